@@ -60,12 +60,20 @@ TEST_F(ComissaoOrdemCompra, TheItemsRatesFollowTheAssessor) {
           "ALIQUOTA_COMISSAO) VALUES (1, 1, 2.5)",
           "INSERT INTO VORTA_PEC.TIPO_COMISSAO_ESPECIE (ID_TIPO_COMISSAO, ID_ESPECIE_GADO, "
           "ALIQUOTA_COMISSAO) VALUES (1, 2, 3)",
+          // What every saved item has, since each new rate passes the item's
+          // checks: a breed and its species' weighing classification.
+          "INSERT INTO VORTA_PEC.RACA (ID_RACA, CODIGO_RACA, DESCRICAO) VALUES (7, 'NEL', "
+          "'Nelore')",
+          "INSERT INTO VORTA_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
+          "CODIGO_EMPRESA, ID_ESPECIE_GADO, DESCRICAO) VALUES (11, 1, 1, 'Boi')",
+          "INSERT INTO VORTA_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
+          "CODIGO_EMPRESA, ID_ESPECIE_GADO, DESCRICAO) VALUES (21, 1, 2, 'Vaca')",
       })
     db.exec(sql);
   InsereOrdem({101, kHoje, "FE", kBovinos, {{"ID_MODIFICA_OC", "4"}}});
   InsereItem(1, 101, 1, 10, 18, 300);
   InsereItem(2, 101, 2, 5, 12, 250);
-  db.exec("UPDATE VORTA_PEC.ITEM_ORDEM_COMPRA_GADO SET ALIQUOTA_COMISSAO = 9");
+  db.exec("UPDATE VORTA_PEC.ITEM_ORDEM_COMPRA_GADO SET ALIQUOTA_COMISSAO = 9, ID_RACA = 7");
   NaOrdem101([&](TF_OrdemCompraDetalhe& d) {
     EXPECT_TRUE(ColunaComissaoVisivel(d));
     // The same assessor left again: nothing recomputed.

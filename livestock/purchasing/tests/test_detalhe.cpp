@@ -121,9 +121,10 @@ const Ajuste kAjustes[] = {
     {"lotes sem permissão",
      {"UPDATE VORTA_RH.FUNCIONARIO SET PERMISSAO_ORDEM_COMPRA_GADO = 0"},
      [](TF_OrdemCompraDetalhe& d) { return !d.TabSheet12->TabVisible; }},
-    // A clerk who is no employee keeps the page as designed.
+    // A clerk who is no employee keeps the page as designed; the order's
+    // buyer stays an employee.
     {"lotes sem funcionário",
-     {"DELETE FROM VORTA_RH.FUNCIONARIO"},
+     {"UPDATE VORTA_RH.FUNCIONARIO SET USERNAME = 'OUTRO'"},
      [](TF_OrdemCompraDetalhe& d) { return d.TabSheet12->TabVisible; }},
     {"guias",
      {"UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET INFORMAR_GUIA_RECOLHIMENTO = 1",

@@ -127,6 +127,10 @@ TEST_F(PartesOrdemCompra, TheRancherSetsTheSocialSecurityClassAndTheFunrural) {
   db.exec(
       "UPDATE VORTA_PEC.PECUARISTA SET DESTACA_FUNRURAL = 1, TIPO_PESSOA = 'F' "
       "WHERE ID_ENTIDADE = 180");
+  // The order is saved with each rancher's own property.
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
+      "CEP) VALUES (11, 181, 'Serra', '38000-000')");
   NaOrdem101([&](TF_OrdemCompraDetalhe& d) {
     d.DBEdit2->typeAndLeave("81");
     EXPECT_EQ(Valor(d, "Pecuarista").AsString(), "AGROPECUARIA SERRA LTDA");
@@ -135,6 +139,7 @@ TEST_F(PartesOrdemCompra, TheRancherSetsTheSocialSecurityClassAndTheFunrural) {
     EXPECT_EQ(Valor(d, "PREVIDENCIA").AsString(), "Contribuinte Individual");
     EXPECT_TRUE(d.DBCheckBox4->Visible());
     EXPECT_EQ(Valor(d, "Funrural").AsFloat(), 1);
+    d.DBEdit3->typeAndLeave("11");
     d.B_Grava->userClick();
   });
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO",
@@ -144,6 +149,7 @@ TEST_F(PartesOrdemCompra, TheRancherSetsTheSocialSecurityClassAndTheFunrural) {
     d.DBEdit2->typeAndLeave("80");
     EXPECT_EQ(Valor(d, "PREVIDENCIA").AsString(), "Segurado Especial");
     EXPECT_EQ(Valor(d, "Funrural").AsFloat(), 0);
+    d.DBEdit3->typeAndLeave("10");
     d.B_Grava->userClick();
   });
   NaOrdem101([&](TF_OrdemCompraDetalhe& d) {

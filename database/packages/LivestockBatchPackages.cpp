@@ -164,8 +164,9 @@ Variant PorChave(Connection& c, Args& args, const char* sql, const char* nome,
   return Lista(c, sql, {{"CHAVE", args[0].Value}}, separador);
 }
 
+// The banded romaneio passes a second argument; the list is the same.
 Variant Currais(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "CURRAIS");
+  CheckArity(args, 1, 2, "CURRAIS");
   std::string texto;
   for (Record r : Rows(c, kSqlCurrais, {{"LOTE", args[0].Value}})) {
     if (!texto.empty()) texto += ", ";

@@ -4,7 +4,7 @@
 // weighing and its release for invoicing. They model only what the screens
 // rely on.
 //
-//   VORTA_PEC.PKG_LOTE_ABATE.CURRAIS(lote) -> the batch's pens, "1, 2"
+//   VORTA_PEC.PKG_LOTE_ABATE.CURRAIS(lote[, 1]) -> the batch's pens, "1, 2"
 //   VORTA_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE(lote) -> the properties
 //       whose cattle stand in the batch's pens, " / " between them; Null
 //       without pens

@@ -26,12 +26,6 @@ SELECT DISTINCT E.ID_ESPECIE_GADO, E.DESCRICAO
  ORDER BY E.ID_ESPECIE_GADO
 )sql";
 
-constexpr const char* kSqlCurrais = R"sql(
-SELECT DISTINCT CURRAL FROM VORTA_PEC.LOTE_ABATE_CURRAL
- WHERE ID_LOTE_ABATE = :LOTE AND CURRAL IS NOT NULL
- ORDER BY CURRAL
-)sql";
-
 constexpr const char* kSqlPecuaristaLote = R"sql(
 SELECT E.NOME
   FROM VORTA_PEC.LOTE_ABATE_CURRAL LC
@@ -129,11 +123,6 @@ Variant EspecieGado(Connection& c, Args& args) {
   return Junta(rows, "DESCRICAO");
 }
 
-Variant Currais(Connection& c, Args& args) {
-  CheckArity(args, 1, 2, "CURRAIS");
-  return Junta(Rows(c, kSqlCurrais, {{"LOTE", args[0].Value}}), "CURRAL");
-}
-
 Variant PrimeiroNome(Connection& c, const char* sql, const char* nome, const Variant& chave) {
   Records rows = Rows(c, sql, {{nome, chave}});
   return rows.empty() ? Variant() : rows.front()["NOME"];
@@ -207,7 +196,6 @@ void RegisterLivestockRomaneioPackages(PackageRegistry& registry) {
       registry,
       {
           Function("VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO", ftString, EspecieGado),
-          Function("VORTA_PEC.PKG_LOTE_ABATE.CURRAIS", ftString, Currais),
           Function("VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE", ftString, NomePecuaristaLote),
           Function("VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA", ftString, NomePecuarista),
           Function("VORTA_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO", ftString, VencimentoAcerto),

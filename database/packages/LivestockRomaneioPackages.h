@@ -5,7 +5,6 @@
 //   VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(ordem, propriedade, lote) -> the
 //       species weighed in the batch, else the order's items' species,
 //       joined by ", " in species order
-//   VORTA_PEC.PKG_LOTE_ABATE.CURRAIS(lote) -> the batch's pens, joined by ", "
 //   VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(lote) -> the name of who
 //       brought the batch's cattle (its receptions' entity); Null when none
 //   VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA(ordem) -> the order's rancher's

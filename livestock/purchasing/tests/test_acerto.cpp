@@ -31,8 +31,9 @@ std::vector<int> Numeros(const std::string& sql) {
 }  // namespace
 
 // Order 1 with batches 7, 8 and 9 (ids 501..503): a settlement holds 7 and
-// 8, a cancelled one 7 and 9. Batch 7 is priced: two heavy carcasses of
-// 582 kg at 300 per arroba.
+// 8, a cancelled one 7 and 9. Batch 7, started with the order's two heads in
+// its pen (a started batch of a dead-weight order without heads is not
+// listed), is priced: two heavy carcasses of 582 kg at 300 per arroba.
 class Acerto : public PurchasingTest {
  protected:
   Acerto() {
@@ -52,6 +53,12 @@ class Acerto : public PurchasingTest {
             "VALOR_ADIANTAMENTO) VALUES (1, 1, 0, 1000)",
             "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, "
             "VALOR_ADIANTAMENTO) VALUES (2, 1, 1, 5000)",
+            "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, "
+            "ID_ENTIDADE, ID_PROPRIEDADE_RURAL) VALUES (61, 1, 180, 10)",
+            "INSERT INTO VORTA_PEC.ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, "
+            "ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO, QUANTIDADE) VALUES (62, 61, 1, 2)",
+            "INSERT INTO VORTA_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, "
+            "ID_ITEM_RECEBIMENTO_GADO, QUANTIDADE) VALUES (63, 501, 62, 2)",
             "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (1, 501)",
             "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (1, 502)",
             "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (2, 501)",

@@ -265,17 +265,37 @@ INSTANTIATE_TEST_SUITE_P(PrecosLote, TotaisLote, ::testing::ValuesIn(kBonus), []
   return n;
 });
 
-// The romaneio print is offered once the batch has a weighing.
-TEST_F(PrecosLote, TheRomaneioIsOfferedOnceTheBatchIsWeighed) {
-  NosPrecos([&](TF_OrdemCompraDetalhe& d) { EXPECT_TRUE(d.Q_PesagemCarcaca->IsEmpty()); });
+// The romaneio header stands on the focused batch from the moment it is
+// scheduled: the print is offered before the first weighing (and finds
+// nothing to print), and the header counts the weighings as they come.
+TEST_F(PrecosLote, TheRomaneioHeaderFollowsTheBatchBeforeAndAfterItsWeighing) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, "
+           "ID_ENTIDADE, ID_PROPRIEDADE_RURAL) VALUES (61, 101, 180, 10)",
+           "INSERT INTO VORTA_PEC.ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, "
+           "ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO, QUANTIDADE) VALUES (62, 61, 1, 10)",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, "
+           "ID_ITEM_RECEBIMENTO_GADO, QUANTIDADE) VALUES (63, 11, 62, 10)",
+       })
+    db.exec(sql);
+  NosPrecos([&](TF_OrdemCompraDetalhe& d) {
+    ASSERT_FALSE(d.Q_PesagemCarcaca->IsEmpty());
+    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Lote")->AsFloat(), 11);
+    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Pesadas")->AsFloat(), 0);
+    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Propriedade Rural")->AsString(),
+              "Fazenda Boa Vista");
+    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Cabeças")->AsFloat(), 10);
+    EXPECT_EQ(d.Q_LoteAbate->FieldByName("SITUACAO")->AsString(), "CURRAL");
+    ASSERT_TRUE(d.SpeedButton3->Enabled());
+    ui.expectDlg(mtInformation, "Não há dados para impressão do relatório!");
+    d.SpeedButton3->userClick();
+  });
   db.exec(
       "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, PESO1, PESO2, "
       "MODIFICADO) VALUES (1, 11, 120, 121, 1)");
   NosPrecos([&](TF_OrdemCompraDetalhe& d) {
     ASSERT_FALSE(d.Q_PesagemCarcaca->IsEmpty());
     EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Pesadas")->AsFloat(), 1);
-    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Propriedade Rural")->AsString(),
-              "Fazenda Boa Vista");
     EXPECT_TRUE(d.SpeedButton3->Enabled());
     EXPECT_EQ(d.Q_RetornaPesagens->RecordCount(), 1);
     EXPECT_EQ(d.Q_LoteAbate->FieldByName("SITUACAO")->AsString(), "ABATIDO");

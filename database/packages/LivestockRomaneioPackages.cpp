@@ -10,39 +10,6 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlEspeciesLote = R"sql(
-SELECT DISTINCT E.ID_ESPECIE_GADO, E.DESCRICAO
-  FROM VORTA_PEC.CARCACA_PESAGEM CP
-  JOIN VORTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = CP.ID_ESPECIE_GADO
- WHERE CP.ID_LOTE_ABATE = :LOTE
- ORDER BY E.ID_ESPECIE_GADO
-)sql";
-
-constexpr const char* kSqlEspeciesOrdem = R"sql(
-SELECT DISTINCT E.ID_ESPECIE_GADO, E.DESCRICAO
-  FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO I
-  JOIN VORTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO
- WHERE I.ID_ORDEM_COMPRA_GADO = :ORDEM
- ORDER BY E.ID_ESPECIE_GADO
-)sql";
-
-constexpr const char* kSqlPecuaristaLote = R"sql(
-SELECT E.NOME
-  FROM VORTA_PEC.LOTE_ABATE_CURRAL LC
-  JOIN VORTA_PEC.ITEM_RECEBIMENTO_GADO IR ON IR.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO
-  JOIN VORTA_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = IR.ID_RECEBIMENTO_GADO
-  JOIN VORTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE
- WHERE LC.ID_LOTE_ABATE = :LOTE
- ORDER BY LC.ID_LOTE_ABATE_CURRAL
-)sql";
-
-constexpr const char* kSqlPecuaristaOrdem = R"sql(
-SELECT E.NOME
-  FROM VORTA_PEC.ORDEM_COMPRA_GADO O
-  JOIN VORTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO
- WHERE O.ID_ORDEM_COMPRA_GADO = :ORDEM
-)sql";
-
 constexpr const char* kSqlVencimentos = R"sql(
 SELECT DISTINCT T.DATA_VENCIMENTO
   FROM VORTA_PEC.ACERTO_LOTE AL
@@ -56,25 +23,6 @@ SELECT DISTINCT T.DATA_VENCIMENTO
 
 constexpr const char* kSqlUnidadeCompra = R"sql(
 SELECT UNIDADE_COMPRA FROM VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :EMPRESA
-)sql";
-
-constexpr const char* kSqlPropriedadesLote = R"sql(
-SELECT DISTINCT P.DESCRICAO
-  FROM VORTA_PEC.LOTE_ABATE_CURRAL LC
-  JOIN VORTA_PEC.ITEM_RECEBIMENTO_GADO IR ON IR.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO
-  JOIN VORTA_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = IR.ID_RECEBIMENTO_GADO
-  JOIN VORTA_PEC.PROPRIEDADE_RURAL P
-    ON P.ID_PROPRIEDADE_RURAL = NVL(IR.ID_PROPRIEDADE_RURAL, R.ID_PROPRIEDADE_RURAL)
- WHERE LC.ID_LOTE_ABATE = :LOTE
- ORDER BY P.DESCRICAO
-)sql";
-
-constexpr const char* kSqlPropriedadeOrdemLote = R"sql(
-SELECT P.DESCRICAO
-  FROM VORTA_PEC.LOTE_ABATE L
-  JOIN VORTA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
-  JOIN VORTA_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL
- WHERE L.ID_LOTE_ABATE = :LOTE
 )sql";
 
 constexpr const char* kSqlNotasLote = R"sql(
@@ -116,28 +64,6 @@ Variant Junta(const Records& rows, const char* coluna) {
   return texto.empty() ? Variant() : Variant(texto);
 }
 
-Variant EspecieGado(Connection& c, Args& args) {
-  CheckArity(args, 3, 3, "ESPECIE_GADO");
-  Records rows = Rows(c, kSqlEspeciesLote, {{"LOTE", args[2].Value}});
-  if (rows.empty()) rows = Rows(c, kSqlEspeciesOrdem, {{"ORDEM", args[0].Value}});
-  return Junta(rows, "DESCRICAO");
-}
-
-Variant PrimeiroNome(Connection& c, const char* sql, const char* nome, const Variant& chave) {
-  Records rows = Rows(c, sql, {{nome, chave}});
-  return rows.empty() ? Variant() : rows.front()["NOME"];
-}
-
-Variant NomePecuaristaLote(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "NOME_PECUARISTA_LOTE");
-  return PrimeiroNome(c, kSqlPecuaristaLote, "LOTE", args[0].Value);
-}
-
-Variant NomePecuarista(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "NOME_PECUARISTA");
-  return PrimeiroNome(c, kSqlPecuaristaOrdem, "ORDEM", args[0].Value);
-}
-
 Variant VencimentoAcerto(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "VENCIMENTO_ACERTO");
   std::string texto;
@@ -155,13 +81,6 @@ Variant UnidadeCompra(Connection& c, Args& args) {
   Records rows = Rows(c, kSqlUnidadeCompra, {{"EMPRESA", args[0].Value}});
   const std::string u = rows.empty() ? std::string() : rows.front()["UNIDADE_COMPRA"].AsString();
   return Variant(std::string(u == "A" || u == "@" ? "@" : "KG"));
-}
-
-Variant PropriedadeRuralLote(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "PROPRIEDADE_RURAL_LOTE");
-  Records rows = Rows(c, kSqlPropriedadesLote, {{"LOTE", args[0].Value}});
-  if (rows.empty()) rows = Rows(c, kSqlPropriedadeOrdemLote, {{"LOTE", args[0].Value}});
-  return Junta(rows, "DESCRICAO");
 }
 
 Variant NotasFiscais(Connection& c, Args& args) {
@@ -195,13 +114,8 @@ void RegisterLivestockRomaneioPackages(PackageRegistry& registry) {
   RegisterStandIns(
       registry,
       {
-          Function("VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO", ftString, EspecieGado),
-          Function("VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE", ftString, NomePecuaristaLote),
-          Function("VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA", ftString, NomePecuarista),
           Function("VORTA_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO", ftString, VencimentoAcerto),
           Function("VORTA_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA", ftString, UnidadeCompra),
-          Function("VORTA_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE", ftString,
-                   PropriedadeRuralLote),
           Function("VORTA_PEC.PKG_LOTE_ABATE.NOTAS_FISCAIS", ftString, NotasFiscais),
           Function("VORTA_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE", ftString, GtaLoteAbate),
           Function("VORTA_PEC.PKG_PARAMETROS.ALIQUTA_FUNRURAL_PECUARISTA", ftFloat,

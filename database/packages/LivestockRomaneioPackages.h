@@ -1,20 +1,13 @@
 #pragma once
 // Stand-ins for the stored routines the slaughter romaneio and the
-// settlement statement read, registered by their full dotted names:
+// settlement statement read, registered by their full dotted names (the
+// batch's species, rancher and properties are the batch stand-ins', in
+// LivestockBatchPackages):
 //
-//   VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(ordem, propriedade, lote) -> the
-//       species weighed in the batch, else the order's items' species,
-//       joined by ", " in species order
-//   VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(lote) -> the name of who
-//       brought the batch's cattle (its receptions' entity); Null when none
-//   VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA(ordem) -> the order's rancher's
-//       name (its owner entity); Null when none
 //   VORTA_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO(lote) -> the due dates of the
 //       payable titles of the batch's settlements, "dd/mm/yyyy" joined by ", "
 //   VORTA_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA(empresa) -> '@' when
 //       the company buys by the arroba (UNIDADE_COMPRA 'A'), else 'KG'
-//   VORTA_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE(lote) -> the properties
-//       the batch's penned cattle came from, else the order's, joined by ", "
 //   VORTA_PEC.PKG_LOTE_ABATE.NOTAS_FISCAIS(lote) -> the numbers of the notes
 //       of the batch's standing settlements, joined by ", "
 //   VORTA_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE(ordem, lote, 0) -> the transit

@@ -503,9 +503,6 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   double ultima_cabeca = 0;
   void SpeedButton3Click(TObject* Sender);
   void SpeedButton5Click(TObject* Sender);
-  // The romaneio follows the current batch: its header reopened, the print
-  // button enabled while the batch has carcasses.
-  void RomaneioDoLote();
 
   // ---- the screen's state
   double quantidade_inicial = 0;

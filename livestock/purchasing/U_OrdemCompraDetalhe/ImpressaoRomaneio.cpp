@@ -83,18 +83,6 @@ void TF_OrdemCompraDetalhe::MontaImpressoes() {
   MontaRomaneioLayoutH();
   MontaRomaneioLayoutM();
 
-  // The romaneio follows the batch the grid stands on (after whatever else
-  // the batches' page does when the batch changes).
-  TDataSetNotifyEvent anterior = Q_LoteAbate->AfterScroll;
-  Q_LoteAbate->AfterScroll = [this, anterior](TDataSet& ds) {
-    if (anterior) anterior(ds);
-    RomaneioDoLote();
-  };
-  TDataSetNotifyEvent abertura = Q_LoteAbate->AfterOpen;
-  Q_LoteAbate->AfterOpen = [this, abertura](TDataSet& ds) {
-    if (abertura) abertura(ds);
-    RomaneioDoLote();
-  };
   TNotifyEvent foco = cxGrid2DBTableView1->OnFocusedRecordChanged;
   cxGrid2DBTableView1->OnFocusedRecordChanged = [this, foco](TObject* s) {
     if (foco) foco(s);
@@ -102,16 +90,6 @@ void TF_OrdemCompraDetalhe::MontaImpressoes() {
         !Q_LoteAbate->IsEmpty())
       id_lote_abate = Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsFloat();
   };
-}
-
-void TF_OrdemCompraDetalhe::RomaneioDoLote() {
-  Q_PesagemCarcaca->Close();
-  Q_PesagemCarcaca->ParamByName("ID_LOTE_ABATE")
-      .SetValue(Q_LoteAbate->Active() && !Q_LoteAbate->IsEmpty()
-                    ? Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsVariant()
-                    : Variant());
-  Q_PesagemCarcaca->Open();
-  SpeedButton3->SetEnabled(!Q_PesagemCarcaca->IsEmpty());
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton3Click(TObject*) {

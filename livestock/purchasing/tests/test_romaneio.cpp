@@ -65,7 +65,7 @@ class Romaneio : public PurchasingTest {
              "INSERT INTO VORTA_PEC.ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, "
              "ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO, QUANTIDADE) VALUES (62, 61, 1, 3)",
              "INSERT INTO VORTA_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, "
-             "ID_ITEM_RECEBIMENTO_GADO, CURRAL, QUANTIDADE) VALUES (63, 501, 62, 'C01', 3)",
+             "ID_ITEM_RECEBIMENTO_GADO, NUMERO_CURRAL, QUANTIDADE) VALUES (63, 501, 62, 'C01', 3)",
          })
       db.exec(sql);
     // Three carcasses: two heavy, one light condemned as "TF".

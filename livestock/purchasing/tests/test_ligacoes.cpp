@@ -3,10 +3,15 @@
 // work, and each of these cases shows the real screen or routine answering.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/tests/PdfText.h"
+#include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "platform/core/Exceptions.h"
 
 namespace vorta {
 namespace {
@@ -23,6 +28,55 @@ class LigacoesOrdem : public PurchasingTest {
         "INSERT INTO VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMEN_ORDEM_COMPRA, "
         "ID_ORDEM_COMPRA_GADO, CODIGO_FORMA_PAGAMENTO, PORCENTAGEM) VALUES (:O, :O, 1, 100)",
         {{"O", Variant(ordem)}});
+  }
+  // Order 101 of live weight with batch 11 and one price row: 10 heads at
+  // 300.
+  void OrdemComLote() {
+    InsereOrdem({101});
+    db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET PESO_MORTO = 0");
+    InsereItem(1, 101, 1, 10, 18, 300);
+    InsereLote(11, 101, 1);
+    for (const char* sql : {
+             "INSERT INTO VORTA_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
+             "ID_ESPECIE_GADO, CODIGO_EMPRESA, DESCRICAO, PESO_INICIAL, PESO_FINAL, ATIVO, "
+             "TIPO_DESCONTO, PERCENTUAL_DESCONTO) VALUES (6, 1, 1, 'Boi 200', 200, 220, 1, 'P', 0)",
+             "INSERT INTO VORTA_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, DESCONTO) "
+             "VALUES (54, 'Normal', 3)",
+             "INSERT INTO VORTA_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO) VALUES "
+             "(24, 'Normal')",
+             "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, "
+             "TIPO_PESO, QUANTIDADE, QUANTIDADE_ACERTO, PESO, DESCONTO, PERCENTUAL_APROVEITAMENTO, "
+             "DESCONTO_PESO, PESO_LIQUIDO, VALOR_UNITARIO, VALOR_UNITARIO_ORIGINAL, "
+             "ID_ESPECIE_GADO_NOTA, ESPECIE_PAUTA, ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, "
+             "ID_QUALIDADE_CARCACA) VALUES (1, 11, 'V', 10, 10, 500, 2, 52, 0, 254.8, 300, 300, 1, "
+             "1, 6, 54, 24)",
+         })
+      db.exec(sql);
+  }
+  // Runs `acao` on the batch prices of order 101, of live weight or of
+  // carcasses.
+  void NosPrecos(const std::function<void(TF_OrdemCompraDetalhe&)>& acao, bool vivo) {
+    AbreLista();
+    NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+      d.PageControl2->userSelect(d.TabSheet12);
+      if (vivo) d.PageControlPrecosLote->userSelect(d.TabSheetPesoVivo);
+      EXPECT_FALSE(d.Q_LoteAbatePreco->IsEmpty());
+      if (!d.Q_LoteAbatePreco->IsEmpty()) acao(d);
+      if (d.Q_LoteAbatePreco->State() != dsBrowse) d.Q_LoteAbatePreco->Cancel();
+      RespondePesosDivergentes();
+      SaiSemGravar(d);
+    });
+  }
+  // The supervisor's login answered with `senha`, or given up when empty.
+  void Login(const std::string& senha) {
+    ui.onModal<TF_LoginOrdemCompra>([senha](TF_LoginOrdemCompra& f) {
+      if (senha.empty()) {
+        f.B_Cancela->userClick();
+        return;
+      }
+      f.Edit2->typeText(senha);
+      f.B_OK->userClick();
+    });
   }
   std::string Aceite(int ordem) {
     return db
@@ -66,6 +120,64 @@ TEST_F(LigacoesOrdem, ClosingStoresTheAnnexAndTheAcceptanceDocument) {
     EXPECT_NE(PdfText(Aceite(ordem)).find("Ordem de Compra " + std::to_string(ordem)),
               std::string::npos);
   EXPECT_EQ(Aceite(102), "");
+}
+
+// The prices open for change only once the supervisor has confirmed his
+// password; giving up leaves them closed.
+TEST_F(LigacoesOrdem, ThePriceChangeModeWaitsForTheSupervisorsLogin) {
+  db.addUser("VORTA", "segredo");
+  OrdemComLote();
+  NosPrecos(
+      [&](TF_OrdemCompraDetalhe& d) {
+        auto unitario = [&d] {
+          return d.cxGrid1DBBandedTableView1->GetColumnByFieldName("VALOR_UNITARIO")
+              ->Options.Editing;
+        };
+        ASSERT_TRUE(d.SpeedButton1->Enabled());
+        Login("");
+        d.SpeedButton1->userClick();
+        EXPECT_FALSE(d.login_alteracao_LoteAbatePreco);
+        EXPECT_FALSE(unitario());
+        Login("segredo");
+        d.SpeedButton1->userClick();
+        EXPECT_TRUE(d.login_alteracao_LoteAbatePreco);
+        EXPECT_TRUE(unitario());
+        EXPECT_EQ(d.Q_LoteAbatePreco->State(), dsEdit);
+      },
+      true);
+}
+
+// On a dead-weight order a new unit price is saved only with its reason,
+// which goes on the row; without one the row is refused.
+TEST_F(LigacoesOrdem, ANewUnitPriceOfACarcassRowIsSavedWithItsReason) {
+  OrdemComLote();
+  db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET PESO_MORTO = 1");
+  db.exec("UPDATE VORTA_PEC.LOTE_ABATE_PRECO SET TIPO_PESO = 'M'");
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET UTILIZA_MOTIVO_RECLASSIFICACAO = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.MOTIVO_RECLASSIFICACAO (ID_MOTIVO_RECLASSIFICACAO, DESCRICAO) "
+      "VALUES (1, 'ERRO DE DIGITACAO'), (2, 'RECLASSIFICACAO')");
+  NosPrecos(
+      [&](TF_OrdemCompraDetalhe& d) {
+        TQuery* p = d.Q_LoteAbatePreco;
+        p->Edit();
+        p->FieldByName("VALOR_UNITARIO")->SetAsFloat(310);
+        ui.onModal<TF_OrdemCompraDetalheJustificativa>(
+            [](TF_OrdemCompraDetalheJustificativa& j) { j.SpeedButton1->userClick(); });
+        ui.expectDlg(mtError,
+                     "Para alterar o Valor unitário, é necessário informar a Justificativa! ");
+        EXPECT_THROW(p->Post(), EAbort);
+        EXPECT_EQ(p->State(), dsEdit);
+        ui.onModal<TF_OrdemCompraDetalheJustificativa>([](TF_OrdemCompraDetalheJustificativa& j) {
+          j.DBLookupComboBox1->userSelect("RECLASSIFICACAO");
+          j.SpeedButton2->userClick();
+        });
+        p->Post();
+      },
+      false);
+  EXPECT_EQ(db.count("VORTA_PEC.LOTE_ABATE_PRECO",
+                     "VALOR_UNITARIO = 310 AND ID_MOTIVO_RECLASSIFICACAO = 2"),
+            1);
 }
 
 }  // namespace

@@ -195,9 +195,8 @@ void TF_OrdemCompraDetalhe::B_NovoClick(TObject* Sender) {
 bool TF_OrdemCompraDetalhe::AutorizaModificacao() {
   if (ExisteAcerto())
     Recusa("Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!");
-  // The purchasing supervisor proves himself with his password first
-  // (TF_LoginOrdemCompra); without that dialog nothing is modified.
-  TelaIndisponivel("TF_LoginOrdemCompra");
+  // The purchasing supervisor proves himself with his password first.
+  if (!LoginOrdemCompra()) Abort();
   auto direito = AbreQuery(kSqlAlteraValorNegociado, {{"USERNAME", Variant(UsuarioAtual())}});
   if (ValorOuZero(direito->FieldByName("QUANTIDADE")->Value()) == 0)
     Recusa(

@@ -180,5 +180,32 @@ TEST_F(LigacoesOrdem, ANewUnitPriceOfACarcassRowIsSavedWithItsReason) {
             1);
 }
 
+// "&Modificar" takes an approved order back to closed, for change, once the
+// supervisor has confirmed and may change negotiated values.
+TEST_F(LigacoesOrdem, AnApprovedOrderIsModifiedAfterTheSupervisorsLogin) {
+  db.addUser("VORTA", "segredo");
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1");
+  InsereOrdem({101, kHoje, "AP"});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    ASSERT_TRUE(d.btnModificar->Enabled());
+    Login("segredo");
+    ui.expectDlg(mtWarning,
+                 "Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as "
+                 "permissões no cadastro de funcionário.");
+    d.btnModificar->userClick();
+    EXPECT_TRUE(d.MainTable->FieldByName("ID_MODIFICA_OC")->IsNull());
+
+    db.exec("UPDATE VORTA_RH.FUNCIONARIO SET ALTERAR_VALOR_NEGOCIADO = 1");
+    Login("segredo");
+    d.btnModificar->userClick();
+    EXPECT_FALSE(d.MainTable->FieldByName("ID_MODIFICA_OC")->IsNull());
+    EXPECT_EQ(d.MainTable->FieldByName("Situação")->AsString(), "FE");
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_MODIFICA_OC IS NOT NULL"), 1);
+  EXPECT_EQ(db.count("VORTA_PEC.HISTORICO_APROVACAO_COMPRA", "TIPO = 'CA'"), 1);
+}
+
 }  // namespace
 }  // namespace vorta

@@ -29,19 +29,19 @@ class LigacoesOrdem : public PurchasingTest {
         "ID_ORDEM_COMPRA_GADO, CODIGO_FORMA_PAGAMENTO, PORCENTAGEM) VALUES (:O, :O, 1, 100)",
         {{"O", Variant(ordem)}});
   }
-  // Order 101 of live weight with batch 11 and one price row: 10 heads at
-  // 300.
+  // Order 101 of live weight with batch 11, closed in the slaughter, and
+  // one complete price row: 10 heads at 300.
   void OrdemComLote() {
     InsereOrdem({101});
     db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET PESO_MORTO = 0");
     InsereItem(1, 101, 1, 10, 18, 300);
-    InsereLote(11, 101, 1);
+    InsereLote(11, 101, 1, {{"DATA_ENCERRAMENTO", "45366"}, {"USUARIO_ENCERRAMENTO", "'VORTA'"}});
     for (const char* sql : {
              "INSERT INTO VORTA_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
              "ID_ESPECIE_GADO, CODIGO_EMPRESA, DESCRICAO, PESO_INICIAL, PESO_FINAL, ATIVO, "
              "TIPO_DESCONTO, PERCENTUAL_DESCONTO) VALUES (6, 1, 1, 'Boi 200', 200, 220, 1, 'P', 0)",
-             "INSERT INTO VORTA_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, DESCONTO) "
-             "VALUES (54, 'Normal', 3)",
+             "INSERT INTO VORTA_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, DESCONTO, "
+             "GRAXARIA) VALUES (54, 'Normal', 3, 0)",
              "INSERT INTO VORTA_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO) VALUES "
              "(24, 'Normal')",
              "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, "
@@ -205,6 +205,50 @@ TEST_F(LigacoesOrdem, AnApprovedOrderIsModifiedAfterTheSupervisorsLogin) {
   });
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_MODIFICA_OC IS NOT NULL"), 1);
   EXPECT_EQ(db.count("VORTA_PEC.HISTORICO_APROVACAO_COMPRA", "TIPO = 'CA'"), 1);
+}
+
+// Each click of the release button, answered either way, reads the
+// receipt-order link again: a released batch locks it, the undo opens it.
+// The release locks the destination with the negotiation, and a schedule
+// already closed the advances.
+TEST_F(LigacoesOrdem, TheReleaseRefreshesTheLinkAndLocksTheNegotiation) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_ORDEM_RECEBIMENTO = 1");
+  OrdemComLote();
+  NosPrecos(
+      [&](TF_OrdemCompraDetalhe& d) {
+        auto vinculo = [&d] {
+          return std::vector<bool>{d.b_vincularOrdemRecebimento->Enabled(),
+                                   d.DBEditOrdemRecebimento->Enabled(),
+                                   d.bPesquisaOrdemRecebimento->Enabled()};
+        };
+        ASSERT_EQ(vinculo(), std::vector<bool>(3, true));
+        db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET ID_ORDEM_RECEBIMENTO = 201");
+        ui.expectDlg(mtConfirmation, "Deseja liberar a ordem de compra para o faturamento?")
+            .reply(mrNo);
+        d.b_LiberaFaturamento->userClick();
+        EXPECT_EQ(d.b_vincularOrdemRecebimento->Caption, "Desfazer Vínculo");
+
+        ui.expectDlg(mtConfirmation, "Deseja liberar a ordem de compra para o faturamento?")
+            .reply(mrYes);
+        d.b_LiberaFaturamento->userClick();
+        ASSERT_EQ(db.count("VORTA_PEC.LOTE_ABATE", "DATA_LIBERACAO_FAT IS NOT NULL"), 1);
+        EXPECT_EQ(vinculo(), std::vector<bool>(3, false));
+        EXPECT_FALSE(d.DBEdt_Procedencia->Enabled());
+        EXPECT_FALSE(d.b_destino_abate->Enabled());
+        EXPECT_TRUE(d.SpeedButton18->Enabled());
+
+        db.exec("UPDATE VORTA_PEC.LOTE_ABATE SET DATA_FECHAMENTO = 45366");
+        ui.expectDlg(mtConfirmation,
+                     "Deseja desfazer a liberação da ordem de compra para o faturamento?")
+            .reply(mrYes);
+        d.b_LiberaFaturamento->userClick();
+        EXPECT_EQ(vinculo(), std::vector<bool>(3, true));
+        EXPECT_TRUE(d.DBEdt_Procedencia->Enabled());
+        EXPECT_TRUE(d.b_destino_abate->Enabled());
+        EXPECT_FALSE(d.SpeedButton18->Enabled());
+        EXPECT_FALSE(d.DBGrid15->Enabled());
+      },
+      true);
 }
 
 }  // namespace

@@ -162,8 +162,7 @@ void TF_OrdemCompraDetalhe::MostraAbaLotesPorPermissao() {
 void TF_OrdemCompraDetalhe::B_NovoClick(TObject* Sender) {
   TF_DetailGrid5::B_NovoClick(Sender);
   MostraAbaLotesPorPermissao();
-  // (set up here: the negotiation fields opened, as the release for
-  // invoicing opens them.)
+  liberaDadosNegociacao(true);
   PageControl2->SetActivePage(TabSheet2);
   HabilitaControles(this, true);
   TravaTextos(this);

@@ -251,5 +251,24 @@ TEST_F(LigacoesOrdem, TheReleaseRefreshesTheLinkAndLocksTheNegotiation) {
       true);
 }
 
+// A new order started from an order whose batch is released takes its
+// negotiation open.
+TEST_F(LigacoesOrdem, ANewOrderOpensTheNegotiationAReleaseLocked) {
+  OrdemComLote();
+  db.exec("UPDATE VORTA_PEC.LOTE_ABATE SET DATA_LIBERACAO_FAT = 45366");
+  NosPrecos(
+      [&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_FALSE(d.DBEdt_Procedencia->Enabled());
+        d.B_Novo->userClick();
+        ASSERT_EQ(d.MainTable->State(), dsInsert);
+        for (TControl* c : std::vector<TControl*>{d.DBEdit4, d.b_moeda, d.DBEdt_Procedencia,
+                                                  d.b_destino_abate, d.cxDBRadioGroupNegociacao})
+          EXPECT_TRUE(c->Enabled()) << c->Name();
+        EXPECT_EQ(d.DBEdit4->Color, clWindow);
+        d.MainTable->Cancel();
+      },
+      true);
+}
+
 }  // namespace
 }  // namespace vorta

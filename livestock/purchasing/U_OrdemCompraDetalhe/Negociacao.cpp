@@ -178,7 +178,11 @@ void TF_OrdemCompraDetalhe::B_NovoClick(TObject* Sender) {
   Q_Forma_Pagamento->Close();
   Q_Forma_Pagamento->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
   Q_Forma_Pagamento->Open();
-  // (set up here: the species lists of the batch prices.)
+  for (TQuery* especies : {Q_EspecieGado, Q_EspecieGadoPauta}) {
+    especies->Close();
+    especies->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
+    especies->Open();
+  }
   Q_Parametros->Close();
   Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(CampoOrdem("Empresa")->Value());
   Q_Parametros->Open();

@@ -270,5 +270,32 @@ TEST_F(LigacoesOrdem, ANewOrderOpensTheNegotiationAReleaseLocked) {
       true);
 }
 
+// Linking the receipt order reads again the species of the order's producer
+// notes, which the price rows' invoice species are chosen from.
+TEST_F(LigacoesOrdem, LinkingTheReceiptOrderReadsTheNotesSpeciesAgain) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_ORDEM_RECEBIMENTO = 1");
+  InsereOrdem({101});
+  InsereOrdem({201});
+  db.exec(
+      "UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET TIPO_REGISTRO = 'R' WHERE ID_ORDEM_COMPRA_GADO = 201");
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->userSelect(d.TabSheet9);
+    EXPECT_TRUE(d.Q_EspecieGado->IsEmpty());
+    db.exec(
+        "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, "
+        "ID_ORDEM_COMPRA_GADO, NUMERO_NOTA_FISCAL_PRODUTOR) VALUES (1, 101, 88)");
+    db.exec(
+        "INSERT INTO VORTA_PEC.ITEM_NOTA_FISCAL_PRODUTOR (ID_ITEM_NOTA_FISCAL_PRODUTOR, "
+        "ID_NOTA_FISCAL_PRODUTOR, ID_ESPECIE_GADO, QUANTIDADE) VALUES (1, 1, 2, 5)");
+    d.DBEditOrdemRecebimento->typeAndLeave("201");
+    d.b_vincularOrdemRecebimento->userClick();
+    ASSERT_EQ(d.b_vincularOrdemRecebimento->Caption, "Desfazer Vínculo");
+    ASSERT_EQ(d.Q_EspecieGado->RecordCount(), 1);
+    EXPECT_EQ(d.Q_EspecieGado->FieldByName("ID_ESPECIE_GADO")->AsFloat(), 2);
+    SaiSemGravar(d);
+  });
+}
+
 }  // namespace
 }  // namespace vorta

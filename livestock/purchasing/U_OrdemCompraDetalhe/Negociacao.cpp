@@ -434,8 +434,7 @@ void TF_OrdemCompraDetalhe::RuzaviDBRadioGroup1Click(TObject*) {
 }
 
 void TF_OrdemCompraDetalhe::cxDBRadioGroupNegociacaoClick(TObject*) {
-  // (set up here: the batch prices' page "Peso Vivo" (TabSheetPesoVivo),
-  // shown exactly when the second item, "Peso Vivo", is chosen.)
+  TabSheetPesoVivo->TabVisible = cxDBRadioGroupNegociacao->ItemIndex() == 1;
 }
 
 void TF_OrdemCompraDetalhe::ckbNegociacaoMercadoFuturoClick(TObject*) {

@@ -56,7 +56,7 @@ class LigacoesOrdem : public PurchasingTest {
   // Runs `acao` on the batch prices of order 101, of live weight or of
   // carcasses.
   void NosPrecos(const std::function<void(TF_OrdemCompraDetalhe&)>& acao, bool vivo) {
-    AbreLista();
+    if (!lista) AbreLista();
     NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
       d.PageControl2->userSelect(d.TabSheet12);
       if (vivo) d.PageControlPrecosLote->userSelect(d.TabSheetPesoVivo);
@@ -293,6 +293,20 @@ TEST_F(LigacoesOrdem, LinkingTheReceiptOrderReadsTheNotesSpeciesAgain) {
     ASSERT_EQ(d.b_vincularOrdemRecebimento->Caption, "Desfazer Vínculo");
     ASSERT_EQ(d.Q_EspecieGado->RecordCount(), 1);
     EXPECT_EQ(d.Q_EspecieGado->FieldByName("ID_ESPECIE_GADO")->AsFloat(), 2);
+    SaiSemGravar(d);
+  });
+}
+
+// The batch prices' "Peso Vivo" page follows the kind of negotiation chosen.
+TEST_F(LigacoesOrdem, TheLiveWeightPriceTabFollowsTheNegotiation) {
+  InsereOrdem({101});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    EXPECT_FALSE(d.TabSheetPesoVivo->TabVisible);
+    d.cxDBRadioGroupNegociacao->userSelect("Peso Vivo");
+    EXPECT_TRUE(d.TabSheetPesoVivo->TabVisible);
+    d.cxDBRadioGroupNegociacao->userSelect("Peso de Carcaça (Morto)");
+    EXPECT_FALSE(d.TabSheetPesoVivo->TabVisible);
     SaiSemGravar(d);
   });
 }

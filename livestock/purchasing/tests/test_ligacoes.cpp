@@ -311,5 +311,35 @@ TEST_F(LigacoesOrdem, TheLiveWeightPriceTabFollowsTheNegotiation) {
   });
 }
 
+// An assessor paid a fixed value brings the batches' commission value to
+// type; one paid by percentage takes it away.
+TEST_F(LigacoesOrdem, TheCommissionValueFollowsTheAssessorsMethod) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, METODO_CALCULO) "
+           "VALUES (1, 'Percentual', 'P'), (2, 'Valor fixo', 'F')",
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (171, 71, "
+           "'MARIA ASSESSORA')",
+           "INSERT INTO VORTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES "
+           "(171, 16)",
+           "INSERT INTO VORTA_PEC.ASSESSOR_PECUARIO (ID_ENTIDADE, ID_TIPO_COMISSAO) VALUES (170, "
+           "1), (171, 2)",
+       })
+    db.exec(sql);
+  InsereOrdem({101});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    EXPECT_FALSE(d.DBE_Comissao->Visible());
+    d.DBEdit1->SetFocus();
+    d.DBEdit1->typeAndLeave("71");
+    EXPECT_TRUE(d.lb_Comissao->Visible());
+    EXPECT_TRUE(d.DBE_Comissao->Visible());
+    d.DBEdit1->SetFocus();
+    d.DBEdit1->typeAndLeave("70");
+    EXPECT_FALSE(d.lb_Comissao->Visible());
+    EXPECT_FALSE(d.DBE_Comissao->Visible());
+    SaiSemGravar(d);
+  });
+}
+
 }  // namespace
 }  // namespace vorta

@@ -341,5 +341,19 @@ TEST_F(LigacoesOrdem, TheCommissionValueFollowsTheAssessorsMethod) {
   });
 }
 
+// The prices show the animals' age band only for a company that settles by
+// age.
+TEST_F(LigacoesOrdem, TheAgeColumnShowsWhereTheCompanySettlesByAge) {
+  OrdemComLote();
+  db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET PESO_MORTO = 1");
+  db.exec("UPDATE VORTA_PEC.LOTE_ABATE_PRECO SET TIPO_PESO = 'M'");
+  auto idade = [](TF_OrdemCompraDetalhe& d) {
+    return d.cxGrid1DBBandedTableView1->GetColumnByFieldName("DESC_IDADE")->Visible;
+  };
+  NosPrecos([&](TF_OrdemCompraDetalhe& d) { EXPECT_FALSE(idade(d)); }, false);
+  db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET ACERTO_POR_IDADE_ANIMAL = 1");
+  NosPrecos([&](TF_OrdemCompraDetalhe& d) { EXPECT_TRUE(idade(d)); }, false);
+}
+
 }  // namespace
 }  // namespace vorta

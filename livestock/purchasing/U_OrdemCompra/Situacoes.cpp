@@ -132,6 +132,12 @@ void TF_OrdemCompra::SpeedButton1Click(TObject*) {
   DetalheOculto detalhe(this);
   validaFormaPagamento(MainTable->FieldByName("Número Ordem Compra")->AsVariant());
   if (!detalhe->Fechar(MainTable)) return;
+  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
+  const bool mercadoFuturo =
+      ValorOuZero(Q_Parametro_Compra->Active() && !Q_Parametro_Compra->IsEmpty()
+                      ? Q_Parametro_Compra->FieldByName("ACEITE_NEGOCIACAO_FUTURA")->Value()
+                      : Variant()) == 1 &&
+      ValorOuZero(campo("NEGOCIACAO_MERCADO_FUTURO")->Value()) == 1;
   if (!reabre) {
     // A refusal after the package closed the order reopens it.
     if (!detalhe->ConcluiFechamento(MainTable, [this] {
@@ -140,22 +146,17 @@ void TF_OrdemCompra::SpeedButton1Click(TObject*) {
           return true;
         }))
       return;
-    // (the approval attachment and, for a future-market order, the order's
-    // PDF are stored here with the list's printouts: gerarAnexoParaAprovacao,
-    // gravaPDFOrdemCompra.)
+    gerarAnexoParaAprovacao();
+    if (mercadoFuturo) gravaPDFOrdemCompra(campo("Número Ordem Compra")->AsFloat());
     AtivaBotoes(MainTable);
     return;
   }
-  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   EmEdicao(MainTable);
   campo("Situação")->SetAsString("PE");
   campo("Descrição Situação")->SetAsString("Pendente");
   campo("DATA_FECHAMENTO")->Clear();
   campo("USUARIO_FECHAMENTO")->Clear();
-  if (ValorOuZero(Q_Parametro_Compra->Active() && !Q_Parametro_Compra->IsEmpty()
-                      ? Q_Parametro_Compra->FieldByName("ACEITE_NEGOCIACAO_FUTURA")->Value()
-                      : Variant()) == 1 &&
-      ValorOuZero(campo("NEGOCIACAO_MERCADO_FUTURO")->Value()) == 1) {
+  if (mercadoFuturo) {
     campo("SITUACAO_NEGOCIACAO_M_FUTURO")->SetAsString("P");
     campo("DESCR_SIT_NEGOCIACAO_M_FUTURO")->SetAsString("Pendente");
     campo("RESPOSTA_NEGOCIACAO_M_FUTURO")->Clear();

@@ -40,7 +40,7 @@ void TF_OrdemCompraDetalhe::PageControl2Change(TObject*) {
     Q_LoteAbate->Close();
     Q_LoteAbate->ParamByName("ID_ORDEM_COMPRA").SetValue(NumeroOrdem());
     Q_LoteAbate->Open();
-    // (set up here: the age column, shown when AgruparPorIdade answers true.)
+    ColunaPreco("DESC_IDADE")->Visible = AgruparPorIdade();
     // Reopening the batches read the focused batch's prices and its
     // settled heads.
     DigitaValorComissao();

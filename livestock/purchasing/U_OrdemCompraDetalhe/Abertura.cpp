@@ -1,9 +1,6 @@
 // Creating and showing the order detail: the company's parameters, the
 // clerk's rights and the configuration decide which pages and controls the
 // order shows, and the order's situation which of them may change.
-//
-// The steps whose controls belong to a concern not carried yet say where
-// that concern's set-up goes: "(set up here: ...)".
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -80,7 +77,8 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
       static_cast<int>(ValorOuZero(ValorConfiguracao("gera_faturamento_ordem_compra")));
   DBCheckBox4->SetVisible(false);
 
-  // 4 (set up here: the negotiated-value and released batch-price checks.)
+  // 4 (the price rows' negotiated values and releases are read as each row
+  // is saved.)
   compra->Close();
   compra->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
   compra->Open();

@@ -214,7 +214,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(TObject*) {
       liberaDadosNegociacao(true);
       HabilitaValorComissao(true);
     }
-    // (set up here: the reception-order link refreshed, its warning off.)
+    AtualizaVinculoRecebimento(false);
     return;
   }
 
@@ -227,7 +227,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(TObject*) {
   // 6
   if (MessageDlg("Deseja liberar a ordem de compra para o faturamento?", mtConfirmation, mbYesNo) !=
       mrYes) {
-    // (set up here: the reception-order link refreshed, its warning off.)
+    AtualizaVinculoRecebimento(false);
     return;
   }
   // 7
@@ -303,7 +303,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(TObject*) {
   Q_LoteAbate->Close();
   Q_LoteAbate->Open();
   HabilitaValorComissao(false);
-  // (set up here: the reception-order link refreshed, its warning off.)
+  AtualizaVinculoRecebimento(false);
 }
 
 bool TF_OrdemCompraDetalhe::VerificaCurralNaoAlocado(const Variant& DataAbate,
@@ -481,11 +481,10 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
   for (TControl* c : std::initializer_list<TControl*>{DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
                                                       DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
     habilita(c, escalaAberta);
-  // (set up here: the slaughter destination's edit and search follow
-  // `libera` too.)
   for (TControl* c : std::initializer_list<TControl*>{
-           DBEdit4, b_moeda, DBDateEmbarque, DBDateAbate, cxDBRadioGroup1, cxDBRadioGroupNegociacao,
-           DBCheckBox2, DBCheckBox4, DBCheckBox1, SpeedButton15, SpeedButton16})
+           DBEdit4, b_moeda, DBEdt_Procedencia, b_destino_abate, DBDateEmbarque, DBDateAbate,
+           cxDBRadioGroup1, cxDBRadioGroupNegociacao, DBCheckBox2, DBCheckBox4, DBCheckBox1,
+           SpeedButton15, SpeedButton16})
     habilita(c, libera);
   // The live-weight figures take the button face when locked.
   for (TControl* c : std::initializer_list<TControl*>{edtPesoOrigem, edtRendimentoNegociado,
@@ -493,8 +492,10 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
     c->SetEnabled(libera);
     c->Color = libera ? clWindow : clBtnFace;
   }
-  // (set up here: the advances' panel stays editable while the schedule is
-  // open.)
+  // The advances may change while the schedule is open.
+  for (TControl* c : std::initializer_list<TControl*>{SpeedButton18, SpeedButton19, SpeedButton20,
+                                                      SpeedButton7, SpeedButton8, DBGrid15})
+    c->SetEnabled(escalaAberta);
 }
 
 }  // namespace vorta

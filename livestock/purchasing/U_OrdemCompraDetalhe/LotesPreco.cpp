@@ -9,8 +9,10 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "livestock/purchasing/U_LoginOrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -366,8 +368,9 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterPost(TDataSet&) {
 // The reason for a changed unit price: TF_OrdemCompraDetalheJustificativa
 // stores it on the current price row and answers OK; Cancel stores nothing.
 bool TF_OrdemCompraDetalhe::JustificativaValorUnitario() {
-  TelaIndisponivel("TF_OrdemCompraDetalheJustificativa");
-  return false;
+  Owned<TF_OrdemCompraDetalheJustificativa> justificativa(
+      make<TF_OrdemCompraDetalheJustificativa>(this, "F_OrdemCompraDetalheJustificativa"));
+  return justificativa->ShowModal() == mrOk;
 }
 
 void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const std::string& Situacao) {
@@ -521,8 +524,12 @@ void TF_OrdemCompraDetalhe::PesquisaColunaPreco(const char* Campo) {
 // The purchasing supervisor confirms the password of the program's own
 // database user: TF_LoginOrdemCompra, shown modally, answers `conectou`.
 bool TF_OrdemCompraDetalhe::LoginOrdemCompra() {
-  TelaIndisponivel("TF_LoginOrdemCompra");
-  return false;
+  F_LoginOrdemCompra = make<TF_LoginOrdemCompra>(this, "F_LoginOrdemCompra");
+  ScopeExit libera([] {
+    if (F_LoginOrdemCompra) F_LoginOrdemCompra->Free();
+  });
+  F_LoginOrdemCompra->ShowModal();
+  return F_LoginOrdemCompra->conectou;
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton1Click(TObject*) {

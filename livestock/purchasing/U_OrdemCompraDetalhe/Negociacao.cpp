@@ -162,8 +162,7 @@ void TF_OrdemCompraDetalhe::MostraAbaLotesPorPermissao() {
 void TF_OrdemCompraDetalhe::B_NovoClick(TObject* Sender) {
   TF_DetailGrid5::B_NovoClick(Sender);
   MostraAbaLotesPorPermissao();
-  // (set up here: the negotiation fields opened, as the release for
-  // invoicing opens them.)
+  liberaDadosNegociacao(true);
   PageControl2->SetActivePage(TabSheet2);
   HabilitaControles(this, true);
   TravaTextos(this);
@@ -179,7 +178,11 @@ void TF_OrdemCompraDetalhe::B_NovoClick(TObject* Sender) {
   Q_Forma_Pagamento->Close();
   Q_Forma_Pagamento->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
   Q_Forma_Pagamento->Open();
-  // (set up here: the species lists of the batch prices.)
+  for (TQuery* especies : {Q_EspecieGado, Q_EspecieGadoPauta}) {
+    especies->Close();
+    especies->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
+    especies->Open();
+  }
   Q_Parametros->Close();
   Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(CampoOrdem("Empresa")->Value());
   Q_Parametros->Open();
@@ -195,9 +198,8 @@ void TF_OrdemCompraDetalhe::B_NovoClick(TObject* Sender) {
 bool TF_OrdemCompraDetalhe::AutorizaModificacao() {
   if (ExisteAcerto())
     Recusa("Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!");
-  // The purchasing supervisor proves himself with his password first
-  // (TF_LoginOrdemCompra); without that dialog nothing is modified.
-  TelaIndisponivel("TF_LoginOrdemCompra");
+  // The purchasing supervisor proves himself with his password first.
+  if (!LoginOrdemCompra()) Abort();
   auto direito = AbreQuery(kSqlAlteraValorNegociado, {{"USERNAME", Variant(UsuarioAtual())}});
   if (ValorOuZero(direito->FieldByName("QUANTIDADE")->Value()) == 0)
     Recusa(
@@ -432,8 +434,7 @@ void TF_OrdemCompraDetalhe::RuzaviDBRadioGroup1Click(TObject*) {
 }
 
 void TF_OrdemCompraDetalhe::cxDBRadioGroupNegociacaoClick(TObject*) {
-  // (set up here: the batch prices' page "Peso Vivo" (TabSheetPesoVivo),
-  // shown exactly when the second item, "Peso Vivo", is chosen.)
+  TabSheetPesoVivo->TabVisible = cxDBRadioGroupNegociacao->ItemIndex() == 1;
 }
 
 void TF_OrdemCompraDetalhe::ckbNegociacaoMercadoFuturoClick(TObject*) {

@@ -360,8 +360,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(TObject*) {
     CampoOrdem("Assessor Pecuário")->Clear();
   }
   digita_comissao = ComissaoPorValor(CampoOrdem("ID_ENTIDADE_ACESSOR")->Value());
-  // (set up here: the commission value's label and edit of the batches,
-  // shown by digita_comissao.)
+  DigitaValorComissao();
   AtualizaComissaoItens();
 }
 

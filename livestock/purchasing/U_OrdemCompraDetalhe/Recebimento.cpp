@@ -173,7 +173,7 @@ void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(TObject*) {
   Q_Recebimento->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
   Q_Recebimento->Open();
   Q_RecebimentoAfterScroll(*Q_Recebimento);
-  // (set up here: the species of the order's producer notes, read again.)
+  ReabreDataSet(Q_EspecieGado);
 }
 
 bool TF_OrdemCompraDetalhe::AtualizaVinculoRecebimento(bool avisa) {

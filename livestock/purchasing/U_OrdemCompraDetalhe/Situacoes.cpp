@@ -305,9 +305,8 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(TObject*) {
         return true;
       }))
     return;
-  // (the approval attachment and, for a future-market order, the order's
-  // PDF are stored here with the list's printouts: gerarAnexoParaAprovacao,
-  // gravaPDFOrdemCompra.)
+  lista->gerarAnexoParaAprovacao();
+  if (mercadoFuturo) lista->gravaPDFOrdemCompra(campo("Número Ordem Compra")->AsFloat());
   AtivaBotoes(MainTable);
   habilitaPartes(false);
 }

@@ -10,6 +10,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
+#include "livestock/purchasing/U_LoginOrdemCompra.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/db/Query.h"
 #include "platform/os/Files.h"
@@ -256,7 +257,7 @@ TEST_F(NegociacaoOrdemCompra, AFutureMarketNegotiationStartsPending) {
 }
 
 // An order with a receipt is not modified; one with a settlement neither;
-// otherwise the supervisor must confirm, which this version does not carry.
+// otherwise the supervisor must confirm, and giving up modifies nothing.
 TEST_F(NegociacaoOrdemCompra, AnApprovedOrderIsModifiedOnlyWithoutReceiptOrSettlement) {
   db.exec("UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1");
   db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'AP'");
@@ -279,10 +280,8 @@ TEST_F(NegociacaoOrdemCompra, AnApprovedOrderIsModifiedOnlyWithoutReceiptOrSettl
                  "Compra!");
     d.btnModificar->userClick();
     db.exec("DELETE FROM VORTA_PEC.ACERTO");
+    ui.onModal<TF_LoginOrdemCompra>([](TF_LoginOrdemCompra& f) { f.B_Cancela->userClick(); });
     d.btnModificar->userClick();
-    std::vector<ShownError> erros = takeErrors();
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_LoginOrdemCompra");
     EXPECT_EQ(Valor(d, "Situação").AsString(), "AP");
     EXPECT_TRUE(Valor(d, "ID_MODIFICA_OC").IsNull());
     SaiSemGravar(d);

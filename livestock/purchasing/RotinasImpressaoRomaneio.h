@@ -6,6 +6,7 @@
 
 namespace vorta {
 
+class TDataSet;
 class TRDprint;
 
 inline constexpr const char* kSemDadosRomaneio = "Não há dados para impressão do relatório!";
@@ -26,5 +27,25 @@ void TrabalhoDeImpressao(TRDprint& RD, bool Setup, const std::string& Arquivo,
 // The page rule of the romaneio layouts: from line 64 on a new page starts,
 // an empty text goes to line 1, column 1, and printing goes on at line 2.
 void QuebraPaginaRomaneio(TRDprint& RD, int& Linha);
+
+// The romaneio's header from the rancher's line, printed at Linha, down to
+// the remarks; Linha ends on the last line printed. Sequencia gives the
+// default layout's form (sequence, date and time on the right, the
+// destination always); otherwise the date stands beside the head count and
+// Destino adds the destination's line. AlternativaDataHora: a blank start
+// prints the slaughter date and "00:00" instead of nothing.
+void CabecalhoRomaneio(TRDprint& RD, int& Linha, TDataSet* Cabecalho, bool Sequencia,
+                       bool AlternativaDataHora, bool Destino);
+
+// A species' heading two lines on: its name and the separator, printing
+// going on at the line after.
+void TituloEspecieRomaneio(TRDprint& RD, int& Linha, const std::string& Especie);
+
+// A table's heading and separator; the rows follow on the next line.
+void TituloTabelaRomaneio(TRDprint& RD, int& Linha, const std::string& Titulo);
+
+// "QUANT. DE ANIMAIS:", "TOTAL:" and "MEDIA:" of the open totals at Linha.
+void LinhaTotaisRomaneio(TRDprint& RD, int Linha, TDataSet* Totais, const char* FormatoCabecas,
+                         const char* FormatoTotal);
 
 }  // namespace vorta

@@ -119,53 +119,10 @@ class TLayoutL {
   static double Valor(TDataSet* ds, const char* campo) {
     return ValorOuZero(ds->FieldByName(campo)->AsVariant());
   }
-  std::string Texto(const char* campo) const {
-    return t_.Q_PesagemCarcaca->FieldByName(campo)->AsString();
-  }
   Variant Lote() const { return t_.Q_PesagemCarcaca->FieldByName("Lote")->AsVariant(); }
   void Quebra() { QuebraPaginaRomaneio(rd_, linha_); }
 
-  void Cabecalho() {
-    rd_.Imp(linha_, 1, "PECUARISTA:");
-    rd_.Imp(linha_, 14, Texto("Pecuarista"));
-    rd_.Imp(linha_, 65, "LOTE:");
-    rd_.Imp(linha_, 70, Texto("NUMERO_LOTE"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "PROPRIEDADE:");
-    rd_.Imp(linha_, 14, Texto("Propriedade Rural"));
-    rd_.Imp(linha_, 65, "OC:");
-    rd_.Imp(linha_, 70, Texto("Ordem Compra"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "CIDADE:");
-    rd_.Imp(linha_, 14, Texto("Cidade"));
-    rd_.Imp(linha_, 65, "UF:");
-    rd_.Imp(linha_, 70, Texto("UF"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "QUANTIDADE:");
-    rd_.Imp(linha_, 14, Texto("Cabeças"));
-    rd_.Imp(linha_, 35, "DATA:");
-    const std::string data = TiraEspacos(Texto("DATA_INICIO"));
-    TField* abate = t_.Q_PesagemCarcaca->FieldByName("DATA_ABATE");
-    rd_.Imp(linha_, 41,
-            !data.empty()     ? FormatDateTime("dd/mm/yyyy", StrToDate(data).Value)
-            : abate->IsNull() ? std::string()
-                              : FormatDateTime("dd/mm/yyyy", abate->AsFloat()));
-    rd_.Imp(linha_, 65, "HORA:");
-    const std::string hora = TiraEspacos(Texto("HORA_INICIO"));
-    rd_.Imp(linha_, 70,
-            hora.empty() ? "00:00" : FormatDateTime("hh:nn", StrToDateTime(hora).Value));
-    ++linha_;
-    rd_.Imp(linha_, 1, "ESPECIE:");
-    rd_.Imp(linha_, 14, Texto("Espécie"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "DESTINO:");
-    rd_.Imp(linha_, 14, Texto("DESCRICAO_DESTINO"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "OBS:");
-    const std::string obs = Texto("OBSERVACOES");
-    rd_.Imp(linha_, 14, Copy(obs, 1, 75));
-    if (Length(obs) > 75) rd_.Imp(++linha_, 14, Copy(obs, 76, 150));
-  }
+  void Cabecalho() { CabecalhoRomaneio(rd_, linha_, t_.Q_PesagemCarcaca, false, true, true); }
 
   void Faixa(TQuery* q) {
     q->ParamByName("PRIMEIRA_CABECA").SetAsFloat(t_.primeira_cabeca);
@@ -187,27 +144,7 @@ class TLayoutL {
     q->Open();
   }
 
-  void LinhaTotais() {
-    TQuery* q = t_.Q_Totalizacao;
-    rd_.Imp(linha_, 1, "QUANT. DE ANIMAIS:");
-    rd_.Imp(linha_, 20, ADC(FormatFloat("00000.0", Valor(q, "Qtde Cabeças")), 7));
-    rd_.Imp(linha_, 29, "TOTAL:");
-    rd_.Imp(linha_, 35, ADC(FormatFloat(kValor, Valor(q, "Total Final")), 10));
-    rd_.Imp(linha_, 47, "Kg");
-    rd_.Imp(linha_, 51, "MEDIA:");
-    rd_.Imp(linha_, 57, ADC(FormatFloat(kValor, Valor(q, "Média")), 10));
-    rd_.Imp(linha_, 69, "Kg");
-  }
-
-  // A table's heading and separator; the rows follow on the next line.
-  void Titulo(const std::string& titulo) {
-    rd_.Imp(linha_, 1, titulo);
-    ++linha_;
-    Quebra();
-    rd_.Imp(linha_, 1, Separador());
-    ++linha_;
-    Quebra();
-  }
+  void LinhaTotais() { LinhaTotaisRomaneio(rd_, linha_, t_.Q_Totalizacao, "00000.0", kValor); }
 
   void Especies() {
     TQuery* especies = t_.Q_TotalEspecie;
@@ -219,14 +156,7 @@ class TLayoutL {
       const Variant especie = especies->FieldByName("ID_ESPECIE_GADO")->AsVariant();
       AbreTotais(especie.AsFloat());
       TQuery* totais = t_.Q_Totalizacao;
-      linha_ += 2;
-      Quebra();
-      rd_.Imp(linha_, 1, especies->FieldByName("DESCRICAO")->AsString());
-      Quebra();
-      ++linha_;
-      rd_.Imp(linha_, 1, Separador());
-      ++linha_;
-      Quebra();
+      TituloEspecieRomaneio(rd_, linha_, especies->FieldByName("DESCRICAO")->AsString());
       LinhaTotais();
       ++linha_;
       rd_.Imp(linha_, 29, "TOTAL@:");
@@ -243,8 +173,9 @@ class TLayoutL {
       Faixa(classes.get());
       classes->Open();
       if (!classes->IsEmpty()) {
-        Titulo(AEC("CLASSIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 12) + ADC("MEDIA", 12) +
-               ADC("MEDIA@", 12) + ADC("VALOR@", 12));
+        TituloTabelaRomaneio(rd_, linha_,
+                             AEC("CLASSIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 12) +
+                                 ADC("MEDIA", 12) + ADC("MEDIA@", 12) + ADC("VALOR@", 12));
         for (classes->First(); !classes->Eof(); classes->Next()) {
           TQuery* q = classes.get();
           rd_.Imp(linha_, 1, AEC(q->FieldByName("DESCRICAO")->AsString(), 15));
@@ -262,7 +193,7 @@ class TLayoutL {
       Quebra();
       TQuery* tipos = t_.Q_TotalTipificacao;
       Abre(tipos, especie);
-      Titulo(AEC("TIPIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15));
+      TituloTabelaRomaneio(rd_, linha_, AEC("TIPIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15));
       for (tipos->First(); !tipos->Eof(); tipos->Next()) {
         rd_.Imp(linha_, 1, AEC(tipos->FieldByName("DESCRICAO")->AsString(), 15));
         rd_.Imp(linha_, 16, ADC(FormatFloat("0000.0", Valor(tipos, "Quantidade")), 8));
@@ -275,7 +206,8 @@ class TLayoutL {
       Quebra();
       TQuery* qualidades = t_.Q_TotalQualidade;
       Abre(qualidades, especie);
-      Titulo(AEC("QUALIDADE", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15));
+      TituloTabelaRomaneio(
+          rd_, linha_, AEC("QUALIDADE", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15));
       for (qualidades->First(); !qualidades->Eof(); qualidades->Next()) {
         rd_.Imp(linha_, 1, AEC(qualidades->FieldByName("DESCRICAO")->AsString(), 15));
         rd_.Imp(linha_, 16, ADC(FormatFloat("0000.0", Valor(qualidades, "Quantidade")), 8));

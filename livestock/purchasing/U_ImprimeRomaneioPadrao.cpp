@@ -29,9 +29,6 @@ struct TEstilo {
   const char* pecas;               // the "Total Pecas" count of halves
   const char* quantidade;          // quantities of the tables
   const char* quantidadeClassesB;  // quantities of the wide class table
-  const char* colunaCabecas;       // the totals' column names
-  const char* colunaTotal;
-  const char* colunaMedia;
 };
 
 constexpr TEstilo kPadrao{TEstilo::Cabecalho::Padrao,
@@ -42,10 +39,7 @@ constexpr TEstilo kPadrao{TEstilo::Cabecalho::Padrao,
                           "00000.0",
                           "00000.0",
                           "0000.0",
-                          "0000.0",
-                          "Qtde Cabeças",
-                          "Total Final",
-                          "Média"};
+                          "0000.0"};
 constexpr TEstilo kLayoutK{TEstilo::Cabecalho::LayoutK,
                            false,
                            69,
@@ -54,22 +48,9 @@ constexpr TEstilo kLayoutK{TEstilo::Cabecalho::LayoutK,
                            "00000.0",
                            "00000.0",
                            "0000.0",
-                           "0000",
-                           "Qtde Cabeças",
-                           "Total Final",
-                           "Média"};
-constexpr TEstilo kAcerto{TEstilo::Cabecalho::Acerto,
-                          true,
-                          69,
-                          false,
-                          "########0.00",
-                          "00000",
-                          "00000",
-                          "0000",
-                          "0000",
-                          "Qtde Cabeças",
-                          "Total Final",
-                          "Média"};
+                           "0000"};
+constexpr TEstilo kAcerto{
+    TEstilo::Cabecalho::Acerto, true, 69, false, "########0.00", "00000", "00000", "0000", "0000"};
 
 constexpr const char* kValor = "########0.00";
 
@@ -148,88 +129,15 @@ class TRomaneio {
   }
 
  private:
-  std::string Texto(const char* campo) const {
-    return d_.Cabecalho->FieldByName(campo)->AsString();
-  }
   double Valor(TDataSet* ds, const char* campo) const {
     return ValorOuZero(ds->FieldByName(campo)->AsVariant());
   }
   void Quebra() { QuebraPaginaRomaneio(rd_, linha_); }
 
-  std::string Data() const {
-    const std::string inicio = TiraEspacos(Texto("DATA_INICIO"));
-    if (!inicio.empty()) return FormatDateTime("dd/mm/yyyy", StrToDate(inicio).Value);
-    if (!e_.alternativaDataHora) return "";
-    TField* abate = d_.Cabecalho->FieldByName("DATA_ABATE");
-    return abate->IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", abate->AsFloat());
-  }
-  std::string Hora() const {
-    const std::string inicio = TiraEspacos(Texto("HORA_INICIO"));
-    if (!inicio.empty()) return FormatDateTime("hh:nn", StrToDateTime(inicio).Value);
-    return e_.alternativaDataHora ? "00:00" : "";
-  }
-
   void Cabecalho() {
     ++linha_;
-    rd_.Imp(linha_, 1, "PECUARISTA:");
-    rd_.Imp(linha_, 14, Texto("Pecuarista"));
-    rd_.Imp(linha_, 65, "LOTE:");
-    rd_.Imp(linha_, 70, Texto("NUMERO_LOTE"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "PROPRIEDADE:");
-    rd_.Imp(linha_, 14, Texto("Propriedade Rural"));
-    if (e_.cabecalho == TEstilo::Cabecalho::Padrao) {
-      rd_.Imp(linha_, 60, "SEQUENCIA:");
-      rd_.Imp(linha_, 70, Texto("SEQUENCIA"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "CIDADE:");
-      rd_.Imp(linha_, 14, Texto("Cidade"));
-      rd_.Imp(linha_, 65, "OC:");
-      rd_.Imp(linha_, 70, Texto("Ordem Compra"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "QUANTIDADE:");
-      rd_.Imp(linha_, 14, Texto("Cabeças"));
-      rd_.Imp(linha_, 65, "UF:");
-      rd_.Imp(linha_, 70, Texto("UF"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "ESPECIE:");
-      rd_.Imp(linha_, 14, Texto("Espécie"));
-      rd_.Imp(linha_, 65, "DATA:");
-      rd_.Imp(linha_, 70, Data());
-      ++linha_;
-      rd_.Imp(linha_, 1, "DESTINO:");
-      rd_.Imp(linha_, 14, Texto("DESCRICAO_DESTINO"));
-      rd_.Imp(linha_, 65, "HORA:");
-      rd_.Imp(linha_, 70, Hora());
-    } else {
-      rd_.Imp(linha_, 65, "OC:");
-      rd_.Imp(linha_, 70, Texto("Ordem Compra"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "CIDADE:");
-      rd_.Imp(linha_, 14, Texto("Cidade"));
-      rd_.Imp(linha_, 65, "UF:");
-      rd_.Imp(linha_, 70, Texto("UF"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "QUANTIDADE:");
-      rd_.Imp(linha_, 14, Texto("Cabeças"));
-      rd_.Imp(linha_, 35, "DATA:");
-      rd_.Imp(linha_, 41, Data());
-      rd_.Imp(linha_, 65, "HORA:");
-      rd_.Imp(linha_, 70, Hora());
-      ++linha_;
-      rd_.Imp(linha_, 1, "ESPECIE:");
-      rd_.Imp(linha_, 14, Texto("Espécie"));
-      if (e_.cabecalho == TEstilo::Cabecalho::Acerto) {
-        ++linha_;
-        rd_.Imp(linha_, 1, "DESTINO:");
-        rd_.Imp(linha_, 14, Texto("DESCRICAO_DESTINO"));
-      }
-    }
-    ++linha_;
-    rd_.Imp(linha_, 1, "OBS:");
-    const std::string obs = Texto("OBSERVACOES");
-    rd_.Imp(linha_, 14, Copy(obs, 1, 75));
-    if (Length(obs) > 75) rd_.Imp(++linha_, 14, Copy(obs, 76, 150));
+    CabecalhoRomaneio(rd_, linha_, d_.Cabecalho, e_.cabecalho == TEstilo::Cabecalho::Padrao,
+                      e_.alternativaDataHora, e_.cabecalho == TEstilo::Cabecalho::Acerto);
   }
 
   // The range the summaries cover: the last carcass, unless one is set
@@ -335,28 +243,14 @@ class TRomaneio {
             "Media Arroba: " + ADC(FormatFloat(kValor, Valor(t, "MEDIA_ARROBA_ITEM")), 8));
   }
 
-  // "QUANT. DE ANIMAIS:" ... of the open totals.
   void LinhaTotais(const char* formatoTotal) {
-    TQuery* t = d_.Totais;
-    rd_.Imp(linha_, 1, "QUANT. DE ANIMAIS:");
-    rd_.Imp(linha_, 20, ADC(FormatFloat(e_.cabecas, Valor(t, e_.colunaCabecas)), 7));
-    rd_.Imp(linha_, 29, "TOTAL:");
-    rd_.Imp(linha_, 35, ADC(FormatFloat(formatoTotal, Valor(t, e_.colunaTotal)), 10));
-    rd_.Imp(linha_, 47, "Kg");
-    rd_.Imp(linha_, 51, "MEDIA:");
-    rd_.Imp(linha_, 57, ADC(FormatFloat(kValor, Valor(t, e_.colunaMedia)), 10));
-    rd_.Imp(linha_, 69, "Kg");
+    LinhaTotaisRomaneio(rd_, linha_, d_.Totais, e_.cabecas, formatoTotal);
   }
 
   // A table: its heading, the separator, then its rows, a page check after
   // every line.
   void Tabela(TQuery* q, const std::string& titulo, const std::function<void()>& linhaDaTabela) {
-    rd_.Imp(linha_, 1, titulo);
-    ++linha_;
-    Quebra();
-    rd_.Imp(linha_, 1, Separador(74));
-    ++linha_;
-    Quebra();
+    TituloTabelaRomaneio(rd_, linha_, titulo);
     for (q->First(); !q->Eof(); q->Next()) {
       linhaDaTabela();
       ++linha_;
@@ -374,14 +268,7 @@ class TRomaneio {
     for (especies->First(); !especies->Eof(); especies->Next()) {
       const Variant especie = especies->FieldByName("ID_ESPECIE_GADO")->AsVariant();
       AbreTotais(especie.AsFloat());
-      linha_ += 2;
-      Quebra();
-      rd_.Imp(linha_, 1, especies->FieldByName("DESCRICAO")->AsString());
-      Quebra();
-      ++linha_;
-      rd_.Imp(linha_, 1, Separador(74));
-      ++linha_;
-      Quebra();
+      TituloEspecieRomaneio(rd_, linha_, especies->FieldByName("DESCRICAO")->AsString());
       LinhaTotais(larga ? kValor : peso);
       linha_ += 2;
       Quebra();

@@ -127,6 +127,17 @@ void CabecalhoRomaneio(TRDprint& RD, int& Linha, TDataSet* Cabecalho, bool Seque
   if (Length(obs) > 75) RD.Imp(++Linha, 14, Copy(obs, 76, 150));
 }
 
+void FaixaCarcacasRomaneio(TQuery* Carcacas, double& Primeira, double& Ultima) {
+  auto id = [&] { return ValorOuZero(Carcacas->FieldByName("ID_CARCACA_PESAGEM")->AsVariant()); };
+  if (!Carcacas->Active()) Carcacas->Open();
+  if (Ultima == 0) {
+    Carcacas->Last();
+    Ultima = id();
+  }
+  Carcacas->First();
+  Primeira = id();
+}
+
 void TituloEspecieRomaneio(TRDprint& RD, int& Linha, const std::string& Especie) {
   Linha += 2;
   QuebraPaginaRomaneio(RD, Linha);

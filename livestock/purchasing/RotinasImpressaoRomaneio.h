@@ -7,6 +7,7 @@
 namespace vorta {
 
 class TDataSet;
+class TQuery;
 class TRDprint;
 
 inline constexpr const char* kSemDadosRomaneio = "Não há dados para impressão do relatório!";
@@ -36,6 +37,11 @@ void QuebraPaginaRomaneio(TRDprint& RD, int& Linha);
 // prints the slaughter date and "00:00" instead of nothing.
 void CabecalhoRomaneio(TRDprint& RD, int& Linha, TDataSet* Cabecalho, bool Sequencia,
                        bool AlternativaDataHora, bool Destino);
+
+// Opens the carcasses (when closed) and takes the range the summaries
+// cover: the last carcass, unless one is set already, and the first; the
+// carcasses stand on the first after.
+void FaixaCarcacasRomaneio(TQuery* Carcacas, double& Primeira, double& Ultima);
 
 // A species' heading two lines on: its name and the separator, printing
 // going on at the line after.

@@ -60,13 +60,7 @@ class TLayoutL {
     ++linha_;
     rd_.Imp(linha_, 1, Separador());
     TQuery* c = t_.Q_Principal;
-    if (!c->Active()) c->Open();
-    if (t_.ultima_cabeca == 0) {
-      c->Last();
-      t_.ultima_cabeca = Valor(c, "ID_CARCACA_PESAGEM");
-    }
-    c->First();
-    t_.primeira_cabeca = Valor(c, "ID_CARCACA_PESAGEM");
+    FaixaCarcacasRomaneio(c, t_.primeira_cabeca, t_.ultima_cabeca);
     ++linha_;
     for (auto [coluna, titulo] : {std::pair{1, "Seq."},
                                   {7, "Especie"},

@@ -96,7 +96,7 @@ class TRomaneio {
     Cabecalho();
     rd_.Imp(++linha_, 1, Separador(largura));
     ++linha_;
-    FaixaDeCarcacas();
+    FaixaCarcacasRomaneio(d_.Carcacas, *d_.PrimeiraCabeca, *d_.UltimaCabeca);
     deslocamento_ = 0;
     esquerdaImpressa_ = false;
     for (d_.Carcacas->First(); !d_.Carcacas->Eof(); d_.Carcacas->Next()) {
@@ -138,19 +138,6 @@ class TRomaneio {
     ++linha_;
     CabecalhoRomaneio(rd_, linha_, d_.Cabecalho, e_.cabecalho == TEstilo::Cabecalho::Padrao,
                       e_.alternativaDataHora, e_.cabecalho == TEstilo::Cabecalho::Acerto);
-  }
-
-  // The range the summaries cover: the last carcass, unless one is set
-  // already, and the first.
-  void FaixaDeCarcacas() {
-    TQuery* c = d_.Carcacas;
-    if (!c->Active()) c->Open();
-    if (*d_.UltimaCabeca == 0) {
-      c->Last();
-      *d_.UltimaCabeca = Valor(c, "ID_CARCACA_PESAGEM");
-    }
-    c->First();
-    *d_.PrimeiraCabeca = Valor(c, "ID_CARCACA_PESAGEM");
   }
 
   // The carcass's typing abbreviation, "" for none and for "N".

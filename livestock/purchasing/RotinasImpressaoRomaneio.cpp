@@ -2,6 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "livestock/purchasing/RomaneioAbateDados.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -136,6 +137,48 @@ void FaixaCarcacasRomaneio(TQuery* Carcacas, double& Primeira, double& Ultima) {
   }
   Carcacas->First();
   Primeira = id();
+}
+
+void FaixaRomaneio(TQuery* Q, double Primeira, double Ultima) {
+  Q->ParamByName("PRIMEIRA_CABECA").SetAsFloat(Primeira);
+  Q->ParamByName("ULTIMA_CABECA").SetAsFloat(Ultima);
+}
+
+void AbreResumoRomaneio(TQuery* Q, const Variant& Lote, const Variant* Especie, double Primeira,
+                        double Ultima) {
+  Q->Close();
+  Q->ParamByName("ID_LOTE_ABATE").SetValue(Lote);
+  if (Especie) Q->ParamByName("ID_ESPECIE_GADO").SetValue(*Especie);
+  FaixaRomaneio(Q, Primeira, Ultima);
+  Q->Open();
+}
+
+void AbreTotaisRomaneio(TQuery* Totais, const Variant& Lote, double Especie, double Primeira,
+                        double Ultima) {
+  Totais->Close();
+  Totais->ParamByName("LOTE_ABATE").SetValue(Lote);
+  Totais->ParamByName("ID_ESPECIE_GADO").SetAsFloat(Especie);
+  FaixaRomaneio(Totais, Primeira, Ultima);
+  Totais->Open();
+}
+
+void ResumoRomaneio(TRDprint& RD, int& Linha, TQuery* Totais, const Variant& Lote, double Primeira,
+                    double Ultima, int Largura, const char* FormatoCabecas,
+                    const char* FormatoTotal) {
+  auto especies = AbreQuery(kSqlEspeciesPesadas, {{"ID_LOTE_ABATE", Lote},
+                                                  {"PRIMEIRA_CABECA", Variant(Primeira)},
+                                                  {"ULTIMA_CABECA", Variant(Ultima)}});
+  if (ValorOuZero(especies->FieldByName("QTDE")->AsVariant()) <= 0) return;
+  AbreTotaisRomaneio(Totais, Lote, 0, Primeira, Ultima);
+  RD.Imp(Linha, 1, "RESUMO");
+  ++Linha;
+  QuebraPaginaRomaneio(RD, Linha);
+  RD.Imp(Linha, 1, Separador(Largura));
+  ++Linha;
+  QuebraPaginaRomaneio(RD, Linha);
+  LinhaTotaisRomaneio(RD, Linha, Totais, FormatoCabecas, FormatoTotal);
+  ++Linha;
+  QuebraPaginaRomaneio(RD, Linha);
 }
 
 void TituloEspecieRomaneio(TRDprint& RD, int& Linha, const std::string& Especie) {

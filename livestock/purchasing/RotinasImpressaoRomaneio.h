@@ -9,6 +9,7 @@ namespace vorta {
 class TDataSet;
 class TQuery;
 class TRDprint;
+class Variant;
 
 inline constexpr const char* kSemDadosRomaneio = "Não há dados para impressão do relatório!";
 
@@ -42,6 +43,25 @@ void CabecalhoRomaneio(TRDprint& RD, int& Linha, TDataSet* Cabecalho, bool Seque
 // cover: the last carcass, unless one is set already, and the first; the
 // carcasses stand on the first after.
 void FaixaCarcacasRomaneio(TQuery* Carcacas, double& Primeira, double& Ultima);
+
+// Binds the carcass range to a summary statement.
+void FaixaRomaneio(TQuery* Q, double Primeira, double Ultima);
+
+// Reopens a summary statement on the batch's carcasses in the range: of one
+// species, or of every one when Especie is null (a statement without it).
+void AbreResumoRomaneio(TQuery* Q, const Variant& Lote, const Variant* Especie, double Primeira,
+                        double Ultima);
+
+// Reopens the totalisation of the batch's carcasses in the range, of one
+// species or, with 0, of every one.
+void AbreTotaisRomaneio(TQuery* Totais, const Variant& Lote, double Especie, double Primeira,
+                        double Ultima);
+
+// "RESUMO" with the whole batch's totals under a separator of Largura, when
+// a species was weighed in the range.
+void ResumoRomaneio(TRDprint& RD, int& Linha, TQuery* Totais, const Variant& Lote, double Primeira,
+                    double Ultima, int Largura, const char* FormatoCabecas,
+                    const char* FormatoTotal);
 
 // A species' heading two lines on: its name and the separator, printing
 // going on at the line after.

@@ -118,24 +118,12 @@ class TLayoutL {
 
   void Cabecalho() { CabecalhoRomaneio(rd_, linha_, t_.Q_PesagemCarcaca, false, true, true); }
 
-  void Faixa(TQuery* q) {
-    q->ParamByName("PRIMEIRA_CABECA").SetAsFloat(t_.primeira_cabeca);
-    q->ParamByName("ULTIMA_CABECA").SetAsFloat(t_.ultima_cabeca);
-  }
+  void Faixa(TQuery* q) { FaixaRomaneio(q, t_.primeira_cabeca, t_.ultima_cabeca); }
   void AbreTotais(double especie) {
-    TQuery* q = t_.Q_Totalizacao;
-    q->Close();
-    q->ParamByName("LOTE_ABATE").SetValue(Lote());
-    q->ParamByName("ID_ESPECIE_GADO").SetAsFloat(especie);
-    Faixa(q);
-    q->Open();
+    AbreTotaisRomaneio(t_.Q_Totalizacao, Lote(), especie, t_.primeira_cabeca, t_.ultima_cabeca);
   }
   void Abre(TQuery* q, const Variant& especie) {
-    q->Close();
-    q->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-    q->ParamByName("ID_ESPECIE_GADO").SetValue(especie);
-    Faixa(q);
-    q->Open();
+    AbreResumoRomaneio(q, Lote(), &especie, t_.primeira_cabeca, t_.ultima_cabeca);
   }
 
   void LinhaTotais() { LinhaTotaisRomaneio(rd_, linha_, t_.Q_Totalizacao, "00000.0", kValor); }
@@ -214,21 +202,8 @@ class TLayoutL {
   }
 
   void Resumo() {
-    auto especies =
-        AbreQuery(kSqlEspeciesPesadas, {{"ID_LOTE_ABATE", Lote()},
-                                        {"PRIMEIRA_CABECA", Variant(t_.primeira_cabeca)},
-                                        {"ULTIMA_CABECA", Variant(t_.ultima_cabeca)}});
-    if (ValorOuZero(especies->FieldByName("QTDE")->AsVariant()) <= 0) return;
-    AbreTotais(0);
-    rd_.Imp(linha_, 1, "RESUMO");
-    ++linha_;
-    Quebra();
-    rd_.Imp(linha_, 1, Separador());
-    ++linha_;
-    Quebra();
-    LinhaTotais();
-    ++linha_;
-    Quebra();
+    ResumoRomaneio(rd_, linha_, t_.Q_Totalizacao, Lote(), t_.primeira_cabeca, t_.ultima_cabeca, 74,
+                   "00000.0", kValor);
   }
 
   TF_OrdemCompraDetalhe& t_;

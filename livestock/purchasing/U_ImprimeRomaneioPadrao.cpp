@@ -200,24 +200,12 @@ class TRomaneio {
   }
 
   void AbreTotais(double especie) {
-    TQuery* t = d_.Totais;
-    t->Close();
-    t->ParamByName("LOTE_ABATE").SetValue(Lote());
-    t->ParamByName("ID_ESPECIE_GADO").SetAsFloat(especie);
-    Faixa(t);
-    t->Open();
+    AbreTotaisRomaneio(d_.Totais, Lote(), especie, *d_.PrimeiraCabeca, *d_.UltimaCabeca);
   }
-  void Abre(TQuery* q, const Variant& especie, bool comEspecie = true) {
-    q->Close();
-    q->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-    if (comEspecie) q->ParamByName("ID_ESPECIE_GADO").SetValue(especie);
-    Faixa(q);
-    q->Open();
+  void Abre(TQuery* q, const Variant* especie) {
+    AbreResumoRomaneio(q, Lote(), especie, *d_.PrimeiraCabeca, *d_.UltimaCabeca);
   }
-  void Faixa(TQuery* q) {
-    q->ParamByName("PRIMEIRA_CABECA").SetAsFloat(*d_.PrimeiraCabeca);
-    q->ParamByName("ULTIMA_CABECA").SetAsFloat(*d_.UltimaCabeca);
-  }
+  void Faixa(TQuery* q) { FaixaRomaneio(q, *d_.PrimeiraCabeca, *d_.UltimaCabeca); }
   Variant Lote() const { return d_.Cabecalho->FieldByName("Lote")->AsVariant(); }
 
   void TotalPecas() {
@@ -261,9 +249,9 @@ class TRomaneio {
       Quebra();
 
       TQuery* classes = d_.Classes;
-      Abre(classes, especie);
+      Abre(classes, &especie);
       TQuery* tipos = d_.Tipificacoes;
-      Abre(tipos, especie);
+      Abre(tipos, &especie);
       if (larga) {
         if (!classes->IsEmpty())
           Tabela(
@@ -303,7 +291,7 @@ class TRomaneio {
       ++linha_;
       Quebra();
       TQuery* qualidades = d_.Qualidades;
-      Abre(qualidades, especie);
+      Abre(qualidades, &especie);
       Tabela(qualidades, AEC("QUALIDADE", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15),
              [&] {
                rd_.Imp(linha_, 1, AEC(qualidades->FieldByName("DESCRICAO")->AsString(), 15));
@@ -326,7 +314,7 @@ class TRomaneio {
     ++linha_;
     Quebra();
     TQuery* d = d_.LayoutD;
-    Abre(d, Variant(), false);
+    Abre(d, nullptr);
     for (d->First(); !d->Eof(); d->Next()) {
       rd_.Imp(linha_, 1, AEC(d->FieldByName("Espécie")->AsString(), 15));
       rd_.Imp(linha_, 16, AEC(d->FieldByName("Classificação")->AsString(), 15));
@@ -343,21 +331,8 @@ class TRomaneio {
   // "RESUMO" with the whole batch's totals, when a species was weighed in the
   // range.
   void Resumo(int largura) {
-    auto especies =
-        AbreQuery(kSqlEspeciesPesadas, {{"ID_LOTE_ABATE", Lote()},
-                                        {"PRIMEIRA_CABECA", Variant(*d_.PrimeiraCabeca)},
-                                        {"ULTIMA_CABECA", Variant(*d_.UltimaCabeca)}});
-    if (ValorOuZero(especies->FieldByName("QTDE")->AsVariant()) <= 0) return;
-    AbreTotais(0);
-    rd_.Imp(linha_, 1, "RESUMO");
-    ++linha_;
-    Quebra();
-    rd_.Imp(linha_, 1, Separador(largura));
-    ++linha_;
-    Quebra();
-    LinhaTotais(e_.peso);
-    ++linha_;
-    Quebra();
+    ResumoRomaneio(rd_, linha_, d_.Totais, Lote(), *d_.PrimeiraCabeca, *d_.UltimaCabeca, largura,
+                   e_.cabecas, e_.peso);
   }
 
   TRDprint& rd_;

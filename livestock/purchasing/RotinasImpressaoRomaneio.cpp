@@ -14,6 +14,12 @@ namespace {
 
 std::string Texto(TDataSet* ds, const char* campo) { return ds->FieldByName(campo)->AsString(); }
 
+constexpr const char* kValorRomaneio = "########0.00";
+
+double Valor(TDataSet* ds, const char* campo) {
+  return ValorOuZero(ds->FieldByName(campo)->AsVariant());
+}
+
 std::string Separador(int largura) { return ReplicaCaracter(u'-', largura); }
 
 std::string DataRomaneio(TDataSet* cab, bool alternativa) {
@@ -201,6 +207,45 @@ void TituloTabelaRomaneio(TRDprint& RD, int& Linha, const std::string& Titulo) {
   QuebraPaginaRomaneio(RD, Linha);
 }
 
+void TabelaRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const std::string& Titulo,
+                    const std::function<void()>& LinhaDaTabela) {
+  TituloTabelaRomaneio(RD, Linha, Titulo);
+  for (Q->First(); !Q->Eof(); Q->Next()) {
+    LinhaDaTabela();
+    ++Linha;
+    QuebraPaginaRomaneio(RD, Linha);
+  }
+}
+
+void TabelaTipificacaoRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const char* FormatoQuantidade,
+                               const char* FormatoPeso) {
+  TabelaRomaneio(
+      RD, Linha, Q,
+      AlinhaEsquerdaCorta("TIPIFICACAO", 15) + AlinhaDireitaCorta("QTD.", 8) +
+          AlinhaDireitaCorta("PESO", 15),
+      [&] {
+        RD.Imp(Linha, 1, AlinhaEsquerdaCorta(Texto(Q, "DESCRICAO"), 15));
+        RD.Imp(Linha, 16,
+               AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, Valor(Q, "Quantidade")), 8));
+        RD.Imp(Linha, 24, AlinhaDireitaCorta(FormatFloat(FormatoPeso, Valor(Q, "Peso")), 15));
+      });
+}
+
+void TabelaQualidadeRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const char* FormatoQuantidade,
+                             const char* FormatoPeso) {
+  TabelaRomaneio(
+      RD, Linha, Q,
+      AlinhaEsquerdaCorta("QUALIDADE", 15) + AlinhaDireitaCorta("QTD.", 8) +
+          AlinhaDireitaCorta("PESO", 15) + AlinhaDireitaCorta("MEDIA", 15),
+      [&] {
+        RD.Imp(Linha, 1, AlinhaEsquerdaCorta(Texto(Q, "DESCRICAO"), 15));
+        RD.Imp(Linha, 16,
+               AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, Valor(Q, "Quantidade")), 8));
+        RD.Imp(Linha, 24, AlinhaDireitaCorta(FormatFloat(FormatoPeso, Valor(Q, "Peso")), 15));
+        RD.Imp(Linha, 39, AlinhaDireitaCorta(FormatFloat(kValorRomaneio, Valor(Q, "Média")), 15));
+      });
+}
+
 void LinhaTotaisRomaneio(TRDprint& RD, int Linha, TDataSet* Totais, const char* FormatoCabecas,
                          const char* FormatoTotal) {
   auto valor = [&](const char* campo) {
@@ -212,7 +257,7 @@ void LinhaTotaisRomaneio(TRDprint& RD, int Linha, TDataSet* Totais, const char* 
   RD.Imp(Linha, 35, AlinhaDireitaCorta(FormatFloat(FormatoTotal, valor("Total Final")), 10));
   RD.Imp(Linha, 47, "Kg");
   RD.Imp(Linha, 51, "MEDIA:");
-  RD.Imp(Linha, 57, AlinhaDireitaCorta(FormatFloat("########0.00", valor("Média")), 10));
+  RD.Imp(Linha, 57, AlinhaDireitaCorta(FormatFloat(kValorRomaneio, valor("Média")), 10));
   RD.Imp(Linha, 69, "Kg");
 }
 

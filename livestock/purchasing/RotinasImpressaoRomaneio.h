@@ -70,6 +70,19 @@ void TituloEspecieRomaneio(TRDprint& RD, int& Linha, const std::string& Especie)
 // A table's heading and separator; the rows follow on the next line.
 void TituloTabelaRomaneio(TRDprint& RD, int& Linha, const std::string& Titulo);
 
+// A table: its heading and separator, then a row a record of Q, a page
+// check after every row.
+void TabelaRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const std::string& Titulo,
+                    const std::function<void()>& LinhaDaTabela);
+
+// The typing table of the open statement: quantity and weight of each.
+void TabelaTipificacaoRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const char* FormatoQuantidade,
+                               const char* FormatoPeso);
+
+// The quality table of the open statement: quantity, weight and mean.
+void TabelaQualidadeRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const char* FormatoQuantidade,
+                             const char* FormatoPeso);
+
 // "QUANT. DE ANIMAIS:", "TOTAL:" and "MEDIA:" of the open totals at Linha.
 void LinhaTotaisRomaneio(TRDprint& RD, int Linha, TDataSet* Totais, const char* FormatoCabecas,
                          const char* FormatoTotal);

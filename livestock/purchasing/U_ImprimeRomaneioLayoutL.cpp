@@ -155,49 +155,31 @@ class TLayoutL {
       Faixa(classes.get());
       classes->Open();
       if (!classes->IsEmpty()) {
-        TituloTabelaRomaneio(rd_, linha_,
-                             AEC("CLASSIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 12) +
-                                 ADC("MEDIA", 12) + ADC("MEDIA@", 12) + ADC("VALOR@", 12));
-        for (classes->First(); !classes->Eof(); classes->Next()) {
-          TQuery* q = classes.get();
-          rd_.Imp(linha_, 1, AEC(q->FieldByName("DESCRICAO")->AsString(), 15));
-          rd_.Imp(linha_, 16, ADC(FormatFloat("0000", Valor(q, "Quantidade")), 8));
-          rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(q, "Peso")), 12));
-          rd_.Imp(linha_, 36, ADC(FormatFloat(kValor, Valor(q, "Média")), 12));
-          rd_.Imp(linha_, 48, ADC(FormatFloat(kValor, Valor(q, "Média@")), 12));
-          rd_.Imp(linha_, 60, ADC(FormatFloat(kValor, Valor(q, "Valor@")), 12));
-          ++linha_;
-          Quebra();
-        }
+        TQuery* q = classes.get();
+        TabelaRomaneio(rd_, linha_, q,
+                       AEC("CLASSIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 12) +
+                           ADC("MEDIA", 12) + ADC("MEDIA@", 12) + ADC("VALOR@", 12),
+                       [&] {
+                         rd_.Imp(linha_, 1, AEC(q->FieldByName("DESCRICAO")->AsString(), 15));
+                         rd_.Imp(linha_, 16, ADC(FormatFloat("0000", Valor(q, "Quantidade")), 8));
+                         rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(q, "Peso")), 12));
+                         rd_.Imp(linha_, 36, ADC(FormatFloat(kValor, Valor(q, "Média")), 12));
+                         rd_.Imp(linha_, 48, ADC(FormatFloat(kValor, Valor(q, "Média@")), 12));
+                         rd_.Imp(linha_, 60, ADC(FormatFloat(kValor, Valor(q, "Valor@")), 12));
+                       });
       }
 
       ++linha_;
       Quebra();
       TQuery* tipos = t_.Q_TotalTipificacao;
       Abre(tipos, especie);
-      TituloTabelaRomaneio(rd_, linha_, AEC("TIPIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15));
-      for (tipos->First(); !tipos->Eof(); tipos->Next()) {
-        rd_.Imp(linha_, 1, AEC(tipos->FieldByName("DESCRICAO")->AsString(), 15));
-        rd_.Imp(linha_, 16, ADC(FormatFloat("0000.0", Valor(tipos, "Quantidade")), 8));
-        rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(tipos, "Peso")), 15));
-        ++linha_;
-        Quebra();
-      }
+      TabelaTipificacaoRomaneio(rd_, linha_, tipos, "0000.0", kValor);
 
       ++linha_;
       Quebra();
       TQuery* qualidades = t_.Q_TotalQualidade;
       Abre(qualidades, especie);
-      TituloTabelaRomaneio(
-          rd_, linha_, AEC("QUALIDADE", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15));
-      for (qualidades->First(); !qualidades->Eof(); qualidades->Next()) {
-        rd_.Imp(linha_, 1, AEC(qualidades->FieldByName("DESCRICAO")->AsString(), 15));
-        rd_.Imp(linha_, 16, ADC(FormatFloat("0000.0", Valor(qualidades, "Quantidade")), 8));
-        rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(qualidades, "Peso")), 15));
-        rd_.Imp(linha_, 39, ADC(FormatFloat(kValor, Valor(qualidades, "Média")), 15));
-        ++linha_;
-        Quebra();
-      }
+      TabelaQualidadeRomaneio(rd_, linha_, qualidades, "0000.0", kValor);
     }
   }
 

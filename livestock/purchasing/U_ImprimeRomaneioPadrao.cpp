@@ -222,15 +222,8 @@ class TRomaneio {
     LinhaTotaisRomaneio(rd_, linha_, d_.Totais, e_.cabecas, formatoTotal);
   }
 
-  // A table: its heading, the separator, then its rows, a page check after
-  // every line.
   void Tabela(TQuery* q, const std::string& titulo, const std::function<void()>& linhaDaTabela) {
-    TituloTabelaRomaneio(rd_, linha_, titulo);
-    for (q->First(); !q->Eof(); q->Next()) {
-      linhaDaTabela();
-      ++linha_;
-      Quebra();
-    }
+    TabelaRomaneio(rd_, linha_, q, titulo, linhaDaTabela);
   }
 
   void SecaoPorEspecie(bool larga) {
@@ -283,23 +276,12 @@ class TRomaneio {
                });
       ++linha_;
       Quebra();
-      Tabela(tipos, AEC("TIPIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15), [&] {
-        rd_.Imp(linha_, 1, AEC(tipos->FieldByName("DESCRICAO")->AsString(), 15));
-        rd_.Imp(linha_, 16, ADC(FormatFloat(e_.quantidade, Valor(tipos, "Quantidade")), 8));
-        rd_.Imp(linha_, 24, ADC(FormatFloat(peso, Valor(tipos, "Peso")), 15));
-      });
+      TabelaTipificacaoRomaneio(rd_, linha_, tipos, e_.quantidade, peso);
       ++linha_;
       Quebra();
       TQuery* qualidades = d_.Qualidades;
       Abre(qualidades, &especie);
-      Tabela(qualidades, AEC("QUALIDADE", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15),
-             [&] {
-               rd_.Imp(linha_, 1, AEC(qualidades->FieldByName("DESCRICAO")->AsString(), 15));
-               rd_.Imp(linha_, 16,
-                       ADC(FormatFloat(e_.quantidade, Valor(qualidades, "Quantidade")), 8));
-               rd_.Imp(linha_, 24, ADC(FormatFloat(peso, Valor(qualidades, "Peso")), 15));
-               rd_.Imp(linha_, 39, ADC(FormatFloat(kValor, Valor(qualidades, "Média")), 15));
-             });
+      TabelaQualidadeRomaneio(rd_, linha_, qualidades, e_.quantidade, peso);
     }
   }
 

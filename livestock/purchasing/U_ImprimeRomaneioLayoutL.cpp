@@ -118,22 +118,18 @@ class TLayoutL {
 
   void Cabecalho() { CabecalhoRomaneio(rd_, linha_, t_.Q_PesagemCarcaca, false, true, true); }
 
-  void Faixa(TQuery* q) { FaixaRomaneio(q, t_.primeira_cabeca, t_.ultima_cabeca); }
   void AbreTotais(double especie) {
     AbreTotaisRomaneio(t_.Q_Totalizacao, Lote(), especie, t_.primeira_cabeca, t_.ultima_cabeca);
   }
-  void Abre(TQuery* q, const Variant& especie) {
-    AbreResumoRomaneio(q, Lote(), &especie, t_.primeira_cabeca, t_.ultima_cabeca);
+  void Abre(TQuery* q, const Variant* especie) {
+    AbreResumoRomaneio(q, Lote(), especie, t_.primeira_cabeca, t_.ultima_cabeca);
   }
 
   void LinhaTotais() { LinhaTotaisRomaneio(rd_, linha_, t_.Q_Totalizacao, "00000.0", kValor); }
 
   void Especies() {
     TQuery* especies = t_.Q_TotalEspecie;
-    especies->Close();
-    especies->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-    Faixa(especies);
-    especies->Open();
+    Abre(especies, nullptr);
     for (especies->First(); !especies->Eof(); especies->Next()) {
       const Variant especie = especies->FieldByName("ID_ESPECIE_GADO")->AsVariant();
       AbreTotais(especie.AsFloat());
@@ -150,10 +146,7 @@ class TLayoutL {
       Quebra();
 
       auto classes = NovaQuery(kSqlClassesComPreco);
-      classes->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-      classes->ParamByName("ID_ESPECIE_GADO").SetValue(especie);
-      Faixa(classes.get());
-      classes->Open();
+      Abre(classes.get(), &especie);
       if (!classes->IsEmpty()) {
         TQuery* q = classes.get();
         TabelaRomaneio(rd_, linha_, q,
@@ -172,13 +165,13 @@ class TLayoutL {
       ++linha_;
       Quebra();
       TQuery* tipos = t_.Q_TotalTipificacao;
-      Abre(tipos, especie);
+      Abre(tipos, &especie);
       TabelaTipificacaoRomaneio(rd_, linha_, tipos, "0000.0", kValor);
 
       ++linha_;
       Quebra();
       TQuery* qualidades = t_.Q_TotalQualidade;
-      Abre(qualidades, especie);
+      Abre(qualidades, &especie);
       TabelaQualidadeRomaneio(rd_, linha_, qualidades, "0000.0", kValor);
     }
   }

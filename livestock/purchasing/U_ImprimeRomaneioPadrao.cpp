@@ -205,7 +205,6 @@ class TRomaneio {
   void Abre(TQuery* q, const Variant* especie) {
     AbreResumoRomaneio(q, Lote(), especie, *d_.PrimeiraCabeca, *d_.UltimaCabeca);
   }
-  void Faixa(TQuery* q) { FaixaRomaneio(q, *d_.PrimeiraCabeca, *d_.UltimaCabeca); }
   Variant Lote() const { return d_.Cabecalho->FieldByName("Lote")->AsVariant(); }
 
   void TotalPecas() {
@@ -228,10 +227,7 @@ class TRomaneio {
 
   void SecaoPorEspecie(bool larga) {
     TQuery* especies = d_.Especies;
-    especies->Close();
-    especies->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-    Faixa(especies);
-    especies->Open();
+    Abre(especies, nullptr);
     const char* peso = e_.peso;
     for (especies->First(); !especies->Eof(); especies->Next()) {
       const Variant especie = especies->FieldByName("ID_ESPECIE_GADO")->AsVariant();

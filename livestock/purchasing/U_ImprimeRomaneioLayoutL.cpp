@@ -60,13 +60,7 @@ class TLayoutL {
     ++linha_;
     rd_.Imp(linha_, 1, Separador());
     TQuery* c = t_.Q_Principal;
-    if (!c->Active()) c->Open();
-    if (t_.ultima_cabeca == 0) {
-      c->Last();
-      t_.ultima_cabeca = Valor(c, "ID_CARCACA_PESAGEM");
-    }
-    c->First();
-    t_.primeira_cabeca = Valor(c, "ID_CARCACA_PESAGEM");
+    FaixaCarcacasRomaneio(c, t_.primeira_cabeca, t_.ultima_cabeca);
     ++linha_;
     for (auto [coluna, titulo] : {std::pair{1, "Seq."},
                                   {7, "Especie"},
@@ -119,114 +113,28 @@ class TLayoutL {
   static double Valor(TDataSet* ds, const char* campo) {
     return ValorOuZero(ds->FieldByName(campo)->AsVariant());
   }
-  std::string Texto(const char* campo) const {
-    return t_.Q_PesagemCarcaca->FieldByName(campo)->AsString();
-  }
   Variant Lote() const { return t_.Q_PesagemCarcaca->FieldByName("Lote")->AsVariant(); }
   void Quebra() { QuebraPaginaRomaneio(rd_, linha_); }
 
-  void Cabecalho() {
-    rd_.Imp(linha_, 1, "PECUARISTA:");
-    rd_.Imp(linha_, 14, Texto("Pecuarista"));
-    rd_.Imp(linha_, 65, "LOTE:");
-    rd_.Imp(linha_, 70, Texto("NUMERO_LOTE"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "PROPRIEDADE:");
-    rd_.Imp(linha_, 14, Texto("Propriedade Rural"));
-    rd_.Imp(linha_, 65, "OC:");
-    rd_.Imp(linha_, 70, Texto("Ordem Compra"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "CIDADE:");
-    rd_.Imp(linha_, 14, Texto("Cidade"));
-    rd_.Imp(linha_, 65, "UF:");
-    rd_.Imp(linha_, 70, Texto("UF"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "QUANTIDADE:");
-    rd_.Imp(linha_, 14, Texto("Cabeças"));
-    rd_.Imp(linha_, 35, "DATA:");
-    const std::string data = TiraEspacos(Texto("DATA_INICIO"));
-    TField* abate = t_.Q_PesagemCarcaca->FieldByName("DATA_ABATE");
-    rd_.Imp(linha_, 41,
-            !data.empty()     ? FormatDateTime("dd/mm/yyyy", StrToDate(data).Value)
-            : abate->IsNull() ? std::string()
-                              : FormatDateTime("dd/mm/yyyy", abate->AsFloat()));
-    rd_.Imp(linha_, 65, "HORA:");
-    const std::string hora = TiraEspacos(Texto("HORA_INICIO"));
-    rd_.Imp(linha_, 70,
-            hora.empty() ? "00:00" : FormatDateTime("hh:nn", StrToDateTime(hora).Value));
-    ++linha_;
-    rd_.Imp(linha_, 1, "ESPECIE:");
-    rd_.Imp(linha_, 14, Texto("Espécie"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "DESTINO:");
-    rd_.Imp(linha_, 14, Texto("DESCRICAO_DESTINO"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "OBS:");
-    const std::string obs = Texto("OBSERVACOES");
-    rd_.Imp(linha_, 14, Copy(obs, 1, 75));
-    if (Length(obs) > 75) rd_.Imp(++linha_, 14, Copy(obs, 76, 150));
-  }
+  void Cabecalho() { CabecalhoRomaneio(rd_, linha_, t_.Q_PesagemCarcaca, false, true, true); }
 
-  void Faixa(TQuery* q) {
-    q->ParamByName("PRIMEIRA_CABECA").SetAsFloat(t_.primeira_cabeca);
-    q->ParamByName("ULTIMA_CABECA").SetAsFloat(t_.ultima_cabeca);
-  }
   void AbreTotais(double especie) {
-    TQuery* q = t_.Q_Totalizacao;
-    q->Close();
-    q->ParamByName("LOTE_ABATE").SetValue(Lote());
-    q->ParamByName("ID_ESPECIE_GADO").SetAsFloat(especie);
-    Faixa(q);
-    q->Open();
+    AbreTotaisRomaneio(t_.Q_Totalizacao, Lote(), especie, t_.primeira_cabeca, t_.ultima_cabeca);
   }
-  void Abre(TQuery* q, const Variant& especie) {
-    q->Close();
-    q->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-    q->ParamByName("ID_ESPECIE_GADO").SetValue(especie);
-    Faixa(q);
-    q->Open();
+  void Abre(TQuery* q, const Variant* especie) {
+    AbreResumoRomaneio(q, Lote(), especie, t_.primeira_cabeca, t_.ultima_cabeca);
   }
 
-  void LinhaTotais() {
-    TQuery* q = t_.Q_Totalizacao;
-    rd_.Imp(linha_, 1, "QUANT. DE ANIMAIS:");
-    rd_.Imp(linha_, 20, ADC(FormatFloat("00000.0", Valor(q, "Qtde Cabeças")), 7));
-    rd_.Imp(linha_, 29, "TOTAL:");
-    rd_.Imp(linha_, 35, ADC(FormatFloat(kValor, Valor(q, "Total Final")), 10));
-    rd_.Imp(linha_, 47, "Kg");
-    rd_.Imp(linha_, 51, "MEDIA:");
-    rd_.Imp(linha_, 57, ADC(FormatFloat(kValor, Valor(q, "Média")), 10));
-    rd_.Imp(linha_, 69, "Kg");
-  }
-
-  // A table's heading and separator; the rows follow on the next line.
-  void Titulo(const std::string& titulo) {
-    rd_.Imp(linha_, 1, titulo);
-    ++linha_;
-    Quebra();
-    rd_.Imp(linha_, 1, Separador());
-    ++linha_;
-    Quebra();
-  }
+  void LinhaTotais() { LinhaTotaisRomaneio(rd_, linha_, t_.Q_Totalizacao, "00000.0", kValor); }
 
   void Especies() {
     TQuery* especies = t_.Q_TotalEspecie;
-    especies->Close();
-    especies->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-    Faixa(especies);
-    especies->Open();
+    Abre(especies, nullptr);
     for (especies->First(); !especies->Eof(); especies->Next()) {
       const Variant especie = especies->FieldByName("ID_ESPECIE_GADO")->AsVariant();
       AbreTotais(especie.AsFloat());
       TQuery* totais = t_.Q_Totalizacao;
-      linha_ += 2;
-      Quebra();
-      rd_.Imp(linha_, 1, especies->FieldByName("DESCRICAO")->AsString());
-      Quebra();
-      ++linha_;
-      rd_.Imp(linha_, 1, Separador());
-      ++linha_;
-      Quebra();
+      TituloEspecieRomaneio(rd_, linha_, especies->FieldByName("DESCRICAO")->AsString());
       LinhaTotais();
       ++linha_;
       rd_.Imp(linha_, 29, "TOTAL@:");
@@ -238,71 +146,39 @@ class TLayoutL {
       Quebra();
 
       auto classes = NovaQuery(kSqlClassesComPreco);
-      classes->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-      classes->ParamByName("ID_ESPECIE_GADO").SetValue(especie);
-      Faixa(classes.get());
-      classes->Open();
+      Abre(classes.get(), &especie);
       if (!classes->IsEmpty()) {
-        Titulo(AEC("CLASSIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 12) + ADC("MEDIA", 12) +
-               ADC("MEDIA@", 12) + ADC("VALOR@", 12));
-        for (classes->First(); !classes->Eof(); classes->Next()) {
-          TQuery* q = classes.get();
-          rd_.Imp(linha_, 1, AEC(q->FieldByName("DESCRICAO")->AsString(), 15));
-          rd_.Imp(linha_, 16, ADC(FormatFloat("0000", Valor(q, "Quantidade")), 8));
-          rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(q, "Peso")), 12));
-          rd_.Imp(linha_, 36, ADC(FormatFloat(kValor, Valor(q, "Média")), 12));
-          rd_.Imp(linha_, 48, ADC(FormatFloat(kValor, Valor(q, "Média@")), 12));
-          rd_.Imp(linha_, 60, ADC(FormatFloat(kValor, Valor(q, "Valor@")), 12));
-          ++linha_;
-          Quebra();
-        }
+        TQuery* q = classes.get();
+        TabelaRomaneio(rd_, linha_, q,
+                       AEC("CLASSIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 12) +
+                           ADC("MEDIA", 12) + ADC("MEDIA@", 12) + ADC("VALOR@", 12),
+                       [&] {
+                         rd_.Imp(linha_, 1, AEC(q->FieldByName("DESCRICAO")->AsString(), 15));
+                         rd_.Imp(linha_, 16, ADC(FormatFloat("0000", Valor(q, "Quantidade")), 8));
+                         rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(q, "Peso")), 12));
+                         rd_.Imp(linha_, 36, ADC(FormatFloat(kValor, Valor(q, "Média")), 12));
+                         rd_.Imp(linha_, 48, ADC(FormatFloat(kValor, Valor(q, "Média@")), 12));
+                         rd_.Imp(linha_, 60, ADC(FormatFloat(kValor, Valor(q, "Valor@")), 12));
+                       });
       }
 
       ++linha_;
       Quebra();
       TQuery* tipos = t_.Q_TotalTipificacao;
-      Abre(tipos, especie);
-      Titulo(AEC("TIPIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15));
-      for (tipos->First(); !tipos->Eof(); tipos->Next()) {
-        rd_.Imp(linha_, 1, AEC(tipos->FieldByName("DESCRICAO")->AsString(), 15));
-        rd_.Imp(linha_, 16, ADC(FormatFloat("0000.0", Valor(tipos, "Quantidade")), 8));
-        rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(tipos, "Peso")), 15));
-        ++linha_;
-        Quebra();
-      }
+      Abre(tipos, &especie);
+      TabelaTipificacaoRomaneio(rd_, linha_, tipos, "0000.0", kValor);
 
       ++linha_;
       Quebra();
       TQuery* qualidades = t_.Q_TotalQualidade;
-      Abre(qualidades, especie);
-      Titulo(AEC("QUALIDADE", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15));
-      for (qualidades->First(); !qualidades->Eof(); qualidades->Next()) {
-        rd_.Imp(linha_, 1, AEC(qualidades->FieldByName("DESCRICAO")->AsString(), 15));
-        rd_.Imp(linha_, 16, ADC(FormatFloat("0000.0", Valor(qualidades, "Quantidade")), 8));
-        rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(qualidades, "Peso")), 15));
-        rd_.Imp(linha_, 39, ADC(FormatFloat(kValor, Valor(qualidades, "Média")), 15));
-        ++linha_;
-        Quebra();
-      }
+      Abre(qualidades, &especie);
+      TabelaQualidadeRomaneio(rd_, linha_, qualidades, "0000.0", kValor);
     }
   }
 
   void Resumo() {
-    auto especies =
-        AbreQuery(kSqlEspeciesPesadas, {{"ID_LOTE_ABATE", Lote()},
-                                        {"PRIMEIRA_CABECA", Variant(t_.primeira_cabeca)},
-                                        {"ULTIMA_CABECA", Variant(t_.ultima_cabeca)}});
-    if (ValorOuZero(especies->FieldByName("QTDE")->AsVariant()) <= 0) return;
-    AbreTotais(0);
-    rd_.Imp(linha_, 1, "RESUMO");
-    ++linha_;
-    Quebra();
-    rd_.Imp(linha_, 1, Separador());
-    ++linha_;
-    Quebra();
-    LinhaTotais();
-    ++linha_;
-    Quebra();
+    ResumoRomaneio(rd_, linha_, t_.Q_Totalizacao, Lote(), t_.primeira_cabeca, t_.ultima_cabeca, 74,
+                   "00000.0", kValor);
   }
 
   TF_OrdemCompraDetalhe& t_;

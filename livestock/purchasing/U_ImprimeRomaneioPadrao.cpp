@@ -29,9 +29,6 @@ struct TEstilo {
   const char* pecas;               // the "Total Pecas" count of halves
   const char* quantidade;          // quantities of the tables
   const char* quantidadeClassesB;  // quantities of the wide class table
-  const char* colunaCabecas;       // the totals' column names
-  const char* colunaTotal;
-  const char* colunaMedia;
 };
 
 constexpr TEstilo kPadrao{TEstilo::Cabecalho::Padrao,
@@ -42,10 +39,7 @@ constexpr TEstilo kPadrao{TEstilo::Cabecalho::Padrao,
                           "00000.0",
                           "00000.0",
                           "0000.0",
-                          "0000.0",
-                          "Qtde Cabeças",
-                          "Total Final",
-                          "Média"};
+                          "0000.0"};
 constexpr TEstilo kLayoutK{TEstilo::Cabecalho::LayoutK,
                            false,
                            69,
@@ -54,22 +48,9 @@ constexpr TEstilo kLayoutK{TEstilo::Cabecalho::LayoutK,
                            "00000.0",
                            "00000.0",
                            "0000.0",
-                           "0000",
-                           "Qtde Cabeças",
-                           "Total Final",
-                           "Média"};
-constexpr TEstilo kAcerto{TEstilo::Cabecalho::Acerto,
-                          true,
-                          69,
-                          false,
-                          "########0.00",
-                          "00000",
-                          "00000",
-                          "0000",
-                          "0000",
-                          "Qtde Cabeças",
-                          "Total Final",
-                          "Média"};
+                           "0000"};
+constexpr TEstilo kAcerto{
+    TEstilo::Cabecalho::Acerto, true, 69, false, "########0.00", "00000", "00000", "0000", "0000"};
 
 constexpr const char* kValor = "########0.00";
 
@@ -115,7 +96,7 @@ class TRomaneio {
     Cabecalho();
     rd_.Imp(++linha_, 1, Separador(largura));
     ++linha_;
-    FaixaDeCarcacas();
+    FaixaCarcacasRomaneio(d_.Carcacas, *d_.PrimeiraCabeca, *d_.UltimaCabeca);
     deslocamento_ = 0;
     esquerdaImpressa_ = false;
     for (d_.Carcacas->First(); !d_.Carcacas->Eof(); d_.Carcacas->Next()) {
@@ -148,101 +129,15 @@ class TRomaneio {
   }
 
  private:
-  std::string Texto(const char* campo) const {
-    return d_.Cabecalho->FieldByName(campo)->AsString();
-  }
   double Valor(TDataSet* ds, const char* campo) const {
     return ValorOuZero(ds->FieldByName(campo)->AsVariant());
   }
   void Quebra() { QuebraPaginaRomaneio(rd_, linha_); }
 
-  std::string Data() const {
-    const std::string inicio = TiraEspacos(Texto("DATA_INICIO"));
-    if (!inicio.empty()) return FormatDateTime("dd/mm/yyyy", StrToDate(inicio).Value);
-    if (!e_.alternativaDataHora) return "";
-    TField* abate = d_.Cabecalho->FieldByName("DATA_ABATE");
-    return abate->IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", abate->AsFloat());
-  }
-  std::string Hora() const {
-    const std::string inicio = TiraEspacos(Texto("HORA_INICIO"));
-    if (!inicio.empty()) return FormatDateTime("hh:nn", StrToDateTime(inicio).Value);
-    return e_.alternativaDataHora ? "00:00" : "";
-  }
-
   void Cabecalho() {
     ++linha_;
-    rd_.Imp(linha_, 1, "PECUARISTA:");
-    rd_.Imp(linha_, 14, Texto("Pecuarista"));
-    rd_.Imp(linha_, 65, "LOTE:");
-    rd_.Imp(linha_, 70, Texto("NUMERO_LOTE"));
-    ++linha_;
-    rd_.Imp(linha_, 1, "PROPRIEDADE:");
-    rd_.Imp(linha_, 14, Texto("Propriedade Rural"));
-    if (e_.cabecalho == TEstilo::Cabecalho::Padrao) {
-      rd_.Imp(linha_, 60, "SEQUENCIA:");
-      rd_.Imp(linha_, 70, Texto("SEQUENCIA"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "CIDADE:");
-      rd_.Imp(linha_, 14, Texto("Cidade"));
-      rd_.Imp(linha_, 65, "OC:");
-      rd_.Imp(linha_, 70, Texto("Ordem Compra"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "QUANTIDADE:");
-      rd_.Imp(linha_, 14, Texto("Cabeças"));
-      rd_.Imp(linha_, 65, "UF:");
-      rd_.Imp(linha_, 70, Texto("UF"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "ESPECIE:");
-      rd_.Imp(linha_, 14, Texto("Espécie"));
-      rd_.Imp(linha_, 65, "DATA:");
-      rd_.Imp(linha_, 70, Data());
-      ++linha_;
-      rd_.Imp(linha_, 1, "DESTINO:");
-      rd_.Imp(linha_, 14, Texto("DESCRICAO_DESTINO"));
-      rd_.Imp(linha_, 65, "HORA:");
-      rd_.Imp(linha_, 70, Hora());
-    } else {
-      rd_.Imp(linha_, 65, "OC:");
-      rd_.Imp(linha_, 70, Texto("Ordem Compra"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "CIDADE:");
-      rd_.Imp(linha_, 14, Texto("Cidade"));
-      rd_.Imp(linha_, 65, "UF:");
-      rd_.Imp(linha_, 70, Texto("UF"));
-      ++linha_;
-      rd_.Imp(linha_, 1, "QUANTIDADE:");
-      rd_.Imp(linha_, 14, Texto("Cabeças"));
-      rd_.Imp(linha_, 35, "DATA:");
-      rd_.Imp(linha_, 41, Data());
-      rd_.Imp(linha_, 65, "HORA:");
-      rd_.Imp(linha_, 70, Hora());
-      ++linha_;
-      rd_.Imp(linha_, 1, "ESPECIE:");
-      rd_.Imp(linha_, 14, Texto("Espécie"));
-      if (e_.cabecalho == TEstilo::Cabecalho::Acerto) {
-        ++linha_;
-        rd_.Imp(linha_, 1, "DESTINO:");
-        rd_.Imp(linha_, 14, Texto("DESCRICAO_DESTINO"));
-      }
-    }
-    ++linha_;
-    rd_.Imp(linha_, 1, "OBS:");
-    const std::string obs = Texto("OBSERVACOES");
-    rd_.Imp(linha_, 14, Copy(obs, 1, 75));
-    if (Length(obs) > 75) rd_.Imp(++linha_, 14, Copy(obs, 76, 150));
-  }
-
-  // The range the summaries cover: the last carcass, unless one is set
-  // already, and the first.
-  void FaixaDeCarcacas() {
-    TQuery* c = d_.Carcacas;
-    if (!c->Active()) c->Open();
-    if (*d_.UltimaCabeca == 0) {
-      c->Last();
-      *d_.UltimaCabeca = Valor(c, "ID_CARCACA_PESAGEM");
-    }
-    c->First();
-    *d_.PrimeiraCabeca = Valor(c, "ID_CARCACA_PESAGEM");
+    CabecalhoRomaneio(rd_, linha_, d_.Cabecalho, e_.cabecalho == TEstilo::Cabecalho::Padrao,
+                      e_.alternativaDataHora, e_.cabecalho == TEstilo::Cabecalho::Acerto);
   }
 
   // The carcass's typing abbreviation, "" for none and for "N".
@@ -305,23 +200,10 @@ class TRomaneio {
   }
 
   void AbreTotais(double especie) {
-    TQuery* t = d_.Totais;
-    t->Close();
-    t->ParamByName("LOTE_ABATE").SetValue(Lote());
-    t->ParamByName("ID_ESPECIE_GADO").SetAsFloat(especie);
-    Faixa(t);
-    t->Open();
+    AbreTotaisRomaneio(d_.Totais, Lote(), especie, *d_.PrimeiraCabeca, *d_.UltimaCabeca);
   }
-  void Abre(TQuery* q, const Variant& especie, bool comEspecie = true) {
-    q->Close();
-    q->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-    if (comEspecie) q->ParamByName("ID_ESPECIE_GADO").SetValue(especie);
-    Faixa(q);
-    q->Open();
-  }
-  void Faixa(TQuery* q) {
-    q->ParamByName("PRIMEIRA_CABECA").SetAsFloat(*d_.PrimeiraCabeca);
-    q->ParamByName("ULTIMA_CABECA").SetAsFloat(*d_.UltimaCabeca);
+  void Abre(TQuery* q, const Variant* especie) {
+    AbreResumoRomaneio(q, Lote(), especie, *d_.PrimeiraCabeca, *d_.UltimaCabeca);
   }
   Variant Lote() const { return d_.Cabecalho->FieldByName("Lote")->AsVariant(); }
 
@@ -335,61 +217,30 @@ class TRomaneio {
             "Media Arroba: " + ADC(FormatFloat(kValor, Valor(t, "MEDIA_ARROBA_ITEM")), 8));
   }
 
-  // "QUANT. DE ANIMAIS:" ... of the open totals.
   void LinhaTotais(const char* formatoTotal) {
-    TQuery* t = d_.Totais;
-    rd_.Imp(linha_, 1, "QUANT. DE ANIMAIS:");
-    rd_.Imp(linha_, 20, ADC(FormatFloat(e_.cabecas, Valor(t, e_.colunaCabecas)), 7));
-    rd_.Imp(linha_, 29, "TOTAL:");
-    rd_.Imp(linha_, 35, ADC(FormatFloat(formatoTotal, Valor(t, e_.colunaTotal)), 10));
-    rd_.Imp(linha_, 47, "Kg");
-    rd_.Imp(linha_, 51, "MEDIA:");
-    rd_.Imp(linha_, 57, ADC(FormatFloat(kValor, Valor(t, e_.colunaMedia)), 10));
-    rd_.Imp(linha_, 69, "Kg");
+    LinhaTotaisRomaneio(rd_, linha_, d_.Totais, e_.cabecas, formatoTotal);
   }
 
-  // A table: its heading, the separator, then its rows, a page check after
-  // every line.
   void Tabela(TQuery* q, const std::string& titulo, const std::function<void()>& linhaDaTabela) {
-    rd_.Imp(linha_, 1, titulo);
-    ++linha_;
-    Quebra();
-    rd_.Imp(linha_, 1, Separador(74));
-    ++linha_;
-    Quebra();
-    for (q->First(); !q->Eof(); q->Next()) {
-      linhaDaTabela();
-      ++linha_;
-      Quebra();
-    }
+    TabelaRomaneio(rd_, linha_, q, titulo, linhaDaTabela);
   }
 
   void SecaoPorEspecie(bool larga) {
     TQuery* especies = d_.Especies;
-    especies->Close();
-    especies->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
-    Faixa(especies);
-    especies->Open();
+    Abre(especies, nullptr);
     const char* peso = e_.peso;
     for (especies->First(); !especies->Eof(); especies->Next()) {
       const Variant especie = especies->FieldByName("ID_ESPECIE_GADO")->AsVariant();
       AbreTotais(especie.AsFloat());
-      linha_ += 2;
-      Quebra();
-      rd_.Imp(linha_, 1, especies->FieldByName("DESCRICAO")->AsString());
-      Quebra();
-      ++linha_;
-      rd_.Imp(linha_, 1, Separador(74));
-      ++linha_;
-      Quebra();
+      TituloEspecieRomaneio(rd_, linha_, especies->FieldByName("DESCRICAO")->AsString());
       LinhaTotais(larga ? kValor : peso);
       linha_ += 2;
       Quebra();
 
       TQuery* classes = d_.Classes;
-      Abre(classes, especie);
+      Abre(classes, &especie);
       TQuery* tipos = d_.Tipificacoes;
-      Abre(tipos, especie);
+      Abre(tipos, &especie);
       if (larga) {
         if (!classes->IsEmpty())
           Tabela(
@@ -421,23 +272,12 @@ class TRomaneio {
                });
       ++linha_;
       Quebra();
-      Tabela(tipos, AEC("TIPIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15), [&] {
-        rd_.Imp(linha_, 1, AEC(tipos->FieldByName("DESCRICAO")->AsString(), 15));
-        rd_.Imp(linha_, 16, ADC(FormatFloat(e_.quantidade, Valor(tipos, "Quantidade")), 8));
-        rd_.Imp(linha_, 24, ADC(FormatFloat(peso, Valor(tipos, "Peso")), 15));
-      });
+      TabelaTipificacaoRomaneio(rd_, linha_, tipos, e_.quantidade, peso);
       ++linha_;
       Quebra();
       TQuery* qualidades = d_.Qualidades;
-      Abre(qualidades, especie);
-      Tabela(qualidades, AEC("QUALIDADE", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15),
-             [&] {
-               rd_.Imp(linha_, 1, AEC(qualidades->FieldByName("DESCRICAO")->AsString(), 15));
-               rd_.Imp(linha_, 16,
-                       ADC(FormatFloat(e_.quantidade, Valor(qualidades, "Quantidade")), 8));
-               rd_.Imp(linha_, 24, ADC(FormatFloat(peso, Valor(qualidades, "Peso")), 15));
-               rd_.Imp(linha_, 39, ADC(FormatFloat(kValor, Valor(qualidades, "Média")), 15));
-             });
+      Abre(qualidades, &especie);
+      TabelaQualidadeRomaneio(rd_, linha_, qualidades, e_.quantidade, peso);
     }
   }
 
@@ -452,7 +292,7 @@ class TRomaneio {
     ++linha_;
     Quebra();
     TQuery* d = d_.LayoutD;
-    Abre(d, Variant(), false);
+    Abre(d, nullptr);
     for (d->First(); !d->Eof(); d->Next()) {
       rd_.Imp(linha_, 1, AEC(d->FieldByName("Espécie")->AsString(), 15));
       rd_.Imp(linha_, 16, AEC(d->FieldByName("Classificação")->AsString(), 15));
@@ -469,21 +309,8 @@ class TRomaneio {
   // "RESUMO" with the whole batch's totals, when a species was weighed in the
   // range.
   void Resumo(int largura) {
-    auto especies =
-        AbreQuery(kSqlEspeciesPesadas, {{"ID_LOTE_ABATE", Lote()},
-                                        {"PRIMEIRA_CABECA", Variant(*d_.PrimeiraCabeca)},
-                                        {"ULTIMA_CABECA", Variant(*d_.UltimaCabeca)}});
-    if (ValorOuZero(especies->FieldByName("QTDE")->AsVariant()) <= 0) return;
-    AbreTotais(0);
-    rd_.Imp(linha_, 1, "RESUMO");
-    ++linha_;
-    Quebra();
-    rd_.Imp(linha_, 1, Separador(largura));
-    ++linha_;
-    Quebra();
-    LinhaTotais(e_.peso);
-    ++linha_;
-    Quebra();
+    ResumoRomaneio(rd_, linha_, d_.Totais, Lote(), *d_.PrimeiraCabeca, *d_.UltimaCabeca, largura,
+                   e_.cabecas, e_.peso);
   }
 
   TRDprint& rd_;

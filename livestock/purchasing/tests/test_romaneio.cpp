@@ -111,6 +111,25 @@ class Romaneio : public PurchasingTest {
     });
     return Linhas(texto);
   }
+
+  // Previews the banded romaneio of the order's batch and gives every text
+  // its pages show.
+  std::vector<std::string> Visualiza() {
+    std::vector<std::string> textos;
+    ui.onModal<TF_Preview>([&](TF_Preview& p) {
+      for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
+        for (const PageItem& item : pagina.Items)
+          if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
+      p.B_Sair->userClick();
+    });
+    AbreLista();
+    NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+      d.PageControl2->SetActivePage(d.TabSheet12);
+      d.SpeedButton3->userClick();
+      SaiSemGravar(d);
+    });
+    return textos;
+  }
 };
 
 // What a page shows at a line and column.
@@ -273,19 +292,7 @@ TEST_F(Romaneio, LayoutHPreviewsTheBandedRomaneio) {
   db.exec(
       "UPDATE VORTA_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_GADO_B = 32 WHERE "
       "ID_CARCACA_PESAGEM = 1002");
-  std::vector<std::string> textos;
-  ui.onModal<TF_Preview>([&](TF_Preview& p) {
-    for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
-      for (const PageItem& item : pagina.Items)
-        if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
-    p.B_Sair->userClick();
-  });
-  AbreLista();
-  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
-    d.PageControl2->SetActivePage(d.TabSheet12);
-    d.SpeedButton3->userClick();
-    SaiSemGravar(d);
-  });
+  const std::vector<std::string> textos = Visualiza();
   auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
   EXPECT_EQ(tem("Romaneio de Abate"), 1);
   EXPECT_EQ(tem("ANTONIO DA BOA VISTA"), 1);
@@ -316,19 +323,7 @@ TEST_F(Romaneio, LayoutMPreviewsPricesTypingsAndTheCondemned) {
            "VALUES (42, 501, 'V', 11, 31, 5, 999, 1)",
        })
     db.exec(sql);
-  std::vector<std::string> textos;
-  ui.onModal<TF_Preview>([&](TF_Preview& p) {
-    for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
-      for (const PageItem& item : pagina.Items)
-        if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
-    p.B_Sair->userClick();
-  });
-  AbreLista();
-  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
-    d.PageControl2->SetActivePage(d.TabSheet12);
-    d.SpeedButton3->userClick();
-    SaiSemGravar(d);
-  });
+  const std::vector<std::string> textos = Visualiza();
   auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
   std::string todos;
   for (const std::string& t : textos) todos += t + "|";
@@ -370,19 +365,7 @@ TEST_F(Romaneio, LayoutNPreviewsTheRecordsAndTheBatchsYields) {
            "'M', 31)",
        })
     db.exec(sql);
-  std::vector<std::string> textos;
-  ui.onModal<TF_Preview>([&](TF_Preview& p) {
-    for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
-      for (const PageItem& item : pagina.Items)
-        if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
-    p.B_Sair->userClick();
-  });
-  AbreLista();
-  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
-    d.PageControl2->SetActivePage(d.TabSheet12);
-    d.SpeedButton3->userClick();
-    SaiSemGravar(d);
-  });
+  const std::vector<std::string> textos = Visualiza();
   auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
   std::string todos;
   for (const std::string& t : textos) todos += t + "|";

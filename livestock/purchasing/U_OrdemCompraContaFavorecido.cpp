@@ -116,8 +116,6 @@ constexpr int kContendo = 3;
 
 std::string Texto(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 // Stores what the dataset holds in its cache at once, in the transaction
 // that is open or in one of its own.
 void GravaCache(TQuery* q) {
@@ -268,7 +266,7 @@ TF_OrdemCompraDetalhe* TF_OrdemCompraContaFavorecido::Detalhe() const {
 TQuery* TF_OrdemCompraContaFavorecido::Linha() const { return Detalhe()->Q_AcertoContasBancarias; }
 
 void TF_OrdemCompraContaFavorecido::EditaLinha() {
-  if (!Editando(Linha())) Linha()->Edit();
+  if (!Linha()->Editing()) Linha()->Edit();
 }
 
 void TF_OrdemCompraContaFavorecido::FormCreate(TObject* Sender) {
@@ -349,7 +347,7 @@ void TF_OrdemCompraContaFavorecido::B_GravaClick(TObject*) {
     Abort();
   }
   // The register account, the supplier record and the line are one save.
-  if (Editando(linha)) {
+  if (linha->Editing()) {
     NaTransacao(*linha->Database(), [linha] {
       linha->Post();
       linha->ApplyUpdates();
@@ -361,7 +359,7 @@ void TF_OrdemCompraContaFavorecido::B_GravaClick(TObject*) {
 
 void TF_OrdemCompraContaFavorecido::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid5::FormClose(Sender, Action);
-  if (Editando(Linha())) Linha()->Cancel();
+  if (Linha()->Editing()) Linha()->Cancel();
 }
 
 }  // namespace vorta

@@ -92,6 +92,8 @@ class TDataSet : public TComponent {
   bool Active() const { return state_ != dsInactive; }
   void SetActive(bool active) { active ? Open() : Close(); }
   TDataSetState State() const { return state_; }
+  // The current row is being edited or inserted (Delphi's dsEditModes).
+  bool Editing() const { return state_ == dsEdit || state_ == dsInsert; }
   // Reloads the rows and goes back to the same row number.
   virtual void Refresh();
 

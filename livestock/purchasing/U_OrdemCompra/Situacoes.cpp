@@ -50,12 +50,10 @@ SELECT /*PRG# 3356*/ COUNT(*) QUANTIDADE
    AND I.SITUACAO = 'AM'
 )sql";
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 // The row written at once, and in edit again for what follows.
 void GravaEEdita(TQuery* ordem) {
   NaTransacao(*ordem->Database(), [&] {
-    if (Editando(ordem)) ordem->Post();
+    if (ordem->Editing()) ordem->Post();
     ordem->ApplyUpdates();
   });
   ordem->CommitUpdates();
@@ -63,7 +61,7 @@ void GravaEEdita(TQuery* ordem) {
 }
 
 void EmEdicao(TDataSet* ds) {
-  if (!Editando(ds)) ds->Edit();
+  if (!ds->Editing()) ds->Edit();
 }
 
 }  // namespace
@@ -171,7 +169,7 @@ void TF_OrdemCompra::fecharOrdemCompraGado() {
       kSqlItemAcimaTabela,
       {{"ID_ORDEM_COMPRA_GADO", MainTable->FieldByName("Número Ordem Compra")->AsVariant()}});
   const bool acimaTabela = ValorOuZero(acima->FieldByName("QUANTIDADE")->Value()) > 0;
-  if (Editando(MainTable)) {
+  if (MainTable->Editing()) {
     GravaEEdita(MainTable);
   } else {
     MainTable->Edit();

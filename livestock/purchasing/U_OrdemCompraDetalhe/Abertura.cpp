@@ -23,8 +23,6 @@ const char* const kSqlGeraRegistros = R"sql(
 Begin VORTA_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros := 1; End;
 )sql";
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 }  // namespace
 
 void TF_OrdemCompraDetalhe::FormCreate(TObject* Sender) {
@@ -144,7 +142,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   if (!Q_LoteAbate->Prepared()) Q_LoteAbate->Prepare();
   Q_LoteAbate->ParamByName("ID_ORDEM_COMPRA").SetValue(NumeroOrdem());
   Q_LoteAbate->Open();
-  if (Editando(ordem)) {
+  if (ordem->Editing()) {
     const std::pair<const char*, const char*> descricoes[] = {{"PE", "Pendente"},
                                                               {"FE", "Fechado"},
                                                               {"CA", "Cancelado"},

@@ -148,8 +148,6 @@ UPDATE /*PRG# 3362*/ VORTA_FIN.TITULO_PAGAR
  WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
 )sql";
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 std::string Texto(TField* f) { return f->IsNull() ? std::string() : f->AsString(); }
 
 // A warning box captioned "Atenção", then the silent abort.
@@ -457,7 +455,7 @@ void TF_OrdemCompraDetalhe::SpeedButton7Click(TObject*) {
       adiantamento->ApplyUpdates();
     });
   } catch (...) {
-    if (Editando(adiantamento)) adiantamento->Cancel();
+    if (adiantamento->Editing()) adiantamento->Cancel();
     adiantamento->CancelUpdates();
     throw;
   }

@@ -76,8 +76,6 @@ UPDATE /*PRG# 3362*/ VORTA_FIN.CONTA_CORRENTE_ENTIDADE
  WHERE ID_ENTIDADE = :ID_ENTIDADE
 )sql";
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 // The account type a new line holds as its code; a line read back holds
 // its name.
 Variant CodigoTipoConta(TField* tipo) {
@@ -157,7 +155,7 @@ void TF_OrdemCompraDetalhe::btn_NovoContaBancariaClick(TObject*) {
     Q_AcertoContasBancarias->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
     Q_AcertoContasBancarias->Open();
   });
-  if (!Editando(Q_AcertoContasBancarias)) Q_AcertoContasBancarias->Insert();
+  if (!Q_AcertoContasBancarias->Editing()) Q_AcertoContasBancarias->Insert();
   auto* dialogo = make<TF_OrdemCompraContaFavorecido>(this, "F_OrdemCompraContaFavorecido");
   F_OrdemCompraContaFavorecido = dialogo;
   ScopeExit libera([dialogo] { dialogo->Free(); });

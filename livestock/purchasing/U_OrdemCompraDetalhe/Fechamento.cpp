@@ -37,12 +37,10 @@ Begin vorta_pec.pkg_ordem_compra_gado.gera_aprov_modificacao_oc(:id_ordem_compra
 constexpr const char* kPerguntaPesos =
     "Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?";
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 }  // namespace
 
 void TF_OrdemCompraDetalhe::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (MainTable && Editando(MainTable) && DBEdit1->Enabled() && DBEdit1->CanFocus())
+  if (MainTable && MainTable->Editing() && DBEdit1->Enabled() && DBEdit1->CanFocus())
     DBEdit1->SetFocus();
   TF_DetailGrid5::FormClose(Sender, Action);
   // The clerk chose to go on editing: the screen and the order stay as they
@@ -69,11 +67,11 @@ void TF_OrdemCompraDetalhe::FechaOrdem() {
     Q_Atualiza_Pesos->ExecSQL();
   }
 
-  if (Editando(Q_Forma_Pagamento) && !Q_Forma_Pagamento->FieldByName("Código")->IsNull())
+  if (Q_Forma_Pagamento->Editing() && !Q_Forma_Pagamento->FieldByName("Código")->IsNull())
     Q_Forma_Pagamento->Post();
   if (Q_LoteAbatePreco->State() == dsEdit) Q_LoteAbatePreco->Post();
   if (Q_LoteAbateNegociacao->State() == dsEdit) Q_LoteAbateNegociacao->Post();
-  if (Editando(Q_LoteAbate)) Q_LoteAbate->Post();
+  if (Q_LoteAbate->Editing()) Q_LoteAbate->Post();
 
   const double modificacao = ValorOuZero(MainTable->FieldByName("ID_MODIFICA_OC")->Value());
   if (modificacao > 0 && modificacao != v_id_modifica_oc) {

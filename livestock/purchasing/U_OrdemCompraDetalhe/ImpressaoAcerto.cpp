@@ -24,16 +24,14 @@ SELECT /*PRG# 3362*/ L.NUMERO_LOTE, L.ID_LOTE_ABATE
  ORDER BY L.NUMERO_LOTE
 )sql";
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 }  // namespace
 
 void TF_OrdemCompraDetalhe::SpeedButton5Click(TObject*) {
   if (!Q_AcertoLote) Q_AcertoLote = QueryDaTela(this, "Q_AcertoLote", kSqlAcertoLote);
-  if (Editando(Q_LoteAbate)) Q_LoteAbate->Post();
+  if (Q_LoteAbate->Editing()) Q_LoteAbate->Post();
   if (Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
   if (auto* precos = FindComponent<TQuery>("Q_LoteAbatePreco")) {
-    if (precos->Active() && Editando(precos)) precos->Post();
+    if (precos->Active() && precos->Editing()) precos->Post();
     if (precos->UpdatesPending()) precos->ApplyUpdates();
   }
 

@@ -27,11 +27,7 @@
 
 namespace vorta {
 
-namespace {
-
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
-}  // namespace
+namespace {}  // namespace
 
 void TF_OrdemCompraDetalhe::MontaImpressoes() {
   auto* impressoes = make<TOrdemCompraDetalheImpressoes>(this, "Impressoes");
@@ -95,10 +91,10 @@ void TF_OrdemCompraDetalhe::MontaImpressoes() {
 void TF_OrdemCompraDetalhe::SpeedButton3Click(TObject*) {
   // Pending edits of the batch and its prices are stored before anything
   // is read for the print.
-  if (Editando(Q_LoteAbate)) Q_LoteAbate->Post();
+  if (Q_LoteAbate->Editing()) Q_LoteAbate->Post();
   if (Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
   if (auto* precos = FindComponent<TQuery>("Q_LoteAbatePreco")) {
-    if (precos->Active() && Editando(precos)) precos->Post();
+    if (precos->Active() && precos->Editing()) precos->Post();
     if (precos->UpdatesPending()) precos->ApplyUpdates();
   }
   const Variant lote = Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsVariant();

@@ -115,8 +115,6 @@ SELECT /*PRG# 3362*/ COUNT(*) QUANTIDADE
    AND USUARIO_ENCERRAMENTO IS NOT NULL
 )sql";
 
-bool Editando(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 // A refusal of the item checks: the box, then the silent abort that leaves
 // the item in edit.
 [[noreturn]] void RecusaItem(const std::string& texto, int icone = MB_ICONWARNING) {
@@ -190,7 +188,7 @@ void TF_OrdemCompraDetalhe::ComFormItem(const std::function<void()>& Acao) {
 void TF_OrdemCompraDetalhe::SpeedButton6Click(TObject*) {
   if (!Lista()->VerificaSituacao(true)) return;
   if (!SpeedButton6->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
-  if (Editando(MainTable)) {
+  if (MainTable->Editing()) {
     Grava();
     MainTable->Edit();
     Q_Forma_Pagamento->Close();
@@ -217,7 +215,7 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(TObject*) {
   LogVorta = TextoLogItem(Q_Item_Ordem_Compra_Gado);
   GravaLogAuditoria(LogVorta, "update", "F_OrdemCompraItens");
   if (!SpeedButton11->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
-  if (Editando(MainTable)) {
+  if (MainTable->Editing()) {
     Grava();
     MainTable->Edit();
     Q_Forma_Pagamento->Close();
@@ -239,7 +237,7 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(TObject*) {
   LogVorta = TextoLogItem(Q_Item_Ordem_Compra_Gado);
   GravaLogAuditoria(LogVorta, "update", "F_OrdemCompraItens");
   if (!SpeedButton13->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
-  if (Editando(MainTable)) {
+  if (MainTable->Editing()) {
     Grava();
     MainTable->Edit();
   }
@@ -469,7 +467,7 @@ void TF_OrdemCompraDetalhe::CalculaTotais() {
   Q_Totais->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
   Q_Totais->Open();
   TQuery* ordem = MainTable;
-  if (!Editando(ordem)) ordem->Edit();
+  if (!ordem->Editing()) ordem->Edit();
   auto total = [this](const char* campo) { return Num(Q_Totais, campo); };
   for (const char* campo : {"ALIQUOTA_FUNRURAL", "ALIQUOTA_ICMS", "REDUCAO_ICMS"})
     ordem->FieldByName(campo)->SetAsFloat(0);

@@ -189,14 +189,12 @@ constexpr const char* kInterrompido = "\rProcesso Interrompido";
   Abort();
 }
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 }  // namespace
 
 void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(TObject*) {
   vLiberandoFaturamento = true;
   ScopeExit fim([this] { vLiberandoFaturamento = false; });
-  if (Editando(Q_LoteAbatePreco)) Q_LoteAbatePreco->Post();
+  if (Q_LoteAbatePreco->Editing()) Q_LoteAbatePreco->Post();
   if (MainTable->State() == dsEdit) {
     Grava();
     MainTable->Edit();

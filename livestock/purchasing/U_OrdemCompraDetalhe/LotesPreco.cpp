@@ -127,8 +127,6 @@ constexpr const char* kLoteLiberado =
     "Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o "
     "Faturamento. Por favor, verifique.";
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 // A cached dataset's changes reach the database at once.
 void GravaNoBanco(TQuery* q) {
   if (!q->UpdatesPending()) return;
@@ -382,7 +380,7 @@ void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const std::string& Situacao) {
 
 void TF_OrdemCompraDetalhe::AtualizaPesoLiquido() {
   TQuery* p = Q_LoteAbatePreco;
-  if (!Editando(p)) return;
+  if (!p->Editing()) return;
   auto num = [p](const char* nome) { return ValorOuZero(p->FieldByName(nome)->Value()); };
   TField* liquido = p->FieldByName("PESO_LIQUIDO");
   if (Num(MainTable, "Peso Morto") != 1) {
@@ -424,7 +422,7 @@ void TF_OrdemCompraDetalhe::ValidaColunaPreco(const char* Campo, const std::stri
   // Typing in a cell puts the row into edit, as the grid does at the first
   // key.
   if (p->State() == dsBrowse && !p->IsEmpty()) p->Edit();
-  const bool editando = Editando(p);
+  const bool editando = p->Editing();
   const bool emEdicao = p->State() == dsEdit;
   auto num = [p](const char* nome) { return ValorOuZero(p->FieldByName(nome)->Value()); };
   const double v = TextoParaValor(Valor, 0);
@@ -495,7 +493,7 @@ void TF_OrdemCompraDetalhe::PesquisaColunaPreco(const char* Campo) {
     else
       codigo = F_PesquisaGlobal5->Open(kSqlPesquisaQualidade, 1, "", pgWordSearch, 3, 2);
     if (codigo.IsNull()) return;
-    if (!Editando(p)) p->Edit();
+    if (!p->Editing()) p->Edit();
     if (campo == "CLASSIFICACAO") {
       auto c = AbreQuery(kSqlClassificacao, {{"ID_CLASSIFICACAO_PESAGEM", codigo}});
       p->FieldByName("ID_CLASSIFICACAO_PESAGEM")->SetValue(codigo);
@@ -554,7 +552,7 @@ void TF_OrdemCompraDetalhe::IniciaAlteracaoPrecos(bool Conectou) {
     Q_Funcionario->Open();
     permite_alterar_precos_lote = Num(Q_Funcionario, "PERMITE_ALTERAR_PRECOS_LOTE") == 1 &&
                                   Num(Lista()->Q_Parametro_Compra, "CONTROLE_DESCONTO") == 0;
-    if (!Q_LoteAbatePreco->IsEmpty() && !Editando(Q_LoteAbatePreco)) Q_LoteAbatePreco->Edit();
+    if (!Q_LoteAbatePreco->IsEmpty() && !Q_LoteAbatePreco->Editing()) Q_LoteAbatePreco->Edit();
     ConfiguraEdicaoPrecos(true);
     if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
   } else {
@@ -612,7 +610,7 @@ void TF_OrdemCompraDetalhe::BloqueiaEdicaoPrecos() {
 void TF_OrdemCompraDetalhe::GravaLotesPendentes() {
   for (TQuery* q : {Q_LoteAbate, Q_LoteAbatePreco}) {
     if (!q->Active()) continue;
-    if (Editando(q)) q->Post();
+    if (q->Editing()) q->Post();
     GravaNoBanco(q);
   }
 }

@@ -187,8 +187,6 @@ void Propriedade(int chave, const Variant& propriedade) {
   if (ValorOuZero(propriedade) != 0) InsereClausulaIn(chave, propriedade);
 }
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 // An id as the service's client takes it: its digits, "" for none.
 std::string IdTexto(const Variant& id) {
   return id.IsNull() ? std::string() : FormatFloat("0", id.AsFloat());
@@ -396,7 +394,7 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(TObject* Sender) {
 void TF_OrdemCompraDetalhe::Solicita(TObject* Sender, std::unique_ptr<tNicePlanetAPI>& api) {
   TQuery* ordem = MainTable;
   TQuery* lista = Q_OrdemCompraMonitoramento;
-  if (Editando(ordem)) {
+  if (ordem->Editing()) {
     ordem->Post();
     ordem->Edit();
   }
@@ -440,7 +438,7 @@ void TF_OrdemCompraDetalhe::Solicita(TObject* Sender, std::unique_ptr<tNicePlane
         car(alvo), unidade, numero, lista->FieldByName("ID_SOLICITACAO")->AsString(), true,
         prioridade, " ", IdTexto(alvo));
     if (m.idSolicitacao.empty()) return;
-    if (!Editando(ordem)) ordem->Edit();
+    if (!ordem->Editing()) ordem->Edit();
     lista->Edit();
     GravaSituacao(lista, m);
     Texto(lista, "ID_SOLICITACAO", m.idSolicitacao);
@@ -466,7 +464,7 @@ void TF_OrdemCompraDetalhe::Solicita(TObject* Sender, std::unique_ptr<tNicePlane
   dialogo->DefinePrioridade(prioridade);
   dialogo->ShowModal();
   if (!dialogo->vConfirmaSolicitacao) Abort();
-  if (!Editando(ordem)) ordem->Edit();
+  if (!ordem->Editing()) ordem->Edit();
   ordem->FieldByName("PRIORIDADE_SOLICITACAO")
       ->SetAsFloat(dialogo->PrioridadeEscolhida() == "1" ? 1 : 0);
   const std::string observacao = dialogo->edtObservacao->Text();
@@ -520,7 +518,7 @@ void TF_OrdemCompraDetalhe::Consulta(std::unique_ptr<tNicePlanetAPI>& api) {
       IdTexto(NumeroOrdem()), solicitacao, true,
       IdTexto(ordem->FieldByName("PRIORIDADE_SOLICITACAO")->Value()), " ", "0");
   if (!m.idSolicitacao.empty()) {
-    if (!Editando(ordem)) ordem->Edit();
+    if (!ordem->Editing()) ordem->Edit();
     lista->Edit();
     GravaSituacao(lista, m);
     lista->Post();
@@ -532,7 +530,7 @@ void TF_OrdemCompraDetalhe::Consulta(std::unique_ptr<tNicePlanetAPI>& api) {
   const std::string monitoramento = chave->FieldByName("ID_MONITORAMENTO")->AsString();
   if (monitoramento.empty()) return;
   const bool principal = Num(lista, "PROPRIEDADE_PRINCIPAL") == 1;
-  if (!Editando(ordem)) ordem->Edit();
+  if (!ordem->Editing()) ordem->Edit();
   Grava();
   ordem->Edit();
   ordem->FieldByName(principal ? "NUMERO_MONITORAMENTO_TAC" : "NUMERO_MONIT_TAC_RECEB")

@@ -91,8 +91,6 @@ SELECT /*PRG# 3362*/ SEQUENCIAL_ESPECIE_TITULO "Código", CODIGO_ESPECIE "Sigla"
 // The grid's columns.
 constexpr int kCodigo = 0, kFormaPag = 2, kEspecie = 3, kData = 4, kPercentual = 5;
 
-bool Editando(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 [[noreturn]] void RecusaForma(const std::string& texto, const std::string& titulo = "Atenção",
                               int icone = MB_ICONWARNING) {
   Application().MessageBox(texto, titulo, MB_OK | icone);
@@ -241,7 +239,7 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforePost(TDataSet& ds) {
   if (descricao == "A Prazo") campo("FORMA_PAGAMENTO")->SetAsString("PR");
 
   // 4
-  trataColunaPagamento = !(DBGrid14->SelectedIndex() == kPercentual && Editando(&ds));
+  trataColunaPagamento = !(DBGrid14->SelectedIndex() == kPercentual && ds.Editing());
 
   // 5
   if (!campo("Data")->IsNull() && campo("Data")->AsDateTime() < abate)
@@ -317,7 +315,7 @@ void TF_OrdemCompraDetalhe::DBGrid14ColExit(TObject*) {
     return;
   }
   TQuery* formas = Q_Forma_Pagamento;
-  if (!formas->Active() || !Editando(formas)) return;
+  if (!formas->Active() || !formas->Editing()) return;
   auto campo = [formas](const char* nome) { return formas->FieldByName(nome); };
   const TDateTime abate = MainTable->FieldByName("Data Abate")->AsDateTime();
   switch (DBGrid14->SelectedIndex()) {
@@ -378,7 +376,7 @@ void TF_OrdemCompraDetalhe::DBGrid14ColExit(TObject*) {
 
 // F3 searches the condition or the title species of the row being edited.
 void TF_OrdemCompraDetalhe::DBGrid14KeyDown(TObject*, Word& Key, TShiftState) {
-  if (Key != VK_F3 || !Editando(Q_Forma_Pagamento)) return;
+  if (Key != VK_F3 || !Q_Forma_Pagamento->Editing()) return;
   const int coluna = DBGrid14->SelectedIndex();
   if (coluna == kCodigo) {
     const Variant codigo = F_PesquisaGlobal5->Open(kPesquisaCondicao, 1, "", pgWordSearch, 3, 2);

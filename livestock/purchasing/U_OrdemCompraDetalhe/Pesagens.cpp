@@ -29,8 +29,6 @@ SELECT /*PRG# 3362*/ COUNT(*) QUANTIDADE
  WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
 )sql";
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 // The settlement's supervisor login (TF_LoginFaturamento) answers whether
 // it connected; the settlement screens are not carried.
 bool LoginFaturamento() {
@@ -71,7 +69,7 @@ void TF_OrdemCompraDetalhe::Visualizar1Click(TObject*) {
 
 void TF_OrdemCompraDetalhe::SpeedButton39Click(TObject*) {
   if (!SpeedButton39->Enabled()) return;
-  if (Editando(MainTable)) {
+  if (MainTable->Editing()) {
     Grava();
     MainTable->Edit();
   }

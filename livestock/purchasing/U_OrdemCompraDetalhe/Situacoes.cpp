@@ -107,10 +107,8 @@ void Executa(const char* sql, TQuery* Query) {
 // compared as the database adds them, not as binary fractions do.
 double Percentual(double valor) { return std::round(valor * 1e6) / 1e6; }
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 void PoeEmEdicao(TDataSet* ds) {
-  if (!Editando(ds)) ds->Edit();
+  if (!ds->Editing()) ds->Edit();
 }
 
 }  // namespace
@@ -254,14 +252,14 @@ bool TF_OrdemCompraDetalhe::ValidaAlteracaoValorNegociado() {
 
 void TF_OrdemCompraDetalhe::SpeedButton25Click(TObject*) {
   TF_OrdemCompra* lista = Lista();
-  if (Editando(MainTable)) {
+  if (MainTable->Editing()) {
     Grava();
     MainTable->Edit();
   }
   const bool desfaz = MainTable->FieldByName("Situação")->AsString() == "FE";
   if (desfaz && !lista->ValidaPlanejamentos()) return;
   lista->validaFormaPagamento(NumeroOrdem());
-  if (Editando(Q_LoteAbate)) Q_LoteAbate->Post();
+  if (Q_LoteAbate->Editing()) Q_LoteAbate->Post();
   if (Q_LoteAbate->Active() && Q_LoteAbate->UpdatesPending()) {
     NaTransacao(*Q_LoteAbate->Database(), [&] { Q_LoteAbate->ApplyUpdates(); });
     Q_LoteAbate->CommitUpdates();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/Rotinas.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -170,6 +171,11 @@ TQuery* QueryDaTela(TComponent* Owner, const std::string& Nome, const std::strin
   q->DatabaseName = "Data_Base";
   if (!SQL.empty()) q->SQL.SetText(SQL);
   return q;
+}
+
+double NumeroCampo(TDataSet* DataSet, const char* Campo) {
+  if (!DataSet || !DataSet->Active() || DataSet->IsEmpty()) return 0;
+  return ValorOuZero(DataSet->FieldByName(Campo)->Value());
 }
 
 bool IdentificadorValido(const std::string& Nome) {

@@ -83,6 +83,9 @@ Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas);
 // A query of the form Owner on "Data_Base", found by its Nome among the
 // form's components, holding SQL (none when empty).
 TQuery* QueryDaTela(TComponent* Owner, const std::string& Nome, const std::string& SQL = "");
+// A numeric column of the dataset's current row; 0 when the dataset is
+// missing, closed or empty, or the value is null (so "= 1" tests a flag).
+double NumeroCampo(TDataSet* DataSet, const char* Campo);
 // An open query on "Data_Base" holding SQL (written by the program), with
 // the given values bound to its params by name; owned by the caller.
 Owned<TQuery> AbreQuery(const std::string& SQL,

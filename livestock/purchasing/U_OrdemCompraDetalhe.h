@@ -840,8 +840,6 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   Variant Pesquisa(const char* SQL, std::vector<std::pair<std::string, Variant>> Params = {});
   Variant PesquisaPecuarista();
   Variant PesquisaPropriedade(const Variant& Proprietario);
-  // A numeric column of a row, 0 when null ("= 1" compares with this).
-  static double Num(TDataSet* DataSet, const char* Campo);
 };
 
 extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;

@@ -30,11 +30,6 @@ SELECT /*PRG# 3362*/ CODIGO_RACA "Código", DESCRICAO "Descrição"
   FROM VORTA_PEC.RACA
 )sql";
 
-double Numero(TDataSet* ds, const char* campo) {
-  if (!ds || !ds->Active() || ds->IsEmpty()) return 0;
-  return ValorOuZero(ds->FieldByName(campo)->Value());
-}
-
 }  // namespace
 
 TF_OrdemCompraItens::TF_OrdemCompraItens(TComponent* owner) : TF_DetailGrid5(owner) {
@@ -113,7 +108,8 @@ void TF_OrdemCompraItens::HabilitaCampos() {
   const bool emModificacao = ordem->FieldByName("Situação")->AsString() == "FE" &&
                              ValorOuZero(ordem->FieldByName("ID_MODIFICA_OC")->Value()) > 0;
   const bool inclui = detalhe->habilitaBotaoInclui();
-  const bool especieNegociada = Numero(detalhe->Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC") != 0;
+  const bool especieNegociada =
+      NumeroCampo(detalhe->Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC") != 0;
   // An item already negotiated keeps its breed, species and weight.
   const bool trava = alterando && (emModificacao || (inclui && !especieNegociada));
   for (TControl* c : std::initializer_list<TControl*>{DBEdit5, b_raca, DBEdit1, SpeedButton12,

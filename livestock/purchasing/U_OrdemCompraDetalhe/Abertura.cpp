@@ -66,7 +66,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   AtualizaComissaoItens();
 
   // 3
-  const bool validade = Num(ordem, "UTILIZA_VALIDADE_OC") == 1;
+  const bool validade = NumeroCampo(ordem, "UTILIZA_VALIDADE_OC") == 1;
   lblValidadeOc->SetVisible(validade);
   DBTextValidade->SetVisible(validade);
   pnlOrdemRecebimento->SetVisible(ValorOuZero(ValorConfiguracao("UTILIZA_ORDEM_RECEBIMENTO")) == 1);
@@ -80,8 +80,8 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   compra->Close();
   compra->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
   compra->Open();
-  const bool pesoVivo = Num(compra, "VISUALIZA_NEGOCIACAO_PESO_VIVO") == 1;
-  const bool porLote = Num(compra, "NEGOCIACAO_PESO_VIVO_LOTE") == 1;
+  const bool pesoVivo = NumeroCampo(compra, "VISUALIZA_NEGOCIACAO_PESO_VIVO") == 1;
+  const bool porLote = NumeroCampo(compra, "NEGOCIACAO_PESO_VIVO_LOTE") == 1;
   TabPesoVivo->TabVisible = pesoVivo && !porLote;
   TabPesoVivoLote->TabVisible = pesoVivo && porLote;
 
@@ -89,7 +89,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   Q_Funcionario->Close();
   Q_Funcionario->ParamByName("USERNAME").SetAsString(UsuarioAtual());
   Q_Funcionario->Open();
-  DBCheckBox1->SetVisible(Num(compra, "VISUALIZA_COMPRA_TRANSFERENCIA") == 1);
+  DBCheckBox1->SetVisible(NumeroCampo(compra, "VISUALIZA_COMPRA_TRANSFERENCIA") == 1);
 
   // 6
   if (lista->form == "O") MostraAbaLotesPorPermissao();
@@ -118,10 +118,11 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   Q_ContratoVenda->Open();
 
   // 8
-  DBCheckBox4->Caption =
-      Num(Q_Parametros, "UTILIZA_ALIQUOTA_DESCONTO") == 1 ? "Funrural Livre" : "Desconto Livre";
+  DBCheckBox4->Caption = NumeroCampo(Q_Parametros, "UTILIZA_ALIQUOTA_DESCONTO") == 1
+                             ? "Funrural Livre"
+                             : "Desconto Livre";
   DBCheckDesconsideraDespesaAcessoria->SetVisible(
-      Num(Q_Parametros, "IMPRIME_DESPESAS_ACESSORIAS_OC") != 0);
+      NumeroCampo(Q_Parametros, "IMPRIME_DESPESAS_ACESSORIAS_OC") != 0);
 
   // 9
   if (lista->form == "O") {
@@ -199,13 +200,13 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   TravaAprovacao(true);
 
   // 15
-  const bool bonus = Num(compra, "PROGRAMA_BONUS") == 1;
+  const bool bonus = NumeroCampo(compra, "PROGRAMA_BONUS") == 1;
   DBCheckBox5->SetVisible(bonus);
   cxGrid2DBTableView1->GetColumnByFieldName("HABILITADO_UE")->Visible = bonus;
   Panel3->SetVisible(bonus);
   cxGrid2DBTableView1->GetColumnByFieldName("ESPECIE")->Width = bonus ? 54 : 154;
   Label75->Caption = bonus ? "Valor Bruto" : "Valor Total";
-  const bool liquido = bonus || Num(Q_Parametros, "IMPRIME_INSS") == 1;
+  const bool liquido = bonus || NumeroCampo(Q_Parametros, "IMPRIME_INSS") == 1;
   Label26->SetVisible(liquido);
   DBText19->SetVisible(liquido);
 
@@ -215,7 +216,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   // 17
   LbCar->SetVisible(true);
   DBCar->SetVisible(true);
-  Panel5->SetVisible(Num(compra, "INFORMAR_COMPRADOR_OC") == 1);
+  Panel5->SetVisible(NumeroCampo(compra, "INFORMAR_COMPRADOR_OC") == 1);
   if (DBEdit7->CanFocus())
     DBEdit7->SetFocus();
   else if (DBEdit1->CanFocus())
@@ -245,12 +246,12 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   // The slaughter responsible of a slaughter for another owner shows.
   PNL_ResponsavelAbate->SetVisible(campo("TIPO_ABATE")->AsString() == "T");
   ConfiguraMonitoramento();
-  tabApiIntegracao->TabVisible = Num(lista->Q_Empresa, "UTILIZA_INTEG_API_CORVELLA") == 1;
+  tabApiIntegracao->TabVisible = NumeroCampo(lista->Q_Empresa, "UTILIZA_INTEG_API_CORVELLA") == 1;
 
   // 23
   PageControl2->SetActivePage(TabSheet2);
-  gbNegociacaoMercadoFuturo->SetVisible(Num(compra, "ACEITE_NEGOCIACAO_FUTURA") == 1);
-  if (Num(ordem, "NEGOCIACAO_MERCADO_FUTURO") == 1) {
+  gbNegociacaoMercadoFuturo->SetVisible(NumeroCampo(compra, "ACEITE_NEGOCIACAO_FUTURA") == 1);
+  if (NumeroCampo(ordem, "NEGOCIACAO_MERCADO_FUTURO") == 1) {
     HabilitaNegociacaoMercadoFuturo(true);
   } else {
     txtDescricaoSituacaoMercadoFuturo->SetVisible(false);
@@ -263,7 +264,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   DBCheckRastreado->ReadOnly = true;
   HabilitaTipoAbate();
   PageControl1->SetActivePage(TabGeral);
-  TabSheetPesoVivo->TabVisible = Num(ordem, "Peso Morto") == 0;
+  TabSheetPesoVivo->TabVisible = NumeroCampo(ordem, "Peso Morto") == 0;
   PageControlPrecosLote->SetActivePage(TabSheetPesoMorto);
 
   // 25
@@ -272,7 +273,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
     Q_LoteAbateNegociacao->ParamByName("ID_ORDEM_COMPRA").SetValue(NumeroOrdem());
     Q_LoteAbateNegociacao->Open();
   }
-  const bool guias = Num(compra, "INFORMAR_GUIA_RECOLHIMENTO") == 1;
+  const bool guias = NumeroCampo(compra, "INFORMAR_GUIA_RECOLHIMENTO") == 1;
   TbS_GuiaRecolhimentoICMS->TabVisible = guias;
   if (guias) {
     Qr_OrdemComprasGuia->Close();

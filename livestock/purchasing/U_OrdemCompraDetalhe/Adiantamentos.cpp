@@ -236,8 +236,9 @@ void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {
     q->Open();
   }
   const std::string situacao = MainTable->FieldByName("Situação")->AsString();
-  const bool bloqueada = (Num(Q_Parametros, "APROVACAO_ORDEM_COMPRA") == 1 && situacao == "AP") ||
-                         situacao == "RE" || situacao == "CA";
+  const bool bloqueada =
+      (NumeroCampo(Q_Parametros, "APROVACAO_ORDEM_COMPRA") == 1 && situacao == "AP") ||
+      situacao == "RE" || situacao == "CA";
   for (TSpeedButton* b : {SpeedButton18, SpeedButton19, SpeedButton20}) b->SetEnabled(!bloqueada);
   const bool temAdiantamento = !Q_Adiantamento->IsEmpty();
   SpeedButton7->SetEnabled(temAdiantamento);
@@ -423,7 +424,7 @@ void TF_OrdemCompraDetalhe::SpeedButton7Click(TObject*) {
     novo.emplace_back("CODIGO_FORNECEDOR", fornecedor->FieldByName("CODIGO_FORNECEDOR")->Value());
     novo.emplace_back("Razao_Social_Fornecedor", fornecedor->FieldByName("RAZAO_SOCIAL")->Value());
   }
-  const bool aprovacao = Num(Lista()->Q_Parametros, "APROVACAO_ORDEM_COMPRA") == 1;
+  const bool aprovacao = NumeroCampo(Lista()->Q_Parametros, "APROVACAO_ORDEM_COMPRA") == 1;
   for (auto& valor : std::vector<std::pair<std::string, Variant>>{
            {"DATA_EMISSAO", Variant(DataHoraServidor())},
            {"DATA_VENCIMENTO_ORIGINAL", campo("Data Pagamento")->Value()},

@@ -88,11 +88,12 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(TQuery* Query) {
         case Estado::Mantem:
           return atual;
         case Estado::DireitoCancelar:
-          return Num(Q_Funcionario, "CANCELAR_ORDEM_COMPRA_GADO") == 1;
+          return NumeroCampo(Q_Funcionario, "CANCELAR_ORDEM_COMPRA_GADO") == 1;
         case Estado::DireitoAprovar:
-          return Num(Q_Parametros, "APROVACAO_ORDEM_COMPRA") == 1 && Lista()->DireitoAprovacao();
+          return NumeroCampo(Q_Parametros, "APROVACAO_ORDEM_COMPRA") == 1 &&
+                 Lista()->DireitoAprovacao();
         case Estado::DireitoDesconto:
-          return Num(Q_Funcionario, "ALTERA_TAB_DESCONTO_GADO") == 1;
+          return NumeroCampo(Q_Funcionario, "ALTERA_TAB_DESCONTO_GADO") == 1;
       }
       return atual;
     };
@@ -152,7 +153,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(TQuery* Query) {
 }
 
 void TF_OrdemCompraDetalhe::TravaAprovacao(bool naAbertura) {
-  if (Num(Q_Parametros, "APROVACAO_ORDEM_COMPRA") != 1) return;
+  if (NumeroCampo(Q_Parametros, "APROVACAO_ORDEM_COMPRA") != 1) return;
   const std::string situacao = MainTable->FieldByName("Situação")->AsString();
   if (situacao != "AP" && situacao != "RE" && situacao != "FE") return;
   SpeedButton6->SetEnabled(habilitaBotaoInclui());
@@ -163,7 +164,8 @@ void TF_OrdemCompraDetalhe::TravaAprovacao(bool naAbertura) {
   bool travaPagamento = situacao == "AP" || situacao == "RE";
   // On opening a received order locks its payment forms only once its
   // current batch is in a closed settlement.
-  if (naAbertura && situacao == "RE") travaPagamento = Num(Q_LoteAbate, "EXISTE_ACERTO") == 1;
+  if (naAbertura && situacao == "RE")
+    travaPagamento = NumeroCampo(Q_LoteAbate, "EXISTE_ACERTO") == 1;
   if (travaPagamento) {
     SpeedButton15->SetEnabled(false);
     SpeedButton16->SetEnabled(false);
@@ -172,7 +174,7 @@ void TF_OrdemCompraDetalhe::TravaAprovacao(bool naAbertura) {
   DBDateEmbarque->SetEnabled(false);
   DBDateAbate->SetEnabled(false);
   DBGrid14->ReadOnly = true;
-  const bool bloqueia = Num(Q_Parametros, "BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
+  const bool bloqueia = NumeroCampo(Q_Parametros, "BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
   for (TControl* c : std::initializer_list<TControl*>{cxDBRadioGroup1, DBCheckBox2,
                                                       cxDBRadioGroupNegociacao, DBEdit4, b_moeda})
     c->SetEnabled(!bloqueia);

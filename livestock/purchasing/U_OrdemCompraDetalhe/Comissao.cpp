@@ -88,7 +88,7 @@ void TF_OrdemCompraDetalhe::AtualizaComissaoItens() {
   const bool modificando = CampoOrdem("Situação")->AsString() == "FE" &&
                            ValorOuZero(CampoOrdem("ID_MODIFICA_OC")->Value()) > 0;
   if (!modificando &&
-      !(habilitaBotaoInclui() && Num(Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC") == 0))
+      !(habilitaBotaoInclui() && NumeroCampo(Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC") == 0))
     return;
 
   const int assessor = static_cast<int>(ValorOuZero(CampoOrdem("Código Assessor")->Value()));
@@ -114,7 +114,7 @@ void TF_OrdemCompraDetalhe::AtualizaComissaoItens() {
 // ---- the funrural rate -----------------------------------------------------------
 
 void TF_OrdemCompraDetalhe::MostraLinhaFunrural() {
-  const bool inss = Num(Q_Parametros, "IMPRIME_INSS") == 1;
+  const bool inss = NumeroCampo(Q_Parametros, "IMPRIME_INSS") == 1;
   for (TControl* c : std::initializer_list<TControl*>{Label27, lblPercentualFunrural,
                                                       DBTextValorFunrural, lblFunrural})
     c->SetVisible(inss);
@@ -127,7 +127,7 @@ void TF_OrdemCompraDetalhe::MostraLinhaFunrural() {
                                                           DBTextValorFunrural, lblFunrural})
         c->SetVisible(false);
     } else {
-      lblFunrural->Caption = FloatToStr(Num(Q_Parametros, "FUNRURAL_PESSOA_FISICA"));
+      lblFunrural->Caption = FloatToStr(NumeroCampo(Q_Parametros, "FUNRURAL_PESSOA_FISICA"));
       Label27->Caption = Q_Parametros->FieldByName("DESCRICAO_FUNRURAL")->AsString();
     }
   }
@@ -145,9 +145,9 @@ void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural() {
   if (incidencia.empty()) incidencia = "R";
   double aliquota = 0;
   if (incidencia == "R")
-    aliquota = Num(Q_Parametros, pecuarista->FieldByName("TIPO_PESSOA")->AsString() != "F"
-                                     ? "FUNRURAL_PESSOA_JURIDICA"
-                                     : "FUNRURAL_PESSOA_FISICA");
+    aliquota = NumeroCampo(Q_Parametros, pecuarista->FieldByName("TIPO_PESSOA")->AsString() != "F"
+                                             ? "FUNRURAL_PESSOA_JURIDICA"
+                                             : "FUNRURAL_PESSOA_FISICA");
   else if (incidencia == "F")
     aliquota = ValorOuZero(pecuarista->FieldByName("ALIQUOTA_FUNRURAL")->Value());
   else

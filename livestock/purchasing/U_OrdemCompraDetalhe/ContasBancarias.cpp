@@ -130,7 +130,8 @@ void TF_OrdemCompraDetalhe::MontaContasBancarias() {
 }
 
 void TF_OrdemCompraDetalhe::AtivaContasBancarias() {
-  tabContaBancaria->TabVisible = Num(Lista()->Q_Parametro_Compra, "CONTA_BANCARIA_FAVORECIDO") == 1;
+  tabContaBancaria->TabVisible =
+      NumeroCampo(Lista()->Q_Parametro_Compra, "CONTA_BANCARIA_FAVORECIDO") == 1;
   Q_AcertoContasBancarias->Close();
   Q_AcertoContasBancarias->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
   Q_AcertoContasBancarias->Open();

@@ -169,7 +169,7 @@ TComissaoEspecie TF_OrdemCompraDetalhe::ComissaoDoAssessor() {
 // ---- the buttons ------------------------------------------------------------------------
 
 bool TF_OrdemCompraDetalhe::validarLoteEncerradoComNegociacaoOC() {
-  if (Num(Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC") != 1) return true;
+  if (NumeroCampo(Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC") != 1) return true;
   auto q = AbreQuery(kSqlLoteEncerrado, {{"ID_ORDEM_COMPRA_GADO", NumeroOrdem()}});
   if (Numero(q, "QUANTIDADE") == 0) return true;
   Application().MessageBox("Atenção!! O Lote já foi encerrado.", "Atenção", MB_OK | MB_ICONWARNING);
@@ -313,7 +313,7 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
   SituacaoPrecoItem(ds);
 
   // 8
-  if (Num(compra, "VALIDAR_COTA_OC") != 2) {
+  if (NumeroCampo(compra, "VALIDAR_COTA_OC") != 2) {
     const std::string situacao = campo("SITUACAO")->AsString();
     campo("DESCRICAO_SITUACAO")
         ->SetAsString(situacao == "O"   ? "Ok"
@@ -322,7 +322,7 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
   }
 
   // 9
-  if (Num(compra, "CONTROLE_DESCONTO") == 1) {
+  if (NumeroCampo(compra, "CONTROLE_DESCONTO") == 1) {
     if (inserindo) {
       InsereTabelaDescontoEspecie(empresa, especie, NumeroOrdem());
     } else if (mudouEspecie) {
@@ -354,14 +354,16 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
 void TF_OrdemCompraDetalhe::SituacaoPrecoItem(TDataSet& ds) {
   TQuery* ordem = MainTable;
   TQuery* compra = Lista()->Q_Parametro_Compra;
-  const double validar = Num(compra, "VALIDAR_COTA_OC");
+  const double validar = NumeroCampo(compra, "VALIDAR_COTA_OC");
   const Variant especie = ds.FieldByName("Código")->AsVariant();
   const double preco = ValorOuZero(ds.FieldByName("Valor Arroba")->Value());
   auto situacao = [&ds](const char* codigo) { ds.FieldByName("SITUACAO")->SetAsString(codigo); };
 
   if (validar == 1) {
     const Variant data =
-        ordem->FieldByName(Num(compra, "COTA_ABATE_DATA_DIGITACAO") != 0 ? "Data" : "Data Abate")
+        ordem
+            ->FieldByName(NumeroCampo(compra, "COTA_ABATE_DATA_DIGITACAO") != 0 ? "Data"
+                                                                                : "Data Abate")
             ->AsVariant();
     const Variant empresa = ordem->FieldByName("Empresa")->AsVariant();
     const std::string forma = ds.FieldByName("FORMA_PAGAMENTO")->AsString();
@@ -422,8 +424,8 @@ void TF_OrdemCompraDetalhe::SituacaoPrecoItem(TDataSet& ds) {
           " não localizada na Tabela de Preço Originação " + tabela.AsString() + " - " +
           BuscaValorCampo("VORTA_PEC.PRECO_ORIGINACAO", "DESCRICAO", "ID_PRECO_ORIGINACAO", tabela)
               .AsString());
-    const double base = Num(QPrecoOriginacaoItem, "VALOR_BASE");
-    const double margem = Num(QPrecoOriginacaoItem, "VALOR_MARGEM_NEGOCIACAO");
+    const double base = NumeroCampo(QPrecoOriginacaoItem, "VALOR_BASE");
+    const double margem = NumeroCampo(QPrecoOriginacaoItem, "VALOR_MARGEM_NEGOCIACAO");
     const char* codigo = "AM";
     const char* texto = "Preço Acima da Margem";
     if (preco <= base) {
@@ -441,7 +443,7 @@ void TF_OrdemCompraDetalhe::SituacaoPrecoItem(TDataSet& ds) {
 void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterPost(TDataSet&) { CalculaTotais(); }
 
 void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforeDelete(TDataSet& ds) {
-  if (Num(Lista()->Q_Parametro_Compra, "CONTROLE_DESCONTO") != 1) return;
+  if (NumeroCampo(Lista()->Q_Parametro_Compra, "CONTROLE_DESCONTO") != 1) return;
   RemoveTabelaDescontoEspecie(MainTable->FieldByName("Empresa")->AsVariant(),
                               ds.FieldByName("Código")->OldValue(), NumeroOrdem(),
                               ds.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO")->OldValue());
@@ -468,7 +470,7 @@ void TF_OrdemCompraDetalhe::CalculaTotais() {
   Q_Totais->Open();
   TQuery* ordem = MainTable;
   if (!ordem->Editing()) ordem->Edit();
-  auto total = [this](const char* campo) { return Num(Q_Totais, campo); };
+  auto total = [this](const char* campo) { return NumeroCampo(Q_Totais, campo); };
   for (const char* campo : {"ALIQUOTA_FUNRURAL", "ALIQUOTA_ICMS", "REDUCAO_ICMS"})
     ordem->FieldByName(campo)->SetAsFloat(0);
   ordem->FieldByName("Valor Total")->SetAsFloat(total("VALOR_TOTAL"));

@@ -229,7 +229,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(TObject*) {
     return;
   }
   // 7
-  if (Num(Lista()->Q_Parametro_Compra, "CONTROLE_DESCONTO") == 1) {
+  if (NumeroCampo(Lista()->Q_Parametro_Compra, "CONTROLE_DESCONTO") == 1) {
     auto falta = AbreQuery(kSqlVerificaTabelaDesconto, {{"id_ordem_compra_gado", NumeroOrdem()}});
     if (!falta->IsEmpty())
       Interrompe(
@@ -240,7 +240,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(TObject*) {
           falta->FieldByName("QUALIDADE")->AsString() + "\r" + "Processo Interrompido");
   }
   // 8
-  const bool pesoMorto = Num(MainTable, "Peso Morto") != 0;
+  const bool pesoMorto = NumeroCampo(MainTable, "Peso Morto") != 0;
   auto precos = AbreQuery(
       kSqlVerificaPrecos,
       {{"TIPO_PESO", Variant(std::string(pesoMorto ? "M" : "V"))}, {"id_lote_abate", lote}});
@@ -337,8 +337,8 @@ bool TF_OrdemCompraDetalhe::VerificaLoteEncerrado(const Variant& Lote) {
 
 void TF_OrdemCompraDetalhe::ValidaCotaLiberacaoPreco() {
   TQuery* compra = Lista()->Q_Parametro_Compra;
-  const double validaCota = Num(compra, "VALIDAR_COTA_OC");
-  if (!(Num(compra, "UTILIZA_LIBERACAO_PRECO") == 1 ||
+  const double validaCota = NumeroCampo(compra, "VALIDAR_COTA_OC");
+  if (!(NumeroCampo(compra, "UTILIZA_LIBERACAO_PRECO") == 1 ||
         (validaCota == 1 && compra->FieldByName("VALIDAR_COTA_METODO")->AsString() == "F")))
     return;
   auto formas = AbreQuery(kSqlFormasPagamento, {{"id_ordem_compra_gado", NumeroOrdem()}});
@@ -347,7 +347,7 @@ void TF_OrdemCompraDetalhe::ValidaCotaLiberacaoPreco() {
   if (avistas == 0 && aprazos == 0)
     Recusa("É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!");
   const bool avista = avistas == 1;
-  const Variant data = Num(compra, "COTA_ABATE_DATA_DIGITACAO") != 0
+  const Variant data = NumeroCampo(compra, "COTA_ABATE_DATA_DIGITACAO") != 0
                            ? MainTable->FieldByName("Data")->Value()
                            : MainTable->FieldByName("Data Abate")->Value();
   const Variant empresa = Lista()->Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value();
@@ -412,7 +412,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoesLote() {
     AtualizaControlesLote();
     return;
   }
-  if (Num(Q_LoteAbate, "EXISTE_ACERTO") == 1) {
+  if (NumeroCampo(Q_LoteAbate, "EXISTE_ACERTO") == 1) {
     for (TControl* c : std::initializer_list<TControl*>{SpeedButton1, SpeedButton2, SpeedButton4,
                                                         b_LiberaFaturamento})
       c->SetEnabled(false);
@@ -426,7 +426,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoesLote() {
                                                       cbxReciboUnico, SpeedButton4})
     c->SetEnabled(true);
   const bool encerrado = !Q_LoteAbate->FieldByName("DATA_ENCERRAMENTO")->IsNull();
-  if (encerrado || Num(MainTable, "Peso Morto") != 1) {
+  if (encerrado || NumeroCampo(MainTable, "Peso Morto") != 1) {
     if (Q_LoteAbate->FieldByName("DATA_LIBERACAO_FAT")->IsNull()) {
       SpeedButton1->SetEnabled(true);
       b_LiberaFaturamento->SetEnabled(true);

@@ -169,9 +169,9 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged(TObject*) {
   Q_RetornaPesagens->Close();
   Q_RetornaPesagens->ParamByName("id_lote_abate").SetValue(lote);
   Q_RetornaPesagens->Open();
-  peso_inicial = Num(Q_TotalLoteAbatePreco, "PESO");
-  if (Num(Q_LoteAbatePreco, "QUANTIDADE_TOTAL") > 0)
-    quantidade_inicial = Num(Q_LoteAbatePreco, "QUANTIDADE_TOTAL");
+  peso_inicial = NumeroCampo(Q_TotalLoteAbatePreco, "PESO");
+  if (NumeroCampo(Q_LoteAbatePreco, "QUANTIDADE_TOTAL") > 0)
+    quantidade_inicial = NumeroCampo(Q_LoteAbatePreco, "QUANTIDADE_TOTAL");
   cxGrid2DBTableView1->GetColumnByFieldName("HABILITADO_UE")->Properties.ReadOnly =
       !Q_LoteAbate->IsEmpty() &&
       ValorOuZero(Q_LoteAbate->FieldByName("PROPRIEDADE_HABILITADO_UE")->Value()) == 0;
@@ -203,11 +203,11 @@ void TF_OrdemCompraDetalhe::AbreTotaisLote() {
       .SetValue(temLote ? Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsVariant() : Variant());
   t->ParamByName("id_ordem_compra_gado").SetValue(NumeroOrdem());
   t->ParamByName("participa_programa_bonus")
-      .SetValue(Variant(Num(MainTable, "PARTICIPA_PROGRAMA_BONUS")));
+      .SetValue(Variant(NumeroCampo(MainTable, "PARTICIPA_PROGRAMA_BONUS")));
   t->ParamByName("propriedade_habilitado_ue")
-      .SetValue(Variant(temLote ? Num(Q_LoteAbate, "HABILITADO_UE") : 0.0));
+      .SetValue(Variant(temLote ? NumeroCampo(Q_LoteAbate, "HABILITADO_UE") : 0.0));
   t->ParamByName("programa_bonus")
-      .SetValue(Variant(Num(Lista()->Q_Parametro_Compra, "PROGRAMA_BONUS")));
+      .SetValue(Variant(NumeroCampo(Lista()->Q_Parametro_Compra, "PROGRAMA_BONUS")));
   t->ParamByName("codigo_empresa").SetValue(MainTable->FieldByName("Empresa")->Value());
   t->ParamByName("aliquota_funrural").SetValue(Variant(v_aliquota_funrural));
   t->Open();
@@ -221,7 +221,7 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1CellClick(TObject*) {
 void TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1CellClick(TObject*) {
   if (cxGrid1DBBandedTableView1->FocusedColumn() == ColunaPreco("QUANTIDADE_ACERTO") &&
       !Q_LoteAbatePreco->IsEmpty())
-    quantidade_anterior = Num(Q_LoteAbatePreco, "QUANTIDADE_ACERTO");
+    quantidade_anterior = NumeroCampo(Q_LoteAbatePreco, "QUANTIDADE_ACERTO");
 }
 
 // A batch row started in the grid is never stored: the schedule makes the
@@ -247,8 +247,8 @@ void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(TObject*) {
   AbrePrecosLote();
   // The heads a save may settle are those of the rows shown: kept from the
   // other page, a batch without carcasses would refuse every live row.
-  if (Num(Q_LoteAbatePreco, "QUANTIDADE_TOTAL") > 0)
-    quantidade_inicial = Num(Q_LoteAbatePreco, "QUANTIDADE_TOTAL");
+  if (NumeroCampo(Q_LoteAbatePreco, "QUANTIDADE_TOTAL") > 0)
+    quantidade_inicial = NumeroCampo(Q_LoteAbatePreco, "QUANTIDADE_TOTAL");
 }
 
 // ---- a price row ---------------------------------------------------------------------
@@ -270,7 +270,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterOpen(TDataSet& ds) {
 }
 
 void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll(TDataSet& ds) {
-  quantidade_anterior = ds.IsEmpty() ? 0 : Num(&ds, "QUANTIDADE_ACERTO");
+  quantidade_anterior = ds.IsEmpty() ? 0 : NumeroCampo(&ds, "QUANTIDADE_ACERTO");
   if (login_alteracao_LoteAbatePreco) ConfiguraEdicaoPrecos(false);
 }
 
@@ -278,7 +278,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(TDataSet& ds) {
   auto campo = [&ds](const char* nome) { return ds.FieldByName(nome); };
   auto num = [&ds](const char* nome) { return ValorOuZero(ds.FieldByName(nome)->Value()); };
   const bool alterado = RegistroAlterado(Q_LoteAbatePreco);
-  const bool pesoMorto = Num(MainTable, "Peso Morto") == 1;
+  const bool pesoMorto = NumeroCampo(MainTable, "Peso Morto") == 1;
 
   // 1
   auto liberado = AbreQuery(
@@ -336,8 +336,8 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(TDataSet& ds) {
   }
   // 7
   TQuery* compra = Lista()->Q_Parametro_Compra;
-  if (Num(compra, "VALIDAR_COTA_OC") == 1 &&
-      (Num(compra, "UTILIZA_LIBERACAO_PRECO") == 1 ||
+  if (NumeroCampo(compra, "VALIDAR_COTA_OC") == 1 &&
+      (NumeroCampo(compra, "UTILIZA_LIBERACAO_PRECO") == 1 ||
        compra->FieldByName("VALIDAR_COTA_METODO")->AsString() == "F") &&
       num("UNITARIO_CALCULADO") < num("VALOR_UNITARIO")) {
     auto liberacao = AbreQuery(kSqlLoteAbatePrecoLiberado,
@@ -345,13 +345,14 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(TDataSet& ds) {
     if (liberacao->IsEmpty()) AtualizaSituacaoItens("A");
   }
   // 8
-  if (Num(Q_TotalLoteAbatePreco, "QUANTIDADE") - quantidade_anterior + num("QUANTIDADE_ACERTO") >
+  if (NumeroCampo(Q_TotalLoteAbatePreco, "QUANTIDADE") - quantidade_anterior +
+          num("QUANTIDADE_ACERTO") >
       quantidade_inicial) {
     cxGrid1DBBandedTableView1->SetFocusedColumn(ColunaPreco("QUANTIDADE_ACERTO"));
     Recusa("Quantidade maior que a permitida! ");
   }
   // 9
-  if (pesoMorto && Num(Q_Parametros, "UTILIZA_MOTIVO_RECLASSIFICACAO") == 1 &&
+  if (pesoMorto && NumeroCampo(Q_Parametros, "UTILIZA_MOTIVO_RECLASSIFICACAO") == 1 &&
       ValorOuZero(campo("VALOR_UNITARIO")->Value()) !=
           ValorOuZero(campo("VALOR_UNITARIO")->OldValue()) &&
       !JustificativaValorUnitario())
@@ -383,7 +384,7 @@ void TF_OrdemCompraDetalhe::AtualizaPesoLiquido() {
   if (!p->Editing()) return;
   auto num = [p](const char* nome) { return ValorOuZero(p->FieldByName(nome)->Value()); };
   TField* liquido = p->FieldByName("PESO_LIQUIDO");
-  if (Num(MainTable, "Peso Morto") != 1) {
+  if (NumeroCampo(MainTable, "Peso Morto") != 1) {
     const double peso = num("PESO");
     if (num("DESCONTO EFETUADO") > 0)
       liquido->SetAsFloat(peso - peso * num("DESCONTO EFETUADO") / 100);
@@ -410,7 +411,7 @@ void TF_OrdemCompraDetalhe::AtualizaPesoLiquido() {
 double TF_OrdemCompraDetalhe::CalculaFunruralItem() {
   TQuery* p = Q_LoteAbatePreco;
   const double aliquota = v_aliquota_funrural > 0 ? v_aliquota_funrural / 100 : 0.023;
-  if (digita_funrural_ordem_compra == 1 && Num(MainTable, "Funrural") == 0)
+  if (digita_funrural_ordem_compra == 1 && NumeroCampo(MainTable, "Funrural") == 0)
     // The column keeps cents, as the table stores them.
     return ArredondaBanco(2, ValorOuZero(p->FieldByName("TOTAL")->Value()) * aliquota);
   return ValorOuZero(p->FieldByName("VALOR_DESCONTO_FUNRURAL")->Value());
@@ -432,7 +433,7 @@ void TF_OrdemCompraDetalhe::ValidaColunaPreco(const char* Campo, const std::stri
         .SetValue(p->FieldByName("ID_LOTE_ABATE")->Value());
     Q_TotalLoteAbatePreco->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
     Q_TotalLoteAbatePreco->Open();
-    quantidade_inicial = Num(Q_TotalLoteAbatePreco, "QUANTIDADE_TOTAL");
+    quantidade_inicial = NumeroCampo(Q_TotalLoteAbatePreco, "QUANTIDADE_TOTAL");
   };
   auto recalcula = [&] {
     p->FieldByName(Campo)->SetAsFloat(v);
@@ -481,7 +482,7 @@ void TF_OrdemCompraDetalhe::PesquisaColunaPreco(const char* Campo) {
   TQuery* p = Q_LoteAbatePreco;
   const std::string campo = Campo;
   if (p->IsEmpty()) return;
-  if (Num(MainTable, "Peso Morto") == 0) {
+  if (NumeroCampo(MainTable, "Peso Morto") == 0) {
     Variant codigo;
     if (campo == "CLASSIFICACAO")
       codigo =
@@ -550,16 +551,17 @@ void TF_OrdemCompraDetalhe::IniciaAlteracaoPrecos(bool Conectou) {
     Q_Funcionario->Close();
     Q_Funcionario->ParamByName("USERNAME").SetAsString(UsuarioAtual());
     Q_Funcionario->Open();
-    permite_alterar_precos_lote = Num(Q_Funcionario, "PERMITE_ALTERAR_PRECOS_LOTE") == 1 &&
-                                  Num(Lista()->Q_Parametro_Compra, "CONTROLE_DESCONTO") == 0;
+    permite_alterar_precos_lote =
+        NumeroCampo(Q_Funcionario, "PERMITE_ALTERAR_PRECOS_LOTE") == 1 &&
+        NumeroCampo(Lista()->Q_Parametro_Compra, "CONTROLE_DESCONTO") == 0;
     if (!Q_LoteAbatePreco->IsEmpty() && !Q_LoteAbatePreco->Editing()) Q_LoteAbatePreco->Edit();
     ConfiguraEdicaoPrecos(true);
     if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
   } else {
     BloqueiaEdicaoPrecos();
   }
-  if (Num(MainTable, "Peso Morto") == 0 &&
-      Num(Lista()->Q_Parametro_Compra, "SEGMENTAR_ACERTO_VIVO_DESTINO") == 1)
+  if (NumeroCampo(MainTable, "Peso Morto") == 0 &&
+      NumeroCampo(Lista()->Q_Parametro_Compra, "SEGMENTAR_ACERTO_VIVO_DESTINO") == 1)
     for (const char* campo : {"TIPIFICACAO", "QUANTIDADE", "PESO"}) {
       ColunaPreco(campo)->Options.Editing = false;
       ColunaPreco(campo)->Options.Focusing = false;
@@ -571,16 +573,16 @@ void TF_OrdemCompraDetalhe::ConfiguraEdicaoPrecos(bool Inicio) {
   TQuery* p = Q_LoteAbatePreco;
   if (!login_alteracao_LoteAbatePreco || !p->Active() || p->IsEmpty()) return;
   TQuery* compra = Lista()->Q_Parametro_Compra;
-  const bool pesoVivo = Num(MainTable, "Peso Morto") != 1;
+  const bool pesoVivo = NumeroCampo(MainTable, "Peso Morto") != 1;
   const bool linhaViva = p->FieldByName("CODIGO_TIPO_PESO")->AsString() == "V";
   const bool condenacao = !p->FieldByName("ID_LOTE_ABATE_PRECO_CONDENACAO")->IsNull();
   const bool liberado =
       !Q_LoteAbate->IsEmpty() && !Q_LoteAbate->FieldByName("DATA_LIBERACAO_FAT")->IsNull();
-  const bool semControleDesconto = Num(compra, "CONTROLE_DESCONTO") == 0;
-  const bool pesagemItem = Num(Lista()->Q_Empresa, "PESAGEM_ITEM_RECEBIMENTO") != 0;
-  const double validaCota = Num(compra, "VALIDAR_COTA_OC");
+  const bool semControleDesconto = NumeroCampo(compra, "CONTROLE_DESCONTO") == 0;
+  const bool pesagemItem = NumeroCampo(Lista()->Q_Empresa, "PESAGEM_ITEM_RECEBIMENTO") != 0;
+  const double validaCota = NumeroCampo(compra, "VALIDAR_COTA_OC");
   const bool cota =
-      !(validaCota == 1 && Num(compra, "UTILIZA_LIBERACAO_PRECO") == 0) && validaCota != 2;
+      !(validaCota == 1 && NumeroCampo(compra, "UTILIZA_LIBERACAO_PRECO") == 0) && validaCota != 2;
   auto edita = [this](const char* campo, bool pode) {
     ColunaPreco(campo)->Options.Editing = pode;
     ColunaPreco(campo)->Options.Focusing = pode;

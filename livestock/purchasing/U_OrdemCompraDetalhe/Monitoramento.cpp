@@ -343,7 +343,8 @@ void TF_OrdemCompraDetalhe::PropriedadesDaOrdem() {
 }
 
 void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
-  const bool integracao = Num(Lista()->Q_Parametro_Compra, "UTILIZA_INTEGRACAO_NICEPLANET") == 1;
+  const bool integracao =
+      NumeroCampo(Lista()->Q_Parametro_Compra, "UTILIZA_INTEGRACAO_NICEPLANET") == 1;
   pnlNumeroMonitoramentoTac->SetVisible(integracao);
   tbPropriedadeRecebimento->TabVisible = integracao;
   const bool pendente = MainTable->FieldByName("Situação")->AsString() == "PE";
@@ -365,7 +366,7 @@ void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
 }
 
 bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTAC() {
-  if (Num(Lista()->Q_Parametro_Compra, "UTILIZA_INTEGRACAO_NICEPLANET") != 1) return true;
+  if (NumeroCampo(Lista()->Q_Parametro_Compra, "UTILIZA_INTEGRACAO_NICEPLANET") != 1) return true;
   if (!Trim(DBEdtNumeroTAC->Text()).empty()) return true;
   MessageDlg("Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" ", mtWarning,
              {mbOK});
@@ -377,8 +378,8 @@ void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {
   if (!q->Active() || q->IsEmpty()) return;
   const char* titulo =
       q->FieldByName("ID_MONITORAMENTO")->AsString().empty() ? kConsultar : kSolicitar;
-  if (Num(q, "PROPRIEDADE_PRINCIPAL") == 1) btnIntegracaoNicePlanet->Caption = titulo;
-  if (Num(q, "PROPRIEDADE_RECEBIMENTO") == 1) btnSolicitacaoReceb->Caption = titulo;
+  if (NumeroCampo(q, "PROPRIEDADE_PRINCIPAL") == 1) btnIntegracaoNicePlanet->Caption = titulo;
+  if (NumeroCampo(q, "PROPRIEDADE_RECEBIMENTO") == 1) btnSolicitacaoReceb->Caption = titulo;
 }
 
 void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(TObject* Sender) {
@@ -529,7 +530,7 @@ void TF_OrdemCompraDetalhe::Consulta(std::unique_ptr<tNicePlanetAPI>& api) {
       {{"id_ordem_compra_gado", NumeroOrdem()}, {"id_solicitacao", Variant(solicitacao)}});
   const std::string monitoramento = chave->FieldByName("ID_MONITORAMENTO")->AsString();
   if (monitoramento.empty()) return;
-  const bool principal = Num(lista, "PROPRIEDADE_PRINCIPAL") == 1;
+  const bool principal = NumeroCampo(lista, "PROPRIEDADE_PRINCIPAL") == 1;
   if (!ordem->Editing()) ordem->Edit();
   Grava();
   ordem->Edit();

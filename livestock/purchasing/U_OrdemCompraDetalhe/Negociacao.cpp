@@ -467,7 +467,7 @@ void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool AHabilitar) {
 }
 
 void TF_OrdemCompraDetalhe::HabilitaDadosCadastrais(bool habilita) {
-  if (Num(Q_Parametros, "APROVACAO_ORDEM_COMPRA") != 1) return;
+  if (NumeroCampo(Q_Parametros, "APROVACAO_ORDEM_COMPRA") != 1) return;
   for (TControl* c : std::initializer_list<TControl*>{DBEdit1, DBEdit2, DBEdit3, SpeedButton12,
                                                       SpeedButton9, SpeedButton10,
                                                       DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})

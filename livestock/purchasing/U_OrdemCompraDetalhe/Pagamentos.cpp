@@ -229,7 +229,7 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforePost(TDataSet& ds) {
     Q_Porcentagem->ParamByName("ID_FORMA_PAGAMEN_ORDEM_COMPRA")
         .SetValue(campo("ID_FORMA_PAGAMEN_ORDEM_COMPRA")->AsVariant());
     Q_Porcentagem->Open();
-    if (Num(Q_Porcentagem, "TOTAL") + share > 100)
+    if (NumeroCampo(Q_Porcentagem, "TOTAL") + share > 100)
       RecusaForma("Soma do Percentual não deve ultrapassar 100%");
   }
 

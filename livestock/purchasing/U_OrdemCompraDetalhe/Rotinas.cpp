@@ -20,11 +20,6 @@ SELECT /*PRG# 3362*/ COUNT(*) QUANTIDADE
 
 }  // namespace
 
-double TF_OrdemCompraDetalhe::Num(TDataSet* DataSet, const char* Campo) {
-  if (!DataSet || !DataSet->Active() || DataSet->IsEmpty()) return 0;
-  return ValorOuZero(DataSet->FieldByName(Campo)->Value());
-}
-
 Variant TF_OrdemCompraDetalhe::NumeroOrdem() const {
   return MainTable ? MainTable->FieldByName("Número Ordem Compra")->AsVariant() : Variant();
 }
@@ -46,8 +41,8 @@ bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() {
   TQuery* ordem = Lista()->MainTable;
   const std::string situacao = ordem->FieldByName("Situação")->AsString();
   if (situacao != "AP" && situacao != "RE") return false;
-  if (Num(Lista()->Q_Parametro_Compra, "VALIDAR_COTA_OC") == 1) return true;
-  return Num(Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC") == 1;
+  if (NumeroCampo(Lista()->Q_Parametro_Compra, "VALIDAR_COTA_OC") == 1) return true;
+  return NumeroCampo(Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC") == 1;
 }
 
 bool TF_OrdemCompraDetalhe::ExisteAcerto() {

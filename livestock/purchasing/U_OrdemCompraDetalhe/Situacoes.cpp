@@ -136,7 +136,7 @@ bool TF_OrdemCompraDetalhe::Fechar(TQuery* Query) {
     Recusa("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! ", mtError);
   if (soma > 100)
     Recusa("A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! ", mtError);
-  if (Num(Lista()->Q_Parametro_Compra, "UTILIZA_INTEGRACAO_NICEPLANET") == 1 &&
+  if (NumeroCampo(Lista()->Q_Parametro_Compra, "UTILIZA_INTEGRACAO_NICEPLANET") == 1 &&
       Trim(Query->FieldByName("NUMERO_MONITORAMENTO_TAC")->AsString()).empty())
     Recusa("Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" ", mtWarning,
            FindComponent<TWinControl>("DBEdtNumeroTAC"));
@@ -270,14 +270,15 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(TObject*) {
   // The parties may change again once the order is reopened, and no longer
   // once it is closed, where the company approves its orders.
   auto habilitaPartes = [this](bool habilita) {
-    if (Num(Q_Parametros, "APROVACAO_ORDEM_COMPRA") != 1) return;
+    if (NumeroCampo(Q_Parametros, "APROVACAO_ORDEM_COMPRA") != 1) return;
     for (TControl* c : std::initializer_list<TControl*>{
              DBEdit1, DBEdit2, DBEdit3, SpeedButton12, SpeedButton9, SpeedButton10,
              DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
       c->SetEnabled(habilita);
   };
-  const bool mercadoFuturo = Num(lista->Q_Parametro_Compra, "ACEITE_NEGOCIACAO_FUTURA") == 1 &&
-                             Num(MainTable, "NEGOCIACAO_MERCADO_FUTURO") == 1;
+  const bool mercadoFuturo =
+      NumeroCampo(lista->Q_Parametro_Compra, "ACEITE_NEGOCIACAO_FUTURA") == 1 &&
+      NumeroCampo(MainTable, "NEGOCIACAO_MERCADO_FUTURO") == 1;
   if (desfaz) {
     PoeEmEdicao(MainTable);
     campo("Situação")->SetAsString("PE");
@@ -358,7 +359,7 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(TObject*) {
     }
     AtivaBotoes(MainTable);
   }
-  if (Num(Q_Parametros, "APROVACAO_ORDEM_COMPRA") != 1) return;
+  if (NumeroCampo(Q_Parametros, "APROVACAO_ORDEM_COMPRA") != 1) return;
   const std::string situacao = MainTable->FieldByName("Situação")->AsString();
   if (situacao != "AP" && situacao != "RE") {
     for (TControl* c : std::initializer_list<TControl*>{

@@ -161,7 +161,7 @@ void TF_OrdemCompraDetalhe::MontaTabelaDesconto() {
 }
 
 void TF_OrdemCompraDetalhe::AtivaTabelaDesconto() {
-  const bool controle = Num(Lista()->Q_Parametro_Compra, "CONTROLE_DESCONTO") == 1;
+  const bool controle = NumeroCampo(Lista()->Q_Parametro_Compra, "CONTROLE_DESCONTO") == 1;
   tabTabelaDesconto->TabVisible = controle;
   if (controle) ReabreTabelaDesconto();
 }

@@ -103,7 +103,7 @@ class TDetailGridBase : public TForm {
   // Gives back what read-only mode recorded.
   void RestauraObjetos();
   // Post, apply, OnCommit(False), commit; on error roll back, edit again, raise.
-  // The save is the screen's transaction: unlike the rule of RotinasBD.h, a
+  // The save is the screen's transaction: unlike the rule of RotinasTransacao.h, a
   // transaction already open when it starts (one the descendant opened for
   // its own writes before calling the save) is committed with the save, or
   // rolled back with it. Descendants may rely on that: keep the save the

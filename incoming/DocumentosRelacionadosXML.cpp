@@ -7,6 +7,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "platform/core/Format.h"
 

@@ -7,6 +7,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "incoming/GravacaoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"

@@ -6,6 +6,8 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"

@@ -6,6 +6,9 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasReplicacao.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 

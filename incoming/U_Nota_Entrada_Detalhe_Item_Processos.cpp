@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Fields.h"

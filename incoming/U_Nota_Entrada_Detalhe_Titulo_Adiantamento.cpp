@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTransacao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"

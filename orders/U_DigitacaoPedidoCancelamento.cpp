@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSessao.h"
 #include "integrations/U_CieloCheckout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -3,6 +3,7 @@
 #include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasMensagemErro.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

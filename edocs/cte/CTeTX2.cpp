@@ -7,6 +7,7 @@
 #include "edocs/nfe/NFeTX2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

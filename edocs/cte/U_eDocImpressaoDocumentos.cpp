@@ -7,6 +7,7 @@
 #include "edocs/printing/ModeloOffice.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Exceptions.h"

@@ -6,6 +6,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "platform/core/Clock.h"

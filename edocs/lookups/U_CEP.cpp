@@ -4,6 +4,8 @@
 #include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

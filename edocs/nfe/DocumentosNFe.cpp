@@ -8,6 +8,7 @@
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Exceptions.h"

@@ -5,6 +5,9 @@
 #include "edocs/console/U_eDoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasMensagemErro.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

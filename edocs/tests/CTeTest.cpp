@@ -1,6 +1,6 @@
 #include "edocs/tests/CTeTest.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "platform/core/Format.h"
 
 namespace vorta {

@@ -1,6 +1,6 @@
 #include "edocs/tests/EdocsTest.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
 #include "platform/report/Banded.h"

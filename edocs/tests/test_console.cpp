@@ -5,7 +5,6 @@
 
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/EdocsTest.h"
-#include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/net/tests/LocalSmtpServer.h"

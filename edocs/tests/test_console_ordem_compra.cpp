@@ -3,7 +3,6 @@
 // they pay is reported in a closed statement.
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/EdocsTest.h"
-#include "frame/RotinasBD.h"
 
 namespace vorta {
 namespace {

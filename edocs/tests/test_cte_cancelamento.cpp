@@ -11,7 +11,7 @@
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/CTeTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 
 namespace vorta {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "edocs/cte/CTeTX2.h"
 #include "edocs/tests/CTeTest.h"
-#include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {

@@ -3,7 +3,7 @@
 // emission mode.
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "edocs/tests/MDFeTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 
 namespace vorta {
 namespace {

@@ -5,7 +5,7 @@
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "edocs/tests/MDFeTest.h"
 #include "edocs/tests/NFSeTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/tests/PlanCheck.h"
 
 namespace vorta {

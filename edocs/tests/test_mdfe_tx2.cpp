@@ -7,7 +7,6 @@
 #include "edocs/mdfe/MDFeTX2.h"
 #include "edocs/nfe/NFeTX2.h"
 #include "edocs/tests/CTeTest.h"
-#include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {

@@ -7,7 +7,7 @@
 #include "edocs/nfse/NFSeTransmissao.h"
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "edocs/tests/NFSeTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "platform/core/Format.h"
 #include "platform/os/Files.h"
 #include "platform/ui/DBGrids.h"

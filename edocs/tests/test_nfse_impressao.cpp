@@ -7,7 +7,7 @@
 
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/NFSeTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/U_Preview.h"
 #include "platform/office/PdfMerge.h"
 #include "platform/os/Files.h"

@@ -4,7 +4,7 @@
 #include "edocs/lookups/U_DocumentosInconsistentes.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/tests/PlanCheck.h"
 
 namespace vorta {

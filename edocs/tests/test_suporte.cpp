@@ -2,7 +2,7 @@
 // one question, the communication panel, the authority's stoppages, the
 // manager's settings and technical-note dates.
 #include "edocs/tests/EdocsTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 
 namespace vorta {
 

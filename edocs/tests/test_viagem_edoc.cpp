@@ -11,6 +11,7 @@
 #include "edocs/tests/EdocsTest.h"
 #include "edocs/tests/ServidorSoapTeste.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/net/Http.h"
 

@@ -7,6 +7,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/DocumentosRelacionadosXML.h"
 #include "incoming/GravacaoItensXML.h"

@@ -10,6 +10,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"

@@ -6,6 +6,8 @@
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"

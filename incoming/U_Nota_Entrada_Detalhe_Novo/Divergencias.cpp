@@ -9,6 +9,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "frame/RotinasSistema.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"

@@ -2,8 +2,10 @@
 // runs on every opening (and again after "&Novo"), the save, the next note,
 // closing and destruction.
 #include "frame/Rotinas.h"
+#include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSessao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

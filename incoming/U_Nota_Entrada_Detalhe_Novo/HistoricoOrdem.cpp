@@ -1,6 +1,5 @@
 // "Histórico OC" of the items tab: the current item's material in the
 // note's purchase orders, and the other notes that received it.
-#include "frame/RotinasBD.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "platform/core/Format.h"

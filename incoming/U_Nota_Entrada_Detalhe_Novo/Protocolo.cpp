@@ -6,7 +6,6 @@
 #include <string>
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Preview.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"

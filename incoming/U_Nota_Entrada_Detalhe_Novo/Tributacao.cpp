@@ -9,6 +9,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"

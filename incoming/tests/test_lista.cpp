@@ -1,6 +1,5 @@
 // The incoming-note list: opening, the notes tab's search, its rows and the
 // note commands' refusals.
-#include "frame/RotinasBD.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"

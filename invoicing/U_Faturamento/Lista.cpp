@@ -5,6 +5,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"

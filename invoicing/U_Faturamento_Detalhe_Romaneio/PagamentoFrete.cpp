@@ -6,6 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSequencia.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "platform/core/Exceptions.h"

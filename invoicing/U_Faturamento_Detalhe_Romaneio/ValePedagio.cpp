@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "platform/core/Exceptions.h"

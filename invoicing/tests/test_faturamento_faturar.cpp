@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
+#include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"

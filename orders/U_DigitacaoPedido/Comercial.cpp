@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Exceptions.h"

@@ -7,6 +7,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasPreferencias.h"
+#include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSequencia.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Exceptions.h"

@@ -3,6 +3,8 @@
 // about the clerk's old orders still pending.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Format.h"

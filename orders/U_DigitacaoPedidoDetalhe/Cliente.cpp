@@ -8,6 +8,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"

@@ -4,7 +4,6 @@
 // delete a reservation. Reservations are rows of their own, written and
 // deleted at once.
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/FrameTest.h"
 #include "orders/U_DigitacaoPedido.h"

@@ -5,6 +5,7 @@
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
 

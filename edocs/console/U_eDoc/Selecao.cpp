@@ -6,6 +6,7 @@
 #include "edocs/nfse/NFSeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 

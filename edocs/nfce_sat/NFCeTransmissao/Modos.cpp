@@ -3,7 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfce_sat/NFCeTransmissao.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"

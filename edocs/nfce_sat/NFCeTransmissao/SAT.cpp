@@ -6,7 +6,7 @@
 #include "edocs/nfce_sat/NFCeTransmissao.h"
 #include "edocs/nfce_sat/U_SAT.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"

@@ -4,6 +4,7 @@
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasMensagemErro.h"
 #include "integrations/U_CieloCheckout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -5,7 +5,7 @@
 #include "edocs/nfse/NFSeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Preview.h"
 #include "platform/core/DateTime.h"

@@ -3,6 +3,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "frame/RotinasBD.h"
 #include "livestock/purchasing/U_DMCorvellaAPI.h"
 #include "livestock/purchasing/U_NicePlanetAPI.h"
 #include "livestock/purchasing/U_NicePlanetAPI/Json.h"

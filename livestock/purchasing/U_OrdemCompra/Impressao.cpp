@@ -7,6 +7,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/ItensRelatorio.h"

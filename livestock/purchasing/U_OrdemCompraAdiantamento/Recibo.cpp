@@ -3,7 +3,7 @@
 // previewed on the screen.
 #include <tuple>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "livestock/purchasing/ItensRelatorio.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe/Impressoes.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/tests/FavorecidoTest.h"

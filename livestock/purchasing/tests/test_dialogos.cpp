@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "frame/RotinasBD.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/U_OrdemCompraJustificativaPreco.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/U_ImprimeRelatorioPesagens.h"
 #include "livestock/purchasing/U_ImprimeRomaneioPadrao.h"

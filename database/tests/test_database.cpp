@@ -830,7 +830,8 @@ TEST(StandIns, TakeTheOptionalArgumentsTheirCallersPass) {
   TestDatabase db;
   db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE) VALUES (1, '1')");
   auto numero = [&](const std::string& argumentos) {
-    return db.value("SELECT VORTA_MAT.GERAR_NUMERO_NFE(" + argumentos + ") N FROM DUAL").AsInteger();
+    const std::string sql = "SELECT VORTA_MAT.GERAR_NUMERO_NFE(" + argumentos + ") N FROM DUAL";
+    return db.value(sql).AsInteger();
   };
   EXPECT_EQ(numero("1, 'NS'"), 1);
   EXPECT_EQ(numero("1, 'NS', '7', 'NFE'"), 1);

@@ -17,7 +17,7 @@
 //       its generated notes removed
 //   VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(nota)
 //   VORTA_VEN.QUANTIDADE_NOTAS_ROMANEIO / QUANTIDADE_PEDIDOS_ROMANEIO(romaneio) -> count
-//   VORTA_MAT.GERAR_NUMERO_NFE(empresa, tipo) -> the next NF-e number
+//   VORTA_MAT.GERAR_NUMERO_NFE(empresa, tipo[, serie, especie]) -> the next NF-e number
 //   VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(empresa) -> date
 //   VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(nota)
 //       the ICMS lines of a note typed by hand, per nature and rate of its items

@@ -824,5 +824,29 @@ TEST(InvoicingPackages, LookupFunctions) {
         << c.expressao;
 }
 
+// Some callers pass a routine's optional arguments: a category with a series
+// of its own numbers its notes in that series, apart from the company's.
+TEST(StandIns, TakeTheOptionalArgumentsTheirCallersPass) {
+  TestDatabase db;
+  db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE) VALUES (1, '1')");
+  auto numero = [&](const std::string& argumentos) {
+    const std::string sql = "SELECT VORTA_MAT.GERAR_NUMERO_NFE(" + argumentos + ") N FROM DUAL";
+    return db.value(sql).AsInteger();
+  };
+  EXPECT_EQ(numero("1, 'NS'"), 1);
+  EXPECT_EQ(numero("1, 'NS', '7', 'NFE'"), 1);
+  EXPECT_EQ(numero("1, 'NS', '7', 'NFE'"), 2);
+  EXPECT_EQ(numero("1, 'NS'"), 2);
+  EXPECT_EQ(numero("1, 'NS', NULL, NULL"), 3);
+  const char* chamadas[] = {
+      "BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(1, 2, SYSDATE); END;",
+      "SELECT VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, SYSDATE) V FROM DUAL",
+  };
+  for (const char* chamada : chamadas) EXPECT_NO_THROW(db.exec(chamada)) << chamada;
+  EXPECT_EQ(ErrorOf(db, "BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(1); END;"),
+            "ORA-06553: PLS-306: wrong number or types of arguments in call to "
+            "'GERA_CUSTO_TITULO_PAGAR'");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -94,7 +94,7 @@ TEST_F(CartaFrete, CartaNovaSaiComSaldoERegistraAEmissao) {
 // The driver's copy and the contract name the delivery place and keep room
 // for what is filled by hand.
 TEST_F(CartaFrete, CopiasDoMotoristaEDoContratoComEntregaEOQueSePreencheAMao) {
-  db.exec("UPDATE VORTA_FIS.CTE SET ID_RECEBEDOR = 100 WHERE ID_CTE = 7");
+  db.exec("UPDATE VORTA_FIS.CTE SET RECEBEDOR_ID_ENTIDADE = 100 WHERE ID_CTE = 7");
   auto textos = Previews([&](TF_eDoc& f) { CTe(f).imprimeCartaFrete(false); });
   ASSERT_EQ(textos.size(), 1u);
   const std::string& t = textos[0];

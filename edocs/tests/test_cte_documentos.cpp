@@ -81,7 +81,7 @@ class DocumentosCTe : public CTeTest {
     // The taker follows its CT-e.
     Query(3, 2, "TOMADOR",
           "SELECT E.NOME TOMADOR FROM VORTA_FIS.CTE C, VORTA_VEN.ENTIDADE E WHERE C.ID_CTE = "
-          ":ID_CTE AND E.ID_ENTIDADE = C.ID_DESTINATARIO",
+          ":ID_CTE AND E.ID_ENTIDADE = C.DESTINATARIO_ID_ENTIDADE",
           2);
   }
   ~DocumentosCTe() override { Shell::SetRunner(nullptr); }

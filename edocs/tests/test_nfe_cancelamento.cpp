@@ -94,7 +94,7 @@ TEST_F(CancelamentoNFe, ARefusalUndoesTheDatabaseSideAndLeavesTheNoteInProcessin
                                  "Rejeição: Prazo de Cancelamento Superior ao Previsto");
       Cancela(numero);
     } else {
-      db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_LIQUIDACAO = 45366");
+      db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_BAIXA = 45366");
       std::vector<std::string> log;
       Cancela(numero, &log, true);
       ASSERT_FALSE(log.empty());

@@ -124,13 +124,13 @@ SELECT B.ID_BEM, B.DATA_BAIXA
   FROM VORTA_FIS.BEM B
  WHERE B.CODIGO_BEM = :CODIGO_BEM
    AND (B.CODIGO_EMPRESA = :EMPRESA
-        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :EMPRESA)
         OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA_MATRIZ = :EMPRESA
-                                    OR F.CODIGO_EMPRESA_MATRIZ IN
-                                       (SELECT M.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL M
-                                         WHERE M.CODIGO_EMPRESA = :EMPRESA)))
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA = :EMPRESA
+                                    OR F.CODIGO_EMPRESA IN
+                                       (SELECT M.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL M
+                                         WHERE M.CODIGO_EMPRESA_FILIAL = :EMPRESA)))
  ORDER BY B.ID_BEM
 )sql";
 

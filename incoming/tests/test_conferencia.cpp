@@ -33,7 +33,7 @@ class ConferenciaTest : public IncomingTest {
 // supplier's reception of the same number does not count either.
 TEST_F(ConferenciaTest, TheReceptionDetailsCompareTheNoteWithWhatArrived) {
   for (const char* sql : {
-           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, "
+           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
            "TOLERANCIA_RECEPCAO) VALUES (10, 'CARNE BOVINA', 'KG', 1), (20, 'CAIXA', 'UN', 0), "
            "(30, 'TRASEIRO', 'KG', 1), (31, 'PICANHA', 'KG', 0)",
            "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, "

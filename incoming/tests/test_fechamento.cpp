@@ -23,7 +23,7 @@ class FechamentoTest : public IncomingTest {
 
   FechamentoTest() {
     for (const char* sql : {
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES "
              "(10, 'SAL GROSSO', 'KG')",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
              "VALUES (1, 1, 'CENTRAL')",

@@ -29,7 +29,8 @@ class ItemFormTest : public IncomingTest {
              "('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE'), ('CX', 'CAIXA')",
              // 10 salt in warehouse 1; 11 tape, blocked, stocked in 2 only; 12 seeds
              // under lot control; 13 a product.
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, "
              "CODIGO_ALMOXARIFADO, UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL) VALUES "
              "(10, 'SAL GROSSO', 'KG', 'D', 1, 'N', 'M'), (11, 'FITA ADESIVA', 'UN', 'B', NULL, "
              "'N', 'M'), (12, 'SEMENTE DE CAPIM', 'KG', 'D', 1, 'S', 'M'), (13, 'CARNE MOIDA', "

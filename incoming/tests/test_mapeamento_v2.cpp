@@ -148,14 +148,16 @@ class MapeamentoV2Test : public IncomingTest {
              "NOME) VALUES (3, 1, 'ALMOXARIFADO CENTRAL', 'ALMOXARIFADO CENTRAL')",
              "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
              "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, "
              "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
              "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
              "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
              "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0), "
              "(2002, 'PEDAGIO SOBRE COMPRAS', 'SV', 'D', 3, 0)",
              "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
-             "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1), (2002, 'SV', 1)",
+             "FATOR_CONVERSAO) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1), "
+             "(2002, 'SV', 1)",
              "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
              "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1), (2002, 3, 1)",
              "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
@@ -421,7 +423,7 @@ TEST_F(MapeamentoV2Test, AnUnknownDocumentUnitIsLearnedWithTheClerksFactor) {
   f->B_GravaClick(f->B_Grava);
   f->Free();
   EXPECT_EQ(Texto("SELECT QUANTIDADE FROM VORTA_MAT.ITEM_ENTRADA"), "100");
-  EXPECT_EQ(Texto("SELECT FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002 "
+  EXPECT_EQ(Texto("SELECT FATOR_CONVERSAO FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002 "
                   "AND UNIDADE_MEDIDA_CONVERSAO = 'PC'"),
             "25");
 }
@@ -735,7 +737,11 @@ TEST_F(MapeamentoV2Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
 TEST_F(MapeamentoV2Test, TitlesAndCostSharesTakeOnlyRegisteredCodes) {
   db.exec(
       "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
-      "DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE EMBALAGEM')");
+      "DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE EMBALAGEM'), (2, 5, 3201, 'FRETES'), "
+      "(3, 7, 3301, 'FRETES DA FILIAL')");
+  // Company 1 is a branch of 5 and has a branch 7 of its own.
+  db.exec(
+      "INSERT INTO VORTA_FIS.FILIAL (CODIGO_EMPRESA_FILIAL, CODIGO_EMPRESA) VALUES (1, 5), (7, 1)");
   db.exec("INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)");
   const std::string nfe = NFe310(801,
                                  {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
@@ -770,6 +776,14 @@ TEST_F(MapeamentoV2Test, TitlesAndCostSharesTakeOnlyRegisteredCodes) {
       {"unknown account",
        f->RxMDistribuicaoCusto,
        {{"CodigoContaContabil", Variant(3999)}, {"Valor", Variant(10.0)}},
+       " - Conta Contábil não existe!"},
+      {"account of the head company",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3201)}, {"Valor", Variant(10.0)}},
+       ""},
+      {"account of a branch of the company",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3301)}, {"Valor", Variant(10.0)}},
        " - Conta Contábil não existe!"},
       {"unknown cost object",
        f->RxMDistribuicaoCusto,

@@ -444,7 +444,8 @@ TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
 TEST_F(DistribuicaoV3Test, TheUnitBringsItsFactorAndTheSituationOpensTheRate) {
   InsereDePara(db, true);
   db.exec(
-      "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) "
+      "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+      "FATOR_CONVERSAO) "
       "VALUES (1001, 'UN', 1)");
   auto& f = Abre(nfe1);
   Categoria(f, "15/03/2024", kCompra);

@@ -478,7 +478,8 @@ class ReceituarioTest : public NotaFaturadaImprimeTest {
     db.exec("INSERT INTO VORTA_MAT.UNIDADE_MEDIDA VALUES ('ha', 'HECTARE')");
     for (int m : {200, 201})
       db.exec(
-          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES (:M, "
+          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, "
+          "CODIGO_UNIDADE_MEDIDA) VALUES (:M, "
           "'HERBICIDA', 'l')",
           {{"M", Variant(m)}});
     db.exec(

@@ -310,6 +310,7 @@ class Rewriter {
   void Create();
   void Drop();
   void Alter();
+  void Lock();
 };
 
 // ---------------------------------------------------------------------------
@@ -1518,6 +1519,51 @@ void Rewriter::Drop() {
   NotSupported("DROP " + (n > 1 ? t_[1].Up : "at the end of the text"));
 }
 
+// LOCK TABLE t [, t2 ...] IN mode MODE [NOWAIT | WAIT n]. The engine locks
+// the whole database for writing, not a table: the modes that keep other
+// sessions from changing the tables (SHARE, SHARE ROW EXCLUSIVE, EXCLUSIVE)
+// take that write lock at once, by a write that changes no row, and it lasts
+// until the transaction ends, as Oracle's does; the row modes (ROW SHARE,
+// ROW EXCLUSIVE, SHARE UPDATE) block nobody's changes, so they only check
+// that the tables exist. A lock held elsewhere ends in ORA-00054.
+void Rewriter::Lock() {
+  int n = Size();
+  int in = 2;
+  while (in < n && !Kw(in, "IN")) ++in;
+  if (in >= n) NotSupported("LOCK TABLE without IN ... MODE");
+  std::vector<std::string> tables;
+  for (int i = 2; i < in;) {
+    std::vector<int> parts;
+    int j = ReadChain(i, in, parts);
+    if (parts.empty()) NotSupported("a table reference " + Near(i));
+    tables.push_back(TableSql(parts));
+    if (j < in && !Op(j, ",")) NotSupported("a table reference " + Near(j));
+    i = j + 1;
+  }
+  if (tables.empty()) NotSupported("LOCK TABLE without a table");
+  int mode = in + 1;
+  while (mode < n && !Kw(mode, "MODE")) ++mode;
+  if (mode >= n || mode == in + 1) NotSupported("LOCK TABLE without IN ... MODE");
+  std::string words;
+  for (int k = in + 1; k < mode; ++k) words += (words.empty() ? "" : " ") + t_[k].Up;
+  bool rows = words == "ROW SHARE" || words == "ROW EXCLUSIVE" || words == "SHARE UPDATE";
+  if (!rows && words != "SHARE" && words != "SHARE ROW EXCLUSIVE" && words != "EXCLUSIVE")
+    NotSupported("LOCK TABLE IN " + words + " MODE");
+  int rest = mode + 1;
+  if (Kw(rest, "NOWAIT"))
+    ++rest;
+  else if (Kw(rest, "WAIT") && rest + 1 < n && t_[rest + 1].Kind == Tk::Number)
+    rest += 2;
+  if (rest < n) NotSupported("what follows LOCK TABLE ... MODE " + Near(rest));
+  for (size_t k = 0; k < tables.size(); ++k) {
+    std::string sql = (rows ? "SELECT 1 FROM " : "DELETE FROM ") + tables[k] + " WHERE 0";
+    if (k == 0)
+      out_ = sql;
+    else
+      tr_.MoreSql.push_back(sql);
+  }
+}
+
 Translation Rewriter::Run() {
   while (!t_.empty() && (Op(Size() - 1, ";") || Op(Size() - 1, "/"))) t_.pop_back();
   for (const Token& k : t_) {
@@ -1568,6 +1614,9 @@ Translation Rewriter::Run() {
   } else if (first == "COMMIT" || first == "ROLLBACK") {
     tr_.Kind = StatementKind::Other;
     out_ = first;
+  } else if (first == "LOCK" && Kw(1, "TABLE")) {
+    tr_.Kind = StatementKind::Other;
+    Lock();
   } else {
     NotSupported(first);
   }

@@ -450,6 +450,50 @@ TEST_F(DbTest, BlockCommitSplitsTheExplicitTransaction) {
   EXPECT_EQ(Scalar("SELECT UF FROM VORTA.PESSOA WHERE CODIGO = 3").AsString(), "EE");
 }
 
+// A table lock taken in a transaction, in a block or as a statement of its
+// own, keeps another session from writing until the transaction ends.
+TEST_F(DbTest, TableLocksHoldOtherWritersUntilTheTransactionEnds) {
+  Connection other(uri_);
+  const char* locks[] = {
+      "BEGIN LOCK TABLE /*PRG #1753*/ VORTA.PESSOA, VORTA.ITEM IN EXCLUSIVE MODE; END;",
+      "begin\n  lock table vorta.pessoa in share mode nowait;\nend;",
+      "LOCK TABLE VORTA.PESSOA IN SHARE ROW EXCLUSIVE MODE",
+  };
+  for (const char* lock : locks) {
+    SCOPED_TRACE(lock);
+    db_.StartTransaction();
+    conn_->Run(lock);
+    try {
+      other.Run("UPDATE VORTA.PESSOA SET UF = 'MG' WHERE CODIGO = 2");
+      ADD_FAILURE() << "written under the lock";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), 54);
+    }
+    db_.Commit();
+    other.Run("UPDATE VORTA.PESSOA SET UF = 'MG' WHERE CODIGO = 2");
+  }
+  // A row mode blocks no one's changes; it still names a real table.
+  conn_->Run("BEGIN LOCK TABLE VORTA.PESSOA IN ROW SHARE MODE; END;");
+  struct Bad {
+    const char* sql;
+    int code;
+  } bad[] = {
+      {"BEGIN LOCK TABLE VORTA.NAO_EXISTE IN EXCLUSIVE MODE; END;", 942},
+      {"LOCK TABLE VORTA.NAO_EXISTE IN ROW SHARE MODE", 942},
+      {"LOCK TABLE VORTA.PESSOA IN EXCLUSIVE", 900},
+      {"LOCK TABLE VORTA.PESSOA IN PRIVATE MODE", 900},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.sql);
+    try {
+      conn_->Run(b.sql);
+      ADD_FAILURE() << "ran";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), b.code) << e.Message();
+    }
+  }
+}
+
 TEST_F(DbTest, SequencesAreNotGivenBackByARollback) {
   EXPECT_EQ(Scalar("SELECT VORTA.SQ_PESSOA.NEXTVAL SEQUENCIAL FROM DUAL").AsInteger(), 1);
   db_.StartTransaction();

@@ -37,7 +37,7 @@ int AoPerguntar::messageBox(const std::string& text, const std::string& caption,
   return ui_.messageBox(text, caption, flags);
 }
 
-IncomingTest::IncomingTest() {
+IncomingTest::IncomingTest(const std::string& usuario) : FrameTest(usuario) {
   for (
       const char* sql : {
           "INSERT INTO VORTA.CONFIG_VORTA (CODIGO_PAIS_EMPRESA, ATIVA_NOTA_ENTRADA_UNIFICADA) "

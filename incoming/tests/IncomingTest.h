@@ -44,7 +44,7 @@ class AoPerguntar : public Interaction {
 
 class IncomingTest : public FrameTest {
  protected:
-  IncomingTest();
+  explicit IncomingTest(const std::string& usuario = "VORTA");
   void TearDown() override;
 
   // 15/03/2024, the day of FrameTest::kInicio.

@@ -592,9 +592,9 @@ TEST_F(MapeamentoV3Test, TheAutomaticRulesMapTheItemsAndItsICMSIsKeptOnTheItem) 
   f.B_GravaClick(f.B_Grava);
   EXPECT_EQ(Texto("SELECT IMPOSTO_AUTOMATICO || ':' || ID_PARAMETRO_IMP_ENT_ICMS || ':' || "
                   "ID_PARAMETRO_IMP_ENT_IPI || ':' || ID_PARAMETRO_IMP_ENT_PISCOFINS || ':' || "
-                  "BASE_CALCULO_ICMS || ':' || VALOR_ICMS_NFE || ':' || CREDITA_IPI FROM "
-                  "VORTA_MAT.ITEM_ENTRADA"),
-            "0:31:32:33:1000:120:0");
+                  "BASE_CALCULO_ICMS || ':' || VALOR_ICMS_NFE || ':' || CREDITA_IPI || ':' || "
+                  "NVL(SITUACAO_TRIBUTARIA_ICMS, '-') FROM VORTA_MAT.ITEM_ENTRADA"),
+            "0:31:32:33:1000:120:0:-");
 
   // Without a rule for the states the mapping stops and says which.
   f.Free();

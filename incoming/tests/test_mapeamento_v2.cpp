@@ -521,20 +521,7 @@ TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {
 // Under the automatic incoming tax a material's item takes the rules of its
 // first line, and keeps its ICMS situation in both of its columns.
 TEST_F(MapeamentoV2Test, AnItemTakesTheRulesOfItsFirstLineAndKeepsItsIcmsSituationTwice) {
-  for (const char* sql : {
-           "UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45292",
-           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, "
-           "SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, CODIGO_NATUREZA_OPERACAO, "
-           "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, CREDITA_ICMS) VALUES (31, 1, 'MG', 'MG', 1101, "
-           "'000', 12, 1)",
-           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, "
-           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (32, 1, "
-           "'003', 0)",
-           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, "
-           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, "
-           "ALIQUOTA_COFINS) VALUES (33, 1, '50', 1.65, 7.6)",
-       })
-    db.exec(sql);
+  RegrasImpostoAutomatico(1101, "50", 1.65, 7.6);
   const std::string nfe =
       NFe310(703,
              {{"CX-100", "CAIXA PAPELAO", "CX", "5.3000", "100.0000", "530.00", "", kTributado},

@@ -312,19 +312,27 @@ TEST_F(CancelaMoveTest, OnlyAClosedOrderOffAnyShipmentMoves) {
   }
 }
 
+// The clerk works in companies 1 and 3: company 2 is offered neither by the
+// list nor as the destination.
 TEST_F(CancelaMoveTest, AMovedOrderIsCancelledHereAndEnteredInTheChosenCompany) {
   db.value("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL");  // order 1 took the first
   db.value("SELECT VORTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL FROM DUAL");
+  db.exec("DELETE FROM VORTA.EMPRESA_USUARIO");
+  db.exec(
+      "INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES (USER, 1), (USER, 3)");
   TF_DigitacaoPedido* f = lista();
+  EXPECT_FALSE(f->Q_Empresa->Locate("CODIGO_EMPRESA", Variant(2)));
+  EXPECT_TRUE(f->Q_Empresa->Locate("CODIGO_EMPRESA", Variant(3)));
   ui.onModal<TF_DigitacaoPedidoMover>([this](TF_DigitacaoPedidoMover& d) {
     EXPECT_EQ(d.txtEmpresa->Caption, "1 - (01) FRIGO");
     EXPECT_EQ(d.txtAgente->Caption, "77 - JOAO");
     EXPECT_EQ(d.txtCliente->Caption, "501 - ACOUGUE");
     EXPECT_EQ(d.txtCategoria->Caption, "3 - VENDA");
     EXPECT_EQ(d.txtTotalPedido->Caption, "20,00");
-    // The order's own company is never offered.
-    EXPECT_EQ(d.Q_Empresa->RecordCount(), 2);
+    // Neither the order's own company nor one the clerk may not work in.
+    EXPECT_EQ(d.Q_Empresa->RecordCount(), 1);
     EXPECT_FALSE(d.Q_Empresa->Locate("CODIGO_EMPRESA", Variant(1)));
+    EXPECT_FALSE(d.Q_Empresa->Locate("CODIGO_EMPRESA", Variant(2)));
     d.ComboEmpresa->SetKeyValue(Variant(3));
     ui.expectDlg(
           mtConfirmation,

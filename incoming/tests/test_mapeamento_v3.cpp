@@ -668,13 +668,7 @@ TEST_F(MapeamentoV3Test, ACTeBilledInInstalmentsGivesTheirTitles) {
                f.RxMTitulos->FieldByName("Valor")->AsString() + ":" +
                f.RxMTitulos->FieldByName("DataVencimento")->AsString() + " ";
   EXPECT_EQ(titulos, "1:100:12/04/2024 2:150:12/05/2024 ");
-  Categoria(f, "15/03/2024", kCompra);
-  Corrige(f, "",
-          {{"ProdutoPara", "2001"},
-           {"IcmsPara", "000"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"},
-           {"UnidadeMedida", "SV"}});
+  MapeiaFrete(f);
   ui.expectBox("Documento 192 - Dados Importados com sucesso.");
   f.B_GravaClick(f.B_Grava);
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NUMERO_TITULO || ':' || VALOR, ' ') FROM (SELECT * FROM "

@@ -290,6 +290,15 @@ double TextoParaValor(const std::string& Texto, double Padrao) {
   return StrToFloatDef(t, Padrao);
 }
 
+double ValorMostrado(const std::string& Texto, double Padrao) {
+  const char milhar = DefaultFormatSettings().ThousandSeparator;
+  std::string t;
+  for (char c : Texto)
+    if (c != milhar) t += c;
+  double valor;
+  return TryStrToFloat(t, valor) ? valor : Padrao;
+}
+
 Variant IIf(const Variant& Condicao, const Variant& Verdadeiro, const Variant& Falso) {
   return Condicao.AsBool() ? Verdadeiro : Falso;
 }

@@ -795,6 +795,31 @@ TEST(InvoicingPackages, ManifestAndDigitableLinesOfAnInvoicedRomaneio) {
   EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL", "INFORMACAO_COMPLEMENTAR IS NULL"), 1);
 }
 
+// The companies a session may work in are those granted to its own user.
+TEST(InvoicingPackages, CompanyPermissionFollowsTheSessionsUser) {
+  TestDatabase db;
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGO'), "
+      "(2, 'FILIAL')");
+  db.exec("INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES ('MARIA', 2)");
+  auto maria = db.openSession("MARIA");
+  auto jose = db.openSession("JOSE");
+  auto permitidas = [](Connection& c) {
+    std::string r;
+    for (int e : {1, 2}) {
+      BindValues b{{"E", Variant(e)}};
+      r += c.Run("SELECT VORTA.PERMISSAO_EMPRESA(:E) FROM DUAL", b).Rows[0][0].AsString();
+    }
+    return r;
+  };
+  EXPECT_EQ(permitidas(db.connection()), "11");
+  EXPECT_EQ(permitidas(*maria), "01");
+  EXPECT_EQ(permitidas(*jose), "00");
+  BindValues nada;
+  EXPECT_EQ(maria->Run("SELECT CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS", nada).Rows.size(),
+            1u);
+}
+
 TEST(InvoicingPackages, LookupFunctions) {
   TestDatabase db;
   db.exec(
@@ -802,6 +827,7 @@ TEST(InvoicingPackages, LookupFunctions) {
       "(1, 'Casa de Carnes Ltda', 'Açougue Bom')");
   db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, TIPO_NOME_CLIENTE) VALUES (1, 'R')");
   db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, TIPO_NOME_CLIENTE) VALUES (2, 'F')");
+  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGO')");
   db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, ID_PESAGEM) VALUES (12, 5)");
   db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, ID_PESAGEM) VALUES (3, 5)");
   struct Caso {
@@ -812,7 +838,9 @@ TEST(InvoicingPackages, LookupFunctions) {
       {"VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(1, 1)", "Casa de Carnes Ltda"},
       {"VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(1, 2)", "Açougue Bom"},
       {"VORTA.SO_NUMERO('11.222.333/0001-81')", "11222333000181"},
-      {"VORTA.PERMISSAO_EMPRESA(9)", "1"},
+      // The session's user works in every company there is.
+      {"VORTA.PERMISSAO_EMPRESA(1)", "1"},
+      {"VORTA.PERMISSAO_EMPRESA(9)", "0"},
       {"VORTA_VEN.CONCATENA_ROMANEIO(5)", "3, 12"},
       {"vorta_fin.pkg_titulo_receber.formatanumerotituloreceber(1, '501', 2, '/', '000')",
        "501/002"},

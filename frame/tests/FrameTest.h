@@ -60,7 +60,9 @@ class FrameTest : public ::testing::Test {
   // 15/03/2024 10:00:00.
   static constexpr double kInicio = 45366.0 + 10.0 / 24.0;
 
-  FrameTest() : db(Options()) {
+  // `usuario`: whom USER answers on the session (the schema's owner by
+  // default, whose work the audit does not record).
+  explicit FrameTest(const std::string& usuario = "VORTA") : db(Options(usuario)) {
     SetClock(&clock);
     StartPrintRecorder();
     DataModule_Library = make<TDataModule_Library>(&Application(), "DataModule_Library");
@@ -122,8 +124,9 @@ class FrameTest : public ::testing::Test {
   std::function<void(TF_Erro&)> onError;
 
  private:
-  TestDatabaseOptions Options() {
+  TestDatabaseOptions Options(const std::string& usuario) {
     TestDatabaseOptions options;
+    options.User = usuario;
     options.Sysdate = [this] { return sysdate; };
     return options;
   }

@@ -209,6 +209,17 @@ class MapeamentoV3Test : public IncomingTest {
       r->Post();
     }
   }
+  // A CT-e of the category whose freight line (no supplier code) the clerk
+  // maps to the freight material.
+  static void MapeiaFrete(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, int categoria = kCompra) {
+    Categoria(f, "15/03/2024", categoria);
+    Corrige(f, "",
+            {{"ProdutoPara", "2001"},
+             {"IcmsPara", "000"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"},
+             {"UnidadeMedida", "SV"}});
+  }
   std::string Grade(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, const std::string& de,
                     const std::string& campo) {
     TMemTable* r = f.RxMemoryData;

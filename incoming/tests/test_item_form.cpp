@@ -96,6 +96,9 @@ class ItemFormTest : public IncomingTest {
 TEST_F(ItemFormTest, ANewItemTakesItsMaterialAndWarehouseAndIsSavedWithTheNote) {
   NovoItem([&](Item& i) {
     EXPECT_EQ(i.Caption, "Detalhes Item Entrada");
+    // Without remittance returns the manufacturer follows the product code.
+    EXPECT_FALSE(i.pnlNotaSaida->Visible());
+    EXPECT_EQ(i.pnlFabricante->Left, i.pnlCodigoProduto->Left + i.pnlCodigoProduto->Width);
     i.DBEdit1->typeAndLeave("10");
     EXPECT_EQ(i.MainTable->FieldByName("NOME_MATERIAL")->AsString(), "SAL GROSSO");
     EXPECT_EQ(i.MainTable->FieldByName("DESC_UNIDADE_ENTRADA")->AsString(), "QUILOGRAMA");
@@ -339,6 +342,10 @@ TEST_F(ItemFormTest, TheRemittanceNoteMustBeTheSuppliersStorageNoteOfTheMaterial
     db.exec(sql);
   NovoItem([&](Item& i) {
     ASSERT_TRUE(i.pnlNotaSaida->Visible());
+    // The remittance panel sits between the product code and the manufacturer.
+    EXPECT_EQ(i.pnlNotaSaida->Left, i.pnlCodigoProduto->Left + i.pnlCodigoProduto->Width);
+    EXPECT_EQ(i.pnlFabricante->Left, i.pnlNotaSaida->Left + i.pnlNotaSaida->Width);
+    EXPECT_EQ(i.pnlAplicacaoDireta->Left, i.pnlFabricante->Left + i.pnlFabricante->Width);
     i.DBEdit1->typeAndLeave("10");
     for (const char* nota : {"901", "902"}) {
       SCOPED_TRACE(nota);

@@ -284,6 +284,7 @@ class Rewriter {
 
   void EmitRange(int b, int e, Ctx ctx = Ctx::Plain);
   void EmitOperand(int b, int e, Ctx ctx);
+  bool EmitDivisions(int b, int e, Ctx ctx);
   int EmitName(int i, int e, Ctx ctx);
   int EmitListAgg(int open, int e, Ctx ctx);
   void EmitToken(int i);
@@ -357,7 +358,43 @@ void Rewriter::EmitRange(int b, int e, Ctx ctx) {
   }
 }
 
+// An operand that divides is written with ORA_DIV, which raises ORA-01476
+// for a zero divisor as Oracle does (the engine would answer NULL). Its
+// factors keep their order: * and / bind alike, left to right, and + and -
+// split the terms.
+bool Rewriter::EmitDivisions(int b, int e, Ctx ctx) {
+  auto factorEnd = [&](int i) {
+    while (i < e && (Op(i, "-") || Op(i, "+"))) ++i;
+    return i < e && StartsOperand(i) ? ReadAtom(i, e) : -1;
+  };
+  // Only an operand made of factors and the four operators is rewritten.
+  bool divides = false;
+  for (int i = factorEnd(b); i != e; i = factorEnd(i + 1)) {
+    if (i < 0 || i > e || !(Op(i, "+") || Op(i, "-") || Op(i, "*") || Op(i, "/"))) return false;
+    divides = divides || Op(i, "/");
+  }
+  if (!divides) return false;
+  auto factor = [&](int s, int end) { return Capture([&] { EmitOperand(s, end, ctx); }); };
+  int i = b, end = factorEnd(b);
+  std::string sql, term = factor(i, end);
+  for (i = end; i < e; i = end) {
+    end = factorEnd(i + 1);
+    std::string next = factor(i + 1, end);
+    if (Op(i, "/")) {
+      term = "ORA_DIV(" + term + ", " + next + ")";
+    } else if (Op(i, "*")) {
+      term += " * " + next;
+    } else {
+      sql += term + " " + t_[i].Text + " ";
+      term = next;
+    }
+  }
+  Put(sql + term, t_[b].Space);
+  return true;
+}
+
 void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
+  if (EmitDivisions(b, e, ctx)) return;
   int i = b;
   while (i < e) {
     const Token& k = t_[i];

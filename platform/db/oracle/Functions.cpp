@@ -287,6 +287,9 @@ void FnDecode(sqlite3_context* c, int n, Args a) {
   sqlite3_result_null(c);
 }
 
+// DECODE's comparison, for the CASE the adapter writes for it.
+void FnSame(sqlite3_context* c, int, Args a) { sqlite3_result_int(c, SameValue(a[0], a[1])); }
+
 void FnTrunc(sqlite3_context* c, int n, Args a) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
   double v;
@@ -734,6 +737,7 @@ const Fn kFunctions[] = {
     {"NVL", 2, FnNvl},
     {"NVL2", 3, FnNvl2},
     {"DECODE", -1, FnDecode},
+    {"ORA_SAME", 2, FnSame},
     {"TRUNC", 1, FnTrunc},
     {"TRUNC", 2, FnTrunc},
     {"ROUND", 1, FnRound},

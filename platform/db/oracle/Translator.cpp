@@ -287,6 +287,7 @@ class Rewriter {
   bool EmitDivisions(int b, int e, Ctx ctx);
   int EmitName(int i, int e, Ctx ctx);
   int EmitListAgg(int open, int e, Ctx ctx);
+  int EmitDecode(int open, Ctx ctx);
   void EmitToken(int i);
   std::string ColumnSql(const std::vector<int>& parts) const;
 
@@ -496,6 +497,8 @@ int Rewriter::EmitName(int i, int e, Ctx ctx) {
       }
     } else if (first.Up == "LISTAGG") {
       return EmitListAgg(j, e, ctx);
+    } else if (first.Up == "DECODE" && SplitTop(j + 1, t_[j].Match).size() >= 3) {
+      return EmitDecode(j, ctx);
     } else {
       int m = t_[j].Match;
       Put(first.Up, first.Space);
@@ -514,6 +517,24 @@ int Rewriter::EmitName(int i, int e, Ctx ctx) {
     ++j;
   }
   return j;
+}
+
+// DECODE(expr, search, result, ..., [default]) as a CASE: Oracle evaluates
+// a result only when its search matches, so DECODE(q, 0, 0, p / q) guards
+// its division. ORA_SAME compares as DECODE does (NULL matches NULL).
+int Rewriter::EmitDecode(int open, Ctx ctx) {
+  int m = t_[open].Match;
+  std::vector<std::pair<int, int>> args = SplitTop(open + 1, m);
+  auto arg = [&](size_t k) {
+    return Capture([&] { EmitRange(args[k].first, args[k].second, ctx); });
+  };
+  std::string expr = arg(0);
+  std::string sql = "CASE";
+  for (size_t k = 1; k + 1 < args.size(); k += 2)
+    sql += " WHEN ORA_SAME(" + expr + ", " + arg(k) + ") = 1 THEN " + arg(k + 1);
+  if (args.size() % 2 == 0) sql += " ELSE " + arg(args.size() - 1);
+  Put(sql + " END", t_[open - 1].Space);
+  return m + 1;
 }
 
 // LISTAGG([ALL | DISTINCT] value [, delimiter]) [WITHIN GROUP (ORDER BY

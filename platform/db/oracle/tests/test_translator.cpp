@@ -125,6 +125,10 @@ TEST_F(TranslatorRows, StatementsGiveOracleResults) {
       // an average over no rows does
       {"select null / 0, 0 / null, 2 * null / 0 from dual", "<null>|<null>|<null>"},
       {"select sum(peso) / count(*) from vorta_ven.romaneio where situacao = 'X'", "<null>"},
+      // DECODE, as CASE, works out only the result its search chose
+      {"select decode(0, 0, 0, 1 / 0), decode(null, null, 'n', 'x'), decode(2, 1, 'a', 2, 'b') "
+       "from dual",
+       "0|n|b"},
       {"select -peso / 2 + 1, (peso - 10) / (peso + 20) * 8 from vorta_ven.romaneio "
        "where sequencial_romaneio = 2",
        "-9.0|2.0"},

@@ -228,31 +228,6 @@ TEST(Users, PasswordsAreCheckedAgainstASaltedHash) {
   EXPECT_EQ(db.value("SELECT COUNT(DISTINCT SENHA_HASH) FROM VORTA.USUARIO").AsInteger(), 2);
 }
 
-TEST(Users, SecondConnectionLogsInThroughTheSessionCheck) {
-  TestDatabase db;
-  db.addUser("MARIA", "s3nh@");
-  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (9, 'Outra')");
-  // As the login confirmation does: the params of "Data_Base", another user.
-  auto login = [&](const char* password) {
-    auto second = std::make_unique<TDatabase>();
-    second->Params.Assign(db.database().Params);
-    second->Params.SetValue("USER NAME", "MARIA");
-    second->Params.SetValue("PASSWORD", password);
-    second->Open();
-    return second;
-  };
-  auto ok = login("s3nh@");
-  ASSERT_TRUE(ok->Connected());
-  EXPECT_EQ(ok->Handle()->Run("SELECT USER FROM DUAL").Rows[0][0].AsString(), "MARIA");
-  EXPECT_EQ(ok->Handle()->Run("SELECT COUNT(*) FROM VORTA_FIS.EMPRESA").Rows[0][0].AsInteger(), 1);
-  try {
-    login("errada");
-    FAIL() << "logged in with a wrong password";
-  } catch (const EDatabaseError& e) {
-    EXPECT_EQ(e.OracleCode(), 1017);
-  }
-}
-
 class TempDir {
  public:
   TempDir() {

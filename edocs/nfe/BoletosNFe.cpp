@@ -10,6 +10,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTransacao.h"
+#include "frame/TelaIndisponivel.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

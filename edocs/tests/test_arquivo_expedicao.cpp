@@ -2,7 +2,7 @@
 // e-mails after NF-e are sent from the shipment page.
 #include "edocs/printing/ArquivoExpedicao.h"
 #include "edocs/tests/EdocsTest.h"
-#include "frame/Rotinas.h"
+#include "frame/RotinasTexto.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/os/Files.h"
 

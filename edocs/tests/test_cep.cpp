@@ -5,7 +5,7 @@
 #include "edocs/lookups/U_CEP.h"
 #include "edocs/tests/EdocsTest.h"
 #include "edocs/tests/ServicoCepStandIn.h"
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/KeyStore.h"
 

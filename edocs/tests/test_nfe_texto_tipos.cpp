@@ -6,7 +6,6 @@
 #include "edocs/nfe_text/U_NFe.h"
 #include "edocs/nfe_text/U_NFe_Msg.h"
 #include "edocs/tests/TextoNFeArquivo.h"
-#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"

@@ -83,12 +83,16 @@ const std::vector<CorpusScreen>& Telas() {
 // report layouts.
 const std::set<std::string> kDoFixture = {"U_Datamodule_Library", "U_Erro"};
 const std::set<std::string> kSemTela = {
-    "ConstroiTela",     "DialogosDeImpressao", "Rotinas",           "RotinasArquivos",
-    "RotinasAuditoria", "RotinasBD",           "RotinasClausulaIn", "RotinasControles",
-    "RotinasDireitos",  "RotinasFiscais",      "RotinasMarcas",     "RotinasMensagemErro",
-    "RotinasNegocio",   "RotinasPreferencias", "RotinasReplicacao", "RotinasSequencia",
-    "RotinasSessao",    "RotinasSistema",      "RotinasTextoSQL",   "RotinasTransacao",
-    "U_Library",        "U_Listagem",          "U_Listagem5",       "U_Relatorio_Default"};
+    "ConstroiTela",      "DialogosDeImpressao", "Rotinas",
+    "RotinasArquivos",   "RotinasAuditoria",    "RotinasBD",
+    "RotinasClausulaIn", "RotinasCodificacao",  "RotinasControles",
+    "RotinasDatas",      "RotinasDigitos",      "RotinasDireitos",
+    "RotinasFiscais",    "RotinasMarcas",       "RotinasMensagemErro",
+    "RotinasNegocio",    "RotinasNumeros",      "RotinasPreferencias",
+    "RotinasReplicacao", "RotinasSequencia",    "RotinasSessao",
+    "RotinasSistema",    "RotinasTexto",        "RotinasTextoSQL",
+    "RotinasTransacao",  "TelaIndisponivel",    "U_Library",
+    "U_Listagem",        "U_Listagem5",         "U_Relatorio_Default"};
 
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "frame";
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "incoming/DanfeImportacaoXML.h"

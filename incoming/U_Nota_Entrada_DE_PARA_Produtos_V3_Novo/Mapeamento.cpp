@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasNumeros.h"
 #include "incoming/MapeamentoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"

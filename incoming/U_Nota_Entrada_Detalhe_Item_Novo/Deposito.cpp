@@ -4,7 +4,6 @@
 // services, and a material's own setting decides it unless an approved
 // purchase order of the note covers the material.
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoSQL.h"

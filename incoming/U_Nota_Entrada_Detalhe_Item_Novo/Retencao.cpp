@@ -4,7 +4,6 @@
 // clerk types once released), what suspension processes spare, and totals.
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_NotaEntradaRotinas.h"

@@ -3,7 +3,6 @@
 // database's document package, which records the tax authority's answer in
 // the manifest history; the answer is read back into the result log. Also
 // the history dialog of one key, opened from an event cell of either tab.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_HistoricoManifesto.h"

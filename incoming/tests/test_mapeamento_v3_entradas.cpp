@@ -2,7 +2,6 @@
 // XML source dialog and the list's silent Multi CT-e import.
 #include <filesystem>
 
-#include "frame/Rotinas.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/MapeamentoV3Test.h"
 #include "incoming/tests/PastaCTeXML.h"

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTransacao.h"

@@ -3,7 +3,6 @@
 // a sealed romaneio.
 #include <set>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"

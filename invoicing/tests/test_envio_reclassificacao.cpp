@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/net/tests/LocalHttpServer.h"
 

@@ -2,7 +2,6 @@
 // order record, the client-situation boxes, the tabs, and the screen's own
 // datasets (items, weight, credit, client, category, situation, prices).
 #include "frame/C_Global_Form.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoCorteProduto.h"

@@ -2,7 +2,6 @@
 // checkout authorised for the order is captured.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasMensagemErro.h"
 #include "integrations/U_CieloCheckout.h"

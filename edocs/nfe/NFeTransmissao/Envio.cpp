@@ -5,6 +5,7 @@
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"

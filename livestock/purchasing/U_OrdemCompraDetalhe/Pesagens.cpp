@@ -5,6 +5,7 @@
 // price edits.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/TelaIndisponivel.h"
 #include "livestock/purchasing/U_GeraPesagemCarcaca.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"

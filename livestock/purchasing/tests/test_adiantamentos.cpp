@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "frame/Rotinas.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/tests/FavorecidoTest.h"

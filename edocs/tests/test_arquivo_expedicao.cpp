@@ -1,5 +1,6 @@
 // Customer expedition files built in the customer's layout and queued as
 // e-mails after NF-e are sent from the shipment page.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/printing/ArquivoExpedicao.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasTexto.h"

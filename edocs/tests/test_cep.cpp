@@ -6,6 +6,7 @@
 #include "edocs/tests/EdocsTest.h"
 #include "edocs/tests/ServicoCepStandIn.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/KeyStore.h"
 

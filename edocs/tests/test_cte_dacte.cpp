@@ -3,6 +3,7 @@
 // the PDF the preview would print.
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/tests/CTeTest.h"
 #include "frame/U_Preview.h"

@@ -13,8 +13,11 @@
 #include "frame/RotinasTexto.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/StdCtrls.h"
 

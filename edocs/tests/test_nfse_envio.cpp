@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfse/NFSeTransmissao.h"
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "edocs/tests/NFSeTest.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/os/Files.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

@@ -29,6 +29,8 @@
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/C_Print_Form.h"
 #include "frame/C_Print_Form5.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_Notify.h"
 #include "frame/U_Preview.h"

@@ -6,6 +6,8 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_Library.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/FrameTestPrint.h"

@@ -1,6 +1,7 @@
 #include "frame/C_Form.h"
 
-#include "frame/C_Form5.h"
+#include "frame/C_Global_Form.h"
+#include "frame/C_Global_Form5.h"
 #include "platform/ui/DBGrids.h"
 
 namespace vorta {

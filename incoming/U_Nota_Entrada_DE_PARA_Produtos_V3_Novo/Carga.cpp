@@ -4,7 +4,6 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
-#include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
 #include "incoming/CargaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"

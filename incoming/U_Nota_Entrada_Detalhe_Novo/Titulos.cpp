@@ -14,7 +14,6 @@
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
-#include "frame/RotinasSistema.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/TelaIndisponivel.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"

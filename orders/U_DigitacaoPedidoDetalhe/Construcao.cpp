@@ -3,7 +3,6 @@
 // datasets (items, weight, credit, client, category, situation, prices).
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoListaCortesProdutos.h"

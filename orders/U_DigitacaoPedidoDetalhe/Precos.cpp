@@ -7,7 +7,6 @@
 #include <map>
 
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"

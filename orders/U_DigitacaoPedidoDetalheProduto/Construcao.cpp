@@ -1,7 +1,6 @@
 // The item form's components: the tabs with their controls bound to the
 // order detail's item record, and the form's own queries (stock, quota,
 // commission settings, price tables, criteria, reservations, export notes).
-#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"

@@ -5,7 +5,6 @@
 // RomaneioLayoutM.cpp.
 #include <memory>
 
-#include "frame/ConstroiTela.h"
 #include "frame/DialogosDeImpressao.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"

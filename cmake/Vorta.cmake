@@ -6,6 +6,11 @@ find_package(PkgConfig REQUIRED)
 
 set(VORTA_WARNINGS -Wall -Wextra -Werror)
 
+# Every test keeps the copies it shares with the others (the loaded schema,
+# the day's demo database; database/KeptFile.h) in one folder of the build,
+# each named by the content key of what builds it.
+set(VORTA_TEST_KEPT_FILES "VORTA_CACHE_DIR=set:${CMAKE_BINARY_DIR}/cache")
+
 # vorta_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 function(vorta_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -76,7 +81,8 @@ function(vorta_test name)
   # Parameterised cases are named by their name generators; the value
   # gtest would print after the name is the raw bytes of the case's struct.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                                  ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}")
 endfunction()
 
 # vorta_area_sources(<var>): every .cpp of the calling folder and of its
@@ -112,5 +118,6 @@ function(vorta_host_flow name script check)
             -DDB=${CMAKE_CURRENT_BINARY_DIR}/${name}.db
             ${company}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/${check})
-  set_tests_properties(host_${name} PROPERTIES ENVIRONMENT "VORTA_PASSWORD=demo")
+  set_tests_properties(host_${name} PROPERTIES ENVIRONMENT "VORTA_PASSWORD=demo"
+                       ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}")
 endfunction()

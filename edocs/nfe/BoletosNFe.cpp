@@ -15,6 +15,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Variant.h"
+#include "platform/ui/Controls.h"
 
 namespace vorta {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "edocs/console/U_eDoc.h"
-#include "edocs/cte/CTeTransmissao.h"
 #include "edocs/tests/CTeTest.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"

@@ -2,7 +2,6 @@
 // reading the authority's answers, resolving, and the service's status and
 // emission mode.
 #include "edocs/console/U_eDoc.h"
-#include "edocs/mdfe/MDFeTransmissao.h"
 #include "edocs/tests/MDFeTest.h"
 #include "frame/RotinasClausulaIn.h"
 #include "platform/ui/Forms.h"

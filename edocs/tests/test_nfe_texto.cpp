@@ -7,7 +7,6 @@
 #include "edocs/nfe_text/U_NFe.h"
 #include "edocs/nfe_text/U_NFe/Texto.h"
 #include "edocs/nfe_text/U_NFe_Msg.h"
-#include "edocs/tests/EdocsTest.h"
 #include "edocs/tests/TextoNFeArquivo.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"

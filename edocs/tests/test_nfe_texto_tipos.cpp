@@ -3,7 +3,6 @@
 // member's milk, each from the rows its screens leave.
 #include <set>
 
-#include "edocs/nfe_text/U_NFe.h"
 #include "edocs/nfe_text/U_NFe_Msg.h"
 #include "edocs/tests/TextoNFeArquivo.h"
 #include "frame/tests/PlanCheck.h"

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "edocs/console/U_eDoc.h"
-#include "edocs/nfse/NFSeTransmissao.h"
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "edocs/tests/NFSeTest.h"
 #include "frame/RotinasClausulaIn.h"

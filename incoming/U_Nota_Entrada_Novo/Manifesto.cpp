@@ -6,7 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_HistoricoManifesto.h"
-#include "incoming/U_Nota_Entrada_Novo/Comum.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/U_Notas_Destinadas_Mde.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -14,6 +14,7 @@
 #include "platform/db/Fields.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 

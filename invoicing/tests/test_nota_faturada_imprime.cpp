@@ -12,7 +12,6 @@
 #include "frame/U_Preview.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "frame/tests/PdfText.h"
-#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Mensagem.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Numero_Nota.h"

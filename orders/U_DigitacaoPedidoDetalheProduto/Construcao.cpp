@@ -6,7 +6,6 @@
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto/Comum.h"
-#include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "platform/core/Format.h"
 
 namespace vorta {

@@ -16,6 +16,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/db/Query.h"
 #include "platform/os/Files.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"

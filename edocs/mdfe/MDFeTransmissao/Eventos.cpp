@@ -18,6 +18,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Variant.h"
 #include "platform/db/Database.h"
 
 namespace vorta {

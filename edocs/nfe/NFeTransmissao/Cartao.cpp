@@ -7,6 +7,7 @@
 #include "integrations/U_CieloCheckout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Controls.h"
 
 namespace vorta {
 

@@ -6,7 +6,6 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"

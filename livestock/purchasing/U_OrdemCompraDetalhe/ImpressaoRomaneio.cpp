@@ -15,7 +15,6 @@
 #include "livestock/purchasing/U_ImprimeRomaneioLayoutIJ.h"
 #include "livestock/purchasing/U_ImprimeRomaneioLayoutL.h"
 #include "livestock/purchasing/U_ImprimeRomaneioPadrao.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe/Impressoes.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRomaneioAbate.h"

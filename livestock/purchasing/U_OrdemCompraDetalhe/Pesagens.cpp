@@ -7,7 +7,6 @@
 #include "frame/RotinasBD.h"
 #include "frame/TelaIndisponivel.h"
 #include "livestock/purchasing/U_GeraPesagemCarcaca.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_ReclassificacaoPesagens.h"

@@ -84,17 +84,39 @@ const std::vector<CorpusScreen>& Telas() {
 // them), and units that hold no statement-carrying component: routines and
 // report layouts.
 const std::set<std::string> kDoFixture = {"U_Datamodule_Library", "U_Erro"};
-const std::set<std::string> kSemTela = {
-    "ConstroiTela",      "DialogosDeImpressao", "Rotinas",
-    "RotinasArquivos",   "RotinasAuditoria",    "RotinasBD",
-    "RotinasClausulaIn", "RotinasCodificacao",  "RotinasControles",
-    "RotinasDatas",      "RotinasDigitos",      "RotinasDireitos",
-    "RotinasFiscais",    "RotinasMarcas",       "RotinasMensagemErro",
-    "RotinasNegocio",    "RotinasNumeros",      "RotinasPreferencias",
-    "RotinasReplicacao", "RotinasSequencia",    "RotinasSessao",
-    "RotinasSistema",    "RotinasTexto",        "RotinasTextoSQL",
-    "RotinasTransacao",  "TelaIndisponivel",    "U_Library",
-    "U_Listagem",        "U_Listagem5",         "U_Relatorio_Default"};
+const std::set<std::string> kSemTela = {"C_DetailGridBase",
+                                        "ConstroiTela",
+                                        "DialogosDeImpressao",
+                                        "FaixaToolBar",
+                                        "Rotinas",
+                                        "RotinasArquivos",
+                                        "RotinasAuditoria",
+                                        "RotinasBD",
+                                        "RotinasClausulaIn",
+                                        "RotinasCodificacao",
+                                        "RotinasControles",
+                                        "RotinasDatas",
+                                        "RotinasDigitos",
+                                        "RotinasDireitos",
+                                        "RotinasFiscais",
+                                        "RotinasMarcas",
+                                        "RotinasMensagemErro",
+                                        "RotinasNegocio",
+                                        "RotinasNumeros",
+                                        "RotinasPreferencias",
+                                        "RotinasReplicacao",
+                                        "RotinasSequencia",
+                                        "RotinasSessao",
+                                        "RotinasSistema",
+                                        "RotinasTexto",
+                                        "RotinasTextoSQL",
+                                        "RotinasTransacao",
+                                        "TelaComSair",
+                                        "TelaIndisponivel",
+                                        "U_Library",
+                                        "U_Listagem",
+                                        "U_Listagem5",
+                                        "U_Relatorio_Default"};
 
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "frame";
 

@@ -190,6 +190,30 @@ TestDatabase::~TestDatabase() {
   database_.reset();
 }
 
+void TestDatabase::moveToFile(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+  sqlite3* file = nullptr;
+  int rc =
+      sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(file, "main", connection_->Native(), "main");
+    rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(file);
+    if (backup) sqlite3_backup_finish(backup);
+  }
+  sqlite3_close(file);
+  if (rc != SQLITE_DONE) throw EDatabaseError(0, "cannot copy the test database to " + path);
+  ConnectionOptions connectionOptions;
+  connectionOptions.User = options_.User;
+  connectionOptions.Uid = options_.Uid;
+  connectionOptions.Sysdate = options_.Sysdate;
+  auto next = std::make_unique<Connection>(path, connectionOptions);
+  database_->CloseDataSets();
+  database_->SetHandle(next.get());
+  connection_ = std::move(next);
+  uri_ = path;
+  database_->Params.SetValue("SERVER NAME", uri_);
+}
+
 std::unique_ptr<Connection> TestDatabase::openSession(const std::string& user) const {
   ConnectionOptions connectionOptions;
   connectionOptions.User = user;

@@ -39,6 +39,11 @@ class TestDatabase {
   // "file:...?mode=memory&cache=shared", unique to this object.
   const std::string& uri() const { return uri_; }
 
+  // Copies the data into a new database file (WAL mode, as the host opens
+  // one) and goes on there: connection() and database() now reach the file.
+  // Whatever held the old connection must be attached anew.
+  void moveToFile(const std::string& path);
+
   // Another session on the same data (its own session values and temporary tables).
   std::unique_ptr<Connection> openSession(const std::string& user = "VORTA") const;
 

@@ -39,6 +39,7 @@
 #include "database/TestDatabase.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
+#include "frame/tests/FaultInjection.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -114,6 +115,24 @@ class FrameTest : public ::testing::Test {
     return taken;
   }
 
+  // The save run again under a database fault at each of its statements,
+  // and killed at `points` of them on a file (see FaultInjection.h); each
+  // run starts from the rows and screens as the test leaves them here.
+  FaultCoverage ExpectWholeOrNothing(const FaultedSave& save) {
+    return CheckWholeOrNothing(Harness(), save);
+  }
+  FaultCoverage ExpectCrashConsistent(const FaultedSave& save, int points) {
+    return CheckCrashConsistent(Harness(), save, points);
+  }
+  // Carries the test's rows over to a database file in WAL mode, on which
+  // the test goes on (before any screen opens).
+  void DatabaseInFile(const std::string& path) {
+    db.moveToFile(path);
+    TDatabase& database1 = *DataModule_Library->Database1;
+    database1.Close();
+    database1.SetHandle(&db.connection());
+  }
+
   ManualClock clock{kInicio};
   double sysdate = kInicio;
   TestDatabase db;
@@ -122,12 +141,34 @@ class FrameTest : public ::testing::Test {
   std::function<void(TF_Erro&)> onError;
 
  private:
+  FaultHarness Harness() {
+    FaultHarness h;
+    h.Database = db.connection().Native();
+    h.Arm = [this] {
+      errors_.clear();
+      logged_ = ui.log().size();
+    };
+    h.Shown = [this] {
+      ShownToClerk shown;
+      for (const ShownError& e : errors_) shown.Errors.push_back(e.Shown);
+      for (size_t i = logged_; i < ui.log().size(); ++i)
+        if (ui.log()[i].text != "TF_Erro") shown.Dialogs.push_back(ui.log()[i].text);
+      shown.ScriptFailures = ui.failures();
+      return shown;
+    };
+    h.TransactionOpen = [this] {
+      return db.connection().InTransaction() ||
+             (DataModule_Library && DataModule_Library->Database1->InTransaction());
+    };
+    return h;
+  }
   TestDatabaseOptions Options() {
     TestDatabaseOptions options;
     options.Sysdate = [this] { return sysdate; };
     return options;
   }
   std::vector<ShownError> errors_;
+  size_t logged_ = 0;
 };
 
 }  // namespace vorta

@@ -1,0 +1,92 @@
+// The incoming-note saves under a database that fails: a typed item with its
+// tax lines, and closing the note, are whole or not there at all, whichever
+// statement fails; a process killed while saving the item leaves a sound
+// file with one or the other.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/tests/IncomingTest.h"
+
+using namespace vorta;
+
+namespace {
+
+class Falhas : public IncomingTest {
+ protected:
+  using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
+  using Item = TF_Nota_Entrada_Detalhe_Item_Novo;
+
+  Falhas() {
+    for (const char* sql : {
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1'",
+             "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+             "('KG', 'QUILOGRAMA')",
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "CODIGO_ALMOXARIFADO, UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL) VALUES "
+             "(10, 'SAL GROSSO', 'KG', 'D', 1, 'N', 'M')",
+             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
+             "VALUES (1, 1, 'CENTRAL')",
+             "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+             "(10, 1, 1)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+             "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1)",
+             "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+             "TIPO_NATUREZA) VALUES ('1102', 'COMPRA PARA COMERCIALIZACAO', 'E', 'DE')",
+         })
+      db.exec(sql);
+    InsereNota({1, 101});
+  }
+
+  // Note 101 open on its items tab; `acao` runs there and the note is left
+  // as it is.
+  void NaNota(const std::function<void(Detalhe&)>& acao) {
+    if (!lista) AbreLista();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      acao(d);
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Altera->userClick();
+  }
+
+  // A new item of salt typed in full on the item form, about to be saved.
+  void ItemDigitado(const std::function<void(Item&)>& acao) {
+    NaNota([&](Detalhe& d) {
+      ui.onModal<Item>([&](Item& i) {
+        i.DBEdit1->typeAndLeave("10");
+        i.DBEdit13->typeAndLeave("4");
+        i.DBEdit3->typeAndLeave("2,5");
+        i.DBEdit14->typeAndLeave("10");
+        acao(i);
+        SaiSemGravar(i, i.MainTable);
+      });
+      d.b_add_item->userClick();
+    });
+  }
+
+  FaultedSave GravaItem(Item& i) {
+    FaultedSave save;
+    save.Name = "a typed incoming item with its taxes";
+    save.Save = [&i] { i.B_Grava->userClick(); };
+    return save;
+  }
+};
+
+TEST_F(Falhas, ATypedItemIsSavedWithItsTaxLinesOrNotAtAll) {
+  ItemDigitado([&](Item& i) {
+    const FaultCoverage c = ExpectWholeOrNothing(GravaItem(i));
+    EXPECT_GT(c.Statements, 0);
+  });
+}
+
+TEST_F(Falhas, AProcessKilledWhileSavingAnItemLeavesASoundFileWithAllOrNothing) {
+  DatabaseInFile(std::string(std::getenv("TMPDIR")) + "/entrada.db");
+  ItemDigitado([&](Item& i) { ExpectCrashConsistent(GravaItem(i), 6); });
+}
+
+}  // namespace

@@ -246,7 +246,8 @@ struct Run {
   bool Open = false;    // a transaction left open
   ShownToClerk Shown;
   Tables After;
-  std::vector<Tables> Durable;  // states the faultless run committed on the way
+  std::vector<Tables> Durable;      // states the faultless run committed on the way
+  std::vector<std::string> Broken;  // what the invariants found, where
 };
 
 std::string Statement(const std::string& sql) {
@@ -258,6 +259,22 @@ std::string Statement(const std::string& sql) {
 
 // What the probe does at statement k of the run.
 enum class AtFault { None, Fail, Kill };
+
+// Every row the save's invariants give, named by where it was found.
+void CheckInvariants(const FaultHarness& h, const FaultedSave& save, const std::string& where,
+                     std::vector<std::string>& broken) {
+  if (!h.Rows) return;
+  for (const std::string& sql : save.Invariants) {
+    std::vector<std::string> rows;
+    try {
+      rows = h.Rows(sql);
+    } catch (const std::exception& e) {
+      rows.push_back(std::string("the query failed: ") + e.what());
+    }
+    for (const std::string& row : rows)
+      broken.push_back(where + ": " + row + "  [" + Statement(sql) + "]");
+  }
+}
 
 Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault action,
             bool recordDurable) {
@@ -276,6 +293,7 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
     long long count = 0;
     std::string faulted;
     std::vector<Tables> durable;
+    std::vector<std::string> broken;
     sqlite3_int64 changes = sqlite3_total_changes64(h.Database);
     bool armed = true;
     const bool trace = k == 0 && std::getenv("VORTA_FAULT_TRACE");
@@ -285,6 +303,8 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
           sqlite3_total_changes64(h.Database) != changes) {
         armed = false;
         durable.push_back(Contents(h.Database, {}));
+        CheckInvariants(h, save, "after the commit before statement " + std::to_string(count + 1),
+                        broken);
         changes = sqlite3_total_changes64(h.Database);
         armed = true;
       }
@@ -312,6 +332,7 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
     if (!sqlite3_get_autocommit(h.Database))
       sqlite3_exec(h.Database, "ROLLBACK", nullptr, nullptr, nullptr);
     ShownToClerk shown = h.Shown ? h.Shown() : ShownToClerk{};
+    CheckInvariants(h, save, "at the end", broken);
     w.Put(count);
     w.Put(faulted);
     w.Put(escaped);
@@ -324,6 +345,7 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
     w.Put(Contents(h.Database, ignored));
     w.Put(static_cast<long long>(durable.size()));
     for (const Tables& t : durable) w.Put(t);
+    w.Put(broken);
     const std::string& text = w.Text();
     for (size_t done = 0; done < text.size();) {
       ssize_t n = write(pipeFds[1], text.data() + done, text.size() - done);
@@ -354,6 +376,7 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
   r.Shown.ScriptFailures = in.List();
   r.After = in.Contents();
   for (long long n = in.Number(); n > 0 && in.Ok(); --n) r.Durable.push_back(in.Contents());
+  r.Broken = in.List();
   r.Ended = in.Ok();
   return r;
 }
@@ -407,6 +430,7 @@ bool Faultless(const FaultHarness& h, const FaultedSave& save, const Tables& bef
   for (const std::string& e : clean.Shown.Errors) fail("showed an error: " + e);
   for (const std::string& e : clean.Shown.ScriptFailures) fail("broke the script: " + e);
   if (clean.After == before) fail("wrote nothing: the case does not reach the save");
+  for (const std::string& b : clean.Broken) fail("left a state its invariants refuse: " + b);
   if (!save.Success.empty() && !SaidSuccess(clean.Shown, save.Success))
     fail("did not show \"" + save.Success + "\"");
   return ok;

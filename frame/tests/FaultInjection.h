@@ -44,6 +44,10 @@ struct FaultedSave {
   // The save commits in steps on purpose: a failure may leave the end of a
   // step, each of which the screens can take up again.
   bool Steps = false;
+  // Queries (the system's SQL) listing what no state the save leaves may
+  // hold, such as an item without its tax lines: asked of every step's end
+  // and of what each run leaves; each row they give is a fault.
+  std::vector<std::string> Invariants;
 };
 
 struct FaultCoverage {
@@ -67,6 +71,8 @@ struct FaultHarness {
   std::function<ShownToClerk()> Shown;
   // Whether a transaction of the screens is still open.
   std::function<bool()> TransactionOpen;
+  // The rows of a query, each as one text.
+  std::function<std::vector<std::string>(const std::string&)> Rows;
 };
 
 // Reports each failure to the running test; returns what was covered.

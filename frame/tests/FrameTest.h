@@ -156,6 +156,15 @@ class FrameTest : public ::testing::Test {
       shown.ScriptFailures = ui.failures();
       return shown;
     };
+    h.Rows = [this](const std::string& sql) {
+      std::vector<std::string> rows;
+      for (const std::vector<Variant>& row : db.exec(sql).Rows) {
+        std::string text;
+        for (const Variant& v : row) text += (text.empty() ? "" : " | ") + v.AsString();
+        rows.push_back(text);
+      }
+      return rows;
+    };
     h.TransactionOpen = [this] {
       return db.connection().InTransaction() ||
              (DataModule_Library && DataModule_Library->Database1->InTransaction());

@@ -1,7 +1,7 @@
 // The incoming-note saves under a database that fails: a typed item with its
-// tax lines, and closing the note, are whole or not there at all, whichever
-// statement fails; a process killed while saving the item leaves a sound
-// file with one or the other.
+// tax lines, and a supplier's document imported with the current mapping
+// form, are whole or not there at all, whichever statement fails; a process
+// killed while saving the item leaves a sound file with one or the other.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/tests/IncomingTest.h"
+#include "incoming/tests/MapeamentoV3Test.h"
 
 using namespace vorta;
 
@@ -72,6 +73,7 @@ class Falhas : public IncomingTest {
   FaultedSave GravaItem(Item& i) {
     FaultedSave save;
     save.Name = "a typed incoming item with its taxes";
+    save.Invariants = {kNotaSemTributacao};
     save.Save = [&i] { i.B_Grava->userClick(); };
     return save;
   }
@@ -87,6 +89,44 @@ TEST_F(Falhas, ATypedItemIsSavedWithItsTaxLinesOrNotAtAll) {
 TEST_F(Falhas, AProcessKilledWhileSavingAnItemLeavesASoundFileWithAllOrNothing) {
   DatabaseInFile(std::string(std::getenv("TMPDIR")) + "/entrada.db");
   ItemDigitado([&](Item& i) { ExpectCrashConsistent(GravaItem(i), 6); });
+}
+
+// With the incoming screens open the import hands the saved note to the
+// detail, which closes it in a transaction of its own: the note is saved
+// open with its items, taxes, titles and learned mapping, or not at all,
+// and the closing is a step of its own that the detail can take again.
+TEST_F(MapeamentoV3Test, AnImportedDocumentIsSavedWholeAndClosedAsAStepOfItsOwn) {
+  InsereDePara(db, false);
+  db.exec("UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 31 WHERE UF = 'MG'");
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+      "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+      "'CX-100')");
+  AbreLista();
+  auto* f = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
+      lista,
+      NFe(611,
+          {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00", kIcms00}},
+          "1050.00", Duplicatas({{"2024-04-10", "1050.00"}})),
+      "NFE", 1, "MG", "");
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, "15/03/2024", kCompra);
+  FaultedSave save;
+  save.Name = "a supplier NF-e imported with the current mapping form";
+  save.Steps = true;
+  save.Invariants = {kNotaSemTributacao};
+  save.Save = [&] {
+    ui.expectBox("Documento 611 - ").containing();
+    ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      if (d.Nota()->FieldByName("SITUACAO")->AsString() == "D")
+        ui.expectDlg(mtConfirmation, "Ainda possue(m)").containing().reply(mrYes);
+      SaiSemGravar(d, d.Nota());
+    });
+    f->B_Grava->userClick();
+  };
+  ExpectWholeOrNothing(save);
+  f->Free();
+  FechaLista();
 }
 
 }  // namespace

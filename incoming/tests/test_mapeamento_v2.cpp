@@ -497,6 +497,38 @@ TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
   EXPECT_EQ(lista->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->AsString(), "701");
 }
 
+// Whichever statement fails, the note is saved with its items, taxes,
+// titles and learned mapping, or not at all; the detail it then opens on
+// changes nothing.
+TEST_F(MapeamentoV2Test, AnImportedDocumentIsSavedWholeOrNotAtAll) {
+  AbreLista();
+  const std::string nfe = NFe310(703,
+                                 {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
+                                   "1000.00", "", kTributado}},
+                                 "1000.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(lista, nfe, "NFE", 1, "MG", ChaveNFe(703), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  f->RxMTitulos->First();
+  f->RxMTitulos->Edit();
+  f->RxMTitulos->FieldByName("Valor")->SetValue(Variant(1000.0));
+  f->RxMTitulos->Post();
+  f->RxMTitulos->Last();
+  f->RxMTitulos->Delete();
+  FaultedSave save;
+  save.Name = "a supplier NF-e imported with the NF-e 3.10 mapping form";
+  save.Success = "Dados Importados com sucesso.";
+  save.Invariants = {kNotaSemTributacao};
+  save.Save = [&] {
+    ui.expectBox("Documento 703 - Dados Importados com sucesso.");
+    ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [&](TF_Nota_Entrada_Detalhe_Novo& d) { SaiSemGravar(d, d.Nota()); });
+    f->B_Grava->userClick();
+  };
+  ExpectWholeOrNothing(save);
+  f->Free();
+}
+
 // Two supplier lines of one material become one item: quantities, values
 // and freight add up, the rates stay those of a line.
 TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {

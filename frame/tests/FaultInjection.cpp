@@ -30,10 +30,15 @@ namespace {
 // equal when every table holds the same rows.
 using Tables = std::map<std::string, std::vector<std::string>>;
 
-std::string EngineName(const std::string& oracleName) { return LowerCase(oracleName); }
+std::vector<std::string> Lower(const std::vector<std::string>& names) {
+  std::vector<std::string> lower;
+  for (const std::string& n : names) lower.push_back(LowerCase(n));
+  return lower;
+}
 
-// The sequences are drawn outside any transaction on purpose and the
-// temporary tables' list is the schema's: neither is data a save writes.
+// Table names compare in lower case. The sequences are drawn outside any
+// transaction on purpose and the temporary tables' list is the schema's:
+// neither is data a save writes.
 bool Compared(const std::string& table, const std::vector<std::string>& ignored) {
   if (table == "vorta.sequences" || table == "vorta.temporary_tables") return false;
   return std::find(ignored.begin(), ignored.end(), table) == ignored.end();
@@ -67,7 +72,8 @@ std::string Cell(sqlite3_stmt* stmt, int col) {
   }
 }
 
-Tables Contents(sqlite3* db, const std::vector<std::string>& ignored) {
+Tables Contents(sqlite3* db, const std::vector<std::string>& ignored,
+                const std::vector<std::string>& ignoredColumns = {}) {
   std::vector<std::string> names;
   sqlite3_stmt* list = nullptr;
   sqlite3_prepare_v2(db,
@@ -79,7 +85,8 @@ Tables Contents(sqlite3* db, const std::vector<std::string>& ignored) {
   sqlite3_finalize(list);
   Tables tables;
   for (const std::string& name : names) {
-    if (!Compared(name, ignored)) continue;
+    const std::string lower = LowerCase(name);
+    if (!Compared(lower, ignored)) continue;
     std::string sql = "SELECT * FROM main.\"" + name + "\"";
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
@@ -88,11 +95,16 @@ Tables Contents(sqlite3* db, const std::vector<std::string>& ignored) {
     }
     std::vector<std::string> rows;
     const int cols = sqlite3_column_count(stmt);
+    std::vector<bool> skip(static_cast<size_t>(cols), false);
+    for (int c = 0; c < cols; ++c)
+      skip[static_cast<size_t>(c)] =
+          std::find(ignoredColumns.begin(), ignoredColumns.end(),
+                    lower + "." + LowerCase(sqlite3_column_name(stmt, c))) != ignoredColumns.end();
     while (sqlite3_step(stmt) == SQLITE_ROW) {
       std::string row;
       for (int c = 0; c < cols; ++c) {
         if (c) row += " | ";
-        row += Cell(stmt, c);
+        row += skip[static_cast<size_t>(c)] ? "…" : Cell(stmt, c);
       }
       rows.push_back(std::move(row));
     }
@@ -278,6 +290,7 @@ void CheckInvariants(const FaultHarness& h, const FaultedSave& save, const std::
 
 Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault action,
             bool recordDurable) {
+  if (save.Reset) save.Reset();
   std::fflush(nullptr);
   std::cout.flush();
   std::cerr.flush();
@@ -302,7 +315,7 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
       if (recordDurable && sqlite3_get_autocommit(h.Database) &&
           sqlite3_total_changes64(h.Database) != changes) {
         armed = false;
-        durable.push_back(Contents(h.Database, {}));
+        durable.push_back(Contents(h.Database, {}, Lower(save.IgnoredColumns)));
         CheckInvariants(h, save, "after the commit before statement " + std::to_string(count + 1),
                         broken);
         changes = sqlite3_total_changes64(h.Database);
@@ -332,6 +345,8 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
     if (!sqlite3_get_autocommit(h.Database))
       sqlite3_exec(h.Database, "ROLLBACK", nullptr, nullptr, nullptr);
     ShownToClerk shown = h.Shown ? h.Shown() : ShownToClerk{};
+    if (save.Told)
+      for (std::string& t : save.Told()) shown.Dialogs.push_back(std::move(t));
     CheckInvariants(h, save, "at the end", broken);
     w.Put(count);
     w.Put(faulted);
@@ -340,9 +355,8 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
     w.Put(shown.Errors);
     w.Put(shown.Dialogs);
     w.Put(shown.ScriptFailures);
-    std::vector<std::string> ignored;
-    for (const std::string& t : save.Ignored) ignored.push_back(EngineName(t));
-    w.Put(Contents(h.Database, ignored));
+    const std::vector<std::string> ignored = Lower(save.Ignored);
+    w.Put(Contents(h.Database, ignored, Lower(save.IgnoredColumns)));
     w.Put(static_cast<long long>(durable.size()));
     for (const Tables& t : durable) w.Put(t);
     w.Put(broken);
@@ -382,7 +396,8 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
 }
 
 Tables WithoutIgnored(Tables t, const FaultedSave& save) {
-  for (const std::string& name : save.Ignored) t.erase(EngineName(name));
+  for (const std::string& ignored : Lower(save.Ignored))
+    std::erase_if(t, [&](const auto& table) { return LowerCase(table.first) == ignored; });
   return t;
 }
 
@@ -440,11 +455,7 @@ bool Faultless(const FaultHarness& h, const FaultedSave& save, const Tables& bef
 
 FaultCoverage CheckWholeOrNothing(const FaultHarness& h, const FaultedSave& save) {
   FaultCoverage coverage;
-  const Tables before = Contents(h.Database, [&] {
-    std::vector<std::string> ignored;
-    for (const std::string& t : save.Ignored) ignored.push_back(EngineName(t));
-    return ignored;
-  }());
+  const Tables before = Contents(h.Database, Lower(save.Ignored), Lower(save.IgnoredColumns));
   Run clean;
   if (!Faultless(h, save, before, clean, true)) return coverage;
   Allowed allowed;
@@ -460,6 +471,7 @@ FaultCoverage CheckWholeOrNothing(const FaultHarness& h, const FaultedSave& save
   if (save.Steps) allowed.Steps = steps;
 
   int failures = 0;
+  const int shown = std::getenv("VORTA_FAULT_TRACE") ? 1 << 30 : 8;
   for (long long k = 1; k <= clean.Count; ++k) {
     Run r = Perform(h, save, k, AtFault::Fail, false);
     std::ostringstream why;
@@ -493,11 +505,12 @@ FaultCoverage CheckWholeOrNothing(const FaultHarness& h, const FaultedSave& save
       }
     }
     if (!why.str().empty()) {
-      if (++failures <= 8)
+      if (++failures <= shown)
         ADD_FAILURE() << at << " failed [" << Statement(r.Faulted) << "]:\n" << why.str();
     }
   }
-  if (failures > 8) ADD_FAILURE() << save.Name << ": " << failures << " statements failed in all";
+  if (failures > shown)
+    ADD_FAILURE() << save.Name << ": " << failures << " statements failed in all";
   std::cout << "[ whole or nothing ] " << save.Name << ": " << coverage.Statements
             << " statement positions, " << coverage.Commits << " commits on the way\n";
   return coverage;

@@ -36,11 +36,20 @@ struct FaultedSave {
   std::string Name;
   // What the clerk does to save, scripted answers included.
   std::function<void()> Save;
+  // Puts back, before each run, what lives outside the process and the
+  // save changes: a loopback peer's memory of what it was sent.
+  std::function<void()> Reset;
   // A text the screens show only when the save went through.
   std::string Success;
+  // What else the screens tell the clerk, read once the save ran (the
+  // console's progress lines in red); counted as shown, as dialogs are.
+  std::function<std::vector<std::string>()> Told;
   // Tables (Oracle names) a failing save writes on purpose in a transaction
   // of their own, such as a log of the call that failed.
   std::vector<std::string> Ignored;
+  // Columns ("SCHEMA.TABLE.COLUMN") a save writes on a best-effort basis,
+  // the failure of which it ignores on purpose.
+  std::vector<std::string> IgnoredColumns;
   // The save commits in steps on purpose: a failure may leave the end of a
   // step, each of which the screens can take up again.
   bool Steps = false;

@@ -586,6 +586,18 @@ std::string SemSegredos(std::string Texto, const std::vector<std::string>& Segre
   return Texto;
 }
 
+std::string ResumoTexto(const std::string& Texto, size_t Limite) {
+  size_t corte = 0, caracteres = 0;
+  while (corte < Texto.size() && caracteres < Limite) {
+    ++caracteres;
+    ++corte;
+    while (corte < Texto.size() && (static_cast<unsigned char>(Texto[corte]) & 0xC0) == 0x80)
+      ++corte;  // the rest of a UTF-8 character
+  }
+  if (corte >= Texto.size()) return Texto;
+  return Texto.substr(0, corte) + " [...] (" + std::to_string(Texto.size()) + " bytes)";
+}
+
 std::string ChaveFixaCriptografa() {
   std::string chave = Environment::Secret("VORTA_CHAVE_CRIPTOGRAFA");
   if (chave.empty())

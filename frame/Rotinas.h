@@ -162,6 +162,10 @@ std::string CodificaURL(const std::string& Texto);
 // keeps in its log or shows in an error of a peer's answer, which may echo
 // what it was sent. Empty secrets are skipped.
 std::string SemSegredos(std::string Texto, const std::vector<std::string>& Segredos);
+// What a screen shows of a text that comes from outside (a peer's answer,
+// however long): at most Limite characters, cut between characters, with
+// " [...]" and the size of the whole where it was cut.
+std::string ResumoTexto(const std::string& Texto, size_t Limite = 300);
 
 // The character references of an HTML or XML text (&amp; &lt; &gt; &quot;
 // &apos; &nbsp;, the accented Latin names such as &atilde; and &ccedil;, and

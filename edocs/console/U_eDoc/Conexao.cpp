@@ -73,7 +73,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
       lblInfoCertificado->Caption = "Data de Validade do Certificado não encontrada!";
       return;
     }
-    lblInfoDataCertificado->Caption = resposta;
+    lblInfoDataCertificado->Caption = ResumoTexto(resposta);
     Owned<TQuery> q = AbreQuery(kDiasVencimento, {{"DATA", Variant(resposta)}});
     int dias = q->IsEmpty() ? 0 : q->FieldByName("DIAS")->AsInteger();
     int limite = Q_Parametros->FieldByName("QTD_DIAS_NOTIFICACAO")->AsInteger();

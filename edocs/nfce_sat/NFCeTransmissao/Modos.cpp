@@ -113,7 +113,7 @@ TStatusNFCe TNFCeTransmissao::ConsultarStatusNFCe(TRichEdit* mmFita) {
     if (mmFita) mmFita->AddLine("Consultando Status do Serviço...");
     const std::string resposta = manager_.Get("/ManagerAPIWeb/nfce/status");
     TStatusNFCe s = ValidarStatusNFCe(resposta);
-    if (mmFita) mmFita->AddLine("   " + resposta);
+    if (mmFita) mmFita->AddLine("   " + ResumoTexto(resposta));
     return s;
   } catch (const std::exception& e) {
     throw Exception(e.what());
@@ -128,7 +128,7 @@ TStatusNFCe TNFCeTransmissao::ConsultarStatusNFe(TRichEdit* mmFita) {
       manager_.validaException(resposta);
       s = ValidarStatusNFeParametros(resposta);
     }
-    if (mmFita) mmFita->AddLine("   " + resposta);
+    if (mmFita) mmFita->AddLine("   " + ResumoTexto(resposta));
     return s;
   } catch (const std::exception& e) {
     throw Exception(e.what());

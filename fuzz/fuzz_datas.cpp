@@ -1,5 +1,5 @@
 // The datetime format models behind TO_DATE, TO_CHAR, TRUNC, ROUND and
-// NEXT_DAY, reached as the screens reach them: by running SQL on the
+// NEXT_DAY, and the month arithmetic, reached as the screens reach them: by running SQL on the
 // embedded engine with the adapter's functions. The input's first line is
 // the format, the rest the text to read; a number drawn from the input is
 // the day to print. Each statement gives its value or fails with the
@@ -56,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            "SELECT TRUNC(?3, ?2)",
            "SELECT ROUND(?3, ?2)",
            "SELECT NEXT_DAY(?3, ?1)",
+           "SELECT ADD_MONTHS(?3, ?1)",
+           "SELECT LAST_DAY(?3)",
+           "SELECT MONTHS_BETWEEN(?3, TO_DATE(?1, ?2))",
            "SELECT TO_NUMBER(?1, ?2)",
        })
     Executa(sql, formato, texto, dia);

@@ -1,9 +1,9 @@
 // The datetime format models behind TO_DATE, TO_CHAR, TRUNC, ROUND and
-// NEXT_DAY, and the month arithmetic, reached as the screens reach them: by running SQL on the
-// embedded engine with the adapter's functions. The input's first line is
-// the format, the rest the text to read; a number drawn from the input is
-// the day to print. Each statement gives its value or fails with the
-// engine's error - no crash, hang or sanitizer report.
+// NEXT_DAY, and the month arithmetic, reached as the screens reach them: by
+// running SQL on the embedded engine with the adapter's functions. The
+// input's first line is the format, the rest the text to read; a number
+// drawn from the input is the day to print. Each statement gives its value
+// or fails with the engine's error - no crash, hang or sanitizer report.
 #include <sqlite3.h>
 
 #include <cstddef>

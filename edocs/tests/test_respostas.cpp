@@ -47,11 +47,7 @@ TEST_F(Respostas, AHugeAnswerIsShownAsAFewHundredCharacters) {
 // A consult answered with what is no consult line: the clerk is told, and
 // the note waits in processing as before.
 TEST_F(Respostas, AnAnswerTheConsoleCannotReadIsAnErrorAndTheNoteStaysAsItWas) {
-  std::vector<int> notas = Fatura(1);
-  db.exec("BEGIN VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:ID, 1, NULL); END;",
-          {{"ID", Variant(notas[0])}});
-  manager.DesfechoSefaz(Chave(notas[0]), Manager::Desfecho::Processando);
-  Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  std::vector<int> notas = EmProcessamento(1);
   ASSERT_EQ(Situacao(notas[0]), "P");
   for (const char* lixo : {"<html><body>502 Bad Gateway</body></html>", "|||||", "OK"}) {
     SCOPED_TRACE(lixo);

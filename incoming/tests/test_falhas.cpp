@@ -42,22 +42,10 @@ class Falhas : public IncomingTest {
     InsereNota({1, 101});
   }
 
-  // Note 101 open on its items tab; `acao` runs there and the note is left
-  // as it is.
-  void NaNota(const std::function<void(Detalhe&)>& acao) {
-    if (!lista) AbreLista();
-    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
-    ui.onModal<Detalhe>([&](Detalhe& d) {
-      d.PageControl1->userSelect(d.TabSheetItens);
-      acao(d);
-      SaiSemGravar(d, d.Nota());
-    });
-    lista->B_Altera->userClick();
-  }
-
   // A new item of salt typed in full on the item form, about to be saved.
   void ItemDigitado(const std::function<void(Item&)>& acao) {
-    NaNota([&](Detalhe& d) {
+    NaNota(101, [&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
       ui.onModal<Item>([&](Item& i) {
         i.DBEdit1->typeAndLeave("10");
         i.DBEdit13->typeAndLeave("4");

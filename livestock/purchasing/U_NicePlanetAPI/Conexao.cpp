@@ -252,6 +252,9 @@ std::string formatarDataHora(const std::string& texto) {
   return Copy(texto, 9, 2) + "/" + Copy(texto, 6, 2) + "/" + Copy(texto, 1, 4) + Copy(texto, 11, 9);
 }
 
-std::string jsonErro(const std::string& texto) { return Json{{"Erro", texto}}.dump(); }
+// The reason may quote what the service sent, in whatever code page.
+std::string jsonErro(const std::string& texto) {
+  return Json{{"Erro", texto}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace vorta

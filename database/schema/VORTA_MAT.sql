@@ -1631,3 +1631,18 @@ CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_ORDEM_COMPRA_GADO ON VORTA_MAT.NOTA_ENTRA
 -- A slaughter for another owner needs one of the rancher's warehouses of
 -- goods held for others, with an address.
 CREATE INDEX VORTA_MAT.IX_ENDERECO_ALMOXARIFADO_ALMOXARIFADO ON VORTA_MAT.ENDERECO_ALMOXARIFADO (CODIGO_ALMOXARIFADO);
+
+-- ---- Payables ------------------------------------------------------------------
+-- The supplier's person type and PIX key, which the payment modalities
+-- propose and the supplier update writes back.
+ALTER TABLE VORTA_MAT.FORNECEDOR ADD TIPO_PESSOA VARCHAR2(1);
+ALTER TABLE VORTA_MAT.FORNECEDOR ADD TIPO_CHAVE VARCHAR2(2);
+ALTER TABLE VORTA_MAT.FORNECEDOR ADD CHAVE_PIX VARCHAR2(77);
+-- The return note a settlement's rebate came from.
+CREATE TABLE VORTA_MAT.NOTA_DEVOLUCAO_ABATIMENTO (
+  ID_PAGAMENTO_FATURA            NUMBER NOT NULL,
+  SEQUENCIAL_NOTA_DEVOLUCAO      NUMBER NOT NULL
+);
+CREATE INDEX VORTA_MAT.IX_NOTA_DEVOLUCAO_ABAT_PAG ON VORTA_MAT.NOTA_DEVOLUCAO_ABATIMENTO (ID_PAGAMENTO_FATURA);
+-- The number the return note was issued with.
+ALTER TABLE VORTA_MAT.NOTA_DEVOLUCAO ADD NUMERO_NOTA NUMBER;

@@ -483,6 +483,16 @@ Variant TcxGridDBTableView::TDataController::FooterSummaryValue(int index) const
   return Variant();
 }
 
+void TcxGridDBTableView::userClickCell(int rowIndex, TcxGridDBColumn* column) {
+  userClickRow(rowIndex);
+  Application().Dispatch(
+      [&] {
+        SetFocusedColumn(column);
+        if (OnCellClick && Rows(rowIndex).IsData) OnCellClick(this, column);
+      },
+      this);
+}
+
 void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) {
   if (rowIndex < 0 || rowIndex >= RowCount())
     throw ScriptFailure(Name() + " has no row " + std::to_string(rowIndex));

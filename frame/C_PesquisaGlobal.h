@@ -135,6 +135,10 @@ Variant PesquisaPalavra(const std::string& SQL, int ResultField,
 Variant PesquisaPalavraLiteral(const std::string& SQL, int ResultField,
                                const std::vector<std::pair<std::string, Variant>>& Params = {});
 
+// The same dialog without its search panel: every row of SQL is offered.
+Variant PesquisaLista(const std::string& SQL, int ResultField,
+                      const std::vector<std::pair<std::string, Variant>>& Params = {});
+
 // A typed text for a LIKE pattern with ESCAPE '\': its own "%", "_" and "\"
 // are escaped, so that it matches itself only.
 std::string EscapaLike(const std::string& Texto);

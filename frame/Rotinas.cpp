@@ -470,7 +470,53 @@ std::string CodigoBarrasDaLinhaDigitavel(const std::string& Linha) {
     return inicio < w.size() ? w.substr(inicio, tamanho) : std::u16string();
   };
   return u8(trecho(0, 3) + trecho(3, 1) + trecho(32, 1) + trecho(33, 14) + trecho(4, 5) +
-              trecho(10, 10) + trecho(21, 10));
+            trecho(10, 10) + trecho(21, 10));
+}
+
+namespace {
+
+std::vector<int> DigitosDoDocumento(const std::string& Texto) {
+  std::vector<int> d;
+  for (char c : Texto) {
+    if (c >= '0' && c <= '9')
+      d.push_back(c - '0');
+    else if (c != '.' && c != '-' && c != '/' && c != ' ')
+      return {};
+  }
+  return d;
+}
+
+bool Repetido(const std::vector<int>& d) {
+  for (int x : d)
+    if (x != d.front()) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ValidaDigitosCPF(const std::string& CPF) {
+  const std::vector<int> d = DigitosDoDocumento(CPF);
+  if (d.size() != 11 || Repetido(d)) return false;
+  for (int n : {9, 10}) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += d[i] * (n + 1 - i);
+    const int resto = soma * 10 % 11;
+    if ((resto == 10 ? 0 : resto) != d[n]) return false;
+  }
+  return true;
+}
+
+bool ValidaDigitosCNPJ(const std::string& CNPJ) {
+  const std::vector<int> d = DigitosDoDocumento(CNPJ);
+  if (d.size() != 14 || Repetido(d)) return false;
+  static constexpr int kPesos[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  for (int n : {12, 13}) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += d[i] * kPesos[i + 13 - n];
+    const int resto = soma % 11;
+    if ((resto < 2 ? 0 : 11 - resto) != d[n]) return false;
+  }
+  return true;
 }
 
 std::string DigitoContaBradesco(const std::string& Numero) {

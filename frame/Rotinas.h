@@ -158,6 +158,11 @@ std::string CodigoBarrasDaLinhaArrecadacao(const std::string& Linha);
 // currency, the general digit, factor and value, then the free field without
 // the field digits. Nothing is checked.
 std::string CodigoBarrasDaLinhaDigitavel(const std::string& Linha);
+// Whether the check digits of a CPF (11 digits) or a CNPJ (14 digits) are
+// right; punctuation is skipped, any other count of digits is not valid, nor
+// is a number of one repeated digit.
+bool ValidaDigitosCPF(const std::string& CPF);
+bool ValidaDigitosCNPJ(const std::string& CNPJ);
 // Branch or account digit of bank 237: up to 7 digits, left-padded with
 // zeros, weights 2,7,6,5,4,3,2. More than 7 digits raise EConvertError
 // rather than give a digit of some other number.

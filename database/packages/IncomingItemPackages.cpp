@@ -581,19 +581,27 @@ SELECT VALOR FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO
 )sql";
 
 constexpr const char* kSqlInsereCusto = R"sql(
-INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
-VALUES (:TITULO, :OBJETO, :EMPENHO, :VALOR)
+INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES (:ID, :TITULO, :OBJETO, :EMPENHO, :VALOR)
 )sql";
 
+constexpr const char* kSqlApagaCusto = R"sql(
+DELETE FROM VORTA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO
+)sql";
+
+// The title's rows are made again from the note: a regeneration after the
+// title's value changed replaces them. The payables pass the due date too.
 void GeraCustoTituloPagar(Connection& c, Args& args) {
-  CheckArity(args, 2, 2, "GERA_CUSTO_TITULO_PAGAR");
+  CheckArity(args, 2, 3, "GERA_CUSTO_TITULO_PAGAR");
   const Variant titulo = args[1].Value;
+  Exec(c, kSqlApagaCusto, {{"TITULO", titulo}});
   const double valor = One(c, kSqlValorTitulo, {{"TITULO", titulo}}).IsNull()
                            ? 0
                            : One(c, kSqlValorTitulo, {{"TITULO", titulo}}).AsFloat();
   for (const Record r : Rows(c, kSqlCustoNota, {{"NOTA", args[0].Value}}))
     Exec(c, kSqlInsereCusto,
-         {{"TITULO", titulo},
+         {{"ID", Variant(Sequence(c, "VORTA_FIN.SQ_CUSTO_TITULO_PAGAR"))},
+          {"TITULO", titulo},
           {"OBJETO", r["CODIGO_OBJETO_CUSTO"]},
           {"EMPENHO", r["CODIGO_EMPENHO"]},
           {"VALOR", Variant(RoundHalfEven(valor * r["PARTE"].AsFloat(), 2))}});
@@ -623,7 +631,7 @@ SELECT CASE WHEN DATA_LIQUIDACAO IS NULL THEN NVL(VALOR, 0) ELSE 0 END FROM VORT
 )sql";
 
 Variant ValorAbertoReceber(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "VALOR_ABERTO");
+  CheckArity(args, 1, 2, "VALOR_ABERTO");
   const Variant v = One(c, kSqlAbertoReceber, {{"TITULO", args[0].Value}});
   return v.IsNull() ? Variant(0) : v;
 }

@@ -89,9 +89,9 @@ int FinanceTest::Quantos(const std::string& tabela, const std::string& condicao)
   return db.count(tabela, condicao);
 }
 
-void FinanceTest::SaiSemGravar(TF_Titulo_Pagar_Detalhe& d) {
-  TQuery* t = d.Titulo();
-  if (t->UpdatesPending() || RegistroAlterado(t))
+void FinanceTest::SaiSemGravar(TF_DetailGrid2& d) {
+  TQuery* t = d.MainTable;
+  if (t && t->CachedUpdates && (t->UpdatesPending() || RegistroAlterado(t)))
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
   d.B_Sair->userClick();
 }

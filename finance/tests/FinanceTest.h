@@ -37,9 +37,9 @@ class FinanceTest : public FrameTest {
   // The same on a new title with Campos over the list's defaults.
   void NovoTitulo(const TCamposTitulo& campos,
                   const std::function<void(TF_Titulo_Pagar_Detalhe&)>& acao);
-  // Leaves the detail without saving, answering the question it asks when
-  // the title holds changes.
-  void SaiSemGravar(TF_Titulo_Pagar_Detalhe& d);
+  // Leaves a detail form without saving, answering the question it asks
+  // when its record holds changes.
+  void SaiSemGravar(TF_DetailGrid2& d);
 };
 
 }  // namespace vorta

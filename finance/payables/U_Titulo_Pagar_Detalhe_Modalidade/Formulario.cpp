@@ -20,6 +20,12 @@ namespace vorta {
 
 namespace {
 
+// What a data control holds goes into its field now, not when the focus
+// leaves it.
+void NoCampo(TObject* Controle) {
+  if (auto* c = dynamic_cast<TDBControlLink*>(Controle)) c->DataLink().UpdateRecord();
+}
+
 struct TAbaBanco {
   int Banco;
   TLeiaute Leiaute;
@@ -461,7 +467,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
   // The payment-form lists.
   const auto lista = [this](const char* controle, const char* nome) {
     Registra(nome, [this, controle](TObject*) {
-      EscolheFormaLancamento(controle, Controle<TComboBox>(controle)->ItemIndex());
+      // The rules read the pick from the row (Banco do Brasil matches its
+      // description), so the list's text reaches the field at once.
+      auto* c = Controle<TComboBox>(controle);
+      if (EmEdicao()) NoCampo(c);
+      EscolheFormaLancamento(controle, c->ItemIndex());
     });
     Controle<TComboBox>(controle)->OnChange = [this, nome](TObject* s) { Evento(nome)(s); };
   };
@@ -501,14 +511,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
   Registra("cxDBCheckBox1PropertiesChange", [this](TObject*) { MudaFgts(); });
   Registra("ckPagFGTSRealPropertiesChange", [this](TObject*) { MudaFgts(); });
   Registra("CkBPgtoFGTSSicoobPropertiesChange", [this](TObject*) { MudaFgts(); });
+  // A tick is the row's at once: the arrangement reads PAGAMENTO_FGTS.
   Controle("ckPagFGTSBB")->OnClick = [this](TObject* s) {
+    NoCampo(s);
     Evento("cxDBCheckBox1PropertiesChange")(s);
   };
   Controle("ckPagFGTSReal")->OnClick = [this](TObject* s) {
+    NoCampo(s);
     Evento("ckPagFGTSRealPropertiesChange")(s);
   };
   for (const char* c : {"CkBPgtoFGTSSicoob", "CkBPgtoFGTSSofisa", "CkBPgtoFGTSBanrisul"})
-    Controle(c)->OnClick = [this](TObject* s) { Evento("CkBPgtoFGTSSicoobPropertiesChange")(s); };
+    Controle(c)->OnClick = [this](TObject* s) {
+      NoCampo(s);
+      Evento("CkBPgtoFGTSSicoobPropertiesChange")(s);
+    };
   // Payment parameters of social security.
   for (const char* c :
        {"dbtCodigoPagamentoItau", "dbtCodigoPagamentoBradesco", "Edt_CodigoPagamentoSicoob",

@@ -257,6 +257,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
 
   TF_Titulo_Pagar_Detalhe* detalhe_ = nullptr;
   std::map<std::string, TNotifyEvent> eventos_;
+  // The bill's bar code the row held before the one being checked.
+  Variant codigoAntes_;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;

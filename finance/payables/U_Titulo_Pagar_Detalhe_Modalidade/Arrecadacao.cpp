@@ -97,8 +97,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCodigoArrecadacao(const TPaginaArrec
   if (codigo.empty()) return;
   // 2.
   TCodBarFEBRABAN c;
-  DecompoeCodBarFEBRABAN(codigo, c);
   TQuery* r = Registro();
+  try {
+    DecompoeCodBarFEBRABAN(codigo, c);
+  } catch (const EAbort&) {
+    // A refused code leaves the row as it was; the box keeps what was
+    // typed, to be mended.
+    auto* caixa = Controle<TDBEdit>(Pagina.Codigo);
+    const std::string digitado = caixa->Text();
+    if (EmEdicao()) r->FieldByName("CODIGO_BARRA_BOLETO")->SetValue(codigoAntes_);
+    caixa->SetText(digitado);
+    throw;
+  }
   if (!EmEdicao()) r->Edit();
   // 3.
   if (c.DataVencimento.Value > 0)
@@ -149,6 +159,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBlocoArrecadacao(const TPaginaArreca
   if (linha.size() != 48) return;
   TQuery* r = Registro();
   if (!EmEdicao()) r->Edit();
+  codigoAntes_ = r->FieldByName("CODIGO_BARRA_BOLETO")->Value();
   r->FieldByName("CODIGO_BARRA_BOLETO")->SetAsString(CodigoBarrasDaLinhaArrecadacao(linha));
   Evento(Pagina.SaiCodigo)(Controle(Pagina.Codigo));
 }

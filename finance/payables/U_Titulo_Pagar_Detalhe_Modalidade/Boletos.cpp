@@ -225,7 +225,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCamposBoleto() {
     TField* f = r->FieldByName(campo);
     std::string valor;
     if (f->DataType() == ftFloat)
-      valor = f->IsNull() ? " " : FormatFloat("0.##", f->AsFloat());
+      valor = FormatFloat("0.##", f->IsNull() ? 0.0 : f->AsFloat());
     else
       valor = f->AsString().empty() ? " " : f->AsString();
     std::string linha = SQL_Boleto;

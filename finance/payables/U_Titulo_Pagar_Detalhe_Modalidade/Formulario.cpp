@@ -399,6 +399,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
   for (const TPaginaArrecadacao& p : PaginasArrecadacao()) {
     const TPaginaArrecadacao* pp = &p;
     saida(p.Codigo, p.SaiCodigo, [this, pp](TObject*) { SaiCodigoArrecadacao(*pp); });
+    Controle<TWinControl>(p.Codigo)->OnEnter = [this](TObject* s) {
+      if (auto* c = dynamic_cast<TDBEdit*>(s); c && c->Field()) codigoAntes_ = c->Field()->Value();
+    };
     Registra(p.SaiBloco, [this, pp](TObject* s) { SaiBlocoArrecadacao(*pp, s); });
     const std::string bloco = p.SaiBloco;
     for (const char* b : p.Blocos)

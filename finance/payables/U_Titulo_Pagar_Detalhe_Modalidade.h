@@ -257,8 +257,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
 
   TF_Titulo_Pagar_Detalhe* detalhe_ = nullptr;
   std::map<std::string, TNotifyEvent> eventos_;
-  // The bill's bar code the row held before the one being checked.
+  // The bill's bar code and the PIX key the row held before the ones being
+  // checked.
   Variant codigoAntes_;
+  Variant chaveAntes_;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;

@@ -422,8 +422,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
       TeclaChave(*pl, k);
     };
     saida(l.Chave, l.Sai, [this, pl](TObject*) {
-      if (!SaiChave(*pl)) throw EAbort();
+      if (SaiChave(*pl)) return;
+      // A refused key leaves the row as it was; the field keeps what was
+      // typed, to be mended.
+      auto* chave = Controle<TCustomEdit>(pl->Chave);
+      const std::string digitado = chave->Text();
+      if (EmEdicao()) Registro()->FieldByName("CHAVE_PIX")->SetValue(chaveAntes_);
+      chave->SetText(digitado);
+      throw EAbort();
     });
+    Controle<TWinControl>(l.Chave)->OnEnter = [this](TObject*) {
+      if (TQuery* r = Registro()) chaveAntes_ = r->FieldByName("CHAVE_PIX")->Value();
+    };
   }
   // The Banrisul key type also locks or frees the account fields.
   Registra("ckb_Banrisul_tipo_chave_pixClick", [this](TObject*) { ClicaTipoChaveBanrisul(); });

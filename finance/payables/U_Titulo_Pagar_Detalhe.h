@@ -453,9 +453,17 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TF_Titulo_Pagar* lista_ = nullptr;
   // The incoming notes of the title let go when it is saved.
   bool desvincularNotas_ = false;
-  // The record held changes of the person when the show began its own
-  // derived writes (see the close question).
-  bool mostrando_ = false;
+  // Set while the screen shows the title or one of its tabs: what it derives
+  // then goes into the record but is not saved by itself.
+  bool olhando_ = false;
+  // The record as the screen last showed it with no change of the person:
+  // the values it derived are not changes (the close question compares the
+  // record with it). Empty when the record's own old values are the
+  // reference (a new record, one just saved, one changed before).
+  std::vector<std::string> retrato_;
+  void TiraRetrato(bool Limpo);
+  // Whether the record holds changes the person made.
+  bool Alterado() const;
 };
 
 extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;

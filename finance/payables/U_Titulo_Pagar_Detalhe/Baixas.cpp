@@ -617,6 +617,17 @@ double TF_Titulo_Pagar_Detalhe::TotalBaixasSemModalidade() {
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
   TTabSheet* aba = PageControl1->ActivePage();
+  // Opening a tab is looking: what it derives is no change of the person.
+  const bool limpo = !Alterado();
+  olhando_ = true;
+  struct Fim {
+    TF_Titulo_Pagar_Detalhe& d;
+    bool limpo;
+    ~Fim() {
+      d.olhando_ = false;
+      if (limpo) d.TiraRetrato(true);
+    }
+  } fim{*this, limpo};
   if (aba == TabSheet4) AbreModalidades();
   if (aba == TabSheet2) GeraCustoTituloPagar();
   desabilita_origem_avulso();

@@ -56,11 +56,13 @@ void TF_Titulo_Pagar_Detalhe::EditaTitulo() {
 
 void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   TQuery* t = Titulo();
-  mostrando_ = true;
+  olhando_ = true;
+  retrato_.clear();
+  const bool limpo = !Alterado();
   struct Fim {
     bool& f;
     ~Fim() { f = false; }
-  } fim{mostrando_};
+  } fim{olhando_};
   // 1.
   PageControl2->SetActivePage(TabObservacao);
   // 2.
@@ -313,6 +315,26 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   Q_HistoricoCancelamento->Open();
   if (RestricoesDoChamador) RestricoesDoChamador();
   TF_DetailGrid2::FormShow(Sender);
+  TiraRetrato(limpo);
+}
+
+void TF_Titulo_Pagar_Detalhe::TiraRetrato(bool Limpo) {
+  TQuery* t = Titulo();
+  retrato_.clear();
+  if (!Limpo || !t || !t->Active() || t->State() != dsEdit || t->UpdatesPending()) return;
+  for (int i = 0; i < t->FieldCount(); ++i) retrato_.push_back(t->Fields(i)->AsString());
+}
+
+bool TF_Titulo_Pagar_Detalhe::Alterado() const {
+  TQuery* t = Titulo();
+  if (!t || !t->Active()) return false;
+  if (t->UpdatesPending()) return true;
+  if (retrato_.empty() || t->State() != dsEdit ||
+      static_cast<int>(retrato_.size()) != t->FieldCount())
+    return RegistroAlterado(t);
+  for (int i = 0; i < t->FieldCount(); ++i)
+    if (t->Fields(i)->AsString() != retrato_[i]) return true;
+  return false;
 }
 
 void TF_Titulo_Pagar_Detalhe::CoresCabecalho() {
@@ -485,7 +507,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeFechamentoCambio() {
   TField* valor = t->FieldByName("VALOR_FECHAMENTO_CAMBIO");
   if (data->IsNull() && ValorOuZero(valor->Value()) == 0) return;
   if (!t->Editing()) {
-    if (mostrando_ && !AtivaOuDesativa) return;  // only being looked at
+    if (olhando_ && !AtivaOuDesativa) return;  // only being looked at
     t->Edit();
   }
   data->Clear();

@@ -61,6 +61,7 @@ void TF_Titulo_Pagar_Detalhe::Gravar(TQuery* DataSet) {
     throw;
   }
   DataSet->CommitUpdates();
+  if (DataSet == Titulo()) retrato_.clear();
   DataSet->Edit();
 }
 
@@ -74,6 +75,7 @@ void TF_Titulo_Pagar_Detalhe::Grava() {
   // The save's transaction also lets go of the notes (ConfirmaCabecalho).
   MainTable = Titulo();
   TF_DetailGrid2::Grava();
+  retrato_.clear();
 }
 
 void TF_Titulo_Pagar_Detalhe::GravaTitulo() {
@@ -129,7 +131,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   TForm::FormClose(Sender, Action);
   TQuery* t = Titulo();
   if (!t || !t->Active()) return;
-  auto pendente = [t] { return t->UpdatesPending() || RegistroAlterado(t); };
+  auto pendente = [this] { return Alterado(); };
   // 1.
   bool perguntou = false;
   if (ModoDevolucao()) {
@@ -214,6 +216,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   }
   // 4.
   desvincularNotas_ = false;
+  retrato_.clear();
   DestravaAoFechar();
 }
 

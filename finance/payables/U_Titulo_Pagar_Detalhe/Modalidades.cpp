@@ -298,18 +298,18 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& d) {
   const double r = (a - p) - (lancado - rejeitado);
   // 3.
   B_AdicionaModalidade->SetEnabled(r > 0 && !v_nota_entrada_fechado);
-  // 4. While the screen shows a title it derives the portfolio value only
-  // into a record being entered or changed, and writes nothing: looking at
-  // a title does not store it. Afterwards the rows' changes are the title's
-  // and it is stored with them.
+  // 4. While the screen shows a title or its tab it derives the portfolio
+  // value only into a record being entered or changed, and writes nothing:
+  // looking at a title does not store it. After a change of the rows the
+  // value is the title's and it is stored with them.
   if (t->FieldByName("DATA_BAIXA")->IsNull() && (d.IsEmpty() || a - p > 0)) {
-    if (!mostrando_ || EmEdicao(t)) {
+    if (!olhando_ || EmEdicao(t)) {
       EditaTitulo();
       double carteira = d.IsEmpty() ? a - p : r;
       if (carteira < 0) carteira = 0;
       t->FieldByName("VALOR_CARTEIRA")->SetValue(Variant(carteira));
       Calcula_Valor_Liquido();
-      if (!mostrando_ && t->State() == dsEdit) GravaTitulo();
+      if (!olhando_ && t->State() == dsEdit) GravaTitulo();
     }
   }
   // 5.

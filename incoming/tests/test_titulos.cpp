@@ -398,9 +398,7 @@ TEST_F(TitulosTest, ChangingAndDeletingGoThroughThePayables) {
   ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
     aberto = t.Titulo()->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
     EXPECT_FALSE(t.B_Novo->Visible());
-    if (t.Titulo()->UpdatesPending() || RegistroAlterado(t.Titulo()))
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
-    t.B_Sair->userClick();
+    t.B_Sair->userClick();  // looked at only: nothing to ask
   });
   NaNota([&](Detalhe& d) {
     ASSERT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);

@@ -37,6 +37,12 @@ FinanceTest::FinanceTest() {
           std::string("INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, "
                       "PERMITE_EXCLUIR_DISTRIB_FIN, PERMITE_EXCLUIR_OCORRENCIA) VALUES (1, '") +
               usuario + "', 1, 1)",
+          std::string("INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+                      "(4100, 'MATERIAL DE EXPEDIENTE', 1)"),
+          std::string("INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+                      "(4200, 'FRETES', 1)"),
+          std::string("INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) "
+                      "VALUES (10, 'ADMINISTRACAO', 1)"),
           std::string("INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, "
                       "REMESSA_PAGAMENTO_ELETRONICO) VALUES (237, 'BRADESCO', 'CNAB 240', 1)"),
           std::string("INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, "

@@ -1,9 +1,10 @@
 #pragma once
 // The fixture of the payables tests: the frame's fixture plus company 1
 // (the session's) with its local company and currency, supplier 50 with its
-// bank account, the species the user may use, the paying banks of the
-// modality form and the user's rights; and helpers that store titles and
-// open the payables for one action, as the screens that call them do.
+// bank account, the species the user may use, commitments 4100 and 4200 with
+// cost object 10, the paying banks of the modality form and the user's
+// rights; and helpers that store titles and open the payables for one
+// action, as the screens that call them do.
 #include <functional>
 #include <string>
 #include <utility>

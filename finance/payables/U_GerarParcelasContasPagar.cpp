@@ -328,8 +328,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
          {"CODIGO_FORNECEDOR", t->FieldByName("CODIGO_FORNECEDOR")->Value()}});
     if (ValorOuZero(existe->Fields(0)->Value()) > 0) {
       MessageDlg(
-          "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, "
-          "espécie e empresa!",
+          "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!",
           mtWarning, {mbOK});
       return;
     }

@@ -337,6 +337,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void Verifica_Rateio();
   // Puts the title in edit when it is in neither edit nor insert.
   void EditaTitulo();
+  // Whether the title holds changes the person made (what the screen
+  // derived when it showed the title or a tab does not count).
+  bool Alterado() const;
 
   // ---- form events ----
   void FormCreate(TObject* Sender) override;
@@ -462,8 +465,6 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   // reference (a new record, one just saved, one changed before).
   std::vector<std::string> retrato_;
   void TiraRetrato(bool Limpo);
-  // Whether the record holds changes the person made.
-  bool Alterado() const;
 };
 
 extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;

@@ -278,12 +278,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit_EmpenhoExit(TObject*) {
                       {"UNIFICADO", Variant(plano_contas_unificado)}});
   if (q->IsEmpty())
     Recusa(plano_contas_unificado == 1
-               ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
-                 "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta "
-                 "Contábil!"
-               : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, "
-                 "pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de "
-                 "empenho!",
+               ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!"
+               : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!",
            mtWarning, DBEdit_Empenho);
   if (!EmEdicao(c)) c->Edit();
   c->FieldByName("DESCRICAO_EMPENHO")

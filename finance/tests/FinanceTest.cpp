@@ -97,7 +97,9 @@ int FinanceTest::Quantos(const std::string& tabela, const std::string& condicao)
 
 void FinanceTest::SaiSemGravar(TF_DetailGrid2& d) {
   TQuery* t = d.MainTable;
-  if (t && t->CachedUpdates && (t->UpdatesPending() || RegistroAlterado(t)))
+  const auto* titulo = dynamic_cast<TF_Titulo_Pagar_Detalhe*>(&d);
+  if (titulo ? titulo->Alterado()
+             : t && t->CachedUpdates && (t->UpdatesPending() || RegistroAlterado(t)))
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
   d.B_Sair->userClick();
 }

@@ -16,6 +16,24 @@ constexpr const char* kSqlTituloGravado = R"sql(
 SELECT /*PRG #4043*/ 1 FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
 )sql";
 
+constexpr const char* kSqlFornecedor = R"sql(
+SELECT /*PRG #4043*/ RAZAO_SOCIAL, CGC, TIPO_PESSOA FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+// A supplier the caller set, not typed: its name, tax id and person type as
+// the supplier edit's exit would have written them (the modality's payee
+// comes from them).
+void CompletaFornecedor(TQuery& t) {
+  const Variant fornecedor = t.FieldByName("CODIGO_FORNECEDOR")->Value();
+  if (fornecedor.IsNull() || !t.FieldByName("CGC_FORNECEDOR")->IsNull()) return;
+  auto f = AbreQuery(kSqlFornecedor, {{"CODIGO_FORNECEDOR", fornecedor}});
+  if (f->IsEmpty()) return;
+  if (t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")->IsNull())
+    t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")->SetValue(f->FieldByName("RAZAO_SOCIAL")->Value());
+  t.FieldByName("CGC_FORNECEDOR")->SetValue(f->FieldByName("CGC")->Value());
+  t.FieldByName("TIPO_PESSOA_FORNECEDOR")->SetValue(f->FieldByName("TIPO_PESSOA")->Value());
+}
+
 void Abre(TF_Titulo_Pagar& l, const Variant& chave, const Variant& empresa) {
   TQuery* q = l.Q_TituloPagar;
   q->Close();
@@ -87,6 +105,7 @@ Variant TAberturaTituloPagar::MostraNovo(const TOpcoesTituloPagar& Opcoes) {
   TF_Titulo_Pagar_Detalhe& d = Detalhe();
   TQuery& t = Titulo();
   const Variant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+  if (t.State() == dsInsert) CompletaFornecedor(t);
   d.AtivaOuDesativa = true;
   Aplica(Opcoes);
   d.MainTable = &t;

@@ -227,6 +227,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TSpeedButton* B_AnexosNota{};   // " &Anexos"
   TMenuItem* Vencimentos1{};
   TMenuItem* Imprime1{};
+  TLabel* lblTipoBaixa{};  // "Tipo Baixa", the grid's title
   TcxGrid* cxGridTipoBaixa{};
   TcxGridDBTableView* cxGridTipoBaixaDBTableView1{};
   TPanel* Panel_TotalAdiantamento{};

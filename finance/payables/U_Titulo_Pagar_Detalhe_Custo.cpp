@@ -331,12 +331,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit_ObjetoCustoExit(TObject*) {
        {"EMPRESA", detalhe_->Titulo()->FieldByName("CODIGO_EMPRESA")->Value()}});
   if (q->IsEmpty())
     Recusa(plano_contas_unificado == 1
-               ? "Este objeto de custo pode não estar cadastrado ou então não permitido para o "
-                 "usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique "
-                 "no cadastro de Conta Contábil!"
-               : "Este objeto de custo pode não estar cadastrado ou então não permitido para o "
-                 "usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no "
-                 "cadastro de empenho!",
+               ? "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!"
+               : "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!",
            mtWarning, DBEdit_ObjetoCusto);
   if (!EmEdicao(c)) c->Edit();
   c->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(q->Fields(0)->Value());

@@ -285,8 +285,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
     const Variant entidade = fornecedor->FieldByName("ID_ENTIDADE")->Value();
     if (!entidade.IsNull() && EntidadeAtiva(entidade) == 0)
       Recusa(
-          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-          "Entidades! ",
+          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
           mtError);
   }
   // 8.
@@ -321,8 +320,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
   // 11.
   if (Numero(d, "DESCONTO") != 0 && d.FieldByName("DATA_DESCONTO")->IsNull())
     Recusa(
-        "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
-        "Por favor, verifique!",
+        "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!",
         mtError, detalhe ? detalhe->DBEdit_DataDesconto : nullptr);
   // 12.
   if (AbreQuery(kSqlEspeciePermitida,
@@ -356,8 +354,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
           {{"SEQUENCIAL_TITULO_PAGAR", d.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
       if (!gravado->IsEmpty() && gravado->FieldByName("SITUACAO_APROVACAO")->AsString() == "A")
         Recusa(
-            "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário "
-            "desfaça o processo de aprovação!",
+            "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!",
             mtError);
     }
   }
@@ -501,8 +498,7 @@ void TF_Titulo_Pagar::B_ExcluiClick(TObject*) {
   const std::string origem = Texto(*t, "ORIGEM");
   if (v_origem != "O" && (origem == "M" || origem == "T" || origem == "A" || origem == "O"))
     Recusa(
-        "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
-        "Adiantamentos e Conversão por suas respectivas Telas!");
+        "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!");
   detalhe_->ExcluiRegistro(t);
 }
 

@@ -164,8 +164,7 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(TDataSet& d) {
            mtError);
   if (Trim(d.FieldByName("DESCRICAO")->AsString()).empty())
     Recusa(
-        "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor "
-        "verifique.",
+        "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.",
         mtError);
 }
 

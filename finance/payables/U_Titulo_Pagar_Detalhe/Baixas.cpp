@@ -398,6 +398,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasHistorico() {
   };
 
   // The compensation of an advance sits on the notes' tab.
+  lblTipoBaixa = Rotulo(this, "lblTipoBaixa", TabSheet6, "Tipo Baixa");
   cxGridTipoBaixaDBTableView1 =
       Grade(this, "cxGridTipoBaixa", TabSheet6, DS_TipoBaixa, &cxGridTipoBaixa);
   Colunas(cxGridTipoBaixaDBTableView1, {{"CHAVE", "Chave"},

@@ -272,8 +272,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TObject*) {
   const Variant entidade = f->FieldByName("id_entidade")->Value();
   if (!entidade.IsNull() && EntidadeAtiva(entidade) == 0)
     Recusa(
-        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-        "Entidades! ",
+        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
         mtError);
   if (f->FieldByName("situacao")->AsString() == "B") {
     Application().MessageBox("Não é possível realizar esta operação com um fornecedor bloqueado",
@@ -319,8 +318,7 @@ void LimpaDataDescontoPosterior(TQuery* t, TDBEdit* dataDesconto) {
   if (desconto->IsNull() || vencimento->IsNull()) return;
   if (vencimento->AsFloat() >= desconto->AsFloat()) return;
   MessageDlg(
-      "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do "
-      "Título!",
+      "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!",
       mtInformation, {mbOK});
   if (!EmEdicao(t)) t->Edit();
   desconto->Clear();

@@ -461,8 +461,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& d) {
                             : "Empenho Inexistente ou não permitido para o usuário!");
     if (!objeto.IsNull() && !usuarioPode(objeto) && avisaConta)
       Recusa(unificado == 1
-                 ? "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado "
-                   "para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!"
+                 ? "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!"
                  : "Objeto Custo Inexistente ou não permitido para o usuário!");
   }
   // 4.2 Without the unified chart a row needs its cost object.
@@ -518,8 +517,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& d) {
     if (!empenho.IsNull() &&
         Quantidade(kSqlContaValida, {{"EMPENHO", empenho}, {"EMPRESA", empresa}}) == 0)
       Recusa(
-          "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la "
-          "no cadastro de Plano de Contas! ",
+          "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
           mtError);
   }
   // 4.7 The cost of a title of a note is the note's to change.
@@ -531,8 +529,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& d) {
             d.FieldByName("CODIGO_OBJETO_CUSTO")->OldValue();
     if (mudou)
       Recusa(
-          "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados "
-          "de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!",
+          "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!",
           mtError);
   }
   // 4.8
@@ -544,8 +541,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& d) {
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(TDataSet&) {
   if (CustoDaNota(Titulo()))
     Recusa(
-        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
-        "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!",
+        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!",
         mtError);
 }
 

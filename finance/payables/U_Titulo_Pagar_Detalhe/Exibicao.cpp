@@ -70,6 +70,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   TabSheet6->Caption = adiantamento ? "Compensação" : "Nota Entrada";
   GroupBox_Notas->Align = adiantamento ? alTop : alClient;
   GroupBox_Notas->Height = adiantamento ? 132 : GroupBox_Notas->Height;
+  lblTipoBaixa->SetVisible(adiantamento);
   cxGridTipoBaixa->SetVisible(adiantamento);
   Panel_TotalAdiantamento->SetVisible(adiantamento);
   if (adiantamento) {

@@ -29,12 +29,9 @@ SELECT /*PRG #4044*/ F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Socia
 // The payee's row, written as the table list and condition of a lookup by
 // the payee's code.
 const char* const kTabelasFavorecido =
-    "VORTA_FIN.CONTA_CORRENTE_ENTIDADE CCE, VORTA_MAT.FORNECEDOR F, VORTA_MAT.FORNECEDOR F2, "
-    "VORTA_FIN.BANCO B";
+    "VORTA_FIN.CONTA_CORRENTE_ENTIDADE CCE, VORTA_MAT.FORNECEDOR F, VORTA_MAT.FORNECEDOR F2, VORTA_FIN.BANCO B";
 const char* const kColunasFavorecido =
-    "F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.AGENCIA, "
-    "CCE.DIGITO_AGENCIA, CCE.CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO, "
-    "CCE.TIPO_PESSOA_FAVORECIDO";
+    "F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.AGENCIA, CCE.DIGITO_AGENCIA, CCE.CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO, CCE.TIPO_PESSOA_FAVORECIDO";
 
 }  // namespace
 
@@ -56,8 +53,7 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TObject*) {
   if (ValorOuZero(t->FieldByName("CODIGO_FAVORECIDO")->Value()) == 0) return;
   // The supplier's code is a number read from the record, never typed text.
   const std::string condicao =
-      "CCE.CODIGO_BANCO = B.CODIGO_BANCO AND CCE.ID_ENTIDADE_FAVORECIDO = F.ID_ENTIDADE AND "
-      "CCE.ID_ENTIDADE = F2.ID_ENTIDADE AND F2.CODIGO_FORNECEDOR = " +
+      "CCE.CODIGO_BANCO = B.CODIGO_BANCO AND CCE.ID_ENTIDADE_FAVORECIDO = F.ID_ENTIDADE AND CCE.ID_ENTIDADE = F2.ID_ENTIDADE AND F2.CODIGO_FORNECEDOR = " +
       NumeroSQL(ValorOuZero(t->FieldByName("CODIGO_FORNECEDOR")->Value()));
   auto linha = BuscaRegistro(kTabelasFavorecido, kColunasFavorecido, "F.CODIGO_FORNECEDOR",
                              t->FieldByName("CODIGO_FAVORECIDO")->Value(), condicao);

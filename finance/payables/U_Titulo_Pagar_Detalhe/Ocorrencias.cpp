@@ -180,8 +180,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet& d) {
       d.FieldByName("ORIGEM")->AsString() == "A" &&
       d.FieldByName("OBSERVACAO")->AsString().rfind("(CVF)", 0) == 0)
     Recusa(
-        "Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de "
-        "Vencimento em dias Fixo. Por favor verifique.",
+        "Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.",
         mtError);
   auto tipo = AbreQuery(kSqlPermissaoTipo,
                         {{"ID_OCORRENCIA_PAGAR", d.FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
@@ -192,9 +191,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet& d) {
   if (ultima->Fields(0)->IsNull() ||
       d.FieldByName("DATA_CRIACAO")->AsFloat() != ultima->Fields(0)->AsFloat())
     Recusa(
-        "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do "
-        "titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada "
-        "deverá ser a primeira a ser excluída.",
+        "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.",
         mtError);
 }
 

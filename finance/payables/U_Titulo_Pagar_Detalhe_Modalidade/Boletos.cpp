@@ -93,7 +93,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCaixaBoleto(const TPaginaCobranca& P
       if (texto.size() >= 48)
         recusa("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
       if (!ValidaLinhaDigitavel(texto))
-        recusa("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+        recusa("Atenção! Linha Digitável Incorreta!\r" "Dac´s da Linha Digitável não conferem!");
     } else {
       if (texto.size() > 44) recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
       if (!ValidaCodigoBarras(texto))
@@ -139,8 +139,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   const int maxima = static_cast<int>(ValorOuZero(config->FieldByName("posicao_maxima")->Value()));
   if (static_cast<int>(texto.size()) < maxima) {
     MessageDlg(
-        "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r\n"
-        "Existem campos parametrizados que vão até a posição " +
+        "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r\nExistem campos parametrizados que vão até a posição " +
             std::to_string(maxima) + " e o código de barras informado possui apenas " +
             std::to_string(texto.size()) + " posições.",
         mtError, {mbOK});

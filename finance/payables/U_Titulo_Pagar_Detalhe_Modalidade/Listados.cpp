@@ -186,6 +186,40 @@ void Compensacao(TForm_& f, const char* valor) {
     r->FieldByName("CODIGO_COMPENSACAO")->Clear();
 }
 
+// The credit page of a code: the clearing house is the person's choice, but
+// a transfer's follows from its code (DOC 700, TED 018) on a stored row.
+void Credito(TForm_& f, const TAbaListada& a, const std::string& c, const char* transferencias) {
+  Mostra(f, a, a.Credito);
+  f.Controle(a.Camara)->SetEnabled(true);
+  BancoDoCredito(f, a);
+  TQuery* r = f.Detalhe()->Q_Titulo_Modalidade;
+  if (NaLista(c, transferencias)) {
+    f.Controle(a.Camara)->SetEnabled(false);
+    if (r->State() == dsEdit) Compensacao(f, c == "03" ? "700" : "018");
+  } else if (r->State() == dsEdit || r->State() == dsInsert) {
+    Compensacao(f, nullptr);
+  }
+}
+
+// The collection, bills and taxes pages of the listed tabs; false for a code
+// of none of them.
+bool OutraPagina(TForm_& f, const TAbaListada& a, const std::string& c, const char* cobranca,
+                 const char* tributos) {
+  if (NaLista(c, cobranca)) {
+    Mostra(f, a, a.Cobranca);
+    BancoDaCobranca(f, a);
+  } else if (c == "11") {
+    Mostra(f, a, a.Contas);
+    Contas(f, a);
+  } else if (NaLista(c, tributos)) {
+    Mostra(f, a, a.Tributo);
+    Tributo(f, a, c);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 const char* const kCodigoBarra[] = {"CODIGO_BARRA_BOLETO",    "LINHA_DIGITAVEL_BLOCO1",
                                     "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3",
                                     "LINHA_DIGITAVEL_BLOCO4", "DATA_VENCIMENTO_BOLETO",
@@ -325,7 +359,6 @@ void Reinicia(TForm_& f, const TAbaListada& a, const TReset& z) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaBanrisul() {
   const TAbaListada& a = kBanrisul;
   Inicia(*this, a);
-  TQuery* r = Registro();
   if (RegistroNovo()) Limpa({"CODIGO_COMPENSACAO", "TIPO_CHAVE"});
   const std::string c = ModalidadePagamento();
   if (NaLista(c, "01, 03, 05, 10, 41, 43, 45")) {
@@ -350,17 +383,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaBanrisul() {
       if (EmEdicao()) Compensacao(*this, "009");
     }
     Evento("ckb_Banrisul_tipo_chave_pixClick")(Controle("ckb_Banrisul_tipo_chave_pix"));
-  } else if (NaLista(c, "20, 30, 31")) {
-    Mostra(*this, a, a.Cobranca);
-    BancoDaCobranca(*this, a);
-  } else if (c == "11") {
-    Mostra(*this, a, a.Contas);
-    Contas(*this, a);
-  } else if (NaLista(c, "16, 17, 18")) {
-    Mostra(*this, a, a.Tributo);
-    Tributo(*this, a, c);
+  } else {
+    OutraPagina(*this, a, c, "20, 30, 31", "16, 17, 18");
   }
-  (void)r;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSafra() {
@@ -400,30 +425,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSofisa() {
   Inicia(*this, a);
   const std::string c = ModalidadePagamento();
   if (NaLista(c, "01, 03, 04, 05, 41, 43, 44, 50, 70")) {
-    Mostra(*this, a, a.Credito);
-    Controle(a.Camara)->SetEnabled(true);
-    BancoDoCredito(*this, a);
-    if (NaLista(c, "03, 41, 43, 44")) {
-      Controle(a.Camara)->SetEnabled(false);
-      if (Registro()->State() == dsEdit) Compensacao(*this, c == "03" ? "700" : "018");
-    } else if (EmEdicao()) {
-      Compensacao(*this, nullptr);
-    }
-  } else if (NaLista(c, "30, 31")) {
-    Mostra(*this, a, a.Cobranca);
-    BancoDaCobranca(*this, a);
-  } else if (c == "11") {
-    Mostra(*this, a, a.Contas);
-    Contas(*this, a);
-  } else if (NaLista(c, "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27")) {
-    Mostra(*this, a, a.Tributo);
-    Tributo(*this, a, c);
+    Credito(*this, a, c, "03, 41, 43, 44");
   } else if (NaLista(c, "45, 47")) {
     Mostra(*this, a, a.Pix);
     Controle("ckb_Sofisa_tipo_chave_pix")->SetEnabled(c == "45");
     Controle("edt_Sofisa_chave_pix")->SetEnabled(c == "45");
     Controle("edt_sofisa_pix_qrcode")->SetEnabled(c == "47");
     Controle<TCustomRadioGroup>("ckb_sofisa_tipo_do_pagamento")->SetItemIndex(0);
+  } else {
+    OutraPagina(*this, a, c, "30, 31", "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27");
   }
 }
 
@@ -431,26 +441,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSicoob() {
   const TAbaListada& a = kSicoob;
   Inicia(*this, a);
   const std::string c = ModalidadePagamento();
-  if (NaLista(c, "01, 03, 05, 41, 43")) {
-    Mostra(*this, a, a.Credito);
-    Controle(a.Camara)->SetEnabled(true);
-    BancoDoCredito(*this, a);
-    if (NaLista(c, "03, 41, 43")) {
-      Controle(a.Camara)->SetEnabled(false);
-      if (Registro()->State() == dsEdit) Compensacao(*this, c == "03" ? "700" : "018");
-    } else if (EmEdicao()) {
-      Compensacao(*this, nullptr);
-    }
-  } else if (NaLista(c, "30, 31")) {
-    Mostra(*this, a, a.Cobranca);
-    BancoDaCobranca(*this, a);
-  } else if (c == "11") {
-    Mostra(*this, a, a.Contas);
-    Contas(*this, a);
-  } else if (NaLista(c, "16, 17, 18")) {
-    Mostra(*this, a, a.Tributo);
-    Tributo(*this, a, c);
-  }
+  if (NaLista(c, "01, 03, 05, 41, 43"))
+    Credito(*this, a, c, "03, 41, 43");
+  else
+    OutraPagina(*this, a, c, "30, 31", "16, 17, 18");
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposBanrisul() {

@@ -277,10 +277,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit_EmpenhoExit(TObject*) {
                       {"EMPRESA", detalhe_->Titulo()->FieldByName("CODIGO_EMPRESA")->Value()},
                       {"UNIFICADO", Variant(plano_contas_unificado)}});
   if (q->IsEmpty())
-    Recusa(plano_contas_unificado == 1
-               ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!"
-               : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!",
-           mtWarning, DBEdit_Empenho);
+    Recusa(
+        plano_contas_unificado == 1
+            ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!"
+            : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!",
+        mtWarning, DBEdit_Empenho);
   if (!EmEdicao(c)) c->Edit();
   c->FieldByName("DESCRICAO_EMPENHO")
       ->SetAsString("(" + Trim(empenho.AsString()) + ") " + Trim(q->Fields(0)->AsString()));
@@ -330,10 +331,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit_ObjetoCustoExit(TObject*) {
        {"EMPENHO", empenho},
        {"EMPRESA", detalhe_->Titulo()->FieldByName("CODIGO_EMPRESA")->Value()}});
   if (q->IsEmpty())
-    Recusa(plano_contas_unificado == 1
-               ? "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!"
-               : "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!",
-           mtWarning, DBEdit_ObjetoCusto);
+    Recusa(
+        plano_contas_unificado == 1
+            ? "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!"
+            : "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!",
+        mtWarning, DBEdit_ObjetoCusto);
   if (!EmEdicao(c)) c->Edit();
   c->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(q->Fields(0)->Value());
   MostraConta(empenho, objeto);

@@ -64,8 +64,9 @@ TEST_F(CustoTest, ASpeciesThatRequiresTheSplitKeepsTheTitleUntilItAddsUp) {
   db.exec("UPDATE VORTA_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 1");
   InsereCusto(1, 10, 999.99);
   NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
-    ui.expectDlg(mtError,
-                 "O total do rateio custo ( 999,99 ) não confere com o \r\nvalor do título ( 1.000,00 ) !");
+    ui.expectDlg(
+        mtError,
+        "O total do rateio custo ( 999,99 ) não confere com o \r\nvalor do título ( 1.000,00 ) !");
     d.B_Sair->userClick();
     EXPECT_TRUE(d.Visible());
     db.exec("UPDATE VORTA_FIN.CUSTO_TITULO_PAGAR SET VALOR = 1000");

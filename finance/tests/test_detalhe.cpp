@@ -20,12 +20,13 @@ class Detalhe : public FinanceTest {
  protected:
   // The stored title as one text, to see that nothing of it was written.
   std::string Linha(int chave) {
-    return db.value(
-                 "SELECT NUMERO_TITULO || '|' || VALOR || '|' || VALOR_CARTEIRA || '|' || "
-                 "ORIGEM || '|' || SEQUENCIAL_NOTA_ENTRADA || '|' || "
-                 "DATA_FECHAMENTO_CAMBIO || '|' || VALOR_FECHAMENTO_CAMBIO || '|' || "
-                 "DATA_VENCIMENTO FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :C",
-                 {{"C", Variant(chave)}})
+    return db
+        .value(
+            "SELECT NUMERO_TITULO || '|' || VALOR || '|' || VALOR_CARTEIRA || '|' || "
+            "ORIGEM || '|' || SEQUENCIAL_NOTA_ENTRADA || '|' || "
+            "DATA_FECHAMENTO_CAMBIO || '|' || VALOR_FECHAMENTO_CAMBIO || '|' || "
+            "DATA_VENCIMENTO FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :C",
+            {{"C", Variant(chave)}})
         .AsString();
   }
   void Altera(int chave, const TOpcoesTituloPagar& opcoes,
@@ -86,7 +87,8 @@ class NotasDoTitulo : public Detalhe {
   // The origin changed to "Outras Despesas", its question answered yes.
   void OutraOrigem(TF_Titulo_Pagar_Detalhe& d) {
     ASSERT_EQ(d.Q_NotaEntrada->RecordCount(), 1);
-    ui.expectDlg(mtWarning, "As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?")
+    ui.expectDlg(mtWarning,
+                 "As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?")
         .reply(mrYes);
     d.RG_Origem->userSelect("Outras Despesas");
   }

@@ -162,7 +162,8 @@ const std::vector<Caso>& Casos() {
        kCnab,
        "Tributo - DARF Normal",
        {{"TabTributoSantander", "ativa"},
-        {"TabTributoSantander", "=Tributos e Impostos SEM código de barras - Tributo - DARF Normal"},
+        {"TabTributoSantander",
+         "=Tributos e Impostos SEM código de barras - Tributo - DARF Normal"},
         {"lblExercicioSantander", "=Exercício (\"DDMMAAAA\")"},
         {"lblReferenciaTributoSantander", "habilitado"},
         {"pnlObservacao", "oculto"}}},
@@ -264,7 +265,9 @@ const std::vector<Caso>& Casos() {
       {341,
        kCnab,
        "PIX QR-CODE",
-       {{"memoQRCode", "habilitado"}, {"cxTipoChave", "desabilitado"}, {"memoChave", "desabilitado"}}},
+       {{"memoQRCode", "habilitado"},
+        {"cxTipoChave", "desabilitado"},
+        {"memoChave", "desabilitado"}}},
       {341,
        kCnab,
        "DARF NORMAL",
@@ -404,9 +407,8 @@ TEST_F(Arranjo, EachBankAndPaymentFormShowsItsPage) {
 TEST_F(Arranjo, OnlyTheTabOfTheRowsBankShows) {
   NovaModalidade([&](Modalidade& m) {
     const std::vector<std::pair<int, TTabSheet*>> abas = {
-        {1, m.TabBrasil},  {33, m.TabSantander}, {341, m.TabItau},
-        {356, m.TabReal},  {409, m.TabUnibanco}, {745, m.TabCitibank},
-        {399, m.TabHSBC},  {237, m.TabBradescoCNAB240}};
+        {1, m.TabBrasil},     {33, m.TabSantander}, {341, m.TabItau}, {356, m.TabReal},
+        {409, m.TabUnibanco}, {745, m.TabCitibank}, {399, m.TabHSBC}, {237, m.TabBradescoCNAB240}};
     for (const auto& [banco, aba] : abas) {
       Banco(m, banco, kCnab);
       for (const auto& [outro, outra] : abas)
@@ -431,10 +433,11 @@ TEST_F(Arranjo, TickingFgtsArrangesTheBillPageAgain) {
                  {"pnlParcelaTributoBB", "oculto"},
                  {"@FINALIDADE_DOC", "=11"}}});
     m.Controle<TDBCheckBox>("ckPagFGTSBB")->userClick();
-    Confere(m, {1,
-                kCnab,
-                "sem FGTS",
-                {{"TabTributoBB", "sem aba"}, {"pnlFGTSBB", "oculto"}, {"@FINALIDADE_DOC", "=98"}}});
+    Confere(m,
+            {1,
+             kCnab,
+             "sem FGTS",
+             {{"TabTributoBB", "sem aba"}, {"pnlFGTSBB", "oculto"}, {"@FINALIDADE_DOC", "=98"}}});
   });
 }
 

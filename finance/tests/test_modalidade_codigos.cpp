@@ -50,10 +50,10 @@ class Codigos : public FinanceTest {
       int ordem;
       const char* campo;
       int posicao, tamanho;
-    } linha[] = {{1, "CODIGO_BANCO", 1, 3},         {2, "MOEDA", 4, 1},
-                 {3, "FATOR_VENCIMENTO", 34, 4},    {4, "VALOR_DOCUMENTO", 38, 10},
-                 {5, "CAMPO_LIVRE", 5, 5},          {6, "CAMPO_LIVRE", 11, 10},
-                 {7, "CAMPO_LIVRE", 22, 10},        {8, "LINHA_DIGITAVEL_BOLETO", 1, 47}};
+    } linha[] = {{1, "CODIGO_BANCO", 1, 3},      {2, "MOEDA", 4, 1},
+                 {3, "FATOR_VENCIMENTO", 34, 4}, {4, "VALOR_DOCUMENTO", 38, 10},
+                 {5, "CAMPO_LIVRE", 5, 5},       {6, "CAMPO_LIVRE", 11, 10},
+                 {7, "CAMPO_LIVRE", 22, 10},     {8, "LINHA_DIGITAVEL_BOLETO", 1, 47}};
     for (const auto& l : linha)
       db.exec(
           "INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, "
@@ -202,7 +202,8 @@ TEST_F(Codigos, ABillCodeThatFailsItsDigitsIsRefused) {
     for (const auto& [texto, mensagem] : std::vector<std::pair<std::string, std::string>>{
              {Troca(kCodigoConta, 3), "Atenção! Dígito Verificador não confere!"},
              {Troca(kCodigoConta11, 40), "Atenção! Dígito Verificador não confere!"},
-             {kCodigoConta + "1", "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"}}) {
+             {kCodigoConta + "1",
+              "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"}}) {
       SCOPED_TRACE(texto);
       ui.expectDlg(mtError, mensagem);
       codigo->typeText(texto);
@@ -219,14 +220,16 @@ TEST_F(Codigos, ABillCodeThatFailsItsDigitsIsRefused) {
     m.Controle<TRadioGroup>("rgTipoLayoutSantanderCtaTriComCodigoBarra")->userSelect(1);
     auto* bloco1 = m.Controle<TDBEdit>("edtLinDig1SantanderCtaTriComCodigoBarra");
     auto* bloco2 = m.Controle<TDBEdit>("edtLinDig2SantanderCtaTriComCodigoBarra");
-    ui.expectDlg(mtWarning,
-                 "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
+    ui.expectDlg(
+        mtWarning,
+        "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
     bloco2->typeText(kLinhaConta.substr(12, 12));
     EXPECT_THROW(m.EditValor()->SetFocus(), EAbort);
     bloco2->typeText("");
     m.EditValor()->SetFocus();
-    ui.expectDlg(mtWarning,
-                 "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+    ui.expectDlg(
+        mtWarning,
+        "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
     bloco1->typeText(kLinhaConta.substr(0, 11));
     EXPECT_THROW(m.EditValor()->SetFocus(), EAbort);
     ui.expectDlg(mtError, "Atenção! Dígito Verificardo não confere!");

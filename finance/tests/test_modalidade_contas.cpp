@@ -63,26 +63,30 @@ TEST_F(Contas, TheSupplierTakesTheAccountBackAsItsText) {
     m.Controle<TDBEdit>("dbAgFornItau")->typeAndLeave("0099");
     m.Controle<TDBEdit>("dbCcFornItau")->typeAndLeave("000771");
     m.Controle<TDBEdit>("dbDigCcFornItau")->typeAndLeave("X");
-    ui.expectDlg(mtInformation,
-                 "Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?")
+    ui.expectDlg(
+          mtInformation,
+          "Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?")
         .reply(mrYes);
     ui.expectDlg(mtWarning, "Dados atualizados!");
     m.B_AtualizaCadForn->userClick();
   });
-  EXPECT_EQ(Conta("VORTA_MAT.FORNECEDOR", kFornecedor, "CODIGO_FORNECEDOR = 50"), "0099-3 000771-X");
+  EXPECT_EQ(Conta("VORTA_MAT.FORNECEDOR", kFornecedor, "CODIGO_FORNECEDOR = 50"),
+            "0099-3 000771-X");
 }
 
 TEST_F(Contas, AnAccountWithLettersIsRefused) {
   NovoCredito([&](Modalidade& m) {
     m.Controle<TDBEdit>("dbCcFornItau")->typeAndLeave("12A45");
-    ui.expectDlg(mtInformation,
-                 "Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?")
+    ui.expectDlg(
+          mtInformation,
+          "Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?")
         .reply(mrYes);
     ui.expectDlg(mtWarning, "Não foi possível atualizar os dados no cad. do forncedor!");
     m.B_AtualizaCadForn->userClick();
 
-    ui.expectDlg(mtWarning,
-                 "Atenção! A Conta Corrente informada(12A45) possui caracteres especiais. Verifique o cadastro de Entidades!");
+    ui.expectDlg(
+        mtWarning,
+        "Atenção! A Conta Corrente informada(12A45) possui caracteres especiais. Verifique o cadastro de Entidades!");
     m.B_Grava->userClick();
     EXPECT_TRUE(m.Visible());
   });

@@ -79,9 +79,8 @@ TEST_F(Leitor, EachCodeReadGoesIntoTheBoxOfTheRowsPaymentForm) {
         m.ComPortLeitor->Poll();
         EXPECT_EQ(m.Controle<TDBEdit>("edtCodBarraSantanderCtaTriComCodigoBarra")->Text(),
                   kCodigoConta);
-        EXPECT_EQ(
-            m.Detalhe()->Q_Titulo_Modalidade->FieldByName("CODIGO_BARRA_BOLETO")->AsString(),
-            kCodigoConta);
+        EXPECT_EQ(m.Detalhe()->Q_Titulo_Modalidade->FieldByName("CODIGO_BARRA_BOLETO")->AsString(),
+                  kCodigoConta);
       },
       [&](Modalidade& m) {
         EXPECT_FALSE(m.ComPortLeitor->Connected());
@@ -95,8 +94,9 @@ TEST_F(Leitor, EachCodeReadGoesIntoTheBoxOfTheRowsPaymentForm) {
 
 TEST_F(Leitor, APortThatCannotOpenIsReportedAndTheFormGoesOn) {
   Parametros("/dev/nao-existe");
-  ui.expectDlg(mtError,
-               "Problemas ao abrir conexão com o leitor de CodBar!\r\nVerifique as suas configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!");
+  ui.expectDlg(
+      mtError,
+      "Problemas ao abrir conexão com o leitor de CodBar!\r\nVerifique as suas configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!");
   NovaModalidade([&](Modalidade& m) {
     EXPECT_FALSE(m.ComPortLeitor->Connected());
     Forma(m, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");

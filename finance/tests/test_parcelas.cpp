@@ -25,7 +25,7 @@ TEST(NumeroParcela, TheNextNumbersFollowTheTitlesOwn) {
       {"NF123/1/3", "NF123-2/3 NF123-3/3"},  // '/' reads as '-'
       {"NF123-1", "NF123-2 NF123-3"},
       {"NF123-", "NF123-2 NF123-3"},  // an empty instalment is the first
-      {"501", "-2 -3"},              // no '-': all of it is the instalment
+      {"501", "-2 -3"},               // no '-': all of it is the instalment
   };
   for (const auto& c : casos) {
     const TNumeroParcela n = DecompoeNumeroParcela(c.numero);
@@ -108,9 +108,10 @@ TEST_F(Parcelas, TheFixedDayKeepsTheEndOfTheMonth) {
 
 TEST_F(Parcelas, ANumberTheSupplierHasStopsTheRun) {
   InsereTitulo(20, 100, "NF123-3/3");
-  Gera("Projeção Dias", "", 3,
-       {{mtWarning,
-         "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"}});
+  Gera(
+      "Projeção Dias", "", 3,
+      {{mtWarning,
+        "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"}});
   // The instalment before it stays; none after it is written.
   EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR"), 3);
   EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR", "NUMERO_TITULO = 'NF123-2/3'"), 1);

@@ -574,10 +574,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PropoeTitulo(double restante, double retido,
   TQuery& t = abertura.InsereTitulo({});
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   const TDateTime entrada = n->FieldByName("DATA_ENTRADA")->AsDateTime();
-  const double dias = ValorOuZero(
-      AbreQuery(kSqlDiasMinimoVencimento, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}})
-          ->Fields(0)
-          ->Value());
+  const double dias =
+      ValorOuZero(AbreQuery(kSqlDiasMinimoVencimento,
+                            {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}})
+                      ->Fields(0)
+                      ->Value());
   const TDateTime vencimento(dias > 0 ? entrada.Value + dias : entrada.Value);
   const Variant complemento = materiais->IsEmpty() ? Variant() : materiais->Fields(1)->Value();
   auto empenho = AbreQuery(kSqlEmpenhoFornecedor, {{"CODIGO_FORNECEDOR", favorecido}});
@@ -596,9 +597,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PropoeTitulo(double restante, double retido,
            {"CODIGO_INDICE", n->FieldByName("CODIGO_INDICE")->Value()},
            {"DESCRICAO_INDICE", BuscaValorCampo("VORTA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE",
                                                 n->FieldByName("CODIGO_INDICE")->Value())},
-           {"NUMERO_TITULO", NumeroTitulo(nota, complemento, n->FieldByName("NUMERO_COMPLEMENTO")->Value())},
-           {"Razao_Social_Fornecedor",
-            BuscaValorCampo("VORTA_MAT.Fornecedor", "Razao_Social", "Codigo_Fornecedor", favorecido)}})
+           {"NUMERO_TITULO",
+            NumeroTitulo(nota, complemento, n->FieldByName("NUMERO_COMPLEMENTO")->Value())},
+           {"Razao_Social_Fornecedor", BuscaValorCampo("VORTA_MAT.Fornecedor", "Razao_Social",
+                                                       "Codigo_Fornecedor", favorecido)}})
     t.FieldByName(campo)->SetValue(valor);
   // 11.1 Stored at once when the configuration asks for it: the title and
   // its cost row together.
@@ -612,9 +614,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PropoeTitulo(double restante, double retido,
         t.ApplyUpdates();
         const Variant desde = ValorConfiguracao("Data_Sistema_Custo_NE");
         if (!desde.IsNull() && !n->FieldByName("Data_Entrada")->IsNull() &&
-            desde.AsFloat() <= n->FieldByName("Data_Entrada")->AsFloat() && Valor(n, "valor_total") > 0)
+            desde.AsFloat() <= n->FieldByName("Data_Entrada")->AsFloat() &&
+            Valor(n, "valor_total") > 0)
           ExecutaSQL(kSqlCustoTituloAutomatico,
-                     {{"ID_CUSTO_TITULO_PAGAR", Variant(ProximoSequencial("VORTA_FIN.SQ_CUSTO_TITULO_PAGAR"))},
+                     {{"ID_CUSTO_TITULO_PAGAR",
+                       Variant(ProximoSequencial("VORTA_FIN.SQ_CUSTO_TITULO_PAGAR"))},
                       {"SEQUENCIAL_TITULO_PAGAR", chave}});
       });
       t.CommitUpdates();
@@ -631,15 +635,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*) {
   flag = "Modifica";
   NotaGeradaImportacao = false;
   TQuery* n = Nota();
-  Reabre(Q_VerificaTransportadora, {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  Reabre(Q_VerificaTransportadora,
+         {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   const std::string situacao = Texto(n, "SITUACAO");
   TOpcoesTituloPagar opcoes;
   opcoes.NotaFechada = situacao == "C" || situacao == "F" || situacao == "R" ||
                        Valor(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") == 1;
   {
     TAberturaTituloPagar abertura;
-    if (!abertura.AlteraTitulo(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(), opcoes))
-      MessageDlg("Usuário não possui direitos para alterar este vencimento !", mtInformation, {mbOK});
+    if (!abertura.AlteraTitulo(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                               opcoes))
+      MessageDlg("Usuário não possui direitos para alterar este vencimento !", mtInformation,
+                 {mbOK});
   }
   MainTable = n;
   ReabreTitulos();
@@ -680,14 +687,16 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*) {
     return;
   }
   if (origem != "A" && origem != "T") {
-    const Variant tributacao = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->Value();
+    const Variant tributacao =
+        Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->Value();
     const Variant empresa = Q_Titulo_Pagar->FieldByName("CODIGO_EMPRESA")->Value();
     bool excluiu = false;
     {
       TAberturaTituloPagar abertura;
       excluiu = abertura.ExcluiTitulo(titulo, *Q_Titulo_Pagar);
       if (!excluiu)
-        MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation, {mbOK});
+        MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation,
+                   {mbOK});
     }
     NaTransacao(*n->Database(), [&] {
       ExecutaSQL(kSqlAtualizaImpostoTitulo, {{"p_sequencial_nota_entrada", nota},

@@ -460,9 +460,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& d) {
       Recusa(unificado == 1 ? "Conta Contábil Inexistente ou não permitida para o usuário!"
                             : "Empenho Inexistente ou não permitido para o usuário!");
     if (!objeto.IsNull() && !usuarioPode(objeto) && avisaConta)
-      Recusa(unificado == 1
-                 ? "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!"
-                 : "Objeto Custo Inexistente ou não permitido para o usuário!");
+      Recusa(
+          unificado == 1
+              ? "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!"
+              : "Objeto Custo Inexistente ou não permitido para o usuário!");
   }
   // 4.2 Without the unified chart a row needs its cost object.
   if (Quantidade(kSqlEmpenhoDoObjeto, {{"UNIFICADO", Variant(unificado)},

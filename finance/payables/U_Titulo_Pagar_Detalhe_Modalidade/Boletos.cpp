@@ -93,7 +93,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCaixaBoleto(const TPaginaCobranca& P
       if (texto.size() >= 48)
         recusa("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
       if (!ValidaLinhaDigitavel(texto))
-        recusa("Atenção! Linha Digitável Incorreta!\r" "Dac´s da Linha Digitável não conferem!");
+        recusa(
+            "Atenção! Linha Digitável Incorreta!\r"
+            "Dac´s da Linha Digitável não conferem!");
     } else {
       if (texto.size() > 44) recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
       if (!ValidaCodigoBarras(texto))

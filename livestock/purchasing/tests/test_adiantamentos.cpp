@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/tests/FavorecidoTest.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
@@ -632,12 +632,13 @@ TEST_F(TituloDoAdiantamento, TheTitleIsEnteredOnThePayables) {
     d.SpeedButton7->userClick();
   });
   ASSERT_FALSE(chave.IsNull());
-  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR",
-                     "SEQUENCIAL_TITULO_PAGAR = " + chave.AsString() + " AND ORIGEM = 'A' AND VALOR = 1500"),
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR = " + chave.AsString() +
+                                                   " AND ORIGEM = 'A' AND VALOR = 1500"),
             1);
-  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_COMPRA_GADO",
-                     "ID_ADIANTAMENTO_COMPRA_GADO = 1 AND SEQUENCIAL_TITULO_PAGAR = " + chave.AsString()),
-            1);
+  EXPECT_EQ(
+      db.count("VORTA_PEC.ADIANTAMENTO_COMPRA_GADO",
+               "ID_ADIANTAMENTO_COMPRA_GADO = 1 AND SEQUENCIAL_TITULO_PAGAR = " + chave.AsString()),
+      1);
 }
 
 }  // namespace

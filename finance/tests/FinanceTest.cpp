@@ -95,7 +95,7 @@ int FinanceTest::Quantos(const std::string& tabela, const std::string& condicao)
   return db.count(tabela, condicao);
 }
 
-void FinanceTest::SaiSemGravar(TF_DetailGrid2& d) {
+void FinanceTest::SaiSemGravar(TDetailGridBase& d) {
   TQuery* t = d.MainTable;
   const auto* titulo = dynamic_cast<TF_Titulo_Pagar_Detalhe*>(&d);
   if (titulo ? titulo->Alterado()

@@ -40,7 +40,7 @@ class FinanceTest : public FrameTest {
                   const std::function<void(TF_Titulo_Pagar_Detalhe&)>& acao);
   // Leaves a detail form without saving, answering the question it asks
   // when its record holds changes.
-  void SaiSemGravar(TF_DetailGrid2& d);
+  void SaiSemGravar(TDetailGridBase& d);
 };
 
 }  // namespace vorta

@@ -404,7 +404,8 @@ class Parser {
       i_ = end + 1;
       return s;
     }
-    if (w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "MERGE") {
+    if (w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "MERGE" ||
+        (w == "LOCK" && Kw(i_ + 1, "TABLE"))) {
       int end = StmtEnd();
       s.kind = Stmt::Sql;
       s.sql = Text(i_, end);

@@ -1565,6 +1565,27 @@ Translation Rewriter::Run() {
     ReadChain(2, n, parts);
     if (parts.empty()) NotSupported("TRUNCATE without a table");
     out_ = "DELETE FROM " + TableSql(parts);
+  } else if (first == "LOCK" && Kw(1, "TABLE")) {
+    // The engine has one writer at a time: a table lock becomes the
+    // database's write lock, taken by a delete that matches no row and held
+    // to the end of the transaction, so that the readers the lock protects
+    // (a number read as the highest plus one) see what the last writer left.
+    tr_.Kind = StatementKind::Delete;
+    int i = 2;
+    int end = 2;
+    while (end < n && !Kw(end, "IN")) ++end;
+    while (i < end) {
+      std::vector<int> parts;
+      int j = ReadChain(i, end, parts);
+      if (parts.empty()) NotSupported("LOCK TABLE without a table");
+      std::string sql = "DELETE FROM " + TableSql(parts) + " WHERE 0";
+      if (out_.empty())
+        out_ = sql;
+      else
+        tr_.MoreSql.push_back(sql);
+      i = Op(j, ",") ? j + 1 : end;
+    }
+    if (out_.empty()) NotSupported("LOCK TABLE without a table");
   } else if (first == "COMMIT" || first == "ROLLBACK") {
     tr_.Kind = StatementKind::Other;
     out_ = first;

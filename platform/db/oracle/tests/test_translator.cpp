@@ -319,6 +319,21 @@ TEST(Kinds, StatementsWithoutEngineWork) {
   }
 }
 
+// A table lock takes the engine's write lock: a delete of no row per
+// table, whatever the mode.
+TEST(Kinds, TableLocksBecomeTheWriteLock) {
+  testing::FakeCatalog catalog;
+  Translation one = Translate("LOCK TABLE vorta_mat.nota_saida IN ROW SHARE MODE", catalog);
+  EXPECT_EQ(one.Kind, StatementKind::Delete);
+  EXPECT_EQ(one.Sql, "DELETE FROM \"VORTA_MAT.NOTA_SAIDA\" WHERE 0");
+  EXPECT_TRUE(one.MoreSql.empty());
+  Translation two = Translate(
+      "lock table /*PRG #3336*/ vorta_mat.nota_entrada, vorta_mat.nota_saida in exclusive mode",
+      catalog);
+  EXPECT_EQ(two.Sql, "DELETE FROM \"VORTA_MAT.NOTA_ENTRADA\" WHERE 0");
+  EXPECT_EQ(two.MoreSql, std::vector<std::string>{"DELETE FROM \"VORTA_MAT.NOTA_SAIDA\" WHERE 0"});
+}
+
 TEST(Types, ExpressionColumnsGetTheirType) {
   testing::FakeCatalog catalog;
   catalog.Columns = {{"VORTA_VEN.ROMANEIO.DATA", ftDateTime},

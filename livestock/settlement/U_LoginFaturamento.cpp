@@ -1,0 +1,89 @@
+#include "livestock/settlement/U_LoginFaturamento.h"
+
+#include "frame/C_Global_Form.h"
+#include "frame/RotinasBD.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+// The confirmed user's id in the users' register.
+const char* const kSqlCodigoUsuario = R"sql(
+SELECT /*PRG# 3320*/ USER_ID FROM VORTA.USUARIO WHERE USERNAME = :USERNAME
+)sql";
+
+}  // namespace
+
+TCF_Login::TCF_Login(TComponent* owner) : TDialogoUsuarioSenha(owner) {
+  Caption = "Login";
+  Label1 = make<TLabel>(this, "Label1", this);
+  Label1->Caption = "Digite o nome e a Senha do Usuário";
+  Label2 = make<TLabel>(this, "Label2", this);
+  Label2->Caption = "Usuário";
+  CriaUsuario();
+  Edit1 = Usuario;
+  Label3 = make<TLabel>(this, "Label3", this);
+  Label3->Caption = "Senha";
+  CriaSenha();
+  Edit2 = Senha;
+  B_Ok = B_OK;
+  B_Ok->Caption = "&OK";
+  B_Cancel = B_Cancela;
+  B_Cancel->Caption = "&Cancel";
+  Database_Login = make<TDatabase>(this, "Database_Login");
+  Database_Login->LoginPrompt = false;
+}
+
+TF_LoginFaturamento::TF_LoginFaturamento(TComponent* owner) : TCF_Login(owner) {
+  KeyPreview = true;
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  Ok1 = ItemMenu(this, PopupMenu1, "Ok1", "&Ok", "Enter", [this](TObject* s) { B_OKClick(s); });
+  Cancel1 = ItemMenu(this, PopupMenu1, "Cancel1", "&Cancel", "Esc",
+                     [this](TObject* s) { B_CancelaClick(s); });
+}
+
+void TF_LoginFaturamento::FormActivate(TObject* Sender) {
+  TCF_Login::FormActivate(Sender);
+  Edit1->SetText(UsuarioAtual());
+  if (Edit2->CanFocus()) Edit2->SetFocus();
+}
+
+void TF_LoginFaturamento::FormKeyPress(TObject* Sender, TChar& Key) {
+  TCF_Login::FormKeyPress(Sender, Key);
+  if (Key == u'\r') {
+    Key = 0;
+    B_Ok->Click();
+  } else if (Key == 27) {
+    Key = 0;
+    B_Cancel->Click();
+  }
+}
+
+void TF_LoginFaturamento::FormClose(TObject* Sender, TCloseAction& Action) {
+  TCF_Login::FormClose(Sender, Action);
+  EsqueceSenha(*Database_Login);
+}
+
+void TF_LoginFaturamento::B_OKClick(TObject*) {
+  const std::string usuario = AnsiUpperCase(Trim(Edit1->Text()));
+  conectou = !usuario.empty() && ProvaUsuario(*Database_Login);
+  Database_Login->Close();
+  if (conectou) {
+    current_user = usuario;
+    auto q = AbreQuery(kSqlCodigoUsuario, {{"USERNAME", Variant(current_user)}});
+    codigo_user = q->IsEmpty() ? 0 : q->FieldByName("USER_ID")->AsInteger();
+  } else {
+    current_user.clear();
+    codigo_user = 0;
+  }
+  Close();
+}
+
+void TF_LoginFaturamento::B_CancelaClick(TObject*) {
+  conectou = false;
+  Database_Login->Close();
+  Close();
+}
+
+}  // namespace vorta

@@ -455,8 +455,10 @@ void GeraTributacaoFaturamento(Connection& c, Args& args) {
        {{"NOTA", args[0].Value}, {"A", Variant(kIcms)}, {"B", Variant(kFunrural)}});
   Tributo(c, args[0].Value, kIcms, n["TOTAL_PRODUTOS"].AsFloat(), n["ALIQUOTA_ICMS"].AsFloat(),
           n["VALOR_ICMS"].AsFloat());
+  // The funrural was taken from the gross value: the products plus itself.
   if (!n["VALOR_FUNRURAL"].IsNull() && n["VALOR_FUNRURAL"].AsFloat() > 0)
-    Tributo(c, args[0].Value, kFunrural, n["TOTAL_PRODUTOS"].AsFloat(),
+    Tributo(c, args[0].Value, kFunrural,
+            n["TOTAL_PRODUTOS"].AsFloat() + n["VALOR_FUNRURAL"].AsFloat(),
             n["ALIQUOTA_FUNRURAL"].AsFloat(), n["VALOR_FUNRURAL"].AsFloat());
   if (n["ID_ACERTO"].IsNull()) return;
   const BindValues chave = {{"ACERTO", n["ID_ACERTO"]}, {"NOTA", args[0].Value}};

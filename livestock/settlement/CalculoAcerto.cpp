@@ -98,7 +98,8 @@ TSubtotalAcerto SubtotalAcerto(const std::vector<TLinhaPreco>& Linhas,
       r.SubtotalSemAdianta += Round2(e.semAdianta);
       bruto += Round2(e.bruto);
     }
-    r.Funrural = bruto - r.SubtotalNota;
+    // Both sums are of cents: the difference is too.
+    r.Funrural = Round2(bruto - r.SubtotalNota);
   } else {
     // Block C: items kept apart by unit value.
     std::map<std::tuple<double, double, double>, TLinhaPreco> grupos;

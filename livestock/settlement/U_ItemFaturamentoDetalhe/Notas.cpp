@@ -398,11 +398,10 @@ void TF_ItemFaturamentoDetalhe::VinculaNotaFiscalProdutor(double id_propriedade_
   TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
   TQuery* acerto = detalhe->Q_Acerto;
   if (acerto->State() == dsInsert) {
-    // The settlement is stored first: the notes are linked to its key.
-    const std::string situacao = detalhe->situacao_acerto;
+    // The settlement is stored first, without a note: the producer's notes
+    // are linked to its key, and the lot added next writes the note.
     detalhe->situacao_acerto = "NFP";
     Grava();
-    detalhe->situacao_acerto = situacao;
     if (!acerto->Editing()) acerto->Edit();
   }
   NaTransacao(*acerto->Database(), [&] {

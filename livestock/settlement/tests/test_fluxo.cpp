@@ -1,0 +1,69 @@
+// A clerk's settlement of an order, from the list to the stored note.
+#include <gtest/gtest.h>
+
+#include "livestock/settlement/tests/SettlementTest.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+
+using Fluxo = SettlementTest;
+
+// The seller, his farm and the only lot are taken when the settlement opens;
+// the lot's value less the funrural of a natural person (2.25 %) becomes the
+// plant's incoming note with one cattle item, its ICMS and funrural taxes,
+// and the order's cash payment on the cash commitment.
+TEST_F(Fluxo, ANewSettlementWritesTheIncomingNoteWithItsCattleTaxesAndPayment) {
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
+      EXPECT_EQ(i.DBGrid1->DataSource()->DataSet()->RecordCount(), 1);
+      EXPECT_EQ(i.txtFunrural->Text(), "R$ 261,90");
+      i.B_Sair->userClick();
+    });
+    EXPECT_EQ(d.Q_Acerto->RecordCount(), 1);
+  });
+  const auto acerto = Linha(
+      "SELECT A.VALOR_BRUTO, A.VALOR_FUNRURAL, A.ALIQUOTA_FUNRURAL, A.VALOR_LIQUIDO, "
+      "N.NOTA_ENTRADA, N.SERIE, N.CODIGO_FORNECEDOR, N.VALOR_TOTAL, N.SEQUENCIAL_CATEGORIA_ENTRADA, "
+      "N.FORMA_PGTO_SEFAZ FROM VORTA_PEC.ACERTO A JOIN VORTA_MAT.NOTA_ENTRADA N ON "
+      "N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA");
+  EXPECT_DOUBLE_EQ(acerto[0].AsFloat(), 11378.10);
+  EXPECT_DOUBLE_EQ(acerto[1].AsFloat(), 261.90);
+  EXPECT_DOUBLE_EQ(acerto[2].AsFloat(), 2.25);
+  EXPECT_DOUBLE_EQ(acerto[3].AsFloat(), 11378.10);
+  EXPECT_DOUBLE_EQ(acerto[4].AsFloat(), 1);
+  EXPECT_EQ(acerto[5].AsString(), "1");
+  EXPECT_DOUBLE_EQ(acerto[6].AsFloat(), 80);
+  EXPECT_DOUBLE_EQ(acerto[7].AsFloat(), 11378.10);
+  EXPECT_DOUBLE_EQ(acerto[8].AsFloat(), kCategoria);
+  EXPECT_EQ(acerto[9].AsString(), "15");
+
+  const auto item = Linha(
+      "SELECT ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA "
+      "FROM VORTA_PEC.ITEM_ESPECIE_NOTA");
+  EXPECT_DOUBLE_EQ(item[0].AsFloat(), 1);
+  EXPECT_DOUBLE_EQ(item[1].AsFloat(), 2);
+  EXPECT_DOUBLE_EQ(item[2].AsFloat(), 5689.05);
+  EXPECT_DOUBLE_EQ(item[3].AsFloat(), 11378.10);
+  EXPECT_EQ(item[4].AsString(), "CB");
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_ESPECIE_NOTA"), 1);
+
+  EXPECT_DOUBLE_EQ(db.value("SELECT IMPOSTO_CREDITADO FROM VORTA_MAT.TRIBUTACAO_ENTRADA WHERE "
+                            "CODIGO_TIPO_IMPOSTO = 9")
+                       .AsFloat(),
+                   261.90);
+  EXPECT_EQ(db.count("VORTA_MAT.TRIBUTACAO_ENTRADA", "CODIGO_TIPO_IMPOSTO = 1"), 1);
+
+  const auto forma = Linha(
+      "SELECT CODIGO_FORMA_PAGAMENTO, PERCENTAGEM, VALOR, CODIGO_EMPENHO, "
+      "SEQUENCIAL_NOTA_ENTRADA FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO");
+  EXPECT_DOUBLE_EQ(forma[0].AsFloat(), 1);
+  EXPECT_DOUBLE_EQ(forma[1].AsFloat(), 100);
+  EXPECT_DOUBLE_EQ(forma[2].AsFloat(), 11378.10);
+  EXPECT_DOUBLE_EQ(forma[3].AsFloat(), 31);
+  EXPECT_DOUBLE_EQ(forma[4].AsFloat(), 1);
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO_NOTA_FISCAL", "TIPO_NOTA = 'F'"), 1);
+  EXPECT_DOUBLE_EQ(db.value("SELECT ID_ACERTO FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR").AsFloat(),
+                   db.value("SELECT ID_ACERTO FROM VORTA_PEC.ACERTO").AsFloat());
+}
+
+}  // namespace vorta

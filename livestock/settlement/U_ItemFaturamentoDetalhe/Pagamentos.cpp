@@ -90,16 +90,6 @@ SELECT FP.TIPO FROM VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA OC_F
 
 // A ledger account of the company or of its head office, with no child
 // account, active for the financial module.
-const char* const kSqlContaValida = R"sql(
-SELECT /*PRG# 3331*/ 1 EXISTE
-  FROM VORTA_GER.EMPENHO E, VORTA_FIS.CONTA_CONTABIL CC
- WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1
-   AND CC.CONTA = E.CODIGO_EMPENHO
-   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
-        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM VORTA_FIS.FILIAL F
-                                  WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA))
-   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0
-)sql";
 
 }  // namespace
 
@@ -180,10 +170,8 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsPagamento() {
               dialogo->Q_EspecieTitulo->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsVariant());
     if (dialogo && dialogo->plano_contas_unificado == 1 &&
         !ds.FieldByName("CODIGO_EMPENHO")->IsNull()) {
-      auto q = AbreQuery(kSqlContaValida,
-                         {{"CODIGO_EMPENHO", ds.FieldByName("CODIGO_EMPENHO")->AsVariant()},
-                          {"CODIGO_EMPRESA", F_FaturamentoDetalhe->Empresa()}});
-      if (q->IsEmpty())
+      if (!TCF_DetalheAcertoFormaPagamento::ContaContabilValida(
+              ds.FieldByName("CODIGO_EMPENHO")->AsVariant(), F_FaturamentoDetalhe->Empresa()))
         throw Exception(
             "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário "
             "configurá-la no cadastro de Plano de Contas! ");

@@ -16,6 +16,9 @@ TF_AutenticaSenha::TF_AutenticaSenha(TComponent* owner) : TF_Single_Form5(owner)
   edtSenha->PasswordChar = '*';
   cbGravaSenha = make<TCheckBox>(this, "cbGravaSenha", this);
   cbGravaSenha->Caption = "Lembrar Senha";
+  // A mailbox password is never kept: the box stays unticked and out of
+  // sight, and the password is asked at each sending.
+  cbGravaSenha->SetVisible(false);
   B_Confirma = BotaoToolBar(this, ToolBar1, "B_Confirma", "&Confirmar", "Confirmar a Senha");
   B_Confirma->OnClick = [this](TObject* s) { B_ConfirmaClick(s); };
   B_Sair->Caption = "C&ancelar";

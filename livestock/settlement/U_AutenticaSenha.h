@@ -1,8 +1,9 @@
 #pragma once
 // "Autenticação da Senha de Email": the password of the buyer's mailbox,
 // asked before an order goes to the rancher by e-mail. The caller fills the
-// address and the "Lembrar Senha" choice, shows the dialog modally and reads
-// Autenticou, the typed password and the choice; the dialog keeps nothing.
+// address, shows the dialog modally and reads Autenticou and the typed
+// password; the dialog keeps nothing, and "Lembrar Senha" is not offered (a
+// mailbox password is not stored).
 #include "frame/C_Form5.h"
 #include "platform/ui/StdCtrls.h"
 

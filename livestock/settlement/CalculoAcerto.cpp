@@ -271,7 +271,7 @@ TValoresPauta ValoresPauta(const std::vector<TEspeciePauta>& Especies, const TPa
   const size_t N = Especies.size();
   double somaVT0 = 0, somaTotal = 0;
   for (const TEspeciePauta& e : Especies) {
-    const double apurado0 = Trunca2(e.Pauta - e.Pauta * e.AliquotaIcms / 100 + P.Acrescimo);
+    const double apurado0 = Trunca2(e.Pauta - e.Pauta * e.AliquotaIcms / 100 + e.Acrescimo);
     const double vt0 = apurado0 * e.Quantidade;
     const double total = DeduzFunrural(vt0, r.ValorIcms, N, P);
     TLinhaValorPauta l;
@@ -286,15 +286,15 @@ TValoresPauta ValoresPauta(const std::vector<TEspeciePauta>& Especies, const TPa
     somaVT0 += vt0;
     somaTotal += total;
   }
-  r.Subtotal = somaTotal + r.ValorIcms;
+  r.Subtotal = Exato(somaTotal + r.ValorIcms);
   r.ValorFunrural = Trunca2((somaVT0 + r.ValorIcms) * P.Funrural / 100);
   const double f2 = Trunca2(r.Subtotal * P.Funrural / 100);
-  r.TotalLiquido = r.Subtotal - (P.DestacaFunrural ? f2 : 0) - P.Adiantamento;
-  r.TotalRomaneio = P.FunruralLivre ? P.Romaneio : P.Romaneio - r.ValorFunrural;
+  r.TotalLiquido = Exato(r.Subtotal - (P.DestacaFunrural ? f2 : 0) - P.Adiantamento);
+  r.TotalRomaneio = Exato(P.FunruralLivre ? P.Romaneio : P.Romaneio - r.ValorFunrural);
   const double ded = (P.EmpresaSP && !P.RegiaoDE) ? f2 : (P.DestacaFunrural ? f2 : 0);
-  r.Diferenca = !P.FunruralLivre
-                    ? (P.Romaneio - r.ValorFunrural) - (r.Subtotal - ded - P.Adiantamento)
-                    : P.Romaneio - (somaVT0 + r.ValorIcms - ded - P.Adiantamento);
+  r.Diferenca =
+      Exato(!P.FunruralLivre ? (P.Romaneio - r.ValorFunrural) - (r.Subtotal - ded - P.Adiantamento)
+                             : P.Romaneio - (somaVT0 + r.ValorIcms - ded - P.Adiantamento));
   return r;
 }
 
@@ -330,10 +330,10 @@ TCalculoEmbutido CalculoEmbutido(const std::vector<TEspeciePauta>& Especies,
   }
   r.ValorProdutosNF = Trunca2(produtos);
   r.ValorFunrural = Trunca2((produtos + icmsBase) * P.Funrural / 100);
-  r.Subtotal = somaEmbutido + r.ValorIcms;
-  r.TotalLiquido = r.Subtotal - (P.DestacaFunrural ? r.ValorFunrural : 0) - P.Adiantamento;
-  r.NP = !P.FunruralLivre ? (P.Romaneio - r.ValorFunrural) - r.TotalLiquido
-                          : P.Romaneio - r.TotalLiquido;
+  r.Subtotal = Exato(somaEmbutido + r.ValorIcms);
+  r.TotalLiquido = Exato(r.Subtotal - (P.DestacaFunrural ? r.ValorFunrural : 0) - P.Adiantamento);
+  r.NP = Exato(!P.FunruralLivre ? (P.Romaneio - r.ValorFunrural) - r.TotalLiquido
+                                : P.Romaneio - r.TotalLiquido);
   return r;
 }
 

@@ -130,6 +130,7 @@ struct TEspeciePauta {
   double Quantidade = 0;
   double Pauta = 0;
   double AliquotaIcms = 0;
+  double Acrescimo = 0;  // the day's surcharge per head, when used
 };
 
 struct TParametrosPauta {
@@ -140,7 +141,6 @@ struct TParametrosPauta {
   bool FunruralLivre = false;
   double Romaneio = 0;      // R
   double Adiantamento = 0;  // ADV
-  double Acrescimo = 0;     // the day's surcharge per head, when used
 };
 
 struct TLinhaValorPauta {

@@ -167,6 +167,7 @@ void TCF_DetalheAcertoFormaPagamento::DBEdit1Exit(TObject*) {
   } else {
     DBEditData->ReadOnly = false;
   }
+  if (!PropoeEmpenho()) return;
   Variant conta;
   if (CompraTransferencia())
     conta = Parametros()->FieldByName("EMPENHO_TRANSFERENCIA")->AsVariant();

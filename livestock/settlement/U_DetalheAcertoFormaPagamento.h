@@ -62,6 +62,8 @@ class TCF_DetalheAcertoFormaPagamento : public TF_DetailGrid5 {
   // The company parameters (EMPENHO_TRANSFERENCIA).
   virtual TQuery* Parametros() = 0;
   virtual Variant Empresa() = 0;
+  // Whether the form's code proposes the commitment (cash or term).
+  virtual bool PropoeEmpenho() { return true; }
   void TravaVencimento(bool Trava);
 
  private:

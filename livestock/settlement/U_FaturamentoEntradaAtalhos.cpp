@@ -4,9 +4,11 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "livestock/settlement/U_CalculoFaturamentoEntrada.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_FaturamentoPesquisa.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
@@ -60,8 +62,11 @@ TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(TComponent* owner)
            [this](TObject*) {
              if (SpeedButton4->Enabled()) SpeedButton4->Click();
            });
+  // A command the window never carried out: kept out of sight rather than
+  // offered doing nothing.
   Utilizar22 = ItemMenu(this, PopupMenu3, "Utilizar22", "&Utilizar 2.2 para Alíquota Funrural",
                         "Ctrl+U", nullptr);
+  Utilizar22->Visible = false;
 }
 
 TF_FaturamentoEntradaAtalhos::~TF_FaturamentoEntradaAtalhos() {
@@ -108,7 +113,12 @@ void TF_FaturamentoEntradaAtalhos::SpeedButton5Click(TObject*) {
 }
 
 void TF_FaturamentoEntradaAtalhos::SpeedButton2Click(TObject*) {
-  TelaIndisponivel("TF_CalculoFaturamentoEntrada");
+  TF_ItemFaturamentoDetalhe* item = F_ItemFaturamentoDetalhe;
+  if (!item || !item->Q_LotesAbatidos->Active() || item->Q_LotesAbatidos->IsEmpty()) return;
+  auto* calculo = make<TF_CalculoFaturamentoEntrada>(this, "F_CalculoFaturamentoEntrada");
+  ScopeExit libera([calculo] { calculo->Free(); });
+  calculo->lote = NumeroCampo(item->Q_LotesAbatidos, "ID_LOTE_ABATE");
+  calculo->ShowModal();
 }
 
 void TF_FaturamentoEntradaAtalhos::SpeedButton4Click(TObject*) {

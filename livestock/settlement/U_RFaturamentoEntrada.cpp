@@ -135,10 +135,10 @@ SELECT /*PRG# 3321*/ T.SEQUENCIAL_TITULO_PAGAR, TO_CHAR(T.DATA_EMISSAO, 'DD/MM/Y
 
 }  // namespace
 
-TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(TComponent* owner) : TCF_RFaturamentoEntrada(owner) {
+TCF_RFaturamentoEntrada::TCF_RFaturamentoEntrada(TComponent* owner,
+                                                 const std::string& SqlFormasPagamento)
+    : TF_Print_Form5(owner) {
   Caption = "Imprime Documentos Financeiros";
-  F_RFaturamentoEntrada = this;
-  MontaDatasets();
   RadioButton1 = make<TRadioButton>(this, "RadioButton1", this);
   RadioButton1->Caption = "Nota Promissória";
   RadioButton1->SetChecked(true);
@@ -146,10 +146,6 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(TComponent* owner) : TCF_RFaturam
   RadioButton2->Caption = "Nota Promissória Rural";
   RadioButton3 = make<TRadioButton>(this, "RadioButton3", this);
   RadioButton3->Caption = "Recibo";
-  for (TRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
-    r->OnClick = [this](TObject* s) { HabilitaBotao(s); };
-  cbContrato = make<TCheckBox>(this, "cbContrato", this);
-  cbContrato->Caption = "Gerar N.P.R. com Contrato";
   Label1 = Rotulo(this, "Label1", this, "Emitente");
   NumEdit1 = make<TNumEdit>(this, "NumEdit1", this);
   NumEdit1->OnExit = [this](TObject* s) { NumEdit1Exit(s); };
@@ -158,27 +154,7 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(TComponent* owner) : TCF_RFaturam
   LigaF3(NumEdit1, SpeedButton2);
   Label2 = Rotulo(this, "Label2", this, "");
   Extenso1 = make<TExtenso>(this, "Extenso1");
-  EventoVisualizaFilho = [this](TObject* s) { Imprime(s); };
-  EventoImprimeFilho = [this](TObject* s) { Imprime(s); };
-  pipeline_ = std::make_unique<TDataSetPipeline>(*Q_AcertoFormaPagamento);
-  pipelineRecibo_ = std::make_unique<TDataSetPipeline>(*Q_Recibo);
-  ppReportNPRelatorio = std::make_unique<TBandedReport>();
-  ppReportNPRRelatorio = std::make_unique<TBandedReport>();
-  ppReportNPRModelo2 = std::make_unique<TBandedReport>();
-  ppReportReciboRelatorio = std::make_unique<TBandedReport>();
-  MontaNotaPromissoria();
-  MontaNotaPromissoriaRural(*ppReportNPRRelatorio, false);
-  MontaNotaPromissoriaRural(*ppReportNPRModelo2, true);
-  MontaRecibo();
-}
-
-TF_RFaturamentoEntrada::~TF_RFaturamentoEntrada() {
-  if (F_RFaturamentoEntrada == this) F_RFaturamentoEntrada = nullptr;
-}
-
-void TF_RFaturamentoEntrada::MontaDatasets() {
-  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
-  Q_AcertoFormaPagamento = QueryDaTela(this, "Q_AcertoFormaPagamento", kSqlAcertoFormaPagamento);
+  Q_AcertoFormaPagamento = QueryDaTela(this, "Q_AcertoFormaPagamento", SqlFormasPagamento);
   for (const char* c : {"NOME", "RG_INSCRICAO", "CIDADE", "ENDERECO", "CPF_CNPJ", "Emissão",
                         "VALOR_TOTAL_EXTENSO", "SIFRAO", "OBSERVACAO_NPR", "DATA"})
     Q_AcertoFormaPagamento->SetFieldType(c, ftString, 400);
@@ -191,23 +167,73 @@ void TF_RFaturamentoEntrada::MontaDatasets() {
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
   for (const char* c : {"Filial", "Endereço", "CIDADE_UF"})
     Q_Empresa->SetFieldType(c, ftString, 200);
+  Q_Tipo_Entidade = QueryDaTela(this, "Q_Tipo_Entidade", kSqlTipoEntidade);
+  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
+  Q_Entidade->SetFieldType("EMITENTE", ftFloat);
+  Q_Entidade->SetFieldType("ENDERECO", ftString, 200);
+  pipeline_ = std::make_unique<TDataSetPipeline>(*Q_AcertoFormaPagamento);
+  ppReportNPRelatorio = std::make_unique<TBandedReport>();
+  MontaNotaPromissoria();
+}
+
+TCF_RFaturamentoEntrada::~TCF_RFaturamentoEntrada() = default;
+
+void TCF_RFaturamentoEntrada::AbreDocumentos(const Variant& Empresa, const Variant& IdAcerto) {
+  const double pais = ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA"));
+  Q_Empresa->Close();
+  Q_Empresa->ParamByName("CODIGO_EMPRESA").SetValue(Empresa);
+  Q_Empresa->ParamByName("PAIS").SetValue(Variant(pais));
+  Q_Empresa->Open();
+  Q_AcertoFormaPagamento->Close();
+  Q_AcertoFormaPagamento->ParamByName("ID_ACERTO").SetValue(IdAcerto);
+  Q_AcertoFormaPagamento->ParamByName("PAIS").SetValue(Variant(pais));
+  Q_AcertoFormaPagamento->Open();
+  Q_AcertoFormaPagamento->First();
+}
+
+void TCF_RFaturamentoEntrada::PropoeEmitente() {
+  const double padrao = ValorOuZero(ValorConfiguracao("emitente_default"));
+  if (padrao == 0) return;
+  NumEdit1->SetValue(padrao);
+  NumEdit1Exit(NumEdit1);
+}
+
+TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(TComponent* owner)
+    : TCF_RFaturamentoEntrada(owner, kSqlAcertoFormaPagamento) {
+  F_RFaturamentoEntrada = this;
+  MontaDatasets();
+  for (TRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+    r->OnClick = [this](TObject* s) { HabilitaBotao(s); };
+  cbContrato = make<TCheckBox>(this, "cbContrato", this);
+  cbContrato->Caption = "Gerar N.P.R. com Contrato";
+  pipelineRecibo_ = std::make_unique<TDataSetPipeline>(*Q_Recibo);
+  ppReportNPRRelatorio = std::make_unique<TBandedReport>();
+  ppReportNPRModelo2 = std::make_unique<TBandedReport>();
+  ppReportReciboRelatorio = std::make_unique<TBandedReport>();
+  MontaNotaPromissoriaRural(*ppReportNPRRelatorio, false);
+  MontaNotaPromissoriaRural(*ppReportNPRModelo2, true);
+  MontaRecibo();
+}
+
+TF_RFaturamentoEntrada::~TF_RFaturamentoEntrada() {
+  if (F_RFaturamentoEntrada == this) F_RFaturamentoEntrada = nullptr;
+}
+
+void TF_RFaturamentoEntrada::MontaDatasets() {
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_Recibo = QueryDaTela(this, "Q_Recibo", kSqlRecibo);
   for (const char* c : {"Emissão", "DATA_VENCIMENTO", "VALOR_EXTENSO", "CPF_CNPJ",
                         "DESCRICAO_BANCO", "CODIGO_AGENCIA", "CONTA_CORRENTE_FORNECEDOR"})
     Q_Recibo->SetFieldType(c, ftString, 400);
   Q_GrupoEspecieOC = QueryDaTela(this, "Q_GrupoEspecieOC", kSqlGrupoEspecie);
   Q_ContaFormaPagamento = QueryDaTela(this, "Q_ContaFormaPagamento", kSqlContaFormaPagamento);
-  Q_Tipo_Entidade = QueryDaTela(this, "Q_Tipo_Entidade", kSqlTipoEntidade);
-  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
-  Q_Entidade->SetFieldType("EMITENTE", ftFloat);
-  Q_Entidade->SetFieldType("ENDERECO", ftString, 200);
 }
 
-std::string TF_RFaturamentoEntrada::DiaExtenso(int Dia) const {
+std::string TCF_RFaturamentoEntrada::DiaExtenso(int Dia) const {
   return vorta::DiaExtenso(Dia, PaisEspanhol());
 }
 
-std::string TF_RFaturamentoEntrada::Palavras(double Valor) const {
+std::string TCF_RFaturamentoEntrada::Palavras(double Valor) const {
   return "(" + UpperCase(Extenso1->GetExtenso(Valor)) + ")";
 }
 
@@ -261,11 +287,7 @@ void TF_RFaturamentoEntrada::HabilitaBotao(TObject* Sender) {
   if (Sender == RadioButton1) {
     emitente(true);
     cbContrato->SetVisible(false);
-    const double padrao = ValorOuZero(ValorConfiguracao("emitente_default"));
-    if (padrao != 0) {
-      NumEdit1->SetValue(padrao);
-      NumEdit1Exit(NumEdit1);
-    }
+    PropoeEmitente();
   } else if (Sender == RadioButton2) {
     cbContrato->SetChecked(false);
     cbContrato->SetVisible(modeloNPR_);
@@ -275,7 +297,7 @@ void TF_RFaturamentoEntrada::HabilitaBotao(TObject* Sender) {
   }
 }
 
-void TF_RFaturamentoEntrada::SpeedButton2Click(TObject*) {
+void TCF_RFaturamentoEntrada::SpeedButton2Click(TObject*) {
   const Variant escolhido = F_PesquisaGlobal5->Open(
       kSqlPesquisaEmitente, 1, "", pgWordSearch, 3, 2,
       {{"ID_TIPO_ENTIDADE", Q_Tipo_Entidade->IsEmpty()
@@ -286,7 +308,7 @@ void TF_RFaturamentoEntrada::SpeedButton2Click(TObject*) {
   NumEdit1Exit(NumEdit1);
 }
 
-void TF_RFaturamentoEntrada::NumEdit1Exit(TObject*) {
+void TCF_RFaturamentoEntrada::NumEdit1Exit(TObject*) {
   const double codigo = NumEdit1->Value();
   if (codigo == 0) {
     Label2->Caption.clear();
@@ -316,11 +338,6 @@ void TF_RFaturamentoEntrada::Imprime(TObject* Sender) {
   if (!GrupoIcmsConfigurado()) throw EAbort();
   const bool impressora = Sender == B_Imprime;
   if (impressora && !PrintDialog1->Execute()) return;
-  const double pais = ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA"));
-  Q_Empresa->Close();
-  Q_Empresa->ParamByName("CODIGO_EMPRESA").SetValue(F_FaturamentoDetalhe->Empresa());
-  Q_Empresa->ParamByName("PAIS").SetValue(Variant(pais));
-  Q_Empresa->Open();
   {
     auto q = AbreQuery(kSqlGrupoEspecie,
                        {{"ID_ORDEM_COMPRA_GADO", F_FaturamentoDetalhe->OrdemCompra()}});
@@ -329,12 +346,8 @@ void TF_RFaturamentoEntrada::Imprime(TObject* Sender) {
   // The print run's receipt total starts again: a second preview in the
   // same window does not carry the first one's payments.
   ValorTotal = 0;
-  Q_AcertoFormaPagamento->Close();
-  Q_AcertoFormaPagamento->ParamByName("ID_ACERTO")
-      .SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
-  Q_AcertoFormaPagamento->ParamByName("PAIS").SetValue(Variant(pais));
-  Q_AcertoFormaPagamento->Open();
-  Q_AcertoFormaPagamento->First();
+  AbreDocumentos(F_FaturamentoDetalhe->Empresa(),
+                 F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
   TBandedReport* relatorio;
   if (RadioButton2->Checked()) {
     if (NumeroCampo(Q_Parametros, "MODELO_NPR") != 0) {
@@ -381,7 +394,7 @@ std::string DataPorExtenso(const std::string& Data) {
 }
 
 // The due text of a payment form: its day in words, then month and year.
-std::string TextoVencimento(const TF_RFaturamentoEntrada& f, TDataSet& d, bool Espanhol) {
+std::string TextoVencimento(const TCF_RFaturamentoEntrada& f, TDataSet& d, bool Espanhol) {
   const TDateTime data = StrToDate(d.FieldByName("DATA")->AsString());
   uint16_t ano, mes, dia;
   DecodeDate(data, ano, mes, dia);
@@ -392,7 +405,7 @@ std::string TextoVencimento(const TF_RFaturamentoEntrada& f, TDataSet& d, bool E
 
 }  // namespace
 
-void TF_RFaturamentoEntrada::MontaNotaPromissoria() {
+void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
   TBandedReport& r = *ppReportNPRelatorio;
   r.Name = "ppReportNPRelatorio";
   r.Title = "Nota Promissória";

@@ -565,7 +565,9 @@ void TF_ItemFaturamentoDetalhe::FormShow(TObject* Sender) {
       F_FaturamentoEntrada->Q_Parametros->IsEmpty()
           ? std::string()
           : F_FaturamentoEntrada->Q_Parametros->FieldByName("FUNCAO")->AsString();
-  Atalhos1->ShortCut = TextToShortCut(Trim(funcao));
+  // The company's key, or the design one when it names none.
+  const TShortCut atalho = TextToShortCut(Trim(funcao));
+  Atalhos1->ShortCut = atalho != scNone ? atalho : TextToShortCut("Shift+Ctrl+F12");
 
   AbreNotas();
   Q_NotaFiscalProdutor->Close();

@@ -31,7 +31,39 @@ const char* const kDiasEspanhol[] = {
     "Veinticinco",  "Veintiséis", "Veintisiete", "Veintiocho", "Veintinueve", "Treinta",
     "Treinta y uno"};
 
+const char* const kSqlLimpaEscolhidos = R"sql(
+ delete /*PRG# 3321*/ vorta_pec.temp_adiantamento_nota_entrada
+  where id_sessao = vorta_pec.pkg_acerto.id_sessao
+)sql";
+
 }  // namespace
+
+const char* const kSqlAdiantamentosEscolhidos = R"sql(
+SELECT /*PRG# 3321*/ T.codigo_empenho, T.valor, T.tipo, T.id_adiantamento_compra_gado,
+       1 titulo_pagar, E.DESCRICAO "Empenho"
+  FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T
+  LEFT JOIN VORTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = T.CODIGO_EMPENHO
+ WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND T.TIPO = 'FINANCEIRO'
+   AND T.ID_SESSAO = VORTA_PEC.PKG_ACERTO.ID_SESSAO
+UNION ALL
+SELECT T.codigo_empenho, T.valor, T.tipo, T.id_adiantamento_compra_gado,
+       CASE WHEN A.SEQUENCIAL_TITULO_PAGAR IS NOT NULL THEN 1 ELSE 0 END, E.DESCRICAO
+  FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T
+  JOIN VORTA_PEC.ADIANTAMENTO_COMPRA_GADO A ON A.SEQUENCIAL_TITULO_PAGAR = T.ID_ADIANTAMENTO_COMPRA_GADO
+  LEFT JOIN VORTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = T.CODIGO_EMPENHO
+ WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NVL(T.TIPO, ' ') <> 'FINANCEIRO'
+   AND T.TITULO_PAGAR = 1 AND T.ID_SESSAO = VORTA_PEC.PKG_ACERTO.ID_SESSAO
+UNION ALL
+SELECT T.codigo_empenho, T.valor, T.tipo, T.id_adiantamento_compra_gado,
+       CASE WHEN A.SEQUENCIAL_TITULO_PAGAR IS NOT NULL THEN 1 ELSE 0 END, E.DESCRICAO
+  FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T
+  JOIN VORTA_PEC.ADIANTAMENTO_COMPRA_GADO A ON A.ID_ADIANTAMENTO_COMPRA_GADO = T.ID_ADIANTAMENTO_COMPRA_GADO
+  LEFT JOIN VORTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = T.CODIGO_EMPENHO
+ WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NVL(T.TIPO, ' ') <> 'FINANCEIRO'
+   AND NVL(T.TITULO_PAGAR, 0) = 0 AND T.ID_SESSAO = VORTA_PEC.PKG_ACERTO.ID_SESSAO
+)sql";
+
+void LimpaAdiantamentosEscolhidos() { ExecutaSQL(kSqlLimpaEscolhidos); }
 
 double Redonda(int Casas, double Valor) {
   // The value times ten to the places, rounded half to even; the original

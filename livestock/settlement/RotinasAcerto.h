@@ -34,4 +34,12 @@ bool DireitoFuncionario(const std::string& Usuario, const char* Coluna);
 // password and the right were confirmed; a missing right is told.
 bool ConfirmaSupervisorAcerto(TComponent* Owner, const char* Direito, const std::string& Acao);
 
+// The advances this connection chose for an order (:id_ordem_compra_gado)
+// in the work table TEMP_ADIANTAMENTO_NOTA_ENTRADA: codigo_empenho, valor,
+// tipo, id_adiantamento_compra_gado (the payable title when titulo_pagar is
+// 1) and "Empenho". A settlement's save moves them into its advances.
+extern const char* const kSqlAdiantamentosEscolhidos;
+// Empties this connection's chosen advances; another clerk's stay.
+void LimpaAdiantamentosEscolhidos();
+
 }  // namespace vorta

@@ -8,8 +8,10 @@
 #include "livestock/settlement/CalculoAcerto.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
+#include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalheSituacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -197,11 +199,11 @@ SELECT /*PRG# 3321*/ NVL(SUM(AN.VALOR), 0) VALOR
  WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND AN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-const char* const kSqlLimpaSessao = R"sql(
-delete from vorta_pec.temp_adiantamento_nota_entrada where id_sessao = vorta_pec.pkg_acerto.id_sessao
-)sql";
-
 std::string Valor(double v) { return FormatFloat("#,###,##0.00", v); }
+
+const char* const kSqlAcessorias = R"sql(
+SELECT /*PRG# 3331*/ VORTA_PEC.PKG_ACERTO.IMPRIME_DESPESAS_ACESSORIAS(:ID_ORDEM_COMPRA_GADO) FLAG FROM DUAL
+)sql";
 
 const char* const kFimMensagem =
     ")! Ajuste a coluna \"Valor\" em Adiantamentos - Nota Fiscal de Entrada";
@@ -424,7 +426,6 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
   TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
   TQuery* acerto = detalhe->Q_Acerto;
   TQuery* parametros = detalhe->Q_Parametros;
-  TDataSet* oc = F_FaturamentoEntrada->MainTable;
   const Variant id = acerto->FieldByName("ID_ACERTO")->AsVariant();
   if (!acerto->Editing()) acerto->Edit();
   {
@@ -456,39 +457,14 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
                                  : std::string();
       auto livre = AbreQuery(kSqlFunruralLivre, {{"ID_ORDEM_COMPRA_GADO", detalhe->OrdemCompra()}});
       const bool funruralLivre = NumeroCampo(livre.get(), "FUNRURAL_LIVRE") != 0;
-      auto linhasQ =
-          AbreQuery(kSqlLinhasAcerto,
-                    {{"ID_ACERTO", id},
-                     {"TIPO_PESO", Variant(NumeroCampo(oc, "Peso Morto") == 1 ? "M" : "V")}});
-      std::vector<TLinhaPreco> linhas;
-      for (linhasQ->First(); !linhasQ->Eof(); linhasQ->Next())
-        linhas.push_back(
-            {NumeroCampo(linhasQ.get(), "ID_LOTE_ABATE"), NumeroCampo(linhasQ.get(), "ESPECIE"),
-             NumeroCampo(linhasQ.get(), "QUANTIDADE"),
-             NumeroCampo(linhasQ.get(), "QUANTIDADE_ACERTO"), NumeroCampo(linhasQ.get(), "PESO"),
-             NumeroCampo(linhasQ.get(), "PESO_LIQUIDO"),
-             NumeroCampo(linhasQ.get(), "VALOR_UNITARIO")});
-      TParametrosSubtotal p;
-      p.Arroba = AbreQuery(kSqlUnidadeCompra, {{"CODIGO_EMPRESA", detalhe->Empresa()}})
-                     ->FieldByName("U")
-                     ->AsString() == "@";
-      p.FunruralLivre = funruralLivre;
-      p.EstadoSP = uf == "SP";
-      p.RegiaoDE =
-          !uf.empty() &&
-          BuscaValorCampo("VORTA_MAT.ESTADO", "CODIGO_REGIAO_UF", "UF", Variant(uf)).AsString() ==
-              "DE";
-      p.DespesasAcessorias = NumeroCampo(parametros, "IMPRIME_DESPESAS_ACESSORIAS") != 0;
-      p.AgrupaValorUnitario = NumeroCampo(parametros, "AGRUPAR_ITENS_VALOR_UNITARIO") == 1;
-      p.Integral = true;
-      p.Aliquota = funruralLivre ? 0 : NumeroCampo(acerto, "ALIQUOTA_FUNRURAL");
-      p.Despesa = D;
-      p.AdiantamentoIcms = icms + G;
-      p.QuantidadeItens = item->Q_Quantidade_Itens->Active()
-                              ? NumeroCampo(item->Q_Quantidade_Itens, "quantidade_item")
-                              : 1;
-      p.Incentivo = NumeroCampo(acerto, "VALOR_INCENTIVO");
-      const TSubtotalAcerto s = SubtotalAcerto(linhas, {}, p);
+      const TSubtotalAcerto s =
+          Bruto(id, uf, funruralLivre ? 0 : NumeroCampo(acerto, "ALIQUOTA_FUNRURAL"), D, icms + G,
+                item->Q_Quantidade_Itens->Active()
+                    ? NumeroCampo(item->Q_Quantidade_Itens, "quantidade_item")
+                    : 1,
+                NumeroCampo(acerto, "VALOR_INCENTIVO"), funruralLivre,
+                NumeroCampo(parametros, "IMPRIME_DESPESAS_ACESSORIAS") != 0,
+                NumeroCampo(parametros, "AGRUPAR_ITENS_VALOR_UNITARIO") == 1);
       const double S = s.SubtotalNota;
       const double L = (NumeroCampo(parametros, "IMPRIME_DESPESAS_ACESSORIAS") == 1 && I > 0)
                            ? S - P - I
@@ -569,13 +545,118 @@ void TF_FaturamentoDetalheDesconto::FormCloseQuery(TObject*, bool& CanClose) {
 void TF_FaturamentoDetalheDesconto::FormClose(TObject* Sender, TCloseAction& Action) {
   // Closed without confirming: this connection's choices go; another
   // clerk's stay.
-  if (!confirmado_) ExecutaSQL(kSqlLimpaSessao);
+  if (!confirmado_) LimpaAdiantamentosEscolhidos();
   TF_Single_Form5::FormClose(Sender, Action);
 }
 
-void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
-  TelaIndisponivel("TF_FaturamentoDetalheSituacao");
+TSubtotalAcerto TF_FaturamentoDetalheDesconto::Bruto(const Variant& IdAcerto, const std::string& Uf,
+                                                     double Aliquota, double Despesa,
+                                                     double AdiantamentoIcms, double Itens,
+                                                     double Incentivo, bool FunruralLivre,
+                                                     bool Acessorias, bool Agrupa) {
+  TDataSet* oc = F_FaturamentoEntrada->MainTable;
+  auto linhasQ = AbreQuery(
+      kSqlLinhasAcerto, {{"ID_ACERTO", IdAcerto},
+                         {"TIPO_PESO", Variant(NumeroCampo(oc, "Peso Morto") == 1 ? "M" : "V")}});
+  std::vector<TLinhaPreco> linhas;
+  for (linhasQ->First(); !linhasQ->Eof(); linhasQ->Next())
+    linhas.push_back(
+        {NumeroCampo(linhasQ.get(), "ID_LOTE_ABATE"), NumeroCampo(linhasQ.get(), "ESPECIE"),
+         NumeroCampo(linhasQ.get(), "QUANTIDADE"), NumeroCampo(linhasQ.get(), "QUANTIDADE_ACERTO"),
+         NumeroCampo(linhasQ.get(), "PESO"), NumeroCampo(linhasQ.get(), "PESO_LIQUIDO"),
+         NumeroCampo(linhasQ.get(), "VALOR_UNITARIO")});
+  TParametrosSubtotal p;
+  p.Arroba =
+      AbreQuery(kSqlUnidadeCompra, {{"CODIGO_EMPRESA", oc->FieldByName("Empresa")->AsVariant()}})
+          ->FieldByName("U")
+          ->AsString() == "@";
+  p.FunruralLivre = FunruralLivre;
+  p.EstadoSP = Uf == "SP";
+  p.RegiaoDE =
+      !Uf.empty() &&
+      BuscaValorCampo("VORTA_MAT.ESTADO", "CODIGO_REGIAO_UF", "UF", Variant(Uf)).AsString() == "DE";
+  p.DespesasAcessorias = Acessorias;
+  p.AgrupaValorUnitario = Agrupa;
+  p.Integral = true;
+  p.Aliquota = Aliquota;
+  p.Despesa = Despesa;
+  p.AdiantamentoIcms = AdiantamentoIcms;
+  p.QuantidadeItens = Itens;
+  p.Incentivo = Incentivo;
+  return SubtotalAcerto(linhas, {}, p);
 }
-void TF_FaturamentoDetalheDesconto::AplicaValoresReal() {}
+
+void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
+  TF_FaturamentoDetalheSituacao* lista = F_FaturamentoDetalheSituacao;
+  TF_ItemFaturamentoDetalheSituacao* item = F_ItemFaturamentoDetalheSituacao;
+  TQuery* acerto = lista->Q_OutroAcerto;
+  const Variant id = acerto->FieldByName("ID_ACERTO")->AsVariant();
+  const double D = NumeroCampo(acerto, "VALOR_DESPESAS") + NumEdit1->Value();
+  const double I = NumeroCampo(acerto, "VALOR_ADIANTAMENTO") -
+                   NumeroCampo(acerto, "ADIANTAMENTO_COMPRA") + NumEdit2->Value();
+  const double P = NumeroCampo(acerto, "ADIANTAMENTO_COMPRA") + NumEdit3->Value();
+  if (D + P + I <= 0) {
+    confirmado_ = true;
+    return;
+  }
+  try {
+    NaTransacao(*acerto->Database(), [&] {
+      const std::string uf = item->Q_Estado->Active() && !item->Q_Estado->IsEmpty()
+                                 ? item->Q_Estado->FieldByName("UF")->AsString()
+                                 : std::string();
+      item->Q_Quantidade_Itens->Close();
+      item->Q_Quantidade_Itens->ParamByName("id_acerto").SetValue(id);
+      item->Q_Quantidade_Itens->ParamByName("id_lote_abate").SetValue(Variant(lista->NumeroLote));
+      item->Q_Quantidade_Itens->Open();
+      auto acessoria = AbreQuery(kSqlAcessorias, {{"ID_ORDEM_COMPRA_GADO", lista->OrdemCompra()}});
+      const bool acessorias = NumeroCampo(acessoria.get(), "FLAG") == 1;
+      const TSubtotalAcerto s =
+          Bruto(id, uf, NumeroCampo(acerto, "ALIQUOTA_FUNRURAL"), D, I,
+                NumeroCampo(item->Q_Quantidade_Itens, "quantidade_item"), 0, false, acessorias,
+                NumeroCampo(lista->Q_Parametros, "AGRUPAR_ITENS_VALOR_UNITARIO") == 1);
+      double S = s.SubtotalNota;
+      if (I == 0) S += NumeroCampo(acerto, "ICMS_ORIGEM");
+      const double L = acessorias ? S - P - I : S - P;
+      lista->situacao_outroacerto = "A";
+      if (!acerto->Editing()) acerto->Edit();
+      if (S + D < P + I + D) {
+        if (D == 0)
+          throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(P + I) +
+                          ") é maior que o Valor Bruto do Acerto (" + Valor(S) + kFimMensagem);
+        throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(P + I) +
+                        ") mais o Valor das Despesas (" + Valor(D) +
+                        ") é maior que o Valor Bruto do Acerto (" + Valor(S) + kFimMensagem);
+      }
+      auto campo = [acerto](const char* c, double v) {
+        acerto->FieldByName(c)->SetValue(Variant(v));
+      };
+      campo("VALOR_BRUTO", S);
+      campo("VALOR_ADIANTAMENTO", P + I);
+      campo("VALOR_LIQUIDO", L);
+      campo("VALOR_DESPESAS", D);
+      campo("VALOR_FUNRURAL", s.Funrural);
+      campo("ADIANTAMENTO_COMPRA", P);
+      acerto->Post();
+      if (!acerto->Editing()) acerto->Edit();
+    });
+  } catch (...) {
+    if (acerto->Editing()) acerto->Cancel();
+    if (!acerto->Editing() && !acerto->IsEmpty()) acerto->Edit();
+    throw;
+  }
+  item->AbreAdiantamentos();
+  lista->desconto_pf = NumEdit1->Value();
+  lista->adiantamento = NumEdit2->Value();
+  lista->adiantamento_compra = P;
+  confirmado_ = true;
+  Close();
+}
+
+void TF_FaturamentoDetalheDesconto::AplicaValoresReal() {
+  TF_FaturamentoDetalheSituacao* lista = F_FaturamentoDetalheSituacao;
+  lista->desconto_pf = NumEdit1->Value();
+  lista->adiantamento = NumEdit2->Value();
+  lista->adiantamento_compra = NumEdit3->Value();
+}
 
 }  // namespace vorta

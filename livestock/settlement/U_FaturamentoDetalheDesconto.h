@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frame/C_Form5.h"
+#include "livestock/settlement/CalculoAcerto.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/NumEdit.h"
@@ -56,6 +57,11 @@ class TF_FaturamentoDetalheDesconto : public TF_Single_Form5 {
   void ConfirmaReal();
   void AplicaValoresReal();
   double NotaDoAcerto() const;
+  // The gross and funrural of the settlement's lots with the expense and the
+  // ICMS advance spread over them.
+  TSubtotalAcerto Bruto(const Variant& IdAcerto, const std::string& Uf, double Aliquota,
+                        double Despesa, double AdiantamentoIcms, double Itens, double Incentivo,
+                        bool FunruralLivre, bool Acessorias, bool Agrupa);
   bool confirmado_ = false;
 };
 

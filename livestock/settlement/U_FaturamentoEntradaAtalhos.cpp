@@ -6,6 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "livestock/settlement/U_CalculoFaturamentoEntrada.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
+#include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_FaturamentoPesquisa.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
@@ -109,7 +110,13 @@ void TF_FaturamentoEntradaAtalhos::SpeedButton3Click(TObject*) {
 }
 
 void TF_FaturamentoEntradaAtalhos::SpeedButton5Click(TObject*) {
-  TelaIndisponivel("TF_FaturamentoDetalheSituacao");
+  F_FaturamentoDetalheSituacao =
+      make<TF_FaturamentoDetalheSituacao>(this, "F_FaturamentoDetalheSituacao");
+  ScopeExit libera([] {
+    if (F_FaturamentoDetalheSituacao) F_FaturamentoDetalheSituacao->Free();
+    F_FaturamentoDetalheSituacao = nullptr;
+  });
+  F_FaturamentoDetalheSituacao->ShowModal();
 }
 
 void TF_FaturamentoEntradaAtalhos::SpeedButton2Click(TObject*) {

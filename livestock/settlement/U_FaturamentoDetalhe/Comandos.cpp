@@ -152,13 +152,6 @@ BEGIN
 END;
 )sql";
 
-// Only the rows this connection reserved: another clerk's open settlement
-// keeps its own.
-const char* const kSqlLimpaTemporario = R"sql(
- delete /*PRG# 3321*/ vorta_pec.temp_adiantamento_nota_entrada
-  where id_sessao = vorta_pec.pkg_acerto.id_sessao
-)sql";
-
 std::string Valor(double v) { return FormatFloat("#,###,##0.00", v); }
 
 }  // namespace
@@ -536,7 +529,7 @@ void TF_FaturamentoDetalhe::ExcluiAcerto() {
 }
 
 void TF_FaturamentoDetalhe::FormClose(TObject* Sender, TCloseAction& Action) {
-  ExecutaSQL(kSqlLimpaTemporario);
+  LimpaAdiantamentosEscolhidos();
   TCF_FaturamentoDetalhe::FormClose(Sender, Action);
 }
 

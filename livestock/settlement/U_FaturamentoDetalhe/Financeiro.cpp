@@ -8,6 +8,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "livestock/settlement/CalculoAcerto.h"
+#include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
@@ -22,30 +23,6 @@ namespace {
 
 // The advances this connection chose for the order: financial ones, those
 // paid by a payable title and the others.
-const char* const kSqlTempAdiantamento = R"sql(
-SELECT /*PRG# 3321*/ T.codigo_empenho, T.valor, T.tipo, T.id_adiantamento_compra_gado,
-       1 titulo_pagar, E.DESCRICAO "Empenho"
-  FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T
-  LEFT JOIN VORTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = T.CODIGO_EMPENHO
- WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND T.TIPO = 'FINANCEIRO'
-   AND T.ID_SESSAO = VORTA_PEC.PKG_ACERTO.ID_SESSAO
-UNION ALL
-SELECT T.codigo_empenho, T.valor, T.tipo, T.id_adiantamento_compra_gado,
-       CASE WHEN A.SEQUENCIAL_TITULO_PAGAR IS NOT NULL THEN 1 ELSE 0 END, E.DESCRICAO
-  FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T
-  JOIN VORTA_PEC.ADIANTAMENTO_COMPRA_GADO A ON A.SEQUENCIAL_TITULO_PAGAR = T.ID_ADIANTAMENTO_COMPRA_GADO
-  LEFT JOIN VORTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = T.CODIGO_EMPENHO
- WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NVL(T.TIPO, ' ') <> 'FINANCEIRO'
-   AND T.TITULO_PAGAR = 1 AND T.ID_SESSAO = VORTA_PEC.PKG_ACERTO.ID_SESSAO
-UNION ALL
-SELECT T.codigo_empenho, T.valor, T.tipo, T.id_adiantamento_compra_gado,
-       CASE WHEN A.SEQUENCIAL_TITULO_PAGAR IS NOT NULL THEN 1 ELSE 0 END, E.DESCRICAO
-  FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T
-  JOIN VORTA_PEC.ADIANTAMENTO_COMPRA_GADO A ON A.ID_ADIANTAMENTO_COMPRA_GADO = T.ID_ADIANTAMENTO_COMPRA_GADO
-  LEFT JOIN VORTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = T.CODIGO_EMPENHO
- WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NVL(T.TIPO, ' ') <> 'FINANCEIRO'
-   AND NVL(T.TITULO_PAGAR, 0) = 0 AND T.ID_SESSAO = VORTA_PEC.PKG_ACERTO.ID_SESSAO
-)sql";
 
 const char* const kSqlInsereAdiantamentoTitulo = R"sql(
  INSERT INTO /*PRG# 3321*/ vorta_pec.adiantamento_nota_entrada
@@ -65,13 +42,6 @@ const char* const kSqlInsereAdiantamento = R"sql(
 
 const char* const kSqlTituloNaNota = R"sql(
 UPDATE /*PRG# 3321*/ VORTA_FIN.TITULO_PAGAR   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
-)sql";
-
-// Only this connection's choices: another clerk's open settlement keeps its
-// own.
-const char* const kSqlLimpaTemporario = R"sql(
- delete /*PRG# 3321*/ vorta_pec.temp_adiantamento_nota_entrada
-  where id_sessao = vorta_pec.pkg_acerto.id_sessao
 )sql";
 
 const char* const kSqlExcluiFormasPagamento = R"sql(
@@ -161,7 +131,7 @@ std::string Mensagem(const Exception& e) { return e.what(); }
 
 void TF_FaturamentoDetalhe::MontaDatasetsFinanceiro() {
   Q_TempAdiantamentoNotaEntrada =
-      QueryDaTela(this, "Q_TempAdiantamentoNotaEntrada", kSqlTempAdiantamento);
+      QueryDaTela(this, "Q_TempAdiantamentoNotaEntrada", kSqlAdiantamentosEscolhidos);
   Q_TempAdiantamentoNotaEntrada->SetFieldType("titulo_pagar", ftFloat);
   Q_TempAdiantamentoNotaEntrada->SetFieldType("Empenho", ftString, 100);
   Q_AcertoTitulos = QueryDaTela(this, "Q_AcertoTitulos", kSqlAcertoTitulos);
@@ -210,7 +180,7 @@ void TF_FaturamentoDetalhe::FinanceiroAcerto() {
     }
   }
   try {
-    ExecutaSQL(kSqlLimpaTemporario);
+    LimpaAdiantamentosEscolhidos();
   } catch (const Exception& e) {
     throw Exception(
         "Erro ao excluir ao Excluir o registro temporário Adiantamento Nota Entrada: \r" +

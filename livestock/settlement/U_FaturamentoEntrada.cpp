@@ -378,7 +378,7 @@ void TF_FaturamentoEntrada::Atalhos1Click(TObject*) {
   if (!ConfirmaSupervisorAcerto(this, "LIBERAR_ACERTO", "Atalhos do Faturamento de Entrada"))
     return;
   F_FaturamentoEntradaAtalhos->Habilita(true, true, false, false);
-  F_FaturamentoEntradaAtalhos->Show();
+  F_FaturamentoEntradaAtalhos->ShowModal();
 }
 
 void TF_FaturamentoEntrada::DBGrid1GetCellFont(TDBGrid* Sender, int RecNo, TColumn*,

@@ -289,7 +289,7 @@ void TF_FaturamentoPesquisa::Atalhos1Click(TObject*) {
   if (!ConfirmaSupervisorAcerto(this, "LIBERAR_ACERTO", "Atalhos do Faturamento de Entrada"))
     return;
   F_FaturamentoEntradaAtalhos->Habilita(true, true, false, false);
-  F_FaturamentoEntradaAtalhos->Show();
+  F_FaturamentoEntradaAtalhos->ShowModal();
 }
 
 }  // namespace vorta

@@ -683,6 +683,7 @@ void TF_ItemFaturamentoDetalheSituacao::FormShow(TObject* Sender) {
   Q_NotaFiscalProdutor->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(ordem);
   Q_NotaFiscalProdutor->Open();
   AtivaQuery();
+  PageControl2->SetActivePage(TabSheet5);
   const bool aberto = NumeroCampo(acerto, "ENCERRADO") == 0;
   SpeedButton4->SetEnabled(!Q_LotesAbatidos->IsEmpty() && aberto);
   SpeedButton6->SetEnabled(!Q_LotesAbatidos->IsEmpty() && aberto);

@@ -95,7 +95,7 @@ void TF_RAdiantamentoRecibo::Monta() {
     b.AddLabel("ppValorImportancia" + s, "", 50, 54, 35).OnGetText = valor;
     b.AddLabel("ppExtenso" + s, "", 0, 60, 190).OnGetText = [this](TReportItem&, std::string& t) {
       t = adiantamento_
-              ? "(" + UpperCase(Extenso1->GetExtenso(NumeroCampo(adiantamento_, "Valor"))) + ")"
+              ? "(" + AnsiUpperCase(Extenso1->GetExtenso(NumeroCampo(adiantamento_, "Valor"))) + ")"
               : std::string();
     };
     b.AddLabel("ppLabelReferente" + s, "referente ao pagamento de:", 0, 66);

@@ -234,7 +234,7 @@ std::string TCF_RFaturamentoEntrada::DiaExtenso(int Dia) const {
 }
 
 std::string TCF_RFaturamentoEntrada::Palavras(double Valor) const {
-  return "(" + UpperCase(Extenso1->GetExtenso(Valor)) + ")";
+  return "(" + AnsiUpperCase(Extenso1->GetExtenso(Valor)) + ")";
 }
 
 bool TF_RFaturamentoEntrada::GrupoIcmsConfigurado() {
@@ -539,7 +539,7 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural(TBandedReport& r, bool Mo
                                                                          std::string& t) {
       t = PaisEspanhol()
               ? "(" +
-                    UpperCase(
+                    AnsiUpperCase(
                         Q_AcertoFormaPagamento->FieldByName("VALOR_TOTAL_EXTENSO")->AsString()) +
                     ")"
               : Palavras(NumeroCampo(Q_AcertoFormaPagamento, "VALOR"));
@@ -645,7 +645,7 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
                                                                          std::string& t) {
       t = PaisEspanhol()
               ? "(" +
-                    UpperCase(
+                    AnsiUpperCase(
                         Q_AcertoFormaPagamento->FieldByName("VALOR_TOTAL_EXTENSO")->AsString()) +
                     ")"
               : Palavras(NumeroCampo(Q_AcertoFormaPagamento, "VALOR"));

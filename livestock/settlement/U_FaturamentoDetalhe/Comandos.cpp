@@ -501,7 +501,7 @@ void TF_FaturamentoDetalhe::Atalhos1Click(TObject*) {
   if (!ConfirmaSupervisorAcerto(this, "LIBERAR_ACERTO", "Atalhos do Faturamento de Entrada"))
     return;
   F_FaturamentoEntradaAtalhos->Habilita(false, false, false, false);
-  F_FaturamentoEntradaAtalhos->Show();
+  F_FaturamentoEntradaAtalhos->ShowModal();
 }
 
 void TF_FaturamentoDetalhe::FormCloseQuery(TObject*, bool& CanClose) {

@@ -862,7 +862,7 @@ void TF_ItemFaturamentoDetalhe::Atalhos1Click(TObject*) {
   if (!ConfirmaSupervisorAcerto(this, "LIBERAR_ACERTO", "Atalhos do Faturamento de Entrada"))
     return;
   F_FaturamentoEntradaAtalhos->Habilita(false, false, true, true);
-  F_FaturamentoEntradaAtalhos->Show();
+  F_FaturamentoEntradaAtalhos->ShowModal();
 }
 
 void TF_ItemFaturamentoDetalhe::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {

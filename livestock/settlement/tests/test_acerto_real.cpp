@@ -72,24 +72,30 @@ class AcertoReal : public SettlementTest {
     });
   }
 
-  // The real settlements of order 2, from the list's shortcuts.
+  // The real settlements of order 2, from the list's shortcuts: the list
+  // shows the orders with producer's notes until the supervisor asks for
+  // every order; then, on order 2, "&Insere Acerto Real".
   void NaListaReal(const std::function<void(TF_FaturamentoDetalheSituacao&)>& acao) {
     if (!faturamento) AbreFaturamento();
-    // The list shows the orders with producer's notes until the supervisor
-    // asks for every order.
     EXPECT_FALSE(faturamento->MainTable->Locate("Número Ordem Compra", Variant(2)));
     Supervisora();
+    ui.onModal<TF_FaturamentoEntradaAtalhos>([](TF_FaturamentoEntradaAtalhos& a) {
+      a.SpeedButton3->userClick();
+      a.Close();
+    });
     faturamento->pressKey(VK_F12, ssShift | ssCtrl);
-    ASSERT_TRUE(F_FaturamentoEntradaAtalhos->Visible());
-    F_FaturamentoEntradaAtalhos->SpeedButton3->userClick();
     ASSERT_TRUE(faturamento->MainTable->Locate("Número Ordem Compra", Variant(2)));
     EXPECT_FALSE(faturamento->B_Altera->Enabled());
-    ui.onModal<TF_FaturamentoDetalheSituacao>([&](TF_FaturamentoDetalheSituacao& r) {
-      acao(r);
-      r.B_Sair->userClick();
+    Supervisora();
+    ui.onModal<TF_FaturamentoEntradaAtalhos>([&](TF_FaturamentoEntradaAtalhos& a) {
+      ui.onModal<TF_FaturamentoDetalheSituacao>([&](TF_FaturamentoDetalheSituacao& r) {
+        acao(r);
+        r.B_Sair->userClick();
+      });
+      a.SpeedButton5->userClick();
+      a.Close();
     });
-    F_FaturamentoEntradaAtalhos->SpeedButton5->userClick();
-    F_FaturamentoEntradaAtalhos->Close();
+    faturamento->pressKey(VK_F12, ssShift | ssCtrl);
   }
 };
 

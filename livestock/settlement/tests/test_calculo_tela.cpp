@@ -43,15 +43,22 @@ class CalculoTela : public SettlementTest {
     db.addUser("ANA", "dela", 8);
   }
 
-  // The settlement's shortcuts, confirmed by ANA, from the item screen.
-  void Atalhos(TF_ItemFaturamentoDetalhe& i) {
+  // The settlement's shortcuts, confirmed by ANA, from the item screen's
+  // key: "&Recalcular Acerto sobre a Pauta" opens the calculation.
+  void Recalcula(TF_ItemFaturamentoDetalhe& i) {
     ui.onModal<TF_LoginFaturamento>([](TF_LoginFaturamento& l) {
       l.Edit1->typeAndLeave("ANA");
       l.Edit2->typeText("dela");
       l.B_Ok->userClick();
     });
+    bool aberto = false;
+    ui.onModal<TF_FaturamentoEntradaAtalhos>([&](TF_FaturamentoEntradaAtalhos& a) {
+      aberto = true;
+      a.SpeedButton2->userClick();
+      a.Close();
+    });
     i.pressKey(VK_F12, ssShift | ssCtrl);
-    ASSERT_TRUE(F_FaturamentoEntradaAtalhos->Visible());
+    EXPECT_TRUE(aberto);
   }
 };
 
@@ -67,7 +74,6 @@ TEST_F(CalculoTela, TheSettlementIsRecalculatedOnThePautaAndPaysTheRestByPromiss
   std::vector<std::string> textos;
   NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
     NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
-      Atalhos(i);
       ui.onModal<TF_CalculoFaturamentoEntrada>([&](TF_CalculoFaturamentoEntrada& c) {
         // 2 heads at the pauta less 12 % ICMS and 2.25 % funrural,
         // against the romaneio of 11 640,00; the rate the same each time.
@@ -120,8 +126,7 @@ TEST_F(CalculoTela, TheSettlementIsRecalculatedOnThePautaAndPaysTheRestByPromiss
         c.SpeedButton8->userClick();
         c.B_Sair->userClick();
       });
-      F_FaturamentoEntradaAtalhos->SpeedButton2->userClick();
-      F_FaturamentoEntradaAtalhos->Close();
+      Recalcula(i);
       i.B_Sair->userClick();
     });
   });
@@ -144,15 +149,13 @@ TEST_F(CalculoTela, TheSettlementIsRecalculatedOnThePautaAndPaysTheRestByPromiss
 TEST_F(CalculoTela, AFailedWriteBackLeavesTheSettlementAsItWas) {
   NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
     NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
-      Atalhos(i);
       ui.onModal<TF_CalculoFaturamentoEntrada>([&](TF_CalculoFaturamentoEntrada& c) {
         db.exec("DROP TABLE VORTA_PEC.ITEM_ESPECIE_NOTA");
         c.SpeedButton4->userClick();
         EXPECT_EQ(takeErrors().size(), 1u);
         c.B_Sair->userClick();
       });
-      F_FaturamentoEntradaAtalhos->SpeedButton2->userClick();
-      F_FaturamentoEntradaAtalhos->Close();
+      Recalcula(i);
       i.B_Sair->userClick();
     });
   });

@@ -239,8 +239,11 @@ void TF_FaturamentoDetalhe::ComandoAcerto(TObject* Sender) {
           "Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos "
           "relacionados a este Acerto.",
           "Atenção", MB_OK | MB_ICONWARNING);
+      const Variant alvo = Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
       ManutencaoAcerto(SpeedButton5);
-      if (Q_Acerto->IsEmpty() || lotes() > 0) return;
+      // Leaving the item screen without lots deletes the settlement there:
+      // what is current now may be another settlement of the order.
+      if (Q_Acerto->IsEmpty() || !Q_Acerto->Locate("ID_ACERTO", alvo) || lotes() > 0) return;
     }
   }
   if (NumeroCampo(oc, "COMPRA_TRANSFERENCIA") == 1) {

@@ -1,6 +1,15 @@
 // A clerk's settlement of an order, from the list to the stored note.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "frame/U_Preview.h"
+#include "livestock/settlement/U_RFaturamentoEntrada.h"
+#include "platform/report/Banded.h"
+
 #include "livestock/settlement/tests/SettlementTest.h"
 #include "platform/db/Query.h"
 
@@ -64,6 +73,53 @@ TEST_F(Fluxo, ANewSettlementWritesTheIncomingNoteWithItsCattleTaxesAndPayment) {
   EXPECT_EQ(db.count("VORTA_PEC.ACERTO_NOTA_FISCAL", "TIPO_NOTA = 'F'"), 1);
   EXPECT_DOUBLE_EQ(db.value("SELECT ID_ACERTO FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR").AsFloat(),
                    db.value("SELECT ID_ACERTO FROM VORTA_PEC.ACERTO").AsFloat());
+}
+
+}  // namespace vorta
+
+namespace vorta {
+
+// The receipts of a settlement paid half now and half in 30 days: the
+// first pays part of the note, the last its balance, however many times
+// the receipts are shown.
+TEST_F(Fluxo, TheReceiptsTellPartAndBalanceAtEachPrint) {
+  db.exec("UPDATE VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA SET PORCENTAGEM = 50");
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, "
+      "DESCRICAO, DIAS, TIPO) VALUES (2, 2, '30 DIAS', 30, 'PR')");
+  db.exec(
+      "INSERT INTO VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMEN_ORDEM_COMPRA, "
+      "ID_ORDEM_COMPRA_GADO, CODIGO_FORMA_PAGAMENTO, PORCENTAGEM, FORMA_PAGAMENTO) VALUES (82, 1, "
+      "2, 50, 'PR')");
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET SEQUENCIAL_GRUPO_ICMS = 1");
+  std::vector<std::vector<std::string>> impressoes;
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) { i.B_Sair->userClick(); });
+    ui.onModal<TF_RFaturamentoEntrada>([&](TF_RFaturamentoEntrada& r) {
+      r.RadioButton3->userClick();
+      for (int vez = 0; vez < 2; ++vez) {
+        ui.onModal<TF_Preview>([&](TF_Preview& p) {
+          std::vector<std::string> t;
+          for (const Page& pagina : p.ppViewer1->Report()->Pages().Pages)
+            for (const PageItem& item : pagina.Items)
+              if (const auto* x = std::get_if<TextItem>(&item)) t.push_back(x->Text);
+          impressoes.push_back(t);
+          p.B_Sair->userClick();
+        });
+        r.B_Visualiza->userClick();
+      }
+      r.B_Sair->userClick();
+    });
+    d.SpeedButton8->userClick();
+  });
+  ASSERT_EQ(impressoes.size(), 2u);
+  EXPECT_EQ(impressoes[0], impressoes[1]);
+  auto conta = [&](const std::string& inicio) {
+    return std::count_if(impressoes[0].begin(), impressoes[0].end(),
+                         [&](const std::string& t) { return t.rfind(inicio, 0) == 0; });
+  };
+  EXPECT_EQ(conta("parcial do total líquido da NFF 1 de "), 2);
+  EXPECT_EQ(conta("saldo do total líquido da NFF 1 de "), 2);
 }
 
 }  // namespace vorta

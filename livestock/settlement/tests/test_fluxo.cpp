@@ -8,10 +8,9 @@
 
 #include "frame/U_Preview.h"
 #include "livestock/settlement/U_RFaturamentoEntrada.h"
-#include "platform/report/Banded.h"
-
 #include "livestock/settlement/tests/SettlementTest.h"
 #include "platform/db/Query.h"
+#include "platform/report/Banded.h"
 
 namespace vorta {
 
@@ -113,13 +112,15 @@ TEST_F(Fluxo, TheReceiptsTellPartAndBalanceAtEachPrint) {
     d.SpeedButton8->userClick();
   });
   ASSERT_EQ(impressoes.size(), 2u);
-  EXPECT_EQ(impressoes[0], impressoes[1]);
-  auto conta = [&](const std::string& inicio) {
-    return std::count_if(impressoes[0].begin(), impressoes[0].end(),
-                         [&](const std::string& t) { return t.rfind(inicio, 0) == 0; });
-  };
-  EXPECT_EQ(conta("parcial do total líquido da NFF 1 de "), 2);
-  EXPECT_EQ(conta("saldo do total líquido da NFF 1 de "), 2);
+  // Both copies of a receipt tell the same: the first receipt part of the
+  // note, the second its balance, at each print.
+  for (const std::vector<std::string>& textos : impressoes) {
+    std::vector<std::string> pagamentos;
+    for (const std::string& t : textos)
+      if (t.find("total líquido da NFF 1 de ") != std::string::npos)
+        pagamentos.push_back(t.substr(0, t.find(' ')));
+    EXPECT_EQ(pagamentos, (std::vector<std::string>{"parcial", "parcial", "saldo", "saldo"}));
+  }
 }
 
 }  // namespace vorta

@@ -261,25 +261,29 @@ void TF_FaturamentoPesquisa::SpeedButton1Click(TObject*) {
       SubstituiNoSQL(q, "/*FILTRO*/", kFiltroNotas);
       SubstituiNoSQL(q, "/*FILTRO2*/", kFiltroAcertoFiscal);
     }
-    auto p = [q](const char* nome) -> TParam& { return q->ParamByName(nome); };
-    p("EMPRESA").SetValue(lista->Empresa());
-    p("ASSESSOR").SetAsFloat(Codigo(NumEdit4) != 0 ? assessor : 0);
-    p("PROPRIETARIO").SetAsFloat(Codigo(NumEdit5) != 0 ? proprietario : 0);
-    p("ID_ESPECIE_GADO")
-        .SetAsFloat(DBLookupComboBox1->Text().empty() ? 0
-                                                      : ValorOuZero(DBLookupComboBox1->KeyValue()));
-    p("ID_ORDEM_COMPRA_GADO").SetAsFloat(Codigo(NumEdit6));
-    p("DATA_INICIO").SetValue(Variant(inicio));
-    p("DATA_FIM").SetValue(Variant(fim));
-    for (int d = 0; d < 4; ++d)
-      p(datas[d]).SetAsFloat(comDatas && RadioGroup1->ItemIndex() == d ? 1 : 0);
-    for (int s = 0; s < 6; ++s) {
-      TParam& situacao = p(("SITUACAO" + std::to_string(s + 1)).c_str());
-      if (situacoes[s].first->Checked())
-        situacao.SetAsString(situacoes[s].second);
-      else
-        situacao.SetValue(Variant());
-    }
+    const int data = comDatas ? RadioGroup1->ItemIndex() : -1;
+    const double especie =
+        DBLookupComboBox1->Text().empty() ? 0 : ValorOuZero(DBLookupComboBox1->KeyValue());
+    const bool porAssessor = Codigo(NumEdit4) != 0, porProprietario = Codigo(NumEdit5) != 0;
+    for (int d = 0; d < 4; ++d) AtivaCriterio(q, {datas[d]}, data == d);
+    AtivaCriterio(q, {"PROPRIETARIO"}, porProprietario);
+    AtivaCriterio(q, {"ASSESSOR"}, porAssessor);
+    AtivaCriterio(q, {"ORDEM"}, Codigo(NumEdit6) != 0);
+    AtivaCriterio(q, {"ESPECIE"}, especie != 0);
+    // Only the blocks kept carry parameters.
+    auto p = [q](const char* nome, const Variant& valor) {
+      if (TParam* param = q->Params.FindParam(nome)) param->SetValue(valor);
+    };
+    p("EMPRESA", lista->Empresa());
+    p("ASSESSOR", Variant(assessor));
+    p("PROPRIETARIO", Variant(proprietario));
+    p("ID_ESPECIE_GADO", Variant(especie));
+    p("ID_ORDEM_COMPRA_GADO", Variant(static_cast<double>(Codigo(NumEdit6))));
+    p("DATA_INICIO", Variant(inicio));
+    p("DATA_FIM", Variant(fim));
+    for (int s = 0; s < 6; ++s)
+      p(("SITUACAO" + std::to_string(s + 1)).c_str(),
+        situacoes[s].first->Checked() ? Variant(situacoes[s].second) : Variant());
     q->Open();
   }
 }

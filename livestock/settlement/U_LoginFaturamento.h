@@ -13,26 +13,10 @@
 //   login->Free();
 #include <string>
 
-#include "frame/U_Login_Confirmacao.h"
-#include "platform/db/Database.h"
+#include "livestock/settlement/C_Login.h"
 #include "platform/ui/Menus.h"
 
 namespace vorta {
-
-// The layout the logins share: the user, the password and the two buttons.
-class TCF_Login : public TDialogoUsuarioSenha {
- public:
-  explicit TCF_Login(TComponent* owner);
-
-  TLabel* Label1{};  // "Digite o nome e a Senha do Usuário"
-  TLabel* Label2{};  // "Usuário"
-  TEdit* Edit1{};
-  TLabel* Label3{};  // "Senha"
-  TEdit* Edit2{};    // lower case behind '*'
-  TSpeedButton* B_Ok{};
-  TSpeedButton* B_Cancel{};
-  TDatabase* Database_Login{};
-};
 
 class TF_LoginFaturamento : public TCF_Login {
  public:

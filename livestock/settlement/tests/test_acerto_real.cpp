@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/U_Preview.h"
+#include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 #include "livestock/settlement/U_FaturamentoEntradaAtalhos.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalheSituacao.h"
@@ -173,6 +174,61 @@ TEST_F(AcertoReal, ReleasingAClosedRealSettlementAsksTheSupervisor) {
     r.SpeedButton3->userClick();
   });
   EXPECT_DOUBLE_EQ(db.value("SELECT ENCERRADO FROM VORTA_PEC.ACERTO").AsFloat(), 0);
+}
+
+// A purchase advance of the order, paid through its title: the real
+// settlement's parameters take it from the lot's value, and refuse it while
+// it is larger than the lot, leaving the settlement as it was.
+TEST_F(AcertoReal, APurchaseAdvanceIsDeductedUpToTheLotsValue) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO UM')",
+        "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, "
+        "DATA_BAIXA) VALUES (700, 1, 20000, TO_DATE('10/03/2024', 'DD/MM/YYYY'))",
+        "INSERT INTO VORTA_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, "
+        "ID_ORDEM_COMPRA_GADO, VALOR, TIPO, CODIGO_BANCO, SEQUENCIAL_TITULO_PAGAR) VALUES (70, 2, "
+        "20000, 'COMPRA', 1, 700)"})
+    db.exec(sql);
+  NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
+    ui.onModal<TF_ItemFaturamentoDetalheSituacao>([&](TF_ItemFaturamentoDetalheSituacao& i) {
+      ui.onModal<TF_FaturamentoDetalheDesconto>([&](TF_FaturamentoDetalheDesconto& p) {
+        p.SpeedButton2->userClick();
+        EXPECT_DOUBLE_EQ(p.NumEdit3->Value(), 20000);
+        p.SpeedButton1->userClick();
+        const std::vector<ShownError> erros = takeErrors();
+        EXPECT_EQ(erros.size(), 1u);
+        if (!erros.empty()) {
+          EXPECT_NE(erros[0].Raw.find("O Valor do Adiantamento (20.000,00) é maior que o Valor "
+                                      "Bruto do Acerto (11.640,00)"),
+                    std::string::npos)
+              << erros[0].Raw;
+        }
+        EXPECT_DOUBLE_EQ(r.Q_OutroAcerto->FieldByName("VALOR_LIQUIDO")->AsFloat(), kValorLote);
+        // Only 1 640,00 of it is taken.
+        p.DBGrid2->DataSource()->DataSet()->Edit();
+        p.DBGrid2->DataSource()->DataSet()->FieldByName("VALOR")->SetValue(Variant(1640.0));
+        p.DBGrid2->DataSource()->DataSet()->Post();
+        EXPECT_DOUBLE_EQ(p.NumEdit3->Value(), 1640);
+        p.SpeedButton1->userClick();
+      });
+      i.PageControl1->userSelect(i.TabSheet2);
+      i.SpeedButton3->userClick();
+      i.B_Sair->userClick();
+    });
+    r.SpeedButton4->userClick();
+  });
+  const auto acerto = Linha(
+      "SELECT VALOR_BRUTO, VALOR_ADIANTAMENTO, ADIANTAMENTO_COMPRA, VALOR_LIQUIDO FROM "
+      "VORTA_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2");
+  ASSERT_FALSE(acerto.empty());
+  EXPECT_DOUBLE_EQ(acerto[0].AsFloat(), kValorLote);
+  EXPECT_DOUBLE_EQ(acerto[1].AsFloat(), 1640);
+  EXPECT_DOUBLE_EQ(acerto[2].AsFloat(), 1640);
+  EXPECT_DOUBLE_EQ(acerto[3].AsFloat(), 10000);
+  // The settlement took the advance for good; the choice is gone.
+  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA",
+                     "VALOR = 1640 AND SEQUENCIAL_TITULO_PAGAR = 700 AND ID_ACERTO IS NOT NULL"),
+            1);
+  EXPECT_EQ(db.count("VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
 }
 
 }  // namespace vorta

@@ -16,6 +16,7 @@
 #include "database/Users.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 
 namespace vorta {
@@ -217,6 +218,42 @@ Variant TestDatabase::value(std::string_view sql, BindValues binds) {
   StatementResult result = connection_->Run(sql, binds);
   if (result.Rows.empty() || result.Rows[0].empty()) return Variant();
   return result.Rows[0][0];
+}
+
+std::vector<std::string> TestDatabase::rowsHolding(std::string_view text,
+                                                   const std::vector<std::string>& except) {
+  sqlite3* db = connection_->Native();
+  std::vector<std::string> tables;
+  sqlite3_stmt* list = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table'", -1, &list,
+                     nullptr);
+  while (sqlite3_step(list) == SQLITE_ROW)
+    tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+  sqlite3_finalize(list);
+  std::vector<std::string> found;
+  for (const std::string& table : tables) {
+    bool skipped = false;
+    for (const std::string& e : except) skipped = skipped || SameText(e, table);
+    if (skipped) continue;
+    const std::string sql = "SELECT * FROM main.\"" + table + "\"";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(stmt);
+      continue;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+        const int kind = sqlite3_column_type(stmt, c);
+        if (kind != SQLITE_TEXT && kind != SQLITE_BLOB) continue;
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+        const std::string value(bytes ? bytes : "",
+                                static_cast<size_t>(sqlite3_column_bytes(stmt, c)));
+        if (value.find(text) != std::string::npos)
+          found.push_back(table + "." + sqlite3_column_name(stmt, c) + ": " + value.substr(0, 200));
+      }
+    sqlite3_finalize(stmt);
+  }
+  return found;
 }
 
 }  // namespace vorta

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -52,6 +53,10 @@ class TestDatabase {
   StatementResult exec(std::string_view sql, BindValues binds = {});
   // The first column of the first row of a query; Null when there is no row.
   Variant value(std::string_view sql, BindValues binds = {});
+  // Every row of any table, save those named in `except` (Oracle names),
+  // with a value that holds `text`: "TABLE.COLUMN: value" each.
+  std::vector<std::string> rowsHolding(std::string_view text,
+                                       const std::vector<std::string>& except = {});
 
  private:
   std::string uri_;

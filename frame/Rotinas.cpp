@@ -586,6 +586,15 @@ std::string CodificaURL(const std::string& Texto) {
   return r;
 }
 
+std::string SemSegredos(std::string Texto, const std::vector<std::string>& Segredos) {
+  for (const std::string& segredo : Segredos) {
+    if (segredo.empty()) continue;
+    for (size_t p = Texto.find(segredo); p != std::string::npos; p = Texto.find(segredo, p + 3))
+      Texto.replace(p, segredo.size(), "***");
+  }
+  return Texto;
+}
+
 std::string ChaveFixaCriptografa() {
   std::string chave = Environment::Secret("VORTA_CHAVE_CRIPTOGRAFA");
   if (chave.empty())

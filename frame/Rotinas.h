@@ -161,6 +161,11 @@ std::string CodificaBase64(const std::string& Texto);
 // and writing every other byte as "%XX" with upper-case hex; a blank becomes
 // "%20", never "+", so that plain percent-decoding and form decoding agree.
 std::string CodificaURL(const std::string& Texto);
+// The text with every occurrence of each secret (a password, a token, the
+// Basic credentials made of them) written as "***": what an integration
+// keeps in its log or shows in an error of a peer's answer, which may echo
+// what it was sent. Empty secrets are skipped.
+std::string SemSegredos(std::string Texto, const std::vector<std::string>& Segredos);
 
 // The character references of an HTML or XML text (&amp; &lt; &gt; &quot;
 // &apos; &nbsp;, the accented Latin names such as &atilde; and &ccedil;, and

@@ -17,7 +17,7 @@
 
 #include "frame/C_Form.h"
 #include "frame/Rotinas.h"
-#include "integrations/U_EnvioReclassificacao.h"
+#include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"

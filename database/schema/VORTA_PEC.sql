@@ -1388,3 +1388,19 @@ ALTER TABLE VORTA_PEC.ACERTO ADD ID_PROPRIEDADE_RURAL NUMBER;
 ALTER TABLE VORTA_VEN.ENTIDADE ADD FAX VARCHAR2(20);
 ALTER TABLE VORTA_VEN.ENTIDADE ADD SENHA_AUTENTICACAO_MAIL VARCHAR2(255);
 ALTER TABLE VORTA_VEN.ENTIDADE ADD GRAVAR_SENHA_AUTENTICACAO_MAIL NUMBER;
+
+-- ---- Service integrations ------------------------------------------------------------
+-- One weighing of deboned meat of a production order, from the carcass
+-- quarter it was cut from (or, for a composed deboning, from a smaller lot
+-- an earlier deboning produced).
+CREATE TABLE VORTA_PEC.PESAGEM_DESOSSA (
+  ID_PESAGEM_DESOSSA             NUMBER NOT NULL PRIMARY KEY,
+  ID_ORDEM_PRODUCAO              NUMBER,
+  DATA_MOVIMENTO                 DATE,
+  PESO                           NUMBER,
+  -- The quarter of a slaughtered animal the meat came from.
+  ID_QUARTEIO                    NUMBER,
+  -- The lot consumed when the meat came from an earlier deboning.
+  ID_LOTE_ENTRADA                NUMBER
+);
+CREATE INDEX VORTA_PEC.IX_PESAGEM_DESOSSA_ORDEM ON VORTA_PEC.PESAGEM_DESOSSA (ID_ORDEM_PRODUCAO);

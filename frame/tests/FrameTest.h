@@ -34,6 +34,7 @@
 //   }
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -117,6 +118,25 @@ class FrameTest : public ::testing::Test {
     }
     for (const ShownError& e : errors_)
       ADD_FAILURE() << "error dialog not checked by the test: " << e.Shown << " [" << e.Raw << "]";
+    if (papelDaSessao_) unsetenv("VORTA_ROLE_PASSWORD");
+  }
+
+  // What the host's session gives a connection the library opens of its own
+  // (the service integrations' connectors): the session user's password as
+  // "*BDE*PASSWORD" leaves it, proved by the login check against the user
+  // store (the user is added with it when the store lacks him), and the
+  // installation's role password (VORTA_ROLE_PASSWORD, taken away again at
+  // the end when the test set it).
+  void SessaoParaConexoesProprias(const std::string& senha = "sessao") {
+    TDatabase& sessao = *DataModule_Library->Database1;
+    const std::string usuario = sessao.Params.Value("USER NAME");
+    if (db.count("VORTA.USUARIO", "USERNAME = UPPER('" + usuario + "')") == 0)
+      db.addUser(usuario, senha);
+    sessao.Params.SetValue("PASSWORD", senha);
+    if (!std::getenv("VORTA_ROLE_PASSWORD")) {
+      setenv("VORTA_ROLE_PASSWORD", "PAPEL_TESTE", 1);
+      papelDaSessao_ = true;
+    }
   }
 
   // The errors the dialog showed since the last call, oldest first.
@@ -141,6 +161,7 @@ class FrameTest : public ::testing::Test {
     return options;
   }
   std::vector<ShownError> errors_;
+  bool papelDaSessao_ = false;
 };
 
 }  // namespace vorta

@@ -17,7 +17,7 @@ namespace {
 class EnvioReclassificacao : public InvoicingTest {
  protected:
   EnvioReclassificacao() {
-    SetEnvioReclassificacao(nullptr);
+    SessaoParaConexoesProprias();
     db.exec("UPDATE VORTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1");
     Romaneio(601, Estado::Apto);
     db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_EMISSAO = :D WHERE SEQUENCIAL_PEDIDO = 6010",
@@ -40,13 +40,9 @@ class EnvioReclassificacao : public InvoicingTest {
         "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
         "NOME_RECURSO) VALUES (1, 1, 'Reclassificacao')");
   }
-  void TearDown() override {
-    SetEnvioReclassificacao(nullptr);
-    InvoicingTest::TearDown();
-  }
   void Registra(const std::string& url) {
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
         "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
         {{"U", Variant(url)}});
   }

@@ -5,7 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasMensagemErro.h"
-#include "integrations/U_CieloCheckout.h"
+#include "integrations/checkout/Cielo.API.Checkout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

@@ -1,4 +1,4 @@
-#include "integrations/U_CieloCheckout.h"
+#include "integrations/checkout/Cielo.API.Checkout.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -72,3 +72,7 @@ ALTER TABLE VORTA_RH.FUNCIONARIO ADD ALTERAR_VALOR_NEGOCIADO NUMBER;
 
 -- An employee who left no longer buys cattle.
 ALTER TABLE VORTA_RH.FUNCIONARIO ADD DATA_DEMISSAO DATE;
+
+-- ---- Trip monitoring -------------------------------------------------------------------
+-- A driver's or delivery assistant's code on the trip-monitoring platform.
+ALTER TABLE VORTA_RH.FUNCIONARIO ADD ID_MOTORISTA_TRAFEGUS NUMBER;

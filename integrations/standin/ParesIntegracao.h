@@ -61,6 +61,38 @@ class ParWebhooks {
   std::vector<std::string> documentos_;
 };
 
+// ---- Pathfind ----------------------------------------------------------------------------
+
+// The trip-monitoring platform Pathfind: a token from the operator, user
+// and uuid (POST /pathfind/login), then, with that bearer token, the load
+// confirmation of a route with its points of interest (POST
+// /pathfind/carregamento), the release request (POST
+// /pathfind/rotas/{id}/liberacao, answered 202), the release query (GET of
+// the same path: {"status": "PENDING"} until the route is released, then
+// "DONE") and the reversal (POST /pathfind/rotas/{id}/reversao).
+class ParPathfind {
+ public:
+  explicit ParPathfind(ParesIntegracao& pares) : pares_(pares) {}
+  std::string Operador = "frigorifico", Usuario = "vorta", Uuid = "uuid-pathfind-secreto";
+  // Tokens handed out so far.
+  int TokensEmitidos() const;
+  std::string UltimoToken() const;
+  // The route's points of interest as confirmed; empty when none.
+  std::vector<std::string> Pois(const std::string& rota) const;
+  // The platform releases the route: its query answers "DONE" from now on.
+  void Libera(const std::string& rota);
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  int tokens_ = 0;
+  std::string token_;
+  std::map<std::string, std::vector<std::string>> pois_;
+  std::set<std::string> pedidas_, liberadas_;
+};
+
 // ---- the stand-ins together ---------------------------------------------------------------
 
 class ParesIntegracao {
@@ -74,10 +106,12 @@ class ParesIntegracao {
   std::string Url(const std::string& caminho = "") const { return servidor_->Url(caminho); }
 
   ParWebhooks& Webhooks() { return *webhooks_; }
+  ParPathfind& Pathfind() { return *pathfind_; }
 
  private:
   std::unique_ptr<ServidorPares> servidor_;
   std::unique_ptr<ParWebhooks> webhooks_;
+  std::unique_ptr<ParPathfind> pathfind_;
 };
 
 }  // namespace vorta::pares

@@ -1,6 +1,7 @@
 #include "integrations/RestCliente.h"
 
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "integrations/RotinasIntegracao.h"
 #include "platform/core/Format.h"
 #include "platform/net/Http.h"

@@ -11,6 +11,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/TelaIndisponivel.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -1113,7 +1114,8 @@ void TF_Faturamento_Nota_Saida::SalvaNota() {
 
 void TF_Faturamento_Nota_Saida::CalculaPesoB() {
   if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_B") return;
-  ExecutaSQL(kCalculaPesoB, {{"SEQUENCIAL", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  ExecutaSQL(kCalculaPesoB,
+             {{"SEQUENCIAL", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   F_Nota_Faturada->Ativa_Query(F_Nota_Faturada->sequencial_romaneio);
   Nota()->Edit();
 }
@@ -1289,10 +1291,10 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
   // saved first, or the title would miss its total.
   SalvaNota();
   ExecutaSQL(kGeraTitulo,
-          {{"sequencial_nota_saida", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
-           {"agente", Variant(StrToFloatDef(Edit2->Text(), 0))},
-           {"especie", Variant(StrToFloatDef(Edit1->Text(), 0))},
-           {"condicao", condicao}});
+             {{"sequencial_nota_saida", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
+              {"agente", Variant(StrToFloatDef(Edit2->Text(), 0))},
+              {"especie", Variant(StrToFloatDef(Edit1->Text(), 0))},
+              {"condicao", condicao}});
   AbreTitulos();
 }
 

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "integrations/tests/IntegracoesTest.h"
 #include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "integrations/webhooks/Webhooks.API.Reclassificacao.h"

@@ -5,7 +5,9 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTexto.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/RotinasIntegracao.h"
 #include "platform/core/DateTime.h"

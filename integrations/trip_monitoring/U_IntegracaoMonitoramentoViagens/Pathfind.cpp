@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -139,9 +139,12 @@ class Connection {
   std::unique_ptr<Cursor> OpenCursor(std::string_view oracleSql, const BindValues& binds);
   // A stored procedure or function (result dropped) by dotted name.
   Variant CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args);
-  // What the adapter makes of a statement on this connection, as Run would
-  // run it, without running it (the statement checks of the tests).
+  // What the adapter makes of a statement on this connection, without
+  // running it (the statement checks of the tests).
   const oracle::Translation& Translate(std::string_view oracleSql);
+  // The same for these bound values, as Run and OpenCursor run it: the
+  // conditions on bound values alone written out (oracle/BoundFlags.h).
+  const oracle::Translation& Translate(std::string_view oracleSql, const BindValues& binds);
 
   bool InTransaction() const { return inTransaction_; }
   void StartTransaction();
@@ -203,6 +206,10 @@ class Connection {
     size_t Rows;
   };
   std::map<std::string, IdleStatement, std::less<>> idle_;  // by engine SQL
+  // A statement's translations written out for its flags, by the truth of
+  // each flag; they go with the cache.
+  std::map<std::pair<const oracle::Translation*, std::string>, const oracle::Translation*>
+      specialised_;
   std::unique_ptr<BlockHostImpl> host_;
   bool inTransaction_ = false;
   std::map<std::string, Variant> session_;

@@ -301,6 +301,8 @@ class Rewriter {
   TFieldType ColumnTypeOf(const std::vector<int>& parts) const;
   std::map<std::string, TFieldType> SubqueryColumns(int b, int e);
   TFieldType SubqueryColumnType(const std::vector<int>& parts) const;
+  // Whether the condition [b, e) is a number column "> 0" or ">= 0".
+  bool KeepsEveryRow(int b, int e) const;
   TFieldType ItemType(int b, int e) const;
 
   // --- statements -----------------------------------------------------------
@@ -998,6 +1000,12 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     Put("WHERE");
     for (size_t c = 0; c < conj.size(); ++c) {
       if (c) Put("AND");
+      // A number column compared greater than zero (the key's "> 0" of the
+      // list screens, written to steer Oracle to the key) keeps nearly
+      // every row: sought through an index it walks the whole table. The
+      // engine tests it on the rows the other conditions find instead: a
+      // unary plus keeps the value and its comparison, not the index term.
+      if (KeepsEveryRow(conj[c].first, conj[c].second)) Put("+");
       EmitRange(conj[c].first, conj[c].second);
     }
   }
@@ -1009,6 +1017,26 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
 
 // ---------------------------------------------------------------------------
 // Types of select-list items
+
+bool Rewriter::KeepsEveryRow(int b, int e) const {
+  std::vector<int> parts;
+  int op = ReadChain(b, e, parts);
+  if (parts.empty() || op + 2 != e || !(Op(op, ">") || Op(op, ">=")) ||
+      t_[op + 1].Kind != Tk::Number || t_[op + 1].Text != "0")
+    return false;
+  switch (ColumnTypeOf(parts)) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftLargeint:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+      return true;
+    default:
+      return false;
+  }
+}
 
 TFieldType Rewriter::ColumnTypeOf(const std::vector<int>& parts) const {
   std::string col = PartName(t_[parts.back()]);
@@ -1578,7 +1606,19 @@ Translation Rewriter::Run() {
 }  // namespace
 
 Translation Translate(std::string_view oracleSql, const Catalog& catalog) {
-  return Rewriter(IndexFriendly(oracleSql), catalog).Run();
+  Translation tr = Rewriter(IndexFriendly(oracleSql), catalog).Run();
+  switch (tr.Kind) {
+    case StatementKind::Select:
+    case StatementKind::Insert:
+    case StatementKind::Update:
+    case StatementKind::Delete:
+    case StatementKind::Merge:
+      tr.Flags = FindBoundFlags(oracleSql);
+      break;
+    default:
+      break;
+  }
+  return tr;
 }
 
 // ---------------------------------------------------------------------------

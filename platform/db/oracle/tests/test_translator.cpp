@@ -319,6 +319,31 @@ TEST(Kinds, StatementsWithoutEngineWork) {
   }
 }
 
+// A number column "> 0" among a WHERE's conditions is tested on the rows
+// the others find, not sought through its index: it keeps them all.
+TEST(Conditions, ANumberAboveZeroIsNoIndexTerm) {
+  testing::FakeCatalog catalog;
+  catalog.Columns = {{"VORTA_VEN.ROMANEIO.SEQUENCIAL_ROMANEIO", ftFloat},
+                     {"VORTA_VEN.ROMANEIO.SITUACAO", ftString}};
+  const struct {
+    const char* sql;
+    const char* engine;  // what the WHERE becomes
+  } cases[] = {
+      {"SELECT 1 FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO > 0 AND R.DATA = :D",
+       "WHERE + R.SEQUENCIAL_ROMANEIO > 0 AND R.DATA = ?1"},
+      {"SELECT 1 FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO >= 0",
+       "WHERE + SEQUENCIAL_ROMANEIO >= 0"},
+      // a text column compares otherwise without its affinity: as written
+      {"SELECT 1 FROM VORTA_VEN.ROMANEIO R WHERE R.SITUACAO > 0", "WHERE R.SITUACAO > 0"},
+      {"SELECT 1 FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO > 1",
+       "WHERE R.SEQUENCIAL_ROMANEIO > 1"},
+  };
+  for (const auto& c : cases) {
+    std::string sql = Translate(c.sql, catalog).Sql;
+    EXPECT_NE(sql.find(c.engine), std::string::npos) << sql;
+  }
+}
+
 TEST(Types, ExpressionColumnsGetTheirType) {
   testing::FakeCatalog catalog;
   catalog.Columns = {{"VORTA_VEN.ROMANEIO.DATA", ftDateTime},

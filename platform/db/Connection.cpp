@@ -367,6 +367,12 @@ Bytes Cursor::ColumnBytes(int col) const {
 
 Variant Cursor::ColumnValue(int col) const { return valueOf(sqlite3_column_value(stmt_, col)); }
 
+void Cursor::Pause() {
+  if (!locked_) return;
+  sqlite3_mutex_leave(lock_);
+  locked_ = false;
+}
+
 // ---------------------------------------------------------------- Connection
 
 Connection::Connection(const std::string& target, ConnectionOptions options)
@@ -440,6 +446,11 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
 }
 
 Connection::~Connection() {
+  try {
+    FinishPendingReads();
+  } catch (const std::exception&) {
+    // A reader that cannot finish keeps what it read; the connection goes.
+  }
   cache_.reset();
   FinalizeIdle();
   if (db_) {
@@ -723,6 +734,7 @@ StatementResult Connection::Run(std::string_view oracleSql) {
 }
 
 StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
+  FinishPendingReads();
   if (oracle::IsBlock(oracleSql)) return RunBlock(oracleSql, binds);
   const oracle::Translation& tr = Translate(oracleSql, binds);
   switch (tr.Kind) {
@@ -810,6 +822,7 @@ const oracle::Translation& Connection::Translate(std::string_view oracleSql,
 
 std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
                                                const BindValues& binds) {
+  FinishPendingReads();
   const oracle::Translation& tr = Translate(oracleSql, binds);
   if (tr.Kind != oracle::StatementKind::Select)
     throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
@@ -947,18 +960,40 @@ void Connection::RestoreSequences() {
   }
 }
 
+void Connection::AddPendingRead(const void* reader, std::function<void()> finish) {
+  RemovePendingRead(reader);
+  pendingReads_.emplace_back(reader, std::move(finish));
+}
+
+void Connection::RemovePendingRead(const void* reader) {
+  std::erase_if(pendingReads_, [reader](const auto& r) { return r.first == reader; });
+}
+
+void Connection::FinishPendingReads() {
+  // A reader reading its rest may run statements of its own (functions of
+  // its select list): it is off the list by then.
+  while (!pendingReads_.empty()) {
+    std::function<void()> finish = std::move(pendingReads_.back().second);
+    pendingReads_.pop_back();
+    finish();
+  }
+}
+
 void Connection::StartTransaction() {
+  FinishPendingReads();
   if (inTransaction_) throw EDatabaseError("Transaction already active");
   if (sqlite3_get_autocommit(db_)) Exec("BEGIN");
   inTransaction_ = true;
 }
 
 void Connection::Commit() {
+  FinishPendingReads();
   if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
   inTransaction_ = false;
 }
 
 void Connection::Rollback() {
+  FinishPendingReads();
   if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
   inTransaction_ = false;
   RestoreSequences();
@@ -1019,6 +1054,7 @@ Variant Connection::CallInBlock(std::string_view dottedName, std::vector<Package
 
 // A call is one statement: on failure none of its work stays.
 Variant Connection::CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args) {
+  FinishPendingReads();
   Variant result;
   Atomically([&] { result = CallInBlock(dottedName, args); });
   return result;

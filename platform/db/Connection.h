@@ -97,6 +97,9 @@ class Cursor {
   std::string_view ColumnText(int col) const;
   Bytes ColumnBytes(int col) const;
   Variant ColumnValue(int col) const;
+  // Lets go of the connection between reads of a cursor kept open: the next
+  // Step takes it again.
+  void Pause();
 
  private:
   friend class Connection;
@@ -146,6 +149,14 @@ class Connection {
   // conditions on bound values alone written out (oracle/BoundFlags.h).
   const oracle::Translation& Translate(std::string_view oracleSql, const BindValues& binds);
 
+  // A dataset that reads its rows as they are needed keeps its SELECT open
+  // between reads. Before anything else runs on the connection, each such
+  // reader is told to read the rest (`finish`): every statement then sees
+  // the data as it stood when that SELECT began, and nothing writes under
+  // an open cursor. A reader removes itself once it has read all.
+  void AddPendingRead(const void* reader, std::function<void()> finish);
+  void RemovePendingRead(const void* reader);
+
   bool InTransaction() const { return inTransaction_; }
   void StartTransaction();
   void Commit();
@@ -167,6 +178,7 @@ class Connection {
 
   void BlockCommit();
   void BlockRollback();
+  void FinishPendingReads();
 
   StatementResult RunBlock(std::string_view oracleSql, BindValues& binds);
   // Runs work as one statement: undone on failure, committed after when no
@@ -215,6 +227,7 @@ class Connection {
   std::map<std::string, Variant> session_;
   std::map<std::string, double> drawn_;  // last value this session drew per sequence
   std::exception_ptr pendingError_;
+  std::vector<std::pair<const void*, std::function<void()>>> pendingReads_;
   struct FunctionContext;
   std::vector<std::unique_ptr<FunctionContext>> functions_;
 };

@@ -126,6 +126,9 @@ CREATE TABLE VORTA_FIS.CTE (
   CHAVE_ACESSO                   VARCHAR2(44)
 );
 CREATE INDEX VORTA_FIS.IX_CTE_CODIGO_EMPRESA ON VORTA_FIS.CTE (CODIGO_EMPRESA);
+-- The CT-e of a situation in key order: the pending ones the console lists,
+-- the cancelled ones whose endorsement is retried.
+CREATE INDEX VORTA_FIS.IX_CTE_SITUACAO_ID ON VORTA_FIS.CTE (SITUACAO, ID_CTE);
 
 CREATE TABLE VORTA_FIS.CTE_VIAGEM (
   ID_CTE_VIAGEM                  NUMBER NOT NULL PRIMARY KEY,

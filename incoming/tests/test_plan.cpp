@@ -18,7 +18,11 @@ namespace vorta {
 namespace {
 
 // Full scans the incoming screens keep, each with its reason.
-const std::vector<AcceptedScan> kAceitas = {};
+const std::vector<AcceptedScan> kAceitas = {
+    {"N.CHAVE_ACESSO_NFE LIKE", "vorta_mat.nota_entrada",
+     "a search by part of the access key drops the period (the note sought may be of any day) "
+     "and no index finds a key by a part in its middle: every note of the company is read"},
+};
 
 // Note 101 of today from Boi Gordo, with an item and its payable title.
 class IncomingPlan : public IncomingTest {

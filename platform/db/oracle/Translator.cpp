@@ -103,6 +103,7 @@ class Rewriter {
   std::map<std::string, int> params_;
   std::string out_;
   std::deque<Scope> scopes_;  // a deque: a table reference being parsed outlives inner scopes
+  std::vector<std::pair<int, int>> selects_;  // the SELECTs being written, innermost last
   bool wantTypes_ = true;
   bool skipOuterMarks_ = false;
 
@@ -294,6 +295,10 @@ class Rewriter {
   void EmitSelect(int b, int e, bool compound);
   void EmitSelectItem(int b, int e);
   void EmitFromItem(int b, int e);
+  // Whether the subquery in FROM at [open, close] (its parentheses), named
+  // `alias`, is to be read once per row rather than merged into the query
+  // around it.
+  bool ReadOncePerRow(int open, int close, int alias) const;
   std::string Heading(int b, int e) const;
 
   // --- types ----------------------------------------------------------------
@@ -710,6 +715,8 @@ void Rewriter::EmitFromItem(int b, int e) {
           EmitQuery(k + 1, m);
         else
           EmitFromItem(k + 1, m);
+        int alias = Kw(m + 1, "AS") ? m + 2 : m + 1;
+        if (alias < e && IsName(alias) && ReadOncePerRow(k, m, alias)) Put("LIMIT -1 OFFSET 0");
         Put(")", false);
         k = m + 1;
       } else {
@@ -741,6 +748,11 @@ void Rewriter::EmitFromItem(int b, int e) {
 }
 
 void Rewriter::EmitSelect(int b, int e, bool compound) {
+  selects_.push_back({b, e});
+  struct Pop {
+    std::vector<std::pair<int, int>>& s;
+    ~Pop() { s.pop_back(); }
+  } pop{selects_};
   // Clause positions at this level.
   int from = -1, where = -1;
   std::vector<int> tails;  // GROUP, HAVING, ORDER, FOR UPDATE starts
@@ -1017,6 +1029,60 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
 
 // ---------------------------------------------------------------------------
 // Types of select-list items
+
+// The engine merges a subquery in FROM into the query around it, putting
+// each of its columns' expressions where the outer query names the column.
+// A column computed by a subquery of its own (a count of the romaneio's
+// orders, say) then runs that subquery once for every mention: in a CASE
+// that tests it several times, in the WHERE, in the select list. Oracle
+// computes the inline view's row once. A subquery that an OFFSET ends is
+// never merged (and OFFSET 0 after LIMIT -1 keeps every row), so such a
+// subquery is read once per row when the outer query mentions one of its
+// computed columns more than once (a star counts once for each).
+bool Rewriter::ReadOncePerRow(int open, int close, int alias) const {
+  if (selects_.empty() || !Kw(open + 1, "SELECT")) return false;
+  int from = -1;
+  for (int k = open + 1; k < close; k = Skip(k)) {
+    if (Kw(k, "UNION") || Kw(k, "INTERSECT") || Kw(k, "MINUS") || Kw(k, "ROWNUM")) return false;
+    if (from < 0 && Kw(k, "FROM")) from = k;
+  }
+  if (from < 0) return false;
+  int list = open + 2;
+  if (Kw(list, "DISTINCT") || Kw(list, "UNIQUE") || Kw(list, "ALL")) ++list;
+  std::set<std::string> computed;  // the columns a subquery of their own computes
+  for (auto [ib, ie] : SplitTop(list, from)) {
+    bool sub = false;
+    for (int k = ib; k < ie && !sub; ++k) sub = Op(k, "(") && Kw(k + 1, "SELECT");
+    if (sub && ie - 1 > ib && IsName(ie - 1)) computed.insert(PartName(t_[ie - 1]));
+  }
+  if (computed.empty()) return false;
+  const std::string name = PartName(t_[alias]);
+  auto [ob, oe] = selects_.back();
+  std::map<std::string, int> mentions;
+  int stars = 0;
+  for (int k = ob; k < oe; ++k) {
+    if (k == open) {
+      k = close;
+      continue;
+    }
+    const Token& t = t_[k];
+    if (Op(k, "*") && (Op(k - 1, ",") || Kw(k - 1, "SELECT"))) ++stars;
+    if (!(t.Kind == Tk::Ident || t.Kind == Tk::QIdent)) continue;
+    if (PartName(t) == name && Op(k + 1, ".")) {
+      if (Op(k + 2, "*"))
+        ++stars;
+      else if (k + 2 < oe && computed.count(PartName(t_[k + 2])))
+        ++mentions[PartName(t_[k + 2])];
+      k += 2;
+    } else if (computed.count(PartName(t)) && !Op(k - 1, ".") && !Op(k + 1, ".") &&
+               !Op(k + 1, "(")) {
+      ++mentions[PartName(t)];
+    }
+  }
+  for (const auto& [column, n] : mentions)
+    if (n + stars >= 2) return true;
+  return false;
+}
 
 bool Rewriter::KeepsEveryRow(int b, int e) const {
   std::vector<int> parts;
@@ -1464,6 +1530,13 @@ void Rewriter::Create() {
     Put(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name + " ON " +
         TableSql(tparts));
     EmitRange(i, t_[i].Match + 1);
+    // The rows an index keeps, written out (what Oracle keeps with an index
+    // on an expression that is NULL for the others).
+    if (Kw(t_[i].Match + 1, "WHERE")) {
+      Put("WHERE");
+      EmitRange(t_[i].Match + 2, n);
+      return;
+    }
     // Oracle keeps no entry for a row whose indexed column is NULL; the
     // engine's index leaves those rows out too, so that a lookup on a column
     // most rows leave empty costs, and is planned, as it is there. (A NOT

@@ -344,6 +344,25 @@ TEST(Conditions, ANumberAboveZeroIsNoIndexTerm) {
   }
 }
 
+// A subquery in FROM whose column a subquery of its own computes, and
+// that the query around mentions more than once, is read once per row.
+TEST_F(TranslatorRows, SubqueriesInFromAreReadOncePerRowWhereTheirColumnsAreMentionedAgain) {
+  const std::string contados =
+      "SELECT X.*, CASE WHEN X.N > 1 THEN 'V' WHEN X.N = 1 THEN 'U' ELSE 'N' END T FROM "
+      "(SELECT C.CODIGO_CLIENTE, (SELECT COUNT(*) FROM VORTA_VEN.ENDERECO E WHERE "
+      "E.CODIGO_CLIENTE = C.CODIGO_CLIENTE) N FROM VORTA_VEN.CLIENTE C) X WHERE X.N >= 0 "
+      "ORDER BY 1";
+  EXPECT_NE(Translate(contados, db.catalog).Sql.find("LIMIT -1 OFFSET 0)"), std::string::npos);
+  EXPECT_EQ(db.Run(contados),
+            (std::vector<Row>{{"1", "2", "V"}, {"2", "1", "U"}, {"3", "0", "N"}}));
+  for (const char* uma :
+       {"SELECT X.* FROM (SELECT C.CODIGO_CLIENTE, (SELECT COUNT(*) FROM VORTA_VEN.ENDERECO E "
+        "WHERE E.CODIGO_CLIENTE = C.CODIGO_CLIENTE) N FROM VORTA_VEN.CLIENTE C) X",
+        "SELECT X.N, X.CODIGO_CLIENTE FROM (SELECT C.CODIGO_CLIENTE, C.NOME N FROM "
+        "VORTA_VEN.CLIENTE C) X WHERE X.N = 'Ana' AND X.N IS NOT NULL"})
+    EXPECT_EQ(Translate(uma, db.catalog).Sql.find("OFFSET"), std::string::npos) << uma;
+}
+
 TEST(Types, ExpressionColumnsGetTheirType) {
   testing::FakeCatalog catalog;
   catalog.Columns = {{"VORTA_VEN.ROMANEIO.DATA", ftDateTime},

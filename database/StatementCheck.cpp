@@ -810,6 +810,14 @@ std::vector<std::string> TableScans(Connection& connection, const std::string& e
       bool loop = scan || search || multiOr;
       bool inner = inLoop || (loop && loops > 0);
       if (loop) ++loops;
+      // A scan of an index that keeps only some rows (WHERE in its DDL)
+      // reads those rows alone.
+      static const std::regex kIndexScan(R"re(^SCAN \S+ USING (?:COVERING )?INDEX (\S+))re");
+      std::smatch via;
+      if (scan && std::regex_search(d, via, kIndexScan)) {
+        std::vector<double> stat = IndexStat(connection.Native(), via[1].str());
+        if (!stat.empty() && stat[0] < 10000) scan = false;
+      }
       if (scan || (search && d.find("AUTOMATIC") != std::string::npos)) {
         std::string name = d.substr(d.find(' ') + 1);
         name = name.substr(0, name.find(' '));

@@ -164,6 +164,10 @@ TEST_F(PlanCheck, SearchesThatTakeMostOfATableAreFoundToo) {
        "N.DATA_ENTRADA BETWEEN 45000 AND 45030",
        {}},
       {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA > :S", {}},
+      // an index that keeps only the few pending CT-e
+      {"SELECT C.ID_CTE FROM VORTA_FIS.CTE C WHERE C.CODIGO_EMPRESA = :E AND "
+       "NVL(C.FECHADO, 0) = 1 AND C.SITUACAO IN ('D', 'P') ORDER BY C.ID_CTE",
+       {}},
       // a flag the statement carries as written
       {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE (N.CHAVE_ACESSO_NFE = :C OR :C = '0')",
        {"SCAN N (vorta_mat.nota_entrada) as the statement's own table",

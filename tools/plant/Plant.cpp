@@ -1166,11 +1166,12 @@ class Generator {
         .Row(++k_.LoteAbate, ordem, 1, abate, abate, gado_.Int(1, 30), cabecas, abate);
     // The batch's prices by species, and its carcasses weighed half by half.
     for (const auto& [especie, quantidade] : itens) {
+      // Whole kilograms, of which the carcass yields half.
       double arrobas = documentos_.Round(15, 21, 2);
-      double peso = Cents(quantidade * arrobas * 15);
+      double peso = 2 * std::round(quantidade * arrobas * 15 / 2);
       I("VORTA_PEC.LOTE_ABATE_PRECO")
           .Row(++k_.LotePreco, k_.LoteAbate, especie == 3 ? 2 : 1, quantidade, quantidade, peso,
-               0.0, 0.0, 52.0, peso, documentos_.Round(260, 340, 2), especie);
+               0.0, 0.0, 50.0, peso / 2, documentos_.Round(260, 340, 2), especie);
     }
     for (long long c = 0; c < cabecas; ++c) {
       double meia = documentos_.Round(110, 160, 1);

@@ -168,21 +168,6 @@ std::string FormatDate(double v) {
   return FormatDateTime(v == std::floor(v) ? "dd/mm/yyyy" : "dd/mm/yyyy hh:nn:ss", v);
 }
 
-bool IsNumericType(TFieldType t) {
-  switch (t) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftLargeint:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsDateType(TFieldType t) { return t == ftDate || t == ftTime || t == ftDateTime; }
 
 class Shell {

@@ -126,9 +126,9 @@ struct Found {
   std::vector<std::pair<int, int>> Results;
 };
 
-class Scan {
+class Scan : TokenPass {
  public:
-  Scan(std::string_view sql, std::vector<Token> tokens) : sql_(sql), t_(std::move(tokens)) {
+  Scan(std::string_view sql, std::vector<Token> tokens) : TokenPass(sql, std::move(tokens)) {
     MarkConditions();
   }
 
@@ -210,20 +210,6 @@ class Scan {
   size_t EndPos(int i) const { return t_[i].End; }
 
  private:
-  std::string_view sql_;
-  std::vector<Token> t_;
-
-  int Size() const { return static_cast<int>(t_.size()); }
-  bool Op(int i, std::string_view op) const {
-    return i >= 0 && i < Size() && t_[i].Kind == Tk::Op && t_[i].Text == op;
-  }
-  bool Kw(int i, std::string_view up) const {
-    return i >= 0 && i < Size() && t_[i].Kind == Tk::Ident && t_[i].Up == up;
-  }
-  std::string Text(int b, int e) const {
-    return std::string(sql_.substr(t_[b].Pos, t_[e - 1].End - t_[b].Pos));
-  }
-
   // A literal at i (a number, a signed number or a text); its value and the
   // index after it.
   int Literal(int i, Variant* value) const {

@@ -13,9 +13,9 @@ namespace {
 // What the words of one query level are part of.
 enum class Clause { Other, List, From, Cond, Set };
 
-class Pass {
+class Pass : TokenPass {
  public:
-  Pass(std::string_view sql, std::vector<Token> tokens) : sql_(sql), t_(std::move(tokens)) {
+  Pass(std::string_view sql, std::vector<Token> tokens) : TokenPass(sql, std::move(tokens)) {
     MarkClauses();
   }
 
@@ -44,20 +44,7 @@ class Pass {
   }
 
  private:
-  std::string_view sql_;
-  std::vector<Token> t_;
   std::vector<Clause> ctx_;
-
-  int Size() const { return static_cast<int>(t_.size()); }
-  bool Op(int i, std::string_view op) const {
-    return i >= 0 && i < Size() && t_[i].Kind == Tk::Op && t_[i].Text == op;
-  }
-  bool Kw(int i, std::string_view up) const {
-    return i >= 0 && i < Size() && t_[i].Kind == Tk::Ident && t_[i].Up == up;
-  }
-  std::string Text(int b, int e) const {
-    return std::string(sql_.substr(t_[b].Pos, t_[e - 1].End - t_[b].Pos));
-  }
 
   void MarkClauses() {
     std::vector<Clause> stack{Clause::Other};

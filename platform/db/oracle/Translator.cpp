@@ -1090,18 +1090,7 @@ bool Rewriter::KeepsEveryRow(int b, int e) const {
   if (parts.empty() || op + 2 != e || !(Op(op, ">") || Op(op, ">=")) ||
       t_[op + 1].Kind != Tk::Number || t_[op + 1].Text != "0")
     return false;
-  switch (ColumnTypeOf(parts)) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftLargeint:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-      return true;
-    default:
-      return false;
-  }
+  return IsNumericType(ColumnTypeOf(parts));
 }
 
 TFieldType Rewriter::ColumnTypeOf(const std::vector<int>& parts) const {

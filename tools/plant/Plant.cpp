@@ -850,7 +850,7 @@ class Generator {
         {"SEQUENCIAL_ITEM_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_MATERIAL",
          "CODIGO_ALMOXARIFADO", "QUANTIDADE", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
          "VALOR_MERCADORIA", "VALOR_TOTAL", "CREDITA_ICMS", "CREDITA_IPI",
-         "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"});
+         "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS", "VALOR_UNITARIO"});
     Add("VORTA_PEC.ORDEM_COMPRA_GADO", {"ID_ORDEM_COMPRA_GADO",
                                         "TIPO_REGISTRO",
                                         "CODIGO_EMPRESA",
@@ -1061,10 +1061,12 @@ class Generator {
                  nota, 0, 0, "NE", 1, f.Entidade, f.Nome, day, produtos, "DEMO", emissao);
       }
       for (const Linha& l : linhas) {
+        // Without discounts, expenses or a credited rate the unit cost is
+        // what the goods cost.
+        double mercadoria = Cents(l.Quantidade * l.Unitario);
         I("VORTA_MAT.ITEM_ENTRADA")
             .Row(++k_.ItemEntrada, nota, l.Material, 901, l.Quantidade, l.Quantidade, l.Unitario,
-                 Cents(l.Quantidade * l.Unitario), Cents(l.Quantidade * l.Unitario), 1, 0, "70",
-                 "70");
+                 mercadoria, mercadoria, 1, 0, "70", "70", mercadoria / l.Quantidade);
         if (nfe)
           I("VORTA_NFE.ITEM_NOTA").Row(++k_.ItemNota, *nfe, l.Material, l.Quantidade, 1101, "UN");
       }

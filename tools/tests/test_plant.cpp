@@ -244,6 +244,13 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
                    "N.SEQUENCIAL_NOTA_ENTRADA OR F.TIPO_DOCUMENTO <> 0 OR F.VALOR_TOTAL <> "
                    "N.VALOR_TOTAL)"),
             0);
+  // Each item of a closed note costs what its goods do, the unit cost the
+  // average cost weighs.
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N "
+                   "WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA AND "
+                   "N.SITUACAO = 'F' AND (I.VALOR_UNITARIO IS NULL OR "
+                   "ABS(I.VALOR_UNITARIO * I.QUANTIDADE_UND - I.VALOR_MERCADORIA) > 0.005)"),
+            0);
   // A received batch of the history (its cattle came on the plant's "GAD"
   // trucks) has its prices and a carcass weighing for each head.
   EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_PEC.LOTE_ABATE L WHERE EXISTS (SELECT 1 FROM "

@@ -308,6 +308,7 @@ class Rewriter {
   TFieldType SubqueryColumnType(const std::vector<int>& parts) const;
   // Whether the condition [b, e) is a number column "> 0" or ">= 0".
   bool KeepsEveryRow(int b, int e) const;
+  bool GroupsRows(int b, int e) const;
   TFieldType ItemType(int b, int e) const;
 
   // --- statements -----------------------------------------------------------
@@ -957,6 +958,13 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     tr_.LastStar = lastStar;
   }
 
+  // ROWNUM counts the rows the conditions keep, before they are grouped,
+  // made distinct or aggregated: the limit then goes on the rows read.
+  bool groups = !distinct.empty() || GroupsRows(listB, listE) ||
+                std::any_of(tails.begin(), tails.end(), [&](int c) { return !Kw(c, "ORDER"); });
+  bool limitRows = !limit.empty() && groups;
+  if (limitRows && (items.size() != 1 || !items[0].Simple || anyOuter))
+    NotSupported("ROWNUM in a query that groups the rows of several tables");
   bool wrap = compound && !limit.empty();
   if (wrap) Put("SELECT * FROM (");
   Put("SELECT", t_[b].Space);
@@ -978,6 +986,7 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
       if (!first) Put(",", false);
       first = false;
       placed.insert(f.Key);
+      if (limitRows) Put("(SELECT * FROM");
       EmitFromItem(f.B, f.E);
     }
     if (first && anyOuter) NotSupported("an outer join without an inner table");
@@ -1021,8 +1030,14 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
       EmitRange(conj[c].first, conj[c].second);
     }
   }
+  if (limitRows) {
+    // The rows read keep the name the select list calls them by.
+    Put("LIMIT " + limit + ")");
+    int last = items[0].E - 1;
+    if (last > items[0].B && IsName(last) && !Op(last - 1, ".")) Put(t_[last].Text);
+  }
   for (int c : tails) EmitRange(c, nextAfter(c));
-  if (!limit.empty()) Put("LIMIT " + limit);
+  if (!limit.empty() && !limitRows) Put("LIMIT " + limit);
   if (wrap) Put(")", false);
   scopes_.pop_back();
 }
@@ -1091,6 +1106,24 @@ bool Rewriter::KeepsEveryRow(int b, int e) const {
       t_[op + 1].Kind != Tk::Number || t_[op + 1].Text != "0")
     return false;
   return IsNumericType(ColumnTypeOf(parts));
+}
+
+// An aggregate in the select list [b, e) (not one over a window, nor one of
+// a subquery) folds the rows into one.
+bool Rewriter::GroupsRows(int b, int e) const {
+  static const std::set<std::string> kAggregates{"COUNT",   "SUM",    "AVG",      "MIN",   "MAX",
+                                                 "LISTAGG", "STDDEV", "VARIANCE", "MEDIAN"};
+  for (int k = b; k < e;) {
+    if (Op(k, "(") && (Kw(k + 1, "SELECT") || Kw(k + 1, "WITH")) && t_[k].Match > k) {
+      k = t_[k].Match + 1;
+      continue;
+    }
+    if (t_[k].Kind == Tk::Ident && kAggregates.count(t_[k].Up) && Op(k + 1, "(") &&
+        !Op(k - 1, ".") && t_[k + 1].Match > k && !Kw(t_[k + 1].Match + 1, "OVER"))
+      return true;
+    ++k;
+  }
+  return false;
 }
 
 TFieldType Rewriter::ColumnTypeOf(const std::vector<int>& parts) const {

@@ -194,6 +194,13 @@ TEST_F(TranslatorRows, RownumLimitsAndNumbers) {
       {"select rownum, nome from vorta_ven.cliente where codigo_cliente > 1", "1|Bia;2|Caio"},
       {"select n from (select nome, rownum reg, rownum n from vorta_ven.cliente) where reg = 2",
        "2"},
+      // the limit counts the rows read, before they are aggregated or grouped
+      {"select count(*) from vorta_ven.romaneio r where r.situacao = 'A' and rownum = 1", "1"},
+      {"select sum(x.c) from (select codigo_cliente c from vorta_ven.cliente order by 1 desc) x "
+       "where rownum <= 2",
+       "5"},
+      {"select count(distinct situacao) from vorta_ven.romaneio where rownum < 3", "1"},
+      {"select count(*) from vorta_ven.romaneio where rownum <= 2 group by 'x'", "2"},
   };
   for (const Case& c : cases) {
     try {
@@ -428,6 +435,7 @@ TEST(Errors, UntranslatableStatementsNameTheConstruct) {
        "CONNECT BY"},
       {"select a from t where rownum > 5", 900, "ROWNUM"},
       {"select a from t where a = 1 or rownum < 3", 900, "ROWNUM"},
+      {"select count(*) from a, b where a.x = b.y and rownum = 1", 900, "several tables"},
       {"select a.x from a, b where a.x(+) = b.y(+)", 900, "two tables"},
       {"select a.x from a, b where a.x = b.y(+) or a.z = 1", 900, "(+)"},
       {"select x from a where x(+) = 1", 900, "unqualified"},

@@ -393,6 +393,10 @@ void ConsoleNFe(Ambiente& amb, double id) {
 
 double gOrdemConsole = 0;
 
+TCTeTransmissao& PaginaCTe() {
+  return static_cast<TCTeTransmissao&>(F_eDoc->operacoes(TTipoDocumentoEdoc::CTe));
+}
+
 // ---- cattle purchase orders
 
 TF_OrdemCompra* AbreOrdens() {
@@ -574,16 +578,21 @@ const std::vector<Tela>& Telas() {
              {{"A", Variant(TDateTime(InicioDoMes()))}, {"B", Variant(TDateTime(FimDoMes()))}});
          ConsoleNFe(amb, gNfeEntrada);
        }},
+      // Opened: the pending CT-e found and the console shown on them;
+      // searched: the page's list read again on a console left open (the
+      // pending CT-e's keys as the opening filled them).
       {"Console e-Doc: CT-e pendentes",
        [](Ambiente& amb) {
          FechaConsole(amb);
          GerenciaCTePendentes();
        },
-       [](Ambiente& amb) {
-         FechaConsole(amb);
-         GerenciaCTePendentes();
+       [](Ambiente&) {
+         TQuery* q = PaginaCTe().Q_Cte;
+         q->Close();
+         q->Open();
        },
-       [] { return 1; }},
+       [] { return PaginaCTe().Q_Cte->RecordCount(); },
+       [](Ambiente& amb) { NovoConsole(amb); }},
       {"Console e-Doc: ordem de compra",
        [](Ambiente& amb) { NovoConsole(amb)->gerenciarOrdemCompra(1); },
        [](Ambiente&) {

@@ -591,7 +591,8 @@ const std::vector<Tela>& Telas() {
          q->Close();
          q->Open();
        },
-       [] { return PaginaCTe().Q_Cte->RecordCount(); },
+       // (the console opened is gone once the person leaves it)
+       [] { return F_eDoc ? PaginaCTe().Q_Cte->RecordCount() : 1; },
        [](Ambiente& amb) { NovoConsole(amb); }},
       {"Console e-Doc: ordem de compra",
        [](Ambiente& amb) { NovoConsole(amb)->gerenciarOrdemCompra(1); },

@@ -5,8 +5,9 @@
 // the full schema, with the package stand-ins registered, and a TDatabase
 // named "Data_Base" attached to it, as the host's connection is attached.
 // Its params carry "SERVER NAME" (the URI), so a database copying them opens
-// a second connection to the same data; the session's login check accepts
-// the users of VORTA.USUARIO (see Users.h) while the object lives.
+// a second connection to the same data. No login check comes with it: the
+// library installs that when the host hands it the connection (DBSync), and
+// the frame's fixture goes through the same step.
 //
 //   TestDatabase db;
 //   db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -39,10 +41,15 @@ class TestDatabase {
   // "file:...?mode=memory&cache=shared", unique to this object.
   const std::string& uri() const { return uri_; }
 
+  // Copies the data into a new database file (WAL mode, as the host opens
+  // one) and goes on there: connection() and database() now reach the file.
+  // Whatever held the old connection must be attached anew.
+  void moveToFile(const std::string& path);
+
   // Another session on the same data (its own session values and temporary tables).
   std::unique_ptr<Connection> openSession(const std::string& user = "VORTA") const;
 
-  // A user the login check accepts (VORTA.USUARIO, password hashed).
+  // A user of the user store (VORTA.USUARIO, password hashed).
   void addUser(const std::string& user, const std::string& password, long long uid = 100);
 
   // Rows of `table` (Oracle name) matching `where` (all rows when empty).
@@ -51,14 +58,22 @@ class TestDatabase {
   StatementResult exec(std::string_view sql, BindValues binds = {});
   // The first column of the first row of a query; Null when there is no row.
   Variant value(std::string_view sql, BindValues binds = {});
+  // Every row of any table, save those named in `except` (Oracle names),
+  // with a value that holds `text`: "TABLE.COLUMN: value" each.
+  std::vector<std::string> rowsHolding(std::string_view text,
+                                       const std::vector<std::string>& except = {});
 
  private:
   std::string uri_;
   TestDatabaseOptions options_;
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<TDatabase> database_;
-  std::function<void(const std::string&, const std::string&)> previousLoginCheck_;
 };
+
+// The file the loaded schema is kept in for the test programs (see
+// KeptFile.h): named by the content key of what builds it, the same for
+// every program and every link of one.
+std::string KeptSchemaFile();
 
 // The registry the test databases use: the global one with the frame's
 // stand-ins registered.

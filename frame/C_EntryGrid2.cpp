@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasAuditoria.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDireitos.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/U_Listagem.h"
 #include "frame/U_Listagem5.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,7 @@
 #include "frame/C_PesquisaGlobal5Report.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

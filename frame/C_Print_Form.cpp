@@ -2,7 +2,7 @@
 
 #include "frame/C_Form.h"
 #include "frame/C_Global_Form.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasDireitos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
 

@@ -1,6 +1,7 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "platform/core/Format.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"

@@ -1,6 +1,6 @@
 #include "frame/U_Relatorio_Default.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/report/DataSetPipeline.h"
 #include "platform/report/Listing.h"

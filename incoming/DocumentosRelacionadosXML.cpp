@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "platform/core/Format.h"
 

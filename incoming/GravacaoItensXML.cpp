@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTexto.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -34,7 +36,7 @@ constexpr const char* kSqlInsereMaterialFornecedor = R"sql(
 INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR
   (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO,
    CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)
-SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO, M.UNIDADE,
+SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO, M.CODIGO_UNIDADE_MEDIDA UNIDADE,
        :CODIGO_MATERIAL_FORNECEDOR
   FROM VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
@@ -46,12 +48,13 @@ SELECT COUNT(*) FROM VORTA_MAT.CONVERSAO_UNIDADE
 )sql";
 
 constexpr const char* kSqlInsereConversao = R"sql(
-INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR)
-VALUES (:CODIGO_MATERIAL, :UNIDADE, :FATOR)
+INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO,
+                                         UNIDADE_DEFAULT)
+VALUES (:CODIGO_MATERIAL, :UNIDADE, :FATOR, 0)
 )sql";
 
 constexpr const char* kSqlAtualizaConversao = R"sql(
-UPDATE VORTA_MAT.CONVERSAO_UNIDADE SET FATOR = :FATOR
+UPDATE VORTA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :FATOR
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
 )sql";
 
@@ -131,7 +134,8 @@ INSERT INTO VORTA_MAT.ITEM_ENTRADA
    VALOR_UNITARIO_ITEM, VALOR_IPI, CREDITA_IPI, ALIQUOTA_IPI_NFE, BASE_CALCULO_IPI, IPI,
    VALOR_IPI_NFE, ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, CREDITA_ICMS, CREDITA_ICMS_ST,
    BASE_CALCULO_ICMS, QUANTIDADE_CAIXA, REDUCAO_ICMS, ALIQUOTA_REDUCAO_ICMS_ST,
-   CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST,
+   CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_ICMS,
+   BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST,
    VALOR_ICMS_ST, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS,
    BASE_CALCULO_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO, ALIQUOTA_RED_ICMS_ST_RETIDO,
    VALOR_ICMS_ST_RETIDO, FORMATO_ICMS_ST_RETIDO, ALIQUOTA_PIS, ALIQUOTA_PERCENTUAL_PIS,
@@ -153,7 +157,8 @@ SELECT :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_MATERIAL, DECODE(:SEQUENCIAL_NOTA_SAIDA
        :VALOR_IPI, :CREDITA_IPI, :ALIQUOTA_IPI_NFE, :BASE_CALCULO_IPI, :IPI, :VALOR_IPI_NFE, :ICMS,
        :ICMS, :VALOR_ICMS_NFE, :CREDITA_ICMS, :CREDITA_ICMS_ST, :BASE_CALCULO_ICMS,
        :QUANTIDADE_CAIXA, :REDUCAO_ICMS, :REDUCAO_ICMS, :CODIGO_NATUREZA_OPERACAO,
-       :CODIGO_SITUACAO_TRIBUTARIA, :BASE_CALCULO_ICMS_ST, :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST,
+       :CODIGO_SITUACAO_TRIBUTARIA, :SITUACAO_TRIBUTARIA_ICMS, :BASE_CALCULO_ICMS_ST,
+       :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST,
        :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS_COFINS, :SITUACAO_TRIBUTARIA_PIS_COFINS,
        :BASE_CALCULO_ICMS_ST_RETIDO, :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO,
        :VALOR_ICMS_ST_RETIDO, :FORMATO_ICMS_ST_RETIDO, :ALIQUOTA_PIS, :ALIQUOTA_PIS,
@@ -366,10 +371,14 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
                           "QuantidadeCompra", "AplicacaoDireta"})
       c[k] = primeira.V(k);
     if (remessaECaixas) c["QtdeCxPc"] = primeira.V("QtdeCxPc");
-    if (f.vImpostoEntradaAutomatico)
+    // The rules are the first row's, as the material's other fields; the
+    // retained-ST format follows the rates, the last row's.
+    if (f.vImpostoEntradaAutomatico) {
       for (const char* k : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI",
-                            "id_parametro_imp_ent_PISCOFINS", "FORMATO_ICMS_ST_RETIDO"})
-        c[k] = item.Ultima.V(k);
+                            "id_parametro_imp_ent_PISCOFINS"})
+        c[k] = primeira.V(k);
+      c["FORMATO_ICMS_ST_RETIDO"] = item.Ultima.V("FORMATO_ICMS_ST_RETIDO");
+    }
     if (remessaECaixas)
       c["SequencialNotaSaida"] = apontaRemessa ? primeira.V("SequencialNotaSaida") : Variant(0);
     // The rates are one row's, never a sum: a CT-e's from its first row,
@@ -414,7 +423,7 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
 
 template <class Form>
 void GravacaoItensXML<Form>::GravaItem(
-    Form& f, ItemAgrupadoMapeamentoXML& item, bool cte, bool remessaECaixas,
+    Form& f, ItemAgrupadoMapeamentoXML& item, bool cte, bool remessaECaixas, bool gravaSituacaoIcms,
     const std::function<void(double, double)>& confereAlmoxarifado) {
   confereAlmoxarifado(item.D("CodigoAlmoxarifado"), Material(item.S("ProdutoPara")));
   const double sequencial = ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA");
@@ -499,6 +508,7 @@ void GravacaoItensXML<Form>::GravaItem(
   if constexpr (requires { f.retornaQtd(unidade, 0.0, 0.0, 0.0); })
     quantidadeUnd =
         f.retornaQtd(unidade, convertida, item.D("ProdutoQtde"), Material(item.S("ProdutoPara")));
+  const Variant situacaoIcms = gravaSituacaoIcms ? Variant(item.S("IcmsPara")) : Variant();
   ExecutaSQL(kSqlInsereItem,
              {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)},
               {"CODIGO_MATERIAL", Variant(Material(item.S("ProdutoPara")))},
@@ -531,6 +541,7 @@ void GravacaoItensXML<Form>::GravaItem(
               {"REDUCAO_ICMS", Variant(item.D("ReducaoIcms"))},
               {"CODIGO_NATUREZA_OPERACAO", Variant(item.S("CfopPara"))},
               {"CODIGO_SITUACAO_TRIBUTARIA", Variant(item.S("IcmsPara"))},
+              {"SITUACAO_TRIBUTARIA_ICMS", situacaoIcms},
               {"BASE_CALCULO_ICMS_ST", Variant(item.D("BaseCalculoIcmsST"))},
               {"ALIQUOTA_ICMS_ST", Variant(item.D("AliquotaIcmsST"))},
               {"VALOR_ICMS_ST", Variant(item.D("ValorIcmsST"))},

@@ -6,6 +6,9 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/U_Preview.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
@@ -100,15 +103,15 @@ SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA, CODIGO_ALMOXARIFADO
 )sql";
 
 constexpr const char* kSqlMateriais = R"sql(
-SELECT M.CODIGO_MATERIAL "Código", M.DESCRICAO "Descrição"
-  FROM VORTA_MAT.MATERIAL M
+SELECT M.CODIGO_MATERIAL "Código", M.NOME "Descrição"
+  FROM VORTA_MAT.V_MATERIAL M
  WHERE M.SITUACAO = 'D'
  ORDER BY 1
 )sql";
 
 // A material the orders buy in several lines is offered once per order.
 constexpr const char* kSqlMateriaisDasOrdens = R"sql(
-SELECT DISTINCT M.CODIGO_MATERIAL "Código", M.DESCRICAO "Descrição",
+SELECT DISTINCT M.CODIGO_MATERIAL "Código", M.NOME "Descrição",
        SUBSTR(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA, 1, 15) "Ordem Compra"
   FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.MATERIAL M
  WHERE C.CHAVE = 0
@@ -117,8 +120,8 @@ SELECT DISTINCT M.CODIGO_MATERIAL "Código", M.DESCRICAO "Descrição",
    AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
    AND M.SITUACAO = 'D'
 UNION ALL
-SELECT M.CODIGO_MATERIAL, M.DESCRICAO, NULL
-  FROM VORTA_MAT.MATERIAL M
+SELECT M.CODIGO_MATERIAL, M.NOME, NULL
+  FROM VORTA_MAT.V_MATERIAL M
  WHERE M.SITUACAO = 'D'
  ORDER BY 3, 1
 )sql";
@@ -178,16 +181,16 @@ SELECT O.CODIGO_OBJETO_CUSTO "Código", O.DESCRICAO "Descrição"
            FROM VORTA_FIS.CONTA_CONTABIL C, VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
           WHERE C.CONTA = :CONTA
             AND (C.CODIGO_EMPRESA = :EMPRESA
-                 OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                          WHERE F.CODIGO_EMPRESA = :EMPRESA))
+                 OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                          WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
             AND CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) <= 1
         OR EXISTS (SELECT 1
                      FROM VORTA_FIS.CONTA_CONTABIL C, VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
                     WHERE C.CONTA = :CONTA
                       AND (C.CODIGO_EMPRESA = :EMPRESA
-                           OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ
+                           OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA
                                                      FROM VORTA_FIS.FILIAL F
-                                                    WHERE F.CODIGO_EMPRESA = :EMPRESA))
+                                                    WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
                       AND CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL
                       AND CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO))
  ORDER BY 1

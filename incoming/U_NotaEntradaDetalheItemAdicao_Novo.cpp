@@ -1,10 +1,9 @@
 #include "incoming/U_NotaEntradaDetalheItemAdicao_Novo.h"
 
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
@@ -34,7 +33,9 @@ SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social", F.CGC "CGC
 
 }  // namespace
 
-Variant PesquisaFornecedorAtivo() { return PesquisaPalavra(kSqlPesquisaFornecedor, 1); }
+Variant PesquisaFornecedorAtivo() {
+  return PesquisaGlobal2(kSqlPesquisaFornecedor, 1, pgWordSearch, 1, 1);
+}
 
 TFornecedorAtivo FornecedorAtivo(const Variant& codigoFornecedor) {
   if (codigoFornecedor.IsNull()) return {};

@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTextoSQL.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Format.h"
@@ -29,8 +30,8 @@ SELECT DISTINCT P.DESCRICAO "Descrição", P.CODIGO_EMPENHO "Conta Contábil"
    AND C.CONTA = P.CODIGO_EMPENHO
    AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
    AND (C.CODIGO_EMPRESA = :EMPRESA
-        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :EMPRESA))
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
 )sql";
 
 constexpr const char* kSqlPesquisaEmpenho = R"sql(
@@ -63,8 +64,8 @@ SELECT C.CONTA "Conta", C.CLASSIFICACAO "Classificação", C.DESCRICAO "Descriç
  WHERE C.ATIVA = 1
    AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
    AND (C.CODIGO_EMPRESA = :EMPRESA
-        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :EMPRESA))
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
  ORDER BY C.CLASSIFICACAO
 )sql";
 

@@ -61,26 +61,26 @@ SELECT B.ID_BEM, B.DESCRICAO, B.CODIGO_OBJETO_CUSTO,
  WHERE B.ID_BEM = E.ID_BEM
    AND B.CODIGO_BEM = :CODIGO_BEM
    AND (B.CODIGO_EMPRESA = :EMPRESA
-        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :EMPRESA)
         OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA_MATRIZ = :EMPRESA
-                                    OR F.CODIGO_EMPRESA_MATRIZ IN
-                                       (SELECT M.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL M
-                                         WHERE M.CODIGO_EMPRESA = :EMPRESA)))
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA = :EMPRESA
+                                    OR F.CODIGO_EMPRESA IN
+                                       (SELECT M.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL M
+                                         WHERE M.CODIGO_EMPRESA_FILIAL = :EMPRESA)))
 UNION ALL
 SELECT B.ID_BEM, B.DESCRICAO, B.CODIGO_OBJETO_CUSTO, 1 ATIVO
   FROM VORTA_MAN.OBJETO_INDUSTRIA O, VORTA_FIS.BEM B
  WHERE B.ID_BEM = O.ID_BEM
    AND B.CODIGO_BEM = :CODIGO_BEM
    AND (B.CODIGO_EMPRESA = :EMPRESA
-        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :EMPRESA)
         OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA_MATRIZ = :EMPRESA
-                                    OR F.CODIGO_EMPRESA_MATRIZ IN
-                                       (SELECT M.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL M
-                                         WHERE M.CODIGO_EMPRESA = :EMPRESA)))
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA = :EMPRESA
+                                    OR F.CODIGO_EMPRESA IN
+                                       (SELECT M.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL M
+                                         WHERE M.CODIGO_EMPRESA_FILIAL = :EMPRESA)))
 )sql";
 
 constexpr const char* kSqlPesquisaOsManutencao = R"sql(

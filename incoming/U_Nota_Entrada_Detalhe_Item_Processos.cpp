@@ -4,7 +4,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Fields.h"
@@ -29,9 +29,9 @@ SELECT P.ID_ITEM_ENTRADA_PROCESSO, P.SEQUENCIAL_ITEM_ENTRADA, P.ID_REINF_PROCESS
    AND RP.ID_REINF_PROCESSO = S.ID_REINF_PROCESSO
    AND TP.CODIGO (+) = RP.CODIGO_TIPO_PROCESSO
    AND I.CODIGO (+) = S.CODIGO_INDICATIVO_SUSPENSAO
-   AND RP.CODIGO_EMPRESA = NVL((SELECT MAX(F.CODIGO_EMPRESA_MATRIZ)
+   AND RP.CODIGO_EMPRESA = NVL((SELECT MAX(F.CODIGO_EMPRESA)
                                   FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA
                                    AND NVL(F.COLIGADA, 0) = 0), :CODIGO_EMPRESA)
  ORDER BY P.ID_ITEM_ENTRADA_PROCESSO
 )sql";

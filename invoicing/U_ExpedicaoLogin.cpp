@@ -1,6 +1,6 @@
 #include "invoicing/U_ExpedicaoLogin.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {

@@ -1,6 +1,7 @@
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"

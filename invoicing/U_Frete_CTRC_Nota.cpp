@@ -3,6 +3,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -4,8 +4,10 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Library.h"
-#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
 #include "invoicing/U_ManifestoCarga.h"

@@ -5,6 +5,8 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
@@ -57,8 +59,8 @@ SELECT /*PRG# 6758*/ E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Código"
    AND E.TIPO_EMPENHO_FINANCEIRO = 1
    AND CC.CONTA = E.CODIGO_EMPENHO
    AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
-        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                  WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
    AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0
  ORDER BY 2
 )sql";
@@ -98,8 +100,8 @@ SELECT /*PRG# 6758*/ NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,
   FROM VORTA_FIS.CONTA_CONTABIL CC
  WHERE CC.CONTA = :CONTA
    AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
-        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                  WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
 )sql";
 
 const char* const kNaturezaCarga = R"sql(

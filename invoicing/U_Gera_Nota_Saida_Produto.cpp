@@ -3,6 +3,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

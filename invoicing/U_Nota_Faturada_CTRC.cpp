@@ -1,6 +1,7 @@
 #include "invoicing/U_Nota_Faturada_CTRC.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_GerarFrete.h"

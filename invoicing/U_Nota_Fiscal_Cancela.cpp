@@ -1,6 +1,8 @@
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"

@@ -1,6 +1,6 @@
 #include "invoicing/U_Verifica_Senha.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

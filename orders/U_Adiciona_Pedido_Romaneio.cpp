@@ -8,6 +8,12 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "platform/core/Exceptions.h"
@@ -63,13 +69,13 @@ SELECT T.DATA_VENCIMENTO VENCIMENTO
    AND E.TIPO IN ('CO', 'CA')
    AND T.CODIGO_CLIENTE = :CLIENTE
    AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA
-   AND T.DATA_LIQUIDACAO IS NULL
+   AND T.DATA_BAIXA IS NULL
    AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)
 UNION ALL
 SELECT C.DATA_VENCIMENTO
   FROM VORTA_FIN.CHEQUE_PRE C
  WHERE C.CODIGO_CLIENTE = :CLIENTE
-   AND C.DATA_LIQUIDACAO IS NULL
+   AND C.DATA_BAIXA IS NULL
    AND EXISTS (SELECT 1
                  FROM VORTA_FIN.MOVIMENTO_CHEQUE_PRE M
                 WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE

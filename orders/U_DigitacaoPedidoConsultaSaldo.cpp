@@ -1,8 +1,8 @@
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 
 #include "frame/C_Global_Form.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Format.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kSqlSaldoRegiao = R"sql(
 SELECT USER USUARIO, DV.DATA,
-       LPAD(RV.SEQUENCIAL_REGIAO_VENDA, 3, '0') || ' - ' || RV.DESCRICAO REGIAO_VENDA,
+       LPAD(RV.SEQUENCIAL_REGIAO_VENDA, 3, '0') || ' - ' || RV.NOME REGIAO_VENDA,
        SUBSTR(LPAD(PR.CODIGO_PRODUTO, 6, '0') || '-' || SUBSTR(PR.DESCRICAO, 1, 200), 1, 210)
          DESCRICAO_PRODUTO,
        NVL(DR.QUANTIDADE_INICIAL, 0) + NVL(DR.QUANTIDADE_REALOCADA, 0) ESTOQUE,
@@ -27,7 +27,7 @@ SELECT USER USUARIO, DV.DATA,
        NVL(DR.QUANTIDADE_INICIAL, 0) + NVL(DR.QUANTIDADE_REALOCADA, 0)
          - NVL(DR.QUANTIDADE_VENDIDA, 0) DISPONIVEL
   FROM VORTA_VEN.DISPONIBILIDADE_VENDA DV, VORTA_VEN.DISPONIBILIDADE_PRODUTO DP,
-       VORTA_VEN.DISPONIBILIDADE_REGIAO DR, VORTA_VEN.REGIAO_VENDA RV, VORTA_VEN.PRODUTO PR
+       VORTA_VEN.DISPONIBILIDADE_REGIAO DR, VORTA_FIN.REGIAO_VENDA RV, VORTA_VEN.PRODUTO PR
  WHERE DV.CODIGO_EMPRESA = :Codigo_Empresa
    AND DV.DATA >= TRUNC(:Data)
    AND DV.DATA < TRUNC(:Data) + 1

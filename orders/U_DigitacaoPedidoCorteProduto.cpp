@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "frame/C_Global_Form.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasReplicacao.h"
+#include "frame/RotinasTransacao.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"

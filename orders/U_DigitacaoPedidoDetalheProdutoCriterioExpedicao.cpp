@@ -1,6 +1,5 @@
 #include "orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/core/Clock.h"

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "frame/C_Global_Form.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasReplicacao.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTextoSQL.h"
+#include "frame/RotinasTransacao.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"

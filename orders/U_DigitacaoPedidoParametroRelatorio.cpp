@@ -1,8 +1,8 @@
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 
-#include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Format.h"

@@ -1,11 +1,12 @@
 #include "orders/U_LiberacaoPrecoProduto.h"
 
 #include "frame/C_Global_Form.h"
-#include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoProdutoPadrao.h"
 #include "platform/core/Exceptions.h"

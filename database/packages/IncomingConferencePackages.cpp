@@ -15,7 +15,7 @@ namespace {
 // source; kilos count only for materials counted in "KG".
 constexpr const char* kSqlFontesDivergencia = R"sql(
 SELECT S.CODIGO_MATERIAL, S.FONTE, SUM(NVL(S.QTDE, 0)) QTDE,
-       SUM(CASE WHEN M.UNIDADE = 'KG' THEN NVL(S.PESO, 0) ELSE 0 END) PESO
+       SUM(CASE WHEN M.CODIGO_UNIDADE_MEDIDA = 'KG' THEN NVL(S.PESO, 0) ELSE 0 END) PESO
   FROM (SELECT I.CODIGO_MATERIAL, 'NOTA' FONTE, I.QUANTIDADE QTDE, I.QUANTIDADE PESO
           FROM VORTA_MAT.ITEM_ENTRADA I
          WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
@@ -90,7 +90,7 @@ SELECT S.CODIGO_MATERIAL, S.FONTE, SUM(NVL(S.QTDE, 0)) QTDE,
 )sql";
 
 constexpr const char* kSqlMateriaisNota = R"sql(
-SELECT DISTINCT M.CODIGO_MATERIAL, M.DESCRICAO, M.UNIDADE, NVL(M.TOLERANCIA_RECEPCAO, 0) TOLERANCIA
+SELECT DISTINCT M.CODIGO_MATERIAL, M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE, NVL(M.TOLERANCIA_RECEPCAO, 0) TOLERANCIA
   FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
    AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
@@ -139,7 +139,7 @@ TableRows PplDivergenciaNota(Connection& c, Args& a) {
                     "). Ajuste o estoque da nota, solicite nota de complemento ou de devolução "
                     "ao fornecedor.";
     linhas.push_back({m["CODIGO_MATERIAL"],
-                      m["DESCRICAO"],
+                      m["NOME"],
                       m["UNIDADE"],
                       Variant(tolerancia),
                       Variant(nf.qtde),

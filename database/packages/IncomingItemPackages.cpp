@@ -244,7 +244,7 @@ SELECT P.SEQUENCIAL_PRODUTO, I.QUANTIDADE_UND
  WHERE I.SEQUENCIAL_ITEM_ENTRADA = :ITEM
    AND M.CODIGO_MATERIAL = :MATERIAL
    AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
-   AND P.UNIDADE = M.UNIDADE
+   AND P.UNIDADE = M.CODIGO_UNIDADE_MEDIDA
    AND NVL(P.QUANTIDADE_CAIXA, 1) = 1
    AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.LOTE_VALIDADE L WHERE L.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA)
  ORDER BY P.SEQUENCIAL_PRODUTO
@@ -278,14 +278,14 @@ SELECT NVL((SELECT MAX(I.CODIGO_UNIDADE_MEDIDA)
                AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
                AND I.CODIGO_MATERIAL = M.CODIGO_MATERIAL
                AND I.SEQUENCIAL_NOTA_ENTRADA <> A.SEQUENCIAL_NOTA_ENTRADA),
-           M.UNIDADE) UNIDADE
+           M.CODIGO_UNIDADE_MEDIDA) UNIDADE
   FROM VORTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL
 )sql";
 
 // How many stock units one purchase unit of the material holds: its
 // conversion's factor, 1 for its own unit or a unit it does not convert.
 constexpr const char* kSqlFatorConversao = R"sql(
-SELECT NVL(MAX(C.FATOR), 1) FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE C
+SELECT NVL(MAX(C.FATOR_CONVERSAO), 1) FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE C
  WHERE C.CODIGO_MATERIAL = :MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
 )sql";
 
@@ -590,8 +590,10 @@ INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO
 VALUES (:TITULO, :OBJETO, :EMPENHO, :VALOR)
 )sql";
 
+// (note, title[, due date]): the due date some callers pass does not change
+// how the note's costs split over the title.
 void GeraCustoTituloPagar(Connection& c, Args& args) {
-  CheckArity(args, 2, 2, "GERA_CUSTO_TITULO_PAGAR");
+  CheckArity(args, 2, 3, "GERA_CUSTO_TITULO_PAGAR");
   const Variant titulo = args[1].Value;
   const double valor = One(c, kSqlValorTitulo, {{"TITULO", titulo}}).IsNull()
                            ? 0
@@ -624,11 +626,13 @@ Variant ValorRessarcimento(Connection& c, Args& args) {
 }
 
 constexpr const char* kSqlAbertoReceber = R"sql(
-SELECT CASE WHEN DATA_LIQUIDACAO IS NULL THEN NVL(VALOR, 0) ELSE 0 END FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+SELECT CASE WHEN DATA_BAIXA IS NULL THEN NVL(VALOR, 0) ELSE 0 END FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
 )sql";
 
+// (title[, date]): the date values a title kept in an index; the stand-in's
+// titles are in the currency, so their open value is the same on any date.
 Variant ValorAbertoReceber(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "VALOR_ABERTO");
+  CheckArity(args, 1, 2, "VALOR_ABERTO");
   const Variant v = One(c, kSqlAbertoReceber, {{"TITULO", args[0].Value}});
   return v.IsNull() ? Variant(0) : v;
 }
@@ -705,7 +709,7 @@ UPDATE VORTA_FIN.TITULO_PAGAR SET OBSERVACAO = :OBSERVACAO WHERE SEQUENCIAL_NOTA
 )sql";
 
 constexpr const char* kSqlItensObs = R"sql(
-SELECT I.CODIGO_MATERIAL, M.DESCRICAO
+SELECT I.CODIGO_MATERIAL, M.NOME
   FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL(+) = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
@@ -716,7 +720,7 @@ void ConcatenaItensObsTitulo(Connection& c, Args& args) {
   std::string obs;
   for (const Record r : Rows(c, kSqlItensObs, {{"NOTA", args[0].Value}})) {
     if (!obs.empty()) obs += "; ";
-    obs += r["CODIGO_MATERIAL"].AsString() + " - " + r["DESCRICAO"].AsString();
+    obs += r["CODIGO_MATERIAL"].AsString() + " - " + r["NOME"].AsString();
   }
   Exec(c, kSqlObsTitulos, {{"OBSERVACAO", Variant(obs.substr(0, 4000))}, {"NOTA", args[0].Value}});
 }

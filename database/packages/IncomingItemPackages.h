@@ -62,13 +62,13 @@
 //       each the instalment value at 4 decimals and the last the remainder
 //   VORTA_FIN.COMPLEMENTO_TITULO(nota, complemento, numero_complemento, out numero)
 //       the next title number of the note: "<note number>/<order>"
-//   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo)
+//   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo[, vencimento])
 //       the title's cost split in proportion to the note's distribution
 //   VORTA_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(titulo) -> what
 //       was compensated of the advance;
 //   VORTA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(adiantamento)
 //       -> what was refunded of it; VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO
-//       (titulo) -> what is still open of a receivable
+//       (titulo[, data]) -> what is still open of a receivable
 //   VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(nota)
 //       the note's open divergence rows found again (resolved ones kept): a
 //       note without items, or whose items do not add up to its products and

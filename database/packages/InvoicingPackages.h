@@ -17,7 +17,7 @@
 //       its generated notes removed
 //   VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(nota)
 //   VORTA_VEN.QUANTIDADE_NOTAS_ROMANEIO / QUANTIDADE_PEDIDOS_ROMANEIO(romaneio) -> count
-//   VORTA_MAT.GERAR_NUMERO_NFE(empresa, tipo) -> the next NF-e number
+//   VORTA_MAT.GERAR_NUMERO_NFE(empresa, tipo[, serie, especie]) -> the next NF-e number
 //   VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(empresa) -> date
 //   VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(nota)
 //       the ICMS lines of a note typed by hand, per nature and rate of its items
@@ -47,7 +47,8 @@
 //       vencimento) -> 1 released, 0 not
 //   VORTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(empresa, titulo, parcela,
 //       separador, formato) -> text
-//   VORTA.PERMISSAO_EMPRESA(empresa) -> 1 (the host grants every company)
+//   VORTA.PERMISSAO_EMPRESA(empresa) -> 1 when the session's user may work in the company
+//       (VORTA.EMPRESAS_PERMITIDAS), else 0
 //   VORTA.SO_NUMERO(text) -> its digits
 //   VORTA_VEN.CODIGO_NATUREZA / DESCRICAO_NATUREZA(nota) -> the note's nature of operation
 //   VORTA_VEN.CONCATENA_ROMANEIO(pesagem) -> the weighing's romaneio numbers

@@ -26,3 +26,17 @@ CREATE TABLE VORTA_COOP.COMPOSICAO_RECEBIMENTO (
   PRECO                          NUMBER
 );
 CREATE INDEX VORTA_COOP.IX_COMPOSICAO_RECEBIMENTO_ITEM ON VORTA_COOP.COMPOSICAO_RECEBIMENTO (ID_ITEM_RECEBIMENTO);
+
+-- A member's rural property: the address printed on the notes of its
+-- deliveries.
+CREATE TABLE VORTA_COOP.PROPRIEDADE_RURAL (
+  ID_PROPRIEDADE_RURAL           NUMBER NOT NULL PRIMARY KEY,
+  ENDERECO                       VARCHAR2(100),
+  BAIRRO                         VARCHAR2(60),
+  CIDADE                         VARCHAR2(60),
+  CEP                            VARCHAR2(9),
+  UF                             CHAR(2),
+  CNPJ                           VARCHAR2(18),
+  INSCRICAO_ESTADUAL             VARCHAR2(20),
+  INSCRICAO_PRODUTOR             VARCHAR2(20)
+);

@@ -157,6 +157,8 @@ CREATE TABLE VORTA_FIN.TITULO_RECEBER (
   OBSERVACAO                     VARCHAR2(4000),
   CODIGO_EMPRESA_LOCAL           NUMBER,
   DATA_LIQUIDACAO                DATE,
+  -- The title is settled (written off) from this day on; open titles have none.
+  DATA_BAIXA                     DATE,
   -- A title in an index (a foreign currency) is worth VALOR times the
   -- index's value of the day.
   CODIGO_INDICE                  NUMBER
@@ -238,7 +240,7 @@ CREATE TABLE VORTA_FIN.CHEQUE_PRE (
   CODIGO_CLIENTE                 NUMBER,
   DATA_VENCIMENTO                DATE,
   VALOR                          NUMBER,
-  DATA_LIQUIDACAO                DATE
+  DATA_BAIXA                     DATE
 );
 CREATE INDEX VORTA_FIN.IX_CHEQUE_PRE_CODIGO_EMPRESA ON VORTA_FIN.CHEQUE_PRE (CODIGO_EMPRESA);
 CREATE INDEX VORTA_FIN.IX_CHEQUE_PRE_CODIGO_CLIENTE ON VORTA_FIN.CHEQUE_PRE (CODIGO_CLIENTE);
@@ -286,6 +288,13 @@ CREATE TABLE VORTA_FIN.VALOR_INDICE (
   VALOR                          NUMBER
 );
 CREATE INDEX VORTA_FIN.IX_VALOR_INDICE_CODIGO_INDICE ON VORTA_FIN.VALOR_INDICE (CODIGO_INDICE);
+
+-- The sales regions clients and orders belong to.
+CREATE TABLE VORTA_FIN.REGIAO_VENDA (
+  SEQUENCIAL_REGIAO_VENDA        NUMBER NOT NULL PRIMARY KEY,
+  NOME                           VARCHAR2(100),
+  SEQUENCIAL_SETOR_VENDA         NUMBER
+);
 
 -- The sales regions whose orders a user sees when not allowed to see all.
 CREATE TABLE VORTA_FIN.REGIAO_USUARIO (

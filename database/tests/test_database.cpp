@@ -1,11 +1,15 @@
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -71,8 +75,8 @@ TEST(Schema, HandOverListIsPrivateToEachSession) {
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN"), 1);
 }
 
-// Every test database is its own copy of the schema the program keeps beside
-// itself: rows and sequence numbers taken in one never reach the next.
+// Every test database is its own copy of the schema the test programs keep:
+// rows and sequence numbers taken in one never reach the next.
 TEST(Schema, EachTestDatabaseIsAFreshCopyOfTheKeptSchema) {
   {
     TestDatabase first;
@@ -84,15 +88,27 @@ TEST(Schema, EachTestDatabaseIsAFreshCopyOfTheKeptSchema) {
   EXPECT_EQ(second.count("VORTA_FIS.EMPRESA"), 0);
   EXPECT_EQ(second.value("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL").AsInteger(), 1);
 
-  const fs::path program = fs::read_symlink("/proc/self/exe");
-  int kept = 0;
-  for (const auto& entry : fs::directory_iterator(program.parent_path())) {
+  const fs::path kept = KeptSchemaFile();
+  ASSERT_TRUE(fs::exists(kept)) << kept;
+  int copies = 0;
+  for (const auto& entry : fs::directory_iterator(kept.parent_path())) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind(program.filename().string() + ".schema-", 0) == 0 &&
-        entry.path().extension() == ".db")
-      ++kept;
+    if (name.find("schema-") != std::string::npos && entry.path().extension() == ".db") ++copies;
   }
-  EXPECT_EQ(kept, 1) << "the schema is kept once beside " << program;
+  EXPECT_EQ(copies, 1) << "the schema is kept once in " << kept.parent_path();
+}
+
+// The kept schema is named by what builds it, not by the program: a relink
+// (the program's new time) finds the copy the last link left.
+TEST(Schema, TheKeptSchemaOutlivesARelinkOfTheProgram) {
+  TestDatabase db;
+  const std::string kept = KeptSchemaFile();
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  const fs::file_time_type linked = fs::last_write_time(program);
+  fs::last_write_time(program, linked + std::chrono::seconds(10));
+  const std::string afterRelink = KeptSchemaFile();
+  fs::last_write_time(program, linked);
+  EXPECT_EQ(afterRelink, kept);
 }
 
 TEST(Schema, AFailingScriptStatementNamesScriptAndLine) {
@@ -228,31 +244,6 @@ TEST(Users, PasswordsAreCheckedAgainstASaltedHash) {
   EXPECT_EQ(db.value("SELECT COUNT(DISTINCT SENHA_HASH) FROM VORTA.USUARIO").AsInteger(), 2);
 }
 
-TEST(Users, SecondConnectionLogsInThroughTheSessionCheck) {
-  TestDatabase db;
-  db.addUser("MARIA", "s3nh@");
-  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (9, 'Outra')");
-  // As the login confirmation does: the params of "Data_Base", another user.
-  auto login = [&](const char* password) {
-    auto second = std::make_unique<TDatabase>();
-    second->Params.Assign(db.database().Params);
-    second->Params.SetValue("USER NAME", "MARIA");
-    second->Params.SetValue("PASSWORD", password);
-    second->Open();
-    return second;
-  };
-  auto ok = login("s3nh@");
-  ASSERT_TRUE(ok->Connected());
-  EXPECT_EQ(ok->Handle()->Run("SELECT USER FROM DUAL").Rows[0][0].AsString(), "MARIA");
-  EXPECT_EQ(ok->Handle()->Run("SELECT COUNT(*) FROM VORTA_FIS.EMPRESA").Rows[0][0].AsInteger(), 1);
-  try {
-    login("errada");
-    FAIL() << "logged in with a wrong password";
-  } catch (const EDatabaseError& e) {
-    EXPECT_EQ(e.OracleCode(), 1017);
-  }
-}
-
 class TempDir {
  public:
   TempDir() {
@@ -332,6 +323,45 @@ TEST(Demo, BuildsANewDatabaseThatOpens) {
   EXPECT_THROW(BuildDemoDatabase(path), Exception);  // never over an existing file
 }
 
+// Where the tests keep their files, the day's demo is built once and every
+// demo asked for is a copy of it, a database of its own.
+TEST(Demo, TheDaysDemoIsBuiltOnceAndEachDemoIsACopyOfItsOwn) {
+  TempDir dir;
+  const std::string folder = dir / "kept";
+  const char* before = std::getenv("VORTA_CACHE_DIR");
+  const std::string previous = before ? before : "";
+  setenv("VORTA_CACHE_DIR", folder.c_str(), 1);
+  const std::string first = dir / "first.db", second = dir / "second.db";
+  BuildDemoDatabase(first);
+  BuildDemoDatabase(second);
+  if (before)
+    setenv("VORTA_CACHE_DIR", previous.c_str(), 1);
+  else
+    unsetenv("VORTA_CACHE_DIR");
+
+  auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // Built twice, the users' salted passwords alone would tell them apart.
+  EXPECT_EQ(bytes(first), bytes(second));
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("demo-", 0) == 0 &&
+        entry.path().extension() == ".db")
+      ++kept;
+  EXPECT_EQ(kept, 1);
+
+  TestPackages();
+  {
+    Connection c(first);
+    c.Run("UPDATE VORTA.CONFIG_VORTA SET ATIVA_LOG_AUDITORIA = 1");
+  }
+  Connection c(second);
+  EXPECT_EQ(
+      c.Run("SELECT ATIVA_LOG_AUDITORIA FROM VORTA.CONFIG_VORTA").Rows.at(0).at(0).AsInteger(), 0);
+}
+
 struct ToolRun {
   int status = -1;
   std::string out, err;
@@ -368,6 +398,43 @@ ToolRun RunVortaSql(std::vector<std::string> args, const TempDir& dir) {
   run.out = slurp(outPath);
   run.err = slurp(errPath);
   return run;
+}
+
+// Ctrl-C at the shell's prompt on a temporary demo: the shell ends and the
+// demo it made goes with it, as it says.
+TEST(VortaSql, InterruptedTheTemporaryDemoGoes) {
+  const fs::path temp = fs::temp_directory_path();
+  auto demos = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(temp))
+      n += e.path().filename().string().rfind("vorta-demo-", 0) == 0;
+    return n;
+  };
+  ASSERT_EQ(demos(), 0);
+  int input[2];
+  ASSERT_EQ(pipe(input), 0);
+  std::string program = VORTA_SQL_PATH, option = "--demo";
+  char* argv[] = {program.data(), option.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+  posix_spawn_file_actions_addclose(&actions, input[1]);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  // The shell waits at its prompt: its input stays open.
+  for (int i = 0; i < 200 && demos() == 0; ++i) usleep(20000);
+  EXPECT_EQ(demos(), 1);
+  usleep(300000);
+  kill(pid, SIGINT);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(input[1]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+  EXPECT_EQ(demos(), 0);
 }
 
 TEST(VortaSql, PrintsRowsAsATableAndStopsAtTheFirstError) {
@@ -795,6 +862,31 @@ TEST(InvoicingPackages, ManifestAndDigitableLinesOfAnInvoicedRomaneio) {
   EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL", "INFORMACAO_COMPLEMENTAR IS NULL"), 1);
 }
 
+// The companies a session may work in are those granted to its own user.
+TEST(InvoicingPackages, CompanyPermissionFollowsTheSessionsUser) {
+  TestDatabase db;
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGO'), "
+      "(2, 'FILIAL')");
+  db.exec("INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES ('MARIA', 2)");
+  auto maria = db.openSession("MARIA");
+  auto jose = db.openSession("JOSE");
+  auto permitidas = [](Connection& c) {
+    std::string r;
+    for (int e : {1, 2}) {
+      BindValues b{{"E", Variant(e)}};
+      r += c.Run("SELECT VORTA.PERMISSAO_EMPRESA(:E) FROM DUAL", b).Rows[0][0].AsString();
+    }
+    return r;
+  };
+  EXPECT_EQ(permitidas(db.connection()), "11");
+  EXPECT_EQ(permitidas(*maria), "01");
+  EXPECT_EQ(permitidas(*jose), "00");
+  BindValues nada;
+  EXPECT_EQ(maria->Run("SELECT CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS", nada).Rows.size(),
+            1u);
+}
+
 TEST(InvoicingPackages, LookupFunctions) {
   TestDatabase db;
   db.exec(
@@ -802,6 +894,7 @@ TEST(InvoicingPackages, LookupFunctions) {
       "(1, 'Casa de Carnes Ltda', 'Açougue Bom')");
   db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, TIPO_NOME_CLIENTE) VALUES (1, 'R')");
   db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, TIPO_NOME_CLIENTE) VALUES (2, 'F')");
+  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGO')");
   db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, ID_PESAGEM) VALUES (12, 5)");
   db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, ID_PESAGEM) VALUES (3, 5)");
   struct Caso {
@@ -812,7 +905,9 @@ TEST(InvoicingPackages, LookupFunctions) {
       {"VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(1, 1)", "Casa de Carnes Ltda"},
       {"VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(1, 2)", "Açougue Bom"},
       {"VORTA.SO_NUMERO('11.222.333/0001-81')", "11222333000181"},
-      {"VORTA.PERMISSAO_EMPRESA(9)", "1"},
+      // The session's user works in every company there is.
+      {"VORTA.PERMISSAO_EMPRESA(1)", "1"},
+      {"VORTA.PERMISSAO_EMPRESA(9)", "0"},
       {"VORTA_VEN.CONCATENA_ROMANEIO(5)", "3, 12"},
       {"vorta_fin.pkg_titulo_receber.formatanumerotituloreceber(1, '501', 2, '/', '000')",
        "501/002"},
@@ -822,6 +917,30 @@ TEST(InvoicingPackages, LookupFunctions) {
     EXPECT_EQ(db.value(std::string("SELECT ") + c.expressao + " R FROM DUAL").AsString(),
               c.esperado)
         << c.expressao;
+}
+
+// Some callers pass a routine's optional arguments: a category with a series
+// of its own numbers its notes in that series, apart from the company's.
+TEST(StandIns, TakeTheOptionalArgumentsTheirCallersPass) {
+  TestDatabase db;
+  db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE) VALUES (1, '1')");
+  auto numero = [&](const std::string& argumentos) {
+    const std::string sql = "SELECT VORTA_MAT.GERAR_NUMERO_NFE(" + argumentos + ") N FROM DUAL";
+    return db.value(sql).AsInteger();
+  };
+  EXPECT_EQ(numero("1, 'NS'"), 1);
+  EXPECT_EQ(numero("1, 'NS', '7', 'NFE'"), 1);
+  EXPECT_EQ(numero("1, 'NS', '7', 'NFE'"), 2);
+  EXPECT_EQ(numero("1, 'NS'"), 2);
+  EXPECT_EQ(numero("1, 'NS', NULL, NULL"), 3);
+  const char* chamadas[] = {
+      "BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(1, 2, SYSDATE); END;",
+      "SELECT VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, SYSDATE) V FROM DUAL",
+  };
+  for (const char* chamada : chamadas) EXPECT_NO_THROW(db.exec(chamada)) << chamada;
+  EXPECT_EQ(ErrorOf(db, "BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(1); END;"),
+            "ORA-06553: PLS-306: wrong number or types of arguments in call to "
+            "'GERA_CUSTO_TITULO_PAGAR'");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "edocs/dialogs/U_Inutilizacao_eDoc.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "platform/core/Format.h"
 #include "platform/ui/DBGrids.h"
 

@@ -2,6 +2,7 @@
 
 #include "edocs/console/U_eDoc.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"

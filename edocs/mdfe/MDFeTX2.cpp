@@ -4,8 +4,12 @@
 #include "edocs/nfe/NFeTX2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Variant.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
 
@@ -33,7 +37,7 @@ SELECT '3.00' versao_2,
        LPAD(M.ID_MDFE, 8, '0') cMDF_11,
        M.CHAVE_ACESSO_DIGITO cDV_12,
        M.MODALIDADE_TRANSPORTE modal_13,
-       TO_CHAR(M.DATA_EMISSAO, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' dhEmi_14,
+       TO_CHAR(M.DATA_EMISSAO, 'YYYY-MM-DD"T"HH24:MI:SS') || NVL(UF.FUSO_HORARIO, '-03:00') dhEmi_14,
        M.FORMA_EMISSAO tpEmis_15,
        M.PROCESSO_EMISSAO procEmi_16,
        M.PROCESSO_EMISSAO_VERSAO verProc_17,
@@ -70,7 +74,7 @@ SELECT '3.00' versao_2,
        VORTA.SO_NUMERO(M.CEP_INICIAL) CEP_204,
        VORTA.SO_NUMERO(M.CEP_FINAL) CEP_207,
        P.CNPJ_RESP_TECNICO CNPJ_179,
-       P.CONTATO_RESP_TECNICO XCONTATO_180,
+       P.NOME_RESP_TECNICO XCONTATO_180,
        P.EMAIL_RESP_TECNICO EMAIL_181,
        P.FONE_RESP_TECNICO FONE_182,
        CASE WHEN P.ENVIA_HASH_RESP_TECNICO = 1 THEN P.ID_CSRT_RESP_TECNICO END idCSRT_183,

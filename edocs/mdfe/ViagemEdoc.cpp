@@ -3,7 +3,9 @@
 #include "edocs/console/U_eDoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/TelaIndisponivel.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

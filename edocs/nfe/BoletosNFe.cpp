@@ -7,11 +7,16 @@
 #include "edocs/console/U_eDoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/TelaIndisponivel.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Variant.h"
+#include "platform/ui/Controls.h"
 
 namespace vorta {
 

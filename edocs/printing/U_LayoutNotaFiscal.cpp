@@ -1,7 +1,7 @@
 #include "edocs/printing/U_LayoutNotaFiscal.h"
 
 #include "edocs/printing/U_LayoutNotaFiscalDetalhe.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
 #include "platform/db/Query.h"
 #include "platform/report/Page.h"
 #include "platform/report/Printer.h"

@@ -1,11 +1,13 @@
 #include "edocs/tests/EdocsTest.h"
 
-#include "frame/RotinasBD.h"
+#include "edocs/console/U_eDoc.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 
@@ -39,7 +41,7 @@ EdocsTest::EdocsTest() {
           "'55.555.555/0001-55', '999.888', 'AV DO TRANSPORTE 1', 'UBERABA', 'MG')",
           "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
           "RAZAO_SOCIAL, CGC) VALUES (5, 101, 'TRANSPORTES RAPIDOS', '55.555.555/0001-55')",
-          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, CODIGO_BARRA) VALUES (90, "
+          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_BARRA) VALUES (90, "
           "'CARNE', '7891234567895')",
           "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
           "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, CLASSIFICACAO_FISCAL) VALUES (9, 9, "
@@ -72,6 +74,18 @@ EdocsTest::EdocsTest() {
 void EdocsTest::TearDown() {
   F_eDoc = nullptr;
   FrameTest::TearDown();
+}
+
+std::vector<int> EdocsTest::EmProcessamento(int numero, int pedidos) {
+  std::vector<int> notas = Fatura(numero, pedidos);
+  for (int id : notas) {
+    db.exec("BEGIN VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:ID, 1, NULL); END;",
+            {{"ID", Variant(id)}});
+    manager.DesfechoSefaz(Chave(id), edoc::ManagerEdocStandIn::Desfecho::Processando);
+  }
+  Romaneio(numero, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  for (int id : notas) EXPECT_EQ(Situacao(id), "P");
+  return notas;
 }
 
 std::vector<int> EdocsTest::Fatura(int numero, int pedidos) {
@@ -112,6 +126,11 @@ void EdocsTest::ParametroNFe(const std::string& coluna, const std::string& valor
 void EdocsTest::ParametroVendas(const std::string& coluna, const std::string& valor) {
   db.exec("UPDATE VORTA_VEN.PARAMETROS SET " + coluna + " = " + valor +
           " WHERE CODIGO_EMPRESA = 1");
+}
+
+void EdocsTest::FusoDaEmpresa(const char* doEstado) {
+  db.exec(std::string("UPDATE VORTA_MAT.ESTADO SET FUSO_HORARIO = ") + doEstado +
+          " WHERE UF = (SELECT UF FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)");
 }
 
 TF_eDoc& EdocsTest::Romaneio(int numero, const std::function<void(TF_eDoc&)>& pessoa) {

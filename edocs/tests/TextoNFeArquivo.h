@@ -13,7 +13,6 @@
 
 #include "edocs/nfe_text/U_NFe.h"
 #include "edocs/tests/EdocsTest.h"
-#include "frame/RotinasBD.h"
 
 namespace vorta {
 

@@ -1,9 +1,12 @@
 // Delivery receipts and the stub list of the console's selected notes.
 #include <regex>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/printing/U_eDoc_Impressao_Comprovantes.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "frame/tests/PlanCheck.h"
+#include "platform/report/Printer.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -11,7 +14,11 @@ namespace {
 
 class Comprovantes : public EdocsTest {
  protected:
-  Comprovantes() { db.exec("INSERT INTO VORTA.EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"); }
+  // The clerk works in company 1 only.
+  Comprovantes() {
+    db.exec("DELETE FROM VORTA.EMPRESA_USUARIO");
+    db.exec("INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES (USER, 1)");
+  }
 
   // Invoices a romaneio whose notes are authorised NF-e.
   std::vector<int> Autorizadas(int romaneio, int pedidos = 1) {

@@ -1,9 +1,10 @@
 // The console on a cattle purchase order: the documents of its settlements,
 // sent incoming note first, and kept from cancellation while the slaughter
 // they pay is reported in a closed statement.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/EdocsTest.h"
-#include "frame/RotinasBD.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {
@@ -40,7 +41,7 @@ class ConsoleOrdemCompra : public EdocsTest {
              "(3, 703)",
              "UPDATE VORTA_PEC.ACERTO SET SEQ_NOTA_SAIDA_DEVOLUCAO = (SELECT SEQUENCIAL_NOTA_SAIDA "
              "FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 103) WHERE ID_ACERTO = 1",
-             "INSERT INTO VORTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_ABATE) "
+             "INSERT INTO VORTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA) "
              "VALUES (9, 50, 45360)",
              "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (1, 9)",
          })

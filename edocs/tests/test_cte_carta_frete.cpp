@@ -1,6 +1,7 @@
 // The freight letter of a subcontracted trip CT-e, its reprints and CIOT
 // heading, the trip's fuel orders and the letters' incoming notes, read
 // back from the PDF the preview would print.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/cte/U_ReimpressaoCartaFrete.h"
 #include "edocs/tests/CTeTest.h"
@@ -94,7 +95,7 @@ TEST_F(CartaFrete, CartaNovaSaiComSaldoERegistraAEmissao) {
 // The driver's copy and the contract name the delivery place and keep room
 // for what is filled by hand.
 TEST_F(CartaFrete, CopiasDoMotoristaEDoContratoComEntregaEOQueSePreencheAMao) {
-  db.exec("UPDATE VORTA_FIS.CTE SET ID_RECEBEDOR = 100 WHERE ID_CTE = 7");
+  db.exec("UPDATE VORTA_FIS.CTE SET RECEBEDOR_ID_ENTIDADE = 100 WHERE ID_CTE = 7");
   auto textos = Previews([&](TF_eDoc& f) { CTe(f).imprimeCartaFrete(false); });
   ASSERT_EQ(textos.size(), 1u);
   const std::string& t = textos[0];

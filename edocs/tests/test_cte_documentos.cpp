@@ -2,7 +2,7 @@
 // documents - the service contract, the freight taker's declarations, the
 // freight letter and the trip's fuel orders - each read back from what it
 // produced.
-#include "edocs/cte/CTeTransmissao.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/U_eDocImpressaoDocumentos.h"
 #include "edocs/tests/CTeTest.h"
 #include "frame/tests/PlanCheck.h"
@@ -81,7 +81,7 @@ class DocumentosCTe : public CTeTest {
     // The taker follows its CT-e.
     Query(3, 2, "TOMADOR",
           "SELECT E.NOME TOMADOR FROM VORTA_FIS.CTE C, VORTA_VEN.ENTIDADE E WHERE C.ID_CTE = "
-          ":ID_CTE AND E.ID_ENTIDADE = C.ID_DESTINATARIO",
+          ":ID_CTE AND E.ID_ENTIDADE = C.DESTINATARIO_ID_ENTIDADE",
           2);
   }
   ~DocumentosCTe() override { Shell::SetRunner(nullptr); }

@@ -3,9 +3,9 @@
 // the batch header and the copy kept on the row.
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTX2.h"
 #include "edocs/tests/CTeTest.h"
-#include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {
@@ -119,6 +119,16 @@ TEST_F(CTeTX2Test, LayoutTresEmHomologacaoEscreveGruposEObservacoesDoVeiculo) {
   std::string guardado = ValorCTe(7, "ARQUIVO_TX2").AsString();
   EXPECT_EQ(guardado.rfind("incluirCTe\r\nversao_2=3.00\r\n", 0), 0u);
   EXPECT_NE(guardado.find("emaildestinatario=fiscal@boibom.com.br\r\n"), std::string::npos);
+}
+
+// The CT-e's time carries the offset of the issuer's state.
+TEST_F(CTeTX2Test, AHoraDeEmissaoLevaOFusoDoEstadoDaEmpresa) {
+  NovoCTe(7);
+  for (const Fuso& fuso : kFusos) {
+    SCOPED_TRACE(fuso.doEstado);
+    FusoDaEmpresa(fuso.doEstado);
+    EXPECT_TRUE(Tem(Monta(7), std::string("dhEmi_13=2024-03-15T10:00:00") + fuso.escrito));
+  }
 }
 
 TEST_F(CTeTX2Test, LayoutDoisEmProducaoEscreveVeiculoMotoristaSeguroEVale) {

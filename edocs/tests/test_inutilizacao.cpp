@@ -1,6 +1,8 @@
 // Voiding ranges of NF-e, NFS-e and CT-e numbers at the tax authority
 // through the document-manager stand-in: a range is stored only once the
 // authority voided it, with its protocol.
+#include "edocs/console/OperacoesEdoc.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_Inutilizacao_CTe.h"
 #include "edocs/dialogs/U_Inutilizacao_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
@@ -179,7 +181,8 @@ class InutilizacaoCTe : public InutilizacaoNFe {
         "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
         "RAZAO_SOCIAL, GERAR_CONHECIMENTO_TRANSPORTE) VALUES (30, 300, 'FRIGORIFICO MODELO', 1), "
         "(31, 310, 'RODOCARNE', 1)");
-    db.exec("INSERT INTO VORTA.EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)");
+    db.exec("DELETE FROM VORTA.EMPRESA_USUARIO");
+    db.exec("INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES (USER, 1)");
     manager.AceitaConta({"44555666000177", "1", "edoc", kSenha});
   }
   void TearDown() override {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
@@ -94,7 +95,7 @@ TEST_F(CancelamentoNFe, ARefusalUndoesTheDatabaseSideAndLeavesTheNoteInProcessin
                                  "Rejeição: Prazo de Cancelamento Superior ao Previsto");
       Cancela(numero);
     } else {
-      db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_LIQUIDACAO = 45366");
+      db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_BAIXA = 45366");
       std::vector<std::string> log;
       Cancela(numero, &log, true);
       ASSERT_FALSE(log.empty());

@@ -1,6 +1,6 @@
 // "Documentos" of the console: which documents of the selected notes are
 // printed, in which order, and where the receivables' screens take over.
-#include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/U_Preview.h"
 #include "platform/report/Banded.h"
@@ -161,7 +161,7 @@ TEST_F(DocumentosNFe, SettledTitlesAreNotReprintedHere) {
   EXPECT_NE(erros[0].Shown.find("Tela não disponível nesta versão: TF_eDocImpressaoBoleto"),
             std::string::npos);
 
-  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_LIQUIDACAO = DATA_EMISSAO");
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_BAIXA = DATA_EMISSAO");
   Romaneio(1, [&](TF_eDoc& f) {
     ui.expectDlg(
         mtWarning,

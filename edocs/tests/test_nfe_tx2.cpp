@@ -1,9 +1,13 @@
 // An NF-e written as the document manager's TX2 text.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTX2.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasBD.h"
 #include "frame/tests/PlanCheck.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
 
@@ -90,7 +94,7 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
   ParametroNFe("ID_CSRT_RESP_TECNICO", "'01'");
   ParametroNFe("CSRT_RESP_TECNICO", "'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO'");
   ParametroNFe("CNPJ_RESP_TECNICO", "'99888777000166'");
-  ParametroNFe("CONTATO_RESP_TECNICO", "'Suporte Vorta'");
+  ParametroNFe("NOME_RESP_TECNICO", "'Suporte Vorta'");
   db.exec(
       "INSERT INTO VORTA_NFE.VIGENCIA_NOTA_TECNICA (CODIGO, VERSAO, MODELO, AMBIENTE, "
       "DATA_VIGENCIA) VALUES ('2020.005', '1.20', '55', 'P', 44348)");
@@ -434,7 +438,7 @@ TEST_F(TextoNFe, AnImportedItemCarriesItsDeclaration) {
       "ID_NOTA_FISCAL) VALUES (70, 1, :N)",
       {{"N", nota}});
   db.exec(
-      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) "
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) "
       "VALUES (900, 'FACA DE DESOSSA', 'UN')");
   db.exec(
       "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
@@ -1151,6 +1155,18 @@ TEST_F(TextoNFe, TheLayoutVersionChoosesHowTheDatesAreWritten) {
     SCOPED_TRACE(caso.versao);
     ParametroNFe("VERSAO_XML", caso.versao);
     EXPECT_EQ(datas(), caso.linhas);
+  }
+}
+
+// The note's times carry the offset of the company's state.
+TEST_F(TextoNFe, TheTimesCarryTheZoneOfTheCompanysState) {
+  std::vector<int> notas = Fatura(1);
+  for (const Fuso& fuso : kFusos) {
+    SCOPED_TRACE(fuso.doEstado);
+    FusoDaEmpresa(fuso.doEstado);
+    EXPECT_EQ(
+        Campos(Texto(notas[0]), {"dhEmi_B09"}),
+        (std::vector<std::string>{std::string("dhEmi_B09=2024-03-15T00:00:00") + fuso.escrito}));
   }
 }
 

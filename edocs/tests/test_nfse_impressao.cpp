@@ -5,15 +5,17 @@
 
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/NFSeTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/U_Preview.h"
 #include "platform/office/PdfMerge.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

@@ -1,8 +1,9 @@
 // The console's small routines that the document kinds share: lookups of
 // one question, the communication panel, the authority's stoppages, the
 // manager's settings and technical-note dates.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 
 namespace vorta {
 
@@ -30,7 +31,7 @@ TEST_F(Suporte, LookupsAnswerForTheirNoteOrNothing) {
   EXPECT_TRUE(f.titulosReceberBaixados());
   InsereClausulaIn(9, db.value("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA"));
   EXPECT_FALSE(f.titulosReceberBaixados());
-  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_LIQUIDACAO = 45366");
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_BAIXA = 45366");
   EXPECT_TRUE(f.titulosReceberBaixados());
   // MDF-e company and model; "58" when the model is not recorded.
   db.exec("INSERT INTO VORTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA) VALUES (7, 1)");

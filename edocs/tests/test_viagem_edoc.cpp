@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <mutex>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/mdfe/ViagemEdoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
 #include "edocs/tests/ServidorSoapTeste.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/net/Http.h"
 

@@ -8,16 +8,20 @@
 //   clock    the run-time's clock (Now), standing still at `kInicio` until moved;
 //   sysdate  what SYSDATE answers on the database, also `kInicio` at first;
 //   DataModule_Library, with Database1 ("Data_Base") attached to db's
-//            connection and holding its parameters, as DBSync leaves it (the
-//            test database's own TDatabase gives the name up, so every query
-//            on "Data_Base" runs through Database1);
+//            connection and holding its parameters, left by DBSync's own
+//            steps from the session rows a host writes (the test database's
+//            own TDatabase gives the name up, so every query on "Data_Base"
+//            runs through Database1), the session's login check judging
+//            typed users against db's user store as in production;
 //   F_Erro   installed as Application.OnException, as DBSync does.
 //
 // The error dialog is answered by the fixture: each showing is recorded
 // (shown text and raw text) and closed with OK, after `onError` when a test
 // sets it (to use the popup menu, say). A test takes the recorded errors
 // with takeErrors(); any left over fail the test, as does a dialog left
-// unscripted. Print jobs go to a recording printer (RecordedPrintJobs()).
+// unscripted. Print jobs go to a recording printer (RecordedPrintJobs() of
+// FrameTestPrint.h). A case that reads the data module or the error dialog
+// includes their units itself.
 //
 // At the end the fixture frees every component the application owns (the
 // forms a test created through the application, F_Erro and the data
@@ -37,9 +41,7 @@
 #include <vector>
 
 #include "database/TestDatabase.h"
-#include "frame/U_Datamodule_Library.h"
-#include "frame/U_Erro.h"
-#include "frame/tests/FrameTestPrint.h"
+#include "frame/tests/FaultInjection.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Database.h"
@@ -48,6 +50,8 @@
 #include "platform/ui/ScriptedInteraction.h"
 
 namespace vorta {
+
+class TF_Erro;
 
 // One showing of the error dialog.
 struct ShownError {
@@ -60,52 +64,11 @@ class FrameTest : public ::testing::Test {
   // 15/03/2024 10:00:00.
   static constexpr double kInicio = 45366.0 + 10.0 / 24.0;
 
-  FrameTest() : db(Options()) {
-    SetClock(&clock);
-    StartPrintRecorder();
-    DataModule_Library = make<TDataModule_Library>(&Application(), "DataModule_Library");
-    F_Erro = make<TF_Erro>(&Application(), "F_Erro");
-
-    db.database().SetDatabaseName("");
-    TDatabase& database1 = *DataModule_Library->Database1;
-    database1.Close();
-    database1.Params = db.database().Params;
-    database1.SetHandle(&db.connection());
-
-    Application().OnException = [](TObject* sender, const std::exception& e) {
-      if (F_Erro) F_Erro->Translate(sender, e);
-    };
-    ui.onModal<TF_Erro>(
-        [this](TF_Erro& dialog) {
-          errors_.push_back({dialog.Memo1->Text(), dialog.sMensagemTecnica});
-          if (onError) onError(dialog);
-          if (dialog.Modal() && dialog.ModalResult() == mrNone) dialog.SpeedButton1->userClick();
-        },
-        true);
-  }
-
-  ~FrameTest() override {
-    StopPrintRecorder();
-    SetClock(nullptr);
-  }
-
-  void TearDown() override {
-    Application().OnException = nullptr;
-    Application().ProcessMessages();
-    Application().DestroyComponents();
-    DataModule_Library = nullptr;
-    F_Erro = nullptr;
-    Clipboard().Clear();
-    Screen().Cursor = crDefault;
-    siLangDispatcher().SetActiveLanguage(1);
-    try {
-      ui.verifyAllConsumed();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << e.what();
-    }
-    for (const ShownError& e : errors_)
-      ADD_FAILURE() << "error dialog not checked by the test: " << e.Shown << " [" << e.Raw << "]";
-  }
+  // `usuario`: whom USER answers on the session (the schema's owner by
+  // default, whose work the audit does not record).
+  explicit FrameTest(const std::string& usuario = "VORTA");
+  ~FrameTest() override;
+  void TearDown() override;
 
   // The errors the dialog showed since the last call, oldest first.
   std::vector<ShownError> takeErrors() {
@@ -113,6 +76,19 @@ class FrameTest : public ::testing::Test {
     taken.swap(errors_);
     return taken;
   }
+
+  // The save run again under a database fault at each of its statements,
+  // and killed at `points` of them on a file (see FaultInjection.h); each
+  // run starts from the rows and screens as the test leaves them here.
+  FaultCoverage ExpectWholeOrNothing(const FaultedSave& save) {
+    return CheckWholeOrNothing(Harness(), save);
+  }
+  FaultCoverage ExpectCrashConsistent(const FaultedSave& save, int points) {
+    return CheckCrashConsistent(Harness(), save, points);
+  }
+  // Carries the test's rows over to a database file in WAL mode, on which
+  // the test goes on (before any screen opens).
+  void DatabaseInFile(const std::string& path);
 
   ManualClock clock{kInicio};
   double sysdate = kInicio;
@@ -122,12 +98,10 @@ class FrameTest : public ::testing::Test {
   std::function<void(TF_Erro&)> onError;
 
  private:
-  TestDatabaseOptions Options() {
-    TestDatabaseOptions options;
-    options.Sysdate = [this] { return sysdate; };
-    return options;
-  }
+  FaultHarness Harness();
+  TestDatabaseOptions Options(const std::string& usuario);
   std::vector<ShownError> errors_;
+  size_t logged_ = 0;
 };
 
 }  // namespace vorta

@@ -4,7 +4,18 @@
 #include <functional>
 
 #include "database/TestDatabase.h"
+#include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasDireitos.h"
+#include "frame/RotinasMarcas.h"
+#include "frame/RotinasMensagemErro.h"
+#include "frame/RotinasPreferencias.h"
+#include "frame/RotinasReplicacao.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoSQL.h"
+#include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"

@@ -1,7 +1,6 @@
 // The average unit cost of a saved note's items, computed by the item form
 // of the incoming screens once the note is committed.
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/GravacaoNotaXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"

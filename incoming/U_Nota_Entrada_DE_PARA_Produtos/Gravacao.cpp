@@ -7,6 +7,9 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/DocumentosRelacionadosXML.h"
 #include "incoming/GravacaoItensXML.h"
@@ -65,7 +68,7 @@ constexpr const char* kSqlInsereMaterialFornecedor = R"sql(
 INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR
   (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO,
    CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)
-SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, M.DESCRICAO, M.UNIDADE,
+SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE,
        :CODIGO_MATERIAL_FORNECEDOR
   FROM VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
@@ -530,7 +533,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte(const ItemAgrupado& it
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GravaTitulos() {
   GravaTitulosNotaXML(*RxMTitulos, CodigoEmpresa, SequencialNotaGravada, NumeroNota,
-                      StrToDate(edt_Data->Text()), [](const std::string& mensagem) {
+                      StrToDate(edt_Data->Text()), EmpresaLocalXML::DoUsuario,
+                      [](const std::string& mensagem) {
                         MessageDlg(mensagem, mtError, {mbOK});
                         Abort();
                       });

@@ -3,6 +3,7 @@
 // the grid's checks of what the clerk changes.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNumeros.h"
 #include "incoming/MapeamentoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -16,7 +17,7 @@ namespace {
 // The supplier is the one the note is written for, not any register entry
 // that shares the issuer's CNPJ.
 constexpr const char* kSqlMaterialFornecedor = R"sql(
-SELECT MF.CODIGO_MATERIAL, M.DESCRICAO NOME
+SELECT MF.CODIGO_MATERIAL, M.NOME
   FROM VORTA_MAT.MATERIAL_FORNECEDOR MF, VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
    AND MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
@@ -31,8 +32,8 @@ SELECT CODIGO_ST_PIS_COFINS_PARA FROM VORTA_MAT.DEPARA_ST_PIS_COFINS
 )sql";
 
 constexpr const char* kSqlMaterialAtivo = R"sql(
-SELECT DESCRICAO NOME, UNIDADE CODIGO_UNIDADE_MEDIDA
-  FROM VORTA_MAT.MATERIAL
+SELECT NOME, CODIGO_UNIDADE_MEDIDA
+  FROM VORTA_MAT.V_MATERIAL
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND SITUACAO = 'D'
 )sql";
 
@@ -55,7 +56,7 @@ SELECT NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,
 )sql";
 
 constexpr const char* kSqlFatorConversao = R"sql(
-SELECT FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE
+SELECT FATOR_CONVERSAO FATOR FROM VORTA_MAT.V_CONVERSAO_UNIDADE
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
 )sql";
 

@@ -21,9 +21,9 @@ SELECT C.DESCRICAO
   FROM VORTA_FIS.CONTA_CONTABIL C
  WHERE C.CONTA = :CONTA
    AND (C.CODIGO_EMPRESA = :EMPRESA
-        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA
                                   FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :EMPRESA))
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
 )sql";
 
 constexpr const char* kSqlObjetoCusto = R"sql(

@@ -4,13 +4,13 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasNegocio.h"
+#include "frame/RotinasSequencia.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/DocumentosRelacionadosXML.h"
 #include "incoming/GravacaoNotaXML.h"
-#include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
+#include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
@@ -172,6 +172,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaNota(std::vector<Linha>& lin
   SequenceNotaEntradaImportacao = sequencialNota_;
   GravaCabecalho();
   Gravacao::GravaItens(*this, linhas, vTipoDocumento == "CTe");
+  // The items' tax lines are written with them, so that no screen finds
+  // the new note's items without their lines.
+  RegeraTributacaoNotaEntrada(Variant(sequencialNota_));
   GravaDistribuicao();
   GravaOrdensCompra();
   GravaTitulos();
@@ -201,8 +204,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDistribuicao() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaTitulos() {
+  // This layout generation falls back on the company's payables parameter
+  // for the local company when the user has none of his own.
   GravaTitulosNotaXML(*RxMTitulos, CodigoEmpresa, sequencialNota_, NumeroNota,
-                      StrToDate(edt_Data->Text()),
+                      StrToDate(edt_Data->Text()), EmpresaLocalXML::DoUsuarioOuParametros,
                       [this](const std::string& mensagem) { Recusa(mensagem); });
 }
 

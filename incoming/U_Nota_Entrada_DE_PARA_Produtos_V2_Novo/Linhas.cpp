@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "incoming/DanfeImportacaoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -19,7 +20,7 @@ namespace vorta {
 namespace {
 
 constexpr const char* kSqlMaterialAtivo = R"sql(
-SELECT CODIGO_MATERIAL FROM VORTA_MAT.MATERIAL
+SELECT CODIGO_MATERIAL FROM VORTA_MAT.V_MATERIAL
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
    AND SITUACAO = 'D'
 )sql";
@@ -44,7 +45,7 @@ SELECT COUNT(*)
 )sql";
 
 constexpr const char* kSqlFator = R"sql(
-SELECT FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE
+SELECT FATOR_CONVERSAO FATOR FROM VORTA_MAT.V_CONVERSAO_UNIDADE
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
    AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
 )sql";

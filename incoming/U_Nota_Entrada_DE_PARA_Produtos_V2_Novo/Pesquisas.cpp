@@ -4,6 +4,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -20,7 +21,7 @@ constexpr int kChaveContaRateio = 97;
 // The listed orders' materials first (key 0), then every active one.
 constexpr const char* kSqlMateriaisDasOrdens = R"sql(
 SELECT * FROM (
-  SELECT M.CODIGO_MATERIAL "Código", M.DESCRICAO "Descrição",
+  SELECT M.CODIGO_MATERIAL "Código", M.NOME "Descrição",
          SUBSTR(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA, 1, 15) "Ordem Compra"
     FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.MATERIAL M
    WHERE C.CHAVE = 0
@@ -29,8 +30,8 @@ SELECT * FROM (
      AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
      AND M.SITUACAO = 'D'
   UNION ALL
-  SELECT M.CODIGO_MATERIAL, M.DESCRICAO, NULL
-    FROM VORTA_MAT.MATERIAL M
+  SELECT M.CODIGO_MATERIAL, M.NOME, NULL
+    FROM VORTA_MAT.V_MATERIAL M
    WHERE M.SITUACAO = 'D')
  ORDER BY CASE WHEN "Ordem Compra" IS NULL THEN 1 ELSE 0 END, "Ordem Compra", "Código"
 )sql";

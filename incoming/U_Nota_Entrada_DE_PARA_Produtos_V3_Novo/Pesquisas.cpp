@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/core/Format.h"
@@ -48,8 +49,8 @@ SELECT CASE WHEN NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO) IS NOT NULL
 
 // The factor of one of the material's receiving units.
 constexpr const char* kSqlFatorUnidade = R"sql(
-SELECT FATOR
-  FROM VORTA_MAT.CONVERSAO_UNIDADE
+SELECT FATOR_CONVERSAO FATOR
+  FROM VORTA_MAT.V_CONVERSAO_UNIDADE
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
    AND UNIDADE_MEDIDA_CONVERSAO = UPPER(:UNIDADE)
 )sql";

@@ -10,6 +10,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasSequencia.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
@@ -123,13 +125,13 @@ SELECT B.ID_BEM, B.DATA_BAIXA
   FROM VORTA_FIS.BEM B
  WHERE B.CODIGO_BEM = :CODIGO_BEM
    AND (B.CODIGO_EMPRESA = :EMPRESA
-        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :EMPRESA)
         OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA_MATRIZ = :EMPRESA
-                                    OR F.CODIGO_EMPRESA_MATRIZ IN
-                                       (SELECT M.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL M
-                                         WHERE M.CODIGO_EMPRESA = :EMPRESA)))
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA = :EMPRESA
+                                    OR F.CODIGO_EMPRESA IN
+                                       (SELECT M.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL M
+                                         WHERE M.CODIGO_EMPRESA_FILIAL = :EMPRESA)))
  ORDER BY B.ID_BEM
 )sql";
 
@@ -488,7 +490,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton2Click(TObject*) {
                  mtConfirmation, mbYesNo) != mrYes)
     return;
   const double id = TextoParaValor(tabela, -1);
-  if (id < 0) Recusa("'" + tabela + "' is not a valid integer value", mtError, Edit2);
+  if (id < 0) Recusa("'" + tabela + "' não é um número inteiro válido", mtError, Edit2);
   ExecutaSQL(
       kSqlIncluiRateio,
       {{"P_ID_TABELA_RATEIO", Variant(id)},

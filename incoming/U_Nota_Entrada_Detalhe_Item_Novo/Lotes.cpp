@@ -7,9 +7,9 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
@@ -116,7 +116,7 @@ SELECT COUNT(*) QUANTIDADE
   FROM VORTA_VEN.PRODUTO P, VORTA_VEN.PRODUTO U, VORTA_MAT.MATERIAL M
  WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
    AND U.CODIGO_MATERIAL = M.CODIGO_MATERIAL
-   AND U.UNIDADE = M.UNIDADE
+   AND U.UNIDADE = M.CODIGO_UNIDADE_MEDIDA
    AND U.QUANTIDADE_CAIXA = 1
    AND M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
@@ -134,7 +134,7 @@ SELECT P.CODIGO_PRODUTO "Codigo", P.DESCRICAO "Descrição", U.DESCRICAO "Unidad
   FROM VORTA_VEN.PRODUTO P, VORTA_MAT.UNIDADE_MEDIDA U, VORTA_MAT.MATERIAL M
  WHERE U.CODIGO_UNIDADE_MEDIDA (+) = P.UNIDADE
    AND M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
-   AND P.UNIDADE <> M.UNIDADE
+   AND P.UNIDADE <> M.CODIGO_UNIDADE_MEDIDA
    AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL
    AND UPPER(P.DESCRICAO) LIKE :WORDSEARCH
 )sql";

@@ -2,10 +2,11 @@
 // titles, stored whole in the database. The note's own are added, described
 // again and removed in the attachment dialog; any listed file opens with the
 // desktop's program from the user's temporary folder.
-#include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -129,6 +130,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaAnexos() {
     c->Caption = titulo;
     c->Options.Editing = false;
   }
+  // The file name is a link: a click on it opens the stored file.
+  view_Anexos->GetColumnByFieldName("NOME_ARQUIVO")->Properties.OnButtonClick =
+      [this](TObject* s, int) { cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(s); };
   view_Anexos->OnDblClick = [this](TObject* s) { view_AnexosDblClick(s); };
 }
 

@@ -33,9 +33,9 @@ SELECT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Código"
                 WHERE C.CONTA = E.CODIGO_EMPENHO
                   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
                   AND (C.CODIGO_EMPRESA = :EMPRESA
-                       OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ
+                       OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA
                                                  FROM VORTA_FIS.FILIAL F
-                                                WHERE F.CODIGO_EMPRESA = :EMPRESA)))
+                                                WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)))
 )sql";
 
 constexpr const char* kSqlPesquisaObjeto = R"sql(

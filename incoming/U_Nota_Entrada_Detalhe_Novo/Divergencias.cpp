@@ -9,7 +9,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasSistema.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
@@ -110,12 +111,16 @@ SELECT OC.ID_NOTA_ENTRADA_OCORRENCIA, D.DESCRICAO DESCRICAO_DIVERGENCIA,
               OI.TIPO_DIVERGENCIA) DESCRICAO_TIPO_DIVERGENCIA,
        DECODE(OI.SITUACAO, 'N', 'Aguardando Aprovação', 'A', 'Aprovada', 'R', 'Reprovada',
               'Pendente') DESCRICAO_SITUACAO,
+       K.DESCRICAO DESCRICAO_OCORRENCIA_COMPRAS, K.NECESSITA_JUSTIFICATIVA,
+       K.NECESSITA_APROVACAO, K.OPERACAO, OI.JUSTIFICATIVA, OI.USUARIO_CRIACAO,
+       OI.DATA_CRIACAO, OI.USUARIO_APROVACAO, OI.DATA_APROVACAO,
        'Resolvida' SITUACAO_OCORRENCIA
   FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA D, VORTA_MAT.NOTA_ENTRADA_OCORR_ITEM OI,
-       VORTA_MAT.NOTA_ENTRADA_OCORRENCIA OC
+       VORTA_MAT.NOTA_ENTRADA_OCORRENCIA OC, VORTA_MAT.OCORRENCIAS_COMPRAS K
  WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND OI.ID_NOTA_ENTRADA_DIVERGENCIA = D.ID_NOTA_ENTRADA_DIVERGENCIA
    AND OC.ID_NOTA_ENTRADA_OCORRENCIA = OI.ID_NOTA_ENTRADA_OCORRENCIA
+   AND K.ID_OCORRENCIAS_COMPRAS (+) = OI.ID_OCORRENCIAS_COMPRAS
    AND OC.SITUACAO = 'R'
  ORDER BY OC.ID_NOTA_ENTRADA_OCORRENCIA
 )sql";
@@ -202,6 +207,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
   }
   view_ItensOcorencias = Grade(this, "grdItensOcorrencias", tbsDivergenciaResolvida,
                                DS_ItensOcorencias, nullptr, "view_ItensOcorencias");
+  Coluna(view_ItensOcorencias, "DESCRICAO_OCORRENCIA_COMPRAS", "Ocorrência");
+  Coluna(view_ItensOcorencias, "JUSTIFICATIVA", "Justificativa");
+  Coluna(view_ItensOcorencias, "USUARIO_CRIACAO", "Usuário");
+  Coluna(view_ItensOcorencias, "DATA_CRIACAO", "Data");
+  Coluna(view_ItensOcorencias, "USUARIO_APROVACAO", "Usuário");
+  Coluna(view_ItensOcorencias, "DATA_APROVACAO", "Data");
   Coluna(view_ItensOcorencias, "DESCRICAO_DIVERGENCIA", "Divergência");
   Coluna(view_ItensOcorencias, "DESCRICAO_TIPO_DIVERGENCIA", "Tipo");
   Coluna(view_ItensOcorencias, "DESCRICAO_SITUACAO", "Situação");

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/db/Fields.h"

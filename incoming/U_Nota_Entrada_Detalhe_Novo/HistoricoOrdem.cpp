@@ -1,6 +1,5 @@
 // "Histórico OC" of the items tab: the current item's material in the
 // note's purchase orders, and the other notes that received it.
-#include "frame/RotinasBD.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "platform/core/Format.h"
@@ -15,7 +14,7 @@ namespace {
 constexpr const char* kSqlItensOrdemCompra = R"sql(
 SELECT /*PRG #1754*/ IC.ANO_ORDEM_COMPRA, IC.NUMERO_ORDEM_COMPRA,
        IC.ANO_ORDEM_COMPRA || '/' || IC.NUMERO_ORDEM_COMPRA ANO_NUMERO_ORDEM_COMPRA,
-       IC.CODIGO_MATERIAL, IC.CODIGO_MATERIAL || ' - ' || M.DESCRICAO CODIGO_DESCRICAO_MATERIAL,
+       IC.CODIGO_MATERIAL, IC.CODIGO_MATERIAL || ' - ' || M.NOME CODIGO_DESCRICAO_MATERIAL,
        IC.QUANTIDADE, IC.QUANTIDADE_RECEBIDA,
        IC.QUANTIDADE - NVL(IC.QUANTIDADE_RECEBIDA, 0) QUANTIDADE_SALDO, IC.VALOR_UNITARIO,
        IC.FRETE, NVL(IC.VALOR_ICMS_ST, 0) + NVL(IC.VALOR_IPI, 0) VALOR_IMPOSTOS,

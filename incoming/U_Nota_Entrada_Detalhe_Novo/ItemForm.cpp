@@ -1,7 +1,6 @@
 // The items tab's "Adicionar" and "Modificar": the item form edits the
 // current row of Q_Item_Entrada and the tab shows the note's items again
 // afterwards.
-#include "frame/RotinasBD.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/db/Fields.h"

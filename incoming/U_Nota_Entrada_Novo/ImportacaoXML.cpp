@@ -6,6 +6,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasMarcas.h"
+#include "frame/RotinasSessao.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_ExportarXml.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"

@@ -4,6 +4,9 @@
 #include "frame/C_EntryGrid2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoSQL.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/core/Format.h"
@@ -50,7 +53,7 @@ SELECT /*PRG #1754*/ N.*,
        DECODE(B.ID_BOLETIM_OCORRENCIA_DEV, NULL, NULL,
               'Pedido: ' || B.SEQUENCIAL_PEDIDO || ' - ' ||
               DECODE(B.OPERACAO, 'I', 'Integral', 'Parcial')) DESC_BOLETIM,
-       MT.CODIGO CODIGO_MODALIDADE_TRANSPORTE, MT.DESCRICAO DESCRICAO_MODALIDADE_TRANSP,
+       MT.CODIGO_MODALIDADE_TRANSPORTE, MT.DESCRICAO_MODALIDADE_TRANSP,
        NVL(MT.UTILIZA_PLACA, 1) UTILIZA_PLACA,
        NVL(MD.CODIGO, MDC.CODIGO) CODIGO_MODELO_DOCUMENTO,
        MD.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,

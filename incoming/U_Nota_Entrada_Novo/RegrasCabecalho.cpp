@@ -14,6 +14,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasTexto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -93,8 +94,8 @@ SELECT COUNT(*) QTD
   FROM VORTA_VEN.RECEPCAO_PRODUTO R, VORTA_MAT.FORNECEDOR F
  WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
    AND R.ID_ENTIDADE = F.ID_ENTIDADE
-   AND R.NUMERO_NOTA = :NUMERO_NOTA
-   AND R.SERIE_NOTA = :SERIE_NOTA
+   AND R.NUMERO_NOTA_ENTRADA = :NUMERO_NOTA
+   AND R.SERIE = :SERIE_NOTA
 )sql";
 
 constexpr const char* kSqlObjetoCustoDaConta = R"sql(
@@ -117,8 +118,8 @@ SELECT COUNT(*) QTD
    AND EXISTS (SELECT 1 FROM VORTA_FIS.CONTA_CONTABIL CC
                 WHERE CC.CONTA = EM.CODIGO_EMPENHO
                   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
-                    OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL FI
-                                              WHERE FI.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+                    OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL FI
+                                              WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
                   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)
 )sql";
 
@@ -158,8 +159,8 @@ SELECT COUNT(*) QTD
 constexpr const char* kSqlRecepcaoFisica = R"sql(
 SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO
   FROM VORTA_VEN.RECEPCAO_PRODUTO R, VORTA_VEN.ENTIDADE E
- WHERE R.NUMERO_NOTA = :NUMERO_NOTA
-   AND R.SERIE_NOTA = :SERIE_NOTA
+ WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO_NOTA
+   AND R.SERIE = :SERIE_NOTA
    AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND R.TIPO_DOCUMENTO = 'N'
    AND E.ID_ENTIDADE = R.ID_ENTIDADE

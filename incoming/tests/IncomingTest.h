@@ -11,10 +11,23 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/tests/FrameTest.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
-#include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
+
+class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Nota_Entrada_Novo;
+
+// What no save may leave: a note that holds items without the tax lines
+// made from them (an invariant of the fault checks).
+inline constexpr const char* kNotaSemTributacao = R"sql(
+SELECT N.NOTA_ENTRADA || ' has items but no tax lines'
+  FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE EXISTS (SELECT 1 FROM VORTA_MAT.ITEM_ENTRADA I
+                WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.TRIBUTACAO_ENTRADA T
+                    WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)
+)sql";
 
 // Runs `acao` once, while the first message dialog whose text contains
 // `trecho` is on the screen, then lets the scripted person answer it: what
@@ -44,7 +57,7 @@ class AoPerguntar : public Interaction {
 
 class IncomingTest : public FrameTest {
  protected:
-  IncomingTest();
+  explicit IncomingTest(const std::string& usuario = "VORTA");
   void TearDown() override;
 
   // 15/03/2024, the day of FrameTest::kInicio.
@@ -76,6 +89,11 @@ class IncomingTest : public FrameTest {
   // (AAMM), the issuer's CNPJ digits, model, series and number.
   static std::string Chave(int uf, const std::string& aamm, const std::string& cnpj, int modelo,
                            int serie, int numero);
+
+  // The automatic incoming tax in force from 01/01/2024 with the rules of
+  // the purchase category within MG: ICMS 31 (the CFOP, CST 000 at 12%),
+  // IPI 32 (CST 003) and PIS/COFINS 33 (that CST and rates).
+  void RegrasImpostoAutomatico(int cfop, const std::string& pisCofins, double pis, double cofins);
 
   // Creates the list into F_Nota_Entrada_Novo through the application and
   // shows it on the notes tab.

@@ -118,7 +118,7 @@ inline void InsereCadastros(TestDatabase& db) {
           "VALUES (3, 1, 'ALMOXARIFADO CENTRAL')",
           "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
           "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
-          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, SITUACAO, "
           "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
           "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
           "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
@@ -127,7 +127,7 @@ inline void InsereCadastros(TestDatabase& db) {
           "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1)",
           // The document's units: a box of caixas holds 10, a roll of labels 500.
           "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
-          "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1)",
+          "FATOR_CONVERSAO) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1)",
           "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, "
           "TIPO_NATUREZA, OPERACAO) VALUES ('1101', 'COMPRA PARA INDUSTRIALIZACAO', 'DE', 'E'), "
           "('1352', 'AQUISICAO DE TRANSPORTE', 'DE', 'E'), "
@@ -208,6 +208,17 @@ class MapeamentoV3Test : public IncomingTest {
       r->FieldByName(campo)->SetAsString(valor);
       r->Post();
     }
+  }
+  // A CT-e of the category whose freight line (no supplier code) the clerk
+  // maps to the freight material.
+  static void MapeiaFrete(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, int categoria = kCompra) {
+    Categoria(f, "15/03/2024", categoria);
+    Corrige(f, "",
+            {{"ProdutoPara", "2001"},
+             {"IcmsPara", "000"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"},
+             {"UnidadeMedida", "SV"}});
   }
   std::string Grade(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, const std::string& de,
                     const std::string& campo) {

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "database/packages/PackageHelpers.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -79,6 +84,17 @@ class BaixaDivergenciasTest : public IncomingTest {
       j.Memo1->typeText(texto);
       j.B_OK->userClick();
     });
+  }
+  // The note, divergent, on a company that resolves divergences in the
+  // purchase console, with the console's rows; the list shows it.
+  void ListaNotaDoConsole(std::initializer_list<const char*> linhas) {
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'D'");
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_PARAMETROS SET UTILIZA_CONSOLE_DIVERGENCIA = 1");
+    for (const char* sql : linhas) db.exec(sql);
+    AbreLista();
+    lista->CkbDivergentes->SetChecked(true);
+    lista->btnLocaliza->userClick();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
   }
   Variant Coluna(const char* coluna) {
     return db.value(std::string("SELECT ") + coluna +
@@ -210,23 +226,17 @@ TEST_F(BaixaDivergenciasTest, AWorkflowRequestIsRecordedAndLocksTheNote) {
 // occurrence is listed apart, and the note can be sent to analysis and
 // brought back while nothing was resolved there.
 TEST_F(BaixaDivergenciasTest, TheConsolesDivergencesGoToAnalysisAndComeBackUntilResolved) {
-  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'D'");
-  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_PARAMETROS SET UTILIZA_CONSOLE_DIVERGENCIA = 1");
-  for (const char* sql : {
-           "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
-           "SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) VALUES (10, 1, "
-           "'O', 'NO', 'P', 'PRECO ACIMA DA ORDEM'), (11, 1, 'A', 'NF', 'P', 'PESO')",
-           "INSERT INTO VORTA_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, SITUACAO) "
-           "VALUES (5, 'P')",
-           "INSERT INTO VORTA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, "
-           "ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA, TIPO_DIVERGENCIA, SITUACAO) "
-           "VALUES (50, 5, 10, 'NO', 'P'), (51, 5, 11, 'NF', 'P')",
-       })
-    db.exec(sql);
-  AbreLista();
-  lista->CkbDivergentes->SetChecked(true);
-  lista->btnLocaliza->userClick();
-  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ListaNotaDoConsole({
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
+      "SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) VALUES (10, 1, "
+      "'O', 'NO', 'P', 'PRECO ACIMA DA ORDEM'), (11, 1, 'A', 'NF', 'P', 'PESO')",
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, SITUACAO) "
+      "VALUES (5, 'P')",
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, "
+      "ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA, TIPO_DIVERGENCIA, SITUACAO) "
+      "VALUES (50, 5, 10, 'NO', 'P'), (51, 5, 11, 'NF', 'P')",
+  });
+  if (HasFatalFailure()) return;
   ui.onModal<Detalhe>([&](Detalhe& d) {
     d.PageControl1->userSelect(d.TabSheetConferencia);
     ASSERT_TRUE(d.tbsDivergenciaCompra->TabVisible);
@@ -275,3 +285,55 @@ TEST_F(BaixaDivergenciasTest, TheConsolesDivergencesGoToAnalysisAndComeBackUntil
 }
 
 }  // namespace
+
+// A divergence the console resolved shows how it was resolved, why, and who
+// created and approved the resolution.
+TEST_F(BaixaDivergenciasTest, AResolvedDivergenceShowsItsResolutionAndWhoTookIt) {
+  ListaNotaDoConsole({
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
+      "SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) VALUES (10, 1, "
+      "'O', 'NO', 'R', 'PRECO ACIMA DA ORDEM')",
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, SITUACAO) "
+      "VALUES (5, 'R')",
+      "INSERT INTO VORTA_MAT.OCORRENCIAS_COMPRAS (ID_OCORRENCIAS_COMPRAS, DESCRICAO, "
+      "NECESSITA_JUSTIFICATIVA, NECESSITA_APROVACAO, OPERACAO) VALUES (3, 'ACEITA COM "
+      "DESCONTO', 1, 1, 'A')",
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, "
+      "ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA, TIPO_DIVERGENCIA, SITUACAO, "
+      "ID_OCORRENCIAS_COMPRAS, JUSTIFICATIVA, USUARIO_CRIACAO, DATA_CRIACAO, "
+      "USUARIO_APROVACAO, DATA_APROVACAO) VALUES (50, 5, 10, 'NO', 'A', 3, 'DESCONTO NA "
+      "PROXIMA COMPRA', 'ANA', 45300, 'BETO', 45301)",
+  });
+  if (HasFatalFailure()) return;
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetConferencia);
+    ASSERT_TRUE(d.tbsDivergenciaResolvida->TabVisible);
+    d.pgcConferencia->userSelect(d.tbsDivergenciaResolvida);
+    TcxGridDBTableView* v = d.view_ItensOcorencias;
+    ASSERT_EQ(d.Q_ItensOcorencias->RecordCount(), 1);
+    struct {
+      const char* campo;
+      const char* titulo;
+      const char* valor;
+    } colunas[] = {
+        {"DESCRICAO_OCORRENCIA_COMPRAS", "Ocorrência", "ACEITA COM DESCONTO"},
+        {"JUSTIFICATIVA", "Justificativa", "DESCONTO NA PROXIMA COMPRA"},
+        {"USUARIO_CRIACAO", "Usuário", "ANA"},
+        {"USUARIO_APROVACAO", "Usuário", "BETO"},
+        {"DESCRICAO_DIVERGENCIA", "Divergência", "PRECO ACIMA DA ORDEM"},
+        {"DESCRICAO_SITUACAO", "Situação", "Aprovada"},
+    };
+    for (const auto& c : colunas) {
+      SCOPED_TRACE(c.campo);
+      TcxGridDBColumn* coluna = v->GetColumnByFieldName(c.campo);
+      ASSERT_NE(coluna, nullptr);
+      EXPECT_EQ(coluna->Caption, c.titulo);
+      EXPECT_EQ(d.Q_ItensOcorencias->FieldByName(c.campo)->AsString(), c.valor);
+    }
+    ui.expectDlg(mtConfirmation,
+                 "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?")
+        .reply(mrYes);
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+}

@@ -8,12 +8,15 @@
 #include <string>
 
 #include "frame/U_Preview.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Preview.h"
 #include "platform/report/TextDump.h"
+#include "platform/ui/DBGrids.h"
 
 using namespace vorta;
 
@@ -33,7 +36,7 @@ class ConferenciaTest : public IncomingTest {
 // supplier's reception of the same number does not count either.
 TEST_F(ConferenciaTest, TheReceptionDetailsCompareTheNoteWithWhatArrived) {
   for (const char* sql : {
-           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, "
+           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
            "TOLERANCIA_RECEPCAO) VALUES (10, 'CARNE BOVINA', 'KG', 1), (20, 'CAIXA', 'UN', 0), "
            "(30, 'TRASEIRO', 'KG', 1), (31, 'PICANHA', 'KG', 0)",
            "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, "

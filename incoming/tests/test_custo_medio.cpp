@@ -2,6 +2,7 @@
 // the note's first item has taxes that enter its cost.
 #include <gtest/gtest.h>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
 
@@ -13,7 +14,8 @@ class CustoMedioTest : public IncomingTest {
  protected:
   CustoMedioTest() {
     for (const char* sql : {
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, "
              "CODIGO_ALMOXARIFADO, TIPO_MATERIAL) VALUES (10, 'SAL GROSSO', 'KG', 'D', 1, 'M')",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
              "VALUES (1, 1, 'CENTRAL')",

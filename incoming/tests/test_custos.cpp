@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
@@ -248,7 +249,8 @@ TEST_F(CustosTest, ANotesReferencesRestrictTheAccountsItsLinesCharge) {
   for (const char* sql : {
            "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
            "TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) VALUES (301, 'LIMPEZA', 1, 1, 1)",
-           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, CODIGO_FAMILIA, "
+           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+           "CODIGO_FAMILIA, "
            "CODIGO_GRUPO) VALUES (10, 'DETERGENTE', 'UN', 4, 2)",
            "INSERT INTO VORTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO) VALUES "
            "(4, 2, 'HIGIENE')",
@@ -340,7 +342,7 @@ TEST_F(CustosTest, TheNotesOwnEmpenhoAndCostObjectMustBeActive) {
 TEST_F(CustosTest, AnItemsDistributionIsComparedToTheCentAndItsServiceOrderQuantity) {
   db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_OS_MNT_APLICACAO_DIRETA = 1");
   db.exec(
-      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES (10, "
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES (10, "
       "'PECA', 'UN')");
   db.exec(
       "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Frete_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
@@ -21,8 +22,10 @@ class FreteTest : public IncomingTest {
 
   FreteTest() {
     for (const char* sql : {
-             "INSERT INTO VORTA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO, "
-             "DESCRICAO, UTILIZA_PLACA) VALUES (1, 10, 'RODOVIARIO', 1), (2, 20, 'AEREO', 0)",
+             "INSERT INTO VORTA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, "
+             "CODIGO_MODALIDADE_TRANSPORTE, "
+             "DESCRICAO_MODALIDADE_TRANSP, UTILIZA_PLACA) VALUES (1, 10, 'RODOVIARIO', 1), (2, "
+             "20, 'AEREO', 0)",
              "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES "
              "(300, 300, 'TRANSPORTES RAPIDO', 0)",
              "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
@@ -90,8 +93,9 @@ TEST_F(FreteTest, OlderLayoutsOfferOnlyTheirFreightModalitiesAndTheFirstTwoAreSt
 TEST_F(FreteTest, ANoteKeepsItsOwnReceptionButCannotTakeOneAnotherNoteHolds) {
   db.exec("UPDATE VORTA_MAT.FORNECEDOR SET ID_ENTIDADE = 500 WHERE CODIGO_FORNECEDOR = 50");
   db.exec(
-      "INSERT INTO VORTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, NUMERO_NOTA, "
-      "SERIE_NOTA, ID_ENTIDADE) VALUES (70, 1, 9001, '1', 500), (71, 1, 9002, '1', 500)");
+      "INSERT INTO VORTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, "
+      "NUMERO_NOTA_ENTRADA, "
+      "SERIE, ID_ENTIDADE) VALUES (70, 1, 9001, '1', 500), (71, 1, 9002, '1', 500)");
   InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, kCompra, {{"ID_RECEPCAO_PRODUTO", "70"}}});
   InsereNota({2, 102, "A", kHoje, kBoiGordo, 1, kCompra, {{"ID_RECEPCAO_PRODUTO", "71"}}});
   NaNota(101, [&](Detalhe& d) {

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -28,7 +31,8 @@ class ItemCreditoFigurasTest : public IncomingTest {
              // 10 under a classification with 50 % of presumed credit, 11 without
              "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM, "
              "CREDITO_PRESUMIDO_PIS_COFINS) VALUES (7, '0206.10.00', 50)",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, "
              "CODIGO_ALMOXARIFADO, TIPO_MATERIAL, ID_CLASSIFICACAO_FISCAL) VALUES (10, 'MIUDOS', "
              "'KG', 'D', 1, 'M', 7), (11, 'DETERGENTE', 'UN', 'D', 1, 'M', NULL)",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "

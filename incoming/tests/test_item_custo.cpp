@@ -7,8 +7,11 @@
 #include <string>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -27,7 +30,8 @@ class ItemCustoTest : public IncomingTest {
              "UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 55",
              "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
              "('KG', 'QUILOGRAMA')",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, "
              "CODIGO_ALMOXARIFADO, TIPO_MATERIAL) VALUES (10, 'SAL GROSSO', 'KG', 'D', 1, 'M')",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
              "VALUES (1, 1, 'CENTRAL')",
@@ -366,7 +370,7 @@ TEST_F(ItemIvaTest, TheMaterialsIvaParametersFillAndCloseTheItemsIva) {
       "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
       "TIPO_NATUREZA) VALUES ('1102', 'COMPRA', 'E', 'DE')");
   db.exec(
-      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, SITUACAO, "
       "CODIGO_ALMOXARIFADO, TIPO_MATERIAL, IVA_CODIGO_CFOP, IVA_RUBRO, IVA_INCISO, IVA_CAIXA, "
       "IVA_ALIQUOTA) VALUES (11, 'SAL MARINHO', 'KG', 'D', 1, 'M', '1102', '000', 'A1', 12, 10), "
       "(12, 'SAL REFINADO', 'KG', 'D', 1, 'M', '1102', '000', 'A1', NULL, 10)");
@@ -504,6 +508,35 @@ TEST_F(ItemCodigosTest, APisCofinsSituationBringsItsRatesAndCredits) {
 namespace {
 
 class ItemObservacaoTest : public ItemCustoTest {};
+
+// A saved item shows its observation as stored: locked while the box is
+// unticked, open with the code's description while it is ticked.
+TEST_F(ItemObservacaoTest, ASavedItemShowsItsObservationAsStored) {
+  Nota(1, 101, 100);
+  ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '000', IMPRIME_OBS_LIVROS = 0");
+  Nota(2, 102, 100);
+  ItemDe(501, 2, 1, 100,
+         "CODIGO_SITUACAO_TRIBUTARIA = '000', IMPRIME_OBS_LIVROS = 1, "
+         "IMPRIME_OBS_CST_ICMS_NOTA = '040', IMPRIME_OBS_ALIQUOTA_ICMS = 12");
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    EXPECT_FALSE(i.dbCheckImprimeObsLivros->Checked());
+    for (TDBEdit* e :
+         {i.DBEditCSTOBS, i.DBEditObsAliq, i.DBEditObsAliqRed, i.DBEditObsBase, i.DBEditObsValor})
+      EXPECT_FALSE(e->Enabled()) << e->Name();
+    EXPECT_FALSE(i.b_cst_obsicms->Enabled());
+  });
+  NoItem(102, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    EXPECT_TRUE(i.DBEditObsAliq->Enabled());
+    EXPECT_EQ(i.DBText20ObsCst->Text(), "ISENTA");
+    i.DBEditCSTOBS->typeAndLeave("000");
+    EXPECT_EQ(i.DBText20ObsCst->Text(), "TRIBUTADA");
+    // A code that does not exist has no description.
+    i.DBEditCSTOBS->typeAndLeave("999");
+    EXPECT_EQ(i.DBText20ObsCst->Text(), "");
+  });
+}
 
 TEST_F(ItemObservacaoTest, UntickingTheBookObservationEmptiesItsFigures) {
   Nota(1, 101, 100);

@@ -8,8 +8,11 @@
 
 #include "incoming/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -25,7 +28,8 @@ class ItemImportacaoTest : public IncomingTest {
   ItemImportacaoTest() {
     for (const char* sql : {
              "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1', IMPORTACAO = 1",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, "
              "CODIGO_ALMOXARIFADO, TIPO_MATERIAL) VALUES (10, 'TRIPA NATURAL', 'KG', 'D', 1, 'M')",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
              "VALUES (1, 1, 'CENTRAL')",
@@ -157,6 +161,63 @@ TEST_F(ItemImportacaoTest, AnItemTheChecksRefuseOpensNoAddition) {
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
   });
+}
+
+// Each gap in the declaration stops the save with its message and takes the
+// clerk to the page and field that is missing; 0 is a value for customs
+// expenses and IOF, not for the import-tax base.
+TEST_F(ItemImportacaoTest, AGapInTheDeclarationShowsItsPageAndField) {
+  NovoItem([&](Item& i) {
+    Declaracao(i);
+    const struct {
+      TDBEdit* Item::*campo;
+      const char* vazio;
+      const char* antes;
+      TTabSheet* Item::*pagina;
+      const char* mensagem;
+    } casos[] = {
+        {&Item::edtNumeroDI, "", "2400012345", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar o Número DI!"},
+        {&Item::edtDataRegistroDI, "", "10/03/2024", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar a Data Registro DI!"},
+        {&Item::DBEdtExportador, "52", "53", &Item::tsDeclaracao,
+         "Código do exportador incorreto ou não informado!"},
+        {&Item::DBEdit66, "", "SP", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar a UF Desembaraço!"},
+        {&Item::edtLocalDesembaraco, "", "PORTO DE SANTOS", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar o Local Desembaraço!"},
+        {&Item::edtDataDesembaraco, "", "12/03/2024", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar a Data Desembaraco!"},
+        {&Item::edtBaseImportacao, "0", "800", &Item::tsValoresImportacao,
+         "Para nota de importação é necessário informar a base de Cálculo do Imposto de "
+         "Importação!"},
+        {&Item::edtDespesasAduaneiras, "", "0", &Item::tsValoresImportacao,
+         "Para nota de importação é necessário informar o valor de despesas aduaneiras!"},
+        {&Item::edtIOF, "", "0", &Item::tsValoresImportacao,
+         "Para nota de importação é necessário informar o imposto sobre operações "
+         "financeiras (IOF)!"},
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.mensagem);
+      TDBEdit* campo = i.*c.campo;
+      i.PageControl3->userSelect(i.*c.pagina);
+      campo->typeAndLeave(c.vazio);
+      // The clerk is elsewhere on the form when saving.
+      i.PageControl3->userSelect(i.tsIntermediador);
+      i.DBEdit13->userClick();
+      ui.expectDlg(mtWarning, c.mensagem);
+      i.B_Grava->userClick();
+      EXPECT_EQ(i.PageControl1->ActivePage(), i.TS_Importacao);
+      EXPECT_EQ(i.PageControl3->ActivePage(), i.*c.pagina);
+      EXPECT_EQ(i.ActiveControl(), campo);
+      EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 0);
+      campo->typeAndLeave(c.antes);
+    }
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE DESPESAS_ADUANEIRAS = 0 AND "
+                  "IOF = 0 AND BASE_CALCULO_IMPORTACAO = 800"),
+            1);
 }
 
 TEST_F(ItemImportacaoTest, LookupsThatFindNothingClearWhatTheyFilled) {

@@ -11,9 +11,12 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -47,7 +50,8 @@ class ItemRetencaoTest : public IncomingTest {
              "OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('03', 'NAO TRIBUTADA', 'E', 3)",
              "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
              "DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('98', 'OUTRAS', 'E', 2)",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, "
              "CODIGO_ALMOXARIFADO, TIPO_MATERIAL) VALUES (10, 'LIMPEZA DA GRAXARIA', 'UN', 'D', "
              "1, 'S')",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
@@ -68,7 +72,7 @@ class ItemRetencaoTest : public IncomingTest {
              "INSERT INTO VORTA_FIS.REINF_CLASSIFICACAO_SERVICO (CODIGO, DESCRICAO) VALUES "
              "(100000001, 'Limpeza, conservação ou zeladoria')",
              // company 1 is a branch of 2: it works with 2's processes
-             "INSERT INTO VORTA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_MATRIZ, COLIGADA) "
+             "INSERT INTO VORTA_FIS.FILIAL (CODIGO_EMPRESA_FILIAL, CODIGO_EMPRESA, COLIGADA) "
              "VALUES (1, 2, 0)",
              "INSERT INTO VORTA_FIS.REINF_PROCESSO (ID_REINF_PROCESSO, NUMERO_PROCESSO, "
              "CODIGO_TIPO_PROCESSO, CODIGO_EMPRESA) VALUES (1, '00012345620234036100', 2, 2)",

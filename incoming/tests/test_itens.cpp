@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/StdCtrls.h"
@@ -21,7 +22,7 @@ class ItensTest : public IncomingTest {
 
   ItensTest() {
     for (const char* sql : {
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES "
              "(10, 'SAL GROSSO', 'KG'), (11, 'FITA ADESIVA', 'UN'), (12, 'SACO PLASTICO', 'UN')",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
              "VALUES (1, 1, 'CENTRAL')",

@@ -8,7 +8,6 @@
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -114,7 +113,8 @@ class MapeamentoV1Test : public IncomingTest {
              "DESCRICAO) VALUES (3, 1, 'ALMOXARIFADO CENTRAL'), (4, 1, 'ALMOXARIFADO OBRAS')",
              "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
              "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, "
              "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
              "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
              "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
@@ -123,7 +123,7 @@ class MapeamentoV1Test : public IncomingTest {
              "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
              "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1)",
              "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
-             "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 12), (2001, 'SV', 1)",
+             "FATOR_CONVERSAO) VALUES (1001, 'CX', 10), (1002, 'RL', 12), (2001, 'SV', 1)",
              "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
              "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
              "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, "
@@ -392,7 +392,7 @@ TEST_F(MapeamentoV1Test, TheSaveLearnsTheFactorsTheClerkGaveTheDocumentUnits) {
   f.B_GravaClick(f.B_Grava);
   EXPECT_EQ(
       Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || UNIDADE_MEDIDA_CONVERSAO || ':' || "
-            "FATOR, ' ') FROM (SELECT * FROM VORTA_MAT.CONVERSAO_UNIDADE ORDER BY "
+            "FATOR_CONVERSAO, ' ') FROM (SELECT * FROM VORTA_MAT.CONVERSAO_UNIDADE ORDER BY "
             "CODIGO_MATERIAL)"),
       "1001:CX:20 1002:RL:12 2001:SV:1");
 }
@@ -765,6 +765,25 @@ TEST_F(MapeamentoV1Test, TheSavedItemsAreReCostedByTheItemFormOnceCommitted) {
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || ROUND(VALOR_UNITARIO, 4), ' ') "
                   "FROM (SELECT * FROM VORTA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL)"),
             "1001:6,7519 1002:1,9973");
+}
+
+// Whichever statement fails, the note is saved with its items, taxes,
+// titles and learned mapping, or not at all; the items' unit costs are
+// worked out after the commit, a step that closing the note takes again.
+TEST_F(MapeamentoV1Test, AnImportedDocumentIsSavedWholeAndRecostedAsAStepOfItsOwn) {
+  AbreLista();
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  CompletaEtiqueta(f);
+  FaultedSave save;
+  save.Name = "a supplier NF-e imported with the first mapping form";
+  save.Steps = true;
+  save.Invariants = {kNotaSemTributacao};
+  save.Save = [&] {
+    ui.expectBox("Dados Importados com sucesso.");
+    f.B_Grava->userClick();
+  };
+  ExpectWholeOrNothing(save);
 }
 
 TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks) {

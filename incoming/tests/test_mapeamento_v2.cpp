@@ -13,17 +13,20 @@
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
 #include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 
@@ -148,14 +151,16 @@ class MapeamentoV2Test : public IncomingTest {
              "NOME) VALUES (3, 1, 'ALMOXARIFADO CENTRAL', 'ALMOXARIFADO CENTRAL')",
              "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
              "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, "
              "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
              "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
              "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
              "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0), "
              "(2002, 'PEDAGIO SOBRE COMPRAS', 'SV', 'D', 3, 0)",
              "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
-             "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1), (2002, 'SV', 1)",
+             "FATOR_CONVERSAO) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1), "
+             "(2002, 'SV', 1)",
              "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
              "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1), (2002, 3, 1)",
              "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
@@ -254,6 +259,26 @@ class MapeamentoV2Test : public IncomingTest {
       t.push_back(FormatFloat("0.00", r->FieldByName("Valor")->AsFloat()) + ":" +
                   r->FieldByName("Aprovado")->AsString());
     return t;
+  }
+  // A bought NF-e `numero` of a hundred boxes worth 1,000.00, loaded on the
+  // mapping form with the incoming-note list open and one title of the
+  // whole note.
+  Mapeamento* CaixasCompradas(int numero) {
+    AbreLista();
+    const std::string nfe = NFe310(numero,
+                                   {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000",
+                                     "100.0000", "1000.00", "", kTributado}},
+                                   "1000.00", "");
+    auto* f = Mapeamento::CriaParaDocumento(lista, nfe, "NFE", 1, "MG", ChaveNFe(numero), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    f->RxMTitulos->First();
+    f->RxMTitulos->Edit();
+    f->RxMTitulos->FieldByName("Valor")->SetValue(Variant(1000.0));
+    f->RxMTitulos->Post();
+    f->RxMTitulos->Last();
+    f->RxMTitulos->Delete();
+    return f;
   }
   std::string Texto(const std::string& sql) { return db.value(sql).AsString(); }
   int Conta(const std::string& tabela) { return db.count(tabela); }
@@ -421,7 +446,7 @@ TEST_F(MapeamentoV2Test, AnUnknownDocumentUnitIsLearnedWithTheClerksFactor) {
   f->B_GravaClick(f->B_Grava);
   f->Free();
   EXPECT_EQ(Texto("SELECT QUANTIDADE FROM VORTA_MAT.ITEM_ENTRADA"), "100");
-  EXPECT_EQ(Texto("SELECT FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002 "
+  EXPECT_EQ(Texto("SELECT FATOR_CONVERSAO FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002 "
                   "AND UNIDADE_MEDIDA_CONVERSAO = 'PC'"),
             "25");
 }
@@ -465,21 +490,7 @@ TEST_F(MapeamentoV2Test, TheStockQuantityFollowsTheCategorysRule) {
 // With the incoming-note list open, the items' average cost is recomputed
 // in the save's transaction and the new note opens on the detail screen.
 TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
-  AbreLista();
-  const std::string nfe = NFe310(701,
-                                 {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
-                                   "1000.00", "", kTributado}},
-                                 "1000.00", "");
-  auto* f = Mapeamento::CriaParaDocumento(lista, nfe, "NFE", 1, "MG", ChaveNFe(701), 0);
-  f->CarregaDadosNotaFiscal();
-  Categoria(*f, kCompra);
-  // Titles of the whole note for a note of one item.
-  f->RxMTitulos->First();
-  f->RxMTitulos->Edit();
-  f->RxMTitulos->FieldByName("Valor")->SetValue(Variant(1000.0));
-  f->RxMTitulos->Post();
-  f->RxMTitulos->Last();
-  f->RxMTitulos->Delete();
+  Mapeamento* f = CaixasCompradas(701);
   double custo = 0;
   ui.expectBox("Documento 701 - Dados Importados com sucesso.");
   ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -495,6 +506,25 @@ TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
   EXPECT_DOUBLE_EQ(gravado, 7.275);
   EXPECT_DOUBLE_EQ(custo, 7.275);
   EXPECT_EQ(lista->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->AsString(), "701");
+}
+
+// Whichever statement fails, the note is saved with its items, taxes,
+// titles and learned mapping, or not at all; the detail it then opens on
+// changes nothing.
+TEST_F(MapeamentoV2Test, AnImportedDocumentIsSavedWholeOrNotAtAll) {
+  Mapeamento* f = CaixasCompradas(703);
+  FaultedSave save;
+  save.Name = "a supplier NF-e imported with the NF-e 3.10 mapping form";
+  save.Success = "Dados Importados com sucesso.";
+  save.Invariants = {kNotaSemTributacao};
+  save.Save = [&] {
+    ui.expectBox("Documento 703 - Dados Importados com sucesso.");
+    ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [&](TF_Nota_Entrada_Detalhe_Novo& d) { SaiSemGravar(d, d.Nota()); });
+    f->B_Grava->userClick();
+  };
+  ExpectWholeOrNothing(save);
+  f->Free();
 }
 
 // Two supplier lines of one material become one item: quantities, values
@@ -516,6 +546,89 @@ TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {
                   "':' || MAX(VALOR_FRETE) || ':' || MAX(ICMS) || ':' || MAX(VALOR_ICMS_NFE) FROM "
                   "VORTA_MAT.ITEM_ENTRADA"),
             "1:200:2000:12:18:360");
+}
+
+// Under the automatic incoming tax a material's item takes the rules of its
+// first line, and keeps its ICMS situation in both of its columns.
+TEST_F(MapeamentoV2Test, AnItemTakesTheRulesOfItsFirstLineAndKeepsItsIcmsSituationTwice) {
+  RegrasImpostoAutomatico(1101, "50", 1.65, 7.6);
+  const std::string nfe =
+      NFe310(703,
+             {{"CX-100", "CAIXA PAPELAO", "CX", "5.3000", "100.0000", "530.00", "", kTributado},
+              {"CX-100", "CAIXA PAPELAO", "CX", "5.3000", "100.0000", "530.00", "", kTributado}},
+             "1060.00", "");
+  // Entered on a day of the automatic tax when the form is shown.
+  auto* mapeamento =
+      Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(703), 0);
+  mapeamento->edt_Data->SetText("15/03/2024");
+  ui.onModal<Mapeamento>([&](Mapeamento& f) {
+    ASSERT_TRUE(f.vImpostoEntradaAutomatico);
+    Categoria(f, kCompra);
+    TMemTable* r = f.RxMemoryData;
+    r->First();
+    EXPECT_EQ(r->FieldByName("id_parametro_imp_ent_ICMS")->AsInteger(), 31);
+    // The second line was mapped by rules that have changed since.
+    r->Last();
+    r->Edit();
+    for (const char* campo : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI",
+                              "id_parametro_imp_ent_PISCOFINS"})
+      r->FieldByName(campo)->SetAsFloat(99);
+    r->Post();
+    ui.expectBox("Documento 703 - Dados Importados com sucesso.");
+    f.B_Grava->userClick();
+  });
+  mapeamento->ShowModal();
+  mapeamento->Free();
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MAX(ID_PARAMETRO_IMP_ENT_ICMS) || ':' || "
+                  "MAX(ID_PARAMETRO_IMP_ENT_IPI) || ':' || MAX(ID_PARAMETRO_IMP_ENT_PISCOFINS) || "
+                  "':' || MAX(CODIGO_SITUACAO_TRIBUTARIA) || ':' || MAX(SITUACAO_TRIBUTARIA_ICMS) "
+                  "FROM VORTA_MAT.ITEM_ENTRADA"),
+            "1:31:32:33:000:000");
+}
+
+// The titles' local company: the user's own for the company, else the
+// company's payables parameter, else the company itself.
+TEST_F(MapeamentoV2Test, TheTitlesLocalCompanyFallsBackOnTheCompanysPayablesParameter) {
+  const std::string usuario = Texto("SELECT USER FROM DUAL");
+  struct Caso {
+    const char* nome;
+    bool doUsuario, parametro;
+    int local;
+  };
+  const Caso casos[] = {
+      {"the user's own", true, true, 7},
+      {"the payables parameter", false, true, 5},
+      {"the company itself", false, false, 1},
+  };
+  int numero = 710;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_FIN.PARAMETRO_LOCAL_COBRANCA");
+    db.exec("DELETE FROM VORTA_FIN.PARAMETROS");
+    db.exec("DELETE FROM VORTA_FIN.TITULO_PAGAR");
+    if (c.doUsuario)
+      db.exec(
+          "INSERT INTO VORTA_FIN.PARAMETRO_LOCAL_COBRANCA (USUARIO, CODIGO_EMPRESA, "
+          "CODIGO_EMPRESA_LOCAL) VALUES (:U, 1, 7)",
+          {{"U", Variant(usuario)}});
+    if (c.parametro)
+      db.exec(
+          "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL_TIT_PAGAR) "
+          "VALUES (1, 5)");
+    const int n = ++numero;
+    manager.XmlFornecedor(ChaveNFe(n), NFe310(n,
+                                              {{"CX-100", "CAIXA PAPELAO", "CX", "10.6000",
+                                                "100.0000", "1060.00", "", kTributado}},
+                                              "1060.00", ""));
+    NFePorChave(ChaveNFe(n), [&](Mapeamento& f) {
+      Categoria(f, kCompra);
+      ui.expectBox("Documento " + std::to_string(n) + " - Dados Importados com sucesso.");
+      f.B_Grava->userClick();
+    });
+    EXPECT_EQ(Texto("SELECT GROUP_CONCAT(DISTINCT CODIGO_EMPRESA_LOCAL) FROM "
+                    "VORTA_FIN.TITULO_PAGAR"),
+              std::to_string(c.local));
+  }
 }
 
 // Titles of a CT-e: the instalments of the billing group's invoice, each
@@ -556,12 +669,14 @@ TEST_F(MapeamentoV2Test, CTeTitlesComeFromItsBillingOrTheCarriersInstalments) {
   };
   const Caso casos[] = {
       {"first approved in advance", "S", {{1, 40}, {2, 60}}, "100.01", {"40,00:1", "60,01:0"}},
+      // This layout generation approves the first whatever the criterion.
       {"the last takes the remainder",
        "T",
        {{1, 33.33}, {2, 33.33}, {3, 33.33}},
        "100.00",
-       {"33,33:0", "33,33:0", "33,34:0"}},
-      {"shares past the total", "T", {{1, 70}, {2, 40}, {3, 10}}, "100.00", {"70,00:0", "40,00:0"}},
+       {"33,33:1", "33,33:0", "33,34:0"}},
+      {"shares past the total", "T", {{1, 70}, {2, 40}, {3, 10}}, "100.00", {"70,00:1", "40,00:0"}},
+      {"a single instalment is not approved", "S", {{1, 100}}, "100.00", {"100,00:0"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -735,7 +850,11 @@ TEST_F(MapeamentoV2Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
 TEST_F(MapeamentoV2Test, TitlesAndCostSharesTakeOnlyRegisteredCodes) {
   db.exec(
       "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
-      "DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE EMBALAGEM')");
+      "DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE EMBALAGEM'), (2, 5, 3201, 'FRETES'), "
+      "(3, 7, 3301, 'FRETES DA FILIAL')");
+  // Company 1 is a branch of 5 and has a branch 7 of its own.
+  db.exec(
+      "INSERT INTO VORTA_FIS.FILIAL (CODIGO_EMPRESA_FILIAL, CODIGO_EMPRESA) VALUES (1, 5), (7, 1)");
   db.exec("INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)");
   const std::string nfe = NFe310(801,
                                  {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
@@ -770,6 +889,14 @@ TEST_F(MapeamentoV2Test, TitlesAndCostSharesTakeOnlyRegisteredCodes) {
       {"unknown account",
        f->RxMDistribuicaoCusto,
        {{"CodigoContaContabil", Variant(3999)}, {"Valor", Variant(10.0)}},
+       " - Conta Contábil não existe!"},
+      {"account of the head company",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3201)}, {"Valor", Variant(10.0)}},
+       ""},
+      {"account of a branch of the company",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3301)}, {"Valor", Variant(10.0)}},
        " - Conta Contábil não existe!"},
       {"unknown cost object",
        f->RxMDistribuicaoCusto,

@@ -5,7 +5,6 @@
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/tests/MapeamentoV3Test.h"
 #include "platform/core/Format.h"
@@ -249,13 +248,7 @@ TEST_F(DistribuicaoV3Test, AFreightAccountMissingFromTheChartStopsTheSave) {
       "0, 1, 1, 4999)");
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 6, '5352', '1352')");
   auto& f = Abre(CTe(193, "80.00"), "CTE");
-  Categoria(f, "15/03/2024", 6);
-  Corrige(f, "",
-          {{"ProdutoPara", "2001"},
-           {"IcmsPara", "000"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"},
-           {"UnidadeMedida", "SV"}});
+  MapeiaFrete(f, 6);
   try {
     f.B_GravaClick(f.B_Grava);
     ADD_FAILURE() << "saved";
@@ -444,7 +437,8 @@ TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
 TEST_F(DistribuicaoV3Test, TheUnitBringsItsFactorAndTheSituationOpensTheRate) {
   InsereDePara(db, true);
   db.exec(
-      "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) "
+      "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+      "FATOR_CONVERSAO) "
       "VALUES (1001, 'UN', 1)");
   auto& f = Abre(nfe1);
   Categoria(f, "15/03/2024", kCompra);

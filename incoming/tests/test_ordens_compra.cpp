@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -29,7 +32,7 @@ class OrdensCompraTest : public IncomingTest {
              "UPDATE VORTA.CONFIG_VORTA SET GERAR_ITEM_ENTRADA = 1",
              "INSERT INTO VORTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, "
              "PERMITE_VARIAS_ORDENS_COMPRA) VALUES (1, 0)",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES "
              "(10, 'SAL GROSSO', 'KG')",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
              "VALUES (1, 1, 'CENTRAL')",
@@ -206,7 +209,7 @@ TEST_F(OrdensCompraTest, TheOrderHistoryShowsTheItemAndTheNotesThatReceivedIt) {
   InsereNota({3, 103, "D", kHoje, kBoiGordo, 1, kCompra, {{"DATA_BAIXA_DIVERGENCIA", "45366"}}});
   InsereNota({4, 104});
   for (const char* sql : {
-           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES "
+           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES "
            "(11, 'PIMENTA', 'KG')",
            "UPDATE VORTA_MAT.ITEM_COMPRA SET FRETE = 2, VALOR_ICMS_ST = 1.5, VALOR_IPI = 0.5 "
            "WHERE NUMERO_ORDEM_COMPRA = 1",

@@ -11,9 +11,12 @@
 #include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "incoming/tests/IncomingTest.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {
@@ -30,7 +33,7 @@ class IncomingPlan : public IncomingTest {
  protected:
   IncomingPlan() {
     db.exec(
-        "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES "
+        "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES "
         "(10, 'SAL GROSSO', 'KG')");
     db.exec(
         "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "

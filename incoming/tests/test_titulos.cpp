@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "database/packages/PackageHelpers.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -300,7 +303,7 @@ TEST_F(TitulosTest, OnlyPaidAdvancesOfTheSupplierFamilyAreAttachedAndAllOrNone) 
   using Dialogo = TF_Nota_Entrada_Detalhe_Titulo_Adiantamento;
   Nota(100);
   db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0");
-  db.exec("INSERT INTO VORTA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_MATRIZ) VALUES (2, 1)");
+  db.exec("INSERT INTO VORTA_FIS.FILIAL (CODIGO_EMPRESA_FILIAL, CODIGO_EMPRESA) VALUES (2, 1)");
   // 52 is another branch of the carrier: the same family.
   db.exec(
       "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "

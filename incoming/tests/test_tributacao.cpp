@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/TestDatabase.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "incoming/tests/IncomingTest.h"
@@ -36,7 +37,7 @@ class TributacaoTest : public IncomingTest {
              "TIPO_NATUREZA, OPERACAO) VALUES ('2102', 'COMPRA FORA DO ESTADO', 'FE', 'E')",
              "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
              "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1)",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES "
              "(10, 'SAL GROSSO', 'KG')",
              "INSERT INTO VORTA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, "
              "RETENCAO_FONTE, BASE_CALCULO_CUMULATIVA, INCLUIR_DIRF) VALUES "

@@ -7,11 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "integrations/U_EnvioReclassificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/net/tests/LocalHttpServer.h"
+#include "platform/ui/Forms.h"
 
 using namespace vorta;
 
@@ -26,7 +29,7 @@ class WebhookNotaEntradaTest : public IncomingTest {
     for (const char* sql : {
              "INSERT INTO VORTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, DESCRICAO) VALUES (1, "
              "'MERCADORIA PARA REVENDA')",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, "
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
              "ID_TIPO_ITEM_EFD) VALUES (20, 'KIT CHURRASCO', 'UN', 1), (21, 'PICANHA', 'KG', 1)",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
              "VALUES (1, 1, 'CENTRAL')",

@@ -1,8 +1,9 @@
 #include <string>
 
-#include "frame/Rotinas.h"
+#include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTransacao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
 #include "orders/U_DigitacaoPedido.h"
@@ -100,6 +101,7 @@ UPDATE /*PRG #270*/ VORTA_VEN.PEDIDO SET EXPEDIDO = 1
 
 void TF_Faturamento::CriaAbaExpedicao() {
   edtPedidoExpedicao = make<TEdit>(this, "edtPedidoExpedicao", tbsExpedicao);
+  RotuloDe(this, "lblPedidoExpedicao", edtPedidoExpedicao, "Pedido");
   Q_Pedido = QueryDaTela(this, "Q_Pedido", kSqlPedido);
   Q_Pedido->SetFieldType("DATA_EMISSAO", ftDateTime);
   Q_Pedido->SetFieldType("DATA_ENTREGA", ftDateTime);

@@ -1,14 +1,19 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/Rotinas.h"
+#include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoSQL.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
@@ -205,14 +210,14 @@ SELECT T.DATA_VENCIMENTO VENCIMENTO
  WHERE T.CODIGO_CLIENTE = :CODIGO_CLIENTE
    AND T.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA
    AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND EC.TIPO IN ('CO', 'CA')
-   AND T.DATA_LIQUIDACAO IS NULL
+   AND T.DATA_BAIXA IS NULL
    AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)
    AND PA.CODIGO_EMPRESA = :CODIGO_EMPRESA AND PA.VALIDA_CLIENTE_DEV_ROMANEIO = 1
 UNION ALL
 SELECT C.DATA_VENCIMENTO VENCIMENTO
   FROM VORTA_FIN.CHEQUE_PRE C, VORTA_VEN.PARAMETROS PA
  WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND C.DATA_LIQUIDACAO IS NULL
+   AND C.DATA_BAIXA IS NULL
    AND EXISTS (SELECT 1 FROM VORTA_FIN.MOVIMENTO_CHEQUE_PRE M
                 WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE AND M.TIPO = 2
                   AND M.MOTIVO_DEVOLUCAO IS NOT NULL)
@@ -634,6 +639,29 @@ void TF_Faturamento::CriaAbaRomaneio() {
                            &TF_Faturamento::b_entregador2Click,
                            &TF_Faturamento::DBE_Entregador2Exit, b_entregador2);
   DBText_Entregador2 = nome("DBText_Entregador2", tbsRomaneioTransporte, "NOME_ENTREGADOR2");
+
+  // What the clerk reads each header field by, and the hint of its search.
+  RotulaCampos(this, {
+                         {DBEdit_DataRomaneio, "Data Romaneio"},
+                         {DBLookup_ModalidadeFrete, "Modalidade Frete"},
+                         {DBEdit_DataSaida, "Data Saída"},
+                         {DBEdit_Lacre, "Lacre"},
+                         {DBEdit_HorarioLacre, "Horário Lacre"},
+                         {DBMemo_Observacoes, "Observações"},
+                         {DBEdit_Placa, "Placa Veículo / UF"},
+                         {DBEdit2, "Transportadora"},
+                         {DBEdit7, "Veículo"},
+                         {DBEdit8, "Motorista"},
+                         {DBEdit9, "Entregador 1"},
+                         {DBE_Entregador2, "Entregador 2"},
+                     });
+  DaDicas({
+      {b_transportadora, "Pesquisar Transportadora"},
+      {b_veiculo, "Pesquisar Veículo"},
+      {b_motorista, "Pesquisar Motorista"},
+      {b_entregador, "Pesquisar Entregador 1"},
+      {b_entregador2, "Pesquisar Entregador 2"},
+  });
 }
 
 // Entering the tab starts on a new romaneio with the expedited orders listed.
@@ -843,7 +871,10 @@ void TF_Faturamento::btnAdicionarClick(TObject*) {
                  mtConfirmation, mbYesNo, 0) != mrYes)
     return;
 
-  if (!Q_RomaneioTMP->Active()) Q_RomaneioTMP->CreateDataSet();
+  if (!Q_RomaneioTMP->Active()) {
+    Q_RomaneioTMP->CreateDataSet();
+    Q_RomaneioTMP->FieldByName("HORARIO_LACRE")->EditMask = kMascaraHorario;
+  }
   const bool novo = edtRomaneio->Text() == "Novo";
   if (novo && Q_RomaneioTMP->IsEmpty()) {
     TDataSet& pedido = *Q_PedidosExpedidos;

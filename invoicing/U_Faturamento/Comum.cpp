@@ -1,6 +1,5 @@
 #include "invoicing/U_Faturamento/Comum.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "platform/core/Format.h"
 

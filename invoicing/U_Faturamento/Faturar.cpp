@@ -3,10 +3,13 @@
 #include <string>
 
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
-#include "frame/Rotinas.h"
+#include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_ExpedicaoLogin.h"
 #include "invoicing/U_Faturamento.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "edocs/lookups/U_DocumentosInconsistentes.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
 #include "platform/core/Exceptions.h"

@@ -11,6 +11,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -222,7 +223,7 @@ SELECT CP.ID_CTE_PEDIDO "Pedido", CP.DATA_EMISSAO "Data Emissao",
   FROM VORTA_FIS.CTE_PEDIDO CP, VORTA_VEN.ENTIDADE EN
  WHERE CP.CODIGO_EMPRESA = )sql" +
          NumeroSQL(empresa) + R"sql(
-   AND CP.ID_ENTIDADE_EMITENTE = (SELECT T.ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA T
+   AND CP.ID_EMITENTE = (SELECT T.ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA T
                                    WHERE T.SEQUENCIAL_TRANSPORTADORA = )sql" +
          NumeroSQL(transportadora) + R"sql()
    AND VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) > 0
@@ -235,7 +236,7 @@ SELECT CP.ID_CTE_PEDIDO "Pedido", CP.DATA_EMISSAO "Data Emissao",
 constexpr const char* kSqlPedidoCTe = R"sql(
 SELECT CP.SITUACAO,
        (SELECT MIN(T.SEQUENCIAL_TRANSPORTADORA) FROM VORTA_VEN.TRANSPORTADORA T
-         WHERE T.ID_ENTIDADE = CP.ID_ENTIDADE_EMITENTE) SEQUENCIAL_TRANSPORTADORA,
+         WHERE T.ID_ENTIDADE = CP.ID_EMITENTE) SEQUENCIAL_TRANSPORTADORA,
        VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) SALDO
   FROM VORTA_FIS.CTE_PEDIDO CP
  WHERE CP.ID_CTE_PEDIDO = :ID_CTE_PEDIDO
@@ -308,6 +309,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaTransporte() {
     return b;
   };
   b_PedidoCTe = botao("b_PedidoCTe", pnlEsquerdo, [this](TObject* s) { b_PedidoCTeClick(s); });
+  b_PedidoCTe->Hint = "Pesquisar Pedido CT-e";
+  b_PedidoCTe->ShowHint = true;
   DBEdit_PedidoCTe->OnExit = [this](TObject* s) { DBEdit_PedidoCTeExit(s); };
   DBEdit_PedidoCTe->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
     if (Key != VK_F3) return;

@@ -11,6 +11,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTextoSQL.h"
+#include "frame/RotinasTransacao.h"
 #include "invoicing/U_FaturamentoRemessaFormacaoLote.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_Remessa.h"

@@ -2,9 +2,9 @@
 // list, its checks on posting, and each voucher edited in its own dialog.
 #include <tuple>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "platform/core/Exceptions.h"

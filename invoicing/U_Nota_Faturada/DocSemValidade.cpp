@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/report/Banded.h"

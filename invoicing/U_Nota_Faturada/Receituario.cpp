@@ -4,8 +4,9 @@
 #include <string>
 
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada/Comum.h"
 #include "invoicing/U_Receituarios.h"
@@ -29,7 +30,7 @@ SELECT /*PRG# 4405*/ DISTINCT PR.CODIGO_PRODUTO
                       VORTA_VEN.ITEM_PEDIDO IP
                 WHERE P2.CODIGO_MATERIAL = PR.CODIGO_MATERIAL
                   AND M.CODIGO_MATERIAL = P2.CODIGO_MATERIAL
-                  AND P2.UNIDADE = M.UNIDADE AND P2.QUANTIDADE_CAIXA = 1
+                  AND P2.UNIDADE = M.CODIGO_UNIDADE_MEDIDA AND P2.QUANTIDADE_CAIXA = 1
                   AND IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
                   AND IP.SEQUENCIAL_PRODUTO = P2.SEQUENCIAL_PRODUTO
                   AND IP.ID_CULTURA IS NULL)

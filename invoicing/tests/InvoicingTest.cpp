@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "frame/RotinasBD.h"
+#include "invoicing/U_Faturamento.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Format.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
 
@@ -42,7 +45,7 @@ void InvoicingTest::Parametro(const std::string& coluna, const std::string& valo
 void InvoicingTest::ProdutoCarne() {
   db.exec("INSERT INTO VORTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD) VALUES (1)");
   db.exec(
-      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES "
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD) VALUES "
       "(90, 'CARNE', 1)");
   db.exec(
       "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
 
@@ -200,13 +201,13 @@ const Recusa kRecusas[] = {
      "Atenção! Pedido CT-e não cadastrado."},
     {"CTeOrderClosed",
      "UPDATE VORTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 50;"
-     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_EMITENTE, SALDO) "
      "VALUES (77, 'F', 50, 10)",
      Muda("ID_CTE_PEDIDO", Variant(77)), false, mtInformation,
      "Atenção! O Pedido CT-e informado já está Fechado."},
     {"CTeOrderWithoutBalance",
      "UPDATE VORTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 50;"
-     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_EMITENTE, SALDO) "
      "VALUES (77, 'A', 50, 0)",
      Muda("ID_CTE_PEDIDO", Variant(77)), false, mtInformation,
      "Atenção! O Saldo do Pedido CT-e deve ser maior que zero."},

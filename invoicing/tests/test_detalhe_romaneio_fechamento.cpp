@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
 

@@ -7,6 +7,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
@@ -973,27 +974,27 @@ TEST_P(PedidoCTeRomaneio, LeavingTheCTeOrderChecksIt) {
 const PedidoCTe kPedidosCTe[] = {
     {"Unknown", "", mtInformation, "Atenção! Pedido CT-e não cadastrado."},
     {"IssuerIsNoCarrier",
-     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_EMITENTE, SALDO) "
      "VALUES (77, 'A', 99, 10)",
      mtInformation, "Atenção! Pedido CT-e não cadastrado."},
     {"AnotherCarrier",
-     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_EMITENTE, SALDO) "
      "VALUES (77, 'A', 51, 10)",
      mtConfirmation, "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."},
     {"ClosedBeforeBalance",
-     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_EMITENTE, SALDO) "
      "VALUES (77, 'F', 50, 0)",
      mtConfirmation, "Atenção! O Pedido CT-e informado já está Fechado."},
     {"Cancelled",
-     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_EMITENTE, SALDO) "
      "VALUES (77, 'C', 50, 10)",
      mtConfirmation, "Atenção! O Pedido CT-e informado foi Cancelado."},
     {"NoBalance",
-     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_EMITENTE, SALDO) "
      "VALUES (77, 'A', 50, 0)",
      mtInformation, "Atenção! O Saldo do Pedido CT-e deve ser maior que zero."},
     {"Good",
-     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_EMITENTE, SALDO) "
      "VALUES (77, 'P', 50, 10)",
      mtInformation, nullptr},
 };

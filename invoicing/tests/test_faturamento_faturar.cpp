@@ -6,8 +6,13 @@
 #include <filesystem>
 
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
+#include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_Library.h"
+#include "integrations/U_EnvioReclassificacao.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/U_Gera_Nota_Saida.h"

@@ -2,7 +2,9 @@
 // and the sales parameters make them.
 #include <gtest/gtest.h>
 
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Query.h"
 
 using namespace vorta;
 
@@ -140,8 +142,8 @@ const Caso kCasos[] = {
      "51"},
     {"", "NOME_TRANSPORTADORA", "TRANSPORTES CINCO"},
     {"UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = NULL", "NOME_TRANSPORTADORA", ""},
-    {"INSERT INTO VORTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (3, 'NORTE');"
-     "INSERT INTO VORTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (4, 'SUL');"
+    {"INSERT INTO VORTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (3, 'NORTE');"
+     "INSERT INTO VORTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (4, 'SUL');"
      "UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 4",
      "DESCRICAO_REGIAO_VENDA", "SUL"},
     {"", "DESCRICAO_REGIAO_VENDA", ""},

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/tests/InvoicingTest.h"

@@ -5,11 +5,13 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_Library.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "frame/tests/PdfText.h"
-#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Mensagem.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Numero_Nota.h"
@@ -477,7 +479,8 @@ class ReceituarioTest : public NotaFaturadaImprimeTest {
     db.exec("INSERT INTO VORTA_MAT.UNIDADE_MEDIDA VALUES ('ha', 'HECTARE')");
     for (int m : {200, 201})
       db.exec(
-          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES (:M, "
+          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, "
+          "CODIGO_UNIDADE_MEDIDA) VALUES (:M, "
           "'HERBICIDA', 'l')",
           {{"M", Variant(m)}});
     db.exec(

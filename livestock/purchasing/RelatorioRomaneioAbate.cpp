@@ -1,6 +1,6 @@
 #include "livestock/purchasing/RelatorioRomaneioAbate.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "livestock/purchasing/ItensRelatorio.h"
 #include "platform/db/DataSet.h"
 #include "platform/report/Banded.h"

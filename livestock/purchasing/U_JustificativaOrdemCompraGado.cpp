@@ -1,6 +1,6 @@
 #include "livestock/purchasing/U_JustificativaOrdemCompraGado.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasTransacao.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 
 namespace vorta {

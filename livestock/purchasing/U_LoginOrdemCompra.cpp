@@ -2,6 +2,7 @@
 
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "platform/core/Format.h"
 
 namespace vorta {

@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSessao.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoSQL.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"

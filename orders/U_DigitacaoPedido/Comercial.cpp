@@ -2,9 +2,9 @@
 // condition, charge kind, region, category and section must fit together,
 // the order stays within the client's credit and the detail's discounts, and
 // a grouped or transmitted order is not changed.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Exceptions.h"

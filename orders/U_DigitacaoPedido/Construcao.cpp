@@ -3,10 +3,11 @@
 
 #include "edocs/lookups/U_SEFAZ.h"
 #include "frame/C_Global_Form.h"
-#include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasPreferencias.h"
+#include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSequencia.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Exceptions.h"
@@ -79,7 +80,7 @@ SELECT /*DB# 1325*/ A.REDE, A.DESCONTO, A.ACRESCER
 
 constexpr const char* kSqlSetorDaRegiao = R"sql(
 SELECT SEQUENCIAL_SETOR_VENDA
-  FROM VORTA_VEN.REGIAO_VENDA
+  FROM VORTA_FIN.REGIAO_VENDA
  WHERE SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA
 )sql";
 

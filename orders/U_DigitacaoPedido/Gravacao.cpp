@@ -3,10 +3,10 @@
 // and sales team. The order detail posts the list's record inside its save
 // transaction; a refusal shows its message and aborts the post, which rolls
 // the save back.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Exceptions.h"
@@ -22,16 +22,18 @@ using namespace pedido_lista;
 
 namespace {
 
-// The order's items whose product has no ICMS group row for the category
-// and the client state's destination region.
+// The order's items with the ICMS group of their product, and whether the
+// group has a row for the category and the client state's destination
+// region.
 constexpr const char* kSqlItensSemGrupoIcms = R"sql(
-SELECT /*PRG# 0263*/ PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.SEQUENCIAL_GRUPO_ICMS,
+SELECT /*PRG# 0263*/ PR.CODIGO_PRODUTO, PR.DESCRICAO, G.CODIGO_GRUPO_ICMS,
        (SELECT COUNT(*) FROM VORTA_VEN.ITEM_GRUPO_ICMS IG
-         WHERE IG.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+         WHERE IG.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS
            AND IG.DESTINO = :DESTINO
            AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA) GRUPOS
-  FROM VORTA_VEN.ITEM_PEDIDO IT, VORTA_VEN.PRODUTO PR
+  FROM VORTA_VEN.ITEM_PEDIDO IT, VORTA_VEN.PRODUTO PR, VORTA_VEN.GRUPO_ICMS G
  WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+   AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
    AND IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
  ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO
 )sql";
@@ -57,7 +59,7 @@ SELECT /*PRG# 0263*/ CL.CEP, CI.ID_CIDADE, CI.DESCRICAO CIDADE, CI.CODIGO_MUNICI
 )sql";
 
 constexpr const char* kSqlRegiaoExiste = R"sql(
-SELECT COUNT(*) QTDE FROM VORTA_VEN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = :REGIAO
+SELECT COUNT(*) QTDE FROM VORTA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = :REGIAO
 )sql";
 
 constexpr const char* kSqlRegiaoDoUsuario = R"sql(
@@ -128,7 +130,7 @@ void TF_DigitacaoPedido::ValidaCadastroPedido() {
                             {"SEQUENCIAL_PEDIDO", campo("SEQUENCIAL_PEDIDO")->Value()}});
     std::string produtos, grupo;
     for (itens->First(); !itens->Eof(); itens->Next()) {
-      grupo = Txt(itens.get(), "SEQUENCIAL_GRUPO_ICMS");
+      grupo = Txt(itens.get(), "CODIGO_GRUPO_ICMS");
       if (Num(itens.get(), "GRUPOS") > 0) continue;
       produtos += Txt(itens.get(), "CODIGO_PRODUTO") + " " +
                   Copy(Txt(itens.get(), "DESCRICAO"), 1, 20) + "\r";

@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasDatas.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -37,15 +41,15 @@ SELECT DISTINCT EV.CODIGO_EQUIPE_VENDA "Código", EV.DESCRICAO "Descrição"
 constexpr const char* kSqlPesquisaTodasRegioes = R"sql(
 SELECT 0 "Código", '< Todas >' "Nome" FROM DUAL
 UNION
-SELECT DISTINCT R.SEQUENCIAL_REGIAO_VENDA, R.DESCRICAO
-  FROM VORTA_VEN.REGIAO_VENDA R
+SELECT DISTINCT R.SEQUENCIAL_REGIAO_VENDA, R.NOME DESCRICAO
+  FROM VORTA_FIN.REGIAO_VENDA R
 )sql";
 
 constexpr const char* kSqlPesquisaRegioesDoUsuario = R"sql(
 SELECT 0 "Código", '< Todas >' "Nome" FROM DUAL
 UNION
-SELECT DISTINCT R.SEQUENCIAL_REGIAO_VENDA, R.DESCRICAO
-  FROM VORTA_VEN.REGIAO_VENDA R
+SELECT DISTINCT R.SEQUENCIAL_REGIAO_VENDA, R.NOME DESCRICAO
+  FROM VORTA_FIN.REGIAO_VENDA R
  WHERE R.SEQUENCIAL_REGIAO_VENDA IN (SELECT SEQUENCIAL_REGIAO_VENDA
                                        FROM VORTA_FIN.REGIAO_USUARIO
                                       WHERE USUARIO = USER)
@@ -60,12 +64,12 @@ SELECT EV.DESCRICAO
 )sql";
 
 constexpr const char* kSqlRegiao = R"sql(
-SELECT R.DESCRICAO FROM VORTA_VEN.REGIAO_VENDA R WHERE R.SEQUENCIAL_REGIAO_VENDA = :CODIGO
+SELECT R.NOME DESCRICAO FROM VORTA_FIN.REGIAO_VENDA R WHERE R.SEQUENCIAL_REGIAO_VENDA = :CODIGO
 )sql";
 
 constexpr const char* kSqlRegiaoDoUsuario = R"sql(
-SELECT R.DESCRICAO
-  FROM VORTA_VEN.REGIAO_VENDA R
+SELECT R.NOME DESCRICAO
+  FROM VORTA_FIN.REGIAO_VENDA R
  WHERE R.SEQUENCIAL_REGIAO_VENDA = :CODIGO
    AND R.SEQUENCIAL_REGIAO_VENDA IN (SELECT SEQUENCIAL_REGIAO_VENDA
                                        FROM VORTA_FIN.REGIAO_USUARIO

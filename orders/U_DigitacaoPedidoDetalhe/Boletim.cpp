@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_RefaturamentoPedido.h"
 #include "platform/core/Exceptions.h"

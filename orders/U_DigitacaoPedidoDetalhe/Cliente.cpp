@@ -6,8 +6,8 @@
 // codes written into their texts are numbers (NumeroSQL), never a person's
 // text, so a typed value cannot change what a search selects.
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
@@ -43,7 +43,7 @@ SELECT DISTINCT RR.SEQUENCIAL_REGIAO_VENDA
 )sql";
 
 constexpr const char* kSqlRegiao = R"sql(
-SELECT DESCRICAO FROM VORTA_VEN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = :REGIAO
+SELECT NOME DESCRICAO FROM VORTA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = :REGIAO
 )sql";
 
 // The client's representatives within the order's region.

@@ -175,7 +175,7 @@ class GravacaoPedidoTest : public ListaGravacaoTest {
          R"sql(INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('79000000', 5))sql",
          R"sql(UPDATE VORTA_FIN.CLIENTE SET UF = 'MS', SEQUENCIAL_SITUACAO_CLIENTE = 1,
                                                   CGC = '11111111000111')sql",
-         R"sql(INSERT INTO VORTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO,
+         R"sql(INSERT INTO VORTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME,
                                                        SEQUENCIAL_SETOR_VENDA)
                    VALUES (3, 'CENTRO', 33))sql",
          R"sql(INSERT INTO VORTA_FIN.REGIAO_REPRESENTANTE (CODIGO_REPRESENTANTE,
@@ -272,13 +272,16 @@ TEST_F(GravacaoPedidoTest, EachStageRefusesWhatDoesNotFitTheOrder) {
        {R"sql(INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,
                                              SEQUENCIAL_GRUPO_ICMS)
               VALUES (1, 100, 'PICANHA MATURADA ESPECIAL', 8))sql",
+        R"sql(INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO_ICMS, DESCRICAO)
+              VALUES (8, 108, 'CARNES MATURADAS'))sql",
         R"sql(INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,
                                                  SEQUENCIAL_PRODUTO, QUANTIDADE)
               VALUES (1, 1, 1, 1))sql"},
        [](TQuery* p) { p->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetValue(Variant(2)); },
        mtCustom,
-       "Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 2 e destino CO\rGrupo ICMS: 8\rProdutos: \r100 PICANHA MATURADA ESP\r",
-       {R"sql(DELETE FROM VORTA_VEN.ITEM_PEDIDO)sql", R"sql(DELETE FROM VORTA_VEN.PRODUTO)sql"}},
+       "Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 2 e destino CO\rGrupo ICMS: 108\rProdutos: \r100 PICANHA MATURADA ESP\r",
+       {R"sql(DELETE FROM VORTA_VEN.ITEM_PEDIDO)sql", R"sql(DELETE FROM VORTA_VEN.PRODUTO)sql",
+        R"sql(DELETE FROM VORTA_VEN.GRUPO_ICMS)sql"}},
       {"a client entity without postcode",
        {R"sql(UPDATE VORTA_VEN.ENTIDADE SET CEP = NULL WHERE ID_ENTIDADE = 1)sql"},
        nada,

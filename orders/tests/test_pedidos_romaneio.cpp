@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/tests/FrameTest.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"

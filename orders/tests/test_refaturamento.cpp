@@ -4,6 +4,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/tests/FrameTest.h"
 #include "orders/U_RefaturamentoPedido.h"
 #include "platform/core/Exceptions.h"

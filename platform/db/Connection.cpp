@@ -733,8 +733,26 @@ StatementResult Connection::Run(std::string_view oracleSql) {
   return Run(oracleSql, none);
 }
 
+namespace {
+
+Connection::StatementProbe& InstalledProbe() {
+  static Connection::StatementProbe probe;
+  return probe;
+}
+
+}  // namespace
+
+void Connection::SetStatementProbe(StatementProbe probe) { InstalledProbe() = std::move(probe); }
+
+void Connection::Probe(std::string_view sql) {
+  const StatementProbe& probe = InstalledProbe();
+  if (!probe) return;
+  if (int rc = probe(sql)) throw engineError(rc & 0xff, rc, "", target_);
+}
+
 StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
   FinishPendingReads();
+  Probe(oracleSql);
   if (oracle::IsBlock(oracleSql)) return RunBlock(oracleSql, binds);
   const oracle::Translation& tr = Translate(oracleSql, binds);
   switch (tr.Kind) {
@@ -823,6 +841,7 @@ const oracle::Translation& Connection::Translate(std::string_view oracleSql,
 std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
                                                const BindValues& binds) {
   FinishPendingReads();
+  Probe(oracleSql);
   const oracle::Translation& tr = Translate(oracleSql, binds);
   if (tr.Kind != oracle::StatementKind::Select)
     throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
@@ -982,12 +1001,14 @@ void Connection::FinishPendingReads() {
 void Connection::StartTransaction() {
   FinishPendingReads();
   if (inTransaction_) throw EDatabaseError("Transaction already active");
+  Probe("BEGIN");
   if (sqlite3_get_autocommit(db_)) Exec("BEGIN");
   inTransaction_ = true;
 }
 
 void Connection::Commit() {
   FinishPendingReads();
+  Probe("COMMIT");
   if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
   inTransaction_ = false;
 }
@@ -1055,6 +1076,7 @@ Variant Connection::CallInBlock(std::string_view dottedName, std::vector<Package
 // A call is one statement: on failure none of its work stays.
 Variant Connection::CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args) {
   FinishPendingReads();
+  Probe(dottedName);
   Variant result;
   Atomically([&] { result = CallInBlock(dottedName, args); });
   return result;

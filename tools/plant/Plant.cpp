@@ -534,7 +534,8 @@ class Generator {
       forn.Row(++fornecedor, e, nome, cnpj, c.Uf, "A");
       fornecedores_.push_back({fornecedor, e, nome});
     }
-    Inserter insumo(db_, "VORTA_MAT.MATERIAL", {"CODIGO_MATERIAL", "DESCRICAO", "UNIDADE"});
+    Inserter insumo(db_, "VORTA_MAT.MATERIAL",
+                    {"CODIGO_MATERIAL", "NOME", "CODIGO_UNIDADE_MEDIDA"});
     for (int i = 0; i < 120; ++i) {
       insumo.Row(++material,
                  std::string(kFornecimentos[i % std::size(kFornecimentos)]) + " item " +
@@ -543,7 +544,7 @@ class Generator {
       insumos_.push_back(material);
     }
 
-    Inserter mat(db_, "VORTA_MAT.MATERIAL", {"CODIGO_MATERIAL", "DESCRICAO", "UNIDADE"});
+    Inserter mat(db_, "VORTA_MAT.MATERIAL", {"CODIGO_MATERIAL", "NOME", "CODIGO_UNIDADE_MEDIDA"});
     Inserter pro(
         db_, "VORTA_VEN.PRODUTO",
         {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_FATURAMENTO",
@@ -717,7 +718,8 @@ class Generator {
         {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_EMPRESA", "CODIGO_CLIENTE", "NUMERO_TITULO",
          "PARCELA", "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "VALOR",
          "VALOR_ICMSST_ANTECIPADO", "ID_ESPECIE_COBRANCA", "CODIGO_BANCO",
-         "SEQUENCIAL_CONTA_CORRENTE", "TITULO_ADIANTAMENTO", "SITUACAO", "DATA_LIQUIDACAO"});
+         "SEQUENCIAL_CONTA_CORRENTE", "TITULO_ADIANTAMENTO", "SITUACAO", "DATA_LIQUIDACAO",
+         "DATA_BAIXA"});
     Add("VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER",
         {"SEQUENCIAL_TITULO_RECEBER", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_NOTA_SAIDA"});
     Add("VORTA_FIS.MDFE",
@@ -787,7 +789,7 @@ class Generator {
                                                "SEQUENCIAL_ROMANEIO_REENTREGA", "SITUACAO"});
     Add("VORTA_FIS.CTE", {"ID_CTE", "CODIGO_EMPRESA", "SITUACAO", "CHAVE_ACESSO", "FECHADO",
                           "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "MODELO_DOCUMENTO_FISCAL",
-                          "DATA_EMISSAO", "FORMA_EMISSAO", "ID_DESTINATARIO", "VALOR_TOTAL_CARGA",
+                          "DATA_EMISSAO", "FORMA_EMISSAO", "DESTINATARIO_ID_ENTIDADE", "VALOR_TOTAL_CARGA",
                           "VALOR_PRESTACAO_SERVICO_TOTAL", "USUARIO_CRIACAO"});
     Add("VORTA_FIS.CTE_VIAGEM", {"ID_CTE_VIAGEM", "ID_CTE", "SEQUENCIAL_ROMANEIO"});
     Add("VORTA_FIS.CTE_VIAGEM_PEDIDO",
@@ -883,7 +885,7 @@ class Generator {
         {"ID_FORMA_PAGAMEN_ORDEM_COMPRA", "ID_ORDEM_COMPRA_GADO", "CODIGO_FORMA_PAGAMENTO",
          "PORCENTAGEM", "FORMA_PAGAMENTO", "DATA"});
     Add("VORTA_PEC.LOTE_ABATE", {"ID_LOTE_ABATE", "ID_ORDEM_COMPRA_GADO", "NUMERO_LOTE", "DATA",
-                                 "DATA_ABATE", "SEQUENCIA", "QUANTIDADE", "DATA_FECHAMENTO"});
+                                 "SEQUENCIA", "QUANTIDADE", "DATA_FECHAMENTO"});
     Add("VORTA_PEC.RECEBIMENTO_GADO",
         {"ID_RECEBIMENTO_GADO", "ID_ORDEM_COMPRA_GADO", "DATA_EMISSAO", "PLACA_VEICULO"});
     Add("VORTA_PEC.ITEM_RECEBIMENTO_GADO",
@@ -1165,7 +1167,7 @@ class Generator {
     std::string recebida = situacao;
     if (recebida != "RE" && recebida != "AC") return;
     I("VORTA_PEC.LOTE_ABATE")
-        .Row(++k_.LoteAbate, ordem, 1, abate, abate, gado_.Int(1, 30), cabecas, abate);
+        .Row(++k_.LoteAbate, ordem, 1, abate, gado_.Int(1, 30), cabecas, abate);
     // The batch's prices by species, and its carcasses weighed half by half.
     for (const auto& [especie, quantidade] : itens) {
       // Whole kilograms, of which the carcass yields half.
@@ -1309,7 +1311,7 @@ class Generator {
     I("VORTA_FIN.TITULO_RECEBER")
         .Row(titulo, 1, p.Comprador->Codigo, std::to_string(numero) + "-1", 1, day, vencimento,
              vencimento, p.Total, 0, p.Especie, 237, 1, 0, cancelado ? "C" : "A",
-             cancelado ? std::nullopt : liquidacao);
+             cancelado ? std::nullopt : liquidacao, cancelado ? std::nullopt : liquidacao);
     I("VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER").Row(titulo, p.Pedido, nota);
     return nota;
   }

@@ -592,9 +592,12 @@ void UndoInvoice(Connection& c, Args& args) {
 
 // The next number of the company's electronic series (the sales parameters'
 // SERIE, "1" when blank), recorded as used.
+// (company, kind[, series, species]): a category with a series of its own
+// numbers in that series; the species names the document, not the count.
 Variant NextNfeNumber(Connection& c, Args& args) {
-  CheckArity(args, 2, 2, "GERAR_NUMERO_NFE");
-  std::string serie = One(c, kSqlSerieEmpresa, {{"EMPRESA", args[0].Value}}).AsString();
+  CheckArity(args, 2, 4, "GERAR_NUMERO_NFE");
+  std::string serie = args.size() > 2 ? args[2].Value.AsString() : std::string();
+  if (serie.empty()) serie = One(c, kSqlSerieEmpresa, {{"EMPRESA", args[0].Value}}).AsString();
   if (serie.empty()) serie = "1";
   BindValues chave{{"EMPRESA", args[0].Value}, {"SERIE", Variant(serie)}};
   Records ultimo = Rows(c, kSqlUltimaNota, chave);

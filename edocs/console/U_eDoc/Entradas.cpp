@@ -5,6 +5,7 @@
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
 
@@ -50,7 +51,7 @@ SELECT COUNT(*) QUANTIDADE
    AND L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE
    AND EXISTS (SELECT 1
                  FROM VORTA_PCP.SIGSIF_APURACAO_ABATE S, VORTA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL
-                WHERE S.DATA_ABATE = L.DATA_ABATE
+                WHERE S.DATA_ABATE = L.DATA
                   AND S.FECHAMENTO_DATA IS NOT NULL
                   AND NVL(S.SITUACAO, ' ') <> 'A'
                   AND SL.ID_SIGSIF_APURACAO_ABATE = S.ID_SIGSIF_APURACAO_ABATE
@@ -303,7 +304,9 @@ void TF_eDoc::configurarBotoesAba() {
   btnInutiliza->SetVisible(true);
   btnEncerra->SetVisible(false);
   btnCertificados->SetVisible(false);
-  lblDanfe->Caption = "DANFE";
+  lblDanfe->Caption = "DAMDFE";
+  lblDanfe->Left = 273;
+  btnImprime->Left = 274;
   configurarConexaoManager();
   carregarModosNFe();
   statusFacade();

@@ -7,6 +7,11 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasMensagemErro.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/U_EnvioReclassificacao.h"
 #include "platform/core/DateTime.h"
@@ -60,10 +65,10 @@ SELECT 1
 )sql";
 
 const char* const kTitulosAbertos = R"sql(
-SELECT RR.SEQUENCIAL_TITULO_RECEBER, RR.DATA_LIQUIDACAO DATA_BAIXA
+SELECT RR.SEQUENCIAL_TITULO_RECEBER, RR.DATA_BAIXA
   FROM VORTA_FIN.TITULO_RECEBER RR, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
  WHERE R.SEQUENCIAL_TITULO_RECEBER = RR.SEQUENCIAL_TITULO_RECEBER
-   AND RR.DATA_LIQUIDACAO IS NULL
+   AND RR.DATA_BAIXA IS NULL
    AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI WHERE CI.CHAVE = 9)
 )sql";
 
@@ -123,7 +128,7 @@ void TF_eDoc::exibirFalhaComunicacao(bool exibir, const std::string& texto) {
   const bool mudou = pnlStatusComunicacaoManager->Visible() != exibir;
   pnlStatusComunicacaoManager->SetVisible(exibir);
   if (Length(texto) > 99) {
-    MemoMensagemFalhaComunicacao->SetText(texto);
+    MemoMensagemFalhaComunicacao->SetText(ResumoTexto(texto, 500));
     MemoMensagemFalhaComunicacao->Tag = 8;  // left-aligned, size 8, regular
   } else {
     MemoMensagemFalhaComunicacao->SetText("\r\n\r\n" + texto);

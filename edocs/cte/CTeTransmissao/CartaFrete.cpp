@@ -7,11 +7,17 @@
 #include "edocs/cte/U_ReimpressaoCartaFrete.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
 
@@ -65,11 +71,11 @@ SELECT CF.SEQUENCIAL_CARTA_FRETE, C.ID_CTE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE
   LEFT JOIN VORTA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO
   LEFT JOIN VORTA_VEN.ENTIDADE EMI ON EMI.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE
   LEFT JOIN VORTA_VEN.ENTIDADE SUB ON SUB.ID_ENTIDADE = C.SUBCONTRATADO_ID_ENTIDADE
-  LEFT JOIN VORTA_VEN.ENTIDADE EXP ON EXP.ID_ENTIDADE = C.ID_EXPEDIDOR
-  LEFT JOIN VORTA_VEN.ENTIDADE REC ON REC.ID_ENTIDADE = C.ID_RECEBEDOR
-  LEFT JOIN VORTA_VEN.ENTIDADE TOM ON TOM.ID_ENTIDADE = DECODE(C.TOMADOR_PAPEL, 0, C.ID_REMETENTE,
-                                          1, C.ID_EXPEDIDOR, 2, C.ID_RECEBEDOR,
-                                          3, C.ID_DESTINATARIO, C.TOMADOR_ID_ENTIDADE)
+  LEFT JOIN VORTA_VEN.ENTIDADE EXP ON EXP.ID_ENTIDADE = C.EXPEDIDOR_ID_ENTIDADE
+  LEFT JOIN VORTA_VEN.ENTIDADE REC ON REC.ID_ENTIDADE = C.RECEBEDOR_ID_ENTIDADE
+  LEFT JOIN VORTA_VEN.ENTIDADE TOM ON TOM.ID_ENTIDADE = DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE,
+                                          1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE,
+                                          3, C.DESTINATARIO_ID_ENTIDADE, C.TOMADOR_ID_ENTIDADE)
  WHERE C.ID_CTE IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI WHERE CI.CHAVE = :CHAVE)
    AND NOT EXISTS (SELECT 1 FROM VORTA_FIS.EMPRESA E
                     WHERE VORTA.SO_NUMERO(E.CGC) = VORTA.SO_NUMERO(SUB.CNPJ_CPF))

@@ -7,7 +7,9 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -27,7 +29,7 @@ SELECT DISTINCT EM.EMAIL
  WHERE EM.TIPO_MAIL = 'FA'
    AND EM.EMAIL IS NOT NULL
    AND EM.ID_ENTIDADE IN (
-         SELECT C.ID_DESTINATARIO
+         SELECT C.DESTINATARIO_ID_ENTIDADE ID_DESTINATARIO
            FROM VORTA_FIS.MDFE_DOCUMENTO D, VORTA_FIS.CTE C
           WHERE C.ID_CTE = D.ID_CTE AND D.ID_MDFE = :ID_MDFE
          UNION

@@ -4,7 +4,7 @@
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
+#include "frame/RotinasClausulaIn.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {

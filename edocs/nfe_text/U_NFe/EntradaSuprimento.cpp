@@ -6,7 +6,6 @@
 // invoice.
 #include "edocs/nfe_text/U_NFe/Texto.h"
 #include "edocs/nfe_text/U_NFe/Tipos.h"
-#include "frame/Rotinas.h"
 #include "platform/core/Format.h"
 
 namespace vorta::nfe_texto {
@@ -114,7 +113,7 @@ SELECT NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL, NE.CODIGO_
 // The note's lines with their material, in entry order.
 const char* const kItensEntradaSuprimento = R"sql(
 SELECT IE.SEQUENCIAL_ITEM_ENTRADA, IE.CODIGO_MATERIAL "cProd",
-       NVL(SUBSTR(IE.DETALHES, 1, 120), SUBSTR(M.DESCRICAO, 1, 120)) DESCRICAO, CF.CODIGO_NCM NCM,
+       NVL(SUBSTR(IE.DETALHES, 1, 120), SUBSTR(M.NOME, 1, 120)) DESCRICAO, CF.CODIGO_NCM NCM,
        NVL(IE.CODIGO_FISCAL_OPERACAO, IE.CODIGO_NATUREZA_OPERACAO) "CFOP",
        IE.UNIDADE_ENTRADA UNIDADE, IE.UNIDADE_ENTRADA CODIGO_UNIDADE_MEDIDA,
        NULL TIPO_UNIDADE_MEDIDA, IE.QUANTIDADE, NULL PESO, NULL PESO_LOTE,

@@ -5,7 +5,7 @@
 #include "edocs/nfse/NFSeTransmissao.h"
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"

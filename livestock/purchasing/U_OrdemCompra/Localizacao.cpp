@@ -8,6 +8,9 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoSQL.h"
+#include "frame/RotinasTransacao.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraPesquisa.h"
 #include "platform/core/Format.h"

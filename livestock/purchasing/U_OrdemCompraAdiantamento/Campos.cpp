@@ -4,7 +4,8 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
@@ -35,8 +36,8 @@ SELECT /*PRG# 3357*/ E.DESCRICAO "Descrição", C.CONTA "Código Conta Contábil
   FROM VORTA_FIS.CONTA_CONTABIL C, VORTA_GER.EMPENHO E
  WHERE VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
    AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA
-        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
    AND E.CODIGO_EMPENHO = C.CONTA
    AND E.ATIVO = 1
    AND E.TIPO_EMPENHO_FINANCEIRO = 1

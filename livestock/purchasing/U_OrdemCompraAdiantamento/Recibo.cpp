@@ -3,11 +3,9 @@
 // previewed on the screen.
 #include <tuple>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
-#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/report/Page.h"
 
 namespace vorta {

@@ -9,6 +9,11 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/TelaIndisponivel.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
@@ -102,8 +107,8 @@ SELECT /*PRG# 3362*/ COUNT(*) QUANTIDADE
    AND C.CONTA = E.CODIGO_EMPENHO
    AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
    AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA
-        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
 )sql";
 
 const char* const kSqlBancoCadastrado = R"sql(

@@ -4,7 +4,9 @@
 // table, the species' discount entries copied to the order, the assessor's
 // commission), and the order's totals after every change.
 #include "frame/Rotinas.h"
+#include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraItens.h"

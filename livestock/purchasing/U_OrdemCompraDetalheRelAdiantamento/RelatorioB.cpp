@@ -4,6 +4,7 @@
 // that bring it to the net amount.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "livestock/purchasing/ItensRelatorio.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "platform/report/Banded.h"

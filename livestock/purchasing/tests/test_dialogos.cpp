@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "frame/RotinasBD.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/U_OrdemCompraJustificativaPreco.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"

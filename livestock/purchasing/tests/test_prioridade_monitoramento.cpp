@@ -2,7 +2,7 @@
 // offers, the priority and the observation, and what a cancel leaves.
 #include <gtest/gtest.h>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "livestock/purchasing/U_ImprimeRelatorioPesagens.h"
 #include "livestock/purchasing/U_ImprimeRomaneioPadrao.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"

@@ -405,7 +405,10 @@ class Parser {
       i_ = end + 1;
       return s;
     }
-    if (w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "MERGE") {
+    // A table lock runs as the statement it is outside a block and lasts,
+    // like it, until the transaction ends.
+    if (w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "MERGE" ||
+        (w == "LOCK" && Kw(i_ + 1, "TABLE"))) {
       int end = StmtEnd();
       s.kind = Stmt::Sql;
       s.sql = Text(i_, end);

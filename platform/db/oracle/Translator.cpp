@@ -285,8 +285,10 @@ class Rewriter {
 
   void EmitRange(int b, int e, Ctx ctx = Ctx::Plain);
   void EmitOperand(int b, int e, Ctx ctx);
+  bool EmitDivisions(int b, int e, Ctx ctx);
   int EmitName(int i, int e, Ctx ctx);
   int EmitListAgg(int open, int e, Ctx ctx);
+  int EmitDecode(int open, Ctx ctx);
   void EmitToken(int i);
   std::string ColumnSql(const std::vector<int>& parts) const;
 
@@ -318,6 +320,7 @@ class Rewriter {
   void Create();
   void Drop();
   void Alter();
+  void Lock();
 };
 
 // ---------------------------------------------------------------------------
@@ -365,7 +368,43 @@ void Rewriter::EmitRange(int b, int e, Ctx ctx) {
   }
 }
 
+// An operand that divides is written with ORA_DIV, which raises ORA-01476
+// for a zero divisor as Oracle does (the engine would answer NULL). Its
+// factors keep their order: * and / bind alike, left to right, and + and -
+// split the terms.
+bool Rewriter::EmitDivisions(int b, int e, Ctx ctx) {
+  auto factorEnd = [&](int i) {
+    while (i < e && (Op(i, "-") || Op(i, "+"))) ++i;
+    return i < e && StartsOperand(i) ? ReadAtom(i, e) : -1;
+  };
+  // Only an operand made of factors and the four operators is rewritten.
+  bool divides = false;
+  for (int i = factorEnd(b); i != e; i = factorEnd(i + 1)) {
+    if (i < 0 || i > e || !(Op(i, "+") || Op(i, "-") || Op(i, "*") || Op(i, "/"))) return false;
+    divides = divides || Op(i, "/");
+  }
+  if (!divides) return false;
+  auto factor = [&](int s, int end) { return Capture([&] { EmitOperand(s, end, ctx); }); };
+  int i = b, end = factorEnd(b);
+  std::string sql, term = factor(i, end);
+  for (i = end; i < e; i = end) {
+    end = factorEnd(i + 1);
+    std::string next = factor(i + 1, end);
+    if (Op(i, "/")) {
+      term = "ORA_DIV(" + term + ", " + next + ")";
+    } else if (Op(i, "*")) {
+      term += " * " + next;
+    } else {
+      sql += term + " " + t_[i].Text + " ";
+      term = next;
+    }
+  }
+  Put(sql + term, t_[b].Space);
+  return true;
+}
+
 void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
+  if (EmitDivisions(b, e, ctx)) return;
   int i = b;
   while (i < e) {
     const Token& k = t_[i];
@@ -467,6 +506,8 @@ int Rewriter::EmitName(int i, int e, Ctx ctx) {
       }
     } else if (first.Up == "LISTAGG") {
       return EmitListAgg(j, e, ctx);
+    } else if (first.Up == "DECODE" && SplitTop(j + 1, t_[j].Match).size() >= 3) {
+      return EmitDecode(j, ctx);
     } else {
       int m = t_[j].Match;
       Put(first.Up, first.Space);
@@ -485,6 +526,24 @@ int Rewriter::EmitName(int i, int e, Ctx ctx) {
     ++j;
   }
   return j;
+}
+
+// DECODE(expr, search, result, ..., [default]) as a CASE: Oracle evaluates
+// a result only when its search matches, so DECODE(q, 0, 0, p / q) guards
+// its division. ORA_SAME compares as DECODE does (NULL matches NULL).
+int Rewriter::EmitDecode(int open, Ctx ctx) {
+  int m = t_[open].Match;
+  std::vector<std::pair<int, int>> args = SplitTop(open + 1, m);
+  auto arg = [&](size_t k) {
+    return Capture([&] { EmitRange(args[k].first, args[k].second, ctx); });
+  };
+  std::string expr = arg(0);
+  std::string sql = "CASE";
+  for (size_t k = 1; k + 1 < args.size(); k += 2)
+    sql += " WHEN ORA_SAME(" + expr + ", " + arg(k) + ") = 1 THEN " + arg(k + 1);
+  if (args.size() % 2 == 0) sql += " ELSE " + arg(args.size() - 1);
+  Put(sql + " END", t_[open - 1].Space);
+  return m + 1;
 }
 
 // LISTAGG([ALL | DISTINCT] value [, delimiter]) [WITHIN GROUP (ORDER BY
@@ -1641,6 +1700,51 @@ void Rewriter::Drop() {
   NotSupported("DROP " + (n > 1 ? t_[1].Up : "at the end of the text"));
 }
 
+// LOCK TABLE t [, t2 ...] IN mode MODE [NOWAIT | WAIT n]. The engine locks
+// the whole database for writing, not a table: the modes that keep other
+// sessions from changing the tables (SHARE, SHARE ROW EXCLUSIVE, EXCLUSIVE)
+// take that write lock at once, by a write that changes no row, and it lasts
+// until the transaction ends, as Oracle's does; the row modes (ROW SHARE,
+// ROW EXCLUSIVE, SHARE UPDATE) block nobody's changes, so they only check
+// that the tables exist. A lock held elsewhere ends in ORA-00054.
+void Rewriter::Lock() {
+  int n = Size();
+  int in = 2;
+  while (in < n && !Kw(in, "IN")) ++in;
+  if (in >= n) NotSupported("LOCK TABLE without IN ... MODE");
+  std::vector<std::string> tables;
+  for (int i = 2; i < in;) {
+    std::vector<int> parts;
+    int j = ReadChain(i, in, parts);
+    if (parts.empty()) NotSupported("a table reference " + Near(i));
+    tables.push_back(TableSql(parts));
+    if (j < in && !Op(j, ",")) NotSupported("a table reference " + Near(j));
+    i = j + 1;
+  }
+  if (tables.empty()) NotSupported("LOCK TABLE without a table");
+  int mode = in + 1;
+  while (mode < n && !Kw(mode, "MODE")) ++mode;
+  if (mode >= n || mode == in + 1) NotSupported("LOCK TABLE without IN ... MODE");
+  std::string words;
+  for (int k = in + 1; k < mode; ++k) words += (words.empty() ? "" : " ") + t_[k].Up;
+  bool rows = words == "ROW SHARE" || words == "ROW EXCLUSIVE" || words == "SHARE UPDATE";
+  if (!rows && words != "SHARE" && words != "SHARE ROW EXCLUSIVE" && words != "EXCLUSIVE")
+    NotSupported("LOCK TABLE IN " + words + " MODE");
+  int rest = mode + 1;
+  if (Kw(rest, "NOWAIT"))
+    ++rest;
+  else if (Kw(rest, "WAIT") && rest + 1 < n && t_[rest + 1].Kind == Tk::Number)
+    rest += 2;
+  if (rest < n) NotSupported("what follows LOCK TABLE ... MODE " + Near(rest));
+  for (size_t k = 0; k < tables.size(); ++k) {
+    std::string sql = (rows ? "SELECT 1 FROM " : "DELETE FROM ") + tables[k] + " WHERE 0";
+    if (k == 0)
+      out_ = sql;
+    else
+      tr_.MoreSql.push_back(sql);
+  }
+}
+
 Translation Rewriter::Run() {
   while (!t_.empty() && (Op(Size() - 1, ";") || Op(Size() - 1, "/"))) t_.pop_back();
   for (const Token& k : t_) {
@@ -1691,6 +1795,9 @@ Translation Rewriter::Run() {
   } else if (first == "COMMIT" || first == "ROLLBACK") {
     tr_.Kind = StatementKind::Other;
     out_ = first;
+  } else if (first == "LOCK" && Kw(1, "TABLE")) {
+    tr_.Kind = StatementKind::Other;
+    Lock();
   } else {
     NotSupported(first);
   }

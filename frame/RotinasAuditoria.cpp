@@ -1,0 +1,44 @@
+#include "frame/RotinasAuditoria.h"
+
+#include <string>
+
+#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "platform/db/Params.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+
+namespace {
+
+// A failing insert is swallowed in the block: the audit never stops a save.
+constexpr const char* kSqlGravaLogAuditoria = R"sql(
+begin
+ begin
+  insert into VORTA.LOG_VORTA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)
+    values (USER, sysdate, :form, :action, :log );
+ EXCEPTION WHEN others THEN
+   null;
+ end;
+end;
+)sql";
+
+}  // namespace
+
+bool PermiteLogAuditoria = false;
+
+void GravaLogAuditoria(const std::string& Log, const std::string& Acao,
+                       const std::string& NomeForm) {
+  Variant ativa = ValorConfiguracao("ativa_log_auditoria");
+  if (ativa.IsNull() || !ativa.IsNumeric() || ativa.AsFloat() != 0) return;
+  if (!PermiteLogAuditoria || UsuarioAtual() == "VORTA") return;
+  // The line joins the caller's transaction: committing here would make a
+  // half-done save permanent, so it lives or dies with the caller's work.
+  auto q = NovaQuery(kSqlGravaLogAuditoria);
+  q->ParamByName("form").SetAsString(NomeForm);
+  q->ParamByName("action").SetAsString(Acao);
+  q->ParamByName("log").SetAsString(Log);
+  q->ExecSQL();
+}
+
+}  // namespace vorta

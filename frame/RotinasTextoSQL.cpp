@@ -1,0 +1,90 @@
+#include "frame/RotinasTextoSQL.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+
+std::string NumeroSQL(double Valor) {
+  if (std::isfinite(Valor) && Valor == std::floor(Valor) && std::fabs(Valor) < 1e15)
+    return IntToStr(static_cast<int64_t>(Valor));
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "%.15g", Valor);
+  return texto;
+}
+
+bool IdentificadorValido(const std::string& Nome) {
+  static const std::regex padrao(R"(^[A-Za-z_][A-Za-z0-9_$#]*(\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$)");
+  return std::regex_match(Nome, padrao);
+}
+
+void ExigeIdentificador(const std::string& Nome) {
+  if (!IdentificadorValido(Nome)) throw Exception("Nome inválido para o SQL: \"" + Nome + "\"");
+}
+
+void SubstituiNoSQL(TQuery* Query, const std::string& Antigo, const std::string& Novo) {
+  if (Antigo.empty()) return;
+  std::vector<std::string> linhas = Query->SQL.Lines();
+  for (auto& linha : linhas) {
+    std::string::size_type pos = 0;
+    while ((pos = linha.find(Antigo, pos)) != std::string::npos) {
+      linha.replace(pos, Antigo.size(), Novo);
+      pos += Novo.size();
+    }
+  }
+  Query->SQL.Assign(linhas);
+}
+
+namespace {
+
+std::string TrocaTodos(std::string texto, const std::string& de, const std::string& para) {
+  std::string::size_type pos = 0;
+  while ((pos = texto.find(de, pos)) != std::string::npos) {
+    texto.replace(pos, de.size(), para);
+    pos += para.size();
+  }
+  return texto;
+}
+
+}  // namespace
+
+std::string AtivaCriterioTexto(const std::string& SQL, const std::vector<std::string>& Nomes,
+                               bool Ativa) {
+  std::string texto = SQL;
+  for (const auto& nome : Nomes) {
+    const std::string abreAtivo = "/*" + nome + "(I)*/", fechaAtivo = "/*" + nome + "(F)*/";
+    const std::string abreInativo = "/*" + nome + "(R)", fechaInativo = nome + "(R)*/";
+    // The form to change, and the form it becomes.
+    const std::string& abre = Ativa ? abreInativo : abreAtivo;
+    const std::string& fecha = Ativa ? fechaInativo : fechaAtivo;
+    const std::string& novoAbre = Ativa ? abreAtivo : abreInativo;
+    const std::string& novoFecha = Ativa ? fechaAtivo : fechaInativo;
+    for (;;) {
+      auto inicio = texto.find(abre);
+      if (inicio == std::string::npos) break;
+      auto fim = texto.find(fecha, inicio + abre.size());
+      if (fim == std::string::npos) break;  // an unclosed block is left as written
+      fim += fecha.size();
+      std::string corpo =
+          texto.substr(inicio + abre.size(), fim - fecha.size() - inicio - abre.size());
+      corpo = Ativa ? TrocaTodos(corpo, "::", ":") : TrocaTodos(corpo, ":", "::");
+      texto = texto.substr(0, inicio) + novoAbre + corpo + novoFecha + texto.substr(fim);
+    }
+  }
+  return texto;
+}
+
+void AtivaCriterio(TQuery* Query, const std::vector<std::string>& Nomes, bool Ativa) {
+  std::string novo = AtivaCriterioTexto(Query->SQL.Text(), Nomes, Ativa);
+  if (novo != Query->SQL.Text()) Query->SQL.SetText(novo);
+}
+
+}  // namespace vorta

@@ -1,0 +1,34 @@
+#pragma once
+// Writing an SQL text the program builds: names checked before they go in,
+// numbers in the SQL's own notation, replaced words and named criteria
+// blocks switched on or off.
+#include <string>
+#include <vector>
+
+namespace vorta {
+
+class TQuery;
+
+// Table, column and sequence names concatenated into a statement must be
+// plain names, optionally owner-qualified ("VORTA_VEN.ROMANEIO.SITUACAO" at
+// most): the one check every routine that writes a name into SQL makes.
+bool IdentificadorValido(const std::string& Nome);
+// Raises "Nome inválido para o SQL: "<Nome>"" unless IdentificadorValido.
+void ExigeIdentificador(const std::string& Nome);
+
+// A number written into a statement the program builds (a process or a code
+// read from the database, never a typed value), in the SQL's own notation:
+// whole numbers without decimals, others with up to 15 significant digits.
+std::string NumeroSQL(double Valor);
+
+// Replaces every occurrence (case-sensitive) of Antigo in each line of the SQL.
+void SubstituiNoSQL(TQuery* Query, const std::string& Antigo, const std::string& Novo);
+// Switches named optional blocks of the query's SQL on or off. An active
+// block is /*NAME(I)*/ ... /*NAME(F)*/ with :params; an inactive one is
+// /*NAME(R) ... NAME(R)*/ (a comment) with ::params.
+void AtivaCriterio(TQuery* Query, const std::vector<std::string>& Nomes, bool Ativa);
+// The same on a text.
+std::string AtivaCriterioTexto(const std::string& SQL, const std::vector<std::string>& Nomes,
+                               bool Ativa);
+
+}  // namespace vorta

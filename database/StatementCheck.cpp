@@ -465,6 +465,19 @@ std::vector<double> IndexStat(sqlite3* db, const std::string& index) {
   return stat;
 }
 
+// The rows of the table an index is of: the most any of its indexes keeps.
+double TableRows(sqlite3* db, const std::string& index) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT MAX(CAST(S.stat AS INTEGER)) FROM sqlite_stat1 S WHERE S.tbl = "
+                     "(SELECT tbl FROM sqlite_stat1 WHERE idx = ?1)",
+                     -1, &stmt, nullptr);
+  sqlite3_bind_text(stmt, 1, index.c_str(), -1, SQLITE_TRANSIENT);
+  double rows = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_double(stmt, 0) : 0;
+  sqlite3_finalize(stmt);
+  return rows;
+}
+
 // The values a plant's column spans, when the statistics hold them.
 std::optional<std::pair<double, double>> PlantRange(sqlite3* db, const std::string& table,
                                                     const std::string& column) {
@@ -666,9 +679,12 @@ std::optional<double> SearchShare(sqlite3* db, const Search& search, const std::
                                   const Program& program) {
   std::vector<double> stat = IndexStat(db, search.Index);
   if (stat.size() < 2 || stat[0] <= 0) return std::nullopt;
+  // Measured against the table's rows: an index of a column the plant
+  // leaves empty in most rows keeps only the few that have it.
+  double rows = std::max(stat[0], TableRows(db, search.Index));
   double share = search.Equalities == 0
-                     ? 1.0
-                     : stat[std::min<size_t>(search.Equalities, stat.size() - 1)] / stat[0];
+                     ? stat[0] / rows
+                     : stat[std::min<size_t>(search.Equalities, stat.size() - 1)] / rows;
   std::optional<double> low, high;
   bool nothing = false;
   bool known = program.Bounds(RootPage(db, search.Index), search.Equalities, &low, &high, &nothing);

@@ -164,6 +164,8 @@ TEST_F(PlanCheck, SearchesThatTakeMostOfATableAreFoundToo) {
        "N.DATA_ENTRADA BETWEEN 45000 AND 45030",
        {}},
       {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA > :S", {}},
+      // a column the plant fills in one CT-e of all: its index keeps that one
+      {"SELECT COUNT(*) FROM VORTA_FIS.CTE C WHERE C.REMETENTE_ID_ENTIDADE = :E", {}},
       // an index that keeps only the few pending CT-e
       {"SELECT C.ID_CTE FROM VORTA_FIS.CTE C WHERE C.CODIGO_EMPRESA = :E AND "
        "NVL(C.FECHADO, 0) = 1 AND C.SITUACAO IN ('D', 'P') ORDER BY C.ID_CTE",

@@ -751,10 +751,15 @@ void Connection::Probe(std::string_view sql) {
 }
 
 StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
-  FinishPendingReads();
   Probe(oracleSql);
-  if (oracle::IsBlock(oracleSql)) return RunBlock(oracleSql, binds);
+  if (oracle::IsBlock(oracleSql)) {
+    FinishPendingReads();
+    return RunBlock(oracleSql, binds);
+  }
   const oracle::Translation& tr = Translate(oracleSql, binds);
+  // A query reads beside the cursors still open; anything else may write
+  // under them.
+  if (tr.Kind != oracle::StatementKind::Select) FinishPendingReads();
   switch (tr.Kind) {
     case oracle::StatementKind::Block:
       return RunBlock(oracleSql, binds);
@@ -840,7 +845,6 @@ const oracle::Translation& Connection::Translate(std::string_view oracleSql,
 
 std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
                                                const BindValues& binds) {
-  FinishPendingReads();
   Probe(oracleSql);
   const oracle::Translation& tr = Translate(oracleSql, binds);
   if (tr.Kind != oracle::StatementKind::Select)

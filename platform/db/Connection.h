@@ -150,10 +150,12 @@ class Connection {
   const oracle::Translation& Translate(std::string_view oracleSql, const BindValues& binds);
 
   // A dataset that reads its rows as they are needed keeps its SELECT open
-  // between reads. Before anything else runs on the connection, each such
-  // reader is told to read the rest (`finish`): every statement then sees
-  // the data as it stood when that SELECT began, and nothing writes under
-  // an open cursor. A reader removes itself once it has read all.
+  // between reads. Other queries run beside it; before anything that may
+  // write runs on the connection (a statement other than a query, a block,
+  // a routine, a transaction's start or end), each such reader is told to
+  // read the rest (`finish`): every statement then sees the data as it
+  // stood when that SELECT began, and nothing writes under an open cursor.
+  // A reader removes itself once it has read all.
   void AddPendingRead(const void* reader, std::function<void()> finish);
   void RemovePendingRead(const void* reader);
 

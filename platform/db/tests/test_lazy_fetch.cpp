@@ -66,11 +66,21 @@ TEST_F(LazyFetch, ItOpensOnAScreenfulAndEveryReaderSeesEveryRow) {
   EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 1);
   // A text of no declared size is as wide as the longest value read.
   EXPECT_EQ(q->FieldByName("OBS")->Size(), 3);
-  // Any other statement on the connection first reads the rest.
+  // Another query reads beside it; what may write first reads the rest.
   BindValues none;
   conn_->Run("SELECT 1 FROM VORTA.NOTA WHERE ID = 1", none);
+  conn_->OpenCursor("SELECT ID FROM VORTA.NOTA WHERE ID = 2", none);
+  EXPECT_LT(lidas_, 150);
+  conn_->Run("UPDATE VORTA.NOTA SET OBS = OBS WHERE ID = 0", none);
   EXPECT_EQ(lidas_, kNotas);
   EXPECT_EQ(q->FieldByName("OBS")->Size(), 30);
+  for (const char* escreve : {"BEGIN NULL; END;", "DELETE FROM VORTA.NOTA WHERE ID = 0"}) {
+    auto d = Notas();
+    lidas_ = 0;
+    d->Open();
+    conn_->Run(escreve, none);
+    EXPECT_EQ(lidas_, kNotas) << escreve;
+  }
 
   // Each way of reaching rows past those read reads on to them.
   const struct {

@@ -1,20 +1,27 @@
-// The hub screens on a plant's years of history against the same screens on
-// the demo, and each screen's search against the statements it runs, run raw
-// on the engine. Goals: a screen on the plant within 2x of the demo; a
-// search within 1.3x of its raw statements. The ratios are printed last.
+// The hub screens of every area on a plant's years of history: each screen
+// opened on the plant against the same screen on the demo, its widest
+// ordinary search (a month, every situation) on the plant against the same
+// month searched on a file of one year of history, and that search against
+// the statements it runs, run raw on the engine. Goals: an opening within 2x
+// of the demo's; a search within 1.3x on ten years of what it is on one
+// (history must not cost) and within 1.3x of its raw statements. The ratios
+// are printed last.
 //
 //   build/tools/vorta-sql --demo /tmp/plant.db --scale 10 </dev/null
 //   build/bench/bench_plant --plant /tmp/plant.db
 //
 // The benchmark works on copies in a folder of its own: the plant file is
-// copied there and the demo built there on the plant's day, so that "today"
-// shows the same romaneios in both and the history is all that differs.
-// Invoicing a romaneio and closing one change their copy, so they run once.
+// copied there, the one-year file (--year FILE, else built there) and the
+// demo are on the plant's day, so that "today" shows the same romaneios in
+// all and the history is all that differs. Invoicing a romaneio and closing
+// one change their copy, so they run once. --scale YEARS builds the plant
+// file too (small scales: a quick run that the benchmark still works).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,14 +33,23 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "database/StatementCheck.h"
 #include "database/demo/Demo.h"
 #include "database/packages/AllPackages.h"
+#include "edocs/console/U_eDoc.h"
+#include "edocs/cte/CTeTransmissao.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -45,6 +61,7 @@
 #include "platform/db/Packages.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "tools/plant/Plant.h"
 
 namespace vorta {
 namespace {
@@ -53,8 +70,8 @@ namespace fs = std::filesystem;
 
 struct Arquivos {
   fs::path pasta;
-  std::string planta, demo;
-  double dia = 0;  // the day the demo's romaneios are on, in both files
+  std::string planta, ano, demo;
+  double dia = 0;  // the day the demo's romaneios are on, in every file
 };
 
 Arquivos& Copias() {
@@ -77,19 +94,37 @@ double DiaDaPlanta(const std::string& path) {
   return dia;
 }
 
-void PreparaCopias(const std::string& planta) {
+// The plant file and the one-year file copied (or built) into the
+// benchmark's folder, and the demo built there on the plant's day.
+void PreparaCopias(const std::string& planta, const std::string& ano, double escala) {
   Arquivos& a = Copias();
   std::string tmpl = (fs::temp_directory_path() / "vorta-bench-plant-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
   a.pasta = tmpl;
   a.planta = (a.pasta / "planta.db").string();
+  a.ano = (a.pasta / "ano.db").string();
   a.demo = (a.pasta / "demo.db").string();
-  a.dia = DiaDaPlanta(planta);
-  fs::copy_file(planta, a.planta);
+  PlantOptions opcoes;
+  if (planta.empty()) {
+    opcoes.Years = escala;
+    BuildPlantDatabase(a.planta, opcoes);
+  } else {
+    fs::copy_file(planta, a.planta);
+  }
+  a.dia = DiaDaPlanta(a.planta);
+  if (ano.empty()) {
+    opcoes.Years = std::min(1.0, escala > 0 ? escala / 2 : 1.0);
+    opcoes.Today = a.dia;
+    BuildPlantDatabase(a.ano, opcoes);
+  } else {
+    fs::copy_file(ano, a.ano);
+    if (DiaDaPlanta(a.ano) != a.dia)
+      throw std::runtime_error("the one-year file is not of the plant file's day");
+  }
   double dia = a.dia;
   BuildDemoDatabase(a.demo, [dia] { return dia + 0.5; });
   // The demo's clerk sees every order of the company (the sales list).
-  for (const std::string& path : {a.planta, a.demo}) {
+  for (const std::string& path : {a.planta, a.ano, a.demo}) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db,
@@ -147,6 +182,9 @@ class Ambiente {
     DataModule_Library = nullptr;
     F_Erro = nullptr;
     F_Faturamento = nullptr;
+    F_eDoc = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+    F_Nota_Entrada_Detalhe_Novo = nullptr;
   }
   Connection& connection() { return *connection_; }
   ScriptedInteraction ui;
@@ -231,28 +269,39 @@ class Bruto {
   std::vector<sqlite3_stmt*> stmts_;
 };
 
-// A hub screen: how it opens and searches, and how it searches again once open.
+// A hub screen: how it opens, and its widest ordinary search once open.
 struct Tela {
   const char* nome;
-  std::function<void(Ambiente&)> abre;   // creates, shows and searches
+  std::function<void(Ambiente&)> abre;   // creates, shows and searches as it opens
   std::function<void(Ambiente&)> busca;  // searches again on the open screen
   std::function<int()> linhas;           // the rows it lists
-  // Before searching again on the plant: a search that finds a day's rows
-  // where the first one finds none (today's, at the demo's hour).
+  // Before the search: its criteria (a month of history, every situation).
   std::function<void(Ambiente&)> prepara = [](Ambiente&) {};
 };
 
 std::string Data(double dia) { return FormatDateTime("dd/mm/yyyy", TDateTime(dia)); }
 
+double Numero(Ambiente& amb, const std::string& sql, BindValues binds = {}) {
+  StatementResult r = amb.connection().Run(sql, binds);
+  return r.Rows.empty() || r.Rows[0].empty() ? 0 : r.Rows[0][0].AsFloat();
+}
+
+// The month searched: the last full month before the plant's day.
+double InicioDoMes() {
+  DateParts d = DecodeDateTime(TDateTime(Copias().dia));
+  int mes = d.Month == 1 ? 12 : d.Month - 1, ano = d.Month == 1 ? d.Year - 1 : d.Year;
+  return EncodeDate(ano, mes, 1).Value;
+}
+double FimDoMes() {
+  DateParts d = DecodeDateTime(TDateTime(Copias().dia));
+  return EncodeDate(d.Year, d.Month, 1).Value - 1;
+}
+
 // The historical romaneio with the most notes.
 double RomaneioComMaisNotas(Ambiente& amb) {
-  return amb.connection()
-      .Run(
-          "SELECT SEQUENCIAL_ROMANEIO FROM VORTA_MAT.NOTA_SAIDA GROUP BY SEQUENCIAL_ROMANEIO "
-          "ORDER BY COUNT(*) DESC, SEQUENCIAL_ROMANEIO")
-      .Rows.at(0)
-      .at(0)
-      .AsFloat();
+  return Numero(amb,
+                "SELECT SEQUENCIAL_ROMANEIO FROM VORTA_MAT.NOTA_SAIDA GROUP BY "
+                "SEQUENCIAL_ROMANEIO ORDER BY COUNT(*) DESC, SEQUENCIAL_ROMANEIO");
 }
 double gRomaneioNotas = 6;
 
@@ -262,13 +311,18 @@ TF_Faturamento* AbreFaturamento() {
   return F_Faturamento;
 }
 
-// The orders a shipment is built from: the company's of the day, the sales
-// list's first period.
+void Marca(TCheckBox* c) {
+  if (!c->Checked()) c->userClick();
+}
+
+// The orders a shipment is built from: the company's of a day, the sales
+// list's first period; the day before the plant's, whose approved orders
+// still wait for a romaneio.
 class ListaDoDia : public TListaPedidosRomaneio {
  public:
   Variant CodigoEmpresa() override { return Variant(kDemoEmpresa); }
-  TDateTime Data() override { return TDateTime(Copias().dia); }
-  TDateTime DataFinal() override { return TDateTime(Copias().dia); }
+  TDateTime Data() override { return TDateTime(Copias().dia - 1); }
+  TDateTime DataFinal() override { return TDateTime(Copias().dia - 1); }
   std::string EqpVenda() override { return "0"; }
   std::string RegVenda() override { return "0"; }
   std::string vFiltro_digitacao_pedido() override { return "E"; }
@@ -276,12 +330,121 @@ class ListaDoDia : public TListaPedidosRomaneio {
 };
 ListaDoDia gLista;
 
+// ---- incoming notes
+
+TF_Nota_Entrada_Novo* AbreEntradas() {
+  F_Nota_Entrada_Novo = make<TF_Nota_Entrada_Novo>(&Application(), "F_Nota_Entrada_Novo");
+  F_Nota_Entrada_Novo->Show();
+  return F_Nota_Entrada_Novo;
+}
+
+// The month's incoming notes in every situation.
+void MesDeEntradas(Ambiente&) {
+  TF_Nota_Entrada_Novo* f = F_Nota_Entrada_Novo;
+  f->DataInicialEd->SetText(Data(InicioDoMes()));
+  f->DataFinalEd->SetText(Data(FimDoMes()));
+  for (TCheckBox* c : {f->CkbAbertas, f->CkbAdvertencia, f->CkbDivergentes, f->CkbCanceladas,
+                       f->CkbDenegadas, f->CkbFechadas, f->ChkAgAnalise, f->ChkAnalisado})
+    c->SetChecked(true);
+}
+
+// The note opened on the detail, with its items, taxes and titles; left
+// as it was.
+double gNotaEntrada = 501;
+void AbreNotaEntrada(Ambiente& amb) {
+  TF_Nota_Entrada_Novo* f = F_Nota_Entrada_Novo;
+  if (!f->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(gNotaEntrada))) return;
+  amb.ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&amb](TF_Nota_Entrada_Detalhe_Novo& d) {
+    if (d.Nota()->UpdatesPending() || RegistroAlterado(d.Nota()))
+      amb.ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    d.B_Sair->userClick();
+  });
+  f->B_Altera->userClick();
+}
+
+// ---- the e-Doc console
+
+// The person at the console looks and leaves.
+void FechaConsole(Ambiente& amb) {
+  amb.ui.onModal<TF_eDoc>([](TF_eDoc& f) {
+    if (f.Modal() && f.ModalResult() == mrNone) f.Close();
+  });
+}
+
+TF_eDoc* NovoConsole(Ambiente& amb) {
+  if (F_eDoc) F_eDoc->Free();
+  F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+  FechaConsole(amb);
+  return F_eDoc;
+}
+
+void ConsoleRomaneio(Ambiente& amb, double romaneio) {
+  TF_eDoc* f = NovoConsole(amb);
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, Variant(romaneio));
+  f->gerenciarRomaneio();
+}
+
+double gNfeEntrada = 0;  // the NF-e of an incoming note of the month
+void ConsoleNFe(Ambiente& amb, double id) {
+  TF_eDoc* f = NovoConsole(amb);
+  TNFe nota;
+  f->gerenciarNFe(static_cast<int>(id), nota);
+}
+
+double gOrdemConsole = 0;
+
+TCTeTransmissao& PaginaCTe() {
+  return static_cast<TCTeTransmissao&>(F_eDoc->operacoes(TTipoDocumentoEdoc::CTe));
+}
+
+// ---- cattle purchase orders
+
+TF_OrdemCompra* AbreOrdens() {
+  auto* f = make<TF_OrdemCompra>(&Application(), "F_OrdemCompra");
+  F_OrdemCompra = f;
+  f->Show();
+  return f;
+}
+
+double gOrdemGado = 0;  // an order of the month with its batch, weighings and prices
+void AbreOrdemGado(Ambiente& amb) {
+  TF_OrdemCompra* f = F_OrdemCompra;
+  if (!f->MainTable->Locate("Número Ordem Compra", Variant(gOrdemGado))) return;
+  amb.ui.onModal<TF_OrdemCompraDetalhe>([&amb](TF_OrdemCompraDetalhe& d) {
+    // What the detail fills in as it opens counts as a change to leave.
+    if (d.MainTable->UpdatesPending() || RegistroAlterado(d.MainTable))
+      amb.ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    // Batch prices whose net weight is not what their discounts and yield
+    // give are left as they are.
+    if (Numero(amb,
+               "SELECT COUNT(*) FROM VORTA_PEC.LOTE_ABATE L, VORTA_PEC.LOTE_ABATE_PRECO P WHERE "
+               "L.ID_ORDEM_COMPRA_GADO = :O AND P.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND "
+               "ROUND(P.PESO_LIQUIDO, 3) <> ROUND((P.PESO - NVL(P.DESCONTO_PESO, 0) - P.PESO * "
+               "NVL(P.DESCONTO, 0) / 100) * NVL(P.PERCENTUAL_APROVEITAMENTO, 100) / 100, 3)",
+               {{"O", Variant(gOrdemGado)}}) > 0)
+      amb.ui
+          .expectDlg(mtConfirmation,
+                     "Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. "
+                     "Deseja Atualizar?")
+          .reply(mrNo);
+    d.B_Sair->userClick();
+  });
+  f->B_Altera->userClick();
+}
+
 const std::vector<Tela>& Telas() {
   static const std::vector<Tela> telas = {
       {"Faturamento (lista e painel)",
        [](Ambiente&) { AbreFaturamento()->b_executaClick(nullptr); },
        [](Ambiente&) { F_Faturamento->b_executaClick(nullptr); },
-       [] { return F_Faturamento->Q_Romaneio->RecordCount(); }},
+       [] { return F_Faturamento->Q_Romaneio->RecordCount(); },
+       [](Ambiente&) {
+         TF_Faturamento* f = F_Faturamento;
+         for (TCheckBox* c : {f->cbPendentes, f->cbAptosFaturar, f->cbFaturados, f->cbAutorizados})
+           Marca(c);
+         f->ComboPeriodo->userSelect("Mês Passado");
+       }},
       {"Aba MDF-e",
        [](Ambiente&) {
          TF_Faturamento* f = AbreFaturamento();
@@ -291,12 +454,18 @@ const std::vector<Tela>& Telas() {
          F_Faturamento->pgcPrincipal->userSelect(F_Faturamento->tbsFaturamento);
          F_Faturamento->pgcPrincipal->userSelect(F_Faturamento->tbsMDFe);
        },
-       [] { return F_Faturamento->Q_MDFe->RecordCount(); }},
+       [] { return F_Faturamento->Q_MDFe->RecordCount(); },
+       [](Ambiente&) {
+         TF_Faturamento* f = F_Faturamento;
+         for (TCheckBox* c : {f->cbMDFeAbertos, f->cbMDFeEmitidos, f->cbMDFeDenegados,
+                              f->cbMDFeCancelados, f->cbMDFeEncerrados, f->cbSemMDFe})
+           Marca(c);
+         f->comboPeriodoMDfe->userSelect("Mês Passado");
+       }},
       {"Notas faturadas",
        [](Ambiente&) {
          TF_Faturamento* f = AbreFaturamento();
-         for (TCheckBox* c : {f->cbAptosFaturar, f->cbFaturados, f->cbAutorizados})
-           if (!c->Checked()) c->userClick();
+         for (TCheckBox* c : {f->cbAptosFaturar, f->cbFaturados, f->cbAutorizados}) Marca(c);
          f->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(6));
          F_Nota_Faturada->Show();
        },
@@ -314,9 +483,10 @@ const std::vector<Tela>& Telas() {
        },
        [] { return F_Fretes_CTRC->Q_Fretes->RecordCount(); },
        [](Ambiente&) {
-         F_Fretes_CTRC->cbImpressos->userClick();
-         F_Fretes_CTRC->RuzaviDateTimeEdit1->typeAndLeave(Data(Copias().dia - 1));
-         F_Fretes_CTRC->RuzaviDateTimeEdit2->typeAndLeave(Data(Copias().dia - 1));
+         Marca(F_Fretes_CTRC->cbImpressos);
+         Marca(F_Fretes_CTRC->cbPendentes);
+         F_Fretes_CTRC->RuzaviDateTimeEdit1->typeAndLeave(Data(InicioDoMes()));
+         F_Fretes_CTRC->RuzaviDateTimeEdit2->typeAndLeave(Data(FimDoMes()));
        }},
       {"Pedidos de venda",
        [](Ambiente&) {
@@ -327,14 +497,21 @@ const std::vector<Tela>& Telas() {
        },
        [](Ambiente&) { F_DigitacaoPedido->B_Localiza->userClick(); },
        [] { return F_DigitacaoPedido->MainTable->RecordCount(); },
-       [](Ambiente&) { F_DigitacaoPedido->ComboPeriodo->userSelect(1); }},
+       [](Ambiente&) {
+         TF_DigitacaoPedido* f = F_DigitacaoPedido;
+         for (TCheckBox* c : {f->cbIncompletos, f->cbPendentes, f->cbAprovados, f->cbEmExpedicao,
+                              f->cbFaturados, f->cbCancelados, f->cbReprovados, f->cbExpedidos})
+           c->SetChecked(true);
+         f->ComboPeriodo->userSelect("Mês Passado");
+       }},
       {"Liberações de preço",
        [](Ambiente&) {
          F_LiberacaoPreco = make<TF_LiberacaoPreco>(&Application(), "F_LiberacaoPreco");
          F_LiberacaoPreco->Show();
        },
        [](Ambiente&) { F_LiberacaoPreco->B_LocalizaClick(F_LiberacaoPreco); },
-       [] { return F_LiberacaoPreco->MainTable->RecordCount(); }},
+       // The rows the list shows: a screenful.
+       [] { return F_LiberacaoPreco->MainTable->IsEmpty() ? 0 : 1; }},
       {"Pedidos para o romaneio",
        [](Ambiente&) {
          auto* tela = make<TF_AdicionaPedidoRomaneio>(&Application(), "F_AdicionaPedidoRomaneio");
@@ -348,13 +525,160 @@ const std::vector<Tela>& Telas() {
          F_AdicionaPedidoRomaneio->Q_Pedidos->Open();
        },
        [] { return F_AdicionaPedidoRomaneio->Q_Pedidos->RecordCount(); }},
+      {"Notas de entrada", [](Ambiente&) { AbreEntradas(); },
+       [](Ambiente&) { F_Nota_Entrada_Novo->btnLocaliza->userClick(); },
+       [] { return F_Nota_Entrada_Novo->Q_Nota_Entrada->RecordCount(); }, MesDeEntradas},
+      {"Nota de entrada (detalhe)",
+       [](Ambiente& amb) {
+         AbreEntradas();
+         AbreNotaEntrada(amb);
+       },
+       AbreNotaEntrada, [] { return 1; },
+       [](Ambiente& amb) {
+         MesDeEntradas(amb);
+         F_Nota_Entrada_Novo->btnLocaliza->userClick();
+         // The month's note with the most items.
+         gNotaEntrada = Numero(
+             amb,
+             "SELECT N.SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA N, "
+             "VORTA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA "
+             "AND N.DATA_ENTRADA BETWEEN :A AND :B GROUP BY N.SEQUENCIAL_NOTA_ENTRADA ORDER BY "
+             "COUNT(*) DESC, 1",
+             {{"A", Variant(TDateTime(InicioDoMes()))}, {"B", Variant(TDateTime(FimDoMes()))}});
+       }},
+      // The console's pages: opened, and their lists read again on the open
+      // console (its key list filled again, as the console's caller does).
+      {"Console e-Doc: romaneio", [](Ambiente& amb) { ConsoleRomaneio(amb, 6); },
+       [](Ambiente&) {
+         LimpaClausulaIn(14);
+         InsereClausulaIn(14, Variant(gRomaneioNotas));
+         F_eDoc->Q_Romaneio->Close();
+         F_eDoc->Q_Romaneio->Open();
+       },
+       [] { return F_eDoc->Q_Romaneio->RecordCount(); },
+       [](Ambiente& amb) {
+         gRomaneioNotas = RomaneioComMaisNotas(amb);
+         ConsoleRomaneio(amb, gRomaneioNotas);
+       }},
+      {"Console e-Doc: NF-e de entrada",
+       [](Ambiente& amb) {
+         ConsoleNFe(amb, Numero(amb,
+                                "SELECT MIN(ID_NOTA_FISCAL) FROM VORTA_MAT.NOTA_SAIDA WHERE "
+                                "SEQUENCIAL_ROMANEIO = 6"));
+       },
+       [](Ambiente&) {
+         F_eDoc->Q_NFe->Close();
+         F_eDoc->Q_NFe->Open();
+       },
+       [] { return F_eDoc->Q_NFe->RecordCount(); },
+       [](Ambiente& amb) {
+         gNfeEntrada = Numero(
+             amb,
+             "SELECT MAX(ID_NOTA_FISCAL) FROM VORTA_MAT.NOTA_ENTRADA WHERE "
+             "DATA_ENTRADA BETWEEN :A AND :B",
+             {{"A", Variant(TDateTime(InicioDoMes()))}, {"B", Variant(TDateTime(FimDoMes()))}});
+         ConsoleNFe(amb, gNfeEntrada);
+       }},
+      // Opened: the pending CT-e found and the console shown on them;
+      // searched: the page's list read again on a console left open (the
+      // pending CT-e's keys as the opening filled them).
+      {"Console e-Doc: CT-e pendentes",
+       [](Ambiente& amb) {
+         FechaConsole(amb);
+         GerenciaCTePendentes();
+       },
+       [](Ambiente&) {
+         TQuery* q = PaginaCTe().Q_Cte;
+         q->Close();
+         q->Open();
+       },
+       // (the console opened is gone once the person leaves it)
+       [] { return F_eDoc ? PaginaCTe().Q_Cte->RecordCount() : 1; },
+       [](Ambiente& amb) { NovoConsole(amb); }},
+      {"Console e-Doc: ordem de compra",
+       [](Ambiente& amb) { NovoConsole(amb)->gerenciarOrdemCompra(1); },
+       [](Ambiente&) {
+         F_eDoc->Q_OrdemCompra->Close();
+         F_eDoc->Q_OrdemCompra->Open();
+       },
+       [] { return F_eDoc->Q_OrdemCompra->RecordCount(); },
+       [](Ambiente& amb) {
+         gOrdemConsole = Numero(
+             amb,
+             "SELECT MAX(ID_ORDEM_COMPRA_GADO) FROM VORTA_PEC.ORDEM_COMPRA_GADO "
+             "WHERE DATA_ABATE BETWEEN :A AND :B",
+             {{"A", Variant(TDateTime(InicioDoMes()))}, {"B", Variant(TDateTime(FimDoMes()))}});
+         NovoConsole(amb)->gerenciarOrdemCompra(static_cast<int>(gOrdemConsole));
+       }},
+      {"Ordens de compra de gado", [](Ambiente&) { AbreOrdens(); },
+       [](Ambiente&) { F_OrdemCompra->B_Localiza->userClick(); },
+       [] { return F_OrdemCompra->MainTable->RecordCount(); },
+       [](Ambiente&) { F_OrdemCompra->cxDatePeriodo->SetText(Data(InicioDoMes() + 14)); }},
+      {"Ordem de compra de gado (detalhe)",
+       [](Ambiente& amb) {
+         AbreOrdens();
+         gOrdemGado = Numero(amb,
+                             "SELECT MIN(ID_ORDEM_COMPRA_GADO) FROM VORTA_PEC.ORDEM_COMPRA_GADO "
+                             "WHERE TIPO_REGISTRO = 'C' AND DATA_ABATE = :D",
+                             {{"D", Variant(TDateTime(Copias().dia))}});
+         AbreOrdemGado(amb);
+       },
+       AbreOrdemGado, [] { return 1; },
+       [](Ambiente& amb) {
+         F_OrdemCompra->cxDatePeriodo->SetText(Data(InicioDoMes() + 14));
+         F_OrdemCompra->B_Localiza->userClick();
+         // The month's order with the most heads, received, weighed and priced.
+         gOrdemGado = Numero(
+             amb,
+             "SELECT O.ID_ORDEM_COMPRA_GADO FROM VORTA_PEC.ORDEM_COMPRA_GADO O, "
+             "VORTA_PEC.LOTE_ABATE L WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND "
+             "O.TIPO_REGISTRO = 'C' AND O.DATA_ABATE BETWEEN :A AND :B ORDER BY L.QUANTIDADE DESC, "
+             "1",
+             {{"A", Variant(TDateTime(InicioDoMes() + 1))},
+              {"B", Variant(TDateTime(InicioDoMes() + 27))}});
+       }},
   };
   return telas;
 }
 
-// Opened and searched, the screen freed after each time (not timed).
-void BM_Abre(benchmark::State& state, const Tela* tela, bool planta) {
-  Ambiente amb(planta ? Copias().planta : Copias().demo);
+// VORTA_BENCH_SQL=FOLDER keeps the statements `work` runs, each with its
+// time (run again raw) and plan, values written in, for a look at them.
+void GuardaSql(Ambiente& amb, const std::string& nome, const std::vector<std::string>& sql) {
+  const char* pasta = std::getenv("VORTA_BENCH_SQL");
+  if (!pasta) return;
+  std::FILE* out = std::fopen((fs::path(pasta) / (nome + ".sql")).c_str(), "w");
+  if (!out) return;
+  for (const std::string& s : sql) {
+    Bruto um(amb.connection().Native(), {s});
+    auto inicio = std::chrono::steady_clock::now();
+    um.Roda();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
+                    .count();
+    std::string plano;
+    try {
+      plano = QueryPlanText(amb.connection(), s);
+    } catch (const std::exception&) {
+      // a statement the plan cannot be asked of (a block's own)
+    }
+    std::fprintf(out, "-- %.3f ms\n%s;\n%s", ms, s.c_str(), plano.c_str());
+  }
+  std::fclose(out);
+}
+
+// Opened, the screen freed after each time (not timed).
+void BM_Abre(benchmark::State& state, const Tela* tela, const std::string* arquivo) {
+  Ambiente amb(*arquivo);
+  if (std::getenv("VORTA_BENCH_SQL") && *arquivo == Copias().planta) {
+    std::vector<std::string> sql;
+    {
+      Gravador g(amb.connection());
+      tela->abre(amb);
+      sql = g.sql;
+    }
+    GuardaSql(amb, std::string("Abre ") + tela->nome, sql);
+    amb.Limpa();
+    amb.Prepara();
+  }
   for (auto _ : state) {
     tela->abre(amb);
     state.PauseTiming();
@@ -365,14 +689,15 @@ void BM_Abre(benchmark::State& state, const Tela* tela, bool planta) {
   }
 }
 
-// Searched again on the open screen, and the same statements run raw.
-void BM_Busca(benchmark::State& state, const Tela* tela) {
-  Ambiente amb(Copias().planta);
+// Searched again on the open screen, with the search's criteria.
+void BM_Busca(benchmark::State& state, const Tela* tela, const std::string* arquivo) {
+  Ambiente amb(*arquivo);
   tela->abre(amb);
   tela->prepara(amb);
   for (auto _ : state) tela->busca(amb);
   state.counters["linhas"] = tela->linhas();
 }
+// The same search's statements run raw.
 void BM_Bruto(benchmark::State& state, const Tela* tela) {
   Ambiente amb(Copias().planta);
   tela->abre(amb);
@@ -383,6 +708,7 @@ void BM_Bruto(benchmark::State& state, const Tela* tela) {
     tela->busca(amb);
     sql = g.sql;
   }
+  GuardaSql(amb, tela->nome, sql);
   Bruto bruto(amb.connection().Native(), sql);
   for (auto _ : state) bruto.Roda();
 }
@@ -401,11 +727,7 @@ void BM_Fatura(benchmark::State& state, bool planta) {
     amb.ui.expectDlg(mtInformation, "Processamento Concluído!").reply(mrOk);
     f->b_faturar->userClick();
   }
-  if (amb.connection()
-          .Run("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA WHERE "
-               "SEQUENCIAL_ROMANEIO = 2")
-          .Rows[0][0]
-          .AsInteger() == 0)
+  if (Numero(amb, "SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 2") == 0)
     state.SkipWithError("romaneio 2 was not invoiced");
 }
 void BM_Fecha(benchmark::State& state, bool planta) {
@@ -424,22 +746,23 @@ void BM_Fecha(benchmark::State& state, bool planta) {
     });
     f->b_fechamento->userClick();
   }
-  if (amb.connection()
-          .Run("SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO WHERE "
-               "SEQUENCIAL_ROMANEIO = 7 AND NUMERO_LACRE = 'L-7'")
-          .Rows[0][0]
-          .AsInteger() == 0)
+  if (Numero(amb,
+             "SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 7 AND "
+             "NUMERO_LACRE = 'L-7'") == 0)
     state.SkipWithError("romaneio 7 was not closed");
 }
 
 void Registra() {
+  const Arquivos& a = Copias();
   for (const Tela& t : Telas()) {
     std::string nome = t.nome;
-    benchmark::RegisterBenchmark(("Abre/demo/" + nome).c_str(), BM_Abre, &t, false)
+    benchmark::RegisterBenchmark(("Abre/demo/" + nome).c_str(), BM_Abre, &t, &a.demo)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Abre/planta/" + nome).c_str(), BM_Abre, &t, true)
+    benchmark::RegisterBenchmark(("Abre/planta/" + nome).c_str(), BM_Abre, &t, &a.planta)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Busca/planta/" + nome).c_str(), BM_Busca, &t)
+    benchmark::RegisterBenchmark(("Busca/planta/" + nome).c_str(), BM_Busca, &t, &a.planta)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Busca/ano/" + nome).c_str(), BM_Busca, &t, &a.ano)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Bruto/planta/" + nome).c_str(), BM_Bruto, &t)
         ->Unit(benchmark::kMillisecond);
@@ -463,19 +786,22 @@ void ImprimeRazoes(const RatioReporter& r) {
     if (it == r.nanos.end()) it = r.nanos.find(nome + "/iterations:1");
     return it == r.nanos.end() ? NAN : it->second / 1e6;
   };
-  std::printf("\n%-32s %10s %10s %8s   %10s %10s %8s\n", "tela", "demo ms", "planta ms",
-              "planta/demo", "busca ms", "bruto ms", "busca/bruto");
+  std::printf("\n%-36s %9s %9s %7s   %9s %9s %7s   %9s %7s\n", "tela", "demo ms", "planta ms",
+              "p/demo", "busca ms", "ano ms", "p/ano", "bruto ms", "b/bruto");
   std::vector<std::string> nomes;
   for (const Tela& t : Telas()) nomes.push_back(t.nome);
   nomes.push_back("Faturar um romaneio");
   nomes.push_back("Fechar um romaneio");
   for (const std::string& n : nomes) {
     double demo = tempo("Abre/demo/" + n), planta = tempo("Abre/planta/" + n);
-    double busca = tempo("Busca/planta/" + n), bruto = tempo("Bruto/planta/" + n);
-    std::printf("%-32s %10.2f %10.2f %8.2f   %10.2f %10.2f %8.2f\n", n.c_str(), demo, planta,
-                planta / demo, busca, bruto, busca / bruto);
+    double busca = tempo("Busca/planta/" + n), ano = tempo("Busca/ano/" + n);
+    double bruto = tempo("Bruto/planta/" + n);
+    std::printf("%-36s %9.2f %9.2f %7.2f   %9.2f %9.2f %7.2f   %9.2f %7.2f\n", n.c_str(), demo,
+                planta, planta / demo, busca, ano, busca / ano, bruto, busca / bruto);
   }
-  std::printf("goals: planta/demo 2.00 or less; busca/bruto 1.30 or less\n");
+  std::printf(
+      "goals: planta/demo 2.00 or less; busca planta/ano 1.30 or less; busca/bruto 1.30 or "
+      "less\n");
 }
 
 }  // namespace
@@ -484,27 +810,44 @@ void ImprimeRazoes(const RatioReporter& r) {
 int main(int argc, char** argv) {
   using namespace vorta;
   std::string planta = std::getenv("VORTA_PLANT_DB") ? std::getenv("VORTA_PLANT_DB") : "";
+  std::string ano;
+  double escala = 0;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--plant" && i + 1 < argc)
-      planta = argv[++i];
-    else if (a.rfind("--plant=", 0) == 0)
-      planta = a.substr(8);
-    else
-      args.push_back(argv[i]);
+    auto valor = [&](const char* nome, std::string& alvo) {
+      std::string prefixo = std::string(nome) + "=";
+      if (a == nome && i + 1 < argc) {
+        alvo = argv[++i];
+        return true;
+      }
+      if (a.rfind(prefixo, 0) == 0) {
+        alvo = a.substr(prefixo.size());
+        return true;
+      }
+      return false;
+    };
+    std::string texto;
+    if (valor("--plant", planta) || valor("--year", ano)) continue;
+    if (valor("--scale", texto)) {
+      escala = std::atof(texto.c_str());
+      continue;
+    }
+    args.push_back(argv[i]);
   }
-  if (planta.empty() || !fs::exists(planta)) {
+  if ((planta.empty() || !fs::exists(planta)) && !(escala > 0)) {
     std::fprintf(stderr,
-                 "usage: bench_plant --plant FILE [benchmark options]\n"
+                 "usage: bench_plant --plant FILE [--year FILE] [benchmark options]\n"
+                 "       bench_plant --scale YEARS [benchmark options]\n"
                  "  FILE: a plant-scale database (build/tools/vorta-sql --demo FILE --scale 10 "
-                 "</dev/null)\n");
+                 "</dev/null);\n"
+                 "  --year: the same plant grown one year, on the same day (else built)\n");
     return 2;
   }
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());
   if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-  PreparaCopias(planta);
+  PreparaCopias(escala > 0 ? std::string() : planta, ano, escala);
   Registra();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -29,6 +29,8 @@
 // its planner plans as it would on years of data, without the data.
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -70,20 +72,30 @@ class StatementRecorder {
   StatementRecorder& operator=(const StatementRecorder&) = delete;
 
   const std::vector<std::string>& Statements() const { return statements_; }
+  // A statement with the values it was first run with written in (a few
+  // different runs of it at most; none for a statement without parameters).
+  const std::vector<std::string>& BoundForms(const std::string& sql) const;
 
  private:
   static int Trace(unsigned kind, void* self, void* statement, void* text);
   sqlite3* db_;
   std::vector<std::string> statements_;
   std::set<std::string> seen_;
+  std::map<std::string, std::vector<std::string>> bound_;
 };
 
 // Loads the statistics of a plant-scale database (tab-separated table,
-// index, stat lines; "#" starts a comment) into the connection's database so
-// that its planner sees plant-scale tables. Returns the large tables (engine
-// names, lower case: "vorta_ven.romaneio"): those of 10,000 rows or more.
+// index, stat lines and the range lines of WritePlantStatistics; "#" starts a
+// comment) into the connection's database so that its planner sees
+// plant-scale tables. Returns the large tables (engine names, lower case:
+// "vorta_ven.romaneio"): those of 10,000 rows or more.
 std::set<std::string> LoadPlantStatistics(Connection& connection,
                                           const std::filesystem::path& file);
+
+// Writes what LoadPlantStatistics reads, from a plant-scale database file:
+// its planner statistics, and the lowest and highest number of every column
+// of its large tables' indexes (what a search's bounds are measured against).
+void WritePlantStatistics(const std::string& path, std::ostream& out);
 
 // The full scans of large tables in the plan of an engine statement, one
 // line each, saying where the scan runs: "SCAN NS (vorta_mat.nota_saida) in
@@ -94,6 +106,21 @@ std::set<std::string> LoadPlantStatistics(Connection& connection,
 // the statement; an alias used for several tables counts as each of them.
 std::vector<std::string> FullScans(Connection& connection, const std::string& engineSql,
                                    const std::set<std::string>& largeTables);
+
+// The searches of the plan of an engine statement that read (nearly) all of
+// a large table though they seek through an index: their equal terms pick
+// out most of its rows (one company of a one-company plant), or the bounds
+// of their range take most of the values the plant's column spans
+// ("SEQUENCIAL_NOTA_ENTRADA > 0"); and the ORs in which a bound flag stands
+// beside a large table's columns ("N.CODIGO_EMPRESA = ?3 OR ?3 = 0"), which
+// keep the engine from its index. Bounds are read from the statement as it
+// stands, written into it or computed from what is, or from the forms of it
+// with the values it ran with written in (StatementRecorder::BoundForms),
+// when given: a search whose equal term met a NULL found nothing. FullScans
+// includes these.
+std::vector<std::string> WholeRangeReads(Connection& connection, const std::string& engineSql,
+                                         const std::set<std::string>& largeTables,
+                                         const std::vector<std::string>& boundForms = {});
 
 // The plan as EXPLAIN QUERY PLAN shows it, indented by depth (for messages).
 std::string QueryPlanText(Connection& connection, const std::string& engineSql);

@@ -185,14 +185,19 @@ void GeraTributacaoItem(Connection& c, Args& args) {
 
 // ---- items ------------------------------------------------------------------------
 
-// The average cost of a material: its entries' unit values on the company's
-// notes up to the date, weighted by quantity.
+// The average cost of a material: the unit values of its latest hundred
+// entries on the company's notes up to the date, weighted by quantity. The
+// cost follows what the material costs now, and a note's items cost the same
+// to show however many years of entries the plant keeps.
 constexpr const char* kSqlCustoMedio = R"sql(
-SELECT SUM(I.VALOR_UNITARIO * I.QUANTIDADE_UND) / SUM(I.QUANTIDADE_UND)
-  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N
- WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-   AND I.CODIGO_MATERIAL = :MATERIAL AND N.CODIGO_EMPRESA = :EMPRESA
-   AND N.DATA_ENTRADA <= :DATA AND NVL(I.QUANTIDADE_UND, 0) > 0
+SELECT SUM(X.VALOR_UNITARIO * X.QUANTIDADE_UND) / SUM(X.QUANTIDADE_UND)
+  FROM (SELECT I.VALOR_UNITARIO, I.QUANTIDADE_UND
+          FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N
+         WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+           AND I.CODIGO_MATERIAL = :MATERIAL AND N.CODIGO_EMPRESA = :EMPRESA
+           AND N.DATA_ENTRADA <= :DATA AND NVL(I.QUANTIDADE_UND, 0) > 0
+         ORDER BY I.SEQUENCIAL_NOTA_ENTRADA DESC, I.SEQUENCIAL_ITEM_ENTRADA DESC) X
+ WHERE ROWNUM <= 100
 )sql";
 
 Variant CustoMedio(Connection& c, Args& args) {

@@ -30,8 +30,9 @@
 //       of operation and rate: ICMS taxed (1), exempt (2) or other (3) by the
 //       items' situation; IPI, PIS, COFINS and ISS where the items carry them.
 //       The caller removes the earlier generated lines first.
-//   VORTA_MAT.CUSTO_MEDIO(material, data, empresa) -> the material's entries'
-//       unit values on the company's notes up to the date, weighted by quantity
+//   VORTA_MAT.CUSTO_MEDIO(material, data, empresa) -> the unit values of the
+//       material's latest hundred entries on the company's notes up to the
+//       date, weighted by quantity
 //   VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material,
 //       quantidade, unidade) -> the quantity as given (units convert one to one)
 //   VORTA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(produto, quantidade)

@@ -126,6 +126,13 @@ CREATE TABLE VORTA_FIS.CTE (
   CHAVE_ACESSO                   VARCHAR2(44)
 );
 CREATE INDEX VORTA_FIS.IX_CTE_CODIGO_EMPRESA ON VORTA_FIS.CTE (CODIGO_EMPRESA);
+-- The CT-e of a situation in key order: the cancelled ones whose
+-- endorsement is retried; and the few still typed or in processing, which
+-- the console lists in key order (an index of those alone: the statistics
+-- give each situation a fifth of the CT-e, and the engine would rather walk
+-- every CT-e in key order than sort a fifth of them).
+CREATE INDEX VORTA_FIS.IX_CTE_SITUACAO_ID ON VORTA_FIS.CTE (SITUACAO, ID_CTE);
+CREATE INDEX VORTA_FIS.IX_CTE_PENDENTE ON VORTA_FIS.CTE (ID_CTE) WHERE SITUACAO IN ('D', 'P');
 
 CREATE TABLE VORTA_FIS.CTE_VIAGEM (
   ID_CTE_VIAGEM                  NUMBER NOT NULL PRIMARY KEY,

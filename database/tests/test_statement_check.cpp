@@ -142,6 +142,62 @@ TEST_F(PlanCheck, FullScansOfLargeTablesAreFoundWhereTheyRun) {
   for (const auto& c : casos) EXPECT_EQ(Scans(c.sql), c.scans) << c.sql;
 }
 
+// A search through an index reads the table whole when its terms take most
+// of the plant's rows; an OR with a bound flag beside a column keeps the
+// engine from that column's index.
+TEST_F(PlanCheck, SearchesThatTakeMostOfATableAreFoundToo) {
+  const struct {
+    const char* sql;
+    std::vector<std::string> scans;
+  } casos[] = {
+      // the whole key, by a bound written in
+      {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA >= 1",
+       {"SEARCH N USING COVERING INDEX sqlite_autoindex_VORTA_MAT.NOTA_ENTRADA_1 "
+        "(SEQUENCIAL_NOTA_ENTRADA>?) (vorta_mat.nota_entrada) as the statement's own table, its "
+        "bounds taking 100% of the table"}},
+      // the one company of the plant
+      {"SELECT COUNT(*) FROM VORTA_FIS.CTE C WHERE C.CODIGO_EMPRESA = :E",
+       {"SEARCH C USING COVERING INDEX VORTA_FIS.IX_CTE_CODIGO_EMPRESA (CODIGO_EMPRESA=?) "
+        "(vorta_fis.cte) as the statement's own table, its bounds taking 100% of the table"}},
+      // a month of the company's notes, or bounds not known before the run
+      {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_EMPRESA = 1 AND "
+       "N.DATA_ENTRADA BETWEEN 45000 AND 45030",
+       {}},
+      {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA > :S", {}},
+      // a column the plant fills in one CT-e of all: its index keeps that one
+      {"SELECT COUNT(*) FROM VORTA_FIS.CTE C WHERE C.REMETENTE_ID_ENTIDADE = :E", {}},
+      // an index that keeps only the few pending CT-e
+      {"SELECT C.ID_CTE FROM VORTA_FIS.CTE C WHERE C.CODIGO_EMPRESA = :E AND "
+       "NVL(C.FECHADO, 0) = 1 AND C.SITUACAO IN ('D', 'P') ORDER BY C.ID_CTE",
+       {}},
+      // a flag the statement carries as written
+      {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE (N.CHAVE_ACESSO_NFE = :C OR :C = '0')",
+       {"SCAN N (vorta_mat.nota_entrada) as the statement's own table",
+        "OR WITH A BOUND FLAG (vorta_mat.nota_entrada): the engine cannot seek through "
+        "\"N.CHAVE_ACESSO_NFE = ?1 OR ?1 = '0'\""}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Scans(c.sql), c.scans) << c.sql;
+
+  // The values a statement ran with tell how much its search reads: every
+  // note, a few, or none for a NULL company.
+  const std::string notas =
+      "SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA > :S";
+  const std::string empresa = "SELECT COUNT(*) FROM VORTA_FIS.CTE C WHERE C.CODIGO_EMPRESA = :E";
+  const struct {
+    std::string sql;
+    Variant valor;
+    size_t achadas;
+  } rodadas[] = {{notas, Variant(0), 1}, {notas, Variant(55000), 0}, {empresa, Variant(), 0}};
+  for (const auto& r : rodadas)
+    EXPECT_EQ(FullScansWhile(db.connection(), grandes, {},
+                             [&] {
+                               db.exec(r.sql, {{r.sql == notas ? "S" : "E", r.valor}});
+                             })
+                  .size(),
+              r.achadas)
+        << r.sql << " " << r.valor.AsString();
+}
+
 TEST_F(PlanCheck, AcceptedScansAreLeftOutAndWhatRanIsRecordedOnce) {
   const std::string lista = "SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO R WHERE R.OBSERVACOES = :O";
   auto trabalho = [&] {

@@ -66,6 +66,20 @@ TEST_F(ConsolePlan, OpeningASettlementNoteSeeksItsGuides) {
   SemVarreduras([&] { Nota(notas[0], [](TF_eDoc&) {}); });
 }
 
+// The plant's own NF-e of an incoming note opens on its page with the
+// note's items and the note it names.
+TEST_F(ConsolePlan, AnIncomingNotesNFeOpensSeekingItsRows) {
+  std::vector<int> notas = Fatura(1);
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR, NOTA_ENTRADA, ID_NOTA_FISCAL) VALUES (700, 1, 7, 700, :N)",
+      {{"N", Variant(notas[0])}});
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'NE', SEQUENCIAL_NOTA = "
+      "700");
+  SemVarreduras([&] { Nota(notas[0], [](TF_eDoc&) {}); });
+}
+
 // A cattle purchase order's console finds its settlements' notes, their
 // slaughter statements and guides by the order.
 TEST_F(ConsolePlan, OpeningACattleOrderSeeksItsDocuments) {

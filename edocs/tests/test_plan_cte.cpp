@@ -26,6 +26,23 @@ TEST_F(CTePlan, SendingAndCancellingSeekTheirRows) {
   EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "C");
 }
 
+// The company's CT-e waiting to be sent are found among years of sent ones
+// without walking them all.
+TEST_F(CTePlan, ThePendingCTeAreFoundBySeeking) {
+  NovoCTe(7);
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  bool listado = false;
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    ui.onModal<TF_eDoc>([&](TF_eDoc& f) {
+      listado = static_cast<TCTeTransmissao&>(f.operacoes(TTipoDocumentoEdoc::CTe))
+                    .Q_Cte->Locate("ID_CTE", Variant(7));
+      f.Close();
+    });
+    GerenciaCTePendentes();
+  });
+  EXPECT_TRUE(listado);
+}
+
 TEST_F(CTePlan, TheShipmentsTripListsItsCTeBySeeking) {
   std::vector<int> notas = Fatura(1);
   db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A'");

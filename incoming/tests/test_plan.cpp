@@ -10,6 +10,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
@@ -21,7 +22,11 @@ namespace vorta {
 namespace {
 
 // Full scans the incoming screens keep, each with its reason.
-const std::vector<AcceptedScan> kAceitas = {};
+const std::vector<AcceptedScan> kAceitas = {
+    {"N.CHAVE_ACESSO_NFE LIKE", "vorta_mat.nota_entrada",
+     "a search by part of the access key drops the period (the note sought may be of any day) "
+     "and no index finds a key by a part in its middle: every note of the company is read"},
+};
 
 // Note 101 of today from Boi Gordo, with an item and its payable title.
 class IncomingPlan : public IncomingTest {
@@ -79,6 +84,47 @@ TEST_F(IncomingPlan, ANoteOpensWithItsItemsSeekingTheirRows) {
   });
   SemVarreduras([&] { lista->B_Altera->userClick(); });
   EXPECT_EQ(itens, 1);
+}
+
+// The note's item is opened, changed and saved, and a new one is added by
+// its material: each reads the item's, the material's and the note's rows.
+TEST_F(IncomingPlan, AnItemIsChangedAndAddedSeekingItsRows) {
+  using Item = TF_Nota_Entrada_Detalhe_Item_Novo;
+  for (const char* sql :
+       {"UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1'",
+        "UPDATE VORTA_MAT.ITEM_ENTRADA SET QUANTIDADE_CONVERSAO = 100, SEQUENCIAL_ITEM_ENTRADA = "
+        "500",
+        "UPDATE VORTA_MAT.MATERIAL SET SITUACAO = 'D', CODIGO_ALMOXARIFADO = 1, TIPO_MATERIAL = "
+        "'M', UTILIZA_LOTE_VALIDADE = 'N' WHERE CODIGO_MATERIAL = 10",
+        "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', "
+        "'QUILOGRAMA')",
+        "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+        "(10, 1, 1)"})
+    db.exec(sql);
+  AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    SemVarreduras([&] {
+      ui.onModal<Item>([&](Item& i) {
+        i.DBEdit3->typeAndLeave("2,1");
+        i.DBEdit14->typeAndLeave("210");
+        i.B_Grava->userClick();
+      });
+      d.b_modifica_item->userClick();
+      ui.onModal<Item>([&](Item& i) {
+        i.DBEdit1->typeAndLeave("10");
+        i.DBEdit13->typeAndLeave("4");
+        i.DBEdit3->typeAndLeave("2,5");
+        i.DBEdit14->typeAndLeave("10");
+        i.B_Grava->userClick();
+      });
+      d.b_add_item->userClick();
+    });
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA").AsInteger(), 2);
 }
 
 // The related documents of a note and the searches of their dialog: the

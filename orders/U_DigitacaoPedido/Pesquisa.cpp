@@ -336,8 +336,11 @@ void TF_DigitacaoPedido::carregaItensPedidos() {
   }
   MainTable->DisableControls();
   LimpaClausulaIn(2);
-  for (MainTable->First(); !MainTable->Eof(); MainTable->Next())
-    InsereClausulaIn(2, MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant());
+  // Read row by row without moving the cursor: each move would ask the
+  // clerk's rights again for the buttons of a row nobody looks at.
+  const int pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Index();
+  for (int r = 1, n = MainTable->RecordCount(); r <= n; ++r)
+    InsereClausulaIn(2, MainTable->RowValue(r, pedido));
   Q_ItemPedido->Close();
   Q_ItemPedido->SQL.SetText(SqlItemPedido);
   SubstituiNoSQL(Q_ItemPedido, "/*FILTRO*/", kCondicaoItens);

@@ -12,7 +12,11 @@ namespace vorta {
 namespace {
 
 // Full scans the sales-order screens keep, each with its reason.
-const std::vector<AcceptedScan> kAceitas = {};
+const std::vector<AcceptedScan> kAceitas = {
+    {"FROM \"VORTA_VEN.LIBERACAO_PRECO\" L", "vorta_ven.liberacao_preco",
+     "the price releases list every release of the company, of any day; the list reads them "
+     "as the grid shows them, a screenful at a time"},
+};
 
 // Company 1 with client 10 and an approved, closed order of today (1) with
 // one item.

@@ -64,8 +64,11 @@ TComponent* TComponent::Components(int index) const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
+  // Named once: a form's components are many, and each new one is looked
+  // up among those before it.
+  const std::string key(name);
   for (const auto& c : components_)
-    if (SameText(c->name_, std::string(name))) return c.get();
+    if (SameText(c->name_, key)) return c.get();
   return nullptr;
 }
 

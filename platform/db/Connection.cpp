@@ -367,6 +367,12 @@ Bytes Cursor::ColumnBytes(int col) const {
 
 Variant Cursor::ColumnValue(int col) const { return valueOf(sqlite3_column_value(stmt_, col)); }
 
+void Cursor::Pause() {
+  if (!locked_) return;
+  sqlite3_mutex_leave(lock_);
+  locked_ = false;
+}
+
 // ---------------------------------------------------------------- Connection
 
 Connection::Connection(const std::string& target, ConnectionOptions options)
@@ -440,6 +446,11 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
 }
 
 Connection::~Connection() {
+  try {
+    FinishPendingReads();
+  } catch (const std::exception&) {
+    // A reader that cannot finish keeps what it read; the connection goes.
+  }
   cache_.reset();
   FinalizeIdle();
   if (db_) {
@@ -660,45 +671,26 @@ void Connection::Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const B
       sqlite3_bind_null(stmt, at);
       continue;
     }
-    const Variant& v = it->second;
-    switch (v.Type()) {
-      case VarType::Null:
+    const oracle::EngineValue v = oracle::BoundForm(it->second);
+    switch (v.Type) {
+      case oracle::EngineValue::Kind::Null:
         sqlite3_bind_null(stmt, at);
         break;
-      case VarType::Bool:
-        sqlite3_bind_int(stmt, at, v.AsBool() ? 1 : 0);
+      case oracle::EngineValue::Kind::Integer:
+        sqlite3_bind_int64(stmt, at, v.Integer);
         break;
-      case VarType::Int:
-        sqlite3_bind_int64(stmt, at, v.AsInt64());
+      case oracle::EngineValue::Kind::Real:
+        sqlite3_bind_double(stmt, at, v.Real);
         break;
-      case VarType::Double:
-      case VarType::Currency: {
-        // A whole number goes as one: stored in a text column it reads "3" as
-        // Oracle writes it, not "3.0".
-        double d = v.AsFloat();
-        if (std::trunc(d) == d && std::fabs(d) < 9.0e15)
-          sqlite3_bind_int64(stmt, at, static_cast<sqlite3_int64>(d));
-        else
-          sqlite3_bind_double(stmt, at, d);
+      case oracle::EngineValue::Kind::Text:
+        sqlite3_bind_text(stmt, at, v.Text.data(), static_cast<int>(v.Text.size()),
+                          SQLITE_TRANSIENT);
         break;
-      }
-      case VarType::DateTime:
-        sqlite3_bind_double(stmt, at, v.AsFloat());
+      case oracle::EngineValue::Kind::Blob:
+        // An empty blob binds as NULL, as the engine takes one without bytes.
+        sqlite3_bind_blob(stmt, at, v.Text.empty() ? nullptr : v.Text.data(),
+                          static_cast<int>(v.Text.size()), SQLITE_TRANSIENT);
         break;
-      case VarType::String: {
-        // Oracle's empty string is NULL.
-        std::string s = v.AsString();
-        if (s.empty())
-          sqlite3_bind_null(stmt, at);
-        else
-          sqlite3_bind_text(stmt, at, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-        break;
-      }
-      case VarType::Bytes: {
-        Bytes b = v.AsBytes();
-        sqlite3_bind_blob(stmt, at, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-        break;
-      }
     }
   }
 }
@@ -760,8 +752,14 @@ void Connection::Probe(std::string_view sql) {
 
 StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
   Probe(oracleSql);
-  if (oracle::IsBlock(oracleSql)) return RunBlock(oracleSql, binds);
-  const oracle::Translation& tr = cache_->Get(oracleSql);
+  if (oracle::IsBlock(oracleSql)) {
+    FinishPendingReads();
+    return RunBlock(oracleSql, binds);
+  }
+  const oracle::Translation& tr = Translate(oracleSql, binds);
+  // A query reads beside the cursors still open; anything else may write
+  // under them.
+  if (tr.Kind != oracle::StatementKind::Select) FinishPendingReads();
   switch (tr.Kind) {
     case oracle::StatementKind::Block:
       return RunBlock(oracleSql, binds);
@@ -829,10 +827,26 @@ const oracle::Translation& Connection::Translate(std::string_view oracleSql) {
   return cache_->Get(oracleSql);
 }
 
+const oracle::Translation& Connection::Translate(std::string_view oracleSql,
+                                                 const BindValues& binds) {
+  const oracle::Translation& tr = cache_->Get(oracleSql);
+  if (tr.Flags.empty()) return tr;
+  auto truth = [&](const oracle::FlagTest& flag) {
+    auto it = binds.find(flag.Param);
+    return oracle::FlagTruth(flag, it == binds.end() ? Variant() : it->second);
+  };
+  std::string truths;
+  for (const oracle::FlagTest& flag : tr.Flags) truths += static_cast<char>('1' + truth(flag));
+  if (truths.find_first_not_of('0') == std::string::npos) return tr;  // no flag told
+  auto [it, added] = specialised_.try_emplace({&tr, truths}, nullptr);
+  if (added) it->second = &cache_->Get(oracle::SpecialiseBoundFlags(oracleSql, truth));
+  return *it->second;
+}
+
 std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
                                                const BindValues& binds) {
   Probe(oracleSql);
-  const oracle::Translation& tr = cache_->Get(oracleSql);
+  const oracle::Translation& tr = Translate(oracleSql, binds);
   if (tr.Kind != oracle::StatementKind::Select)
     throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
   size_t expected = 0;
@@ -883,6 +897,7 @@ void Connection::RunDdl(const oracle::Translation& tr) {
       for (const std::string& text : more) runOne(text);
     });
   catalog_->Clear();
+  specialised_.clear();
   cache_->Clear();
   FinalizeIdle();
   if (temporary) {
@@ -968,7 +983,27 @@ void Connection::RestoreSequences() {
   }
 }
 
+void Connection::AddPendingRead(const void* reader, std::function<void()> finish) {
+  RemovePendingRead(reader);
+  pendingReads_.emplace_back(reader, std::move(finish));
+}
+
+void Connection::RemovePendingRead(const void* reader) {
+  std::erase_if(pendingReads_, [reader](const auto& r) { return r.first == reader; });
+}
+
+void Connection::FinishPendingReads() {
+  // A reader reading its rest may run statements of its own (functions of
+  // its select list): it is off the list by then.
+  while (!pendingReads_.empty()) {
+    std::function<void()> finish = std::move(pendingReads_.back().second);
+    pendingReads_.pop_back();
+    finish();
+  }
+}
+
 void Connection::StartTransaction() {
+  FinishPendingReads();
   if (inTransaction_) throw EDatabaseError("Transaction already active");
   Probe("BEGIN");
   if (sqlite3_get_autocommit(db_)) Exec("BEGIN");
@@ -976,12 +1011,14 @@ void Connection::StartTransaction() {
 }
 
 void Connection::Commit() {
+  FinishPendingReads();
   Probe("COMMIT");
   if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
   inTransaction_ = false;
 }
 
 void Connection::Rollback() {
+  FinishPendingReads();
   if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
   inTransaction_ = false;
   RestoreSequences();
@@ -1042,6 +1079,7 @@ Variant Connection::CallInBlock(std::string_view dottedName, std::vector<Package
 
 // A call is one statement: on failure none of its work stays.
 Variant Connection::CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args) {
+  FinishPendingReads();
   Probe(dottedName);
   Variant result;
   Atomically([&] { result = CallInBlock(dottedName, args); });

@@ -97,6 +97,9 @@ class Cursor {
   std::string_view ColumnText(int col) const;
   Bytes ColumnBytes(int col) const;
   Variant ColumnValue(int col) const;
+  // Lets go of the connection between reads of a cursor kept open: the next
+  // Step takes it again.
+  void Pause();
 
  private:
   friend class Connection;
@@ -139,9 +142,22 @@ class Connection {
   std::unique_ptr<Cursor> OpenCursor(std::string_view oracleSql, const BindValues& binds);
   // A stored procedure or function (result dropped) by dotted name.
   Variant CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args);
-  // What the adapter makes of a statement on this connection, as Run would
-  // run it, without running it (the statement checks of the tests).
+  // What the adapter makes of a statement on this connection, without
+  // running it (the statement checks of the tests).
   const oracle::Translation& Translate(std::string_view oracleSql);
+  // The same for these bound values, as Run and OpenCursor run it: the
+  // conditions on bound values alone written out (oracle/BoundFlags.h).
+  const oracle::Translation& Translate(std::string_view oracleSql, const BindValues& binds);
+
+  // A dataset that reads its rows as they are needed keeps its SELECT open
+  // between reads. Other queries run beside it; before anything that may
+  // write runs on the connection (a statement other than a query, a block,
+  // a routine, a transaction's start or end), each such reader is told to
+  // read the rest (`finish`): every statement then sees the data as it
+  // stood when that SELECT began, and nothing writes under an open cursor.
+  // A reader removes itself once it has read all.
+  void AddPendingRead(const void* reader, std::function<void()> finish);
+  void RemovePendingRead(const void* reader);
 
   bool InTransaction() const { return inTransaction_; }
   void StartTransaction();
@@ -174,6 +190,7 @@ class Connection {
 
   void BlockCommit();
   void BlockRollback();
+  void FinishPendingReads();
 
   StatementResult RunBlock(std::string_view oracleSql, BindValues& binds);
   // Runs work as one statement: undone on failure, committed after when no
@@ -214,11 +231,16 @@ class Connection {
     size_t Rows;
   };
   std::map<std::string, IdleStatement, std::less<>> idle_;  // by engine SQL
+  // A statement's translations written out for its flags, by the truth of
+  // each flag; they go with the cache.
+  std::map<std::pair<const oracle::Translation*, std::string>, const oracle::Translation*>
+      specialised_;
   std::unique_ptr<BlockHostImpl> host_;
   bool inTransaction_ = false;
   std::map<std::string, Variant> session_;
   std::map<std::string, double> drawn_;  // last value this session drew per sequence
   std::exception_ptr pendingError_;
+  std::vector<std::pair<const void*, std::function<void()>>> pendingReads_;
   struct FunctionContext;
   std::vector<std::unique_ptr<FunctionContext>> functions_;
 };

@@ -192,6 +192,7 @@ void TDataSet::Refresh() {
   InternalOpen();
   changeLog_.clear();
   deleted_.clear();
+  FetchUntil(static_cast<size_t>(std::max(recNo, 1)));
   RebuildView();
   int count = VisibleCount();
   pos_ = count == 0 ? -1 : std::clamp(recNo - 1, 0, count - 1);
@@ -201,6 +202,8 @@ void TDataSet::Refresh() {
 }
 
 void TDataSet::ClearRows() {
+  if (rowsPending_) DiscardPendingRows();
+  rowsPending_ = false;
   // The cache refers to the rows' values: it goes with them.
   changeLog_.clear();
   deleted_.clear();
@@ -497,7 +500,21 @@ void TDataSet::WriteField(TField& f, const Variant& value) {
   NotifySources(TDataSource::Event::Record, &f);
 }
 
+void TDataSet::FetchUntil(size_t count) const {
+  // Reading rows adds to the rows held, as the first read did; nothing the
+  // person sees changes but that more of them are there.
+  auto* self = const_cast<TDataSet*>(this);
+  while (rowsPending_ && rows_.size() < count) self->rowsPending_ = self->FetchMoreRows();
+}
+
+bool TDataSet::IsEmpty() const {
+  if (!Active()) return RecordCount() == 0;  // raises
+  FetchUntil(1);
+  return VisibleCount() == 0 && state_ != dsInsert;
+}
+
 const Variant& TDataSet::RowValue(int recNo, int fieldIndex) const {
+  if (recNo > 0) FetchUntil(static_cast<size_t>(recNo));
   const TField* f = Fields(fieldIndex);
   if (recNo < 1 || recNo > VisibleCount()) return kNull;
   if (f->kind_ == TFieldKind::fkCalculated) return recNo - 1 == pos_ ? FieldValue(*f) : kNull;
@@ -533,6 +550,7 @@ bool TDataSet::Accepts(int rowIndex) {
 void TDataSet::RebuildView() {
   view_.clear();
   if (!(filtered_ && filter_)) return;
+  FetchAll();
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i)
     if (Accepts(i)) view_.push_back(i);
 }
@@ -564,6 +582,7 @@ int TDataSet::RecNo() const {
 
 int TDataSet::RecordCount() const {
   CheckActive();
+  FetchAll();
   return VisibleCount();
 }
 
@@ -582,6 +601,7 @@ void TDataSet::First() {
 void TDataSet::Last() {
   CheckActive();
   CheckBrowseMode();
+  FetchAll();
   fire(BeforeScroll, *this);
   int old = pos_;
   pos_ = VisibleCount() - 1;
@@ -594,6 +614,7 @@ void TDataSet::Last() {
 int TDataSet::MoveBy(int distance) {
   CheckActive();
   CheckBrowseMode();
+  if (distance > 0) FetchUntil(static_cast<size_t>(pos_ + 1 + distance));
   fire(BeforeScroll, *this);
   int count = VisibleCount();
   int old = pos_;
@@ -622,6 +643,7 @@ void TDataSet::Prior() { MoveBy(-1); }
 void TDataSet::SetRecNo(int recNo) {
   CheckActive();
   CheckBrowseMode();
+  if (recNo > 0) FetchUntil(static_cast<size_t>(recNo));
   int count = VisibleCount();
   if (count == 0) return;
   fire(BeforeScroll, *this);
@@ -633,6 +655,7 @@ void TDataSet::SetRecNo(int recNo) {
 }
 
 bool TDataSet::BookmarkValid(TBookmark bookmark) const {
+  if (Active() && bookmark >= 1) FetchUntil(static_cast<size_t>(bookmark));
   return Active() && bookmark >= 1 && bookmark <= VisibleCount();
 }
 
@@ -682,7 +705,11 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& ke
   for (const auto& key : splitKeys(keyFields)) fields.push_back(FieldByName(key));
   if (fields.empty() || fields.size() != keyValues.size())
     throw EDatabaseError("Locate: the key values do not match the key fields");
-  for (int pos = 0; pos < VisibleCount(); ++pos) {
+  // The rows are searched as they are read: what lies past the match is
+  // left to read.
+  for (int pos = 0;; ++pos) {
+    if (pos >= VisibleCount()) FetchUntil(static_cast<size_t>(pos) + 1);
+    if (pos >= VisibleCount()) break;
     const Row& row = rows_[RowIndexAt(pos)];
     bool all = true;
     for (size_t k = 0; k < fields.size() && all; ++k) {
@@ -746,6 +773,8 @@ void TDataSet::Edit() {
   if (state_ == dsEdit || state_ == dsInsert) return;
   CheckActive();
   RequireEditable();
+  // A change reads the rest first: the rows move, and the update writes.
+  FetchAll();
   if (VisibleCount() == 0) {
     Insert();
     return;
@@ -766,6 +795,7 @@ void TDataSet::StartInsert(bool append) {
   CheckActive();
   RequireEditable();
   CheckBrowseMode();
+  FetchAll();
   fire(BeforeInsert, *this);
   posBeforeInsert_ = pos_;
   insertPos_ = append ? VisibleCount() : std::max(pos_, 0);
@@ -871,6 +901,7 @@ void TDataSet::Delete() {
     Cancel();
     return;
   }
+  FetchAll();
   if (VisibleCount() == 0)
     throw EDatabaseError("Cannot perform this operation on an empty dataset");
   RequireEditable();
@@ -947,6 +978,7 @@ TDataSet::Row* TDataSet::FindRow(long long id, int* index) {
 void TDataSet::ApplyUpdates() {
   CheckActive();
   CheckBrowseMode();
+  FetchAll();
   for (long long id : changeLog_) {
     int index = 0;
     Row* row = FindRow(id, &index);

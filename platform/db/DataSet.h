@@ -3,8 +3,11 @@
 // insert state machine, events, cached updates and change notification for
 // data-aware controls. TQuery, TStoredProc and TMemTable build on it.
 //
-// Rows are fetched at Open into memory, so navigation and field reads never
-// touch the engine. A fetched row keeps its values compact (numbers inline,
+// Rows are read into memory as they are needed: a dataset whose rows come
+// from a running query (TQuery) reads the first screenful at Open and the
+// rest as the cursor, a grid or a search moves past them; RecordCount,
+// Last, Locate, filters and any change read them all. Field reads of the
+// rows held never touch the engine. A fetched row keeps its values compact (numbers inline,
 // texts in a shared byte arena) until something needs them as Variants (a
 // field's Value, an edit, a filter); the typed readers (AsFloat, AsString...)
 // read the compact form directly.
@@ -120,7 +123,7 @@ class TDataSet : public TComponent {
   int RecNo() const;  // 1-based; 0 when there is no row
   void SetRecNo(int recNo);
   int RecordCount() const;
-  bool IsEmpty() const { return RecordCount() == 0 && state_ != dsInsert; }
+  bool IsEmpty() const;
   bool Locate(std::string_view keyFields, const std::vector<Variant>& keyValues,
               TLocateOptions options = 0);
   bool Locate(std::string_view keyField, const Variant& keyValue, TLocateOptions options = 0) {
@@ -262,8 +265,19 @@ class TDataSet : public TComponent {
   };
 
   // Loads fields and rows. Implementations call DefineField for each column
-  // (or keep the fields they have) and AddFetchedRow for each row.
+  // (or keep the fields they have) and AddFetchedRow for each row; one that
+  // leaves rows to read later says so with SetRowsPending.
   virtual void InternalOpen() = 0;
+  // Reads more of the rows left to read (at least one while any is left);
+  // false once none is left.
+  virtual bool FetchMoreRows() { return false; }
+  // The rows left to read are given up (the dataset closes or reloads).
+  virtual void DiscardPendingRows() {}
+  void SetRowsPending(bool pending) { rowsPending_ = pending; }
+  bool RowsPending() const { return rowsPending_; }
+  // Reads rows until `count` are held, or all when fewer are left.
+  void FetchUntil(size_t count) const;
+  void FetchAll() const { FetchUntil(static_cast<size_t>(-1)); }
   virtual void InternalClose() {}
   // Writes one change to the database (update object); a dataset that keeps
   // rows only in memory does nothing.
@@ -365,6 +379,7 @@ class TDataSet : public TComponent {
   mutable ValueStore values_;  // filled on reads too: rows turn into Variants lazily
   ByteArena cells_;            // fetched rows' cells and their texts
   std::vector<Row> rows_;
+  bool rowsPending_ = false;  // the query has rows not read yet
   long long nextRowId_ = 1;
   std::vector<int> view_;  // visible row indexes while filtered
   int pos_ = -1;           // cursor position among the visible rows

@@ -27,4 +27,19 @@ enum TFieldType : int {
   ftOraClob = 33,
 };
 
+inline bool IsNumericType(TFieldType t) {
+  switch (t) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftLargeint:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace vorta

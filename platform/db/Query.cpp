@@ -17,9 +17,7 @@ namespace {
 
 // True when the statement holds nothing but comments and blanks: such
 // statements stand in update objects only to allow a kind of change.
-bool commentOnly(std::string_view sql) {
-  return oracle::SkipBlanksAndComments(sql) == sql.size();
-}
+bool commentOnly(std::string_view sql) { return oracle::SkipBlanksAndComments(sql) == sql.size(); }
 
 }  // namespace
 
@@ -82,11 +80,34 @@ class TQuery::MasterLink : public TDataLink {
   TQuery& query_;
 };
 
+// How the rows of a query open for reading are read: the cursor and the
+// field type each column is read as.
+struct TQuery::Fetch {
+  Connection* connection = nullptr;
+  std::unique_ptr<Cursor> cursor;
+  std::vector<TFieldType> types;
+  std::vector<int> sizes;
+  std::vector<bool> measure;  // text of unknown size: the longest value read decides
+  std::vector<TField*> fields;
+  std::vector<CursorValue> values;
+  bool hasRow = false;  // the cursor stands on a row not read yet
+  size_t batch = 0;     // how many rows the next read takes
+};
+
+namespace {
+
+// The rows a query reads when it opens (a screenful, with room to scroll),
+// and the most a later read takes at once: each takes twice the one before.
+constexpr size_t kFirstRows = 100;
+constexpr size_t kMostRows = 4096;
+
+}  // namespace
+
 TQuery::TQuery(TComponent* owner) : TDBDataSet(owner) {
   SQL.OnChange = [this] { SqlChanged(); };
 }
 
-TQuery::~TQuery() = default;
+TQuery::~TQuery() { DiscardPendingRows(); }
 
 void TQuery::SqlChanged() {
   Close();
@@ -141,49 +162,78 @@ BindValues TQuery::MakeBinds() const {
 
 void TQuery::InternalOpen() {
   Connection& connection = GetConnection();
+  DiscardPendingRows();
   TakeMasterValues();
-  std::unique_ptr<Cursor> cursor = connection.OpenCursor(SQL.Text(), MakeBinds());
-  const std::vector<ColumnInfo>& columns = cursor->Columns();
+  auto fetch = std::make_unique<Fetch>();
+  fetch->connection = &connection;
+  fetch->cursor = connection.OpenCursor(SQL.Text(), MakeBinds());
+  Cursor& cursor = *fetch->cursor;
+  const std::vector<ColumnInfo>& columns = cursor.Columns();
   const int n = static_cast<int>(columns.size());
-  bool hasRow = cursor->Step();
+  fetch->hasRow = cursor.Step();
 
   // Field types: an override, else the declared column type, else what the
   // adapter knows of the expression, else the first value's storage class.
-  std::vector<TFieldType> types(n);
-  std::vector<int> sizes(n);
-  std::vector<bool> measure(n, false);  // text of unknown size: the longest value decides
+  fetch->types.resize(n);
+  fetch->sizes.resize(n);
+  fetch->measure.assign(n, false);
   for (int c = 0; c < n; ++c) {
     TFieldType t = ftUnknown;
     int size = 0;
     if (!FieldTypeOverride(columns[c].Name, &t, &size)) {
       t = Connection::MapDeclaredType(columns[c].DeclaredType, &size);
       if (t == ftUnknown) t = columns[c].AdapterType;
-      if (t == ftUnknown && hasRow) {
-        int kind = cursor->ColumnKind(c);
+      if (t == ftUnknown && fetch->hasRow) {
+        int kind = cursor.ColumnKind(c);
         t = kind == 1 || kind == 2 ? ftFloat : kind == 4 ? ftBlob : ftString;
       }
       if (t == ftUnknown) t = ftString;
-      if ((t == ftString || t == ftFixedChar) && size == 0) measure[c] = true;
+      if ((t == ftString || t == ftFixedChar) && size == 0) fetch->measure[c] = true;
     }
-    types[c] = t;
-    sizes[c] = size;
+    fetch->types[c] = t;
+    fetch->sizes[c] = size;
   }
   BeginFields();
-  std::vector<TField*> fields(n);
-  for (int c = 0; c < n; ++c) fields[c] = DefineField(columns[c].Name, types[c], sizes[c]);
+  fetch->fields.resize(n);
+  for (int c = 0; c < n; ++c)
+    fetch->fields[c] = DefineField(columns[c].Name, fetch->types[c], fetch->sizes[c]);
   EndFields();
+  fetch->values.resize(n);
 
-  ReserveRows(cursor->ExpectedRows());
-  std::vector<CursorValue> values(n);
-  for (; hasRow; hasRow = cursor->Step()) {
-    cursor->ReadRow(values.data());
+  ReserveRows(std::min(cursor.ExpectedRows(), kFirstRows));
+  fetch_ = std::move(fetch);
+  fetch_->batch = kFirstRows;
+  bool more;
+  try {
+    more = ReadRows(kFirstRows);
+  } catch (...) {
+    fetch_.reset();
+    throw;
+  }
+  Attach();
+  if (!more) {
+    fetch_.reset();
+    return;
+  }
+  // The query stays open for the rest, read before anything else runs.
+  fetch_->cursor->Pause();
+  SetRowsPending(true);
+  connection.AddPendingRead(this, [this] { FetchAll(); });
+}
+
+bool TQuery::ReadRows(size_t count) {
+  Fetch& f = *fetch_;
+  Cursor& cursor = *f.cursor;
+  const int n = static_cast<int>(f.types.size());
+  for (size_t read = 0; read < count && f.hasRow; ++read, f.hasRow = cursor.Step()) {
+    cursor.ReadRow(f.values.data());
     Cell* row = AddFetchedRow();
     for (int c = 0; c < n; ++c) {
-      const CursorValue& value = values[c];
+      const CursorValue& value = f.values[c];
       const int kind = value.Kind();
       if (kind == 5) continue;  // NULL
       Cell& cell = row[c];
-      switch (types[c]) {
+      switch (f.types[c]) {
         case ftFloat:
         case ftCurrency:
         case ftBCD:
@@ -225,14 +275,48 @@ void TQuery::InternalOpen() {
           cell.Type = Cell::Text;
           cell.Data = StoreBytes(text.data(), text.size());
           cell.Size = static_cast<unsigned>(text.size());
-          if (measure[c]) sizes[c] = std::max(sizes[c], Length(std::string(text)));
+          if (f.measure[c]) f.sizes[c] = std::max(f.sizes[c], Length(std::string(text)));
         }
       }
     }
   }
   for (int c = 0; c < n; ++c)
-    if (measure[c]) SetFieldSize(fields[c], std::max(sizes[c], 1));
-  Attach();
+    if (f.measure[c]) SetFieldSize(f.fields[c], std::max(f.sizes[c], 1));
+  return f.hasRow;
+}
+
+bool TQuery::FetchMoreRows() {
+  if (!fetch_) return false;
+  Connection& connection = *fetch_->connection;
+  // Off the connection's list while it reads: what its own select list runs
+  // must not send it reading again.
+  connection.RemovePendingRead(this);
+  fetch_->batch = std::min(fetch_->batch * 2, kMostRows);
+  bool more;
+  try {
+    more = ReadRows(fetch_->batch);
+  } catch (...) {
+    fetch_.reset();
+    throw;
+  }
+  if (!more) {
+    fetch_.reset();
+    return false;
+  }
+  fetch_->cursor->Pause();
+  connection.AddPendingRead(this, [this] { FetchAll(); });
+  return true;
+}
+
+void TQuery::DiscardPendingRows() {
+  if (!fetch_) return;
+  fetch_->connection->RemovePendingRead(this);
+  fetch_.reset();
+}
+
+void TQuery::InternalClose() {
+  DiscardPendingRows();
+  TDBDataSet::InternalClose();
 }
 
 void TQuery::ExecSQL() {

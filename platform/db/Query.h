@@ -81,13 +81,22 @@ class TQuery : public TDBDataSet {
   bool CanModify() const override { return UpdateObject != nullptr || CachedUpdates; }
 
  protected:
+  // Opens the query and reads its first screenful of rows; the rest are
+  // read as they are needed (DataSet.h), the query staying open meanwhile.
   void InternalOpen() override;
+  void InternalClose() override;
+  bool FetchMoreRows() override;
+  void DiscardPendingRows() override;
   void ApplyChange(TUpdateKind kind, const std::vector<Variant>& values,
                    const std::vector<Variant>& old) override;
   bool AppliesAtOnce() const override { return UpdateObject != nullptr && !CachedUpdates; }
 
  private:
   class MasterLink;
+  struct Fetch;  // the open query of rows still being read
+  // Reads up to `count` rows of the open query; false once it has no more.
+  bool ReadRows(size_t count);
+  std::unique_ptr<Fetch> fetch_;
   void SqlChanged();
   bool TakeMasterValues();  // true when a value changed
   void MasterChanged();

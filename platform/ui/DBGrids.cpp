@@ -393,6 +393,12 @@ std::vector<int> TcxGridDBTableView::DataRecNos() const {
   return out;
 }
 
+bool TcxGridDBTableView::inDataSetOrder() const {
+  for (TcxGridDBColumn* c : columns_)
+    if (c->Field() && (c->groupIndex_ >= 0 || c->sortOrder_ != soNone)) return false;
+  return true;
+}
+
 void TcxGridDBTableView::followDataSet() {
   if (moving_) return;
   TDataSet* ds = DataController.DataSet();
@@ -400,6 +406,12 @@ void TcxGridDBTableView::followDataSet() {
   if (!ds || !ds->Active() || ds->RecNo() == 0) return;
   if (ds->State() == dsInsert) {
     focused_ = kRowInserting;
+    return;
+  }
+  // Rows in the dataset's order are found without laying them all out, so
+  // a list that opens on its first screenful is not read whole to show it.
+  if (inDataSetOrder()) {
+    focused_ = ds->RecNo() - 1;
     return;
   }
   build();

@@ -345,6 +345,8 @@ class TcxGridDBTableView : public TComponent {
   TWinControl* control_ = nullptr;
   void invalidate();
   void build() const;
+  // No column groups or sorts the rows: the view's rows are the dataset's.
+  bool inDataSetOrder() const;
   void followDataSet();
   void removeColumn(TcxGridDBColumn* column);
   std::unique_ptr<Link> link_;

@@ -262,7 +262,7 @@ struct Keys {
       Titulo, TituloPagar, Pesagem, Mdfe, Frete, FreteNota, Distribuicao, DistribuicaoItem,
       Liberacao, Controle, Entrega, Cte, NotaEntrada, ItemEntrada, OrdemGado, ItemOrdemGado,
       FormaOrdemGado, LoteAbate, Recebimento, ItemRecebimento, PesagemGado, ContaEntidade,
-      Adiantamento, AcertoConta;
+      Adiantamento, AcertoConta, Tributacao, LotePreco, Carcaca;
 };
 
 // A rancher who sells cattle to the plant, with the property they come from.
@@ -272,7 +272,8 @@ struct Pecuarista {
 };
 
 struct Fornecedor {
-  long long Codigo;
+  long long Codigo, Entidade;
+  std::string Nome;
 };
 
 class Generator {
@@ -285,7 +286,8 @@ class Generator {
         chance_(options.Seed),
         compras_(options.Seed * 0x2545F4914F6CDD1DULL + 17),
         gado_(options.Seed * 0x9E3779B97F4A7C15ULL + 29),
-        adiantamentos_(options.Seed * 0xD6E8FEB86659FD93ULL + 31) {}
+        adiantamentos_(options.Seed * 0xD6E8FEB86659FD93ULL + 31),
+        documentos_(options.Seed * 0x94D049BB133111EBULL + 37) {}
 
   void Run() {
     DropHistoryIndexes();
@@ -323,6 +325,11 @@ class Generator {
   Chance gado_;
   // And the orders' advances and payee accounts, with the ranchers' accounts.
   Chance adiantamentos_;
+  // And what came after: the electronic documents' situations, the incoming
+  // notes the plant issues itself, their taxes and complements, the receipt
+  // orders, and the batches' prices and carcass weighings.
+  Chance documentos_;
+  std::vector<long long> numerosEntrada_;  // the last incoming notes' numbers
   Keys k_{};
   long long romaneios_ = 0, pedidos_ = 0;
   std::vector<std::string> indexes_;
@@ -403,6 +410,9 @@ class Generator {
     k_.ContaEntidade = Max(db_, "VORTA_FIN.CONTA_CORRENTE_ENTIDADE", "ID_CONTA_CORRENTE_ENTIDADE");
     k_.Adiantamento = Max(db_, "VORTA_PEC.ADIANTAMENTO_COMPRA_GADO", "ID_ADIANTAMENTO_COMPRA_GADO");
     k_.AcertoConta = Max(db_, "VORTA_PEC.ACERTO_CONTA_BANCARIA", "ID_ACERTO_CONTA_BANCARIA");
+    k_.Tributacao = Max(db_, "VORTA_MAT.TRIBUTACAO_ENTRADA", "SEQUENCIAL_TRIBUTACAO_ENTRADA");
+    k_.LotePreco = Max(db_, "VORTA_PEC.LOTE_ABATE_PRECO", "ID_LOTE_ABATE_PRECO");
+    k_.Carcaca = Max(db_, "VORTA_PEC.CARCACA_PESAGEM", "ID_CARCACA_PESAGEM");
   }
 
   // Clients, representatives, carriers, vehicles and products in a plant's numbers.
@@ -522,7 +532,7 @@ class Generator {
       std::string cnpj = Cnpj(70000000000LL + i * 7927LL);
       long long e = entity(nome, cnpj, "F", c);
       forn.Row(++fornecedor, e, nome, cnpj, c.Uf, "A");
-      fornecedores_.push_back({fornecedor});
+      fornecedores_.push_back({fornecedor, e, nome});
     }
     Inserter insumo(db_, "VORTA_MAT.MATERIAL",
                     {"CODIGO_MATERIAL", "NOME", "CODIGO_UNIDADE_MEDIDA"});
@@ -777,20 +787,72 @@ class Generator {
          "SEQUENCIAL_TABELA_PRECO"});
     Add("VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS", {"ID_CONTROLE_PEDIDO_ENTREGAS", "SEQUENCIAL_PEDIDO",
                                                "SEQUENCIAL_ROMANEIO_REENTREGA", "SITUACAO"});
-    Add("VORTA_FIS.CTE", {"ID_CTE", "CODIGO_EMPRESA", "SITUACAO", "CHAVE_ACESSO"});
+    Add("VORTA_FIS.CTE", {"ID_CTE", "CODIGO_EMPRESA", "SITUACAO", "CHAVE_ACESSO", "FECHADO",
+                          "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "MODELO_DOCUMENTO_FISCAL",
+                          "DATA_EMISSAO", "FORMA_EMISSAO", "DESTINATARIO_ID_ENTIDADE", "VALOR_TOTAL_CARGA",
+                          "VALOR_PRESTACAO_SERVICO_TOTAL", "USUARIO_CRIACAO"});
     Add("VORTA_FIS.CTE_VIAGEM", {"ID_CTE_VIAGEM", "ID_CTE", "SEQUENCIAL_ROMANEIO"});
     Add("VORTA_FIS.CTE_VIAGEM_PEDIDO",
         {"ID_CTE_VIAGEM", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_NOTA_SAIDA"});
-    Add("VORTA_MAT.NOTA_ENTRADA",
-        {"SEQUENCIAL_NOTA_ENTRADA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "SITUACAO", "DATA_ENTRADA",
-         "DATA_EMISSAO", "CODIGO_EMPRESA", "SEQUENCIAL_CATEGORIA_ENTRADA", "CODIGO_INDICE",
-         "ORIGEM", "CODIGO_FORNECEDOR", "TOTAL_PRODUTOS", "VALOR_TOTAL", "IMPORTADA",
-         "CHAVE_ACESSO_NFE", "ID_MODELO_DOCUMENTO_EFD", "SEQUENCIAL_TITULO_PAGAR"});
+    Add("VORTA_MAT.NOTA_ENTRADA", {"SEQUENCIAL_NOTA_ENTRADA",
+                                   "NOTA_ENTRADA",
+                                   "SERIE",
+                                   "ESPECIE",
+                                   "SITUACAO",
+                                   "DATA_ENTRADA",
+                                   "DATA_EMISSAO",
+                                   "CODIGO_EMPRESA",
+                                   "SEQUENCIAL_CATEGORIA_ENTRADA",
+                                   "CODIGO_INDICE",
+                                   "ORIGEM",
+                                   "CODIGO_FORNECEDOR",
+                                   "TOTAL_PRODUTOS",
+                                   "VALOR_TOTAL",
+                                   "IMPORTADA",
+                                   "CHAVE_ACESSO_NFE",
+                                   "ID_MODELO_DOCUMENTO_EFD",
+                                   "SEQUENCIAL_TITULO_PAGAR",
+                                   "ID_NOTA_FISCAL",
+                                   "NOTA_COMPLEMENTO",
+                                   "SERIE_COMPLEMENTO"});
+    Add("VORTA_NFE.NOTA_FISCAL+ENTRADA", "VORTA_NFE.NOTA_FISCAL",
+        {"ID_NOTA_FISCAL",
+         "CODIGO_EMPRESA",
+         "SITUACAO",
+         "FORMA_EMISSAO",
+         "CHAVE_ACESSO",
+         "MODELO",
+         "SERIE",
+         "NUMERO",
+         "DATA_EMISSAO",
+         "NUMERO_DOCUMENTO",
+         "ESPECIE",
+         "SEQUENCIAL_NOTA",
+         "TIPO_DOCUMENTO",
+         "EMITENTE",
+         "ORIGEM",
+         "VISUALIZAR",
+         "ID_ENTIDADE_DEST",
+         "NOME_DEST",
+         "DATA_SAIDA_ENTRADA",
+         "VALOR_TOTAL",
+         "USUARIO_CRIACAO",
+         "DATA_CRIACAO"});
+    Add("VORTA_MAT.TRIBUTACAO_ENTRADA",
+        {"SEQUENCIAL_TRIBUTACAO_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_TIPO_IMPOSTO",
+         "CODIGO_TIPO_TRIBUTACAO", "CODIGO_NATUREZA_OPERACAO", "BASE_CALCULO", "ALIQUOTA",
+         "IMPOSTO_CREDITADO", "IMPOSTO_CALCULADO", "ORIGEM", "DESTACADO"});
+    Add("VORTA_PEC.LOTE_ABATE_PRECO",
+        {"ID_LOTE_ABATE_PRECO", "ID_LOTE_ABATE", "ID_TIPIFICACAO_GADO", "QUANTIDADE",
+         "QUANTIDADE_ACERTO", "PESO", "DESCONTO_PESO", "DESCONTO", "PERCENTUAL_APROVEITAMENTO",
+         "PESO_LIQUIDO", "VALOR_UNITARIO", "ID_ESPECIE_GADO_NOTA"});
+    Add("VORTA_PEC.CARCACA_PESAGEM",
+        {"ID_CARCACA_PESAGEM", "ID_LOTE_ABATE", "PESO1", "PESO2", "LIBERADO_ENTRADA"});
     Add("VORTA_MAT.ITEM_ENTRADA",
         {"SEQUENCIAL_ITEM_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_MATERIAL",
          "CODIGO_ALMOXARIFADO", "QUANTIDADE", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
          "VALOR_MERCADORIA", "VALOR_TOTAL", "CREDITA_ICMS", "CREDITA_IPI",
-         "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"});
+         "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS", "VALOR_UNITARIO"});
     Add("VORTA_PEC.ORDEM_COMPRA_GADO", {"ID_ORDEM_COMPRA_GADO",
                                         "TIPO_REGISTRO",
                                         "CODIGO_EMPRESA",
@@ -813,7 +875,9 @@ class Generator {
                                         "VALOR_ICMS",
                                         "QUANTIDADE_CAMINHAO",
                                         "DATA_FECHAMENTO",
-                                        "USUARIO_FECHAMENTO"});
+                                        "USUARIO_FECHAMENTO",
+                                        "ID_ORDEM_RECEBIMENTO",
+                                        "TIPO_PROCEDENCIA"});
     Add("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO",
         {"ID_ITEM_ORDEM_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO", "ID_ESPECIE_GADO", "QUANTIDADE",
          "PESO_MEDIO", "VALOR_ARROBA", "FORMA_PAGAMENTO", "SITUACAO"});
@@ -963,15 +1027,58 @@ class Generator {
       int parcelas = compras_.Int(1, 3);
       long long primeiro = k_.TituloPagar + 1;
       const char* situacao = day < today_ - 30 ? "F" : (compras_.Yes(0.8) ? "A" : "F");
+      // Some notes stop on the way: divergent, with warnings, waiting for or
+      // through analysis, cancelled or denied; the old ones were closed or
+      // cancelled.
+      double r = documentos_.Real(0, 1);
+      if (day >= today_ - 30)
+        situacao = r < 0.05   ? "D"
+                   : r < 0.08 ? "V"
+                   : r < 0.10 ? "O"
+                   : r < 0.12 ? "L"
+                   : r < 0.14 ? "C"
+                              : situacao;
+      else
+        situacao = r < 0.015 ? "C" : r < 0.02 ? "R" : situacao;
+      // The notes the plant issues itself on its purchases (from ranchers
+      // and producers without notes of their own) have their NF-e.
+      std::optional<long long> nfe;
+      if (documentos_.Yes(0.12)) nfe = ++k_.Nfe;
+      // A few complement an earlier note of the supplier's.
+      std::optional<long long> complementa;
+      if (!numerosEntrada_.empty() && documentos_.Yes(0.01))
+        complementa =
+            numerosEntrada_[documentos_.Int(0, static_cast<int>(numerosEntrada_.size()) - 1)];
+      numerosEntrada_.push_back(numero);
+      if (numerosEntrada_.size() > 200) numerosEntrada_.erase(numerosEntrada_.begin());
+      std::string chave = ChaveAcesso(emissao, numero, 900000 + nota);
       I("VORTA_MAT.NOTA_ENTRADA")
           .Row(nota, numero, "1", "NFE", situacao, day, emissao, 1, 1, 1, "M", f.Codigo, produtos,
-               produtos, compras_.Yes(0.7) ? 1 : 0, ChaveAcesso(emissao, numero, 900000 + nota), 55,
-               primeiro);
-      for (const Linha& l : linhas)
+               produtos, compras_.Yes(0.7) ? 1 : 0, chave, 55, primeiro, nfe, complementa,
+               complementa ? std::optional<std::string>("1") : std::nullopt);
+      if (nfe) {
+        auto [nfeSituacao, forma] = SituacaoEdoc(day);
+        I("VORTA_NFE.NOTA_FISCAL+ENTRADA")
+            .Row(*nfe, 1, nfeSituacao, forma, chave, "55", "1", numero, emissao, numero, "NFE",
+                 nota, 0, 0, "NE", 1, f.Entidade, f.Nome, day, produtos, "DEMO", emissao);
+      }
+      for (const Linha& l : linhas) {
+        // Without discounts, expenses or a credited rate the unit cost is
+        // what the goods cost.
+        double mercadoria = Cents(l.Quantidade * l.Unitario);
         I("VORTA_MAT.ITEM_ENTRADA")
             .Row(++k_.ItemEntrada, nota, l.Material, 901, l.Quantidade, l.Quantidade, l.Unitario,
-                 Cents(l.Quantidade * l.Unitario), Cents(l.Quantidade * l.Unitario), 1, 0, "70",
-                 "70");
+                 mercadoria, mercadoria, 1, 0, "70", "70", mercadoria / l.Quantidade);
+        if (nfe)
+          I("VORTA_NFE.ITEM_NOTA").Row(++k_.ItemNota, *nfe, l.Material, l.Quantidade, 1101, "UN");
+      }
+      // Its taxes: the ICMS it credits, and the IPI of some.
+      I("VORTA_MAT.TRIBUTACAO_ENTRADA")
+          .Row(++k_.Tributacao, nota, 1, 1, 1101, produtos, 12.0, Cents(produtos * 0.12),
+               Cents(produtos * 0.12), "A", 1);
+      if (documentos_.Yes(0.2))
+        I("VORTA_MAT.TRIBUTACAO_ENTRADA")
+            .Row(++k_.Tributacao, nota, 2, 2, 1101, produtos, 0.0, 0.0, 0.0, "A", 0);
       double resto = produtos;
       for (int p = 1; p <= parcelas; ++p) {
         double valor = p < parcelas ? Cents(produtos / parcelas) : Cents(resto);
@@ -1007,8 +1114,21 @@ class Generator {
     }
   }
 
+  // A receipt order of a day gone by: cattle received from where a purchase
+  // order takes them. Most are received through one already.
+  std::optional<long long> OrdemRecebimento(double abate, const Pecuarista& p) {
+    if (abate > today_ || !documentos_.Yes(0.05)) return std::nullopt;
+    long long ordem = ++k_.OrdemGado;
+    I("VORTA_PEC.ORDEM_COMPRA_GADO")
+        .Row(ordem, "R", 1, 1, "RE", abate - 2, abate - 2, abate - 1, abate, "DEMO", Null{},
+             p.Entidade, p.Propriedade, 1, 1, 1, "C", "P", 0, 0, 1, abate - 1, "DEMO", Null{}, "C");
+    if (!documentos_.Yes(0.9)) return std::nullopt;
+    return ordem;
+  }
+
   void OrdemGado(double abate, const char* situacao) {
     const Pecuarista& p = pecuaristas_[gado_.Skewed(static_cast<int>(pecuaristas_.size()))];
+    std::optional<long long> recebidaPor = OrdemRecebimento(abate, p);
     long long assessor = assessores_[gado_.Int(0, static_cast<int>(assessores_.size()) - 1)];
     long long ordem = ++k_.OrdemGado;
     double compra = abate - gado_.Int(2, 10);
@@ -1026,7 +1146,7 @@ class Generator {
              p.Entidade, p.Propriedade, 1, 1, 1, "C", "P", cabecas, 1,
              static_cast<long long>(1 + cabecas / 40),
              fechada ? std::optional<double>(compra + 1) : std::nullopt,
-             fechada ? std::optional<std::string>("DEMO") : std::nullopt);
+             fechada ? std::optional<std::string>("DEMO") : std::nullopt, recebidaPor, Null{});
     for (const auto& [especie, quantidade] : itens)
       I("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO")
           .Row(++k_.ItemOrdemGado, ordem, especie, quantidade, gado_.Round(12, 22, 4),
@@ -1048,6 +1168,20 @@ class Generator {
     if (recebida != "RE" && recebida != "AC") return;
     I("VORTA_PEC.LOTE_ABATE")
         .Row(++k_.LoteAbate, ordem, 1, abate, gado_.Int(1, 30), cabecas, abate);
+    // The batch's prices by species, and its carcasses weighed half by half.
+    for (const auto& [especie, quantidade] : itens) {
+      // Whole kilograms, of which the carcass yields half.
+      double arrobas = documentos_.Round(15, 21, 2);
+      double peso = 2 * std::round(quantidade * arrobas * 15 / 2);
+      I("VORTA_PEC.LOTE_ABATE_PRECO")
+          .Row(++k_.LotePreco, k_.LoteAbate, especie == 3 ? 2 : 1, quantidade, quantidade, peso,
+               0.0, 0.0, 50.0, peso / 2, documentos_.Round(260, 340, 2), especie);
+    }
+    for (long long c = 0; c < cabecas; ++c) {
+      double meia = documentos_.Round(110, 160, 1);
+      I("VORTA_PEC.CARCACA_PESAGEM")
+          .Row(++k_.Carcaca, k_.LoteAbate, meia, Cents(meia * documentos_.Real(0.97, 1.03)), 1);
+    }
     long long recebimento = ++k_.Recebimento;
     std::string placa = std::string("GAD") + std::to_string(1000 + gado_.Int(0, 8999));
     I("VORTA_PEC.RECEBIMENTO_GADO").Row(recebimento, ordem, abate - 1, placa);
@@ -1057,6 +1191,20 @@ class Generator {
     for (int v = gado_.Int(1, 2); v > 0; --v)
       I("VORTA_PEC.PESAGEM_GADO")
           .Row(++k_.PesagemGado, ordem, placa, "MG", gado_.Round(8000, 18000, 0));
+  }
+
+  // An electronic document's situation on its day: authorised, a few
+  // cancelled or denied; the last days' also typed or still in processing,
+  // some of those in contingency (EPEC).
+  std::pair<const char*, int> SituacaoEdoc(double day) {
+    double r = documentos_.Real(0, 1);
+    const char* situacao;
+    if (day >= today_ - 3)
+      situacao = r < 0.70 ? "A" : r < 0.80 ? "P" : r < 0.90 ? "D" : r < 0.96 ? "C" : "G";
+    else
+      situacao = r < 0.985 ? "A" : r < 0.997 ? "C" : "G";
+    bool epec = std::string(situacao) == "P" && documentos_.Yes(0.3);
+    return {situacao, epec ? 4 : 1};
   }
 
   long long Romaneio(double day, long long mestre) {
@@ -1105,13 +1253,21 @@ class Generator {
       if (distribui) Distribuicao(p, romaneio);
     }
     long long mdfe = ++k_.Mdfe;
+    // A manifest is closed once its trip ends; the last days' are still on
+    // their way, or not yet authorised.
+    auto [manifesto, formaMdfe] = SituacaoEdoc(day);
+    bool encerrado = day < today_ - 3;
     I("VORTA_FIS.MDFE")
-        .Row(mdfe, 1, romaneio, mdfe, "1", "58", "E", "F", 1, day, "ETC", v.Placa, Cents(total),
-             kg + 12 * pedidos, predominante);
+        .Row(mdfe, 1, romaneio, mdfe, "1", "58", encerrado ? "E" : manifesto,
+             encerrado ? std::optional<std::string>("F") : std::nullopt, formaMdfe, day, "ETC",
+             v.Placa, Cents(total), kg + 12 * pedidos, predominante);
     if (t.Conhecimento) {
-      Frete(day, v, t, notas, kg);
+      double frete = Frete(day, v, t, notas, kg);
       long long cte = ++k_.Cte;
-      I("VORTA_FIS.CTE").Row(cte, 1, "A", ChaveAcesso(day, cte, romaneio));
+      auto [situacao, forma] = SituacaoEdoc(day);
+      I("VORTA_FIS.CTE")
+          .Row(cte, 1, situacao, ChaveAcesso(day, cte, romaneio), 1, cte, "1", "CTE", "57", day,
+               forma, notas[0].second->Comprador->Entidade, Cents(total), frete, "DEMO");
       I("VORTA_FIS.CTE_VIAGEM").Row(cte, cte, romaneio);
       for (const auto& [nota, p] : notas)
         I("VORTA_FIS.CTE_VIAGEM_PEDIDO").Row(cte, p->Pedido, nota);
@@ -1123,13 +1279,18 @@ class Generator {
   // one receivable title.
   long long Nota(const PedidoGerado& p, double day, long long romaneio, long long transportadora) {
     long long nota = ++k_.Nota, numero = ++k_.NumeroNota, nfe = ++k_.Nfe;
+    auto [nfeSituacao, forma] = SituacaoEdoc(day);
+    // The note follows its NF-e: generated while it is typed or processed,
+    // issued once authorised, cancelled or denied with it.
+    const std::string s = nfeSituacao;
+    const char* situacaoNota = s == "A" ? "I" : s == "C" ? "C" : s == "G" ? "R" : "G";
     I("VORTA_NFE.NOTA_FISCAL")
-        .Row(nfe, 1, "A", 1, ChaveAcesso(day, numero, nota), "55", "1", numero, day, numero, "NF",
-             nota);
+        .Row(nfe, 1, nfeSituacao, forma, ChaveAcesso(day, numero, nota), "55", "1", numero, day,
+             numero, "NF", nota);
     I("VORTA_MAT.NOTA_SAIDA")
-        .Row(nota, numero, p.Pedido, 1, "NF", "1", day, day, p.Total, p.Total, p.Caixas, "I",
-             romaneio, p.Kg, p.Kg + 12, p.Comprador->Codigo, transportadora, "C", 0, 0, 1, 1, nfe,
-             "A", "5101");
+        .Row(nota, numero, p.Pedido, 1, "NF", "1", day, day, p.Total, p.Total, p.Caixas,
+             situacaoNota, romaneio, p.Kg, p.Kg + 12, p.Comprador->Codigo, transportadora, "C", 0,
+             0, 1, 1, nfe, "A", "5101");
     for (const ItemGerado& it : p.Itens) {
       long long saida = ++k_.ItemSaida;
       I("VORTA_VEN.ITEM_SAIDA_PRODUTO")
@@ -1144,10 +1305,13 @@ class Generator {
     double vencimento = day + 28;
     bool pago = vencimento < today_ - 5 && !chance_.Yes(0.005);
     std::optional<double> liquidacao = Quando(pago, vencimento + chance_.Int(-3, 10));
+    // A cancelled or denied note's title is cancelled with it.
+    bool cancelado = s == "C" || s == "G";
     long long titulo = ++k_.Titulo;
     I("VORTA_FIN.TITULO_RECEBER")
         .Row(titulo, 1, p.Comprador->Codigo, std::to_string(numero) + "-1", 1, day, vencimento,
-             vencimento, p.Total, 0, p.Especie, 237, 1, 0, "A", liquidacao, liquidacao);
+             vencimento, p.Total, 0, p.Especie, 237, 1, 0, cancelado ? "C" : "A",
+             cancelado ? std::nullopt : liquidacao, cancelado ? std::nullopt : liquidacao);
     I("VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER").Row(titulo, p.Pedido, nota);
     return nota;
   }
@@ -1164,8 +1328,8 @@ class Generator {
 
   // The freight document of a carrier that issues them, with its notes and
   // the carrier's payable title.
-  void Frete(double day, const Veiculo& v, const Transportadora& t,
-             const std::vector<std::pair<long long, const PedidoGerado*>>& notas, double kg) {
+  double Frete(double day, const Veiculo& v, const Transportadora& t,
+               const std::vector<std::pair<long long, const PedidoGerado*>>& notas, double kg) {
     long long frete = ++k_.Frete;
     const Cliente& destino = *notas[0].second->Comprador;
     double valorNotas = 0, volumes = 0;
@@ -1187,6 +1351,7 @@ class Generator {
     I("VORTA_FIN.TITULO_PAGAR")
         .Row(++k_.TituloPagar, 1, t.Entidade, "CTRC-" + std::to_string(frete), day + 30, valor,
              day + 30 < today_ ? "L" : "A");
+    return valor;
   }
 
   // Approved orders of the last days still waiting for a romaneio.
@@ -1227,6 +1392,8 @@ class Generator {
         {"VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE", k_.ContaEntidade},
         {"VORTA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO", k_.Adiantamento},
         {"VORTA_PEC.SQ_ACERTO_CONTA_BANCARIA", k_.AcertoConta},
+        {"VORTA_MAT.SQ_TRIBUTACAO_ENTRADA", k_.Tributacao},
+        {"VORTA_PEC.SQ_CARCACA_PESAGEM", k_.Carcaca},
     };
     for (const auto& [name, last] : kSequences)
       Exec(db_, "UPDATE \"vorta.sequences\" SET LAST_VALUE = MAX(LAST_VALUE, " +

@@ -9,18 +9,25 @@
 // receivable title per note, freight documents and CT-e with their notes
 // and payable titles, re-deliveries, MDF-e, wholesaler distributions, price
 // releases, the closed billing day, grouped romaneios, and the purchases:
-// incoming notes of the plant's suppliers with their items and payable
-// titles, and the cattle bought: purchase orders of the slaughter line with
-// their items, payment forms, receptions, weighings and batches (the next
-// two weeks' still open); the last days before today also hold approved
-// orders still waiting for a romaneio. Clients,
-// representatives, carriers, vehicles and products are added in the numbers
-// a plant keeps. The rates (about 30 romaneios a day, 4 orders a romaneio,
-// 4 items an order; 15 incoming notes a day, 3.5 items and 2 titles a note;
-// 10 cattle purchase orders a day with 2 items) give, for 10 years, 110,000
-// romaneios, 440,000 orders, notes and titles, 1.75 million order items,
-// 55,000 incoming notes with 190,000 items and 110,000 payable titles, and
-// 36,000 cattle purchase orders with 73,000 items and 32,000 batches.
+// incoming notes of the plant's suppliers with their items, payable titles
+// and taxes, a few complements of earlier notes and, for the notes the plant
+// issues itself, their NF-e with its items; and the cattle bought: purchase
+// orders of the slaughter line with their items, payment forms, receptions
+// (some through a receipt order), weighings, and batches with their prices
+// and carcass weighings (the next two weeks' orders still open). The
+// electronic documents (NF-e, CT-e, MDF-e) stand in every situation:
+// authorised, a few cancelled or denied, the last days' also typed, in
+// processing or in contingency; a note and its title follow their NF-e. The
+// last days before today also hold approved orders still waiting for a
+// romaneio. Clients, representatives, carriers, vehicles and products are
+// added in the numbers a plant keeps. The rates (about 30 romaneios a day,
+// 4 orders a romaneio, 4 items an order; 15 incoming notes a day, 3.5 items
+// and 2 titles a note, one in eight with the plant's NF-e; 10 cattle
+// purchase orders a day with 2 items and 45 heads) give, for 10 years,
+// 110,000 romaneios, 440,000 orders, notes and titles, 1.75 million order
+// items, 55,000 incoming notes with 190,000 items, 110,000 payable titles and
+// 6,500 NF-e, and 36,000 cattle purchase orders with 73,000 items, 35,000
+// batches and 1.6 million carcass weighings.
 //
 // The same seed on the same day gives the same rows (the demo user's salted
 // password aside). The file is built aside, in a new folder beside the

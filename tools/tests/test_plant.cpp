@@ -186,6 +186,15 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
       {"VORTA_PEC.ACERTO_CONTA_BANCARIA", "ID_CONTA_CORRENTE_ENTIDADE",
        "VORTA_FIN.CONTA_CORRENTE_ENTIDADE", "ID_CONTA_CORRENTE_ENTIDADE"},
       {"VORTA_FIN.CONTA_CORRENTE_ENTIDADE", "ID_ENTIDADE", "VORTA_PEC.PECUARISTA", "ID_ENTIDADE"},
+      {"VORTA_MAT.NOTA_ENTRADA", "ID_NOTA_FISCAL", "VORTA_NFE.NOTA_FISCAL", "ID_NOTA_FISCAL"},
+      {"VORTA_MAT.NOTA_ENTRADA", "NOTA_COMPLEMENTO", "VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA"},
+      {"VORTA_MAT.TRIBUTACAO_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "VORTA_MAT.NOTA_ENTRADA",
+       "SEQUENCIAL_NOTA_ENTRADA"},
+      {"VORTA_FIS.CTE", "DESTINATARIO_ID_ENTIDADE", "VORTA_VEN.ENTIDADE", "ID_ENTIDADE"},
+      {"VORTA_PEC.ORDEM_COMPRA_GADO", "ID_ORDEM_RECEBIMENTO", "VORTA_PEC.ORDEM_COMPRA_GADO",
+       "ID_ORDEM_COMPRA_GADO"},
+      {"VORTA_PEC.LOTE_ABATE_PRECO", "ID_LOTE_ABATE", "VORTA_PEC.LOTE_ABATE", "ID_LOTE_ABATE"},
+      {"VORTA_PEC.CARCACA_PESAGEM", "ID_LOTE_ABATE", "VORTA_PEC.LOTE_ABATE", "ID_LOTE_ABATE"},
   };
   for (const auto& r : referencias) {
     std::string sql = std::string("SELECT COUNT(*) FROM ") + r.filho + " F WHERE F." + r.coluna +
@@ -205,6 +214,51 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
   EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA N WHERE (SELECT COUNT(*) FROM "
                    "VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_NOTA_SAIDA = "
                    "N.SEQUENCIAL_NOTA_SAIDA) <> 1"),
+            0);
+  // The electronic documents stand in every situation, the last days' pending
+  // ones among them; a note follows its NF-e, and a cancelled one takes its
+  // title with it; an incoming note's own NF-e names it.
+  for (const char* situacao : {"A", "C", "D", "P", "G"})
+    EXPECT_GT(number(std::string("SELECT COUNT(*) FROM VORTA_NFE.NOTA_FISCAL WHERE SITUACAO = '") +
+                     situacao + "'"),
+              0)
+        << situacao;
+  for (const char* situacao : {"A", "D", "P"})
+    EXPECT_GT(number(std::string("SELECT COUNT(*) FROM VORTA_FIS.CTE WHERE FECHADO = 1 AND "
+                                 "SITUACAO = '") +
+                     situacao + "'"),
+              0)
+        << situacao;
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA N, VORTA_NFE.NOTA_FISCAL F WHERE "
+                   "F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND N.SITUACAO <> DECODE(F.SITUACAO, "
+                   "'A', 'I', 'C', 'C', 'G', 'R', 'G')"),
+            0);
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA N, "
+                   "VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, VORTA_FIN.TITULO_RECEBER T WHERE "
+                   "R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND "
+                   "T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND "
+                   "(N.SITUACAO IN ('C', 'R')) <> (T.SITUACAO = 'C')"),
+            0);
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_NFE.NOTA_FISCAL F "
+                   "WHERE F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND (F.SEQUENCIAL_NOTA <> "
+                   "N.SEQUENCIAL_NOTA_ENTRADA OR F.TIPO_DOCUMENTO <> 0 OR F.VALOR_TOTAL <> "
+                   "N.VALOR_TOTAL)"),
+            0);
+  // Each item of a closed note costs what its goods do, the unit cost the
+  // average cost weighs.
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N "
+                   "WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA AND "
+                   "N.SITUACAO = 'F' AND (I.VALOR_UNITARIO IS NULL OR "
+                   "ABS(I.VALOR_UNITARIO * I.QUANTIDADE_UND - I.VALOR_MERCADORIA) > 0.005)"),
+            0);
+  // A received batch of the history (its cattle came on the plant's "GAD"
+  // trucks) has its prices and a carcass weighing for each head.
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_PEC.LOTE_ABATE L WHERE EXISTS (SELECT 1 FROM "
+                   "VORTA_PEC.RECEBIMENTO_GADO R WHERE R.ID_ORDEM_COMPRA_GADO = "
+                   "L.ID_ORDEM_COMPRA_GADO AND R.PLACA_VEICULO LIKE 'GAD%') AND (L.QUANTIDADE <> "
+                   "(SELECT COUNT(*) FROM VORTA_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE = "
+                   "L.ID_LOTE_ABATE) OR L.QUANTIDADE <> (SELECT SUM(P.QUANTIDADE) FROM "
+                   "VORTA_PEC.LOTE_ABATE_PRECO P WHERE P.ID_LOTE_ABATE = L.ID_LOTE_ABATE))"),
             0);
   // Each day of the fortnight has romaneios, dated that day; today keeps the demo's.
   for (int d = 1; d <= 14; ++d)
@@ -243,7 +297,14 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
                         "FROM DUAL",
                         "SELECT VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE.NEXTVAL - (SELECT "
                         "MAX(ID_CONTA_CORRENTE_ENTIDADE) FROM VORTA_FIN.CONTA_CORRENTE_ENTIDADE) "
-                        "FROM DUAL"})
+                        "FROM DUAL",
+                        "SELECT VORTA_NFE.SQ_NOTA_FISCAL.NEXTVAL - (SELECT MAX(ID_NOTA_FISCAL) "
+                        "FROM VORTA_NFE.NOTA_FISCAL) FROM DUAL",
+                        "SELECT VORTA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL - (SELECT "
+                        "MAX(SEQUENCIAL_TRIBUTACAO_ENTRADA) FROM VORTA_MAT.TRIBUTACAO_ENTRADA) "
+                        "FROM DUAL",
+                        "SELECT VORTA_PEC.SQ_CARCACA_PESAGEM.NEXTVAL - (SELECT "
+                        "MAX(ID_CARCACA_PESAGEM) FROM VORTA_PEC.CARCACA_PESAGEM) FROM DUAL"})
     EXPECT_GT(number(s), 0) << s;
 }
 

@@ -4,6 +4,7 @@
 //
 //   vorta-sql [--db FILE | --demo [FILE] [--scale YEARS [--seed N]]] [--user NAME] [--translate]
 //             [-e STATEMENT]... [SCRIPT]
+//   vorta-sql --db FILE --plant-statistics
 //
 // Statements come from -e arguments, else from SCRIPT, else from standard
 // input: with a prompt when it is a terminal. A statement ends with ";" at
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "database/Script.h"
+#include "database/StatementCheck.h"
 #include "database/demo/Demo.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
@@ -51,7 +53,10 @@ constexpr const char* kUsage =
     "  --user NAME    the session user (what USER answers); default VORTA\n"
     "  --translate    print the engine's statement instead of running it\n"
     "  -e STATEMENT   run one statement (repeatable); SCRIPT and standard input\n"
-    "                 are then not read\n";
+    "                 are then not read\n"
+    "  --plant-statistics  print the planner statistics of a plant-scale FILE\n"
+    "                 and the spans of its indexed columns, as the plan checks\n"
+    "                 read them (database/plant_stat1.tsv); minutes\n";
 
 struct Options {
   std::string db;
@@ -59,6 +64,7 @@ struct Options {
   std::string demoFile;
   std::string user = "VORTA";
   bool translate = false;
+  bool statistics = false;
   double scale = 0;
   std::uint64_t seed = 1;
   std::vector<std::string> statements;
@@ -103,6 +109,8 @@ Options ParseArgs(int argc, char** argv) {
       o.user = next(i, "--user");
     } else if (a == "--translate") {
       o.translate = true;
+    } else if (a == "--plant-statistics") {
+      o.statistics = true;
     } else if (a == "-e") {
       o.statements.push_back(next(i, "-e"));
     } else if (a == "-h" || a == "--help") {
@@ -118,6 +126,7 @@ Options ParseArgs(int argc, char** argv) {
   }
   if (o.demo == !o.db.empty()) throw UsageError("give either --db FILE or --demo");
   if (o.scale > 0 && !o.demo) throw UsageError("--scale grows a new --demo database");
+  if (o.statistics && o.db.empty()) throw UsageError("--plant-statistics reads a --db FILE");
   return o;
 }
 
@@ -158,21 +167,6 @@ std::string FormatNumber(double v) {
 
 std::string FormatDate(double v) {
   return FormatDateTime(v == std::floor(v) ? "dd/mm/yyyy" : "dd/mm/yyyy hh:nn:ss", v);
-}
-
-bool IsNumericType(TFieldType t) {
-  switch (t) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftLargeint:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool IsDateType(TFieldType t) { return t == ftDate || t == ftTime || t == ftDateTime; }
@@ -361,6 +355,16 @@ int Main(int argc, char** argv) {
   } catch (const Exception& e) {
     std::cerr << "vorta-sql: " << e.Message() << "\n";
     return 1;
+  }
+
+  if (options.statistics) {
+    try {
+      WritePlantStatistics(path, std::cout);
+      return 0;
+    } catch (const Exception& e) {
+      std::cerr << "vorta-sql: " << e.Message() << "\n";
+      return 1;
+    }
   }
 
   int status = 0;

@@ -95,6 +95,8 @@ std::string Text(sqlite3_value* v) {
   return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : std::string();
 }
 
+}  // namespace
+
 // Text to number: blanks around are ignored; with a comma present the comma
 // is the decimal separator and dots group thousands ("1.234,5"), otherwise
 // the dot is the decimal separator ("1234.5").
@@ -112,6 +114,8 @@ bool ParseNumber(std::string s, double& out) {
   out = std::strtod(s.c_str(), &end);
   return end && *end == 0 && !s.empty() && !std::isnan(out);
 }
+
+namespace {
 
 bool Num(sqlite3_context* c, sqlite3_value* v, double& out) {
   if (Numeric(v)) {

@@ -14,6 +14,10 @@ struct sqlite3;
 
 namespace vorta::oracle {
 
+// Text read as a number, as every numeric argument reads it (below); false
+// when it is not one.
+bool ParseNumber(std::string text, double& out);
+
 // What the pseudo-columns read; the caller keeps it alive while the
 // connection is open.
 struct SqlEnvironment {

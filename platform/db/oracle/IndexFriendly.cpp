@@ -1,5 +1,6 @@
 #include "platform/db/oracle/IndexFriendly.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -12,9 +13,9 @@ namespace {
 // What the words of one query level are part of.
 enum class Clause { Other, List, From, Cond, Set };
 
-class Pass {
+class Pass : TokenPass {
  public:
-  Pass(std::string_view sql, std::vector<Token> tokens) : sql_(sql), t_(std::move(tokens)) {
+  Pass(std::string_view sql, std::vector<Token> tokens) : TokenPass(sql, std::move(tokens)) {
     MarkClauses();
   }
 
@@ -43,20 +44,7 @@ class Pass {
   }
 
  private:
-  std::string_view sql_;
-  std::vector<Token> t_;
   std::vector<Clause> ctx_;
-
-  int Size() const { return static_cast<int>(t_.size()); }
-  bool Op(int i, std::string_view op) const {
-    return i >= 0 && i < Size() && t_[i].Kind == Tk::Op && t_[i].Text == op;
-  }
-  bool Kw(int i, std::string_view up) const {
-    return i >= 0 && i < Size() && t_[i].Kind == Tk::Ident && t_[i].Up == up;
-  }
-  std::string Text(int b, int e) const {
-    return std::string(sql_.substr(t_[b].Pos, t_[e - 1].End - t_[b].Pos));
-  }
 
   void MarkClauses() {
     std::vector<Clause> stack{Clause::Other};
@@ -195,6 +183,18 @@ class Pass {
     return end;
   }
 
+  // Whether two literals, each one token, are equal (1) or not (0); -1 when
+  // either is not a literal, or is Oracle's '' (NULL, equal to nothing).
+  int SameLiteral(int b1, int e1, int b2, int e2) const {
+    if (e1 != b1 + 1 || e2 != b2 + 1) return -1;
+    const Token &p = t_[b1], &q = t_[b2];
+    if (p.Kind == Tk::Number && q.Kind == Tk::Number)
+      return std::strtod(p.Text.c_str(), nullptr) == std::strtod(q.Text.c_str(), nullptr) ? 1 : 0;
+    if (p.Kind == Tk::String && q.Kind == Tk::String && p.Text != "''" && q.Text != "''")
+      return p.Text == q.Text ? 1 : 0;
+    return -1;
+  }
+
   // NVL(a, b) = x, or x = NVL(a, b).
   int MatchNvl(int i, std::string& out) const {
     int nvl = i, x = -1, xEnd = -1, end = -1;
@@ -218,6 +218,13 @@ class Pass {
     auto [bb, be] = args[1];
     if (Column(ab) != ae || Plain(bb) != be) return -1;
     std::string a = Text(ab, ae), b = Text(bb, be), v = Text(x, xEnd);
+    // NVL(a, 0) = 1: a default and a value both written in compare once and
+    // for all; the OR that would keep a's index out goes with the test.
+    if (int same = SameLiteral(bb, be, x, xEnd); same >= 0) {
+      out = "(" + a + " IS NOT NULL AND " + a + " = " + v + (same ? " OR " + a + " IS NULL" : "") +
+            ")";
+      return end;
+    }
     out = "(" + a + " IS NOT NULL AND " + a + " = " + v + " OR " + a + " IS NULL AND " + b + " = " +
           v + ")";
     return end;

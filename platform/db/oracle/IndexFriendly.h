@@ -4,6 +4,8 @@
 // an index, with the same result for every row (NULLs included):
 //
 //   NVL(a, b) = x          (a IS NOT NULL AND a = x OR a IS NULL AND b = x)
+//   NVL(a, 0) = 1          (a IS NOT NULL AND a = 1): b and x literals, not equal
+//   NVL(a, 0) = 0          (a IS NOT NULL AND a = 0 OR a IS NULL): equal literals
 //   x = NVL(a, b)          the same
 //   TRUNC(d) = x           (d > (x) - 1 AND d < (x) + 1 AND TRUNC(d) = x)
 //   TRUNC(d) >= x, > x     (d > (x) - 1 AND TRUNC(d) >= x)

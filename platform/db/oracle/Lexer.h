@@ -4,6 +4,7 @@
 // blank space preceded it and where it starts in the source text.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorta::oracle {
@@ -36,6 +37,28 @@ struct Token {
 // stops well before this); each level costs the rewriter and the block
 // parser stack.
 inline constexpr int kMaxNesting = 200;
+
+// The questions a pass over one statement's tokens asks by index; an index
+// outside the statement answers false.
+class TokenPass {
+ protected:
+  TokenPass(std::string_view sql, std::vector<Token> tokens) : sql_(sql), t_(std::move(tokens)) {}
+
+  int Size() const { return static_cast<int>(t_.size()); }
+  bool Op(int i, std::string_view op) const {
+    return i >= 0 && i < Size() && t_[i].Kind == Tk::Op && t_[i].Text == op;
+  }
+  bool Kw(int i, std::string_view up) const {
+    return i >= 0 && i < Size() && t_[i].Kind == Tk::Ident && t_[i].Up == up;
+  }
+  // The source text of tokens [b, e).
+  std::string Text(int b, int e) const {
+    return std::string(sql_.substr(t_[b].Pos, t_[e - 1].End - t_[b].Pos));
+  }
+
+  std::string_view sql_;
+  std::vector<Token> t_;
+};
 
 // Throws EDatabaseError for an unterminated literal, quoted name, comment, an
 // unbalanced parenthesis, a CASE without its END or nesting deeper than

@@ -1,5 +1,6 @@
 #include "platform/db/oracle/Plsql.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -683,10 +684,31 @@ void BlockHost::SetPackageVariable(std::string_view dottedName, const Variant&) 
   NotSupported("the assignment to " + std::string(dottedName));
 }
 
+// Asked of every statement run, so it reads only as far as the first word,
+// past the blanks and comments before it, as the lexer would.
 bool IsBlock(std::string_view sql) {
-  for (const Token& k : Lex(sql, /*lenient=*/true))
-    return k.Kind == Tk::Ident && (k.Up == "BEGIN" || k.Up == "DECLARE");
-  return false;
+  size_t i = 0;
+  const size_t n = sql.size();
+  for (;;) {
+    while (i < n && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    if (sql.substr(i, 2) == "--") {
+      while (i < n && sql[i] != '\n') ++i;
+    } else if (sql.substr(i, 2) == "/*") {
+      size_t e = sql.find("*/", i + 2);
+      if (e == std::string_view::npos) return false;
+      i = e + 2;
+    } else {
+      break;
+    }
+  }
+  size_t e = i;
+  for (; e < n; ++e) {
+    unsigned char c = static_cast<unsigned char>(sql[e]);
+    if (!std::isalnum(c) && c != '_' && c != '$' && c != '#' && c < 0x80) break;
+  }
+  std::string word(sql.substr(i, e - i));
+  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word == "BEGIN" || word == "DECLARE";
 }
 
 }  // namespace vorta::oracle

@@ -103,6 +103,7 @@ class Rewriter {
   std::map<std::string, int> params_;
   std::string out_;
   std::deque<Scope> scopes_;  // a deque: a table reference being parsed outlives inner scopes
+  std::vector<std::pair<int, int>> selects_;  // the SELECTs being written, innermost last
   bool wantTypes_ = true;
   bool skipOuterMarks_ = false;
 
@@ -296,6 +297,10 @@ class Rewriter {
   void EmitSelect(int b, int e, bool compound);
   void EmitSelectItem(int b, int e);
   void EmitFromItem(int b, int e);
+  // Whether the subquery in FROM at [open, close] (its parentheses), named
+  // `alias`, is to be read once per row rather than merged into the query
+  // around it.
+  bool ReadOncePerRow(int open, int close, int alias) const;
   std::string Heading(int b, int e) const;
 
   // --- types ----------------------------------------------------------------
@@ -303,6 +308,9 @@ class Rewriter {
   TFieldType ColumnTypeOf(const std::vector<int>& parts) const;
   std::map<std::string, TFieldType> SubqueryColumns(int b, int e);
   TFieldType SubqueryColumnType(const std::vector<int>& parts) const;
+  // Whether the condition [b, e) is a number column "> 0" or ">= 0".
+  bool KeepsEveryRow(int b, int e) const;
+  bool GroupsRows(int b, int e) const;
   TFieldType ItemType(int b, int e) const;
 
   // --- statements -----------------------------------------------------------
@@ -767,6 +775,8 @@ void Rewriter::EmitFromItem(int b, int e) {
           EmitQuery(k + 1, m);
         else
           EmitFromItem(k + 1, m);
+        int alias = Kw(m + 1, "AS") ? m + 2 : m + 1;
+        if (alias < e && IsName(alias) && ReadOncePerRow(k, m, alias)) Put("LIMIT -1 OFFSET 0");
         Put(")", false);
         k = m + 1;
       } else {
@@ -798,6 +808,11 @@ void Rewriter::EmitFromItem(int b, int e) {
 }
 
 void Rewriter::EmitSelect(int b, int e, bool compound) {
+  selects_.push_back({b, e});
+  struct Pop {
+    std::vector<std::pair<int, int>>& s;
+    ~Pop() { s.pop_back(); }
+  } pop{selects_};
   // Clause positions at this level.
   int from = -1, where = -1;
   std::vector<int> tails;  // GROUP, HAVING, ORDER, FOR UPDATE starts
@@ -1002,6 +1017,13 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     tr_.LastStar = lastStar;
   }
 
+  // ROWNUM counts the rows the conditions keep, before they are grouped,
+  // made distinct or aggregated: the limit then goes on the rows read.
+  bool groups = !distinct.empty() || GroupsRows(listB, listE) ||
+                std::any_of(tails.begin(), tails.end(), [&](int c) { return !Kw(c, "ORDER"); });
+  bool limitRows = !limit.empty() && groups;
+  if (limitRows && (items.size() != 1 || !items[0].Simple || anyOuter))
+    NotSupported("ROWNUM in a query that groups the rows of several tables");
   bool wrap = compound && !limit.empty();
   if (wrap) Put("SELECT * FROM (");
   Put("SELECT", t_[b].Space);
@@ -1023,6 +1045,7 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
       if (!first) Put(",", false);
       first = false;
       placed.insert(f.Key);
+      if (limitRows) Put("(SELECT * FROM");
       EmitFromItem(f.B, f.E);
     }
     if (first && anyOuter) NotSupported("an outer join without an inner table");
@@ -1057,17 +1080,110 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     Put("WHERE");
     for (size_t c = 0; c < conj.size(); ++c) {
       if (c) Put("AND");
+      // A number column compared greater than zero (the key's "> 0" of the
+      // list screens, written to steer Oracle to the key) keeps nearly
+      // every row: sought through an index it walks the whole table. The
+      // engine tests it on the rows the other conditions find instead: a
+      // unary plus keeps the value and its comparison, not the index term.
+      if (KeepsEveryRow(conj[c].first, conj[c].second)) Put("+");
       EmitRange(conj[c].first, conj[c].second);
     }
   }
+  if (limitRows) {
+    // The rows read keep the name the select list calls them by.
+    Put("LIMIT " + limit + ")");
+    int last = items[0].E - 1;
+    if (last > items[0].B && IsName(last) && !Op(last - 1, ".")) Put(t_[last].Text);
+  }
   for (int c : tails) EmitRange(c, nextAfter(c));
-  if (!limit.empty()) Put("LIMIT " + limit);
+  if (!limit.empty() && !limitRows) Put("LIMIT " + limit);
   if (wrap) Put(")", false);
   scopes_.pop_back();
 }
 
 // ---------------------------------------------------------------------------
 // Types of select-list items
+
+// The engine merges a subquery in FROM into the query around it, putting
+// each of its columns' expressions where the outer query names the column.
+// A column computed by a subquery of its own (a count of the romaneio's
+// orders, say) then runs that subquery once for every mention: in a CASE
+// that tests it several times, in the WHERE, in the select list. Oracle
+// computes the inline view's row once. A subquery that an OFFSET ends is
+// never merged (and OFFSET 0 after LIMIT -1 keeps every row), so such a
+// subquery is read once per row when the outer query mentions one of its
+// computed columns more than once (a star counts once for each).
+bool Rewriter::ReadOncePerRow(int open, int close, int alias) const {
+  if (selects_.empty() || !Kw(open + 1, "SELECT")) return false;
+  int from = -1;
+  for (int k = open + 1; k < close; k = Skip(k)) {
+    if (Kw(k, "UNION") || Kw(k, "INTERSECT") || Kw(k, "MINUS") || Kw(k, "ROWNUM")) return false;
+    if (from < 0 && Kw(k, "FROM")) from = k;
+  }
+  if (from < 0) return false;
+  int list = open + 2;
+  if (Kw(list, "DISTINCT") || Kw(list, "UNIQUE") || Kw(list, "ALL")) ++list;
+  std::set<std::string> computed;  // the columns a subquery of their own computes
+  for (auto [ib, ie] : SplitTop(list, from)) {
+    bool sub = false;
+    for (int k = ib; k < ie && !sub; ++k) sub = Op(k, "(") && Kw(k + 1, "SELECT");
+    if (sub && ie - 1 > ib && IsName(ie - 1)) computed.insert(PartName(t_[ie - 1]));
+  }
+  if (computed.empty()) return false;
+  const std::string name = PartName(t_[alias]);
+  auto [ob, oe] = selects_.back();
+  std::map<std::string, int> mentions;
+  int stars = 0;
+  for (int k = ob; k < oe; ++k) {
+    if (k == open) {
+      k = close;
+      continue;
+    }
+    const Token& t = t_[k];
+    if (Op(k, "*") && (Op(k - 1, ",") || Kw(k - 1, "SELECT"))) ++stars;
+    if (!(t.Kind == Tk::Ident || t.Kind == Tk::QIdent)) continue;
+    if (PartName(t) == name && Op(k + 1, ".")) {
+      if (Op(k + 2, "*"))
+        ++stars;
+      else if (k + 2 < oe && computed.count(PartName(t_[k + 2])))
+        ++mentions[PartName(t_[k + 2])];
+      k += 2;
+    } else if (computed.count(PartName(t)) && !Op(k - 1, ".") && !Op(k + 1, ".") &&
+               !Op(k + 1, "(")) {
+      ++mentions[PartName(t)];
+    }
+  }
+  for (const auto& [column, n] : mentions)
+    if (n + stars >= 2) return true;
+  return false;
+}
+
+bool Rewriter::KeepsEveryRow(int b, int e) const {
+  std::vector<int> parts;
+  int op = ReadChain(b, e, parts);
+  if (parts.empty() || op + 2 != e || !(Op(op, ">") || Op(op, ">=")) ||
+      t_[op + 1].Kind != Tk::Number || t_[op + 1].Text != "0")
+    return false;
+  return IsNumericType(ColumnTypeOf(parts));
+}
+
+// An aggregate in the select list [b, e) (not one over a window, nor one of
+// a subquery) folds the rows into one.
+bool Rewriter::GroupsRows(int b, int e) const {
+  static const std::set<std::string> kAggregates{"COUNT",   "SUM",    "AVG",      "MIN",   "MAX",
+                                                 "LISTAGG", "STDDEV", "VARIANCE", "MEDIAN"};
+  for (int k = b; k < e;) {
+    if (Op(k, "(") && (Kw(k + 1, "SELECT") || Kw(k + 1, "WITH")) && t_[k].Match > k) {
+      k = t_[k].Match + 1;
+      continue;
+    }
+    if (t_[k].Kind == Tk::Ident && kAggregates.count(t_[k].Up) && Op(k + 1, "(") &&
+        !Op(k - 1, ".") && t_[k + 1].Match > k && !Kw(t_[k + 1].Match + 1, "OVER"))
+      return true;
+    ++k;
+  }
+  return false;
+}
 
 TFieldType Rewriter::ColumnTypeOf(const std::vector<int>& parts) const {
   std::string col = PartName(t_[parts.back()]);
@@ -1495,6 +1611,13 @@ void Rewriter::Create() {
     Put(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name + " ON " +
         TableSql(tparts));
     EmitRange(i, t_[i].Match + 1);
+    // The rows an index keeps, written out (what Oracle keeps with an index
+    // on an expression that is NULL for the others).
+    if (Kw(t_[i].Match + 1, "WHERE")) {
+      Put("WHERE");
+      EmitRange(t_[i].Match + 2, n);
+      return;
+    }
     // Oracle keeps no entry for a row whose indexed column is NULL; the
     // engine's index leaves those rows out too, so that a lookup on a column
     // most rows leave empty costs, and is planned, as it is there. (A NOT
@@ -1685,7 +1808,19 @@ Translation Rewriter::Run() {
 }  // namespace
 
 Translation Translate(std::string_view oracleSql, const Catalog& catalog) {
-  return Rewriter(IndexFriendly(oracleSql), catalog).Run();
+  Translation tr = Rewriter(IndexFriendly(oracleSql), catalog).Run();
+  switch (tr.Kind) {
+    case StatementKind::Select:
+    case StatementKind::Insert:
+    case StatementKind::Update:
+    case StatementKind::Delete:
+    case StatementKind::Merge:
+      tr.Flags = FindBoundFlags(oracleSql);
+      break;
+    default:
+      break;
+  }
+  return tr;
 }
 
 // ---------------------------------------------------------------------------

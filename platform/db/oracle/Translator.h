@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/FieldType.h"
+#include "platform/db/oracle/BoundFlags.h"
 
 namespace vorta::oracle {
 
@@ -65,6 +66,11 @@ struct Translation {
 
   // CREATE GLOBAL TEMPORARY TABLE: created as a per-connection TEMP table.
   bool Temporary = false;
+
+  // The conditions on bound values alone (BoundFlags.h) of a SELECT, INSERT,
+  // UPDATE, DELETE or MERGE: the connection runs the statement written out
+  // for their values.
+  std::vector<FlagTest> Flags;
 };
 
 // Parameter names of an Oracle statement as the query object lists them:

@@ -21,6 +21,9 @@ TEST(IndexFriendly, RewritesOnlyPlainConditions) {
       {"SELECT 1 FROM T WHERE R.X = NVL(T.A, T.B) AND T.C = 1",
        "SELECT 1 FROM T WHERE (T.A IS NOT NULL AND T.A = R.X OR T.A IS NULL AND T.B = R.X) AND "
        "T.C = 1"},
+      {"SELECT 1 FROM T WHERE NVL(T.F, 0) = 1 AND NVL(T.G, 'N') = 'N' AND NVL(T.H, '') = 'S'",
+       "SELECT 1 FROM T WHERE (T.F IS NOT NULL AND T.F = 1) AND (T.G IS NOT NULL AND T.G = 'N' OR "
+       "T.G IS NULL) AND (T.H IS NOT NULL AND T.H = 'S' OR T.H IS NULL AND '' = 'S')"},
       {"SELECT 1 FROM T WHERE NOT NVL(A, 0) = :P",
        "SELECT 1 FROM T WHERE NOT (A IS NOT NULL AND A = :P OR A IS NULL AND 0 = :P)"},
       {"SELECT 1 FROM T JOIN U ON COALESCE(U.A, U.B) = T.X WHERE 1 = 1",
@@ -180,6 +183,9 @@ TEST_F(IndexFriendlyRows, RewrittenConditionsKeepTheirResults) {
       "NVL(S, U) = :TEXTO",
       "NVL(S, '') = :TEXTO",
       "NVL(A, 0) = 0",
+      "NVL(A, 0) = 5",
+      "NVL(S, 'x') = 'x'",
+      "NVL(S, 'y') = 'x'",
       "TRUNC(D) = :DIA",
       "TRUNC(D) BETWEEN :INI AND :FIM",
       "TRUNC(D) >= :INI",

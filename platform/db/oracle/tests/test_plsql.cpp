@@ -188,6 +188,10 @@ TEST(BlockParsing, RecognisesBlocksAndRefusesWhatItCannotRun) {
   EXPECT_TRUE(IsBlock("  /* x */ BEGIN null; END;"));
   EXPECT_TRUE(IsBlock("declare a number; begin null; end;"));
   EXPECT_FALSE(IsBlock("select 1 from dual"));
+  EXPECT_TRUE(IsBlock("-- BEGIN\n\tBegin null; end;"));
+  EXPECT_FALSE(IsBlock("-- BEGIN\nselect 'BEGIN' from dual"));
+  EXPECT_FALSE(IsBlock("BEGINS"));
+  EXPECT_FALSE(IsBlock("/* BEGIN"));
   EXPECT_EQ(ParseBlock("BEGIN NULL; END;"), ParseBlock("BEGIN NULL; END;"));
   for (const char* bad :
        {"BEGIN EXECUTE IMMEDIATE 'drop table x'; END;",

@@ -205,6 +205,13 @@ TEST_F(TranslatorRows, RownumLimitsAndNumbers) {
       {"select rownum, nome from vorta_ven.cliente where codigo_cliente > 1", "1|Bia;2|Caio"},
       {"select n from (select nome, rownum reg, rownum n from vorta_ven.cliente) where reg = 2",
        "2"},
+      // the limit counts the rows read, before they are aggregated or grouped
+      {"select count(*) from vorta_ven.romaneio r where r.situacao = 'A' and rownum = 1", "1"},
+      {"select sum(x.c) from (select codigo_cliente c from vorta_ven.cliente order by 1 desc) x "
+       "where rownum <= 2",
+       "5"},
+      {"select count(distinct situacao) from vorta_ven.romaneio where rownum < 3", "1"},
+      {"select count(*) from vorta_ven.romaneio where rownum <= 2 group by 'x'", "2"},
   };
   for (const Case& c : cases) {
     try {
@@ -330,6 +337,50 @@ TEST(Kinds, StatementsWithoutEngineWork) {
   }
 }
 
+// A number column "> 0" among a WHERE's conditions is tested on the rows
+// the others find, not sought through its index: it keeps them all.
+TEST(Conditions, ANumberAboveZeroIsNoIndexTerm) {
+  testing::FakeCatalog catalog;
+  catalog.Columns = {{"VORTA_VEN.ROMANEIO.SEQUENCIAL_ROMANEIO", ftFloat},
+                     {"VORTA_VEN.ROMANEIO.SITUACAO", ftString}};
+  const struct {
+    const char* sql;
+    const char* engine;  // what the WHERE becomes
+  } cases[] = {
+      {"SELECT 1 FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO > 0 AND R.DATA = :D",
+       "WHERE + R.SEQUENCIAL_ROMANEIO > 0 AND R.DATA = ?1"},
+      {"SELECT 1 FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO >= 0",
+       "WHERE + SEQUENCIAL_ROMANEIO >= 0"},
+      // a text column compares otherwise without its affinity: as written
+      {"SELECT 1 FROM VORTA_VEN.ROMANEIO R WHERE R.SITUACAO > 0", "WHERE R.SITUACAO > 0"},
+      {"SELECT 1 FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO > 1",
+       "WHERE R.SEQUENCIAL_ROMANEIO > 1"},
+  };
+  for (const auto& c : cases) {
+    std::string sql = Translate(c.sql, catalog).Sql;
+    EXPECT_NE(sql.find(c.engine), std::string::npos) << sql;
+  }
+}
+
+// A subquery in FROM whose column a subquery of its own computes, and
+// that the query around mentions more than once, is read once per row.
+TEST_F(TranslatorRows, SubqueriesInFromAreReadOncePerRowWhereTheirColumnsAreMentionedAgain) {
+  const std::string contados =
+      "SELECT X.*, CASE WHEN X.N > 1 THEN 'V' WHEN X.N = 1 THEN 'U' ELSE 'N' END T FROM "
+      "(SELECT C.CODIGO_CLIENTE, (SELECT COUNT(*) FROM VORTA_VEN.ENDERECO E WHERE "
+      "E.CODIGO_CLIENTE = C.CODIGO_CLIENTE) N FROM VORTA_VEN.CLIENTE C) X WHERE X.N >= 0 "
+      "ORDER BY 1";
+  EXPECT_NE(Translate(contados, db.catalog).Sql.find("LIMIT -1 OFFSET 0)"), std::string::npos);
+  EXPECT_EQ(db.Run(contados),
+            (std::vector<Row>{{"1", "2", "V"}, {"2", "1", "U"}, {"3", "0", "N"}}));
+  for (const char* uma :
+       {"SELECT X.* FROM (SELECT C.CODIGO_CLIENTE, (SELECT COUNT(*) FROM VORTA_VEN.ENDERECO E "
+        "WHERE E.CODIGO_CLIENTE = C.CODIGO_CLIENTE) N FROM VORTA_VEN.CLIENTE C) X",
+        "SELECT X.N, X.CODIGO_CLIENTE FROM (SELECT C.CODIGO_CLIENTE, C.NOME N FROM "
+        "VORTA_VEN.CLIENTE C) X WHERE X.N = 'Ana' AND X.N IS NOT NULL"})
+    EXPECT_EQ(Translate(uma, db.catalog).Sql.find("OFFSET"), std::string::npos) << uma;
+}
+
 TEST(Types, ExpressionColumnsGetTheirType) {
   testing::FakeCatalog catalog;
   catalog.Columns = {{"VORTA_VEN.ROMANEIO.DATA", ftDateTime},
@@ -395,6 +446,7 @@ TEST(Errors, UntranslatableStatementsNameTheConstruct) {
        "CONNECT BY"},
       {"select a from t where rownum > 5", 900, "ROWNUM"},
       {"select a from t where a = 1 or rownum < 3", 900, "ROWNUM"},
+      {"select count(*) from a, b where a.x = b.y and rownum = 1", 900, "several tables"},
       {"select a.x from a, b where a.x(+) = b.y(+)", 900, "two tables"},
       {"select a.x from a, b where a.x = b.y(+) or a.z = 1", 900, "(+)"},
       {"select x from a where x(+) = 1", 900, "unqualified"},

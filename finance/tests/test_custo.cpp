@@ -8,6 +8,7 @@
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/tests/FinanceTest.h"
+#include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/DBCtrls.h"
@@ -60,6 +61,40 @@ TEST_F(CustoTest, ANewRowProposesWhatIsLeftAndTakesAChargeableCommitment) {
   EXPECT_EQ(db.value("SELECT SUM(VALOR) FROM VORTA_FIN.CUSTO_TITULO_PAGAR").AsFloat(), 1000);
 }
 
+// The days from issue to due date against the plant's minimum term: the
+// title below is due 30 days after its issue.
+TEST_F(CustoTest, AShortTermIsRefusedAndALongerOnePasses) {
+  db.exec("UPDATE VORTA_FIN.PARAMETROS SET ID_PARAMETRO = 1 WHERE CODIGO_EMPRESA = 1");
+  struct Caso {
+    int minimo;
+    bool recusa;
+  };
+  for (const Caso caso : {Caso{10, false}, Caso{30, false}, Caso{31, true}}) {
+    SCOPED_TRACE(caso.minimo);
+    db.exec("DELETE FROM VORTA_FIN.CUSTO_TITULO_PAGAR");
+    db.exec("UPDATE VORTA_FIN.PARAMETROS SET DIAS_MINIMO_VENCIMENTO = :M",
+            {{"M", Variant(caso.minimo)}});
+    NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+      ui.onModal<Custo>([&](Custo& c) {
+        c.DBEdit_Empenho->typeAndLeave("4100");
+        c.DBEdit_ObjetoCusto->typeAndLeave("10");
+        if (caso.recusa) {
+          ui.expectDlg(mtInformation, "O prazo de vencimento deve ser maior que 31 dias!");
+          c.B_Grava->userClick();
+          EXPECT_TRUE(c.Visible());
+          ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+          c.B_Sair->userClick();
+        } else {
+          c.B_Grava->userClick();
+        }
+      });
+      d.PageControl1->userSelect(d.TabSheet2);
+      d.B_AdicionaCusto->userClick();
+    });
+    EXPECT_EQ(Quantos("VORTA_FIN.CUSTO_TITULO_PAGAR"), caso.recusa ? 0 : 1);
+  }
+}
+
 TEST_F(CustoTest, ASpeciesThatRequiresTheSplitKeepsTheTitleUntilItAddsUp) {
   db.exec("UPDATE VORTA_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 1");
   InsereCusto(1, 10, 999.99);
@@ -92,6 +127,38 @@ TEST_F(CustoTest, TheRowsOfANotesTitleFollowTheNote) {
     d.B_ExcluiCusto->userClick();
   });
   EXPECT_EQ(Quantos("VORTA_FIN.CUSTO_TITULO_PAGAR"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The note's cost rows of a note's title are made when its split is shown,
+// inside the transaction a caller holds, which alone decides on them.
+TEST_F(CustoTest, TheNotesRowsJoinTheCallersTransaction) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, ORIGEM, "
+      "DATA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_EMPRESA, VALOR_TOTAL) VALUES (7, 501, 'M', "
+      "DATE '2024-03-10', 50, 1, 1000)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (1, 7, 4100, 10, 600)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (2, 7, 4200, 10, 400)");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET DATA_SISTEMA_CUSTO_NE = DATE '2024-01-01'");
+  db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 7");
+  TDatabase& base = *DataModule_Library->Database1;
+  base.StartTransaction();
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheet2);
+    EXPECT_EQ(d.Q_Custo_Titulo_Pagar->RecordCount(), 2);
+    d.B_Sair->userClick();  // looked at: nothing of the title to save
+  });
+  EXPECT_TRUE(base.InTransaction());
+  EXPECT_EQ(db.value("SELECT SUM(VALOR) FROM VORTA_FIN.CUSTO_TITULO_PAGAR").AsFloat(), 1000);
+  base.Rollback();
+  EXPECT_EQ(Quantos("VORTA_FIN.CUSTO_TITULO_PAGAR"), 0);
 }
 
 }  // namespace

@@ -195,6 +195,10 @@ SELECT /*PRG #4044*/ N.ORIGEM, N.DATA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA N WHER
 
 bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
 
+// A date column as its day number (0 when empty): dates are no numbers to
+// ValorOuZero, which would make every term and every cut-over date 0.
+double Dia(TField* f) { return f->IsNull() ? 0 : std::floor(f->AsFloat()); }
+
 double Quantidade(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& p) {
   return ValorOuZero(AbreQuery(sql, p)->Fields(0)->Value());
 }
@@ -490,10 +494,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& d) {
   auto prazo = AbreQuery(kSqlPrazoMinimo,
                          {{"CODIGO_EMPRESA", t->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()}});
   double minimo = prazo->IsEmpty() ? 0 : ValorOuZero(prazo->Fields(0)->Value());
-  const double dias = prazo->IsEmpty()
-                          ? 0
-                          : std::floor(ValorOuZero(t->FieldByName("DATA_VENCIMENTO")->Value())) -
-                                std::floor(ValorOuZero(t->FieldByName("DATA_EMISSAO")->Value()));
+  const double dias = prazo->IsEmpty() ? 0
+                                       : Dia(t->FieldByName("DATA_VENCIMENTO")) -
+                                             Dia(t->FieldByName("DATA_EMISSAO"));
   const double porEmpenho =
       Quantidade(kSqlPrazoEmpenho, {{"CODIGO_EMPRESA", empresa}, {"EMPENHO", empenho}});
   if (porEmpenho >= 0) minimo = porEmpenho;
@@ -554,19 +557,18 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
   if (!t->Active()) return;
   // 1. The value edit's exit runs first.
   if (DBEdit_Valor->Focused() && DBEdit_JurosMulta->CanFocus()) DBEdit_JurosMulta->SetFocus();
-  // 2. A title only being looked at gets nothing written.
-  if (!EmEdicao(t)) return;
+  // 2.
   if (t->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) return;
   TField* valor = t->FieldByName("VALOR");
   const bool semCustos = !Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty();
   if (!semCustos && valor->Value() == valor->OldValue()) return;
   const Variant desde = ValorConfiguracao("Data_Sistema_Custo_NE");
-  if (desde.IsNull() || desde.AsFloat() > ValorOuZero(t->FieldByName("DATA_EMISSAO")->Value()))
-    return;
+  if (desde.IsNull() || desde.AsFloat() > Dia(t->FieldByName("DATA_EMISSAO"))) return;
   const Variant chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
   NaTransacao(*t->Database(), [&] {
-    // 3.
-    if (t->State() == dsEdit) {
+    // 3. A title only being looked at keeps its stored row: the note's rows
+    // are made for the value it holds, in the transaction its caller holds.
+    if (t->State() == dsEdit && (!olhando_ || Alterado())) {
       ExecutaSQL(kSqlAtualizaValor,
                  {{"VALOR", valor->Value()}, {"SEQUENCIAL_TITULO_PAGAR", chave}});
       Gravar(t);

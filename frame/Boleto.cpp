@@ -138,9 +138,9 @@ Layout Itau(const DadosBoleto& d) {
 
 Layout Safra(const DadosBoleto& d) {
   const std::string nn = Campo(d.NossoNumero, 9, "nosso número");
-  return {
-      "7" + Campo(d.Agencia, 5, "agência") + Campo(d.Conta + d.DigitoConta, 9, "conta") + nn + "2",
-      nn};
+  return {"7" + Campo(d.Agencia, 4, "agência") + Campo(d.DigitoAgencia, 1, "dígito da agência") +
+              Campo(d.Conta, 8, "conta") + Campo(d.DigitoConta, 1, "dígito da conta") + nn + "2",
+          nn};
 }
 
 Layout Sicoob(const DadosBoleto& d) {

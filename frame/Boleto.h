@@ -18,15 +18,18 @@ struct DadosBoleto {
   TDateTime Vencimento;  // 0: no due date (factor "0000")
   Currency Valor;
   std::string Agencia;
+  std::string DigitoAgencia;  // bank 422
   std::string Conta;
   std::string DigitoConta;
   std::string Carteira;
   std::string CodigoCedente;
   std::string DigitoCedente;
-  std::string Convenio;     // bank 1: the agreement number (4, 6 or 7 digits)
-  std::string Modalidade;   // bank 756
-  std::string Parcela;      // bank 756, "001" when empty
-  std::string NossoNumero;  // the sequence the database assigned, without digit
+  std::string Convenio;    // bank 1: the agreement number (4, 6 or 7 digits)
+  std::string Modalidade;  // bank 756
+  std::string Parcela;     // bank 756, "001" when empty
+  // The sequence the database assigned, without its digit; bank 422 takes
+  // the bank's 9 positions as assigned, its digit included.
+  std::string NossoNumero;
   bool CobrancaRegistrada = true;
 };
 

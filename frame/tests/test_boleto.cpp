@@ -93,7 +93,8 @@ std::vector<TituloCase> Titulos() {
   }
   {
     DadosBoleto d = Titulo(422, EncodeDate(2026, 5, 5), 777);
-    d.Agencia = "400", d.Conta = "00123456", d.DigitoConta = "7", d.NossoNumero = "123";
+    d.Agencia = "40", d.DigitoAgencia = "0", d.Conta = "123456", d.DigitoConta = "7",
+    d.NossoNumero = "123";
     t.push_back({"bank 422", d, "42299143700000007777004000012345670000001232",
                  "42297004080001234567400000012328914370000000777", "000000123"});
   }

@@ -85,6 +85,7 @@ const std::vector<CorpusScreen>& Telas() {
 // report layouts.
 const std::set<std::string> kDoFixture = {"U_Datamodule_Library", "U_Erro"};
 const std::set<std::string> kSemTela = {"C_DetailGridBase",
+                                        "Boleto",
                                         "ConstroiTela",
                                         "DialogosDeImpressao",
                                         "FaixaToolBar",

@@ -1,0 +1,263 @@
+#include "frame/Boleto.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "frame/RotinasDigitos.h"
+#include "platform/core/Exceptions.h"
+
+namespace vorta {
+
+namespace {
+
+// A numeric field of a layout: digits only, left-padded with zeros; longer
+// than the layout allows is refused.
+std::string Campo(const std::string& Texto, size_t Tamanho, const char* Nome) {
+  for (char c : Texto)
+    if (c < '0' || c > '9')
+      throw Exception(std::string("Boleto: ") + Nome + " deve conter apenas dígitos (" + Texto +
+                      ").");
+  if (Texto.size() > Tamanho)
+    throw Exception(std::string("Boleto: ") + Nome + " com mais de " + std::to_string(Tamanho) +
+                    " dígitos (" + Texto + ").");
+  return std::string(Tamanho - Texto.size(), '0') + Texto;
+}
+
+void ExigeNossoNumero(const std::string& NossoNumero) {
+  if (NossoNumero.find_first_not_of('0') == std::string::npos)
+    throw Exception("Nosso Número em branco ou Inválido (" + NossoNumero + ")");
+}
+
+int RestoModulo11(const std::string& Numero, int PesoMaximo) {
+  return std::stoi(Modulo11(Numero, PesoMaximo, true));
+}
+
+std::string Mod10(const std::string& Numero) {
+  return std::to_string(CalculaDigitoVerificador(Numero, 10));
+}
+
+// 0 for remainders 0 and 1, else 11 - remainder.
+std::string Mod11(const std::string& Numero) { return Modulo11(Numero, 9, false); }
+
+// Bank 1 weighs 9..2 from the right and keeps the remainder itself, 10 as
+// "X"; with the usual 2..9 weights that is the remainder's complement.
+std::string DigitoBancoDoBrasil(const std::string& Numero) {
+  const int resto = (11 - RestoModulo11(Numero, 9)) % 11;
+  return resto == 10 ? "X" : std::to_string(resto);
+}
+
+// Bank 237: weights 2..7 over portfolio and number; remainder 1 prints "P".
+std::string DigitoBradesco(const std::string& Carteira, const std::string& NossoNumero) {
+  const int resto = RestoModulo11(Carteira + NossoNumero, 7);
+  if (resto == 0) return "0";
+  if (resto == 1) return "P";
+  return std::to_string(11 - resto);
+}
+
+// Bank 756: agency, client code in 10 positions and number, weights 3, 1,
+// 9, 7 from the left.
+std::string DigitoSicoob(const std::string& Agencia, const std::string& Cliente,
+                         const std::string& Sequencia) {
+  static constexpr int kPesos[4] = {3, 1, 9, 7};
+  const std::string base = Agencia + Campo(Cliente, 10, "código do cliente") + Sequencia;
+  int soma = 0;
+  for (size_t i = 0; i < base.size(); ++i) soma += (base[i] - '0') * kPesos[i % 4];
+  const int resto = soma % 11;
+  return std::to_string(resto <= 1 ? 0 : 11 - resto);
+}
+
+struct Layout {
+  std::string CampoLivre;
+  std::string NossoNumero;
+};
+
+Layout BancoDoBrasil(const DadosBoleto& d) {
+  const std::string carteira = Campo(d.Carteira, 2, "carteira");
+  if (d.Convenio.size() == 7) {
+    const std::string nn = d.Convenio + Campo(d.NossoNumero, 10, "nosso número");
+    return {"000000" + Campo(d.Convenio, 7, "convênio") + nn.substr(7) + carteira, nn};
+  }
+  if (d.Convenio.size() == 6 || d.Convenio.size() == 4) {
+    const std::string nn = Campo(d.Convenio, d.Convenio.size(), "convênio") +
+                           Campo(d.NossoNumero, 11 - d.Convenio.size(), "nosso número");
+    return {nn + Campo(d.Agencia, 4, "agência") + Campo(d.Conta, 8, "conta") + carteira,
+            nn + "-" + DigitoBancoDoBrasil(nn)};
+  }
+  throw Exception("Boleto: convênio do banco 1 deve ter 4, 6 ou 7 dígitos (" + d.Convenio + ").");
+}
+
+Layout Santander(const DadosBoleto& d) {
+  const std::string nn = Campo(d.NossoNumero, 12, "nosso número");
+  const std::string dv = Mod11(nn);
+  const std::string carteira = d.Carteira.empty() ? "101" : Campo(d.Carteira, 3, "carteira");
+  return {"9" + Campo(d.CodigoCedente, 7, "código do beneficiário") + nn + dv + "0" + carteira,
+          nn + "-" + dv};
+}
+
+// Bank 104, the 6-digit beneficiary code: the 17-digit number opens with
+// the collection kind (1 registered, 2 not) and 4 (issued by the
+// beneficiary).
+Layout Caixa(const DadosBoleto& d) {
+  if (d.CodigoCedente.size() > 6)
+    throw Exception(
+        "Boleto: o banco 104 com código do beneficiário de 7 dígitos não é emitido "
+        "por este leiaute (" +
+        d.CodigoCedente + ").");
+  const std::string cedente = Campo(d.CodigoCedente, 6, "código do beneficiário");
+  const std::string nn = std::string(d.CobrancaRegistrada ? "1" : "2") + "4" +
+                         Campo(d.NossoNumero, 15, "nosso número");
+  const std::string campo = cedente + Mod11(cedente) + nn.substr(2, 3) + nn.substr(0, 1) +
+                            nn.substr(5, 3) + nn.substr(1, 1) + nn.substr(8, 9);
+  return {campo + Mod11(campo), nn + "-" + Mod11(nn)};
+}
+
+Layout Bradesco(const DadosBoleto& d) {
+  const std::string carteira = Campo(d.Carteira, 2, "carteira");
+  const std::string nn = Campo(d.NossoNumero, 11, "nosso número");
+  return {Campo(d.Agencia, 4, "agência") + carteira + nn + Campo(d.Conta, 7, "conta") + "0",
+          carteira + "/" + nn + "-" + DigitoBradesco(carteira, nn)};
+}
+
+Layout Itau(const DadosBoleto& d) {
+  const std::string carteira = Campo(d.Carteira, 3, "carteira");
+  for (const char* especial : {"106", "107", "122", "142", "143", "195", "196", "198"})
+    if (carteira == especial)
+      throw Exception("Boleto: a carteira " + carteira +
+                      " do banco 341 não é emitida por este leiaute.");
+  const std::string agencia = Campo(d.Agencia, 4, "agência");
+  const std::string conta = Campo(d.Conta, 5, "conta");
+  const std::string nn = Campo(d.NossoNumero, 8, "nosso número");
+  // These portfolios leave agency and account out of the number's digit.
+  bool semConta = false;
+  for (const char* c : {"126", "131", "146", "150", "168"}) semConta = semConta || carteira == c;
+  const std::string dac = Mod10(semConta ? carteira + nn : agencia + conta + carteira + nn);
+  return {carteira + nn + dac + agencia + conta + Mod10(agencia + conta) + "000",
+          carteira + "/" + nn + "-" + dac};
+}
+
+Layout Safra(const DadosBoleto& d) {
+  const std::string nn = Campo(d.NossoNumero, 9, "nosso número");
+  return {"7" + Campo(d.Agencia, 4, "agência") + Campo(d.DigitoAgencia, 1, "dígito da agência") +
+              Campo(d.Conta, 8, "conta") + Campo(d.DigitoConta, 1, "dígito da conta") + nn + "2",
+          nn};
+}
+
+Layout Sicoob(const DadosBoleto& d) {
+  const std::string agencia = Campo(d.Agencia, 4, "agência");
+  const std::string cliente = Campo(d.CodigoCedente, 7, "código do cliente");
+  const std::string sequencia = Campo(d.NossoNumero, 7, "nosso número");
+  const std::string dv = DigitoSicoob(agencia, cliente, sequencia);
+  const std::string carteira = d.Carteira.empty() ? "1" : Campo(d.Carteira, 1, "carteira");
+  const std::string modalidade = d.Modalidade.empty() ? "01" : Campo(d.Modalidade, 2, "modalidade");
+  const std::string parcela = d.Parcela.empty() ? "001" : Campo(d.Parcela, 3, "parcela");
+  return {carteira + agencia + modalidade + cliente + sequencia + dv + parcela,
+          sequencia + "-" + dv};
+}
+
+Layout LayoutDoBanco(const DadosBoleto& d) {
+  ExigeNossoNumero(d.NossoNumero);
+  switch (BancoImpresso(d.Banco)) {
+    case 1:
+      return BancoDoBrasil(d);
+    case 33:
+      return Santander(d);
+    case 104:
+      return Caixa(d);
+    case 237:
+      return Bradesco(d);
+    case 341:
+      return Itau(d);
+    case 422:
+      return Safra(d);
+    case 756:
+      return Sicoob(d);
+    default:
+      throw Exception("Boleto: o banco " + std::to_string(d.Banco) +
+                      " não tem leiaute de código de barras nesta versão.");
+  }
+}
+
+int DiasDesdeBase(TDateTime Data) {
+  return static_cast<int>(std::floor(Data.Value) - EncodeDate(1997, 10, 7).Value);
+}
+
+}  // namespace
+
+std::string FatorVencimento(TDateTime Vencimento) {
+  if (Vencimento.Value == 0) return "0000";
+  int fator = DiasDesdeBase(Vencimento);
+  if (fator < 1000)
+    throw Exception("Boleto: vencimento anterior a 03/07/2000 não tem fator de vencimento.");
+  if (fator > 9999) fator = (fator - 10000) % 9000 + 1000;
+  return std::to_string(fator);
+}
+
+int BancoImpresso(int Banco) { return Banco == 107 || Banco == 741 ? 237 : Banco; }
+
+std::string CarteiraBoleto(int Banco, const std::string& CarteiraImpressao,
+                           const std::string& CarteiraEspecie, bool CobrancaRegistrada,
+                           int TipoCobrancaCarteira, const std::string& MetodoFaturamento) {
+  if (!CarteiraImpressao.empty()) {
+    if (Banco == 741) return "19";
+    if (Banco == 399 && TipoCobrancaCarteira == 0) return CobrancaRegistrada ? "CSB" : "CNR";
+    return CarteiraImpressao;
+  }
+  if (Banco == 453) return "CS-46";
+  if (Banco == 422 && MetodoFaturamento == "METODO_H") return "02";
+  if (Banco == 399) return CobrancaRegistrada ? "CSB" : "CNR";
+  if (Banco == 741) return "19";
+  return CarteiraEspecie;
+}
+
+std::string CampoLivreBoleto(const DadosBoleto& Dados) { return LayoutDoBanco(Dados).CampoLivre; }
+
+std::string NossoNumeroImpresso(const DadosBoleto& Dados) {
+  return LayoutDoBanco(Dados).NossoNumero;
+}
+
+std::string CodigoBarrasBoleto(int Banco, const std::string& Fator, Currency Valor,
+                               const std::string& CampoLivre) {
+  // Cents, rounded half away from zero as the printed value is.
+  const int64_t centavos = (Valor.Raw() + 50) / 100;
+  if (Valor < Currency() || centavos > 9999999999LL)
+    throw Exception("Boleto: valor fora do que o código de barras comporta.");
+  const std::string base = Campo(std::to_string(BancoImpresso(Banco)), 3, "banco") + "9" +
+                           Campo(Fator, 4, "fator de vencimento") +
+                           Campo(std::to_string(centavos), 10, "valor") +
+                           Campo(CampoLivre, 25, "campo livre");
+  if (CampoLivre.size() != 25) throw Exception("Boleto: o campo livre deve ter 25 posições.");
+  int geral = 11 - RestoModulo11(base, 9);
+  if (geral == 0 || geral > 9) geral = 1;
+  return base.substr(0, 4) + std::to_string(geral) + base.substr(4);
+}
+
+std::string LinhaDigitavelBoleto(const std::string& CodigoBarras) {
+  if (CodigoBarras.size() != 44 || !ValidaCodigoBarras(CodigoBarras))
+    throw Exception("Código de barras inválido (" + CodigoBarras + ").");
+  const std::string livre = CodigoBarras.substr(19);
+  const std::string campo1 = CodigoBarras.substr(0, 4) + livre.substr(0, 5);
+  const std::string campo2 = livre.substr(5, 10);
+  const std::string campo3 = livre.substr(15, 10);
+  return campo1 + Mod10(campo1) + campo2 + Mod10(campo2) + campo3 + Mod10(campo3) +
+         CodigoBarras.substr(4, 1) + CodigoBarras.substr(5, 14);
+}
+
+std::string FormataLinhaDigitavel(const std::string& Linha) {
+  if (Linha.size() != 47) return Linha;
+  return Linha.substr(0, 5) + "." + Linha.substr(5, 5) + " " + Linha.substr(10, 5) + "." +
+         Linha.substr(15, 6) + " " + Linha.substr(21, 5) + "." + Linha.substr(26, 6) + " " +
+         Linha.substr(32, 1) + " " + Linha.substr(33);
+}
+
+BoletoGerado GeraBoleto(const DadosBoleto& Dados) {
+  const Layout layout = LayoutDoBanco(Dados);
+  BoletoGerado b;
+  b.CodigoBarras = CodigoBarrasBoleto(Dados.Banco, FatorVencimento(Dados.Vencimento), Dados.Valor,
+                                      layout.CampoLivre);
+  b.LinhaDigitavel = LinhaDigitavelBoleto(b.CodigoBarras);
+  b.NossoNumero = layout.NossoNumero;
+  return b;
+}
+
+}  // namespace vorta

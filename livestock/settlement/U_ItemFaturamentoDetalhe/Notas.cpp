@@ -219,8 +219,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsNotas() {
             Redonda(2, NumeroCampo(q.get(), "valor_notas") +
                            ValorOuZero(ds.FieldByName("VALOR")->Value()))) {
       Aviso(
-          "Atenção! Não existe valor para ser gerado Nota de Complemento ou Nota Própria! A somatória dos valores "
-          "das notas lançadas já atingiu o valor bruto do acerto!");
+          "Atenção! Não existe valor para ser gerado Nota de Complemento ou Nota Própria! A somatória dos valores das notas lançadas já atingiu o valor bruto do acerto!");
       throw EAbort();
     }
     auto terceiro = AbreQuery(kSqlTemNotaTerceiro,

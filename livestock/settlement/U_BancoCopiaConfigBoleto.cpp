@@ -1,9 +1,9 @@
-#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_BancoCopiaConfigBoleto.h"
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasTransacao.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
@@ -121,13 +121,14 @@ void TF_BancoCopiaConfigBoleto::B_OkClick(TObject*) {
     int tipo;
     const char* pergunta;
   };
-  for (const Tipo& t :
-       {Tipo{CheckBox1, 0,
-             "O Banco Origem não possui configurações para Código de Barras! Deseja continuar "
-             "mesmo assim?"},
-        Tipo{CheckBox2, 1,
-             "O Banco Origem não possui configurações para Linha Digitável! Deseja continuar "
-             "mesmo assim?"}}) {
+  for (
+      const Tipo& t :
+      {Tipo{
+           CheckBox1, 0,
+           "O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?"},
+       Tipo{
+           CheckBox2, 1,
+           "O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo assim?"}}) {
     if (!t.caixa->Checked() || TemConfiguracao(origem_, t.tipo)) continue;
     if (MessageDlg(t.pergunta, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
     t.caixa->SetChecked(false);

@@ -1,5 +1,3 @@
-#include "frame/RotinasSessao.h"
-#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
 
 #include <vector>
@@ -7,6 +5,8 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/CalculoAcerto.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
@@ -369,8 +369,7 @@ void TF_FaturamentoDetalheDesconto::SpeedButton2Click(TObject*) {
                       {{"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaDoAcerto())}, {"CHAVE", chave}});
   if (!ja->IsEmpty()) {
     Application().MessageBox(
-        "Este adiantamento já foi adicionado parcialmente neste Acerto! Exclua e efetue um "
-        "único lançamento com o valor total.",
+        "Este adiantamento já foi adicionado parcialmente neste Acerto! Exclua e efetue um único lançamento com o valor total.",
         "Atenção", MB_OK | MB_ICONWARNING);
     return;
   }

@@ -1,4 +1,3 @@
-#include "frame/RotinasTextoSQL.h"
 #include "livestock/settlement/U_FaturamentoPesquisa.h"
 
 #include <initializer_list>
@@ -11,6 +10,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTextoSQL.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_FaturamentoEntradaAtalhos.h"
@@ -60,8 +60,7 @@ const char* const kSqlPesquisaEntidade = R"sql(
 // Only orders with a producer's note, and only fiscal settlements in the
 // totals, unless the list shows every record.
 const char* const kFiltroNotas =
-    "AND EXISTS(SELECT * FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR WHERE "
-    "NOTA_FISCAL_PRODUTOR.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO)";
+    "AND EXISTS(SELECT * FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR WHERE NOTA_FISCAL_PRODUTOR.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO)";
 const char* const kFiltroAcertoFiscal = "and a.situacao_acerto = 'C'";
 
 int Codigo(const TEdit* e) { return StrToIntDef(Trim(e->Text()), 0); }

@@ -176,6 +176,9 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   void VinculaNotaFiscalProdutor(double id_propriedade_rural, double id_nota_fiscal_produtor,
                                  double id_acerto, double id_ordem_compra_gado);
   bool NotaPossuiTituloPagar(double sequencial_nota_entrada);
+  // The refusals of a settlement note before it is stored.
+  void ValidaNotaPropriaOuComplemento(TDataSet& ds);
+  void ValidaCamposNota(TDataSet& ds);
   void ExcluiTitulosPagarNota(double sequencial_nota_entrada);
   double NotaAtual() const;
   double IdNotaAtual() const;

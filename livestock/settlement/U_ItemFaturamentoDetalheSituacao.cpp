@@ -1,5 +1,3 @@
-#include "frame/RotinasSequencia.h"
-#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalheSituacao.h"
 
 #include "frame/C_Global_Form.h"
@@ -8,6 +6,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
@@ -1064,8 +1064,7 @@ void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoBeforePost(TDataSet& d
   const double balanco = NumeroCampo(saldo.get(), "SALDO") + efeito;
   if (balanco < 0 && balanco + NumeroCampo(Acerto(), "VALOR_LIQUIDO") < 0) {
     Aviso(
-        "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode "
-        "ser menor que zero!");
+        "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!");
     throw EAbort();
   }
 }

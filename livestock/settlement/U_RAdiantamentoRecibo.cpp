@@ -1,8 +1,8 @@
-#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_RAdiantamentoRecibo.h"
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Format.h"
 
@@ -107,10 +107,10 @@ void TF_RAdiantamentoRecibo::Monta() {
     b.AddLabel("ppRG" + s, "", 15, 78, 50).OnGetText = ordem("RG_INSCRICAO");
     b.AddLabel("ppLabelUF" + s, "UF", 70, 78);
     b.AddLabel("ppUF" + s, "", 78, 78, 10).OnGetText = ordem("UF");
-    b.AddLabel("ppLabelVerdade" + s,
-               "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável "
-               "quitação, nada mais tendo a receber.",
-               0, 86, 190);
+    b.AddLabel(
+        "ppLabelVerdade" + s,
+        "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber.",
+        0, 86, 190);
     b.AddLabel("ppLocal" + s, "", 0, 96, 60).OnGetText = [this](TReportItem&, std::string& t) {
       t = (Q_Empresa->IsEmpty() ? std::string() : Q_Empresa->FieldByName("CIDADE")->AsString()) +
           ", ";

@@ -1,5 +1,3 @@
-#include "frame/RotinasDatas.h"
-#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_RFaturamentoEntrada.h"
 
 #include "frame/C_PesquisaGlobal5.h"
@@ -7,6 +5,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDatas.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
@@ -243,8 +243,7 @@ bool TF_RFaturamentoEntrada::GrupoIcmsConfigurado() {
   if (!Q_Parametros->IsEmpty() && NumeroCampo(Q_Parametros, "SEQUENCIAL_GRUPO_ICMS") != 0)
     return true;
   Application().MessageBox(
-      "Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
-      "Empresa" +
+      "Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa" +
           FormatFloat("0", ValorOuZero(F_FaturamentoDetalhe->Empresa())) +
           ".\rPara continuar faça a parametrização necessária.",
       "Atenção", MB_OK | MB_ICONWARNING);
@@ -665,8 +664,7 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
     d.AddDBText("txtUF" + s, "UF", 78, y + 70, 10);
     d.AddLabel(
         "lblVerdade" + s,
-        "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais "
-        "tendo a receber. ",
+        "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. ",
         10, y + 78, 190);
     d.AddLabel("txtLocal" + s, "", 10, y + 88, 60).OnGetText = [this](TReportItem&,
                                                                       std::string& t) {

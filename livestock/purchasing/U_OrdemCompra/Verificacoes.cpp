@@ -321,13 +321,11 @@ void TF_OrdemCompra::MainTableBeforePost(TDataSet& DataSet) {
                                                cnpj->FieldByName("UF")->AsString());
       if (situacao == 1)
         Recusa(
-            "ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente "
-            "novamente.",
+            "ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.",
             mtWarning, editPecuarista);
       if (situacao == -1)
         Recusa(
-            "ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão "
-            "ocorreu. Por favor, tente novamente mais tarde.");
+            "ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.");
     }
   }
 

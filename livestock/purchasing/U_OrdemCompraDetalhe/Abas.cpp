@@ -1,7 +1,6 @@
 // Moving between the detail's pages: each page reads again what it shows,
 // and leaving for the batches saves the order first.
 #include "frame/Rotinas.h"
-#include "frame/TelaIndisponivel.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/settlement/U_Acerto.h"
 #include "platform/core/ScopeExit.h"

@@ -197,9 +197,7 @@ void TF_FaturamentoDetalhe::ComandoAcerto(TObject* Sender) {
     auto q = AbreQuery(kSqlValidaICMSNFP, {{"ID_ORDEM_COMPRA_GADO", OrdemCompra()}});
     if (!q->IsEmpty())
       throw Exception(
-          "Atenção! Essa Ordem de Compra possui Notas do Produtor com divergência de valor na "
-          "Base e Valor de ICMS! A soma dos valores dos itens não conferem com a nota! Por favor, "
-          "verifique!");
+          "Atenção! Essa Ordem de Compra possui Notas do Produtor com divergência de valor na Base e Valor de ICMS! A soma dos valores dos itens não conferem com a nota! Por favor, verifique!");
   }
   TDataSet* oc = F_FaturamentoEntrada->MainTable;
   if (novo) {
@@ -215,15 +213,13 @@ void TF_FaturamentoDetalhe::ComandoAcerto(TObject* Sender) {
                               q->FieldByName("UF")->AsString());
       if (resposta == 1) {
         MessageDlg(
-            "ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente "
-            "novamente.",
+            "ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.",
             mtWarning, {mbOK});
         return;
       }
       if (resposta == -1) {
         MessageDlg(
-            "ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de "
-            "conexão ocorreu. Por favor, tente novamente mais tarde.",
+            "ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.",
             mtWarning, {mbOK});
         return;
       }
@@ -239,8 +235,7 @@ void TF_FaturamentoDetalhe::ComandoAcerto(TObject* Sender) {
     };
     if (lotes() > 0) {
       Application().MessageBox(
-          "Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos "
-          "relacionados a este Acerto.",
+          "Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este Acerto.",
           "Atenção", MB_OK | MB_ICONWARNING);
       const Variant alvo = Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
       ManutencaoAcerto(SpeedButton5);
@@ -362,12 +357,10 @@ void TF_FaturamentoDetalhe::Q_AcertoBeforePost(TDataSet& ds) {
   }
   if (ValorConfiguracao("EMPENHO_A_VISTA").IsNull())
     throw Exception(
-        "Por favor parametrize no vorta.config_vorta o campo EMPENHO_A_VISTA! Processo "
-        "interrompido.");
+        "Por favor parametrize no vorta.config_vorta o campo EMPENHO_A_VISTA! Processo interrompido.");
   if (ValorConfiguracao("EMPENHO_A_PRAZO").IsNull())
     throw Exception(
-        "Por favor parametrize no vorta.config_vorta o campo EMPENHO_A_PRAZO! Processo "
-        "interrompido.");
+        "Por favor parametrize no vorta.config_vorta o campo EMPENHO_A_PRAZO! Processo interrompido.");
   if (TituloBaixadoAcerto(true, NumeroCampo(Q_Acerto, "ID_ACERTO"))) throw EAbort();
   if (NumeroCampo(Q_Acerto, "ACERTO_PESSOA_JURIDICA") == 1)
     F_ItemFaturamentoDetalhe->CopiaNotaPessoaJuridica();
@@ -521,9 +514,9 @@ bool TF_FaturamentoDetalhe::VerificaAdiantamentoAcerto() {
   auto deduzidos = AbreQuery(kSqlAdiantamentosDeduzidos, {{"ID_ORDEM_COMPRA_GADO", OrdemCompra()}});
   if (NumeroCampo(deduzidos.get(), "VALOR") > 0) return true;
   if (NumeroCampo(Q_Parametros, "OBRIGATORIO_DESC_ADIANTAMENTO") != 1) return true;
-  if (Application().MessageBox("ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) "
-                               "Acerto(s) não possui(em). Deseja Cancelar?",
-                               "Atenção", MB_YESNO | MB_ICONWARNING) == IDYES)
+  if (Application().MessageBox(
+          "ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). Deseja Cancelar?",
+          "Atenção", MB_YESNO | MB_ICONWARNING) == IDYES)
     ExcluiAcerto();
   AtivaQueryAcerto();
   return false;

@@ -83,8 +83,7 @@ void TF_FaturamentoDetalhe::Libera() {
   const double acerto = NumeroCampo(Q_Acerto, "ID_ACERTO");
   if (DataAbateApurada(acerto)) {
     MessageDlg(
-        "Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de "
-        "Abate SIGSIF. Caso seja necessário reabra a apuração.!",
+        "Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja necessário reabra a apuração.!",
         mtWarning, {mbOK});
     throw EAbort();
   }

@@ -206,15 +206,13 @@ bool TF_FaturamentoDetalhe::CategoriaEntradaValida() {
   const double categoria = CategoriaEntrada();
   if (!(categoria > 0)) {
     Aviso(
-        "Atenção!\rPor Favor Informe uma Categoria de Entrada! (Detalhes do Faturamento de "
-        "Entrada)");
+        "Atenção!\rPor Favor Informe uma Categoria de Entrada! (Detalhes do Faturamento de Entrada)");
     return false;
   }
   auto q = AbreQuery(kSqlCategoria, {{"sequencial_categoria_entrada", Variant(categoria)}});
   if (q->IsEmpty()) {
     Aviso(
-        "Atenção!\rPor Favor Informe uma Categoria de Entrada Válida! (Detalhes do Faturamento "
-        "de Entrada)");
+        "Atenção!\rPor Favor Informe uma Categoria de Entrada Válida! (Detalhes do Faturamento de Entrada)");
     return false;
   }
   if (NumeroCampo(q.get(), "IMPRIME_NOTA_DEVOLUCAO") != 1) {
@@ -239,9 +237,7 @@ bool TF_FaturamentoDetalhe::ValidaCodFormaPgtoSefaz(const std::string& Codigo,
   const std::string d = Trim(Descricao);
   if (d.empty()) {
     MessageDlg(
-        "Atenção! Quando selecionado o Meio de Pagamento Sefaz igual a 99 - Outros, é "
-        "necessário informar a Descrição do Meio de Pagamento na aba NF-e! Por favor, "
-        "verifique!",
+        "Atenção! Quando selecionado o Meio de Pagamento Sefaz igual a 99 - Outros, é necessário informar a Descrição do Meio de Pagamento na aba NF-e! Por favor, verifique!",
         mtWarning, {mbOK});
     valido = false;
   }
@@ -267,14 +263,12 @@ bool TF_FaturamentoDetalhe::ValidaEmpenhoTransferencia(double CodigoEmpenho) {
   auto q = AbreQuery(kSqlEmpenho, {{"codigo_empenho", Variant(CodigoEmpenho)}});
   if (q->IsEmpty()) {
     Aviso(
-        "ATENÇÃO: O Empenho Transferência não Configurado.\rVerique o cadastro de Parâmetro "
-        "Compra de Gado, Aba Geral.");
+        "ATENÇÃO: O Empenho Transferência não Configurado.\rVerique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
     return false;
   }
   if (q->FieldByName("tipo")->AsString() != "D") {
     Aviso(
-        "ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo 'D'espesa.\rVerique o "
-        "cadastro de Parâmetro Compra de Gado, Aba Geral.");
+        "ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo 'D'espesa.\rVerique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
     return false;
   }
   return true;
@@ -334,8 +328,7 @@ bool TF_FaturamentoDetalhe::VerificarNotasAutorizadas(bool Mensagem, double ID_A
     resposta = true;
     if (s == "A")
       texto =
-          "Atenção! Operação não permitida. Para Liberar o Acerto, cancele as Notas Fiscais, "
-          "pois as mesmas estão Autorizadas!\r\r";
+          "Atenção! Operação não permitida. Para Liberar o Acerto, cancele as Notas Fiscais, pois as mesmas estão Autorizadas!\r\r";
     else if (s == "G")
       texto = "Atenção! Operação não permitida. Existem notas denegadas!\r\r";
     else if (s == "C")
@@ -363,8 +356,7 @@ bool TF_FaturamentoDetalhe::VerificarAcertoPessoaJuridica() {
     if (vValorsugeridoNFComplemento(acerto) == 0) continue;
     Q_Acerto->Locate("ID_ACERTO", Variant(acerto));
     Aviso(
-        "Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de "
-        "PJ/NFe lançadas no Acerto!");
+        "Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe lançadas no Acerto!");
     SpeedButton5->Click();
     resposta = false;
   }
@@ -443,8 +435,7 @@ void TF_FaturamentoDetalhe::validaDocumentos() {
   if (NumeroCampo(Q_Parametros, "OBRIGATORIO_DESC_ADIANTAMENTO") == 1 &&
       !(utilizado >= valor && valor <= 0) && Redonda(2, NumeroCampo(Q_Acerto, "VALOR_LIQUIDO")) > 0)
     throw Exception(
-        "ATENÇÃO: Não é possível imprimir os documentos porque não foi descontado o "
-        "valor total dos Adiantamentos no(s) acerto(s) desta Ordem de Compra!");
+        "ATENÇÃO: Não é possível imprimir os documentos porque não foi descontado o valor total dos Adiantamentos no(s) acerto(s) desta Ordem de Compra!");
   if (!ValidaValorTitulosPagar(false, NumeroCampo(Q_Acerto, "ID_ACERTO"))) throw EAbort();
   if (!VerificarAcertoPessoaJuridica()) throw EAbort();
   ExecutaSQL(kSqlValidaAcerto, {{"p_id_ordem_compra_gado", OrdemCompra()}});

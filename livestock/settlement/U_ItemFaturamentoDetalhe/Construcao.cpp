@@ -834,8 +834,7 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(TObject*, bool& CanClose) {
   if (!Q_VerificaAdiantamento->IsEmpty() && NumeroCampo(acerto, "VALOR_LIQUIDO") > 0 &&
       NumeroCampo(acerto, "ENCERRADO") == 0) {
     if (Application().MessageBox(
-            "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos "
-            "no acerto. Deseja continuar?",
+            "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?",
             "Atenção!", MB_YESNO | MB_ICONWARNING) == IDYES) {
       auto* justificativa = make<TF_ItemFaturamentoDetalheJustificativaAdiantamento>(
           this, "F_ItemFaturamentoDetalheJustificativaAdiantamento");

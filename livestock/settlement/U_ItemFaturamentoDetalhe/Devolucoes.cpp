@@ -143,20 +143,16 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsDevolucao() {
         const Exige& e :
         {Exige{
              "categoria_devolucao_entrada",
-             "Categoria Devolução NF Entrada não parametrizada! Verifique em parâmetros Compra Gado Aba "
-             "Faturamento - Categoria."},
+             "Categoria Devolução NF Entrada não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria."},
          Exige{
              "categoria_devolucao_saida",
-             "Categoria Devolução NF Saída não parametrizada! Verifique em parâmetros Compra Gado Aba "
-             "Faturamento - Categoria."},
+             "Categoria Devolução NF Saída não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria."},
          Exige{
              "natureza_dev_dentro_estado",
-             "Natureza Operação Devolução Dentro Estado não parametrizada! Verifique em parâmetros Compra "
-             "Gado Aba Faturamento - Natureza Operação."},
+             "Natureza Operação Devolução Dentro Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação."},
          Exige{
              "natureza_dev_fora_estado",
-             "Natureza Operação Devolução Fora Estado não parametrizada! Verifique em parâmetros Compra "
-             "Gado Aba Faturamento - Natureza Operação."}})
+             "Natureza Operação Devolução Fora Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação."}})
       if (p->IsEmpty() || Trim(p->FieldByName(e.campo)->AsString()).empty()) {
         Aviso(e.mensagem);
         throw EAbort();

@@ -375,8 +375,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(TObject*) {
     if (!Q_AcertoNotaFiscal->Active()) AbreNotas();
     if (!Q_AcertoNotaFiscal->IsEmpty()) {
       Application().MessageBox(
-          "Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as "
-          "Notas relacionadas no grupo NF PJ / NFe.",
+          "Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas relacionadas no grupo NF PJ / NFe.",
           "Atenção", MB_OK | MB_ICONWARNING);
       return;
     }
@@ -571,8 +570,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(TObject*) {
   if (Q_LotesAbatidos->IsEmpty()) return;
   if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 1 && !Q_AcertoNotaFiscal->IsEmpty()) {
     Application().MessageBox(
-        "Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as "
-        "Notas relacionadas no grupo NF PJ / NFe.",
+        "Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas relacionadas no grupo NF PJ / NFe.",
         "Atenção", MB_OK | MB_ICONWARNING);
     return;
   }

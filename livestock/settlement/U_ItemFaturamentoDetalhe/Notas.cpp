@@ -14,6 +14,7 @@
 #include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 
@@ -84,6 +85,12 @@ SELECT tmp.valor_notas, vorta_pec.pkg_acerto.valor_devolucao_acerto(tmp.id_acert
 
 const char* const kSqlTemNotaTerceiro = R"sql(
 SELECT /*PRG# 3331*/ 1 FROM VORTA_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = :ID_ACERTO AND TIPO_NOTA = 'J'
+)sql";
+
+// Only an active complement category may carry a complement note.
+const char* const kSqlCategoriaComplemento = R"sql(
+SELECT /*PRG# 3331*/ 1 FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND NOTA_COMPLEMENTO = 1 AND ATIVA = 1
 )sql";
 
 const char* const kSqlGeraNotaAcerto = R"sql(
@@ -207,28 +214,14 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsNotas() {
     ds.FieldByName("ESPECIE")->SetValue(Variant(""));
   };
   Q_AcertoNotaFiscal->BeforePost = [this](TDataSet& ds) {
-    TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
-    if (ds.FieldByName("TIPO_NOTA")->AsString() == "J") return;
-    auto q = AbreQuery(
-        kSqlOutrasNotas,
-        {{"id_acerto", acerto->FieldByName("ID_ACERTO")->AsVariant()},
-         {"id_acerto_nota_fiscal", ds.FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant()}});
-    if (!q->IsEmpty() &&
-        Redonda(2, NumeroCampo(acerto, "VALOR_BRUTO") + NumeroCampo(q.get(), "valor_devolucao") +
-                       NumeroCampo(q.get(), "valor_funrural")) <
-            Redonda(2, NumeroCampo(q.get(), "valor_notas") +
-                           ValorOuZero(ds.FieldByName("VALOR")->Value()))) {
-      Aviso(
-          "Atenção! Não existe valor para ser gerado Nota de Complemento ou Nota Própria! A somatória dos valores "
-          "das notas lançadas já atingiu o valor bruto do acerto!");
+    const std::string tipo = ds.FieldByName("TIPO_NOTA")->AsString();
+    if (tipo != "J") {
+      ValidaNotaPropriaOuComplemento(ds);
+    } else if (ds.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()) {
+      Aviso("Nota Fiscal do Produtor não informada!");
       throw EAbort();
     }
-    auto terceiro = AbreQuery(kSqlTemNotaTerceiro,
-                              {{"ID_ACERTO", acerto->FieldByName("ID_ACERTO")->AsVariant()}});
-    if (terceiro->IsEmpty()) {
-      Aviso("Atenção! Operação não permitida, primeiro informe a Nota Terceiro!");
-      throw EAbort();
-    }
+    ValidaCamposNota(ds);
   };
   Q_AcertoNotaFiscal->AfterPost = [this](TDataSet& ds) {
     const Variant acerto = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
@@ -462,6 +455,67 @@ void TF_ItemFaturamentoDetalhe::SpeedButton20Click(TObject*) {
                Q_NotaFiscalProdutor->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->AsVariant()}});
   Q_NotaFiscalProdutor->Close();
   Q_NotaFiscalProdutor->Open();
+}
+
+// A complement or own note only completes what the third-party note leaves
+// of the settlement's gross value.
+void TF_ItemFaturamentoDetalhe::ValidaNotaPropriaOuComplemento(TDataSet& ds) {
+  TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
+  auto q =
+      AbreQuery(kSqlOutrasNotas,
+                {{"id_acerto", acerto->FieldByName("ID_ACERTO")->AsVariant()},
+                 {"id_acerto_nota_fiscal", ds.FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant()}});
+  if (!q->IsEmpty() &&
+      Redonda(2, NumeroCampo(acerto, "VALOR_BRUTO") + NumeroCampo(q.get(), "valor_devolucao") +
+                     NumeroCampo(q.get(), "valor_funrural")) <
+          Redonda(2, NumeroCampo(q.get(), "valor_notas") +
+                         ValorOuZero(ds.FieldByName("VALOR")->Value()))) {
+    Aviso(
+        "Atenção! Não existe valor para ser gerado Nota de Complemento ou Nota Própria! A somatória dos valores das notas lançadas já atingiu o valor bruto do acerto!");
+    throw EAbort();
+  }
+  auto terceiro = AbreQuery(kSqlTemNotaTerceiro,
+                            {{"ID_ACERTO", acerto->FieldByName("ID_ACERTO")->AsVariant()}});
+  if (terceiro->IsEmpty()) {
+    Aviso(
+        "Atenção! Não é possível lançar uma Nota de Complemento ou Nota Própria sem antes cadastrar uma Nota de Terceiro! ");
+    throw EAbort();
+  }
+}
+
+void TF_ItemFaturamentoDetalhe::ValidaCamposNota(TDataSet& ds) {
+  const std::string tipo = ds.FieldByName("TIPO_NOTA")->AsString();
+  auto vazio = [&](const char* c) { return Trim(ds.FieldByName(c)->AsString()).empty(); };
+  auto zero = [&](const char* c) { return ValorOuZero(ds.FieldByName(c)->Value()) == 0; };
+  const std::pair<bool, const char*> obrigatorios[] = {
+      {tipo.empty(), "Informar se a nota fiscal é PJ/NFe ou Nota Complementar !"},
+      {zero("NUMERO_NOTA"), "Informar o número da Nota Fiscal!"},
+      {vazio("ESPECIE"), "Informar a Espécie da Nota Fiscal!"},
+      {vazio("SERIE"), "Informar a Série da Nota Fiscal!"},
+      {zero("VALOR"), "Informar o valor total da Nota Fiscal!"},
+  };
+  for (const auto& [falta, mensagem] : obrigatorios) {
+    if (!falta) continue;
+    Aviso(mensagem);
+    throw EAbort();
+  }
+  if (tipo != "J" && ds.FieldByName("ALIQUOTA_ICMS")->IsNull())
+    ds.FieldByName("ALIQUOTA_ICMS")->SetValue(Variant(0));
+  if (tipo != "C") {
+    ds.FieldByName("CATEGORIA_COMPLEMENTO")->SetValue(Variant());
+    return;
+  }
+  const Variant categoria = ds.FieldByName("CATEGORIA_COMPLEMENTO")->AsVariant();
+  if (vazio("CATEGORIA_COMPLEMENTO")) {
+    Aviso(
+        "Operação não permitida! Para o Tipo de Nota \"Terceiro Complemento\" é obrigatório informar a Categoria Entrada. Por favor verifique.");
+    throw EAbort();
+  }
+  if (AbreQuery(kSqlCategoriaComplemento, {{"CATEGORIA", categoria}})->IsEmpty()) {
+    Aviso(
+        "Atenção! Categoria não localizada. Verifique se a categoria está ativa e se é uma categoria de complemento!");
+    throw EAbort();
+  }
 }
 
 }  // namespace vorta

@@ -143,8 +143,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
       Aviso(
           NumeroCampo(F_FaturamentoDetalhe->Q_Acerto, "ACERTO_PESSOA_JURIDICA") != 0
               ? "O Valor da Nota menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!"
-              : "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser "
-                "menor que zero!");
+              : "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!");
       throw EAbort();
     }
   };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/U_Preview.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "livestock/settlement/U_RFaturamentoEntrada.h"
 #include "livestock/settlement/tests/SettlementTest.h"
 #include "platform/db/Query.h"
@@ -121,6 +122,37 @@ TEST_F(Fluxo, TheReceiptsTellPartAndBalanceAtEachPrint) {
         pagamentos.push_back(t.substr(0, t.find(' ')));
     EXPECT_EQ(pagamentos, (std::vector<std::string>{"parcial", "parcial", "saldo", "saldo"}));
   }
+}
+
+// A third-party note is stored only with the producer's note it stands for;
+// the refused note leaves no row behind.
+TEST_F(Fluxo, AThirdPartyNoteWithoutItsProducersNoteIsRefused) {
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    d.CheckBox1->userClick();
+    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+      i.B_Sair->userClick();
+    });
+    // The firm's lot, as the clerk takes it on the lots tab.
+    db.exec(
+        "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) SELECT ID_ACERTO, 501 FROM "
+        "VORTA_PEC.ACERTO");
+    bool aberto = false;
+    ui.onModal<TF_ItemFaturamentoDetalhe>([&](TF_ItemFaturamentoDetalhe& i) {
+      ui.onModal<TF_ItemFaturamentoDetalheNotasFiscais>(
+          [&](TF_ItemFaturamentoDetalheNotasFiscais& n) {
+            aberto = true;
+            ui.expectBox("Nota Fiscal do Produtor não informada!");
+            n.B_Grava->userClick();
+            n.B_Sair->userClick();
+          });
+      i.SpeedButton17->userClick();
+      i.B_Sair->userClick();
+    });
+    d.SpeedButton5->userClick();
+    EXPECT_TRUE(aberto);
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO_NOTA_FISCAL"), 0);
 }
 
 }  // namespace vorta

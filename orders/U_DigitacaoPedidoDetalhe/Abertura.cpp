@@ -225,6 +225,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     b->SetVisible(corte);
     b->SetEnabled(corte);
   }
+  AjustaPopupItens();
   int corpo = static_cast<int>(parametro("PED_EXIBIR_OBS_CORPO"));
   int faturamento = static_cast<int>(parametro("PED_EXIBIR_OBS_FATURAMENTO"));
   gbObsCorpoNota->SetVisible(corpo == 1);
@@ -378,6 +379,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
        {static_cast<TControl*>(gbAdicionaItensBO), static_cast<TControl*>(B_AdicionaItens),
         static_cast<TControl*>(b_Composicao)})
     c->SetEnabled(boletimAberto);
+  AjustaPopupItens();
   cxGridItensDBTV->GetColumnByFieldName("QUANTIDADE_EXPEDIDO")->Visible = bo;
 
   // 23, 24, 25.

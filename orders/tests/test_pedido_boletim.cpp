@@ -193,7 +193,11 @@ TEST_F(BoletimTest, AKitItemIsReplacedByItsComponents) {
   db.exec(
       "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
       "QUANTIDADE) VALUES (3, 2, 1)");
-  NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) { d.b_Composicao->userClick(); });
+  // Through the item grid's pop-up, as the clerk reaches it from the grid.
+  NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_EQ(d.cxGridItens->PopupMenu, d.PopupItens);
+    d.IncluirProdutoComposicao1->userClick();
+  });
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 2);
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
                      "SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO IN (1, 2) AND QUANTIDADE = 0 "

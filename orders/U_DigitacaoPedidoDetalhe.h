@@ -33,6 +33,8 @@ namespace vorta {
 
 class TF_DigitacaoPedido;
 class TF_DigitacaoPedidoDetalheProduto;
+class TMenuItem;
+class TPopupMenu;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  public:
@@ -132,6 +134,14 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TGroupBox* gbAdicionaItensBO{};
   TSpeedButton* B_AdicionaItens{};  // "Inclui Produto do Boletim de Ocorrência"
   TSpeedButton* b_Composicao{};     // "Inclui Produto Composição"
+  // The item grid's pop-up repeats the cut and bulletin buttons; each entry
+  // is shown and enabled as its button (a bulletin's, as its box) is.
+  TPopupMenu* PopupItens{};
+  TMenuItem* ListaCortesProdutos1{};
+  TMenuItem* CortarProdutoPedido1{};
+  TMenuItem* IncluirProdutoBoletim1{};
+  TMenuItem* IncluirProdutoComposicao1{};
+  void AjustaPopupItens();
 
   // "Distribuição Rede"
   TSpeedButton* btnDestinos{};

@@ -18,6 +18,18 @@ using namespace pedido_detalhe;
 
 namespace {
 
+// A re-invoicing order abandoned with an unpriced item goes whole: its
+// bulletin links, its items and the order, in one block.
+constexpr const char* kSqlExcluiPedidoRefaturado = R"sql(
+BEGIN
+  DELETE /*PRG# 8339*/ FROM VORTA_VEN.BOLETIM_PEDIDO_REFATURADO
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  DELETE /*PRG# 8339*/ FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  DELETE /*PRG# 8339*/ FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  COMMIT;
+END;
+)sql";
+
 constexpr const char* kSqlQuantidadeItens = R"sql(
 SELECT /*PRG#4189*/ COUNT(*) QUANTIDADE FROM VORTA_VEN.ITEM_PEDIDO
  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
@@ -225,6 +237,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     b->SetVisible(corte);
     b->SetEnabled(corte);
   }
+  AjustaPopupItens();
   int corpo = static_cast<int>(parametro("PED_EXIBIR_OBS_CORPO"));
   int faturamento = static_cast<int>(parametro("PED_EXIBIR_OBS_FATURAMENTO"));
   gbObsCorpoNota->SetVisible(corpo == 1);
@@ -378,6 +391,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
        {static_cast<TControl*>(gbAdicionaItensBO), static_cast<TControl*>(B_AdicionaItens),
         static_cast<TControl*>(b_Composicao)})
     c->SetEnabled(boletimAberto);
+  AjustaPopupItens();
   cxGridItensDBTV->GetColumnByFieldName("QUANTIDADE_EXPEDIDO")->Visible = bo;
 
   // 23, 24, 25.
@@ -570,6 +584,24 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
   if (Num(MainTable, "FECHADO") == 1) return permiteFechar;
   ValidaPedidoMinimo();
   ValidaPedidoCompraCliente();
+  TF_DigitacaoPedido* lista = Lista();
+  if (!permiteFechar || !lista || lista->origem != "BO" || !Q_Item_Pedido->Active() ||
+      Q_Item_Pedido->IsEmpty())
+    return permiteFechar;
+  if (EmEdicao(Q_Item_Pedido)) Q_Item_Pedido->Cancel();
+  bool zerado = false;
+  for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof() && !zerado; Q_Item_Pedido->Next())
+    zerado = Num(Q_Item_Pedido, "VALOR_UNITARIO") <= 0;
+  if (!zerado) return permiteFechar;
+  if (MessageDlg("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
+                 "excluído. Deseja continuar?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return permiteFechar = false;
+  const Variant pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant();
+  ExecutaSQL(kSqlExcluiPedidoRefaturado, {{"SEQUENCIAL_PEDIDO", pedido}});
+  // The rows are gone: nothing is left to save or to ask about.
+  MainTable->Cancel();
+  exibeMensagem = false;
   return permiteFechar;
 }
 

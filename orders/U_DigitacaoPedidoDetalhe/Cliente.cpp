@@ -550,6 +550,7 @@ void TF_DigitacaoPedidoDetalhe::GatilhoInclusaoItens(bool ComFoco) {
     if (Lista()->origem == "BO") {
       gbAdicionaItensBO->SetVisible(true);
       gbAdicionaItensBO->SetEnabled(true);
+      AjustaPopupItens();
     }
     return;
   }

@@ -3,6 +3,7 @@
 // datasets (items, weight, credit, client, category, situation, prices).
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FaixaToolBar.h"
 #include "frame/RotinasBD.h"
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Menus.h"
 
 namespace vorta {
 
@@ -694,6 +696,22 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   b_Composicao = Botao(this, "b_Composicao", gbAdicionaItensBO, "");
   b_Composicao->Caption = "Inclui Produto Composição";
   b_Composicao->OnClick = [this](TObject* s) { b_ComposicaoClick(s); };
+  PopupItens = make<TPopupMenu>(this, "PopupItens");
+  cxGridItens->PopupMenu = PopupItens;
+  const std::pair<TMenuItem**, TSpeedButton*> entradas[] = {
+      {&ListaCortesProdutos1, btnListaCortesProdutos},
+      {&CortarProdutoPedido1, btnCortarProdutoPedido},
+      {&IncluirProdutoBoletim1, B_AdicionaItens},
+      {&IncluirProdutoComposicao1, b_Composicao}};
+  const char* nomes[] = {"ListaCortesProdutos1", "CortarProdutoPedido1", "IncluirProdutoBoletim1",
+                         "IncluirProdutoComposicao1"};
+  const char* legendas[] = {"Lista de Cortes de Produtos", "Cortar Produto do Pedido",
+                            "Incluir Produto do Boletim Ocorrência", "Incluir Produto Composição"};
+  for (int i = 0; i < 4; ++i) {
+    TSpeedButton* botao = entradas[i].second;
+    *entradas[i].first = ItemMenu(this, PopupItens, nomes[i], legendas[i], "",
+                                  [botao](TObject*) { botao->Click(); });
+  }
   Q_boletim_ocorrencia_dev_item =
       QueryDaTela(this, "Q_boletim_ocorrencia_dev_item", kSqlBoletimItens);
   Q_Composicao = QueryDaTela(this, "Q_Composicao", kSqlComposicao);
@@ -772,6 +790,19 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
          gbObsExpedicao, memoObsExpedicao);
   obsBox("gbObsFaturamento", "Observações Faturamento", "memoObsFaturamento", "OBSERVACAO_NOTA",
          gbObsFaturamento, memoObsFaturamento);
+}
+
+void TF_DigitacaoPedidoDetalhe::AjustaPopupItens() {
+  const bool boletimVisivel = gbAdicionaItensBO->Visible();
+  const bool boletimHabilitado = gbAdicionaItensBO->Enabled();
+  ListaCortesProdutos1->Visible = btnListaCortesProdutos->Visible();
+  ListaCortesProdutos1->Enabled = btnListaCortesProdutos->Enabled();
+  CortarProdutoPedido1->Visible = btnCortarProdutoPedido->Visible();
+  CortarProdutoPedido1->Enabled = btnCortarProdutoPedido->Enabled();
+  IncluirProdutoBoletim1->Visible = boletimVisivel;
+  IncluirProdutoBoletim1->Enabled = boletimHabilitado && B_AdicionaItens->Enabled();
+  IncluirProdutoComposicao1->Visible = boletimVisivel;
+  IncluirProdutoComposicao1->Enabled = boletimHabilitado && b_Composicao->Enabled();
 }
 
 }  // namespace vorta

@@ -85,6 +85,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet&) {
   auto cortes = [this](bool on) {
     btnListaCortesProdutos->SetEnabled(on);
     btnCortarProdutoPedido->SetEnabled(on);
+    AjustaPopupItens();
   };
   auto grade = [this](bool on) {
     cxGridItens->SetEnabled(on);

@@ -224,7 +224,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet& ds) {
   Owned<TQuery> solicita =
       AbreQuery(kSqlValidaBotaoSolicitaCredito, {{"CODIGO_EMPRESA", EmpresaAtual()}});
   B_SolicitaCredito->SetVisible(Num(solicita.get(), "ATIVAR_CONTROLE_ANALI_CREDITO") == 1);
-  B_SolicitaCredito->SetEnabled(Num(solicita.get(), "SOLICITAR_CREDITO") == 1);
+  const bool podeSolicitar = Num(solicita.get(), "SOLICITAR_CREDITO") == 1;
+  B_SolicitaCredito->SetEnabled(podeSolicitar);
+  B_SolicitaCredito->ShowHint = true;
+  B_SolicitaCredito->Hint = podeSolicitar ? "Criar Solicitação de Crédito"
+                                          : "Você não possui permissão para Solicitar Crédito!";
 }
 
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) {

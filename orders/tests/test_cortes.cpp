@@ -34,7 +34,10 @@ class CorteTest : public PedidoItemTest {
             passo(f);
             if (f.Modal() && f.ModalResult() == mrNone) f.Close();
           });
-      d.btnListaCortesProdutos->userClick();
+      // From the item grid's pop-up; an order of no bulletin offers no bulletin entries there.
+      EXPECT_FALSE(d.IncluirProdutoBoletim1->Visible);
+      EXPECT_FALSE(d.IncluirProdutoComposicao1->Visible);
+      d.ListaCortesProdutos1->userClick();
     });
   }
   // A cut item of order 8 of the same client.

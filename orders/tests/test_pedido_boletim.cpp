@@ -193,7 +193,11 @@ TEST_F(BoletimTest, AKitItemIsReplacedByItsComponents) {
   db.exec(
       "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
       "QUANTIDADE) VALUES (3, 2, 1)");
-  NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) { d.b_Composicao->userClick(); });
+  // Through the item grid's pop-up, as the clerk reaches it from the grid.
+  NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_EQ(d.cxGridItens->PopupMenu, d.PopupItens);
+    d.IncluirProdutoComposicao1->userClick();
+  });
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 2);
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
                      "SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO IN (1, 2) AND QUANTIDADE = 0 "
@@ -205,6 +209,30 @@ TEST_F(BoletimTest, AKitItemIsReplacedByItsComponents) {
     d.b_Composicao->userClick();
   });
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 2);
+}
+
+// Leaving a re-invoicing order with an unpriced item: No stays on the
+// order; Yes takes the order, its items and its bulletin links away.
+TEST_F(BoletimTest, LeavingWithAnUnpricedItemDropsTheWholeOrderOnlyWhenTheClerkAgrees) {
+  const char* pergunta =
+      "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. "
+      "Deseja continuar?";
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = 101");
+  db.exec(
+      "INSERT INTO VORTA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_OCORRENCIA_DEV, "
+      "SEQUENCIAL_PEDIDO) VALUES (50, 7)");
+  for (TModalResult resposta : {mrNo, mrYes}) {
+    SCOPED_TRACE(resposta == mrYes ? "yes" : "no");
+    NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) {
+      ui.expectDlg(mtConfirmation, pergunta).reply(resposta);
+      d.B_Sair->userClick();
+      EXPECT_EQ(d.Visible(), resposta == mrNo);
+    });
+    const int resta = resposta == mrNo ? 1 : 0;
+    EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO = 7"), resta);
+    EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), resta);
+    EXPECT_EQ(db.count("VORTA_VEN.BOLETIM_PEDIDO_REFATURADO", "SEQUENCIAL_PEDIDO = 7"), resta);
+  }
 }
 
 }  // namespace

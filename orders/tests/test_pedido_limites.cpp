@@ -126,6 +126,9 @@ TEST_F(PedidoItemTest, TheCreditBoxShowsTheDueDatesAndTheCreditRequestByItsRight
       d.AtualizaSituacaoCredito();
       EXPECT_EQ(d.B_SolicitaCredito->Visible(), c.visivel);
       EXPECT_EQ(d.B_SolicitaCredito->Enabled(), c.habilitado);
+      EXPECT_EQ(d.B_SolicitaCredito->Hint,
+                c.habilitado ? "Criar Solicitação de Crédito"
+                             : "Você não possui permissão para Solicitar Crédito!");
     }
   });
 }

@@ -9,6 +9,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Preview.h"
+#include "freight_soap/U_MultiCTe.h"
 #include "invoicing/U_DistribuicaoVazodazo.h"
 #include "invoicing/U_DistribuicaoVazodazoPeso.h"
 #include "invoicing/U_Faturamento.h"
@@ -279,7 +280,16 @@ void TF_Faturamento::b_MultiCTeClick(TObject*) {
       "I")
     Recusa(kSomenteAutorizados);
   if (!b_MultiCTe->Enabled()) return;
-  TelaIndisponivel("TF_MultiCTe");
+  auto* tela = make<TF_MultiCTe>(this);
+  F_MultiCTe = tela;
+  ScopeExit libera([tela] {
+    F_MultiCTe = nullptr;
+    tela->Release();
+  });
+  tela->SequencialRomaneio =
+      Q_Romaneio->RowValue(recNo, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index())
+          .AsFloat();
+  tela->ShowModal();
 }
 
 void TF_Faturamento::b_ordem_entregaClick(TObject*) {

@@ -17,7 +17,7 @@ namespace {
 
 std::string Descricao(const char* operacao, double romaneio, const Variant& protocolo) {
   return std::string(operacao) + ": Romaneio(" + FloatToStr(romaneio) + ") Protocolo Integracao (" +
-         FloatToStr(ValorOuZero(protocolo)) + ")";
+         IntToStr(ProtocoloDe(protocolo)) + ")";
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void TF_MultiCTe::SolicitaCancelamentoCarga(const Variant& protocolo, const std:
   exibirLog("Iniciando o Cancelamento da Carga.", clBlack);
   auto cargas = GetICargas(false, URLServico(0), CriaClienteSOAP());
   std::unique_ptr<TRemotable> resposta = cargas->SolicitarCancelamentoDaCarga(
-      static_cast<int>(ValorOuZero(protocolo)), motivo, usuario);
+      static_cast<int>(ProtocoloDe(protocolo)), motivo, usuario);
   const TRetornoMultiCTe r(*resposta);
   const std::string chave = FloatToStr(SequencialRomaneio);
   const std::string descricao =
@@ -71,7 +71,7 @@ void TF_MultiCTe::ConsultaCancelamentoCarga(const Variant& protocolo) {
   exibirLog("Iniciando a Consulta do Cancelamento da Carga.", clBlack);
   auto cargas = GetICargas(false, URLServico(0), CriaClienteSOAP());
   std::unique_ptr<TRemotable> resposta =
-      cargas->ConsultarDetalhesCancelamentoDaCarga(static_cast<int>(ValorOuZero(protocolo)));
+      cargas->ConsultarDetalhesCancelamentoDaCarga(static_cast<int>(ProtocoloDe(protocolo)));
   const TRetornoMultiCTe r(*resposta);
   const std::string chave = FloatToStr(SequencialRomaneio);
   const std::string descricao =

@@ -112,6 +112,12 @@ const TRemotable& ObjetoDaResposta(const TRemotable& resposta, const char* opera
   return *objeto;
 }
 
+int64_t ProtocoloDe(const Variant& valor) {
+  if (valor.IsNumeric()) return static_cast<int64_t>(valor.AsFloat());
+  int64_t n = 0;
+  return !valor.IsNull() && TryStrToInt64(Trim(valor.AsString()), n) ? n : 0;
+}
+
 std::string TF_MultiCTe::URLServico(int tipo) {
   static const char* const kArquivos[] = {"Cargas.svc", "NFe.svc", "CTe.svc", "MDFe.svc"};
   if (!Q_DadosAPI->Active()) Q_DadosAPI->Open();

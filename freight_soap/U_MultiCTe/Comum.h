@@ -1,6 +1,7 @@
 #pragma once
 // What the freight-service screen's parts share: how an answer's outcome is
 // read and told, and the line break of its messages.
+#include <cstdint>
 #include <string>
 
 #include "platform/net/SoapTipos.h"
@@ -27,5 +28,10 @@ struct TRetornoMultiCTe {
 // The payload an accepted answer must carry; its absence is the answer's
 // fault, told by name rather than read as an empty value.
 const TRemotable& ObjetoDaResposta(const TRemotable& resposta, const char* operacao);
+
+class Variant;
+// A platform protocol as stored: the columns keep it as text, the contracts
+// as a number; anything else reads as 0, which the platform refuses.
+int64_t ProtocoloDe(const Variant& valor);
 
 }  // namespace vorta

@@ -147,10 +147,10 @@ void TF_MultiCTe::IntegraNotaFiscal(const TRemotable& protocolo, const std::stri
   std::unique_ptr<TRemotable> resposta = nfe->IntegrarNotasFiscais(protocolo, std::move(tokens));
   const TRetornoMultiCTe r(*resposta);
   const std::string descricao = "IntegrarNotasFiscais: Romaneio(" + FloatToStr(SequencialRomaneio) +
-                                ") Pedido(" + FloatToStr(ValorOuZero(pedido)) +
+                                ") Pedido(" + IntToStr(ProtocoloDe(pedido)) +
                                 ") Protocolo Integracao (" +
                                 IntToStr(protocolo.Inteiro("protocoloIntegracaoPedido")) + ")";
-  const std::string chave = FloatToStr(ValorOuZero(pedido));
+  const std::string chave = IntToStr(ProtocoloDe(pedido));
   if (!r.Entre(200, 299) && r.Codigo != 500) {
     GravaLogIntegracao("IntegrarNotasFiscais", chave, descricao, r.ParaLog(false), true);
     r.Falha();
@@ -182,12 +182,11 @@ void TF_MultiCTe::BuscaCTes() {
   const Variant protocolo = Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->Value();
   auto cte = GetICTe(false, URLServico(2), CriaClienteSOAP());
   std::unique_ptr<TRemotable> resposta = cte->BuscarCTesPorCarga(
-      static_cast<int>(ValorOuZero(protocolo)), "Todos", 0, Q_NotasFiscais->RecordCount());
+      static_cast<int>(ProtocoloDe(protocolo)), "Todos", 0, Q_NotasFiscais->RecordCount());
   const TRetornoMultiCTe r(*resposta);
   const std::string chave = FloatToStr(SequencialRomaneio);
   const std::string descricao = "BuscarCTesPorCarga: Romaneio(" + chave +
-                                ") Protocolo Integracao (" + FloatToStr(ValorOuZero(protocolo)) +
-                                ")";
+                                ") Protocolo Integracao (" + IntToStr(ProtocoloDe(protocolo)) + ")";
   if (!r.Entre(0, 299)) {
     GravaLogIntegracao("BuscarCTesPorCarga", chave, descricao, r.ParaLog(false), true);
     r.Falha();
@@ -241,12 +240,11 @@ void TF_MultiCTe::BuscaMDFes() {
   const Variant protocolo = Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->Value();
   auto mdfe = GetIMDFe(false, URLServico(3), CriaClienteSOAP());
   std::unique_ptr<TRemotable> resposta = mdfe->BuscarMDFesPorCarga(
-      static_cast<int>(ValorOuZero(protocolo)), "PDF", 0, Q_NotasFiscais->RecordCount());
+      static_cast<int>(ProtocoloDe(protocolo)), "PDF", 0, Q_NotasFiscais->RecordCount());
   const TRetornoMultiCTe r(*resposta);
   const std::string chave = FloatToStr(SequencialRomaneio);
   const std::string descricao = "BuscarMDFesPorCarga: Romaneio(" + chave +
-                                ") Protocolo Integracao (" + FloatToStr(ValorOuZero(protocolo)) +
-                                ")";
+                                ") Protocolo Integracao (" + IntToStr(ProtocoloDe(protocolo)) + ")";
   if (!r.Entre(0, 299)) {
     GravaLogIntegracao("BuscarMDFesPorCarga", chave, descricao, r.ParaLog(false), true);
     r.Falha();
@@ -262,7 +260,7 @@ void TF_MultiCTe::BuscaMDFes() {
                      {"MDFE_DATA_EMISSAO", Dia(m->Texto("DataEmissao"))},
                      {"MDFE_SITUACAO", Variant(LetraMDFe(m->NomeEnum("StatusMDFe")))},
                      {"MDFE_PDF", PDF(m->Texto("PDF"))},
-                     {"PROTOCOLO_INTEGRACAO", Variant(FloatToStr(ValorOuZero(protocolo)))}});
+                     {"PROTOCOLO_INTEGRACAO", Variant(IntToStr(ProtocoloDe(protocolo)))}});
   }
   FXMLResponse.clear();
   GravaLogIntegracao("BuscarMDFesPorCarga", chave, descricao, r.ParaLog(true), false);

@@ -290,8 +290,7 @@ void TF_MultiCTe::AtualizaSituacaoCarga(const Variant& protocolo) {
   try {
     auto cargas = GetICargas(false, URLServico(0), CriaClienteSOAP());
     auto protocolos = NovoContrato("Cargas", "Protocolos4");
-    protocolos->SetInteiro("protocoloIntegracaoCarga",
-                           static_cast<int64_t>(ValorOuZero(protocolo)));
+    protocolos->SetInteiro("protocoloIntegracaoCarga", ProtocoloDe(protocolo));
     std::unique_ptr<TRemotable> resposta = cargas->BuscarSituacaoCarga(*protocolos);
     const TRetornoMultiCTe r(*resposta);
     if (!r.Entre(0, 299)) return;

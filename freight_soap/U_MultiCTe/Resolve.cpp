@@ -72,10 +72,8 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
         for (const auto& n : pendentes) {
           const std::string token = EnviaXMLNFe(n[0], n[1]);
           auto protocolo = NovoContrato("NFe", "Protocolos4");
-          protocolo->SetInteiro("protocoloIntegracaoCarga",
-                                static_cast<int64_t>(ValorOuZero(n[2])));
-          protocolo->SetInteiro("protocoloIntegracaoPedido",
-                                static_cast<int64_t>(ValorOuZero(n[3])));
+          protocolo->SetInteiro("protocoloIntegracaoCarga", ProtocoloDe(n[2]));
+          protocolo->SetInteiro("protocoloIntegracaoPedido", ProtocoloDe(n[3]));
           IntegraNotaFiscal(*protocolo, token, n[0]);
         }
         BuscaCTesCarga();

@@ -49,6 +49,10 @@ class PlataformaFretesStandIn {
     std::string NomeTransportadora = "Transportes Rodovia Ltda";
     std::string UfTransportadora = "MG";
     std::string ValorFrete = "350.00";
+    // Whether a CT-e lists the NF-e it carries. The plant's CT-e import then
+    // wants that NF-e among the incoming notes, which an outgoing note never
+    // is: off, the CT-e imports.
+    bool ListaNFeNoCTe = false;
     // "dd/mm/yyyy hh:nn:ss" the documents are issued at; the machine's clock
     // when empty.
     std::string Emissao;

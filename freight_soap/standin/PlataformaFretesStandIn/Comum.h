@@ -49,6 +49,7 @@ struct PlataformaFretesStandIn::Estado {
 // Documents the stand-in writes.
 std::string ChaveDocumento(const std::string& uf, const std::string& aamm, const std::string& cnpj,
                            int modelo, int serie, int numero);
+// A CT-e 3.00 with its authorisation; `chaveNFe` empty: no carried NF-e listed.
 std::string XmlCTe(const std::string& chave, int numero, const std::string& emissao,
                    const std::string& cnpjEmitente, const std::string& nomeEmitente,
                    const std::string& uf, const std::string& cnpjTomador,

@@ -53,12 +53,10 @@ std::string XmlCTe(const std::string& chave, int numero, const std::string& emis
          XmlEscape(nomeTomador) + "</xNome></dest><vPrest><vTPrest>" + valor + "</vTPrest><vRec>" +
          valor + "</vRec></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>" + valor +
          "</vBC><pICMS>12.00</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS></imp>"
-         "<infCTeNorm><infCarga><vCarga>0.00</vCarga><proPred>CARNES</proPred></infCarga>"
-         "<infDoc><infNFe><chave>" +
-         chaveNFe +
-         "</chave></infNFe></infDoc>"
-         "<cobr><fat><nFat>" +
-         n + "</nFat><vOrig>" + valor +
+         "<infCTeNorm><infCarga><vCarga>0.00</vCarga><proPred>CARNES</proPred></infCarga>" +
+         (chaveNFe.empty() ? std::string()
+                           : "<infDoc><infNFe><chave>" + chaveNFe + "</chave></infNFe></infDoc>") +
+         "<cobr><fat><nFat>" + n + "</nFat><vOrig>" + valor +
          "</vOrig></fat></cobr>"
          "</infCTeNorm></infCte></CTe><protCTe versao=\"3.00\"><infProt><chCTe>" +
          chave +

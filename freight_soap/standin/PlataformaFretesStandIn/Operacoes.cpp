@@ -52,9 +52,9 @@ void PlataformaFretesStandIn::Estado::EmiteSeCompleta(Carga& carga) {
     d.Numero = proximoCTe++;
     d.Emissao = emissao;
     d.Chave = ChaveDocumento("31", aamm, opcoes.CnpjTransportadora, 57, 1, d.Numero);
-    d.Xml =
-        XmlCTe(d.Chave, d.Numero, emissao, opcoes.CnpjTransportadora, opcoes.NomeTransportadora,
-               opcoes.UfTransportadora, cnpjTomador, nomeTomador, opcoes.ValorFrete, p.ChaveNFe);
+    d.Xml = XmlCTe(d.Chave, d.Numero, emissao, opcoes.CnpjTransportadora, opcoes.NomeTransportadora,
+                   opcoes.UfTransportadora, cnpjTomador, nomeTomador, opcoes.ValorFrete,
+                   opcoes.ListaNFeNoCTe ? p.ChaveNFe : std::string());
     d.Pdf = PdfSimples("CT-e " + std::to_string(d.Numero) + " " + d.Chave);
     ctes.push_back(d);
     ++carga.CTes;

@@ -41,6 +41,26 @@ TEST_F(MultiCTeTest, ARomaneioNeverSentWaitsForItsFirstSend) {
   EXPECT_EQ(tela->QuantidadeSelecionada(), 0);
 }
 
+TEST_F(MultiCTeTest, TheNotesOfOrdersTheRomaneioRedeliversAreItsToo) {
+  // Notes 1003 and 1004 went on romaneio 11; only 1003's order comes back on
+  // romaneio 10, and the control of 1004's order is still open.
+  Nota(1003, 703);
+  Nota(1004, 704);
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 11 WHERE NOTA_SAIDA IN (1003, "
+      "1004)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS, "
+      "SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO) VALUES (1, 703, 10, 'F'), "
+      "(2, 704, 10, 'A')");
+  AbreTela();
+  std::vector<int> numeros;
+  TQuery* n = tela->Q_NotasFiscais;
+  for (n->First(); !n->Eof(); n->Next())
+    numeros.push_back(n->FieldByName("NUMERO_DOCUMENTO")->AsInteger());
+  EXPECT_EQ(numeros, (std::vector<int>{1001, 1002, 1003}));
+}
+
 TEST_F(MultiCTeTest, SendingMakesOneLoadAndOnlyTheLastNoteClosesIt) {
   AbreTela();
   tela->btnEnviarNFe->userClick();

@@ -19,12 +19,11 @@ std::string EnderecoPadraoFretes(const std::string& caminho) {
   return "https://" + host + caminho;
 }
 
-TFabricaSoap FabricaFretes(const std::string& Interface, const std::string& Servico,
-                           const std::string& Addr) {
+TFabricaSoap FabricaFretes(const TServicoFretes& Servico, const std::string& Addr) {
   RegistraClientesFretes();
-  const std::string caminho = "/VEZ.WebService/" + Servico + ".svc";
-  return {Interface, Addr.empty() ? EnderecoPadraoFretes(caminho) : std::string(), Servico,
-          "BasicHttpBinding_" + Interface};
+  if (!Addr.empty()) return {Servico.Interface, {}, Servico.Servico, Servico.Porta};
+  return {Servico.Interface, EnderecoPadraoFretes(Servico.Caminho), Servico.Servico, Servico.Porta,
+          EnderecoPadraoFretes(Servico.CaminhoWsdl)};
 }
 
 void RegistraClientesFretes() {

@@ -22,10 +22,19 @@ std::string EnderecoPadraoFretes(const std::string& caminho);
 // Registers the four units' interfaces and types once, in unit order.
 void RegistraClientesFretes();
 
-// The factory of a unit's interface for the service "<Servico>.svc" under
-// "/VEZ.WebService/", port "BasicHttpBinding_" + the interface; the registrations
-// are made first.
-TFabricaSoap FabricaFretes(const std::string& Interface, const std::string& Servico,
-                           const std::string& Addr);
+// Where a unit's service lives on the platform's host, the service and port
+// its WSDL names (the port is "BasicHttpBinding_" and the interface), and the
+// SOAP action of its operations.
+struct TServicoFretes {
+  const char* Interface;
+  const char* Servico;
+  const char* Caminho;
+  const char* CaminhoWsdl;
+  const char* Porta;
+  const char* Acao;
+};
+
+// The factory of a unit's interface; the registrations are made first.
+TFabricaSoap FabricaFretes(const TServicoFretes& Servico, const std::string& Addr);
 
 }  // namespace vorta

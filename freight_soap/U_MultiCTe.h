@@ -159,9 +159,9 @@ class TF_MultiCTe : public TF_Single_Form5 {
   void BuscaCTes();
   void BuscaMDFes();
   std::unique_ptr<TRemotable> MontaCarga(bool fecha);
-  // A log line of a caught error: a blank line, then "<prefixo> (" + break +
-  // the message + break + ")" in red.
-  void LogErro(const std::string& prefixo, const std::exception& e);
+  // A log line of a caught error: a blank line, then the opening ("Erro
+  // ... (") + break + the message + break + ")" in red.
+  void LogErro(const std::string& abertura, const std::exception& e);
   Variant codigoEmpresaImportacao_;
   // The order protocol of the CT-e being imported, where the import's own
   // handler writes what it catches.

@@ -1601,6 +1601,5 @@ CREATE TABLE VORTA_FIS.LOCAL (
 CREATE INDEX VORTA_FIS.IX_LOCAL_OBJETO_CUSTO ON VORTA_FIS.LOCAL (CODIGO_OBJETO_CUSTO);
 
 -- ---- Freight platform (Multi CTe) -------------------------------------------------
--- The key of a received document the freight-service screen registers; the
--- rows written by hand or loaded with the demo keep their own keys below it.
-CREATE SEQUENCE VORTA_FIS.SQ_MDE_CONSULTARETORNO START WITH 100000 INCREMENT BY 1;
+-- The key of a received document the freight-service screen registers.
+CREATE SEQUENCE VORTA_FIS.SQ_MDE_CONSULTARETORNO START WITH 1 INCREMENT BY 1;

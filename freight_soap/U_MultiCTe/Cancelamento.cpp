@@ -15,8 +15,10 @@ namespace vorta {
 
 namespace {
 
-std::string Descricao(const char* operacao, double romaneio, const Variant& protocolo) {
-  return std::string(operacao) + ": Romaneio(" + FloatToStr(romaneio) + ") Protocolo Integracao (" +
+// What the integration log records of a call: its opening, the romaneio and
+// the load's protocol.
+std::string Descricao(const char* abertura, double romaneio, const Variant& protocolo) {
+  return abertura + FloatToStr(romaneio) + ") Protocolo Integracao (" +
          IntToStr(ProtocoloDe(protocolo)) + ")";
 }
 
@@ -33,7 +35,7 @@ void TF_MultiCTe::btnCancelaNFeClick(TObject*) {
     try {
       SolicitaCancelamentoCarga(protocolo, dialogo->Motivo(), UsuarioAtual());
     } catch (const std::exception& e) {
-      LogErro("Erro no cancelamento da Carga.", e);
+      LogErro("Erro no cancelamento da Carga. (", e);
     }
   }
   AtualizaSituacaoCarga(Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->Value());
@@ -49,7 +51,7 @@ void TF_MultiCTe::SolicitaCancelamentoCarga(const Variant& protocolo, const std:
   const TRetornoMultiCTe r(*resposta);
   const std::string chave = FloatToStr(SequencialRomaneio);
   const std::string descricao =
-      Descricao("SolicitarCancelamentoDaCarga", SequencialRomaneio, protocolo);
+      Descricao("SolicitarCancelamentoDaCarga: Romaneio(", SequencialRomaneio, protocolo);
   if (!r.Entre(200, 299)) {
     GravaLogIntegracao("SolicitarCancelamentoDaCarga", chave, descricao, r.ParaLog(false), true);
     r.Falha();
@@ -75,7 +77,7 @@ void TF_MultiCTe::ConsultaCancelamentoCarga(const Variant& protocolo) {
   const TRetornoMultiCTe r(*resposta);
   const std::string chave = FloatToStr(SequencialRomaneio);
   const std::string descricao =
-      Descricao("ConsultarDetalhesCancelamentoDaCarga", SequencialRomaneio, protocolo);
+      Descricao("ConsultarDetalhesCancelamentoDaCarga: Romaneio(", SequencialRomaneio, protocolo);
   if (!r.Entre(200, 299)) {
     GravaLogIntegracao("ConsultarDetalhesCancelamentoDaCarga", chave, descricao, r.ParaLog(false),
                        true);

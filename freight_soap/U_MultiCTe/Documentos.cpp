@@ -23,7 +23,7 @@ namespace vorta {
 namespace {
 
 const char* const kSqlArquivoNFe = R"sql(
-SELECT NF.ARQUIVO_NFE, NF.NUMERO_DOCUMENTO
+SELECT NF.ARQUIVO_NFE, NVL(NF.NUMERO_DOCUMENTO, NF.NUMERO) NUMERO_DOCUMENTO
   FROM VORTA_NFE.NOTA_FISCAL NF
  WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
 )sql";
@@ -54,6 +54,9 @@ SELECT RM.MDFE_PDF ARQUIVO, 'MDFe_' || RM.MDFE_NUMERO NOME_ARQUIVO
   FROM VORTA_VEN.ROMANEIO_MULTICTE RM
  WHERE RM.ID_ROMANEIO_MULTICTE = :ID_DOCUMENTO
 )sql";
+
+const char* const kNenhumCTe =
+    "Não foi selecionado nenhum CTe para está operação. Por favor selecione ao menos um CTe";
 
 // The CT-e situation letter of a SituacaoCTeSefaz value (empty: none).
 std::string LetraCTe(const std::string& s) {
@@ -298,10 +301,7 @@ std::string TF_MultiCTe::SalvaPDFDocumento(const Variant& id, int tipo) {
 void TF_MultiCTe::AbrePDFDocumentos(int acao, int tipo) {
   std::vector<std::string> arquivos;
   if (tipo == 0) {
-    if (QuantidadeSelecionada() == 0)
-      throw Exception(
-          "Não foi selecionado nenhum CTe para está operação. Por favor selecione ao menos um "
-          "CTe");
+    if (QuantidadeSelecionada() == 0) throw Exception(kNenhumCTe);
     const int sel = Q_NotasFiscais->FieldByName("SEL")->Index();
     const int numero = Q_NotasFiscais->FieldByName("CTE_NUMERO")->Index();
     const int item = Q_NotasFiscais->FieldByName("ID_ITEM_MULTICTE")->Index();
@@ -331,7 +331,7 @@ void TF_MultiCTe::btnVisualizaCTeClick(TObject*) {
   try {
     AbrePDFDocumentos(1, 0);
   } catch (const std::exception& e) {
-    LogErro("Erro ao Visualizar CTe.", e);
+    LogErro("Erro ao Visualizar CTe. (", e);
   }
 }
 
@@ -340,7 +340,7 @@ void TF_MultiCTe::btnImprimeCTeClick(TObject*) {
   try {
     AbrePDFDocumentos(0, 0);
   } catch (const std::exception& e) {
-    LogErro("Erro ao Imprimir CTe.", e);
+    LogErro("Erro ao Imprimir CTe. (", e);
   }
 }
 
@@ -349,7 +349,7 @@ void TF_MultiCTe::btnVisualizaMDFeClick(TObject*) {
   try {
     AbrePDFDocumentos(1, 1);
   } catch (const std::exception& e) {
-    LogErro("Erro ao Visualizar MDFe.", e);
+    LogErro("Erro ao Visualizar MDFe. (", e);
   }
 }
 
@@ -358,7 +358,7 @@ void TF_MultiCTe::btnImprimeMDFeClick(TObject*) {
   try {
     AbrePDFDocumentos(0, 1);
   } catch (const std::exception& e) {
-    LogErro("Erro ao Imprimir MDFe.", e);
+    LogErro("Erro ao Imprimir MDFe. (", e);
   }
 }
 

@@ -18,13 +18,13 @@ std::string Texto(TQuery* q, const char* campo) { return q->FieldByName(campo)->
 double Numero(TQuery* q, const char* campo) { return ValorOuZero(q->FieldByName(campo)->Value()); }
 int Inteiro(TQuery* q, const char* campo) { return static_cast<int>(Numero(q, campo)); }
 
-// Builds part of the load; what fails is told with the part's name around it.
+// Builds part of the load; what fails is told inside the part's opening.
 template <class F>
-void Gera(const char* parte, F&& gera) {
+void Gera(const char* abertura, F&& gera) {
   try {
     gera();
   } catch (const std::exception& e) {
-    throw Exception(std::string("Erro na geração do ") + parte + ". (" + kQuebra + e.what() + ")");
+    throw Exception(abertura + std::string(kQuebra) + e.what() + ")");
   }
 }
 
@@ -60,7 +60,7 @@ void TF_MultiCTe::ValidaSituacaoNotas() {
 std::unique_ptr<TRemotable> TF_MultiCTe::MontaCarga(bool fecha) {
   TQuery* nota = Q_NotasFiscais;
   auto carga = NovoContrato("Cargas", "CargaIntegracao2");
-  Gera("Destinatário", [&] {
+  Gera("Erro na geração do Destinatário. (", [&] {
     TRemotable& dest = carga->NovoObjeto("Destinatario");
     Endereco(dest.NovoObjeto("Endereco"), Texto(nota, "MUNICIPIO_DEST"),
              Inteiro(nota, "CODIGO_MUNICIPIO_DEST"), Texto(nota, "BAIRRO_DEST"),
@@ -86,7 +86,7 @@ std::unique_ptr<TRemotable> TF_MultiCTe::MontaCarga(bool fecha) {
   carga->SetDecimal("PesoLiquido", TXSDecimal(Numero(nota, "PESO_LIQUIDO")));
   carga->SetEnum("TipoPagamento", "Pago");
   carga->SetEnum("TipoTomador", "Remetente");
-  Gera("Remetente", [&] {
+  Gera("Erro na geração do Remetente. (", [&] {
     TRemotable& rem = carga->NovoObjeto("Remetente");
     Endereco(rem.NovoObjeto("Endereco"), Texto(Q_Remetente, "CIDADE"),
              Inteiro(Q_Remetente, "CODIGO_MUNICIPIO_IBGE"), Texto(Q_Remetente, "BAIRRO"),
@@ -135,7 +135,7 @@ std::unique_ptr<TRemotable> TF_MultiCTe::MontaCarga(bool fecha) {
     tipoCarga.SetTexto("CodigoIntegracao", Texto(Q_ItensNotaFiscal, "CODIGO_TIPO_CARGA"));
     tipoCarga.SetTexto("Descricao", Texto(Q_ItensNotaFiscal, "DESCRICAO_TIPO_CARGA"));
   }
-  Gera("Transportadora", [&] {
+  Gera("Erro na geração do Transportadora. (", [&] {
     if (!Q_Transportadora->Active() || Q_Transportadora->IsEmpty())
       throw Exception("Transportadora não informada ou não localizada.");
     TRemotable& t = carga->NovoObjeto("TransportadoraEmitente");
@@ -150,7 +150,7 @@ std::unique_ptr<TRemotable> TF_MultiCTe::MontaCarga(bool fecha) {
     t.SetTexto("RNTRC", Texto(Q_Transportadora, "RNTRC"));
     t.SetTexto("RazaoSocial", Texto(Q_Transportadora, "RAZAO_SOCIAL"));
   });
-  Gera("Veiculo", [&] {
+  Gera("Erro na geração do Veiculo. (", [&] {
     Q_Veiculo->Close();
     Q_Veiculo->ParamByName("SEQUENCIAL_ROMANEIO")
         .SetValue(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
@@ -275,7 +275,7 @@ void TF_MultiCTe::btnEnviarNFeClick(TObject*) {
       --restantes;
     }
   } catch (const std::exception& e) {
-    LogErro(std::string("Erro no ") + (reenvio ? "reenvio" : "envio") + " da Carga.", e);
+    LogErro(reenvio ? "Erro no reenvio da Carga. (" : "Erro no envio da Carga. (", e);
   }
   Variant protocolo;
   if (Q_RomaneioMultiCTe->Active() && !Q_RomaneioMultiCTe->IsEmpty()) {

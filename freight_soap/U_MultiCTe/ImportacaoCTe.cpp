@@ -94,7 +94,6 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
     NotificarErroMultiCTE(s, e);
   };
   ImportacaoMultiCTe = true;
-  ImportacaoSilenciosa = true;
   ScopeExit limpa([&] {
     ImportacaoMultiCTe = false;
     ImportacaoSilenciosa = false;
@@ -109,6 +108,9 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
     f.UfEmpresa = uf;
     f.nChaveAcesso = ChaveAcesso;
     f.nEspecie = "CTE";
+    // The mapping screen's creation clears the switch: it is set on the
+    // screen that imports.
+    ImportacaoSilenciosa = true;
     Vincula(f, xml);
   };
   if (versao == "3.00") {
@@ -121,15 +123,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
     prepara(*f);
     f->HabilitaDesabilitaImpostoEntradaAutomatico();
     f->CarregaDadosNotaFiscal();
-    if (!Q_ParametroMultiCte->IsEmpty()) {
-      f->MultiCte_CONTA = ValorOuZero(Q_ParametroMultiCte->FieldByName("CONTA")->Value());
-      f->MultiCte_OBJETO_CUSTO =
-          ValorOuZero(Q_ParametroMultiCte->FieldByName("MULTICTE_OBJETO_CUSTO")->Value());
-      f->MultiCte_DESCR_CONTA_CONTABIL_MC =
-          Q_ParametroMultiCte->FieldByName("DESCR_CONTA_CONTABIL_MC")->AsString();
-      f->MultiCte_DESCR_OBJETO_CUSTO_MC =
-          Q_ParametroMultiCte->FieldByName("DESCR_OBJETO_CUSTO_MC")->AsString();
-    }
+    f->TomaParametrosMultiCte(*Q_ParametroMultiCte);
     Grava(*f, emissao, id_categoria_MultiCTe);
   } else {
     auto* f = make<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(this);

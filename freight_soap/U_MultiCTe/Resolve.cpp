@@ -37,6 +37,9 @@ UPDATE VORTA_VEN.ITEM_MULTICTE
  WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO
 )sql";
 
+const char* const kSemImpostoAutomatico =
+    "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte";
+
 // Why the run stops before importing a CT-e: recorded on the order, and the
 // run ends there.
 class ParadaResolve : public Exception {
@@ -80,7 +83,7 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
         BuscaMDFesCarga();
       }
     } catch (const std::exception& e) {
-      LogErro("Erro ao resolver a Carga.", e);
+      LogErro("Erro ao resolver a Carga. (", e);
     }
 
     // Phase 2: each authorised CT-e not yet registered becomes an incoming
@@ -111,10 +114,7 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
           exibirLog(" ", clBlack);
           GravaLogErroMultiCTE(pedido, "");
           const Variant inicio = ValorConfiguracao("INICIO_IMPOSTO_ENTRADA_AUTO");
-          if (inicio.IsNull())
-            throw ParadaResolve(
-                "É necessário ativar as Regras de Imposto Automático para realizar a importação do "
-                "Multi Cte");
+          if (inicio.IsNull()) throw ParadaResolve(kSemImpostoAutomatico);
           if (DateOf(Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime()) <
               DateOf(inicio.AsDateTime()))
             throw ParadaResolve(

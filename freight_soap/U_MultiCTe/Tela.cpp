@@ -179,9 +179,9 @@ void TF_MultiCTe::exibirLog(const std::string& texto, TColor cor) {
   Application().ProcessMessages();
 }
 
-void TF_MultiCTe::LogErro(const std::string& prefixo, const std::exception& e) {
+void TF_MultiCTe::LogErro(const std::string& abertura, const std::exception& e) {
   exibirLog(" ", clBlack);
-  exibirLog(prefixo + " (" + kQuebra + e.what() + kQuebra + ")", clRed);
+  exibirLog(abertura + kQuebra + e.what() + kQuebra + ")", clRed);
 }
 
 // ---- selection ----------------------------------------------------------------------------

@@ -5,6 +5,15 @@
 
 namespace vorta {
 
+namespace {
+
+const TServicoFretes kServico = {
+    ICTe::kInterface,          "CTe",
+    "/VEZ.WebService/CTe.svc", "/VEZ.WebService/CTe.svc?wsdl",
+    "BasicHttpBinding_ICTe",   "http://tempuri.org/ICTe/%operationName%"};
+
+}  // namespace
+
 std::unique_ptr<TRemotable> ICTe::BuscarCTesPorCarga(int protocoloIntegracaoCarga,
                                                      const std::string& tipoDocumentoRetorno,
                                                      int inicio, int limite) {
@@ -16,12 +25,11 @@ std::unique_ptr<TRemotable> ICTe::BuscarCTesPorCarga(int protocoloIntegracaoCarg
 
 std::unique_ptr<ICTe> GetICTe(bool UseWSDL, const std::string& Addr,
                               std::unique_ptr<THTTPRIO>&& HTTPRIO) {
-  return VinculaCliente<ICTe>(FabricaFretes(ICTe::kInterface, "CTe", Addr), UseWSDL, Addr,
-                              std::move(HTTPRIO));
+  return VinculaCliente<ICTe>(FabricaFretes(kServico, Addr), UseWSDL, Addr, std::move(HTTPRIO));
 }
 
 std::unique_ptr<ICTe> GetICTe(bool UseWSDL, const std::string& Addr, THTTPRIO& HTTPRIO) {
-  return VinculaCliente<ICTe>(FabricaFretes(ICTe::kInterface, "CTe", Addr), UseWSDL, Addr, HTTPRIO);
+  return VinculaCliente<ICTe>(FabricaFretes(kServico, Addr), UseWSDL, Addr, HTTPRIO);
 }
 
 void RegistraTiposCTe1() { RegistraLote("CTe", {24, 33, 26, 17, 8}); }
@@ -34,7 +42,7 @@ void InicializaWSCTe() {
   if (feito) return;
   feito = true;
   RegistraInterfaceWcf(ICTe::kInterface, "CTe", "{34419398-8DEB-8BCA-3692-08ABF2F5E622}",
-                       CatalogoFretes().Operacoes(kOperacoesCTe));
+                       kServico.Acao, CatalogoFretes().Operacoes(kOperacoesCTe));
   RegistraTiposCTe1();
   RegistraTiposCTe2();
   RegistraTiposCTe3();

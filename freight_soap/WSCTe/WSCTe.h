@@ -3,6 +3,8 @@
 // interface ICTe with its 42 operations (WSCTe/Operacoes.cpp, in slot
 // order), its factory and the registration of the interface and of the
 // unit's 119 contracts, 49 array types and 62 enumerations in four batches.
+// Answers come in the operation's name and "Result" (BuscarCTesPorCargaResult,
+// VerificarSituacaoCTeResult).
 #include <memory>
 #include <string>
 

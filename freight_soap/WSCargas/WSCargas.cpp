@@ -5,6 +5,15 @@
 
 namespace vorta {
 
+namespace {
+
+const TServicoFretes kServico = {
+    ICargas::kInterface,          "Cargas",
+    "/VEZ.WebService/Cargas.svc", "/VEZ.WebService/Cargas.svc?wsdl",
+    "BasicHttpBinding_ICargas",   "http://tempuri.org/ICargas/%operationName%"};
+
+}  // namespace
+
 std::unique_ptr<TRemotable> ICargas::AdicionarCarga(const TRemotable& cargaIntegracao) {
   return Chama("AdicionarCarga", {TSoapValor::Objeto(cargaIntegracao)});
 }
@@ -30,13 +39,11 @@ std::unique_ptr<TRemotable> ICargas::ConsultarDetalhesCancelamentoDaCarga(
 
 std::unique_ptr<ICargas> GetICargas(bool UseWSDL, const std::string& Addr,
                                     std::unique_ptr<THTTPRIO>&& HTTPRIO) {
-  return VinculaCliente<ICargas>(FabricaFretes(ICargas::kInterface, "Cargas", Addr), UseWSDL, Addr,
-                                 std::move(HTTPRIO));
+  return VinculaCliente<ICargas>(FabricaFretes(kServico, Addr), UseWSDL, Addr, std::move(HTTPRIO));
 }
 
 std::unique_ptr<ICargas> GetICargas(bool UseWSDL, const std::string& Addr, THTTPRIO& HTTPRIO) {
-  return VinculaCliente<ICargas>(FabricaFretes(ICargas::kInterface, "Cargas", Addr), UseWSDL, Addr,
-                                 HTTPRIO);
+  return VinculaCliente<ICargas>(FabricaFretes(kServico, Addr), UseWSDL, Addr, HTTPRIO);
 }
 
 void RegistraTiposCargas1() { RegistraLote("Cargas", {42, 48, 5, 5, 0}); }
@@ -52,7 +59,7 @@ void InicializaWSCargas() {
   if (feito) return;
   feito = true;
   RegistraInterfaceWcf(ICargas::kInterface, "Cargas", "{84AE44A1-D31A-3469-0250-07F89224BC94}",
-                       CatalogoFretes().Operacoes(kOperacoesCargas));
+                       kServico.Acao, CatalogoFretes().Operacoes(kOperacoesCargas));
   RegistraTiposCargas1();
   RegistraTiposCargas2();
   RegistraTiposCargas3();

@@ -4,7 +4,8 @@
 // order), its factory and the registration of the interface and of the
 // unit's 234 contracts, 89 array types and 91 enumerations in seven batches.
 // The platform answers every operation with a result envelope (CodigoMensagem,
-// DataRetorno, Mensagem, Objeto, Status) that the caller judges.
+// DataRetorno, Mensagem, Objeto, Status) that the caller judges, in the
+// element named after the operation and "Result" (AdicionarCargaResult).
 #include <memory>
 #include <string>
 

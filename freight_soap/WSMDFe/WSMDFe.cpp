@@ -5,6 +5,15 @@
 
 namespace vorta {
 
+namespace {
+
+const TServicoFretes kServico = {
+    IMDFe::kInterface,          "MDFe",
+    "/VEZ.WebService/MDFe.svc", "/VEZ.WebService/MDFe.svc?wsdl",
+    "BasicHttpBinding_IMDFe",   "http://tempuri.org/IMDFe/%operationName%"};
+
+}  // namespace
+
 std::unique_ptr<TRemotable> IMDFe::BuscarMDFesPorCarga(int protocoloIntegracaoCarga,
                                                        const std::string& tipoDocumentoRetorno,
                                                        int inicio, int limite) {
@@ -16,13 +25,11 @@ std::unique_ptr<TRemotable> IMDFe::BuscarMDFesPorCarga(int protocoloIntegracaoCa
 
 std::unique_ptr<IMDFe> GetIMDFe(bool UseWSDL, const std::string& Addr,
                                 std::unique_ptr<THTTPRIO>&& HTTPRIO) {
-  return VinculaCliente<IMDFe>(FabricaFretes(IMDFe::kInterface, "MDFe", Addr), UseWSDL, Addr,
-                               std::move(HTTPRIO));
+  return VinculaCliente<IMDFe>(FabricaFretes(kServico, Addr), UseWSDL, Addr, std::move(HTTPRIO));
 }
 
 std::unique_ptr<IMDFe> GetIMDFe(bool UseWSDL, const std::string& Addr, THTTPRIO& HTTPRIO) {
-  return VinculaCliente<IMDFe>(FabricaFretes(IMDFe::kInterface, "MDFe", Addr), UseWSDL, Addr,
-                               HTTPRIO);
+  return VinculaCliente<IMDFe>(FabricaFretes(kServico, Addr), UseWSDL, Addr, HTTPRIO);
 }
 
 void InicializaWSMDFe() {
@@ -30,7 +37,7 @@ void InicializaWSMDFe() {
   if (feito) return;
   feito = true;
   RegistraInterfaceWcf(IMDFe::kInterface, "MDFe", "{5C66A51F-2581-396D-29FE-2EF0CA825275}",
-                       CatalogoFretes().Operacoes(kOperacoesMDFe));
+                       kServico.Acao, CatalogoFretes().Operacoes(kOperacoesMDFe));
   RegistraRestante("MDFe");
 }
 

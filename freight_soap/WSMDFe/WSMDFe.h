@@ -2,7 +2,8 @@
 // The client of the freight platform's MDF-e service "MDFe.svc": the
 // interface IMDFe with its eleven operations (WSMDFe/Operacoes.cpp, in slot
 // order), its factory and the registration of the interface and of the
-// unit's contracts, array types and enumerations.
+// unit's contracts, array types and enumerations. Answers come in the
+// operation's name and "Result" (BuscarMDFesPorCargaResult).
 #include <memory>
 #include <string>
 

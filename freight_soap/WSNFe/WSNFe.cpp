@@ -5,6 +5,15 @@
 
 namespace vorta {
 
+namespace {
+
+const TServicoFretes kServico = {
+    INFe::kInterface,          "NFe",
+    "/VEZ.WebService/NFe.svc", "/VEZ.WebService/NFe.svc?wsdl",
+    "BasicHttpBinding_INFe",   "http://tempuri.org/INFe/%operationName%"};
+
+}  // namespace
+
 std::unique_ptr<TRemotable> INFe::EnviarArquivoXMLNFe(const std::string& arquivo) {
   return Chama("EnviarArquivoXMLNFe", {TSoapValor::Texto(arquivo)});
 }
@@ -17,12 +26,11 @@ std::unique_ptr<TRemotable> INFe::IntegrarNotasFiscais(
 
 std::unique_ptr<INFe> GetINFe(bool UseWSDL, const std::string& Addr,
                               std::unique_ptr<THTTPRIO>&& HTTPRIO) {
-  return VinculaCliente<INFe>(FabricaFretes(INFe::kInterface, "NFe", Addr), UseWSDL, Addr,
-                              std::move(HTTPRIO));
+  return VinculaCliente<INFe>(FabricaFretes(kServico, Addr), UseWSDL, Addr, std::move(HTTPRIO));
 }
 
 std::unique_ptr<INFe> GetINFe(bool UseWSDL, const std::string& Addr, THTTPRIO& HTTPRIO) {
-  return VinculaCliente<INFe>(FabricaFretes(INFe::kInterface, "NFe", Addr), UseWSDL, Addr, HTTPRIO);
+  return VinculaCliente<INFe>(FabricaFretes(kServico, Addr), UseWSDL, Addr, HTTPRIO);
 }
 
 void RegistraTiposNFe1() { RegistraLote("NFe", {15, 24, 31, 30, 7}); }
@@ -34,7 +42,7 @@ void InicializaWSNFe() {
   if (feito) return;
   feito = true;
   RegistraInterfaceWcf(INFe::kInterface, "NFe", "{962A44B6-80C1-3A54-84D7-09A893F36BCC}",
-                       CatalogoFretes().Operacoes(kOperacoesNFe));
+                       kServico.Acao, CatalogoFretes().Operacoes(kOperacoesNFe));
   RegistraTiposNFe1();
   RegistraTiposNFe2();
   RegistraTiposNFe3();

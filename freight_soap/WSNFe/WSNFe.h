@@ -3,6 +3,8 @@
 // interface INFe with its 34 operations (WSNFe/Operacoes.cpp, in slot
 // order), its factory and the registration of the interface and of the
 // unit's 87 contracts, 30 array types and 50 enumerations in three batches.
+// Answers come in the operation's name and "Result" (EnviarArquivoXMLNFeResult,
+// IntegrarNotasFiscaisResult).
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,19 +3,14 @@
 // of the environment variable VORTA_MULTICTE_TOKEN (never on the command
 // line, where other users could read it), prints "porta=<port>" once it
 // listens on 127.0.0.1 and serves until it is interrupted.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "freight_soap/standin/PlataformaFretesStandIn.h"
+#include "platform/net/tests/ProgramaStandIn.h"
 
 namespace {
-
-volatile std::sig_atomic_t parar = 0;
-
-void Para(int) { parar = 1; }
 
 int Uso() {
   std::fprintf(stderr,
@@ -29,10 +24,7 @@ int Uso() {
 
 int main(int argc, char** argv) {
   vorta::PlataformaFretesStandIn::Opcoes opcoes;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (i + 1 >= argc) return Uso();
-    std::string v = argv[++i];
+  const bool lidas = vorta::LeOpcoes(argc, argv, [&](const std::string& a, const std::string& v) {
     if (a == "--porta")
       opcoes.Porta = std::atoi(v.c_str());
     else if (a == "--cnpj-transportadora")
@@ -42,19 +34,17 @@ int main(int argc, char** argv) {
     else if (a == "--valor-frete")
       opcoes.ValorFrete = v;
     else
-      return Uso();
-  }
+      return false;
+    return true;
+  });
+  if (!lidas) return Uso();
   const char* token = std::getenv("VORTA_MULTICTE_TOKEN");
   if (!token || !*token) return Uso();
   opcoes.Token = token;
 
-  std::signal(SIGINT, Para);
-  std::signal(SIGTERM, Para);
   try {
     vorta::PlataformaFretesStandIn plataforma(opcoes);
-    std::printf("porta=%d\n", plataforma.Porta());
-    std::fflush(stdout);
-    while (!parar) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    vorta::ServeAteInterromper(plataforma.Porta());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vorta-freight-platform: %s\n", e.what());
     return 1;

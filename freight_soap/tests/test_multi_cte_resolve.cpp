@@ -101,6 +101,8 @@ TEST_F(ResolveTest, TheNotesGoAndTheDocumentsComeBackAndEachCTeBecomesAnIncoming
       << TextoProgresso();
   EXPECT_FALSE(ImportacaoSilenciosa);
   EXPECT_FALSE(ImportacaoMultiCTe);
+  // Unattended: the mapping screen tells the clerk nothing.
+  EXPECT_FALSE(ui.wasShown("Dados Importados"));
 
   // The screen shows what came back.
   EXPECT_EQ(tela->edtSituacaoCarga->Text(), "Aguardando Impressão dos Documentos");

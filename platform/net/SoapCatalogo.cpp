@@ -264,7 +264,7 @@ int TSoapCatalogo::RegistraNomesItens(const Declaracao& d) {
 }
 
 void RegistraInterfaceWcf(const std::string& Nome, const std::string& Unidade,
-                          const std::string& Guid,
+                          const std::string& Guid, const std::string& AcaoPadrao,
                           const std::vector<TSoapCatalogo::Operacao>& Operacoes) {
   TInterfaceInfo declaracao;
   declaracao.Nome = Nome;
@@ -285,7 +285,7 @@ void RegistraInterfaceWcf(const std::string& Nome, const std::string& Unidade,
   TInvokableClassRegistry& r = InvRegistry();
   r.DeclareInterface(std::move(declaracao));
   r.RegisterInterface(Nome, kSoapNamespaceServico, "utf-8");
-  r.RegisterDefaultSOAPAction(Nome, std::string(kSoapNamespaceServico) + Nome + "/%operationName%");
+  r.RegisterDefaultSOAPAction(Nome, AcaoPadrao);
   r.RegisterInvokeOptions(Nome, ioDocument);
   for (const TSoapCatalogo::Operacao& op : Operacoes) {
     r.RegisterMethodInfo(Nome, op.Nome, "", op.Nome + "Result", pfOptional | pfNillable);

@@ -18,9 +18,11 @@
 // "@arrays" (the arrays of plain values) or "@message" (the stream message).
 // A <type> is a built-in (string int long double boolean decimal dateTime
 // anyType) or <ns>:<Name> of a contract, enumeration or array; an array of
-// "base64" is a byte stream written as one Base64 text. <use> is "opt"
-// (travels once assigned), "opt nil", "nil always" or "always" (written
-// whatever was assigned). A class is named after its XML name unless the
+// "base64" is a byte stream written as one Base64 text (a service names its
+// arrays "ArrayOf" and the item's name, and each is declared so, whole).
+// <use> is "opt" (travels once assigned), "opt nil", "nil always" or
+// "always": a member the service's tables mark "(no accessor)", with no
+// specified flag, written whatever was assigned. A class is named after its XML name unless the
 // unit's entry says otherwise. Entries may name types defined later or in
 // another text of the same load.
 #include <memory>
@@ -98,7 +100,7 @@ class TSoapCatalogo {
 // and the other plain values none. Contracts, arrays, enumerations and the
 // stream carry their type's namespace, arrays their item name.
 void RegistraInterfaceWcf(const std::string& Nome, const std::string& Unidade,
-                          const std::string& Guid,
+                          const std::string& Guid, const std::string& AcaoPadrao,
                           const std::vector<TSoapCatalogo::Operacao>& Operacoes);
 
 }  // namespace vorta

@@ -180,7 +180,8 @@ TSoapValor IInvokable::Enumeracao(std::string_view operacao, std::string_view pa
 
 void TFabricaSoap::Prepara(THTTPRIO& rio, bool UseWSDL, std::string Addr) const {
   rio.Vincula(Interface);
-  if (Addr.empty()) Addr = UseWSDL ? EnderecoPadrao + "?wsdl" : EnderecoPadrao;
+  if (Addr.empty())
+    Addr = !UseWSDL ? EnderecoPadrao : WsdlPadrao.empty() ? EnderecoPadrao + "?wsdl" : WsdlPadrao;
   if (UseWSDL) {
     rio.SetWSDLLocation(Addr);
     rio.Service = Servico;

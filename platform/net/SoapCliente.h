@@ -145,6 +145,8 @@ class IInvokable {
 // cast fails a client made here is freed and a given one stays the caller's.
 struct TFabricaSoap {
   std::string Interface, EnderecoPadrao, Servico, Porta;
+  // The default WSDL's address; empty: the default endpoint plus "?wsdl".
+  std::string WsdlPadrao = {};
   // Prepares `rio` and answers the address it was given.
   void Prepara(THTTPRIO& rio, bool UseWSDL, std::string Addr) const;
 };

@@ -70,7 +70,7 @@ const TSoapCatalogo& Catalogo() {
       }
     }
     RegistraInterfaceWcf("ITeste", "T", "{00000000-0000-0000-0000-000000000001}",
-                         cat->Operacoes(kOperacoes));
+                         "http://tempuri.org/ITeste/%operationName%", cat->Operacoes(kOperacoes));
     return cat;
   }();
   return *c;

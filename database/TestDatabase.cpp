@@ -155,6 +155,10 @@ PackageRegistry& TestPackages() {
   return registry;
 }
 
+constexpr const char* kSqlTodasEmpresas = R"sql(
+INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES (:U, NULL)
+)sql";
+
 TestDatabase::TestDatabase(TestDatabaseOptions options)
     : uri_(NewMemoryUri()), options_(std::move(options)) {
   TestPackages();
@@ -170,21 +174,19 @@ TestDatabase::TestDatabase(TestDatabaseOptions options)
     throw;
   }
   sqlite3_close(copy);
+  // The session's user works in every company, as the host's first user does.
+  BindValues usuario{{"U", Variant(options_.User)}};
+  connection_->Run(kSqlTodasEmpresas, usuario);
   database_ = std::make_unique<TDatabase>();
   database_->SetName("Database1");
   database_->SetDatabaseName("Data_Base");
   database_->Params.SetValue("SERVER NAME", uri_);
   database_->Params.SetValue("USER NAME", options_.User);
   database_->SetHandle(connection_.get());
-  previousLoginCheck_ = Session().LoginCheck;
-  Session().LoginCheck = [this](const std::string& user, const std::string& password) {
-    CheckLogin(*connection_, user, password);
-  };
 }
 
 TestDatabase::~TestDatabase() {
   // The datasets of the test go first, then the name, then the data.
-  Session().LoginCheck = previousLoginCheck_;
   database_->CloseDataSets();
   database_->SetHandle(nullptr);
   database_.reset();

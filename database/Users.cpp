@@ -16,6 +16,12 @@ INSERT INTO VORTA.USUARIO (USERNAME, USER_ID, NOME, SENHA_SALT, SENHA_HASH, ATIV
 VALUES (:USERNAME, :USER_ID, :NOME, :SALT, :HASH, 1)
 )sql";
 
+// A user the host creates may work in every company until the plant says
+// otherwise.
+constexpr const char* kSqlTodasEmpresas = R"sql(
+INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES (:USERNAME, NULL)
+)sql";
+
 constexpr const char* kSqlSenhaDoUsuario = R"sql(
 SELECT SENHA_SALT, SENHA_HASH FROM VORTA.USUARIO WHERE USERNAME = :USERNAME AND ATIVO = 1
 )sql";
@@ -31,6 +37,8 @@ void CreateUser(Connection& connection, std::string_view username, long long use
                    {"SALT", Variant(hash.Salt)},
                    {"HASH", Variant(hash.Hash)}};
   connection.Run(kSqlInsereUsuario, binds);
+  BindValues usuario{{"USERNAME", Variant(UpperCase(std::string(username)))}};
+  connection.Run(kSqlTodasEmpresas, usuario);
 }
 
 bool CheckUserPassword(Connection& connection, std::string_view username,

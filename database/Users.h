@@ -8,7 +8,8 @@ namespace vorta {
 
 class Connection;
 
-// Adds a user; the password is kept only as a salted hash.
+// Adds a user, who may work in every company; the password is kept only as
+// a salted hash.
 void CreateUser(Connection& connection, std::string_view username, long long userId,
                 std::string_view nome, std::string_view password);
 

@@ -80,7 +80,7 @@ int hexValue(const std::u16string& pair) {
             : c >= u'A' && c <= u'F' ? c - u'A' + 10
             : c >= u'a' && c <= u'f' ? c - u'a' + 10
                                      : -1;
-    if (d < 0) throw EConvertError("'" + u8(pair) + "' is not a valid integer value");
+    if (d < 0) throw EConvertError("'" + u8(pair) + "' não é um número inteiro válido");
     v = v * 16 + d;
   }
   return v;
@@ -288,6 +288,15 @@ double TextoParaValor(const std::string& Texto, double Padrao) {
   for (char c : Texto)
     if (c != '.') t += c;
   return StrToFloatDef(t, Padrao);
+}
+
+double ValorMostrado(const std::string& Texto, double Padrao) {
+  const char milhar = DefaultFormatSettings().ThousandSeparator;
+  std::string t;
+  for (char c : Texto)
+    if (c != milhar) t += c;
+  double valor;
+  return TryStrToFloat(t, valor) ? valor : Padrao;
 }
 
 Variant IIf(const Variant& Condicao, const Variant& Verdadeiro, const Variant& Falso) {

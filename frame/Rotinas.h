@@ -74,6 +74,10 @@ std::string NumeroZeros15(const std::string& Texto);
 // With "," as the decimal separator, drops every "." (thousands marks) and
 // converts; any failure, or another decimal separator, gives Padrao.
 double TextoParaValor(const std::string& Texto, double Padrao);
+// A number as the screen shows it under the workstation's settings: their
+// thousands separator dropped, their decimal separator read; Padrao when the
+// text is no number.
+double ValorMostrado(const std::string& Texto, double Padrao);
 // A field or parameter value as a number; 0 when it is null or not a number.
 double ValorOuZero(const Variant& Valor);
 

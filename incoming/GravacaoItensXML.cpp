@@ -133,7 +133,8 @@ INSERT INTO VORTA_MAT.ITEM_ENTRADA
    VALOR_UNITARIO_ITEM, VALOR_IPI, CREDITA_IPI, ALIQUOTA_IPI_NFE, BASE_CALCULO_IPI, IPI,
    VALOR_IPI_NFE, ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, CREDITA_ICMS, CREDITA_ICMS_ST,
    BASE_CALCULO_ICMS, QUANTIDADE_CAIXA, REDUCAO_ICMS, ALIQUOTA_REDUCAO_ICMS_ST,
-   CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST,
+   CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_ICMS,
+   BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST,
    VALOR_ICMS_ST, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS,
    BASE_CALCULO_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO, ALIQUOTA_RED_ICMS_ST_RETIDO,
    VALOR_ICMS_ST_RETIDO, FORMATO_ICMS_ST_RETIDO, ALIQUOTA_PIS, ALIQUOTA_PERCENTUAL_PIS,
@@ -155,7 +156,8 @@ SELECT :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_MATERIAL, DECODE(:SEQUENCIAL_NOTA_SAIDA
        :VALOR_IPI, :CREDITA_IPI, :ALIQUOTA_IPI_NFE, :BASE_CALCULO_IPI, :IPI, :VALOR_IPI_NFE, :ICMS,
        :ICMS, :VALOR_ICMS_NFE, :CREDITA_ICMS, :CREDITA_ICMS_ST, :BASE_CALCULO_ICMS,
        :QUANTIDADE_CAIXA, :REDUCAO_ICMS, :REDUCAO_ICMS, :CODIGO_NATUREZA_OPERACAO,
-       :CODIGO_SITUACAO_TRIBUTARIA, :BASE_CALCULO_ICMS_ST, :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST,
+       :CODIGO_SITUACAO_TRIBUTARIA, :SITUACAO_TRIBUTARIA_ICMS, :BASE_CALCULO_ICMS_ST,
+       :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST,
        :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS_COFINS, :SITUACAO_TRIBUTARIA_PIS_COFINS,
        :BASE_CALCULO_ICMS_ST_RETIDO, :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO,
        :VALOR_ICMS_ST_RETIDO, :FORMATO_ICMS_ST_RETIDO, :ALIQUOTA_PIS, :ALIQUOTA_PIS,
@@ -368,10 +370,14 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
                           "QuantidadeCompra", "AplicacaoDireta"})
       c[k] = primeira.V(k);
     if (remessaECaixas) c["QtdeCxPc"] = primeira.V("QtdeCxPc");
-    if (f.vImpostoEntradaAutomatico)
+    // The rules are the first row's, as the material's other fields; the
+    // retained-ST format follows the rates, the last row's.
+    if (f.vImpostoEntradaAutomatico) {
       for (const char* k : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI",
-                            "id_parametro_imp_ent_PISCOFINS", "FORMATO_ICMS_ST_RETIDO"})
-        c[k] = item.Ultima.V(k);
+                            "id_parametro_imp_ent_PISCOFINS"})
+        c[k] = primeira.V(k);
+      c["FORMATO_ICMS_ST_RETIDO"] = item.Ultima.V("FORMATO_ICMS_ST_RETIDO");
+    }
     if (remessaECaixas)
       c["SequencialNotaSaida"] = apontaRemessa ? primeira.V("SequencialNotaSaida") : Variant(0);
     // The rates are one row's, never a sum: a CT-e's from its first row,
@@ -416,7 +422,7 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
 
 template <class Form>
 void GravacaoItensXML<Form>::GravaItem(
-    Form& f, ItemAgrupadoMapeamentoXML& item, bool cte, bool remessaECaixas,
+    Form& f, ItemAgrupadoMapeamentoXML& item, bool cte, bool remessaECaixas, bool gravaSituacaoIcms,
     const std::function<void(double, double)>& confereAlmoxarifado) {
   confereAlmoxarifado(item.D("CodigoAlmoxarifado"), Material(item.S("ProdutoPara")));
   const double sequencial = ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA");
@@ -501,6 +507,7 @@ void GravacaoItensXML<Form>::GravaItem(
   if constexpr (requires { f.retornaQtd(unidade, 0.0, 0.0, 0.0); })
     quantidadeUnd =
         f.retornaQtd(unidade, convertida, item.D("ProdutoQtde"), Material(item.S("ProdutoPara")));
+  const Variant situacaoIcms = gravaSituacaoIcms ? Variant(item.S("IcmsPara")) : Variant();
   ExecutaSQL(kSqlInsereItem,
              {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)},
               {"CODIGO_MATERIAL", Variant(Material(item.S("ProdutoPara")))},
@@ -533,6 +540,7 @@ void GravacaoItensXML<Form>::GravaItem(
               {"REDUCAO_ICMS", Variant(item.D("ReducaoIcms"))},
               {"CODIGO_NATUREZA_OPERACAO", Variant(item.S("CfopPara"))},
               {"CODIGO_SITUACAO_TRIBUTARIA", Variant(item.S("IcmsPara"))},
+              {"SITUACAO_TRIBUTARIA_ICMS", situacaoIcms},
               {"BASE_CALCULO_ICMS_ST", Variant(item.D("BaseCalculoIcmsST"))},
               {"ALIQUOTA_ICMS_ST", Variant(item.D("AliquotaIcmsST"))},
               {"VALOR_ICMS_ST", Variant(item.D("ValorIcmsST"))},

@@ -4,8 +4,9 @@
 // and the category's translations, merge the rows of one material into the
 // note's items, write them, and learn a CT-e's freight parameter. Each form
 // calls these with itself and says what its layout generation adds: whether
-// its rows carry a remittance note and a box count, and how a warehouse the
-// material is not kept in is refused.
+// its rows carry a remittance note and a box count, whether its items keep
+// their ICMS situation twice, and how a warehouse the material is not kept
+// in is refused.
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,9 +32,12 @@ struct GravacaoItensXML {
   // its remittance note on its item.
   static std::vector<ItemAgrupado> AgrupaItens(Form& f, const std::vector<Linha>& linhas, bool cte,
                                                bool remessaECaixas, bool apontaRemessa);
+  // gravaSituacaoIcms: the item's ICMS situation is also written to
+  // SITUACAO_TRIBUTARIA_ICMS (left null otherwise).
   // confereAlmoxarifado(warehouse, material) raises when the item may not
   // enter that warehouse.
   static void GravaItem(Form& f, ItemAgrupado& item, bool cte, bool remessaECaixas,
+                        bool gravaSituacaoIcms,
                         const std::function<void(double, double)>& confereAlmoxarifado);
   static void GravaParametrosCte(Form& f, const Linha& linha);
 };

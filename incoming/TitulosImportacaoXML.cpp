@@ -21,6 +21,10 @@ SELECT CODIGO_EMPRESA_LOCAL FROM VORTA_FIN.PARAMETRO_LOCAL_COBRANCA
  WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
+constexpr const char* kSqlEmpresaLocalParametros = R"sql(
+SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
 constexpr const char* kSqlEspecieTitulo = R"sql(
 SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM VORTA_MAT.PARAMETRO_MATERIAIS
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -58,16 +62,22 @@ UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
 
 void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
                          const std::string& NumeroNota, TDateTime Entrada,
+                         EmpresaLocalXML EmpresaLocal,
                          const std::function<void(const std::string&)>& Recusa,
                          const std::function<void(double)>& VinculaAdiantamento) {
   TMemTable* t = &Titulos;
   if (t->IsEmpty()) return;
-  Variant empresaLocal(Empresa);
+  Variant empresaLocal;
   {
     auto q = AbreQuery(kSqlEmpresaLocal, {{"USUARIO", Variant(UsuarioAtual())},
                                           {"CODIGO_EMPRESA", Variant(Empresa)}});
-    if (!q->IsEmpty() && !q->Fields(0)->IsNull()) empresaLocal = q->Fields(0)->Value();
+    if (!q->IsEmpty()) empresaLocal = q->Fields(0)->Value();
   }
+  if (empresaLocal.IsNull() && EmpresaLocal == EmpresaLocalXML::DoUsuarioOuParametros) {
+    auto q = AbreQuery(kSqlEmpresaLocalParametros, {{"CODIGO_EMPRESA", Variant(Empresa)}});
+    if (!q->IsEmpty()) empresaLocal = q->Fields(0)->Value();
+  }
+  if (empresaLocal.IsNull()) empresaLocal = Variant(Empresa);
   auto especie = AbreQuery(kSqlEspecieTitulo, {{"CODIGO_EMPRESA", Variant(Empresa)}});
   const Variant especieTitulo = especie->IsEmpty() ? Variant() : especie->Fields(0)->Value();
   struct Titulo {

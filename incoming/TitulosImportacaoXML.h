@@ -18,8 +18,14 @@ namespace vorta {
 // A titles table with an "Adiantamento" column may hold advances already
 // paid (with their "SequencialTitulo"): those are not written again but
 // handed to VinculaAdiantamento, which ties them to the note.
+// The local company of the titles: the database user's for the company
+// and, where the form's layout generation says so, the company's payables
+// parameter when the user has none; the company itself otherwise.
+enum class EmpresaLocalXML { DoUsuario, DoUsuarioOuParametros };
+
 void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
                          const std::string& NumeroNota, TDateTime Entrada,
+                         EmpresaLocalXML EmpresaLocal,
                          const std::function<void(const std::string&)>& Recusa,
                          const std::function<void(double)>& VinculaAdiantamento = {});
 

@@ -364,7 +364,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TGroupBox* GPObsIcms{};
   TDBCheckBox* dbCheckImprimeObsLivros{};  // IMPRIME_OBS_LIVROS
   TDBEdit* DBEditCSTOBS{};                 // IMPRIME_OBS_CST_ICMS_NOTA
-  TLabel* DBText20ObsCst{};                // its description
+  TDBEdit* DBText20ObsCst{};               // DESC_CST_OBS_ICMS, its description
   TDBEdit* DBEditObsAliq{};                // IMPRIME_OBS_ALIQUOTA_ICMS
   TDBEdit* DBEditObsAliqRed{};             // IMPRIME_OBS_ALIQUOTA_REDUCAO
   TDBEdit* DBEditObsBase{};                // IMPRIME_OBS_BASE_CALCULO_ICMS
@@ -381,6 +381,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool vHabilitaCheck = false;
   virtual void DBEditCSTOBSExit(TObject* Sender);
   virtual void b_cst_obsicmsClick(TObject* Sender);
+  // The code row: the remittance panel after the product code when the
+  // detail's category books remittance returns, then the manufacturer and
+  // the direct-application panels after the last one shown.
+  void PosicionaPaineisCodigo();
 
   // ---- remaining field handlers ----
   virtual void edtNotaRemessaExit(TObject* Sender);

@@ -323,6 +323,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TcxGridDBTableView* view_NotaEntradaInvoice{};
   TSpeedButton* SpeedButton4{};
   TSpeedButton* SpeedButton6{};
+  TPopupMenu* PopupMenu11{};  // the invoice grid's "Adiciona" and "Exclui"
+  TMenuItem* AdicionaInvoice1{};
+  TMenuItem* ExcluiInvoice1{};
   TTabSheet* tsDocumentosRelacionados{};  // "Documentos Relacionados"
   TLabel* lbTipoDocRelacionados{};
   TDBLookupComboBox* dbcomboTipo{};  // TIPO_DOCUMENTOS_RELACIONADOS
@@ -473,6 +476,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   std::string ServerURL;
   std::string Usuario;
   std::string Log_Vorta;
+  // Set by "&Grava" when the note's number changed: the save's transaction
+  // then writes Log_Vorta to the audit.
+  bool gravaLogNumero_ = false;
   Variant valor_total_invoice;
   bool encontrouDivergencia = false;
   // Set by the category rules.

@@ -26,7 +26,7 @@ SELECT SEQUENCIAL_MOTIVO_CANCELAMENTO, DESCRICAO
 )sql";
 
 constexpr const char* kSqlCartaoPedido = R"sql(
-SELECT P.ID_LINK, P.ORDER_NUMBER_LINK, E.TIPO, E.TIPO_INTEGRACAO_API
+SELECT P.ID_LINK, P.ORDER_NUMBER_LINK, P.CARTAO_SITUACAO, E.TIPO, E.TIPO_INTEGRACAO_API
   FROM VORTA_VEN.PEDIDO P, VORTA_FIN.ESPECIE_COBRANCA E
  WHERE E.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA
    AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
@@ -66,15 +66,16 @@ void TF_DigitacaoPedidoCancelamento::FormShow(TObject* Sender) {
 }
 
 bool TF_DigitacaoPedidoCancelamento::cancelaPagamentoCartao(const std::string& Pedido) {
-  Q_Pedido->Close();
-  Q_Pedido->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Variant(StrToFloat(Pedido)));
-  Q_Pedido->Open();
+  auto leCartao = [&] {
+    Q_Pedido->Close();
+    Q_Pedido->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Variant(StrToFloat(Pedido)));
+    Q_Pedido->Open();
+  };
+  leCartao();
   if (Q_Pedido->IsEmpty() || Q_Pedido->FieldByName("TIPO")->AsString() != "CT") return true;
   // A card payment integrated otherwise is undone by hand at the operator.
   if (ValorOuZero(Q_Pedido->FieldByName("TIPO_INTEGRACAO_API")->Value()) != 1) return false;
   if (Trim(Q_Pedido->FieldByName("ID_LINK")->AsString()).empty()) return true;
-  const std::string numeroLido = Q_Pedido->FieldByName("ORDER_NUMBER_LINK")->AsString();
-  Q_Pedido->Close();
   // Each step is a call to the checkout service; none runs inside a
   // transaction. A step that fails stops the cancellation: an order must not
   // be cancelled while its client's card stays charged or its link payable.
@@ -86,13 +87,20 @@ bool TF_DigitacaoPedidoCancelamento::cancelaPagamentoCartao(const std::string& P
       throw Exception(std::string("Erro cancelamento Cielo") + nome + " \r" + resultado);
     return retorno;
   };
-  std::string numero = numeroLido;
-  if (Trim(numero).empty()) {
-    const std::string pagamentos =
-        passo(" (ConsultarPagamentoIDLink)", &TCieloCheckout::ConsultarPagamentoIDLink);
-    numero = TCieloCheckout::getCamposJsonString(pagamentos, "orderNumber");
+  if (Trim(Q_Pedido->FieldByName("ORDER_NUMBER_LINK")->AsString()).empty()) {
+    Q_Pedido->Close();
+    passo(" (ConsultarPagamentoIDLink)", &TCieloCheckout::ConsultarPagamentoIDLink);
+    // What the checkout said of the payment is kept with the order.
+    leCartao();
   }
-  if (!Trim(numero).empty()) passo(" (CancelarTransacao)", &TCieloCheckout::CancelarTransacao);
+  // Only a charge the card still holds is voided: a payment that is pending,
+  // expired, denied, cancelled or charged back holds none, and one voided by
+  // an earlier attempt (whose link then stayed) is not voided twice.
+  const std::string numero = Trim(Q_Pedido->FieldByName("ORDER_NUMBER_LINK")->AsString());
+  const std::string cartao = Q_Pedido->FieldByName("CARTAO_SITUACAO")->AsString();
+  Q_Pedido->Close();
+  if (!numero.empty() && cartao != "C" && cartao != "R")
+    passo(" (CancelarTransacao)", &TCieloCheckout::CancelarTransacao);
   passo("(ExcluirLinkPagamento)", &TCieloCheckout::ExcluirLinkPagamento);
   return true;
 }

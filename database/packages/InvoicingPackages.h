@@ -47,7 +47,8 @@
 //       vencimento) -> 1 released, 0 not
 //   VORTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(empresa, titulo, parcela,
 //       separador, formato) -> text
-//   VORTA.PERMISSAO_EMPRESA(empresa) -> 1 (the host grants every company)
+//   VORTA.PERMISSAO_EMPRESA(empresa) -> 1 when the session's user may work in the company
+//       (VORTA.EMPRESAS_PERMITIDAS), else 0
 //   VORTA.SO_NUMERO(text) -> its digits
 //   VORTA_VEN.CODIGO_NATUREZA / DESCRICAO_NATUREZA(nota) -> the note's nature of operation
 //   VORTA_VEN.CONCATENA_ROMANEIO(pesagem) -> the weighing's romaneio numbers

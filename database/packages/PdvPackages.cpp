@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "database/packages/FramePackages.h"
 #include "database/packages/PackageHelpers.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -12,6 +13,12 @@
 namespace vorta {
 
 namespace {
+
+// The time zone of the session's company: its state's.
+constexpr const char* kSqlFusoHorario = R"sql(
+SELECT U.FUSO_HORARIO FROM VORTA_FIS.EMPRESA E, VORTA_MAT.ESTADO U
+ WHERE E.CODIGO_EMPRESA = :EMPRESA AND U.UF = E.UF
+)sql";
 
 constexpr const char* kSqlRecebimentos = R"sql(
 SELECT COUNT(1) QTDE FROM VORTA_PDV.CUPOM_RECEBIMENTO WHERE ID_CUPOM = :CUPOM
@@ -29,11 +36,17 @@ Variant FormatValor(Connection&, Args& args) {
   return Variant(std::string(b));
 }
 
-Variant FormatDate(Connection&, Args& args) {
+// The date and time in the session's time zone, Brasília's when the
+// company's state has none.
+Variant FormatDate(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "FORMAT_DATE_NFCE");
   if (args[0].Value.IsNull()) return Variant();
-  return Variant(FormatDateTime("yyyy-mm-dd'T'hh:nn:ss", args[0].Value.AsDateTime().Value) +
-                 "-03:00");
+  const Variant empresa = c.SessionValue(kSessionEmpresa);
+  const Variant fuso =
+      empresa.IsNull() ? Variant() : One(c, kSqlFusoHorario, {{"EMPRESA", empresa}});
+  const std::string zona = fuso.IsNull() || Trim(fuso.AsString()).empty() ? std::string("-03:00")
+                                                                          : Trim(fuso.AsString());
+  return Variant(FormatDateTime("yyyy-mm-dd'T'hh:nn:ss", args[0].Value.AsDateTime().Value) + zona);
 }
 
 Variant FormatDatePdv(Connection&, Args& args) {

@@ -4,7 +4,8 @@
 //
 //   VORTA_PDV.FORMAT_VALOR_NFCE(valor, casas) -> the number with that many
 //       decimals and a point ("12.50"); null stays null
-//   VORTA_PDV.FORMAT_DATE_NFCE(data) -> "YYYY-MM-DDTHH:MI:SS-03:00"
+//   VORTA_PDV.FORMAT_DATE_NFCE(data) -> "YYYY-MM-DDTHH:MI:SS" and the time zone of the
+//       session company's state ("-03:00" when it has none)
 //   VORTA_PDV.FORMAT_DATE_PDV(texto) -> the date of a "dd/mm/yyyy hh:mm:ss"
 //       text; null for a blank one
 //   VORTA_PDV.SO_NUMERO(texto) -> its digits

@@ -114,6 +114,11 @@ void EdocsTest::ParametroVendas(const std::string& coluna, const std::string& va
           " WHERE CODIGO_EMPRESA = 1");
 }
 
+void EdocsTest::FusoDaEmpresa(const char* doEstado) {
+  db.exec(std::string("UPDATE VORTA_MAT.ESTADO SET FUSO_HORARIO = ") + doEstado +
+          " WHERE UF = (SELECT UF FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)");
+}
+
 TF_eDoc& EdocsTest::Romaneio(int numero, const std::function<void(TF_eDoc&)>& pessoa) {
   if (F_eDoc) F_eDoc->Free();
   F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");

@@ -39,6 +39,17 @@ class EdocsTest : public FrameTest {
   // The same on one note.
   TF_eDoc& Nota(int id, const std::function<void(TF_eDoc&)>& pessoa);
 
+  // Time zones a plant's state may have (as SQL, NULL when the state has
+  // none) and the offset its documents' times then carry.
+  struct Fuso {
+    const char* doEstado;
+    const char* escrito;
+  };
+  static constexpr Fuso kFusos[] = {
+      {"'-03:00'", "-03:00"}, {"'-04:00'", "-04:00"}, {"'-05:00'", "-05:00"}, {"NULL", "-03:00"}};
+  // The company's state takes that zone.
+  void FusoDaEmpresa(const char* doEstado);
+
   // Columns of an NF-e row.
   std::string Situacao(int id);
   std::string Chave(int id);

@@ -11,7 +11,11 @@ namespace {
 
 class Comprovantes : public EdocsTest {
  protected:
-  Comprovantes() { db.exec("INSERT INTO VORTA.EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"); }
+  // The clerk works in company 1 only.
+  Comprovantes() {
+    db.exec("DELETE FROM VORTA.EMPRESA_USUARIO");
+    db.exec("INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES (USER, 1)");
+  }
 
   // Invoices a romaneio whose notes are authorised NF-e.
   std::vector<int> Autorizadas(int romaneio, int pedidos = 1) {

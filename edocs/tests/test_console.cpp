@@ -5,6 +5,7 @@
 
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/RotinasClausulaIn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/net/tests/LocalSmtpServer.h"
@@ -50,13 +51,42 @@ TEST_F(Console, OpensOnANoteWithItsFieldsAndTheManagersState) {
     EXPECT_EQ(f.ComboBoxMotivoContingencia->Items.Lines(),
               (std::vector<std::string>{"SEFAZ fora do ar", "Falha de comunicação"}));
   });
-  // The romaneio page prints NF-e: its print group says so.
+  // The romaneio page's print group.
   Romaneio(1, [&](TF_eDoc& f) {
     f.configurarBotoesAba();
-    EXPECT_EQ(f.lblDanfe->Caption, "DANFE");
+    EXPECT_EQ(f.lblDanfe->Caption, "DAMDFE");
+    EXPECT_EQ(f.lblDanfe->Left, 273);
+    EXPECT_EQ(f.btnImprime->Left, 274);
     EXPECT_TRUE(f.btnTermoCompromisso->Visible());
     EXPECT_FALSE(f.btnCertificados->Visible());
   });
+}
+
+// Moving to a shipment of another company shows "Monitoramento" as that
+// company's trips call for it.
+TEST_F(Console, TheShipmentsCompanyDecidesWhetherItsTripIsMonitored) {
+  Fatura(1);
+  std::vector<int> outra = Fatura(2);
+  ParametroVendas("UTILIZA_MONITORAMENTO_VIAGEM", "1");
+  ParametroVendas("LAYOUT_INTEGRACAO", "'R'");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2 WHERE ID_NOTA_FISCAL = :N",
+          {{"N", Variant(outra[0])}});
+  if (F_eDoc) F_eDoc->Free();
+  F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+  ui.onModal<TF_eDoc>([&](TF_eDoc& f) {
+    ASSERT_EQ(f.Q_Romaneio->RecordCount(), 2);
+    EXPECT_TRUE(f.btnMonitoramento->Visible());
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(2)));
+    const int linha = f.DBTVRomaneio->FocusedRowIndex();
+    f.Q_Romaneio->First();
+    f.DBTVRomaneio->userClickRow(linha);
+    EXPECT_FALSE(f.btnMonitoramento->Visible());
+    f.Close();
+  });
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, Variant(1));
+  InsereClausulaIn(14, Variant(2));
+  F_eDoc->gerenciarRomaneio();
 }
 
 TEST_F(Console, TheCertificatesExpiryIsWarnedWithinTheNoticeDays) {

@@ -272,9 +272,9 @@ TEST_F(EnvioCTe, RomaneioMostraOsCTeDaSuaViagemNaPaginaViagem) {
     EXPECT_EQ(listados, (std::vector<int>{7, 8}));
     f.btnEnvia->userClick();
     EXPECT_EQ(f.Q_Viagem->FieldByName("SITUACAO_NOTA")->AsString(), "Autorizada");
-    // Back on the notes, the page is the NF-e one again.
+    // Back on the notes, the page is the shipment's again.
     f.PageControl1->userSelect(f.TabSheetRomaneio);
-    EXPECT_EQ(f.lblDanfe->Caption, "DANFE");
+    EXPECT_EQ(f.lblDanfe->Caption, "DAMDFE");
     EXPECT_TRUE(f.btnExportaRomaneioExcel->Visible());
   });
   EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "A");

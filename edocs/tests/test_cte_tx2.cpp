@@ -120,6 +120,16 @@ TEST_F(CTeTX2Test, LayoutTresEmHomologacaoEscreveGruposEObservacoesDoVeiculo) {
   EXPECT_NE(guardado.find("emaildestinatario=fiscal@boibom.com.br\r\n"), std::string::npos);
 }
 
+// The CT-e's time carries the offset of the issuer's state.
+TEST_F(CTeTX2Test, AHoraDeEmissaoLevaOFusoDoEstadoDaEmpresa) {
+  NovoCTe(7);
+  for (const Fuso& fuso : kFusos) {
+    SCOPED_TRACE(fuso.doEstado);
+    FusoDaEmpresa(fuso.doEstado);
+    EXPECT_TRUE(Tem(Monta(7), std::string("dhEmi_13=2024-03-15T10:00:00") + fuso.escrito));
+  }
+}
+
 TEST_F(CTeTX2Test, LayoutDoisEmProducaoEscreveVeiculoMotoristaSeguroEVale) {
   NovoCTe(8, "2.00");
   ParametroNFe("IDENTIFICACAO_AMBIENTE_NFE", "1");

@@ -411,6 +411,19 @@ TEST_F(MDFeTX2Test, PagamentoDoFreteComPixSoSobANotaTecnica) {
 
 // The hash is the SHA-1 of the CSRT and the access key in Base64, as the
 // authority's layout reads it (28 characters); a hex digest is refused there.
+// The MDF-e's time carries the offset of the issuer's state.
+TEST_F(MDFeTX2Test, AHoraDeEmissaoLevaOFusoDoEstadoDaEmpresa) {
+  NovoMDFe();
+  for (const Fuso& fuso : kFusos) {
+    SCOPED_TRACE(fuso.doEstado);
+    FusoDaEmpresa(fuso.doEstado);
+    const std::vector<std::string> l = Monta();
+    EXPECT_NE(
+        std::find(l.begin(), l.end(), std::string("DHEMI_14=2024-03-15T10:00:00") + fuso.escrito),
+        l.end());
+  }
+}
+
 TEST_F(MDFeTX2Test, HashDoResponsavelTecnicoSoQuandoAEmpresaOEnvia) {
   NovoMDFe();
   db.exec(

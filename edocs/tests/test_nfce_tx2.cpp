@@ -73,6 +73,15 @@ TEST_F(NFCeTX2, CupomDeClienteIdentificadoComDinheiroETrocoECartaoNoTEF) {
   EXPECT_EQ(Texto(), esperado);
 }
 
+// The coupon's time carries the offset of the company's state.
+TEST_F(NFCeTX2, AHoraDeEmissaoLevaOFusoDoEstadoDaEmpresa) {
+  for (const Fuso& fuso : kFusos) {
+    SCOPED_TRACE(fuso.doEstado);
+    FusoDaEmpresa(fuso.doEstado);
+    EXPECT_TRUE(Tem(Texto(), std::string("DHEMI_B09=2024-03-15T10:00:00") + fuso.escrito));
+  }
+}
+
 TEST_F(NFCeTX2, ConsumidorNaoIdentificadoNaoTemDestinatario) {
   ColunaCupom(500, "CPF", "'00000000000'");
   const auto texto = Texto();

@@ -1154,6 +1154,18 @@ TEST_F(TextoNFe, TheLayoutVersionChoosesHowTheDatesAreWritten) {
   }
 }
 
+// The note's times carry the offset of the company's state.
+TEST_F(TextoNFe, TheTimesCarryTheZoneOfTheCompanysState) {
+  std::vector<int> notas = Fatura(1);
+  for (const Fuso& fuso : kFusos) {
+    SCOPED_TRACE(fuso.doEstado);
+    FusoDaEmpresa(fuso.doEstado);
+    EXPECT_EQ(
+        Campos(Texto(notas[0]), {"dhEmi_B09"}),
+        (std::vector<std::string>{std::string("dhEmi_B09=2024-03-15T00:00:00") + fuso.escrito}));
+  }
+}
+
 // An invoiced note carries its order's text for the contributor, and the
 // recipient's SUFRAMA registration.
 TEST_F(TextoNFe, AnInvoicedNoteCarriesItsContributorTextAndTheClientsSuframa) {

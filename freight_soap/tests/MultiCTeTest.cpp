@@ -33,6 +33,7 @@ std::string MultiCTeTest::XmlNota(int numero) {
 
 MultiCTeTest::MultiCTeTest() {
   InsereCadastros(db);
+  RegrasImpostoAutomatico(1352, "70", 0, 0);
   for (
       const char* sql : {
           // The company and the places.
@@ -98,8 +99,8 @@ MultiCTeTest::MultiCTeTest() {
           "9, 'IntegrarNotasFiscais'), (94, 9, 'BuscarCTesPorCarga'), (95, 9, "
           "'BuscarMDFesPorCarga'), (96, 9, 'SolicitarCancelamentoDaCarga'), (97, 9, "
           "'ConsultarDetalhesCancelamentoDaCarga')",
-          // The CT-e import: automatic incoming tax, the account, the freight
-          // material and the tax rules of category 1.
+          // The CT-e import: automatic incoming tax since 05/03 (the account
+          // and the freight material follow).
           "UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45356",
           // Closing the note names the item's warehouse and checks the
           // key against the carrier's state.

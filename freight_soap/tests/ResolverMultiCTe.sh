@@ -1,23 +1,28 @@
 #!/bin/sh
 # Invoices the demo's romaneio 2 through the console host, has its notes
-# authorised by the document-manager stand-in, sends the romaneio to the
+# authorised by the demo's document manager, sends the romaneio to the
 # freight platform's stand-in and resolves it, then reads the database back:
 # each order's CT-e and the load's MDF-e with their PDFs, and each CT-e an
 # incoming note of the carrier.
-# Usage: ResolverMultiCTe.sh HOST SQL LIBRARY MANAGER PLATFORM SCRIPTS DB
+# Usage: ResolverMultiCTe.sh HOST SQL LIBRARY PLATFORM SCRIPTS DB
 # (SCRIPTS: the folder of autorizar_romaneio.script and
 # resolver_multi_cte.script). VORTA_PASSWORD comes from the test's
 # environment.
 set -eu
-HOST=$1 SQL=$2 LIBRARY=$3 MANAGER=$4 PLATFORM=$5 SCRIPTS=$6 DB=$7
+HOST=$1 SQL=$2 LIBRARY=$3 PLATFORM=$4 SCRIPTS=$5 DB=$6
 SCRIPT=$SCRIPTS/autorizar_romaneio.script
 . "$(dirname "$0")/../../edocs/tests/HostComManager.sh"
 
 VORTA_MULTICTE_TOKEN=demo-multicte "$PLATFORM" --porta 0 > "$DB.platform" 2>&1 &
 PLATFORM_PID=$!
-trap 'kill $MANAGER_PID $PLATFORM_PID 2>/dev/null || true' EXIT
-espera_porta "$DB.platform" platform
-PORTA_FRETES=$PORTA_LIDA
+trap 'kill $PLATFORM_PID 2>/dev/null || true' EXIT
+i=0
+until grep -q '^porta=' "$DB.platform" 2>/dev/null; do
+  i=$((i + 1))
+  if [ $i -gt 100 ]; then echo "the platform did not start:"; cat "$DB.platform"; exit 1; fi
+  sleep 0.1
+done
+PORTA_FRETES=$(sed -n 's/^porta=//p' "$DB.platform")
 # The demo keeps the integration and the automatic incoming tax off, and
 # its category 3 does not know the CT-e's freight material: this run turns
 # both on, at the stand-in's address, and teaches it.
@@ -72,4 +77,4 @@ AgImpressaoDocumentos | A    | S
 if [ "$ROWS" != "$EXPECTED" ]; then
   echo "romaneio 2's load after resolving:"; echo "$ROWS"; echo "expected:"; echo "$EXPECTED"; exit 1
 fi
-rm -f "$DB" "$DB.manager" "$DB.platform" "$DB.console"
+rm -rf "$DB" "$DB.files" "$DB.platform" "$DB.console"

@@ -532,7 +532,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte(const ItemAgrupado& it
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GravaTitulos() {
   GravaTitulosNotaXML(*RxMTitulos, CodigoEmpresa, SequencialNotaGravada, NumeroNota,
-                      StrToDate(edt_Data->Text()), [](const std::string& mensagem) {
+                      StrToDate(edt_Data->Text()), EmpresaLocalXML::DoUsuario,
+                      [](const std::string& mensagem) {
                         MessageDlg(mensagem, mtError, {mbOK});
                         Abort();
                       });

@@ -156,8 +156,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
       soma += parcela;
     }
     if (parcela <= 0) continue;
-    const bool aprovado = regras->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" &&
-                          numero == 1 && ultima > 1;
+    // The first of several instalments is approved at once, whatever the
+    // carrier's approval criterion.
+    const bool aprovado = numero == 1 && ultima > 1;
     Variant vencimento = emissao;
     if (!emissao.IsNull())
       vencimento = Variant(TDateTime{emissao.AsDateTime().Value +

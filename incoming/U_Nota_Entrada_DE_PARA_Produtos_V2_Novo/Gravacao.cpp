@@ -202,8 +202,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDistribuicao() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaTitulos() {
+  // This layout generation falls back on the company's payables parameter
+  // for the local company when the user has none of his own.
   GravaTitulosNotaXML(*RxMTitulos, CodigoEmpresa, sequencialNota_, NumeroNota,
-                      StrToDate(edt_Data->Text()),
+                      StrToDate(edt_Data->Text()), EmpresaLocalXML::DoUsuarioOuParametros,
                       [this](const std::string& mensagem) { Recusa(mensagem); });
 }
 

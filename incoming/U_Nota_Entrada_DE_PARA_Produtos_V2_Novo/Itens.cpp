@@ -18,6 +18,8 @@ SELECT VORTA_MAT.F_FATOR_CONVERSAO_COMPRA(:CODIGO_MATERIAL, :UNIDADE) FATOR FROM
 using Comum = GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 // NF-e 3.10 rows carry neither a remittance note nor a box count.
 constexpr bool kRemessaECaixas = false;
+// Its items keep their ICMS situation in SITUACAO_TRIBUTARIA_ICMS too.
+constexpr bool kGravaSituacaoIcms = true;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AgrupaItens(const std::vector<Linha>& 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItem(ItemAgrupado& item) {
-  Comum::GravaItem(*this, item, vTipoDocumento == "CTe", kRemessaECaixas,
+  Comum::GravaItem(*this, item, vTipoDocumento == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
                    [this](double almoxarifado, double material) {
                      const std::string recusa = AlmoxarifadoNaoPermitidoXML(almoxarifado, material);
                      if (!recusa.empty()) Recusa(recusa);

@@ -316,14 +316,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   } catch (const Exception&) {
     ImportadaComInconsistencia = true;
   }
+  // A note left open with inconsistencies is never reported as a clean
+  // import, whatever else went wrong after the commit.
   if (ImportacaoSilenciosa) {
     if (ImportadaComInconsistencia) throw Exception("Multi CTe importado com inconsistências");
+  } else if (ImportadaComInconsistencia) {
+    Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!" +
+                                 (aviso.empty() ? std::string() : "\r\n" + aviso),
+                             "Atenção", MB_OK | MB_ICONWARNING);
   } else if (!aviso.empty()) {
     MessageDlg("Documento " + NumeroNota + " - Dados Importados com sucesso, mas: " + aviso,
                mtWarning, {mbOK});
-  } else if (ImportadaComInconsistencia) {
-    Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!",
-                             "Atenção", MB_OK | MB_ICONWARNING);
   } else {
     Application().MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.",
                              "Informação", MB_OK | MB_ICONINFORMATION);
@@ -455,7 +458,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
   GravaTitulosNotaXML(
       *RxMTitulos, CodigoEmpresa, sequencialNota_, NumeroNota, StrToDate(edt_Data->Text()),
-      [this](const std::string& m) { Recusa(" - " + m); },
+      EmpresaLocalXML::DoUsuario, [this](const std::string& m) { Recusa(" - " + m); },
       [this](double adiantamento) {
         ExecutaSQL(kSqlVinculaAdiantamento, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
                                              {"SEQUENCIAL_TITULO_PAGAR", Variant(adiantamento)}});

@@ -13,6 +13,8 @@ namespace {
 using Comum = GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
 // Rows of this generation carry their remittance note and box count.
 constexpr bool kRemessaECaixas = true;
+// Its items leave SITUACAO_TRIBUTARIA_ICMS to the item screen.
+constexpr bool kGravaSituacaoIcms = false;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens(const std::vector<Linha>& 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItem(ItemAgrupado& item) {
-  Comum::GravaItem(*this, item, TipoDocumentoXML == "CTe", kRemessaECaixas,
+  Comum::GravaItem(*this, item, TipoDocumentoXML == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
                    [this](double almoxarifado, double material) {
                      if (!AlmoxarifadoPermitido(almoxarifado, material)) Abort();
                    });

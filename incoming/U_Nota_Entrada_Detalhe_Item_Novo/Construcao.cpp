@@ -114,6 +114,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   Panel1 = Painel(this, "Panel1", this, alTop);
   pnlCodigo = Painel(this, "pnlCodigo", Panel1, alTop);
   pnlCodigoProduto = Painel(this, "pnlCodigoProduto", pnlCodigo);
+  pnlCodigoProduto->Width = 433;
   Rotulo(this, "lbCodigoProduto", pnlCodigoProduto, "Código Produto");
   DBEdit1 = CampoDB(this, "DBEdit1", pnlCodigoProduto, ds, "CODIGO_MATERIAL");
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
@@ -127,11 +128,14 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   btnNotaRemessa = Botao(this, "btnNotaRemessa", pnlNotaSaida, "", "Pesquisar Nota Remessa");
   btnNotaRemessa->OnClick = [this](TObject* s) { btnNotaRemessaClick(s); };
   pnlNotaSaida->Hide();
+  pnlNotaSaida->Width = 153;
   pnlFabricante = Painel(this, "pnlFabricante", pnlCodigo);
+  pnlFabricante->Width = 129;
   Rotulo(this, "lbFabricante", pnlFabricante, "Código Fabricante");
   Edit1 = make<TEdit>(this, "Edit1", pnlFabricante);
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
   pnlAplicacaoDireta = Painel(this, "pnlAplicacaoDireta", pnlCodigo);
+  pnlAplicacaoDireta->Width = 105;
   cbTipoAplicacao =
       marca("cbTipoAplicacao", pnlAplicacaoDireta, "Aplicação Direta", ds, "APLICACAO_DIRETA");
   cbTipoAplicacao->OnClick = [this](TObject* s) { cbTipoAplicacaoClick(s); };

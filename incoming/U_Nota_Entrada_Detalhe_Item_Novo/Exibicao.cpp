@@ -110,11 +110,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Reabre(Q_Categoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
                         nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
   // An existing item's taxes are refreshed from its situations.
-  if (item->State() == dsEdit)
+  // Its book observation opens only when it is ticked.
+  if (item->State() == dsEdit) {
     verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"),
                       Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
                       Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
                       false, false, false, false, false, false);
+    dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+  }
   // A new item prints nothing in the books until the clerk says so.
   if (novo) {
     HabilitaObservacaoLivros(false);
@@ -214,7 +217,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   MostraQuantidadeEstoque();
 
-  pnlNotaSaida->SetVisible(detalhe_->vRealizaApontamentoRetornoNotaRemessa == 1);
+  PosicionaPaineisCodigo();
   VerificaAplicacaoDireta();
 
   GroupBox1->SetVisible(!(Numero(nota, "CODIGO_PAIS") != 55 && paisEmpresa != 5860));

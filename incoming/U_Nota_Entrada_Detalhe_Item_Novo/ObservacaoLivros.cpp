@@ -42,7 +42,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaObservacaoLivros() {
   b_cst_obsicms = Botao(this, "b_cst_obsicms", GPObsIcms, "", "Pesquisar CST");
   b_cst_obsicms->OnClick = [this](TObject* s) { b_cst_obsicmsClick(s); };
   LigaF3(DBEditCSTOBS, b_cst_obsicms);
-  DBText20ObsCst = Rotulo(this, "DBText20ObsCst", GPObsIcms, "");
+  DBText20ObsCst = TextoDB(this, "DBText20ObsCst", GPObsIcms, ds, "DESC_CST_OBS_ICMS");
   DBEditObsAliq = campo("DBEditObsAliq", "Alíquota", "IMPRIME_OBS_ALIQUOTA_ICMS");
   DBEditObsAliqRed = campo("DBEditObsAliqRed", "Alíquota Redução", "IMPRIME_OBS_ALIQUOTA_REDUCAO");
   DBEditObsBase = campo("DBEditObsBase", "Base Cálculo", "IMPRIME_OBS_BASE_CALCULO_ICMS");
@@ -54,8 +54,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObservacaoLivros(bool habilita) 
     Habilita(e, habilita);
   b_cst_obsicms->SetEnabled(habilita);
   if (habilita) return;
-  DBText20ObsCst->Caption = "";
   if (!EmEdicao(MainTable)) return;
+  Define(MainTable, "DESC_CST_OBS_ICMS", Variant());
   Define(MainTable, "IMPRIME_OBS_ALIQUOTA_ICMS", Variant(0));
   Define(MainTable, "IMPRIME_OBS_VALOR_ICMS", Variant(0));
   Define(MainTable, "IMPRIME_OBS_BASE_CALCULO_ICMS", Variant(0));
@@ -98,13 +98,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit(TObject*) {
   if (Trim(DBEditCSTOBS->Text()).empty()) {
-    DBText20ObsCst->Caption = "";
+    if (EmEdicao(MainTable)) Define(MainTable, "DESC_CST_OBS_ICMS", Variant());
     Abort();
   }
   const Variant descricao =
       BuscaValorCampo("Vorta_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria",
                       MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->Value());
-  DBText20ObsCst->Caption = descricao.IsNull() ? "" : descricao.AsString();
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  Define(MainTable, "DESC_CST_OBS_ICMS", descricao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(TObject*) {
@@ -114,6 +115,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(TObject*) {
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->SetValue(codigo);
   DBEditCSTOBSExit(b_cst_obsicms);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PosicionaPaineisCodigo() {
+  auto direita = [](TControl* c) { return c->Left + c->Width; };
+  const bool remessa = detalhe_->vRealizaApontamentoRetornoNotaRemessa == 1;
+  pnlNotaSaida->SetVisible(remessa);
+  if (remessa) pnlNotaSaida->Left = direita(pnlCodigoProduto);
+  pnlFabricante->Left = direita(remessa ? pnlNotaSaida : pnlCodigoProduto);
+  pnlAplicacaoDireta->Left = direita(pnlFabricante);
 }
 
 }  // namespace vorta

@@ -131,6 +131,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaAnexos() {
     c->Caption = titulo;
     c->Options.Editing = false;
   }
+  // The file name is a link: a click on it opens the stored file.
+  view_Anexos->GetColumnByFieldName("NOME_ARQUIVO")->Properties.OnButtonClick =
+      [this](TObject* s, int) { cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(s); };
   view_Anexos->OnDblClick = [this](TObject* s) { view_AnexosDblClick(s); };
 }
 

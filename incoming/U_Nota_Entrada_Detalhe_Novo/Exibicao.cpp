@@ -150,7 +150,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   v_credito_icms_ativo_permanente = 0;
   nao_gravou_detalhe = false;
   v_larguracoluna = 193;
-  OnCommit = [this](bool excluindo) { WebhookReclassificacaoNotaEntrada(excluindo); };
+  WindowState = wsMaximized;
+  OnCommit = [this](bool excluindo) {
+    // The number change is told in the audit only when the save stands.
+    if (!excluindo && gravaLogNumero_)
+      GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Entrada_Detalhe");
+    WebhookReclassificacaoNotaEntrada(excluindo);
+  };
   utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
   FirstTabField = DBEdit1;
   vCGCFornecedorold = n->FieldByName("CODIGO_FORNECEDOR")->AsString();
@@ -385,9 +391,12 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender) {
       Log_Vorta = "(Alteração) Numero Antigo da Nota: " + numero_antigo.AsString() + " - " +
                   "Numero Novo da Nota: " + n->FieldByName("NOTA_ENTRADA")->AsString() +
                   " - Usuário: " + Usuario + " - Data: " + DateToStr(DataHoraServidor());
-      GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Entrada_Detalhe");
+      gravaLogNumero_ = true;
     }
   }
+  // The line is written by the save's own transaction (OnCommit), so a save
+  // that fails leaves no line telling of a change that did not happen.
+  ScopeExit esquece([this] { gravaLogNumero_ = false; });
   TF_DetailGrid2::B_GravaClick(Sender);
 }
 
@@ -414,7 +423,13 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
   TQuery* n = Nota();
-  if (TabInvoice->TabVisible && !(valor_total_invoice == n->FieldByName("VALOR_TOTAL")->Value()) &&
+  // Compared to the cent, as the footer compares them: a sum of float
+  // amounts is seldom exactly the total it equals.
+  const Variant total = n->FieldByName("VALOR_TOTAL")->Value();
+  const bool difere = valor_total_invoice.IsNull() || total.IsNull()
+                          ? !(valor_total_invoice.IsNull() && total.IsNull())
+                          : Centavos(valor_total_invoice.AsFloat()) != Centavos(total.AsFloat());
+  if (TabInvoice->TabVisible && difere &&
       MessageDlg("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja "
                  "continuar?",
                  mtConfirmation, mbYesNo) != mrYes) {

@@ -94,8 +94,19 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaInvoices() {
   };
   Q_NotaEntradaInvoice->AfterPost = grava;
   Q_NotaEntradaInvoice->AfterDelete = grava;
-  Q_NotaEntradaInvoice->AfterOpen = [this](TDataSet&) { ConfereTotalInvoices(); };
+  Q_NotaEntradaInvoice->AfterOpen = [this](TDataSet& d) {
+    d.FieldByName("VALOR")->DisplayFormat = "###,###,##0.00";
+    ConfereTotalInvoices();
+  };
   view_NotaEntradaInvoice->DataController.SetDataSource(DS_NotaEntradaInvoice);
+  view_NotaEntradaInvoice->OptionsView.Footer = true;
+  view_NotaEntradaInvoice->DataController.FooterSummaryItems.push_back({"VALOR", skSum, "0.00"});
+  PopupMenu11 = make<TPopupMenu>(this, "PopupMenu11");
+  AdicionaInvoice1 = ItemMenu(this, PopupMenu11, "AdicionaInvoice1", "Adiciona", "Ins",
+                              [this](TObject* s) { SpeedButton4Click(s); });
+  ExcluiInvoice1 = ItemMenu(this, PopupMenu11, "ExcluiInvoice1", "Exclui", "Ctrl+Del",
+                            [this](TObject* s) { SpeedButton6Click(s); });
+  grd_NotaEntradaInvoice->PopupMenu = PopupMenu11;
   TcxGridDBColumn* numero = Coluna(view_NotaEntradaInvoice, "NUMERO_INVOICE", "Número Invoice");
   numero->Properties.ReadOnly = true;
   numero->Properties.OnButtonClick = [this](TObject* s, int botao) {
@@ -115,7 +126,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaInvoices() {
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton4Click(TObject*) {
   if (!SpeedButton4->Enabled()) return;
   GravaNotaAntes(*this, true);
+  if (grd_NotaEntradaInvoice->CanFocus()) grd_NotaEntradaInvoice->SetFocus();
   Q_NotaEntradaInvoice->Insert();
+  view_NotaEntradaInvoice->SetFocusedColumn(view_NotaEntradaInvoice->Columns(0));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click(TObject*) {

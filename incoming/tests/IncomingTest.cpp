@@ -37,7 +37,26 @@ int AoPerguntar::messageBox(const std::string& text, const std::string& caption,
   return ui_.messageBox(text, caption, flags);
 }
 
-IncomingTest::IncomingTest() {
+void IncomingTest::RegrasImpostoAutomatico(int cfop, const std::string& pisCofins, double pis,
+                                           double cofins) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45292");
+  db.exec(
+      "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, CODIGO_NATUREZA_OPERACAO, "
+      "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, CREDITA_ICMS) VALUES (31, 1, 'MG', 'MG', :CFOP, "
+      "'000', 12, 1)",
+      {{"CFOP", Variant(cfop)}});
+  db.exec(
+      "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (32, 1, '003', 0)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS) "
+      "VALUES (33, 1, :CST, :PIS, :COFINS)",
+      {{"CST", Variant(pisCofins)}, {"PIS", Variant(pis)}, {"COFINS", Variant(cofins)}});
+}
+
+IncomingTest::IncomingTest(const std::string& usuario) : FrameTest(usuario) {
   for (
       const char* sql : {
           "INSERT INTO VORTA.CONFIG_VORTA (CODIGO_PAIS_EMPRESA, ATIVA_NOTA_ENTRADA_UNIFICADA) "

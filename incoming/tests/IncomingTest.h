@@ -44,7 +44,7 @@ class AoPerguntar : public Interaction {
 
 class IncomingTest : public FrameTest {
  protected:
-  IncomingTest();
+  explicit IncomingTest(const std::string& usuario = "VORTA");
   void TearDown() override;
 
   // 15/03/2024, the day of FrameTest::kInicio.
@@ -76,6 +76,11 @@ class IncomingTest : public FrameTest {
   // (AAMM), the issuer's CNPJ digits, model, series and number.
   static std::string Chave(int uf, const std::string& aamm, const std::string& cnpj, int modelo,
                            int serie, int numero);
+
+  // The automatic incoming tax in force from 01/01/2024 with the rules of
+  // the purchase category within MG: ICMS 31 (the CFOP, CST 000 at 12%),
+  // IPI 32 (CST 003) and PIS/COFINS 33 (that CST and rates).
+  void RegrasImpostoAutomatico(int cfop, const std::string& pisCofins, double pis, double cofins);
 
   // Creates the list into F_Nota_Entrada_Novo through the application and
   // shows it on the notes tab.

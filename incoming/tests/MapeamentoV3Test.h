@@ -145,9 +145,9 @@ inline void InsereCadastros(TestDatabase& db) {
     db.exec(sql);
 }
 
-// What the Multi CT-e import of category 1 needs: the company's account 70
-// for the freight, the category's freight material and its automatic tax
-// rules for a carrier of Minas Gerais.
+// What the Multi CT-e import of category 1 needs besides the automatic tax
+// rules: the company's account 70 for the freight and the category's freight
+// material.
 inline void InsereImportacaoMultiCTe(TestDatabase& db) {
   for (const char* sql : {
            "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
@@ -155,16 +155,6 @@ inline void InsereImportacaoMultiCTe(TestDatabase& db) {
            "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
            "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA) "
            "VALUES (101, 1, 'Frete', 2001, 'SV')",
-           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, "
-           "SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, CODIGO_NATUREZA_OPERACAO, "
-           "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, CREDITA_ICMS) VALUES (31, 1, 'MG', 'MG', 1352, "
-           "'000', 12, 1)",
-           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, "
-           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (32, 1, "
-           "'003', 0)",
-           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, "
-           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, "
-           "ALIQUOTA_COFINS) VALUES (33, 1, '70', 0, 0)",
        })
     db.exec(sql);
 }
@@ -232,6 +222,17 @@ class MapeamentoV3Test : public IncomingTest {
       r->FieldByName(campo)->SetAsString(valor);
       r->Post();
     }
+  }
+  // A CT-e of the category whose freight line (no supplier code) the clerk
+  // maps to the freight material.
+  static void MapeiaFrete(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, int categoria = kCompra) {
+    Categoria(f, "15/03/2024", categoria);
+    Corrige(f, "",
+            {{"ProdutoPara", "2001"},
+             {"IcmsPara", "000"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"},
+             {"UnidadeMedida", "SV"}});
   }
   std::string Grade(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, const std::string& de,
                     const std::string& campo) {

@@ -10,6 +10,7 @@
 #include "incoming/tests/IncomingTest.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -133,15 +134,18 @@ TEST_F(AnexosTest, TitleAttachmentsOpenButOnlyTheNotesOwnChange) {
       "'nota.xml', '<nota/>')");
   NaAba([&](Detalhe& d) {
     TQuery* q = d.Q_NotaEntradaAnexos;
+    TcxGridDBTableView* v = d.view_Anexos;
+    TcxGridDBColumn* arquivo = v->GetColumnByFieldName("NOME_ARQUIVO");
     ASSERT_EQ(q->RecordCount(), 2);
     ASSERT_TRUE(q->Locate("TIPO", Variant("T")));
+    const int titulo = v->FocusedRowIndex();
     EXPECT_EQ(q->FieldByName("ORIGEM")->AsString(), "Título - 101/1");
     EXPECT_FALSE(d.B_ModificaAnexos->Enabled());
     EXPECT_FALSE(d.B_ExcluiAnexos->Enabled());
-    d.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr);
-    ASSERT_TRUE(q->Locate("TIPO", Variant("N")));
+    v->userClickCellButton(titulo, arquivo);
+    v->userClickCellButton(1 - titulo, arquivo);
+    EXPECT_EQ(q->FieldByName("TIPO")->AsString(), "N");
     EXPECT_TRUE(d.B_ModificaAnexos->Enabled());
-    d.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr);
   });
   ASSERT_EQ(shell.Calls.size(), 2u);
   const fs::path boleto = fs::path(Folders::TempFolder()) / "boleto.pdf";

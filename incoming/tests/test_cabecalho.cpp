@@ -1,5 +1,7 @@
 // The note header: a new note typed on the detail screen and saved, and the
 // rules that refuse or complete a header when it is posted.
+#include <sqlite3.h>
+
 #include <functional>
 
 #include "incoming/tests/IncomingTest.h"
@@ -11,6 +13,7 @@ namespace {
 
 class CabecalhoTest : public IncomingTest {
  protected:
+  explicit CabecalhoTest(const std::string& usuario = "VORTA") : IncomingTest(usuario) {}
   using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
 
   // A new note typed by the clerk: category 1 (purchase), supplier 51, number
@@ -292,6 +295,48 @@ TEST_F(CabecalhoTest, ANoteWhoseOwnNFeWasCancelledIsSavedCancelled) {
   });
   lista->B_Altera->userClick();
   EXPECT_EQ(Coluna("SITUACAO").AsString(), "C");
+}
+
+// A changed note number is told in the audit by the save that stores it:
+// a save that fails leaves no line. The screen opens maximized.
+// A clerk's work, which the audit records.
+class CabecalhoAuditadoTest : public CabecalhoTest {
+ protected:
+  CabecalhoAuditadoTest() : CabecalhoTest("JOAO") {}
+};
+
+TEST_F(CabecalhoAuditadoTest, ANumberChangeIsAuditedByTheSaveThatStoresIt) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET ATIVA_LOG_AUDITORIA = 0");
+  InsereNota({1, 123});
+  sqlite3* conexao = db.connection().Native();
+  sqlite3_exec(conexao,
+               "CREATE TRIGGER NUMERO_PRESO BEFORE UPDATE OF NOTA_ENTRADA ON "
+               "\"vorta_mat.nota_entrada\" BEGIN SELECT RAISE(ABORT, 'nota presa'); END",
+               nullptr, nullptr, nullptr);
+  AbreLista();
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    EXPECT_EQ(d.WindowState, wsMaximized);
+    d.b_conferir_nota->SetEnabled(false);
+    d.DBEdit4->typeAndLeave("124");
+    d.B_Grava->userClick();
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(db.count("VORTA.LOG_VORTA"), 0);
+    sqlite3_exec(conexao, "DROP TRIGGER NUMERO_PRESO", nullptr, nullptr, nullptr);
+    // Saved without its items, the note is left with divergences.
+    ui.expectDlg(mtConfirmation,
+                 "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?")
+        .reply(mrYes);
+    d.B_Grava->userClick();
+  });
+  lista->B_Altera->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 124"), 1);
+  auto log = db.exec("SELECT FORM, ACTION, OBSERVACAO FROM VORTA.LOG_VORTA");
+  ASSERT_EQ(log.Rows.size(), 1u);
+  EXPECT_EQ(log.Rows[0][0].AsString(), "F_Nota_Entrada_Detalhe");
+  EXPECT_EQ(log.Rows[0][1].AsString(), "update");
+  EXPECT_EQ(log.Rows[0][2].AsString(),
+            "(Alteração) Numero Antigo da Nota: 123 - Numero Novo da Nota: 124 - Usuário: "
+            "JOAO - Data: 15/03/2024");
 }
 
 TEST_F(CabecalhoTest, ANoteWithAPurchaseOrderIsNotDeleted) {

@@ -506,6 +506,35 @@ namespace {
 
 class ItemObservacaoTest : public ItemCustoTest {};
 
+// A saved item shows its observation as stored: locked while the box is
+// unticked, open with the code's description while it is ticked.
+TEST_F(ItemObservacaoTest, ASavedItemShowsItsObservationAsStored) {
+  Nota(1, 101, 100);
+  ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '000', IMPRIME_OBS_LIVROS = 0");
+  Nota(2, 102, 100);
+  ItemDe(501, 2, 1, 100,
+         "CODIGO_SITUACAO_TRIBUTARIA = '000', IMPRIME_OBS_LIVROS = 1, "
+         "IMPRIME_OBS_CST_ICMS_NOTA = '040', IMPRIME_OBS_ALIQUOTA_ICMS = 12");
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    EXPECT_FALSE(i.dbCheckImprimeObsLivros->Checked());
+    for (TDBEdit* e :
+         {i.DBEditCSTOBS, i.DBEditObsAliq, i.DBEditObsAliqRed, i.DBEditObsBase, i.DBEditObsValor})
+      EXPECT_FALSE(e->Enabled()) << e->Name();
+    EXPECT_FALSE(i.b_cst_obsicms->Enabled());
+  });
+  NoItem(102, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    EXPECT_TRUE(i.DBEditObsAliq->Enabled());
+    EXPECT_EQ(i.DBText20ObsCst->Text(), "ISENTA");
+    i.DBEditCSTOBS->typeAndLeave("000");
+    EXPECT_EQ(i.DBText20ObsCst->Text(), "TRIBUTADA");
+    // A code that does not exist has no description.
+    i.DBEditCSTOBS->typeAndLeave("999");
+    EXPECT_EQ(i.DBText20ObsCst->Text(), "");
+  });
+}
+
 TEST_F(ItemObservacaoTest, UntickingTheBookObservationEmptiesItsFigures) {
   Nota(1, 101, 100);
   ItemDe(500, 1, 1, 100,

@@ -160,6 +160,63 @@ TEST_F(ItemImportacaoTest, AnItemTheChecksRefuseOpensNoAddition) {
   });
 }
 
+// Each gap in the declaration stops the save with its message and takes the
+// clerk to the page and field that is missing; 0 is a value for customs
+// expenses and IOF, not for the import-tax base.
+TEST_F(ItemImportacaoTest, AGapInTheDeclarationShowsItsPageAndField) {
+  NovoItem([&](Item& i) {
+    Declaracao(i);
+    const struct {
+      TDBEdit* Item::*campo;
+      const char* vazio;
+      const char* antes;
+      TTabSheet* Item::*pagina;
+      const char* mensagem;
+    } casos[] = {
+        {&Item::edtNumeroDI, "", "2400012345", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar o Número DI!"},
+        {&Item::edtDataRegistroDI, "", "10/03/2024", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar a Data Registro DI!"},
+        {&Item::DBEdtExportador, "52", "53", &Item::tsDeclaracao,
+         "Código do exportador incorreto ou não informado!"},
+        {&Item::DBEdit66, "", "SP", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar a UF Desembaraço!"},
+        {&Item::edtLocalDesembaraco, "", "PORTO DE SANTOS", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar o Local Desembaraço!"},
+        {&Item::edtDataDesembaraco, "", "12/03/2024", &Item::tsDeclaracao,
+         "Para nota de importação é necessário informar a Data Desembaraco!"},
+        {&Item::edtBaseImportacao, "0", "800", &Item::tsValoresImportacao,
+         "Para nota de importação é necessário informar a base de Cálculo do Imposto de "
+         "Importação!"},
+        {&Item::edtDespesasAduaneiras, "", "0", &Item::tsValoresImportacao,
+         "Para nota de importação é necessário informar o valor de despesas aduaneiras!"},
+        {&Item::edtIOF, "", "0", &Item::tsValoresImportacao,
+         "Para nota de importação é necessário informar o imposto sobre operações "
+         "financeiras (IOF)!"},
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.mensagem);
+      TDBEdit* campo = i.*c.campo;
+      i.PageControl3->userSelect(i.*c.pagina);
+      campo->typeAndLeave(c.vazio);
+      // The clerk is elsewhere on the form when saving.
+      i.PageControl3->userSelect(i.tsIntermediador);
+      i.DBEdit13->userClick();
+      ui.expectDlg(mtWarning, c.mensagem);
+      i.B_Grava->userClick();
+      EXPECT_EQ(i.PageControl1->ActivePage(), i.TS_Importacao);
+      EXPECT_EQ(i.PageControl3->ActivePage(), i.*c.pagina);
+      EXPECT_EQ(i.ActiveControl(), campo);
+      EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 0);
+      campo->typeAndLeave(c.antes);
+    }
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE DESPESAS_ADUANEIRAS = 0 AND "
+                  "IOF = 0 AND BASE_CALCULO_IMPORTACAO = 800"),
+            1);
+}
+
 TEST_F(ItemImportacaoTest, LookupsThatFindNothingClearWhatTheyFilled) {
   NovoItem([&](Item& i) {
     Declaracao(i);

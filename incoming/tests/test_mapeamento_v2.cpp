@@ -520,6 +520,89 @@ TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {
             "1:200:2000:12:18:360");
 }
 
+// Under the automatic incoming tax a material's item takes the rules of its
+// first line, and keeps its ICMS situation in both of its columns.
+TEST_F(MapeamentoV2Test, AnItemTakesTheRulesOfItsFirstLineAndKeepsItsIcmsSituationTwice) {
+  RegrasImpostoAutomatico(1101, "50", 1.65, 7.6);
+  const std::string nfe =
+      NFe310(703,
+             {{"CX-100", "CAIXA PAPELAO", "CX", "5.3000", "100.0000", "530.00", "", kTributado},
+              {"CX-100", "CAIXA PAPELAO", "CX", "5.3000", "100.0000", "530.00", "", kTributado}},
+             "1060.00", "");
+  // Entered on a day of the automatic tax when the form is shown.
+  auto* mapeamento =
+      Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(703), 0);
+  mapeamento->edt_Data->SetText("15/03/2024");
+  ui.onModal<Mapeamento>([&](Mapeamento& f) {
+    ASSERT_TRUE(f.vImpostoEntradaAutomatico);
+    Categoria(f, kCompra);
+    TMemTable* r = f.RxMemoryData;
+    r->First();
+    EXPECT_EQ(r->FieldByName("id_parametro_imp_ent_ICMS")->AsInteger(), 31);
+    // The second line was mapped by rules that have changed since.
+    r->Last();
+    r->Edit();
+    for (const char* campo : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI",
+                              "id_parametro_imp_ent_PISCOFINS"})
+      r->FieldByName(campo)->SetAsFloat(99);
+    r->Post();
+    ui.expectBox("Documento 703 - Dados Importados com sucesso.");
+    f.B_Grava->userClick();
+  });
+  mapeamento->ShowModal();
+  mapeamento->Free();
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MAX(ID_PARAMETRO_IMP_ENT_ICMS) || ':' || "
+                  "MAX(ID_PARAMETRO_IMP_ENT_IPI) || ':' || MAX(ID_PARAMETRO_IMP_ENT_PISCOFINS) || "
+                  "':' || MAX(CODIGO_SITUACAO_TRIBUTARIA) || ':' || MAX(SITUACAO_TRIBUTARIA_ICMS) "
+                  "FROM VORTA_MAT.ITEM_ENTRADA"),
+            "1:31:32:33:000:000");
+}
+
+// The titles' local company: the user's own for the company, else the
+// company's payables parameter, else the company itself.
+TEST_F(MapeamentoV2Test, TheTitlesLocalCompanyFallsBackOnTheCompanysPayablesParameter) {
+  const std::string usuario = Texto("SELECT USER FROM DUAL");
+  struct Caso {
+    const char* nome;
+    bool doUsuario, parametro;
+    int local;
+  };
+  const Caso casos[] = {
+      {"the user's own", true, true, 7},
+      {"the payables parameter", false, true, 5},
+      {"the company itself", false, false, 1},
+  };
+  int numero = 710;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_FIN.PARAMETRO_LOCAL_COBRANCA");
+    db.exec("DELETE FROM VORTA_FIN.PARAMETROS");
+    db.exec("DELETE FROM VORTA_FIN.TITULO_PAGAR");
+    if (c.doUsuario)
+      db.exec(
+          "INSERT INTO VORTA_FIN.PARAMETRO_LOCAL_COBRANCA (USUARIO, CODIGO_EMPRESA, "
+          "CODIGO_EMPRESA_LOCAL) VALUES (:U, 1, 7)",
+          {{"U", Variant(usuario)}});
+    if (c.parametro)
+      db.exec(
+          "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL_TIT_PAGAR) "
+          "VALUES (1, 5)");
+    const int n = ++numero;
+    manager.XmlFornecedor(ChaveNFe(n), NFe310(n,
+                                              {{"CX-100", "CAIXA PAPELAO", "CX", "10.6000",
+                                                "100.0000", "1060.00", "", kTributado}},
+                                              "1060.00", ""));
+    NFePorChave(ChaveNFe(n), [&](Mapeamento& f) {
+      Categoria(f, kCompra);
+      ui.expectBox("Documento " + std::to_string(n) + " - Dados Importados com sucesso.");
+      f.B_Grava->userClick();
+    });
+    EXPECT_EQ(Texto("SELECT GROUP_CONCAT(DISTINCT CODIGO_EMPRESA_LOCAL) FROM "
+                    "VORTA_FIN.TITULO_PAGAR"),
+              std::to_string(c.local));
+  }
+}
+
 // Titles of a CT-e: the instalments of the billing group's invoice, each
 // with its own value (the invoice itself when it has none), or the
 // carrier's instalment rules, whose last instalment takes what the others
@@ -558,12 +641,14 @@ TEST_F(MapeamentoV2Test, CTeTitlesComeFromItsBillingOrTheCarriersInstalments) {
   };
   const Caso casos[] = {
       {"first approved in advance", "S", {{1, 40}, {2, 60}}, "100.01", {"40,00:1", "60,01:0"}},
+      // This layout generation approves the first whatever the criterion.
       {"the last takes the remainder",
        "T",
        {{1, 33.33}, {2, 33.33}, {3, 33.33}},
        "100.00",
-       {"33,33:0", "33,33:0", "33,34:0"}},
-      {"shares past the total", "T", {{1, 70}, {2, 40}, {3, 10}}, "100.00", {"70,00:0", "40,00:0"}},
+       {"33,33:1", "33,33:0", "33,34:0"}},
+      {"shares past the total", "T", {{1, 70}, {2, 40}, {3, 10}}, "100.00", {"70,00:1", "40,00:0"}},
+      {"a single instalment is not approved", "S", {{1, 100}}, "100.00", {"100,00:0"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -551,23 +551,11 @@ TEST_F(MapeamentoV3Test, AnAttachedAdvanceIsSharedOverTheInstalments) {
 // With the automatic incoming-tax rules in force the rules decide the
 // codes and rates, and the item's ICMS is computed and kept on the item.
 TEST_F(MapeamentoV3Test, TheAutomaticRulesMapTheItemsAndItsICMSIsKeptOnTheItem) {
-  for (const char* sql : {
-           "UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45292",
-           "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
-           "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
-           "'CX-100')",
-           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, "
-           "SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, CODIGO_NATUREZA_OPERACAO, "
-           "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, CREDITA_ICMS) VALUES (31, 1, 'MG', 'MG', 1101, "
-           "'000', 12, 1)",
-           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, "
-           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (32, 1, "
-           "'003', 0)",
-           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, "
-           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, "
-           "ALIQUOTA_COFINS) VALUES (33, 1, '50', 1.65, 7.6)",
-       })
-    db.exec(sql);
+  RegrasImpostoAutomatico(1101, "50", 1.65, 7.6);
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+      "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+      "'CX-100')");
   const std::string xml = NFe(
       701,
       {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000000000", "1000.00", kIcms00}},
@@ -594,9 +582,9 @@ TEST_F(MapeamentoV3Test, TheAutomaticRulesMapTheItemsAndItsICMSIsKeptOnTheItem) 
   f.B_GravaClick(f.B_Grava);
   EXPECT_EQ(Texto("SELECT IMPOSTO_AUTOMATICO || ':' || ID_PARAMETRO_IMP_ENT_ICMS || ':' || "
                   "ID_PARAMETRO_IMP_ENT_IPI || ':' || ID_PARAMETRO_IMP_ENT_PISCOFINS || ':' || "
-                  "BASE_CALCULO_ICMS || ':' || VALOR_ICMS_NFE || ':' || CREDITA_IPI FROM "
-                  "VORTA_MAT.ITEM_ENTRADA"),
-            "0:31:32:33:1000:120:0");
+                  "BASE_CALCULO_ICMS || ':' || VALOR_ICMS_NFE || ':' || CREDITA_IPI || ':' || "
+                  "NVL(SITUACAO_TRIBUTARIA_ICMS, '-') FROM VORTA_MAT.ITEM_ENTRADA"),
+            "0:31:32:33:1000:120:0:-");
 
   // Without a rule for the states the mapping stops and says which.
   f.Free();
@@ -682,13 +670,7 @@ TEST_F(MapeamentoV3Test, ACTeBilledInInstalmentsGivesTheirTitles) {
                f.RxMTitulos->FieldByName("Valor")->AsString() + ":" +
                f.RxMTitulos->FieldByName("DataVencimento")->AsString() + " ";
   EXPECT_EQ(titulos, "1:100:12/04/2024 2:150:12/05/2024 ");
-  Categoria(f, "15/03/2024", kCompra);
-  Corrige(f, "",
-          {{"ProdutoPara", "2001"},
-           {"IcmsPara", "000"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"},
-           {"UnidadeMedida", "SV"}});
+  MapeiaFrete(f);
   ui.expectBox("Documento 192 - Dados Importados com sucesso.");
   f.B_GravaClick(f.B_Grava);
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NUMERO_TITULO || ':' || VALOR, ' ') FROM (SELECT * FROM "

@@ -249,13 +249,7 @@ TEST_F(DistribuicaoV3Test, AFreightAccountMissingFromTheChartStopsTheSave) {
       "0, 1, 1, 4999)");
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 6, '5352', '1352')");
   auto& f = Abre(CTe(193, "80.00"), "CTE");
-  Categoria(f, "15/03/2024", 6);
-  Corrige(f, "",
-          {{"ProdutoPara", "2001"},
-           {"IcmsPara", "000"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"},
-           {"UnidadeMedida", "SV"}});
+  MapeiaFrete(f, 6);
   try {
     f.B_GravaClick(f.B_Grava);
     ADD_FAILURE() << "saved";

@@ -1,6 +1,9 @@
 // The current mapping form opened from elsewhere: the list's XML tab, the
 // XML source dialog and the list's silent Multi CT-e import.
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "frame/Rotinas.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
@@ -95,8 +98,8 @@ TEST_F(MapeamentoV3Test, TheXmlSourceDialogOpensTheRegisteredForm) {
 // the category's freight parameter, and what the detail screen could not
 // close is written to the CT-e's row, the note kept.
 TEST_F(MapeamentoV3Test, TheMultiCTeImportSavesTheCarriersCTeSilently) {
+  RegrasImpostoAutomatico(1352, "70", 0, 0);
   for (const char* sql : {
-           "UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45292",
            "UPDATE VORTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = "
            "1, MULTICTE_COMP_CATEGORIA = 1, MULTICTE_CONTA_CONTABIL = 70 WHERE CODIGO_EMPRESA = 1",
        })
@@ -189,13 +192,7 @@ TEST_F(MapeamentoV3Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
   EXPECT_FALSE(std::filesystem::exists(pasta.Backup(arquivo)));
 
   pasta.Importa<Form>(ui, chave, [&](Form& f) {
-    Categoria(f, "15/03/2024", kCompra);
-    Corrige(f, "",
-            {{"ProdutoPara", "2001"},
-             {"IcmsPara", "000"},
-             {"IpiPara", "003"},
-             {"CofinsPara", "70"},
-             {"UnidadeMedida", "SV"}});
+    MapeiaFrete(f);
     // The file moves once the note is in the database, before the clerk is
     // told.
     AoPerguntar durante(ui, "Documento 191 - Dados Importados com sucesso.", [&] {
@@ -207,6 +204,38 @@ TEST_F(MapeamentoV3Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
   });
   EXPECT_FALSE(std::filesystem::exists(arquivo));
   EXPECT_EQ(ReadFileText(pasta.Backup(arquivo).string()), cte);
+}
+
+// Saved, but the note could not be closed and the file could not be moved
+// either: the clerk is told of both, never of a clean import.
+TEST_F(MapeamentoV3Test, ANoteLeftOpenIsNotReportedAsACleanImportWhenTheFileStaysToo) {
+  using Form = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+  PastaCTeXML pasta(db, "v3_cte_inconsistente");
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
+  sqlite3_exec(db.connection().Native(),
+               "CREATE TRIGGER NAO_FECHA BEFORE UPDATE OF SITUACAO ON \"vorta_mat.nota_entrada\" "
+               "WHEN NEW.SITUACAO = 'F' BEGIN SELECT RAISE(ABORT, 'nota presa'); END",
+               nullptr, nullptr, nullptr);
+  const std::string chave = Chave(31, "2403", kCnpjTransportadora, 57, 1, 192);
+  const auto arquivo = pasta.Escreve(chave, CTe(192, "250.00"));
+  AbreLista();
+  pasta.Importa<Form>(ui, chave, [&](Form& f) {
+    MapeiaFrete(f);
+    // The backup folder is gone, a file in its place.
+    std::filesystem::remove_all(pasta.pasta / "backup");
+    std::ofstream(pasta.pasta / "backup") << "";
+    ui.expectBox(
+        "Documento 192 - Importado com inconsistências!\r\nNão foi possível gravar o "
+        "arquivo " +
+        pasta.Backup(arquivo).string());
+    ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [&](TF_Nota_Entrada_Detalhe_Novo& d) { SaiSemGravar(d, d.Nota()); });
+    f.B_Grava->userClick();
+  });
+  takeErrors();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 192 AND SITUACAO <> 'F'"), 1);
+  EXPECT_TRUE(std::filesystem::exists(arquivo));
+  FechaLista();
 }
 
 }  // namespace

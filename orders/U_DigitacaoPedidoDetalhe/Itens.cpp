@@ -282,7 +282,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet& ds) {
     ds.FieldByName("SEQUENCIAL_TABELA_PRECO")->Clear();
   if (form && !ds.FieldByName("SEQUENCIAL_TABELA_PRECO")->IsNull()) form->validaTabelaPrecoItem();
   // 2. The average the item form shows, without its thousands marks.
-  const double media = form ? TextoParaValor(form->lblValorMedia->Caption, 0) : 0;
+  const double media = form ? ValorMostrado(form->lblValorMedia->Caption, 0) : 0;
   // 3.
   if (inserindo || Mudou(ds, "VALOR_TOTAL")) vExecutouAtualizacaoLimiteCredCliente = false;
   // 4. The number of items.

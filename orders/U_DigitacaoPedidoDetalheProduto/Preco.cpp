@@ -34,10 +34,7 @@ SELECT /*PRG#270*/ VORTA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO(:SEQUENCIAL_PRODUTO, :CO
   FROM DUAL
 )sql";
 
-bool EmQuilos(TDataSet* item) {
-  std::string tipo = Txt(item, "TIPO_UNIDADE_MEDIDA");
-  return tipo == "P" || tipo == "KG";
-}
+bool EmQuilos(TDataSet* item) { return Txt(item, "TIPO_UNIDADE_MEDIDA") == "P"; }
 
 }  // namespace
 
@@ -46,7 +43,8 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto(const std::string&) {
   TQuery* p = Pedido();
   TQuery* it = MainTable;
   lblPreco->Caption = "";
-  auto leMedia = [this] { return TextoParaValor(lblValorMedia->Caption, -1); };
+  // The label is read as it was written, in the workstation's separators.
+  auto leMedia = [this] { return ValorMostrado(lblValorMedia->Caption, -1); };
   double media = leMedia();
   if (media <= 0) {
     CalculaMedia();

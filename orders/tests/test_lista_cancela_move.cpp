@@ -164,10 +164,12 @@ TEST_F(CancelaMoveTest, CardOrdersAreCancelledOnlyWhenTheCheckoutHasNothingToUnd
 }
 
 // A card order with a payment link: the checkout is asked for the payment
-// made through the link, the transaction of its order number is voided and
-// the link deleted, each at its own service with the token in the header
-// only; then the order is cancelled. A step the checkout refuses stops the
-// cancellation with its reason, and the order keeps its link.
+// made through the link, a charge the card still holds is voided and the
+// link deleted, each at its own service with the token in the header only;
+// then the order is cancelled. A payment that holds no charge (pending,
+// expired, cancelled, charged back) is not voided. A step the checkout
+// refuses stops the cancellation with its reason, and the order keeps its
+// link; the next attempt takes up where that one stopped.
 TEST_F(CancelaMoveTest, ACardOrderHasItsPaymentVoidedAndItsLinkDeletedFirst) {
   db.exec(
       R"sql(INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, TIPO_INTEGRACAO_API, ID_INTEGRACAO_API) VALUES (8, 'CT', 1, 3))sql");
@@ -175,37 +177,84 @@ TEST_F(CancelaMoveTest, ACardOrderHasItsPaymentVoidedAndItsLinkDeletedFirst) {
       "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
       "NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 3, 'ConsultarPagamentoIDLink', '/links'), "
       "(2, 3, 'CancelarTransacao', '/orders'), (3, 3, 'ExcluirLinkPagamento', '/links')");
-  const std::string pagamentos = LocalHttpServer::Answer(
-      200,
-      R"({"productId":"p-1","orders":[{"orderNumber":"ON-55",)"
-      R"("payment":{"status":"Authorized","price":2000,"createdDate":"2024-03-15T10:00:00"}}]})");
+  auto pagamentos = [](const char* status) {
+    return LocalHttpServer::Answer(
+        200, std::string(R"({"productId":"p-1","orders":[{"orderNumber":"ON-55",)") +
+                 R"("payment":{"status":")" + status +
+                 R"(","price":2000,"createdDate":"2024-03-15T10:00:00"}}]})");
+  };
+  const std::string anulada = LocalHttpServer::Answer(200, R"({"status":5})");
+  const std::string excluido = LocalHttpServer::Answer(200, "");
+  const std::string consulta = "GET /links/lk-9/payments", anula = "PUT /orders/ON-55/void",
+                    exclui = "DELETE /links/lk-9";
+  // A new payment link, never consulted.
+  const char* const kNovo = "ORDER_NUMBER_LINK = NULL, CARTAO_SITUACAO = 'P', ID_LINK = 'lk-9'";
   struct Caso {
     const char* nome;
+    const char* inicio;  // the order's card columns; nullptr: as the case before left them
     std::vector<std::string> respostas;
     std::vector<std::string> pedidos;  // method and target of each request
     const char* erro;
     const char* depois;  // SITUACAO, CARTAO_SITUACAO, ORDER_NUMBER_LINK, ID_LINK
   };
   const Caso casos[] = {
-      {"voided and deleted",
-       {pagamentos, LocalHttpServer::Answer(200, R"({"status":5})"),
-        LocalHttpServer::Answer(200, "")},
-       {"GET /links/lk-9/payments", "PUT /orders/ON-55/void", "DELETE /links/lk-9"},
+      {"authorised: voided and deleted",
+       kNovo,
+       {pagamentos("Authorized"), anulada, excluido},
+       {consulta, anula, exclui},
        nullptr,
        "C|C|ON-55|"},
+      {"expired: nothing to void",
+       kNovo,
+       {pagamentos("Expired"), excluido},
+       {consulta, exclui},
+       nullptr,
+       "C|C|ON-55|"},
+      {"cancelled: nothing to void",
+       kNovo,
+       {pagamentos("Canceled"), excluido},
+       {consulta, exclui},
+       nullptr,
+       "C|C|ON-55|"},
+      {"charged back: nothing to void",
+       kNovo,
+       {pagamentos("Chargeback"), excluido},
+       {consulta, exclui},
+       nullptr,
+       "C|C|ON-55|"},
+      {"pending: no charge yet",
+       kNovo,
+       {pagamentos("Pending"), excluido},
+       {consulta, exclui},
+       nullptr,
+       "C|C||"},
       {"the void refused",
-       {pagamentos, LocalHttpServer::Answer(404, R"({"message":"Pedido inexistente"})")},
-       {"GET /links/lk-9/payments", "PUT /orders/ON-55/void"},
+       kNovo,
+       {pagamentos("Authorized"),
+        LocalHttpServer::Answer(404, R"({"message":"Pedido inexistente"})")},
+       {consulta, anula},
        "Erro cancelamento Cielo (CancelarTransacao) \rPedido inexistente",
        "A|A|ON-55|lk-9"},
+      {"voided, but the link stays",
+       kNovo,
+       {pagamentos("Authorized"), anulada,
+        LocalHttpServer::Answer(503, R"({"message":"Servico indisponivel"})")},
+       {consulta, anula, exclui},
+       "Erro cancelamento Cielo(ExcluirLinkPagamento) \rServico indisponivel",
+       "A|C|ON-55|lk-9"},
+      {"the retry deletes the link without voiding again",
+       nullptr,
+       {excluido},
+       {exclui},
+       nullptr,
+       "C|C|ON-55|"},
   };
   TF_DigitacaoPedido* f = lista();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     LocalHttpServer srv(c.respostas);
-    db.exec(
-        "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A', ID_ESPECIE_COBRANCA = 8, ID_LINK = 'lk-9', "
-        "ORDER_NUMBER_LINK = NULL, CARTAO_SITUACAO = 'P'");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A', ID_ESPECIE_COBRANCA = 8");
+    if (c.inicio) db.exec(std::string("UPDATE VORTA_VEN.PEDIDO SET ") + c.inicio);
     db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_API");
     db.exec(
         "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
@@ -263,19 +312,27 @@ TEST_F(CancelaMoveTest, OnlyAClosedOrderOffAnyShipmentMoves) {
   }
 }
 
+// The clerk works in companies 1 and 3: company 2 is offered neither by the
+// list nor as the destination.
 TEST_F(CancelaMoveTest, AMovedOrderIsCancelledHereAndEnteredInTheChosenCompany) {
   db.value("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL");  // order 1 took the first
   db.value("SELECT VORTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL FROM DUAL");
+  db.exec("DELETE FROM VORTA.EMPRESA_USUARIO");
+  db.exec(
+      "INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES (USER, 1), (USER, 3)");
   TF_DigitacaoPedido* f = lista();
+  EXPECT_FALSE(f->Q_Empresa->Locate("CODIGO_EMPRESA", Variant(2)));
+  EXPECT_TRUE(f->Q_Empresa->Locate("CODIGO_EMPRESA", Variant(3)));
   ui.onModal<TF_DigitacaoPedidoMover>([this](TF_DigitacaoPedidoMover& d) {
     EXPECT_EQ(d.txtEmpresa->Caption, "1 - (01) FRIGO");
     EXPECT_EQ(d.txtAgente->Caption, "77 - JOAO");
     EXPECT_EQ(d.txtCliente->Caption, "501 - ACOUGUE");
     EXPECT_EQ(d.txtCategoria->Caption, "3 - VENDA");
     EXPECT_EQ(d.txtTotalPedido->Caption, "20,00");
-    // The order's own company is never offered.
-    EXPECT_EQ(d.Q_Empresa->RecordCount(), 2);
+    // Neither the order's own company nor one the clerk may not work in.
+    EXPECT_EQ(d.Q_Empresa->RecordCount(), 1);
     EXPECT_FALSE(d.Q_Empresa->Locate("CODIGO_EMPRESA", Variant(1)));
+    EXPECT_FALSE(d.Q_Empresa->Locate("CODIGO_EMPRESA", Variant(2)));
     d.ComboEmpresa->SetKeyValue(Variant(3));
     ui.expectDlg(
           mtConfirmation,

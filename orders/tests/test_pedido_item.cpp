@@ -3,6 +3,8 @@
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
 #include "orders/tests/PedidoItemFixture.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -138,6 +140,28 @@ TEST_F(PedidoItemTest, TheItemTotalRoundsHalfCentsToTheEvenNeighbour) {
       f.Valor_Total();
       EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), c.total) << c.preco;
     }
+  });
+}
+
+// On a workstation that writes numbers as 1,250.5 the average the item form
+// shows is read as it is written: four units of 2.5 kg are priced as 10 kg,
+// not as four.
+TEST_F(PedidoItemTest, TheAverageIsReadInTheWorkstationsSeparators) {
+  FormatSettings& fs = DefaultFormatSettings();
+  const FormatSettings antes = fs;
+  ScopeExit volta([&] { fs = antes; });
+  fs.DecimalSeparator = '.';
+  fs.ThousandSeparator = ',';
+  // A table negotiated per item prices again when the quantity changes.
+  db.exec(
+      "UPDATE VORTA_VEN.TABELA_PRECO SET TIPO_QTDE_NEGOCIADA = 'I', VARIACAO_UNIDADE_VENDIDA = 1");
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("200");
+    f.edtQuantidade->typeAndLeave("4");
+    EXPECT_EQ(f.lblMedia->Caption, "Peso Médio :");
+    EXPECT_EQ(f.lblValorMedia->Caption, "2.500");
+    EXPECT_DOUBLE_EQ(
+        F_DigitacaoPedidoDetalhe->Q_PPL_TABELA_PRECO->ParamByName("PESO").Value().AsFloat(), 10);
   });
 }
 

@@ -398,6 +398,10 @@ void TcxGridDBTableView::followDataSet() {
   TDataSet* ds = DataController.DataSet();
   focused_ = -1;
   if (!ds || !ds->Active() || ds->RecNo() == 0) return;
+  if (ds->State() == dsInsert) {
+    focused_ = kRowInserting;
+    return;
+  }
   build();
   for (const auto& r : rows_)
     if (r.IsData && r.RecNo == ds->RecNo()) focused_ = r.Index;
@@ -450,6 +454,13 @@ std::string TcxGridDBTableView::CellText(int rowIndex, TcxGridDBColumn* column) 
   return LookupListText(p.ListSource, p.KeyFieldNames, p.ListFieldNames, value);
 }
 
+std::string TcxGridDBTableView::TDataController::FooterSummaryText(int index) const {
+  const Variant value = FooterSummaryValue(index);
+  const std::string& format = FooterSummaryItems.at(index).Format;
+  if (value.IsNull() || format.empty()) return value.AsString();
+  return FormatFloat(format, value.AsFloat());
+}
+
 Variant TcxGridDBTableView::TDataController::FooterSummaryValue(int index) const {
   const TcxFooterSummaryItem& item = FooterSummaryItems.at(index);
   TDataSet* ds = DataSet();
@@ -484,6 +495,16 @@ Variant TcxGridDBTableView::TDataController::FooterSummaryValue(int index) const
 }
 
 void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) {
+  TDataSet* inserting = DataController.DataSet();
+  if (rowIndex == kRowInserting && inserting && inserting->State() == dsInsert) {
+    // A click on the new row stays on it.
+    Application().Dispatch(
+        [&] {
+          if (control_ && control_->CanFocus() && !control_->Focused()) control_->SetFocus();
+        },
+        this);
+    return;
+  }
   if (rowIndex < 0 || rowIndex >= RowCount())
     throw ScriptFailure(Name() + " has no row " + std::to_string(rowIndex));
   Application().Dispatch(

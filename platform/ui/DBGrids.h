@@ -251,6 +251,9 @@ class TcxGridDBTableView : public TComponent {
     std::vector<TcxFooterSummaryItem> FooterSummaryItems;
     // The footer value of item `index` over the view's data rows.
     Variant FooterSummaryValue(int index) const;
+    // What the footer shows for item `index`: its value in the item's Format
+    // (as it stands when there is none); empty over no value.
+    std::string FooterSummaryText(int index) const;
 
    private:
     TcxGridDBTableView* view_;
@@ -286,6 +289,10 @@ class TcxGridDBTableView : public TComponent {
   // The dataset rows (1-based) of the data rows, in view order.
   std::vector<int> DataRecNos() const;
 
+  // The row the dataset is inserting is focused but has no index of its own
+  // until it is posted: FocusedRowIndex answers kRowInserting for it, and the
+  // cell harness below takes that index for it.
+  static constexpr int kRowInserting = -1;
   int FocusedRowIndex() const;
   void SetFocusedRowIndex(int index);
   // The column of the focused cell, where typing goes (nullptr: none yet).

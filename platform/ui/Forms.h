@@ -22,6 +22,7 @@ namespace vorta {
 class TTimer;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
@@ -45,6 +46,9 @@ class TForm : public TWinControl {
   // OnKeyDown / OnKeyPress are TWinControl's; with KeyPreview the form sees
   // keys before the focused control.
   bool KeyPreview = false;
+  // How the window is shown: a screen that works on many fields at once
+  // fills the desktop.
+  TWindowState WindowState = wsNormal;
 
   // Published handlers; the constructor binds the slots to them.
   virtual void FormCreate(TObject* Sender);

@@ -15,6 +15,10 @@ using oracle::NumberText;
 
 // ---- statements -------------------------------------------------------------------
 
+constexpr const char* kSqlEmpresaPermitida = R"sql(
+SELECT COUNT(*) FROM VORTA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :EMPRESA
+)sql";
+
 constexpr const char* kSqlLimiteCredito = R"sql(
 SELECT LIMITE_CREDITO FROM VORTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE
 )sql";
@@ -167,10 +171,11 @@ Variant ReceivableTitleNumber(Connection&, Args& args) {
   return Variant(numero + args[3].Value.AsString() + parcela);
 }
 
-// The host grants every company.
-Variant CompanyAllowed(Connection&, Args& args) {
+// 1 when the company is one the session's user may work in.
+Variant CompanyAllowed(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "PERMISSAO_EMPRESA");
-  return Variant(1);
+  if (args[0].Value.IsNull()) return Variant(0);
+  return Variant(One(c, kSqlEmpresaPermitida, {{"EMPRESA", args[0].Value}}).AsFloat() > 0 ? 1 : 0);
 }
 
 Variant DigitsOnly(Connection&, Args& args) {

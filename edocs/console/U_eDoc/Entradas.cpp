@@ -304,7 +304,9 @@ void TF_eDoc::configurarBotoesAba() {
   btnInutiliza->SetVisible(true);
   btnEncerra->SetVisible(false);
   btnCertificados->SetVisible(false);
-  lblDanfe->Caption = "DANFE";
+  lblDanfe->Caption = "DAMDFE";
+  lblDanfe->Left = 273;
+  btnImprime->Left = 274;
   configurarConexaoManager();
   carregarModosNFe();
   statusFacade();

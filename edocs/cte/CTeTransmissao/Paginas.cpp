@@ -488,6 +488,9 @@ void TF_eDoc::Q_RomaneioAfterScroll() {
   v_sequencial_romaneio_selecionado = romaneio;
   static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe))
       .carregarViagemRomaneio(romaneio);
+  // Whether the shipment's trip is monitored is its company's choice.
+  abrirParametrosVendas(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value());
+  btnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
 }
 
 // ---- the console's entry methods ------------------------------------------------------

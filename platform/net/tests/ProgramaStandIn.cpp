@@ -1,5 +1,7 @@
 #include "platform/net/tests/ProgramaStandIn.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -22,12 +24,16 @@ bool LeOpcoes(int argc, char** argv,
   return true;
 }
 
-void ServeAteInterromper(int porta) {
+void ServeAteInterromper(int porta, pid_t enquantoPid) {
   std::signal(SIGINT, Para);
   std::signal(SIGTERM, Para);
   std::printf("porta=%d\n", porta);
   std::fflush(stdout);
-  while (!parar) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The process it serves may end without a word: it is gone once this
+  // program is no longer its child (a process that ends leaves its children
+  // to another at once, before anyone collects it).
+  while (!parar && (enquantoPid == 0 || getppid() == enquantoPid))
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 }  // namespace vorta

@@ -1,7 +1,8 @@
 #pragma once
 // What the stand-in programs of the outside services share: their options,
 // read as "--name value" pairs, and their run, which tells the port they
-// listen on and serves until the program is interrupted.
+// listen on and serves until the program is interrupted or the process it
+// serves is gone.
 //
 //   if (!LeOpcoes(argc, argv, [&](const std::string& n, const std::string& v) {
 //         if (n == "--porta") opcoes.Porta = std::atoi(v.c_str()); else return false;
@@ -10,6 +11,8 @@
 //     return Uso();
 //   Servico servico(opcoes);
 //   ServeAteInterromper(servico.Porta());
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 
@@ -21,7 +24,8 @@ bool LeOpcoes(int argc, char** argv,
               const std::function<bool(const std::string& nome, const std::string& valor)>& opcao);
 
 // Prints "porta=<port>" on the standard output at once and returns when the
-// program receives SIGINT or SIGTERM.
-void ServeAteInterromper(int porta);
+// program receives SIGINT or SIGTERM or, with `enquantoPid`, once that
+// process (its parent) is gone.
+void ServeAteInterromper(int porta, pid_t enquantoPid = 0);
 
 }  // namespace vorta

@@ -142,6 +142,19 @@ TEST_F(GridTest, TextTypedIntoACellIsPostedInTheFieldsFormat) {
   EXPECT_DOUBLE_EQ(rows.FieldByName("PESO")->AsFloat(), 12.5);
 }
 
+// The row being inserted is typed into where it stands, and posted.
+TEST_F(GridTest, TheNewRowTakesWhatIsTypedIntoItsCells) {
+  rows.Insert();
+  ASSERT_EQ(view->FocusedRowIndex(), TcxGridDBTableView::kRowInserting);
+  view->userTypeCell(TcxGridDBTableView::kRowInserting, view->GetColumnByFieldName("CLIENTE"),
+                     "gama");
+  EXPECT_EQ(rows.State(), dsBrowse);
+  EXPECT_EQ(rows.RecordCount(), 5);
+  EXPECT_EQ(rows.FieldByName("CLIENTE")->AsString(), "gama");
+  // Outside an insert there is no such row.
+  EXPECT_THROW(view->userClickRow(TcxGridDBTableView::kRowInserting), ScriptFailure);
+}
+
 TEST_F(GridTest, TickColumnAndFooterSummaries) {
   view->DataController.FooterSummaryItems = {{"PESO", skSum, ""}, {"PESO", skCount, ""}};
   view->userToggleCell(1, sel);
@@ -159,6 +172,9 @@ TEST_F(GridTest, TickColumnAndFooterSummaries) {
 
   EXPECT_DOUBLE_EQ(view->DataController.FooterSummaryValue(0).AsFloat(), 65);
   EXPECT_EQ(view->DataController.FooterSummaryValue(1).AsInteger(), 4);
+  view->DataController.FooterSummaryItems[0].Format = "#,##0.00";
+  EXPECT_EQ(view->DataController.FooterSummaryText(0), "65,00");
+  EXPECT_EQ(view->DataController.FooterSummaryText(1), "4");
   rows.SetFilter([](TDataSet& ds) { return ds.FieldByName("PESO")->AsFloat() >= 20; });
   rows.SetFiltered(true);
   EXPECT_DOUBLE_EQ(view->DataController.FooterSummaryValue(0).AsFloat(), 50);

@@ -17,6 +17,7 @@ TF_MultiCTeMotivoCancelamento::TF_MultiCTeMotivoCancelamento(TComponent* owner)
   B_Confirmar->OnClick = [this](TObject* s) { B_ConfirmarClick(s); };
   lblMotivo = Rotulo(this, "lblMotivo", this, "Motivo Cancelamento");
   edtMotivo = make<TMemo>(this, "edtMotivo", this);
+  lblMotivo->FocusControl = edtMotivo;
 }
 
 void TF_MultiCTeMotivoCancelamento::FormShow(TObject* Sender) {

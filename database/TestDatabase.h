@@ -60,6 +60,11 @@ class TestDatabase {
   std::unique_ptr<TDatabase> database_;
 };
 
+// The file the loaded schema is kept in for the test programs (see
+// KeptFile.h): named by the content key of what builds it, the same for
+// every program and every link of one.
+std::string KeptSchemaFile();
+
 // The registry the test databases use: the global one with the frame's
 // stand-ins registered.
 PackageRegistry& TestPackages();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "edocs/console/ManagerEdoc.h"
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
 #include "platform/core/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

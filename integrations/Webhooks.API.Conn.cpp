@@ -5,6 +5,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"

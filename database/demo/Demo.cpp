@@ -1,15 +1,21 @@
 #include "database/demo/Demo.h"
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "database/ContentKeys.h"
+#include "database/KeptFile.h"
 #include "database/Schema.h"
 #include "database/Users.h"
 #include "database/packages/AllPackages.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Packages.h"
@@ -1354,8 +1360,6 @@ SELECT P, 1, 'M', C, 54, 24, Q, Q, W, 0, 0, 100, W, V, V, E, E
         UNION ALL SELECT 3, 3, 8, 1632, 290, 2 FROM DUAL);
 )sql";
 
-}  // namespace
-
 // The freight platform: the company's account (branch 1, the token a known
 // demo value) in the integration registry, at the address of its stand-in
 // program on this machine (vorta-freight-platform --porta 8780, with
@@ -1424,12 +1428,39 @@ UPDATE VORTA_VEN.PARAMETROS SET CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO
   MULTICTE_CATEGORIA = 3, MULTICTE_CONTA_CONTABIL = 1, TIPO_PESSOA = 'J' WHERE CODIGO_EMPRESA = 1;
 )sql";
 
-void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
-
-void BuildDemoDatabase(const std::string& path, const std::function<double()>& sysdate) {
+void RequireNewFile(const std::string& path) {
   if (std::filesystem::exists(path))
     throw Exception("the file " + path +
                     " already exists; the demo database is built in a new file");
+}
+
+}  // namespace
+
+void BuildDemoDatabase(const std::string& path) {
+  RequireNewFile(path);
+  // The tests' folder of kept files holds the day's demo, built once for
+  // every host test of the same sources: its rows follow the day it is
+  // built, and each copy is a demo of its own.
+  const KeptFile kept(KeptFilesFolder(), "demo-",
+                      KeyOf(DemoContentKey(), sqlite3_sourceid(),
+                            std::to_string(static_cast<long long>(std::floor(Now().Value)))));
+  const bool copied = kept.Use(
+      [&path](const std::string& file) {
+        std::error_code failed;
+        return std::filesystem::copy_file(file, path, failed);
+      },
+      [](const std::string& file) {
+        BuildDemoDatabase(file, {});
+        return true;
+      });
+  if (copied)
+    WriteDemoFiles(path);
+  else
+    BuildDemoDatabase(path, {});
+}
+
+void BuildDemoDatabase(const std::string& path, const std::function<double()>& sysdate) {
+  RequireNewFile(path);
   PackageRegistry packages;
   RegisterAllPackages(packages);
   ConnectionOptions options;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -1,8 +1,9 @@
 #include "edocs/lookups/U_SEFAZ.h"
 
 #include "edocs/lookups/U_CEP.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"

@@ -2,6 +2,8 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"

@@ -1,11 +1,13 @@
 #include "edocs/tests/EdocsTest.h"
 
+#include "edocs/console/U_eDoc.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "edocs/console/U_eDoc.h"
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/tests/FrameTest.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
+
+class TF_eDoc;
 
 class EdocsTest : public FrameTest {
  protected:

@@ -1,5 +1,6 @@
 // Resolving NF-e left in processing, and undoing the invoicing of notes in
 // entry.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 
 namespace vorta {

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasDatas.h"
+#include "frame/RotinasDigitos.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -2,6 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/ui/Forms.h"
 
 namespace vorta {

@@ -4,6 +4,7 @@
 
 #include "freight_soap/tests/MultiCTeTest.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/net/Xml.h"

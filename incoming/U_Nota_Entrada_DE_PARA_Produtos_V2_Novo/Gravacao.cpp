@@ -4,12 +4,10 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/DocumentosRelacionadosXML.h"
 #include "incoming/GravacaoNotaXML.h"
-#include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"

@@ -11,10 +11,12 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/tests/FrameTest.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
-#include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
+
+class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Nota_Entrada_Novo;
 
 // Runs `acao` once, while the first message dialog whose text contains
 // `trecho` is on the screen, then lets the scripted person answer it: what

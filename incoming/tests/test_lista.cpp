@@ -1,5 +1,7 @@
 // The incoming-note list: opening, the notes tab's search, its rows and the
 // note commands' refusals.
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"

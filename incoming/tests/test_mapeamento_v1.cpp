@@ -8,7 +8,6 @@
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"

@@ -13,17 +13,20 @@
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
 #include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "integrations/U_EnvioReclassificacao.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/net/tests/LocalHttpServer.h"
 

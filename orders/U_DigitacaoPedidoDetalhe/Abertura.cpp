@@ -1,11 +1,10 @@
 // The order detail's set-up when shown, its new/save/leave protocol with the
 // minimum order value, the situation word and its colour, and the small
 // routines the other concerns share.
-#include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasNegocio.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,7 @@
 // The company's document-manager connection and the certificate warning.
 #include "edocs/console/U_eDoc.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

@@ -10,6 +10,7 @@
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/U_EnvioReclassificacao.h"

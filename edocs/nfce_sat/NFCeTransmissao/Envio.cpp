@@ -6,6 +6,8 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfce_sat/NFCeTransmissao.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

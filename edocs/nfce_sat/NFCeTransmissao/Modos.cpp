@@ -2,7 +2,7 @@
 // the company's sale points and its log, the contingency reasons.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfce_sat/NFCeTransmissao.h"
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

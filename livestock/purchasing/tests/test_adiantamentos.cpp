@@ -12,9 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "frame/Rotinas.h"
 #include "frame/U_Preview.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/FavorecidoTest.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 namespace {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "frame/U_Datamodule_Library.h"
 #include "livestock/purchasing/U_NicePlanetAPI.h"
 #include "livestock/purchasing/tests/NicePlanetTest.h"
 #include "platform/core/Exceptions.h"

@@ -31,12 +31,6 @@ VALUES
    'Inserção Multi Cte', SYSDATE)
 )sql";
 
-const char* const kSqlErroItem = R"sql(
-UPDATE VORTA_VEN.ITEM_MULTICTE
-   SET CTE_LOG_ERROS = :CTE_LOG_ERROS
- WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO
-)sql";
-
 const char* const kSemImpostoAutomatico =
     "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte";
 
@@ -163,8 +157,7 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
         GravaLogErroMultiCTE(pedido, e.Message());
         break;
       } catch (const std::exception& e) {
-        ExecutaSQL(kSqlErroItem, {{"CTE_LOG_ERROS", Variant(std::string(e.what()))},
-                                  {"PROTOCOLO_INTEGRACAO", pedido}});
+        GravaLogErroMultiCTE(pedido, e.what());
       }
     }
   } catch (...) {

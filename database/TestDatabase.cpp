@@ -12,6 +12,7 @@
 #include "database/Users.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 
 namespace vorta {
 
@@ -149,6 +150,30 @@ TestDatabase::~TestDatabase() {
   database_.reset();
 }
 
+void TestDatabase::moveToFile(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+  sqlite3* file = nullptr;
+  int rc =
+      sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(file, "main", connection_->Native(), "main");
+    rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(file);
+    if (backup) sqlite3_backup_finish(backup);
+  }
+  sqlite3_close(file);
+  if (rc != SQLITE_DONE) throw EDatabaseError(0, "cannot copy the test database to " + path);
+  ConnectionOptions connectionOptions;
+  connectionOptions.User = options_.User;
+  connectionOptions.Uid = options_.Uid;
+  connectionOptions.Sysdate = options_.Sysdate;
+  auto next = std::make_unique<Connection>(path, connectionOptions);
+  database_->CloseDataSets();
+  database_->SetHandle(next.get());
+  connection_ = std::move(next);
+  uri_ = path;
+  database_->Params.SetValue("SERVER NAME", uri_);
+}
+
 std::unique_ptr<Connection> TestDatabase::openSession(const std::string& user) const {
   ConnectionOptions connectionOptions;
   connectionOptions.User = user;
@@ -174,6 +199,42 @@ Variant TestDatabase::value(std::string_view sql, BindValues binds) {
   StatementResult result = connection_->Run(sql, binds);
   if (result.Rows.empty() || result.Rows[0].empty()) return Variant();
   return result.Rows[0][0];
+}
+
+std::vector<std::string> TestDatabase::rowsHolding(std::string_view text,
+                                                   const std::vector<std::string>& except) {
+  sqlite3* db = connection_->Native();
+  std::vector<std::string> tables;
+  sqlite3_stmt* list = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table'", -1, &list,
+                     nullptr);
+  while (sqlite3_step(list) == SQLITE_ROW)
+    tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+  sqlite3_finalize(list);
+  std::vector<std::string> found;
+  for (const std::string& table : tables) {
+    bool skipped = false;
+    for (const std::string& e : except) skipped = skipped || SameText(e, table);
+    if (skipped) continue;
+    const std::string sql = "SELECT * FROM main.\"" + table + "\"";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(stmt);
+      continue;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+        const int kind = sqlite3_column_type(stmt, c);
+        if (kind != SQLITE_TEXT && kind != SQLITE_BLOB) continue;
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+        const std::string value(bytes ? bytes : "",
+                                static_cast<size_t>(sqlite3_column_bytes(stmt, c)));
+        if (value.find(text) != std::string::npos)
+          found.push_back(table + "." + sqlite3_column_name(stmt, c) + ": " + value.substr(0, 200));
+      }
+    sqlite3_finalize(stmt);
+  }
+  return found;
 }
 
 }  // namespace vorta

@@ -145,16 +145,31 @@ void TDetailGridBase::Cancela() { MainTable->CancelUpdates(); }
 
 void TDetailGridBase::Grava() { GravaTransacao(); }
 
+namespace {
+
+// The screens' saves running now, the outermost first.
+int& SavesEmCurso() {
+  static int emCurso = 0;
+  return emCurso;
+}
+
+}  // namespace
+
 void TDetailGridBase::TransacaoDaTela(const std::function<void()>& Escrita,
                                       const std::function<void()>& AoFalhar) {
   TDatabase& database = BancoDe(MainTable);
+  const bool externa = SavesEmCurso() == 0;
   if (!database.InTransaction()) database.StartTransaction();
   try {
-    Escrita();
+    {
+      ++SavesEmCurso();
+      ScopeExit fim([] { --SavesEmCurso(); });
+      Escrita();
+    }
     // Also ends a transaction the descendant opened before the save.
-    if (database.InTransaction()) database.Commit();
+    if (externa && database.InTransaction()) database.Commit();
   } catch (...) {
-    if (database.InTransaction()) database.Rollback();
+    if (externa && database.InTransaction()) database.Rollback();
     AoFalhar();
     throw;
   }

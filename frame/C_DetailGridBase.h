@@ -108,7 +108,9 @@ class TDetailGridBase : public TForm {
   // transaction already open when it starts (one the descendant opened for
   // its own writes before calling the save) is committed with the save, or
   // rolled back with it. Descendants may rely on that: keep the save the
-  // outermost writer of its screen.
+  // outermost writer of its screen. A save that runs inside another screen's
+  // save (the note a posted item brings up to date) is part of that save:
+  // the outer one alone commits or rolls back, so the two go together.
   void GravaTransacao();
   // Delete, apply, OnCommit(True), commit; on error roll back, Cancela, raise.
   // The same transaction as the save.

@@ -223,4 +223,25 @@ std::string NumeroZeros15(const std::string& Texto) {
   return d.size() >= 15 ? d : std::string(15 - d.size(), '0') + d;
 }
 
+std::string SemSegredos(std::string Texto, const std::vector<std::string>& Segredos) {
+  for (const std::string& segredo : Segredos) {
+    if (segredo.empty()) continue;
+    for (size_t p = Texto.find(segredo); p != std::string::npos; p = Texto.find(segredo, p + 3))
+      Texto.replace(p, segredo.size(), "***");
+  }
+  return Texto;
+}
+
+std::string ResumoTexto(const std::string& Texto, size_t Limite) {
+  size_t corte = 0, caracteres = 0;
+  while (corte < Texto.size() && caracteres < Limite) {
+    ++caracteres;
+    ++corte;
+    while (corte < Texto.size() && (static_cast<unsigned char>(Texto[corte]) & 0xC0) == 0x80)
+      ++corte;  // the rest of a UTF-8 character
+  }
+  if (corte >= Texto.size()) return Texto;
+  return Texto.substr(0, corte) + " [...] (" + std::to_string(Texto.size()) + " bytes)";
+}
+
 }  // namespace vorta

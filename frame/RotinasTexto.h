@@ -60,4 +60,14 @@ std::string RemoveCaracteresLeitor(const std::string& Texto);
 // The text's digits as a number written with at least 15 digits.
 std::string NumeroZeros15(const std::string& Texto);
 
+// The text with every occurrence of each secret (a password, a token, the
+// Basic credentials made of them) written as "***": what an integration
+// keeps in its log or shows in an error of a peer's answer, which may echo
+// what it was sent. Empty secrets are skipped.
+std::string SemSegredos(std::string Texto, const std::vector<std::string>& Segredos);
+// What a screen shows of a text that comes from outside (a peer's answer,
+// however long): at most Limite characters, cut between characters, with
+// " [...]" and the size of the whole where it was cut.
+std::string ResumoTexto(const std::string& Texto, size_t Limite = 300);
+
 }  // namespace vorta

@@ -76,6 +76,18 @@ void EdocsTest::TearDown() {
   FrameTest::TearDown();
 }
 
+std::vector<int> EdocsTest::EmProcessamento(int numero, int pedidos) {
+  std::vector<int> notas = Fatura(numero, pedidos);
+  for (int id : notas) {
+    db.exec("BEGIN VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:ID, 1, NULL); END;",
+            {{"ID", Variant(id)}});
+    manager.DesfechoSefaz(Chave(id), edoc::ManagerEdocStandIn::Desfecho::Processando);
+  }
+  Romaneio(numero, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  for (int id : notas) EXPECT_EQ(Situacao(id), "P");
+  return notas;
+}
+
 std::vector<int> EdocsTest::Fatura(int numero, int pedidos) {
   db.exec(
       "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, PLACA_VEICULO, "

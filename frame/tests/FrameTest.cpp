@@ -66,6 +66,44 @@ void FrameTest::TearDown() {
     ADD_FAILURE() << "error dialog not checked by the test: " << e.Shown << " [" << e.Raw << "]";
 }
 
+void FrameTest::DatabaseInFile(const std::string& path) {
+  db.moveToFile(path);
+  TDatabase& database1 = *DataModule_Library->Database1;
+  database1.Close();
+  database1.SetHandle(&db.connection());
+}
+
+FaultHarness FrameTest::Harness() {
+  FaultHarness h;
+  h.Database = db.connection().Native();
+  h.Arm = [this] {
+    errors_.clear();
+    logged_ = ui.log().size();
+  };
+  h.Shown = [this] {
+    ShownToClerk shown;
+    for (const ShownError& e : errors_) shown.Errors.push_back(e.Shown);
+    for (size_t i = logged_; i < ui.log().size(); ++i)
+      if (ui.log()[i].text != "TF_Erro") shown.Dialogs.push_back(ui.log()[i].text);
+    shown.ScriptFailures = ui.failures();
+    return shown;
+  };
+  h.Rows = [this](const std::string& sql) {
+    std::vector<std::string> rows;
+    for (const std::vector<Variant>& row : db.exec(sql).Rows) {
+      std::string text;
+      for (const Variant& v : row) text += (text.empty() ? "" : " | ") + v.AsString();
+      rows.push_back(text);
+    }
+    return rows;
+  };
+  h.TransactionOpen = [this] {
+    return db.connection().InTransaction() ||
+           (DataModule_Library && DataModule_Library->Database1->InTransaction());
+  };
+  return h;
+}
+
 TestDatabaseOptions FrameTest::Options(const std::string& usuario) {
   TestDatabaseOptions options;
   options.User = usuario;

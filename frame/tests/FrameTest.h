@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "database/TestDatabase.h"
+#include "frame/tests/FaultInjection.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Database.h"
@@ -76,6 +77,19 @@ class FrameTest : public ::testing::Test {
     return taken;
   }
 
+  // The save run again under a database fault at each of its statements,
+  // and killed at `points` of them on a file (see FaultInjection.h); each
+  // run starts from the rows and screens as the test leaves them here.
+  FaultCoverage ExpectWholeOrNothing(const FaultedSave& save) {
+    return CheckWholeOrNothing(Harness(), save);
+  }
+  FaultCoverage ExpectCrashConsistent(const FaultedSave& save, int points) {
+    return CheckCrashConsistent(Harness(), save, points);
+  }
+  // Carries the test's rows over to a database file in WAL mode, on which
+  // the test goes on (before any screen opens).
+  void DatabaseInFile(const std::string& path);
+
   ManualClock clock{kInicio};
   double sysdate = kInicio;
   TestDatabase db;
@@ -84,8 +98,10 @@ class FrameTest : public ::testing::Test {
   std::function<void(TF_Erro&)> onError;
 
  private:
+  FaultHarness Harness();
   TestDatabaseOptions Options(const std::string& usuario);
   std::vector<ShownError> errors_;
+  size_t logged_ = 0;
 };
 
 }  // namespace vorta

@@ -767,6 +767,25 @@ TEST_F(MapeamentoV1Test, TheSavedItemsAreReCostedByTheItemFormOnceCommitted) {
             "1001:6,7519 1002:1,9973");
 }
 
+// Whichever statement fails, the note is saved with its items, taxes,
+// titles and learned mapping, or not at all; the items' unit costs are
+// worked out after the commit, a step that closing the note takes again.
+TEST_F(MapeamentoV1Test, AnImportedDocumentIsSavedWholeAndRecostedAsAStepOfItsOwn) {
+  AbreLista();
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  CompletaEtiqueta(f);
+  FaultedSave save;
+  save.Name = "a supplier NF-e imported with the first mapping form";
+  save.Steps = true;
+  save.Invariants = {kNotaSemTributacao};
+  save.Save = [&] {
+    ui.expectBox("Dados Importados com sucesso.");
+    f.B_Grava->userClick();
+  };
+  ExpectWholeOrNothing(save);
+}
+
 TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks) {
   db.exec(
       "UPDATE VORTA_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '003' WHERE "

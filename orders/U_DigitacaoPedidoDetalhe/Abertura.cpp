@@ -645,10 +645,14 @@ int TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double SequencialPedido) {
 }
 
 bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco() {
+  // A database without the setting has no table floors. Any other failure
+  // to read it is the item's save failing: taken as "no floors" it would
+  // store the item without them.
   try {
     return ValorOuZero(ValorConfiguracao("UTILIZA_TABELA_PRECO")) == 1;
-  } catch (const std::exception&) {
-    return false;
+  } catch (const EDatabaseError& e) {
+    if (e.OracleCode() == 904) return false;
+    throw;
   }
 }
 

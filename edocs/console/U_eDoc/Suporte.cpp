@@ -128,7 +128,7 @@ void TF_eDoc::exibirFalhaComunicacao(bool exibir, const std::string& texto) {
   const bool mudou = pnlStatusComunicacaoManager->Visible() != exibir;
   pnlStatusComunicacaoManager->SetVisible(exibir);
   if (Length(texto) > 99) {
-    MemoMensagemFalhaComunicacao->SetText(texto);
+    MemoMensagemFalhaComunicacao->SetText(ResumoTexto(texto, 500));
     MemoMensagemFalhaComunicacao->Tag = 8;  // left-aligned, size 8, regular
   } else {
     MemoMensagemFalhaComunicacao->SetText("\r\n\r\n" + texto);

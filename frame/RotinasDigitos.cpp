@@ -96,6 +96,105 @@ bool ValidaLinhaDigitavel(const std::string& Linha) {
   return campoConfere(1, 9) && campoConfere(11, 20) && campoConfere(22, 31);
 }
 
+int ModuloArrecadacao(const std::string& Codigo) {
+  std::u16string w = u16(Codigo);
+  return w.size() >= 3 && (w[2] == u'6' || w[2] == u'7') ? 10 : 11;
+}
+
+bool ValidaCodigoBarrasArrecadacao(const std::string& CodigoBarras) {
+  std::u16string w = u16(CodigoBarras);
+  if (w.size() > 44) return false;
+  std::u16string base = w.substr(0, 3) + (w.size() > 4 ? w.substr(4) : std::u16string());
+  const int geral = w.size() >= 4 && isDigit(w[3]) ? w[3] - u'0' : 0;
+  return CalculaDigitoVerificador(u8(base), ModuloArrecadacao(CodigoBarras)) == geral;
+}
+
+std::string LinhaDigitavelArrecadacao(const std::string& CodigoBarras) {
+  std::u16string w = u16(CodigoBarras);
+  const int modulo = ModuloArrecadacao(CodigoBarras);
+  std::string linha;
+  for (size_t bloco = 0; bloco < 4; ++bloco) {
+    const std::string parte = u8(bloco * 11 < w.size() ? w.substr(bloco * 11, 11) : u"");
+    linha += parte + std::to_string(CalculaDigitoVerificador(parte, modulo));
+  }
+  return linha;
+}
+
+bool ValidaLinhaDigitavelArrecadacao(const std::string& Linha) {
+  std::u16string w = u16(Linha);
+  if (w.size() != 48) return false;
+  const int modulo = ModuloArrecadacao(Linha);
+  for (size_t bloco = 0; bloco < 4; ++bloco) {
+    std::u16string b = w.substr(bloco * 12, 12);
+    const int digito = isDigit(b[11]) ? b[11] - u'0' : -1;
+    if (CalculaDigitoVerificador(u8(b.substr(0, 11)), modulo) != digito) return false;
+  }
+  return true;
+}
+
+std::string CodigoBarrasDaLinhaArrecadacao(const std::string& Linha) {
+  std::u16string w = u16(Linha);
+  std::u16string codigo;
+  for (size_t bloco = 0; bloco * 12 < w.size() && bloco < 4; ++bloco)
+    codigo += w.substr(bloco * 12, 11);
+  return u8(codigo);
+}
+
+std::string CodigoBarrasDaLinhaDigitavel(const std::string& Linha) {
+  std::u16string w = u16(Linha);
+  auto trecho = [&w](size_t inicio, size_t tamanho) {
+    return inicio < w.size() ? w.substr(inicio, tamanho) : std::u16string();
+  };
+  return u8(trecho(0, 3) + trecho(3, 1) + trecho(32, 1) + trecho(33, 14) + trecho(4, 5) +
+            trecho(10, 10) + trecho(21, 10));
+}
+
+namespace {
+
+std::vector<int> DigitosDoDocumento(const std::string& Texto) {
+  std::vector<int> d;
+  for (char c : Texto) {
+    if (c >= '0' && c <= '9')
+      d.push_back(c - '0');
+    else if (c != '.' && c != '-' && c != '/' && c != ' ')
+      return {};
+  }
+  return d;
+}
+
+bool Repetido(const std::vector<int>& d) {
+  for (int x : d)
+    if (x != d.front()) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ValidaDigitosCPF(const std::string& CPF) {
+  const std::vector<int> d = DigitosDoDocumento(CPF);
+  if (d.size() != 11 || Repetido(d)) return false;
+  for (int n : {9, 10}) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += d[i] * (n + 1 - i);
+    const int resto = soma * 10 % 11;
+    if ((resto == 10 ? 0 : resto) != d[n]) return false;
+  }
+  return true;
+}
+
+bool ValidaDigitosCNPJ(const std::string& CNPJ) {
+  const std::vector<int> d = DigitosDoDocumento(CNPJ);
+  if (d.size() != 14 || Repetido(d)) return false;
+  static constexpr int kPesos[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  for (int n : {12, 13}) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += d[i] * kPesos[i + 13 - n];
+    const int resto = soma % 11;
+    if ((resto < 2 ? 0 : 11 - resto) != d[n]) return false;
+  }
+  return true;
+}
+
 std::string DigitoContaBradesco(const std::string& Numero) {
   std::u16string w = u16(Numero);
   if (w.size() > 7) throw EConvertError("'" + Numero + "' has more than 7 digits");

@@ -21,6 +21,7 @@
 #include "database/packages/NFeTextoPackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
+#include "database/packages/PayablesPackages.h"
 #include "database/packages/PdvPackages.h"
 #include "database/packages/RetencaoIvaPackages.h"
 
@@ -51,6 +52,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLivestockSituacaoPackages(registry);
   RegisterLivestockOrderLinkPackages(registry);
   RegisterLivestockBatchPackages(registry);
+  RegisterPayablesPackages(registry);
 }
 
 }  // namespace vorta

@@ -78,15 +78,6 @@ constexpr const char* kSqlArquivoTitulo = R"sql(
 SELECT NOME_ARQUIVO, ARQUIVO FROM VORTA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :ID_ANEXO
 )sql";
 
-// The name part of a stored file name, whichever separator it was written
-// with; a name that is no plain file name is refused.
-std::string NomeDoArquivo(const std::string& nome) {
-  const auto barra = nome.find_last_of("/\\");
-  std::string arquivo = barra == std::string::npos ? nome : nome.substr(barra + 1);
-  if (!IsPlainFileName(arquivo)) throw Exception("Nome de arquivo inválido: " + nome);
-  return arquivo;
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaAnexos() {
@@ -221,10 +212,8 @@ void TF_Nota_Entrada_Detalhe_Novo::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartCl
   auto q = AbreQuery(daNota ? kSqlArquivoNota : kSqlArquivoTitulo,
                      {{"ID_ANEXO", Q_NotaEntradaAnexos->FieldByName("ID_ANEXO")->Value()}});
   if (q->IsEmpty()) return;
-  const std::string caminho = PathInside(
-      Folders::TempFolder(), NomeDoArquivo(q->FieldByName("NOME_ARQUIVO")->AsString()), true);
-  WriteFileBytes(caminho, q->FieldByName("ARQUIVO")->Value().AsBytes());
-  AbreArquivo(caminho);
+  AbreAnexo(q->FieldByName("NOME_ARQUIVO")->AsString(),
+            q->FieldByName("ARQUIVO")->Value().AsBytes());
 }
 
 }  // namespace vorta

@@ -1,5 +1,6 @@
 #include "platform/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -177,9 +178,21 @@ void TCustomRadioGroup::SetItemIndex(int index) {
   Click();
 }
 
+bool TCustomRadioGroup::ItemEnabled(int index) const {
+  return std::find(disabledItems_.begin(), disabledItems_.end(), index) == disabledItems_.end();
+}
+
+void TCustomRadioGroup::SetItemEnabled(int index, bool enabled) {
+  auto at = std::find(disabledItems_.begin(), disabledItems_.end(), index);
+  if (enabled && at != disabledItems_.end()) disabledItems_.erase(at);
+  if (!enabled && at == disabledItems_.end()) disabledItems_.push_back(index);
+}
+
 void TCustomRadioGroup::userSelect(int index) {
   requireClickable("choice in");
   requireItem(*this, index, Items.Count());
+  if (!ItemEnabled(index))
+    throw ScriptFailure("option " + std::to_string(index + 1) + " of " + Name() + " is disabled");
   dispatchWithFocus([this, index] { SetItemIndex(index); });
 }
 

@@ -398,10 +398,7 @@ void TF_OrdemCompraDetalhe::SpeedButton7Click(TObject*) {
   TQuery* adiantamento = Q_Adiantamento;
   auto campo = [adiantamento](const char* nome) { return adiantamento->FieldByName(nome); };
   const Variant chave = campo("SEQUENCIAL_TITULO_PAGAR")->Value();
-  auto titulos = [this] {
-    if (!TF_OrdemCompraAdiantamento::CriaTitulosPagar) TelaIndisponivel("TF_Titulo_Pagar");
-    return TF_OrdemCompraAdiantamento::CriaTitulosPagar(this);
-  };
+  auto titulos = [this] { return TF_OrdemCompraAdiantamento::CriaTitulosPagar(this); };
 
   if (!chave.IsNull()) {
     if (!titulos()->AlteraTitulo(chave))

@@ -24,7 +24,7 @@ until grep -q '^porta=' "$DB.platform" 2>/dev/null; do
 done
 PORTA_FRETES=$(sed -n 's/^porta=//p' "$DB.platform")
 # The demo keeps the integration and the automatic incoming tax off, and
-# its category 3 does not know the CT-e's freight material: this run turns
+# its category 4 does not know the CT-e's freight material: this run turns
 # both on, at the stand-in's address, and teaches it.
 "$SQL" --db "$DB" -e "UPDATE VORTA_MAT.INTEGRACAO_API SET URL =
   'http://127.0.0.1:$PORTA_FRETES/VEZ.WebService' WHERE ID_INTEGRACAO_API = 1" > /dev/null
@@ -34,7 +34,7 @@ PORTA_FRETES=$(sed -n 's/^porta=//p' "$DB.platform")
   TRUNC(SYSDATE) - 30" > /dev/null
 "$SQL" --db "$DB" -e "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,
   SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA)
-  VALUES (902, 3, 'Frete', 908, 'SV')" > /dev/null
+  VALUES (902, 4, 'Frete', 908, 'SV')" > /dev/null
 
 roda_host executa_faturamento
 grep -q 'NFe: 3 : Autorizado o uso da NF-e / NFe: 4 : Autorizado o uso da NF-e' "$DB.console" || {

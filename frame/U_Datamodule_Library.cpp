@@ -51,6 +51,55 @@ std::string SemSenha(std::string text, const std::string& senha) {
 
 }  // namespace
 
+void PreparaSessao(TDatabase& Conexao, TPreparoSessao Preparo) {
+  Owned<TQuery> query = Create<TQuery>();
+  query->SetDatabase(&Conexao);
+
+  std::string senha = SenhaPapelAplicacao();
+  if (senha.empty())
+    throw EDatabaseError("A senha do papel VORTA_USER não está configurada (VORTA_ROLE_PASSWORD).");
+  if (!SenhaValida(senha))
+    throw EDatabaseError("A senha configurada do papel VORTA_USER não é válida.");
+  query->SQL.SetText(kSqlSetRole);
+  query->SQL.Add(senha);
+  try {
+    query->ExecSQL();
+  } catch (Exception& e) {
+    e.SetMessage(SemSenha(e.Message(), senha));
+    throw;
+  } catch (const std::exception& e) {
+    throw EDatabaseError(SemSenha(e.what(), senha));
+  }
+  if (Preparo == TPreparoSessao::Papel) return;
+
+  query->SQL.SetText(kSqlNlsParameters);
+  query->ExecSQL();
+  if (Preparo == TPreparoSessao::PapelNls) return;
+
+  query->SQL.SetText(kSqlSetEmpresa);
+  query->ParamByName("empresa").SetAsFloat(
+      StrToFloatDef(Conexao.Params.Value("DEFAULT COMPANY"), 1));
+  query->ExecSQL();
+}
+
+void ConectaComoSessao(TDatabase& Conexao, TPreparoSessao Preparo) {
+  if (!DataModule_Library) throw EDatabaseError("Não foi possível conectar ao banco de dados.");
+  TDatabase& sessao = *DataModule_Library->Database1;
+  for (const char* nome : {"SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY"})
+    Conexao.Params.SetValue(nome, sessao.Params.Value(nome));
+  Conexao.LoginPrompt = false;
+  Conexao.Options = sessao.Options;
+  Conexao.AfterConnect = [Preparo](TDatabase& database) {
+    try {
+      PreparaSessao(database, Preparo);
+    } catch (...) {
+      database.Close();
+      throw;
+    }
+  };
+  Conexao.Open();
+}
+
 std::string SenhaPapelAplicacao() {
   std::string senha = Environment::Secret("VORTA_ROLE_PASSWORD");
   if (senha.empty()) senha = KeyStore().ReadString("Software\\Corvella\\Vorta", "RolePassword", "");
@@ -94,32 +143,7 @@ void TDataModule_Library::CarregaTraducaoGrid(const std::string& path) {
 }
 
 void TDataModule_Library::Database1AfterConnect(TObject*) {
-  Owned<TQuery> query = Create<TQuery>();
-  query->DatabaseName = "Data_Base";
-
-  std::string senha = SenhaPapelAplicacao();
-  if (senha.empty())
-    throw EDatabaseError("A senha do papel VORTA_USER não está configurada (VORTA_ROLE_PASSWORD).");
-  if (!SenhaValida(senha))
-    throw EDatabaseError("A senha configurada do papel VORTA_USER não é válida.");
-  query->SQL.SetText(kSqlSetRole);
-  query->SQL.Add(senha);
-  try {
-    query->ExecSQL();
-  } catch (Exception& e) {
-    e.SetMessage(SemSenha(e.Message(), senha));
-    throw;
-  } catch (const std::exception& e) {
-    throw EDatabaseError(SemSenha(e.what(), senha));
-  }
-
-  query->SQL.SetText(kSqlNlsParameters);
-  query->ExecSQL();
-
-  query->SQL.SetText(kSqlSetEmpresa);
-  query->ParamByName("empresa").SetAsFloat(
-      StrToFloatDef(Database1->Params.Value("DEFAULT COMPANY"), 1));
-  query->ExecSQL();
+  PreparaSessao(*Database1, TPreparoSessao::PapelNlsEmpresa);
 }
 
 void TDataModule_Library::SetEmpresa(double Empresa) {

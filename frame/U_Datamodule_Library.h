@@ -42,4 +42,17 @@ extern TDataModule_Library* DataModule_Library;
 // Empty when neither holds it. Never shown or logged.
 std::string SenhaPapelAplicacao();
 
+// What a session the library opens itself is prepared with, right after it
+// connects: the application role (with SenhaPapelAplicacao), then, as far as
+// asked, "BEGIN VORTA.SET_NLS_PARAMETERS; END;" and the company of its
+// "DEFAULT COMPANY" (1 when that is not a number). It stops at the first
+// failing statement; the role's password never reaches an error's text.
+enum class TPreparoSessao { Papel, PapelNls, PapelNlsEmpresa };
+void PreparaSessao(TDatabase& Conexao, TPreparoSessao Preparo);
+// Opens Conexao as a connection of its own to the host session's database:
+// "SERVER NAME", "USER NAME", "PASSWORD" and "DEFAULT COMPANY" of
+// "Data_Base", no login prompt, prepared as PreparaSessao says. Closing or
+// freeing Conexao closes the connection.
+void ConectaComoSessao(TDatabase& Conexao, TPreparoSessao Preparo);
+
 }  // namespace vorta

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fuzz/FuzzAmbiente.h"
-#include "integrations/U_CieloCheckout.h"
-#include "integrations/Webhooks.API.Conn.h"
+#include "integrations/checkout/Cielo.API.Checkout.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "livestock/purchasing/U_NicePlanetAPI.h"
 #include "platform/core/Exceptions.h"
 

@@ -1,8 +1,8 @@
-#include "frame/RotinasTransacao.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"

@@ -512,6 +512,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaD
   void FormDestroy(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
   void B_NovoClick(TObject* Sender) override;
+  // The reclassification webhook a closing or a reopening asks for is posted
+  // first, with no transaction open; its refusal stops the save with
+  // nothing written. Then the save as the frame makes it.
+  void Grava() override;
 
   // ---- screen states and tabs ----
   void ativaDesativaTela(bool status);
@@ -643,7 +647,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaD
   bool Verifica_RateioItem();
   // Payable instalments.
   void controlaBotoesTitulosPagar();
-  // The on-commit hook of every header save: the reclassification webhook.
+  // The reclassification webhook of a closing or a reopening: posted when
+  // asked (EnviaWebHooks "S", reset after the post) before the save's
+  // transaction opens; also the on-commit hook of every header save, which
+  // finds nothing left to post then.
   void WebhookReclassificacaoNotaEntrada(bool Excluindo);
   // The item screen's routine that enables the note's discount edit.
   void configurarCampoDesconto(const std::string& gravar_valor, double desconto_item,

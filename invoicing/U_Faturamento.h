@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "frame/C_Form.h"
-#include "integrations/U_EnvioReclassificacao.h"
+#include "frame/Rotinas.h"
+#include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"

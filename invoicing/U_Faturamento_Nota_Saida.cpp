@@ -1114,7 +1114,8 @@ void TF_Faturamento_Nota_Saida::SalvaNota() {
 
 void TF_Faturamento_Nota_Saida::CalculaPesoB() {
   if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_B") return;
-  ExecutaSQL(kCalculaPesoB, {{"SEQUENCIAL", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  ExecutaSQL(kCalculaPesoB,
+             {{"SEQUENCIAL", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   F_Nota_Faturada->Ativa_Query(F_Nota_Faturada->sequencial_romaneio);
   Nota()->Edit();
 }
@@ -1290,10 +1291,10 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
   // saved first, or the title would miss its total.
   SalvaNota();
   ExecutaSQL(kGeraTitulo,
-          {{"sequencial_nota_saida", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
-           {"agente", Variant(StrToFloatDef(Edit2->Text(), 0))},
-           {"especie", Variant(StrToFloatDef(Edit1->Text(), 0))},
-           {"condicao", condicao}});
+             {{"sequencial_nota_saida", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
+              {"agente", Variant(StrToFloatDef(Edit2->Text(), 0))},
+              {"especie", Variant(StrToFloatDef(Edit1->Text(), 0))},
+              {"condicao", condicao}});
   AbreTitulos();
 }
 

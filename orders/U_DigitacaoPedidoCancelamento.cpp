@@ -5,7 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
-#include "integrations/U_CieloCheckout.h"
+#include "integrations/checkout/Cielo.API.Checkout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -1668,6 +1668,16 @@ ALTER TABLE VORTA_MAT.NOTA_ENTRADA ADD DESC_MEIO_PAGAMENTO_SEFAZ VARCHAR2(60);
 ALTER TABLE VORTA_MAT.INTEGRACAO_LOG ADD CAMPO1 VARCHAR2(400);
 ALTER TABLE VORTA_MAT.INTEGRACAO_LOG ADD DATA_CRIACAO_LOG DATE;
 
+-- ---- Service integrations ------------------------------------------------------------
+-- The integration register as the service clients read it: the expiry of an
+-- API's cached token, and a resource's polling frequency, job and whether
+-- its pending exchanges resolve by themselves (kept for the integration
+-- console).
+ALTER TABLE VORTA_MAT.INTEGRACAO_API ADD VALIDADE_TOKEN DATE;
+ALTER TABLE VORTA_MAT.INTEGRACAO_RECURSO ADD FREQUENCIA NUMBER;
+ALTER TABLE VORTA_MAT.INTEGRACAO_RECURSO ADD ID_JOB NUMBER;
+ALTER TABLE VORTA_MAT.INTEGRACAO_RECURSO ADD RESOLVE_AUTOMATICO NUMBER;
+
 -- ---- Payables ------------------------------------------------------------------
 -- The supplier's person type and PIX key, which the payment modalities
 -- propose and the supplier update writes back.

@@ -1731,3 +1731,19 @@ CREATE SEQUENCE VORTA_MAT.SQ_ITEM_NOTA_SERVICO START WITH 1 INCREMENT BY 1;
 -- Whether a state charges the TFSA on cattle bought within it (read by the
 -- settlement's TFSA_UTILIZA).
 ALTER TABLE VORTA_MAT.ESTADO ADD COBRA_TFSA NUMBER;
+
+-- ---- Service integrations ------------------------------------------------------------
+-- One weighing of deboned meat of a production order, from the carcass
+-- quarter it was cut from (or, for a composed deboning, from a smaller lot
+-- an earlier deboning produced).
+CREATE TABLE VORTA_PEC.PESAGEM_DESOSSA (
+  ID_PESAGEM_DESOSSA             NUMBER NOT NULL PRIMARY KEY,
+  ID_ORDEM_PRODUCAO              NUMBER,
+  DATA_MOVIMENTO                 DATE,
+  PESO                           NUMBER,
+  -- The quarter of a slaughtered animal the meat came from.
+  ID_QUARTEIO                    NUMBER,
+  -- The lot consumed when the meat came from an earlier deboning.
+  ID_LOTE_ENTRADA                NUMBER
+);
+CREATE INDEX VORTA_PEC.IX_PESAGEM_DESOSSA_ORDEM ON VORTA_PEC.PESAGEM_DESOSSA (ID_ORDEM_PRODUCAO);

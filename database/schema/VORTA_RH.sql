@@ -73,6 +73,10 @@ ALTER TABLE VORTA_RH.FUNCIONARIO ADD ALTERAR_VALOR_NEGOCIADO NUMBER;
 -- An employee who left no longer buys cattle.
 ALTER TABLE VORTA_RH.FUNCIONARIO ADD DATA_DEMISSAO DATE;
 
+-- ---- Trip monitoring -------------------------------------------------------------------
+-- A driver's or delivery assistant's code on the trip-monitoring platform.
+ALTER TABLE VORTA_RH.FUNCIONARIO ADD ID_MOTORISTA_TRAFEGUS NUMBER;
+
 -- ---- Payables ------------------------------------------------------------------
 -- A user who may see every payable title (1) or only those he created, and
 -- who may delete a title's occurrences.

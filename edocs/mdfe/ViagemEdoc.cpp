@@ -6,6 +6,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/TelaIndisponivel.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -124,11 +125,50 @@ std::string Substitui(const std::string& texto, const std::string& marca,
 
 void NaoDisponivel(const char* servico) { TelaIndisponivel(servico); }
 
+// The trip-monitoring screen of the integrations, as the console drives it.
+class TelaMonitoramento : public TIntegracaoMonitoramentoViagens {
+ public:
+  explicit TelaMonitoramento(TComponent* dono)
+      : tela_(make<TF_IntegracaoMonitoramentoViagens>(dono)) {
+    LigaAoConsoleEdoc(*tela_);
+  }
+  ~TelaMonitoramento() override { tela_->Free(); }
+  void FormShow() override {
+    tela_->vCodigoEmpresa = vCodigoEmpresa;
+    tela_->vSequencialRomaneio = vSequencialRomaneio;
+    tela_->FormShow(tela_);
+  }
+  void btn_EnviaClick() override {
+    tela_->btn_EnviaClick(tela_);
+    vViagemFaturada = tela_->vViagemFaturada;
+    memoRetorno = Trim(tela_->memoRetorno->Lines.Text());
+  }
+
+ private:
+  TF_IntegracaoMonitoramentoViagens* tela_;
+};
+
+TServicosViagem ServicosPadrao() {
+  TServicosViagem servicos;
+  servicos.CriaIntegracaoMonitoramentoViagens = [](TComponent* dono) {
+    return std::unique_ptr<TIntegracaoMonitoramentoViagens>(new TelaMonitoramento(dono));
+  };
+  return servicos;
+}
+
 }  // namespace
 
 TServicosViagem& ServicosViagem() {
-  static TServicosViagem servicos;
+  static TServicosViagem servicos = ServicosPadrao();
   return servicos;
+}
+
+void LigaAoConsoleEdoc(TF_IntegracaoMonitoramentoViagens& Tela) {
+  Tela.RegistroExterno = [](const std::string& texto, TColor cor) {
+    if (!F_eDoc || !F_eDoc->Visible()) return false;
+    F_eDoc->exibirLog(texto, cor);
+    return true;
+  };
 }
 
 int TF_eDoc::empresaHooksViagem() {

@@ -5,10 +5,10 @@
 // monitoring platform (as a trip XML, or as a trip integration), the trip's
 // cancellation, and the shipment's traceability XML. The console's side is
 // here (which shipments qualify, in which order, what is logged; methods
-// of TF_eDoc); the services themselves belong to the service integrations,
-// which install them in ServicosViagem() when their units are part of the
-// library. Until then each call stops with "not available", reported per
-// shipment like any failure of the service.
+// of TF_eDoc); the services themselves belong to the service integrations.
+// ServicosViagem() starts with the trip-monitoring screen of the
+// integrations; a service not installed stops with "not available",
+// reported per shipment like any failure of the service.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@
 namespace vorta {
 
 class TComponent;
+class TF_IntegracaoMonitoramentoViagens;
 
 // What the trip-monitoring service answers a trip or a cancellation.
 struct TResultadoViagem {
@@ -48,5 +49,9 @@ struct TServicosViagem {
 };
 
 TServicosViagem& ServicosViagem();
+
+// Sends the screen's progress lines to the e-Doc console's log while the
+// console is visible, whoever opened the screen.
+void LigaAoConsoleEdoc(TF_IntegracaoMonitoramentoViagens& Tela);
 
 }  // namespace vorta

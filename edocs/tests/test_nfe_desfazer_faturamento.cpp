@@ -79,8 +79,9 @@ class DesfazerFaturamentoNFe : public EdocsTest {
         {{"P", Variant(pedido)}});
   }
   void Webhooks(const std::string& url) {
+    SessaoParaConexoesProprias();
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
         "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
         {{"U", Variant(url)}});
     db.exec(

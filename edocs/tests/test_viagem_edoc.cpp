@@ -193,6 +193,25 @@ TEST_F(ViagemEdoc, ViagemSoDeRomaneioSemNotaPendenteECancelamentoSemNotaAutoriza
                                       "Erro: 0 - Viagem já iniciada"}));
 }
 
+// The trip batch drives the integrations' monitoring screen unseen; for a
+// company of layout "R" the screen has no platform login, so the batch
+// reports the screen's own lines as the failure and nothing is sent.
+TEST_F(ViagemEdoc, TheTripBatchDrivesTheMonitoringScreen) {
+  ParametroVendas("UTILIZA_MONITORAMENTO_VIAGEM", "1");
+  ParametroVendas("LAYOUT_INTEGRACAO", "'R'");
+  Romaneio(7, 1);
+  Owned<TQuery> selecao = Selecao();
+  F_eDoc->integrarViagemMonitoramento();
+  const std::vector<std::string> vermelhas = Log(*F_eDoc, clRed);
+  ASSERT_EQ(vermelhas.size(), 1u);
+  EXPECT_EQ(vermelhas[0].rfind("Erro: Atenção, recurso login não parametrizado no Console de "
+                               "Integração",
+                               0),
+            0u)
+      << vermelhas[0];
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
+}
+
 // Over years of shipments and notes, the shipments of the selection, their
 // carrier's notes and e-mails are reached through the selected notes.
 TEST_F(ViagemEdoc, TheSelectionsShipmentsAreSoughtByItsNotes) {

@@ -1,5 +1,6 @@
 #include "frame/tests/FrameTest.h"
 
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <utility>
@@ -22,8 +23,7 @@ FrameTest::FrameTest(const std::string& usuario) : db(Options(usuario)) {
   // login check and its parameters come the way they come in production.
   db.database().SetDatabaseName("");
   const std::pair<const char*, std::string> sessao[] = {
-      {"*BDE*SERVER NAME", db.uri()},
-      {"*BDE*USER NAME", db.database().Params.Value("USER NAME")}};
+      {"*BDE*SERVER NAME", db.uri()}, {"*BDE*USER NAME", db.database().Params.Value("USER NAME")}};
   double ordem = 0;
   for (const auto& [nome, valor] : sessao)
     db.exec("INSERT INTO VORTA.VORTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (:1, :2, :3)",
@@ -64,6 +64,19 @@ void FrameTest::TearDown() {
   }
   for (const ShownError& e : errors_)
     ADD_FAILURE() << "error dialog not checked by the test: " << e.Shown << " [" << e.Raw << "]";
+  if (papelDaSessao_) unsetenv("VORTA_ROLE_PASSWORD");
+}
+
+void FrameTest::SessaoParaConexoesProprias(const std::string& senha) {
+  TDatabase& sessao = *DataModule_Library->Database1;
+  const std::string usuario = sessao.Params.Value("USER NAME");
+  if (db.count("VORTA.USUARIO", "USERNAME = UPPER('" + usuario + "')") == 0)
+    db.addUser(usuario, senha);
+  sessao.Params.SetValue("PASSWORD", senha);
+  if (!std::getenv("VORTA_ROLE_PASSWORD")) {
+    setenv("VORTA_ROLE_PASSWORD", "PAPEL_TESTE", 1);
+    papelDaSessao_ = true;
+  }
 }
 
 void FrameTest::DatabaseInFile(const std::string& path) {

@@ -89,6 +89,13 @@ class FrameTest : public ::testing::Test {
   // Carries the test's rows over to a database file in WAL mode, on which
   // the test goes on (before any screen opens).
   void DatabaseInFile(const std::string& path);
+  // What the host's session gives a connection the library opens of its own
+  // (the service integrations' connectors): the session user's password as
+  // "*BDE*PASSWORD" leaves it, proved by the login check against the user
+  // store (the user is added with it when the store lacks him), and the
+  // installation's role password (VORTA_ROLE_PASSWORD, taken away again at
+  // the end when the test set it).
+  void SessaoParaConexoesProprias(const std::string& senha = "sessao");
 
   ManualClock clock{kInicio};
   double sysdate = kInicio;
@@ -102,6 +109,7 @@ class FrameTest : public ::testing::Test {
   TestDatabaseOptions Options(const std::string& usuario);
   std::vector<ShownError> errors_;
   size_t logged_ = 0;
+  bool papelDaSessao_ = false;
 };
 
 }  // namespace vorta

@@ -8,9 +8,10 @@
 #include "frame/RotinasBD.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
-#include "integrations/U_EnvioReclassificacao.h"
+#include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -120,19 +121,24 @@ void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool Exclui
   if (EnviaWebHooks != "S") return;
   const double nota = ValorOuZero(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
   if (!ExisteItemEntradaComposto(nota)) return;
-  // Posted inside the save's transaction: a refusal or a failure rolls the
-  // closing or reopening back, and the request's own timeout bounds how long
-  // the transaction waits on the service.
+  // Posted before the save's transaction opens (Grava and the closing ask
+  // for it then): a refusal or a failure stops the closing or reopening with
+  // nothing written, and no writer of the plant waits on the service.
   try {
     auto reclassificacao = std::make_unique<TReclassificacao>();
     Reclassificacao = reclassificacao.get();
-    std::string resultado;
-    Reclassificacao->Post_Reclassificacao(FloatToStr(nota), Tipo_Operacao, resultado, "N", "NF");
+    const std::string resultado =
+        Reclassificacao->Post_Reclassificacao(FloatToStr(nota), Tipo_Operacao, "NF", "N");
     if (resultado != "OK") throw Exception(resultado);
     EnviaWebHooks = "N";
   } catch (const std::exception& e) {
     throw Exception("Erro ao comunicar com o WebHooks " + std::string(e.what()));
   }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Grava() {
+  if (!Nota()->Database()->InTransaction()) WebhookReclassificacaoNotaEntrada(false);
+  TF_DetailGrid2::Grava();
 }
 
 }  // namespace vorta

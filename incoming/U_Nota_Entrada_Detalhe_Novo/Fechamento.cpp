@@ -495,6 +495,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   }
   try {
     n->Post();
+    // The webhook goes before the writes, with no transaction open.
+    WebhookReclassificacaoNotaEntrada(false);
   } catch (...) {
     restaura();
     throw;

@@ -446,9 +446,11 @@ TEST_F(MapeamentoV2Test, AnUnknownDocumentUnitIsLearnedWithTheClerksFactor) {
   f->B_GravaClick(f->B_Grava);
   f->Free();
   EXPECT_EQ(Texto("SELECT QUANTIDADE FROM VORTA_MAT.ITEM_ENTRADA"), "100");
-  EXPECT_EQ(Texto("SELECT FATOR_CONVERSAO FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002 "
-                  "AND UNIDADE_MEDIDA_CONVERSAO = 'PC'"),
-            "25");
+  EXPECT_EQ(
+      Texto(
+          "SELECT FATOR_CONVERSAO FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002 "
+          "AND UNIDADE_MEDIDA_CONVERSAO = 'PC'"),
+      "25");
 }
 
 // The stock quantity of an item is the document's quantity in the stock

@@ -10,7 +10,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
-#include "integrations/U_EnvioReclassificacao.h"
+#include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/net/tests/LocalHttpServer.h"
@@ -25,7 +25,7 @@ class WebhookNotaEntradaTest : public IncomingTest {
   using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
 
   WebhookNotaEntradaTest() {
-    SetEnvioReclassificacao(nullptr);
+    SessaoParaConexoesProprias();
     for (const char* sql : {
              "INSERT INTO VORTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, DESCRICAO) VALUES (1, "
              "'MERCADORIA PARA REVENDA')",
@@ -54,14 +54,22 @@ class WebhookNotaEntradaTest : public IncomingTest {
         "INSERT INTO VORTA_MAT.ITEM_ENTRADA_COMPOSTO (ID_ITEM_ENTRADA_COMPOSTO, "
         "SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, SEQUENCIAL_ESTOQUE) "
         "VALUES (1, 1, 1, 21, 500), (2, 1, 1, 21, 501)");
-  }
-  void TearDown() override {
-    SetEnvioReclassificacao(nullptr);
-    IncomingTest::TearDown();
+    // The supplier's reception of note 101 took the picanha in, a
+    // component of the kit the note brought.
+    db.exec(
+        "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+        "QUANTIDADE) VALUES (7, 8, 2)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, ID_ENTIDADE, "
+        "NUMERO_NOTA_ENTRADA, SERIE) VALUES (1, 150, 101, '1')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, "
+        "ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO) VALUES "
+        "(1, 1, 8, 1, 3.5, 1), (2, 1, 8, 1, 4, 1)");
   }
   void Registra(const std::string& url) {
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
         "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
         {{"U", Variant(url)}});
   }
@@ -112,15 +120,15 @@ TEST_F(WebhookNotaEntradaTest, ClosingPostsTheComponentsOnceAndASaveWithoutClosi
   EXPECT_EQ(r.Target, "/webhooks/Reclassificacao");
   EXPECT_EQ(nlohmann::ordered_json::parse(r.Body), nlohmann::ordered_json::parse(R"({
     "documento": "Reclassificacao", "operacao": "insert", "id_integracao": 1,
-    "dados": {"codigo_empresa": 1, "data": "2024-03-15T00:00:00", "documento": "NF1",
-      "itens": [{"codigo_produto_origem": 700, "codigo_almoxarifado_origem": 1,
-                 "id_endereco_origem": " ", "codigo_produto_destino": 800,
+    "dados": {"codigo_empresa": 1, "data": "2024-03-15T00:00:00", "documento": "NE1",
+      "itens": [{"codigo_produto_origem": 20, "codigo_almoxarifado_origem": 1,
+                 "id_endereco_origem": " ", "codigo_produto_destino": 21,
                  "codigo_almoxarifado_destino": 1, "id_endereco_destino": " ",
                  "quantidade": 2, "peso": 7.5}]}})"))
       << r.Body;
 }
 
-TEST_F(WebhookNotaEntradaTest, AReopeningTheServiceRefusesIsRolledBackWithItsAnswer) {
+TEST_F(WebhookNotaEntradaTest, AReopeningTheServiceRefusesIsNotSavedAndShowsItsAnswer) {
   LocalHttpServer srv(
       LocalHttpServer::Answer(200, R"({"status":"Erro","message":"estoque fechado"})"));
   Registra(srv.Url("/webhooks"));

@@ -689,9 +689,14 @@ void TF_Faturamento::faturar() {
   const TDateTime dia = DataFaturamento();
   const Variant data = dia.Value == 0 ? Variant() : Variant(dia);
   const double quantidadeBoletos = Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat();
-  // The invoice is one piece of work, the webhook's answer included: any
-  // failure takes back the notes, titles and lines written so far. Inside a
-  // caller's transaction it joins it and leaves the commit to the caller.
+  // The reclassification webhook is told first, with no transaction open
+  // (its document reads the orders' lots, which invoicing leaves as they
+  // are): its refusal stops the invoice with nothing written, and no
+  // writer of the plant waits on the service.
+  EnviaWebhookReclassificacao(numero, "I");
+  // The invoice is one piece of work: any failure takes back the notes,
+  // titles and lines written so far. Inside a caller's transaction it joins
+  // it and leaves the commit to the caller.
   NaTransacao(*Q_Romaneio->Database(), [&] {
     LblMensagem->SetVisible(ParametroNumero("INCLUIR_LINHA_DIGITAVEL_DANFE") == 1);
     LblMensagem->Caption = "Gerando o Faturamento...";
@@ -754,8 +759,6 @@ void TF_Faturamento::faturar() {
       else
         ExecutaSQL(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
     }
-
-    EnviaWebhookReclassificacao(numero, "I");
   });
 
   LblMensagem->Caption = "Processamento Concluído!";

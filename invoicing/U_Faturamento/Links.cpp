@@ -2,14 +2,16 @@
 #include <vector>
 
 #include "edocs/console/U_eDoc.h"
+#include "edocs/mdfe/ViagemEdoc.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
-#include "frame/TelaIndisponivel.h"
 #include "frame/U_Preview.h"
 #include "freight_soap/U_MultiCTe.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/U_DistribuicaoVazodazo.h"
 #include "invoicing/U_DistribuicaoVazodazoPeso.h"
 #include "invoicing/U_Faturamento.h"
@@ -264,10 +266,26 @@ void TF_Faturamento::b_MonitoramentoClick(TObject*) {
   std::string layout = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                            ? Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString()
                            : "";
-  if (layout == "T") ExecutaSQL(kSqlReabreMonitoramento, {{"sequencial_romaneio", romaneio}});
-  // TF_IntegracaoMonitoramentoViagens takes the company and the romaneio
-  // (and, for layout "X", the calling form) once its unit is part of the library.
-  TelaIndisponivel("TF_IntegracaoMonitoramentoViagens");
+  F_IntegracaoMonitoramentoViagens =
+      make<TF_IntegracaoMonitoramentoViagens>(&Application(), "F_IntegracaoMonitoramentoViagens");
+  {
+    ScopeExit libera([] {
+      if (F_IntegracaoMonitoramentoViagens) F_IntegracaoMonitoramentoViagens->Free();
+      F_IntegracaoMonitoramentoViagens = nullptr;
+    });
+    TF_IntegracaoMonitoramentoViagens& tela = *F_IntegracaoMonitoramentoViagens;
+    LigaAoConsoleEdoc(tela);
+    tela.vCodigoEmpresa = static_cast<int>(CodigoEmpresaCombo());
+    tela.vSequencialRomaneio = ValorOuZero(romaneio);
+    if (layout == "X") {
+      tela.vForm = "Faturamento";
+      tela.btnCorrige->SetVisible(false);
+      tela.btnCancela->Left = 81;
+    } else if (layout == "T") {
+      ExecutaSQL(kSqlReabreMonitoramento, {{"sequencial_romaneio", romaneio}});
+    }
+    tela.ShowModal();
+  }
   B_Localiza->Click();
 }
 

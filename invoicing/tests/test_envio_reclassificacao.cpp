@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/RotinasCodificacao.h"
-#include "integrations/U_EnvioReclassificacao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/net/tests/LocalHttpServer.h"
@@ -19,7 +18,7 @@ namespace {
 class EnvioReclassificacao : public InvoicingTest {
  protected:
   EnvioReclassificacao() {
-    SetEnvioReclassificacao(nullptr);
+    SessaoParaConexoesProprias();
     db.exec("UPDATE VORTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1");
     Romaneio(601, Estado::Apto);
     db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_EMISSAO = :D WHERE SEQUENCIAL_PEDIDO = 6010",
@@ -42,13 +41,9 @@ class EnvioReclassificacao : public InvoicingTest {
         "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
         "NOME_RECURSO) VALUES (1, 1, 'Reclassificacao')");
   }
-  void TearDown() override {
-    SetEnvioReclassificacao(nullptr);
-    InvoicingTest::TearDown();
-  }
   void Registra(const std::string& url) {
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
         "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
         {{"U", Variant(url)}});
   }

@@ -1,9 +1,10 @@
 // Invoicing a romaneio from the invoicing screen: the checks before it, the
 // one transaction around the packages and what follows them, and the hooks
 // (order-export files, reclassification webhook, audit line).
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "frame/RotinasAuditoria.h"
@@ -11,7 +12,7 @@
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Library.h"
-#include "integrations/U_EnvioReclassificacao.h"
+#include "integrations/standin/ParesIntegracao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
@@ -74,11 +75,6 @@ class Faturar : public InvoicingTest {
     // Prices, so that notes and titles carry values.
     db.exec("UPDATE VORTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1");
   }
-  void TearDown() override {
-    SetEnvioReclassificacao(nullptr);
-    InvoicingTest::TearDown();
-  }
-
   // Lists every state, so that a romaneio stays visible once invoiced.
   TF_Faturamento& AbreTodos() {
     TF_Faturamento& f = Abre();
@@ -408,11 +404,21 @@ class Webhook : public Faturar {
         "UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 9, SEQ_CONTA_CORRENTE_ENTRADA = 3, "
         "VALOR_UNITARIO = 20 WHERE SEQUENCIAL_PEDIDO = 6010");
     db.exec(
-        "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
-        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 6010, 9, 5)");
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "CODIGO_MATERIAL) VALUES (8, 8, 'CARNE COM OSSO', 90)");
+    // The lot was packed as another product than the account's: the
+    // invoice reclassifies it.
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN) VALUES (1, "
-        "'CorvellaWebhooks', 'http://127.0.0.1:9/webhooks', 'segredo')");
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (1, 6010, 8, 5, 12.5)");
+    db.exec(
+        "UPDATE VORTA_VEN.PEDIDO SET DATA_EMISSAO = DATE '2024-03-15' WHERE "
+        "SEQUENCIAL_ROMANEIO = 601");
+    SessaoParaConexoesProprias();
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
+        "VALUES (1, 'CorvellaWebhooks', :URL, 'vorta', 'segredo-webhooks')",
+        {{"URL", Variant(pares.Url("/webhooks"))}});
     db.exec(
         "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
         "NOME_RECURSO) VALUES (1, 1, 'Reclassificacao')");
@@ -436,25 +442,27 @@ class Webhook : public Faturar {
         "GERA_MDFE_AUTOMATICO) VALUES (6, 'FROTA PROPRIA', '11111111000111', 1)");
     // A hand-over list another screen left behind.
     db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, 123)");
-    SetEnvioReclassificacao([this](const TPostReclassificacao& post) {
-      posts.push_back(post);
-      return resposta;
-    });
   }
-  std::string resposta = "OK";
-  std::vector<TPostReclassificacao> posts;
+  void TearDown() override {
+    EXPECT_THAT(pares.Servidor().Problemas(), ::testing::IsEmpty());
+    Faturar::TearDown();
+  }
+  std::vector<pares::Requisicao> Posts() {
+    return pares.Servidor().Recebidas("/webhooks/Reclassificacao");
+  }
+  pares::ParesIntegracao pares;
 };
 
-TEST_F(Webhook, PostedInsideTheInvoiceWhichCommitsOnlyWhenItSucceeds) {
+TEST_F(Webhook, PostedBeforeTheInvoiceWhichIsMadeOnlyWhenItSucceeds) {
   TF_Faturamento& f = AbreTodos();
   ConfirmaEConclui();
   Fatura(f, 601);
-  ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].Url, "http://127.0.0.1:9/webhooks");
-  EXPECT_EQ(posts[0].AId_Reclassificacao, "601");
-  EXPECT_EQ(posts[0].AOperacao, "I");
-  EXPECT_EQ(posts[0].AJsonRetorno, "N");
-  EXPECT_EQ(posts[0].ATipoReclassificacao, "FAT");
+  ASSERT_EQ(Posts().size(), 1u);
+  const auto documento = nlohmann::json::parse(Posts()[0].Corpo);
+  EXPECT_EQ(documento["operacao"], "insert");
+  EXPECT_EQ(documento["id_integracao"], 601);
+  EXPECT_EQ(documento["dados"]["documento"], "ROM601");
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601' AND RESOLVE_INTEGRACAO = 0"), 1);
   EXPECT_EQ(Notas(601), 1);
   EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 1);
   // The boletos' step ran: it hands its notes over under keys 7 and 9 and
@@ -465,16 +473,17 @@ TEST_F(Webhook, PostedInsideTheInvoiceWhichCommitsOnlyWhenItSucceeds) {
 }
 
 TEST_F(Webhook, AFailedPostLeavesTheDatabaseAsBeforeInvoicing) {
-  resposta = "HTTP 500 Internal Server Error";
+  pares.Servidor().Programa("POST /webhooks/Reclassificacao",
+                            pares::Comportamento::Erro(500, "falha interna"));
   TF_Faturamento& f = AbreTodos();
   ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
   Fatura(f, 601);
   auto erros = takeErrors();
   ASSERT_EQ(erros.size(), 1u);
-  EXPECT_NE(erros[0].Raw.find("Erro ao comunicar com o WebHooks \rHTTP 500 Internal Server Error"),
+  EXPECT_NE(erros[0].Raw.find("Erro ao comunicar com o WebHooks \rfalha interna"),
             std::string::npos)
       << erros[0].Raw;
-  EXPECT_EQ(posts.size(), 1u);
+  EXPECT_EQ(Posts().size(), 1u);
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
   EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL"), 0);
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 0);
@@ -507,7 +516,7 @@ TEST_F(Webhook, NotPostedWhenTheResourceIsOffOrNothingIsReclassified) {
     f.Free();
     F_Faturamento = nullptr;
   }
-  EXPECT_TRUE(posts.empty());
+  EXPECT_TRUE(Posts().empty());
 }
 
 // ---- order-export files and the audit line ------------------------------------------

@@ -8,6 +8,7 @@
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
 #include "freight_soap/U_MultiCTe.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_Faturamento_Detalhe.h"
@@ -309,10 +310,12 @@ TEST_F(LinksFaturamento, LinksRefuseWrongTicksBeforeOpeningTheirScreen) {
        "Não foi selecionado um romaneio para realizar o monitoramento.",
        nullptr},
       {f.b_Monitoramento, {5001, 5003}, autorizado, nullptr},
-      {f.b_Monitoramento, {5001, 5002}, "", "TF_IntegracaoMonitoramentoViagens"},
+      {f.b_Monitoramento, {5001, 5002}, "", nullptr},
   };
   ui.onModal<TF_Faturamento_Detalhe>([](TF_Faturamento_Detalhe& d) { d.B_Sair->userClick(); },
                                      true);
+  ui.onModal<TF_IntegracaoMonitoramentoViagens>(
+      [](TF_IntegracaoMonitoramentoViagens& t) { t.SetModalResult(mrCancel); }, true);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.botao->Name() + " " + std::to_string(c.marcados.size()));
     f.b_DesmarcarTodos->userClick();
@@ -350,8 +353,19 @@ TEST_F(LinksFaturamento, MonitoringResetsTheLastTickedTripOnlyForLayoutT) {
   TF_Faturamento& f = AbreMarcando({5001, 5002});
   const std::vector<int> ordem = Lista();
   ASSERT_EQ(ordem.size(), 2u);
+  // The monitoring screen opens for the company chosen and the last ticked
+  // shipment, and is gone once closed.
+  double aberto = 0;
+  int empresa = -1;
+  ui.onModal<TF_IntegracaoMonitoramentoViagens>([&](TF_IntegracaoMonitoramentoViagens& t) {
+    aberto = t.vSequencialRomaneio;
+    empresa = t.vCodigoEmpresa;
+    t.SetModalResult(mrCancel);
+  });
   f.b_Monitoramento->userClick();
-  ASSERT_EQ(takeErrors().size(), 1u);  // the monitoring screen is missing
+  EXPECT_EQ(aberto, ordem.back());
+  EXPECT_EQ(empresa, 1);
+  EXPECT_EQ(F_IntegracaoMonitoramentoViagens, nullptr);
   // Only the last ticked row of the grid goes on.
   auto status = [&](int romaneio) {
     return db

@@ -5,7 +5,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "integrations/Webhooks.API.Conn.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {

@@ -2,7 +2,7 @@
 // The "AcertoPecuarista" webhook document: one cattle settlement with its
 // payment forms and its electronic fiscal documents (each with its items),
 // posted to the webhooks API ("CorvellaWebhooks") through the webhook
-// connector (integrations/Webhooks.API.Conn.h). The settlement posts it when
+// connector (integrations/webhooks/Webhooks.API.Conn.h). The settlement posts it when
 // it is closed ("I") and released ("D"); the document always travels as a
 // POST and tells the operation in its "operacao".
 //

@@ -1,7 +1,7 @@
 #pragma once
 // The "OrdemCompraAnimais" webhook document: a cattle purchase order with
 // its payment forms and items, posted to the webhooks API ("CorvellaWebhooks")
-// through the webhook connector (integrations/Webhooks.API.Conn.h) when the
+// through the webhook connector (integrations/webhooks/Webhooks.API.Conn.h) when the
 // order is approved ("I") or its approval undone ("D"). The document always
 // travels as a POST; the operation is told by its "operacao".
 //

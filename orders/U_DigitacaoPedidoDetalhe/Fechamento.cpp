@@ -7,7 +7,7 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Login_Confirmacao.h"
-#include "integrations/U_CieloCheckout.h"
+#include "integrations/checkout/Cielo.API.Checkout.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_MotivoSintegra.h"
 #include "platform/core/Exceptions.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -136,6 +137,38 @@ TDateTime IncMonth(TDateTime value, int months) {
   double time = std::fabs(value.Value - std::trunc(value.Value));
   double day = EncodeDate(y, m, d).Value;
   return TDateTime(day >= 0 ? day + time : day - time);
+}
+
+namespace {
+
+// Seconds since 1970 of a TDateTime read as UTC wall time.
+double SegundosEpoch(TDateTime value) { return (value.Value - 25569.0) * 86400.0; }
+
+// The offset in force at an instant (seconds since 1970).
+int OffsetNoInstante(time_t instante) {
+  std::tm local{};
+  localtime_r(&instante, &local);
+  return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+}  // namespace
+
+int LocalUtcOffsetMinutes(TDateTime local) {
+  // The local wall time read as UTC is off by the offset; one correction
+  // finds the instant except across a change, where the earlier offset holds.
+  const time_t parede = static_cast<time_t>(std::floor(SegundosEpoch(local)));
+  const int antes = OffsetNoInstante(parede - 86400);
+  const int tentativa = OffsetNoInstante(parede - antes * 60);
+  return OffsetNoInstante(parede - tentativa * 60) == tentativa ? tentativa : antes;
+}
+
+TDateTime LocalToUtc(TDateTime local) {
+  return TDateTime(local.Value - LocalUtcOffsetMinutes(local) / 1440.0);
+}
+
+TDateTime UtcToLocal(TDateTime utc) {
+  const time_t instante = static_cast<time_t>(std::floor(SegundosEpoch(utc)));
+  return TDateTime(utc.Value + OffsetNoInstante(instante) / 1440.0);
 }
 
 TDateTime DateOf(TDateTime value) { return TDateTime(std::trunc(value.Value)); }

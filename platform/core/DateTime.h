@@ -37,6 +37,14 @@ TDateTime IncMonth(TDateTime value, int months);
 TDateTime DateOf(TDateTime value);  // the day, time cut
 TDateTime TimeOf(TDateTime value);
 
+// The machine's time zone (TZ, else the system's): the offset of local time
+// from UTC in minutes at a local or a UTC moment (summer time included), and
+// the conversions. A local time the clocks skip or repeat takes the offset in
+// force before the change.
+int LocalUtcOffsetMinutes(TDateTime local);
+TDateTime LocalToUtc(TDateTime local);
+TDateTime UtcToLocal(TDateTime utc);
+
 // Current local time from the injectable clock (see Clock.h).
 TDateTime Now();
 TDateTime Date();

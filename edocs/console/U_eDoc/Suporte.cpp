@@ -13,7 +13,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
-#include "integrations/U_EnvioReclassificacao.h"
+#include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

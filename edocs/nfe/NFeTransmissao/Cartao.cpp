@@ -4,7 +4,7 @@
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasMensagemErro.h"
-#include "integrations/U_CieloCheckout.h"
+#include "integrations/checkout/Cielo.API.Checkout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Controls.h"

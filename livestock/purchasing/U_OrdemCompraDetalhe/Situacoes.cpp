@@ -201,21 +201,17 @@ bool TF_OrdemCompraDetalhe::Calcular(TQuery* Query) {
 }
 
 bool TF_OrdemCompraDetalhe::Aprovar(TQuery* Query) {
-  bool aprovou = false;
   const std::string numero = Query->FieldByName("Número Ordem Compra")->AsString();
-  NaTransacao(*Query->Database(), [&] {
-    if (Query->FieldByName("Situação")->AsString() == "AP") {
-      if (!Pergunta("Deseja desfazer aprovação?")) return;
-      Executa(kSqlDesfazerAprovar, Query);
-      EnviaWebhookOrdemCompraAnimais(numero, "D");
-    } else {
-      if (!Pergunta("Deseja aprovar a ordem selecionada?")) return;
-      Executa(kSqlAprovar, Query);
-      EnviaWebhookOrdemCompraAnimais(numero, "I");
-    }
-    aprovou = true;
-  });
-  return aprovou;
+  const bool desfaz = Query->FieldByName("Situação")->AsString() == "AP";
+  if (!Pergunta(desfaz ? "Deseja desfazer aprovação?" : "Deseja aprovar a ordem selecionada?"))
+    return false;
+  // The webhook is told first, with no transaction open (its document does
+  // not read the situation): its refusal leaves the order as it was, and no
+  // writer waits on the service.
+  EnviaWebhookOrdemCompraAnimais(numero, desfaz ? "D" : "I");
+  NaTransacao(*Query->Database(),
+              [&] { Executa(desfaz ? kSqlDesfazerAprovar : kSqlAprovar, Query); });
+  return true;
 }
 
 void TF_OrdemCompraDetalhe::EnviaWebhookOrdemCompraAnimais(

@@ -285,6 +285,7 @@ TEST_F(PurchasingPlan, AnOrdersSaveChecksOnlyItsOwnRows) {
 // The webhook documents of an order and of its settlement read only that
 // order's and that settlement's rows.
 TEST_F(PurchasingPlan, TheWebhookDocumentsSeekTheirRows) {
+  SessaoParaConexoesProprias();
   LocalHttpServer srv({LocalHttpServer::Answer(200, R"({"status":"OK","message":"ok"})"),
                        LocalHttpServer::Answer(200, R"({"status":"OK","message":"ok"})")});
   for (
@@ -306,7 +307,7 @@ TEST_F(PurchasingPlan, TheWebhookDocumentsSeekTheirRows) {
       })
     db.exec(sql);
   db.exec(
-      "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+      "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
       "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
       {{"U", Variant(srv.Url("/hooks"))}});
   std::string acerto, ordem;

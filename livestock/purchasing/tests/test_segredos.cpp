@@ -12,7 +12,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/U_Datamodule_Library.h"
-#include "integrations/Webhooks.API.Conn.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "livestock/purchasing/U_NicePlanetAPI.h"
 #include "livestock/purchasing/tests/NicePlanetTest.h"
 #include "platform/core/Exceptions.h"
@@ -28,8 +28,9 @@ class Segredos : public NicePlanetTest {
   // The webhooks API the connectors post to, at `url`, with its resource
   // of cattle orders logged.
   void Webhooks(const std::string& url) {
+    SessaoParaConexoesProprias();
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
         "VALUES (30, 'CorvellaWebhooks', :U, 'erp', :S)",
         {{"U", Variant(url)}, {"S", Variant(kSenhaWebhooks)}});
     db.exec(

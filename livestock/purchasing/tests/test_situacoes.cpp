@@ -61,8 +61,9 @@ class SituacoesOrdem : public PurchasingTest {
       ui.expectDlg(mtError, "Senha e usuário não combinam !").reply(mrOk);
   }
   void Webhook(const std::string& url) {
+    SessaoParaConexoesProprias("segredo");
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
         "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
         {{"U", Variant(url)}});
     db.exec(

@@ -75,8 +75,9 @@ class WebhooksCompra : public PurchasingTest {
 
   // The API with both resources; the settlement's under a path of its own.
   void Registra(const std::string& url) {
+    SessaoParaConexoesProprias();
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
         "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
         {{"U", Variant(url)}});
     db.exec(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "platform/core/Clock.h"
@@ -133,3 +135,27 @@ TEST(DateTime, ShortDatesWithoutYearUseTheClock) {
 }
 
 }  // namespace
+
+// Local times become UTC by the zone's offset of that moment, summer time
+// included, and back; the hour the clocks skip takes the offset before it.
+TEST(DateTime, LocalAndUtcFollowTheZonesOffsetOfTheMoment) {
+  const char* antes = std::getenv("TZ");
+  const std::string guardado = antes ? antes : "";
+  // Three hours behind UTC, one hour less from the last Sunday of March to
+  // the last Sunday of October at 02:00.
+  setenv("TZ", "<-03>3<-02>,M3.5.0/2,M10.5.0/2", 1);
+  tzset();
+  const TDateTime inverno = EncodeDateTime(2024, 1, 15, 10, 0, 0, 0);
+  const TDateTime verao = EncodeDateTime(2024, 7, 15, 10, 0, 0, 0);
+  EXPECT_EQ(LocalUtcOffsetMinutes(inverno), -180);
+  EXPECT_EQ(LocalUtcOffsetMinutes(verao), -120);
+  EXPECT_NEAR(LocalToUtc(inverno).Value, EncodeDateTime(2024, 1, 15, 13, 0, 0, 0).Value, 1e-9);
+  EXPECT_NEAR(LocalToUtc(verao).Value, EncodeDateTime(2024, 7, 15, 12, 0, 0, 0).Value, 1e-9);
+  EXPECT_NEAR(UtcToLocal(LocalToUtc(verao)).Value, verao.Value, 1e-9);
+  EXPECT_EQ(LocalUtcOffsetMinutes(EncodeDateTime(2024, 3, 31, 2, 30, 0, 0)), -180);
+  if (antes)
+    setenv("TZ", guardado.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+}

@@ -1,5 +1,4 @@
-#include "frame/RotinasTexto.h"
-#include "integrations/U_CieloCheckout.h"
+#include "integrations/checkout/Cielo.API.Checkout.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -7,6 +6,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -1,5 +1,4 @@
-#include "frame/RotinasTexto.h"
-#include "integrations/Webhooks.API.Conn.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -8,11 +7,15 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTexto.h"
+#include "frame/U_Datamodule_Library.h"
+#include "integrations/RotinasIntegracao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fields.h"
 #include "platform/db/Query.h"
-#include "platform/net/Http.h"
 
 namespace vorta {
 
@@ -22,9 +25,9 @@ using Json = nlohmann::ordered_json;
 
 // The API by its whole name.
 const char* const kSqlDadosAPI = R"sql(
-SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, TRIM(TOKEN) SENHA
+SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA
   FROM VORTA_MAT.INTEGRACAO_API
- WHERE UPPER(NOME) = :NOME_API
+ WHERE UPPER(NOME) = :nome_api
 )sql";
 
 // The service path of a switched-on resource of the API.
@@ -50,33 +53,34 @@ SELECT IR.NOME_RECURSO
 // The resource the exchange is logged under: by its name and its service
 // path; a resource without a path is known by its name alone.
 const char* const kSqlIntegracaoRecurso = R"sql(
-SELECT ID_INTEGRACAO_RECURSO
+SELECT ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE, FREQUENCIA,
+       ID_JOB, PONTEIRO_INTEGRACAO, ULTIMA_MENSAGEM, RESOLVE_AUTOMATICO
   FROM VORTA_MAT.INTEGRACAO_RECURSO
- WHERE UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO)
-   AND UPPER(NVL(STORED_PROCEDURE, NOME_RECURSO)) LIKE ('%' || :STORED_PROCEDURE || '%')
+ WHERE UPPER(NOME_RECURSO) = UPPER(:nome_recurso)
+   AND UPPER(NVL(STORED_PROCEDURE, NOME_RECURSO)) LIKE ('%' || :stored_procedure || '%')
    AND ROWNUM = 1
 )sql";
 
 // Earlier exchanges of the same document and operation still waiting for a
-// clean one: the new row resolves them.
-const char* const kSqlPendentes = R"sql(
-SELECT COUNT(*) QUANTIDADE
+// clean one.
+const char* const kSqlIntegracaoLog = R"sql(
+SELECT ID_INTEGRACAO_LOG
   FROM VORTA_MAT.INTEGRACAO_LOG
- WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO
-   AND CHAVE = :CHAVE
+ WHERE ID_INTEGRACAO_RECURSO = :id_integracao_recurso
+   AND ID_INTEGRACAO_LOG < :id_integracao_log
+   AND IDENTIFICADOR = :identificador
+   AND CHAVE = :chave
    AND RESOLVE_INTEGRACAO = 1
-   AND IDENTIFICADOR = :IDENTIFICADOR
-   AND ID_INTEGRACAO_LOG < :ID_INTEGRACAO_LOG
 )sql";
 
 const char* const kSqlResolvePendentes = R"sql(
 UPDATE VORTA_MAT.INTEGRACAO_LOG
-   SET ID_RESOLVE_INTEGRACAO = :ID_INTEGRACAO_LOG, RESOLVE_INTEGRACAO = 0
- WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO
-   AND CHAVE = :CHAVE
+   SET ID_RESOLVE_INTEGRACAO = :id_integracao_log, RESOLVE_INTEGRACAO = 0
+ WHERE ID_INTEGRACAO_RECURSO = :id_integracao_recurso
+   AND ID_INTEGRACAO_LOG < :id_integracao_log
+   AND IDENTIFICADOR = :identificador
+   AND CHAVE = :chave
    AND RESOLVE_INTEGRACAO = 1
-   AND IDENTIFICADOR = :IDENTIFICADOR
-   AND ID_INTEGRACAO_LOG < :ID_INTEGRACAO_LOG
 )sql";
 
 const char* const kSqlInsereLog = R"sql(
@@ -95,8 +99,7 @@ UPDATE VORTA_MAT.INTEGRACAO_RECURSO
 )sql";
 
 constexpr const char* kForaDoPadrao =
-    "Atenção Json fora do padrão esperado pelo Corvella ERP! Campos esperados: status e "
-    "message, por favor verifique!";
+    "Atenção Json fora do padrão esperado pelo Corvella ERP! Campos esperados: status e message, por favor verifique!";
 
 Json Numero(double valor) {
   if (std::isfinite(valor) && valor == std::floor(valor) && std::fabs(valor) < 9e15)
@@ -137,14 +140,53 @@ class EFalhaWebhook : public Exception {
   std::string Resposta;
 };
 
+// A query of the connector's own connection, its values bound and open.
+void Abre(TQuery& q, const std::vector<std::pair<std::string, Variant>>& valores) {
+  q.Close();
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
+  q.Open();
+}
+
+void Executa(TDatabase& conexao, const char* sql,
+             const std::vector<std::pair<std::string, Variant>>& valores) {
+  Owned<TQuery> q = NovaQuery(sql);
+  q->SetDatabase(&conexao);
+  for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
+  q->ExecSQL();
+}
+
 }  // namespace
 
 TConexao* Conexao = nullptr;
 
-TConexao::TConexao() = default;
+TConexao::TConexao() {
+  idHTTP.Headers = {{"Content-Type", "application/json"},
+                    {"Content-Encoding", "UTF-8"},
+                    {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
+                    {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+  DataModuleCreate();
+}
+
+void TConexao::DataModuleCreate() {
+  Conexao = Create<TDatabase>();
+  Conexao->SetName("Conexao");
+  ConectaComoSessao(*Conexao, TPreparoSessao::Papel);
+  const std::pair<Owned<TQuery>*, const char*> queries[] = {
+      {&TDadosAPI, kSqlDadosAPI},
+      {&TIntegracaoRecurso, kSqlIntegracaoRecurso},
+      {&TIntegracaoLog, kSqlIntegracaoLog}};
+  for (const auto& [query, sql] : queries) {
+    *query = NovaQuery(sql);
+    (*query)->SetDatabase(Conexao.get());
+  }
+}
 
 TConexao::~TConexao() {
-  if (Conexao == this) Conexao = nullptr;
+  TIntegracaoLog.reset();
+  TIntegracaoRecurso.reset();
+  TDadosAPI.reset();
+  if (Conexao) Conexao->Close();
+  if (::vorta::Conexao == this) ::vorta::Conexao = nullptr;
 }
 
 bool TConexao::RecursoHabilitado(const std::string& ANomeApi, const std::string& ANomeRecurso) {
@@ -197,86 +239,85 @@ std::string TConexao::RetornaRecurso(const std::string& ANomeApi, const std::str
   return q->IsEmpty() ? AServico : q->FieldByName("NOME_RECURSO")->AsString();
 }
 
+double TConexao::ProximoValorSequencia(const std::string& Nome) { return ProximoSequencial(Nome); }
+
 std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string& AOperacao,
                                   const std::string& AServico, const std::string& Aid_integracao,
                                   const std::string& AJson, int& AStatusCode,
                                   const std::string& AMetodoLog, const std::string& AJsonRetorno) {
+  ExigeSemTransacao();
   const int metodo = RetornaMetodo(AOperacao);
   const int metodoLog = RetornaMetodo(AMetodoLog);
 
-  auto api = AbreQuery(kSqlDadosAPI, {{"NOME_API", Variant(AnsiUpperCase(ANomeApi))}});
-  if (api->IsEmpty() || api->FieldByName("URL")->IsNull())
+  Abre(*TDadosAPI, {{"nome_api", Variant(AnsiUpperCase(ANomeApi))}});
+  if (TDadosAPI->IsEmpty() || TDadosAPI->FieldByName("URL")->IsNull())
     return RetornaErroJson("URL API não informado.");
-  std::string url = api->FieldByName("URL")->AsString();
+  std::string url = TDadosAPI->FieldByName("URL")->AsString();
   if (!url.empty() && url.back() == '/') url.pop_back();
-  const std::string usuario = api->FieldByName("USUARIO")->AsString();
-  const std::string senha = api->FieldByName("SENHA")->AsString();
+  const std::string usuario = TDadosAPI->FieldByName("USUARIO")->AsString();
+  const std::string senha = TDadosAPI->FieldByName("SENHA")->AsString();
   // What the API answers may echo the credentials: none is logged or shown.
   const std::vector<std::string> segredos = {senha, CodificaBase64(usuario + ":" + senha)};
   auto limpo = [&segredos](const std::string& texto) { return SemSegredos(texto, segredos); };
 
-  HttpRequest pedido;
+  HttpRequest pedido = idHTTP;
   pedido.Url = url + "/" + AServico;
-  pedido.Headers = {{"Content-Type", "application/json"},
-                    {"Content-Encoding", "UTF-8"},
-                    {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
-                    {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"},
-                    {"Authorization", "Basic " + CodificaBase64(usuario + ":" + senha)}};
+  pedido.Headers.emplace_back("Authorization", "Basic " + CodificaBase64(usuario + ":" + senha));
   pedido.Body = AJson;
 
-  std::string resultado;
   try {
     std::string resposta;
     if (metodo == 0 || metodo == 1 || metodo == 3) {
       pedido.Method = metodo == 0 ? "POST" : metodo == 1 ? "PUT" : "DELETE";
-      HttpResponse r = HttpSend(pedido);
+      HttpResponse r = EnviaRequisicao(pedido);
       AStatusCode = r.Status;
       if (r.Status < 200 || r.Status > 299) {
         // The server refused the request: its body is the answer, as it came.
-        resultado = r.Body;
+        std::string resultado = r.Body;
         if (r.Status == 403 && r.Body.empty())
           resultado = RetornaErroJson("403 : Permissão negada");
-        resultado = limpo(resultado);
+        resultado = limpo(TextoRecebido(resultado));
         GravaLog(AServico, metodoLog, resultado, ANomeApi, "", limpo(AJson), Aid_integracao,
                  r.Status);
         return resultado;
       }
-      resposta = limpo(r.Body);
+      resposta = limpo(TextoRecebido(r.Body));
     }
     if (size_t p = resposta.find("\"mensagem\""); p != std::string::npos)
       resposta.replace(p, 10, "\"message\"");
     if (resposta.find("status") == std::string::npos ||
         resposta.find("message") == std::string::npos)
       throw EFalhaWebhook(kForaDoPadrao, resposta);
-    // The document the API refused is logged once, as pending, with its
-    // answer; an accepted one as concluded.
     std::string retorno = resposta;
     if (AJsonRetorno == "N") {
       Json lida = Json::parse(resposta, nullptr, false);
       if (lida.is_object() && lida.contains("status")) {
         const Json& status = lida["status"];
+        // The API's refusal is logged once, as pending: never first as a
+        // clean exchange.
         if (!status.is_string() || status.get<std::string>() != "OK") {
           const Json mensagem = lida.value("message", Json());
           throw EFalhaWebhook(mensagem.is_string() ? mensagem.get<std::string>() : mensagem.dump(),
                               resposta);
         }
         retorno = "OK";
+      } else if (lida.is_discarded()) {
+        throw EFalhaWebhook(kForaDoPadrao, resposta);
       }
     }
     GravaLog(AServico, metodoLog, "", ANomeApi, resposta, limpo(AJson), Aid_integracao,
              AStatusCode);
     return retorno;
   } catch (const EFalhaWebhook& e) {
-    resultado = limpo(e.Resposta);
-    GravaLog(AServico, metodoLog, limpo(e.Message()), ANomeApi, resultado, limpo(AJson),
+    GravaLog(AServico, metodoLog, limpo(e.Message()), ANomeApi, limpo(e.Resposta), limpo(AJson),
              Aid_integracao, 404);
     throw Exception(limpo(e.Message()));
   } catch (const Exception& e) {
-    resultado = RetornaErroJson(limpo(e.Message()));
+    const std::string mensagem = limpo(e.Message());
+    const std::string resultado = RetornaErroJson(mensagem);
     GravaLog(AServico, metodoLog, resultado, ANomeApi, resultado, limpo(AJson), Aid_integracao,
              ConexaoRecusada(e.Message()) ? 10061 : 404);
-    if (limpo(e.Message()) != e.Message()) throw Exception(limpo(e.Message()));
-    throw;
+    throw Exception(mensagem);
   }
 }
 
@@ -288,36 +329,41 @@ void TConexao::GravaLog(const std::string& AServico, int Metodo, const std::stri
   const std::string identificador = kIdentificadores[Metodo];
   const Desfecho desfecho = DesfechoDoStatus(Status);
 
-  auto recurso = AbreQuery(kSqlIntegracaoRecurso,
-                           {{"NOME_RECURSO", Variant(RetornaRecurso(ANomeApi, AServico))},
-                            {"STORED_PROCEDURE", Variant(AnsiUpperCase(AServico))}});
-  if (recurso->IsEmpty()) return;
-  const Variant idRecurso = recurso->FieldByName("ID_INTEGRACAO_RECURSO")->AsVariant();
-  const Variant id(ProximoSequencial("vorta_mat.sq_integracao_log"));
+  Abre(*TIntegracaoRecurso, {{"nome_recurso", Variant(RetornaRecurso(ANomeApi, AServico))},
+                             {"stored_procedure", Variant(AnsiUpperCase(AServico))}});
+  if (TIntegracaoRecurso->IsEmpty()) return;
+  const Variant idRecurso = TIntegracaoRecurso->FieldByName("ID_INTEGRACAO_RECURSO")->Value();
+  const Variant id(ProximoValorSequencia("vorta_mat.sq_integracao_log"));
   const std::vector<std::pair<std::string, Variant>> chave = {
-      {"ID_INTEGRACAO_RECURSO", idRecurso},
-      {"CHAVE", Variant(Chave)},
-      {"IDENTIFICADOR", Variant(identificador)},
-      {"ID_INTEGRACAO_LOG", id}};
-  auto pendentes = AbreQuery(kSqlPendentes, chave);
-  const bool resolveu = ValorOuZero(pendentes->FieldByName("QUANTIDADE")->Value()) > 0;
-  if (resolveu) ExecutaSQL(kSqlResolvePendentes, chave);
-
-  const std::string agora = FormatDateTime("dd/mm/yyyy hh:nn:ss", Now());
-  ExecutaSQL(kSqlInsereLog, {{"ID_INTEGRACAO_LOG", id},
-                             {"ID_INTEGRACAO_RECURSO", idRecurso},
-                             {"TIMESTAMP_LOG", Variant(agora)},
-                             {"IDENTIFICADOR", Variant(identificador)},
-                             {"CHAVE", Variant(Chave)},
-                             {"SITUACAO", Variant(std::string(desfecho.Situacao))},
-                             {"JSON_ENVIO", Variant(JsonEnvio)},
-                             {"JSON_RETORNO", Variant(Resposta)},
-                             {"MENSAGEM_RETORNO", Variant(Mensagem.empty() ? Resposta : Mensagem)},
-                             {"RESOLVE_INTEGRACAO", Variant(desfecho.Resolve)}});
+      {"id_integracao_recurso", idRecurso},
+      {"id_integracao_log", id},
+      {"identificador", Variant(identificador)},
+      {"chave", Variant(Chave)}};
+  // Only a clean exchange resolves the document's earlier pending ones: a
+  // second failure leaves the first waiting.
+  bool resolveu = false;
+  if (desfecho.Resolve == 0) {
+    Abre(*TIntegracaoLog, chave);
+    resolveu = !TIntegracaoLog->IsEmpty();
+    if (resolveu) Executa(*Conexao, kSqlResolvePendentes, chave);
+  }
+  const std::string agora = DateToStr(Now()) + " " + TimeToStr(Now());
+  Executa(*Conexao, kSqlInsereLog,
+          {{"ID_INTEGRACAO_LOG", id},
+           {"ID_INTEGRACAO_RECURSO", idRecurso},
+           {"TIMESTAMP_LOG", Variant(agora)},
+           {"IDENTIFICADOR", Variant(identificador)},
+           {"CHAVE", Variant(Chave)},
+           {"SITUACAO", Variant(std::string(desfecho.Situacao))},
+           {"JSON_ENVIO", Variant(JsonEnvio)},
+           {"JSON_RETORNO", Variant(Resposta)},
+           {"MENSAGEM_RETORNO", Variant(Mensagem.empty() ? Resposta : Mensagem)},
+           {"RESOLVE_INTEGRACAO", Variant(desfecho.Resolve)}});
   if (!resolveu)
-    ExecutaSQL(kSqlPonteiro, {{"PONTEIRO_INTEGRACAO", Variant(agora)},
-                              {"ULTIMA_MENSAGEM", Variant(std::string(desfecho.UltimaMensagem))},
-                              {"ID_INTEGRACAO_RECURSO", idRecurso}});
+    Executa(*Conexao, kSqlPonteiro,
+            {{"PONTEIRO_INTEGRACAO", Variant(agora)},
+             {"ULTIMA_MENSAGEM", Variant(std::string(desfecho.UltimaMensagem))},
+             {"ID_INTEGRACAO_RECURSO", idRecurso}});
 }
 
 // ---- rows as JSON -----------------------------------------------------------------

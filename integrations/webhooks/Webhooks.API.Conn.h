@@ -12,12 +12,14 @@
 //                                          status, "I", "N");
 //   }
 //
-// The API row (VORTA_MAT.INTEGRACAO_API) gives the address and the basic
-// authentication: USUARIO and the secret kept in TOKEN, which never reaches a
-// message, a log row or an error. The connector works on the host's
-// connection "Data_Base": its log rows belong to the caller's transaction
-// when one is open (the embedded database has a single writer, so a second
-// connection could not write while the caller's work is pending).
+// The connector opens a connection of its own to the session's database
+// (the role enabled with the installation's role password); the register is
+// read and the log written there, each statement committed on its own. The
+// API row (VORTA_MAT.INTEGRACAO_API) gives the address and the basic
+// authentication (USUARIO, SENHA): the password never reaches a message, a
+// log row or an error, nor does a peer's echo of it. The request is made
+// with no transaction open on "Data_Base" (RotinasIntegracao.h): a caller
+// holding one is refused before anything is sent.
 //
 // The rows of the document's queries become JSON through LinhaJson and
 // LinhasJson: one member per column under its name as the query gives it,
@@ -26,20 +28,27 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "platform/core/Classes.h"
+#include "platform/net/Http.h"
+
 namespace vorta {
 
 class TDataSet;
+class TDatabase;
+class TQuery;
 
 class TConexao {
  public:
+  // Opens the connection (DataModuleCreate); its failure is raised.
   TConexao();
-  // Forgets itself in Conexao, so the global never dangles.
+  // Closes the connection and forgets itself in Conexao, so the global
+  // never dangles.
   ~TConexao();
   TConexao(const TConexao&) = delete;
   TConexao& operator=(const TConexao&) = delete;
 
   // An API whose name contains ANomeApi (any case) and has an address lists
-  // the resource ANomeRecurso (any case).
+  // the resource ANomeRecurso (any case). Read on "Data_Base".
   bool RecursoHabilitado(const std::string& ANomeApi, const std::string& ANomeRecurso);
   // The resource's service path (its STORED_PROCEDURE), or the resource name
   // when it has none.
@@ -58,14 +67,16 @@ class TConexao {
   // the document's key there. AStatusCode gets the HTTP status.
   //
   // The answer must carry "status" and "message" ("mensagem" is read as
-  // "message"), or the call raises "Atenção Json fora do padrão esperado
-  // pelo Corvella ERP! ..."; with AJsonRetorno "N" the result is "OK" for
-  // the status "OK" and any other status raises the answer's message, while
-  // other modes return the whole answer. An HTTP error status returns its
-  // body (an empty 403: the error answer "403 : Permissão negada") without
-  // raising; a failed exchange is logged and raised with its text. An API
-  // without address returns the error answer "URL API não informado." and
-  // sends nothing.
+  // "message"), or the exchange is logged and the call raises "Atenção Json
+  // fora do padrão esperado pelo Corvella ERP! ...". With AJsonRetorno "N"
+  // the status "OK" gives "OK" (one clean log row); any other status is the
+  // API's refusal: one pending row (situation by 404) and the answer's
+  // message raised. Other modes return the whole answer. An HTTP error
+  // status returns its body (an empty 403: the error answer "403 :
+  // Permissão negada") without raising; a failed exchange is logged (10061
+  // when the connection was refused, else 404) and raised with its text. An
+  // API without address returns the error answer "URL API não informado."
+  // and sends nothing.
   std::string RequestJson(const std::string& ANomeApi, const std::string& AOperacao,
                           const std::string& AServico, const std::string& Aid_integracao,
                           const std::string& AJson, int& AStatusCode, const std::string& AMetodoLog,
@@ -74,10 +85,21 @@ class TConexao {
   // {"errorCode": "404", "status": "Erro", "message": Mensagem}.
   static std::string RetornaErroJson(const std::string& Mensagem);
 
+  // The connection of its own ("Conexao") and the register's queries on it.
+  Owned<TDatabase> Conexao;
+  Owned<TQuery> TDadosAPI;
+  Owned<TQuery> TIntegracaoRecurso;
+  Owned<TQuery> TIntegracaoLog;
+  // What every request carries: the content type, its encoding, the accept
+  // list and the client's name (basic credentials are added per API).
+  HttpRequest idHTTP;
+
  private:
+  void DataModuleCreate();
   // The kind of a method letter: "I" 0, "U" 1, "G" 2, "D" 3, else 4.
   static int RetornaMetodo(const std::string& Letra);
   std::string RetornaRecurso(const std::string& ANomeApi, const std::string& AServico);
+  double ProximoValorSequencia(const std::string& Nome);
   void GravaLog(const std::string& AServico, int Metodo, const std::string& Mensagem,
                 const std::string& ANomeApi, const std::string& Resposta,
                 const std::string& JsonEnvio, const std::string& Chave, int Status);

@@ -1,0 +1,16 @@
+#include "integrations/standin/ParesIntegracao.h"
+
+namespace vorta::pares {
+
+ParesIntegracao::ParesIntegracao(int porta)
+    : servidor_(std::make_unique<ServidorPares>(porta)),
+      webhooks_(std::make_unique<ParWebhooks>(*this)),
+      pathfind_(std::make_unique<ParPathfind>(*this)) {
+  servidor_->Monta("/webhooks", [this](const Requisicao& r) { return webhooks_->Atende(r); });
+  servidor_->Monta("/pathfind", [this](const Requisicao& r) { return pathfind_->Atende(r); });
+}
+
+// The server stops first: no request reaches a peer being freed.
+ParesIntegracao::~ParesIntegracao() { servidor_.reset(); }
+
+}  // namespace vorta::pares

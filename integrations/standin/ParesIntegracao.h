@@ -1,0 +1,117 @@
+#pragma once
+// The stand-ins of the outside services the integrations talk to, on one
+// loopback server (ServidorPares.h), each under a prefix of its own and each
+// answering as the service does what the integrations send it:
+//
+//   /webhooks     the webhooks API: JSON documents posted with basic
+//                 authentication, answered {"status": ..., "message": ...};
+//   /checkout     the card checkout: an OAuth2 token from basic credentials,
+//                 then payment links, their payments, capture and void;
+//   /pathfind, /trafegus, /ravex
+//                 the trip-monitoring platforms over REST with JSON, each
+//                 with its own login and resources (Ravex also plans routes);
+//   /sivirafull/Service.asmx
+//                 the route and delivery service over SOAP;
+//   /safetrace    the traceability service over SOAP.
+//
+// Each checks what it receives (credentials, members and their kinds) and
+// reports every mismatch as a problem of the server; a test fails on any.
+// What each keeps (trips, links, documents) can be read and scripted.
+//
+//   ParesIntegracao pares;
+//   pares.Webhooks().Recusa("Reclassificacao", "Documento duplicado");
+//   ... post to pares.Url("/webhooks") ...
+//   EXPECT_THAT(pares.Servidor().Problemas(), IsEmpty());
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "integrations/standin/ServidorPares.h"
+
+namespace vorta::pares {
+
+// A login the services accept.
+struct Conta {
+  std::string Usuario, Senha;
+};
+
+class ParesIntegracao;
+
+// ---- webhooks -------------------------------------------------------------------------
+
+class ParWebhooks {
+ public:
+  explicit ParWebhooks(ParesIntegracao& pares) : pares_(pares) {}
+  Conta Acesso{"vorta", "segredo-webhooks"};
+  // The next post to the service is refused with the message (answered 200
+  // with "status" "Erro"), once.
+  void Recusa(const std::string& servico, const std::string& mensagem);
+  // The documents accepted, in order of arrival.
+  std::vector<std::string> Documentos() const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  std::map<std::string, std::string> recusas_;
+  std::vector<std::string> documentos_;
+};
+
+// ---- Pathfind ----------------------------------------------------------------------------
+
+// The trip-monitoring platform Pathfind: a token from the operator, user
+// and uuid (POST /pathfind/login), then, with that bearer token, the load
+// confirmation of a route with its points of interest (POST
+// /pathfind/carregamento), the release request (POST
+// /pathfind/rotas/{id}/liberacao, answered 202), the release query (GET of
+// the same path: {"status": "PENDING"} until the route is released, then
+// "DONE") and the reversal (POST /pathfind/rotas/{id}/reversao).
+class ParPathfind {
+ public:
+  explicit ParPathfind(ParesIntegracao& pares) : pares_(pares) {}
+  std::string Operador = "frigorifico", Usuario = "vorta", Uuid = "uuid-pathfind-secreto";
+  // Tokens handed out so far.
+  int TokensEmitidos() const;
+  std::string UltimoToken() const;
+  // The route's points of interest as confirmed; empty when none.
+  std::vector<std::string> Pois(const std::string& rota) const;
+  // The platform releases the route: its query answers "DONE" from now on.
+  void Libera(const std::string& rota);
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  int tokens_ = 0;
+  std::string token_;
+  std::map<std::string, std::vector<std::string>> pois_;
+  std::set<std::string> pedidas_, liberadas_;
+};
+
+// ---- the stand-ins together ---------------------------------------------------------------
+
+class ParesIntegracao {
+ public:
+  explicit ParesIntegracao(int porta = 0);
+  ~ParesIntegracao();
+  ParesIntegracao(const ParesIntegracao&) = delete;
+  ParesIntegracao& operator=(const ParesIntegracao&) = delete;
+
+  ServidorPares& Servidor() { return *servidor_; }
+  std::string Url(const std::string& caminho = "") const { return servidor_->Url(caminho); }
+
+  ParWebhooks& Webhooks() { return *webhooks_; }
+  ParPathfind& Pathfind() { return *pathfind_; }
+
+ private:
+  std::unique_ptr<ServidorPares> servidor_;
+  std::unique_ptr<ParWebhooks> webhooks_;
+  std::unique_ptr<ParPathfind> pathfind_;
+};
+
+}  // namespace vorta::pares

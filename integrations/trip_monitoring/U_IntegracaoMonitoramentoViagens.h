@@ -1,0 +1,128 @@
+#pragma once
+// "Integração Monitoramento de Viagens": sends one shipment (romaneio) to
+// the company's trip-monitoring platform over REST with JSON and follows
+// the trip up. The platform is the company's sales parameter
+// LAYOUT_INTEGRACAO ("P" Pathfind); its address, login and
+// resources come from the integration register (VORTA_MAT.INTEGRACAO_API,
+// INTEGRACAO_RECURSO) and every exchange goes to VORTA_MAT.INTEGRACAO_LOG.
+//
+// Two callers: the invoicing screen shows it modally for the shipment it
+// selected; the e-Doc console drives it unseen after sending notes:
+//
+//   auto f = make<TF_IntegracaoMonitoramentoViagens>(owner);
+//   f->vCodigoEmpresa = empresa;
+//   f->vSequencialRomaneio = romaneio;
+//   f->FormShow(f);                  // or f->ShowModal()
+//   f->btn_EnviaClick(f);
+//   f->vViagemFaturada, f->memoRetorno->Lines.Text()
+//
+// Each press runs one sequence of platform steps (the parameter check, the
+// login, then one request per step); a step that fails writes its own red
+// line and stops the sequence, and the press writes the failure to the
+// integration log. Steps write their platform ids and the shipment's
+// STATUS_MONITORAMENTO as each request succeeds; no request is made while a
+// transaction is open on "Data_Base". Passwords, tokens and the login's
+// uuid never reach a log row, a line of the progress log or an error.
+//
+// While the e-Doc console is visible the progress lines go to its own log
+// (RegistroExterno, installed by the console's side).
+#include <functional>
+#include <string>
+
+#include "integrations/RestCliente.h"
+#include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_IntegracaoMonitoramentoViagens : public TForm {
+ public:
+  explicit TF_IntegracaoMonitoramentoViagens(TComponent* owner);
+
+  // ---- what callers set and read
+  int vCodigoEmpresa = 0;
+  double vSequencialRomaneio = 0;
+  std::string vForm;
+  bool vViagemFaturada = false;
+
+  // ---- state of the client
+  int vIdApi = 0;
+  int vStatusCode = 0;
+  double vSequencialPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0;
+  std::string accessToken;
+  std::string actionButton;
+  // The last failure, as the press logs it.
+  std::string vRecurso, vJsonEnvio, vJsonRetorno, vIdentificador;
+  bool vErro = false;
+
+  // A line for another log (the console's); true when it took the line.
+  std::function<bool(const std::string&, TColor)> RegistroExterno;
+
+  // ---- components
+  TQuery *Q_Parametros, *Q_ValidaStatusRomaneio, *Q_ParametrosIntegracao, *Q_ValidaToken;
+  TQuery* Q_Romaneio;
+  TQuery *Q_ValidaRotaIdRomaneio, *Q_ValidaRotaMonitoramentoPOI;
+  TDataSource* DS_Romaneio;
+  TDBEdit *edtRomaneio, *edtMotorista, *edtNomeMotorista, *edtPlaca;
+  TRichEdit* memoRetorno;
+  TButton *btn_Envia, *btnCorrige, *btnCancela;
+  TRESTClient* restClient;
+  TRESTRequest* restRequest;
+  TRESTResponse* restResponse;
+  THTTPBasicAuthenticator* HTTPBasicAuthenticator;
+  TOAuth2Authenticator* OAuth2Authenticator;
+
+  void FormShow(TObject* Sender) override;
+  void btn_EnviaClick(TObject* Sender);
+  void btnCorrigeClick(TObject* Sender);
+  void btnCancelaClick(TObject* Sender);
+
+  void OperacaoEnvia(double AIdAPI, const std::string& AIntegracao);
+  void OperacaoResolve(double AIdAPI, const std::string& AIntegracao);
+  void OperacaoCancela(double AIdAPI, const std::string& AIntegracao);
+
+  // ---- platform access
+  double Sequence(const std::string& ANome_Sequence);
+  bool ValidaParametrizacao(double AIdAPI, const std::string& AIntegracao);
+  bool Autenticacao(double AIdAPI, const std::string& ARecurso);
+  static std::string getCamposJsonString(const std::string& json, const std::string& value);
+  // kind: 0 inclusion, 1 change, 2 query, 3 deletion, 4 patch.
+  void GravaLogIntegracao(const std::string& ARecurso, int Tipo, const std::string& identificador,
+                          const std::string& json_retorno, const std::string& json_envio,
+                          const std::string& chave, int status, double AIdAPI);
+  static void ValidaStatusCode(int status);
+  void exibirLog(const std::string& texto, TColor cor);
+
+  // ---- Pathfind
+  bool ConfirmarCarregamento(double AIdAPI, const std::string& ARecurso);
+  bool LiberarViagem(double AIdAPI, const std::string& ARecurso);
+  bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
+  bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
+
+ private:
+  std::string Layout();
+  std::string Romaneio() const;
+  // Opens the register row of the resource and checks its login and name;
+  // on a failure keeps the record and shows the red line, false.
+  bool Registro(double AIdAPI, const std::string& ARecurso, const std::string& Falha);
+  // The failure record and, where given, its red line.
+  void Falha(int status, const std::string& recurso, const std::string& corpo,
+             const std::string& identificador, const std::string& mensagem = "");
+  // Prepares the request to `endereco` (the register's address with what
+  // the step appends).
+  void Prepara(const std::string& endereco, TRESTRequestMethod metodo, const std::string& corpo);
+  // Sends what Prepara prepared; the answer in restResponse.
+  void Executa();
+  std::string Recurso() const;
+  void AtualizaStatus(int status);
+  // A column of the current row of a query as text.
+  static std::string Campo(TQuery* q, const char* nome);
+  std::string corpo_;
+};
+
+extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
+
+}  // namespace vorta

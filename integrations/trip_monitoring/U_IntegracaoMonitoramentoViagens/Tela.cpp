@@ -1,0 +1,210 @@
+// The screen: its controls, what it opens when shown, the three buttons and
+// the sequences they run.
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/Consultas.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens = nullptr;
+
+TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent* owner)
+    : TForm(owner) {
+  SetName("F_IntegracaoMonitoramentoViagens");
+  Caption = "Integração Monitoramento de Viagens";
+  Width = 809;
+  Height = 468;
+  Color = clWhite;
+
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
+  Q_ValidaStatusRomaneio = QueryDaTela(this, "Q_ValidaStatusRomaneio", kSqlValidaStatusRomaneio);
+  Q_ParametrosIntegracao = QueryDaTela(this, "Q_ParametrosIntegracao", kSqlParametrosIntegracao);
+  Q_ValidaToken = QueryDaTela(this, "Q_ValidaToken", kSqlValidaToken);
+  Q_Romaneio = QueryDaTela(this, "Q_Romaneio", kSqlRomaneio);
+  Q_Romaneio->CachedUpdates = true;
+  Q_ValidaRotaIdRomaneio = QueryDaTela(this, "Q_ValidaRotaIdRomaneio", kSqlValidaRotaIdRomaneio);
+  Q_ValidaRotaMonitoramentoPOI =
+      QueryDaTela(this, "Q_ValidaRotaMonitoramentoPOI", kSqlValidaRotaMonitoramentoPOI);
+  DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
+  DS_Romaneio->SetDataSet(Q_Romaneio);
+
+  TPanel* cabecalho = Painel(this, "pnlCabecalho", this, alTop);
+  edtRomaneio = TextoDB(this, "edtRomaneio", cabecalho, DS_Romaneio, "SEQUENCIAL_ROMANEIO");
+  edtMotorista = TextoDB(this, "edtMotorista", cabecalho, DS_Romaneio, "ID_ENTIDADE_MOTORISTA");
+  edtNomeMotorista = TextoDB(this, "edtNomeMotorista", cabecalho, DS_Romaneio, "NOME");
+  edtPlaca = TextoDB(this, "edtPlaca", cabecalho, DS_Romaneio, "PLACA_VEICULO");
+  RotuloDe(this, "lblRomaneio", edtRomaneio, "Romaneio:");
+  RotuloDe(this, "lblTransportador", edtMotorista, "Transportador:");
+  RotuloDe(this, "lblPlaca", edtPlaca, "Placa:");
+  for (TDBEdit* e : {edtRomaneio, edtMotorista, edtNomeMotorista, edtPlaca}) {
+    e->Font.Bold = true;
+    e->Font.Color = clNavy;
+  }
+
+  TGroupBox* progresso = Grupo(this, "gbProgresso", this, " Progresso ");
+  progresso->Align = alClient;
+  memoRetorno = make<TRichEdit>(this, "memoRetorno", progresso);
+  memoRetorno->Align = alClient;
+
+  TPanel* operacoes = Painel(this, "pnlOperacoes", this, alBottom);
+  operacoes->Caption = "Operações";
+  auto botao = [&](const char* nome, const char* titulo, int esquerda) {
+    TButton* b = make<TButton>(this, nome, operacoes);
+    b->Caption = titulo;
+    b->Left = esquerda;
+    return b;
+  };
+  btn_Envia = botao("btn_Envia", "Envia", 0);
+  btnCorrige = botao("btnCorrige", "Resolve", 81);
+  btnCancela = botao("btnCancela", "Cancela", 162);
+  btn_Envia->OnClick = [this](TObject* s) { btn_EnviaClick(s); };
+  btnCorrige->OnClick = [this](TObject* s) { btnCorrigeClick(s); };
+  btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+
+  restClient = make<TRESTClient>(this, "restClient");
+  restResponse = make<TRESTResponse>(this, "restResponse");
+  restRequest = make<TRESTRequest>(this, "restRequest");
+  restRequest->Client = restClient;
+  restRequest->Response = restResponse;
+  HTTPBasicAuthenticator = make<THTTPBasicAuthenticator>(this, "HTTPBasicAuthenticator");
+  OAuth2Authenticator = make<TOAuth2Authenticator>(this, "OAuth2Authenticator");
+  OAuth2Authenticator->TokenType = ttBEARER;
+}
+
+void TF_IntegracaoMonitoramentoViagens::FormShow(TObject* Sender) {
+  TForm::FormShow(Sender);
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("codigo_empresa").SetValue(Variant(vCodigoEmpresa));
+  Q_Parametros->Open();
+  const std::string layout = Layout();
+  const char* coluna = layout == "P"   ? "ID_API_CARGA_PATHFIND"
+                       : layout == "T" ? "ID_API_CARGA_TRAFEGUS"
+                       : layout == "X" ? "ID_API_RAVEX"
+                                       : nullptr;
+  if (coluna) vIdApi = StrToIntDef(Campo(Q_Parametros, coluna), 0);
+  if (layout != "X" || vForm == "Faturamento") {
+    Q_Romaneio->Close();
+    Q_Romaneio->ParamByName("codigo_empresa").SetValue(Variant(vCodigoEmpresa));
+    Q_Romaneio->ParamByName("sequencial_romaneio").SetValue(Variant(vSequencialRomaneio));
+    Q_Romaneio->Open();
+    // Pathfind knows the driver by the staff code.
+    if (layout == "P") edtMotorista->SetDataField("CODIGO_MOTORISTA");
+  }
+}
+
+// ---- the buttons -----------------------------------------------------------------------
+
+void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TObject*) {
+  actionButton = "Envia";
+  vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
+  try {
+    OperacaoEnvia(vIdApi, Layout());
+  } catch (const Exception& e) {
+    std::string texto = e.Message();
+    const int status = restResponse->StatusCode;
+    if (status == 404 || status == 400)
+      texto = "Falha de Comunicação, verifique a URL no Cadastro de API";
+    else if (status == 403)
+      texto = "Falha de Comunicação, verifique as regras de Acesso a Internet";
+    else if (status == 401)
+      texto = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
+    else if (UpperCase(texto) == "OPERATION ABORTED")
+      texto.clear();
+    vJsonRetorno = texto;
+    exibirLog(vJsonRetorno, clRed);
+    GravaLogIntegracao(vRecurso, 0, vIdentificador, vJsonRetorno, vJsonEnvio, Romaneio(),
+                       vStatusCode, vIdApi);
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick(TObject*) {
+  actionButton = "Resolve";
+  vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
+  try {
+    OperacaoResolve(vIdApi, Layout());
+  } catch (const Exception& e) {
+    vJsonRetorno = e.Message();
+    exibirLog(vJsonRetorno, clBlack);
+    GravaLogIntegracao(Campo(Q_ParametrosIntegracao, "NOME_RECURSO"), 0, vIdentificador,
+                       vJsonRetorno, vJsonEnvio, Romaneio(), vStatusCode, vIdApi);
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*) {
+  if (MessageDlg("Atenção! Confirma o cancelamento?!", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  actionButton = "Cancela";
+  vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
+  try {
+    OperacaoCancela(vIdApi, Layout());
+  } catch (const Exception& e) {
+    vJsonRetorno = e.Message();
+    exibirLog(vJsonRetorno, clBlack);
+    GravaLogIntegracao(Campo(Q_ParametrosIntegracao, "NOME_RECURSO"), 0, vIdentificador,
+                       vJsonRetorno, vJsonEnvio, Romaneio(), vStatusCode, vIdApi);
+  }
+}
+
+// ---- the sequences ---------------------------------------------------------------------
+
+namespace {
+
+// The platforms whose steps this version does not carry: said once, in red,
+// and nothing is sent.
+void SemPlataforma(TF_IntegracaoMonitoramentoViagens& f, const std::string& layout) {
+  if (layout == "T" || layout == "X")
+    f.exibirLog("Plataforma de monitoramento não disponível nesta versão.", clRed);
+}
+
+}  // namespace
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI,
+                                                      const std::string& AIntegracao) {
+  vViagemFaturada = false;
+  vErro = false;
+  if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return;
+  if (vErro || !Autenticacao(AIdAPI, "Authenticate")) return;
+  const std::string layout = Layout();
+  if (layout == "P") {
+    exibirLog("Integração Monitoramento de Viagens..", clBlack);
+    if (ConfirmarCarregamento(AIdAPI, "confirmarCarregamento"))
+      LiberarViagem(AIdAPI, "consultarliberacaoViagem");
+  } else {
+    SemPlataforma(*this, layout);
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI,
+                                                        const std::string& AIntegracao) {
+  if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return;
+  if (!Autenticacao(AIdAPI, "Authenticate")) return;
+  const std::string layout = Layout();
+  if (layout == "P") {
+    // One press performs one step, by the status read before it.
+    const int status = StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0);
+    if (status == 1)
+      LiberarViagem(AIdAPI, "liberarViagem");
+    else if (status == 2)
+      ConsultarLiberacaoViagem(AIdAPI, "consultaliberacaoViagem");
+  } else {
+    SemPlataforma(*this, layout);
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI,
+                                                        const std::string& AIntegracao) {
+  if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return;
+  if (!Autenticacao(AIdAPI, "Authenticate")) return;
+  const std::string layout = Layout();
+  if (layout == "P")
+    ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
+  else
+    SemPlataforma(*this, layout);
+}
+
+}  // namespace vorta

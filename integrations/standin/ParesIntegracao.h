@@ -93,6 +93,31 @@ class ParPathfind {
   std::set<std::string> pedidas_, liberadas_;
 };
 
+// ---- Trafegus ---------------------------------------------------------------------------
+
+// The trip-monitoring platform Trafegus: every request with basic
+// credentials and the integration's application code in the header
+// "X-App-Trafegus". The trips it holds change state by PUT
+// /trafegus/viagem/{id}/status with {"status_viagem": {"id_novo_status": N}}
+// (1 effective, 2 cancelled), answered 201; an unknown trip is 404.
+class ParTrafegus {
+ public:
+  explicit ParTrafegus(ParesIntegracao& pares) : pares_(pares) {}
+  Conta Acesso{"vorta", "segredo-trafegus"};
+  std::string Aplicacao = "417";
+  // A trip the platform holds, in its initial state 0.
+  void Viagem(const std::string& codigo);
+  // The trip's state: -1 when the platform does not hold it.
+  int EstadoViagem(const std::string& codigo) const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  std::map<std::string, int> viagens_;
+};
+
 // ---- the stand-ins together ---------------------------------------------------------------
 
 class ParesIntegracao {
@@ -107,11 +132,13 @@ class ParesIntegracao {
 
   ParWebhooks& Webhooks() { return *webhooks_; }
   ParPathfind& Pathfind() { return *pathfind_; }
+  ParTrafegus& Trafegus() { return *trafegus_; }
 
  private:
   std::unique_ptr<ServidorPares> servidor_;
   std::unique_ptr<ParWebhooks> webhooks_;
   std::unique_ptr<ParPathfind> pathfind_;
+  std::unique_ptr<ParTrafegus> trafegus_;
 };
 
 }  // namespace vorta::pares

@@ -2,7 +2,7 @@
 // "Integração Monitoramento de Viagens": sends one shipment (romaneio) to
 // the company's trip-monitoring platform over REST with JSON and follows
 // the trip up. The platform is the company's sales parameter
-// LAYOUT_INTEGRACAO ("P" Pathfind); its address, login and
+// LAYOUT_INTEGRACAO ("P" Pathfind, "T" Trafegus); its address, login and
 // resources come from the integration register (VORTA_MAT.INTEGRACAO_API,
 // INTEGRACAO_RECURSO) and every exchange goes to VORTA_MAT.INTEGRACAO_LOG.
 //
@@ -102,6 +102,10 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
   bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
+  // ---- Trafegus
+  bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
+  bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
+
  private:
   std::string Layout();
   std::string Romaneio() const;
@@ -118,6 +122,11 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   void Executa();
   std::string Recurso() const;
   void AtualizaStatus(int status);
+  void AbreRomaneio();
+  // The integration's application code in the header every Trafegus
+  // request carries.
+  void CabecalhoTrafegus();
+  std::string EnderecoViagem();
   // A column of the current row of a query as text.
   static std::string Campo(TQuery* q, const char* nome);
   std::string corpo_;

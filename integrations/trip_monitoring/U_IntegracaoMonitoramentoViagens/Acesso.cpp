@@ -263,6 +263,13 @@ void TF_IntegracaoMonitoramentoViagens::Prepara(const std::string& endereco,
   corpo_ = corpo;
 }
 
+void TF_IntegracaoMonitoramentoViagens::AbreRomaneio() {
+  Q_Romaneio->Close();
+  Q_Romaneio->ParamByName("codigo_empresa").SetValue(Variant(vCodigoEmpresa));
+  Q_Romaneio->ParamByName("sequencial_romaneio").SetValue(Variant(vSequencialRomaneio));
+  Q_Romaneio->Open();
+}
+
 void TF_IntegracaoMonitoramentoViagens::Executa() { restRequest->Execute(); }
 
 void TF_IntegracaoMonitoramentoViagens::AtualizaStatus(int status) {

@@ -88,10 +88,7 @@ void TF_IntegracaoMonitoramentoViagens::FormShow(TObject* Sender) {
                                        : nullptr;
   if (coluna) vIdApi = StrToIntDef(Campo(Q_Parametros, coluna), 0);
   if (layout != "X" || vForm == "Faturamento") {
-    Q_Romaneio->Close();
-    Q_Romaneio->ParamByName("codigo_empresa").SetValue(Variant(vCodigoEmpresa));
-    Q_Romaneio->ParamByName("sequencial_romaneio").SetValue(Variant(vSequencialRomaneio));
-    Q_Romaneio->Open();
+    AbreRomaneio();
     // Pathfind knows the driver by the staff code.
     if (layout == "P") edtMotorista->SetDataField("CODIGO_MOTORISTA");
   }
@@ -154,8 +151,8 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*) {
 
 namespace {
 
-// The platforms whose steps this version does not carry: said once, in red,
-// and nothing is sent.
+// The platform steps this version does not carry: said once, in red, and
+// nothing is sent.
 void SemPlataforma(TF_IntegracaoMonitoramentoViagens& f, const std::string& layout) {
   if (layout == "T" || layout == "X")
     f.exibirLog("Plataforma de monitoramento não disponível nesta versão.", clRed);
@@ -191,6 +188,10 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI,
       LiberarViagem(AIdAPI, "liberarViagem");
     else if (status == 2)
       ConsultarLiberacaoViagem(AIdAPI, "consultaliberacaoViagem");
+  } else if (layout == "T") {
+    // Only a trip the platform holds as scheduled is made effective.
+    if (StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0) == 1)
+      AtualizarViagem(AIdAPI, "AtualizarViagem");
   } else {
     SemPlataforma(*this, layout);
   }
@@ -201,10 +202,15 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI,
   if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return;
   if (!Autenticacao(AIdAPI, "Authenticate")) return;
   const std::string layout = Layout();
-  if (layout == "P")
+  if (layout == "P") {
     ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
-  else
+  } else if (layout == "T") {
+    // A trip never sent has nothing to cancel at the platform.
+    const int status = StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0);
+    if (status == 1 || status == 2) CancelarViagem(AIdAPI, "cancelarViagem");
+  } else {
     SemPlataforma(*this, layout);
+  }
 }
 
 }  // namespace vorta

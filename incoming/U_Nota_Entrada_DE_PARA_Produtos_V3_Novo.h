@@ -78,6 +78,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   double codigo_fornecedor = 0;
   double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
   std::string MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
+  // The four fields above from a row of the company's Multi CT-e parameters
+  // (CONTA, MULTICTE_OBJETO_CUSTO, DESCR_CONTA_CONTABIL_MC,
+  // DESCR_OBJETO_CUSTO_MC); an empty dataset leaves them as they are.
+  void TomaParametrosMultiCte(TDataSet& parametros);
   Variant SeqCategoriaEntrada;
   // Kept as the callers hand them; the import itself reads none of them.
   std::string ChaveNFe, SenhaInvoice, UrlWebService, UsuarioInvoice;

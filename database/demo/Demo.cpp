@@ -1416,6 +1416,74 @@ SELECT P, 1, 'M', C, 54, 24, Q, Q, W, 0, 0, 100, W, V, V, E, E
         UNION ALL SELECT 3, 3, 8, 1632, 290, 2 FROM DUAL);
 )sql";
 
+// The freight platform: the company's account (branch 1, the token a known
+// demo value) in the integration registry, at the address of its stand-in
+// program on this machine (vorta-freight-platform --porta 8780, with
+// VORTA_MULTICTE_TOKEN=demo-multicte), with the resources the integration
+// log records. Romaneio 2 goes with the carrier's chilled-cargo operation;
+// the CT-e the platform returns for it are booked on category 4, the
+// carrier being the freight's supplier. The integration itself stays off
+// (ATIVAR_INTEGRACAO_MULTI_CTE 0) with the automatic incoming tax, which
+// change the invoicing and incoming screens, and category 4 has not yet
+// learnt the CT-e's freight material: the flow that shows it does all three.
+constexpr const char* kMultiCTeRows = R"sql(
+INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN)
+  VALUES (1, 'MULTI CTE', 'http://127.0.0.1:8780/VEZ.WebService', 'demo-multicte');
+INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)
+  VALUES (1, 1, 'AdicionarCarga');
+INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)
+  VALUES (2, 1, 'EnviarArquivoXMLNFe');
+INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)
+  VALUES (3, 1, 'IntegrarNotasFiscais');
+INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)
+  VALUES (4, 1, 'BuscarCTesPorCarga');
+INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)
+  VALUES (5, 1, 'BuscarMDFesPorCarga');
+INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)
+  VALUES (6, 1, 'SolicitarCancelamentoDaCarga');
+INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)
+  VALUES (7, 1, 'ConsultarDetalhesCancelamentoDaCarga');
+INSERT INTO VORTA_VEN.TIPO_OPERACAO_TRANSP (ID_TIPO_OPERACAO_TRANSP, CODIGO_INTEGRACAO_MULTICTE,
+  DESCRICAO) VALUES (1, 'FRIGO', 'Venda frigorificada');
+UPDATE VORTA_VEN.ROMANEIO SET ID_TIPO_OPERACAO_TRANSP = 1, CODIGO_MOTORISTA = 31,
+  ID_SETOR_ENTREGA = 1 WHERE SEQUENCIAL_ROMANEIO = 2;
+UPDATE VORTA_VEN.TRANSPORTADORA SET RNTRC = '012345678', LIBERACAO_PAGAMENTO = 1,
+  UF_PLACA = 'MG' WHERE SEQUENCIAL_TRANSPORTADORA = 1;
+UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '07526557000100', ENDERECO =
+  'Avenida Leopoldino de Oliveira', NUMERO = '3500', BAIRRO = 'Centro', INSCRICAO_ESTADUAL =
+  '7012345670088' WHERE ID_ENTIDADE = 21;
+INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF, SITUACAO)
+  VALUES (21, 21, 'Transportes Rodovia Ltda', '07.526.557/0001-00', 'MG', 'A');
+INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,
+  ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, CREDITA_ICMS, CREDITA_IPI,
+  ESTOQUE, SEQUENCIAL_ESPECIE_TITULO, UTILIZA_PERMISSAO_USUARIO, SERVICOS)
+  VALUES (4, 'Frete sobre vendas', 57, 0, 1, 0, 1, 0, '1', 1, 0, 1);
+INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,
+  POSSUI_CENTRO_CUSTO) VALUES (1, 1, 41, 'Fretes sobre vendas', 0);
+INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, SITUACAO,
+  CODIGO_ALMOXARIFADO, UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL)
+  VALUES (908, 'Frete sobre vendas', 'SV', 'D', 901, 'N', 'S');
+INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (908, 901, 1);
+INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO,
+  FATOR_CONVERSAO) VALUES (908, 'SV', 1);
+INSERT INTO VORTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO)
+  VALUES (7, 'Operações de armazenagem de mercadoria e frete na operação de venda');
+INSERT INTO VORTA_FIS.BASE_CREDITO_CFOP (CODIGO_BASE_CREDITO, CODIGO_NATUREZA_OPERACAO)
+  VALUES (7, '1352');
+INSERT INTO VORTA_FIS.TIPO_CREDITO_CFOP (CODIGO_TIPO_CREDITO, CODIGO_NATUREZA_OPERACAO)
+  VALUES (101, '1352');
+INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS,
+  SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, CODIGO_NATUREZA_OPERACAO,
+  CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, CREDITA_ICMS) VALUES (1, 4, 'MG', 'MG', 1352, '000', 12, 1);
+INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI,
+  SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 4, '03', 0);
+INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS,
+  SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS)
+  VALUES (1, 4, '70', 0, 0);
+UPDATE VORTA_VEN.PARAMETROS SET CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 1,
+  MULTICTE_CATEGORIA = 4, MULTICTE_CONTA_CONTABIL = 1, TIPO_PESSOA = 'J' WHERE CODIGO_EMPRESA = 1;
+)sql";
+
 // What the cattle settlement needs: the ranchers registered as suppliers,
 // the plant's employee who issues the promissory notes, the entry category
 // of the settlement notes and the accounts its payments go to; today's
@@ -1615,6 +1683,10 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kPurchaseOrderApprovalRows, "demo cattle purchase approval rows");
     RunScript(connection, kPurchaseOrderPartyRows, "demo cattle purchase order party rows");
     RunScript(connection, kSlaughterBatchRows, "demo slaughter batch rows");
+    RunScript(connection, kMultiCTeRows, "demo freight platform rows");
+    // Received documents registered later take keys after the demo's two.
+    for (int i = 0; i < 2; ++i)
+      connection.Run("SELECT VORTA_FIS.SQ_MDE_CONSULTARETORNO.NEXTVAL FROM DUAL");
     // New orders, items, payment forms and batches take numbers after the demo's own.
     const std::pair<const char*, int> kUltimos[] = {
         {"VORTA_PEC.SQ_ORDEM_COMPRA_GADO", 6},      {"VORTA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO", 8},

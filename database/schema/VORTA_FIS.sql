@@ -1607,6 +1607,10 @@ CREATE TABLE VORTA_FIS.LOCAL (
 );
 CREATE INDEX VORTA_FIS.IX_LOCAL_OBJETO_CUSTO ON VORTA_FIS.LOCAL (CODIGO_OBJETO_CUSTO);
 
+-- ---- Freight platform (Multi CTe) -------------------------------------------------
+-- The key of a received document the freight-service screen registers.
+CREATE SEQUENCE VORTA_FIS.SQ_MDE_CONSULTARETORNO START WITH 1 INCREMENT BY 1;
+
 -- ---- Payables ------------------------------------------------------------------
 -- The company's currency and person type (its tax id is CGC).
 ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_INDICE NUMBER;

@@ -54,6 +54,15 @@ CREATE TABLE VORTA_FRO.ORDEM_SERVICO (
 CREATE INDEX VORTA_FRO.IX_ORDEM_SERVICO_EQUIPAMENTO ON VORTA_FRO.ORDEM_SERVICO (CODIGO_EQUIPAMENTO, DATA_ENCERRAMENTO);
 CREATE INDEX VORTA_FRO.IX_EQUIPAMENTO_ID_BEM ON VORTA_FRO.EQUIPAMENTO (ID_BEM);
 
+-- ---- Freight platform (Multi CTe) -------------------------------------------------
+-- A vehicle's registration, volume and purchase, and its body code
+-- ("01".."05") as the freight platform reads it (the wheel-set code is the
+-- trip monitoring's TIPO_RODADO).
+ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD RENAVAM VARCHAR2(11);
+ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD CAPACIDADE_M3 NUMBER;
+ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD DATA_AQUISICAO DATE;
+ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD TIPO_CARROCERIA VARCHAR2(2);
+
 -- ---- Trip monitoring -------------------------------------------------------------------
 -- The vehicle's wheel-set code and its code on the trip-monitoring platform.
 ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD TIPO_RODADO VARCHAR2(2);

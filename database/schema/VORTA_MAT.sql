@@ -1666,6 +1666,11 @@ ALTER TABLE VORTA_MAT.CATEGORIA_NOTA_ENTRADA ADD DESC_MEIO_PAGAMENTO_SEFAZ VARCH
 ALTER TABLE VORTA_MAT.NOTA_ENTRADA ADD FORMA_PGTO_SEFAZ VARCHAR2(2);
 ALTER TABLE VORTA_MAT.NOTA_ENTRADA ADD DESC_MEIO_PAGAMENTO_SEFAZ VARCHAR2(60);
 
+-- ---- Freight platform (Multi CTe) -------------------------------------------------
+-- The integration log's free column and the day a row was written.
+ALTER TABLE VORTA_MAT.INTEGRACAO_LOG ADD CAMPO1 VARCHAR2(400);
+ALTER TABLE VORTA_MAT.INTEGRACAO_LOG ADD DATA_CRIACAO_LOG DATE;
+
 -- ---- Service integrations ------------------------------------------------------------
 -- The integration register as the service clients read it: the expiry of an
 -- API's cached token, and a resource's polling frequency, job and whether

@@ -2285,6 +2285,45 @@ CREATE TABLE VORTA_VEN.CONSISTENCIA_ITEM_RECEPCAO (
 );
 CREATE INDEX VORTA_VEN.IX_CONSISTENCIA_ITEM_RECEPCAO_CAIXA ON VORTA_VEN.CONSISTENCIA_ITEM_RECEPCAO (NUMERO_CAIXA, SEQUENCIAL_PEDIDO);
 
+-- ---- Freight platform (Multi CTe): the freight-service screen -------------------
+-- One load on the freight platform per romaneio: its protocol and situation
+-- there, its MDF-e and its cancellation. A cancelled load ("C") keeps its
+-- row; a new load of the romaneio gets a new one.
+CREATE TABLE VORTA_VEN.ROMANEIO_MULTICTE (
+  ID_ROMANEIO_MULTICTE           NUMBER NOT NULL PRIMARY KEY,
+  SEQUENCIAL_ROMANEIO            NUMBER,
+  PROTOCOLO_INTEGRACAO           VARCHAR2(60),
+  SITUACAO_CARGA_MULTICTE        VARCHAR2(60),
+  MDFE_NUMERO                    NUMBER,
+  MDFE_SERIE                     VARCHAR2(3),
+  MDFE_CHAVE_ACESSO              VARCHAR2(44),
+  MDFE_DATA_EMISSAO              DATE,
+  MDFE_SITUACAO                  VARCHAR2(1),
+  MDFE_PDF                       BLOB,
+  SITUACAO_CANCELAMENTO          VARCHAR2(1),
+  DATA_CANCELAMENTO              DATE,
+  MOTIVO_CANCELAMENTO            VARCHAR2(4000),
+  MOTIVO_REJEICAO_CANCELAMENTO   VARCHAR2(4000),
+  USUARIO_CANCELAMENTO           VARCHAR2(100)
+);
+CREATE INDEX VORTA_VEN.IX_ROMANEIO_MULTICTE_ROMANEIO ON VORTA_VEN.ROMANEIO_MULTICTE (SEQUENCIAL_ROMANEIO, SITUACAO_CANCELAMENTO);
+CREATE INDEX VORTA_VEN.IX_ROMANEIO_MULTICTE_PROTOCOLO ON VORTA_VEN.ROMANEIO_MULTICTE (PROTOCOLO_INTEGRACAO);
+CREATE SEQUENCE VORTA_VEN.SQ_ROMANEIO_MULTICTE START WITH 1 INCREMENT BY 1;
+-- The screen finds an order's row by romaneio and order.
+CREATE INDEX VORTA_VEN.IX_ITEM_MULTICTE_ROMANEIO_PEDIDO ON VORTA_VEN.ITEM_MULTICTE (SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO);
+-- The company's branch code on the platform and its integration-registry row.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD CODIGO_FILIAL_INTEG_MULTI_CTE NUMBER;
+ALTER TABLE VORTA_VEN.PARAMETROS ADD ID_INTEGRACAO_API_MULTI_CTE NUMBER;
+-- How the romaneio travels ("PR" the plant's own transport) and its
+-- odometer at departure and return.
+ALTER TABLE VORTA_VEN.ROMANEIO ADD TIPO_TRANSPORTE VARCHAR2(2);
+ALTER TABLE VORTA_VEN.ROMANEIO ADD KM_INICIAL NUMBER;
+ALTER TABLE VORTA_VEN.ROMANEIO ADD KM_FINAL NUMBER;
+-- The carrier's national registration and whether the platform may release
+-- its payment by itself (1).
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD RNTRC VARCHAR2(20);
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD LIBERACAO_PAGAMENTO NUMBER;
+
 -- ---- Service integrations ------------------------------------------------------------
 -- A stock movement's kind (CLASSIFICACAO 'R': reclassification); the
 -- product current account's movements carry it, their operation ('E' in,

@@ -9,25 +9,19 @@
 // --enquanto-pid, until that process (its parent) is gone.
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
+#include "platform/net/tests/ProgramaStandIn.h"
 
 namespace {
-
-volatile std::sig_atomic_t parar = 0;
-
-void Para(int) { parar = 1; }
 
 int Uso() {
   std::fprintf(stderr,
@@ -52,10 +46,7 @@ int main(int argc, char** argv) {
   vorta::edoc::ManagerEdocStandIn::Conta conta;
   std::vector<std::string> cnpjs, xmls;
   pid_t pai = 0;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (i + 1 >= argc) return Uso();
-    std::string v = argv[++i];
+  const bool lidas = vorta::LeOpcoes(argc, argv, [&](const std::string& a, const std::string& v) {
     if (a == "--porta")
       opcoes.Porta = std::atoi(v.c_str());
     else if (a == "--delimitador")
@@ -71,15 +62,15 @@ int main(int argc, char** argv) {
     else if (a == "--enquanto-pid")
       pai = static_cast<pid_t>(std::atoi(v.c_str()));
     else
-      return Uso();
-  }
+      return false;
+    return true;
+  });
+  if (!lidas) return Uso();
   const char* senha = std::getenv("VORTA_EDOC_SENHA");
   if (cnpjs.empty() || conta.Grupo.empty() || conta.Usuario.empty() || !senha || !*senha)
     return Uso();
   conta.Senha = senha;
 
-  std::signal(SIGINT, Para);
-  std::signal(SIGTERM, Para);
   try {
     vorta::edoc::ManagerEdocStandIn manager(opcoes);
     for (const std::string& cnpj : cnpjs) {
@@ -92,13 +83,7 @@ int main(int argc, char** argv) {
       std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       manager.XmlFornecedor(ChaveDoArquivo(xml), texto);
     }
-    std::printf("porta=%d\n", manager.Porta());
-    std::fflush(stdout);
-    // The process it serves may end without a word: it is gone once this
-    // program is no longer its child (a process that ends leaves its
-    // children to another at once, before anyone collects it).
-    while (!parar && (pai == 0 || getppid() == pai))
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    vorta::ServeAteInterromper(manager.Porta(), pai);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vorta-edoc-manager: %s\n", e.what());
     return 1;

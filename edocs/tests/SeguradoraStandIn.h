@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "edocs/tests/ServidorSoapTeste.h"
+#include "platform/net/tests/ServidorSoapTeste.h"
 
 namespace vorta {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "edocs/lookups/WS_CEP.h"
-#include "edocs/tests/ServidorSoapTeste.h"
+#include "platform/net/tests/ServidorSoapTeste.h"
 
 namespace vorta {
 

@@ -10,11 +10,11 @@
 #include "edocs/mdfe/ViagemEdoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
-#include "edocs/tests/ServidorSoapTeste.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/net/Http.h"
+#include "platform/net/tests/ServidorSoapTeste.h"
 
 namespace vorta {
 namespace {

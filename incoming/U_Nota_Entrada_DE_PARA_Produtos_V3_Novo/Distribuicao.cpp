@@ -217,6 +217,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDistribuicao(
   }
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TomaParametrosMultiCte(TDataSet& parametros) {
+  if (parametros.IsEmpty()) return;
+  MultiCte_CONTA = ValorOuZero(parametros.FieldByName("CONTA")->Value());
+  MultiCte_OBJETO_CUSTO = ValorOuZero(parametros.FieldByName("MULTICTE_OBJETO_CUSTO")->Value());
+  MultiCte_DESCR_CONTA_CONTABIL_MC = parametros.FieldByName("DESCR_CONTA_CONTABIL_MC")->AsString();
+  MultiCte_DESCR_OBJETO_CUSTO_MC = parametros.FieldByName("DESCR_OBJETO_CUSTO_MC")->AsString();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte(
     const std::vector<Linha>& linhas) {
   // The freight platform's CT-e is charged to the account and cost object

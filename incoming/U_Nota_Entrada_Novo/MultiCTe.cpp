@@ -244,15 +244,7 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaMultiCTe(const Variant& empresa, const
   auto* f = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
       this, Q_MultiCTE->FieldByName("CTE_XML")->AsString(), "CTE", ValorOuZero(empresa), uf, chave);
   ScopeExit libera([f] { f->Free(); });
-  if (!Q_ParametroMultiCte->IsEmpty()) {
-    f->MultiCte_CONTA = ValorOuZero(Q_ParametroMultiCte->FieldByName("CONTA")->Value());
-    f->MultiCte_OBJETO_CUSTO =
-        ValorOuZero(Q_ParametroMultiCte->FieldByName("MULTICTE_OBJETO_CUSTO")->Value());
-    f->MultiCte_DESCR_CONTA_CONTABIL_MC =
-        Q_ParametroMultiCte->FieldByName("DESCR_CONTA_CONTABIL_MC")->AsString();
-    f->MultiCte_DESCR_OBJETO_CUSTO_MC =
-        Q_ParametroMultiCte->FieldByName("DESCR_OBJETO_CUSTO_MC")->AsString();
-  }
+  f->TomaParametrosMultiCte(*Q_ParametroMultiCte);
   f->ImportaSilenciosamente(
       TDateTime(DateOf(Q_MultiCTE->FieldByName("CTE_DATA_EMISSAO")->AsDateTime())),
       id_categoria_MultiCTe);

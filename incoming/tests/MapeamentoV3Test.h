@@ -145,6 +145,20 @@ inline void InsereCadastros(TestDatabase& db) {
     db.exec(sql);
 }
 
+// What the Multi CT-e import of category 1 needs besides the automatic tax
+// rules: the company's account 70 for the freight and the category's freight
+// material.
+inline void InsereImportacaoMultiCTe(TestDatabase& db) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (70, 1, 41, 'FRETES')",
+           "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA) "
+           "VALUES (101, 1, 'Frete', 2001, 'SV')",
+       })
+    db.exec(sql);
+}
+
 // What category 1 already translates of the supplier's codes: the CFOP and
 // the situations of a taxed item and, with `isentos`, of an exempt one.
 inline void InsereDePara(TestDatabase& db, bool isentos, int categoria = 1) {

@@ -9,8 +9,8 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
-#include "frame/TelaIndisponivel.h"
 #include "frame/U_Preview.h"
+#include "freight_soap/U_MultiCTe.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/U_DistribuicaoVazodazo.h"
 #include "invoicing/U_DistribuicaoVazodazoPeso.h"
@@ -298,7 +298,16 @@ void TF_Faturamento::b_MultiCTeClick(TObject*) {
       "I")
     Recusa(kSomenteAutorizados);
   if (!b_MultiCTe->Enabled()) return;
-  TelaIndisponivel("TF_MultiCTe");
+  auto* tela = make<TF_MultiCTe>(this);
+  F_MultiCTe = tela;
+  ScopeExit libera([tela] {
+    F_MultiCTe = nullptr;
+    tela->Release();
+  });
+  tela->SequencialRomaneio =
+      Q_Romaneio->RowValue(recNo, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index())
+          .AsFloat();
+  tela->ShowModal();
 }
 
 void TF_Faturamento::b_ordem_entregaClick(TObject*) {

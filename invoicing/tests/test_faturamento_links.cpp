@@ -7,6 +7,7 @@
 
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
+#include "freight_soap/U_MultiCTe.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
@@ -304,7 +305,6 @@ TEST_F(LinksFaturamento, LinksRefuseWrongTicksBeforeOpeningTheirScreen) {
        "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.",
        nullptr},
       {f.b_MultiCTe, {5003}, autorizado, nullptr},
-      {f.b_MultiCTe, {5001}, "", "TF_MultiCTe"},
       {f.b_Monitoramento,
        {},
        "Não foi selecionado um romaneio para realizar o monitoramento.",
@@ -330,6 +330,18 @@ TEST_F(LinksFaturamento, LinksRefuseWrongTicksBeforeOpeningTheirScreen) {
       EXPECT_TRUE(erros.empty());
     }
   }
+  // With its one authorised romaneio ticked, the freight-service screen
+  // opens on it.
+  double aberto = 0;
+  ui.onModal<TF_MultiCTe>([&](TF_MultiCTe& m) {
+    aberto = m.SequencialRomaneio;
+    m.B_Sair->userClick();
+  });
+  f.b_DesmarcarTodos->userClick();
+  Marca(f.grdRomaneioDBTableView1, 5001);
+  f.b_MultiCTe->userClick();
+  EXPECT_EQ(aberto, 5001);
+  EXPECT_TRUE(takeErrors().empty());
 }
 
 TEST_F(LinksFaturamento, MonitoringResetsTheLastTickedTripOnlyForLayoutT) {

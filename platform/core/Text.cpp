@@ -1,6 +1,10 @@
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+#include "platform/core/Exceptions.h"
 
 namespace vorta {
 
@@ -175,6 +179,57 @@ std::string TextFileToUtf8(std::string_view raw) {
     return Utf16ToUtf8(w);
   }
   return IsValidUtf8(raw) ? std::string(raw) : Cp1252ToUtf8(raw);
+}
+
+namespace {
+const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+}
+
+std::string Base64Encode(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, bytes.size() - i);
+    unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (n > 1) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    if (n > 2) v |= static_cast<unsigned char>(bytes[i + 2]);
+    out += kBase64[(v >> 18) & 63];
+    out += kBase64[(v >> 12) & 63];
+    out += n > 1 ? kBase64[(v >> 6) & 63] : '=';
+    out += n > 2 ? kBase64[v & 63] : '=';
+  }
+  return out;
+}
+
+std::string Base64Decode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  unsigned v = 0;
+  int group = 0, padding = 0;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+    int d;
+    if (c == '=') {
+      d = 0;
+      ++padding;
+    } else {
+      const char* p = c ? std::strchr(kBase64, c) : nullptr;
+      if (!p || padding) throw EConvertError("Texto Base64 inválido");
+      d = static_cast<int>(p - kBase64);
+    }
+    v = (v << 6) | static_cast<unsigned>(d);
+    if (++group == 4) {
+      if (padding > 2) throw EConvertError("Texto Base64 inválido");
+      out += static_cast<char>((v >> 16) & 0xFF);
+      if (padding < 2) out += static_cast<char>((v >> 8) & 0xFF);
+      if (padding < 1) out += static_cast<char>(v & 0xFF);
+      if (padding) padding = 3;  // nothing may follow a padded group
+      v = 0;
+      group = 0;
+    }
+  }
+  if (group != 0) throw EConvertError("Texto Base64 inválido");
+  return out;
 }
 
 }  // namespace vorta

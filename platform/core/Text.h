@@ -23,4 +23,12 @@ std::string Latin1ToUtf8(std::string_view latin1);
 // is read as Windows-1252, as files written on the plant's desktops are.
 std::string TextFileToUtf8(std::string_view raw);
 
+// RFC 4648 Base64 (standard alphabet, "=" padding) of the bytes, on one line.
+std::string Base64Encode(std::string_view bytes);
+// The bytes of a Base64 text; blanks and line breaks between the groups are
+// skipped. Any other character outside the alphabet, or a text that does not
+// end on a whole group, raises EConvertError: a damaged file is refused, never
+// decoded into other bytes.
+std::string Base64Decode(std::string_view text);
+
 }  // namespace vorta

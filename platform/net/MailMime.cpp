@@ -10,6 +10,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/net/Smtp.h"
 
 namespace vorta {
@@ -34,26 +35,16 @@ bool TemControle(std::string_view s) {
   return false;
 }
 
+// The Base64 of the bytes, broken into lines of `porLinha` characters (0:
+// one line).
 std::string Base64(std::string_view dados, size_t porLinha) {
-  static const char kAlfabeto[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const std::string texto = Base64Encode(dados);
+  if (!porLinha) return texto;
   std::string saida;
-  saida.reserve(dados.size() * 4 / 3 + dados.size() / 38 + 8);
-  size_t coluna = 0;
-  for (size_t i = 0; i < dados.size(); i += 3) {
-    const size_t n = std::min<size_t>(3, dados.size() - i);
-    unsigned v = static_cast<unsigned char>(dados[i]) << 16;
-    if (n > 1) v |= static_cast<unsigned char>(dados[i + 1]) << 8;
-    if (n > 2) v |= static_cast<unsigned char>(dados[i + 2]);
-    if (porLinha && coluna == porLinha) {
-      saida += kCrlf;
-      coluna = 0;
-    }
-    saida += kAlfabeto[(v >> 18) & 63];
-    saida += kAlfabeto[(v >> 12) & 63];
-    saida += n > 1 ? kAlfabeto[(v >> 6) & 63] : '=';
-    saida += n > 2 ? kAlfabeto[v & 63] : '=';
-    coluna += 4;
+  saida.reserve(texto.size() + texto.size() / porLinha * 2);
+  for (size_t i = 0; i < texto.size(); i += porLinha) {
+    if (i) saida += kCrlf;
+    saida += texto.substr(i, porLinha);
   }
   return saida;
 }

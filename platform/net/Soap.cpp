@@ -4,20 +4,12 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/net/Http.h"
+#include "platform/net/SoapEnvelope.h"
 
 namespace vorta {
 
-SoapResposta::SoapResposta(XmlDocument documento) : documento_(std::move(documento)) {
-  XmlNode envelope = documento_.Root();
-  if (envelope.Name() != "Envelope") throw Exception("Resposta SOAP inválida");
-  corpo_ = envelope.Child("Body");
-  if (!corpo_) throw Exception("Resposta SOAP inválida");
-  if (XmlNode falha = corpo_.Child("Fault")) {
-    std::string texto = falha.Child("faultstring").Text();
-    if (texto.empty()) texto = falha.Child("faultcode").Text();
-    throw Exception(texto.empty() ? "Falha SOAP" : texto);
-  }
-}
+SoapResposta::SoapResposta(XmlDocument documento)
+    : documento_(std::move(documento)), corpo_(TSoapEnvelope::Corpo(documento_)) {}
 
 XmlNode SoapResposta::Retorno() const {
   std::vector<XmlNode> filhos = corpo_.Children();

@@ -1,7 +1,10 @@
 #pragma once
-// SOAP calls in the RPC/encoded style the ERP's outside services speak: an
-// operation of a namespace with typed parameters, sent as an envelope by
-// HTTP POST; the answer's body comes back as an XML tree, a fault raises.
+// SOAP calls in the RPC/encoded style some of the ERP's outside services
+// speak: an operation of a namespace with typed parameters, sent as an
+// envelope by HTTP POST; the answer's body comes back as an XML tree, a fault
+// raises ERemotableException as every SOAP answer does (SoapEnvelope.h).
+// Services of registered document/literal interfaces go through THTTPRIO
+// (SoapCliente.h) instead.
 //
 //   SoapResposta r = SoapChama(url, "urn:U_SDM-ISDM", "urn:U_SDM-ISDM#ConsultaNotasDestinadas",
 //                              "ConsultaNotasDestinadas", {{"grupo", "xsd:string", grupo}, ...});

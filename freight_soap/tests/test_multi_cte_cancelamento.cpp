@@ -1,0 +1,134 @@
+// Cancelling a load: the reason dialog, the request and the consultation the
+// platform answers with a confirmation, a rejection or "still under way".
+#include <gtest/gtest.h>
+
+#include "freight_soap/U_MultiCTeMotivoCancelamento.h"
+#include "freight_soap/tests/MultiCTeTest.h"
+#include "platform/net/Xml.h"
+
+using namespace vorta;
+
+namespace {
+
+using Plataforma = PlataformaFretesStandIn;
+
+class CancelamentoTest : public MultiCTeTest {
+ protected:
+  void SetUp() override {
+    MultiCTeTest::SetUp();
+    AbreTela();
+    tela->btnEnviarNFe->userClick();
+    ASSERT_EQ(plataforma.Cargas().size(), 1u);
+    protocolo = std::to_string(plataforma.Cargas()[0].Protocolo);
+  }
+  // Cancels with this reason typed in the dialog.
+  void Cancela(const std::string& motivo) {
+    ui.onModal<TF_MultiCTeMotivoCancelamento>([motivo](TF_MultiCTeMotivoCancelamento& d) {
+      d.edtMotivo->SetText(motivo);
+      d.B_Confirmar->userClick();
+    });
+    tela->btnCancelaNFe->userClick();
+  }
+  std::string Cancelamento() {
+    return Texto(
+        "SELECT SITUACAO_CANCELAMENTO || ':' || MOTIVO_CANCELAMENTO || ':' || "
+        "NVL(MOTIVO_REJEICAO_CANCELAMENTO, '-') FROM VORTA_VEN.ROMANEIO_MULTICTE");
+  }
+  std::string protocolo;
+  static constexpr const char* kMotivo = "Carga desfeita pelo cliente";
+};
+
+TEST_F(CancelamentoTest, TheReasonNeedsTwentyCharactersALineBreakCountingTwo) {
+  bool recusou = false;
+  ui.onModal<TF_MultiCTeMotivoCancelamento>([&](TF_MultiCTeMotivoCancelamento& d) {
+    d.edtMotivo->SetText("123456789\r\n12345678");  // 19
+    ui.expectDlg(mtError,
+                 "O Motivo cancelamento da Carga MultiCTe deverá possir ao menos 20 caracteres.");
+    d.B_Confirmar->userClick();
+    recusou = d.ModalResult() != mrOk;
+    d.edtMotivo->SetText("123456789\r\n123456789");  // 20
+    d.B_Confirmar->userClick();
+  });
+  tela->btnCancelaNFe->userClick();
+  EXPECT_TRUE(recusou);
+  auto pedidos = plataforma.Requisicoes("SolicitarCancelamentoDaCarga");
+  ASSERT_EQ(pedidos.size(), 1u);
+  XmlNode corpo = XmlDocument::Parse(pedidos[0].Corpo).Root();
+  EXPECT_EQ(corpo.Find("motivoDoCancelamento").Text(), "123456789\n123456789");
+  EXPECT_EQ(corpo.Find("protocoloIntegracaoCarga").Text(), protocolo);
+
+  // Leaving the dialog asks nothing of the platform.
+  ui.onModal<TF_MultiCTeMotivoCancelamento>(
+      [](TF_MultiCTeMotivoCancelamento& d) { d.B_Sair->userClick(); });
+  tela->btnCancelaNFe->userClick();
+  EXPECT_EQ(plataforma.Requisicoes("SolicitarCancelamentoDaCarga").size(), 1u);
+}
+
+TEST_F(CancelamentoTest, AConfirmedCancellationTakesTheLoadAndItsLinksOffTheScreen) {
+  Cancela(kMotivo);
+  EXPECT_EQ(Cancelamento(), std::string("C:") + kMotivo + ":-");
+  // Who asked, as the platform tells it back.
+  const std::string usuario =
+      XmlDocument::Parse(plataforma.Requisicoes("SolicitarCancelamentoDaCarga").at(0).Corpo)
+          .Root()
+          .Find("usuarioERPSolicitouCancelamento")
+          .Text();
+  EXPECT_FALSE(usuario.empty());
+  EXPECT_EQ(Texto("SELECT USUARIO_CANCELAMENTO FROM VORTA_VEN.ROMANEIO_MULTICTE"), usuario);
+  EXPECT_TRUE(plataforma.Cargas()[0].Cancelada);
+  // The refresh that follows finds no live link row and starts one with the
+  // platform's situation; the notes' links went with the load.
+  EXPECT_EQ(tela->edtSituacaoCarga->Text(), "Cancelada");
+  EXPECT_TRUE(tela->Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->IsNull());
+  tela->Q_NotasFiscais->First();
+  EXPECT_EQ(tela->Q_NotasFiscais->FieldByName("CTE_INTEGRADO")->AsString(), "NÃO");
+  EXPECT_EQ(tela->Q_NotasFiscais->FieldByName("TOTAL_NAO_INTEGRADO")->AsInteger(), 2);
+  EXPECT_NE(TextoProgresso().find("Consulta do Cancelamento de Carga realizada com sucesso!"),
+            std::string::npos);
+  // Request and consultation are logged under the romaneio, concluded.
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MIN(CHAVE) || ':' || MIN(SITUACAO) FROM "
+                  "VORTA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO IN (96, 97)"),
+            "2:10:Integração Concluída");
+
+  // Sent again, the romaneio makes a new load.
+  tela->btnEnviarNFe->userClick();
+  auto cargas = plataforma.Cargas();
+  ASSERT_EQ(cargas.size(), 2u);
+  EXPECT_TRUE(cargas[1].Fechada);
+  EXPECT_EQ(tela->Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->AsString(),
+            std::to_string(cargas[1].Protocolo));
+  EXPECT_EQ(tela->edtSituacaoCarga->Text(), "Aguardando NFe");
+}
+
+TEST_F(CancelamentoTest, ACancellationUnderWayIsFollowedByResolveUntilTheAnswerComes) {
+  plataforma.EmiteDocumentos(false);
+  plataforma.Cancelamento(Plataforma::DesfechoCancelamento::AguardandoAprovacao);
+  Cancela(kMotivo);
+  EXPECT_EQ(Cancelamento().substr(0, 2), "E:");
+  EXPECT_EQ(tela->Q_Romaneio->FieldByName("SITUACAO_CANCELAMENTO")->AsString(), "E");
+
+  // While it is under way "Resolve" only consults it: no NF-e goes.
+  plataforma.Cancelamento(Plataforma::DesfechoCancelamento::Rejeitada, "Carga já em transporte");
+  tela->btnResolveNFe->userClick();
+  EXPECT_TRUE(plataforma.Requisicoes("EnviarArquivoXMLNFe").empty());
+  EXPECT_EQ(Cancelamento(), std::string("R:") + kMotivo + ":Carga já em transporte");
+  // Rejected, the load is the romaneio's again: the next run resolves it.
+  tela->btnResolveNFe->userClick();
+  EXPECT_EQ(plataforma.Requisicoes("EnviarArquivoXMLNFe").size(), 2u);
+}
+
+TEST_F(CancelamentoTest, ARefusedRequestIsShownAndLeavesTheLoadAsItWas) {
+  plataforma.Programa("SolicitarCancelamentoDaCarga",
+                      Plataforma::Codigo(409, "Carga com CT-e autorizado."));
+  Cancela(kMotivo);
+  EXPECT_NE(TextoProgresso().find("Erro no cancelamento da Carga. (\r\nCódigo Retorno: 409 "
+                                  "Mensagem: Carga com CT-e autorizado.\r\n)"),
+            std::string::npos)
+      << TextoProgresso();
+  EXPECT_EQ(Texto("SELECT NVL(SITUACAO_CANCELAMENTO, '-') FROM VORTA_VEN.ROMANEIO_MULTICTE"), "-");
+  EXPECT_EQ(Texto("SELECT SITUACAO || ':' || RESOLVE_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_LOG "
+                  "WHERE ID_INTEGRACAO_RECURSO = 96"),
+            "Integração Pendente:1");
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// "Resolve": the NF-e files given and linked, the CT-e and MDF-e fetched
+// with their PDFs, and each authorised CT-e imported as an incoming note.
+#include <gtest/gtest.h>
+
+#include "freight_soap/tests/MultiCTeTest.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/net/Xml.h"
+
+using namespace vorta;
+
+namespace {
+
+using Plataforma = PlataformaFretesStandIn;
+
+class ResolveTest : public MultiCTeTest {
+ protected:
+  // Sends the romaneio as a closed load and runs "Resolve" once; each note
+  // imported opens in its detail screen, which is closed.
+  void EnviaEResolve(int importadas = 2) {
+    for (int i = 0; i < importadas; ++i)
+      ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& d) {
+        notasAbertas.push_back(d.Nota()->FieldByName("CHAVE_ACESSO_NFE")->AsString());
+        d.B_Sair->userClick();
+      });
+    AbreTela();
+    tela->btnEnviarNFe->userClick();
+    ASSERT_EQ(plataforma.Cargas().size(), 1u);
+    tela->btnResolveNFe->userClick();
+  }
+  std::vector<std::string> notasAbertas;
+};
+
+// The UTF-16 text, low byte first, of a stream's bytes as UTF-8.
+std::string DeUtf16(const std::string& bytes) {
+  std::u16string t;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    t += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                               (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  return Utf16ToUtf8(t);
+}
+
+TEST_F(ResolveTest, TheNotesGoAndTheDocumentsComeBackAndEachCTeBecomesAnIncomingNote) {
+  EnviaEResolve();
+  // Each NF-e travels as the UTF-16 text of its file, then is linked by its
+  // token to its order.
+  auto arquivos = plataforma.Requisicoes("EnviarArquivoXMLNFe");
+  ASSERT_EQ(arquivos.size(), 2u);
+  XmlNode arquivo = XmlDocument::Parse(arquivos[0].Corpo).Root().Find("arquivo");
+  ASSERT_TRUE(arquivo);
+  EXPECT_EQ(DeUtf16(Base64Decode(arquivo.Text())), XmlNota(1001));
+  auto vinculos = plataforma.Requisicoes("IntegrarNotasFiscais");
+  ASSERT_EQ(vinculos.size(), 2u);
+  EXPECT_NE(vinculos[1].Corpo.find("NFE-" + ChaveNota(1002)), std::string::npos);
+  EXPECT_NE(vinculos[1].Corpo.find("Faturamento"), std::string::npos);
+  auto cargas = plataforma.Cargas();
+  EXPECT_EQ(cargas[0].CTes, 2);
+
+  // The CT-e of each order, with its XML and PDF; the MDF-e of the load.
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || SUM(INTEGRADO) || ':' || MIN(CTE_SITUACAO) || ':' || "
+                  "MIN(CTE_SERIE) || ':' || MIN(CTE_NUMERO) || ':' || MIN(TOKEN_NF) FROM "
+                  "VORTA_VEN.ITEM_MULTICTE"),
+            "2:2:A:1:100:NFE-" + ChaveNota(1001));
+  auto cte =
+      db.exec(
+            "SELECT CTE_CHAVE_ACESSO, CTE_XML, CTE_PDF, CTE_DATA_EMISSAO FROM VORTA_VEN.ITEM_MULTICTE "
+            "ORDER BY SEQUENCIAL_PEDIDO")
+          .Rows;
+  ASSERT_EQ(cte.size(), 2u);
+  const std::string chave = cte[0][0].AsString();
+  EXPECT_EQ(chave.size(), 44u);
+  EXPECT_NE(cte[0][1].AsString().find("<chCTe>" + chave + "</chCTe>"), std::string::npos);
+  const Bytes pdf = cte[0][2].AsBytes();
+  EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 8), "%PDF-1.4");
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn", cte[0][3].AsDateTime()), "14/03/2024 00:00");
+  auto mdfe = db.exec(
+                    "SELECT MDFE_NUMERO, MDFE_SITUACAO, MDFE_PDF, SITUACAO_CARGA_MULTICTE FROM "
+                    "VORTA_VEN.ROMANEIO_MULTICTE")
+                  .Rows;
+  ASSERT_EQ(mdfe.size(), 1u);
+  EXPECT_EQ(mdfe[0][0].AsInteger(), 10);
+  EXPECT_EQ(mdfe[0][1].AsString(), "A");
+  EXPECT_FALSE(mdfe[0][2].AsBytes().empty());
+  EXPECT_EQ(mdfe[0][3].AsString(), "AgImpressaoDocumentos");
+
+  // Registered as received and imported: the carrier's CT-e, one note each.
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MIN(TIPO_CONSULTA) || ':' || MIN(WEBSERVICE_RETORNO) "
+                  "|| ':' || MIN(CNPJ_EMITENTE) FROM VORTA_FIS.MDE_CONSULTARETORNO"),
+            "2:CTE:Inserção Multi Cte:11.222.333/0001-81");
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MIN(ESPECIE) || ':' || MIN(CODIGO_FORNECEDOR) || ':' "
+                  "|| MIN(VALOR_TOTAL) FROM VORTA_MAT.NOTA_ENTRADA"),
+            "2:CTe:70:350");
+  EXPECT_EQ(
+      Texto("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" + chave + "'"),
+      "1");
+  ASSERT_EQ(notasAbertas.size(), 2u);
+  EXPECT_EQ(notasAbertas[0], chave);
+  EXPECT_NE(TextoProgresso().find("Nota Fiscal de Entrada importada com sucesso."),
+            std::string::npos)
+      << TextoProgresso();
+  EXPECT_FALSE(ImportacaoSilenciosa);
+  EXPECT_FALSE(ImportacaoMultiCTe);
+  // Unattended: the mapping screen tells the clerk nothing.
+  EXPECT_FALSE(ui.wasShown("Dados Importados"));
+
+  // The screen shows what came back.
+  EXPECT_EQ(tela->edtSituacaoCarga->Text(), "Aguardando Impressão dos Documentos");
+  EXPECT_EQ(tela->edtMDFeSituacao->Text(), "Autorizada");
+  for (TButton* b :
+       {tela->btnVisualizaCTe, tela->btnImprimeCTe, tela->btnVisualizaMDFe, tela->btnImprimeMDFe})
+    EXPECT_TRUE(b->Enabled()) << b->Name();
+
+  // Every call but the situation query is logged, concluded; the answers
+  // with PDFs are not kept.
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM VORTA_MAT.INTEGRACAO_LOG WHERE SITUACAO <> 'Integração "
+                  "Concluída'"),
+            "0");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM VORTA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO IN "
+                  "(92, 93)"),
+            "4");
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MAX(JSON_RETORNO) FROM VORTA_MAT.INTEGRACAO_LOG "
+                  "WHERE ID_INTEGRACAO_RECURSO IN (94, 95)"),
+            "2: ");
+
+  // A second run finds nothing new: no file sent again, no note imported
+  // twice.
+  tela->btnResolveNFe->userClick();
+  EXPECT_EQ(plataforma.Requisicoes("EnviarArquivoXMLNFe").size(), 2u);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
+  EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 2);
+}
+
+TEST_F(ResolveTest, WhatTheImportNeedsIsCheckedAndStopsTheRunOnTheOrdersRow) {
+  struct Caso {
+    const char* sql;
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {"UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL",
+       "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi "
+       "Cte"},
+      {"UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45366",
+       "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"},
+      {"UPDATE VORTA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = NULL",
+       "Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r"
+       "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."},
+      {"UPDATE VORTA_FIS.CONTA_CONTABIL SET POSSUI_CENTRO_CUSTO = 1",
+       "Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\r"
+       "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
+       "Financeira -> \"Objeto de Custo\"."},
+  };
+  EnviaEResolve();
+  ASSERT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sql);
+    db.exec(c.sql);
+    db.exec("DELETE FROM VORTA_FIS.MDE_CONSULTARETORNO");
+    tela->btnResolveNFe->userClick();
+    // The first CT-e is registered and its order's row tells why; the
+    // second is not tried.
+    EXPECT_EQ(Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = "
+                    "701"),
+              c.erro);
+    EXPECT_EQ(Texto("SELECT NVL(CTE_LOG_ERROS, '-') FROM VORTA_VEN.ITEM_MULTICTE WHERE "
+                    "SEQUENCIAL_PEDIDO = 702"),
+              "-");
+    EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 1);
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45356");
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 1");
+    db.exec("UPDATE VORTA_FIS.CONTA_CONTABIL SET POSSUI_CENTRO_CUSTO = 0");
+  }
+}
+
+TEST_F(ResolveTest, ACTeTheMappingRefusesIsToldOnItsRowAndTheOthersGoOn) {
+  // No tax rule for the carrier's state: the mapping cannot save.
+  db.exec("DELETE FROM VORTA_FIS.PARAMETRO_IMP_ENT_ICMS");
+  EnviaEResolve(0);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+  auto erros =
+      db.exec("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE ORDER BY SEQUENCIAL_PEDIDO").Rows;
+  ASSERT_EQ(erros.size(), 2u);
+  for (const auto& e : erros) EXPECT_FALSE(e[0].IsNull());
+  EXPECT_NE(TextoProgresso().find("Houveram inconsistências na importação da Nota Fiscal de "
+                                  "Entrada."),
+            std::string::npos);
+  // Nothing of a half-saved note stays behind.
+  EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 0);
+}
+
+TEST_F(ResolveTest, ABadAnswerOfAFetchIsShownAndLeavesTheRowsAsTheyWere) {
+  AbreTela();
+  tela->btnEnviarNFe->userClick();
+  struct Caso {
+    const char* nome;
+    Plataforma::Comportamento resposta;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {"malformed", Plataforma::Corpo("<s:Envelope><s:Body>"), "XML inválido"},
+      {"fault", Plataforma::Falha("Erro interno do serviço"), "Erro interno do serviço"},
+      {"no payload", Plataforma::SemObjeto(),
+       "A resposta de BuscarCTesPorCarga não trouxe o Objeto esperado."},
+      {"refused", Plataforma::Codigo(403, "Carga sem documentos."),
+       "Código Retorno: 403 Mensagem: Carga sem documentos."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    plataforma.Programa("BuscarCTesPorCarga", c.resposta);
+    tela->btnResolveNFe->userClick();
+    EXPECT_NE(TextoProgresso().find(c.mensagem), std::string::npos) << TextoProgresso();
+    EXPECT_NE(TextoProgresso().find("Erro ao resolver a Carga."), std::string::npos);
+  }
+  // The NF-e went on the first run; nothing fetched was stored.
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || SUM(INTEGRADO) || ':' || COUNT(CTE_NUMERO) FROM "
+                  "VORTA_VEN.ITEM_MULTICTE"),
+            "2:2:0");
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/RotinasClausulaIn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/net/tests/LocalSmtpServer.h"

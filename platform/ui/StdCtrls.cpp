@@ -1,5 +1,6 @@
 #include "platform/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -180,11 +181,23 @@ void TCustomRadioGroup::SetItemIndex(int index) {
 void TCustomRadioGroup::userSelect(int index) {
   requireClickable("choice in");
   requireItem(*this, index, Items.Count());
+  if (!ItemEnabled(index))
+    throw ScriptFailure(Name() + " item " + std::to_string(index) + " is disabled");
   dispatchWithFocus([this, index] { SetItemIndex(index); });
 }
 
 void TCustomRadioGroup::userSelect(const std::string& item) {
   userSelect(requireItem(*this, Items, item));
+}
+
+void TCustomRadioGroup::SetItemEnabled(int index, bool enabled) {
+  auto at = std::find(disabledItems_.begin(), disabledItems_.end(), index);
+  if (enabled && at != disabledItems_.end()) disabledItems_.erase(at);
+  if (!enabled && at == disabledItems_.end()) disabledItems_.push_back(index);
+}
+
+bool TCustomRadioGroup::ItemEnabled(int index) const {
+  return std::find(disabledItems_.begin(), disabledItems_.end(), index) == disabledItems_.end();
 }
 
 // ---- lists ------------------------------------------------------------------------

@@ -254,9 +254,15 @@ class TCustomRadioGroup : public TCustomControl {
   virtual void SetItemIndex(int index);
   void userSelect(int index);
   void userSelect(const std::string& item);
+  // One option greyed out: a person cannot choose it; code still can.
+  void SetItemEnabled(int index, bool enabled);
+  bool ItemEnabled(int index) const;
 
  protected:
   int itemIndex_ = -1;
+
+ private:
+  std::vector<int> disabledItems_;
 };
 
 class TRadioGroup : public TCustomRadioGroup {

@@ -5,7 +5,7 @@
 #   SQL     the vorta-sql executable
 #   LIBRARY the plug-in library whose screen the flow opens
 #   SCRIPT  the person's commands
-#   DB      the database file to build (removed first)
+#   DB      the database file to build (removed first, with its DB.files)
 #   COMPANY the session's company (optional)
 # VORTA_PASSWORD comes from the test's environment.
 foreach(var HOST SQL LIBRARY SCRIPT DB)
@@ -36,6 +36,7 @@ function(host_flow_run)
     set(database --db "${DB}")
   else()
     file(REMOVE "${DB}")
+    file(REMOVE_RECURSE "${DB}.files")
     set(database --demo "${DB}")
   endif()
   execute_process(

@@ -183,15 +183,10 @@ TestDatabase::TestDatabase(TestDatabaseOptions options)
   database_->Params.SetValue("SERVER NAME", uri_);
   database_->Params.SetValue("USER NAME", options_.User);
   database_->SetHandle(connection_.get());
-  previousLoginCheck_ = Session().LoginCheck;
-  Session().LoginCheck = [this](const std::string& user, const std::string& password) {
-    CheckLogin(*connection_, user, password);
-  };
 }
 
 TestDatabase::~TestDatabase() {
   // The datasets of the test go first, then the name, then the data.
-  Session().LoginCheck = previousLoginCheck_;
   database_->CloseDataSets();
   database_->SetHandle(nullptr);
   database_.reset();

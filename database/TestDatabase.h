@@ -5,8 +5,9 @@
 // the full schema, with the package stand-ins registered, and a TDatabase
 // named "Data_Base" attached to it, as the host's connection is attached.
 // Its params carry "SERVER NAME" (the URI), so a database copying them opens
-// a second connection to the same data; the session's login check accepts
-// the users of VORTA.USUARIO (see Users.h) while the object lives.
+// a second connection to the same data. No login check comes with it: the
+// library installs that when the host hands it the connection (DBSync), and
+// the frame's fixture goes through the same step.
 //
 //   TestDatabase db;
 //   db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
@@ -42,7 +43,7 @@ class TestDatabase {
   // Another session on the same data (its own session values and temporary tables).
   std::unique_ptr<Connection> openSession(const std::string& user = "VORTA") const;
 
-  // A user the login check accepts (VORTA.USUARIO, password hashed).
+  // A user of the user store (VORTA.USUARIO, password hashed).
   void addUser(const std::string& user, const std::string& password, long long uid = 100);
 
   // Rows of `table` (Oracle name) matching `where` (all rows when empty).
@@ -57,7 +58,6 @@ class TestDatabase {
   TestDatabaseOptions options_;
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<TDatabase> database_;
-  std::function<void(const std::string&, const std::string&)> previousLoginCheck_;
 };
 
 // The registry the test databases use: the global one with the frame's

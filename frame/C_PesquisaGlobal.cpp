@@ -323,7 +323,8 @@ void OrdenaGridPorTitulo(TDBGrid* Grid, TColumn* Column) {
 namespace {
 
 Variant Pesquisa(const std::string& SQL, int ResultField,
-                 const std::vector<std::pair<std::string, Variant>>& Params, bool Literal) {
+                 const std::vector<std::pair<std::string, Variant>>& Params, bool Literal,
+                 bool WordSearch = true) {
   TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
   Owned<TF_PesquisaGlobal> propria;
   if (!pesquisa) {
@@ -335,7 +336,7 @@ Variant Pesquisa(const std::string& SQL, int ResultField,
   q->SQL.SetText(SQL);
   for (const auto& [nome, valor] : Params) q->ParamByName(nome).SetValue(valor);
   pesquisa->ResultField = ResultField;
-  pesquisa->WordSearch = true;
+  pesquisa->WordSearch = WordSearch;
   // The shared dialog goes back to plain patterns for the next caller.
   pesquisa->Literal = Literal;
   ScopeExit restaura([pesquisa] { pesquisa->Literal = false; });
@@ -347,6 +348,11 @@ Variant Pesquisa(const std::string& SQL, int ResultField,
 Variant PesquisaPalavra(const std::string& SQL, int ResultField,
                         const std::vector<std::pair<std::string, Variant>>& Params) {
   return Pesquisa(SQL, ResultField, Params, false);
+}
+
+Variant PesquisaLista(const std::string& SQL, int ResultField,
+                      const std::vector<std::pair<std::string, Variant>>& Params) {
+  return Pesquisa(SQL, ResultField, Params, false, false);
 }
 
 Variant PesquisaPalavraLiteral(const std::string& SQL, int ResultField,

@@ -130,6 +130,10 @@ extern TF_PesquisaGlobal* F_PesquisaGlobal;
 // Null when the clerk cancels.
 Variant PesquisaPalavra(const std::string& SQL, int ResultField,
                         const std::vector<std::pair<std::string, Variant>>& Params = {});
+// The shared search without its search box: the rows of SQL, with Params
+// bound by name, to choose from as they are.
+Variant PesquisaLista(const std::string& SQL, int ResultField,
+                      const std::vector<std::pair<std::string, Variant>>& Params = {});
 // The same for a statement whose filter reads LIKE :wordsearch ESCAPE '\':
 // what the clerk types matches itself, "%" and "_" included.
 Variant PesquisaPalavraLiteral(const std::string& SQL, int ResultField,

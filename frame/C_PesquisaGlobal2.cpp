@@ -70,8 +70,16 @@ std::string AplicaCondicaoPesquisa(TQuery* Query, const std::string& Coluna, TCa
   linhas.Insert(marcaWhere, kMarcaWhere);
   linhas.Insert(marcaWhere + 1, "WHERE " + expressao + " " + predicado.Sql);
 
+  // Changing the text rebuilds the parameters: the statement's own keep
+  // their values.
+  TParams guardados;
+  for (int i = 0; i < Query->Params.Count(); ++i) {
+    const TParam& p = Query->Params[i];
+    guardados.CreateParam(p.DataType(), p.Name(), p.ParamType()).SetValue(p.Value());
+  }
   Query->Close();
   Query->SQL = linhas;
+  Query->Params.AssignValues(guardados);
   TParam& param = Query->ParamByName(kParametroPesquisa);
   param.SetDataType(ftString);
   param.SetAsString(predicado.Valor);
@@ -186,9 +194,10 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner) : TDialogoPesquisaColu
 }
 
 Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, pgStyle Style,
-                                 int DefaultOperator, int DefaultField) {
+                                 int DefaultOperator, int DefaultField, const Parametros& Params) {
   return FechandoQuery([&] {
     EscreveSqlPesquisa(Query, SQL);
+    for (const auto& [nome, valor] : Params) Query->ParamByName(nome).SetValue(valor);
     Query->Open();
     PreparaPainel(Style, B_Pesquisa, Pesquisar1, DefaultOperator, DefaultField);
     return MostraEEscolhe(ResultField);
@@ -231,14 +240,21 @@ class PinturaDaPesquisa {
 
 Variant PesquisaGlobal2(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
                         int DefaultField, TDBGridCellFontEvent Pintura) {
+  return PesquisaGlobal2(SQL, ResultField, Style, DefaultOperator, DefaultField, {},
+                         std::move(Pintura));
+}
+
+Variant PesquisaGlobal2(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
+                        int DefaultField, const TF_PesquisaGlobal2::Parametros& Params,
+                        TDBGridCellFontEvent Pintura) {
   if (F_PesquisaGlobal2) {
     PinturaDaPesquisa pintura(F_PesquisaGlobal2->DBGrid1, std::move(Pintura));
-    return F_PesquisaGlobal2->Open(SQL, ResultField, Style, DefaultOperator, DefaultField);
+    return F_PesquisaGlobal2->Open(SQL, ResultField, Style, DefaultOperator, DefaultField, Params);
   }
   Owned<TF_PesquisaGlobal2> propria(
       F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(&Application(), "F_PesquisaGlobal2"));
   PinturaDaPesquisa pintura(propria->DBGrid1, std::move(Pintura));
-  return propria->Open(SQL, ResultField, Style, DefaultOperator, DefaultField);
+  return propria->Open(SQL, ResultField, Style, DefaultOperator, DefaultField, Params);
 }
 
 }  // namespace vorta

@@ -12,6 +12,7 @@
 // The typed value always reaches the database as the bound parameter
 // :VALOR_PESQUISA, never inside the statement's text.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
@@ -107,10 +108,13 @@ class TF_PesquisaGlobal2 : public TDialogoPesquisaColuna {
   TMenuItem* Pesquisar1{};
   TMenuItem* Localizar1{};
 
+  // The statement's own parameters, bound by name; they keep their values
+  // while the clerk searches.
+  using Parametros = std::vector<std::pair<std::string, Variant>>;
   // Shows the rows of SQL; ResultField, DefaultOperator and DefaultField are
   // 1-based. The ResultField column of the chosen row, or Null on cancel.
   Variant Open(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
-               int DefaultField);
+               int DefaultField, const Parametros& Params = {});
 
   virtual void B_PesquisaClick(TObject* Sender);
   virtual void DBGrid1DblClick(TObject* Sender);
@@ -124,5 +128,9 @@ extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
 // given, chooses the font of DBGrid1's cells for this search only.
 Variant PesquisaGlobal2(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
                         int DefaultField, TDBGridCellFontEvent Pintura = {});
+// The same over a statement with parameters of its own.
+Variant PesquisaGlobal2(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
+                        int DefaultField, const TF_PesquisaGlobal2::Parametros& Params,
+                        TDBGridCellFontEvent Pintura = {});
 
 }  // namespace vorta

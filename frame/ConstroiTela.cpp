@@ -29,6 +29,26 @@ TLabel* Rotulo(TComponent* owner, const std::string& nome, TWinControl* pai,
   return l;
 }
 
+TLabel* RotuloDe(TComponent* owner, const std::string& nome, TWinControl* controle,
+                 const std::string& texto) {
+  TLabel* l = Rotulo(owner, nome, controle->Parent(), texto);
+  l->FocusControl = controle;
+  return l;
+}
+
+void RotulaCampos(TComponent* owner,
+                  std::initializer_list<std::pair<TWinControl*, const char*>> campos) {
+  for (const auto& [controle, texto] : campos)
+    RotuloDe(owner, "lbl" + controle->Name(), controle, texto);
+}
+
+void DaDicas(std::initializer_list<std::pair<TControl*, const char*>> botoes) {
+  for (const auto& [botao, dica] : botoes) {
+    botao->Hint = dica;
+    botao->ShowHint = true;
+  }
+}
+
 TSpeedButton* Botao(TComponent* owner, const std::string& nome, TWinControl* pai,
                     const std::string& titulo, const std::string& dica) {
   auto* b = make<TSpeedButton>(owner, nome, pai);

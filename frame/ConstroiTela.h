@@ -4,7 +4,9 @@
 // its parent, with the one or two properties every such control is given.
 // Screens built from many panels, pages and grids read top to bottom with
 // them instead of repeating make<...>() and its settings.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -20,6 +22,16 @@ TTabSheet* Pagina(TComponent* owner, const std::string& nome, TPageControl* pai,
                   const std::string& titulo);
 TLabel* Rotulo(TComponent* owner, const std::string& nome, TWinControl* pai,
                const std::string& texto);
+// The label that names `controle`, beside it on its parent (its
+// FocusControl): what the clerk reads the control by.
+TLabel* RotuloDe(TComponent* owner, const std::string& nome, TWinControl* controle,
+                 const std::string& texto);
+// Labels each control of the list with its text, each label named
+// "lbl<control>".
+void RotulaCampos(TComponent* owner,
+                  std::initializer_list<std::pair<TWinControl*, const char*>> campos);
+// Gives each picture button of the list the hint the clerk reads it by.
+void DaDicas(std::initializer_list<std::pair<TControl*, const char*>> botoes);
 // A flat button with a caption or, for a picture-only button, a hint.
 TSpeedButton* Botao(TComponent* owner, const std::string& nome, TWinControl* pai,
                     const std::string& titulo, const std::string& dica = "");

@@ -80,7 +80,7 @@ int hexValue(const std::u16string& pair) {
             : c >= u'A' && c <= u'F' ? c - u'A' + 10
             : c >= u'a' && c <= u'f' ? c - u'a' + 10
                                      : -1;
-    if (d < 0) throw EConvertError("'" + u8(pair) + "' is not a valid integer value");
+    if (d < 0) throw EConvertError("'" + u8(pair) + "' não é um número inteiro válido");
     v = v * 16 + d;
   }
   return v;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "database/Users.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
@@ -79,7 +80,22 @@ void SincronizaDatabase(TDatabase& database, Connection* hostHandle,
   database.SetHandle(nullptr);
   database.Params.SetText(params);
   database.SetHandle(hostHandle);
+  ConfereLoginsNaConexao(database, hostHandle);
   dispatcher.SetActiveLanguage(StrToIntDef(database.Params.Value("LANGUAGE"), 1));
+}
+
+void ConfereLoginsNaConexao(TDatabase& database, Connection* hostHandle) {
+  if (!hostHandle) {
+    Session().LoginCheck = nullptr;
+    return;
+  }
+  // The server judged every logon; here the host's user store does, on the
+  // host's own connection, before any connection of the library's opens.
+  Session().LoginCheck = [hostHandle](const std::string& usuario, const std::string& senha) {
+    CheckLogin(*hostHandle, usuario, senha);
+  };
+  // A connection the library opens itself reaches the same stored packages.
+  database.Options.Packages = &hostHandle->Packages();
 }
 
 void DBSync(void*, Connection* hostHandle, void*) {
@@ -108,8 +124,10 @@ void LibExit() {
   FreeGlobal(F_PesquisaGlobal);
   FreeGlobal(F_PesquisaGlobal2);
   FreeGlobal(F_PesquisaGlobal5);
-  // The handler installed by DBSync is F_Erro's: it must not outlive it.
+  // The handler installed by DBSync is F_Erro's: it must not outlive it;
+  // nor the login check, the host's connection.
   Application().OnException = nullptr;
+  Session().LoginCheck = nullptr;
   FreeGlobal(F_Erro);
   FreeGlobal(DataModule_Library);
 }

@@ -35,6 +35,11 @@ void DBSync(void* ignored, Connection* hostHandle, void* ignored2);
 // Steps of DBSync on a given database: closes it, attaches the handle, takes
 // the session rows as its parameters and sets the language from them.
 void SincronizaDatabase(TDatabase& database, Connection* hostHandle, TsiLangDispatcher& dispatcher);
+// The logins the screens prove (a second connection with a typed user and
+// password) are judged against the user store on hostHandle from now on,
+// and the connections database's settings open reach its packages; a null
+// handle takes the check away. Part of SincronizaDatabase.
+void ConfereLoginsNaConexao(TDatabase& database, Connection* hostHandle);
 // The host's "*BDE*" rows of VORTA.VORTA_SESSION as name=value lines, in the
 // order of N_VALUE; the rows are consumed.
 std::string LeParametrosSessaoBDE();

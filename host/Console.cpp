@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "host/Interrupt.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Forms.h"
@@ -108,6 +109,23 @@ std::string IdName(int id) {
   return std::to_string(id);
 }
 
+// A message as the dialog shows it: each of its lines on a line of its own
+// (a line ends at CR LF, LF or a bare CR, which a terminal would take as a
+// return to the start of the same line), the later ones indented under the
+// first.
+std::string Shown(const std::string& text) {
+  std::string s;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      s += "\n   ";
+    } else {
+      s += text[i];
+    }
+  }
+  return s;
+}
+
 std::string Joined(const std::vector<std::string>& names) {
   std::string s;
   for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
@@ -150,8 +168,14 @@ int ConsoleInteraction::answerAtEnd(const std::vector<std::string>& names,
 std::optional<std::string> ConsoleInteraction::nextCommand(TForm* form) {
   std::string line;
   for (;;) {
+    // After an interrupt nothing more is read: the input has ended.
+    ThrowIfInterrupted();
+    if (InterruptRequested()) return std::nullopt;
     if (!script_) out_ << "> " << std::flush;
-    if (!std::getline(in_, line)) return std::nullopt;
+    if (!std::getline(in_, line)) {
+      ThrowIfInterrupted();
+      return std::nullopt;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') {
@@ -169,7 +193,8 @@ std::optional<ConsoleInteraction::Answer> ConsoleInteraction::readAnswer(
     if (ending_) return std::nullopt;
     std::optional<std::string> line = nextCommand();
     if (!line) {
-      if (script_) fail("the commands ended while " + waitingFor + " waited for an answer");
+      if (script_ && !InterruptRequested())
+        fail("the commands ended while " + waitingFor + " waited for an answer");
       beginEnding();
       return std::nullopt;
     }
@@ -203,7 +228,7 @@ int ConsoleInteraction::chooseButton(const std::string& waitingFor,
 
 TModalResult ConsoleInteraction::messageDlg(const std::string& text, TMsgDlgType kind,
                                             TMsgDlgButtons buttons, int) {
-  out_ << "<< " << KindName(kind) << ": " << text << "\n";
+  out_ << "<< " << KindName(kind) << ": " << Shown(text) << "\n";
   std::vector<std::string> names;
   std::vector<int> results;
   for (int b = mbYes; b <= mbClose; ++b)
@@ -219,7 +244,7 @@ TModalResult ConsoleInteraction::messageDlg(const std::string& text, TMsgDlgType
 }
 
 int ConsoleInteraction::messageBox(const std::string& text, const std::string& caption, int flags) {
-  out_ << "<< box \"" << caption << "\": " << text << "\n";
+  out_ << "<< box \"" << caption << "\": " << Shown(text) << "\n";
   std::vector<int> ids = MessageBoxAnswers(flags);
   std::vector<std::string> names;
   for (int id : ids) names.push_back(IdName(id));
@@ -227,13 +252,13 @@ int ConsoleInteraction::messageBox(const std::string& text, const std::string& c
 }
 
 void ConsoleInteraction::showMessage(const std::string& text) {
-  out_ << "<< message: " << text << "\n";
+  out_ << "<< message: " << Shown(text) << "\n";
   chooseButton("the message \"" + text + "\"", {"ok"}, {mrOk});
 }
 
 bool ConsoleInteraction::inputQuery(const std::string& caption, const std::string& prompt,
                                     std::string& value) {
-  out_ << "<< input \"" << caption << "\": " << prompt << " [" << value << "]\n";
+  out_ << "<< input \"" << caption << "\": " << Shown(prompt) << " [" << value << "]\n";
   std::optional<Answer> a = readAnswer("the input box \"" + prompt + "\"");
   if (!a) out_ << "> cancel (end of input)\n";
   if (!a || a->cancel) return false;
@@ -258,7 +283,7 @@ void ConsoleInteraction::workOn(TForm& form) {
   const std::string className = form.ClassName();
   // The library's error dialog is a message to the person, answered as one.
   if (std::string message = driver_->DialogText(form); !message.empty()) {
-    out_ << "<< error: " << Trim(message) << "\n";
+    out_ << "<< error: " << Shown(Trim(message)) << "\n";
     chooseButton("the error \"" + Trim(message) + "\"", {"ok"}, {mrOk});
     driver_->Execute(form, "close");
     return;
@@ -277,7 +302,8 @@ void ConsoleInteraction::workOn(TForm& form) {
     }
     std::optional<std::string> line = nextCommand(&form);
     if (!line) {
-      if (script_) fail("the commands ended while the form " + className + " was open");
+      if (script_ && !InterruptRequested())
+        fail("the commands ended while the form " + className + " was open");
       beginEnding();
       continue;
     }

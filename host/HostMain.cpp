@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "database/demo/Demo.h"
 #include "database/packages/AllPackages.h"
 #include "host/Console.h"
+#include "host/EdocStandIn.h"
+#include "host/Interrupt.h"
 #include "host/Library.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Exceptions.h"
@@ -122,6 +125,7 @@ std::string ReadPassword(const std::string& user) {
   bool given = static_cast<bool>(std::getline(std::cin, password));
   tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   std::cerr << "\n";
+  ThrowIfInterrupted();
   // End of input (Ctrl-D) at the prompt: the person gave up on logging in.
   if (!given) throw Exception("no password given");
   return password;
@@ -147,8 +151,27 @@ void WriteSession(Connection& connection, const Options& o, const std::string& p
 }
 
 // The database file and the journal files the engine keeps beside it.
+std::vector<std::string> DatabaseFiles(const std::string& path) {
+  std::vector<std::string> files;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) files.push_back(path + suffix);
+  return files;
+}
+
 void RemoveDatabaseFiles(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((path + suffix).c_str());
+  for (const std::string& file : DatabaseFiles(path)) std::remove(file.c_str());
+}
+
+// Only the system's screens are opened: DBSync, LibExit and the host glue
+// take other arguments, and calling them as a screen breaks the process.
+void CheckScreenExport(const std::string& library, const std::string& name) {
+  std::vector<std::string> screens = ScreenExports(library);
+  if (std::find(screens.begin(), screens.end(), name) != screens.end()) return;
+  std::string list;
+  for (const std::string& s : screens) list += (list.empty() ? "" : ", ") + s;
+  bool entry = name == "DBSync" || name == "LibExit" || name.rfind("vorta_", 0) == 0;
+  throw Exception(
+      (entry ? name + " is not a screen export" : "the library does not export " + name) +
+      (list.empty() ? "; it exports no screen" : "; its screen exports: " + list));
 }
 
 // The session's company must be one of the database's; a new file without
@@ -173,14 +196,25 @@ int Run(const Options& o) {
   bool created = false;
   PackageRegistry packages;
   RegisterAllPackages(packages);
+  // The screen is known to be there before any file is made for it.
+  std::string libraryPath = ResolveLibrary(o.library);
+  CheckScreenExport(libraryPath, o.exportName);
   if (o.demo) {
     if (path.empty()) {
       path = Folders::TempFolder() + "demo.db";
       temporary = true;
+      // A second Ctrl-C, while a screen still works, leaves nothing behind.
+      std::vector<std::string> files = DatabaseFiles(path);
+      const std::string demoFiles = DemoFilesFolder(path);
+      files.push_back(demoFiles + "/cte/entrada/" + kDemoCTeChave + "-procCTe.xml");
+      files.push_back(demoFiles + "/nfe/" + kDemoNFeChave + "-procNFe.xml");
+      RemoveOnInterrupt(files, {demoFiles + "/cte/entrada", demoFiles + "/cte", demoFiles + "/nfe",
+                                demoFiles, Folders::TempFolder()});
     }
     BuildDemoDatabase(path);
   } else if (!FileExists(path)) {
     created = true;
+    RemoveOnInterrupt(DatabaseFiles(path));
     try {
       // Views of the schema call the database's own functions.
       ConnectionOptions schemaOptions;
@@ -206,6 +240,10 @@ int Run(const Options& o) {
       CreateUser(*connection, o.user, 1, AnsiUpperCase(o.user), password);
     }
     CheckLogin(*connection, o.user, password);
+  } catch (const Interrupted&) {
+    connection.reset();
+    if (created) RemoveDatabaseFiles(path);
+    throw;
   } catch (const std::exception& e) {
     if (!created) throw;
     connection.reset();
@@ -217,6 +255,8 @@ int Run(const Options& o) {
                       AnsiUpperCase(o.user) + " its first user");
     throw Exception(std::string(e.what()) + " (the new database " + path + " was removed)");
   }
+  // Logged in: the file the run created stays, as at a normal end.
+  if (created) RemoveOnInterrupt({});
   CheckCompany(*connection, o, path);
   WriteSession(*connection, o, path, password);
   password.assign(password.size(), '\0');
@@ -224,6 +264,9 @@ int Run(const Options& o) {
   // that session and reads the company from it.
   BindValues empresa{{"EMPRESA", Variant(StrToFloatDef(o.company, 1))}};
   connection->Run("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", empresa);
+  // A demo's companies send their documents to the stand-in of their
+  // manager, which lives as long as the run.
+  std::unique_ptr<EdocStandIn> manager = EdocStandIn::StartFor(*connection, path);
 
   std::ifstream scriptFile;
   if (!o.script.empty()) {
@@ -233,7 +276,7 @@ int Run(const Options& o) {
   ConsoleInteraction console(o.script.empty() ? std::cin : scriptFile, std::cout,
                              !o.script.empty());
   {
-    LoadedLibrary library(ResolveLibrary(o.library));
+    LoadedLibrary library(libraryPath);
     auto* screen = library.Get<ScreenExportFn>(o.exportName);
     auto* exitLibrary = library.Get<LibExitFn>("LibExit");
     console.SetDriver(library.Get<HostAttachFn>("vorta_host_attach")(&console));
@@ -257,8 +300,19 @@ int main(int argc, char** argv) {
       std::cout << vorta::kHostUsage;
       return 0;
     }
+  vorta::CatchInterrupts();
+  // The password and the console's commands are read through it, so that
+  // Ctrl-C at a prompt ends the read.
+  static vorta::InterruptibleInput console(STDIN_FILENO);
+  std::cin.rdbuf(&console);
   try {
     return vorta::Run(vorta::ParseArguments(args));
+  } catch (const vorta::Interrupted&) {
+    // The person left with Ctrl-C: the screens and the database are closed
+    // by now; what the run made in the temporary folder goes with it.
+    std::cerr << "vorta-host: interrupted\n";
+    vorta::Folders::RemoveTempFolder();
+    return vorta::kInterruptedStatus;
   } catch (const vorta::UsageError& e) {
     std::cerr << "vorta-host: " << e.what() << "\n\n" << vorta::kHostUsage;
     return 1;

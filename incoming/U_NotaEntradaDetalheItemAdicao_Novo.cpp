@@ -1,6 +1,7 @@
 #include "incoming/U_NotaEntradaDetalheItemAdicao_Novo.h"
 
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -34,7 +35,9 @@ SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social", F.CGC "CGC
 
 }  // namespace
 
-Variant PesquisaFornecedorAtivo() { return PesquisaPalavra(kSqlPesquisaFornecedor, 1); }
+Variant PesquisaFornecedorAtivo() {
+  return PesquisaGlobal2(kSqlPesquisaFornecedor, 1, pgWordSearch, 1, 1);
+}
 
 TFornecedorAtivo FornecedorAtivo(const Variant& codigoFornecedor) {
   if (codigoFornecedor.IsNull()) return {};

@@ -32,6 +32,10 @@ class TBandedReport;
 class TDataSetPipeline;
 class TReportItem;
 
+// The edit mask of a romaneio's times (the seal time): hours and minutes of
+// a day.
+inline constexpr const char* kMascaraHorario = "!90:00;1;_";
+
 class TF_Faturamento : public TF_Single_Form {
  public:
   explicit TF_Faturamento(TComponent* owner);
@@ -556,7 +560,7 @@ class TF_Faturamento : public TF_Single_Form {
 
   int FexibindoNotasPaineis = 0;
   bool pesquisaDoPainel_ = false;  // the dashboard's own search is running
-  Variant selecaoAntesEdicao_;  // the tick when the romaneio row went into edit
+  Variant selecaoAntesEdicao_;     // the tick when the romaneio row went into edit
   std::unique_ptr<TDataSetPipeline> ppOrdemCarregamento_;
   bool logoOrdemCarregamento_ = false;  // the logo is read for the first print only
 };

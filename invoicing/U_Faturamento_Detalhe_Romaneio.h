@@ -509,6 +509,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // the parts are laid out.
   void CriaBarraFerramentas();
   void CriaCabecalho();
+  void RotulaCabecalho();
   void CriaPaginas();
   void CriaFrete();
   void CriaTabelaFrete();

@@ -6,6 +6,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -338,6 +339,26 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
   B_PesquisaNaturezaAutomatica = pesquisa("B_PesquisaNaturezaAutomatica", NumEdit9,
                                           &TF_GerarFrete::B_PesquisaNaturezaAutomaticaClick);
   Label22 = rotulo("Label22", GroupBox4);
+
+  // What the clerk reads each field by, and the hint of its search.
+  RotulaCampos(this, {
+                         {NumEdit1, "Entidade"},
+                         {NumEdit2, "Preço Frete"},
+                         {NumEdit6, "Valor / Tonelada"},
+                         {NumEdit3, "Natureza Carga"},
+                         {NumEdit4, "Peso Notas"},
+                         {NumEdit7, "Qtde Itens"},
+                         {NumEdit5, "Considerar Peso"},
+                         {Edit1, "Transportadora"},
+                         {NumEdit9, "Natureza Carga"},
+                     });
+  DaDicas({
+      {B_PesquisaRemetente, "Pesquisar Entidade"},
+      {B_PesquisaPreco, "Pesquisar Preço Frete"},
+      {B_PesquisaNatureza, "Pesquisar Natureza Carga"},
+      {B_PesquisaTransportadora, "Pesquisar Transportadora"},
+      {B_PesquisaNaturezaAutomatica, "Pesquisar Natureza Carga"},
+  });
 
   GroupBox5 = grupo("GroupBox5", "Observações", 100);
   Memo1 = make<TMemo>(this, "Memo1", GroupBox5);

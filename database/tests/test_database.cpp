@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -228,31 +229,6 @@ TEST(Users, PasswordsAreCheckedAgainstASaltedHash) {
   EXPECT_EQ(db.value("SELECT COUNT(DISTINCT SENHA_HASH) FROM VORTA.USUARIO").AsInteger(), 2);
 }
 
-TEST(Users, SecondConnectionLogsInThroughTheSessionCheck) {
-  TestDatabase db;
-  db.addUser("MARIA", "s3nh@");
-  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (9, 'Outra')");
-  // As the login confirmation does: the params of "Data_Base", another user.
-  auto login = [&](const char* password) {
-    auto second = std::make_unique<TDatabase>();
-    second->Params.Assign(db.database().Params);
-    second->Params.SetValue("USER NAME", "MARIA");
-    second->Params.SetValue("PASSWORD", password);
-    second->Open();
-    return second;
-  };
-  auto ok = login("s3nh@");
-  ASSERT_TRUE(ok->Connected());
-  EXPECT_EQ(ok->Handle()->Run("SELECT USER FROM DUAL").Rows[0][0].AsString(), "MARIA");
-  EXPECT_EQ(ok->Handle()->Run("SELECT COUNT(*) FROM VORTA_FIS.EMPRESA").Rows[0][0].AsInteger(), 1);
-  try {
-    login("errada");
-    FAIL() << "logged in with a wrong password";
-  } catch (const EDatabaseError& e) {
-    EXPECT_EQ(e.OracleCode(), 1017);
-  }
-}
-
 class TempDir {
  public:
   TempDir() {
@@ -368,6 +344,43 @@ ToolRun RunVortaSql(std::vector<std::string> args, const TempDir& dir) {
   run.out = slurp(outPath);
   run.err = slurp(errPath);
   return run;
+}
+
+// Ctrl-C at the shell's prompt on a temporary demo: the shell ends and the
+// demo it made goes with it, as it says.
+TEST(VortaSql, InterruptedTheTemporaryDemoGoes) {
+  const fs::path temp = fs::temp_directory_path();
+  auto demos = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(temp))
+      n += e.path().filename().string().rfind("vorta-demo-", 0) == 0;
+    return n;
+  };
+  ASSERT_EQ(demos(), 0);
+  int input[2];
+  ASSERT_EQ(pipe(input), 0);
+  std::string program = VORTA_SQL_PATH, option = "--demo";
+  char* argv[] = {program.data(), option.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+  posix_spawn_file_actions_addclose(&actions, input[1]);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  // The shell waits at its prompt: its input stays open.
+  for (int i = 0; i < 200 && demos() == 0; ++i) usleep(20000);
+  EXPECT_EQ(demos(), 1);
+  usleep(300000);
+  kill(pid, SIGINT);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(input[1]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+  EXPECT_EQ(demos(), 0);
 }
 
 TEST(VortaSql, PrintsRowsAsATableAndStopsAtTheFirstError) {

@@ -1,15 +1,25 @@
 // vorta-edoc-manager: the document-manager stand-in as a program, for the
-// demo and for scripted runs of the console host. It accepts one account,
-// given by the options and, for the password, by the environment variable
+// demo and for scripted runs of the console host. It accepts the accounts
+// given by the options (one per --cnpj, sharing the group, the user and the
+// password), the password coming from the environment variable
 // VORTA_EDOC_SENHA (never on the command line, where other users could read
-// it), prints "porta=<port>" once it listens on 127.0.0.1 and serves until
-// it is interrupted.
+// it); it keeps the suppliers' documents of the --xml files (each named by
+// its access key, "<key>-procNFe.xml"), prints "porta=<port>" once it
+// listens on 127.0.0.1 and serves until it is interrupted or, with
+// --enquanto-pid, until that process (its parent) is gone.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
 
@@ -21,10 +31,18 @@ void Para(int) { parar = 1; }
 
 int Uso() {
   std::fprintf(stderr,
-               "uso: vorta-edoc-manager --cnpj CNPJ --grupo GRUPO --usuario USUARIO\n"
-               "                        [--porta N] [--delimitador D]\n"
-               "  a senha da conta vem da variável de ambiente VORTA_EDOC_SENHA\n");
+               "uso: vorta-edoc-manager --cnpj CNPJ [--cnpj CNPJ ...] --grupo GRUPO\n"
+               "                        --usuario USUARIO [--porta N] [--delimitador D]\n"
+               "                        [--xml ARQUIVO ...] [--enquanto-pid PID]\n"
+               "  a senha das contas vem da variável de ambiente VORTA_EDOC_SENHA\n");
   return 2;
+}
+
+// The access key a document's file is named by: its name up to the first
+// "-" or ".".
+std::string ChaveDoArquivo(const std::string& caminho) {
+  std::string nome = std::filesystem::path(caminho).filename().string();
+  return nome.substr(0, nome.find_first_of("-."));
 }
 
 }  // namespace
@@ -32,6 +50,8 @@ int Uso() {
 int main(int argc, char** argv) {
   vorta::edoc::ManagerEdocStandIn::Opcoes opcoes;
   vorta::edoc::ManagerEdocStandIn::Conta conta;
+  std::vector<std::string> cnpjs, xmls;
+  pid_t pai = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Uso();
@@ -41,16 +61,20 @@ int main(int argc, char** argv) {
     else if (a == "--delimitador")
       opcoes.Delimitador = v;
     else if (a == "--cnpj")
-      conta.Cnpj = v;
+      cnpjs.push_back(v);
     else if (a == "--grupo")
       conta.Grupo = v;
     else if (a == "--usuario")
       conta.Usuario = v;
+    else if (a == "--xml")
+      xmls.push_back(v);
+    else if (a == "--enquanto-pid")
+      pai = static_cast<pid_t>(std::atoi(v.c_str()));
     else
       return Uso();
   }
   const char* senha = std::getenv("VORTA_EDOC_SENHA");
-  if (conta.Cnpj.empty() || conta.Grupo.empty() || conta.Usuario.empty() || !senha || !*senha)
+  if (cnpjs.empty() || conta.Grupo.empty() || conta.Usuario.empty() || !senha || !*senha)
     return Uso();
   conta.Senha = senha;
 
@@ -58,10 +82,23 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, Para);
   try {
     vorta::edoc::ManagerEdocStandIn manager(opcoes);
-    manager.AceitaConta(conta);
+    for (const std::string& cnpj : cnpjs) {
+      conta.Cnpj = cnpj;
+      manager.AceitaConta(conta);
+    }
+    for (const std::string& xml : xmls) {
+      std::ifstream in(xml, std::ios::binary);
+      if (!in) throw std::runtime_error("não foi possível ler " + xml);
+      std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      manager.XmlFornecedor(ChaveDoArquivo(xml), texto);
+    }
     std::printf("porta=%d\n", manager.Porta());
     std::fflush(stdout);
-    while (!parar) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The process it serves may end without a word: it is gone once this
+    // program is no longer its child (a process that ends leaves its
+    // children to another at once, before anyone collects it).
+    while (!parar && (pai == 0 || getppid() == pai))
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vorta-edoc-manager: %s\n", e.what());
     return 1;

@@ -2,10 +2,10 @@
 # Invoices the demo's romaneio 2 on the invoicing screen through the console
 # host, sends its notes and then the CT-e of its freight from the console's
 # trip page to the document-manager stand-in, then reads the database back.
-# Usage: EnviarCTeRomaneio.sh HOST SQL LIBRARY MANAGER SCRIPT DB
+# Usage: EnviarCTeRomaneio.sh HOST SQL LIBRARY SCRIPT DB
 # VORTA_PASSWORD comes from the test's environment.
 set -eu
-HOST=$1 SQL=$2 LIBRARY=$3 MANAGER=$4 SCRIPT=$5 DB=$6
+HOST=$1 SQL=$2 LIBRARY=$3 SCRIPT=$4 DB=$5
 . "$(dirname "$0")/HostComManager.sh"
 roda_host executa_faturamento
 grep -q 'NFe: 3 : Autorizado o uso da NF-e / NFe: 4 : Autorizado o uso da NF-e' "$DB.console" || {
@@ -33,4 +33,4 @@ fi
   sed 's/^dhEmi_13=.*/dhEmi_13=*/' | sed '${/^$/d}' > "$DB.tx2"
 diff "$(dirname "$0")/enviar_cte_romaneio.tx2" "$DB.tx2" || {
   echo "the text sent differs from the expected one (<) in the lines shown (>)"; exit 1; }
-rm -f "$DB" "$DB.manager" "$DB.console" "$DB.tx2"
+rm -rf "$DB" "$DB.files" "$DB.console" "$DB.tx2"

@@ -2,10 +2,10 @@
 # Sends the manifest of the demo's romaneio 6 from the invoicing screen's
 # MDF-e tab, through the console host, to the document-manager stand-in,
 # then reads the database back.
-# Usage: EnviarMDFeRomaneio.sh HOST SQL LIBRARY MANAGER SCRIPT DB
+# Usage: EnviarMDFeRomaneio.sh HOST SQL LIBRARY SCRIPT DB
 # VORTA_PASSWORD comes from the test's environment.
 set -eu
-HOST=$1 SQL=$2 LIBRARY=$3 MANAGER=$4 SCRIPT=$5 DB=$6
+HOST=$1 SQL=$2 LIBRARY=$3 SCRIPT=$4 DB=$5
 . "$(dirname "$0")/HostComManager.sh"
 roda_host executa_faturamento
 grep -q 'MDFe: 1 : Resultado: 100  Autorizado o uso do MDF-e' "$DB.console" || {
@@ -30,4 +30,4 @@ fi
   sed 's/^DHEMI_14=.*/DHEMI_14=*/; s/^\(CHNFE_58=..\)..../\1AAMM/' | sed '${/^$/d}' > "$DB.tx2"
 diff "$(dirname "$0")/enviar_mdfe_romaneio.tx2" "$DB.tx2" || {
   echo "the text sent differs from the expected one (<) in the lines shown (>)"; exit 1; }
-rm -f "$DB" "$DB.manager" "$DB.console" "$DB.tx2"
+rm -rf "$DB" "$DB.files" "$DB.console" "$DB.tx2"

@@ -2,10 +2,10 @@
 # Sends the NF-e of the demo's ready romaneio through the console host to the
 # document-manager stand-in, prints them and cancels the first, then reads the
 # database back.
-# Usage: EnviarNFeRomaneio.sh HOST SQL LIBRARY MANAGER SCRIPT DB
+# Usage: EnviarNFeRomaneio.sh HOST SQL LIBRARY SCRIPT DB
 # VORTA_PASSWORD comes from the test's environment.
 set -eu
-HOST=$1 SQL=$2 LIBRARY=$3 MANAGER=$4 SCRIPT=$5 DB=$6
+HOST=$1 SQL=$2 LIBRARY=$3 SCRIPT=$4 DB=$5
 . "$(dirname "$0")/HostComManager.sh"
 roda_host executa_faturamento
 grep -q 'NFe: 3 : Autorizado o uso da NF-e / NFe: 4 : Autorizado o uso da NF-e' "$DB.console" || {
@@ -30,4 +30,4 @@ EXPECTED='NUMERO | SITUACAO | CHAVE | PROTOCOLO | XML | CANC | JUSTIFICATIVA    
 if [ "$ROWS" != "$EXPECTED" ]; then
   echo "romaneio 2's notes after sending and cancelling:"; echo "$ROWS"; echo "expected:"; echo "$EXPECTED"; exit 1
 fi
-rm -f "$DB" "$DB.manager" "$DB.console"
+rm -rf "$DB" "$DB.files" "$DB.console"

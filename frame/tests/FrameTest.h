@@ -8,9 +8,11 @@
 //   clock    the run-time's clock (Now), standing still at `kInicio` until moved;
 //   sysdate  what SYSDATE answers on the database, also `kInicio` at first;
 //   DataModule_Library, with Database1 ("Data_Base") attached to db's
-//            connection and holding its parameters, as DBSync leaves it (the
-//            test database's own TDatabase gives the name up, so every query
-//            on "Data_Base" runs through Database1);
+//            connection and holding its parameters, left by DBSync's own
+//            steps from the session rows a host writes (the test database's
+//            own TDatabase gives the name up, so every query on "Data_Base"
+//            runs through Database1), the session's login check judging
+//            typed users against db's user store as in production;
 //   F_Erro   installed as Application.OnException, as DBSync does.
 //
 // The error dialog is answered by the fixture: each showing is recorded
@@ -39,6 +41,7 @@
 #include "database/TestDatabase.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
+#include "frame/U_Library.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -68,11 +71,18 @@ class FrameTest : public ::testing::Test {
     DataModule_Library = make<TDataModule_Library>(&Application(), "DataModule_Library");
     F_Erro = make<TF_Erro>(&Application(), "F_Erro");
 
+    // The host's session rows, taken as DBSync takes them: the library's
+    // login check and its parameters come the way they come in production.
     db.database().SetDatabaseName("");
-    TDatabase& database1 = *DataModule_Library->Database1;
-    database1.Close();
-    database1.Params = db.database().Params;
-    database1.SetHandle(&db.connection());
+    const std::pair<const char*, std::string> sessao[] = {
+        {"*BDE*SERVER NAME", db.uri()},
+        {"*BDE*USER NAME", db.database().Params.Value("USER NAME")}};
+    double ordem = 0;
+    for (const auto& [nome, valor] : sessao)
+      db.exec("INSERT INTO VORTA.VORTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (:1, :2, :3)",
+              {{"1", Variant(nome)}, {"2", Variant(++ordem)}, {"3", Variant(valor)}});
+    SincronizaDatabase(*DataModule_Library->Database1, &db.connection(),
+                       *DataModule_Library->siLangDispatcher_Main);
 
     Application().OnException = [](TObject* sender, const std::exception& e) {
       if (F_Erro) F_Erro->Translate(sender, e);

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "database/packages/FramePackages.h"
 #include "frame/tests/FrameTest.h"
@@ -23,6 +25,33 @@ TEST_F(DataModuleTest, StartsAsTheSharedDataBase) {
 TEST_F(DataModuleTest, SetEmpresaMakesTheSessionCompany) {
   DataModule_Library->SetEmpresa(7);
   EXPECT_EQ(db.connection().SessionValue(kSessionEmpresa).AsFloat(), 7.0);
+}
+
+// What DBSync leaves: a connection a screen opens with a typed user and
+// password (the login confirmations) is judged by the host's user store.
+TEST_F(DataModuleTest, SecondConnectionsLogInOnlyWithTheUsersPassword) {
+  db.addUser("MARIA", "s3nh@");
+  auto login = [&](const char* user, const char* password) {
+    auto second = std::make_unique<TDatabase>();
+    second->Params = DataModule_Library->Database1->Params;
+    second->Options = DataModule_Library->Database1->Options;
+    second->Params.SetValue("USER NAME", user);
+    second->Params.SetValue("PASSWORD", password);
+    second->Open();
+    return second;
+  };
+  auto ok = login("MARIA", "s3nh@");
+  ASSERT_TRUE(ok->Connected());
+  EXPECT_EQ(ok->Handle()->Run("SELECT USER FROM DUAL").Rows[0][0].AsString(), "MARIA");
+  for (auto [user, password] : {std::pair{"MARIA", "errada"}, std::pair{"MARIA", ""},
+                                std::pair{"NINGUEM", "s3nh@"}, std::pair{"", ""}}) {
+    try {
+      login(user, password);
+      ADD_FAILURE() << user << " logged in with \"" << password << "\"";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), 1017) << user;
+    }
+  }
 }
 
 // The module's own connection: what the preparation statements did, seen

@@ -7,6 +7,7 @@
 #include "frame/C_Filter.h"
 #include "frame/C_Filter5.h"
 #include "frame/C_Global_Form7.h"
+#include "frame/U_Library.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -110,6 +111,8 @@ class LoginTest : public DialogTest {
  protected:
   LoginTest() {
     db.addUser("MARIA", "segredo");
+    // As DBSync leaves it: the logins are judged on the host's connection.
+    ConfereLoginsNaConexao(db.database(), &db.connection());
     // The employee's right, as the romaneio screens ask it.
     sqlite3_exec(db.connection().Native(),
                  "ALTER TABLE \"vorta_rh.funcionario\" ADD COLUMN PERMITE_CLIENTE_DEV_ROMANEIO "
@@ -120,6 +123,7 @@ class LoginTest : public DialogTest {
   ~LoginTest() override {
     F_Login_Confirmacao->Free();
     EXPECT_EQ(F_Login_Confirmacao, nullptr);
+    ConfereLoginsNaConexao(db.database(), nullptr);
   }
   static void Digita(TF_Login_Confirmacao& f, const std::string& usuario,
                      const std::string& senha) {

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/os/Files.h"
@@ -22,13 +25,12 @@ struct RunResult {
   std::string output;  // stdout and stderr together
 };
 
-// Runs vorta-host with these arguments (an argument vector, no shell) and
-// the environment additions, capturing what it prints. `input` is what the
+// Runs a program with these arguments (an argument vector, no shell) and the
+// environment additions, capturing what it prints. `input` is what the
 // person types at the console (then the input ends), or a terminal's
 // descriptor when `terminal` is not -1.
-RunResult RunHost(std::vector<std::string> args, const std::vector<std::string>& env = {},
-                  const std::string& input = "", int terminal = -1) {
-  args.insert(args.begin(), VORTA_HOST_PATH);
+RunResult RunProgram(std::vector<std::string> args, const std::vector<std::string>& env = {},
+                     const std::string& input = "", int terminal = -1) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -67,6 +69,12 @@ RunResult RunHost(std::vector<std::string> args, const std::vector<std::string>&
   return result;
 }
 
+RunResult RunHost(std::vector<std::string> args, const std::vector<std::string>& env = {},
+                  const std::string& input = "", int terminal = -1) {
+  args.insert(args.begin(), VORTA_HOST_PATH);
+  return RunProgram(std::move(args), env, input, terminal);
+}
+
 std::string Script(const std::string& name, const std::string& text) {
   std::string path = Folders::TempFolder() + name;
   WriteFileText(path, text);
@@ -86,26 +94,31 @@ void ExpectInOrder(const std::string& output, const std::vector<std::string>& li
 }
 
 TEST(HostTest, ScriptOpensTypesClicksAnswersAndCloses) {
+  // The person names the controls as the form shows them: the edit by its
+  // label, the buttons by their captions (a control's own name still
+  // reaches it).
   std::string script = Script("tela.txt", R"(# a clerk records two names
-click B_Grava
+click Grava
 answer ok
-type Edit_Nome Maria da Silva
-click B_Grava
+type Nome Maria da Silva
+click Grava
 answer yes
-type Edit_Nome Jose
-click B_Grava
+type Nome Jose
+click Grava
 answer no
 type Edit_Nome Ana
 click B_Grava
 answer yes
 show
-click B_Sair
+click Sair
 )");
   RunResult r = RunHost({"--demo", "--script", script, TEST_PLUGIN_PATH, "ex_tela_teste"},
                         {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(r.status, 0) << r.output;
-  ExpectInOrder(r.output, {"== Tela de teste (TF_Tela_Teste) ==", "Nome  Edit_Nome: \"\"",
-                           "> click B_Grava", "<< warning: Informe o nome.", "answers: ok",
+  ExpectInOrder(r.output, {"== Tela de teste (TF_Tela_Teste) ==", "  Nome: \"\"\n", "  [Grava]\n",
+                           "> click Grava",
+                           // each line of the message on its own line
+                           "<< warning: Atenção!\n   Informe o nome.\n", "answers: ok",
                            "<< confirmation: Gravar Maria da Silva?", "answers: yes, no",
                            "<< confirmation: Gravar Jose?", "<< confirmation: Gravar Ana?",
                            "> show", "| NUMERO | CARACTER |", "1| 1 | Maria da Silva |",
@@ -160,6 +173,68 @@ TEST(HostTest, EndOfInputAtTheConsoleClosesTheForms) {
   ExpectInOrder(r.output, {"== Tela de teste", "end of input", "-- TF_Tela_Teste closed"});
 }
 
+// Ctrl-C at the console's prompt: the run ends at once, asks nothing, and
+// the demo it built in the temporary folder goes with it.
+TEST(HostTest, InterruptAtThePromptEndsTheRunAndRemovesItsDemo) {
+  auto demos = [] {
+    int n = 0;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+      n += e.path().filename().string().rfind("vorta-", 0) == 0;
+    return n;
+  };
+  ASSERT_EQ(demos(), 0);
+  int input[2], output[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  std::vector<std::string> args = {VORTA_HOST_PATH, "--demo", TEST_PLUGIN_PATH, "ex_tela_teste"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envStrings = {"VORTA_PASSWORD=demo"};
+  for (char** e = environ; *e; ++e) envStrings.push_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : envStrings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, output[1], 2);
+  posix_spawn_file_actions_addclose(&actions, input[1]);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  close(output[1]);
+  // The person types something, then presses Ctrl-C at the next prompt.
+  ASSERT_EQ(write(input[1], "type Edit_Nome Ana\n", 19), 19);
+  std::string text;
+  char buffer[4096];
+  auto prompts = [&] {
+    int n = 0;
+    for (size_t at = text.find("\n> "); at != std::string::npos; at = text.find("\n> ", at + 1))
+      ++n;
+    return n;
+  };
+  while (prompts() < 2) {
+    ssize_t n = read(output[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, n);
+  }
+  kill(pid, SIGINT);
+  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(input[1]);
+  close(output[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status << "\n" << text;
+  EXPECT_NE(text.find("vorta-host: interrupted"), std::string::npos) << text;
+  EXPECT_EQ(text.find("<<"), std::string::npos) << text;  // nothing asked on the way out
+  EXPECT_EQ(demos(), 0) << text;
+}
+
 // Ctrl-D at the password prompt of a terminal: no login is tried.
 TEST(HostTest, EndOfInputAtThePasswordPromptGivesNoPassword) {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
@@ -190,16 +265,30 @@ TEST(HostTest, ErrorsAreMessagesAnsweredWithOk) {
   EXPECT_EQ(r.output.find("TF_Erro"), std::string::npos) << r.output;
 }
 
-// A screen entry that refuses to open (the demo's second company names no
-// XML server for "Dados XML") shows its refusal and hands back to the host,
-// which ends normally: no error of the library crosses into the host.
+// A screen entry that refuses to open (a company that names no XML server
+// for "Dados XML") shows its refusal and hands back to the host, which ends
+// normally: no error of the library crosses into the host.
 TEST(HostTest, AnEntryThatRefusesToOpenEndsTheRunNormally) {
+  std::string db = Folders::TempFolder() + "sem_xml.db";
+  ASSERT_EQ(RunProgram({VORTA_SQL_PATH, "--demo", db, "-e", "SELECT 1 FROM DUAL"}).status, 0);
+  // The demo's branch has its document manager: the screen opens there.
+  RunResult opened =
+      RunHost({"--db", db, "--company", "2", "--script", Script("abre_dados_xml.txt", "close\n"),
+               "PatchEntradas", "executa_dados_xml"},
+              {"VORTA_PASSWORD=demo"});
+  EXPECT_EQ(opened.status, 0) << opened.output;
+  EXPECT_EQ(opened.output.find("Host não configurado"), std::string::npos) << opened.output;
+  RunResult sql =
+      RunProgram({VORTA_SQL_PATH, "--db", db, "-e",
+                  "UPDATE VORTA_NFE.PARAMETROS SET XML_HOST = NULL WHERE CODIGO_EMPRESA = 2"});
+  ASSERT_EQ(sql.status, 0) << sql.output;
   std::string script = Script("dados_xml.txt", "answer ok\n");
   RunResult r = RunHost(
-      {"--demo", "--company", "2", "--script", script, "PatchEntradas", "executa_dados_xml"},
+      {"--db", db, "--company", "2", "--script", script, "PatchEntradas", "executa_dados_xml"},
       {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(r.status, 0) << r.output;
-  ExpectInOrder(r.output, {"<< error: Atenção! Host não configurado!", "> answer ok"});
+  // The message's second line stays on a line of its own.
+  ExpectInOrder(r.output, {"<< error: Atenção! Host não configurado!\n   ", "> answer ok"});
 }
 
 // A new file given with --db gets the schema; its first user is made with
@@ -293,6 +382,10 @@ TEST(HostTest, UsageAndMissingPieces) {
       {{"--demo", "PatchVendas", "ex_nao_exportado"},
        2,
        "the library does not export ex_nao_exportado; its screen exports: executa_digitacao_pedido, executa_edoc_cte, executa_devolucao_mercadoria, ex_nota_avulsa, executa_faturamento"},
+      // The library's own entries take other arguments than a screen's.
+      {{"--demo", "PatchVendas", "DBSync"},
+       2,
+       "DBSync is not a screen export; its screen exports: executa_digitacao_pedido"},
       {{"--demo", "PatchEntradas", "ex_nao_exportado"},
        2,
        "the library does not export ex_nao_exportado; its screen exports: executa_nota_entrada, executa_dados_xml"},

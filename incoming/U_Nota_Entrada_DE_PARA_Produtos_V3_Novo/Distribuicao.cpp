@@ -21,9 +21,11 @@ SELECT DESCRICAO FROM VORTA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :CODIGO
 )sql";
 
 // The items of the referenced note with the stock account of their
-// material's group in the note's company and their share of the note.
+// material's group in the note's company and their share of the note (none
+// of a note without value).
 constexpr const char* kSqlContasDocReferenciado = R"sql(
-SELECT CC.CONTA, I.VALOR_TOTAL / N.VALOR_TOTAL * 100 PERCENTUAL
+SELECT CC.CONTA,
+       CASE WHEN NVL(N.VALOR_TOTAL, 0) <> 0 THEN I.VALOR_TOTAL / N.VALOR_TOTAL * 100 END PERCENTUAL
   FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M,
        VORTA_MAT.GRUPO_CONTA_CONTABIL G, VORTA_FIS.CONTA_CONTABIL CC
  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -90,6 +91,13 @@ SELECT O.ALIQUOTA
    AND (O.CODIGO_EMPRESA = :CODIGO_EMPRESA OR O.CODIGO_EMPRESA IS NULL)
 )sql";
 
+// The code lookups of the tax tabs: the grid search over the codes, with
+// its search box on the description (`descricao`, 1-based) and "Contendo".
+Variant PesquisaCodigo(const char* sql, int coluna, int descricao,
+                       const TF_PesquisaGlobal2::Parametros& params = {}) {
+  return PesquisaGlobal2(sql, coluna, pgWordSearch, 1, descricao, params);
+}
+
 // A value read for a rate that a database error must not stop: 0 then.
 double ValorSemFalha(const char* sql, const std::vector<std::pair<std::string, Variant>>& p,
                      const char* campo) {
@@ -129,23 +137,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPesquisasCodigos() {
       const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
       tipo = Variant(Texto(nota, "UF_EMPRESA") == ufOrigem ? "DE" : ufOrigem == "EX" ? "EI" : "FE");
     }
-    escolhe(DBEdit18, PesquisaPalavra(kSqlPesquisaCfop, 2, {{"TIPO_NATUREZA", tipo}}),
+    escolhe(DBEdit18, PesquisaCodigo(kSqlPesquisaCfop, 2, 1, {{"TIPO_NATUREZA", tipo}}),
             {"CODIGO_NATUREZA_OPERACAO"});
   });
   b_STributaria =
       botao("b_STributaria", tsICMS, "Pesquisar Situação Tributária", DBEdit20, [this, escolhe] {
         if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
-        escolhe(DBEdit20, PesquisaPalavra(kSqlPesquisaICMS, 2), {"CODIGO_SITUACAO_TRIBUTARIA"});
+        escolhe(DBEdit20, PesquisaCodigo(kSqlPesquisaICMS, 2, 1), {"CODIGO_SITUACAO_TRIBUTARIA"});
       });
   SpeedButton11 =
       botao("SpeedButton11", tsIPI, "Pesquisar Situação Tributária IPI", DBEdit38, [this, escolhe] {
         if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
-        escolhe(DBEdit38, PesquisaPalavra(kSqlPesquisaIPI, 2), {"SITUACAO_TRIBUTARIA_IPI"});
+        escolhe(DBEdit38, PesquisaCodigo(kSqlPesquisaIPI, 2, 1), {"SITUACAO_TRIBUTARIA_IPI"});
       });
   b_sit_pis_cofins = botao("b_sit_pis_cofins", tsPISCOFINS, "Pesquisar Situação PIS/COFINS",
                            DBEdit51, [this, escolhe] {
                              if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
-                             escolhe(DBEdit51, PesquisaPalavra(kSqlPesquisaPISCOFINS, 1),
+                             escolhe(DBEdit51, PesquisaCodigo(kSqlPesquisaPISCOFINS, 1, 2),
                                      {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"});
                            });
 
@@ -161,13 +169,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPesquisasCodigos() {
   b_base_credito = botao(
       "b_base_credito", tsPISCOFINS, "Pesquisar Base de Crédito", DBEdit49, [this, escolhe, cfop] {
         if (DBEdit49->CanFocus()) DBEdit49->SetFocus();
-        escolhe(DBEdit49, PesquisaPalavra(kSqlPesquisaBaseCredito, 1, {{"CFOP", cfop()}}),
+        escolhe(DBEdit49, PesquisaCodigo(kSqlPesquisaBaseCredito, 1, 2, {{"CFOP", cfop()}}),
                 {"CODIGO_BASE_CREDITO"});
       });
   b_tipo_credito = botao(
       "b_tipo_credito", tsPISCOFINS, "Pesquisar Tipo de Crédito", DBEdit50, [this, escolhe, cfop] {
         if (DBEdit50->CanFocus()) DBEdit50->SetFocus();
-        escolhe(DBEdit50, PesquisaPalavra(kSqlPesquisaTipoCredito, 1, {{"CFOP", cfop()}}),
+        escolhe(DBEdit50, PesquisaCodigo(kSqlPesquisaTipoCredito, 1, 2, {{"CFOP", cfop()}}),
                 {"CODIGO_TIPO_CREDITO"});
       });
 }

@@ -4,6 +4,7 @@
 // services, and a material's own setting decides it unless an approved
 // purchase order of the note covers the material.
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -137,7 +138,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick(TObject*) {
   if (!btnNotaRemessa->Enabled()) return;
   if (edtNotaRemessa->CanFocus()) edtNotaRemessa->SetFocus();
   const Variant nota =
-      PesquisaPalavra(kSqlPesquisaNotaRemessa, 1,
+      PesquisaGlobal2(kSqlPesquisaNotaRemessa, 1, pgWordSearch, 1, 1,
                       {{"CODIGO_FORNECEDOR", Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()},
                        {"CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()}});
   if (nota.IsNull()) return;
@@ -189,9 +190,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick(TObject*) {
   if (DBEdit11->CanFocus()) DBEdit11->SetFocus();
   const Variant codigo =
-      PesquisaPalavra(kSqlPesquisaAlmoxarifado, 2,
-                      {{"CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()},
-                       {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
+      PesquisaLista(kSqlPesquisaAlmoxarifado, 2,
+                    {{"CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()},
+                     {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
   if (codigo.IsNull() || MainTable->FieldByName("CODIGO_ALMOXARIFADO")->ReadOnly) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_ALMOXARIFADO")->SetValue(codigo);

@@ -489,7 +489,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton2Click(TObject*) {
                  mtConfirmation, mbYesNo) != mrYes)
     return;
   const double id = TextoParaValor(tabela, -1);
-  if (id < 0) Recusa("'" + tabela + "' is not a valid integer value", mtError, Edit2);
+  if (id < 0) Recusa("'" + tabela + "' não é um número inteiro válido", mtError, Edit2);
   ExecutaSQL(
       kSqlIncluiRateio,
       {{"P_ID_TABELA_RATEIO", Variant(id)},

@@ -4,6 +4,7 @@
 // declaration's additions. Lookups that find nothing clear the name beside
 // the code without a word: the item's save is what refuses a missing piece.
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -242,7 +243,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaImportacao() {
 // ---- state of clearance ----
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_UF_DesembaracaoClick(TObject*) {
-  const Variant uf = PesquisaPalavra(kSqlPesquisaUF, 1);
+  const Variant uf = PesquisaGlobal2(kSqlPesquisaUF, 1, pgWordSearch, 1, 1);
   if (uf.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("UF_DESEMBARACO")->SetValue(uf);
@@ -278,7 +279,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit(TObject*) {
 // ---- intermediary and transport ----
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_IntermediadorClick(TObject*) {
-  const Variant id = PesquisaPalavra(kSqlPesquisaEntidade, 1);
+  const Variant id = PesquisaGlobal2(kSqlPesquisaEntidade, 1, pgWordSearch, 1, 1);
   if (id.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER")->SetValue(id);

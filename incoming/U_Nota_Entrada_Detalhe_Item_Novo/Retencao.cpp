@@ -3,6 +3,7 @@
 // bases and rates, the retentions the database computes from them (or the
 // clerk types once released), what suspension processes spare, and totals.
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -204,7 +205,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoImpostoClick(TObject*) {
   const Variant codigo =
-      PesquisaPalavra(kSqlPesquisaTipoImposto, 1,
+      PesquisaGlobal2(kSqlPesquisaTipoImposto, 1, pgWordSearch, 1, 1,
                       {{"SEQUENCIAL_CATEGORIA_ENTRADA",
                         Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
   if (codigo.IsNull()) return;
@@ -253,7 +254,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick(TObject*) {
-  const Variant codigo = PesquisaPalavra(kSqlPesquisaTipoServico, 1);
+  const Variant codigo = PesquisaGlobal2(kSqlPesquisaTipoServico, 1, pgWordSearch, 1, 1);
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_TIPO_SERVICO")->SetValue(codigo);

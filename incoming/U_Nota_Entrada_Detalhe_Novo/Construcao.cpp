@@ -3,6 +3,8 @@
 // page control with the containers the screen's states switch, then the
 // datasets. Each tab's grids, columns and own datasets are built by the
 // file that works the tab (CriaAbasDetalhe).
+#include <utility>
+
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
@@ -71,6 +73,30 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner)
   CriaConsultaChave();
   CriaAbasDetalhe();
   FirstTabField = DBEdit1;
+  // The supplier's label names its code; the buttons that show only a
+  // picture are read by their hints.
+  Label1->FocusControl = DBEdit1;
+  DaDicas({
+      {b_empresa, "Pesquisar Empresa"},
+      {b_fornecedor, "Pesquisar Fornecedor"},
+      {b_propriedade, "Pesquisar Propriedade"},
+      {b_categoria, "Pesquisar Categoria"},
+      {b_indice, "Pesquisar Moeda"},
+      {b_NFOrigem, "Pesquisar NF Origem"},
+      {SpeedButton7, "Pesquisar Recepção"},
+      {b_modalidade, "Pesquisar Modalidade Transporte"},
+      {b_transportadora, "Pesquisar Transportadora"},
+      {b_OrigemFrete, "Pesquisar Município Origem"},
+      {b_DestinoFrete, "Pesquisar Município Destino"},
+      {b_add_ordem, "Adiciona Ordem Compra"},
+      {b_exclui_ordem, "Exclui Ordem Compra"},
+      {b_add_item, "Adiciona Item"},
+      {b_modifica_item, "Modifica Item"},
+      {b_exclui_item, "Exclui Item"},
+      {b_add_vencimento, "Adiciona um novo registro"},
+      {b_modifica_vencimento, "Edita o registro corrente"},
+      {b_exclui_vencimento, "Exclui o registro corrente"},
+  });
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {

@@ -5,22 +5,22 @@
 # the bill's title and the freight parameter the clerk taught.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
+# The demo keeps the carrier's CT-e in the folder its files arrive in, beside
+# the database (DB.files/cte/entrada). The script names that folder; the
+# dialog's remembered folders go to a settings file of the flow's own.
 set(chave 31261208471190000155570010000044711000044718)
-get_filename_component(pasta "${DB}" DIRECTORY)
-set(pasta "${pasta}/importar_cte_pasta")
-file(REMOVE_RECURSE "${pasta}")
-file(MAKE_DIRECTORY "${pasta}/entrada")
+set(pasta "${DB}.files/cte")
 set(arquivo "${chave}-procCTe.xml")
-configure_file("${CMAKE_CURRENT_LIST_DIR}/dados_xml_cte.xml" "${pasta}/entrada/${arquivo}" COPYONLY)
-file(SIZE "${pasta}/entrada/${arquivo}" tamanho)
-# The script names the flow's own folders; the dialog's remembered folders
-# go to a settings file of the flow's own.
+get_filename_component(trabalho "${DB}" DIRECTORY)
+set(trabalho "${trabalho}/importar_cte_pasta")
+file(REMOVE_RECURSE "${trabalho}")
+file(MAKE_DIRECTORY "${trabalho}")
 file(READ "${SCRIPT}" roteiro)
 string(REPLACE "@PASTA@" "${pasta}" roteiro "${roteiro}")
-file(WRITE "${pasta}/importar_cte_pasta.script" "${roteiro}")
-set(ENV{VORTA_KEYSTORE} "${pasta}/registro.ini")
+file(WRITE "${trabalho}/importar_cte_pasta.script" "${roteiro}")
+set(ENV{VORTA_KEYSTORE} "${trabalho}/registro.ini")
 
-host_flow_run(EXPORT executa_dados_xml SCRIPT "${pasta}/importar_cte_pasta.script")
+host_flow_run(EXPORT executa_dados_xml SCRIPT "${trabalho}/importar_cte_pasta.script")
 
 # The weight freight came mapped by its parameter; the toll as the clerk
 # typed it. The CT-e names the supplier's NF-e it carried.
@@ -44,7 +44,8 @@ host_flow_expect_seen("The import was not reported saved"
 if(EXISTS "${pasta}/entrada/${arquivo}" OR NOT EXISTS "${pasta}/backup/${arquivo}")
   message(FATAL_ERROR "The CT-e's file was not moved to the backup folder")
 endif()
-file(READ "${pasta}/registro.ini" registro)
+file(SIZE "${pasta}/backup/${arquivo}" tamanho)
+file(READ "${trabalho}/registro.ini" registro)
 if(NOT registro MATCHES "caminhoBackup=${pasta}/backup")
   message(FATAL_ERROR "The backup folder was not remembered:\n${registro}")
 endif()

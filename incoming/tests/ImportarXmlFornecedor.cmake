@@ -16,7 +16,7 @@ host_flow_expect_seen("The import was not reported saved"
   "<< box \"Informação\": Documento 12345 - Dados Importados com sucesso\\.")
 # The saved note on the detail screen, with its instalments.
 host_flow_expect_seen("The saved note did not open on the detail screen"
-  "== Detalhes Nota Entrada \\(TF_Nota_Entrada_Detalhe_Novo\\) ==[^=]*Número  DBEdit4 \\(disabled\\): \"12345\"")
+  "== Detalhes Nota Entrada \\(TF_Nota_Entrada_Detalhe_Novo\\) ==[^=]*Número \\(disabled\\): \"12345\"")
 host_flow_expect_seen("The detail screen does not list the first instalment"
   "\\| 15/01/2027 \\| 12345-1 \\| R\\$ \\| 0 \\| 0 \\| 1849 \\|")
 # Back on the list, the document has left the XML tab.

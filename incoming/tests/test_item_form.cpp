@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/tests/IncomingTest.h"
@@ -355,6 +356,76 @@ TEST_F(ItemFormTest, TheRemittanceNoteMustBeTheSuppliersStorageNoteOfTheMaterial
     }
     i.edtNotaRemessa->typeAndLeave("900");
     EXPECT_EQ(i.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 9000);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+}
+
+// Each search of the form as the clerk opens it: its button, on the tab
+// that shows it. The chosen row's code goes into the field; the code lists
+// of the tax tabs take a word search, the warehouse list none.
+TEST_F(ItemFormTest, EverySearchOfTheFormListsItsRowsAndFillsItsField) {
+  for (const char* sql : {
+           // a Brazilian company: the CFOP is the clerk's to choose
+           "UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 55",
+           "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+           "TIPO_NATUREZA) VALUES ('1101', 'COMPRA PARA INDUSTRIALIZACAO', 'E', 'DE'), ('2101', "
+           "'COMPRA PARA INDUSTRIALIZACAO FORA', 'E', 'FE'), ('5101', 'VENDA', 'S', 'DE')",
+           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+           "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1)",
+           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, "
+           "OPERACAO) VALUES ('03', 'ENTRADA NAO TRIBUTADA', 'E'), ('53', 'SAIDA NAO TRIBUTADA', "
+           "'S')",
+           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+           "DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('70', 'AQUISICAO SEM CREDITO', "
+           "'E', 2)",
+       })
+    db.exec(sql);
+  NovoItem([&](Item& i) {
+    i.DBEdit1->typeAndLeave("10");
+    struct Pesquisa {
+      const char* nome;
+      TTabSheet* aba;  // the tax tab that shows the button; none on the first page
+      TSpeedButton* botao;
+      const char* campo;
+      const char* palavra;  // typed into the word search; none: the list has no search box
+    } pesquisas[] = {
+        {"almoxarifado", nullptr, i.b_almoxarifado, "CODIGO_ALMOXARIFADO", nullptr},
+        {"CST do ICMS", i.tsICMS, i.b_STributaria, "CODIGO_SITUACAO_TRIBUTARIA", "integral"},
+        {"CST do IPI", i.tsIPI, i.SpeedButton11, "SITUACAO_TRIBUTARIA_IPI", "tributada"},
+        {"CST do PIS/COFINS", i.tsPISCOFINS, i.b_sit_pis_cofins, "SITUACAO_TRIBUTARIA_PIS",
+         "credito"},
+        {"CFOP", nullptr, i.b_cfop, "CODIGO_NATUREZA_OPERACAO", "industrializa"},
+    };
+    for (const Pesquisa& p : pesquisas) {
+      SCOPED_TRACE(p.nome);
+      if (p.aba) i.PageControl4->userSelect(p.aba);
+      Variant escolhido;
+      int linhas = -1;
+      auto escolhe = [&](TDataSet& q, int coluna) {
+        linhas = q.RecordCount();
+        if (linhas > 0) escolhido = q.Fields(coluna - 1)->Value();
+      };
+      if (p.palavra) {
+        ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& d) {
+          EXPECT_TRUE(d.Panel1->Visible());
+          d.Word_Search->SetText(p.palavra);
+          d.B_Pesquisa->userClick();
+          escolhe(*d.Query, d.Query->FieldByName("Código")->Index() + 1);
+          d.B_OK->userClick();
+        });
+      } else {
+        ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
+          EXPECT_FALSE(d.Panel1->Visible());
+          escolhe(*d.Query, 2);
+          d.B_OK->userClick();
+        });
+      }
+      p.botao->userClick();
+      EXPECT_EQ(linhas, 1);
+      EXPECT_FALSE(escolhido.IsNull());
+      EXPECT_EQ(i.MainTable->FieldByName(p.campo)->AsString(), escolhido.AsString());
+    }
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
   });

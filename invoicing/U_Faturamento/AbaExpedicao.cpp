@@ -1,5 +1,6 @@
 #include <string>
 
+#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -101,6 +102,7 @@ UPDATE /*PRG #270*/ VORTA_VEN.PEDIDO SET EXPEDIDO = 1
 
 void TF_Faturamento::CriaAbaExpedicao() {
   edtPedidoExpedicao = make<TEdit>(this, "edtPedidoExpedicao", tbsExpedicao);
+  RotuloDe(this, "lblPedidoExpedicao", edtPedidoExpedicao, "Pedido");
   Q_Pedido = QueryDaTela(this, "Q_Pedido", kSqlPedido);
   Q_Pedido->SetFieldType("DATA_EMISSAO", ftDateTime);
   Q_Pedido->SetFieldType("DATA_ENTREGA", ftDateTime);

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -638,6 +640,29 @@ void TF_Faturamento::CriaAbaRomaneio() {
                            &TF_Faturamento::b_entregador2Click,
                            &TF_Faturamento::DBE_Entregador2Exit, b_entregador2);
   DBText_Entregador2 = nome("DBText_Entregador2", tbsRomaneioTransporte, "NOME_ENTREGADOR2");
+
+  // What the clerk reads each header field by, and the hint of its search.
+  RotulaCampos(this, {
+                         {DBEdit_DataRomaneio, "Data Romaneio"},
+                         {DBLookup_ModalidadeFrete, "Modalidade Frete"},
+                         {DBEdit_DataSaida, "Data Saída"},
+                         {DBEdit_Lacre, "Lacre"},
+                         {DBEdit_HorarioLacre, "Horário Lacre"},
+                         {DBMemo_Observacoes, "Observações"},
+                         {DBEdit_Placa, "Placa Veículo / UF"},
+                         {DBEdit2, "Transportadora"},
+                         {DBEdit7, "Veículo"},
+                         {DBEdit8, "Motorista"},
+                         {DBEdit9, "Entregador 1"},
+                         {DBE_Entregador2, "Entregador 2"},
+                     });
+  DaDicas({
+      {b_transportadora, "Pesquisar Transportadora"},
+      {b_veiculo, "Pesquisar Veículo"},
+      {b_motorista, "Pesquisar Motorista"},
+      {b_entregador, "Pesquisar Entregador 1"},
+      {b_entregador2, "Pesquisar Entregador 2"},
+  });
 }
 
 // Entering the tab starts on a new romaneio with the expedited orders listed.
@@ -847,7 +872,10 @@ void TF_Faturamento::btnAdicionarClick(TObject*) {
                  mtConfirmation, mbYesNo, 0) != mrYes)
     return;
 
-  if (!Q_RomaneioTMP->Active()) Q_RomaneioTMP->CreateDataSet();
+  if (!Q_RomaneioTMP->Active()) {
+    Q_RomaneioTMP->CreateDataSet();
+    Q_RomaneioTMP->FieldByName("HORARIO_LACRE")->EditMask = kMascaraHorario;
+  }
   const bool novo = edtRomaneio->Text() == "Novo";
   if (novo && Q_RomaneioTMP->IsEmpty()) {
     TDataSet& pedido = *Q_PedidosExpedidos;

@@ -126,6 +126,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   const Variant empresa = campo("CODIGO_EMPRESA")->Value();
 
   MascaraPlacaVeiculo = MascaraPlaca(campo("UF_PLACA")->AsString());
+  // The seal time is a time of day: "25:99" is refused as it is typed.
+  campo("HORARIO_LACRE")->EditMask = kMascaraHorario;
   vCodigoModalidadeFrete = campo("CODIGO_MODALIDADE_FRETE")->IsNull()
                                ? 0
                                : campo("CODIGO_MODALIDADE_FRETE")->AsInteger();

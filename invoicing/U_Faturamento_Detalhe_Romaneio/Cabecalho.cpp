@@ -309,6 +309,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaTransporte() {
     return b;
   };
   b_PedidoCTe = botao("b_PedidoCTe", pnlEsquerdo, [this](TObject* s) { b_PedidoCTeClick(s); });
+  b_PedidoCTe->Hint = "Pesquisar Pedido CT-e";
+  b_PedidoCTe->ShowHint = true;
   DBEdit_PedidoCTe->OnExit = [this](TObject* s) { DBEdit_PedidoCTeExit(s); };
   DBEdit_PedidoCTe->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
     if (Key != VK_F3) return;

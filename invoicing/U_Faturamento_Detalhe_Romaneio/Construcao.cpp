@@ -3,6 +3,7 @@
 // screen is laid out. What a page holds (its datasets, grids and buttons) is
 // built in the concern file that works it.
 #include "frame/C_Global_Form.h"
+#include "frame/ConstroiTela.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -231,6 +232,43 @@ void TF_Faturamento_Detalhe_Romaneio::CriaCabecalho() {
   DBEdit_LacreAgencia = edit("DBEdit_LacreAgencia", pnlContainer, "NUMERO_LACRE_AGENCIA");
   DBEdit_LacreNavio = edit("DBEdit_LacreNavio", pnlContainer, "LACRE_NAVIO");
   DBEdit_LacreInspecao = edit("DBEdit_LacreInspecao", pnlContainer, "LACRE_INSPECAO");
+  RotulaCabecalho();
+}
+
+// What the clerk reads each header field by, and the hint of its search.
+void TF_Faturamento_Detalhe_Romaneio::RotulaCabecalho() {
+  RotulaCampos(this, {
+                         {DBEdit1, "Romaneio"},
+                         {DBEdit2, "Transportadora"},
+                         {DBLookupModalidadeFrete, "Modalidade Frete"},
+                         {DBEdit7, "Veículo"},
+                         {DBEdit_Motorista, "Motorista"},
+                         {DBEdit_Entregador, "Entregador 1"},
+                         {DBEdit_Entregador2, "Entregador 2"},
+                         {DBEdit_Placa, "Placa Veículo / UF"},
+                         {DBEdit_Carreta, "Placa Carreta"},
+                         {DBEdit_Carreta2, "Placa Carreta 2"},
+                         {DBEdit13, "Pesagem"},
+                         {DBEdit_Lacre, "Lacre"},
+                         {DBEdit_HorarioLacre, "Horário Lacre"},
+                         {DBEdit_Certificado, "Certificado"},
+                         {DBEdit15, "Setor Entrega"},
+                         {DBEdit_Gancho, "Ganchos"},
+                         {DBEdit_Pallet, "Pallets"},
+                         {DBEdit_Container, "Container"},
+                         {DBEdit_LacreAgencia, "Lacre Agência"},
+                         {DBEdit_LacreNavio, "Lacre Navio"},
+                         {DBEdit_LacreInspecao, "Lacre Inspeção"},
+                     });
+  DaDicas({
+      {b_transportadora, "Pesquisar Transportadora"},
+      {b_veiculo, "Pesquisar Veículo"},
+      {b_motorista, "Pesquisar Motorista"},
+      {b_entregador, "Pesquisar Entregador 1"},
+      {b_entregador2, "Pesquisar Entregador 2"},
+      {btn_pesagem, "Pesquisar Pesagem"},
+      {b_setor_entrega, "Pesquisar Setor Entrega"},
+  });
 }
 
 // The frames below the header: the credit group, the import check box and

@@ -482,12 +482,13 @@ void TF_Faturamento_Detalhe_Romaneio::CriaCredito() {
 
   // The credit group: one column for the client, one for its network, the
   // same lines in each.
-  Rotulo(this, "lblLimiteCredito", grpCredito, "Limite Crédito");
-  Rotulo(this, "lblToleranciaCtg", grpCredito, "Tolerância Categ.");
-  Rotulo(this, "lblDebito", grpCredito, "Débito");
-  Rotulo(this, "lblPedidosPendentes", grpCredito, "Pedidos Pendentes");
-  Rotulo(this, "lblSaldo", grpCredito, "Saldo");
-  lblLimitePedido = Rotulo(this, "lblLimitePedido", grpCredito, "Limite p/ Pedido");
+  TLabel* rotulos[] = {Rotulo(this, "lblLimiteCredito", grpCredito, "Limite Crédito"),
+                       Rotulo(this, "lblToleranciaCtg", grpCredito, "Tolerância Categ."),
+                       Rotulo(this, "lblDebito", grpCredito, "Débito"),
+                       Rotulo(this, "lblPedidosPendentes", grpCredito, "Pedidos Pendentes"),
+                       Rotulo(this, "lblSaldo", grpCredito, "Saldo"),
+                       nullptr};
+  rotulos[5] = lblLimitePedido = Rotulo(this, "lblLimitePedido", grpCredito, "Limite p/ Pedido");
   struct LinhaCredito {
     TDBEdit*& cliente;
     const char* nomeCliente;
@@ -519,7 +520,13 @@ void TF_Faturamento_Detalhe_Romaneio::CriaCredito() {
   };
   pnlCreditoCliente = Painel(this, "pnlCreditoCliente", grpCredito);
   pnlCreditoCliente->Caption = "Cliente";
-  for (const LinhaCredito& l : linhas) l.cliente = linha(l.nomeCliente, pnlCreditoCliente, l.campo);
+  // Each line's label names the client's figure, which the screen shows
+  // first.
+  int n = 0;
+  for (const LinhaCredito& l : linhas) {
+    l.cliente = linha(l.nomeCliente, pnlCreditoCliente, l.campo);
+    rotulos[n++]->FocusControl = l.cliente;
+  }
   pnlCreditoRede = Painel(this, "pnlCreditoRede", grpCredito);
   pnlCreditoRede->Caption = "Rede";
   for (const LinhaCredito& l : linhas) l.rede = linha(l.nomeRede, pnlCreditoRede, l.campoRede);

@@ -559,7 +559,8 @@ SELECT /*PRG# 4405*/ T.NUMERO_TITULO, T.OBSERVACAO
 
 // One row per prescription issue handed over in key 0. The quantity bought
 // is the items' in the material's unit (the product's method: "E" divides by
-// the box, else multiplies); the area it covers is that over the dose.
+// the box, of one unit when its size is missing or 0, else multiplies); the
+// area it covers is that over the dose.
 const char* const kReceituario = R"sql(
 SELECT /*PRG# 4405*/ E.NUMERO_RECEITUARIO, ART.NUMERO_ART, CL.RAZAO_SOCIAL CLIENTE,
        'Nota Fiscal Nr. ' || NS.NOTA_SAIDA NOTA,
@@ -567,11 +568,11 @@ SELECT /*PRG# 4405*/ E.NUMERO_RECEITUARIO, ART.NUMERO_ART, CL.RAZAO_SOCIAL CLIEN
        CU.DESCRICAO CULTURA, PG.NOME_COMUM DIAGNOSTICO, R.NOME_COMERCIAL,
        DECODE(NVL(R.DOSE, 0), 0, NULL,
               ROUND(DECODE(PR.METODO_CONVERSAO,
-                           'E', I.QUANTIDADE / NVL(PR.QUANTIDADE_CAIXA, 1),
+                           'E', I.QUANTIDADE / DECODE(NVL(PR.QUANTIDADE_CAIXA, 0), 0, 1, PR.QUANTIDADE_CAIXA),
                            I.QUANTIDADE * NVL(PR.QUANTIDADE_CAIXA, 1)) / R.DOSE, 6)) AREA,
        R.UNIDADE_AREA, UA.DESCRICAO DESCRICAO_UNIDADE_AREA, R.DOSE, R.UNIDADE_DOSE,
        R.NUMERO_APLICACOES, R.FORMULACAO, R.FORMA_APLICACAO,
-       DECODE(PR.METODO_CONVERSAO, 'E', I.QUANTIDADE / NVL(PR.QUANTIDADE_CAIXA, 1),
+       DECODE(PR.METODO_CONVERSAO, 'E', I.QUANTIDADE / DECODE(NVL(PR.QUANTIDADE_CAIXA, 0), 0, 1, PR.QUANTIDADE_CAIXA),
               I.QUANTIDADE * NVL(PR.QUANTIDADE_CAIXA, 1)) TOTAL_COMPRA,
        NVL(M.CODIGO_UNIDADE_MEDIDA, PR.UNIDADE) UNIDADE_COMPRA, R.CONCENTRACAO, R.EPOCA_APLICACAO,
        R.INTERVALO_SEGURANCA, R.MANUSEIO, R.RECOMENDACAO, A.NOME AGRONOMO,

@@ -8,10 +8,13 @@ host_flow_run()
 # The note given up at its first item left the screen before its generation.
 string(FIND "${console}" "> show" first_show)
 string(SUBSTRING "${console}" ${first_show} -1 after_first)
-if(NOT after_first MATCHES "edtNumero: \"\" \\(read-only\\)" OR
-   NOT after_first MATCHES "\\[&Gerar Nota\\] b_GerarNota\n")
+if(NOT after_first MATCHES "Número: \"\" \\(read-only\\)" OR
+   NOT after_first MATCHES "\\[Gerar Nota\\]\n")
   message(FATAL_ERROR "The given-up note was not dropped:\n${after_first}")
 endif()
+# The carrier search finds the carrier by a word of its name.
+host_flow_expect_seen("The carrier search did not find the carrier"
+  "Word_Search: \"Rodovia\"[^=]*\\| Razão Social \\| Código \\|\n   >   1\\| Transportes Rodovia Ltda \\| 1 \\|")
 # The invoiced notes of the romaneio list the one note.
 host_flow_last_show(listing)
 if(NOT listing MATCHES "TF_Nota_Faturada" OR
@@ -20,7 +23,7 @@ if(NOT listing MATCHES "TF_Nota_Faturada" OR
 endif()
 # The list of freight documents shows the generated one: from the plant to
 # the wholesaler's customer, for the note's weight at Goiânia's price.
-string(FIND "${console}" "> click SpeedButton1" generated)
+string(FIND "${console}" "> click Gerar Frete" generated)
 string(FIND "${console}" "> close" closed)
 if(generated EQUAL -1 OR closed EQUAL -1)
   message(FATAL_ERROR "The freight document was not generated:\n${console}")

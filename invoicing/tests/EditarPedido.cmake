@@ -6,6 +6,10 @@
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 host_flow_run()
 
+# The login the enabling asks for is proved against the user store: a wrong
+# and an empty password are refused, and only then the right one passes.
+host_flow_expect_seen("A wrong or an empty password passed the login"
+  "> type Senha \\*+\n> click OK\n<< error: Senha e usuário não combinam !\n   answers: ok\n> answer ok\n> type Senha\n> click OK\n<< error: Senha e usuário não combinam !\n")
 # Order 5014 enabled without the registry, with the reason the person typed
 # (an empty one refused) recorded for its client in his name.
 if(NOT console MATCHES "<< warning: Informe um Motivo!")

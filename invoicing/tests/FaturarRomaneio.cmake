@@ -9,7 +9,7 @@ host_flow_last_show(listing)
 if(NOT listing MATCHES "\\[ \\] Aptos a Faturar" OR NOT listing MATCHES "\\[x\\] Faturados")
   message(FATAL_ERROR "The last listing is not of the invoiced romaneios only:\n${listing}")
 endif()
-if(NOT listing MATCHES "combo_empresas: \"\\( 01\\) Frigor[^\"]*\"  {\\( 01\\)[^}]*\\| <Todas>}")
+if(NOT listing MATCHES "Empresa: \"\\( 01\\) Frigor[^\"]*\"  {\\( 01\\)[^}]*\\| <Todas>}")
   message(FATAL_ERROR "The company list does not stand on the session's company:\n${listing}")
 endif()
 # Romaneio, master, transshipment, plate, date, billing date, orders, notes.

@@ -6,9 +6,12 @@ host_flow_run()
 
 # Once closed, the detail screen offers to reopen it and the list of pending
 # romaneios no longer holds it.
-if(NOT console MATCHES "\\[&Reabrir Romaneio\\] btnEncerrar")
+if(NOT console MATCHES "\\[Reabrir Romaneio\\]\n")
   message(FATAL_ERROR "The romaneio detail did not turn to reopening:\n${console}")
 endif()
+# A seal time the day does not have was refused as it was typed.
+host_flow_expect_seen("The seal time 25:99 was not refused"
+  "> leave\n<< error: '25:99' não é uma hora válida para o campo HORARIO_LACRE\n")
 host_flow_last_show(listing)
 if(listing MATCHES "\\| 7 \\| 0 \\|")
   message(FATAL_ERROR "Romaneio 7 is still listed as pending:\n${listing}")

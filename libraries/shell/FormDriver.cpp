@@ -1,5 +1,7 @@
 // The library's side of the console: shows its forms as text and runs the
 // person's commands on them with the library's own copy of the platform.
+#include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -55,6 +57,188 @@ std::string WithoutAccelerator(const std::string& caption) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The lines of a text on one line, joined by `joint`: a line ends at CR LF,
+// a bare LF or a bare CR, as the screen breaks it.
+std::string OneLine(const std::string& text, const std::string& joint = " / ") {
+  std::string s;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      s += joint;
+    } else {
+      s += text[i];
+    }
+  }
+  return s;
+}
+
+// What a caption, a label or a hint reads as a name: without its
+// accelerator, on one line, without blanks around and a colon at the end.
+std::string ReadAs(const std::string& text) {
+  std::string s = Trim(OneLine(WithoutAccelerator(text), " "));
+  if (!s.empty() && s.back() == ':') s = Trim(s.substr(0, s.size() - 1));
+  return s;
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  return AnsiUpperCase(ReadAs(a)) == AnsiUpperCase(ReadAs(b));
+}
+
+bool TakesALabel(const TControl& c) {
+  return dynamic_cast<const TCustomEdit*>(&c) || dynamic_cast<const TCustomListChoice*>(&c) ||
+         dynamic_cast<const TDBLookupComboBox*>(&c);
+}
+
+bool IsButton(const TControl& c) {
+  return dynamic_cast<const TButton*>(&c) || dynamic_cast<const TSpeedButton*>(&c);
+}
+
+// The names the form shows for its controls, as the person reads them: an
+// edit, combo or list by its label (the label whose FocusControl it is,
+// else the label just before it), a button by its caption or, showing only
+// a picture, by its hint, a check box, choice or radio group by its caption.
+// A name that two controls on screen share is shown with the control's own
+// name beside it, in brackets, and that is the name to type.
+class ScreenNames {
+ public:
+  explicit ScreenNames(TForm& form) {
+    collectFocusLabels(form);
+    walk(form);
+    // A control that cannot be used does not take a name from one that can.
+    for (const Entry& e : entries_)
+      if (e.Control->EnabledChain()) ++counts_[AnsiUpperCase(ReadAs(e.Name))];
+  }
+
+  // The name to print; empty when the control has none of its own.
+  std::string Shown(const TControl& c) const {
+    const Entry* e = entry(c);
+    if (!e) return "";
+    return c.EnabledChain() && Repeated(e->Name) ? e->Name + " [" + c.Name() + "]" : e->Name;
+  }
+  std::string Read(const TControl& c) const {
+    const Entry* e = entry(c);
+    return e ? e->Name : "";
+  }
+  bool Repeated(const std::string& name) const {
+    auto it = counts_.find(AnsiUpperCase(ReadAs(name)));
+    return it != counts_.end() && it->second > 1;
+  }
+  // Whether the label is read on its control's line rather than alone.
+  bool Consumed(const TControl& label) const { return consumed_.count(&label) > 0; }
+
+  // The control on screen the person names, among those `fits` takes: by
+  // the name the form shows, else by the control's own name. `error` says
+  // why none is found.
+  template <class Fits>
+  TControl* Find(TForm& form, const std::string& name, Fits fits, std::string& error) const {
+    std::vector<TControl*> matches, usable;
+    for (const Entry& e : entries_)
+      if (SameName(e.Name, name) && fits(*e.Control)) {
+        matches.push_back(e.Control);
+        if (e.Control->EnabledChain()) usable.push_back(e.Control);
+      }
+    if (usable.size() == 1) return usable[0];
+    if (usable.size() > 1) matches = usable;
+    if (matches.size() == 1) return matches[0];
+    if (matches.size() > 1) {
+      std::string names;
+      for (TControl* c : matches) names += (names.empty() ? "" : ", ") + c->Name();
+      error = "more than one control reads " + Quoted(ReadAs(name)) +
+              ": name it as the form shows it in brackets (" + names + ")";
+      return nullptr;
+    }
+    if (auto* c = dynamic_cast<TControl*>(form.FindComponent(name))) return c;
+    error = "no control " + name;
+    return nullptr;
+  }
+
+ private:
+  struct Entry {
+    TControl* Control;
+    std::string Name;
+  };
+
+  const Entry* entry(const TControl& c) const {
+    for (const Entry& e : entries_)
+      if (e.Control == &c) return &e;
+    return nullptr;
+  }
+
+  void collectFocusLabels(TWinControl& parent) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+      TControl& c = *parent.Controls(i);
+      if (auto* label = dynamic_cast<TLabel*>(&c)) {
+        if (label->FocusControl && !ReadAs(label->Caption).empty() &&
+            !focusLabel_.count(label->FocusControl))
+          focusLabel_[label->FocusControl] = label;
+      } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
+        collectFocusLabels(*win);
+      }
+    }
+  }
+
+  // The controls on screen, in the order they are shown.
+  void walk(TWinControl& parent) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+      TControl& c = *parent.Controls(i);
+      if (!c.Visible()) continue;
+      std::string name = ownName(c);
+      if (TakesALabel(c)) {
+        if (auto it = focusLabel_.find(dynamic_cast<TWinControl*>(&c)); it != focusLabel_.end()) {
+          if (it->second->Visible()) {
+            name = ReadAs(it->second->Caption);
+            consumed_.insert(it->second);
+          }
+        } else if (const TLabel* before = labelBefore(parent, i)) {
+          name = ReadAs(before->Caption);
+          consumed_.insert(before);
+        }
+      }
+      if (!name.empty()) entries_.push_back({&c, name});
+      if (auto* pages = dynamic_cast<TPageControl*>(&c)) {
+        if (TTabSheet* page = pages->ActivePage()) walk(*page);
+      } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
+        if (!TakesALabel(c)) walk(*win);
+      }
+    }
+  }
+
+  // The visible label right before the control at i, unless that label
+  // names another control.
+  const TLabel* labelBefore(TWinControl& parent, int i) const {
+    for (int j = i - 1; j >= 0; --j) {
+      TControl& c = *parent.Controls(j);
+      if (!c.Visible()) continue;
+      auto* label = dynamic_cast<TLabel*>(&c);
+      if (!label || ReadAs(label->Caption).empty() || label->FocusControl) return nullptr;
+      return label;
+    }
+    return nullptr;
+  }
+
+  static std::string ownName(const TControl& c) {
+    if (IsButton(c)) return ReadAs(!ReadAs(c.Caption).empty() ? c.Caption : c.Hint);
+    if (dynamic_cast<const TCustomCheckBox*>(&c) || dynamic_cast<const TRadioButton*>(&c) ||
+        dynamic_cast<const TCustomRadioGroup*>(&c))
+      return ReadAs(c.Caption);
+    return "";
+  }
+
+  std::map<const TWinControl*, const TLabel*> focusLabel_;
+  std::set<const TControl*> consumed_;
+  std::vector<Entry> entries_;
+  std::map<std::string, int> counts_;
+};
+
+// A control as the form prints it: its name as the person reads it (the
+// control's own name when it has none), and whether it can be used.
+std::string ControlLabel(const TControl& c, const ScreenNames& names) {
+  std::string s = names.Shown(c);
+  if (s.empty()) s = c.Name().empty() ? c.ClassName() : c.Name();
+  if (!c.Enabled()) s += " (disabled)";
+  return s;
+}
+
 std::string ControlLabel(const TControl& c) {
   std::string s = c.Name().empty() ? c.ClassName() : c.Name();
   if (!c.Enabled()) s += " (disabled)";
@@ -88,24 +272,76 @@ std::string ColumnTitle(const TcxGridDBColumn& column) {
   return column.Caption.empty() ? column.DataBinding.FieldName : column.Caption;
 }
 
-// A column by its component name, its field, or what the screen shows over
-// it (blanks around the caption and letter case aside).
-TcxGridDBColumn* FindColumn(TcxGridDBTableView& view, const std::string& name) {
+// Titles read alike (blanks around and letter case aside).
+bool SameTitle(const std::string& a, const std::string& b) {
+  return AnsiUpperCase(Trim(a)) == AnsiUpperCase(Trim(b));
+}
+
+// The visible columns' titles as the header shows them: a title two columns
+// share is followed by each one's field, which names it in commands.
+std::vector<std::string> Header(const std::vector<std::string>& titles,
+                                const std::vector<std::string>& fields) {
+  std::vector<std::string> header;
+  for (size_t i = 0; i < titles.size(); ++i) {
+    int same = 0;
+    for (const std::string& t : titles) same += !Trim(t).empty() && SameTitle(t, titles[i]);
+    header.push_back(same > 1 && !fields[i].empty() ? titles[i] + " [" + fields[i] + "]"
+                                                    : titles[i]);
+  }
+  return header;
+}
+
+std::vector<TcxGridDBColumn*> VisibleColumns(TcxGridDBTableView& view) {
+  std::vector<TcxGridDBColumn*> columns;
+  for (int i = 0; i < view.ColumnCount(); ++i)
+    if (view.Columns(i)->Visible) columns.push_back(view.Columns(i));
+  return columns;
+}
+
+std::vector<std::string> ViewHeader(const std::vector<TcxGridDBColumn*>& columns) {
+  std::vector<std::string> titles, fields;
+  for (TcxGridDBColumn* c : columns) {
+    titles.push_back(ColumnTitle(*c));
+    fields.push_back(c->DataBinding.FieldName);
+  }
+  return Header(titles, fields);
+}
+
+// A column by what the screen shows over it, its field or its component
+// name. A title two visible columns share names neither: `error` then
+// tells their fields.
+TcxGridDBColumn* FindColumn(TcxGridDBTableView& view, const std::string& name, std::string& error) {
+  // A field or a component name typed as it is written names its column.
   for (int i = 0; i < view.ColumnCount(); ++i) {
     TcxGridDBColumn* c = view.Columns(i);
-    if (SameText(c->Name(), name) || SameText(c->DataBinding.FieldName, name) ||
-        (!c->Caption.empty() && AnsiUpperCase(Trim(c->Caption)) == AnsiUpperCase(Trim(name))))
-      return c;
+    if (c->DataBinding.FieldName == name || c->Name() == name) return c;
+  }
+  std::vector<TcxGridDBColumn*> titled;
+  for (TcxGridDBColumn* c : VisibleColumns(view))
+    if (!Trim(ColumnTitle(*c)).empty() && SameTitle(ColumnTitle(*c), name)) titled.push_back(c);
+  if (titled.size() == 1) return titled[0];
+  if (titled.empty())
+    for (int i = 0; i < view.ColumnCount(); ++i) {
+      TcxGridDBColumn* c = view.Columns(i);
+      if (SameText(c->DataBinding.FieldName, name) || SameText(c->Name(), name)) return c;
+    }
+  if (titled.size() > 1) {
+    std::string fields;
+    for (TcxGridDBColumn* c : titled)
+      fields += (fields.empty() ? "" : ", ") + c->DataBinding.FieldName;
+    error = "more than one column reads " + Quoted(Trim(name)) + ": name it by its field (" +
+            fields + ")";
   }
   return nullptr;
 }
 
 std::string ColumnList(TcxGridDBTableView& view, bool ticksOnly) {
+  std::vector<TcxGridDBColumn*> columns = VisibleColumns(view);
+  std::vector<std::string> header = ViewHeader(columns);
   std::string list;
-  for (int i = 0; i < view.ColumnCount(); ++i) {
-    TcxGridDBColumn* c = view.Columns(i);
-    if (!c->Visible || (ticksOnly && !c->Properties.CheckBox)) continue;
-    std::string title = c->Caption.empty() ? c->DataBinding.FieldName : c->Caption;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (ticksOnly && !columns[i]->Properties.CheckBox) continue;
+    std::string title = header[i].empty() ? columns[i]->DataBinding.FieldName : header[i];
     list += (list.empty() ? "" : ", ") + Quoted(title);
   }
   return list;
@@ -115,15 +351,17 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
   out << indent << ControlLabel(grid) << " (grid)\n";
   TDataSet* ds = grid.DataSet();
   if (!ds || !ds->Active()) return;
-  std::vector<std::string> header;
+  std::vector<std::string> titles, names;
   std::vector<int> fields;
   for (int i = 0; i < grid.ColumnCount(); ++i) {
     TColumn* col = grid.Columns(i);
     TField* f = col->Field();
     if (!col->Visible || !f) continue;
-    header.push_back(col->Title.Caption.empty() ? col->FieldName : col->Title.Caption);
+    titles.push_back(col->Title.Caption.empty() ? col->FieldName : col->Title.Caption);
+    names.push_back(col->FieldName);
     fields.push_back(f->Index());
   }
+  std::vector<std::string> header = Header(titles, names);
   std::vector<std::vector<std::string>> rows;
   std::vector<RowMark> marks;
   int count = ds->RecordCount();
@@ -140,14 +378,8 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
 void DescribeView(std::ostringstream& out, const std::string& indent, TcxGridDBTableView& view) {
   TDataSet* ds = view.DataController.DataSet();
   if (!ds || !ds->Active()) return;
-  std::vector<std::string> header;
-  std::vector<TcxGridDBColumn*> columns;
-  for (int i = 0; i < view.ColumnCount(); ++i) {
-    TcxGridDBColumn* col = view.Columns(i);
-    if (!col->Visible) continue;
-    header.push_back(ColumnTitle(*col));
-    columns.push_back(col);
-  }
+  std::vector<TcxGridDBColumn*> columns = VisibleColumns(view);
+  std::vector<std::string> header = ViewHeader(columns);
   std::vector<int> selected;
   for (int i = 0; i < view.SelectedRowCount(); ++i) selected.push_back(view.SelectedRows(i).Index);
   std::vector<std::vector<std::string>> rows;
@@ -213,53 +445,53 @@ void DescribePlanner(std::ostringstream& out, const std::string& indent, TDBPlan
   Table(out, indent, {"Dia", "Posição", "Item"}, rows, marks);
 }
 
-bool TakesALabel(const TControl& c) {
-  return dynamic_cast<const TCustomEdit*>(&c) || dynamic_cast<const TComboBox*>(&c) ||
-         dynamic_cast<const TDBLookupComboBox*>(&c);
-}
+void DescribeChildren(std::ostringstream& out, TWinControl& parent, int depth,
+                      const ScreenNames& names);
 
-void DescribeChildren(std::ostringstream& out, TWinControl& parent, int depth);
-
-// `label`: the caption of the label just before an edit or combo, printed
-// on the edit's line.
-void DescribeControl(std::ostringstream& out, TControl& c, int depth,
-                     const std::string& label = {}) {
+void DescribeControl(std::ostringstream& out, TControl& c, int depth, const ScreenNames& names) {
   if (!c.Visible()) return;
   std::string indent(2 * depth, ' ');
-  if (!label.empty()) indent += label + "  ";
+  std::string name = ControlLabel(c, names);
   if (auto* text = dynamic_cast<TLabel*>(&c)) {
-    // An empty label is a value not filled yet: nothing to read.
-    if (!text->Caption.empty()) out << indent << WithoutAccelerator(text->Caption) << "\n";
-  } else if (dynamic_cast<TButton*>(&c) || dynamic_cast<TSpeedButton*>(&c)) {
-    // A button showing only its picture is told by its hint.
-    std::string face = !c.Caption.empty() ? c.Caption : c.Hint.empty() ? "" : "hint: " + c.Hint;
-    out << indent << "[" << face << "] " << ControlLabel(c) << "\n";
+    // An empty label is a value not filled yet: nothing to read. A label
+    // that names a control is read on that control's line.
+    if (!text->Caption.empty() && !names.Consumed(c))
+      out << indent << OneLine(WithoutAccelerator(text->Caption)) << "\n";
+  } else if (IsButton(c)) {
+    // A button is read by its caption, or by its hint when it shows only a
+    // picture; one with neither by its own name.
+    std::string shown = names.Read(c);
+    if (shown.empty())
+      out << indent << "[] " << name << "\n";
+    else
+      out << indent << "[" << shown << "]" << (names.Shown(c) == shown ? "" : " [" + c.Name() + "]")
+          << (c.Enabled() ? "" : " (disabled)") << "\n";
   } else if (auto* check = dynamic_cast<TCustomCheckBox*>(&c)) {
-    out << indent << (check->Checked() ? "[x] " : "[ ] ") << c.Caption << "  " << ControlLabel(c)
-        << "\n";
+    out << indent << (check->Checked() ? "[x] " : "[ ] ") << name << "\n";
+  } else if (auto* radio = dynamic_cast<TRadioButton*>(&c)) {
+    out << indent << (radio->Checked() ? "(o) " : "( ) ") << name << "\n";
   } else if (auto* edit = dynamic_cast<TCustomEdit*>(&c)) {
     std::string text = edit->Text();
     if (edit->PasswordChar) text = std::string(text.size(), edit->PasswordChar);
-    text = StringReplace(text, "\r\n", " / ", true, false);
-    out << indent << ControlLabel(c) << ": " << Quoted(text)
-        << (edit->ReadOnly ? " (read-only)" : "") << "\n";
+    out << indent << name << ": " << Quoted(OneLine(text)) << (edit->ReadOnly ? " (read-only)" : "")
+        << "\n";
   } else if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
-    out << indent << ControlLabel(c) << ": " << Quoted(combo->Text()) << "  {"
+    out << indent << name << ": " << Quoted(combo->Text()) << "  {"
         << StringReplace(combo->Items.Text(), "\r\n", " | ", true, false) << "}\n";
   } else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&c)) {
     std::vector<std::string> texts = lookup->ListTexts();
-    out << indent << ControlLabel(c) << ": " << Quoted(lookup->Text()) << "  {";
+    out << indent << name << ": " << Quoted(lookup->Text()) << "  {";
     for (size_t i = 0; i < texts.size(); ++i) out << (i ? " | " : "") << texts[i];
     out << "}\n";
   } else if (auto* list = dynamic_cast<TCustomListChoice*>(&c)) {
-    out << indent << ControlLabel(c) << ":";
+    out << indent << name << ":";
     for (int i = 0; i < list->Items.Count(); ++i)
       out << (i == list->ItemIndex() ? "  (o) " : "  ( ) ") << list->Items.Get(i);
     out << "\n";
-  } else if (auto* radio = dynamic_cast<TCustomRadioGroup*>(&c)) {
-    out << indent << ControlLabel(c) << ": " << WithoutAccelerator(c.Caption);
-    for (int i = 0; i < radio->Items.Count(); ++i)
-      out << (i == radio->ItemIndex() ? "  (o) " : "  ( ) ") << radio->Items.Get(i);
+  } else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&c)) {
+    out << indent << name << ":";
+    for (int i = 0; i < group->Items.Count(); ++i)
+      out << (i == group->ItemIndex() ? "  (o) " : "  ( ) ") << group->Items.Get(i);
     out << "\n";
   } else if (auto* planner = dynamic_cast<TDBPlanner*>(&c)) {
     DescribePlanner(out, indent, *planner);
@@ -274,50 +506,48 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth,
     out << indent << ControlLabel(c) << ":";
     for (int i = 0; i < pages->PageCount(); ++i) {
       TTabSheet* page = pages->Pages(i);
+      std::string caption = WithoutAccelerator(page->Caption);
       bool active = page == pages->ActivePage();
       if (active)
-        out << "  <" << page->Caption << ">" << (page->TabVisible ? "" : " (tab hidden)");
+        out << "  <" << caption << ">" << (page->TabVisible ? "" : " (tab hidden)");
       else if (page->TabVisible)
-        out << "  " << page->Caption;
+        out << "  " << caption;
     }
     out << "\n";
-    if (TTabSheet* page = pages->ActivePage()) DescribeControl(out, *page, depth + 1);
+    if (TTabSheet* page = pages->ActivePage()) DescribeControl(out, *page, depth + 1, names);
     return;
   } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
     bool titled = !c.Caption.empty() && !dynamic_cast<TTabSheet*>(&c);
     if (titled) out << indent << "-- " << WithoutAccelerator(c.Caption) << " --\n";
-    DescribeChildren(out, *win, titled ? depth + 1 : depth);
+    DescribeChildren(out, *win, titled ? depth + 1 : depth, names);
   }
 }
 
-void DescribeChildren(std::ostringstream& out, TWinControl& parent, int depth) {
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    TControl& child = *parent.Controls(i);
-    auto* label = dynamic_cast<TLabel*>(&child);
-    if (label && child.Visible() && !label->Caption.empty()) {
-      // The label just before an edit names it: both go on one line.
-      int next = i + 1;
-      while (next < parent.ControlCount() && !parent.Controls(next)->Visible()) ++next;
-      if (next < parent.ControlCount() && TakesALabel(*parent.Controls(next))) {
-        DescribeControl(out, *parent.Controls(next), depth, WithoutAccelerator(label->Caption));
-        i = next;
-        continue;
-      }
-    }
-    DescribeControl(out, child, depth);
-  }
+void DescribeChildren(std::ostringstream& out, TWinControl& parent, int depth,
+                      const ScreenNames& names) {
+  for (int i = 0; i < parent.ControlCount(); ++i)
+    DescribeControl(out, *parent.Controls(i), depth, names);
+}
+
+// What a command takes as its control.
+bool Typeable(const TControl& c) { return dynamic_cast<const TCustomEdit*>(&c) != nullptr; }
+bool Clickable(const TControl&) { return true; }
+bool Selectable(const TControl& c) {
+  return dynamic_cast<const TCustomListChoice*>(&c) || dynamic_cast<const TCustomRadioGroup*>(&c) ||
+         dynamic_cast<const TDBLookupComboBox*>(&c) || dynamic_cast<const TPageControl*>(&c);
 }
 
 class Driver : public FormDriver {
  public:
   std::string Describe(TForm& form) override {
+    ScreenNames names(form);
     std::ostringstream out;
     out << "== " << form.Caption << " (" << form.ClassName() << ") ==\n";
-    DescribeChildren(out, form, 1);
+    DescribeChildren(out, form, 1, names);
     // A control that is disabled or hidden holds no focus, as on the screen.
     TWinControl* active = form.ActiveControl();
     bool focusable = active && active->Showing() && active->EnabledChain();
-    out << "focus: " << (focusable ? ControlLabel(*active) : std::string("none")) << "\n";
+    out << "focus: " << (focusable ? ControlLabel(*active, names) : std::string("none")) << "\n";
     return out.str();
   }
 
@@ -351,19 +581,19 @@ class Driver : public FormDriver {
   std::string Echo(TForm& form, const std::string& command) override {
     std::vector<std::string> a = Words(command, 3);
     if (a.size() < 3 || a[0] != "type") return command;
-    auto* edit = dynamic_cast<TCustomEdit*>(form.FindComponent(a[1]));
+    std::string error;
+    auto* edit = dynamic_cast<TCustomEdit*>(ScreenNames(form).Find(form, a[1], Typeable, error));
     if (!edit || !edit->PasswordChar) return command;
-    return "type " + a[1] + " " + std::string(a[2].size(), edit->PasswordChar);
+    std::string control = a[1].find(' ') == std::string::npos ? a[1] : Quoted(a[1]);
+    return "type " + control + " " + std::string(a[2].size(), edit->PasswordChar);
   }
 
  private:
-  template <class T>
-  T* find(TForm& form, const std::string& name, std::string& error) {
-    TComponent* c = form.FindComponent(name);
-    if (!c) {
-      error = "no control " + name;
-      return nullptr;
-    }
+  // The control a command names, of the kind it works on.
+  template <class T, class Fits>
+  T* find(TForm& form, const std::string& name, Fits fits, std::string& error) {
+    TControl* c = ScreenNames(form).Find(form, name, fits, error);
+    if (!c) return nullptr;
     T* t = dynamic_cast<T*>(c);
     if (!t) error = name + " (" + c->ClassName() + ") does not take that command";
     return t;
@@ -390,12 +620,13 @@ class Driver : public FormDriver {
            field && !field->ReadOnly;
   }
 
-  // Tabs are shown with the blanks of their captions; the person may type
-  // the caption with or without them.
+  // Tabs are typed as they read: blanks around and the accelerator aside
+  // (typed with its "&" too).
   void selectPage(TPageControl& pages, const std::string& caption, std::string& error) {
     for (int i = 0; i < pages.PageCount(); ++i) {
       TTabSheet* page = pages.Pages(i);
-      if (page->TabVisible && SameText(Trim(page->Caption), Trim(caption))) {
+      if (page->TabVisible && (SameText(Trim(page->Caption), Trim(caption)) ||
+                               SameText(Trim(WithoutAccelerator(page->Caption)), Trim(caption)))) {
         pages.userSelect(page);
         return;
       }
@@ -412,15 +643,20 @@ class Driver : public FormDriver {
       std::vector<std::string> a = Words(line, 3);
       if (a.size() < 2) return "usage: type CONTROL TEXT";
       std::string text = a.size() > 2 ? a[2] : "";
-      if (auto* edit = find<TCustomEdit>(form, a[1], error)) edit->typeText(text);
+      if (auto* edit = find<TCustomEdit>(form, a[1], Typeable, error)) edit->typeText(text);
     } else if (cmd == "leave") {
       Application().Dispatch([&] { form.SetActiveControl(nullptr); }, &form);
     } else if (cmd == "click") {
-      if (w.size() < 2) return "usage: click CONTROL";
-      TComponent* c = form.FindComponent(w[1]);
-      if (auto* item = dynamic_cast<TMenuItem*>(c))
+      std::vector<std::string> a = Words(line, 2);
+      if (a.size() < 2) return "usage: click CONTROL";
+      // The last word takes the rest of the line: a name with blanks needs
+      // no quotes here.
+      std::string name = a[1].size() > 1 && a[1].front() == '"' && a[1].back() == '"'
+                             ? a[1].substr(1, a[1].size() - 2)
+                             : a[1];
+      if (auto* item = dynamic_cast<TMenuItem*>(form.FindComponent(name)))
         item->userClick();
-      else if (auto* control = find<TControl>(form, w[1], error))
+      else if (auto* control = find<TControl>(form, name, Clickable, error))
         control->userClick();
     } else if (cmd == "key") {
       if (w.size() < 2) return "usage: key KEY";
@@ -433,7 +669,7 @@ class Driver : public FormDriver {
     } else if (cmd == "select") {
       std::vector<std::string> a = Words(line, 3);
       if (a.size() < 3) return "usage: select CONTROL ITEM";
-      TComponent* c = form.FindComponent(a[1]);
+      TControl* c = ScreenNames(form).Find(form, a[1], Selectable, error);
       if (auto* list = dynamic_cast<TCustomListChoice*>(c))
         list->userSelect(a[2]);
       else if (auto* radio = dynamic_cast<TCustomRadioGroup*>(c))
@@ -442,8 +678,8 @@ class Driver : public FormDriver {
         lookup->userSelect(a[2]);
       else if (auto* pages = dynamic_cast<TPageControl*>(c))
         selectPage(*pages, a[2], error);
-      else
-        error = c ? a[1] + " (" + c->ClassName() + ") has no items" : "no control " + a[1];
+      else if (c)
+        error = a[1] + " (" + c->ClassName() + ") has no items";
     } else if (cmd == "row" || cmd == "tick") {
       std::vector<std::string> a = Words(line, 4);
       if (a.size() < 3) return "usage: " + cmd + " GRID ROW" + (cmd == "tick" ? " [COLUMN]" : "");
@@ -467,7 +703,8 @@ class Driver : public FormDriver {
         } else {
           TcxGridDBColumn* column = nullptr;
           if (a.size() > 3) {
-            column = FindColumn(*view, a[3]);
+            column = FindColumn(*view, a[3], error);
+            if (!error.empty()) return error;
             if (!column || !column->Properties.CheckBox)
               return "no tick column " + Quoted(a[3]) + " in " + a[1] +
                      " (tick columns: " + ColumnList(*view, true) + ")";
@@ -489,7 +726,8 @@ class Driver : public FormDriver {
       if (row < 1) return "rows are numbered from 1";
       if (TcxGridDBTableView* view = viewOf(form, a[1], error)) {
         if (row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
-        TcxGridDBColumn* column = FindColumn(*view, a[3]);
+        TcxGridDBColumn* column = FindColumn(*view, a[3], error);
+        if (!error.empty()) return error;
         if (!column)
           return "no column " + Quoted(a[3]) + " in " + a[1] +
                  " (columns: " + ColumnList(*view, false) + ")";

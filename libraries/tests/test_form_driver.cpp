@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/U_Erro.h"
@@ -99,21 +100,21 @@ class DriverTest : public ::testing::Test {
 TEST_F(DriverTest, TheFormReadsAsThePersonSeesIt) {
   std::string text = Describe();
   for (const char* line : {
-           "  Cliente  edtCliente: \"\"\n",             // the label names its edit
-           "  [hint: Pesquisa Cliente] b_Pesquisa\n",   // a picture button by its hint
-           "  [&Grava] B_Grava\n",                      // a button keeps its accelerator
+           "  Cliente: \"\"\n",                         // the label before an edit names it
+           "  [Pesquisa Cliente]\n",                    // a picture button by its hint
+           "  [Grava]\n",                               // a button by its caption
            "  pgcNota:  < Geral >   Expedição \n",      // the tabs, the current one marked
            "       |  | Produto | Valor Unitário |\n",  // a tick column under its caption
            "   >   1| [ ] | Traseiro | 21,9 |\n",       // rows counted from 1
            "       2| [ ] | Dianteiro | 17,5 |\n",
        })
     EXPECT_NE(text.find(line), std::string::npos) << line << "--- in ---\n" << text;
-  EXPECT_EQ(text.find("&Cliente"), std::string::npos) << text;
-  EXPECT_EQ(text.find("lblFantasia"), std::string::npos) << text;
+  for (const char* hidden : {"&Cliente", "edtCliente", "lblFantasia", "B_Grava", "b_Pesquisa"})
+    EXPECT_EQ(text.find(hidden), std::string::npos) << hidden << "\n" << text;
 
   // The focus line is always there, and never on what cannot take the focus.
   form->SetActiveControl(edtCliente);
-  EXPECT_NE(Describe().find("focus: edtCliente\n"), std::string::npos);
+  EXPECT_NE(Describe().find("focus: Cliente\n"), std::string::npos);
   form->SetActiveControl(B_Grava);
   B_Grava->SetEnabled(false);
   EXPECT_NE(Describe().find("focus: none\n"), std::string::npos) << Describe();
@@ -123,6 +124,66 @@ TEST_F(DriverTest, TheFormReadsAsThePersonSeesIt) {
   pages->SetActivePage(expedicao);
   EXPECT_NE(Describe().find("pgcNota:   Geral   < Expedição > (tab hidden)\n"), std::string::npos)
       << Describe();
+}
+
+// Controls are named as the form shows them: a label names the control it
+// is the FocusControl of wherever it stands, else the control right after
+// it; a name two controls on screen share is told apart by the control's
+// own name, which the person then types; tabs are picked by their captions
+// as they read, without the accelerator.
+TEST_F(DriverTest, ControlsAreTypedByTheNamesTheFormShows) {
+  auto* nota = make<TEdit>(form, "DBEdit4", form);
+  auto* serie = make<TEdit>(form, "DBEdit7", form);
+  auto* rotuloNota = make<TLabel>(form, "lblNota", form);
+  rotuloNota->Caption = "Número:";
+  rotuloNota->FocusControl = nota;
+  for (auto [nome, texto] : {std::pair{"lblPlaca", "Placa"}, std::pair{"lblPlaca2", "Placa"}}) {
+    make<TLabel>(form, nome, form)->Caption = texto;
+    make<TEdit>(form, std::string("edt") + nome, form);
+  }
+  auto* picture = make<TSpeedButton>(form, "b_Veiculo", form);
+  picture->Hint = "Pesquisar Veículo";
+  int pesquisas = 0;
+  picture->OnClick = [&](TObject*) { ++pesquisas; };
+  expedicao->Caption = "&Expedição";
+  (void)serie;
+
+  std::string text = Describe();
+  for (const char* line : {"  Número: \"\"\n", "  DBEdit7: \"\"\n", "  Placa [edtlblPlaca]: \"\"\n",
+                           "  Placa [edtlblPlaca2]: \"\"\n", "  [Pesquisar Veículo]\n",
+                           "  pgcNota:  < Geral >  Expedição\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "--- in ---\n" << text;
+
+  EXPECT_EQ(Run("type Número 3310"), "");
+  EXPECT_EQ(nota->Text(), "3310");
+  EXPECT_EQ(Run("type \"Número\" 3311"), "");
+  EXPECT_EQ(nota->Text(), "3311");
+  EXPECT_EQ(Run("type Placa GYN2B45"),
+            "more than one control reads \"Placa\": name it as the form shows it in brackets "
+            "(edtlblPlaca, edtlblPlaca2)");
+  EXPECT_EQ(Run("type edtlblPlaca2 GYN2B45"), "");
+  EXPECT_EQ(dynamic_cast<TEdit*>(form->FindComponent("edtlblPlaca2"))->Text(), "GYN2B45");
+  EXPECT_EQ(Run("click Pesquisar Veículo"), "");
+  EXPECT_EQ(pesquisas, 1);
+  EXPECT_EQ(Run("select pgcNota Expedição"), "");
+  EXPECT_EQ(pages->ActivePage(), expedicao);
+  EXPECT_EQ(Run("click Nada"), "no control Nada");
+}
+
+// Two columns under one caption are told apart by their fields, which the
+// header shows and the commands take; the caption alone names neither.
+TEST_F(DriverTest, ARepeatedColumnCaptionIsToldApartByItsField) {
+  TcxGridDBColumn* produto = view->Columns(1);
+  TcxGridDBColumn* valor = view->Columns(2);
+  produto->Caption = "Valor";
+  valor->Caption = "Valor";
+  produto->Options.Editing = true;
+  std::string text = Describe();
+  EXPECT_NE(text.find("|  | Valor [PRODUTO] | Valor [VALOR] |\n"), std::string::npos) << text;
+  EXPECT_EQ(Run("cell grdItens 1 Valor 30"),
+            "more than one column reads \"Valor\": name it by its field (PRODUTO, VALOR)");
+  EXPECT_EQ(Run("cell grdItens 1 VALOR 30"), "");
+  EXPECT_EQ(Column("VALOR"), (std::vector<std::string>{"30", "17,5"}));
 }
 
 TEST_F(DriverTest, GridCommandsTakeTheColumnsAsShownAndRowsFromOne) {

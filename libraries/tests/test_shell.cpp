@@ -60,8 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShellTest, ServerClockFailureFreesTheFormAndPassesTheError) {
   for (bool modal : {true, false}) {
+    // No connection, and none to be opened: the server's time cannot be read.
     TestDatabase db;
     db.database().SetHandle(nullptr);
+    db.database().Params.SetValue("SERVER NAME", "");
     ScriptedInteraction ui;
     bool destroyed = false;
     TForm* form = make<TForm>(&Application(), "F_Tela");

@@ -2,6 +2,7 @@
 // order record, the client-situation boxes, the tabs, and the screen's own
 // datasets (items, weight, credit, client, category, situation, prices).
 #include "frame/C_Global_Form.h"
+#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -469,6 +470,20 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   DBEditCriacao = Campo(this, "DBEditCriacao", pnlCabecalho, pedido, "DATA_CRIACAO");
   DBEditCriacao->ReadOnly = true;
   DBEditCriacao->TabStop = false;
+  // What the clerk reads each header field by.
+  RotulaCampos(this, {
+                         {dbEquipeVenda, "Equipe Venda"},
+                         {DBEdit1, "Agente"},
+                         {DBEdit4, "Cliente"},
+                         {DBEdit3, "Categoria"},
+                         {DBEdit9, "Seção"},
+                         {DBEdit5, "Tabela Preço"},
+                         {DBEdit6, "Condição Pagamento"},
+                         {DBEdit11, "Espécie Cobrança"},
+                         {DBNotaDevolucao, "Nota Devolução"},
+                         {txtSituacaoPedido, "Situação"},
+                         {DBEditCriacao, "Criação"},
+                     });
 
   gbSituacaoCliente = make<TGroupBox>(this, "gbSituacaoCliente", this);
   gbSituacaoCliente->Caption = "Situação do Cliente ";
@@ -493,8 +508,9 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   int n = 0;
   for (const LinhaCredito& l : linhas) {
     ++n;
-    if (n != 4)
-      Rotulo(this, ("lblCredito" + std::to_string(n)).c_str(), gbSituacaoCliente, l.rotulo);
+    TLabel* rotulo = n != 4 ? Rotulo(this, ("lblCredito" + std::to_string(n)).c_str(),
+                                     gbSituacaoCliente, l.rotulo)
+                            : lblLimitePedido;
     auto campo = [&](TPanel* coluna, const std::string& nome, const char* coluna_) {
       auto* e = make<TDBEdit>(this, nome, coluna);
       e->bind(DS_Credito_Cliente, coluna_);
@@ -503,6 +519,7 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
       return e;
     };
     TDBEdit* c = campo(pnlColunaCliente, "dbCreditoC" + std::to_string(n), l.campo);
+    if (rotulo) rotulo->FocusControl = c;
     TDBEdit* r =
         l.campoRede ? campo(pnlColunaRede, "dbCreditoR" + std::to_string(n), l.campoRede) : nullptr;
     if (n == 3) {

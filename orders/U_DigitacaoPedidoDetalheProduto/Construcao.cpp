@@ -2,6 +2,7 @@
 // order detail's item record, and the form's own queries (stock, quota,
 // commission settings, price tables, criteria, reservations, export notes).
 #include "frame/C_Global_Form.h"
+#include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
@@ -417,6 +418,19 @@ void TF_DigitacaoPedidoDetalheProduto::MontaGeral() {
   cbTabelaPreco->KeyField = "SEQUENCIAL_TABELA_PRECO";
   cbTabelaPreco->ListField = "DESCRICAO";
   cbTabelaPreco->bind(item, "SEQUENCIAL_TABELA_PRECO");
+  // What the clerk reads each field by.
+  RotulaCampos(this, {
+                         {edtProduto, "Produto"},
+                         {edtQuantidade, "Quantidade"},
+                         {edtValorUnitario, "Unitário"},
+                         {edtValorTotal, "Total do Item"},
+                         {edtValorTotalPedido, "Total do Pedido"},
+                         {edtQuantidadeAuxiliar, "Quantidade Auxiliar"},
+                         {edtCampanha, "Campanha"},
+                         {edtItemPedidoCliente, "Item Pedido Cliente"},
+                         {edtCodigoProdutoCliente, "Código Produto Cliente"},
+                         {cbTabelaPreco, "Tabela Preço"},
+                     });
   gbEstoqueComercial = make<TGroupBox>(this, "gbEstoqueComercial", g);
   gbEstoqueComercial->Caption = "Estoque Comercial";
   edtEstoqueVolumes = SoLeitura(

@@ -261,13 +261,30 @@ bool TryStrToDateTime(const std::string& text, TDateTime& out) {
 TDateTime StrToDateTime(const std::string& text) {
   TDateTime v;
   if (!TryStrToDateTime(text, v))
-    throw EConvertError("'" + text + "' is not a valid date and time");
+    throw EConvertError("'" + text + "' não é uma data e hora válida");
   return v;
 }
 
 TDateTime StrToDate(const std::string& text) {
   TDateTime v;
-  if (!TryStrToDate(text, v)) throw EConvertError("'" + text + "' is not a valid date");
+  if (!TryStrToDate(text, v)) throw EConvertError("'" + text + "' não é uma data válida");
+  return v;
+}
+
+bool TryStrToTime(const std::string& text, TDateTime& out) {
+  size_t i = 0;
+  TDateTime t;
+  skipBlanks(text, i);
+  if (!readTime(text, i, t)) return false;
+  skipBlanks(text, i);
+  if (i != text.size()) return false;
+  out = t;
+  return true;
+}
+
+TDateTime StrToTime(const std::string& text) {
+  TDateTime v;
+  if (!TryStrToTime(text, v)) throw EConvertError("'" + text + "' não é uma hora válida");
   return v;
 }
 

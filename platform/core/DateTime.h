@@ -56,5 +56,8 @@ TDateTime StrToDate(const std::string& text);
 TDateTime StrToDateTime(const std::string& text);
 bool TryStrToDate(const std::string& text, TDateTime& out);
 bool TryStrToDateTime(const std::string& text, TDateTime& out);
+// "h:n", "h:n:s" or "h:n:s.zzz" within a day (23:59:59.999 at most).
+TDateTime StrToTime(const std::string& text);
+bool TryStrToTime(const std::string& text, TDateTime& out);
 
 }  // namespace vorta

@@ -89,7 +89,7 @@ bool TryStrToInt(const std::string& text, int& out) {
 
 int StrToInt(const std::string& text) {
   int v;
-  if (!TryStrToInt(text, v)) throw EConvertError("'" + text + "' is not a valid integer value");
+  if (!TryStrToInt(text, v)) throw EConvertError("'" + text + "' não é um número inteiro válido");
   return v;
 }
 
@@ -129,8 +129,7 @@ bool TryStrToFloat(const std::string& text, double& out) {
 
 double StrToFloat(const std::string& text) {
   double v;
-  if (!TryStrToFloat(text, v))
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+  if (!TryStrToFloat(text, v)) throw EConvertError("'" + text + "' não é um número válido");
   return v;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/db/Fields.h"
 
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
 
@@ -13,6 +15,42 @@ std::string bytesText(const Variant& v) {
   if (v.Type() != VarType::Bytes) return v.AsString();
   Bytes b = v.AsBytes();
   return std::string(b.begin(), b.end());
+}
+
+// A value converted for field f; what cannot be converted names the field,
+// as the clerk knows it.
+template <class Convert>
+Variant Converted(const TField& f, Convert convert) {
+  try {
+    return Variant(convert());
+  } catch (const EConvertError& e) {
+    throw EConvertError(e.Message() + " para o campo " + f.DisplayName());
+  }
+}
+
+// Masks of a time ("!90:00;1;_") or a date ("!99/99/0000;1;_"): the clerk's
+// text must be a real one, within its day or its calendar. Other masks only
+// shape what is typed.
+enum class MaskKind { Other, Time, Date };
+
+MaskKind KindOfMask(const std::string& editMask) {
+  std::string mask = editMask.substr(0, editMask.find(';'));
+  std::string shape;
+  for (char c : mask) {
+    if (c == '!' || c == '<' || c == '>') continue;
+    shape += (c == '0' || c == '9' || c == '#') ? 'd' : c;
+  }
+  if (shape == "dd:dd" || shape == "dd:dd:dd") return MaskKind::Time;
+  if (shape == "dd/dd/dddd" || shape == "dd/dd/dd") return MaskKind::Date;
+  return MaskKind::Other;
+}
+
+// A masked text with nothing typed into it: blanks, the mask's blank
+// character and its separators only.
+bool NothingTyped(const std::string& text) {
+  for (char c : text)
+    if (c != ' ' && c != '_' && c != ':' && c != '/') return false;
+  return true;
 }
 
 }  // namespace
@@ -84,6 +122,20 @@ void TField::SetValue(const Variant& value) { dataSet_->WriteField(*this, value)
 
 void TField::SetAsString(const std::string& value) { SetValue(Variant(value)); }
 
+void TField::SetText(const std::string& text) {
+  MaskKind kind = EditMask.empty() ? MaskKind::Other : KindOfMask(EditMask);
+  if (kind != MaskKind::Other && !NothingTyped(text)) {
+    TDateTime ignored;
+    bool valid = kind == MaskKind::Time ? TryStrToTime(text, ignored) : TryStrToDate(text, ignored);
+    if (!valid)
+      throw EConvertError(
+          "'" + text + "' " +
+          (kind == MaskKind::Time ? "não é uma hora válida" : "não é uma data válida") +
+          " para o campo " + DisplayName());
+  }
+  SetAsString(kind != MaskKind::Other && NothingTyped(text) ? std::string() : text);
+}
+
 Variant TField::Normalize(const Variant& value) const {
   if (value.IsNull() || blankText(value)) return Variant();
   if (value.Type() == VarType::String) return value;
@@ -99,17 +151,17 @@ std::string TNumericField::DisplayText() const {
 
 Variant TFloatField::Normalize(const Variant& value) const {
   if (value.IsNull() || blankText(value)) return Variant();
-  return Variant(value.AsFloat());
+  return Converted(*this, [&] { return value.AsFloat(); });
 }
 
 Variant TBCDField::Normalize(const Variant& value) const {
   if (value.IsNull() || blankText(value)) return Variant();
-  return Variant(value.AsFloat());
+  return Converted(*this, [&] { return value.AsFloat(); });
 }
 
 Variant TIntegerField::Normalize(const Variant& value) const {
   if (value.IsNull() || blankText(value)) return Variant();
-  return Variant(static_cast<long long>(value.AsInt64()));
+  return Converted(*this, [&] { return static_cast<long long>(value.AsInt64()); });
 }
 
 Variant TBooleanField::Normalize(const Variant& value) const {
@@ -129,7 +181,7 @@ std::string TDateTimeField::DisplayText() const {
 
 Variant TDateTimeField::Normalize(const Variant& value) const {
   if (value.IsNull() || blankText(value)) return Variant();
-  return Variant(value.AsDateTime());
+  return Converted(*this, [&] { return value.AsDateTime(); });
 }
 
 std::string TBlobField::AsString() const { return bytesText(Value()); }

@@ -69,11 +69,14 @@ class TField {
   // an edit shows.
   virtual std::string DisplayText() const { return AsString(); }
   std::string Text() const { return AsString(); }
-  void SetText(const std::string& text) { SetAsString(text); }
+  // What a person typed: under a time or date mask it must be a real time
+  // or date (a mask left blank clears the field).
+  void SetText(const std::string& text);
 
   std::string DisplayFormat;
-  // The mask the field's edits apply (kept for them; the field stores what
-  // it is given).
+  // The mask the field's edits apply. A time mask ("!90:00;1;_") or a date
+  // mask ("!99/99/0000;1;_") also makes SetText refuse an impossible time
+  // or date; other masks are kept for the edits, not enforced.
   std::string EditMask;
   bool Required = false;
   bool ReadOnly = false;

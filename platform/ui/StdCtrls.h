@@ -45,6 +45,8 @@ class TLabel : public TGraphicControl {
   TAlignment Alignment = taLeftJustify;
   bool Transparent = false;
   bool WordWrap = false;
+  // The control the label names (its accelerator focuses it); not owned.
+  TWinControl* FocusControl = nullptr;
 };
 
 class TImage : public TGraphicControl {

@@ -31,6 +31,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/oracle/Translator.h"
+#include "platform/os/Interrupts.h"
 #include "tools/plant/Plant.h"
 #include "tools/vorta-sql/TablePrinter.h"
 
@@ -319,6 +320,14 @@ int Main(int argc, char** argv) {
 
   std::optional<std::filesystem::path> tempDir;
   std::string path = options.db;
+  // Ctrl-C ends the shell at once; a demo it is building, or its temporary
+  // one, goes with it.
+  CatchInterrupts(true);
+  auto databaseFiles = [](const std::string& file) {
+    std::vector<std::string> files;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) files.push_back(file + suffix);
+    return files;
+  };
   try {
     if (options.demo) {
       if (options.demoFile.empty()) {
@@ -326,8 +335,10 @@ int Main(int argc, char** argv) {
         if (!mkdtemp(tmpl.data())) throw Exception("cannot create a temporary folder");
         tempDir = tmpl;
         path = (*tempDir / "demo.db").string();
+        RemoveOnInterrupt(databaseFiles(path), {tempDir->string()});
       } else {
         path = options.demoFile;
+        RemoveOnInterrupt(databaseFiles(path));
       }
       if (options.scale > 0) {
         PlantOptions plant;
@@ -338,6 +349,8 @@ int Main(int argc, char** argv) {
       } else {
         BuildDemoDatabase(path);
       }
+      // A demo file the person named stays once it is built.
+      if (!tempDir) RemoveOnInterrupt({});
     } else if (!std::filesystem::exists(path)) {
       throw Exception("no database file " + path);
     }

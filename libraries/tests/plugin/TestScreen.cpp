@@ -56,7 +56,8 @@ class TF_Tela_Teste : public TForm {
 
   void B_GravaClick(TObject*) {
     if (Trim(Edit_Nome->Text()).empty()) {
-      MessageDlg("Informe o nome.", mtWarning, {mbOK}, 0);
+      // Two lines, parted by a bare carriage return as many messages are.
+      MessageDlg("Atenção!\rInforme o nome.", mtWarning, {mbOK}, 0);
       Abort();
     }
     if (MessageDlg("Gravar " + Edit_Nome->Text() + "?", mtConfirmation, mbYesNo, 0) != mrYes)

@@ -89,13 +89,16 @@ SELECT /*PRG# 3362*/ E.ID_ESPECIE_GADO, E.DESCRICAO DESCRICAO_ESPECIE
  ORDER BY E.ID_ESPECIE_GADO, E.DESCRICAO
 )sql";
 
-// The batch's price rows of the order's weight basis.
+// The batch's price rows of the order's weight basis; a class whose rows
+// hold no heads has no average.
 const char* const kSqlClassificacao = R"sql(
 SELECT /*PRG# 3362*/ X.*, TO_CHAR(SUM(X.QTD) OVER (), 'FM0000.0') QUANTIDADE_ESPECIE
   FROM (SELECT C.DESCRICAO, SUM(P.QUANTIDADE) QTD, TO_CHAR(SUM(P.QUANTIDADE), 'FM0000.0') QUANTIDADE,
                SUM(P.PESO) PESO, ROUND(TRUNC(SUM(P.PESO) / 15, 4), 3) TOTAL_ARROBA,
-               ROUND(SUM(P.PESO) / SUM(P.QUANTIDADE), 2) MEDIA,
-               ROUND(TRUNC(SUM(P.PESO) / 15, 4) / SUM(P.QUANTIDADE), 3) MEDIA_ARROBA,
+               CASE WHEN SUM(P.QUANTIDADE) <> 0
+                    THEN ROUND(SUM(P.PESO) / SUM(P.QUANTIDADE), 2) END MEDIA,
+               CASE WHEN SUM(P.QUANTIDADE) <> 0
+                    THEN ROUND(TRUNC(SUM(P.PESO) / 15, 4) / SUM(P.QUANTIDADE), 3) END MEDIA_ARROBA,
                P.VALOR_UNITARIO VALOR, C.PESO_INICIAL
           FROM VORTA_PEC.LOTE_ABATE L
           JOIN VORTA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO

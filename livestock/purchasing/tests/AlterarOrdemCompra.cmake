@@ -7,7 +7,7 @@ host_flow_run(EXPORT executa_ordem_compra)
 host_flow_expect_seen("The planner did not list today's order 1 third"
   "\\|[^\n]*\\| 0 \\| Não Solicitado / O.C: Nº 5 /[^\n]*\n[^\n]*O.C: Nº 4 /[^\n]*\n[^\n]*O.C: Nº 1 / Pec: Antônio Carlos da Si /")
 host_flow_expect_seen("The detail did not open on order 1 with its items"
-  "Nº Ordem Compra  DBText2: \"1\"[^=]*\\| Boi Gordo \\| 18 \\|")
+  "Nº Ordem Compra: \"1\"[^=]*\\| Boi Gordo \\| 18 \\|")
 string(CONCAT query
   "SELECT O.ID_ORDEM_COMPRA_GADO ORDEM, O.SITUACAO, O.QUANTIDADE_CAMINHAO CAMINHOES, "
   "O.OBSERVACAO_TRANSPORTE, O.ID_ENTIDADE_PROPRIETARIO PECUARISTA, "

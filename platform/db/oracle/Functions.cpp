@@ -287,6 +287,9 @@ void FnDecode(sqlite3_context* c, int n, Args a) {
   sqlite3_result_null(c);
 }
 
+// DECODE's comparison, for the CASE the adapter writes for it.
+void FnSame(sqlite3_context* c, int, Args a) { sqlite3_result_int(c, SameValue(a[0], a[1])); }
+
 void FnTrunc(sqlite3_context* c, int n, Args a) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
   double v;
@@ -555,6 +558,17 @@ void FnMod(sqlite3_context* c, int n, Args a) {
   ResultNumber(c, y == 0 ? x : x - y * std::trunc(x / y));
 }
 
+// The division of the translated SQL: the engine answers NULL for a zero
+// divisor where Oracle raises, and a NULL operand gives NULL before the
+// divisor is looked at.
+void FnDiv(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double x, y;
+  if (!Num(c, a[0], x) || !Num(c, a[1], y)) return;
+  if (y == 0) return sqlite3_result_error(c, "ORA-01476: divisor is equal to zero", -1);
+  sqlite3_result_double(c, x / y);
+}
+
 void Extreme(sqlite3_context* c, int n, Args a, bool greatest) {
   if (n == 0 || AnyNull(n, a)) return sqlite3_result_null(c);
   int best = 0;
@@ -723,6 +737,7 @@ const Fn kFunctions[] = {
     {"NVL", 2, FnNvl},
     {"NVL2", 3, FnNvl2},
     {"DECODE", -1, FnDecode},
+    {"ORA_SAME", 2, FnSame},
     {"TRUNC", 1, FnTrunc},
     {"TRUNC", 2, FnTrunc},
     {"ROUND", 1, FnRound},
@@ -762,6 +777,7 @@ const Fn kFunctions[] = {
     {"LAST_DAY", 1, FnLastDay},
     {"MONTHS_BETWEEN", 2, FnMonthsBetween},
     {"MOD", 2, FnMod},
+    {"ORA_DIV", 2, FnDiv},
     {"GREATEST", -1, FnGreatest},
     {"LEAST", -1, FnLeast},
     {"FLOOR", 1, FnFloor},
@@ -868,6 +884,7 @@ TFieldType BuiltinResultType(std::string_view upperName) {
       {"LENGTH", ftFloat},
       {"INSTR", ftFloat},
       {"MOD", ftFloat},
+      {"ORA_DIV", ftFloat},
       {"MONTHS_BETWEEN", ftFloat},
       {"ABS", ftFloat},
       {"SIGN", ftFloat},

@@ -301,8 +301,10 @@ class Rewriter {
 
   void EmitRange(int b, int e, Ctx ctx = Ctx::Plain);
   void EmitOperand(int b, int e, Ctx ctx);
+  bool EmitDivisions(int b, int e, Ctx ctx);
   int EmitName(int i, int e, Ctx ctx);
   int EmitListAgg(int open, int e, Ctx ctx);
+  int EmitDecode(int open, Ctx ctx);
   void EmitToken(int i);
   std::string ColumnSql(const std::vector<int>& parts) const;
 
@@ -375,7 +377,43 @@ void Rewriter::EmitRange(int b, int e, Ctx ctx) {
   }
 }
 
+// An operand that divides is written with ORA_DIV, which raises ORA-01476
+// for a zero divisor as Oracle does (the engine would answer NULL). Its
+// factors keep their order: * and / bind alike, left to right, and + and -
+// split the terms.
+bool Rewriter::EmitDivisions(int b, int e, Ctx ctx) {
+  auto factorEnd = [&](int i) {
+    while (i < e && (Op(i, "-") || Op(i, "+"))) ++i;
+    return i < e && StartsOperand(i) ? ReadAtom(i, e) : -1;
+  };
+  // Only an operand made of factors and the four operators is rewritten.
+  bool divides = false;
+  for (int i = factorEnd(b); i != e; i = factorEnd(i + 1)) {
+    if (i < 0 || i > e || !(Op(i, "+") || Op(i, "-") || Op(i, "*") || Op(i, "/"))) return false;
+    divides = divides || Op(i, "/");
+  }
+  if (!divides) return false;
+  auto factor = [&](int s, int end) { return Capture([&] { EmitOperand(s, end, ctx); }); };
+  int i = b, end = factorEnd(b);
+  std::string sql, term = factor(i, end);
+  for (i = end; i < e; i = end) {
+    end = factorEnd(i + 1);
+    std::string next = factor(i + 1, end);
+    if (Op(i, "/")) {
+      term = "ORA_DIV(" + term + ", " + next + ")";
+    } else if (Op(i, "*")) {
+      term += " * " + next;
+    } else {
+      sql += term + " " + t_[i].Text + " ";
+      term = next;
+    }
+  }
+  Put(sql + term, t_[b].Space);
+  return true;
+}
+
 void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
+  if (EmitDivisions(b, e, ctx)) return;
   int i = b;
   while (i < e) {
     const Token& k = t_[i];
@@ -492,6 +530,8 @@ int Rewriter::EmitName(int i, int e, Ctx ctx) {
       }
     } else if (first.Up == "LISTAGG") {
       return EmitListAgg(j, e, ctx);
+    } else if (first.Up == "DECODE" && SplitTop(j + 1, t_[j].Match).size() >= 3) {
+      return EmitDecode(j, ctx);
     } else {
       int m = t_[j].Match;
       Put(first.Up, first.Space);
@@ -510,6 +550,24 @@ int Rewriter::EmitName(int i, int e, Ctx ctx) {
     ++j;
   }
   return j;
+}
+
+// DECODE(expr, search, result, ..., [default]) as a CASE: Oracle evaluates
+// a result only when its search matches, so DECODE(q, 0, 0, p / q) guards
+// its division. ORA_SAME compares as DECODE does (NULL matches NULL).
+int Rewriter::EmitDecode(int open, Ctx ctx) {
+  int m = t_[open].Match;
+  std::vector<std::pair<int, int>> args = SplitTop(open + 1, m);
+  auto arg = [&](size_t k) {
+    return Capture([&] { EmitRange(args[k].first, args[k].second, ctx); });
+  };
+  std::string expr = arg(0);
+  std::string sql = "CASE";
+  for (size_t k = 1; k + 1 < args.size(); k += 2)
+    sql += " WHEN ORA_SAME(" + expr + ", " + arg(k) + ") = 1 THEN " + arg(k + 1);
+  if (args.size() % 2 == 0) sql += " ELSE " + arg(args.size() - 1);
+  Put(sql + " END", t_[open - 1].Space);
+  return m + 1;
 }
 
 // LISTAGG([ALL | DISTINCT] value [, delimiter]) [WITHIN GROUP (ORDER BY

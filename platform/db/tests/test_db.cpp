@@ -733,6 +733,54 @@ TEST_F(DbTest, BlocksSetPackageVariablesOfTheSession) {
   EXPECT_EQ(conn_->SessionValue("VORTA_PEC.PKG_LOTE_ABATE_PRECO.G_GERAR_REGISTROS").AsFloat(), 0);
 }
 
+// What a person types into a field: a text the field cannot take is refused
+// in the screens' language, naming the field; under a time or date mask
+// only a real time of day or date passes, and a mask left blank clears it.
+TEST(MemTable, TypedTextIsCheckedAsTheFieldAndItsMaskRead) {
+  TMemTable t;
+  t.FieldDefs.Add("PESO", ftFloat);
+  t.FieldDefs.Add("CAIXAS", ftInteger);
+  t.FieldDefs.Add("DATA", ftDateTime);
+  t.FieldDefs.Add("HORARIO", ftString, 10);
+  t.CreateDataSet();
+  t.FieldByName("HORARIO")->EditMask = "!90:00;1;_";
+  t.FieldByName("DATA")->EditMask = "!99/99/0000;1;_";
+  t.Append();
+  struct Case {
+    const char* campo;
+    const char* texto;
+    const char* erro;  // nullptr: taken
+    const char* guardado;
+  } cases[] = {
+      {"PESO", "abc", "'abc' não é um número válido para o campo PESO", nullptr},
+      {"PESO", "12,5", nullptr, "12,5"},
+      {"CAIXAS", "3,5x", "'3,5x' não é um número válido para o campo CAIXAS", nullptr},
+      {"DATA", "31/02/2026", "'31/02/2026' não é uma data válida para o campo DATA", nullptr},
+      {"DATA", "28/02/2026", nullptr, "28/02/2026"},
+      {"DATA", "__/__/____", nullptr, ""},
+      {"HORARIO", "25:99", "'25:99' não é uma hora válida para o campo HORARIO", nullptr},
+      {"HORARIO", "07:60", "'07:60' não é uma hora válida para o campo HORARIO", nullptr},
+      {"HORARIO", "23:59", nullptr, "23:59"},
+      {"HORARIO", "__:__", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    TField* f = t.FieldByName(c.campo);
+    f->SetAsString("");
+    try {
+      f->SetText(c.texto);
+      EXPECT_EQ(c.erro, nullptr) << c.texto << " was taken";
+      if (c.guardado) {
+        EXPECT_EQ(f->AsString(), c.guardado) << c.texto;
+      }
+    } catch (const EConvertError& e) {
+      ASSERT_NE(c.erro, nullptr) << c.texto << ": " << e.Message();
+      EXPECT_EQ(e.Message(), c.erro);
+      EXPECT_TRUE(f->IsNull()) << c.texto;  // nothing of a refused text is kept
+    }
+  }
+  t.Cancel();
+}
+
 TEST(MemTable, LocateBookmarksFilterAndRowCopies) {
   TMemTable t;
   t.FieldDefs.Add("ID", ftInteger);

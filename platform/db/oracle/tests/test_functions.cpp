@@ -129,6 +129,11 @@ TEST(OracleFunctions, BadInputRaisesOracleErrors) {
     const char* error;
   } cases[] = {
       {"to_number('abc')", "ORA-01722"},
+      // the engine alone would answer NULL for these
+      {"1 / 0", "ORA-01476"},
+      {"7 - 6 / (3 - 3) * 2", "ORA-01476"},
+      {"nvl(1 / decode(1, 1, 0), 5)", "ORA-01476"},
+      {"10 / '0,0'", "ORA-01476"},
       {"to_date('32/01/2024', 'DD/MM/YYYY')", "ORA-01847"},
       {"to_date('01/13/2024', 'DD/MM/YYYY')", "ORA-01843"},
       {"to_date('01/01/2024 10:00', 'DD/MM/YYYY')", "ORA-01830"},

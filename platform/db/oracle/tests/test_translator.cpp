@@ -171,6 +171,17 @@ TEST_F(TranslatorRows, StatementsGiveOracleResults) {
       {"select 10 / 4, 7 - 6 / 4 * 2, 3 / 2 / 2 from dual", "2.5|4.0|0.75"},
       {"select sequencial_romaneio / 2 from vorta_ven.romaneio where sequencial_romaneio = 3",
        "1.5"},
+      // a NULL operand gives NULL before a zero divisor is looked at, as
+      // an average over no rows does
+      {"select null / 0, 0 / null, 2 * null / 0 from dual", "<null>|<null>|<null>"},
+      {"select sum(peso) / count(*) from vorta_ven.romaneio where situacao = 'X'", "<null>"},
+      // DECODE, as CASE, works out only the result its search chose
+      {"select decode(0, 0, 0, 1 / 0), decode(null, null, 'n', 'x'), decode(2, 1, 'a', 2, 'b') "
+       "from dual",
+       "0|n|b"},
+      {"select -peso / 2 + 1, (peso - 10) / (peso + 20) * 8 from vorta_ven.romaneio "
+       "where sequencial_romaneio = 2",
+       "-9.0|2.0"},
       {"select /*PRG#4370*/ vorta_mat.cnpj('1') \"valido\" from dual", "S"},
       // set operators
       {"select codigo_cliente from vorta_ven.cliente minus select codigo_cliente from "

@@ -23,6 +23,7 @@
 #include "database/packages/OrdersPackages.h"
 #include "database/packages/PdvPackages.h"
 #include "database/packages/RetencaoIvaPackages.h"
+#include "database/packages/StandalonePackages.h"
 
 namespace vorta {
 
@@ -51,6 +52,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLivestockSituacaoPackages(registry);
   RegisterLivestockOrderLinkPackages(registry);
   RegisterLivestockBatchPackages(registry);
+  RegisterStandalonePackages(registry);
 }
 
 }  // namespace vorta

@@ -25,8 +25,7 @@ const char* const kSqlPesquisaEmpresa = R"sql(
 SELECT /*PRG #5123*/ E.CODIGO_EMPRESA "Código Empresa",
        '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL "Razão Social"
   FROM VORTA_FIS.EMPRESA E
- WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VORTA.PERMISSAO_EMPRESA P
-                             WHERE P.USUARIO = USER)
+ WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
 )sql";
 
 const char* const kSqlPesquisaSecao = R"sql(

@@ -118,8 +118,15 @@ UPDATE VORTA_FIN.TITULO_RECEBER
  WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
 )sql";
 
+constexpr const char* kSqlTituloBaixado = R"sql(
+SELECT COUNT(1) QTDE FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND DATA_BAIXA IS NOT NULL
+)sql";
+
 void GeraCancelamentoTitulo(Connection& c, Args& args) {
   CheckArity(args, 4, 4, "GERA_CANCELAMENTO_TITULO");
+  if (One(c, kSqlTituloBaixado, {{"TITULO", args[0].Value}}).AsFloat() > 0)
+    AppError("O título a receber já está baixado!");
   Exec(c, kSqlBaixaTitulo, {{"TITULO", args[0].Value}, {"VALOR", args[3].Value}});
 }
 

@@ -21,7 +21,8 @@
 //   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM(...): accepted; assets are
 //       not modelled
 //   VORTA_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(titulo, empresa,
-//       atualizado, baixa): the title is written off with that value
+//       atualizado, baixa): the title is written off with that value; raises
+//       when it already is
 //   VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO(pedido, nota, motivo,
 //       tipo, pedido_abatimento, OUT id): a return row; ATUALIZA_PEDIDO(id,
 //       pedido, motivo, produto, tipo, desconto, quantidade, abatimento): the

@@ -37,6 +37,7 @@ TF_Nota_Avulsa& StandaloneTest::Lista() {
   if (!F_Nota_Avulsa) {
     F_Nota_Avulsa = make<TF_Nota_Avulsa>(&Application(), "F_Nota_Avulsa");
     Application().Dispatch([] { F_Nota_Avulsa->Show(); });
+    Application().ProcessMessages();
   }
   return *F_Nota_Avulsa;
 }

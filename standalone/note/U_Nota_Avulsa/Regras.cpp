@@ -321,8 +321,9 @@ void TF_Nota_Avulsa::RegrasAoGravar(TDataSet& n) {
 }
 
 // Changing the total of a posted note sets its receivable titles aside:
-// none may be settled nor carry instructions typed by hand, and the clerk
-// says whether they go before the save deletes them (within the save).
+// none may be settled nor carry instructions typed by hand. They go inside
+// the save's transaction, so a save refused by a later rule keeps them; the
+// header then offers to generate them again.
 void TF_Nota_Avulsa::TitulosAoAlterarTotal(TDataSet& n) {
   TField* total = n.FieldByName("VALOR_TOTAL");
   if (ValorOuZero(total->Value()) == ValorOuZero(total->OldValue())) return;
@@ -344,11 +345,6 @@ void TF_Nota_Avulsa::TitulosAoAlterarTotal(TDataSet& n) {
       throw Exception(
           "A Atualização do valor do Titulo não será permitida, pois existem instruções "
           "cadastras para este Título");
-  if (MessageDlg(
-          "Atenção! O valor total da nota foi alterado e os títulos a receber gerados para ela "
-          "serão excluídos. Deseja continuar?",
-          mtConfirmation, mbYesNo) != mrYes)
-    Abort();
   for (titulos->First(); !titulos->Eof(); titulos->Next()) {
     const Variant titulo = titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
     ExecutaSQL(kSqlExcluiInstrucoesAutomaticas, {{"SEQUENCIAL_TITULO_RECEBER", titulo}});

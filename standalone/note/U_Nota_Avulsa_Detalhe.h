@@ -338,6 +338,8 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void Q_NotaSaidaDocumentosAfterOpen(TDataSet& DataSet);
 
  private:
+  TSpeedButton* BotaoPesquisa(TDBEdit* e, const char* nome, TWinControl* pai,
+                              void (TF_Nota_Avulsa_Detalhe::*h)(TObject*), bool soEditando);
   void CriaTopo();
   void CriaCorpo();
   void CriaTransportador();

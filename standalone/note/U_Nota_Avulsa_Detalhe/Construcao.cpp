@@ -605,6 +605,21 @@ void TF_Nota_Avulsa_Detalhe::CriaTopo() {
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 }
 
+// The search button beside a code edit, which F3 in the edit also presses
+// (only while the note is edited, for the edits that say so).
+TSpeedButton* TF_Nota_Avulsa_Detalhe::BotaoPesquisa(TDBEdit* e, const char* nome, TWinControl* pai,
+                                                   void (TF_Nota_Avulsa_Detalhe::*h)(TObject*),
+                                                   bool soEditando) {
+  TSpeedButton* b = Botao(this, nome, pai, "");
+  b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+  e->OnKeyDown = [this, b, soEditando](TObject*, Word& k, TShiftState) {
+    if (k != VK_F3 || !b->Enabled()) return;
+    if (soEditando && !EmEdicao()) return;
+    b->Click();
+  };
+  return b;
+}
+
 void TF_Nota_Avulsa_Detalhe::CriaCorpo() {
   using Tela = TF_Nota_Avulsa_Detalhe;
   TDataSource* ds = Lista() ? Lista()->DS_Nota_Saida : nullptr;
@@ -615,16 +630,7 @@ void TF_Nota_Avulsa_Detalhe::CriaCorpo() {
     return TextoDB(this, nome, pai, ds, f);
   };
   auto pesquisa = [this](TDBEdit* e, const char* nome, TWinControl* pai, void (Tela::*h)(TObject*),
-                         bool soEditando) {
-    TSpeedButton* b = Botao(this, nome, pai, "");
-    b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
-    e->OnKeyDown = [this, b, soEditando](TObject*, Word& k, TShiftState) {
-      if (k != VK_F3 || !b->Enabled()) return;
-      if (soEditando && !EmEdicao()) return;
-      b->Click();
-    };
-    return b;
-  };
+                         bool soEditando) { return BotaoPesquisa(e, nome, pai, h, soEditando); };
   auto data = [this, ds](const char* nome, TWinControl* pai, const char* f) {
     auto* d = make<TcxDBDateEdit>(this, nome, pai);
     if (ds) d->bind(ds, f);
@@ -735,16 +741,7 @@ void TF_Nota_Avulsa_Detalhe::CriaTransportador() {
     return TextoDB(this, nome, pai, ds, f);
   };
   auto pesquisa = [this](TDBEdit* e, const char* nome, TWinControl* pai, void (Tela::*h)(TObject*),
-                         bool soEditando) {
-    TSpeedButton* b = Botao(this, nome, pai, "");
-    b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
-    e->OnKeyDown = [this, b, soEditando](TObject*, Word& k, TShiftState) {
-      if (k != VK_F3 || !b->Enabled()) return;
-      if (soEditando && !EmEdicao()) return;
-      b->Click();
-    };
-    return b;
-  };
+                         bool soEditando) { return BotaoPesquisa(e, nome, pai, h, soEditando); };
   TWinControl* p = tsTransportador;
   Rotulo(this, "lbTransportadora", p, "Transportadora");
   DBEdit11 = campo("DBEdit11", p, "SEQUENCIAL_TRANSPORTADORA");

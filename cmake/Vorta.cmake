@@ -6,6 +6,11 @@ find_package(PkgConfig REQUIRED)
 
 set(VORTA_WARNINGS -Wall -Wextra -Werror)
 
+# Every test keeps the copies it shares with the others (the loaded schema,
+# the day's demo database; database/KeptFile.h) in one folder of the build,
+# each named by the content key of what builds it.
+set(VORTA_TEST_KEPT_FILES "VORTA_CACHE_DIR=set:${CMAKE_BINARY_DIR}/cache")
+
 # vorta_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 function(vorta_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -14,6 +19,35 @@ function(vorta_library name)
   target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
+
+# What the sources of every test program share, compiled once per program:
+# the test framework, the standard library and the platform's headers. No
+# header of the system's own code is among them, so that touching one still
+# rebuilds only the tests that include it.
+set(VORTA_TEST_PRECOMPILED
+  <gtest/gtest.h> <gmock/gmock.h>
+  <algorithm> <chrono> <cstdint> <cstdlib> <filesystem> <fstream> <functional> <map> <memory>
+  <optional> <set> <sstream> <string> <string_view> <utility> <vector>
+  [["platform/core/Classes.h"]] [["platform/core/Clock.h"]] [["platform/core/Currency.h"]]
+  [["platform/core/DateTime.h"]] [["platform/core/Exceptions.h"]] [["platform/core/Format.h"]]
+  [["platform/core/ScopeExit.h"]] [["platform/core/Variant.h"]]
+  [["platform/db/Connection.h"]] [["platform/db/Database.h"]] [["platform/db/DataSet.h"]]
+  [["platform/db/Fields.h"]] [["platform/db/MemTable.h"]] [["platform/db/Params.h"]]
+  [["platform/db/Query.h"]]
+  [["platform/ui/ComCtrls.h"]] [["platform/ui/Controls.h"]] [["platform/ui/DBCtrls.h"]]
+  [["platform/ui/DBGrids.h"]] [["platform/ui/Forms.h"]] [["platform/ui/Interaction.h"]]
+  [["platform/ui/Menus.h"]] [["platform/ui/ScriptedInteraction.h"]] [["platform/ui/StdCtrls.h"]]
+  [["platform/i18n/Translation.h"]])
+
+# ccache reuses objects compiled with a precompiled header only when it may
+# ignore the header's own defines and time macros; a machine whose ccache has
+# no such setting gets it from here, for the test programs alone.
+set(VORTA_TEST_LAUNCHER)
+if(CCACHE_PROGRAM)
+  set(VORTA_TEST_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+endif()
 
 # vorta_test(<name> SOURCES ... DEPS ...): a GoogleTest executable whose
 # tests CTest runs one by one, in parallel, each in a temporary folder of its
@@ -29,10 +63,26 @@ function(vorta_test name)
   target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} vorta_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE VORTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_precompile_headers(${name} PRIVATE ${VORTA_TEST_PRECOMPILED})
+  if(VORTA_TEST_LAUNCHER)
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${VORTA_TEST_LAUNCHER}")
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Against a precompiled standard library g++ inlines a string
+    # concatenation differently and reports its small-string buffer as
+    # overrun where it is not.
+    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # A precompiled header that records no time stays valid when ccache
+    # brings it back.
+    target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   # Parameterised cases are named by their name generators; the value
   # gtest would print after the name is the raw bytes of the case's struct.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                                  ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}")
 endfunction()
 
 # vorta_area_sources(<var>): every .cpp of the calling folder and of its
@@ -68,5 +118,6 @@ function(vorta_host_flow name script check)
             -DDB=${CMAKE_CURRENT_BINARY_DIR}/${name}.db
             ${company}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/${check})
-  set_tests_properties(host_${name} PROPERTIES ENVIRONMENT "VORTA_PASSWORD=demo")
+  set_tests_properties(host_${name} PROPERTIES ENVIRONMENT "VORTA_PASSWORD=demo"
+                       ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}")
 endfunction()

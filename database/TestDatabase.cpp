@@ -1,22 +1,18 @@
 #include "database/TestDatabase.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <functional>
 
+#include "database/ContentKeys.h"
+#include "database/KeptFile.h"
 #include "database/Schema.h"
 #include "database/Users.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/ScopeExit.h"
+#include "platform/core/Format.h"
 
 namespace vorta {
 
@@ -28,88 +24,36 @@ std::string NewMemoryUri() {
          "?mode=memory&cache=shared";
 }
 
-// The schema is loaded statement by statement only once per build of a test
-// program: each of its hundreds of column additions makes the engine reparse
-// the whole schema, some seconds in all, and the test runner starts the
-// program anew for every case. The loaded schema is kept as a file beside
-// the program, named by a digest of the scripts and of the program itself
-// (which changes whenever the adapter that translated them does), and each
-// process reads it into memory once. Without a usable file the process
-// loads the scripts itself, as before.
-class SchemaCache {
- public:
-  SchemaCache() {
-    char exe[4096];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    struct stat st {};
-    if (n <= 0 || stat(std::string(exe, static_cast<size_t>(n)).c_str(), &st) != 0) return;
-    std::string program(exe, static_cast<size_t>(n));
-    uint64_t digest = 1469598103934665603ULL;  // FNV-1a
-    auto mix = [&digest](std::string_view bytes) {
-      for (unsigned char c : bytes) digest = (digest ^ c) * 1099511628211ULL;
-    };
-    for (const SchemaScript& script : SchemaScripts()) {
-      mix(script.Name);
-      mix(script.Text);
-    }
-    mix(std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
-        std::to_string(st.st_mtim.tv_nsec));
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
-    prefix_ = program + ".schema-";
-    file_ = prefix_ + hex + ".db";
+// Copies the database file into `db`, or `db` into the file when `save`.
+bool CopyFile(const std::string& path, sqlite3* db, bool save) {
+  sqlite3* file = nullptr;
+  int flags = save ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  int rc = sqlite3_open_v2(path.c_str(), &file, flags, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3* to = save ? file : db;
+    sqlite3* from = save ? db : file;
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(to);
+    if (backup) sqlite3_backup_finish(backup);
   }
+  sqlite3_close(file);
+  return rc == SQLITE_DONE;
+}
 
-  // Fills `db` from the file, under the lock that makes a process wait while
-  // another writes it; builds the file with `load` when it is missing.
-  // Returns false, leaving `db` to be loaded by the caller, when no file can
-  // be read or written here.
-  bool Fill(sqlite3* db, const std::function<void()>& load) {
-    if (file_.empty()) return false;
-    int lock = open((prefix_ + "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock < 0) return false;
-    ScopeExit closeLock([lock] { close(lock); });
-    if (flock(lock, LOCK_EX) != 0) return false;
-    if (Copy(file_, db, false)) return true;
-    load();
-    // Written aside and renamed, so that no reader ever sees half a file;
-    // the files of earlier builds of the program go.
-    std::string partial = file_ + "." + std::to_string(getpid());
-    if (!Copy(partial, db, true) || rename(partial.c_str(), file_.c_str()) != 0) {
-      std::remove(partial.c_str());
-      return true;
-    }
-    std::error_code ignored;
-    const std::filesystem::path own(file_);
-    for (const auto& entry : std::filesystem::directory_iterator(own.parent_path(), ignored)) {
-      const std::string name = entry.path().string();
-      if (name != file_ && name.rfind(prefix_, 0) == 0 && name.size() > 3 &&
-          name.compare(name.size() - 3, 3, ".db") == 0)
-        std::filesystem::remove(entry.path(), ignored);
-    }
-    return true;
-  }
-
- private:
-  // Copies the file into `db`, or `db` into the file when `save`.
-  static bool Copy(const std::string& path, sqlite3* db, bool save) {
-    sqlite3* file = nullptr;
-    int flags = save ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    int rc = sqlite3_open_v2(path.c_str(), &file, flags, nullptr);
-    if (rc == SQLITE_OK) {
-      sqlite3* to = save ? file : db;
-      sqlite3* from = save ? db : file;
-      sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-      rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(to);
-      if (backup) sqlite3_backup_finish(backup);
-    }
-    sqlite3_close(file);
-    return rc == SQLITE_DONE;
-  }
-
-  std::string prefix_;
-  std::string file_;
-};
+// The kept copy of the loaded schema: in the tests' folder of kept files, or
+// beside the program when none is set. Its key is what decides the bytes -
+// the sources that build the schema and the engine that stores it - so a
+// program relinked after a change elsewhere finds the copy it left.
+KeptFile KeptSchema() {
+  const std::string key = KeyOf(SchemaContentKey(), sqlite3_sourceid());
+  const std::string folder = KeptFilesFolder();
+  if (!folder.empty()) return KeptFile(folder, "schema-", key);
+  char exe[4096];
+  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return KeptFile("", "", key);
+  const std::filesystem::path program(std::string(exe, static_cast<size_t>(n)));
+  return KeptFile(program.parent_path().string(), program.filename().string() + ".schema-", key);
+}
 
 // The schema held in memory for the whole process. Each test database
 // starts as a copy of it: copying the pages takes a millisecond.
@@ -119,8 +63,20 @@ Connection& SchemaTemplate() {
     options.Packages = &TestPackages();
     static Connection connection(
         "file:vorta_schema_" + std::to_string(getpid()) + "?mode=memory&cache=shared", options);
-    if (!SchemaCache().Fill(connection.Native(), [] { LoadSchema(connection); }))
-      LoadSchema(connection);
+    // The schema is loaded statement by statement only once for all test
+    // programs: each of its hundreds of column additions makes the engine
+    // reparse the whole schema, some seconds in all, and the test runner
+    // starts a program anew for every case. Without a usable kept copy the
+    // process loads the scripts itself.
+    bool loaded = false;
+    const bool read = KeptSchema().Use(
+        [](const std::string& path) { return CopyFile(path, connection.Native(), false); },
+        [&loaded](const std::string& path) {
+          LoadSchema(connection);
+          loaded = true;
+          return CopyFile(path, connection.Native(), true);
+        });
+    if (!read && !loaded) LoadSchema(connection);
     return connection;
   }();
   return schema;
@@ -146,6 +102,8 @@ sqlite3* CopySchemaTo(const std::string& uri) {
 }
 
 }  // namespace
+
+std::string KeptSchemaFile() { return KeptSchema().Path(); }
 
 PackageRegistry& TestPackages() {
   static PackageRegistry& registry = [](PackageRegistry& r) -> PackageRegistry& {
@@ -192,6 +150,30 @@ TestDatabase::~TestDatabase() {
   database_.reset();
 }
 
+void TestDatabase::moveToFile(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+  sqlite3* file = nullptr;
+  int rc =
+      sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(file, "main", connection_->Native(), "main");
+    rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(file);
+    if (backup) sqlite3_backup_finish(backup);
+  }
+  sqlite3_close(file);
+  if (rc != SQLITE_DONE) throw EDatabaseError(0, "cannot copy the test database to " + path);
+  ConnectionOptions connectionOptions;
+  connectionOptions.User = options_.User;
+  connectionOptions.Uid = options_.Uid;
+  connectionOptions.Sysdate = options_.Sysdate;
+  auto next = std::make_unique<Connection>(path, connectionOptions);
+  database_->CloseDataSets();
+  database_->SetHandle(next.get());
+  connection_ = std::move(next);
+  uri_ = path;
+  database_->Params.SetValue("SERVER NAME", uri_);
+}
+
 std::unique_ptr<Connection> TestDatabase::openSession(const std::string& user) const {
   ConnectionOptions connectionOptions;
   connectionOptions.User = user;
@@ -217,6 +199,42 @@ Variant TestDatabase::value(std::string_view sql, BindValues binds) {
   StatementResult result = connection_->Run(sql, binds);
   if (result.Rows.empty() || result.Rows[0].empty()) return Variant();
   return result.Rows[0][0];
+}
+
+std::vector<std::string> TestDatabase::rowsHolding(std::string_view text,
+                                                   const std::vector<std::string>& except) {
+  sqlite3* db = connection_->Native();
+  std::vector<std::string> tables;
+  sqlite3_stmt* list = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table'", -1, &list,
+                     nullptr);
+  while (sqlite3_step(list) == SQLITE_ROW)
+    tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+  sqlite3_finalize(list);
+  std::vector<std::string> found;
+  for (const std::string& table : tables) {
+    bool skipped = false;
+    for (const std::string& e : except) skipped = skipped || SameText(e, table);
+    if (skipped) continue;
+    const std::string sql = "SELECT * FROM main.\"" + table + "\"";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(stmt);
+      continue;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+        const int kind = sqlite3_column_type(stmt, c);
+        if (kind != SQLITE_TEXT && kind != SQLITE_BLOB) continue;
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+        const std::string value(bytes ? bytes : "",
+                                static_cast<size_t>(sqlite3_column_bytes(stmt, c)));
+        if (value.find(text) != std::string::npos)
+          found.push_back(table + "." + sqlite3_column_name(stmt, c) + ": " + value.substr(0, 200));
+      }
+    sqlite3_finalize(stmt);
+  }
+  return found;
 }
 
 }  // namespace vorta

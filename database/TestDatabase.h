@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -40,6 +41,11 @@ class TestDatabase {
   // "file:...?mode=memory&cache=shared", unique to this object.
   const std::string& uri() const { return uri_; }
 
+  // Copies the data into a new database file (WAL mode, as the host opens
+  // one) and goes on there: connection() and database() now reach the file.
+  // Whatever held the old connection must be attached anew.
+  void moveToFile(const std::string& path);
+
   // Another session on the same data (its own session values and temporary tables).
   std::unique_ptr<Connection> openSession(const std::string& user = "VORTA") const;
 
@@ -52,6 +58,10 @@ class TestDatabase {
   StatementResult exec(std::string_view sql, BindValues binds = {});
   // The first column of the first row of a query; Null when there is no row.
   Variant value(std::string_view sql, BindValues binds = {});
+  // Every row of any table, save those named in `except` (Oracle names),
+  // with a value that holds `text`: "TABLE.COLUMN: value" each.
+  std::vector<std::string> rowsHolding(std::string_view text,
+                                       const std::vector<std::string>& except = {});
 
  private:
   std::string uri_;
@@ -59,6 +69,11 @@ class TestDatabase {
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<TDatabase> database_;
 };
+
+// The file the loaded schema is kept in for the test programs (see
+// KeptFile.h): named by the content key of what builds it, the same for
+// every program and every link of one.
+std::string KeptSchemaFile();
 
 // The registry the test databases use: the global one with the frame's
 // stand-ins registered.

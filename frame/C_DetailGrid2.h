@@ -1,134 +1,13 @@
 #pragma once
-// Detail screens: one record of a list screen's query, edited in the query's
-// local cache and saved in one database transaction.
-//
-// The list keeps one detail screen and calls NovoRegistro, AlteraRegistro,
-// ExcluiRegistro or ConsultaRegistro with its own query. A user without the
-// update right sees the record read-only: every tool-bar button but B_Sair,
-// every menu item but Sair1 and every TDBGrid are locked at the next
-// activation and come back only at the next NovoRegistro.
-//
-// TDetailGridBase carries what both generations share; TF_DetailGrid2 and
-// TF_DetailGrid5 (C_DetailGrid5.h) differ in their texts, in where the
-// focused edit's exit handler runs, and in the questions.
-#include <functional>
-#include <string>
-#include <vector>
-
+// Detail screens, first generation: the protocol of TDetailGridBase
+// (C_DetailGridBase.h) with its own texts, the focused edit's exit handler
+// run by the save, and the questions asked in Portuguese.
+#include "frame/C_DetailGridBase.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/Translation.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
-
-// What read-only mode recorded of one component, to give it back later.
-struct TSavedObject {
-  TComponent* SavedObject = nullptr;
-  std::string SavedClass;
-  bool Enabled = false;
-  bool ReadOnly = false;
-};
-
-// Run inside the save (False) and delete (True) transactions, after the
-// cached updates are applied and before the commit; raising rolls back all.
-using TOnCommit = std::function<void(bool Excluindo)>;
-
-inline constexpr TClassInfo kTDetailGridBase{"TDetailGridBase", &kTForm};
-
-class TDetailGridBase : public TForm {
-  VORTA_CLASS(kTDetailGridBase)
- public:
-  explicit TDetailGridBase(TComponent* owner);
-  ~TDetailGridBase() override;
-
-  TPanel* Panel_ToolBar{};
-  TToolBar* ToolBar1{};
-  TSpeedButton* B_Novo{};
-  TSpeedButton* B_Grava{};
-  TSpeedButton* B_Sair{};
-  TPopupMenu* PopupMenu1{};
-  TMenuItem* Novo1{};
-  TMenuItem* Grava1{};
-  TMenuItem* N1{};
-  TMenuItem* Sair1{};
-  TPopupMenu* PopupMenu2{};  // for the descendants' inner grids
-  TMenuItem* Adiciona1{};
-  TMenuItem* Modifica1{};
-  TMenuItem* Exclui1{};
-
-  TQuery* MainTable = nullptr;
-  TWinControl* FirstTabField = nullptr;
-  bool NO_Insert = false;
-  bool NO_Update = false;
-  bool NO_Delete = false;
-  TOnCommit OnCommit;
-
-  void NovoRegistro(TQuery* Query);
-  void AlteraRegistro(TQuery* Query);
-  virtual void ConsultaRegistro(TQuery* Query) = 0;
-
-  // Inserts a row into MainTable.
-  virtual void Novo();
-  void Altera();
-  // The save transaction.
-  virtual void Grava();
-  // Discards MainTable's cached changes (a deleted row comes back).
-  void Cancela();
-  // Runs the exit handler of a focused data edit once its text is in the field.
-  void ExecutaOnExit();
-
-  void FormCreate(TObject* Sender) override;
-  void FormActivate(TObject* Sender) override;
-  void FormKeyPress(TObject* Sender, TChar& Key) override;
-  virtual void B_NovoClick(TObject* Sender);
-  virtual void B_GravaClick(TObject* Sender);
-  virtual void B_SairClick(TObject* Sender);
-  virtual void Novo1Click(TObject* Sender);
-  virtual void Grava1Click(TObject* Sender);
-  virtual void Sair1Click(TObject* Sender);
-
-  // Entries in use: the form's OnShow and the recorded controls.
-  int SavedObjectsCount() const {
-    return recorded_ ? static_cast<int>(savedObjects_.size()) + 1 : 0;
-  }
-  bool SaveObjectsNow() const { return saveObjectsNow_; }
-
- protected:
-  // Applies the translation table now and whenever the language changes.
-  void UseTranslation(const TsiLang* table);
-  // The NO_INSERT / NO_UPDATE / NO_DELETE rights of the session.
-  void LeDireitos();
-  // Gives back what read-only mode recorded.
-  void RestauraObjetos();
-  // Post, apply, OnCommit(False), commit; on error roll back, edit again, raise.
-  // The save is the screen's transaction: unlike the rule of RotinasTransacao.h, a
-  // transaction already open when it starts (one the descendant opened for
-  // its own writes before calling the save) is committed with the save, or
-  // rolled back with it. Descendants may rely on that: keep the save the
-  // outermost writer of its screen.
-  void GravaTransacao();
-  // Delete, apply, OnCommit(True), commit; on error roll back, Cancela, raise.
-  // The same transaction as the save.
-  void ExcluiTransacao(TQuery* Query);
-  // The question before leaving with unsaved changes.
-  void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta);
-  // Shows the form modally and cancels a row still being edited afterwards.
-  void MostraModal();
-
- private:
-  // The screen's transaction around Escrita (see GravaTransacao); on failure
-  // AoFalhar puts the cache back before the error goes on.
-  void TransacaoDaTela(const std::function<void()>& Escrita, const std::function<void()>& AoFalhar);
-
-  std::vector<TSavedObject> savedObjects_;
-  TNotifyEvent savedOnShow_;  // entry 0: the form's OnShow while read-only
-  bool saveObjectsNow_ = false;
-  bool recorded_ = false;
-  const TsiLang* translation_ = nullptr;
-  int listener_ = 0;
-};
 
 inline constexpr TClassInfo kTF_DetailGrid2{"TF_DetailGrid2", &kTDetailGridBase};
 

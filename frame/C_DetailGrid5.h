@@ -1,11 +1,11 @@
 #pragma once
-// Detail screens, second generation: the protocol of TF_DetailGrid2 with
-// translated questions, a delete that the caller may answer for the clerk,
-// the focused edit's exit handler run by the buttons and by closing (not by
-// the save), and sorting of a grid by a column title.
+// Detail screens, second generation: the protocol of TF_DetailGrid2
+// (C_DetailGrid2.h) with translated questions, a delete that the caller may
+// answer for the clerk, the focused edit's exit handler run by the buttons
+// and by closing (not by the save), and sorting of a grid by a column title.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/C_DetailGridBase.h"
 
 namespace vorta {
 

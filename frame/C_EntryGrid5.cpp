@@ -6,7 +6,6 @@
 #include "frame/C_FiltroGlobal.h"
 #include "frame/C_FiltroGlobal2.h"
 #include "frame/RotinasAuditoria.h"
-#include "frame/RotinasControles.h"
 #include "frame/RotinasDireitos.h"
 #include "frame/U_Listagem5.h"
 #include "platform/core/ScopeExit.h"

@@ -2,9 +2,8 @@
 // The second-generation screen with a leave button: Esc anywhere clicks
 // "&Sair"; Enter moves through the fields as Tab does, except in memos,
 // where it breaks the line.
-#include "frame/C_Form.h"
 #include "frame/C_Global_Form5.h"
-#include "platform/ui/Menus.h"
+#include "frame/TelaComSair.h"
 
 namespace vorta {
 

@@ -1,45 +1,10 @@
 #pragma once
 // The first-generation plain screen: a white tool-bar strip across the top,
 // into which descendants put their buttons.
+#include "frame/FaixaToolBar.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
-
-// The white tool-bar strip of the plain screens: Panel_ToolBar along the
-// top, holding a thin Panel_TopToolBar, ToolBar1 and Bevel_Panel at its foot.
-struct TFaixaToolBar {
-  TPanel* Panel_ToolBar{};
-  TPanel* Panel_TopToolBar{};
-  TToolBar* ToolBar1{};
-  TBevel* Bevel_Panel{};
-
-  // Creates the strip on the form, which owns its parts; the tool bar's
-  // buttons take the given size.
-  void CriaFaixaToolBar(TForm* form, int ButtonWidth = 70, int ButtonHeight = 26);
-};
-
-// A speed button owned by the form on a tool bar, with its caption and
-// hint; the hint shows when there is one.
-TSpeedButton* BotaoToolBar(TForm* form, TWinControl* ToolBar, const char* Name, const char* Caption,
-                           const char* Hint);
-// A flat speed button owned by the form on a tool bar, with its caption;
-// Clique, when given, runs on a click.
-TSpeedButton* BotaoPlano(TForm* form, TWinControl* ToolBar, const char* Name, const char* Caption,
-                         TNotifyEvent Clique = nullptr);
-// The same, its click running a handler of the form.
-template <class F>
-TSpeedButton* BotaoPlano(F* form, TWinControl* ToolBar, const char* Name, const char* Caption,
-                         void (F::*Handler)(TObject*)) {
-  return BotaoPlano(form, ToolBar, Name, Caption,
-                    [form, Handler](TObject* Sender) { (form->*Handler)(Sender); });
-}
-// A pop-up menu item owned by the form, added at the end of Menu, with its
-// caption ("-" for a separator), its shortcut written as text ("Ctrl+P";
-// none when empty) and Clique, when given, run on a click.
-TMenuItem* ItemMenu(TForm* form, TPopupMenu* Menu, const char* Name, const char* Caption,
-                    const char* Atalho = "", TNotifyEvent Clique = nullptr);
 
 class TF_Global_Form : public TForm, public TFaixaToolBar {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The second-generation plain screen: the same white tool-bar strip, with a
 // one-pixel separator at the start of the tool bar.
-#include "frame/C_Global_Form.h"
+#include "frame/FaixaToolBar.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 

@@ -19,6 +19,17 @@ bool ImprimeArquivo(const std::string& Arquivo) {
   return Shell::Print(Arquivo);
 }
 
+std::string NomeSemPasta(const std::string& Caminho) {
+  const auto barra = Caminho.find_last_of("/\\");
+  return barra == std::string::npos ? Caminho : Caminho.substr(barra + 1);
+}
+
+void AbreAnexo(const std::string& NomeArquivo, const std::vector<unsigned char>& Conteudo) {
+  const std::string caminho = PathInside(Folders::TempFolder(), NomeSemPasta(NomeArquivo), true);
+  WriteFileBytes(caminho, Conteudo);
+  AbreArquivo(caminho);
+}
+
 std::string MesclaPDF(const std::vector<std::string>& Arquivos, const std::string& NomeSaida) {
   const std::string saida = Folders::TempFolder() + NomeSaida;
   MergePdf(Arquivos, saida);

@@ -11,6 +11,13 @@ namespace vorta {
 // when the file does not exist or the program could not start.
 bool AbreArquivo(const std::string& Arquivo);
 bool ImprimeArquivo(const std::string& Arquivo);
+// The file name of a path written with either separator ("C:\\docs\\nf.pdf"
+// gives "nf.pdf").
+std::string NomeSemPasta(const std::string& Caminho);
+// A stored attachment opened with the desktop's program: its bytes written
+// under its name (without any folder it was stored with) into the process's
+// temporary folder. A name that is no plain file name is refused.
+void AbreAnexo(const std::string& NomeArquivo, const std::vector<unsigned char>& Conteudo);
 
 // Joins the pages of the files, in list order, into NomeSaida inside the
 // process's private temporary folder; answers that full path.

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "frame/Rotinas.h"
+#include "frame/RotinasDigitos.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 

@@ -13,7 +13,7 @@
 // transaction by hand. Routines that only add rows to whatever transaction
 // is open (the audit line, the hand-over list) open none and commit nothing.
 // The detail screens' save is the one departure the system makes, and it is
-// stated where it lives (TDetailGridBase::GravaTransacao, C_DetailGrid2.h).
+// stated where it lives (TDetailGridBase::GravaTransacao, C_DetailGridBase.h).
 // Statements that commit inside their own PL/SQL text commit at once,
 // whatever is open: they are the system's own and say so where they are.
 #include <functional>

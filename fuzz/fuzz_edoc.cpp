@@ -1,12 +1,15 @@
 // Any reply of the document manager is read or refused with
 // vorta::Exception, with either delimiter the plants configure and for each
-// page: no other exception, crash, hang or sanitizer report.
+// page, and so is any reply of the sale points' NFC-e and SAT: no other
+// exception, crash, hang or sanitizer report.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "edocs/console/ManagerEdoc.h"
-#include "frame/Rotinas.h"
+#include "edocs/nfce_sat/NFCeTransmissao.h"
+#include "edocs/nfce_sat/U_SAT.h"
+#include "frame/RotinasCodificacao.h"
 #include "platform/core/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,7 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const vorta::Exception&) {
     }
     manager.textoModo(resposta);
+    vorta::TRetornoManager nfce;
+    vorta::TNFCeTransmissao::LeRetornoConsultaNFCe(resposta, delimitador, nfce);
+    for (auto le :
+         {vorta::LeRetornoEnvioSAT, vorta::LeRetornoConsultaSAT, vorta::LeRetornoCancelamentoSAT}) {
+      try {
+        le(resposta, delimitador);
+      } catch (const vorta::Exception&) {
+      }
+    }
   }
+  vorta::TNFCeTransmissao::ValidarStatusNFCe(resposta);
+  vorta::TNFCeTransmissao::ValidarStatusNFeParametros(resposta);
   vorta::TManagerEdoc::extraiXMLCancelamento(resposta);
   vorta::DecodificaEntidadesHTML(resposta);
   return 0;

@@ -205,11 +205,10 @@ int Run(const Options& o) {
       temporary = true;
       // A second Ctrl-C, while a screen still works, leaves nothing behind.
       std::vector<std::string> files = DatabaseFiles(path);
-      const std::string demoFiles = DemoFilesFolder(path);
-      files.push_back(demoFiles + "/cte/entrada/" + kDemoCTeChave + "-procCTe.xml");
-      files.push_back(demoFiles + "/nfe/" + kDemoNFeChave + "-procNFe.xml");
-      RemoveOnInterrupt(files, {demoFiles + "/cte/entrada", demoFiles + "/cte", demoFiles + "/nfe",
-                                demoFiles, Folders::TempFolder()});
+      DemoFilesWritten demoFiles = DemoFilesOf(path);
+      files.insert(files.end(), demoFiles.Files.begin(), demoFiles.Files.end());
+      demoFiles.Folders.push_back(Folders::TempFolder());
+      RemoveOnInterrupt(files, demoFiles.Folders);
     }
     BuildDemoDatabase(path);
   } else if (!FileExists(path)) {

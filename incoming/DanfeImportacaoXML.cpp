@@ -1,9 +1,10 @@
 #include "incoming/DanfeImportacaoXML.h"
 
 #include "edocs/console/ManagerEdoc.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

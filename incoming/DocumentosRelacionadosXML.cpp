@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSequencia.h"
 #include "incoming/RotinasImportacaoXML.h"

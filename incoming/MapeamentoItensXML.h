@@ -9,12 +9,14 @@
 #include <functional>
 #include <string>
 
-#include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 
 namespace vorta {
+
+struct TItemNFeXML;
+struct TProdutoNFeXML;
 
 template <class Form>
 struct MapeamentoItensXML {

@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/U_Preview.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,6 @@
 #include "incoming/U_MsgRegraNaoLocalizada.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

@@ -1,9 +1,12 @@
+#include "frame/RotinasTransacao.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/U_Datamodule_Library.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
@@ -473,6 +476,28 @@ void CalculaDifal(const std::string& Forma, double& ValorDifal, double& BaseDifa
                                AliquotaICMSInterno, LiberaBase, BaseDigitada);
   ValorDifal = CalculaValorDifal(Forma, ValorMercadoria, DiferencialAliquota, AliquotaEstadoOrigem,
                                  AliquotaICMSInterno, BaseDifal);
+}
+
+namespace {
+
+constexpr const char* kSqlApagaAutomaticas = R"sql(
+delete /*PRG# 4488*/ vorta_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+  and nvl(origem,'A') = 'A'
+)sql";
+
+// Without the routine's own COMMIT: the caller's save decides where the
+// lines are committed.
+constexpr const char* kSqlGeraTributacao = R"sql(
+BEGIN vorta_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota); END;
+)sql";
+
+}  // namespace
+
+void RegeraTributacaoNotaEntrada(const Variant& SequencialNota) {
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    ExecutaSQL(kSqlApagaAutomaticas, {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNota}});
+    ExecutaSQL(kSqlGeraTributacao, {{"sequencial_nota", SequencialNota}});
+  });
 }
 
 }  // namespace vorta

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Variant.h"
 #include "platform/ui/DBCtrls.h"
 
 namespace vorta {
@@ -77,5 +78,12 @@ double CalculaValorDifal(const std::string& Forma, double ValorMercadoria,
 void CalculaDifal(const std::string& Forma, double& ValorDifal, double& BaseDifal,
                   double ValorMercadoria, double DiferencialAliquota, double AliquotaEstadoOrigem,
                   double AliquotaICMSInterno, double LiberaBase, double BaseDigitada);
+
+// The note's automatic tax lines made again from its items (the lines the
+// clerk typed stay): the old ones go and the new ones come together, in the
+// caller's transaction or in one of their own. Every save that changes a
+// note's items calls it before it commits, so no item is ever stored
+// without its lines.
+void RegeraTributacaoNotaEntrada(const Variant& SequencialNota);
 
 }  // namespace vorta

@@ -1,6 +1,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/RotinasArquivos.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/db/Fields.h"
 #include "platform/os/Files.h"
@@ -9,16 +10,6 @@
 namespace vorta {
 
 TF_Nota_Entrada_Detalhe_Anexos_Novo* F_Nota_Entrada_Detalhe_Anexos_Novo = nullptr;
-
-namespace {
-
-// The file name of a path written with either separator.
-std::string SoNome(const std::string& caminho) {
-  const auto barra = caminho.find_last_of("/\\");
-  return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-}
-
-}  // namespace
 
 TF_Nota_Entrada_Detalhe_Anexos_Novo::TF_Nota_Entrada_Detalhe_Anexos_Novo(TComponent* owner)
     : TF_DetailGrid5(owner) {
@@ -66,7 +57,7 @@ void TF_Nota_Entrada_Detalhe_Anexos_Novo::B_AnexoClick(TObject*) {
   TDataSet* ds = edtArquivo->DataSource() ? edtArquivo->DataSource()->DataSet() : nullptr;
   if (ds) {
     if (ds->State() == dsBrowse) ds->Edit();
-    ds->FieldByName("NOME_ARQUIVO")->SetAsString(SoNome(arquivoAnexado));
+    ds->FieldByName("NOME_ARQUIVO")->SetAsString(NomeSemPasta(arquivoAnexado));
   }
   if (edtDescricao->CanFocus()) edtDescricao->SetFocus();
 }

@@ -31,6 +31,7 @@
 // the attachments (Anexos); each tab's own rows live in a file of its own.
 #include <string>
 
+#include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
@@ -43,11 +44,18 @@ namespace vorta {
 class TTimer;
 class TF_Nota_Entrada_Novo;
 
-class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
+// While it exists the screen is the note a new payable title takes its
+// values from (NotaEntradaDetalhe).
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaDoTitulo {
  public:
   // `owner` is the list whose note record the screen edits.
   explicit TF_Nota_Entrada_Detalhe_Novo(TComponent* owner);
   ~TF_Nota_Entrada_Detalhe_Novo() override;
+
+  // What the payables read of the screen.
+  TDataSet* NotaDoTitulo() const override;
+  std::string FlagTitulo() const override { return flag; }
+  std::string DataVencimentoProposta() const override { return InsereDataVencimentoTitulo; }
 
   // The list that owns the screen, and its note record (Q_Nota_Entrada).
   TF_Nota_Entrada_Novo* Lista() const { return lista_; }
@@ -953,7 +961,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void AtualizaAposBoletins();
   void GeraTitulosFrete(double restante, double retido, const Variant& empresaLocal,
                         const Variant& favorecido);
-  void PropoeTitulo();
+  // Steps 9 to 11 of adding: the title prepared on the payables and shown
+  // on their detail.
+  void PropoeTitulo(double restante, double retido, const Variant& empresaLocal,
+                    const Variant& favorecido);
   void VerificaAprovacaoFinanceira(const Variant& sequencial_nota_entrada);
   // The validation's writes and the note's closing situation; true when
   // divergences or warnings were found.

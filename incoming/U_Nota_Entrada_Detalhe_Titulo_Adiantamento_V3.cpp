@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {

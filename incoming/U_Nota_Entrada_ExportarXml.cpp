@@ -1,11 +1,11 @@
 #include "incoming/U_Nota_Entrada_ExportarXml.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasMarcas.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"

@@ -1,3 +1,4 @@
+#include "frame/RotinasTexto.h"
 #include "integrations/U_CieloCheckout.h"
 
 #include <cmath>
@@ -5,6 +6,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -193,6 +195,9 @@ std::string Envia(Operacao& op, const char* recurso, const char* metodo, const s
   req.Body = corpo;
   HttpResponse res = HttpSend(req);
   op.Enviada = true;
+  // What the service answers may echo the token: what comes back to the
+  // caller, to be shown or kept, does not hold it.
+  res.Body = SemSegredos(res.Body, {servico->FieldByName("TOKEN")->AsString()});
   retorno = res.Body;
   if (res.Status / 100 == 2) return "OK";
   const std::string motivo = TextoJson(Json::parse(res.Body, nullptr, false), "message");
@@ -352,6 +357,7 @@ std::string TCieloCheckout::CriarLinkPagamento(const std::string& AIdPedido,
                    {"Authorization", "Bearer " + servico->FieldByName("TOKEN")->AsString()}};
     req.Body = corpo.dump();
     HttpResponse res = HttpSend(req);
+    res.Body = SemSegredos(res.Body, {servico->FieldByName("TOKEN")->AsString()});
     AJsonRetorno = res.Body;
     Json resposta = Json::parse(res.Body, nullptr, false);
     if (res.Status / 100 != 2) {

@@ -1,3 +1,4 @@
+#include "frame/RotinasTexto.h"
 #include "integrations/U_EnvioReclassificacao.h"
 
 #include <cmath>
@@ -6,6 +7,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -273,12 +275,17 @@ std::string EnviaReclassificacaoWebhooks(const TPostReclassificacao& Post) {
                     {"Authorization", "Basic " + CodificaBase64(Post.Usuario + ":" + Post.Token)}};
   pedido.Body = documento.dump(-1, ' ', false, Json::error_handler_t::replace);
 
+  // What the service answers may echo the credentials: the text this gives
+  // back is shown and kept by its callers.
+  const std::vector<std::string> segredos = {Post.Token,
+                                             CodificaBase64(Post.Usuario + ":" + Post.Token)};
   HttpResponse resposta;
   try {
     resposta = HttpSend(pedido);
   } catch (const Exception& e) {
-    return e.Message();
+    return SemSegredos(e.Message(), segredos);
   }
+  resposta.Body = SemSegredos(resposta.Body, segredos);
   if (resposta.Status < 200 || resposta.Status >= 300) {
     if (!resposta.Body.empty()) return resposta.Body;
     const std::string texto = resposta.Status == 403 ? "403 : Permissão negada"

@@ -1,3 +1,4 @@
+#include "frame/RotinasTexto.h"
 #include "integrations/Webhooks.API.Conn.h"
 
 #include <cmath>
@@ -5,6 +6,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
@@ -209,6 +211,9 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
   if (!url.empty() && url.back() == '/') url.pop_back();
   const std::string usuario = api->FieldByName("USUARIO")->AsString();
   const std::string senha = api->FieldByName("SENHA")->AsString();
+  // What the API answers may echo the credentials: none is logged or shown.
+  const std::vector<std::string> segredos = {senha, CodificaBase64(usuario + ":" + senha)};
+  auto limpo = [&segredos](const std::string& texto) { return SemSegredos(texto, segredos); };
 
   HttpRequest pedido;
   pedido.Url = url + "/" + AServico;
@@ -231,10 +236,12 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         resultado = r.Body;
         if (r.Status == 403 && r.Body.empty())
           resultado = RetornaErroJson("403 : Permissão negada");
-        GravaLog(AServico, metodoLog, resultado, ANomeApi, "", AJson, Aid_integracao, r.Status);
+        resultado = limpo(resultado);
+        GravaLog(AServico, metodoLog, resultado, ANomeApi, "", limpo(AJson), Aid_integracao,
+                 r.Status);
         return resultado;
       }
-      resposta = r.Body;
+      resposta = limpo(r.Body);
     }
     if (size_t p = resposta.find("\"mensagem\""); p != std::string::npos)
       resposta.replace(p, 10, "\"message\"");
@@ -256,16 +263,19 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         retorno = "OK";
       }
     }
-    GravaLog(AServico, metodoLog, "", ANomeApi, resposta, AJson, Aid_integracao, AStatusCode);
+    GravaLog(AServico, metodoLog, "", ANomeApi, resposta, limpo(AJson), Aid_integracao,
+             AStatusCode);
     return retorno;
   } catch (const EFalhaWebhook& e) {
-    resultado = e.Resposta;
-    GravaLog(AServico, metodoLog, e.Message(), ANomeApi, resultado, AJson, Aid_integracao, 404);
-    throw Exception(e.Message());
+    resultado = limpo(e.Resposta);
+    GravaLog(AServico, metodoLog, limpo(e.Message()), ANomeApi, resultado, limpo(AJson),
+             Aid_integracao, 404);
+    throw Exception(limpo(e.Message()));
   } catch (const Exception& e) {
-    resultado = RetornaErroJson(e.Message());
-    GravaLog(AServico, metodoLog, resultado, ANomeApi, resultado, AJson, Aid_integracao,
+    resultado = RetornaErroJson(limpo(e.Message()));
+    GravaLog(AServico, metodoLog, resultado, ANomeApi, resultado, limpo(AJson), Aid_integracao,
              ConexaoRecusada(e.Message()) ? 10061 : 404);
+    if (limpo(e.Message()) != e.Message()) throw Exception(limpo(e.Message()));
     throw;
   }
 }

@@ -11,6 +11,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/TelaIndisponivel.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
 #include "invoicing/U_Nota_Faturada.h"

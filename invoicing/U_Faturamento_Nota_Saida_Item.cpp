@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"

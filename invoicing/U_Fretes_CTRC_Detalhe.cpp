@@ -11,7 +11,6 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTextoSQL.h"
-#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Frete_CTRC_Nota.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "platform/core/Clock.h"

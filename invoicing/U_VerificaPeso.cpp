@@ -1,9 +1,11 @@
 #include "invoicing/U_VerificaPeso.h"
 
 #include "frame/RotinasBD.h"
+#include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "invoicing/U_Verifica_Senha.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Variant.h"
 
 namespace vorta {
 

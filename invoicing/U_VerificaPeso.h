@@ -10,7 +10,6 @@
 #include <string>
 
 #include "frame/C_Form.h"
-#include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "platform/db/Query.h"
 
 namespace vorta {

@@ -1,7 +1,6 @@
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 
 #include "frame/C_Global_Form.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "frame/C_Global_Form.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasReplicacao.h"

@@ -4,6 +4,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNumeros.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 
 namespace vorta {

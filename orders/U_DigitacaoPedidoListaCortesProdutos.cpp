@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frame/C_Global_Form.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasSequencia.h"

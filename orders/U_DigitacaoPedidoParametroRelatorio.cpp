@@ -1,6 +1,5 @@
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 
-#include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSessao.h"

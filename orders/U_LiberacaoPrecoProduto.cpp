@@ -1,7 +1,6 @@
 #include "orders/U_LiberacaoPrecoProduto.h"
 
 #include "frame/C_Global_Form.h"
-#include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"

@@ -1,16 +1,22 @@
 #include "database/demo/Demo.h"
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "database/ContentKeys.h"
+#include "database/KeptFile.h"
 #include "database/Schema.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/Users.h"
 #include "database/packages/AllPackages.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Packages.h"
@@ -823,6 +829,62 @@ INSERT INTO VORTA_FIS.MDE_XMLNFE (ID_MDECONSULTARETORNO, CHAVE, ARQUIVO_XML, ARQ
   '35261277888999000100550010000077021000077025.zip');
 )sql";
 
+// Payables: company 1's finance parameters, Itaú as a paying bank with its
+// CNAB 240 file and the default bar-code type of its boletos (where the
+// pieces of a bar code and of a digitable line go), the expense commitments the demo clerk charges to the
+// administration and the production (cost objects 10 and 20), and supplier
+// 901's bank account and PIX key, with a tax id whose check digits are right
+// (a payment checks its payee's).
+constexpr const char* kPayablesRows = R"sql(
+INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA) VALUES (1);
+INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO)
+  VALUES (341, 'Itaú Unibanco', 'CNAB 240', 1);
+INSERT INTO VORTA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, DESCRICAO, CODIGO_BANCO, CODIGO_BARRA_PADRAO)
+  VALUES (1, 'Itaú cobrança', 341, 1);
+INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM,
+  DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (1, 341, 1, 1, 'Banco', 'CODIGO_BANCO', 1, 3, 0);
+INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM,
+  DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (2, 341, 1, 2, 'Fator vencimento',
+  'FATOR_VENCIMENTO', 6, 4, 0);
+INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM,
+  DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (3, 341, 1, 3, 'Valor', 'VALOR_DOCUMENTO', 10,
+  10, 0);
+INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM,
+  DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (4, 341, 1, 4, 'Campo livre', 'CAMPO_LIVRE',
+  20, 25, 0);
+INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM,
+  DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (5, 341, 1, 1, 'Banco', 'CODIGO_BANCO', 1, 3, 1);
+INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM,
+  DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (6, 341, 1, 2, 'Fator vencimento',
+  'FATOR_VENCIMENTO', 34, 4, 1);
+INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM,
+  DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (7, 341, 1, 3, 'Valor', 'VALOR_DOCUMENTO', 38,
+  10, 1);
+INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM,
+  DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (8, 341, 1, 4, 'Linha digitável',
+  'LINHA_DIGITAVEL_BOLETO', 1, 47, 1);
+INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)
+  VALUES (1, 'Despesas administrativas', 'D');
+INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO,
+  CODIGO_GRUPO_EMPENHO) VALUES (4100, 'Insumos de produção', 1, 1, 1);
+INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO,
+  CODIGO_GRUPO_EMPENHO) VALUES (4200, 'Fretes e carretos', 1, 1, 1);
+INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (10, 'Administração', 1);
+INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (20, 'Produção', 1);
+INSERT INTO VORTA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO) VALUES (4100, 1, 10);
+INSERT INTO VORTA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO) VALUES (4100, 1, 20);
+INSERT INTO VORTA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO) VALUES (4200, 1, 20);
+INSERT INTO VORTA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (10, 1);
+INSERT INTO VORTA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (20, 1);
+UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 1, ALTERAR_DISTRIBUICAO = 1
+  WHERE USERNAME = 'DEMO';
+UPDATE VORTA_VEN.ENTIDADE SET CNPJ_CPF = '44.555.666/0001-81' WHERE ID_ENTIDADE = 901;
+UPDATE VORTA_MAT.FORNECEDOR SET CGC = '44.555.666/0001-81', TIPO_PESSOA = 'J', CODIGO_BANCO = 341,
+  CODIGO_AGENCIA = '0457', DIGITO_AGENCIA = '1', CONTA_CORRENTE_FORNECEDOR = '002345',
+  DIGITO_CONTA_CORRENTE = 'X', TIPO_CHAVE = '02', CHAVE_PIX = 'financeiro@salecia.com.br'
+  WHERE CODIGO_FORNECEDOR = 901;
+)sql";
+
 // Supplier XML import: a cleaning-products supplier whose NF-e 4.00 waits on
 // the "Importação XML" tab with its downloaded XML, not yet a note. The plant
 // already buys two of its products (the supplier's codes are known) and
@@ -1355,14 +1417,39 @@ SELECT P, 1, 'M', C, 54, 24, Q, Q, W, 0, 0, 100, W, V, V, E, E
         UNION ALL SELECT 3, 3, 8, 1632, 290, 2 FROM DUAL);
 )sql";
 
-}  // namespace
-
-void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
-
-void BuildDemoDatabase(const std::string& path, const std::function<double()>& sysdate) {
+void RequireNewFile(const std::string& path) {
   if (std::filesystem::exists(path))
     throw Exception("the file " + path +
                     " already exists; the demo database is built in a new file");
+}
+
+}  // namespace
+
+void BuildDemoDatabase(const std::string& path) {
+  RequireNewFile(path);
+  // The tests' folder of kept files holds the day's demo, built once for
+  // every host test of the same sources: its rows follow the day it is
+  // built, and each copy is a demo of its own.
+  const KeptFile kept(KeptFilesFolder(), "demo-",
+                      KeyOf(DemoContentKey(), sqlite3_sourceid(),
+                            std::to_string(static_cast<long long>(std::floor(Now().Value)))));
+  const bool copied = kept.Use(
+      [&path](const std::string& file) {
+        std::error_code failed;
+        return std::filesystem::copy_file(file, path, failed);
+      },
+      [](const std::string& file) {
+        BuildDemoDatabase(file, {});
+        return true;
+      });
+  if (copied)
+    WriteDemoFiles(path);
+  else
+    BuildDemoDatabase(path, {});
+}
+
+void BuildDemoDatabase(const std::string& path, const std::function<double()>& sysdate) {
+  RequireNewFile(path);
   PackageRegistry packages;
   RegisterAllPackages(packages);
   ConnectionOptions options;
@@ -1395,6 +1482,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     connection.Run("SELECT VORTA_FIS.SQ_MDFE.NEXTVAL FROM DUAL");
     connection.Run("SELECT VORTA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL FROM DUAL");
     RunScript(connection, kIncomingRows, "demo incoming-note rows");
+    RunScript(connection, kPayablesRows, "demo payables rows");
     RunScript(connection, kSupplierXmlRows, "demo supplier XML rows");
     RunScript(connection, kSupplierCTeRows, "demo supplier CT-e rows");
     RunScript(connection, kNFSeRows, "demo NFS-e rows");

@@ -3,6 +3,7 @@
 // it (a company, its users, the configuration row, the installation name).
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vorta {
 
@@ -13,7 +14,9 @@ inline constexpr const char* kDemoPassword = "demo";
 inline constexpr int kDemoEmpresa = 1;
 
 // Creates a new database file at `path` (which must not exist yet), with
-// the demo's files beside it (WriteDemoFiles).
+// the demo's files beside it (WriteDemoFiles). Where the tests keep their
+// files (VORTA_CACHE_DIR, see KeptFile.h) the day's demo is built there once
+// for the sources it comes from, and copied.
 void BuildDemoDatabase(const std::string& path);
 // The same with SYSDATE read from `sysdate` while it is built, so that the
 // rows stamped with it come out the same in every build.
@@ -28,6 +31,12 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
 std::string DemoFilesFolder(const std::string& databasePath);
 // Writes the folder anew.
 void WriteDemoFiles(const std::string& databasePath);
+// What WriteDemoFiles leaves: its files, then its folders innermost first,
+// for a run that removes a temporary demo when it is interrupted.
+struct DemoFilesWritten {
+  std::vector<std::string> Files, Folders;
+};
+DemoFilesWritten DemoFilesOf(const std::string& databasePath);
 inline constexpr const char* kDemoCTeChave = "31261208471190000155570010000044711000044718";
 inline constexpr const char* kDemoNFeChave = "31261245678123000114550010000123901000123908";
 

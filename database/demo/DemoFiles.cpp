@@ -50,6 +50,13 @@ void Escreve(const std::filesystem::path& arquivo, const char* texto) {
 
 std::string DemoFilesFolder(const std::string& databasePath) { return databasePath + ".files"; }
 
+DemoFilesWritten DemoFilesOf(const std::string& databasePath) {
+  const std::string pasta = DemoFilesFolder(databasePath);
+  return {{pasta + "/cte/entrada/" + kDemoCTeChave + "-procCTe.xml",
+           pasta + "/nfe/" + kDemoNFeChave + "-procNFe.xml"},
+          {pasta + "/cte/entrada", pasta + "/cte", pasta + "/nfe", pasta}};
+}
+
 void WriteDemoFiles(const std::string& databasePath) {
   const std::filesystem::path pasta = DemoFilesFolder(databasePath);
   std::error_code ignored;

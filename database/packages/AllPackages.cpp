@@ -21,6 +21,7 @@
 #include "database/packages/NFeTextoPackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
+#include "database/packages/PayablesPackages.h"
 #include "database/packages/PdvPackages.h"
 #include "database/packages/RetencaoIvaPackages.h"
 #include "database/packages/StandalonePackages.h"
@@ -52,6 +53,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLivestockSituacaoPackages(registry);
   RegisterLivestockOrderLinkPackages(registry);
   RegisterLivestockBatchPackages(registry);
+  RegisterPayablesPackages(registry);
   RegisterStandalonePackages(registry);
 }
 

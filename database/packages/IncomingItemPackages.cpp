@@ -581,21 +581,29 @@ SELECT VALOR FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO
 )sql";
 
 constexpr const char* kSqlInsereCusto = R"sql(
-INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
-VALUES (:TITULO, :OBJETO, :EMPENHO, :VALOR)
+INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES (:ID, :TITULO, :OBJETO, :EMPENHO, :VALOR)
+)sql";
+
+constexpr const char* kSqlApagaCusto = R"sql(
+DELETE FROM VORTA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO
 )sql";
 
 // (note, title[, due date]): the due date some callers pass does not change
-// how the note's costs split over the title.
+// how the note's costs split over the title. The title's rows are made again
+// from the note: a regeneration after the title's value changed replaces
+// them.
 void GeraCustoTituloPagar(Connection& c, Args& args) {
   CheckArity(args, 2, 3, "GERA_CUSTO_TITULO_PAGAR");
   const Variant titulo = args[1].Value;
+  Exec(c, kSqlApagaCusto, {{"TITULO", titulo}});
   const double valor = One(c, kSqlValorTitulo, {{"TITULO", titulo}}).IsNull()
                            ? 0
                            : One(c, kSqlValorTitulo, {{"TITULO", titulo}}).AsFloat();
   for (const Record r : Rows(c, kSqlCustoNota, {{"NOTA", args[0].Value}}))
     Exec(c, kSqlInsereCusto,
-         {{"TITULO", titulo},
+         {{"ID", Variant(Sequence(c, "VORTA_FIN.SQ_CUSTO_TITULO_PAGAR"))},
+          {"TITULO", titulo},
           {"OBJETO", r["CODIGO_OBJETO_CUSTO"]},
           {"EMPENHO", r["CODIGO_EMPENHO"]},
           {"VALOR", Variant(RoundHalfEven(valor * r["PARTE"].AsFloat(), 2))}});

@@ -62,7 +62,8 @@
 //   VORTA_FIN.COMPLEMENTO_TITULO(nota, complemento, numero_complemento, out numero)
 //       the next title number of the note: "<note number>/<order>"
 //   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo[, vencimento])
-//       the title's cost split in proportion to the note's distribution
+//       the title's cost split in proportion to the note's distribution,
+//       replacing the rows the title had
 //   VORTA_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(titulo) -> what
 //       was compensated of the advance;
 //   VORTA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(adiantamento)

@@ -329,3 +329,8 @@ ALTER TABLE VORTA.CONFIG_VORTA ADD INICIO_BAIXA_OC_FECHAMENTO DATE;
 
 -- The second foreign currency a cattle purchase order may be negotiated in.
 ALTER TABLE VORTA.CONFIG_VORTA ADD MOEDA_ESTRANGEIRA2 NUMBER;
+
+-- ---- Payables ------------------------------------------------------------------
+-- Whether the company counts settlements in foreign currency by the title's
+-- own settlement currencies (1) or by the configured foreign currencies.
+ALTER TABLE VORTA.CONFIG_VORTA ADD CONTA_MOEDA_INTERNACIONAL NUMBER;

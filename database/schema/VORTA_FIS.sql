@@ -1674,3 +1674,21 @@ CREATE TABLE VORTA_FIS.V_TIPO_CONTAINER (
   DESCRICAO                      VARCHAR2(100)
 );
 CREATE SEQUENCE VORTA_FIS.SQ_TRIBUTACAO_SAIDA START WITH 1 INCREMENT BY 1;
+-- ---- Payables ------------------------------------------------------------------
+-- The company's currency and person type (its tax id is CGC).
+ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_INDICE NUMBER;
+ALTER TABLE VORTA_FIS.EMPRESA ADD TIPO_PESSOA VARCHAR2(1);
+-- Named numeric and text parameters of the accounting.
+CREATE TABLE VORTA_FIS.PARAMETRO_CONTABIL (
+  NOME                           VARCHAR2(60) NOT NULL PRIMARY KEY,
+  VALOR_N                        NUMBER
+);
+-- Accounting history codes a cost row may carry.
+CREATE TABLE VORTA_FIS.HISTORICO (
+  ID_HISTORICO                   NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_HISTORICO               NUMBER,
+  DESCRICAO                      VARCHAR2(200)
+);
+CREATE INDEX VORTA_FIS.IX_HISTORICO_CODIGO ON VORTA_FIS.HISTORICO (CODIGO_HISTORICO);
+-- The cost object a company's automatic cost rows are charged to.
+ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_OBJETO_CUSTO NUMBER;

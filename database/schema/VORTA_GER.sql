@@ -97,3 +97,23 @@ CREATE TABLE VORTA_GER.WORKFLOW_ANEXO (
 );
 CREATE INDEX VORTA_GER.IX_WORKFLOW_ANEXO_TABELA_CHAVE ON VORTA_GER.WORKFLOW_ANEXO (ID_TABELA_BASE, CHAVE);
 CREATE SEQUENCE VORTA_GER.SQ_WORKFLOW_ANEXO START WITH 1 INCREMENT BY 1;
+
+-- ---- Payables ------------------------------------------------------------------
+-- Invoice settlements waiting for their approval ('P' pending).
+CREATE TABLE VORTA_GER.PAGAMENTO_FATURA_WF (
+  ID_PAGAMENTO_FATURA            NUMBER NOT NULL PRIMARY KEY,  -- as the approved settlement's
+  SEQUENCIAL_TITULO_PAGAR        NUMBER NOT NULL,
+  SEQUENCIAL_TITULO_RECEBER      NUMBER,  -- the invoice's title, which names the document
+  SITUACAO                       VARCHAR2(1),
+  DATA                           DATE,
+  USUARIO                        VARCHAR2(30),
+  DATA_CRIACAO                   DATE,
+  ACRESCIMO1                     NUMBER,
+  ACRESCIMO2                     NUMBER,
+  DESCONTO1                      NUMBER,
+  DESCONTO2                      NUMBER,
+  VALOR_LIQUIDO                  NUMBER,
+  VALOR_BRUTO                    NUMBER,
+  CODIGO_TIPO_BAIXA              NUMBER
+);
+CREATE INDEX VORTA_GER.IX_PAGAMENTO_FATURA_WF_TITULO ON VORTA_GER.PAGAMENTO_FATURA_WF (SEQUENCIAL_TITULO_PAGAR, SITUACAO);

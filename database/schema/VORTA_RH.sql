@@ -72,3 +72,16 @@ ALTER TABLE VORTA_RH.FUNCIONARIO ADD ALTERAR_VALOR_NEGOCIADO NUMBER;
 
 -- An employee who left no longer buys cattle.
 ALTER TABLE VORTA_RH.FUNCIONARIO ADD DATA_DEMISSAO DATE;
+
+-- ---- Payables ------------------------------------------------------------------
+-- A user who may see every payable title (1) or only those he created, and
+-- who may delete a title's occurrences.
+ALTER TABLE VORTA_RH.FUNCIONARIO ADD VISUALIZAR_TITULO_PAGAR NUMBER;
+ALTER TABLE VORTA_RH.FUNCIONARIO ADD PERMITE_EXCLUIR_OCORRENCIA NUMBER;
+-- The social-security payment codes a GPS is paid under.
+CREATE TABLE VORTA_RH.PARAMETRO_PAGAMENTO_INSS (
+  ID_PARAMETRO_PAGAMENTO_INSS    NUMBER NOT NULL PRIMARY KEY,
+  CODIGO                         NUMBER,
+  DESCRICAO                      VARCHAR2(400)
+);
+CREATE INDEX VORTA_RH.IX_PARAMETRO_PAGAMENTO_INSS_COD ON VORTA_RH.PARAMETRO_PAGAMENTO_INSS (CODIGO);

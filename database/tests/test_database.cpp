@@ -1,12 +1,15 @@
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -72,8 +75,8 @@ TEST(Schema, HandOverListIsPrivateToEachSession) {
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN"), 1);
 }
 
-// Every test database is its own copy of the schema the program keeps beside
-// itself: rows and sequence numbers taken in one never reach the next.
+// Every test database is its own copy of the schema the test programs keep:
+// rows and sequence numbers taken in one never reach the next.
 TEST(Schema, EachTestDatabaseIsAFreshCopyOfTheKeptSchema) {
   {
     TestDatabase first;
@@ -85,15 +88,27 @@ TEST(Schema, EachTestDatabaseIsAFreshCopyOfTheKeptSchema) {
   EXPECT_EQ(second.count("VORTA_FIS.EMPRESA"), 0);
   EXPECT_EQ(second.value("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL").AsInteger(), 1);
 
-  const fs::path program = fs::read_symlink("/proc/self/exe");
-  int kept = 0;
-  for (const auto& entry : fs::directory_iterator(program.parent_path())) {
+  const fs::path kept = KeptSchemaFile();
+  ASSERT_TRUE(fs::exists(kept)) << kept;
+  int copies = 0;
+  for (const auto& entry : fs::directory_iterator(kept.parent_path())) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind(program.filename().string() + ".schema-", 0) == 0 &&
-        entry.path().extension() == ".db")
-      ++kept;
+    if (name.find("schema-") != std::string::npos && entry.path().extension() == ".db") ++copies;
   }
-  EXPECT_EQ(kept, 1) << "the schema is kept once beside " << program;
+  EXPECT_EQ(copies, 1) << "the schema is kept once in " << kept.parent_path();
+}
+
+// The kept schema is named by what builds it, not by the program: a relink
+// (the program's new time) finds the copy the last link left.
+TEST(Schema, TheKeptSchemaOutlivesARelinkOfTheProgram) {
+  TestDatabase db;
+  const std::string kept = KeptSchemaFile();
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  const fs::file_time_type linked = fs::last_write_time(program);
+  fs::last_write_time(program, linked + std::chrono::seconds(10));
+  const std::string afterRelink = KeptSchemaFile();
+  fs::last_write_time(program, linked);
+  EXPECT_EQ(afterRelink, kept);
 }
 
 TEST(Schema, AFailingScriptStatementNamesScriptAndLine) {
@@ -306,6 +321,45 @@ TEST(Demo, BuildsANewDatabaseThatOpens) {
   EXPECT_EQ(one("SELECT VORTA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL").AsInteger(), 9);
   EXPECT_EQ(one("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL").AsInteger(), 15);
   EXPECT_THROW(BuildDemoDatabase(path), Exception);  // never over an existing file
+}
+
+// Where the tests keep their files, the day's demo is built once and every
+// demo asked for is a copy of it, a database of its own.
+TEST(Demo, TheDaysDemoIsBuiltOnceAndEachDemoIsACopyOfItsOwn) {
+  TempDir dir;
+  const std::string folder = dir / "kept";
+  const char* before = std::getenv("VORTA_CACHE_DIR");
+  const std::string previous = before ? before : "";
+  setenv("VORTA_CACHE_DIR", folder.c_str(), 1);
+  const std::string first = dir / "first.db", second = dir / "second.db";
+  BuildDemoDatabase(first);
+  BuildDemoDatabase(second);
+  if (before)
+    setenv("VORTA_CACHE_DIR", previous.c_str(), 1);
+  else
+    unsetenv("VORTA_CACHE_DIR");
+
+  auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // Built twice, the users' salted passwords alone would tell them apart.
+  EXPECT_EQ(bytes(first), bytes(second));
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("demo-", 0) == 0 &&
+        entry.path().extension() == ".db")
+      ++kept;
+  EXPECT_EQ(kept, 1);
+
+  TestPackages();
+  {
+    Connection c(first);
+    c.Run("UPDATE VORTA.CONFIG_VORTA SET ATIVA_LOG_AUDITORIA = 1");
+  }
+  Connection c(second);
+  EXPECT_EQ(
+      c.Run("SELECT ATIVA_LOG_AUDITORIA FROM VORTA.CONFIG_VORTA").Rows.at(0).at(0).AsInteger(), 0);
 }
 
 struct ToolRun {

@@ -2,7 +2,8 @@
 
 #include <fstream>
 
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -146,11 +147,12 @@ bool TManagerEdoc::validaExceptionSemRetornarExcecao(const std::string& resposta
 
 void TManagerEdoc::validaException(const std::string& resposta) const {
   if (!validaExceptionSemRetornarExcecao(resposta)) return;
+  // The manager's message reaches the clerk as an error: as long as one reads.
   size_t p = delimitador_.empty() ? std::string::npos : resposta.find(delimitador_);
-  if (p == std::string::npos) throw Exception(resposta);
+  if (p == std::string::npos) throw Exception(ResumoTexto(resposta));
   Campos campos(resposta.substr(p + delimitador_.size()), delimitador_);
   std::string nome = campos.Proximo();
-  throw Exception(nome + " " + campos.Resto());
+  throw Exception(ResumoTexto(nome + " " + campos.Resto()));
 }
 
 std::string TManagerEdoc::chaveDaLinha(const std::string& linha) const {
@@ -173,6 +175,13 @@ void TManagerEdoc::lerRetornoConsulta(
     Campos campos(resposta, delimitador_);
     r.protocolo = campos.Proximo();
     r.chaveAcesso = campos.Proximo();
+    // A line that names no access key is no answer about a document (a
+    // proxy's page, a broken reply): read as one it would leave the
+    // document as it was without a word.
+    if (!Trim(resposta).empty() && pagina != TPaginaRetorno::NFSe &&
+        (Length(Trim(r.chaveAcesso)) != 44 ||
+         SomenteNumeros(Trim(r.chaveAcesso)) != Trim(r.chaveAcesso)))
+      throw Exception("Resposta do Manager eDoc que não se pode ler: " + ResumoTexto(resposta));
     r.digitoChaveAcesso = Copy(r.chaveAcesso, Length(r.chaveAcesso), 1);
     r.formaEmissao = Copy(r.chaveAcesso, 35, 1);
     r.modeloDocumento = Copy(r.chaveAcesso, 21, 2);

@@ -1,6 +1,6 @@
 #include "edocs/console/OperacoesEdoc.h"
 
-#include "frame/Rotinas.h"
+#include "frame/TelaIndisponivel.h"
 
 namespace vorta {
 

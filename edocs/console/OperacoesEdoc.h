@@ -7,9 +7,9 @@
 // console stays usable for the others.
 #include <string>
 
-#include "edocs/console/ManagerEdoc.h"
-
 namespace vorta {
+
+struct TRetornoManager;
 
 enum class TTipoDocumentoEdoc { NFe, CTe, MDFe, NFSe };
 

@@ -2,8 +2,10 @@
 
 #include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/U_eDoc.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasMensagemErro.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -75,7 +77,8 @@ std::string TextoDoStatus(const std::string& texto, const std::string& de, const
 }
 
 std::string LimpaStatus(const std::string& texto) {
-  return Trim(StringReplace(StringReplace(texto, "|", " ", true, false), ";", " ", true, false));
+  return ResumoTexto(
+      Trim(StringReplace(StringReplace(texto, "|", " ", true, false), ";", " ", true, false)));
 }
 
 void ExibeResultadoDocumento(TF_eDoc& console, const std::string& rotulo, const TRetornoManager& r,

@@ -39,7 +39,7 @@ void ConsultaStatusServico(TF_eDoc& console, const std::string& tipo,
                            const std::function<void(const std::string&)>& interpreta);
 // The status answer's text between two markers (after `pular` more
 // characters), empty when the first is missing; and such a text cleaned of
-// the answer's separators.
+// the answer's separators, as long as a label shows.
 std::string TextoDoStatus(const std::string& texto, const std::string& de, const std::string& ate,
                           int pular = 0);
 std::string LimpaStatus(const std::string& texto);

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/OperacoesEdoc.h"
 #include "edocs/cte/CTeTX2.h"
 #include "platform/core/Variant.h"
@@ -40,6 +39,7 @@ struct TXMLAverbacao;
 class TBandedReport;
 class TDataSetPipeline;
 class TReportItem;
+struct TRetornoManager;
 
 class TCTeTransmissao : public TOperacoesEdoc {
  public:

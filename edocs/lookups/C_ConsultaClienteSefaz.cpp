@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "edocs/lookups/U_SEFAZ.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Login_Confirmacao.h"

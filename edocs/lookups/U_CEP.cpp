@@ -2,10 +2,11 @@
 
 #include "edocs/lookups/WS_CEP.h"
 #include "frame/C_Global_Form.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -1,8 +1,9 @@
 #include "edocs/lookups/U_SEFAZ.h"
 
 #include "edocs/lookups/U_CEP.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
@@ -53,9 +54,23 @@ SELECT VORTA.SO_NUMERO(INSCRICAO_ESTADUAL) IE FROM VORTA_FIN.CLIENTE
 
 constexpr int kTempoLimiteSegundos = 12;
 
+// Every occurrence of a plain-ASCII `trecho`, in any case, taken out; again
+// while taking one out joins another. Cases are folded byte for byte, so
+// positions in the folded copy are positions in the text whatever else it
+// holds.
 std::string RemoveSemCaixa(std::string texto, const std::string& trecho) {
-  for (size_t p; (p = AnsiUpperCase(texto).find(AnsiUpperCase(trecho))) != std::string::npos;)
-    texto.erase(p, trecho.size());
+  if (trecho.empty()) return texto;
+  const std::string alvo = LowerCase(trecho);
+  for (bool mudou = true; mudou;) {
+    const std::string baixo = LowerCase(texto);
+    std::string resto;
+    size_t de = 0;
+    for (size_t p; (p = baixo.find(alvo, de)) != std::string::npos; de = p + alvo.size())
+      resto.append(texto, de, p - de);
+    resto.append(texto, de, std::string::npos);
+    mudou = resto.size() != texto.size();
+    texto = std::move(resto);
+  }
   return texto;
 }
 

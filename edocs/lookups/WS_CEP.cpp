@@ -1,6 +1,6 @@
 #include "edocs/lookups/WS_CEP.h"
 
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/net/Http.h"
 #include "platform/os/KeyStore.h"

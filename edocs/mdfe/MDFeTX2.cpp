@@ -4,8 +4,12 @@
 #include "edocs/nfe/NFeTX2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Variant.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
 

@@ -4,8 +4,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
-#include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/TelaIndisponivel.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

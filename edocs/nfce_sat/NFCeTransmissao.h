@@ -109,6 +109,10 @@ class TNFCeTransmissao {
   // Reads a consult answer into the record (situations mapped, described).
   void lerRetornoConsultaNFCe(const std::string& resposta, TRetornoManager& retorno,
                               double idCupom);
+  // The same without the database: the fields on the delimiter, the
+  // situation mapped.
+  static void LeRetornoConsultaNFCe(const std::string& resposta, const std::string& delimitador,
+                                    TRetornoManager& retorno);
   void interpretarRetornoNFCe(const std::string& resposta, TRetornoManager& retorno,
                               const std::string& modo, TTipoEnvioNFCe tipo, double idCupom);
   void atualizarSituacaoCupom(TRetornoManager& retorno, TRichEdit* mmFita, TTipoEnvioNFCe tipo);

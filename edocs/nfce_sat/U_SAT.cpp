@@ -2,6 +2,8 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -363,13 +365,6 @@ void TSAT::validarExcecaoSAT(const std::string& resposta) {
                   (q == std::string::npos ? resposta : resposta.substr(q + FDelimitador.size())));
 }
 
-void TSAT::exigeDelimitador(const std::string& resposta) {
-  if (!Contem(resposta, FDelimitador))
-    throw Exception(
-        "O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está "
-        "diferente do Delimitador configurado no NeverStop, por favor verifique.");
-}
-
 namespace {
 
 std::vector<std::string> Campos(const std::string& texto, const std::string& d) {
@@ -394,39 +389,77 @@ std::string DesdeDelimitador(const std::string& texto, const std::string& d, int
   return texto.substr(p);
 }
 
+void ExigeDelimitador(const std::string& resposta, const std::string& d) {
+  if (d.empty() || !Contem(resposta, d))
+    throw Exception(
+        "O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está "
+        "diferente do Delimitador configurado no NeverStop, por favor verifique.");
+}
+
 }  // namespace
 
+TRetornoSAT LeRetornoEnvioSAT(const std::string& resposta, const std::string& d) {
+  ExigeDelimitador(resposta, d);
+  auto c = Campos(resposta, d);
+  TRetornoSAT r;
+  r.Protocolo = c.size() > 0 ? c[0] : "";
+  r.Chave = c.size() > 1 ? c[1] : "";
+  r.Stat = c.size() > 2 ? c[2] : "";
+  r.Descricao = DesdeDelimitador(resposta, d, 3);
+  return r;
+}
+
+TRetornoSAT LeRetornoConsultaSAT(const std::string& resposta, const std::string& d) {
+  ExigeDelimitador(resposta, d);
+  auto c = Campos(resposta, d);
+  auto campo = [&](size_t n) { return c.size() >= n ? c[n - 1] : std::string(); };
+  TRetornoSAT r;
+  r.Chave = campo(1);
+  r.Stat = campo(3);
+  std::string data = StringReplace(campo(5), "-", "", true, false);
+  r.DataEmissao = data.size() >= 8
+                      ? data.substr(6, 2) + "/" + data.substr(4, 2) + "/" + data.substr(0, 4)
+                      : std::string();
+  r.HoraEmissao = campo(6);
+  r.NumeroCupom = campo(7);
+  r.Descricao = campo(10);
+  return r;
+}
+
+TRetornoSAT LeRetornoCancelamentoSAT(const std::string& resposta, const std::string& d) {
+  ExigeDelimitador(resposta, d);
+  auto c = Campos(resposta, d);
+  TRetornoSAT r;
+  r.Protocolo = c.size() > 0 ? c[0] : "";
+  r.Stat = c.size() > 1 ? c[1] : "";
+  r.Descricao = DesdeDelimitador(resposta, d, 2);
+  return r;
+}
+
 void TSAT::lerRetornoEnvioSAT(const std::string& resposta) {
-  exigeDelimitador(resposta);
-  auto c = Campos(resposta, FDelimitador);
-  FProtocolo = c.size() > 0 ? c[0] : "";
-  FChave = c.size() > 1 ? c[1] : "";
-  FStat = c.size() > 2 ? c[2] : "";
-  FDescricao = DesdeDelimitador(resposta, FDelimitador, 3);
+  const TRetornoSAT r = LeRetornoEnvioSAT(resposta, FDelimitador);
+  FProtocolo = r.Protocolo;
+  FChave = r.Chave;
+  FStat = r.Stat;
+  FDescricao = r.Descricao;
 }
 
 void TSAT::lerRetornoConsultaSAT(const std::string& resposta) {
-  exigeDelimitador(resposta);
-  auto c = Campos(resposta, FDelimitador);
-  auto campo = [&](size_t n) { return c.size() >= n ? c[n - 1] : std::string(); };
-  FChave = campo(1);
-  FStat = campo(3);
-  std::string data = StringReplace(campo(5), "-", "", true, false);
-  FDataEmissao = data.size() >= 8
-                     ? data.substr(6, 2) + "/" + data.substr(4, 2) + "/" + data.substr(0, 4)
-                     : std::string();
-  FHoraEmissao = campo(6);
-  FNumeroCupomConsulta = campo(7);
+  const TRetornoSAT r = LeRetornoConsultaSAT(resposta, FDelimitador);
+  FChave = r.Chave;
+  FStat = r.Stat;
+  FDataEmissao = r.DataEmissao;
+  FHoraEmissao = r.HoraEmissao;
+  FNumeroCupomConsulta = r.NumeroCupom;
   FNumeroCupom = FNumeroCupomConsulta;
-  FDescricao = campo(10);
+  FDescricao = r.Descricao;
 }
 
 void TSAT::lerRetornoCancelamentoSAT(const std::string& resposta) {
-  exigeDelimitador(resposta);
-  auto c = Campos(resposta, FDelimitador);
-  FProtocolo = c.size() > 0 ? c[0] : "";
-  FStat = c.size() > 1 ? c[1] : "";
-  FDescricao = DesdeDelimitador(resposta, FDelimitador, 2);
+  const TRetornoSAT r = LeRetornoCancelamentoSAT(resposta, FDelimitador);
+  FProtocolo = r.Protocolo;
+  FStat = r.Stat;
+  FDescricao = r.Descricao;
 }
 
 TRetornoManager TSAT::enviarCFESat(int vExisteCST900, TNFCe& rCFe, TQuery& q_Parametros,

@@ -42,6 +42,16 @@ class TF_SAT : public TForm {
 
 extern TF_SAT* F_SAT;
 
+// One answer of a sale point's SAT through its local manager, its fields
+// split on the sale point's delimiter. A text without the delimiter is no
+// answer of the SAT: it raises.
+struct TRetornoSAT {
+  std::string Protocolo, Chave, Stat, Descricao, DataEmissao, HoraEmissao, NumeroCupom;
+};
+TRetornoSAT LeRetornoEnvioSAT(const std::string& resposta, const std::string& delimitador);
+TRetornoSAT LeRetornoConsultaSAT(const std::string& resposta, const std::string& delimitador);
+TRetornoSAT LeRetornoCancelamentoSAT(const std::string& resposta, const std::string& delimitador);
+
 class TSAT {
  public:
   // Loads the coupon's SAT data and checks it.
@@ -76,7 +86,6 @@ class TSAT {
   void lerRetornoConsultaSAT(const std::string& resposta);
   void lerRetornoCancelamentoSAT(const std::string& resposta);
   void validarExcecaoSAT(const std::string& resposta);
-  void exigeDelimitador(const std::string& resposta);
 
   std::string FPortaSat, FIpSat, FSerie;
   double FSequencialPDV = 0;

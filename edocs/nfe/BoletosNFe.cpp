@@ -10,10 +10,13 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTransacao.h"
+#include "frame/TelaIndisponivel.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Variant.h"
+#include "platform/ui/Controls.h"
 
 namespace vorta {
 

@@ -10,6 +10,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/TelaIndisponivel.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

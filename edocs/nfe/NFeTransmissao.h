@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/OperacoesEdoc.h"
 #include "edocs/nfe/BoletosNFe.h"
 #include "edocs/nfe/DocumentosNFe.h"
@@ -29,6 +28,7 @@ namespace vorta {
 
 class TF_eDoc;
 class TQuery;
+struct TRetornoManager;
 
 class TNFeTransmissao : public TOperacoesEdoc {
  public:

@@ -8,8 +8,11 @@
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
 
 namespace vorta {
 

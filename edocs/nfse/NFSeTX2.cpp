@@ -2,7 +2,6 @@
 
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTX2.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

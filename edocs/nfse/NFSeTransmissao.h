@@ -15,7 +15,6 @@
 #include <functional>
 #include <string>
 
-#include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/OperacoesEdoc.h"
 #include "edocs/nfse/NFSeTX2.h"
 
@@ -28,6 +27,7 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TNFeTransmissao;
 class TF_eDocSetaChaveNFSe;
+struct TRetornoManager;
 
 class TNFSeTransmissao : public TOperacoesEdoc {
  public:

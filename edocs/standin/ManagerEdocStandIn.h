@@ -173,6 +173,13 @@ class ManagerEdocStandIn {
   // Puts a document straight into the manager's keeping (a note sent earlier).
   void Guarda(Documento documento);
 
+  // What the manager keeps and has seen so far, and putting it back: a case
+  // that sends the same documents again from the same start (a check run
+  // once per failing statement) gives every attempt the manager as it was.
+  struct Memoria;
+  std::shared_ptr<const Memoria> Lembra() const;
+  void Restaura(const Memoria& memoria);
+
   // ---- the taxpayer registry ("conscad") and number voiding ("inutiliza") ------
   // The registry's answer for a CNPJ in a state (the consCad XML as the tax
   // authority returns it). A CNPJ it was not told about is answered with

@@ -1,7 +1,9 @@
 #include "edocs/tests/CTeTest.h"
 
+#include "edocs/console/U_eDoc.h"
 #include "frame/RotinasClausulaIn.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 

@@ -1,11 +1,13 @@
 #include "edocs/tests/EdocsTest.h"
 
+#include "edocs/console/U_eDoc.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 
@@ -72,6 +74,18 @@ EdocsTest::EdocsTest() {
 void EdocsTest::TearDown() {
   F_eDoc = nullptr;
   FrameTest::TearDown();
+}
+
+std::vector<int> EdocsTest::EmProcessamento(int numero, int pedidos) {
+  std::vector<int> notas = Fatura(numero, pedidos);
+  for (int id : notas) {
+    db.exec("BEGIN VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:ID, 1, NULL); END;",
+            {{"ID", Variant(id)}});
+    manager.DesfechoSefaz(Chave(id), edoc::ManagerEdocStandIn::Desfecho::Processando);
+  }
+  Romaneio(numero, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  for (int id : notas) EXPECT_EQ(Situacao(id), "P");
+  return notas;
 }
 
 std::vector<int> EdocsTest::Fatura(int numero, int pedidos) {

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "edocs/console/U_eDoc.h"
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/tests/FrameTest.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
+
+class TF_eDoc;
 
 class EdocsTest : public FrameTest {
  protected:
@@ -28,6 +29,9 @@ class EdocsTest : public FrameTest {
   // Invoices romaneio `numero` with `pedidos` orders of one item each (10 kg
   // of product 9 at 25,00); answers the NF-e ids of its notes in order.
   std::vector<int> Fatura(int numero, int pedidos = 1);
+  // Invoices and sends the romaneio's notes; the authority keeps them in
+  // processing.
+  std::vector<int> EmProcessamento(int numero, int pedidos = 1);
   // Sets a column of the company's NF-e parameters (the value as SQL).
   void ParametroNFe(const std::string& coluna, const std::string& valor);
   void ParametroVendas(const std::string& coluna, const std::string& valor);

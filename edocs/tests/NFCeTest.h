@@ -8,8 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfce_sat/NFCeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
+#include "platform/report/RDprint.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 

@@ -1,8 +1,9 @@
 // Customer expedition files built in the customer's layout and queued as
 // e-mails after NF-e are sent from the shipment page.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/printing/ArquivoExpedicao.h"
 #include "edocs/tests/EdocsTest.h"
-#include "frame/Rotinas.h"
+#include "frame/RotinasTexto.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/os/Files.h"
 

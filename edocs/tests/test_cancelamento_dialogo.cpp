@@ -2,6 +2,7 @@
 // invoiced from a shipment whose order was loaded by barcode reader, the
 // reason and what becomes of the loaded boxes. The box-transfer screen is
 // played by a small stand-in that moves the boxes as that screen does.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/C_PesquisaGlobal5.h"

@@ -5,7 +5,8 @@
 #include "edocs/lookups/U_CEP.h"
 #include "edocs/tests/EdocsTest.h"
 #include "edocs/tests/ServicoCepStandIn.h"
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/KeyStore.h"
 

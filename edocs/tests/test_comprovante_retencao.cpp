@@ -2,8 +2,10 @@
 // parameters, read back from what reached the printer.
 #include "edocs/printing/ComprovanteRetencao.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "frame/tests/PdfText.h"
 #include "platform/core/Exceptions.h"
+#include "platform/report/Printer.h"
 
 namespace vorta {
 namespace {

@@ -1,9 +1,12 @@
 // Delivery receipts and the stub list of the console's selected notes.
 #include <regex>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/printing/U_eDoc_Impressao_Comprovantes.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "frame/tests/PlanCheck.h"
+#include "platform/report/Printer.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {

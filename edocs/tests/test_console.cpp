@@ -3,6 +3,7 @@
 // selection of notes and the billing-date control.
 #include <cstdlib>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasClausulaIn.h"

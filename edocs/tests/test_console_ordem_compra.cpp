@@ -1,8 +1,10 @@
 // The console on a cattle purchase order: the documents of its settlements,
 // sent incoming note first, and kept from cancellation while the slaughter
 // they pay is reported in a closed statement.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/EdocsTest.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

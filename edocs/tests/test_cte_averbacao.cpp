@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/tests/CTeTest.h"
 #include "edocs/tests/SeguradoraStandIn.h"

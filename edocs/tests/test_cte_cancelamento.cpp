@@ -7,11 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/CTeTest.h"
 #include "frame/RotinasClausulaIn.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

@@ -1,6 +1,7 @@
 // The freight letter of a subcontracted trip CT-e, its reprints and CIOT
 // heading, the trip's fuel orders and the letters' incoming notes, read
 // back from the PDF the preview would print.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/cte/U_ReimpressaoCartaFrete.h"
 #include "edocs/tests/CTeTest.h"

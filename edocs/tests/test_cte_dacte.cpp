@@ -3,7 +3,7 @@
 // the PDF the preview would print.
 #include <algorithm>
 
-#include "edocs/cte/CTeTransmissao.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/CTeTest.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"

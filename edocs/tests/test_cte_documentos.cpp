@@ -2,7 +2,7 @@
 // documents - the service contract, the freight taker's declarations, the
 // freight letter and the trip's fuel orders - each read back from what it
 // produced.
-#include "edocs/cte/CTeTransmissao.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/U_eDocImpressaoDocumentos.h"
 #include "edocs/tests/CTeTest.h"
 #include "frame/tests/PlanCheck.h"

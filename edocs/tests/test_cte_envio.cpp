@@ -1,7 +1,8 @@
 // Sending CT-e from the console's CT-e page to the document manager,
 // reading the authority's answers, resolving and the service's mode.
-#include "edocs/cte/CTeTransmissao.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/CTeTest.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 namespace {

@@ -3,6 +3,7 @@
 // the batch header and the copy kept on the row.
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTX2.h"
 #include "edocs/tests/CTeTest.h"
 #include "platform/core/Exceptions.h"

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <tuple>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocValidaNumeroNota.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/printing/ImpressaoNotas.h"
 #include "edocs/printing/U_LayoutNotaFiscal.h"
 #include "edocs/printing/U_LayoutNotaFiscalDetalhe.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "platform/report/Banded.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"

@@ -1,6 +1,8 @@
 // Voiding ranges of NF-e, NFS-e and CT-e numbers at the tax authority
 // through the document-manager stand-in: a range is stored only once the
 // authority voided it, with its protocol.
+#include "edocs/console/OperacoesEdoc.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_Inutilizacao_CTe.h"
 #include "edocs/dialogs/U_Inutilizacao_eDoc.h"
 #include "edocs/tests/EdocsTest.h"

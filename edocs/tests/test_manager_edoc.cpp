@@ -93,17 +93,19 @@ TEST(ManagerEdoc, TheRecipientsXmlIsTheLinesTailAndMdfeLinesCarryTheClosing) {
   TManagerEdoc c;
   c.Configura({"", "127.0.0.1", "1", "1", "u", "s", "1", ";"});
   const std::string xml = "<nfeProc versao=\"4.00\"><NFe>a;b</NFe></nfeProc>";
+  const std::string chave = "31240311222333000181550010000000121000000125";
   TRetornoManager r;
-  c.lerRetornoConsulta(
-      "1;K;100;Autorizado;AUTORIZADA;N;;;15/03/2024 10:00:00;12;1;;<![CDATA[" + xml + "]]>", r, 1,
-      TPaginaRetorno::NFe, Descricao);
+  c.lerRetornoConsulta("1;" + chave +
+                           ";100;Autorizado;AUTORIZADA;N;;;15/03/2024 10:00:00;12;1;;<![CDATA[" +
+                           xml + "]]>",
+                       r, 1, TPaginaRetorno::NFe, Descricao);
   EXPECT_EQ(r.xmlDestinatario, xml);
   EXPECT_EQ(r.dataAutorizacao, "15/03/2024 10:00:00");
   EXPECT_EQ(r.numero_documento, "12");
 
   TRetornoManager m;
-  c.lerRetornoConsulta("1;K;132;Encerrado;ENCERRADA;N;;;;5;1;;16/03/2024 08:00:00;91", m, 1,
-                       TPaginaRetorno::MDFe, Descricao);
+  c.lerRetornoConsulta("1;" + chave + ";132;Encerrado;ENCERRADA;N;;;;5;1;;16/03/2024 08:00:00;91",
+                       m, 1, TPaginaRetorno::MDFe, Descricao);
   EXPECT_EQ(m.situacao, "E");
   EXPECT_EQ(m.dataEncerramento, "16/03/2024 08:00:00");
   EXPECT_EQ(m.protocoloEncerramento, "91");

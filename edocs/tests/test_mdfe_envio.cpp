@@ -1,9 +1,10 @@
 // Sending MDF-e from the console's MDF-e page to the document manager,
 // reading the authority's answers, resolving, and the service's status and
 // emission mode.
-#include "edocs/mdfe/MDFeTransmissao.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/MDFeTest.h"
 #include "frame/RotinasClausulaIn.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

@@ -2,6 +2,7 @@
 // inclusion), its e-mail, XML export and DAMDFE preview from the console.
 #include <filesystem>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/mdfe/MDFeTransmissao.h"

@@ -1,12 +1,14 @@
 // The MDF-e and NFS-e pages keep plans that stay fast on years of
 // manifests and notes: sending, cancelling, closing and mailing MDF-e, and
 // sending and resolving service notes, read no large table whole.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "edocs/tests/MDFeTest.h"
 #include "edocs/tests/NFSeTest.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/tests/PlanCheck.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

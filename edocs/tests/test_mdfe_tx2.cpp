@@ -4,6 +4,7 @@
 // kept on the row.
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/mdfe/MDFeTX2.h"
 #include "edocs/nfe/NFeTX2.h"
 #include "edocs/tests/CTeTest.h"

@@ -1,12 +1,15 @@
 // Document models: office files filled by our own writer, report templates,
 // parameters typed or handed over by the console.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/printing/ModeloOffice.h"
 #include "edocs/printing/U_ImprimeDocumento.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "platform/office/Zip.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
+#include "platform/report/Printer.h"
 #include "platform/ui/DBCtrls.h"
 
 namespace vorta {

@@ -1,6 +1,7 @@
 // Emission modes and contingency: the manager's status on the console, the
 // mode change, the mode stamped on the notes sent, FS-DA refused by the
 // company and the EPEC alert.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 #include "platform/core/Clock.h"
 

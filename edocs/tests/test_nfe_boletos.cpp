@@ -2,6 +2,7 @@
 // (Supplier Pay) around the console's send, resolve and cancellation.
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
 

@@ -2,6 +2,7 @@
 // payment it authorised for the order, for what was invoiced.
 #include <gmock/gmock.h>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 #include "platform/net/tests/LocalHttpServer.h"
 

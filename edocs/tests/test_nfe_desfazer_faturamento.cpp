@@ -3,6 +3,7 @@
 // reclassification webhook is told before anything is undone.
 #include <nlohmann/json.hpp>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 #include "platform/net/tests/LocalHttpServer.h"
 

@@ -1,6 +1,6 @@
 // "Documentos" of the console: which documents of the selected notes are
 // printed, in which order, and where the receivables' screens take over.
-#include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/U_Preview.h"
 #include "platform/report/Banded.h"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 #include "platform/os/Files.h"
 

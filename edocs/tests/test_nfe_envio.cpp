@@ -1,5 +1,6 @@
 // Sending NF-e from the console to the document manager and reading the
 // authority's answers into the notes.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 
 namespace vorta {

@@ -3,6 +3,7 @@
 // resolve, regenerating them first when asked.
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/U_eDocContingenciaEPEC.h"
 #include "edocs/tests/EdocsTest.h"
 

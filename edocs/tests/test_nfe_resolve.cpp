@@ -1,5 +1,6 @@
 // Resolving NF-e left in processing, and undoing the invoicing of notes in
 // entry.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 
 namespace vorta {
@@ -8,21 +9,7 @@ namespace {
 
 using Manager = edoc::ManagerEdocStandIn;
 
-class ResolveNFe : public EdocsTest {
- protected:
-  // Sends the romaneio's notes; the authority keeps them in processing.
-  std::vector<int> EmProcessamento(int numero, int pedidos = 1) {
-    std::vector<int> notas = Fatura(numero, pedidos);
-    for (int id : notas) {
-      db.exec("BEGIN VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:ID, 1, NULL); END;",
-              {{"ID", Variant(id)}});
-      manager.DesfechoSefaz(Chave(id), Manager::Desfecho::Processando);
-    }
-    Romaneio(numero, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
-    for (int id : notas) EXPECT_EQ(Situacao(id), "P");
-    return notas;
-  }
-};
+using ResolveNFe = EdocsTest;
 
 TEST_F(ResolveNFe, ANoteLeftInProcessingIsAuthorisedWithItsXml) {
   std::vector<int> notas = EmProcessamento(1);

@@ -3,10 +3,8 @@
 // member's milk, each from the rows its screens leave.
 #include <set>
 
-#include "edocs/nfe_text/U_NFe.h"
 #include "edocs/nfe_text/U_NFe_Msg.h"
 #include "edocs/tests/TextoNFeArquivo.h"
-#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"

@@ -1,9 +1,13 @@
 // An NF-e written as the document manager's TX2 text.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTX2.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasBD.h"
 #include "frame/tests/PlanCheck.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
 

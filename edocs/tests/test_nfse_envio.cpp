@@ -4,13 +4,14 @@
 
 #include <filesystem>
 
-#include "edocs/nfse/NFSeTransmissao.h"
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "edocs/tests/NFSeTest.h"
 #include "frame/RotinasClausulaIn.h"
 #include "platform/core/Format.h"
 #include "platform/os/Files.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/NFSeTest.h"
 #include "frame/RotinasClausulaIn.h"
@@ -14,6 +15,7 @@
 #include "platform/os/Shell.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

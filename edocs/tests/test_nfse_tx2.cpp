@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/nfse/NFSeTX2.h"
 #include "edocs/tests/NFSeTest.h"
 

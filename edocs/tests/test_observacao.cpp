@@ -2,6 +2,7 @@
 // on pre-numbered forms.
 #include <sqlite3.h>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/dialogs/U_eDocValidaNumeroNota.h"
 #include "edocs/tests/EdocsTest.h"

@@ -2,6 +2,7 @@
 // its conference report, with each document's real outcome.
 #include <algorithm>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/U_Preview.h"
 #include "platform/office/PdfMerge.h"

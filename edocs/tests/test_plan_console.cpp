@@ -1,11 +1,13 @@
 // The console's busiest statements keep plans that stay fast on years of
 // history: with the planner seeing a plant's tables, opening a romaneio's
 // notes, sending, printing, cancelling and undoing read no large table whole.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/lookups/U_DocumentosInconsistentes.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/tests/PlanCheck.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

@@ -1,5 +1,6 @@
 // The CT-e page's statements on a plant's history: sending, cancelling and
 // endorsing a CT-e read no large table whole.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/tests/CTeTest.h"
 #include "frame/tests/PlanCheck.h"

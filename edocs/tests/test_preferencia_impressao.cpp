@@ -1,5 +1,6 @@
 // The user's printer preference: read when the console shows, saved when it
 // closes, per user entity.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 
 namespace vorta {

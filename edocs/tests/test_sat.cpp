@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "edocs/nfce_sat/U_SAT.h"
 #include "edocs/tests/NFCeTest.h"
 #include "edocs/tests/SatStandIn.h"
 #include "platform/core/Format.h"

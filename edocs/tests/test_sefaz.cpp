@@ -76,6 +76,11 @@ TEST_F(SefazTest, AnswersAndTheirResults) {
       {"error page", "<html>Erro interno</html>", -1, false, nullptr},
       {"manager error", "EXCEPTION|EspdManNFeException|Certificado; vencido", -1, false,
        "Certificado vencido"},
+      // A message in the manager's own code page (not UTF-8) loses only the
+      // error's markers.
+      {"manager error in Windows-1252",
+       "Consulta n\xe3o realizada: EXCEPTION|EspdManNFeException|Servi\xe7o parado", -1, false,
+       "Consulta n\xe3o realizada: Servi\xe7o parado"},
       {"too long", Cadastro("111", Bloco("1", "1", std::string(4100, 'A'))), 0, false, nullptr},
   };
   int uf = 0;

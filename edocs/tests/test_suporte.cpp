@@ -1,6 +1,7 @@
 // The console's small routines that the document kinds share: lookups of
 // one question, the communication panel, the authority's stoppages, the
 // manager's settings and technical-note dates.
+#include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasClausulaIn.h"
 

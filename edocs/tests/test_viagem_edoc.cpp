@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/mdfe/ViagemEdoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"

@@ -1,28 +1,114 @@
-#include <memory>
+#include "frame/tests/FrameTest.h"
 
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
+#include "frame/U_Library.h"
 #include "frame/tests/FrameTestPrint.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 
-namespace {
-std::unique_ptr<RecordingPrinterSink>& Recorder() {
-  static std::unique_ptr<RecordingPrinterSink> recorder;
-  return recorder;
-}
-}  // namespace
+FrameTest::FrameTest(const std::string& usuario) : db(Options(usuario)) {
+  SetClock(&clock);
+  StartPrintRecorder();
+  DataModule_Library = make<TDataModule_Library>(&Application(), "DataModule_Library");
+  F_Erro = make<TF_Erro>(&Application(), "F_Erro");
 
-void StartPrintRecorder() {
-  Recorder() = std::make_unique<RecordingPrinterSink>();
-  SetPrinterSink(Recorder().get());
+  // The host's session rows, taken as DBSync takes them: the library's
+  // login check and its parameters come the way they come in production.
+  db.database().SetDatabaseName("");
+  const std::pair<const char*, std::string> sessao[] = {
+      {"*BDE*SERVER NAME", db.uri()},
+      {"*BDE*USER NAME", db.database().Params.Value("USER NAME")}};
+  double ordem = 0;
+  for (const auto& [nome, valor] : sessao)
+    db.exec("INSERT INTO VORTA.VORTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (:1, :2, :3)",
+            {{"1", Variant(nome)}, {"2", Variant(++ordem)}, {"3", Variant(valor)}});
+  SincronizaDatabase(*DataModule_Library->Database1, &db.connection(),
+                     *DataModule_Library->siLangDispatcher_Main);
+
+  Application().OnException = [](TObject* sender, const std::exception& e) {
+    if (F_Erro) F_Erro->Translate(sender, e);
+  };
+  ui.onModal<TF_Erro>(
+      [this](TF_Erro& dialog) {
+        errors_.push_back({dialog.Memo1->Text(), dialog.sMensagemTecnica});
+        if (onError) onError(dialog);
+        if (dialog.Modal() && dialog.ModalResult() == mrNone) dialog.SpeedButton1->userClick();
+      },
+      true);
 }
 
-void StopPrintRecorder() {
-  SetPrinterSink(nullptr);
-  Recorder().reset();
+FrameTest::~FrameTest() {
+  StopPrintRecorder();
+  SetClock(nullptr);
 }
 
-std::vector<PrintJob> RecordedPrintJobs() {
-  return Recorder() ? Recorder()->Jobs : std::vector<PrintJob>{};
+void FrameTest::TearDown() {
+  Application().OnException = nullptr;
+  Application().ProcessMessages();
+  Application().DestroyComponents();
+  DataModule_Library = nullptr;
+  F_Erro = nullptr;
+  Clipboard().Clear();
+  Screen().Cursor = crDefault;
+  siLangDispatcher().SetActiveLanguage(1);
+  try {
+    ui.verifyAllConsumed();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  for (const ShownError& e : errors_)
+    ADD_FAILURE() << "error dialog not checked by the test: " << e.Shown << " [" << e.Raw << "]";
+}
+
+void FrameTest::DatabaseInFile(const std::string& path) {
+  db.moveToFile(path);
+  TDatabase& database1 = *DataModule_Library->Database1;
+  database1.Close();
+  database1.SetHandle(&db.connection());
+}
+
+FaultHarness FrameTest::Harness() {
+  FaultHarness h;
+  h.Database = db.connection().Native();
+  h.Arm = [this] {
+    errors_.clear();
+    logged_ = ui.log().size();
+  };
+  h.Shown = [this] {
+    ShownToClerk shown;
+    for (const ShownError& e : errors_) shown.Errors.push_back(e.Shown);
+    for (size_t i = logged_; i < ui.log().size(); ++i)
+      if (ui.log()[i].text != "TF_Erro") shown.Dialogs.push_back(ui.log()[i].text);
+    shown.ScriptFailures = ui.failures();
+    return shown;
+  };
+  h.Rows = [this](const std::string& sql) {
+    std::vector<std::string> rows;
+    for (const std::vector<Variant>& row : db.exec(sql).Rows) {
+      std::string text;
+      for (const Variant& v : row) text += (text.empty() ? "" : " | ") + v.AsString();
+      rows.push_back(text);
+    }
+    return rows;
+  };
+  h.TransactionOpen = [this] {
+    return db.connection().InTransaction() ||
+           (DataModule_Library && DataModule_Library->Database1->InTransaction());
+  };
+  return h;
+}
+
+TestDatabaseOptions FrameTest::Options(const std::string& usuario) {
+  TestDatabaseOptions options;
+  options.User = usuario;
+  options.Sysdate = [this] { return sysdate; };
+  return options;
 }
 
 }  // namespace vorta

@@ -19,7 +19,9 @@
 // (shown text and raw text) and closed with OK, after `onError` when a test
 // sets it (to use the popup menu, say). A test takes the recorded errors
 // with takeErrors(); any left over fail the test, as does a dialog left
-// unscripted. Print jobs go to a recording printer (RecordedPrintJobs()).
+// unscripted. Print jobs go to a recording printer (RecordedPrintJobs() of
+// FrameTestPrint.h). A case that reads the data module or the error dialog
+// includes their units itself.
 //
 // At the end the fixture frees every component the application owns (the
 // forms a test created through the application, F_Erro and the data
@@ -39,10 +41,7 @@
 #include <vector>
 
 #include "database/TestDatabase.h"
-#include "frame/U_Datamodule_Library.h"
-#include "frame/U_Erro.h"
-#include "frame/U_Library.h"
-#include "frame/tests/FrameTestPrint.h"
+#include "frame/tests/FaultInjection.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Database.h"
@@ -51,6 +50,8 @@
 #include "platform/ui/ScriptedInteraction.h"
 
 namespace vorta {
+
+class TF_Erro;
 
 // One showing of the error dialog.
 struct ShownError {
@@ -65,59 +66,9 @@ class FrameTest : public ::testing::Test {
 
   // `usuario`: whom USER answers on the session (the schema's owner by
   // default, whose work the audit does not record).
-  explicit FrameTest(const std::string& usuario = "VORTA") : db(Options(usuario)) {
-    SetClock(&clock);
-    StartPrintRecorder();
-    DataModule_Library = make<TDataModule_Library>(&Application(), "DataModule_Library");
-    F_Erro = make<TF_Erro>(&Application(), "F_Erro");
-
-    // The host's session rows, taken as DBSync takes them: the library's
-    // login check and its parameters come the way they come in production.
-    db.database().SetDatabaseName("");
-    const std::pair<const char*, std::string> sessao[] = {
-        {"*BDE*SERVER NAME", db.uri()},
-        {"*BDE*USER NAME", db.database().Params.Value("USER NAME")}};
-    double ordem = 0;
-    for (const auto& [nome, valor] : sessao)
-      db.exec("INSERT INTO VORTA.VORTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (:1, :2, :3)",
-              {{"1", Variant(nome)}, {"2", Variant(++ordem)}, {"3", Variant(valor)}});
-    SincronizaDatabase(*DataModule_Library->Database1, &db.connection(),
-                       *DataModule_Library->siLangDispatcher_Main);
-
-    Application().OnException = [](TObject* sender, const std::exception& e) {
-      if (F_Erro) F_Erro->Translate(sender, e);
-    };
-    ui.onModal<TF_Erro>(
-        [this](TF_Erro& dialog) {
-          errors_.push_back({dialog.Memo1->Text(), dialog.sMensagemTecnica});
-          if (onError) onError(dialog);
-          if (dialog.Modal() && dialog.ModalResult() == mrNone) dialog.SpeedButton1->userClick();
-        },
-        true);
-  }
-
-  ~FrameTest() override {
-    StopPrintRecorder();
-    SetClock(nullptr);
-  }
-
-  void TearDown() override {
-    Application().OnException = nullptr;
-    Application().ProcessMessages();
-    Application().DestroyComponents();
-    DataModule_Library = nullptr;
-    F_Erro = nullptr;
-    Clipboard().Clear();
-    Screen().Cursor = crDefault;
-    siLangDispatcher().SetActiveLanguage(1);
-    try {
-      ui.verifyAllConsumed();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << e.what();
-    }
-    for (const ShownError& e : errors_)
-      ADD_FAILURE() << "error dialog not checked by the test: " << e.Shown << " [" << e.Raw << "]";
-  }
+  explicit FrameTest(const std::string& usuario = "VORTA");
+  ~FrameTest() override;
+  void TearDown() override;
 
   // The errors the dialog showed since the last call, oldest first.
   std::vector<ShownError> takeErrors() {
@@ -125,6 +76,19 @@ class FrameTest : public ::testing::Test {
     taken.swap(errors_);
     return taken;
   }
+
+  // The save run again under a database fault at each of its statements,
+  // and killed at `points` of them on a file (see FaultInjection.h); each
+  // run starts from the rows and screens as the test leaves them here.
+  FaultCoverage ExpectWholeOrNothing(const FaultedSave& save) {
+    return CheckWholeOrNothing(Harness(), save);
+  }
+  FaultCoverage ExpectCrashConsistent(const FaultedSave& save, int points) {
+    return CheckCrashConsistent(Harness(), save, points);
+  }
+  // Carries the test's rows over to a database file in WAL mode, on which
+  // the test goes on (before any screen opens).
+  void DatabaseInFile(const std::string& path);
 
   ManualClock clock{kInicio};
   double sysdate = kInicio;
@@ -134,13 +98,10 @@ class FrameTest : public ::testing::Test {
   std::function<void(TF_Erro&)> onError;
 
  private:
-  TestDatabaseOptions Options(const std::string& usuario) {
-    TestDatabaseOptions options;
-    options.User = usuario;
-    options.Sysdate = [this] { return sysdate; };
-    return options;
-  }
+  FaultHarness Harness();
+  TestDatabaseOptions Options(const std::string& usuario);
   std::vector<ShownError> errors_;
+  size_t logged_ = 0;
 };
 
 }  // namespace vorta

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "database/StatementCheck.h"
+#include "invoicing/U_Faturamento.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Connection.h"

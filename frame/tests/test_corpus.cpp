@@ -29,6 +29,8 @@
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/C_Print_Form.h"
 #include "frame/C_Print_Form5.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_Notify.h"
 #include "frame/U_Preview.h"
@@ -82,13 +84,39 @@ const std::vector<CorpusScreen>& Telas() {
 // them), and units that hold no statement-carrying component: routines and
 // report layouts.
 const std::set<std::string> kDoFixture = {"U_Datamodule_Library", "U_Erro"};
-const std::set<std::string> kSemTela = {
-    "ConstroiTela",     "DialogosDeImpressao", "Rotinas",           "RotinasArquivos",
-    "RotinasAuditoria", "RotinasBD",           "RotinasClausulaIn", "RotinasControles",
-    "RotinasDireitos",  "RotinasFiscais",      "RotinasMarcas",     "RotinasMensagemErro",
-    "RotinasNegocio",   "RotinasPreferencias", "RotinasReplicacao", "RotinasSequencia",
-    "RotinasSessao",    "RotinasSistema",      "RotinasTextoSQL",   "RotinasTransacao",
-    "U_Library",        "U_Listagem",          "U_Listagem5",       "U_Relatorio_Default"};
+const std::set<std::string> kSemTela = {"C_DetailGridBase",
+                                        "ConstroiTela",
+                                        "DialogosDeImpressao",
+                                        "FaixaToolBar",
+                                        "Rotinas",
+                                        "RotinasArquivos",
+                                        "RotinasAuditoria",
+                                        "RotinasBD",
+                                        "RotinasClausulaIn",
+                                        "RotinasCodificacao",
+                                        "RotinasControles",
+                                        "RotinasDatas",
+                                        "RotinasDigitos",
+                                        "RotinasDireitos",
+                                        "RotinasFiscais",
+                                        "RotinasMarcas",
+                                        "RotinasMensagemErro",
+                                        "RotinasNegocio",
+                                        "RotinasNumeros",
+                                        "RotinasPreferencias",
+                                        "RotinasReplicacao",
+                                        "RotinasSequencia",
+                                        "RotinasSessao",
+                                        "RotinasSistema",
+                                        "RotinasTexto",
+                                        "RotinasTextoSQL",
+                                        "RotinasTransacao",
+                                        "TelaComSair",
+                                        "TelaIndisponivel",
+                                        "U_Library",
+                                        "U_Listagem",
+                                        "U_Listagem5",
+                                        "U_Relatorio_Default"};
 
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "frame";
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "database/packages/FramePackages.h"
+#include "frame/U_Datamodule_Library.h"
 #include "frame/tests/FrameTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Connection.h"

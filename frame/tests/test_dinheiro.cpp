@@ -1,7 +1,7 @@
 // The three roundings of money and the comparison in cents.
 #include <gtest/gtest.h>
 
-#include "frame/Rotinas.h"
+#include "frame/RotinasNumeros.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {

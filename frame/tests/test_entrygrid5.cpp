@@ -155,6 +155,33 @@ TEST_F(EntryGrid5Test, CriteriaOnTextNumberAndDateAreBound) {
   ui.verifyAllConsumed();
 }
 
+// A new criterion started by choosing its column or its operator in the
+// empty grid keeps what was chosen: the row's defaults fill only the rest.
+TEST_F(EntryGrid5Test, TheColumnOrOperatorChosenFirstIsKeptByTheNewCriterion) {
+  Linhas();
+  const struct { bool operadorPrimeiro; } casos[] = {{false}, {true}};
+  for (const auto& c : casos) {
+    TF_TesteLista5* f = Abre();
+    ui.onModal<TF_FiltroGlobal2>([&](TF_FiltroGlobal2& d) {
+      if (c.operadorPrimeiro) {
+        d.DBComboBox2->userSelect("CONTENDO");
+        d.DBComboBox1->userSelect("NOME");
+      } else {
+        d.DBComboBox1->userSelect("NOME");
+        d.DBComboBox2->userSelect("CONTENDO");
+      }
+      d.DBEdit1->typeAndLeave("A");
+      EXPECT_EQ(Trim(d.Q_Criterio->FieldByName("CONECTOR")->AsString()), "E");
+      d.B_OK->userClick();
+    });
+    f->B_Filtro->userClick();
+    EXPECT_EQ(Nomes(f->MainTable), (std::vector<std::string>{"ALFA", "GAMA", "SEM VALOR"}))
+        << c.operadorPrimeiro;
+    f->Free();
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(EntryGrid5Test, RejectedValuesLeaveTheQueryAndTheKeptCriteriaAsTheyWere) {
   Linhas();
   TF_TesteLista5* f = Abre();

@@ -3,8 +3,11 @@
 
 #include "database/packages/FramePackages.h"
 #include "frame/C_Form5.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "frame/tests/FrameTest.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "frame/tests/PdfText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasDatas.h"
+#include "frame/RotinasDigitos.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -234,6 +239,69 @@ TEST(Rotinas, BoletoDigitableLine) {
   std::string pontuada = kLinha;
   pontuada[5] = '.';
   EXPECT_THROW(ValidaLinhaDigitavel(pontuada), EConvertError);
+}
+
+// Bills and taxes: bar codes and lines reckoned by hand from the collection
+// layout - value identifier "6"/"7" modulus 10, "8"/"9" modulus 11, whose
+// remainders 0 and 1 give 0 and 10 gives 1.
+TEST(Rotinas, CollectionBarCodesAndTheirLines) {
+  const struct {
+    const char* caso;
+    std::string codigo, linha;
+    int modulo;
+  } casos[] = {
+      {"water bill, modulus 10", "82630000001234501232026031500000000000000001",
+       "826300000013234501232024603150000009000000000018", 10},
+      {"segment 6 with the payee's CNPJ", "86760000005000011222333202605010000000001234",
+       "867600000055000011222338320260501004000000012344", 10},
+      {"modulus 11", "84880000000987000772026123199887766554433221",
+       "848800000000987000772022612319988777665544332213", 11},
+      {"modulus 11, remainder 10", "85810000000000300010000000000000000000000000",
+       "858100000005000300010001000000000000000000000000", 11},
+      {"modulus 11, remainder 1", "85800000000000800010000000000000000000000000",
+       "858000000003000800010000000000000000000000000000", 11},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(ModuloArrecadacao(c.codigo), c.modulo);
+    EXPECT_TRUE(ValidaCodigoBarrasArrecadacao(c.codigo));
+    EXPECT_EQ(LinhaDigitavelArrecadacao(c.codigo), c.linha);
+    EXPECT_TRUE(ValidaLinhaDigitavelArrecadacao(c.linha));
+    EXPECT_EQ(CodigoBarrasDaLinhaArrecadacao(c.linha), c.codigo);
+    for (size_t pos : {3u, 20u, 43u}) {  // the general digit, and digits it covers
+      std::string trocado = c.codigo;
+      trocado[pos] = trocado[pos] == '9' ? '8' : static_cast<char>(trocado[pos] + 1);
+      EXPECT_FALSE(ValidaCodigoBarrasArrecadacao(trocado)) << "position " << pos + 1;
+    }
+    for (size_t pos : {11u, 23u, 35u, 47u}) {  // each block's own digit
+      std::string trocado = c.linha;
+      trocado[pos] = trocado[pos] == '9' ? '8' : static_cast<char>(trocado[pos] + 1);
+      EXPECT_FALSE(ValidaLinhaDigitavelArrecadacao(trocado)) << "position " << pos + 1;
+    }
+  }
+  EXPECT_FALSE(ValidaCodigoBarrasArrecadacao(casos[0].codigo + "0"));
+  EXPECT_FALSE(ValidaLinhaDigitavelArrecadacao(casos[0].linha.substr(0, 47)));
+}
+
+// Boletos of three banks reckoned by hand (field digits modulus 10, general
+// digit modulus 11 with 0, 10 and 11 giving 1): the line carries the bar
+// code, and converting it back gives the bar code again.
+TEST(Rotinas, BoletoLinesTurnBackIntoTheirBarCodes) {
+  const struct {
+    std::string codigo, linha;
+  } casos[] = {
+      {"34199987600001234561571234567890123456789012",
+       "34191571223456789012334567890123998760000123456"},
+      {"23797123400000850000123091234567890012345670",
+       "23790123019123456789800123456709712340000085000"},
+      {kCodigoBarras, kLinha},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    EXPECT_TRUE(ValidaCodigoBarras(c.codigo));
+    EXPECT_TRUE(ValidaLinhaDigitavel(c.linha));
+    EXPECT_EQ(CodigoBarrasDaLinhaDigitavel(c.linha), c.codigo);
+  }
 }
 
 TEST(Rotinas, DigitoContaBradesco) {

@@ -1,6 +1,5 @@
 // The average unit cost of a saved note's items, computed by the item form
 // of the incoming screens once the note is committed.
-#include "frame/Rotinas.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/GravacaoNotaXML.h"

@@ -3,6 +3,7 @@
 // the grid's checks of what the clerk changes.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNumeros.h"
 #include "incoming/MapeamentoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"

@@ -2,9 +2,6 @@
 // checks the save runs per item and the DANFE preview.
 #include <algorithm>
 
-#include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
-#include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "incoming/DanfeImportacaoXML.h"
 #include "incoming/GravacaoItensXML.h"

@@ -1,7 +1,5 @@
 // The searches and checks of the mapping grid's columns and of the titles'
 // supplier, wired to the grid's cells.
-#include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"

@@ -1,6 +1,5 @@
 // The form, its memory tables and controls, and its registration as the
 // mapping form the XML source dialog opens for NF-e 3.10 and CT-e 2.00.
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasControles.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"

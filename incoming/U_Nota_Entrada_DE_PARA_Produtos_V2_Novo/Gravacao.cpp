@@ -4,14 +4,13 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/DocumentosRelacionadosXML.h"
 #include "incoming/GravacaoNotaXML.h"
-#include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
+#include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
@@ -173,6 +172,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaNota(std::vector<Linha>& lin
   SequenceNotaEntradaImportacao = sequencialNota_;
   GravaCabecalho();
   Gravacao::GravaItens(*this, linhas, vTipoDocumento == "CTe");
+  // The items' tax lines are written with them, so that no screen finds
+  // the new note's items without their lines.
+  RegeraTributacaoNotaEntrada(Variant(sequencialNota_));
   GravaDistribuicao();
   GravaOrdensCompra();
   GravaTitulos();

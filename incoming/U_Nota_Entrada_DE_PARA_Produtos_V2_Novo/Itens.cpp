@@ -3,7 +3,6 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "incoming/GravacaoItensXML.h"
-#include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "platform/ui/Interaction.h"
 

@@ -1,6 +1,5 @@
 // The form, its memory tables and controls, and its registration as the
 // mapping form the XML source dialog opens for the current layouts.
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"

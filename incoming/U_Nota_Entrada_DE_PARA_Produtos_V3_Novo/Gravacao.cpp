@@ -4,13 +4,13 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasNegocio.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/GravacaoNotaXML.h"
-#include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
+#include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
@@ -344,6 +344,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
   GravaCabecalho();
   GravaVinculos();
   Gravacao::GravaItens(*this, linhas, TipoDocumentoXML == "CTe");
+  // The items' tax lines are written with them: closing the note makes
+  // them again, and a note the closing leaves open still has its own.
+  RegeraTributacaoNotaEntrada(Variant(sequencialNota_));
   GravaDistribuicao();
   // The orders receive what the items brought.
   if (!RxMemoryOrdemCompra->IsEmpty())

@@ -1,6 +1,5 @@
 // The note's items and what the save learns, through the body both layout
 // generations share.
-#include "frame/Rotinas.h"
 #include "incoming/GravacaoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"

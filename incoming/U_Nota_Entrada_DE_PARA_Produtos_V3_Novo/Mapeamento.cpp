@@ -4,11 +4,10 @@
 #include <algorithm>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasNumeros.h"
 #include "incoming/MapeamentoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
-#include "incoming/xml/ImpostosDocumentoXML.h"
-#include "incoming/xml/U_RegraImpostoEntrada.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 

@@ -1,7 +1,6 @@
 // The payable titles grid: the clerk corrects a proposed title's supplier,
 // due date and value; an advance already paid is shown, never edited.
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/core/Exceptions.h"

@@ -3,7 +3,6 @@
 // files of this folder include it.
 #include <string>
 
-#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 

@@ -3,7 +3,6 @@
 // other) and, for benefits, the EFD adjustment code, by the plant's billing
 // method, the counterpart's SUFRAMA and public-body status and the item's
 // ICMS tax type.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"

@@ -4,9 +4,9 @@
 // form, the "DIF (+)" credit default, and the "DIFAL" tab's split of the
 // destination's ICMS between the two states and the poverty fund.
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/db/Fields.h"

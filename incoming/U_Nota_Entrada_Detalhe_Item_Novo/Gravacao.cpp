@@ -2,11 +2,14 @@
 // the lower page change that stores a new item first. Every write the form
 // makes while an item is open shares the item's transaction (see the unit's
 // header): the save commits it, leaving without saving rolls it back.
+#include <vector>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -25,6 +28,20 @@ void FicaAberta(TForm& form, TCloseAction& Action) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
+  // Posting the item makes the detail store it and bring the note's sums
+  // and tax lines up to date, all in this save's transaction (the note's own
+  // save joins it). Whether the item left the cache on the way, and what the
+  // note showed before, is what a failure must undo on the screens.
+  TQuery* nota = Nota();
+  std::vector<Variant> notaAntes;
+  for (int i = 0; i < nota->FieldCount(); ++i) notaAntes.push_back(nota->Fields(i)->Value());
+  bool aplicado = false;
+  TDataSetNotifyEvent depois = MainTable->AfterPost;
+  MainTable->AfterPost = [this, &depois, &aplicado](TDataSet& d) {
+    ScopeExit marca([this, &aplicado] { aplicado = !MainTable->UpdatesPending(); });
+    if (depois) depois(d);
+  };
+  ScopeExit devolve([this, &depois] { MainTable->AfterPost = depois; });
   try {
     if (controle_patrimonial == 1 && EmEdicao(MainTable)) {
       if (!validaSomaParcelaCIAPBem()) Abort();
@@ -39,12 +56,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
   } catch (...) {
     // The rollback took the item's earlier writes with it: what the cache
     // calls stored no longer is, so the item is dropped whole rather than
-    // saved again over a row that does not exist.
-    if (gravadoParcial_) {
+    // saved again over a row that does not exist; the detail shows the
+    // note's items as the database holds them once the form closes.
+    if (gravadoParcial_ || aplicado) {
       gravadoParcial_ = false;
       MainTable->Cancel();
       MainTable->CancelUpdates();
       SetModalResult(mrCancel);
+    }
+    // Nor does the note hold the sums the item brought.
+    for (int i = 0; i < nota->FieldCount(); ++i) {
+      TField* f = nota->Fields(i);
+      if (f->FieldKind() != TFieldKind::fkData || f->Value() == notaAntes[i]) continue;
+      if (nota->State() != dsEdit && nota->State() != dsInsert) nota->Edit();
+      f->SetValue(notaAntes[i]);
     }
     throw;
   }

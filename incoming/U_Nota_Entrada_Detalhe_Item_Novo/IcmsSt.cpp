@@ -3,9 +3,7 @@
 // group is open follows the item's ICMS situation. And which rate-difference
 // edits the item's CFOP opens: only an entry from another state owes DIFAL.
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"

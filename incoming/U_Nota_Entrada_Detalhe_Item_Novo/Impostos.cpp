@@ -4,7 +4,6 @@
 // Every tax or value change on the form ends here; a value whose release box
 // is ticked was typed by the clerk and is left alone.
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "incoming/U_NotaEntradaRotinas.h"

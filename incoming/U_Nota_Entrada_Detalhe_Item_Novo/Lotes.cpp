@@ -7,9 +7,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"

@@ -6,7 +6,6 @@
 // note's company only.
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"

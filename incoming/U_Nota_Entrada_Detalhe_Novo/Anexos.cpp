@@ -2,7 +2,6 @@
 // titles, stored whole in the database. The note's own are added, described
 // again and removed in the attachment dialog; any listed file opens with the
 // desktop's program from the user's temporary folder.
-#include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -78,15 +77,6 @@ SELECT NOME_ARQUIVO, ARQUIVO FROM VORTA_MAT.NOTA_ENTRADA_ANEXOS WHERE ID_NOTA_EN
 constexpr const char* kSqlArquivoTitulo = R"sql(
 SELECT NOME_ARQUIVO, ARQUIVO FROM VORTA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :ID_ANEXO
 )sql";
-
-// The name part of a stored file name, whichever separator it was written
-// with; a name that is no plain file name is refused.
-std::string NomeDoArquivo(const std::string& nome) {
-  const auto barra = nome.find_last_of("/\\");
-  std::string arquivo = barra == std::string::npos ? nome : nome.substr(barra + 1);
-  if (!IsPlainFileName(arquivo)) throw Exception("Nome de arquivo inválido: " + nome);
-  return arquivo;
-}
 
 }  // namespace
 
@@ -222,10 +212,8 @@ void TF_Nota_Entrada_Detalhe_Novo::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartCl
   auto q = AbreQuery(daNota ? kSqlArquivoNota : kSqlArquivoTitulo,
                      {{"ID_ANEXO", Q_NotaEntradaAnexos->FieldByName("ID_ANEXO")->Value()}});
   if (q->IsEmpty()) return;
-  const std::string caminho = PathInside(
-      Folders::TempFolder(), NomeDoArquivo(q->FieldByName("NOME_ARQUIVO")->AsString()), true);
-  WriteFileBytes(caminho, q->FieldByName("ARQUIVO")->Value().AsBytes());
-  AbreArquivo(caminho);
+  AbreAnexo(q->FieldByName("NOME_ARQUIVO")->AsString(),
+            q->FieldByName("ARQUIVO")->Value().AsBytes());
 }
 
 }  // namespace vorta

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 

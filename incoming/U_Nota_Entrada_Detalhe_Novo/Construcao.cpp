@@ -8,6 +8,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -61,6 +62,7 @@ bool Vazio(TQuery* q) { return !q->Active() || q->IsEmpty(); }
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner)
     : TF_DetailGrid2(owner), lista_(dynamic_cast<TF_Nota_Entrada_Novo*>(owner)) {
   Caption = "Detalhes Nota Entrada";
+  NotaEntradaDetalhe = this;
   CriaBarraFerramentas();
   CriaCabecalho();
   CriaGruposCabecalho();
@@ -101,7 +103,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner)
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
   if (F_Nota_Entrada_Detalhe_Novo == this) F_Nota_Entrada_Detalhe_Novo = nullptr;
+  if (NotaEntradaDetalhe == this) NotaEntradaDetalhe = nullptr;
 }
+
+TDataSet* TF_Nota_Entrada_Detalhe_Novo::NotaDoTitulo() const { return Nota(); }
 
 TQuery* TF_Nota_Entrada_Detalhe_Novo::Nota() const {
   return lista_ ? lista_->Q_Nota_Entrada : nullptr;

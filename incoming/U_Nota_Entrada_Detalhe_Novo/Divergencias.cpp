@@ -11,7 +11,6 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
-#include "frame/RotinasSistema.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"

@@ -17,7 +17,6 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasReplicacao.h"
-#include "frame/RotinasSistema.h"
 #include "frame/RotinasTransacao.h"
 #include "incoming/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"

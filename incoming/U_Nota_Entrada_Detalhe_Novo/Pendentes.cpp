@@ -1,7 +1,8 @@
+
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 // Where the detail screen's tabs are built (one builder per tab's file) and
 // the routines the frame calls that this version leaves empty. A tab's file
 // replaces its lines here when it lands.
-#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 
 namespace vorta {
 

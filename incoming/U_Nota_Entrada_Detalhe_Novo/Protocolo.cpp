@@ -7,6 +7,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTexto.h"
 #include "frame/U_Preview.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"

@@ -3,7 +3,7 @@
 #include "incoming/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 
 namespace vorta {

@@ -2,19 +2,23 @@
 // list of the note's titles, the buttons' state, the checks that come before
 // a title is proposed, the carrier's freight instalments generated at once,
 // and the removal of titles. Proposing a title by hand, changing one and
-// deleting one of the payables' own origins go through the payables screens,
-// which this version reaches only through their "not available" stop.
+// deleting one of the payables' own origins go through the payables screens
+// (TAberturaTituloPagar), opened hidden for that one action.
 #include <string>
 
+#include "finance/payables/AberturaTituloPagar.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
-#include "frame/RotinasSistema.h"
 #include "frame/RotinasTransacao.h"
+#include "frame/TelaIndisponivel.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "platform/core/Exceptions.h"
@@ -210,6 +214,39 @@ DELETE FROM VORTA_MAT.VENCIMENTOS_NOTA
 
 constexpr const char* kSqlApagaTitulo = R"sql(
 DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+constexpr const char* kSqlDiasMinimoVencimento = R"sql(
+SELECT DIAS_MINIMO_VENCIMENTO FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlEmpenhoFornecedor = R"sql(
+SELECT CODIGO_EMPENHO FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+// The cost row a title inserted at once takes from the first purchase order
+// the note received: the company's cost object, the order's commitment and
+// the order's share of the note in the title's value.
+constexpr const char* kSqlCustoTituloAutomatico = R"sql(
+INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+SELECT :ID_CUSTO_TITULO_PAGAR, T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO,
+       ROUND(((O.VALOR_TOTAL * DECODE(NVL(VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, N.DATA_EMISSAO), 0), 0, 1,
+                                      VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, N.DATA_EMISSAO))) / N.VALOR_TOTAL) * T.VALOR, 2)
+  FROM VORTA_FIN.TITULO_PAGAR T, VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.ORDEM_COMPRA_ENTREGUE OE,
+       VORTA_MAT.ORDEM_COMPRA O, VORTA_FIS.EMPRESA E
+ WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+   AND N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA
+   AND OE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+   AND O.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA AND O.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA
+   AND O.CODIGO_EMPENHO IS NOT NULL
+   AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND E.CODIGO_OBJETO_CUSTO IS NOT NULL
+   AND ROWNUM = 1
+)sql";
+
+// The taxes of the note's payables after one of them is deleted; the block
+// joins the deletion's transaction and commits nothing of its own.
+constexpr const char* kSqlAtualizaImpostoTitulo = R"sql(
+BEGIN vorta_fin.pkg_titulo_pagar.atualizaimpostotitulodatapgto(:p_sequencial_nota_entrada,:p_seq_tributacao_entrada,:p_codigo_empresa) ; END;
 )sql";
 
 constexpr const char* kSqlRateioItem = R"sql(
@@ -439,7 +476,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
     if (Valor(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") != 0)
       GeraTitulosFrete(restante, retido, local, favorecido);
     else
-      PropoeTitulo();
+      PropoeTitulo(restante, retido, local, favorecido);
   }
   // 12.
   ReabreTitulos();
@@ -518,7 +555,9 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraTitulosFrete(double restante, double reti
   Q_Titulo_Pagar->Last();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::PropoeTitulo() {
+void TF_Nota_Entrada_Detalhe_Novo::PropoeTitulo(double restante, double retido,
+                                                const Variant& empresaLocal,
+                                                const Variant& favorecido) {
   TQuery* n = Nota();
   // 9.1 The kind must be one the user may use before the payables open.
   const std::string usuario = UpperCase(Trim(UsuarioAtual()));
@@ -527,21 +566,95 @@ void TF_Nota_Entrada_Detalhe_Novo::PropoeTitulo() {
                                         n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})
           ->Fields(0)
           ->Value();
+  auto materiais = AbreQuery(kSqlParametroMateriais,
+                             {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
   if (!EspeciePermitida(especieCategoria, usuario)) {
-    auto materiais = AbreQuery(kSqlParametroMateriais,
-                               {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
     const Variant especiePadrao = materiais->IsEmpty() ? Variant() : materiais->Fields(0)->Value();
     if (!EspeciePermitida(especiePadrao, usuario))
       Recusa("Espécie de Título não permitida para o usuário! Verifique!", mtError);
   }
-  TelaIndisponivel("TF_Titulo_Pagar");
+  InsereDataVencimentoTitulo.clear();
+  // 10. The title, prepared on the payables list.
+  TAberturaTituloPagar abertura;
+  TQuery& t = abertura.InsereTitulo({});
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  const TDateTime entrada = n->FieldByName("DATA_ENTRADA")->AsDateTime();
+  const double dias =
+      ValorOuZero(AbreQuery(kSqlDiasMinimoVencimento,
+                            {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}})
+                      ->Fields(0)
+                      ->Value());
+  const TDateTime vencimento(dias > 0 ? entrada.Value + dias : entrada.Value);
+  const Variant complemento = materiais->IsEmpty() ? Variant() : materiais->Fields(1)->Value();
+  auto empenho = AbreQuery(kSqlEmpenhoFornecedor, {{"CODIGO_FORNECEDOR", favorecido}});
+  for (const auto& [campo, valor] : std::vector<std::pair<const char*, Variant>>{
+           {"SEQUENCIAL_NOTA_ENTRADA", nota},
+           {"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()},
+           {"CODIGO_EMPRESA_LOCAL", empresaLocal},
+           {"CODIGO_FORNECEDOR", favorecido},
+           {"DATA_EMISSAO", Variant(entrada)},
+           {"DATA_VENCIMENTO_ORIGINAL", Variant(vencimento)},
+           {"DATA_VENCIMENTO", Variant(vencimento)},
+           {"ORIGEM", Variant("M")},
+           {"VALOR", Variant(Arredonda(2, restante - retido))},
+           {"NUMERO_TITULO_BANCO", Variant(".")},
+           {"Codigo_Empenho", empenho->IsEmpty() ? Variant() : empenho->Fields(0)->Value()},
+           {"CODIGO_INDICE", n->FieldByName("CODIGO_INDICE")->Value()},
+           {"DESCRICAO_INDICE", BuscaValorCampo("VORTA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE",
+                                                n->FieldByName("CODIGO_INDICE")->Value())},
+           {"NUMERO_TITULO",
+            NumeroTitulo(nota, complemento, n->FieldByName("NUMERO_COMPLEMENTO")->Value())},
+           {"Razao_Social_Fornecedor", BuscaValorCampo("VORTA_MAT.Fornecedor", "Razao_Social",
+                                                       "Codigo_Fornecedor", favorecido)}})
+    t.FieldByName(campo)->SetValue(valor);
+  // 11.1 Stored at once when the configuration asks for it: the title and
+  // its cost row together.
+  if (ValorOuZero(ValorConfiguracao("insere_titulo_automatico_nf")) == 1) {
+    if (ValorOuZero(t.FieldByName("VALOR")->Value()) <= 0) {
+      t.Cancel();
+    } else {
+      const Variant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+      NaTransacao(*t.Database(), [&] {
+        t.Post();
+        t.ApplyUpdates();
+        const Variant desde = ValorConfiguracao("Data_Sistema_Custo_NE");
+        if (!desde.IsNull() && !n->FieldByName("Data_Entrada")->IsNull() &&
+            desde.AsFloat() <= n->FieldByName("Data_Entrada")->AsFloat() &&
+            Valor(n, "valor_total") > 0)
+          ExecutaSQL(kSqlCustoTituloAutomatico,
+                     {{"ID_CUSTO_TITULO_PAGAR",
+                       Variant(ProximoSequencial("VORTA_FIN.SQ_CUSTO_TITULO_PAGAR"))},
+                      {"SEQUENCIAL_TITULO_PAGAR", chave}});
+      });
+      t.CommitUpdates();
+      if (abertura.Posiciona(chave)) t.Edit();
+    }
+  }
+  // 11.2
+  TOpcoesTituloPagar opcoes;
+  abertura.MostraNovo(opcoes);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*) {
   if (Vazio(Q_Titulo_Pagar)) return;
   flag = "Modifica";
   NotaGeradaImportacao = false;
-  TelaIndisponivel("TF_Titulo_Pagar");
+  TQuery* n = Nota();
+  Reabre(Q_VerificaTransportadora,
+         {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  const std::string situacao = Texto(n, "SITUACAO");
+  TOpcoesTituloPagar opcoes;
+  opcoes.NotaFechada = situacao == "C" || situacao == "F" || situacao == "R" ||
+                       Valor(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") == 1;
+  {
+    TAberturaTituloPagar abertura;
+    if (!abertura.AlteraTitulo(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                               opcoes))
+      MessageDlg("Usuário não possui direitos para alterar este vencimento !", mtInformation,
+                 {mbOK});
+  }
+  MainTable = n;
+  ReabreTitulos();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*) {
@@ -578,7 +691,28 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*) {
     ReabreTitulos();
     return;
   }
-  if (origem != "A" && origem != "T") TelaIndisponivel("TF_Titulo_Pagar");
+  if (origem != "A" && origem != "T") {
+    const Variant tributacao =
+        Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->Value();
+    const Variant empresa = Q_Titulo_Pagar->FieldByName("CODIGO_EMPRESA")->Value();
+    bool excluiu = false;
+    {
+      TAberturaTituloPagar abertura;
+      excluiu = abertura.ExcluiTitulo(titulo, *Q_Titulo_Pagar);
+      if (!excluiu)
+        MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation,
+                   {mbOK});
+    }
+    NaTransacao(*n->Database(), [&] {
+      ExecutaSQL(kSqlAtualizaImpostoTitulo, {{"p_sequencial_nota_entrada", nota},
+                                             {"p_seq_tributacao_entrada", tributacao},
+                                             {"p_codigo_empresa", empresa}});
+    });
+    MainTable = n;
+    ReabreTitulos();
+    habilitaDesabilitaCampos();
+    return;
+  }
   if (origem == "A" && MessageDlg("Deseja DESVINCULAR o título de adiantamento da Nota?",
                                   mtConfirmation, mbYesNo) != mrYes)
     Abort();

@@ -11,6 +11,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
+#include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
@@ -110,17 +111,6 @@ WHERE SEQUENCIAL_NATUREZA_OPERACAO = :SEQUENCIAL_NATUREZA_OPERACAO
 AND CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
 AND CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO
 AND NVL(CODIGO_EMPRESA,:CODIGO_EMPRESA) = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlApagaAutomaticas = R"sql(
-delete /*PRG# 4488*/ vorta_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-  and nvl(origem,'A') = 'A'
-)sql";
-
-// Without the routine's own COMMIT: RegeraTributacao decides where the
-// lines are committed.
-constexpr const char* kSqlGeraTributacao = R"sql(
-BEGIN vorta_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota); END;
 )sql";
 
 constexpr const char* kSqlNatureza = R"sql(
@@ -310,12 +300,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::RetencaoPermitida(const Variant& codigo_reten
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacao(const Variant& nota) {
-  // Removing the old lines and making the new ones go together: a failure
-  // must not leave the note without its automatic lines.
-  NaTransacao(*Q_Grid_Tributacao->Database(), [&] {
-    ExecutaSQL(kSqlApagaAutomaticas, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-    ExecutaSQL(kSqlGeraTributacao, {{"sequencial_nota", nota}});
-  });
+  RegeraTributacaoNotaEntrada(nota);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {

@@ -3,7 +3,6 @@
 // datasets are built by the files that work them.
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Keys.h"

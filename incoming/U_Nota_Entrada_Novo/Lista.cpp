@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
@@ -265,9 +266,15 @@ std::string TF_Nota_Entrada_Novo::ClausulaPesquisa(TTabSheet* aba) {
                   "Informação", MB_ICONINFORMATION, Word_Search);
   }
   const std::string operador = ComboOperador->Text();
-  const char* coluna = aba == tsNotasEntrada    ? c->notas
+  std::string coluna = aba == tsNotasEntrada    ? c->notas
                        : aba == tsImportacaoXML ? c->xml
                                                 : c->multiCte;
+  // The search box folds what is typed to capitals and registers keep names
+  // as written: a name is compared without case.
+  if (!c->numerico && !c->soDigitos) {
+    coluna = "UPPER(" + coluna + ")";
+    texto = AnsiUpperCase(texto);
+  }
   std::string comparacao;
   if (operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado") {
     const std::string padrao = EscapaLike(texto);
@@ -280,7 +287,7 @@ std::string TF_Nota_Entrada_Novo::ClausulaPesquisa(TTabSheet* aba) {
     pesquisaNumero_ = c->numerico;
     comparacao = " " + operador + " :WP_PESQUISA";
   }
-  return " AND " + std::string(coluna) + comparacao;
+  return " AND " + coluna + comparacao;
 }
 
 void TF_Nota_Entrada_Novo::AjustaColunas(TcxGridDBTableView* view) { view->ApplyBestFit(); }

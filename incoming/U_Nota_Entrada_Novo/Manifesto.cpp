@@ -3,11 +3,10 @@
 // database's document package, which records the tax authority's answer in
 // the manifest history; the answer is read back into the result log. Also
 // the history dialog of one key, opened from an event cell of either tab.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_HistoricoManifesto.h"
-#include "incoming/U_Nota_Entrada_Novo/Comum.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/U_Notas_Destinadas_Mde.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -15,6 +14,7 @@
 #include "platform/db/Fields.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 

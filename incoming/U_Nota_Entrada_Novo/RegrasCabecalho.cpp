@@ -14,6 +14,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasTexto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
 #include "platform/core/Exceptions.h"

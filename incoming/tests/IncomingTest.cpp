@@ -5,9 +5,12 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
-#include "frame/Rotinas.h"
+#include "frame/RotinasDigitos.h"
 #include "incoming/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {

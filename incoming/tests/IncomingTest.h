@@ -11,10 +11,23 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/tests/FrameTest.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
-#include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
+
+class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Nota_Entrada_Novo;
+
+// What no save may leave: a note that holds items without the tax lines
+// made from them (an invariant of the fault checks).
+inline constexpr const char* kNotaSemTributacao = R"sql(
+SELECT N.NOTA_ENTRADA || ' has items but no tax lines'
+  FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE EXISTS (SELECT 1 FROM VORTA_MAT.ITEM_ENTRADA I
+                WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.TRIBUTACAO_ENTRADA T
+                    WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)
+)sql";
 
 // Runs `acao` once, while the first message dialog whose text contains
 // `trecho` is on the screen, then lets the scripted person answer it: what

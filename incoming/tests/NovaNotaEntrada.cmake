@@ -19,7 +19,7 @@ function(expect_note situacao)
   host_flow_expect_rows("The new note" "${query}" "\
 NOTA_ENTRADA | SERIE | ESPECIE | EMPRESA | FORNECEDOR | CATEGORIA | MODELO | CHAVE_ACESSO_NFE                             | EMISSAO    | ENTRADA | TOTAL_PRODUTOS | VALOR_TOTAL | SITUACAO | ORIGEM | IMPORTADA
 -------------+-------+---------+---------+------------+-----------+--------+----------------------------------------------+------------+---------+----------------+-------------+----------+--------+----------
-        3310 | 1     | NFe     |       1 |        901 |         1 |     55 | 31261244555666000199550010000033101000033105 | 01/12/2026 | HOJE    |            425 |         425 | ${situacao}        | M      |         0
+        3310 | 1     | NFe     |       1 |        901 |         1 |     55 | 31261244555666000181550010000033101000033102 | 01/12/2026 | HOJE    |            425 |         425 | ${situacao}        | M      |         0
 (1 row)
 ")
 endfunction()

@@ -7,10 +7,13 @@
 #include <sstream>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;

@@ -10,8 +10,12 @@
 #include "database/packages/PackageHelpers.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;

@@ -4,7 +4,10 @@
 
 #include <functional>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;

@@ -4,10 +4,13 @@
 #include <cstdlib>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/WS_MDE.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/tests/XmlDbLocal.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;

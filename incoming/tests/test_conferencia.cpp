@@ -8,12 +8,15 @@
 #include <string>
 
 #include "frame/U_Preview.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Preview.h"
 #include "platform/report/TextDump.h"
+#include "platform/ui/DBGrids.h"
 
 using namespace vorta;
 

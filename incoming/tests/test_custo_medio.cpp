@@ -2,6 +2,7 @@
 // the note's first item has taxes that enter its cost.
 #include <gtest/gtest.h>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
 

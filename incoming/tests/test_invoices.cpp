@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 
 using namespace vorta;

@@ -1,5 +1,7 @@
 // The incoming-note list: opening, the notes tab's search, its rows and the
 // note commands' refusals.
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -72,6 +74,10 @@ TEST_F(ListaTest, SearchFindsByEachFieldAndTakesTheTypedTextLiterally) {
   db.exec(
       "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF) VALUES "
       "(53, 'LATICINIOS D''AVILA', '33.111.222/0001-44', 'MG')");
+  // A register that keeps a name as written, in mixed case.
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF) VALUES "
+      "(54, 'Sal e Cia Insumos Ltda', '44.555.666/0001-77', 'MG')");
   const std::string chave = "35240344555666000199550010000001011000001011";
   InsereNota(
       {1, 101, "A", kHoje, kBoiGordo, 1, kCompra, {{"CHAVE_ACESSO_NFE", "'" + chave + "'"}}});
@@ -79,6 +85,7 @@ TEST_F(ListaTest, SearchFindsByEachFieldAndTakesTheTypedTextLiterally) {
   InsereNota({3, 103, "A", kHoje, 52});
   InsereNota({4, 104, "A", kHoje, 53});
   InsereNota({5, 105, "A", kHoje, kAcougue});
+  InsereNota({6, 106, "A", kHoje, 54});
   db.exec(
       "UPDATE VORTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = NULL, CODIGO_CLIENTE = 60 "
       "WHERE SEQUENCIAL_NOTA_ENTRADA = 5");
@@ -91,8 +98,8 @@ TEST_F(ListaTest, SearchFindsByEachFieldAndTakesTheTypedTextLiterally) {
   };
   const Caso casos[] = {
       {"Documento", "=", "101", {101}},
-      {"Documento", ">=", "104", {1010, 105, 104}},
-      {"Documento", "Iniciado", "10", {1010, 105, 104, 103, 101}},
+      {"Documento", ">=", "104", {1010, 106, 105, 104}},
+      {"Documento", "Iniciado", "10", {1010, 106, 105, 104, 103, 101}},
       {"Documento", "Finalizado", "10", {1010}},
       {"Código Emitente", "=", "60", {105}},
       {"Código Emitente", "=", "51", {1010}},
@@ -103,7 +110,11 @@ TEST_F(ListaTest, SearchFindsByEachFieldAndTakesTheTypedTextLiterally) {
       {"Nome Emitente", "Contendo", "D'AVILA", {104}},
       {"Nome Emitente", "=", "ACOUGUE CENTRAL", {105}},
       {"Chave de Acesso", "Contendo", "3524 0344", {101}},
-      {"Nome Emitente", "Contendo", "", {1010, 105, 104, 103, 101}},
+      // Names compare without case, as the search box folds what is typed.
+      {"Nome Emitente", "Contendo", "sal", {106}},
+      {"Nome Emitente", "Iniciado", "SAL E", {106}},
+      {"Nome Emitente", "=", "sal e cia insumos ltda", {106}},
+      {"Nome Emitente", "Contendo", "", {1010, 106, 105, 104, 103, 101}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.campo) + " " + c.operador + " " + c.valor);

@@ -8,7 +8,6 @@
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -766,6 +765,25 @@ TEST_F(MapeamentoV1Test, TheSavedItemsAreReCostedByTheItemFormOnceCommitted) {
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || ROUND(VALOR_UNITARIO, 4), ' ') "
                   "FROM (SELECT * FROM VORTA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL)"),
             "1001:6,7519 1002:1,9973");
+}
+
+// Whichever statement fails, the note is saved with its items, taxes,
+// titles and learned mapping, or not at all; the items' unit costs are
+// worked out after the commit, a step that closing the note takes again.
+TEST_F(MapeamentoV1Test, AnImportedDocumentIsSavedWholeAndRecostedAsAStepOfItsOwn) {
+  AbreLista();
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  CompletaEtiqueta(f);
+  FaultedSave save;
+  save.Name = "a supplier NF-e imported with the first mapping form";
+  save.Steps = true;
+  save.Invariants = {kNotaSemTributacao};
+  save.Save = [&] {
+    ui.expectBox("Dados Importados com sucesso.");
+    f.B_Grava->userClick();
+  };
+  ExpectWholeOrNothing(save);
 }
 
 TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks) {

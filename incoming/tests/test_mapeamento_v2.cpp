@@ -13,17 +13,20 @@
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
 #include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 
@@ -257,6 +260,26 @@ class MapeamentoV2Test : public IncomingTest {
                   r->FieldByName("Aprovado")->AsString());
     return t;
   }
+  // A bought NF-e `numero` of a hundred boxes worth 1,000.00, loaded on the
+  // mapping form with the incoming-note list open and one title of the
+  // whole note.
+  Mapeamento* CaixasCompradas(int numero) {
+    AbreLista();
+    const std::string nfe = NFe310(numero,
+                                   {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000",
+                                     "100.0000", "1000.00", "", kTributado}},
+                                   "1000.00", "");
+    auto* f = Mapeamento::CriaParaDocumento(lista, nfe, "NFE", 1, "MG", ChaveNFe(numero), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    f->RxMTitulos->First();
+    f->RxMTitulos->Edit();
+    f->RxMTitulos->FieldByName("Valor")->SetValue(Variant(1000.0));
+    f->RxMTitulos->Post();
+    f->RxMTitulos->Last();
+    f->RxMTitulos->Delete();
+    return f;
+  }
   std::string Texto(const std::string& sql) { return db.value(sql).AsString(); }
   int Conta(const std::string& tabela) { return db.count(tabela); }
   std::string EscreveNaPasta(const std::string& nome, const std::string& texto) {
@@ -467,21 +490,7 @@ TEST_F(MapeamentoV2Test, TheStockQuantityFollowsTheCategorysRule) {
 // With the incoming-note list open, the items' average cost is recomputed
 // in the save's transaction and the new note opens on the detail screen.
 TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
-  AbreLista();
-  const std::string nfe = NFe310(701,
-                                 {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
-                                   "1000.00", "", kTributado}},
-                                 "1000.00", "");
-  auto* f = Mapeamento::CriaParaDocumento(lista, nfe, "NFE", 1, "MG", ChaveNFe(701), 0);
-  f->CarregaDadosNotaFiscal();
-  Categoria(*f, kCompra);
-  // Titles of the whole note for a note of one item.
-  f->RxMTitulos->First();
-  f->RxMTitulos->Edit();
-  f->RxMTitulos->FieldByName("Valor")->SetValue(Variant(1000.0));
-  f->RxMTitulos->Post();
-  f->RxMTitulos->Last();
-  f->RxMTitulos->Delete();
+  Mapeamento* f = CaixasCompradas(701);
   double custo = 0;
   ui.expectBox("Documento 701 - Dados Importados com sucesso.");
   ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -497,6 +506,25 @@ TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
   EXPECT_DOUBLE_EQ(gravado, 7.275);
   EXPECT_DOUBLE_EQ(custo, 7.275);
   EXPECT_EQ(lista->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->AsString(), "701");
+}
+
+// Whichever statement fails, the note is saved with its items, taxes,
+// titles and learned mapping, or not at all; the detail it then opens on
+// changes nothing.
+TEST_F(MapeamentoV2Test, AnImportedDocumentIsSavedWholeOrNotAtAll) {
+  Mapeamento* f = CaixasCompradas(703);
+  FaultedSave save;
+  save.Name = "a supplier NF-e imported with the NF-e 3.10 mapping form";
+  save.Success = "Dados Importados com sucesso.";
+  save.Invariants = {kNotaSemTributacao};
+  save.Save = [&] {
+    ui.expectBox("Documento 703 - Dados Importados com sucesso.");
+    ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [&](TF_Nota_Entrada_Detalhe_Novo& d) { SaiSemGravar(d, d.Nota()); });
+    f->B_Grava->userClick();
+  };
+  ExpectWholeOrNothing(save);
+  f->Free();
 }
 
 // Two supplier lines of one material become one item: quantities, values

@@ -5,7 +5,6 @@
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/tests/MapeamentoV3Test.h"
 #include "platform/core/Format.h"

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/Rotinas.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/MapeamentoV3Test.h"
 #include "incoming/tests/PastaCTeXML.h"

@@ -3,7 +3,6 @@
 // the grid's checks and searches and the divergence report.
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/U_Preview.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "incoming/tests/MapeamentoV3Test.h"

@@ -1,8 +1,11 @@
 // The Multi CT-e tab: the freight platform's CT-e, the import that writes
 // every failure to the row, and the positioning on the CT-e's document or
 // note.
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"

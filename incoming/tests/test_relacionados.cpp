@@ -9,6 +9,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"

@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "database/packages/PackageHelpers.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -349,17 +353,63 @@ TEST_F(TitulosTest, OnlyPaidAdvancesOfTheSupplierFamilyAreAttachedAndAllOrNone) 
     f.SpeedButton1->userClick();
     f.B_Sair->userClick();
   });
+  // The title itself is proposed on the payables screen with the note's
+  // values; the clerk leaves it there.
+  bool proposto = false;
+  ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+    proposto = true;
+    TQuery* titulo = t.Titulo();
+    EXPECT_EQ(titulo->State(), dsInsert);
+    EXPECT_EQ(titulo->FieldByName("VALOR")->AsFloat(), 100);
+    EXPECT_EQ(titulo->FieldByName("CODIGO_FORNECEDOR")->AsInteger(), kBoiGordo);
+    EXPECT_EQ(titulo->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 1);
+    EXPECT_EQ(titulo->FieldByName("ORIGEM")->AsString(), "M");
+    EXPECT_FALSE(t.B_Novo->Visible());
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    t.B_Sair->userClick();
+  });
   NaNota([&](Detalhe& d) {
     d.b_add_vencimento->userClick();
     EXPECT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);
   });
-  // The title itself is proposed on the payables screen.
-  ASSERT_EQ(takeErrors().size(), 1u);
+  EXPECT_TRUE(proposto);
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_NOTA_ENTRADA = 1"), 1);
   EXPECT_EQ(db.value("SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_FIN.TITULO_PAGAR WHERE "
                      "SEQUENCIAL_TITULO_PAGAR = 11")
                 .AsInteger(),
             1);
+}
+
+// Changing and deleting a title of the note's own go through the payables:
+// the change opens the payables detail on the title, the deletion asks there
+// and takes the title away.
+TEST_F(TitulosTest, ChangingAndDeletingGoThroughThePayables) {
+  Nota(100);
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0");
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
+      "DESCRICAO) VALUES (3, 'DUP', 'DUPLICATA')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR, ORIGEM, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR, "
+      "SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, "
+      "DATA_VENCIMENTO_ORIGINAL, USUARIO_CRIACAO, CODIGO_INDICE) VALUES (9, 100, 'M', 1, 1, 1, 50, "
+      "3, '101-1', 45366, 45396, 45396, USER, 1)");
+  Variant aberto;
+  ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+    aberto = t.Titulo()->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    EXPECT_FALSE(t.B_Novo->Visible());
+    t.B_Sair->userClick();  // looked at only: nothing to ask
+  });
+  NaNota([&](Detalhe& d) {
+    ASSERT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);
+    d.b_modifica_vencimento->userClick();
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.b_exclui_vencimento->userClick();
+    EXPECT_EQ(d.Q_Titulo_Pagar->RecordCount(), 0);
+  });
+  EXPECT_EQ(aberto.AsInteger(), 9);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR"), 0);
 }
 
 }  // namespace

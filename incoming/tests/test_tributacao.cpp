@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/TestDatabase.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "incoming/tests/IncomingTest.h"

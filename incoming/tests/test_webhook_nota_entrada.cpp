@@ -7,11 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "integrations/U_EnvioReclassificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/net/tests/LocalHttpServer.h"
+#include "platform/ui/Forms.h"
 
 using namespace vorta;
 

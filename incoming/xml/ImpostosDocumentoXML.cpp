@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "incoming/xml/DocumentoFiscalXML.h"
+
 namespace vorta {
 
 namespace {

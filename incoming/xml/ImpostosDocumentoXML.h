@@ -8,9 +8,9 @@
 // figures but for the two base reductions, which they do not show.
 #include <string>
 
-#include "incoming/xml/DocumentoFiscalXML.h"
-
 namespace vorta {
+
+struct TGrupoImpostoXML;
 
 struct TImpostoLidoXML {
   // ICMS of an NF-e: origin followed by the CST, or the CSOSN alone; the

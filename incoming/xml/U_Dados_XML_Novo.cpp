@@ -6,9 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
+#include "frame/TelaIndisponivel.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

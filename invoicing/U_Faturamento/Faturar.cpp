@@ -3,7 +3,6 @@
 #include <string>
 
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "edocs/console/U_eDoc.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
+#include "frame/TelaIndisponivel.h"
 #include "frame/U_Preview.h"
 #include "invoicing/U_DistribuicaoVazodazo.h"
 #include "invoicing/U_DistribuicaoVazodazoPeso.h"

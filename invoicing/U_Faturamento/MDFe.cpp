@@ -1,7 +1,6 @@
 #include <string>
 
 #include "edocs/console/U_eDoc.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "edocs/lookups/U_DocumentosInconsistentes.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoSQL.h"

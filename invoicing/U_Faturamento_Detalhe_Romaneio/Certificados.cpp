@@ -1,6 +1,5 @@
 // The national sanitary certificates ("CSN") of the romaneio: a one-column
 // grid whose rows are written as each is posted or deleted.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSequencia.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"

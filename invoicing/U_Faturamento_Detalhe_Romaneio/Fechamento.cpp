@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"

@@ -8,6 +8,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTransacao.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "platform/core/Clock.h"

@@ -2,7 +2,6 @@
 // list, its checks on posting, and each voucher edited in its own dialog.
 #include <tuple>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"

@@ -1,4 +1,3 @@
-#include "frame/Rotinas.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada/Comum.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "edocs/nfe_text/U_NFe.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
+#include "frame/TelaIndisponivel.h"
 #include "frame/U_Library.h"
 #include "frame/U_Preview.h"
 #include "invoicing/U_Faturamento.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada/Comum.h"
 #include "invoicing/U_Receituarios.h"

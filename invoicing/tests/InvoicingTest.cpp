@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "frame/RotinasBD.h"
+#include "invoicing/U_Faturamento.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Format.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
 

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "frame/tests/FrameTest.h"
-#include "invoicing/U_Faturamento.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
+
+class TF_Faturamento;
 
 // The invoicing screen standing on romaneio `Romaneio`, as the clerk leaves it
 // before the screens that read the invoicing list's row (the notes, their

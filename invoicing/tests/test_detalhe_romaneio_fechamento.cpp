@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frame/RotinasSessao.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
 

@@ -7,6 +7,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"

@@ -2,6 +2,8 @@
 // weights of each order and the warehouse's reception file.
 #include <gtest/gtest.h>
 
+#include "frame/U_Datamodule_Library.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/os/Files.h"

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
 

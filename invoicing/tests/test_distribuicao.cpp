@@ -6,6 +6,7 @@
 
 #include "invoicing/U_DistribuicaoVazodazo.h"
 #include "invoicing/U_DistribuicaoVazodazoPeso.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/db/Database.h"
 

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "integrations/U_EnvioReclassificacao.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/net/tests/LocalHttpServer.h"
 
@@ -94,6 +96,8 @@ TEST_F(EnvioReclassificacao, AnyAnswerButTheServicesOKUndoesTheInvoice) {
       {200, R"({"ok":true})", "Atenção Json fora do padrão esperado pelo Corvella ERP!"},
       {500, "falha interna", "falha interna"},
       {403, "", "403 : Permissão negada"},
+      // A service that echoes what it was sent: the credentials are not shown.
+      {401, "Basic " + CodificaBase64("erp:segredo") + " (segredo) recusado", "recusado"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.corpo);
@@ -107,6 +111,8 @@ TEST_F(EnvioReclassificacao, AnyAnswerButTheServicesOKUndoesTheInvoice) {
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Raw.rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros[0].Raw;
     EXPECT_NE(erros[0].Raw.find(c.mensagem), std::string::npos) << erros[0].Raw;
+    for (const std::string& segredo : {std::string("segredo"), CodificaBase64("erp:segredo")})
+      EXPECT_EQ((erros[0].Shown + erros[0].Raw).find(segredo), std::string::npos) << erros[0].Raw;
     EXPECT_EQ(Notas(), 0);
     F_Faturamento->Free();
     F_Faturamento = nullptr;

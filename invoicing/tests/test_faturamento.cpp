@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "edocs/console/U_eDoc.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 

@@ -2,6 +2,8 @@
 // units and kilograms corrected item by item, and its expedition concluded.
 #include <gtest/gtest.h>
 
+#include "frame/U_Datamodule_Library.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"

@@ -7,6 +7,7 @@
 
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"

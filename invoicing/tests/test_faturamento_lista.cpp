@@ -2,7 +2,9 @@
 // and the sales parameters make them.
 #include <gtest/gtest.h>
 
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Query.h"
 
 using namespace vorta;
 

@@ -2,6 +2,7 @@
 // hands to the document console.
 #include <gtest/gtest.h>
 
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
 
 using namespace vorta;

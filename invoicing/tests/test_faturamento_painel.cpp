@@ -4,6 +4,7 @@
 
 #include "edocs/lookups/U_DocumentosInconsistentes.h"
 #include "frame/RotinasBD.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/db/Query.h"
 

@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
 
 using namespace vorta;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/ui/Controls.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_PesquisaGlobal2.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/tests/InvoicingTest.h"
 

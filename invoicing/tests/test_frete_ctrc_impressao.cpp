@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/tests/FrameTestPrint.h"
 #include "invoicing/tests/test_frete_ctrc_fixture.h"
+#include "platform/report/Printer.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {

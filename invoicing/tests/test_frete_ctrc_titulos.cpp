@@ -1,6 +1,7 @@
 #include <string>
 
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
 #include "invoicing/tests/test_frete_ctrc_fixture.h"
 #include "platform/ui/Interaction.h"

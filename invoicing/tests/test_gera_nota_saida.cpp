@@ -1,6 +1,7 @@
 // Notes generated from a romaneio's weighed lots, item by item.
 #include <gtest/gtest.h>
 
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_Gera_Nota_Saida_Produto.h"
 #include "invoicing/tests/InvoicingTest.h"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "invoicing/U_ExpedicaoLogin.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Mensagem.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"

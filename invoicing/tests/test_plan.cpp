@@ -2,6 +2,7 @@
 // on years of history: with the planner seeing a plant's tables, no large
 // table is read whole, least of all inside a loop.
 #include "frame/tests/PlanCheck.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Nota_Faturada.h"

@@ -1,6 +1,7 @@
 // Export order items tied to the lot-formation note they leave from.
 #include <gtest/gtest.h>
 
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_FaturamentoRemessaFormacaoLote.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"

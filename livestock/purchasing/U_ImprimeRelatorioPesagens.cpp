@@ -2,6 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasTexto.h"
 #include "livestock/purchasing/RotinasImpressaoRomaneio.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/core/DateTime.h"

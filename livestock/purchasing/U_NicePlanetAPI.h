@@ -204,6 +204,8 @@ class tNicePlanetAPI : public TObject {
   std::string FHost;
   std::string FPorta;
   std::string FUsuario, FSenha, FDominio;
+  // The session token the last login gave: the service trusts it, so no log
+  // row or error keeps it.
   std::string FToken;
   std::string FServico;
   std::string FServicoHost;

@@ -56,8 +56,8 @@ class TF_OrdemCompraAdiantamento : public TF_DetailGrid5 {
   explicit TF_OrdemCompraAdiantamento(TComponent* owner);
   ~TF_OrdemCompraAdiantamento() override;
 
-  // The unit of the payables screens installs how they are created; while
-  // they are not part of the library an advance gets no payable title.
+  // How the payables screens are created for an advance's title: the
+  // payables' own opener unless a test puts another in.
   static TCriaTitulosPagar CriaTitulosPagar;
 
   TSpeedButton* B_Imprimir{};  // "&Imprimir": the advance's receipt

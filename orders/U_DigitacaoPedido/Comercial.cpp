@@ -2,7 +2,6 @@
 // condition, charge kind, region, category and section must fit together,
 // the order stays within the client's credit and the detail's discounts, and
 // a grouped or transmitted order is not changed.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"

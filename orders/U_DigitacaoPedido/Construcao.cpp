@@ -3,7 +3,6 @@
 
 #include "edocs/lookups/U_SEFAZ.h"
 #include "frame/C_Global_Form.h"
-#include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"

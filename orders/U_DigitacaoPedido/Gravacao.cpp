@@ -3,7 +3,6 @@
 // and sales team. The order detail posts the list's record inside its save
 // transaction; a refusal shows its message and aborts the post, which rolls
 // the save back.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasDatas.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "platform/core/Format.h"

@@ -1,7 +1,6 @@
 // A new order in the list's record: its number and defaults, the order's
 // first occurrence when the system numbers orders itself, and the alerts
 // about the clerk's old orders still pending.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"

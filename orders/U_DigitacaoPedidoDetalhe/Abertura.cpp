@@ -1,11 +1,10 @@
 // The order detail's set-up when shown, its new/save/leave protocol with the
 // minimum order value, the situation word and its colour, and the small
 // routines the other concerns share.
-#include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasNegocio.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -646,10 +645,14 @@ int TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double SequencialPedido) {
 }
 
 bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco() {
+  // A database without the setting has no table floors. Any other failure
+  // to read it is the item's save failing: taken as "no floors" it would
+  // store the item without them.
   try {
     return ValorOuZero(ValorConfiguracao("UTILIZA_TABELA_PRECO")) == 1;
-  } catch (const std::exception&) {
-    return false;
+  } catch (const EDatabaseError& e) {
+    if (e.OracleCode() == 904) return false;
+    throw;
   }
 }
 

@@ -6,7 +6,6 @@
 // codes written into their texts are numbers (NumeroSQL), never a person's
 // text, so a typed value cannot change what a search selects.
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"

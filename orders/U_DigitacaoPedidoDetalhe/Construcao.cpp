@@ -3,9 +3,7 @@
 // datasets (items, weight, credit, client, category, situation, prices).
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoListaCortesProdutos.h"

@@ -2,7 +2,6 @@
 // and which the discount conditions fix, by the representative, the client
 // (its free-trade-zone registration included) and the order's terms; and
 // the maxima the order list holds typed discounts to.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Format.h"

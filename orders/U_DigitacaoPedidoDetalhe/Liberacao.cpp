@@ -3,7 +3,6 @@
 // for it when there is one, else on a new release prefilled from the order.
 #include <cmath>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"

@@ -6,6 +6,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
+#include "frame/TelaIndisponivel.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"

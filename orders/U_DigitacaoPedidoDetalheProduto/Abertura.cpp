@@ -1,7 +1,6 @@
 // The item form's life: creation, the show step that sets every control by
 // the order and the item, the edit rights of the tabs, the shipping-mode
 // lock, and "Novo", "Grava", "Sair" and closing.
-#include "frame/C_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"

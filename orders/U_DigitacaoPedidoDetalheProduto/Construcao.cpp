@@ -1,14 +1,12 @@
 // The item form's components: the tabs with their controls bound to the
 // order detail's item record, and the form's own queries (stock, quota,
 // commission settings, price tables, criteria, reservations, export notes).
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto/Comum.h"
-#include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "platform/core/Format.h"
 
 namespace vorta {

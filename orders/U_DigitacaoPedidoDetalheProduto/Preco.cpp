@@ -6,7 +6,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "orders/U_DigitacaoPedido.h"
+#include "frame/RotinasNumeros.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"

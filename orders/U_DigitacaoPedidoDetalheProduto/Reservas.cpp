@@ -3,7 +3,7 @@
 // what the item still misses; its buttons open the selection dialogs and
 // delete a reservation. Reservations are rows of their own, written and
 // deleted at once.
-#include "frame/Rotinas.h"
+#include "frame/RotinasNumeros.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"

@@ -6,6 +6,7 @@
 #include "frame/RotinasTextoSQL.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/FrameTest.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/core/Format.h"

@@ -67,6 +67,9 @@ TEST_F(CartaoTest, ALinkTheCheckoutRefusesLeavesTheOrderOpen) {
       {LocalHttpServer::Answer(500, "falhou"), "O serviço respondeu 500"},
       {LocalHttpServer::Answer(200, R"({"id":"x"})"),
        "Resposta inválida do serviço de pagamento: sem o link do pedido."},
+      // A service that echoes the token it was sent: the clerk is not shown it.
+      {LocalHttpServer::Answer(401, R"({"message":"Bearer segredo-9 recusado"})"),
+       "Bearer *** recusado"},
   };
   bool primeiro = true;
   for (const Caso& c : casos) {

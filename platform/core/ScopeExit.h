@@ -6,7 +6,11 @@
 //   auto* dialogo = make<TF_Filtro>(&Application(), "F_Filtro");
 //   ScopeExit libera([&] { dialogo->Free(); });
 //
-// The action must not throw: it may run while an exception is unwinding.
+// An action that fails on the normal path raises its error. One that fails
+// while an exception leaves the scope (a hand-over list emptied with the
+// database gone) cannot raise a second error: the first one goes on to the
+// caller, and the process is not ended for the cleanup's.
+#include <exception>
 #include <utility>
 
 namespace vorta {
@@ -14,13 +18,25 @@ namespace vorta {
 template <class Action>
 class [[nodiscard]] ScopeExit {
  public:
-  explicit ScopeExit(Action action) : action_(std::move(action)) {}
-  ~ScopeExit() { action_(); }
+  explicit ScopeExit(Action action)
+      : action_(std::move(action)), unwinding_(std::uncaught_exceptions()) {}
+  ~ScopeExit() noexcept(false) {
+    if (std::uncaught_exceptions() <= unwinding_) {
+      action_();
+      return;
+    }
+    try {
+      action_();
+    } catch (...) {
+      // The error already leaving the scope is the one the caller sees.
+    }
+  }
   ScopeExit(const ScopeExit&) = delete;
   ScopeExit& operator=(const ScopeExit&) = delete;
 
  private:
   Action action_;
+  int unwinding_;
 };
 
 }  // namespace vorta

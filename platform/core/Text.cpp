@@ -17,6 +17,10 @@ char32_t nextCodePoint(std::string_view s, size_t& i) {
     if ((cc & 0xC0) != 0x80) return 0xFFFD;
     cp = (cp << 6) | (cc & 0x3F);
   }
+  // An overlong form, a surrogate or what lies past U+10FFFF is no
+  // character: written back it would be no UTF-8 either.
+  static const char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
   i += static_cast<size_t>(extra);
   return cp;
 }

@@ -821,7 +821,25 @@ StatementResult Connection::Run(std::string_view oracleSql) {
   return Run(oracleSql, none);
 }
 
+namespace {
+
+Connection::StatementProbe& InstalledProbe() {
+  static Connection::StatementProbe probe;
+  return probe;
+}
+
+}  // namespace
+
+void Connection::SetStatementProbe(StatementProbe probe) { InstalledProbe() = std::move(probe); }
+
+void Connection::Probe(std::string_view sql) {
+  const StatementProbe& probe = InstalledProbe();
+  if (!probe) return;
+  if (int rc = probe(sql)) throw engineError(rc & 0xff, rc, "", target_);
+}
+
 StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
+  Probe(oracleSql);
   if (oracle::IsBlock(oracleSql)) return RunBlock(oracleSql, binds);
   const oracle::Translation& tr = Cache().Get(oracleSql);
   switch (tr.Kind) {
@@ -960,6 +978,7 @@ std::string Connection::SequencesTableOf(const std::string& name) const {
 
 std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
                                                const BindValues& binds) {
+  Probe(oracleSql);
   const oracle::Translation& tr = Cache().Get(oracleSql);
   if (tr.Kind != oracle::StatementKind::Select)
     throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
@@ -1102,11 +1121,13 @@ void Connection::RestoreSequences() {
 
 void Connection::StartTransaction() {
   if (inTransaction_) throw EDatabaseError("Transaction already active");
+  Probe("BEGIN");
   if (sqlite3_get_autocommit(db_)) Exec("BEGIN");
   inTransaction_ = true;
 }
 
 void Connection::Commit() {
+  Probe("COMMIT");
   if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
   inTransaction_ = false;
 }
@@ -1178,6 +1199,7 @@ Variant Connection::CallInBlock(std::string_view fullName, std::vector<PackageAr
 
 // A call is one statement: on failure none of its work stays.
 Variant Connection::CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args) {
+  Probe(dottedName);
   Variant result;
   Atomically([&] { result = CallInBlock(dottedName, args); });
   return result;

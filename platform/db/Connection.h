@@ -170,6 +170,16 @@ class Connection {
   // Internal: raised inside an engine callback, rethrown when the statement fails.
   void SetPendingError(std::exception_ptr error) { pendingError_ = error; }
 
+  // Fault injection for the tests, as an engine tests itself: the probe is
+  // asked before every statement any connection of the process runs (Run,
+  // OpenCursor, CallRoutine; StartTransaction as "BEGIN", Commit as
+  // "COMMIT"; each statement of a block too), with its text. A non-zero
+  // engine result code (SQLITE_FULL, SQLITE_IOERR, ...) fails that statement
+  // as the engine would have failed it, before it runs; the probe may also
+  // end the process there. Nothing sets one outside the tests.
+  using StatementProbe = std::function<int(std::string_view sql)>;
+  static void SetStatementProbe(StatementProbe probe);
+
  private:
   friend class Cursor;
   class CatalogImpl;
@@ -205,6 +215,7 @@ class Connection {
   void FinalizeIdle();
   void Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const BindValues& binds);
   void Exec(const char* sql);  // engine SQL without binds
+  void Probe(std::string_view sql);
   [[noreturn]] void Fail(int rc, const oracle::Translation* tr);
   void CreateTempTables();
   void RestoreSequences();

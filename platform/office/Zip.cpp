@@ -11,6 +11,9 @@ namespace vorta {
 
 namespace {
 
+// No office model holds a part anywhere near this.
+constexpr uint64_t kMaiorEntrada = uint64_t{512} << 20;
+
 [[noreturn]] void invalido(const std::string& porque) {
   throw Exception("Arquivo compactado inválido: " + porque);
 }
@@ -91,6 +94,11 @@ std::vector<ZipEntry> ReadZip(const std::string& b) {
       e.Data = dados;
       e.Stored = true;
     } else if (metodo == 8) {
+      // Deflate gives at most 1032 bytes for each one it keeps: a larger
+      // size than that is no size the data can have, and would be taken
+      // whole from memory before the data says otherwise.
+      if (tamanho > uint64_t{compactado} * 1032 + 1024 || tamanho > kMaiorEntrada)
+        invalido("tamanho declarado de " + e.Name);
       e.Data = inflaRaw(dados, tamanho);
     } else {
       invalido("método " + std::to_string(metodo) + " em " + e.Name);

@@ -178,9 +178,17 @@ void TDBComboBox::store() {
 
 void TDBComboBox::Change() {
   if (!loading_) {
+    // Starting the edit may reload the control (a new row takes its
+    // defaults): what the person chose stays chosen.
+    const std::string escolhido = Text();
     if (ReadOnly || !link_.Edit()) {
       load();
       return;
+    }
+    if (Text() != escolhido) {
+      loading_ = true;
+      SetText(escolhido);
+      loading_ = false;
     }
     link_.SetModified();
   }

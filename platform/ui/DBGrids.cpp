@@ -494,6 +494,16 @@ Variant TcxGridDBTableView::TDataController::FooterSummaryValue(int index) const
   return Variant();
 }
 
+void TcxGridDBTableView::userClickCell(int rowIndex, TcxGridDBColumn* column) {
+  userClickRow(rowIndex);
+  Application().Dispatch(
+      [&] {
+        SetFocusedColumn(column);
+        if (OnCellClick && Rows(rowIndex).IsData) OnCellClick(this, column);
+      },
+      this);
+}
+
 void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) {
   TDataSet* inserting = DataController.DataSet();
   if (rowIndex == kRowInserting && inserting && inserting->State() == dsInsert) {

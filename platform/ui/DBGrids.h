@@ -312,6 +312,8 @@ class TcxGridDBTableView : public TComponent {
   TNotifyEvent OnDblClick;
   TNotifyEvent OnFocusedRecordChanged;
   std::function<void(TObject* Sender, TcxGridDBColumn* AColumn)> OnColumnHeaderClick;
+  // A click on a data cell, after its row and column took the focus.
+  std::function<void(TObject* Sender, TcxGridDBColumn* AColumn)> OnCellClick;
   // Asked for every cell the view paints; setting ADone keeps the default
   // painting from running afterwards (headless: nothing more happens).
   std::function<void(TcxGridDBTableView* Sender, int RowIndex, TcxGridDBColumn* AColumn,
@@ -324,6 +326,9 @@ class TcxGridDBTableView : public TComponent {
   // selection, ssShift selects the range from the focused row).
   void userClickRow(int rowIndex, TShiftState shift = ssNone);
   void userDblClickRow(int rowIndex);
+  // A click on one cell: the row as userClickRow, the column focused, then
+  // OnCellClick.
+  void userClickCell(int rowIndex, TcxGridDBColumn* column);
   void userClickColumnHeader(TcxGridDBColumn* column);
   // A click on a check-box cell: the value flips and the row is posted.
   void userToggleCell(int rowIndex, TcxGridDBColumn* column);

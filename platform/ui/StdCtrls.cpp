@@ -178,16 +178,8 @@ void TCustomRadioGroup::SetItemIndex(int index) {
   Click();
 }
 
-void TCustomRadioGroup::userSelect(int index) {
-  requireClickable("choice in");
-  requireItem(*this, index, Items.Count());
-  if (!ItemEnabled(index))
-    throw ScriptFailure(Name() + " item " + std::to_string(index) + " is disabled");
-  dispatchWithFocus([this, index] { SetItemIndex(index); });
-}
-
-void TCustomRadioGroup::userSelect(const std::string& item) {
-  userSelect(requireItem(*this, Items, item));
+bool TCustomRadioGroup::ItemEnabled(int index) const {
+  return std::find(disabledItems_.begin(), disabledItems_.end(), index) == disabledItems_.end();
 }
 
 void TCustomRadioGroup::SetItemEnabled(int index, bool enabled) {
@@ -196,8 +188,16 @@ void TCustomRadioGroup::SetItemEnabled(int index, bool enabled) {
   if (!enabled && at == disabledItems_.end()) disabledItems_.push_back(index);
 }
 
-bool TCustomRadioGroup::ItemEnabled(int index) const {
-  return std::find(disabledItems_.begin(), disabledItems_.end(), index) == disabledItems_.end();
+void TCustomRadioGroup::userSelect(int index) {
+  requireClickable("choice in");
+  requireItem(*this, index, Items.Count());
+  if (!ItemEnabled(index))
+    throw ScriptFailure("option " + std::to_string(index + 1) + " of " + Name() + " is disabled");
+  dispatchWithFocus([this, index] { SetItemIndex(index); });
+}
+
+void TCustomRadioGroup::userSelect(const std::string& item) {
+  userSelect(requireItem(*this, Items, item));
 }
 
 // ---- lists ------------------------------------------------------------------------

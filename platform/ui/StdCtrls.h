@@ -254,11 +254,12 @@ class TCustomRadioGroup : public TCustomControl {
   int ItemIndex() const { return itemIndex_; }
   // Runs OnClick when the choice changes.
   virtual void SetItemIndex(int index);
+  // One option can be switched off on its own: the person cannot choose it
+  // (code still can). Every option starts enabled.
+  bool ItemEnabled(int index) const;
+  void SetItemEnabled(int index, bool enabled);
   void userSelect(int index);
   void userSelect(const std::string& item);
-  // One option greyed out: a person cannot choose it; code still can.
-  void SetItemEnabled(int index, bool enabled);
-  bool ItemEnabled(int index) const;
 
  protected:
   int itemIndex_ = -1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasNumeros.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 

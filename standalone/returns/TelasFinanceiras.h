@@ -28,14 +28,15 @@ struct TAberturaTituloReceber {
 };
 void AbreTituloReceber(const TAberturaTituloReceber& Abertura);
 
-// The payable-title list in return mode; the SEQUENCIAL_TITULO_PAGAR of the
-// title the clerk saved there, 0 for none.
-struct TAberturaTituloPagar {
+// The payable title of a return, entered in return mode inside the caller's
+// transaction; the SEQUENCIAL_TITULO_PAGAR of the title the clerk saved, 0
+// for none.
+struct TDevolucaoTituloPagar {
   Variant Empresa;
   Variant Cliente;
   double Valor = 0;
 };
-double AbreTituloPagarDevolucao(const TAberturaTituloPagar& Abertura);
+double AbreTituloPagarDevolucao(const TDevolucaoTituloPagar& Devolucao);
 
 // The collection instructions of the return's open titles.
 struct TAberturaInstrucao {

@@ -91,5 +91,18 @@ TEST_F(Gravacao, ASettledTitleRefusesTheNewTotal) {
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 1);
 }
 
+// A note printed by hand is issued by its own save: the row the save writes
+// carries the status, so no later statement (nor a commit of its own) is
+// needed to set it.
+TEST_F(Gravacao, ANotePrintedByHandIsStoredIssued) {
+  // Notes are printed by hand where the invoicing computes by method A.
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_A'");
+  NovaNota([](TF_Nota_Avulsa_Detalhe& d) { d.DBCheckBox1->userClick(); });
+  EXPECT_EQ(db.value("SELECT SITUACAO || '/' || NOTA_MANUAL FROM VORTA_MAT.NOTA_SAIDA "
+                     "WHERE SEQUENCIAL_NOTA_SAIDA <> 8")
+                .AsString(),
+            "I/1");
+}
+
 }  // namespace
 }  // namespace vorta

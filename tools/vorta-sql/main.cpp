@@ -335,7 +335,11 @@ int Main(int argc, char** argv) {
         if (!mkdtemp(tmpl.data())) throw Exception("cannot create a temporary folder");
         tempDir = tmpl;
         path = (*tempDir / "demo.db").string();
-        RemoveOnInterrupt(databaseFiles(path), {tempDir->string()});
+        std::vector<std::string> files = databaseFiles(path);
+        DemoFilesWritten demoFiles = DemoFilesOf(path);
+        files.insert(files.end(), demoFiles.Files.begin(), demoFiles.Files.end());
+        demoFiles.Folders.push_back(tempDir->string());
+        RemoveOnInterrupt(files, demoFiles.Folders);
       } else {
         path = options.demoFile;
         RemoveOnInterrupt(databaseFiles(path));

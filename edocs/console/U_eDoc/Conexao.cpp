@@ -1,7 +1,8 @@
 // The company's document-manager connection and the certificate warning.
 #include "edocs/console/U_eDoc.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -73,7 +74,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
       lblInfoCertificado->Caption = "Data de Validade do Certificado não encontrada!";
       return;
     }
-    lblInfoDataCertificado->Caption = resposta;
+    lblInfoDataCertificado->Caption = ResumoTexto(resposta);
     Owned<TQuery> q = AbreQuery(kDiasVencimento, {{"DATA", Variant(resposta)}});
     int dias = q->IsEmpty() ? 0 : q->FieldByName("DIAS")->AsInteger();
     int limite = Q_Parametros->FieldByName("QTD_DIAS_NOTIFICACAO")->AsInteger();

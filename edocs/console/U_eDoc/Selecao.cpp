@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {
@@ -138,7 +139,9 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras) {
     c->SetEnabled(habilitar || manterExtras);
 }
 
-void TF_eDoc::exibirLog(const std::string& texto, TColor cor) {
+void TF_eDoc::exibirLog(const std::string& linha, TColor cor) {
+  // Lines carry what the manager answered: a line is read, not scrolled.
+  const std::string texto = ResumoTexto(linha, 500);
   RichProgresso->SelAttributes.Color = cor;
   RichProgresso->SelAttributes.Bold = cor != clBlack;
   RichProgresso->AddLine(texto);

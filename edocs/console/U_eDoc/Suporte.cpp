@@ -10,6 +10,7 @@
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/U_EnvioReclassificacao.h"
@@ -127,7 +128,7 @@ void TF_eDoc::exibirFalhaComunicacao(bool exibir, const std::string& texto) {
   const bool mudou = pnlStatusComunicacaoManager->Visible() != exibir;
   pnlStatusComunicacaoManager->SetVisible(exibir);
   if (Length(texto) > 99) {
-    MemoMensagemFalhaComunicacao->SetText(texto);
+    MemoMensagemFalhaComunicacao->SetText(ResumoTexto(texto, 500));
     MemoMensagemFalhaComunicacao->Tag = 8;  // left-aligned, size 8, regular
   } else {
     MemoMensagemFalhaComunicacao->SetText("\r\n\r\n" + texto);

@@ -8,7 +8,6 @@
 #include "edocs/printing/ArquivoExpedicao.h"
 #include "edocs/printing/ComprovantesEntrega.h"
 #include "edocs/printing/ImpressaoNotas.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasSessao.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"

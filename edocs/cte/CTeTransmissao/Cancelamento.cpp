@@ -7,6 +7,7 @@
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasNegocio.h"

@@ -12,9 +12,12 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
 

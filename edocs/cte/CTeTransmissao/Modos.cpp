@@ -2,8 +2,7 @@
 #include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
-#include "frame/Rotinas.h"
-#include "frame/RotinasControles.h"
+#include "frame/RotinasCodificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

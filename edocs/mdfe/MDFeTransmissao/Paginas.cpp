@@ -5,7 +5,6 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
-#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {

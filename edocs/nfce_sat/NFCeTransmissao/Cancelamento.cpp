@@ -1,8 +1,8 @@
 // What is done to an issued coupon: cancelling it, voiding numbers, printing
 // and reprinting, the PDF preview, the authorised XML and the e-mail.
-#include "edocs/console/U_eDoc.h"
 #include "edocs/nfce_sat/NFCeTransmissao.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"

@@ -6,6 +6,8 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfce_sat/NFCeTransmissao.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
@@ -427,7 +429,13 @@ std::string TNFCeTransmissao::removerCDATA(const std::string& texto) {
 
 void TNFCeTransmissao::lerRetornoConsultaNFCe(const std::string& resposta, TRetornoManager& r,
                                               double idCupom) {
-  const std::string d = manager_.Delimitador();
+  LeRetornoConsultaNFCe(resposta, manager_.Delimitador(), r);
+  r.id_documento = idCupom;
+  if (!r.situacao.empty()) r.descricaoSituacao = descricaoSituacaoCupom(r.situacao);
+}
+
+void TNFCeTransmissao::LeRetornoConsultaNFCe(const std::string& resposta, const std::string& d,
+                                             TRetornoManager& r) {
   std::string resto = resposta;
   auto proximo = [&]() {
     size_t p = d.empty() ? std::string::npos : resto.find(d);
@@ -450,7 +458,6 @@ void TNFCeTransmissao::lerRetornoConsultaNFCe(const std::string& resposta, TReto
   if (!Trim(resto).empty()) r.xmlDestinatario = resto;
   r.digitoChaveAcesso =
       r.chaveAcesso.empty() ? std::string() : r.chaveAcesso.substr(r.chaveAcesso.size() - 1);
-  r.id_documento = idCupom;
 
   const std::string sit = UpperCase(r.situacao);
   if (sit == "AUTORIZADA")
@@ -472,7 +479,6 @@ void TNFCeTransmissao::lerRetornoConsultaNFCe(const std::string& resposta, TReto
   const char inicial = r.situacao.empty() ? ' ' : r.situacao[0];
   if (processando || (Contem(motivo, "NULL") && inicial != 'A' && inicial != 'C' && inicial != 'G'))
     r.situacao = "P";
-  if (!r.situacao.empty()) r.descricaoSituacao = descricaoSituacaoCupom(r.situacao);
 }
 
 void TNFCeTransmissao::interpretarRetornoNFCe(const std::string& resposta, TRetornoManager& r,

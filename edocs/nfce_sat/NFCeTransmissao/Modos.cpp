@@ -2,7 +2,8 @@
 // the company's sale points and its log, the contingency reasons.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfce_sat/NFCeTransmissao.h"
-#include "frame/Rotinas.h"
+#include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -113,7 +114,7 @@ TStatusNFCe TNFCeTransmissao::ConsultarStatusNFCe(TRichEdit* mmFita) {
     if (mmFita) mmFita->AddLine("Consultando Status do Serviço...");
     const std::string resposta = manager_.Get("/ManagerAPIWeb/nfce/status");
     TStatusNFCe s = ValidarStatusNFCe(resposta);
-    if (mmFita) mmFita->AddLine("   " + resposta);
+    if (mmFita) mmFita->AddLine("   " + ResumoTexto(resposta));
     return s;
   } catch (const std::exception& e) {
     throw Exception(e.what());
@@ -128,7 +129,7 @@ TStatusNFCe TNFCeTransmissao::ConsultarStatusNFe(TRichEdit* mmFita) {
       manager_.validaException(resposta);
       s = ValidarStatusNFeParametros(resposta);
     }
-    if (mmFita) mmFita->AddLine("   " + resposta);
+    if (mmFita) mmFita->AddLine("   " + ResumoTexto(resposta));
     return s;
   } catch (const std::exception& e) {
     throw Exception(e.what());

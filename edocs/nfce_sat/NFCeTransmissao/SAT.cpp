@@ -5,7 +5,6 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfce_sat/NFCeTransmissao.h"
 #include "edocs/nfce_sat/U_SAT.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

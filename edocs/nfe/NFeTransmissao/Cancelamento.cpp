@@ -7,6 +7,7 @@
 #include "edocs/printing/ImpressaoNotas.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasTransacao.h"

@@ -2,12 +2,12 @@
 // checkout authorised for the order is captured.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasMensagemErro.h"
 #include "integrations/U_CieloCheckout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Controls.h"
 
 namespace vorta {
 

@@ -2,7 +2,6 @@
 // the authority's final answer.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
-#include "frame/Rotinas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

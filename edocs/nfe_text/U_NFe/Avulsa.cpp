@@ -8,6 +8,7 @@
 #include "edocs/nfe_text/U_NFe/Tipos.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 

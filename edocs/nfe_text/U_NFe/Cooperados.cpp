@@ -5,7 +5,6 @@
 // every tax.
 #include "edocs/nfe_text/U_NFe/Texto.h"
 #include "edocs/nfe_text/U_NFe/Tipos.h"
-#include "frame/Rotinas.h"
 #include "platform/core/Format.h"
 
 namespace vorta::nfe_texto {

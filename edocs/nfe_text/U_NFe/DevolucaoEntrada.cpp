@@ -5,7 +5,6 @@
 // highest operation of the note's taxes; the incoming notes it returns.
 #include "edocs/nfe_text/U_NFe/Texto.h"
 #include "edocs/nfe_text/U_NFe/Tipos.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/db/Query.h"
 

@@ -6,7 +6,6 @@
 // information it carries.
 #include "edocs/nfe_text/U_NFe/Texto.h"
 #include "edocs/nfe_text/U_NFe/Tipos.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/db/Query.h"
 

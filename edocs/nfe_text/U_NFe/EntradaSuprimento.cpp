@@ -6,7 +6,6 @@
 // invoice.
 #include "edocs/nfe_text/U_NFe/Texto.h"
 #include "edocs/nfe_text/U_NFe/Tipos.h"
-#include "frame/Rotinas.h"
 #include "platform/core/Format.h"
 
 namespace vorta::nfe_texto {

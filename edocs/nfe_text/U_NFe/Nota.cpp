@@ -4,6 +4,7 @@
 #include "edocs/nfe_text/U_NFe/Tipos.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Fields.h"

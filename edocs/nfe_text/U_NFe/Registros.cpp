@@ -3,6 +3,7 @@
 
 #include "edocs/nfe_text/U_NFe/Texto.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasTexto.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/Text.h"

@@ -6,6 +6,7 @@
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasTextoSQL.h"

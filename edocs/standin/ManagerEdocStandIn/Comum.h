@@ -170,20 +170,8 @@ struct Resposta {
 
 using namespace standin;
 
-struct ManagerEdocStandIn::Estado {
-  Opcoes opcoes;
-  int escuta = -1;
-  int porta = 0;
-  // Where clients reach the manager, when a front (a TLS relay) stands
-  // before it; its own loopback address otherwise.
-  std::string enderecoPublico;
-  std::string Endereco() const {
-    return enderecoPublico.empty() ? "http://127.0.0.1:" + std::to_string(porta) : enderecoPublico;
-  }
-  std::thread servidor;
-  std::atomic<bool> parar{false};
-
-  mutable std::mutex m;
+// What the manager keeps and has seen: all a test may put back.
+struct ManagerEdocStandIn::Memoria {
   std::vector<Conta> contas;
   std::map<std::string, Documento> documentos;  // by key
   std::vector<std::string> ordem;               // keys in arrival order
@@ -201,8 +189,27 @@ struct ManagerEdocStandIn::Estado {
   std::map<std::string, std::string> xmlsFornecedor;  // by access key
   std::set<std::string> xmlsIndisponiveis;            // MDF-e keys
   std::vector<Inutilizacao> inutilizacoes;
-  std::function<void(const Requisicao&)> aoReceber;
   long long protocolos = 0;
+  std::vector<PedidoNFSe> pedidosNFSe;
+  std::map<std::string, std::string> exportacoesNFSe;  // the export's files by name
+  long long handles = 0;
+};
+
+struct ManagerEdocStandIn::Estado : ManagerEdocStandIn::Memoria {
+  Opcoes opcoes;
+  int escuta = -1;
+  int porta = 0;
+  // Where clients reach the manager, when a front (a TLS relay) stands
+  // before it; its own loopback address otherwise.
+  std::string enderecoPublico;
+  std::string Endereco() const {
+    return enderecoPublico.empty() ? "http://127.0.0.1:" + std::to_string(porta) : enderecoPublico;
+  }
+  std::thread servidor;
+  std::atomic<bool> parar{false};
+
+  mutable std::mutex m;
+  std::function<void(const Requisicao&)> aoReceber;
 
   std::string d() const { return opcoes.Delimitador; }
   std::string Agora() const { return opcoes.Relogio ? opcoes.Relogio() : AgoraTexto(); }
@@ -224,9 +231,6 @@ struct ManagerEdocStandIn::Estado {
   // by handle, integration id or RPS number; resolve, discard and e-mail by
   // handle.
   Resposta Nfse(const std::string& verbo, Requisicao& r);
-  std::vector<PedidoNFSe> pedidosNFSe;
-  std::map<std::string, std::string> exportacoesNFSe;  // the export's files by name
-  long long handles = 0;
   Resposta Cte(const std::string& verbo, Requisicao& r);
   Resposta Mdfe(const std::string& verbo, Requisicao& r);
   // The print verb of the CT-e and MDF-e: "Url=1" answers the address of

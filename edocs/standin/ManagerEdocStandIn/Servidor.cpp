@@ -138,6 +138,16 @@ void ManagerEdocStandIn::AoReceber(std::function<void(const Requisicao&)> observ
   e_->aoReceber = std::move(observa);
 }
 
+std::shared_ptr<const ManagerEdocStandIn::Memoria> ManagerEdocStandIn::Lembra() const {
+  std::lock_guard l(e_->m);
+  return std::make_shared<const Memoria>(static_cast<const Memoria&>(*e_));
+}
+
+void ManagerEdocStandIn::Restaura(const Memoria& memoria) {
+  std::lock_guard l(e_->m);
+  static_cast<Memoria&>(*e_) = memoria;
+}
+
 void ManagerEdocStandIn::Limpa() {
   std::lock_guard l(e_->m);
   e_->programados.clear();

@@ -1,6 +1,7 @@
 // The tax figures of a document item as the mapping forms take them.
 #include <gtest/gtest.h>
 
+#include "incoming/xml/DocumentoFiscalXML.h"
 #include "incoming/xml/ImpostosDocumentoXML.h"
 
 namespace vorta {

@@ -5,8 +5,8 @@
 // screens start their programs.
 #include <array>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
+#include "frame/TelaIndisponivel.h"
 #include "frame/U_Library.h"
 #include "libraries/shell/Shell.h"
 #include "platform/core/Format.h"

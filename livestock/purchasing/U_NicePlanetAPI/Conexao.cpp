@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "frame/RotinasTexto.h"
 #include "livestock/purchasing/U_DMCorvellaAPI.h"
 #include "livestock/purchasing/U_NicePlanetAPI.h"
 #include "livestock/purchasing/U_NicePlanetAPI/Json.h"
@@ -174,7 +175,11 @@ void tNicePlanetAPI::requisicaoJson(const std::string& endereco, const std::stri
   pedido.Headers = {{"Content-Type", "application/json"}};
   if (!token.empty()) pedido.Headers.emplace_back("X-Token", token);
   if (metodo != tMetodo::GET) pedido.Body = corpo;
-  resposta = Envia(pedido).Body;
+  try {
+    resposta = Envia(pedido).Body;
+  } catch (const Exception& e) {
+    throw Exception(SemSegredos(e.Message(), {FSenha, token}));
+  }
 }
 
 void tNicePlanetAPI::requisicaoMultipart(const std::string& endereco, const std::string& corpo,
@@ -214,14 +219,21 @@ void tNicePlanetAPI::requisicaoMultipart(const std::string& endereco, const std:
   pedido.Headers = {{"Content-Type", "multipart/form-data; boundary=" + fronteira}};
   if (!token.empty()) pedido.Headers.emplace_back("X-Token", token);
   pedido.Body = formulario;
-  resposta = Envia(pedido).Body;
+  try {
+    resposta = Envia(pedido).Body;
+  } catch (const Exception& e) {
+    throw Exception(SemSegredos(e.Message(), {FSenha, token}));
+  }
 }
 
 void tNicePlanetAPI::gravarLog(const std::string& chave, const std::string& identificador,
                                const TResultado& resultado, int idRecurso) {
   TDMCorvellaAPI* log = DMCorvellaAPI ? DMCorvellaAPI : FLog;
-  log->InsereLog(idRecurso, identificador, chave, resultado.situacaoIntegracao, resultado.jsonEnvio,
-                 resultado.jsonRetorno, resultado.mensagemRetorno);
+  const std::vector<std::string> segredos = {FSenha, FToken};
+  log->InsereLog(idRecurso, identificador, chave, resultado.situacaoIntegracao,
+                 SemSegredos(resultado.jsonEnvio, segredos),
+                 SemSegredos(resultado.jsonRetorno, segredos),
+                 SemSegredos(resultado.mensagemRetorno, segredos));
 }
 
 std::string ateUltimaChave(const std::string& texto) {
@@ -239,6 +251,9 @@ std::string formatarDataHora(const std::string& texto) {
   return Copy(texto, 9, 2) + "/" + Copy(texto, 6, 2) + "/" + Copy(texto, 1, 4) + Copy(texto, 11, 9);
 }
 
-std::string jsonErro(const std::string& texto) { return Json{{"Erro", texto}}.dump(); }
+// The reason may quote what the service sent, in whatever code page.
+std::string jsonErro(const std::string& texto) {
+  return Json{{"Erro", texto}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace vorta

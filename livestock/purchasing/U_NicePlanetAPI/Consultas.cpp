@@ -1,6 +1,8 @@
 // The login and the lookups: the service's rancher of a CPF or CNPJ, its
 // property of a CAR number with the property's rancher, and the same ids as
 // the plant keeps them, without asking the service.
+#include "frame/Rotinas.h"
+#include "frame/RotinasTexto.h"
 #include "livestock/purchasing/U_NicePlanetAPI.h"
 #include "livestock/purchasing/U_NicePlanetAPI/Json.h"
 #include "platform/core/Exceptions.h"
@@ -75,10 +77,13 @@ TAutenticacao tNicePlanetAPI::autenticacao(const std::string& chave, const std::
     std::string resposta;
     try {
       requisicaoJson(FServicoHost, envio.dump(), resposta, tMetodo::POST, "");
-      a.jsonRetorno = resposta;
-      r.jsonRetorno = resposta;
       const Json j = niceplanet::Le(resposta);
       a.token = niceplanet::Texto(j, "X-Token");
+      FToken = a.token;
+      // The answer is kept as the request is, without what the service
+      // trusts.
+      a.jsonRetorno = SemSegredos(resposta, {FSenha, FToken});
+      r.jsonRetorno = a.jsonRetorno;
       if (!a.token.empty()) {
         a.status = "Autenticado";
         r.situacaoIntegracao = "Executada";
@@ -96,7 +101,7 @@ TAutenticacao tNicePlanetAPI::autenticacao(const std::string& chave, const std::
     }
     gravarLog(r.chave, identificador, r, FServicoIdRecurso);
   } catch (const std::exception& e) {
-    throw Exception("Autenticação SMGEO - " + std::string(e.what()));
+    throw Exception("Autenticação SMGEO - " + SemSegredos(e.what(), {FSenha, FToken}));
   }
   return a;
 }

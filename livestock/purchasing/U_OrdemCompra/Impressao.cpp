@@ -9,6 +9,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
+#include "frame/TelaIndisponivel.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/ItensRelatorio.h"

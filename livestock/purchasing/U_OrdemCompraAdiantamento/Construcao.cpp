@@ -1,6 +1,7 @@
 // The advance form's controls, bound to the order detail's current advance:
 // payment, kind and deduction, title species, cost account and paying
 // company, and the payee with his account.
+#include "finance/payables/AberturaTituloPagar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
@@ -12,7 +13,31 @@
 namespace vorta {
 
 TF_OrdemCompraAdiantamento* F_OrdemCompraAdiantamento = nullptr;
-TCriaTitulosPagar TF_OrdemCompraAdiantamento::CriaTitulosPagar;
+
+namespace {
+
+// The advance's title on the payables: the supplier and the local company
+// come from the order and stay as they are.
+class TTitulosPagarDoAdiantamento : public TTitulosPagarAdiantamento {
+ public:
+  explicit TTitulosPagarDoAdiantamento(TComponent* owner) : abertura_(owner) {}
+  Variant NovoTitulo(const std::vector<std::pair<std::string, Variant>>& Campos) override {
+    TOpcoesTituloPagar opcoes;
+    opcoes.FornecedorTravado = true;
+    opcoes.LocalSomenteLeitura = true;
+    return abertura_.NovoTitulo(Campos, opcoes);
+  }
+  bool AlteraTitulo(const Variant& Chave) override { return abertura_.AlteraTitulo(Chave, {}); }
+
+ private:
+  TAberturaTituloPagar abertura_;
+};
+
+}  // namespace
+
+TCriaTitulosPagar TF_OrdemCompraAdiantamento::CriaTitulosPagar = [](TComponent* owner) {
+  return std::unique_ptr<TTitulosPagarAdiantamento>(new TTitulosPagarDoAdiantamento(owner));
+};
 
 namespace {
 

@@ -3,8 +3,6 @@
 // the advance is saved through the detail base (its checks are the order
 // detail's).
 #include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/core/Exceptions.h"

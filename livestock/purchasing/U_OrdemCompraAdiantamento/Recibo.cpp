@@ -5,9 +5,7 @@
 
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
-#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/report/Page.h"
 
 namespace vorta {

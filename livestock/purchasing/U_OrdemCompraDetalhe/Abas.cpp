@@ -1,7 +1,6 @@
 // Moving between the detail's pages: each page reads again what it shows,
 // and leaving for the batches saves the order first.
-#include "frame/Rotinas.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
+#include "frame/TelaIndisponivel.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
 namespace vorta {

@@ -11,7 +11,9 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
+#include "frame/TelaIndisponivel.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
@@ -396,10 +398,7 @@ void TF_OrdemCompraDetalhe::SpeedButton7Click(TObject*) {
   TQuery* adiantamento = Q_Adiantamento;
   auto campo = [adiantamento](const char* nome) { return adiantamento->FieldByName(nome); };
   const Variant chave = campo("SEQUENCIAL_TITULO_PAGAR")->Value();
-  auto titulos = [this] {
-    if (!TF_OrdemCompraAdiantamento::CriaTitulosPagar) TelaIndisponivel("TF_Titulo_Pagar");
-    return TF_OrdemCompraAdiantamento::CriaTitulosPagar(this);
-  };
+  auto titulos = [this] { return TF_OrdemCompraAdiantamento::CriaTitulosPagar(this); };
 
   if (!chave.IsNull()) {
     if (!titulos()->AlteraTitulo(chave))

@@ -4,7 +4,6 @@
 // registers the account for the rancher (or finds it registered), keeps the
 // rancher's supplier record on it, and the line itself stores only the link.
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"

@@ -4,7 +4,6 @@
 // on the same order.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
 namespace vorta {

@@ -2,7 +2,6 @@
 // chose, each with every batch settled together with it.
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "platform/core/ScopeExit.h"

@@ -5,9 +5,7 @@
 // RomaneioLayoutM.cpp.
 #include <memory>
 
-#include "frame/ConstroiTela.h"
 #include "frame/DialogosDeImpressao.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Preview.h"
@@ -17,7 +15,6 @@
 #include "livestock/purchasing/U_ImprimeRomaneioLayoutIJ.h"
 #include "livestock/purchasing/U_ImprimeRomaneioLayoutL.h"
 #include "livestock/purchasing/U_ImprimeRomaneioPadrao.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe/Impressoes.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRomaneioAbate.h"

@@ -8,7 +8,6 @@
 
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/core/Exceptions.h"
 

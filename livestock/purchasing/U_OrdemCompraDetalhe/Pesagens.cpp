@@ -5,8 +5,8 @@
 // price edits.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/TelaIndisponivel.h"
 #include "livestock/purchasing/U_GeraPesagemCarcaca.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_ReclassificacaoPesagens.h"

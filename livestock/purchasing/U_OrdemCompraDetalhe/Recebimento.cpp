@@ -3,7 +3,6 @@
 // the receipt order the purchase order is received through, linked and
 // unlinked by the order package until a batch of the order is released for
 // invoicing.
-#include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"

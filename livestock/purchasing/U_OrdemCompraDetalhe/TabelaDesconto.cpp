@@ -4,7 +4,6 @@
 // entries are added by filter in their own dialog and a copied entry's
 // percentage is changed for this order alone.
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"

@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTexto.h"
 #include "livestock/purchasing/RelatorioRomaneioAbate.h"
 #include "livestock/purchasing/RotinasImpressaoRomaneio.h"
 #include "livestock/purchasing/U_ImprimeRelatorioPesagens.h"

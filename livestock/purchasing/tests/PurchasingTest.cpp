@@ -1,7 +1,11 @@
 #include "livestock/purchasing/tests/PurchasingTest.h"
 
 #include "frame/RotinasBD.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Planner.h"
 
 namespace vorta {
 

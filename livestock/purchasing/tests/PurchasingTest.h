@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "frame/tests/FrameTest.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
-#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
 namespace vorta {
+
+class TF_OrdemCompra;
+class TF_OrdemCompraDetalhe;
 
 class PurchasingTest : public FrameTest {
  protected:

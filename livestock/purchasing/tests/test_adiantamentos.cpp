@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "frame/Rotinas.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/U_Preview.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/FavorecidoTest.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -35,7 +37,8 @@ class Adiantamentos : public FavorecidoTest {
         "INSERT INTO VORTA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, USUARIO) VALUES (1, "
         "'VORTA'), (2, 'VORTA')");
   }
-  ~Adiantamentos() override { TF_OrdemCompraAdiantamento::CriaTitulosPagar = nullptr; }
+  ~Adiantamentos() override { TF_OrdemCompraAdiantamento::CriaTitulosPagar = criaPadrao_; }
+  TCriaTitulosPagar criaPadrao_ = TF_OrdemCompraAdiantamento::CriaTitulosPagar;
 
   // An advance of order 101 as stored.
   void InsereAdiantamento(int id, double valor, int deduz, const std::string& colunas = "",
@@ -573,8 +576,7 @@ TEST_F(TituloDoAdiantamento, LinkingTheTitleKeepsTheAdvancesSpecies) {
 }
 
 // What gives no link: a species the user may not use (the payables are not
-// opened), a title left unsaved, a title the user does not see, and this
-// version's library without the payables screens.
+// opened), a title left unsaved, a title the user does not see.
 TEST_F(TituloDoAdiantamento, NoTitleWithoutItsSpeciesItsSaveOrThePayables) {
   InsereOrdem({101});
   InsereAdiantamento(1, 1500, 1);
@@ -595,11 +597,6 @@ TEST_F(TituloDoAdiantamento, NoTitleWithoutItsSpeciesItsSaveOrThePayables) {
     EXPECT_FALSE(registro.campos.empty());
     EXPECT_TRUE(d.Q_Adiantamento->FieldByName("SEQUENCIAL_TITULO_PAGAR")->IsNull());
 
-    TF_OrdemCompraAdiantamento::CriaTitulosPagar = nullptr;
-    d.SpeedButton7->userClick();
-    std::vector<ShownError> erros = takeErrors();
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_Titulo_Pagar");
 
     db.exec("UPDATE VORTA_PEC.ADIANTAMENTO_COMPRA_GADO SET SEQUENCIAL_TITULO_PAGAR = 7200");
     d.Ativa_Adiantamento();
@@ -608,6 +605,39 @@ TEST_F(TituloDoAdiantamento, NoTitleWithoutItsSpeciesItsSaveOrThePayables) {
     d.SpeedButton7->userClick();
   });
   EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_COMPRA_GADO", "SEQUENCIAL_TITULO_PAGAR = 7100"), 0);
+}
+
+// The advance's title entered on the payables themselves: the detail opens
+// on the advance's values with the supplier and the local company locked,
+// and the title the clerk saves there is linked to the advance.
+TEST_F(TituloDoAdiantamento, TheTitleIsEnteredOnThePayables) {
+  InsereOrdem({101});
+  InsereAdiantamento(1, 1500, 1, ", CODIGO_EMPENHO", ", 4100");
+  db.exec("INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME) VALUES (1, 'VORTA')");
+  AbreLista();
+  Variant chave;
+  NaAba([&](TF_OrdemCompraDetalhe& d) {
+    ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+      TQuery* titulo = t.Titulo();
+      EXPECT_EQ(titulo->FieldByName("VALOR")->AsFloat(), 1500);
+      EXPECT_EQ(titulo->FieldByName("ORIGEM")->AsString(), "A");
+      EXPECT_EQ(titulo->FieldByName("NUMERO_TITULO")->AsString(), "101");
+      EXPECT_FALSE(t.DBEdit2->Enabled());
+      EXPECT_FALSE(t.b_Fornecedor->Enabled());
+      EXPECT_TRUE(t.DBEdit7->ReadOnly);
+      chave = titulo->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+      t.B_Grava->userClick();
+    });
+    d.SpeedButton7->userClick();
+  });
+  ASSERT_FALSE(chave.IsNull());
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR = " + chave.AsString() +
+                                                   " AND ORIGEM = 'A' AND VALOR = 1500"),
+            1);
+  EXPECT_EQ(
+      db.count("VORTA_PEC.ADIANTAMENTO_COMPRA_GADO",
+               "ID_ADIANTAMENTO_COMPRA_GADO = 1 AND SEQUENCIAL_TITULO_PAGAR = " + chave.AsString()),
+      1);
 }
 
 }  // namespace

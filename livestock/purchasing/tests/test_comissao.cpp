@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"

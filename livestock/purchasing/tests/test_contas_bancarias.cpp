@@ -10,6 +10,7 @@
 
 #include "frame/RotinasBD.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/FavorecidoTest.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"

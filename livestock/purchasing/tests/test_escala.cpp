@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/db/Query.h"
 

@@ -9,6 +9,7 @@
 
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/net/Smtp.h"

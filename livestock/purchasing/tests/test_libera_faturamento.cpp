@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"

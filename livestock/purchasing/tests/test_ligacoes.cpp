@@ -9,9 +9,12 @@
 
 #include "frame/tests/PdfText.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/Controls.h"
 
 namespace vorta {
 namespace {

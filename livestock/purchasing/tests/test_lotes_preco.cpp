@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 namespace {
@@ -106,6 +108,18 @@ INSTANTIATE_TEST_SUITE_P(PrecosLote, UnidadeCompra,
 
 // A batch released for invoicing keeps its prices: the row's changes are
 // cancelled.
+// Whichever statement fails, a changed price row is saved with what it
+// works out, or not at all.
+TEST_F(PrecosLote, APriceRowIsSavedWholeOrNotAtAll) {
+  NosPrecos([&](TF_OrdemCompraDetalhe& d) {
+    Altera(d, "DESCONTO_PESO", 3);
+    FaultedSave save;
+    save.Name = "a cattle order's batch price row";
+    save.Save = [&d] { Application().Dispatch([&d] { d.Q_LoteAbatePreco->Post(); }); };
+    ExpectWholeOrNothing(save);
+  });
+}
+
 TEST_F(PrecosLote, ARowOfAReleasedBatchIsNotSaved) {
   NosPrecos([&](TF_OrdemCompraDetalhe& d) {
     db.exec("UPDATE VORTA_PEC.LOTE_ABATE SET DATA_LIBERACAO_FAT_WF = 45366");

@@ -4,9 +4,12 @@
 // refresh of the requests page.
 #include <gmock/gmock.h>
 
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "livestock/purchasing/tests/NicePlanetTest.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

@@ -11,10 +11,12 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/db/Query.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/Controls.h"
 
 namespace vorta {
 namespace {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "frame/U_Datamodule_Library.h"
 #include "livestock/purchasing/U_NicePlanetAPI.h"
 #include "livestock/purchasing/tests/NicePlanetTest.h"
 #include "platform/core/Exceptions.h"
@@ -298,6 +299,13 @@ TEST_F(NicePlanet, TheRegistrationsForwardTheCallersJson) {
   TPecuarista vazio = api.inserirPecuarista("180", "", retorno);
   EXPECT_EQ(vazio.status, "JSON de Envio está vazio.");
   EXPECT_EQ(retorno, R"({"Erro":"JSON de Envio está vazio."})");
+
+  // A login answered with bytes that are no UTF-8: the reason comes back as
+  // JSON, what it cannot carry replaced.
+  servico.Programa("autenticacao", 200, "{\"token\": \"\xF6\xBB\xBB\xBB\xE3o\"");
+  const std::string chave = api.inserirNFe("5000", R"({"chave":"3123"})", retorno).idNFe;
+  EXPECT_EQ(chave, "");
+  EXPECT_EQ(retorno.rfind("{\"Erro\":", 0), 0u) << retorno;
 
   // An answer with text after its last brace is read up to the brace.
   servico.Programa("nfe_nova", 200, R"({"error":false,"insert_id":88}<!-- cache -->)");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

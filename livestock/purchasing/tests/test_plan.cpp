@@ -14,9 +14,11 @@
 #include "frame/tests/PlanCheck.h"
 #include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/purchasing/U_GeraPesagemCarcaca.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
@@ -27,6 +29,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/net/tests/LocalHttpServer.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/db/Query.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "livestock/purchasing/U_LoteAbateQuantidadeMortos.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_ReclassificacaoPesagens.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/U_Preview.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "livestock/purchasing/U_ImprimeRelatorioPesagens.h"
 #include "livestock/purchasing/U_ImprimeRomaneioPadrao.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"

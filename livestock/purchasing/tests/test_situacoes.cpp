@@ -10,6 +10,8 @@
 
 #include "livestock/purchasing/U_JustificativaOrdemCompraGado.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/net/tests/LocalHttpServer.h"

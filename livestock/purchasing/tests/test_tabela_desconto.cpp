@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "livestock/purchasing/U_TabelaDescontoDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {

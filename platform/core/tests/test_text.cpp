@@ -42,6 +42,12 @@ TEST(Text, MalformedUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(Utf8ToUtf16("\xFF"
                         "b"),
             u"\uFFFDb");
+  // Past U+10FFFF, a surrogate, an overlong slash: each byte is one U+FFFD,
+  // so what is written back is UTF-8 again.
+  EXPECT_EQ(Utf8ToUtf16("\xF6\xBB\xBB\xBB"), u"\uFFFD\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(Utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");
+  EXPECT_EQ(Utf8ToUtf16("\xF4\x8F\xBF\xBF"), u"\U0010FFFF");
 }
 
 TEST(Text, Windows1252RoundTrip) {

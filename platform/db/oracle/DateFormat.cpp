@@ -547,7 +547,8 @@ const Numeric* NumericOf(El kind) {
 
 bool FormatDate(double value, std::string_view format, std::string& out, std::string& error) {
   std::vector<Item> items;
-  if (!Tokenize(format, items, error) || !Expand(items, error)) return false;
+  if (!HoldsDate(value, error) || !Tokenize(format, items, error) || !Expand(items, error))
+    return false;
   const Moment m = Split(value);
   // Year 0 of the day numbers is 1 BC.
   const bool bc = m.Year <= 0;
@@ -1091,16 +1092,24 @@ double Start(const Moment& m, Unit unit) {
 
 }  // namespace
 
+bool HoldsDate(double value, std::string& error) {
+  if (std::isfinite(value) && value >= static_cast<double>(1 - kJulianOfDay0) &&
+      value < static_cast<double>(5373484 - kJulianOfDay0 + 1))
+    return true;
+  error = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+  return false;
+}
+
 bool TruncDate(double value, std::string_view format, double& out, std::string& error) {
   Unit unit;
-  if (!UnitOf(format, unit, error)) return false;
+  if (!HoldsDate(value, error) || !UnitOf(format, unit, error)) return false;
   out = Start(Split(value), unit);
   return true;
 }
 
 bool RoundDate(double value, std::string_view format, double& out, std::string& error) {
   Unit unit;
-  if (!UnitOf(format, unit, error)) return false;
+  if (!HoldsDate(value, error) || !UnitOf(format, unit, error)) return false;
   const Moment m = Split(value);
   const double start = Start(m, unit);
   bool up = false;
@@ -1159,6 +1168,7 @@ bool RoundDate(double value, std::string_view format, double& out, std::string& 
 }
 
 bool NextDay(double value, std::string_view dayName, double& out, std::string& error) {
+  if (!HoldsDate(value, error)) return false;
   std::string name = AnsiUpperCase(Trim(std::string(dayName)));
   int target = 0;
   // The abbreviation is enough, and what follows it is ignored.

@@ -38,5 +38,9 @@ bool RoundDate(double value, std::string_view format, double& out, std::string& 
 // The first day after `value` named `dayName` (full or abbreviated; what
 // follows a valid abbreviation is ignored), keeping the time of day.
 bool NextDay(double value, std::string_view dayName, double& out, std::string& error);
+// Whether `value` is a day number a date can hold: Julian days 1 to 5373484,
+// 4712 BC to the end of 9999. Anything else (a stray number, an overflow)
+// takes the calendar arithmetic outside its integers.
+bool HoldsDate(double value, std::string& error);
 
 }  // namespace vorta::oracle

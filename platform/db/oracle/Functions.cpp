@@ -61,6 +61,12 @@ double RoundHalfAway(double x, int d) {
 double TruncDigits(double x, int d) {
   return static_cast<double>(std::trunc(Snap(x * Pow10(d), d)) / Pow10(d));
 }
+// Digits past a double's reach change nothing (or leave nothing); held to
+// them, a number of digits however large stays an int and a power of ten.
+int DigitsOf(double digits) {
+  if (std::isnan(digits)) return 0;
+  return static_cast<int>(std::clamp(digits, -400.0, 400.0));
+}
 
 }  // namespace
 
@@ -305,7 +311,7 @@ void FnTrunc(sqlite3_context* c, int n, Args a) {
   }
   double digits = 0;
   if (n == 2 && !Num(c, a[1], digits)) return;
-  ResultNumber(c, TruncDigits(v, static_cast<int>(digits)));
+  ResultNumber(c, TruncDigits(v, DigitsOf(digits)));
 }
 
 void FnRound(sqlite3_context* c, int n, Args a) {
@@ -323,7 +329,7 @@ void FnRound(sqlite3_context* c, int n, Args a) {
   }
   double digits = 0;
   if (n == 2 && !Num(c, a[1], digits)) return;
-  ResultNumber(c, RoundHalfAway(v, static_cast<int>(digits)));
+  ResultNumber(c, RoundHalfAway(v, DigitsOf(digits)));
 }
 
 void FnToChar(sqlite3_context* c, int n, Args a) {
@@ -516,13 +522,29 @@ void FnConcat(sqlite3_context* c, int n, Args a) {
   ResultText(c, r);
 }
 
+// The month arithmetic works on the years 1 to 9999 (day -693593 is
+// 01/01/0001); outside them it fails as Oracle does past its calendar.
+bool InCalendar(sqlite3_context* c, double day) {
+  if (std::isfinite(day) && day >= -693593 && day < 2958466) return true;
+  sqlite3_result_error(c, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0",
+                       -1);
+  return false;
+}
+
 void FnAddMonths(sqlite3_context* c, int n, Args a) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
   double d, m;
   if (!Num(c, a[0], d) || !Num(c, a[1], m)) return;
+  if (!InCalendar(c, d)) return;
   DateParts p = DecodeDateTime(TDateTime(d));
   double time = d - std::floor(d);
-  int total = p.Year * 12 + (p.Month - 1) + static_cast<int>(m);
+  // The months are counted from January of the year 1; the target must stay
+  // in the years 1 to 9999 (what is not a number fails the same way).
+  const double months = p.Year * 12.0 + (p.Month - 1) + std::trunc(m);
+  if (!(months >= 12 && months < 120000))
+    return sqlite3_result_error(
+        c, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0", -1);
+  int total = static_cast<int>(months);
   int y = total / 12, mo = total % 12 + 1;
   // The last day of a month maps to the last day of the target month.
   int day = p.Day == DaysInMonth(p.Year, p.Month) ? DaysInMonth(y, mo)
@@ -534,6 +556,7 @@ void FnLastDay(sqlite3_context* c, int, Args a) {
   if (Null(a[0])) return sqlite3_result_null(c);
   double d;
   if (!Num(c, a[0], d)) return;
+  if (!InCalendar(c, d)) return;
   DateParts p = DecodeDateTime(TDateTime(d));
   sqlite3_result_double(
       c, EncodeDate(p.Year, p.Month, DaysInMonth(p.Year, p.Month)).Value + (d - std::floor(d)));
@@ -543,6 +566,7 @@ void FnMonthsBetween(sqlite3_context* c, int n, Args a) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
   double d1, d2;
   if (!Num(c, a[0], d1) || !Num(c, a[1], d2)) return;
+  if (!InCalendar(c, d1) || !InCalendar(c, d2)) return;
   DateParts p = DecodeDateTime(TDateTime(d1)), q = DecodeDateTime(TDateTime(d2));
   double months = (p.Year - q.Year) * 12.0 + (p.Month - q.Month);
   bool lastBoth = p.Day == DaysInMonth(p.Year, p.Month) && q.Day == DaysInMonth(q.Year, q.Month);

@@ -54,3 +54,20 @@ TEST(Zip, RoundTripsWithTheStandardTools) {
   EXPECT_EQ(lidas[2].Data, grande);
   EXPECT_THROW(ReadZip("não é zip nenhum, só texto comprido o bastante"), Exception);
 }
+
+// An entry that claims more than its deflated bytes can ever give is
+// refused before anything is taken from memory for it.
+TEST(Zip, ASizeTheDataCannotHaveIsRefusedBeforeInflating) {
+  std::string bytes = WriteZip({{"content.xml", std::string(100, 'x'), false}});
+  // The central directory's entry: its uncompressed size at offset 24.
+  const size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  for (int i = 0; i < 4; ++i) bytes[central + 24 + i] = static_cast<char>(0xF0 | i);
+  try {
+    ReadZip(bytes);
+    ADD_FAILURE() << "read";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("tamanho declarado de content.xml"), std::string::npos)
+        << e.Message();
+  }
+}

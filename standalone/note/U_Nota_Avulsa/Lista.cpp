@@ -8,6 +8,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTextoSQL.h"
+#include "frame/TelaIndisponivel.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"

@@ -608,8 +608,8 @@ void TF_Nota_Avulsa_Detalhe::CriaTopo() {
 // The search button beside a code edit, which F3 in the edit also presses
 // (only while the note is edited, for the edits that say so).
 TSpeedButton* TF_Nota_Avulsa_Detalhe::BotaoPesquisa(TDBEdit* e, const char* nome, TWinControl* pai,
-                                                   void (TF_Nota_Avulsa_Detalhe::*h)(TObject*),
-                                                   bool soEditando) {
+                                                    void (TF_Nota_Avulsa_Detalhe::*h)(TObject*),
+                                                    bool soEditando) {
   TSpeedButton* b = Botao(this, nome, pai, "");
   b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
   e->OnKeyDown = [this, b, soEditando](TObject*, Word& k, TShiftState) {

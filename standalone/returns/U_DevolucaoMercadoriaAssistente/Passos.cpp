@@ -290,16 +290,17 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagar(int pagina) {
       SpeedButton44->SetEnabled(true);
     }
   });
-  TAberturaTituloPagar a;
+  TDevolucaoTituloPagar a;
   a.Empresa = Variant(d->Empresa());
   a.Cliente = Variant(d->ClienteTitulo);
   a.Valor = d->ValorDevolucao;
-  gerou_titulo = AbreTituloPagarDevolucao(a);
-  if (gerou_titulo != 0)
-    NaTransacao(*Q_Pedido->Database(), [&] {
+  // The title and its link to the return stand or fall together.
+  NaTransacao(*Q_Pedido->Database(), [&] {
+    gerou_titulo = AbreTituloPagarDevolucao(a);
+    if (gerou_titulo != 0)
       ExecutaSQL(kSqlDevolucaoPagar, {{"id_devolucao_pedido", Variant(d->ID_DEVOLUCAO_PEDIDO)},
                                       {"sequencial_titulo_pagar", Variant(gerou_titulo)}});
-    });
+  });
 }
 
 void TF_DevolucaoMercadoriaAssistente::SpeedButton20Click(TObject*) {

@@ -79,6 +79,9 @@ TEST(OracleFunctions, EdgeValuesBehaveAsInOracle) {
       {"trunc(-2.7)", "-2"},
       {"round(2.675, 2)", "2.68"},
       {"round(-2.5)", "-3"},
+      // digits past a double's reach keep the number, or leave nothing of it
+      {"round(1.5, 2152004215)", "1.5"},
+      {"trunc(12.34, '-2152004215')", "0"},
       {"mod(7, 0)", "7"},
       {"mod(-7, 3)", "-1"},
       {"greatest(1, 3, 2)", "3"},
@@ -352,6 +355,16 @@ TEST(OracleDateFormats, WhatCannotBeReadNamesTheFault) {
       {"to_char(sysdate, 'EE')", "EE is not supported"},
       {"trunc(sysdate, 'ZZ')", "ORA-01821"},
       {"next_day(sysdate, 'DIA')", "ORA-01846"},
+      // A day number past any calendar, as an overflowing sum gives.
+      {"to_char(sysdate + 1e18, 'DD/MM/YYYY')", "ORA-01841"},
+      {"to_char(sysdate + 3000000, 'YYYY')", "ORA-01841"},
+      {"trunc(sysdate - 1e18, 'MM')", "ORA-01841"},
+      {"round(sysdate + 1e18, 'YYYY')", "ORA-01841"},
+      {"next_day(sysdate + 1e18, 'SEG')", "ORA-01841"},
+      {"add_months(sysdate, 1e12)", "ORA-01841"},
+      {"add_months(sysdate, -2023 * 12)", "ORA-01841"},
+      {"last_day(sysdate - 1e6)", "ORA-01841"},
+      {"months_between(sysdate, 1e18)", "ORA-01841"},
   };
   for (const Case& c : cases)
     ExpectError(db, std::string("select ") + c.expr + " from dual", c.error);

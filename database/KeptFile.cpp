@@ -1,0 +1,64 @@
+#include "database/KeptFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/ScopeExit.h"
+
+namespace vorta {
+
+KeptFile::KeptFile(std::string Folder, std::string Family, const std::string& Key)
+    : folder_(std::move(Folder)), family_(std::move(Family)) {
+  path_ = (std::filesystem::path(folder_) / (family_ + Key + ".db")).string();
+}
+
+bool KeptFile::Use(const std::function<bool(const std::string&)>& Read,
+                   const std::function<bool(const std::string&)>& Write) const {
+  if (folder_.empty()) return false;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder_, ignored);
+  const std::string lockPath = (std::filesystem::path(folder_) / (family_ + "lock")).string();
+  int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock < 0) return false;
+  ScopeExit closeLock([lock] { close(lock); });
+  if (flock(lock, LOCK_EX) != 0) return false;
+  if (std::filesystem::exists(path_, ignored) && Read(path_)) return true;
+  const std::string partial = path_ + "." + std::to_string(getpid());
+  std::remove(partial.c_str());
+  ScopeExit removePartial([&partial] { std::remove(partial.c_str()); });
+  if (!Write(partial) || rename(partial.c_str(), path_.c_str()) != 0) return false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path() != std::filesystem::path(path_) && name.rfind(family_, 0) == 0 &&
+        name.size() > 3 && name.compare(name.size() - 3, 3, ".db") == 0)
+      std::filesystem::remove(entry.path(), ignored);
+  }
+  return Read(path_);
+}
+
+std::string KeptFilesFolder() {
+  const char* folder = std::getenv("VORTA_CACHE_DIR");
+  return folder ? folder : "";
+}
+
+std::string KeyOf(const std::string& a, const std::string& b, const std::string& c) {
+  uint64_t digest = 1469598103934665603ULL;  // FNV-1a
+  for (std::string_view text : {std::string_view(a), std::string_view(b), std::string_view(c)}) {
+    for (unsigned char ch : text) digest = (digest ^ ch) * 1099511628211ULL;
+    digest = (digest ^ 0xFF) * 1099511628211ULL;  // keeps "ab"+"c" apart from "a"+"bc"
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+  return hex;
+}
+
+}  // namespace vorta

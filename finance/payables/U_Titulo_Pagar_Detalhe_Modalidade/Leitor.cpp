@@ -1,0 +1,143 @@
+// The bar-code reader on the workstation's serial port: configured from the
+// peripheral settings when the form is shown, its codes placed into the
+// code box of the row's bank and payment form, its lights captioned.
+#include <string>
+
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Paginas.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasSistema.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+SerialSettings::Parity Paridade(const std::string& p, SerialSettings::Parity atual) {
+  (void)atual;
+  if (p == "Nenhum") return SerialSettings::Parity::None;
+  if (p == "Par") return SerialSettings::Parity::Even;
+  if (p == "Ímpar") return SerialSettings::Parity::Odd;
+  if (p == "Marca") return SerialSettings::Parity::Mark;
+  return SerialSettings::Parity::Space;
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor() {
+  // The lights say what the port is doing.
+  static const std::pair<const char*, const char*> kLuzes[] = {
+      {"ComLed1", "lblCodBarBrd"},         {"ComLed12", "lblCodBarBrd"},
+      {"ComLed13", "lblCodBarBrd"},        {"ComLed14", "lblCodBarBrd"},
+      {"ComLed2", "lblCodBarHSBC"},        {"ComLed3", "lblCodBarBrasil"},
+      {"ComLed4", "lblCodBarraReal"},      {"ComLed5", "lblCodBarraUnb"},
+      {"ComLed6", "lblCodBarraCtb"},       {"ComLed7", "lblCodBarraItau"},
+      {"ComLed9", "lblCodBarraItau"},      {"ComLed10", "lblCodBarraItau"},
+      {"ComLed11", "lblCodBarraItau"},     {"ComLed8", "lblCodBarraSantander"},
+      {"ComLedSicoob", "LblCodBarSicoob"}, {"ComLedCtoSicoob", "LblCodBarCtoSicoob"}};
+  for (const auto& [luz, rotulo] : kLuzes) {
+    const std::string r = rotulo;
+    Controle<TComLed>(luz)->OnChange = [this, r](TObject*, bool aceso) {
+      Controle<TLabel>(r)->Caption = aceso ? "Leitor CodBar ativado" : "Leitor CodBar desativado";
+    };
+  }
+  try {
+    // 1.
+    if (ComPortLeitor->Connected()) ComPortLeitor->Close();
+    // 2.
+    Q_ParametroPerifericos->Close();
+    Q_ParametroPerifericos->ParamByName("codigo_empresa")
+        .SetValue(Variant(static_cast<int>(ValorOuZero(EmpresaAtual()))));
+    Q_ParametroPerifericos->ParamByName("estacao").SetAsString(UpperCase(NomeEstacao()));
+    Q_ParametroPerifericos->Open();
+    // 4.
+    if (Q_ParametroPerifericos->IsEmpty()) return;
+    // 3.
+    SerialSettings& s = ComPortLeitor->Settings;
+    TQuery* q = Q_ParametroPerifericos;
+    s.Port = Trim(q->FieldByName("porta_leitor")->AsString());
+    const int velocidade =
+        static_cast<int>(ValorOuZero(q->FieldByName("bits_segundos_leitor")->Value()));
+    for (int v : {2400, 4800, 9600, 14400, 19200, 38400})
+      if (v == velocidade) s.BaudRate = v;
+    const int dados = static_cast<int>(ValorOuZero(q->FieldByName("bits_dados_leitor")->Value()));
+    if (dados >= 5 && dados <= 8) s.DataBits = dados;
+    const double parada = ValorOuZero(q->FieldByName("Bits_Parada_leitor")->Value());
+    s.Stop = parada == 1     ? SerialSettings::StopBits::One
+             : parada == 1.5 ? SerialSettings::StopBits::OneAndHalf
+                             : SerialSettings::StopBits::Two;
+    s.Parity_ = Paridade(Trim(q->FieldByName("Paridade_leitor")->AsString()), s.Parity_);
+    const std::string fluxo = Trim(q->FieldByName("Controle_Fluxo_leitor")->AsString());
+    if (fluxo == "Nenhum")
+      s.FlowControl = SerialSettings::Flow::None;
+    else if (fluxo == "Hardware")
+      s.FlowControl = SerialSettings::Flow::Hardware;
+    else if (fluxo == "Software")
+      s.FlowControl = SerialSettings::Flow::Software;
+    ComDataPacketLeitor->StartString = "";
+    ComDataPacketLeitor->StopString = "\r\n";
+    ComPortLeitor->Open();
+  } catch (const std::exception&) {
+    // 5.
+    MessageDlg(
+        "Problemas ao abrir conexão com o leitor de CodBar!\r\nVerifique as suas configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!",
+        mtError, {mbOK});
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TObject*) {
+  try {
+    if (ComPortLeitor->Connected()) ComPortLeitor->Close();
+    ComPortLeitor->ShowSetupDialog();
+    if (!ComPortLeitor->Connected()) ComPortLeitor->Open();
+  } catch (const std::exception&) {
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(TObject*,
+                                                                   const std::string& Str) {
+  // A code read while the form is hidden belongs to no row on screen.
+  if (!MainTable || !Visible()) return;
+  const std::string codigo = Trim(Str);
+  const int banco = BancoModalidade();
+  const bool contas = ModalidadePagamento() == "11";
+  struct TCaixaLeitor {
+    int Banco;
+    TLeiaute Leiaute;
+    const char* Contas;
+    const char* Outras;
+  };
+  static const TCaixaLeitor kCaixas[] = {
+      {1, TLeiaute::Qualquer, "edtCodBarBB", "edtCodBarBB"},
+      {33, TLeiaute::Qualquer, "edtCodBarraSantanderCtaTriComCodigoBarra", "edtCodBarSantander"},
+      {41, TLeiaute::Qualquer, "EdtCodBarraBanrisulCtaTriComCodigoBarra", "edtBanrisulCodBarraTT"},
+      {237, TLeiaute::CNAB240, "edtCodBarraBradescoCtaTriComCodigoBarra", "edtCodBarBradesco"},
+      {237, TLeiaute::PagFor, "ed_Codigo_Barra", "ed_Codigo_Barra"},
+      {341, TLeiaute::Qualquer, "edtCodBarItau", "edtCodBarItau"},
+      {356, TLeiaute::Qualquer, "edtCodBarReal", "edtCodBarReal"},
+      {399, TLeiaute::Qualquer, "edtCodBarHSBC", "edtCodBarHSBC"},
+      {409, TLeiaute::Qualquer, "edtCodBarUnb", "edtCodBarUnb"},
+      {422, TLeiaute::Qualquer, "edtSafraCodBarraTT", "edtSafraCodBarraTT"},
+      {637, TLeiaute::Qualquer, "EdtCodBarraSofisaCtaTriComCodigoBarra", "edtSofisaCodBarraTT"},
+      {745, TLeiaute::Qualquer, "edtCodBarCtb", "edtCodBarCtb"},
+      {756, TLeiaute::Qualquer, "EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtCodBarraSicoob"}};
+  for (const TCaixaLeitor& c : kCaixas) {
+    if (c.Banco != banco) continue;
+    if (c.Leiaute != TLeiaute::Qualquer && (c.Leiaute == TLeiaute::CNAB240) != CNAB240()) continue;
+    auto* caixa = Controle<TCustomEdit>(contas ? c.Contas : c.Outras);
+    caixa->SetText(codigo);
+    // A box bound to the row gives the row its code at once: the save takes
+    // it even when the person never enters the box.
+    if (auto* ligada = dynamic_cast<TDBEdit*>(caixa); ligada && ligada->Field() && EmEdicao())
+      ligada->Field()->SetAsString(codigo);
+    return;
+  }
+  MessageDlg("Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!", mtError, {mbOK});
+}
+
+}  // namespace vorta

@@ -1,0 +1,145 @@
+// The payable title detail as a person uses it: a title opened and left
+// untouched is neither written nor asked about; an origin that drops the
+// title's incoming notes lets them go only when the title is saved; the
+// reload after an occurrence shows the title as stored and writes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "finance/tests/FinanceTest.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+class Detalhe : public FinanceTest {
+ protected:
+  // The stored title as one text, to see that nothing of it was written.
+  std::string Linha(int chave) {
+    return db
+        .value(
+            "SELECT NUMERO_TITULO || '|' || VALOR || '|' || VALOR_CARTEIRA || '|' || "
+            "ORIGEM || '|' || SEQUENCIAL_NOTA_ENTRADA || '|' || "
+            "DATA_FECHAMENTO_CAMBIO || '|' || VALOR_FECHAMENTO_CAMBIO || '|' || "
+            "DATA_VENCIMENTO FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :C",
+            {{"C", Variant(chave)}})
+        .AsString();
+  }
+  void Altera(int chave, const TOpcoesTituloPagar& opcoes,
+              const std::function<void(TF_Titulo_Pagar_Detalhe&)>& acao) {
+    TAberturaTituloPagar abertura;
+    ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) { acao(d); });
+    ASSERT_TRUE(abertura.AlteraTitulo(Variant(chave), opcoes));
+  }
+};
+
+TEST_F(Detalhe, ATitleOpenedAndLeftUntouchedIsNeitherWrittenNorAskedAbout) {
+  // Stored titles the screen derives values for when it shows them: their
+  // portfolio value is empty, and one is a national title with an exchange
+  // closing.
+  InsereTitulo(10, 300, "NF100-1/3",
+               {{"DATA_FECHAMENTO_CAMBIO", "DATE '2024-03-01'"}, {"VALOR_FECHAMENTO_CAMBIO", "5"}});
+  InsereTitulo(11, 250, "NF101-1/1");
+  for (int chave : {10, 11}) {
+    SCOPED_TRACE(chave);
+    const std::string antes = Linha(chave);
+    const int logs = Quantos("VORTA.LOG_VORTA");
+    NoTitulo(chave, [&](TF_Titulo_Pagar_Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheet4);
+      d.PageControl1->userSelect(d.TabSheet3);
+      d.B_Sair->userClick();  // no question expected
+      EXPECT_FALSE(d.Visible());
+    });
+    EXPECT_EQ(Linha(chave), antes);
+    EXPECT_LE(Quantos("VORTA.LOG_VORTA"), logs + 1);  // the opening's audit line only
+  }
+}
+
+TEST_F(Detalhe, AChangedTitleIsStillAskedAbout) {
+  InsereTitulo(10, 300);
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    d.DBEdit4->typeAndLeave("NF100-1/4");
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+    d.B_Sair->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_PAGAR").AsString(), "NF100-1/4");
+}
+
+class NotasDoTitulo : public Detalhe {
+ protected:
+  NotasDoTitulo() {
+    // Titles awaiting approval may change their origin.
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET APROVACAO_PAGAMENTO = 1");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, "
+        "CODIGO_FORNECEDOR, CODIGO_EMPRESA, VALOR_TOTAL) VALUES (7, 501, 50, 1, 300)");
+    InsereTitulo(10, 300, "NF501-1/1", {{"SEQUENCIAL_NOTA_ENTRADA", "7"}});
+    db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET ORIGEM = 'M'");
+  }
+  int Vinculada() {
+    return db.value("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM VORTA_FIN.TITULO_PAGAR")
+        .AsInteger();
+  }
+  // The origin changed to "Outras Despesas", its question answered yes.
+  void OutraOrigem(TF_Titulo_Pagar_Detalhe& d) {
+    ASSERT_EQ(d.Q_NotaEntrada->RecordCount(), 1);
+    ui.expectDlg(mtWarning,
+                 "As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?")
+        .reply(mrYes);
+    d.RG_Origem->userSelect("Outras Despesas");
+  }
+  TOpcoesTituloPagar opcoes{.SemNovo = true, .OrigemSomenteLeitura = false};
+};
+
+TEST_F(NotasDoTitulo, AnotherOriginLetsTheNotesGoWhenTheTitleIsSaved) {
+  Altera(10, opcoes, [&](TF_Titulo_Pagar_Detalhe& d) {
+    OutraOrigem(d);
+    EXPECT_EQ(Vinculada(), 7);  // asked, not yet done
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(Vinculada(), 0);
+  EXPECT_EQ(db.value("SELECT ORIGEM FROM VORTA_FIN.TITULO_PAGAR").AsString(), "D");
+}
+
+TEST_F(NotasDoTitulo, AnotherOriginKeepsTheNotesWhenTheTitleIsNotSaved) {
+  Altera(10, opcoes, [&](TF_Titulo_Pagar_Detalhe& d) {
+    OutraOrigem(d);
+    d.DBEdit4->SetFocus();
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    d.B_Sair->userClick();
+  });
+  EXPECT_EQ(Vinculada(), 7);
+  EXPECT_EQ(db.value("SELECT ORIGEM FROM VORTA_FIN.TITULO_PAGAR").AsString(), "M");
+}
+
+TEST_F(Detalhe, TheReloadAfterAnOccurrenceShowsTheStoredTitleAndWritesNothing) {
+  InsereTitulo(10, 300);
+  db.exec(
+      "INSERT INTO VORTA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO, "
+      "TIPO_COMPLEMENTO, CAMPO_MODIFICACAO, ATUALIZA_TITULO) VALUES (3, 'PRORROGACAO', 0, 'N', "
+      "'V', 1)");
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ui.onModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([&](TF_Titulo_Pagar_Detalhe_Ocorrencia& o) {
+      o.DBEdit_Ocorrencia->typeAndLeave("3");
+      o.DBMemo_Observacao->typeAndLeave("prorrogado a pedido do fornecedor");
+      // What the database does to the title for an updating type.
+      db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = DATE '2024-05-15'");
+      o.B_Grava->userClick();
+    });
+    d.PageControl1->userSelect(d.TabSheet5);
+    d.B_AdicionaOcorrencia->userClick();
+    EXPECT_EQ(d.Titulo()->FieldByName("DATA_VENCIMENTO")->AsDateTime(), EncodeDate(2024, 5, 15));
+    EXPECT_EQ(d.Q_HistoricoOcorrencia->RecordCount(), 1);
+    d.B_Sair->userClick();  // the reload left nothing to save
+  });
+  EXPECT_EQ(Quantos("VORTA.CLAUSULA_IN"), 0);
+  EXPECT_EQ(Quantos("VORTA_FIN.HISTORICO_OCORRENCIA"), 1);
+  EXPECT_EQ(db.value("SELECT DATA_VENCIMENTO FROM VORTA_FIN.TITULO_PAGAR").AsDateTime(),
+            EncodeDate(2024, 5, 15));
+}
+
+}  // namespace

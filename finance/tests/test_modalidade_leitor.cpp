@@ -1,0 +1,107 @@
+// The bar-code reader of the modality form, on a pseudo-terminal: opened
+// from the workstation's settings when the form shows, each code it sends
+// (ended by CR LF) put into the code box of the row's bank and payment
+// form, closed when the form closes; a code that reaches a hidden form goes
+// nowhere.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "finance/tests/FinanceTest.h"
+#include "frame/RotinasSistema.h"
+#include "platform/db/Fields.h"
+#include "platform/os/tests/PseudoTerminal.h"
+#include "platform/ui/ComPort.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+using Modalidade = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+const std::string kCodigoBoleto = "34199987600001234561571234567890123456789012";
+const std::string kCodigoConta = "82630000001234501232026031500000000000000001";
+
+class Leitor : public FinanceTest {
+ protected:
+  Leitor() { InsereTitulo(10, 300); }
+
+  void Parametros(const std::string& porta) {
+    db.exec(
+        "INSERT INTO VORTA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, "
+        "BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, "
+        "CONTROLE_FLUXO_LEITOR) VALUES (1, :E, :P, 9600, 8, 1, 'Nenhum', 'Nenhum')",
+        {{"E", Variant(NomeEstacao())}, {"P", Variant(porta)}});
+  }
+  // The form shown on a new row, `acao` run on it; afterwards `depois` on
+  // the closed form.
+  void NovaModalidade(const std::function<void(Modalidade&)>& acao,
+                      const std::function<void(Modalidade&)>& depois = nullptr) {
+    NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+      Modalidade* form = nullptr;
+      ui.onModal<Modalidade>([&](Modalidade& m) {
+        form = &m;
+        acao(m);
+        SaiSemGravar(m);
+      });
+      d.PageControl1->userSelect(d.TabSheet4);
+      d.B_AdicionaModalidade->userClick();
+      ASSERT_NE(form, nullptr);
+      if (depois) depois(*form);
+    });
+  }
+  void Forma(Modalidade& m, const char* banco, const std::string& forma) {
+    m.DBEdit2->typeAndLeave(banco);
+    dynamic_cast<TComboBox*>(m.EscolhaModalidade())->userSelect(forma);
+  }
+};
+
+TEST_F(Leitor, EachCodeReadGoesIntoTheBoxOfTheRowsPaymentForm) {
+  PseudoTerminal leitor;
+  Parametros(leitor.Path());
+  NovaModalidade(
+      [&](Modalidade& m) {
+        EXPECT_TRUE(m.ComPortLeitor->Connected());
+        EXPECT_EQ(m.Controle<TLabel>("lblCodBarraItau")->Caption, "Leitor CodBar ativado");
+
+        Forma(m, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+        leitor.Send(" " + kCodigoBoleto + " \r\n");
+        m.ComPortLeitor->Poll();
+        EXPECT_EQ(m.Controle<TEdit>("edtCodBarItau")->Text(), kCodigoBoleto);
+
+        // A bill's box is the row's: the code is the row's at once.
+        Forma(m, "33", "Pagamento de Contas e Tributos com Código de Barras");
+        leitor.Send(kCodigoConta.substr(0, 20));
+        m.ComPortLeitor->Poll();
+        leitor.Send(kCodigoConta.substr(20) + "\r\n");
+        m.ComPortLeitor->Poll();
+        EXPECT_EQ(m.Controle<TDBEdit>("edtCodBarraSantanderCtaTriComCodigoBarra")->Text(),
+                  kCodigoConta);
+        EXPECT_EQ(m.Detalhe()->Q_Titulo_Modalidade->FieldByName("CODIGO_BARRA_BOLETO")->AsString(),
+                  kCodigoConta);
+      },
+      [&](Modalidade& m) {
+        EXPECT_FALSE(m.ComPortLeitor->Connected());
+        EXPECT_EQ(m.Controle<TLabel>("lblCodBarraItau")->Caption, "Leitor CodBar desativado");
+        // A code that still reaches the hidden form is dropped.
+        m.Controle<TEdit>("edtCodBarItau")->SetText("");
+        m.ComDataPacketLeitor->Receive(kCodigoBoleto + "\r\n");
+        EXPECT_EQ(m.Controle<TEdit>("edtCodBarItau")->Text(), "");
+      });
+}
+
+TEST_F(Leitor, APortThatCannotOpenIsReportedAndTheFormGoesOn) {
+  Parametros("/dev/nao-existe");
+  ui.expectDlg(
+      mtError,
+      "Problemas ao abrir conexão com o leitor de CodBar!\r\nVerifique as suas configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!");
+  NovaModalidade([&](Modalidade& m) {
+    EXPECT_FALSE(m.ComPortLeitor->Connected());
+    Forma(m, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+    EXPECT_TRUE(m.Controle<TTabSheet>("TabDupBancariaItau")->TabVisible);
+  });
+}
+
+}  // namespace

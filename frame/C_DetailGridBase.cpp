@@ -1,0 +1,301 @@
+#include "frame/C_DetailGridBase.h"
+
+#include <utility>
+
+#include "frame/FaixaToolBar.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasDireitos.h"
+#include "frame/TelaComSair.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+
+namespace vorta {
+
+namespace {
+
+TDatabase& BancoDe(TQuery* query) {
+  TDatabase* database = query->Database();
+  if (!database) throw Exception("Database '" + query->DatabaseName + "' not found");
+  return *database;
+}
+
+void SetCaption(TComponent* component, const std::string& property, const std::string& text) {
+  if (auto* control = dynamic_cast<TControl*>(component)) {
+    if (property == "Caption") control->Caption = text;
+    if (property == "Hint") control->Hint = text;
+  } else if (auto* item = dynamic_cast<TMenuItem*>(component)) {
+    if (property == "Caption") item->Caption = text;
+    if (property == "Hint") item->Hint = text;
+  }
+}
+
+}  // namespace
+
+// ---- TDetailGridBase ------------------------------------------------------------
+
+TDetailGridBase::TDetailGridBase(TComponent* owner) : TForm(owner) {
+  KeyPreview = true;
+
+  Panel_ToolBar = make<TPanel>(this, "Panel_ToolBar", this);
+  Panel_ToolBar->Align = alTop;
+  Panel_ToolBar->Color = clWhite;
+  ToolBar1 = make<TToolBar>(this, "ToolBar1", Panel_ToolBar);
+  ToolBar1->Color = clWhite;
+
+  auto botao = [this](const char* name, const char* caption) {
+    TSpeedButton* b = BotaoPlano(this, ToolBar1, name, caption);
+    b->ShowHint = true;  // the generations give their hints
+    return b;
+  };
+  B_Novo = botao("B_Novo", "&Novo");
+  B_Grava = botao("B_Grava", "&Grava");
+  B_Sair = botao("B_Sair", "&Sair");
+  B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
+  B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
+  B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  Novo1 = MakeMenuItem(this, "Novo1", "&Novo", TextToShortCut("Ins"),
+                       [this](TObject* s) { Novo1Click(s); });
+  Grava1 = MakeMenuItem(this, "Grava1", "&Grava", TextToShortCut("Ctrl+S"),
+                        [this](TObject* s) { Grava1Click(s); });
+  N1 = MakeMenuItem(this, "N1", "-", scNone, nullptr);
+  Sair1 = MakeMenuItem(this, "Sair1", "&Sair", TextToShortCut("Esc"),
+                       [this](TObject* s) { Sair1Click(s); });
+  for (TMenuItem* i : {Novo1, Grava1, N1, Sair1}) PopupMenu1->Add(i);
+  PopupMenu = PopupMenu1;
+
+  PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
+  Adiciona1 = MakeMenuItem(this, "Adiciona1", "&Adiciona", TextToShortCut("Ins"), nullptr);
+  Modifica1 = MakeMenuItem(this, "Modifica1", "&Modifica", TextToShortCut("Alt+Enter"), nullptr);
+  Exclui1 = MakeMenuItem(this, "Exclui1", "&Exclui", TextToShortCut("Ctrl+Del"), nullptr);
+  for (TMenuItem* i : {Adiciona1, Modifica1, Exclui1}) PopupMenu2->Add(i);
+}
+
+TDetailGridBase::~TDetailGridBase() {
+  if (listener_) siLangDispatcher().RemoveListener(listener_);
+}
+
+void TDetailGridBase::UseTranslation(const TsiLang* table) {
+  translation_ = table;
+  auto apply = [this](int language) {
+    translation_->Apply(language, [this](const std::string& component, const std::string& property,
+                                         const std::string& text) {
+      SetCaption(FindComponent(component), property, text);
+    });
+  };
+  apply(siLangDispatcher().ActiveLanguage());
+  if (!listener_) listener_ = siLangDispatcher().AddListener(apply);
+}
+
+void TDetailGridBase::LeDireitos() {
+  const TDireitos direitos = vorta::LeDireitos();
+  NO_Insert = direitos.NO_Insert;
+  NO_Update = direitos.NO_Update;
+  NO_Delete = direitos.NO_Delete;
+}
+
+void TDetailGridBase::RestauraObjetos() {
+  if (!recorded_) return;
+  OnShow = savedOnShow_;
+  for (const TSavedObject& saved : savedObjects_) {
+    if (saved.SavedClass == "TSpeedButton")
+      static_cast<TSpeedButton*>(saved.SavedObject)->SetEnabled(saved.Enabled);
+    else if (saved.SavedClass == "TMenuItem")
+      static_cast<TMenuItem*>(saved.SavedObject)->Enabled = saved.Enabled;
+    else if (saved.SavedClass == "TDBGrid")
+      static_cast<TDBGrid*>(saved.SavedObject)->ReadOnly = saved.ReadOnly;
+  }
+  savedObjects_.clear();
+  recorded_ = false;
+}
+
+void TDetailGridBase::MostraModal() {
+  ShowModal();
+  if (MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert))
+    MainTable->Cancel();
+}
+
+void TDetailGridBase::NovoRegistro(TQuery* Query) {
+  LeDireitos();
+  RestauraObjetos();
+  MainTable = Query;
+  saveObjectsNow_ = false;
+  Novo();
+  MostraModal();
+}
+
+void TDetailGridBase::AlteraRegistro(TQuery* Query) {
+  MainTable = Query;
+  LeDireitos();
+  if (!OnShow) OnShow = savedOnShow_;
+  if (NO_Update) saveObjectsNow_ = true;
+  Altera();
+  MostraModal();
+}
+
+void TDetailGridBase::Novo() { MainTable->Insert(); }
+
+void TDetailGridBase::Altera() { MainTable->Edit(); }
+
+void TDetailGridBase::Cancela() { MainTable->CancelUpdates(); }
+
+void TDetailGridBase::Grava() { GravaTransacao(); }
+
+namespace {
+
+// The screens' saves running now, the outermost first.
+int& SavesEmCurso() {
+  static int emCurso = 0;
+  return emCurso;
+}
+
+}  // namespace
+
+void TDetailGridBase::TransacaoDaTela(const std::function<void()>& Escrita,
+                                      const std::function<void()>& AoFalhar) {
+  TDatabase& database = BancoDe(MainTable);
+  const bool externa = SavesEmCurso() == 0;
+  if (!database.InTransaction()) database.StartTransaction();
+  try {
+    {
+      ++SavesEmCurso();
+      ScopeExit fim([] { --SavesEmCurso(); });
+      Escrita();
+    }
+    // Also ends a transaction the descendant opened before the save.
+    if (externa && database.InTransaction()) database.Commit();
+  } catch (...) {
+    if (externa && database.InTransaction()) database.Rollback();
+    AoFalhar();
+    throw;
+  }
+  MainTable->CommitUpdates();
+}
+
+void TDetailGridBase::GravaTransacao() {
+  TransacaoDaTela(
+      [this] {
+        MainTable->Post();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(false);
+      },
+      // The cache keeps the clerk's changes: correct them and save again.
+      [this] { Altera(); });
+}
+
+void TDetailGridBase::ExcluiTransacao(TQuery* Query) {
+  MainTable = Query;
+  TransacaoDaTela(
+      [this] {
+        MainTable->Delete();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(true);
+      },
+      [this] { Cancela(); });  // the deleted row comes back
+}
+
+void TDetailGridBase::ExecutaOnExit() {
+  TWinControl* edit = ActiveControl();
+  if (!edit || !edit->InheritsFrom("TDBEdit")) return;
+  TNotifyEvent handler = std::move(edit->OnExit);
+  edit->OnExit = nullptr;
+  auto devolve = [&] {
+    edit->OnExit = handler;
+    if (ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();
+  };
+  try {
+    SetActiveControl(nullptr);  // the edit writes its text into the field
+    if (handler) handler(edit);
+  } catch (...) {
+    edit->OnExit = handler;
+    throw;
+  }
+  devolve();
+}
+
+void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta) {
+  if (!MainTable->CachedUpdates) return;
+  if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
+  switch (MessageDlg(pergunta, mtConfirmation, mbYesNoCancel)) {
+    case mrYes:
+      try {
+        Grava();
+      } catch (...) {
+        // A failed save keeps the form open; the error goes on to be shown.
+        Action = caNone;
+        SetModalResult(mrNone);
+        throw;
+      }
+      break;
+    case mrNo:
+      Cancela();
+      break;
+    default:
+      Action = caNone;
+      break;
+  }
+}
+
+void TDetailGridBase::FormCreate(TObject* Sender) {
+  TForm::FormCreate(Sender);
+  OnCommit = [](bool) {};
+  savedObjects_.clear();
+  recorded_ = false;
+}
+
+void TDetailGridBase::FormActivate(TObject* Sender) {
+  TForm::FormActivate(Sender);
+  if (!saveObjectsNow_) return;
+  BringToFront();
+  // A second read-only view before the next NovoRegistro would otherwise
+  // record the locked states as the ones to give back.
+  RestauraObjetos();
+  savedOnShow_ = OnShow;
+  OnShow = nullptr;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* component = Components(i);
+    std::string className = component->ClassName();
+    if (className == "TSpeedButton" && component != B_Sair) {
+      auto* button = static_cast<TSpeedButton*>(component);
+      savedObjects_.push_back({component, className, button->Enabled(), false});
+      button->SetEnabled(false);
+    } else if (className == "TMenuItem" && component != Sair1) {
+      auto* menuItem = static_cast<TMenuItem*>(component);
+      savedObjects_.push_back({component, className, menuItem->Enabled, false});
+      menuItem->Enabled = false;
+    } else if (className == "TDBGrid") {
+      auto* grid = static_cast<TDBGrid*>(component);
+      savedObjects_.push_back({component, className, false, grid->ReadOnly});
+      grid->ReadOnly = true;
+    }
+  }
+  recorded_ = true;
+  saveObjectsNow_ = false;
+}
+
+void TDetailGridBase::FormKeyPress(TObject* Sender, TChar& Key) {
+  TForm::FormKeyPress(Sender, Key);
+  EnterComoTab(*this, Key, true);
+}
+
+void TDetailGridBase::B_NovoClick(TObject* Sender) {
+  Grava();
+  Novo();
+  if (OnShow) OnShow(Sender);
+}
+
+void TDetailGridBase::B_GravaClick(TObject*) {
+  Grava();
+  Close();
+}
+
+void TDetailGridBase::B_SairClick(TObject*) { Close(); }
+void TDetailGridBase::Novo1Click(TObject*) { B_Novo->Click(); }
+void TDetailGridBase::Grava1Click(TObject*) { B_Grava->Click(); }
+void TDetailGridBase::Sair1Click(TObject*) { B_Sair->Click(); }
+
+}  // namespace vorta

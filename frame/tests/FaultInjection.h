@@ -1,0 +1,94 @@
+#pragma once
+// Every save all or nothing, proved the way an embedded engine proves its
+// own: the save runs once as it should, counting its statements, and then
+// once more for each statement k with the database failing the k-th (the
+// error a full disk gives). Each run happens in a process of its own, forked
+// when the clerk is about to save, so every run starts from the same rows,
+// the same screens and the same sequence numbers.
+//
+// After a failed run the database must hold, in every table, what it held
+// before the save or what the run without faults left; a save that commits
+// in steps on purpose (`Steps`) may also stop at the end of one of its
+// steps. When it holds less than the whole save the screen must have told
+// the clerk (the error dialog, or any message the faultless run did not
+// show) and must not have shown `Success`. No run may leave a transaction
+// open or let an exception past the screen.
+//
+// The crash check kills the forked process outright (SIGKILL, as a power
+// cut or `kill -9` would) before a few of the save's statements, on a
+// database file in WAL mode, and then reads the file as the next start
+// would: `PRAGMA integrity_check` and the same comparison.
+//
+//   FaultedSave save;
+//   save.Name = "invoicing";
+//   save.Save = [&] { ui.expectDlg(...); tela.b_faturar->userClick(); };
+//   save.Success = "Processamento Concluído!";
+//   ExpectWholeOrNothing(save);
+#include <functional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace vorta {
+
+struct FaultedSave {
+  std::string Name;
+  // What the clerk does to save, scripted answers included.
+  std::function<void()> Save;
+  // Puts back, before each run, what lives outside the process and the
+  // save changes: a loopback peer's memory of what it was sent.
+  std::function<void()> Reset;
+  // A text the screens show only when the save went through.
+  std::string Success;
+  // What else the screens tell the clerk, read once the save ran (the
+  // console's progress lines in red); counted as shown, as dialogs are.
+  std::function<std::vector<std::string>()> Told;
+  // Tables (Oracle names) a failing save writes on purpose in a transaction
+  // of their own, such as a log of the call that failed.
+  std::vector<std::string> Ignored;
+  // Columns ("SCHEMA.TABLE.COLUMN") a save writes on a best-effort basis,
+  // the failure of which it ignores on purpose.
+  std::vector<std::string> IgnoredColumns;
+  // The save commits in steps on purpose: a failure may leave the end of a
+  // step, each of which the screens can take up again.
+  bool Steps = false;
+  // Queries (the system's SQL) listing what no state the save leaves may
+  // hold, such as an item without its tax lines: asked of every step's end
+  // and of what each run leaves; each row they give is a fault.
+  std::vector<std::string> Invariants;
+};
+
+struct FaultCoverage {
+  int Statements = 0;  // statement positions of the save, each failed once
+  int Commits = 0;     // durable states the save passes through before its end
+};
+
+// What a run showed the clerk, as the fixture recorded it.
+struct ShownToClerk {
+  std::vector<std::string> Errors;   // the error dialog's texts
+  std::vector<std::string> Dialogs;  // every other dialog's text
+  std::vector<std::string> ScriptFailures;
+};
+
+// The fixture as the checks see it (FrameTest builds one).
+struct FaultHarness {
+  sqlite3* Database = nullptr;
+  // Forgets what was shown so far; called just before the save.
+  std::function<void()> Arm;
+  // What was shown since Arm.
+  std::function<ShownToClerk()> Shown;
+  // Whether a transaction of the screens is still open.
+  std::function<bool()> TransactionOpen;
+  // The rows of a query, each as one text.
+  std::function<std::vector<std::string>(const std::string&)> Rows;
+};
+
+// Reports each failure to the running test; returns what was covered.
+FaultCoverage CheckWholeOrNothing(const FaultHarness& harness, const FaultedSave& save);
+// Kills the save before `points` of its statements spread over it (the
+// first, the last and the commits among them); the database must be a file.
+FaultCoverage CheckCrashConsistent(const FaultHarness& harness, const FaultedSave& save,
+                                   int points);
+
+}  // namespace vorta

@@ -359,6 +359,11 @@ std::vector<std::string> FullScansWhile(Connection& connection,
   }
   std::vector<std::string> found;
   for (const std::string& sql : statements) {
+    // A table lock is a statement that matches nothing: the engine stops
+    // before the first row it would read.
+    static constexpr std::string_view kNada = " WHERE 0";
+    if (sql.size() >= kNada.size() && sql.compare(sql.size() - kNada.size(), kNada.size(), kNada) == 0)
+      continue;
     std::vector<std::string> scans = FullScans(connection, sql, largeTables);
     if (scans.empty()) continue;
     std::string plan;

@@ -16,6 +16,7 @@
 #include "database/packages/LivestockOrderLinkPackages.h"
 #include "database/packages/LivestockPackages.h"
 #include "database/packages/LivestockRomaneioPackages.h"
+#include "database/packages/LivestockSettlementPackages.h"
 #include "database/packages/LivestockSituacaoPackages.h"
 #include "database/packages/NFSePackages.h"
 #include "database/packages/NFeTextoPackages.h"
@@ -54,6 +55,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLivestockOrderLinkPackages(registry);
   RegisterLivestockBatchPackages(registry);
   RegisterPayablesPackages(registry);
+  RegisterLivestockSettlementPackages(registry);
   RegisterStandalonePackages(registry);
 }
 

@@ -97,6 +97,15 @@ constexpr const char* kSqlLiberaFaturamento = R"sql(
 UPDATE VORTA_PEC.LOTE_ABATE SET DATA_LIBERACAO_FAT = TRUNC(SYSDATE) WHERE ID_LOTE_ABATE = :LOTE
 )sql";
 
+// The order is released to settlement while one of its lots is.
+constexpr const char* kSqlLiberacaoOrdem = R"sql(
+UPDATE VORTA_PEC.ORDEM_COMPRA_GADO
+   SET DATA_LIBERACAO_FAT = (SELECT MAX(L.DATA_LIBERACAO_FAT) FROM VORTA_PEC.LOTE_ABATE L
+                              WHERE L.ID_ORDEM_COMPRA_GADO = ORDEM_COMPRA_GADO.ID_ORDEM_COMPRA_GADO)
+ WHERE ID_ORDEM_COMPRA_GADO = (SELECT L.ID_ORDEM_COMPRA_GADO FROM VORTA_PEC.LOTE_ABATE L
+                                WHERE L.ID_LOTE_ABATE = :LOTE)
+)sql";
+
 constexpr const char* kSqlDesfazLiberacao = R"sql(
 UPDATE VORTA_PEC.LOTE_ABATE
    SET DATA_LIBERACAO_FAT = NULL, DATA_LIBERACAO_FAT_WF = NULL
@@ -232,11 +241,13 @@ void EncerrarPesagem(Connection& c, Args& args) {
 void LiberarFaturamento(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "LIBERAR_FATURAMENTO");
   Exec(c, kSqlLiberaFaturamento, {{"LOTE", args[0].Value}});
+  Exec(c, kSqlLiberacaoOrdem, {{"LOTE", args[0].Value}});
 }
 
 void DesfazerLiberacaoFaturamento(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "DESFAZER_LIBERACAO_FATURAMENTO");
   Exec(c, kSqlDesfazLiberacao, {{"LOTE", args[0].Value}});
+  Exec(c, kSqlLiberacaoOrdem, {{"LOTE", args[0].Value}});
 }
 
 Variant EspecieGado(Connection& c, Args& args) {

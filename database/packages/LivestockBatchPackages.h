@@ -24,7 +24,8 @@
 //       closed: DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, SITUACAO_LOTE 'C'
 //   VORTA_PEC.PKG_LOTE_ABATE.LIBERAR_FATURAMENTO(lote) and
 //       DESFAZER_LIBERACAO_FATURAMENTO(lote) - DATA_LIBERACAO_FAT set to the
-//       server's date, or cleared with its workflow date
+//       server's date, or cleared with its workflow date; the order's
+//       DATA_LIBERACAO_FAT follows: the latest of its released batches
 //   VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(ordem, propriedade, lote) -> the
 //       species descriptions of the batch's pens (of the property when one is
 //       given), else of the order's items, ", " between them

@@ -132,8 +132,10 @@ Variant ExtensoIngles(Connection& c, Args& args) {
   return ExtensoNaMoeda(c, args, "EXTENSO_INGLES", InteiroIngles, "and", false);
 }
 
+// The amount in reais, optionally of a currency index (the settlement's
+// prints pass their note's); the words are the national currency's.
 Variant Extenso(Connection&, Args& args) {
-  CheckArity(args, 1, 1, "EXTENSO");
+  CheckArity(args, 1, 2, "EXTENSO");
   if (args[0].Value.IsNull()) return Variant();
   // The database writes an amount in words as the reports do.
   return Variant(TExtenso(nullptr).GetExtenso(args[0].Value.AsFloat()));

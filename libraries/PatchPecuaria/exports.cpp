@@ -1,13 +1,13 @@
 // The exports of PatchPecuaria and its table of them. Screen exports take
-// (ignored, modal flag) and create their screen through ExecutaForm;
-// Ex_F_Faturamento (livestock purchase settlement) join as their screens land. Print-layout exports
-// are one-line forwarders to their layouts and join the table with them: configuration columns name
+// (ignored, modal flag) and create their screen through ExecutaForm. Print-layout exports are
+// one-line forwarders to their layouts and join the table with them: configuration columns name
 // them, so the table spells each exactly as exported.
 #include <array>
 
 #include "frame/U_Library.h"
 #include "libraries/shell/Shell.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/settlement/U_FaturamentoEntrada.h"
 
 // The cattle purchase-order list as a screen of its own, as a menu entry of
 // the host opens it: the settlement reaches it hidden, to open one order.
@@ -15,10 +15,17 @@ LIB_EXPORT void executa_ordem_compra(void*, bool modal) {
   vorta::ExecutaForm(vorta::F_OrdemCompra, modal);
 }
 
+// The livestock purchase settlement: the list of the orders released to
+// it, from which every settlement screen is reached.
+LIB_EXPORT void Ex_F_Faturamento(void*, bool modal) {
+  vorta::ExecutaForm(vorta::F_FaturamentoEntrada, modal);
+}
+
 namespace {
 
-const std::array<vorta::ExportEntry, 1> kOwnExports{{
+const std::array<vorta::ExportEntry, 2> kOwnExports{{
     {"executa_ordem_compra", reinterpret_cast<void*>(&executa_ordem_compra)},
+    {"Ex_F_Faturamento", reinterpret_cast<void*>(&Ex_F_Faturamento)},
 }};
 
 // The main block: runs once when the host loads the library.

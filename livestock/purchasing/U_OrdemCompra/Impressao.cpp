@@ -15,6 +15,7 @@
 #include "livestock/purchasing/ItensRelatorio.h"
 #include "livestock/purchasing/MailBridge.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/settlement/U_AutenticaSenha.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -434,11 +435,20 @@ void TF_OrdemCompra::b_enviarClick(TObject*) {
   const std::string comprador = q->FieldByName("E_MAIL_COMPRADOR")->AsString();
   const bool autenticacao =
       ValorOuZero(q->FieldByName("UTILIZA_AUTENTICACAO_SERVIDOR")->AsVariant()) == 1;
-  // The e-mail password dialog belongs to the settlement's screens, not
-  // carried yet: a server that asks for a login cannot be reached here.
-  if (autenticacao) TelaIndisponivel("TF_AutenticaSenha");
+  // A server that asks for a login gets the buyer's password typed for this
+  // sending only: it is never stored, so the entity's stored one is cleared.
   const bool gravar = false;
-  const std::string senha;
+  std::string senha;
+  if (autenticacao) {
+    auto* dialogo = make<TF_AutenticaSenha>(this, "F_AutenticaSenha");
+    ScopeExit libera([dialogo] { dialogo->Free(); });
+    dialogo->edtEmail->SetText(comprador);
+    dialogo->cbGravaSenha->SetChecked(false);
+    dialogo->Autenticou = false;
+    dialogo->ShowModal();
+    if (!dialogo->Autenticou) throw EAbort();
+    senha = dialogo->edtSenha->Text();
+  }
   if (q->FieldByName("E_MAIL_PECUARISTA")->IsNull())
     Recusa("É necessário configurar o mail do fornecedor " +
                q->FieldByName("FORNECEDOR")->AsString() + ".",

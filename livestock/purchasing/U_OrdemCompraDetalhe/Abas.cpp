@@ -1,7 +1,10 @@
 // Moving between the detail's pages: each page reads again what it shows,
 // and leaving for the batches saves the order first.
+#include "frame/Rotinas.h"
 #include "frame/TelaIndisponivel.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/settlement/U_Acerto.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -53,12 +56,16 @@ void TF_OrdemCompraDetalhe::Q_RecebimentoAfterScroll(TDataSet& DataSet) {
   Q_GadoRecebido->Open();
 }
 
-// The settlements of the order belong to the settlement screens, which this
-// version does not carry.
+// The order's settlements and their payment forms.
 void TF_OrdemCompraDetalhe::btnAcertoClick(TObject*) {
   if (Q_LoteAbate->State() == dsEdit || Q_LoteAbate->State() == dsInsert) Q_LoteAbate->Post();
   GravaLotesPendentes();
-  TelaIndisponivel("TF_Acerto");
+  F_Acerto = make<TF_Acerto>(&Application(), "F_Acerto");
+  ScopeExit libera([] {
+    if (F_Acerto) F_Acerto->Free();
+  });
+  F_Acerto->FIdOrdemCompraGado = ValorOuZero(NumeroOrdem());
+  F_Acerto->ShowModal();
 }
 
 }  // namespace vorta

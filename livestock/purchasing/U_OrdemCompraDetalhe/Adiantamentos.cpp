@@ -18,6 +18,7 @@
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/settlement/U_RAdiantamentoRecibo.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -473,10 +474,13 @@ void TF_OrdemCompraDetalhe::SpeedButton7Click(TObject*) {
                 {"SEQUENCIAL_TITULO_PAGAR", titulo}});
 }
 
-// The receipt of the advances is the settlement's report, which this
-// version does not carry.
+// The rancher's receipt of the current advance.
 void TF_OrdemCompraDetalhe::SpeedButton8Click(TObject*) {
-  TelaIndisponivel("TF_RAdiantamentoRecibo");
+  if (Q_Adiantamento->IsEmpty()) return;
+  auto* recibo = make<TF_RAdiantamentoRecibo>(this, "F_RAdiantamentoRecibo");
+  ScopeExit libera([recibo] { recibo->Free(); });
+  recibo->Abre(*Q_Adiantamento, *MainTable);
+  recibo->Visualiza();
 }
 
 }  // namespace vorta

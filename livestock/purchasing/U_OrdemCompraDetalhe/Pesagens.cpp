@@ -10,6 +10,7 @@
 #include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_ReclassificacaoPesagens.h"
+#include "livestock/settlement/RotinasAcerto.h"
 #include "platform/core/ScopeExit.h"
 
 namespace vorta {
@@ -28,13 +29,6 @@ SELECT /*PRG# 3362*/ COUNT(*) QUANTIDADE
   FROM vorta_pec.lote_abate
  WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
 )sql";
-
-// The settlement's supervisor login (TF_LoginFaturamento) answers whether
-// it connected; the settlement screens are not carried.
-bool LoginFaturamento() {
-  TelaIndisponivel("TF_LoginFaturamento");
-  return false;
-}
 
 }  // namespace
 
@@ -61,10 +55,11 @@ void TF_OrdemCompraDetalhe::SpeedButton4Click(TObject*) {
   Q_LoteAbatePreco->Open();
 }
 
-// The shortcut shows or hides the weighing generation once the
-// settlement's supervisor confirms.
+// The shortcut shows or hides the weighing generation once a settlement
+// supervisor (a user with the settlement release right) confirms.
 void TF_OrdemCompraDetalhe::Visualizar1Click(TObject*) {
-  if (LoginFaturamento()) SpeedButton2->SetVisible(!SpeedButton2->Visible());
+  if (ConfirmaSupervisorAcerto(this, "LIBERAR_ACERTO", "Visualizar Tudo da Ordem de Compra"))
+    SpeedButton2->SetVisible(!SpeedButton2->Visible());
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton39Click(TObject*) {

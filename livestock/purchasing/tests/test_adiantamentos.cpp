@@ -434,6 +434,7 @@ TEST_F(Adiantamentos, TheAccountCanGoToTheRanchersSupplierRecord) {
 // The receipt prints the order's parties and the advance as the form shows
 // it; the receipt of the tab is the settlement's.
 TEST_F(Adiantamentos, TheReceiptShowsTheAdvanceAsTheFormHoldsIt) {
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'UBERABA'");
   InsereOrdem({101});
   InsereAdiantamento(1, 1500, 1, ", DIGITO_AGENCIA, CNPJ_CPF_FAVORECIDO",
                      ", '7', '987.654.321-00'");
@@ -461,10 +462,24 @@ TEST_F(Adiantamentos, TheReceiptShowsTheAdvanceAsTheFormHoldsIt) {
           "1 - BANCO DO BRASIL", "1234", "7", "5678", "Conta Corrente", "987.654.321-00",
           "Vorta - Sistemas Corporativos", "VORTA"})
       EXPECT_NE(std::find(textos.begin(), textos.end(), texto), textos.end()) << texto;
+    // The rancher's receipt of the advance: two copies, the amount in words
+    // in each, the place the company's city.
+    textos.clear();
+    ui.onModal<TF_Preview>([&](TF_Preview& p) {
+      for (const Page& pagina : p.ppViewer1->Report()->Pages().Pages)
+        for (const PageItem& item : pagina.Items)
+          if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
+      p.B_Sair->userClick();
+    });
     d.SpeedButton8->userClick();
-    std::vector<ShownError> erros = takeErrors();
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_RAdiantamentoRecibo");
+    auto conta = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
+    EXPECT_EQ(conta("(HUM MIL E QUINHENTOS REAIS)"), 2);
+    EXPECT_EQ(conta("adiantamento para compras futuras"), 2);
+    EXPECT_EQ(conta("1ª Via"), 1);
+    EXPECT_EQ(conta("2ª Via"), 1);
+    EXPECT_EQ(conta("Cópia"), 1);
+    EXPECT_EQ(conta("ANTONIO DA BOA VISTA"), 2 * 2);
+    EXPECT_EQ(conta("UBERABA, "), 2);
   });
 }
 

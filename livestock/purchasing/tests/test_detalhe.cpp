@@ -11,6 +11,7 @@
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "livestock/settlement/U_Acerto.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
@@ -167,8 +168,8 @@ TEST_F(DetalheOrdemCompra, AnOrderWhoseBatchIsSettledOpensReadOnly) {
   InsereOrdem({101, kHoje, "RE"});
   InsereLote(11, 101, 1);
   db.exec(
-      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO, CANCELADO) "
-      "VALUES (1, 101, 1, 0)");
+      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO, CANCELADO, "
+      "SITUACAO_ACERTO, ID_PROPRIEDADE_RURAL) VALUES (1, 101, 1, 0, 'C', 10)");
   db.exec("INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (1, 11)");
   AbreLista();
   NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
@@ -226,9 +227,8 @@ TEST_F(DetalheOrdemCompra, ApprovedOrdersLockTheirNegotiation) {
 }
 
 // With the invoicing of orders on, a calculated order whose batch is priced
-// and whose settlement is closed offers its settlements, which this version
-// does not carry.
-TEST_F(DetalheOrdemCompra, TheSettlementsOfACalculatedOrderAreNotCarried) {
+// and whose settlement is closed opens its settlements.
+TEST_F(DetalheOrdemCompra, ACalculatedOrderOpensItsClosedSettlements) {
   db.exec("UPDATE VORTA.CONFIG_VORTA SET GERA_FATURAMENTO_ORDEM_COMPRA = 1");
   InsereOrdem({101, kHoje, "AC"});
   InsereLote(11, 101, 1);
@@ -237,8 +237,8 @@ TEST_F(DetalheOrdemCompra, TheSettlementsOfACalculatedOrderAreNotCarried) {
       "VALOR_UNITARIO, ID_ESPECIE_GADO_NOTA, ESPECIE_PAUTA, DESCONTO, PESO, PESO_LIQUIDO, "
       "QUANTIDADE) VALUES (1, 11, 310, 1, 1, 0, 5400, 5400, 20)");
   db.exec(
-      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO, CANCELADO) "
-      "VALUES (1, 101, 1, 0)");
+      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO, CANCELADO, "
+      "SITUACAO_ACERTO, ID_PROPRIEDADE_RURAL) VALUES (1, 101, 1, 0, 'C', 10)");
   db.exec(
       "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES "
       "(1, 900)");
@@ -246,12 +246,18 @@ TEST_F(DetalheOrdemCompra, TheSettlementsOfACalculatedOrderAreNotCarried) {
   NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
     d.PageControl2->userSelect(d.TabSheet12);
     ASSERT_TRUE(d.btnAcerto->Enabled());
+    bool aberto = false;
+    ui.onModal<TF_Acerto>([&](TF_Acerto& a) {
+      aberto = true;
+      EXPECT_DOUBLE_EQ(a.FIdOrdemCompraGado, 101);
+      EXPECT_EQ(a.MainTable->RecordCount(), 1);
+      EXPECT_EQ(a.MainTable->FieldByName("PROPRIETARIO")->AsString(), "ANTONIO DA BOA VISTA");
+      a.B_Sair->userClick();
+    });
     d.btnAcerto->userClick();
+    EXPECT_TRUE(aberto);
     SaiSemGravar(d);
   });
-  std::vector<ShownError> erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_Acerto");
   // Without a closed settlement the button stays off.
   db.exec("UPDATE VORTA_PEC.ACERTO SET ENCERRADO = 0");
   NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {

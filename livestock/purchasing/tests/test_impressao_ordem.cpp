@@ -11,6 +11,7 @@
 #include "frame/tests/PdfText.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "livestock/settlement/U_AutenticaSenha.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/net/Smtp.h"
 #include "platform/net/tests/LocalSmtpServer.h"
@@ -153,6 +154,40 @@ TEST_F(ImpressaoOrdem, MailingRefusesMissingAddresses) {
   lista->b_enviar->userClick();
   ui.expectBox("Deseja enviar a Ordem de Compra 1 por e-mail ao Fornecedor?").reply(IDNO);
   lista->b_enviar->userClick();
+}
+
+// A server that asks for a login gets the buyer's password typed for the
+// sending: an empty one is refused, and cancelling sends nothing; the box
+// that would remember it is not offered.
+TEST_F(ImpressaoOrdem, AServerWithLoginAsksTheBuyersPasswordForTheSending) {
+  db.exec(
+      "UPDATE VORTA_FIS.EMPRESA SET E_MAIL_COMPRADOR = 'compras@frigomodelo.com.br', "
+      "UTILIZA_AUTENTICACAO_SERVIDOR = 1, GRAVAR_SENHA_AUTENTICACAO = 1, SENHA_AUTENTICACAO = "
+      "'guardada'");
+  db.exec(
+      "UPDATE VORTA_VEN.ENTIDADE SET E_MAIL = 'antonio@boavista.com.br', "
+      "GRAVAR_SENHA_AUTENTICACAO_MAIL = 1 WHERE ID_ENTIDADE = 180");
+  AbreLista();
+  ui.expectBox("Deseja enviar a Ordem de Compra 1 por e-mail ao Fornecedor?").reply(IDYES);
+  bool pediu = false;
+  ui.onModal<TF_AutenticaSenha>([&](TF_AutenticaSenha& a) {
+    pediu = true;
+    EXPECT_EQ(a.edtEmail->Text(), "compras@frigomodelo.com.br");
+    EXPECT_EQ(a.edtSenha->Text(), "");
+    EXPECT_FALSE(a.cbGravaSenha->Visible());
+    ui.expectDlg(mtInformation, "Informe a senha e confirme!");
+    a.B_Confirma->userClick();
+    a.edtSenha->typeText("   ");
+    ui.expectDlg(mtInformation, "Informe a senha e confirme!");
+    a.B_Confirma->userClick();
+    a.B_Sair->userClick();
+  });
+  lista->b_enviar->userClick();
+  EXPECT_TRUE(pediu);
+  EXPECT_EQ(db.value("SELECT GRAVAR_SENHA_AUTENTICACAO_MAIL FROM VORTA_VEN.ENTIDADE WHERE "
+                     "ID_ENTIDADE = 180")
+                .AsFloat(),
+            1);
 }
 
 // A send the server refuses is told and stores no password choice.

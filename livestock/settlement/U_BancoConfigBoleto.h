@@ -1,0 +1,44 @@
+#pragma once
+// "Detalhes Pagamento Eletrônico": one field of the bank's boletos: which
+// column of the payable titles it fills, where it starts and how long it
+// is, in the bar code or in the digitable line. Only a column the payable
+// titles have is taken.
+#include "frame/C_DetailGrid5.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_BancoDetalhe;
+
+class TCF_BancoConfigBoleto : public TF_DetailGrid5 {
+ public:
+  explicit TCF_BancoConfigBoleto(TComponent* owner);
+
+  TDBEdit* DBEdit1{};  // "Ordem"
+  TDBEdit* DBEdit2{};  // "Campo"
+  TSpeedButton* SpeedButton1{};
+  TDBEdit* DBEdit3{};              // "Descrição"
+  TDBEdit* DBEdit4{};              // "Posição"
+  TDBEdit* DBEdit5{};              // "Tamanho"
+  TDBRadioGroup* DBRadioGroup1{};  // " Tipo "
+  // The payable titles' columns, by name.
+  TQuery* Q_Campos{};
+};
+
+class TF_BancoConfigBoleto : public TCF_BancoConfigBoleto {
+ public:
+  explicit TF_BancoConfigBoleto(TComponent* owner);
+
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  virtual void SpeedButton1Click(TObject* Sender);
+  virtual void DBEdit2Exit(TObject* Sender);
+  // Whether `nome` is a column of the payable titles.
+  bool CampoValido(const std::string& nome);
+
+ private:
+  TF_BancoDetalhe* banco_;
+};
+
+}  // namespace vorta

@@ -1,0 +1,279 @@
+// The advances deducted in the selected note: including those chosen in the
+// advance parameters (U_FaturamentoDetalheDesconto.h) and removing all of
+// them, which recalculates the settlement.
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasTransacao.h"
+#include "livestock/settlement/U_FaturamentoDetalhe.h"
+#include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kSqlAdiantamentosNota = R"sql(
+SELECT /*PRG# 3331*/ AN.id_adiantamento_nota_entrada,
+       TO_CHAR(AN.CODIGO_EMPENHO, '00000000') || ' - ' || E.DESCRICAO EMPENHO, AN.valor, A.tipo,
+       AN.sequencial_titulo_pagar, AN.id_adiantamento_compra_gado
+  FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA AN
+  JOIN VORTA_PEC.ADIANTAMENTO_COMPRA_GADO A ON A.SEQUENCIAL_TITULO_PAGAR = AN.SEQUENCIAL_TITULO_PAGAR
+  LEFT JOIN VORTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = AN.CODIGO_EMPENHO
+ WHERE AN.sequencial_nota_entrada = :sequencial_nota_entrada
+UNION ALL
+SELECT AN.id_adiantamento_nota_entrada,
+       TO_CHAR(AN.CODIGO_EMPENHO, '00000000') || ' - ' || E.DESCRICAO, AN.valor, A.tipo,
+       AN.sequencial_titulo_pagar, AN.id_adiantamento_compra_gado
+  FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA AN
+  JOIN VORTA_PEC.ADIANTAMENTO_COMPRA_GADO A ON A.ID_ADIANTAMENTO_COMPRA_GADO = AN.ID_ADIANTAMENTO_COMPRA_GADO
+  LEFT JOIN VORTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = AN.CODIGO_EMPENHO
+ WHERE AN.sequencial_nota_entrada = :sequencial_nota_entrada AND AN.SEQUENCIAL_TITULO_PAGAR IS NULL
+UNION ALL
+SELECT AN.id_adiantamento_nota_entrada,
+       TO_CHAR(AN.CODIGO_EMPENHO, '00000000') || '-' || E.DESCRICAO, AN.valor, 'FINANCEIRO',
+       AN.sequencial_titulo_pagar, AN.id_adiantamento_compra_gado
+  FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA AN
+  JOIN VORTA_FIN.ADIANTAMENTO_FORNECEDOR F ON F.SEQUENCIAL_TITULO_PAGAR = AN.SEQUENCIAL_TITULO_PAGAR
+  LEFT JOIN VORTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = AN.CODIGO_EMPENHO
+ WHERE AN.sequencial_nota_entrada = :sequencial_nota_entrada
+   AND NOT EXISTS (SELECT 1 FROM VORTA_PEC.ADIANTAMENTO_COMPRA_GADO A
+                    WHERE A.SEQUENCIAL_TITULO_PAGAR = AN.SEQUENCIAL_TITULO_PAGAR)
+)sql";
+
+const char* const kSqlExcluiAdiantamento = R"sql(
+DELETE /*PRG# 3331*/ FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ADIANTAMENTO_NOTA_ENTRADA = :OLD_id_adiantamento_nota_entrada
+)sql";
+
+const char* const kSqlNotaDaLinha = R"sql(
+SELECT /*PRG# 3331*/ SEQUENCIAL_NOTA_ENTRADA FROM VORTA_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO_NOTA_FISCAL = :ID_ACERTO_NOTA_FISCAL
+)sql";
+
+const char* const kSqlInsereAdiantamento = R"sql(
+INSERT /*PRG# */ INTO VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA
+  (ID_ADIANTAMENTO_NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR,
+   ID_ADIANTAMENTO_COMPRA_GADO, SEQUENCIAL_TITULO_PAGAR)
+VALUES
+  (VORTA_PEC.SQ_ADIANTAMENTO_NOTA_ENTRADA.NEXTVAL, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPENHO, :VALOR,
+   :ID_ADIANTAMENTO_COMPRA_GADO, :SEQUENCIAL_TITULO_PAGAR)
+)sql";
+
+const char* const kSqlTituloNaNota = R"sql(
+UPDATE /*PRG# 3321*/ VORTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+const char* const kSqlLimpaTemporario = R"sql(
+DELETE /*PRG# 3331*/ FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA
+ WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND ID_SESSAO = VORTA_PEC.PKG_ACERTO.ID_SESSAO
+)sql";
+
+const char* const kSqlAdiantamentoComTitulo = R"sql(
+SELECT /*PRG# 3331*/ NVL(SUM(VALOR), 0) VALOR FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND SEQUENCIAL_TITULO_PAGAR IS NOT NULL
+)sql";
+
+const char* const kSqlAdiantamentoPessoaJuridica = R"sql(
+ SELECT SUM(a.valor) valor_adiantamento
+   FROM vorta_pec.adiantamento_nota_entrada a, vorta_pec.acerto_nota_fiscal anf
+  WHERE a.sequencial_nota_entrada = anf.sequencial_nota_entrada
+    AND anf.id_acerto = :id_acerto
+    AND a.sequencial_nota_entrada = decode(:sequencial_nota_entrada,0,a.sequencial_nota_entrada,:sequencial_nota_entrada)
+)sql";
+
+void Aviso(const std::string& texto) {
+  Application().MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace
+
+void TF_ItemFaturamentoDetalhe::MontaDatasetsAdiantamento() {
+  Q_AdiantamentosNotaEntrada =
+      QueryDaTela(this, "Q_AdiantamentosNotaEntrada", kSqlAdiantamentosNota);
+  Q_AdiantamentosNotaEntrada->CachedUpdates = true;
+  Q_AdiantamentosNotaEntrada->SetFieldType("EMPENHO", ftString, 120);
+  Q_AdiantamentosNotaEntrada->SetFieldType("tipo", ftString, 20);
+  auto* upd = make<TUpdateSQL>(this, "UPD_AdiantamentosNotaEntrada");
+  upd->DeleteSQL.SetText(kSqlExcluiAdiantamento);
+  Q_AdiantamentosNotaEntrada->UpdateObject = upd;
+  Q_AdiantamentosNotaEntrada->AfterOpen = [](TDataSet& ds) {
+    ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
+  };
+  Q_AdiantamentosNotaEntrada->AfterDelete = [this](TDataSet&) {
+    Q_AdiantamentosNotaEntrada->ApplyUpdates();
+    Q_AdiantamentosNotaEntrada->CommitUpdates();
+  };
+  DsAdiantamentosNotaEntrada = make<TDataSource>(this, "DsAdiantamentosNotaEntrada");
+  DsAdiantamentosNotaEntrada->SetDataSet(Q_AdiantamentosNotaEntrada);
+}
+
+void TF_ItemFaturamentoDetalhe::MontaAdiantamentos() {
+  DBGrid3 = make<TDBGrid>(this, "DBGrid3", TabSheet2);
+  DBGrid3->SetDataSource(DsAdiantamentosNotaEntrada);
+  DBGrid3->ReadOnly = true;
+  for (auto [campo, titulo] : {std::pair{"tipo", "Tipo"}, std::pair{"EMPENHO", "Conta Contábil"},
+                               std::pair{"valor", "Valor"}})
+    DBGrid3->AddColumn(campo)->Title.Caption = titulo;
+  SpeedButton3 = Botao(this, "SpeedButton3", TabSheet2, "", "Inclui Adiantamento");
+  SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  SpeedButton8 = Botao(this, "SpeedButton8", TabSheet2, "", "Exclui Adiantamentos");
+  SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
+}
+
+void TF_ItemFaturamentoDetalhe::AbreAdiantamentosNota() {
+  Q_AdiantamentosNotaEntrada->Close();
+  Q_AdiantamentosNotaEntrada->ParamByName("sequencial_nota_entrada").SetValue(Variant(NotaAtual()));
+  Q_AdiantamentosNotaEntrada->Open();
+}
+
+double TF_ItemFaturamentoDetalhe::valorAdiantamentoNotaFiscalPessoaJuridica(
+    double vSequencialNotaEntrada, double vIdAcerto) {
+  auto q = AbreQuery(kSqlAdiantamentoPessoaJuridica,
+                     {{"id_acerto", Variant(vIdAcerto)},
+                      {"sequencial_nota_entrada", Variant(vSequencialNotaEntrada)}});
+  return ValorOuZero(q->FieldByName("valor_adiantamento")->Value());
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton3Click(TObject*) {
+  if (!SpeedButton3->Enabled()) return;
+  TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
+  TQuery* acerto = detalhe->Q_Acerto;
+  if (AcertoEncerrado()) return;
+  if (detalhe->TituloBaixadoAcerto(true, NumeroCampo(acerto, "ID_ACERTO"))) return;
+  if (ExisteDevolucaoLancada(NumeroCampo(acerto, "ID_ACERTO"))) return;
+  if (!Q_AcertoNotaFiscal->Active() || Q_AcertoNotaFiscal->IsEmpty())
+    throw Exception(
+        "Necessário informar a nota fiscal do produtor antes de informar o adiantamento !");
+  AtivaQuery();
+  if (Q_LotesAbatidos->IsEmpty()) {
+    Aviso("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
+    return;
+  }
+  DesfazFundepec();
+  DesfazFundesa();
+  DesfazFundeinfra();
+  ScopeExit depois([this, acerto] {
+    CalculaFundos();
+    AbreAdiantamentosNota();
+    AbreFormaPagamento();
+    auto q =
+        AbreQuery(kSqlAdiantamentoComTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaAtual())}});
+    if (!acerto->Editing()) acerto->Edit();
+    acerto->FieldByName("VALOR_ADIANTAMENTO")->SetValue(q->FieldByName("VALOR")->AsVariant());
+    acerto->Post();
+    acerto->CommitUpdates();
+    if (!acerto->Editing()) acerto->Edit();
+  });
+  auto* desconto = make<TF_FaturamentoDetalheDesconto>(this, "F_FaturamentoDetalheDesconto");
+  {
+    ScopeExit libera([desconto] { desconto->Free(); });
+    desconto->situacao_lote = "C";
+    desconto->ShowModal();
+  }
+  if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") != 1) return;
+  TQuery* escolhidos = detalhe->Q_TempAdiantamentoNotaEntrada;
+  escolhidos->Close();
+  escolhidos->ParamByName("id_ordem_compra_gado").SetValue(detalhe->OrdemCompra());
+  escolhidos->Open();
+  if (!escolhidos->IsEmpty()) {
+    double nota = NumeroCampo(Q_AcertoNotaFiscal, "SEQUENCIAL_NOTA_ENTRADA");
+    if (nota == 0) {
+      auto q = AbreQuery(kSqlNotaDaLinha, {{"ID_ACERTO_NOTA_FISCAL", Variant(IdNotaAtual())}});
+      nota = q->IsEmpty() ? 0 : NumeroCampo(q.get(), "SEQUENCIAL_NOTA_ENTRADA");
+    }
+    if (nota == 0) {
+      Application().MessageBox("Não existe Nota de Entrada gerada para lançar Adiantamentos!",
+                               "Atenção!", MB_OK | MB_ICONERROR);
+      throw EAbort();
+    }
+    try {
+      NaTransacao(*acerto->Database(), [&] {
+        for (escolhidos->First(); !escolhidos->Eof(); escolhidos->Next()) {
+          const bool titulo = NumeroCampo(escolhidos, "titulo_pagar") == 1;
+          const Variant chave = escolhidos->FieldByName("id_adiantamento_compra_gado")->AsVariant();
+          ExecutaSQL(kSqlInsereAdiantamento,
+                     {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                      {"CODIGO_EMPENHO", escolhidos->FieldByName("codigo_empenho")->AsVariant()},
+                      {"VALOR", escolhidos->FieldByName("valor")->AsVariant()},
+                      {"ID_ADIANTAMENTO_COMPRA_GADO", titulo ? Variant() : chave},
+                      {"SEQUENCIAL_TITULO_PAGAR", titulo ? chave : Variant()}});
+          if (titulo)
+            ExecutaSQL(kSqlTituloNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                                          {"SEQUENCIAL_TITULO_PAGAR", chave}});
+        }
+      });
+    } catch (const Exception& e) {
+      escolhidos->Close();
+      ExecutaSQL(kSqlLimpaTemporario, {{"ID_ORDEM_COMPRA_GADO", detalhe->OrdemCompra()}});
+      throw Exception("Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): \r" +
+                      std::string(e.what()));
+    }
+  }
+  ExecutaSQL(kSqlLimpaTemporario, {{"ID_ORDEM_COMPRA_GADO", detalhe->OrdemCompra()}});
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton8Click(TObject*) {
+  if (!SpeedButton8->Enabled()) return;
+  TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
+  TQuery* acerto = detalhe->Q_Acerto;
+  if (AcertoEncerrado()) return;
+  double A0 = NumeroCampo(acerto, "VALOR_ADIANTAMENTO");
+  if (detalhe->TituloBaixadoAcerto(true, NumeroCampo(acerto, "ID_ACERTO"))) return;
+  if (ExisteDevolucaoLancada(NumeroCampo(acerto, "ID_ACERTO"))) return;
+  if (Q_AdiantamentosNotaEntrada->IsEmpty()) return;
+  if (Application().MessageBox("Confirma a Exclusão dos Adiantamentos deste Acerto?", "Atenção",
+                               MB_YESNO | MB_ICONWARNING) != IDYES)
+    return;
+  DesfazFundepec();
+  DesfazFundesa();
+  DesfazFundeinfra();
+  detalhe->gerando_acerto = true;
+  ScopeExit fundos([this] { CalculaFundos(); });
+  try {
+    NaTransacao(*acerto->Database(), [&] {
+      if (!acerto->Editing()) acerto->Edit();
+      const double adiantamentoAnterior = detalhe->adiantamento;
+      const double despesasAnteriores = detalhe->desconto_pf;
+      detalhe->adiantamento = 0;
+      detalhe->desconto_pf = 0;
+      detalhe->NumeroLote =
+          Q_LotesAbatidos->IsEmpty() ? 0 : NumeroCampo(Q_LotesAbatidos, "ID_LOTE_ABATE");
+      CalculaAcerto();
+      detalhe->adiantamento = adiantamentoAnterior;
+      detalhe->desconto_pf = despesasAnteriores;
+      AbreAdiantamentosNota();
+      while (!Q_AdiantamentosNotaEntrada->IsEmpty()) {
+        A0 -= NumeroCampo(Q_AdiantamentosNotaEntrada, "valor");
+        Q_AdiantamentosNotaEntrada->Delete();
+      }
+      const double icms = NumeroCampo(acerto, "ICMS_ORIGEM");
+      auto campo = [&](const char* c, double v) { acerto->FieldByName(c)->SetValue(Variant(v)); };
+      campo("ICMS_ORIGEM_FRETE", 0);
+      campo("VALOR_BRUTO", icms + valor_bruto);
+      campo("VALOR_ADIANTAMENTO", A0);
+      campo("VALOR_LIQUIDO", icms + valor_bruto - A0);
+      campo("VALOR_DESPESAS", 0);
+      campo("VALOR_FUNRURAL", desconto);
+      campo("ADIANTAMENTO_COMPRA", 0);
+      acerto->Post();
+      acerto->CommitUpdates();
+    });
+  } catch (const Exception&) {
+    detalhe->gerando_acerto = false;
+    detalhe->desconto_pf = NumeroCampo(acerto, "VALOR_DESPESAS");
+    detalhe->adiantamento = NumeroCampo(acerto, "VALOR_ADIANTAMENTO");
+    AbreAdiantamentosNota();
+    throw;
+  }
+  if (!acerto->Editing()) acerto->Edit();
+  detalhe->gerando_acerto = false;
+  Q_AdiantamentosNotaEntrada->CommitUpdates();
+  detalhe->desconto_pf = 0;
+  detalhe->adiantamento = 0;
+  AbreFormaPagamento();
+}
+
+}  // namespace vorta

@@ -1,0 +1,467 @@
+// The settlement's notes: those a seller firm issues (with their
+// complements and the plant's own) and, for a natural person, the
+// producer's notes linked to the settlement. Payment forms, advances and
+// occurrences follow the selected note.
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
+#include "livestock/settlement/RotinasAcerto.h"
+#include "livestock/settlement/U_FaturamentoDetalhe.h"
+#include "livestock/settlement/U_FaturamentoEntrada.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kSqlAcertoNotaFiscal = R"sql(
+SELECT /*PRG# 3331*/ ANF.ID_ACERTO_NOTA_FISCAL, ANF.ID_ACERTO, ANF.TIPO_NOTA, ANF.ID_NOTA_FISCAL_PRODUTOR,
+       ANF.NUMERO_NOTA, ANF.ESPECIE, ANF.SERIE, ANF.VALOR, ANF.BASE_ICMS, ANF.ALIQUOTA_ICMS, ANF.DATA_EMISSAO,
+       ANF.DATA_ENTRADA, ANF.CHAVE_ACESSO, NVL(ANF.MODELO_DOCUMENTO_FISCAL, 4) MODELO_DOCUMENTO_FISCAL,
+       ANF.CATEGORIA_NOTA_PROPRIA, ANF.OBSERVACAO_NFE, ANF.CATEGORIA_COMPLEMENTO, ANF.SEQUENCIAL_NOTA_ENTRADA,
+       CASE WHEN ANF.TIPO_NOTA = 'C' THEN 1 ELSE 0 END "Complemento",
+       C1.DESCRICAO descricao_categoria, C2.DESCRICAO desc_categoria_complemento,
+       CASE NF.SITUACAO WHEN 'D' THEN 'Digitação' WHEN 'A' THEN 'Autorizada' WHEN 'C' THEN 'Cancelada'
+                        WHEN 'G' THEN 'Denegada' ELSE 'Processamento' END situacao,
+       DECODE(ANF.TIPO_NOTA, 'J', 'Terceiro', 'C', 'Terceiro Complemento', 'P', 'Própria', 'Própria') tipo_nota_descricao
+  FROM VORTA_PEC.ACERTO_NOTA_FISCAL anf
+  LEFT JOIN VORTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = ANF.SEQUENCIAL_NOTA_ENTRADA
+  LEFT JOIN VORTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+  LEFT JOIN VORTA_MAT.CATEGORIA_NOTA_ENTRADA C1 ON C1.SEQUENCIAL_CATEGORIA_ENTRADA = ANF.CATEGORIA_NOTA_PROPRIA
+  LEFT JOIN VORTA_MAT.CATEGORIA_NOTA_ENTRADA C2 ON C2.SEQUENCIAL_CATEGORIA_ENTRADA = ANF.CATEGORIA_COMPLEMENTO
+ WHERE anf.id_acerto = :id_acerto
+ ORDER BY ANF.ID_ACERTO_NOTA_FISCAL
+)sql";
+
+const char* const kSqlInsereNota = R"sql(
+INSERT /*PRG# 3331*/ INTO VORTA_PEC.ACERTO_NOTA_FISCAL
+  (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, TIPO_NOTA, ID_NOTA_FISCAL_PRODUTOR, NUMERO_NOTA, ESPECIE, SERIE, VALOR,
+   BASE_ICMS, ALIQUOTA_ICMS, DATA_EMISSAO, DATA_ENTRADA, CHAVE_ACESSO, MODELO_DOCUMENTO_FISCAL,
+   CATEGORIA_NOTA_PROPRIA, OBSERVACAO_NFE, CATEGORIA_COMPLEMENTO)
+VALUES
+  (:ID_ACERTO_NOTA_FISCAL, :ID_ACERTO, :TIPO_NOTA, :ID_NOTA_FISCAL_PRODUTOR, :NUMERO_NOTA, :ESPECIE, :SERIE, :VALOR,
+   :BASE_ICMS, :ALIQUOTA_ICMS, :DATA_EMISSAO, :DATA_ENTRADA, :CHAVE_ACESSO, :MODELO_DOCUMENTO_FISCAL,
+   :CATEGORIA_NOTA_PROPRIA, :OBSERVACAO_NFE, :CATEGORIA_COMPLEMENTO)
+)sql";
+
+const char* const kSqlAlteraNota = R"sql(
+UPDATE /*PRG# 3331*/ VORTA_PEC.ACERTO_NOTA_FISCAL
+   SET ID_ACERTO = :ID_ACERTO, TIPO_NOTA = :TIPO_NOTA, ID_NOTA_FISCAL_PRODUTOR = :ID_NOTA_FISCAL_PRODUTOR,
+       NUMERO_NOTA = :NUMERO_NOTA, ESPECIE = :ESPECIE, SERIE = :SERIE, VALOR = :VALOR, BASE_ICMS = :BASE_ICMS,
+       ALIQUOTA_ICMS = :ALIQUOTA_ICMS, DATA_EMISSAO = :DATA_EMISSAO, DATA_ENTRADA = :DATA_ENTRADA,
+       CHAVE_ACESSO = :CHAVE_ACESSO, MODELO_DOCUMENTO_FISCAL = :MODELO_DOCUMENTO_FISCAL,
+       CATEGORIA_NOTA_PROPRIA = :CATEGORIA_NOTA_PROPRIA, OBSERVACAO_NFE = :OBSERVACAO_NFE,
+       CATEGORIA_COMPLEMENTO = :CATEGORIA_COMPLEMENTO
+ WHERE ID_ACERTO_NOTA_FISCAL = :OLD_ID_ACERTO_NOTA_FISCAL
+)sql";
+
+const char* const kSqlExcluiNota = R"sql(
+DELETE /*PRG# 3331*/ FROM VORTA_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO_NOTA_FISCAL = :OLD_ID_ACERTO_NOTA_FISCAL
+)sql";
+
+const char* const kSqlOutrasNotas = R"sql(
+SELECT tmp.valor_notas, vorta_pec.pkg_acerto.valor_devolucao_acerto(tmp.id_acerto) valor_devolucao,
+       tmp.valor_funrural, tmp.valor_bruto
+  FROM (SELECT a.id_acerto, sum(a.valor) valor_notas, ac.valor_bruto,
+               CASE WHEN pr.destaca_funrural_nota = 2 THEN NVL(ac.valor_funrural, 0) ELSE 0 END valor_funrural
+          FROM vorta_pec.acerto_nota_fiscal a
+          JOIN vorta_mat.nota_entrada ne ON ne.sequencial_nota_entrada = a.sequencial_nota_entrada
+          JOIN vorta_nfe.nota_fiscal nfe ON nfe.id_nota_fiscal = ne.id_nota_fiscal
+          JOIN vorta_pec.acerto ac ON ac.id_acerto = a.id_acerto
+          JOIN vorta_pec.parametros pr ON pr.codigo_empresa = ne.codigo_empresa
+         WHERE nfe.situacao NOT IN ('C','G')
+           AND a.id_acerto = :id_acerto
+           AND a.id_acerto_nota_fiscal <> :id_acerto_nota_fiscal
+         GROUP BY a.id_acerto, ac.valor_bruto, ac.valor_funrural, pr.destaca_funrural_nota) tmp
+)sql";
+
+const char* const kSqlTemNotaTerceiro = R"sql(
+SELECT /*PRG# 3331*/ 1 FROM VORTA_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = :ID_ACERTO AND TIPO_NOTA = 'J'
+)sql";
+
+const char* const kSqlGeraNotaAcerto = R"sql(
+begin vorta_pec.pkg_acerto.gera_acerto_nota_fiscal(:p_id_acerto, :p_id_acerto_nota_fiscal); end;
+)sql";
+
+const char* const kSqlRateioFunrural = R"sql(
+begin vorta_pec.pkg_acerto.rateio_funrural_tributacao(:p_id_acerto); end;
+)sql";
+
+const char* const kSqlExisteValida = R"sql(
+ select 1 existe from vorta_pec.acerto_nota_fiscal an, vorta_mat.nota_entrada n, vorta_nfe.nota_fiscal nfe
+  where an.id_acerto = :id_acerto and an.tipo_nota <> 'J'
+    and n.sequencial_nota_entrada = an.sequencial_nota_entrada
+    and nfe.id_nota_fiscal = n.id_nota_fiscal and nfe.situacao NOT IN ('C','G')
+)sql";
+
+const char* const kSqlQtdTitulos = R"sql(
+ SELECT COUNT(*) QTD_TIT FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+const char* const kSqlTitulosNota = R"sql(
+ SELECT SEQUENCIAL_TITULO_PAGAR FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+const char* const kSqlValidaExistenciaFormaPagamento = R"sql(
+SELECT 1 FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+const char* const kSqlExcluiFormasTitulo = R"sql(
+ DELETE FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+const char* const kSqlExcluiTitulos = R"sql(
+ DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+const char* const kSqlNotaFiscalProdutor = R"sql(
+SELECT /*PRG# 3331*/ nfp.ID_NOTA_FISCAL_PRODUTOR, nfp.NUMERO_NOTA_FISCAL_PRODUTOR, nfp.SERIE,
+       TRUNC(nfp.DATA_EMISSAO) DATA_EMISSAO, nfp.VALOR_TOTAL, nfp.BASE_CALCULO_ICMS, nfp.ALIQUOTA_ICMS,
+       nfp.VALOR_ICMS, nfp.ID_ORDEM_COMPRA_GADO, nfp.ID_PROPRIEDADE_RURAL, nfp.ID_ENTIDADE, nfp.ID_ACERTO
+  FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR nfp
+ WHERE nfp.id_acerto = :id_acerto
+ ORDER BY nfp.NUMERO_NOTA_FISCAL_PRODUTOR
+)sql";
+
+const char* const kSqlNotasVincular = R"sql(
+SELECT nfp.id_nota_fiscal_produtor  FROM vorta_pec.nota_fiscal_produtor nfp
+ WHERE nfp.id_ordem_compra_gado = :id_ordem_compra_gado
+   AND nfp.id_propriedade_rural = :id_propriedade_rural
+   AND nfp.id_nota_fiscal_produtor = decode(:id_nota_fiscal_produtor, 0, nfp.id_nota_fiscal_produtor, :id_nota_fiscal_produtor)
+)sql";
+
+const char* const kSqlVinculaNota = R"sql(
+ UPDATE vorta_pec.nota_fiscal_produtor     SET id_acerto = :id_acerto   where id_nota_fiscal_produtor = :id_nota_fiscal_produtor 
+)sql";
+
+const char* const kSqlDesvinculaNota = R"sql(
+UPDATE vorta_pec.nota_fiscal_produtor    SET id_acerto = null WHERE id_nota_fiscal_produtor = :id_nota_fiscal_produtor
+)sql";
+
+const char* const kSqlPesquisaNotaProdutor = R"sql(
+SELECT N.NUMERO_NOTA_FISCAL_PRODUTOR "Nota              ", N.SERIE "Série", N.DATA_EMISSAO "Data Emissão",
+       N.BASE_CALCULO_ICMS "Base ICMS", N.ALIQUOTA_ICMS "Aliquota ICMS", N.VALOR_ICMS "Valor ICMS",
+       N.VALOR_TOTAL "valor Total", N.ID_NOTA_FISCAL_PRODUTOR "Chave"
+  FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR N
+ WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+   AND N.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
+   AND N.ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+void Aviso(const std::string& texto) {
+  Application().MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace
+
+void TF_ItemFaturamentoDetalhe::MontaDatasetsNotas() {
+  Q_AcertoNotaFiscal = QueryDaTela(this, "Q_AcertoNotaFiscal", kSqlAcertoNotaFiscal);
+  Q_AcertoNotaFiscal->CachedUpdates = true;
+  for (const char* c :
+       {"descricao_categoria", "desc_categoria_complemento", "situacao", "tipo_nota_descricao"})
+    Q_AcertoNotaFiscal->SetFieldType(c, ftString, 100);
+  Q_AcertoNotaFiscal->SetFieldType("Complemento", ftFloat);
+  Q_AcertoNotaFiscal->SetFieldType("MODELO_DOCUMENTO_FISCAL", ftFloat);
+  auto* upd = make<TUpdateSQL>(this, "UPD_AcertoNotaFiscal");
+  upd->InsertSQL.SetText(kSqlInsereNota);
+  upd->ModifySQL.SetText(kSqlAlteraNota);
+  upd->DeleteSQL.SetText(kSqlExcluiNota);
+  Q_AcertoNotaFiscal->UpdateObject = upd;
+  Q_AcertoNotaFiscal->BeforeOpen = [this](TDataSet&) {
+    Q_AcertoNotaFiscal->ParamByName("id_acerto")
+        .SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
+  };
+  Q_AcertoNotaFiscal->AfterOpen = [this](TDataSet& ds) {
+    if (PaisEspanhol() && !F_FaturamentoDetalhe->Q_NotaEntradaParametro->IsEmpty())
+      ds.FieldByName("NUMERO_NOTA")->DisplayFormat =
+          F_FaturamentoDetalhe->Q_NotaEntradaParametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")
+              ->AsString();
+    ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
+    ds.FieldByName("BASE_ICMS")->DisplayFormat = "0.00";
+    ds.FieldByName("ALIQUOTA_ICMS")->DisplayFormat = "0.00";
+    ds.FieldByName("CHAVE_ACESSO")->EditMask =
+        "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
+  };
+  Q_AcertoNotaFiscal->AfterScroll = [this](TDataSet&) {
+    if (Q_OcorrenciaAcerto->Editing()) Q_OcorrenciaAcerto->Post();
+    AbreOcorrencias();
+    AbreFormaPagamento();
+    AbreAdiantamentosNota();
+  };
+  Q_AcertoNotaFiscal->OnNewRecord = [this](TDataSet& ds) {
+    ds.FieldByName("ID_ACERTO_NOTA_FISCAL")
+        ->SetValue(Variant(ProximoSequencial("VORTA_PEC.SQ_ACERTO_NOTA_FISCAL")));
+    ds.FieldByName("ID_ACERTO")
+        ->SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
+    ds.FieldByName("TIPO_NOTA")->SetValue(Variant("J"));
+    for (const char* c : {"NUMERO_NOTA", "BASE_ICMS", "ALIQUOTA_ICMS", "VALOR"})
+      ds.FieldByName(c)->SetValue(Variant(0));
+    ds.FieldByName("SERIE")->SetValue(Variant(""));
+    ds.FieldByName("ESPECIE")->SetValue(Variant(""));
+  };
+  Q_AcertoNotaFiscal->BeforePost = [this](TDataSet& ds) {
+    TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
+    if (ds.FieldByName("TIPO_NOTA")->AsString() == "J") return;
+    auto q = AbreQuery(
+        kSqlOutrasNotas,
+        {{"id_acerto", acerto->FieldByName("ID_ACERTO")->AsVariant()},
+         {"id_acerto_nota_fiscal", ds.FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant()}});
+    if (!q->IsEmpty() &&
+        Redonda(2, NumeroCampo(acerto, "VALOR_BRUTO") + NumeroCampo(q.get(), "valor_devolucao") +
+                       NumeroCampo(q.get(), "valor_funrural")) <
+            Redonda(2, NumeroCampo(q.get(), "valor_notas") +
+                           ValorOuZero(ds.FieldByName("VALOR")->Value()))) {
+      Aviso(
+          "Atenção! Não existe valor para ser gerado Nota de Complemento ou Nota Própria! A somatória dos valores "
+          "das notas lançadas já atingiu o valor bruto do acerto!");
+      throw EAbort();
+    }
+    auto terceiro = AbreQuery(kSqlTemNotaTerceiro,
+                              {{"ID_ACERTO", acerto->FieldByName("ID_ACERTO")->AsVariant()}});
+    if (terceiro->IsEmpty()) {
+      Aviso("Atenção! Operação não permitida, primeiro informe a Nota Terceiro!");
+      throw EAbort();
+    }
+  };
+  Q_AcertoNotaFiscal->AfterPost = [this](TDataSet& ds) {
+    const Variant acerto = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
+    NaTransacao(*Q_AcertoNotaFiscal->Database(), [&] {
+      Q_AcertoNotaFiscal->ApplyUpdates();
+      Q_AcertoNotaFiscal->CommitUpdates();
+      ExecutaSQL(kSqlGeraNotaAcerto, {{"p_id_acerto", acerto},
+                                      {"p_id_acerto_nota_fiscal",
+                                       ds.FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant()}});
+      ExecutaSQL(kSqlRateioFunrural, {{"p_id_acerto", acerto}});
+    });
+  };
+  Q_AcertoNotaFiscal->BeforeDelete = [this](TDataSet& ds) {
+    if (ds.FieldByName("TIPO_NOTA")->AsString() != "J") return;
+    auto q = AbreQuery(
+        kSqlExisteValida,
+        {{"id_acerto", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant()}});
+    if (!q->IsEmpty()) {
+      Aviso(
+          "Atenção! Operação não permitida, primeiro exclua as Notas Terceiro Complemento ou Própria!");
+      throw EAbort();
+    }
+  };
+  Q_AcertoNotaFiscal->AfterDelete = [this](TDataSet&) {
+    Q_AcertoNotaFiscal->ApplyUpdates();
+    Q_AcertoNotaFiscal->CommitUpdates();
+  };
+  DS_AcertoNotaFiscal = make<TDataSource>(this, "DS_AcertoNotaFiscal");
+  DS_AcertoNotaFiscal->SetDataSet(Q_AcertoNotaFiscal);
+  Q_NotaFiscalProdutor = QueryDaTela(this, "Q_NotaFiscalProdutor", kSqlNotaFiscalProdutor);
+  Q_NotaFiscalProdutor->AfterOpen = [](TDataSet& ds) {
+    for (const char* c : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_TOTAL", "VALOR_ICMS"})
+      ds.FieldByName(c)->DisplayFormat = "#,##0.00";
+  };
+  DsNotaFiscalProdutor = make<TDataSource>(this, "DsNotaFiscalProdutor");
+  DsNotaFiscalProdutor->SetDataSet(Q_NotaFiscalProdutor);
+}
+
+void TF_ItemFaturamentoDetalhe::MontaNotas() {
+  cxGrid1 = make<TDBGrid>(this, "cxGrid1", GroupBox4);
+  cxGrid1->SetDataSource(DS_AcertoNotaFiscal);
+  cxGrid1->ReadOnly = true;
+  for (auto [campo, titulo] :
+       {std::pair{"tipo_nota_descricao", "Tipo Nota"}, std::pair{"NUMERO_NOTA", "Nota Fiscal"},
+        std::pair{"ESPECIE", "Espécie"}, std::pair{"SERIE", "Série"},
+        std::pair{"situacao", "Situação"}, std::pair{"ALIQUOTA_ICMS", "% ICMS"},
+        std::pair{"BASE_ICMS", "Base de Cálculo"}, std::pair{"VALOR", "Valor Total"}})
+    cxGrid1->AddColumn(campo)->Title.Caption = titulo;
+  SpeedButton17 = Botao(this, "SpeedButton17", GroupBox4, "", "Inclui NF PJ / NFe");
+  SpeedButton17->OnClick = [this](TObject* s) { SpeedButton17Click(s); };
+  SpeedButton19 = Botao(this, "SpeedButton19", GroupBox4, "", "Exclui NF PJ / NFe");
+  SpeedButton19->OnClick = [this](TObject* s) { SpeedButton19Click(s); };
+}
+
+void TF_ItemFaturamentoDetalhe::MontaNotasProdutor() {
+  cxGrid2 = make<TDBGrid>(this, "cxGrid2", TabSheet6);
+  cxGrid2->SetDataSource(DsNotaFiscalProdutor);
+  cxGrid2->ReadOnly = true;
+  for (auto [campo, titulo] :
+       {std::pair{"NUMERO_NOTA_FISCAL_PRODUTOR", "Nota"}, std::pair{"SERIE", "Série"},
+        std::pair{"DATA_EMISSAO", "Data Emissão"}, std::pair{"BASE_CALCULO_ICMS", "Base ICMS"},
+        std::pair{"VALOR_ICMS", "ICMS"}, std::pair{"VALOR_TOTAL", "Valor Total"}})
+    cxGrid2->AddColumn(campo)->Title.Caption = titulo;
+  SpeedButton18 = Botao(this, "SpeedButton18", TabSheet6, "", "Inclui Nota do Produtor");
+  SpeedButton18->OnClick = [this](TObject* s) { SpeedButton18Click(s); };
+  SpeedButton20 = Botao(this, "SpeedButton20", TabSheet6, "", "Exclui Nota do Produtor");
+  SpeedButton20->OnClick = [this](TObject* s) { SpeedButton20Click(s); };
+}
+
+void TF_ItemFaturamentoDetalhe::AbreNotas() {
+  Q_AcertoNotaFiscal->Close();
+  Q_AcertoNotaFiscal->Open();
+}
+
+double TF_ItemFaturamentoDetalhe::NotaAtual() const {
+  if (Q_AcertoNotaFiscal->Active() && !Q_AcertoNotaFiscal->IsEmpty())
+    return NumeroCampo(Q_AcertoNotaFiscal, "SEQUENCIAL_NOTA_ENTRADA");
+  return NumeroCampo(F_FaturamentoDetalhe->Q_Acerto, "SEQUENCIAL_NOTA_ENTRADA");
+}
+
+double TF_ItemFaturamentoDetalhe::IdNotaAtual() const {
+  if (Q_AcertoNotaFiscal->Active() && !Q_AcertoNotaFiscal->IsEmpty())
+    return NumeroCampo(Q_AcertoNotaFiscal, "ID_ACERTO_NOTA_FISCAL");
+  return 0;
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton17Click(TObject*) {
+  if (AcertoEncerrado()) return;
+  AtivaQuery();
+  if (Q_LotesAbatidos->IsEmpty()) {
+    Aviso("Atenção! Informe os Lotes Abatidos do Acerto!");
+    return;
+  }
+  DesfazFundos();
+  {
+    ScopeExit depois([this] { CalculaFundos(); });
+    auto* dialogo =
+        make<TF_ItemFaturamentoDetalheNotasFiscais>(this, "F_ItemFaturamentoDetalheNotasFiscais");
+    ScopeExit libera([dialogo] { dialogo->Free(); });
+    dialogo->NovoRegistro(Q_AcertoNotaFiscal);
+  }
+  const Variant atual = Q_AcertoNotaFiscal->IsEmpty()
+                            ? Variant()
+                            : Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant();
+  AbreNotas();
+  if (!atual.IsNull()) Q_AcertoNotaFiscal->Locate("ID_ACERTO_NOTA_FISCAL", atual);
+  TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
+  if (acerto->FieldByName("DEVOLUCAO_FINANCEIRA")->IsNull()) {
+    if (!acerto->Editing()) acerto->Edit();
+    acerto->FieldByName("DEVOLUCAO_FINANCEIRA")
+        ->SetValue(
+            F_FaturamentoEntrada->Q_ParametrosMateriais->FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT")
+                ->AsVariant());
+  }
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton19Click(TObject*) {
+  if (AcertoEncerrado()) return;
+  if (!Q_AcertoNotaFiscal->Active() || Q_AcertoNotaFiscal->IsEmpty()) return;
+  const std::string situacao = Q_AcertoNotaFiscal->FieldByName("situacao")->AsString();
+  if (situacao == "Autorizada") {
+    Aviso("Atenção! Operação não permitida a Nota Fiscal está Autorizada!");
+    throw EAbort();
+  }
+  if (situacao == "Cancelada") {
+    Aviso("Atenção! Operação não permitida a Nota Fiscal está Cancelada!");
+    throw EAbort();
+  }
+  if (Application().MessageBox("Confirma a exclusão desta Nota Fiscal?", "Atenção",
+                               MB_YESNO | MB_ICONWARNING) != IDYES)
+    return;
+  DesfazFundos();
+  ScopeExit depois([this] { CalculaFundos(); });
+  try {
+    NaTransacao(*Q_AcertoNotaFiscal->Database(), [this] {
+      const double nota = NumeroCampo(Q_AcertoNotaFiscal, "SEQUENCIAL_NOTA_ENTRADA");
+      if (nota > 0 && NotaPossuiTituloPagar(nota)) ExcluiTitulosPagarNota(nota);
+      Q_AcertoNotaFiscal->Delete();
+    });
+  } catch (...) {
+    AbreNotas();
+    throw;
+  }
+}
+
+bool TF_ItemFaturamentoDetalhe::NotaPossuiTituloPagar(double sequencial_nota_entrada) {
+  auto q =
+      AbreQuery(kSqlQtdTitulos, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial_nota_entrada)}});
+  return NumeroCampo(q.get(), "QTD_TIT") > 0;
+}
+
+void TF_ItemFaturamentoDetalhe::ExcluiTitulosPagarNota(double sequencial_nota_entrada) {
+  auto titulos =
+      AbreQuery(kSqlTitulosNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial_nota_entrada)}});
+  for (titulos->First(); !titulos->Eof(); titulos->Next()) {
+    const Variant titulo = titulos->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsVariant();
+    auto existe =
+        AbreQuery(kSqlValidaExistenciaFormaPagamento, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
+    if (!existe->IsEmpty())
+      ExecutaSQL(kSqlExcluiFormasTitulo, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
+  }
+  ExecutaSQL(kSqlExcluiTitulos, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial_nota_entrada)}});
+}
+
+void TF_ItemFaturamentoDetalhe::VinculaNotaFiscalProdutor(double id_propriedade_rural,
+                                                          double id_nota_fiscal_produtor,
+                                                          double id_acerto,
+                                                          double id_ordem_compra_gado) {
+  TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
+  TQuery* acerto = detalhe->Q_Acerto;
+  if (acerto->State() == dsInsert) {
+    // The settlement is stored first, without a note: the producer's notes
+    // are linked to its key, and the lot added next writes the note.
+    detalhe->situacao_acerto = "NFP";
+    Grava();
+    if (!acerto->Editing()) acerto->Edit();
+  }
+  NaTransacao(*acerto->Database(), [&] {
+    auto notas = AbreQuery(kSqlNotasVincular,
+                           {{"id_ordem_compra_gado", Variant(id_ordem_compra_gado)},
+                            {"id_propriedade_rural", Variant(id_propriedade_rural)},
+                            {"id_nota_fiscal_produtor", Variant(id_nota_fiscal_produtor)}});
+    for (notas->First(); !notas->Eof(); notas->Next())
+      ExecutaSQL(kSqlVinculaNota, {{"id_acerto", Variant(id_acerto)},
+                                   {"id_nota_fiscal_produtor",
+                                    notas->FieldByName("id_nota_fiscal_produtor")->AsVariant()}});
+  });
+  Q_NotaFiscalProdutor->Close();
+  Q_NotaFiscalProdutor->ParamByName("id_acerto").SetValue(Variant(id_acerto));
+  Q_NotaFiscalProdutor->Open();
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton18Click(TObject*) {
+  if (AcertoEncerrado()) return;
+  TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
+  AtivaQuery();
+  if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 0 && !Q_LotesAbatidos->IsEmpty()) {
+    Aviso("Operação não permitida! \rExistem Lotes Abatidos para este acerto!");
+    PageControl2->SetActivePage(TabSheet5);
+    throw EAbort();
+  }
+  if (!Q_Estado->Active()) {
+    Q_Estado->ParamByName("ID_PROPRIEDADE_RURAL")
+        .SetValue(acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
+    Q_Estado->Open();
+  }
+  const Variant escolhido = F_PesquisaGlobal5->Open(
+      kSqlPesquisaNotaProdutor, 8, "", pgWordSearch, 1, 1,
+      {{"ID_ORDEM_COMPRA_GADO", F_FaturamentoDetalhe->OrdemCompra()},
+       {"ID_PROPRIEDADE_RURAL", acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant()},
+       {"ID_ENTIDADE",
+        Q_Entidade->IsEmpty() ? Variant(0) : Q_Entidade->FieldByName("ID_ENTIDADE")->AsVariant()}});
+  if (escolhido.IsNull()) return;
+  VinculaNotaFiscalProdutor(NumeroCampo(acerto, "ID_PROPRIEDADE_RURAL"), escolhido.AsFloat(),
+                            NumeroCampo(acerto, "ID_ACERTO"),
+                            ValorOuZero(F_FaturamentoDetalhe->OrdemCompra()));
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton20Click(TObject*) {
+  if (AcertoEncerrado()) return;
+  TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
+  AtivaQuery();
+  if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 0 && !Q_LotesAbatidos->IsEmpty()) {
+    Aviso("Operação não permitida! \rExistem Lotes abatidos para este acerto.");
+    PageControl2->SetActivePage(TabSheet5);
+    throw EAbort();
+  }
+  if (Q_NotaFiscalProdutor->IsEmpty()) return;
+  ExecutaSQL(kSqlDesvinculaNota,
+             {{"id_nota_fiscal_produtor",
+               Q_NotaFiscalProdutor->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->AsVariant()}});
+  Q_NotaFiscalProdutor->Close();
+  Q_NotaFiscalProdutor->Open();
+}
+
+}  // namespace vorta

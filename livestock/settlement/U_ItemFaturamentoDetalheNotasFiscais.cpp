@@ -1,0 +1,418 @@
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasSequencia.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
+
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasFiscais.h"
+#include "livestock/settlement/RotinasAcerto.h"
+#include "livestock/settlement/U_FaturamentoDetalhe.h"
+#include "livestock/settlement/U_FaturamentoEntrada.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kSqlDocumentoFiscal = R"sql(
+SELECT 1 CODIGO, '1B - Nota Fiscal Avulsa' DESCRICAO FROM DUAL
+UNION ALL SELECT 4, '04 - Nota Fiscal de Produtor' FROM DUAL
+UNION ALL SELECT 5, '55 - Nota Fiscal Eletrônica' FROM DUAL
+UNION ALL SELECT 6, '01 - Nota Fiscal Modelo 1' FROM DUAL
+)sql";
+
+const char* const kSqlEspecies = R"sql(
+SELECT C.ID_ACERTO_ESPECIE_COMPLEMENTO, C.ID_ACERTO, C.ID_ESPECIE_GADO, E.DESCRICAO DESCRICAO_ESPECIE, C.QUANTIDADE,
+       C.VALOR_UNITARIO, C.VALOR_TOTAL, C.ID_ACERTO_NOTA_FISCAL
+  FROM VORTA_PEC.ACERTO_ESPECIE_COMPLEMENTO C
+  LEFT JOIN VORTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO
+ WHERE C.ID_ACERTO = :ID_ACERTO AND C.ID_ACERTO_NOTA_FISCAL = :ID_ACERTO_NOTA_FISCAL
+ ORDER BY C.ID_ACERTO_ESPECIE_COMPLEMENTO
+)sql";
+
+const char* const kSqlInsereEspecie = R"sql(
+INSERT INTO VORTA_PEC.ACERTO_ESPECIE_COMPLEMENTO
+  (ID_ACERTO_ESPECIE_COMPLEMENTO, ID_ACERTO, ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL,
+   ID_ACERTO_NOTA_FISCAL)
+VALUES (:ID_ACERTO_ESPECIE_COMPLEMENTO, :ID_ACERTO, :ID_ESPECIE_GADO, :QUANTIDADE, :VALOR_UNITARIO,
+        :VALOR_TOTAL, :ID_ACERTO_NOTA_FISCAL)
+)sql";
+
+const char* const kSqlAlteraEspecie = R"sql(
+UPDATE VORTA_PEC.ACERTO_ESPECIE_COMPLEMENTO
+   SET ID_ESPECIE_GADO = :ID_ESPECIE_GADO, QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,
+       VALOR_TOTAL = :VALOR_TOTAL
+ WHERE ID_ACERTO_ESPECIE_COMPLEMENTO = :OLD_ID_ACERTO_ESPECIE_COMPLEMENTO
+)sql";
+
+const char* const kSqlExcluiEspecie = R"sql(
+DELETE FROM VORTA_PEC.ACERTO_ESPECIE_COMPLEMENTO WHERE ID_ACERTO_ESPECIE_COMPLEMENTO = :OLD_ID_ACERTO_ESPECIE_COMPLEMENTO
+)sql";
+
+const char* const kSqlNotaFiscal = R"sql(
+SELECT /*PRG# 3331*/ nf.numero_nota_fiscal_produtor "NotaFiscal", nf.serie, nf.base_calculo_icms, nf.aliquota_icms,
+       nf.Valor_Total, nf.especie, nvl(nf.modelo_documento_fiscal,4) modelo_documento_fiscal, nf.chave_acesso,
+       nf.data_emissao, nf.data_entrada
+  FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR nf WHERE nf.id_nota_fiscal_produtor = :id_nota_fiscal_produtor
+)sql";
+
+// The order's producer's notes a settlement has not used yet.
+const char* const kSqlPesquisaNota = R"sql(
+SELECT /*PRG# 3331*/ N.ESPECIE "Espécie", N.SERIE "Série", N.NUMERO_NOTA_FISCAL_PRODUTOR "Nota Fiscal      ",
+       TO_CHAR(N.DATA_EMISSAO, 'DD/MM/YYYY') "Data Emissão", TO_CHAR(N.DATA_ENTRADA, 'DD/MM/YYYY') "Data Entrada",
+       TO_CHAR(N.VALOR_TOTAL, 'FM999G999G990D00') "Valor Total", N.MODELO_DOCUMENTO_FISCAL "Modelo Documento",
+       N.ID_NOTA_FISCAL_PRODUTOR ID
+  FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR N
+ WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+   AND NVL(N.COMPLEMENTO, 0) = 0
+   AND NVL(N.ESPECIE, ' ') <> 'GTA'
+   AND NOT EXISTS (SELECT 1 FROM VORTA_PEC.ACERTO_NOTA_FISCAL A WHERE A.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR)
+ ORDER BY 1
+)sql";
+
+const char* const kSqlAtualizaNotaProdutor = R"sql(
+UPDATE vorta_pec.nota_fiscal_produtor    SET modelo_documento_fiscal = :modelo_documento_fiscal, chave_acesso = :chave_acesso, especie = :especie  WHERE id_nota_fiscal_produtor = :id_nota_fiscal_produtor 
+)sql";
+
+}  // namespace
+
+TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TComponent* owner)
+    : TF_DetailGrid5(owner) {
+  Caption = "Detalhes do Acerto - Notas Fiscais";
+  TDataSource* fonte = F_ItemFaturamentoDetalhe->DS_AcertoNotaFiscal;
+  Q_documentoFiscal = QueryDaTela(this, "Q_documentoFiscal", kSqlDocumentoFiscal);
+  DS_documentoFiscal = make<TDataSource>(this, "DS_documentoFiscal");
+  DS_documentoFiscal->SetDataSet(Q_documentoFiscal);
+  Q_NotaFiscal = QueryDaTela(this, "Q_NotaFiscal", kSqlNotaFiscal);
+  Q_AcertoEspecieComplemento = QueryDaTela(this, "Q_AcertoEspecieComplemento", kSqlEspecies);
+  Q_AcertoEspecieComplemento->CachedUpdates = true;
+  Q_AcertoEspecieComplemento->SetFieldType("DESCRICAO_ESPECIE", ftString, 100);
+  auto* upd = make<TUpdateSQL>(this, "Upd_AcertoEspecieComplemento");
+  upd->InsertSQL.SetText(kSqlInsereEspecie);
+  upd->ModifySQL.SetText(kSqlAlteraEspecie);
+  upd->DeleteSQL.SetText(kSqlExcluiEspecie);
+  Q_AcertoEspecieComplemento->UpdateObject = upd;
+  Q_AcertoEspecieComplemento->OnNewRecord = [](TDataSet& ds) {
+    ds.FieldByName("ID_ACERTO_ESPECIE_COMPLEMENTO")
+        ->SetValue(Variant(ProximoSequencial("vorta_pec.sq_acerto_especie_complemento")));
+    ds.FieldByName("ID_ACERTO")
+        ->SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
+    ds.FieldByName("ID_ACERTO_NOTA_FISCAL")
+        ->SetValue(
+            F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL")
+                ->AsVariant());
+  };
+  DS_AcertoEspecieComplemento = make<TDataSource>(this, "DS_AcertoEspecieComplemento");
+  DS_AcertoEspecieComplemento->SetDataSet(Q_AcertoEspecieComplemento);
+
+  cxDBRadioTipoNota = make<TcxDBRadioGroup>(this, "cxDBRadioTipoNota", this);
+  cxDBRadioTipoNota->Items.SetItems({"Terceiro       ", "Terceiro Complemento", "Própria"});
+  cxDBRadioTipoNota->Values.SetItems({"J", "C", "P"});
+  cxDBRadioTipoNota->bind(fonte, "TIPO_NOTA");
+  cxDBRadioTipoNota->OnClick = [this](TObject*) { AplicaTipoNota(); };
+  Rotulo(this, "lblModelo", this, "Modelo Documento");
+  DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", this);
+  DBLookupComboBox1->bind(fonte, "MODELO_DOCUMENTO_FISCAL");
+  DBLookupComboBox1->ListSource = DS_documentoFiscal;
+  DBLookupComboBox1->KeyField = "CODIGO";
+  DBLookupComboBox1->ListField = "DESCRICAO";
+  DBLookupComboBox1->OnCloseUp = [this](TObject*) { RegrasModelo(); };
+  DBLookupComboBox1->OnExit = [this](TObject*) { RegrasModelo(); };
+  struct Campo {
+    TDBEdit** edit;
+    const char* nome;
+    const char* rotulo;
+    const char* campo;
+  };
+  for (const Campo& c : {Campo{&DBEditNumero, "DBEditNumero", "Nota Fiscal", "NUMERO_NOTA"},
+                         Campo{&DBEditSerie, "DBEditSerie", "Série", "SERIE"},
+                         Campo{&DBEditEspecie, "DBEditEspecie", "Espécie", "ESPECIE"},
+                         Campo{&DBEditValor, "DBEditValor", "Valor", "VALOR"}}) {
+    Rotulo(this, std::string("lbl") + c.nome, this, c.rotulo);
+    *c.edit = CampoDB(this, c.nome, this, fonte, c.campo);
+  }
+  SpeedButtonPesquisaNota =
+      Botao(this, "SpeedButtonPesquisaNota", this, "", "Pesquisa Nota do Produtor");
+  SpeedButtonPesquisaNota->OnClick = [this](TObject*) { PesquisaNotaProdutor(); };
+  LigaF3(DBEditNumero, SpeedButtonPesquisaNota);
+  pnlIcms = Painel(this, "pnlIcms", this);
+  Rotulo(this, "lblBase", pnlIcms, "Base ICMS");
+  DBEditBase = CampoDB(this, "DBEditBase", pnlIcms, fonte, "BASE_ICMS");
+  Rotulo(this, "lblAliquota", pnlIcms, "% ICMS");
+  DBEditAliquota = CampoDB(this, "DBEditAliquota", pnlIcms, fonte, "ALIQUOTA_ICMS");
+  for (TDBEdit* e : {DBEditBase, DBEditValor}) {
+    const std::string campo = e == DBEditBase ? "BASE_ICMS" : "VALOR";
+    e->OnEnter = [campo](TObject*) {
+      TQuery* n = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+      if (n->FieldByName("TIPO_NOTA")->AsString() == "J" || NumeroCampo(n, campo.c_str()) != 0)
+        return;
+      n->FieldByName(campo)->SetValue(Variant(F_FaturamentoDetalhe->vValorsugeridoNFComplemento(
+          NumeroCampo(F_FaturamentoDetalhe->Q_Acerto, "ID_ACERTO"))));
+    };
+  }
+  pnlDatas = Painel(this, "pnlDatas", this);
+  Rotulo(this, "lblEmissao", pnlDatas, "Data Emissão");
+  DBEditEmissao = CampoDB(this, "DBEditEmissao", pnlDatas, fonte, "DATA_EMISSAO");
+  Rotulo(this, "lblEntrada", pnlDatas, "Data Entrada");
+  DBEditEntrada = CampoDB(this, "DBEditEntrada", pnlDatas, fonte, "DATA_ENTRADA");
+  pnlChave = Painel(this, "pnlChave", this);
+  Rotulo(this, "lblChave", pnlChave, "Chave de Acesso");
+  DBEdit10ChaveAcesso = CampoDB(this, "DBEdit10ChaveAcesso", pnlChave, fonte, "CHAVE_ACESSO");
+  DBEdit10ChaveAcesso->OnExit = [this](TObject* s) { DBEdit10ChaveAcessoExit(s); };
+  pnlCategoria = Painel(this, "pnlCategoria", this);
+  Rotulo(this, "lblCategoria", pnlCategoria, "Categoria");
+  DBEditCategoria = CampoDB(this, "DBEditCategoria", pnlCategoria, fonte, "CATEGORIA_NOTA_PROPRIA");
+  pnlCategoriaComplemento = Painel(this, "pnlCategoriaComplemento", this);
+  Rotulo(this, "lblCategoriaComplemento", pnlCategoriaComplemento, "Categoria Complemento");
+  DBEditCategoriaComplemento = CampoDB(this, "DBEditCategoriaComplemento", pnlCategoriaComplemento,
+                                       fonte, "CATEGORIA_COMPLEMENTO");
+  GroupBoxEspecies = Grupo(this, "GroupBoxEspecies", this, "Espécies que serão complementadas");
+  cxGrdEspeciesComplemento = make<TDBGrid>(this, "cxGrdEspeciesComplemento", GroupBoxEspecies);
+  cxGrdEspeciesComplemento->SetDataSource(DS_AcertoEspecieComplemento);
+  cxGrdEspeciesComplemento->ReadOnly = true;
+  for (auto [campo, titulo] :
+       {std::pair{"ID_ESPECIE_GADO", "Espécie"}, std::pair{"DESCRICAO_ESPECIE", "Descrição"},
+        std::pair{"QUANTIDADE", "Quantidade"}, std::pair{"VALOR_UNITARIO", "Valor Unitário"},
+        std::pair{"VALOR_TOTAL", "Valor Total"}})
+    cxGrdEspeciesComplemento->AddColumn(campo)->Title.Caption = titulo;
+  SpeedButtonInclui = Botao(this, "SpeedButtonInclui", GroupBoxEspecies, "", "Inclui Espécie");
+  SpeedButtonAltera = Botao(this, "SpeedButtonAltera", GroupBoxEspecies, "", "Altera Espécie");
+  SpeedButtonExclui = Botao(this, "SpeedButtonExclui", GroupBoxEspecies, "", "Exclui Espécie");
+  SpeedButtonInclui->OnClick = [this](TObject*) {
+    TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+    if (nota->Editing()) {
+      nota->Post();
+      nota->Edit();
+    }
+    F_Especie->NovoRegistro(Q_AcertoEspecieComplemento);
+  };
+  SpeedButtonAltera->OnClick = [this](TObject*) {
+    if (!Q_AcertoEspecieComplemento->IsEmpty())
+      F_Especie->AlteraRegistro(Q_AcertoEspecieComplemento);
+  };
+  SpeedButtonExclui->OnClick = [this](TObject*) {
+    if (!Q_AcertoEspecieComplemento->IsEmpty())
+      F_Especie->ExcluiRegistro(Q_AcertoEspecieComplemento);
+  };
+  F_Especie = make<TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento>(
+      this, "F_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento");
+  FirstTabField = DBEditNumero;
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::FormShow(TObject* Sender) {
+  TF_DetailGrid5::FormShow(Sender);
+  saiuSemGravar_ = false;
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  const bool existente = nota->State() == dsEdit;
+  HabilitaControles(this, !existente);
+  B_Sair->SetEnabled(true);
+  if (nota->Editing()) {
+    nota->FieldByName("CATEGORIA_NOTA_PROPRIA")
+        ->SetValue(Variant(F_FaturamentoDetalhe->CategoriaEntrada()));
+    nota->FieldByName("descricao_categoria")
+        ->SetValue(Variant(F_FaturamentoDetalhe->lblDescricaoCategoria->Caption));
+  }
+  Q_documentoFiscal->Close();
+  Q_documentoFiscal->Open();
+  AplicaTipoNota();
+  Q_AcertoEspecieComplemento->Close();
+  Q_AcertoEspecieComplemento->ParamByName("ID_ACERTO")
+      .SetValue(nota->FieldByName("ID_ACERTO")->AsVariant());
+  Q_AcertoEspecieComplemento->ParamByName("ID_ACERTO_NOTA_FISCAL")
+      .SetValue(nota->FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant());
+  Q_AcertoEspecieComplemento->Open();
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::AplicaTipoNota() {
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  const std::string tipo = nota->FieldByName("TIPO_NOTA")->AsString();
+  const bool terceiro = tipo == "J" || tipo.empty();
+  for (TDBEdit* e : {DBEditNumero, DBEditSerie, DBEditBase, DBEditAliquota, DBEditValor})
+    e->ReadOnly = terceiro;
+  SpeedButtonPesquisaNota->SetVisible(terceiro);
+  GroupBoxEspecies->SetVisible(false);
+  pnlCategoria->SetVisible(false);
+  pnlCategoriaComplemento->SetVisible(false);
+  GroupBoxEspecies->Caption = "Espécies que serão complementadas";
+  pnlIcms->SetVisible(true);
+  if (!nota->Editing()) return;
+  for (const char* c : {"SERIE", "NUMERO_NOTA", "VALOR", "BASE_ICMS", "ALIQUOTA_ICMS"})
+    nota->FieldByName(c)->SetValue(std::string(c) == "SERIE" ? Variant("") : Variant(0));
+  if (terceiro) {
+    pnlDatas->SetVisible(false);
+    pnlChave->SetVisible(false);
+    DBLookupComboBox1->SetEnabled(true);
+    return;
+  }
+  TDateTime emissao{}, entrada{};
+  if (TryStrToDate(F_FaturamentoDetalhe->cxDateEdit1->Text(), emissao))
+    nota->FieldByName("DATA_EMISSAO")->SetValue(Variant(emissao));
+  if (TryStrToDate(F_FaturamentoDetalhe->cxDateEdit2->Text(), entrada))
+    nota->FieldByName("DATA_ENTRADA")->SetValue(Variant(entrada));
+  nota->FieldByName("MODELO_DOCUMENTO_FISCAL")->SetValue(Variant(4));
+  RegrasModelo();
+  pnlDatas->SetVisible(true);
+  pnlChave->SetVisible(true);
+  DBEdit10ChaveAcesso->SetEnabled(false);
+  DBLookupComboBox1->SetEnabled(true);
+  GroupBoxEspecies->SetVisible(true);
+  if (tipo == "C") {
+    pnlCategoriaComplemento->SetVisible(true);
+    if (nota->FieldByName("CATEGORIA_COMPLEMENTO")->IsNull())
+      nota->FieldByName("CATEGORIA_COMPLEMENTO")
+          ->SetValue(F_FaturamentoDetalhe->Q_Parametros->FieldByName("CATEGORIA_COMPLEMENTO")
+                         ->AsVariant());
+  } else {
+    // One number drawn for the own note: the species and series come with it.
+    const TNotaEntrada proxima = F_FaturamentoDetalhe->proximoNumeroNotaEntradaEspecieSerie();
+    nota->FieldByName("ESPECIE")->SetValue(Variant(proxima.especie));
+    nota->FieldByName("SERIE")->SetValue(Variant(proxima.serie));
+    nota->FieldByName("NUMERO_NOTA")->SetValue(Variant(proxima.numero_nota));
+    nota->FieldByName("MODELO_DOCUMENTO_FISCAL")->SetValue(Variant(5));
+    nota->FieldByName("ESPECIE")->SetValue(Variant("NFe"));
+    GroupBoxEspecies->Caption = "Itens";
+    pnlCategoria->SetVisible(true);
+    DBEditNumero->SetEnabled(false);
+    DBEditSerie->SetEnabled(false);
+    DBEdit10ChaveAcesso->SetEnabled(false);
+    pnlIcms->SetVisible(false);
+  }
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::RegrasModelo() {
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  const std::string tipo = nota->FieldByName("TIPO_NOTA")->AsString();
+  if (tipo != "J" && tipo != "C") return;
+  if (!nota->Editing()) return;
+  const double modelo = NumeroCampo(nota, "MODELO_DOCUMENTO_FISCAL");
+  if (modelo == 5) {
+    pnlChave->SetVisible(true);
+    DBEdit10ChaveAcesso->SetEnabled(true);
+    if (tipo == "J") nota->FieldByName("CHAVE_ACESSO")->SetValue(Variant(vChaveAcessoNFP));
+    nota->FieldByName("ESPECIE")->SetValue(Variant("NFe"));
+    if (DBEdit10ChaveAcesso->CanFocus()) DBEdit10ChaveAcesso->SetFocus();
+    return;
+  }
+  nota->FieldByName("CHAVE_ACESSO")->SetValue(Variant());
+  DBEdit10ChaveAcesso->SetEnabled(false);
+  pnlChave->SetVisible(false);
+  nota->FieldByName("ESPECIE")->SetValue(Variant(modelo == 6 ? "NF" : "NFP"));
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::PesquisaNotaProdutor() {
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  const Variant escolhido =
+      F_PesquisaGlobal5->Open(kSqlPesquisaNota, 8, "", pgWordSearch, 1, 1,
+                              {{"ID_ORDEM_COMPRA_GADO", F_FaturamentoDetalhe->OrdemCompra()}});
+  if (!nota->Editing()) nota->Edit();
+  if (escolhido.IsNull()) {
+    for (const char* c : {"NUMERO_NOTA", "ESPECIE", "SERIE"})
+      nota->FieldByName(c)->SetValue(Variant());
+    for (const char* c : {"BASE_ICMS", "ALIQUOTA_ICMS", "VALOR"})
+      nota->FieldByName(c)->SetValue(Variant(0));
+    return;
+  }
+  auto q = AbreQuery(kSqlNotaFiscal, {{"id_nota_fiscal_produtor", escolhido}});
+  nota->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->SetValue(escolhido);
+  nota->FieldByName("NUMERO_NOTA")->SetValue(q->FieldByName("NotaFiscal")->AsVariant());
+  nota->FieldByName("SERIE")->SetValue(q->FieldByName("serie")->AsVariant());
+  nota->FieldByName("BASE_ICMS")->SetValue(q->FieldByName("base_calculo_icms")->AsVariant());
+  nota->FieldByName("ALIQUOTA_ICMS")->SetValue(q->FieldByName("aliquota_icms")->AsVariant());
+  nota->FieldByName("VALOR")->SetValue(q->FieldByName("Valor_Total")->AsVariant());
+  nota->FieldByName("ESPECIE")->SetValue(q->FieldByName("especie")->AsVariant());
+  nota->FieldByName("MODELO_DOCUMENTO_FISCAL")
+      ->SetValue(q->FieldByName("modelo_documento_fiscal")->AsVariant());
+  nota->FieldByName("DATA_EMISSAO")->SetValue(q->FieldByName("data_emissao")->AsVariant());
+  nota->FieldByName("DATA_ENTRADA")->SetValue(q->FieldByName("data_entrada")->AsVariant());
+  vChaveAcessoNFP = q->FieldByName("chave_acesso")->AsString();
+  DBLookupComboBox1->SetEnabled(true);
+  RegrasModelo();
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::DBEdit10ChaveAcessoExit(TObject*) {
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  const std::string chave = Trim(nota->FieldByName("CHAVE_ACESSO")->AsString());
+  if (chave.empty()) return;
+  TDateTime emissao(nota->FieldByName("DATA_EMISSAO")->AsFloat());
+  const std::string erro = ValidaChaveAcesso(chave, 0, "", "", 0, 0, 55, emissao);
+  if (!erro.empty()) {
+    MessageDlg(erro, mtError, {mbOK});
+    DBEdit10ChaveAcesso->SetFocus();
+    throw EAbort();
+  }
+  nota->FieldByName("MODELO_DOCUMENTO_FISCAL")->SetValue(Variant(5));
+  const std::string serie = chave.substr(22, 3);
+  const double numeroSerie = TextoParaValor(serie, -1);
+  nota->FieldByName("SERIE")->SetValue(
+      Variant(numeroSerie >= 0 ? FormatFloat("0", numeroSerie) : serie));
+  nota->FieldByName("NUMERO_NOTA")->SetValue(Variant(chave.substr(25, 9)));
+  nota->FieldByName("ESPECIE")->SetValue(Variant("NFe"));
+}
+
+bool TF_ItemFaturamentoDetalheNotasFiscais::ConfereValorEspecies() {
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  const std::string tipo = nota->FieldByName("TIPO_NOTA")->AsString();
+  if ((tipo != "C" && tipo != "P") || !(NumeroCampo(nota, "VALOR") > 0)) return true;
+  double soma = 0;
+  bool vazio = Q_AcertoEspecieComplemento->IsEmpty();
+  for (Q_AcertoEspecieComplemento->First(); !Q_AcertoEspecieComplemento->Eof();
+       Q_AcertoEspecieComplemento->Next())
+    soma += NumeroCampo(Q_AcertoEspecieComplemento, "VALOR_TOTAL");
+  if (!vazio && Arredonda(2, soma) == Arredonda(2, NumeroCampo(nota, "VALOR"))) return true;
+  Application().MessageBox(
+      "Atenção! O Valor Total da Nota não confere com a soma do valor total lançado em " +
+          GroupBoxEspecies->Caption + "\rVerifique!",
+      "Atenção", MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::atualizaNotafiscalProdutor(
+    const std::string& chave_Acesso, const std::string& especie, double modelo_documento,
+    double id_nota_fiscal_produtor) {
+  ExecutaSQL(kSqlAtualizaNotaProdutor,
+             {{"modelo_documento_fiscal", Variant(modelo_documento)},
+              {"chave_acesso", Variant(chave_Acesso)},
+              {"especie", Variant(especie)},
+              {"id_nota_fiscal_produtor", Variant(id_nota_fiscal_produtor)}});
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::B_GravaClick(TObject* Sender) {
+  if (!ConfereValorEspecies()) return;
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  if (nota->FieldByName("TIPO_NOTA")->AsString() == "C" &&
+      nota->FieldByName("DATA_ENTRADA")->AsFloat() < nota->FieldByName("DATA_EMISSAO")->AsFloat()) {
+    MessageDlg("Data da Emissão é maior do que a data de Entrada! ", mtError, {mbOK});
+    throw EAbort();
+  }
+  atualizaNotafiscalProdutor(pnlChave->Visible() ? DBEdit10ChaveAcesso->Text() : std::string(),
+                             nota->FieldByName("ESPECIE")->AsString(),
+                             NumeroCampo(nota, "MODELO_DOCUMENTO_FISCAL"),
+                             NumeroCampo(nota, "ID_NOTA_FISCAL_PRODUTOR"));
+  TF_DetailGrid5::B_GravaClick(Sender);
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::B_SairClick(TObject* Sender) {
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  if (nota->Editing()) nota->Cancel();
+  saiuSemGravar_ = true;
+  TF_DetailGrid5::B_SairClick(Sender);
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::FormClose(TObject* Sender, TCloseAction& Action) {
+  if (!saiuSemGravar_ && !ConfereValorEspecies()) {
+    Action = caNone;
+    return;
+  }
+  vChaveAcessoNFP.clear();
+  TF_DetailGrid5::FormClose(Sender, Action);
+}
+
+}  // namespace vorta

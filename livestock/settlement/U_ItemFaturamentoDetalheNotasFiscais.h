@@ -1,0 +1,58 @@
+#pragma once
+// "Detalhes do Acerto - Notas Fiscais": one note of a settlement: the
+// seller's note (a producer's note chosen from the order, an NF-e key or a
+// model-1 note), its complement, or the plant's own note with its number,
+// and the species a complement or own note covers
+// (U_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h). It edits the
+// item screen's Q_AcertoNotaFiscal.
+#include <string>
+
+#include "frame/C_DetailGrid5.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+
+namespace vorta {
+
+class TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento;
+
+class TF_ItemFaturamentoDetalheNotasFiscais : public TF_DetailGrid5 {
+ public:
+  explicit TF_ItemFaturamentoDetalheNotasFiscais(TComponent* owner);
+
+  TcxDBRadioGroup* cxDBRadioTipoNota{};
+  TDBLookupComboBox* DBLookupComboBox1{};  // document model
+  TDBEdit *DBEditNumero{}, *DBEditSerie{}, *DBEditEspecie{}, *DBEditValor{}, *DBEditBase{},
+      *DBEditAliquota{}, *DBEditEmissao{}, *DBEditEntrada{}, *DBEdit10ChaveAcesso{},
+      *DBEditCategoria{}, *DBEditCategoriaComplemento{};
+  TSpeedButton* SpeedButtonPesquisaNota{};
+  TPanel *pnlChave{}, *pnlDatas{}, *pnlCategoria{}, *pnlCategoriaComplemento{}, *pnlIcms{};
+  TGroupBox* GroupBoxEspecies{};
+  TDBGrid* cxGrdEspeciesComplemento{};
+  TSpeedButton *SpeedButtonInclui{}, *SpeedButtonAltera{}, *SpeedButtonExclui{};
+  TQuery* Q_documentoFiscal{};
+  TDataSource* DS_documentoFiscal{};
+  TQuery* Q_AcertoEspecieComplemento{};
+  TDataSource* DS_AcertoEspecieComplemento{};
+  TQuery* Q_NotaFiscal{};
+  TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento* F_Especie{};
+
+  std::string vChaveAcessoNFP;
+
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void B_GravaClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  void AplicaTipoNota();
+  void RegrasModelo();
+  virtual void PesquisaNotaProdutor();
+  virtual void DBEdit10ChaveAcessoExit(TObject* Sender);
+  bool ConfereValorEspecies();
+  void atualizaNotafiscalProdutor(const std::string& chave_Acesso, const std::string& especie,
+                                  double modelo_documento, double id_nota_fiscal_produtor);
+
+ private:
+  bool saiuSemGravar_ = false;
+};
+
+}  // namespace vorta

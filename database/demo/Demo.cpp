@@ -13,6 +13,7 @@
 #include "database/ContentKeys.h"
 #include "database/KeptFile.h"
 #include "database/Schema.h"
+#include "database/demo/DemoStandalone.h"
 #include "database/Users.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
@@ -1696,6 +1697,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
       for (int i = 0; i < ultimo; ++i)
         connection.Run(std::string("SELECT ") + sequencia + ".NEXTVAL FROM DUAL");
     RunScript(connection, kAdvanceRows, "demo cattle order advance rows");
+    InsertDemoStandalone(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.
     for (auto [sequencia, ultimo] : {std::pair{"VORTA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO", 2},
                                      std::pair{"VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE", 3},

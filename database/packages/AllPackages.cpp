@@ -25,6 +25,7 @@
 #include "database/packages/PayablesPackages.h"
 #include "database/packages/PdvPackages.h"
 #include "database/packages/RetencaoIvaPackages.h"
+#include "database/packages/StandalonePackages.h"
 
 namespace vorta {
 
@@ -55,6 +56,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLivestockBatchPackages(registry);
   RegisterPayablesPackages(registry);
   RegisterLivestockSettlementPackages(registry);
+  RegisterStandalonePackages(registry);
 }
 
 }  // namespace vorta

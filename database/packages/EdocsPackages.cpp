@@ -12,6 +12,13 @@ namespace vorta {
 namespace {
 
 constexpr const char* kReplicacao = "VORTA.PKG_RPL.REPLICATION_MODE";
+
+// Each database keeps its own switch: the one a call through a link reaches
+// is the other side's.
+Variant& Replicacao(Connection& c) {
+  return c.SessionValue(c.CurrentLink().empty() ? std::string(kReplicacao)
+                                                : std::string(kReplicacao) + "@" + c.CurrentLink());
+}
 constexpr const char* kUsuario = "VORTA.PKG_VORTA.USUARIO";
 
 // ---- statements -------------------------------------------------------------------
@@ -341,17 +348,17 @@ void SetUsuario(Connection& c, Args& args) {
 
 void HabilitaReplicacao(Connection& c, Args& args) {
   CheckArity(args, 0, 0, "ENABLE_REPLICATION_MODE");
-  c.SessionValue(kReplicacao) = Variant(1);
+  Replicacao(c) = Variant(1);
 }
 
 void DesabilitaReplicacao(Connection& c, Args& args) {
   CheckArity(args, 0, 0, "DISABLE_REPLICATION_MODE");
-  c.SessionValue(kReplicacao) = Variant(0);
+  Replicacao(c) = Variant(0);
 }
 
 Variant ModoReplicacao(Connection& c, Args& args) {
   CheckArity(args, 0, 0, "REPLICATION_MODE");
-  const Variant& v = c.SessionValue(kReplicacao);
+  const Variant& v = Replicacao(c);
   return v.IsNull() ? Variant(0) : v;
 }
 

@@ -20,7 +20,8 @@
 //       note. A note with a settled title, or cancelled already, is refused.
 //   VORTA.PKG_VORTA.SET_USUARIO(usuario): the user the session's audit names
 //   VORTA.PKG_RPL.ENABLE_REPLICATION_MODE / DISABLE_REPLICATION_MODE and
-//   VORTA.PKG_RPL.REPLICATION_MODE -> 1 while enabled in the session
+//   VORTA.PKG_RPL.REPLICATION_MODE -> 1 while enabled in the session; called
+//       through a database link (pkg.proc@LINK) they act on that database's own switch
 //   VORTA_PDV.DATAVIGENCIANOTATECNICA(codigo, empresa, modelo, versao, ambiente)
 //       -> the date from VORTA_NFE.VIGENCIA_NOTA_TECNICA (the company's row
 //       before the general one), null when there is none

@@ -141,6 +141,8 @@ CREATE TABLE VORTA_PDV.CATEGORIA_PEDIDO (
 -- 'G' denied, 'C' cancelled, 'B' not transmitted, 'I' ignored.
 CREATE TABLE VORTA_PDV.CUPOM (
   ID_CUPOM                       NUMBER NOT NULL PRIMARY KEY,
+  ESPECIE                        VARCHAR2(5),
+  VALOR_LIQUIDO                  NUMBER(15,2),
   CODIGO_EMPRESA                 NUMBER,
   SEQUENCIAL_PDV                 NUMBER,
   NUMERO_CUPOM                   NUMBER,

@@ -381,7 +381,7 @@ TEST(HostTest, UsageAndMissingPieces) {
        "library Inexistente not found: looked for libInexistente.so in "},
       {{"--demo", "PatchVendas", "ex_nao_exportado"},
        2,
-       "the library does not export ex_nao_exportado; its screen exports: executa_digitacao_pedido, executa_edoc_cte, executa_faturamento"},
+       "the library does not export ex_nao_exportado; its screen exports: executa_digitacao_pedido, executa_edoc_cte, executa_devolucao_mercadoria, ex_nota_avulsa, executa_faturamento"},
       // The library's own entries take other arguments than a screen's.
       {{"--demo", "PatchVendas", "DBSync"},
        2,

@@ -1,8 +1,7 @@
 // The exports of PatchVendas and its table of them. Screen exports take
-// (ignored, modal flag) and create their screen through ExecutaForm;
-// ex_nota_avulsa (stand-alone notes) joins as its screen lands. Print-layout exports are one-line
-// forwarders to their layouts and join the table with them: configuration columns name them, so
-// the table spells each exactly as exported.
+// (ignored, modal flag) and create their screen through ExecutaForm. Print-layout exports are
+// one-line forwarders to their layouts and join the table with them: configuration columns name
+// them, so the table spells each exactly as exported.
 #include <array>
 
 #include "edocs/cte/CTeTransmissao.h"
@@ -10,6 +9,9 @@
 #include "invoicing/U_Faturamento.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "standalone/note/U_Nota_Avulsa.h"
+#include "standalone/returns/U_DevolucaoMercadoria.h"
+#include "standalone/returns/U_ExportacaoProdutosExpedidos.h"
 
 LIB_EXPORT void executa_faturamento(void*, bool modal) {
   vorta::ExecutaForm(vorta::F_Faturamento, modal);
@@ -25,15 +27,32 @@ LIB_EXPORT void executa_digitacao_pedido(void*, bool modal) {
 // resolved, as the CT-e screens hand them over (key 15); always modal.
 LIB_EXPORT void executa_edoc_cte(void*, bool) { vorta::GerenciaCTePendentes(); }
 
+// The stand-alone outgoing notes.
+LIB_EXPORT void ex_nota_avulsa(void*, bool modal) {
+  vorta::ExecutaForm(vorta::F_Nota_Avulsa, modal);
+}
+
+// A customer's goods return, through its wizard.
+LIB_EXPORT void executa_devolucao_mercadoria(void*, bool modal) {
+  vorta::ExecutaForm(vorta::F_DevolucaoMercadoria, modal);
+}
+
 namespace {
 
-const std::array<vorta::ExportEntry, 3> kOwnExports{{
+const std::array<vorta::ExportEntry, 5> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
+    {"ex_nota_avulsa", reinterpret_cast<void*>(&ex_nota_avulsa)},
+    {"executa_devolucao_mercadoria", reinterpret_cast<void*>(&executa_devolucao_mercadoria)},
 }};
 
 // The main block: runs once when the host loads the library.
-__attribute__((constructor)) void MainBlock() { vorta::LibraryLoaded(kOwnExports); }
+__attribute__((constructor)) void MainBlock() {
+  vorta::LibraryLoaded(kOwnExports);
+  // The e-doc cancellation moves a cancelled note's boxes with the library's
+  // own transfer screen.
+  vorta::InstalaTransferenciaExpedicao();
+}
 
 }  // namespace

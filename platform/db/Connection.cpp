@@ -266,10 +266,68 @@ class Connection::CatalogImpl : public oracle::Catalog {
 
   void Clear() { columns_.clear(); }
 
+  bool HasLink(std::string_view name) const override {
+    return connection_.links_.count(std::string(name)) != 0;
+  }
+
  private:
   Connection& connection_;
   mutable std::map<std::string, TFieldType> columns_;
 };
+
+// The catalog of statements run behind a link: the same tables (every
+// database of the system has the whole schema), names without a link of
+// their own reaching the link's database.
+class Connection::LinkCatalogImpl : public oracle::Catalog {
+ public:
+  LinkCatalogImpl(const CatalogImpl& local, std::string link)
+      : local_(local), link_(std::move(link)) {}
+  bool IsFunction(std::string_view dottedName, TFieldType* resultType) const override {
+    return local_.IsFunction(dottedName, resultType);
+  }
+  TFieldType ColumnType(std::string_view table, std::string_view column) const override {
+    return local_.ColumnType(table, column);
+  }
+  bool ColumnNotNull(std::string_view table, std::string_view column) const override {
+    return local_.ColumnNotNull(table, column);
+  }
+  bool HasLink(std::string_view name) const override { return local_.HasLink(name); }
+  std::string DefaultLink() const override { return link_; }
+
+ private:
+  const CatalogImpl& local_;
+  std::string link_;
+};
+
+namespace {
+
+constexpr const char* kLinksTable = "\"vorta.db_links\"";
+
+// Runs behind a link, and back to where it was however it ends.
+class LinkScope {
+ public:
+  LinkScope(std::string& current, std::string link) : current_(current), saved_(current) {
+    current_ = std::move(link);
+  }
+  ~LinkScope() { current_ = saved_; }
+  LinkScope(const LinkScope&) = delete;
+  LinkScope& operator=(const LinkScope&) = delete;
+
+ private:
+  std::string& current_;
+  std::string saved_;
+};
+
+// "PKG.PROC@LINK" -> ("PKG.PROC", "LINK").
+std::pair<std::string_view, std::string> SplitLink(std::string_view name) {
+  size_t at = name.find('@');
+  if (at == std::string_view::npos) return {name, {}};
+  std::string link(name.substr(at + 1));
+  for (char& c : link) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return {name.substr(0, at), link};
+}
+
+}  // namespace
 
 // The side of the connection the block interpreter runs on.
 class Connection::BlockHostImpl : public oracle::BlockHost {
@@ -436,12 +494,34 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
                 [&] { sqlite3_result_double(c, self->CurrVal(valueOf(v[0]).AsString())); });
       });
 
+  // A package function called through a link: ORA_VIA_LINK(link, name, args...).
+  sqlite3_create_function_v2(
+      db_, "ORA_VIA_LINK", -1, SQLITE_UTF8, this,
+      +[](sqlite3_context* c, int n, sqlite3_value** v) {
+        auto* self = static_cast<Connection*>(sqlite3_user_data(c));
+        guarded(c, self, [&] {
+          if (n < 2) throw EDatabaseError(909, "ORA-00909: invalid number of arguments");
+          const std::string link = valueOf(v[0]).AsString();
+          const std::string name = valueOf(v[1]).AsString();
+          const PackageRoutine* routine = self->packages_->Find(name);
+          if (!routine || routine->IsProcedure)
+            throw EDatabaseError(904, "ORA-00904: \"" + upper(name) + "\": invalid identifier");
+          std::vector<PackageArg> args(n - 2);
+          for (int i = 2; i < n; ++i) args[i - 2].Value = valueOf(v[i]);
+          LinkScope scope(self->currentLink_, link);
+          resultVariant(c, routine->Body(*self, args));
+        });
+      },
+      nullptr, nullptr, nullptr);
+
   Exec(
       "CREATE TABLE IF NOT EXISTS \"vorta.sequences\" (NAME VARCHAR2(128) PRIMARY KEY, "
       "LAST_VALUE NUMBER NOT NULL, INCREMENT_BY NUMBER NOT NULL)");
+  Exec("CREATE TABLE IF NOT EXISTS \"vorta.db_links\" (NAME TEXT PRIMARY KEY, TARGET TEXT)");
   Exec("CREATE TABLE IF NOT EXISTS \"vorta.temporary_tables\" (DDL TEXT PRIMARY KEY)");
   CreateTempTables();
   RegisterPackageFunctions();
+  AttachRecordedLinks();
   closeUnlessSetUp.setUp = true;
 }
 
@@ -766,10 +846,21 @@ StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
     case oracle::StatementKind::SetRole:
       return {};
     case oracle::StatementKind::Ddl:
-      if (!tr.SequenceName.empty())
+      if (!tr.SequenceName.empty()) {
         CreateSequence(tr.SequenceName, tr.SequenceStart, tr.SequenceIncrement);
-      else
+      } else if (!tr.LinkName.empty()) {
+        const std::string name = tr.LinkName, target = tr.LinkTarget;
+        AttachLink(name, target);
+        sqlite3_stmt* stmt = Prepare(std::string("INSERT OR REPLACE INTO ") + kLinksTable +
+                                     " (NAME, TARGET) VALUES (?1, ?2)");
+        sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, target.c_str(), -1, SQLITE_TRANSIENT);
+        int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) Fail(rc, nullptr);
+      } else {
         RunDdl(tr);
+      }
       return {};
     default:
       // Comment-only statements (and session settings) translate to nothing.
@@ -824,12 +915,69 @@ StatementResult Connection::RunTranslated(const oracle::Translation& tr, const B
 }
 
 const oracle::Translation& Connection::Translate(std::string_view oracleSql) {
-  return cache_->Get(oracleSql);
+  return Cache().Get(oracleSql);
+}
+
+oracle::TranslationCache& Connection::Cache() {
+  if (currentLink_.empty()) return *cache_;
+  LinkCache& lc = linkCaches_[currentLink_];
+  if (!lc.Cache) {
+    lc.Catalog = std::make_unique<LinkCatalogImpl>(*catalog_, currentLink_);
+    lc.Cache = std::make_unique<oracle::TranslationCache>(*lc.Catalog);
+  }
+  return *lc.Cache;
+}
+
+void Connection::AttachLink(const std::string& rawName, const std::string& target) {
+  std::string name = upper(rawName);
+  const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
+  if (!plain)
+    throw EDatabaseError(2019, "ORA-02019: connection description for remote database not found");
+  if (links_.count(name)) return;
+  const std::string schema = oracle::LinkSchema(name);
+  sqlite3_stmt* stmt = Prepare("ATTACH DATABASE ?1 AS \"" + schema + "\"");
+  sqlite3_bind_text(stmt, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+  int rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) Fail(rc, nullptr);
+  links_[name] = schema;
+  // Translations that named the link before it was there failed; the others
+  // stay valid.
+  cache_->Clear();
+  linkCaches_.clear();
+}
+
+void Connection::AttachRecordedLinks() {
+  sqlite3_stmt* stmt = Prepare(std::string("SELECT NAME, TARGET FROM ") + kLinksTable);
+  std::vector<std::pair<std::string, std::string>> links;
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    links.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                       reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+  sqlite3_finalize(stmt);
+  for (const auto& [name, target] : links) {
+    try {
+      AttachLink(name, target);
+    } catch (const EDatabaseError&) {
+      // A link whose database cannot be reached answers ORA-02019 when used.
+    }
+  }
+}
+
+std::string Connection::SequencesTableOf(const std::string& name) const {
+  auto [seq, link] = SplitLink(name);
+  if (link.empty()) return kSequencesTable;
+  auto it = links_.find(link);
+  if (it == links_.end())
+    throw EDatabaseError(2019, "ORA-02019: connection description for remote database not found");
+  return "\"" + it->second + "\"." + kSequencesTable;
 }
 
 const oracle::Translation& Connection::Translate(std::string_view oracleSql,
                                                  const BindValues& binds) {
-  const oracle::Translation& tr = cache_->Get(oracleSql);
+  oracle::TranslationCache& cache = Cache();
+  const oracle::Translation& tr = cache.Get(oracleSql);
   if (tr.Flags.empty()) return tr;
   auto truth = [&](const oracle::FlagTest& flag) {
     auto it = binds.find(flag.Param);
@@ -839,7 +987,7 @@ const oracle::Translation& Connection::Translate(std::string_view oracleSql,
   for (const oracle::FlagTest& flag : tr.Flags) truths += static_cast<char>('1' + truth(flag));
   if (truths.find_first_not_of('0') == std::string::npos) return tr;  // no flag told
   auto [it, added] = specialised_.try_emplace({&tr, truths}, nullptr);
-  if (added) it->second = &cache_->Get(oracle::SpecialiseBoundFlags(oracleSql, truth));
+  if (added) it->second = &cache.Get(oracle::SpecialiseBoundFlags(oracleSql, truth));
   return *it->second;
 }
 
@@ -899,6 +1047,7 @@ void Connection::RunDdl(const oracle::Translation& tr) {
   catalog_->Clear();
   specialised_.clear();
   cache_->Clear();
+  linkCaches_.clear();
   FinalizeIdle();
   if (temporary) {
     // Every connection creates its own copy of a global temporary table.
@@ -935,9 +1084,11 @@ void Connection::CreateSequence(const std::string& name, long long start, long l
 
 double Connection::NextVal(const std::string& rawName) {
   std::string name = upper(rawName);
-  sqlite3_stmt* stmt = Prepare(std::string("SELECT LAST_VALUE, INCREMENT_BY FROM ") +
-                               kSequencesTable + " WHERE NAME = ?1");
-  sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  const std::string table = SequencesTableOf(name);
+  const std::string seq(SplitLink(name).first);
+  sqlite3_stmt* stmt =
+      Prepare(std::string("SELECT LAST_VALUE, INCREMENT_BY FROM ") + table + " WHERE NAME = ?1");
+  sqlite3_bind_text(stmt, 1, seq.c_str(), -1, SQLITE_TRANSIENT);
   int rc = sqlite3_step(stmt);
   if (rc != SQLITE_ROW) {
     sqlite3_finalize(stmt);
@@ -950,9 +1101,9 @@ double Connection::NextVal(const std::string& rawName) {
   auto drawn = drawn_.find(name);
   if (drawn != drawn_.end()) last = std::max(last, drawn->second);
   double next = last + increment;
-  stmt = Prepare(std::string("UPDATE ") + kSequencesTable + " SET LAST_VALUE = ?1 WHERE NAME = ?2");
+  stmt = Prepare(std::string("UPDATE ") + table + " SET LAST_VALUE = ?1 WHERE NAME = ?2");
   sqlite3_bind_double(stmt, 1, next);
-  sqlite3_bind_text(stmt, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt, 2, seq.c_str(), -1, SQLITE_TRANSIENT);
   rc = sqlite3_step(stmt);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) Fail(rc, nullptr);
@@ -973,10 +1124,11 @@ double Connection::CurrVal(const std::string& rawName) {
 // handed out back, so none is given twice.
 void Connection::RestoreSequences() {
   for (const auto& [name, value] : drawn_) {
-    sqlite3_stmt* stmt = Prepare(std::string("UPDATE ") + kSequencesTable +
+    const std::string seq(SplitLink(name).first);
+    sqlite3_stmt* stmt = Prepare(std::string("UPDATE ") + SequencesTableOf(name) +
                                  " SET LAST_VALUE = ?1 WHERE NAME = ?2 AND LAST_VALUE < ?1");
     sqlite3_bind_double(stmt, 1, value);
-    sqlite3_bind_text(stmt, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 2, seq.c_str(), -1, SQLITE_TRANSIENT);
     int rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) Fail(rc, nullptr);
@@ -1069,11 +1221,17 @@ void Connection::BlockRollback() {
   Exec("SAVEPOINT vorta_block");
 }
 
-Variant Connection::CallInBlock(std::string_view dottedName, std::vector<PackageArg>& args) {
+Variant Connection::CallInBlock(std::string_view fullName, std::vector<PackageArg>& args) {
+  auto [dottedName, link] = SplitLink(fullName);
   const PackageRoutine* routine = packages_->Find(dottedName);
   if (!routine)
     throw EDatabaseError(
         6550, "ORA-06550: PLS-00201: identifier '" + upper(dottedName) + "' must be declared");
+  if (link.empty()) return routine->Body(*this, args);
+  if (!links_.count(link))
+    throw EDatabaseError(2019, "ORA-02019: connection description for remote database not found");
+  // What the routine reads and writes is the other database's.
+  LinkScope scope(currentLink_, link);
   return routine->Body(*this, args);
 }
 

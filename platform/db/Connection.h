@@ -159,6 +159,19 @@ class Connection {
   void AddPendingRead(const void* reader, std::function<void()> finish);
   void RemovePendingRead(const void* reader);
 
+  // A database link: `target` (a file path or URI, as for the connection)
+  // attached under the upper-case `name`, so that "table@NAME",
+  // "seq.NEXTVAL@NAME" and "pkg.proc@NAME" reach it. Writes through the link
+  // belong to the connection's transaction. A name other than letters, digits
+  // and "_" raises ORA-02019. CREATE DATABASE LINK name USING 'target' does
+  // the same and is remembered: the link is attached again when the file is
+  // opened.
+  void AttachLink(const std::string& name, const std::string& target);
+  // The link a routine called through one runs behind (its statements reach
+  // that database); empty for the local one. Package stand-ins that keep
+  // state per database key it by this.
+  const std::string& CurrentLink() const { return currentLink_; }
+
   bool InTransaction() const { return inTransaction_; }
   void StartTransaction();
   void Commit();
@@ -197,6 +210,16 @@ class Connection {
   // transaction was open.
   void Atomically(const std::function<void()>& work);
   Variant CallInBlock(std::string_view dottedName, std::vector<PackageArg>& args);
+  // The translations of statements run behind the current link.
+  oracle::TranslationCache& Cache();
+  // The sequences table of a sequence name written "NAME" or "NAME@LINK".
+  std::string SequencesTableOf(const std::string& name) const;
+  void AttachRecordedLinks();
+  class LinkCatalogImpl;
+  struct LinkCache {
+    std::unique_ptr<LinkCatalogImpl> Catalog;
+    std::unique_ptr<oracle::TranslationCache> Cache;
+  };
   StatementResult RunTranslated(const oracle::Translation& tr, const BindValues& binds);
   void RunDdl(const oracle::Translation& tr);
   void CreateSequence(const std::string& name, long long start, long long increment);
@@ -238,7 +261,10 @@ class Connection {
   std::unique_ptr<BlockHostImpl> host_;
   bool inTransaction_ = false;
   std::map<std::string, Variant> session_;
-  std::map<std::string, double> drawn_;  // last value this session drew per sequence
+  std::map<std::string, double> drawn_;       // last value this session drew per sequence
+  std::map<std::string, std::string> links_;  // attached links: name -> engine schema
+  std::map<std::string, LinkCache> linkCaches_;
+  std::string currentLink_;
   std::exception_ptr pendingError_;
   std::vector<std::pair<const void*, std::function<void()>>> pendingReads_;
   struct FunctionContext;

@@ -34,6 +34,7 @@ inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clFuchsia = 0xFF00FF;
 inline constexpr TColor clPurple = 0x800080;
 inline constexpr TColor clWindowText = static_cast<int>(0xFF000008);
+inline constexpr TColor clInactiveBorder = static_cast<int>(0xFF00000B);
 inline constexpr TColor clHighlight = static_cast<int>(0xFF00000D);
 
 // How a control writes its text: colour, weight and strike-out.

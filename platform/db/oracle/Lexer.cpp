@@ -161,6 +161,21 @@ std::vector<Token> Lex(std::string_view s, bool lenient) {
       i += len;
     }
   }
+  // A database link: "name@LINK", the "@" right after the name. The link
+  // goes with the name's token, so that both the rewriter and the block
+  // parser see one name.
+  for (size_t k = 1; k + 1 < out.size();) {
+    Token& name = out[k - 1];
+    if (out[k].Kind == Tk::Op && out[k].Text == "@" && !out[k].Space &&
+        (name.Kind == Tk::Ident || name.Kind == Tk::QIdent) && out[k + 1].Kind == Tk::Ident &&
+        !out[k + 1].Space) {
+      name.Link = out[k + 1].Up;
+      name.End = out[k + 1].End;
+      out.erase(out.begin() + static_cast<long>(k), out.begin() + static_cast<long>(k) + 2);
+      continue;
+    }
+    ++k;
+  }
   // Pair parentheses, and CASE with its END, so rewrites can skip over groups.
   // The rewriter and the block parser descend one level per group, so the
   // depth is capped here, before either of them runs.

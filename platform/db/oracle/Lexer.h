@@ -28,6 +28,9 @@ struct Token {
   size_t End = 0;    // offset after the token
   bool Space = false;
   int Match = -1;  // index of the matching paren, or of END for CASE
+  // name@LINK: the database link written after a name, upper-cased; the "@"
+  // and the link's own token are folded into the name's token.
+  std::string Link;
 
   bool Is(std::string_view up) const { return (Kind == Tk::Ident || Kind == Tk::Op) && Up == up; }
 };

@@ -432,6 +432,8 @@ class Parser {
         s.name += "." + t_[q + 2].Up;
         q += 2;
       }
+      // A routine of another database: pkg.proc@LINK(...).
+      if (!t_[q].Link.empty()) s.name += "@" + t_[q].Link;
       ++q;
       // A package's variable set for the session: PKG.VARIAVEL := valor.
       if (Op(q, ":=") && s.name.find('.') != std::string::npos) {

@@ -47,6 +47,12 @@ std::string Quote(std::string_view name) {
   return r + "\"";
 }
 
+}  // namespace
+
+std::string LinkSchema(std::string_view link) { return "dblink_" + std::string(link); }
+
+namespace {
+
 // A number token written as a whole number that fits 64 bits ("12"; not
 // "1.5", "1e3" or twenty digits).
 bool WholeNumber(const Token& t, long long& out) {
@@ -188,16 +194,27 @@ class Rewriter {
         if (r.Key == key) return &r;
     return nullptr;
   }
+  // The database a name reaches: its own link, else the statement's default.
+  std::string LinkOf(const Token& name) const {
+    std::string link = name.Link.empty() ? cat_.DefaultLink() : name.Link;
+    if (!link.empty() && !cat_.HasLink(link))
+      throw EDatabaseError(2019, "ORA-02019: connection description for remote database not found");
+    return link;
+  }
   TableRef MakeTableRef(const std::vector<int>& parts) const {
     TableRef r;
-    if (parts.size() == 1 && t_[parts[0]].Kind == Tk::Ident && t_[parts[0]].Up == "DUAL") {
+    const bool dual =
+        parts.size() == 1 && t_[parts[0]].Kind == Tk::Ident && t_[parts[0]].Up == "DUAL";
+    if (dual) {
       r.Catalog = "VORTA.DUAL";
     } else {
       r.Catalog = Dotted(parts);
     }
     r.Key = PartName(t_[parts.back()]);
-    r.Sql =
-        (parts.size() == 1 && r.Catalog != "VORTA.DUAL") ? PartSql(t_[parts[0]]) : Quote(r.Catalog);
+    r.Sql = (parts.size() == 1 && !dual) ? PartSql(t_[parts[0]]) : Quote(r.Catalog);
+    // DUAL answers the same on every side.
+    const std::string link = r.Catalog == "VORTA.DUAL" ? std::string() : LinkOf(t_[parts.back()]);
+    if (!link.empty()) r.Sql = Quote(LinkSchema(link)) + "." + r.Sql;
     return r;
   }
   std::string TableSql(const std::vector<int>& parts) const {
@@ -477,12 +494,27 @@ int Rewriter::EmitName(int i, int e, Ctx ctx) {
     std::string fn = last.Up == "NEXTVAL" ? "ORA_NEXTVAL('" : "ORA_CURRVAL('";
     std::string name = Dotted(seq);
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // A sequence of the other side: seq.NEXTVAL@LINK, or any sequence while
+    // a routine runs through a link.
+    if (const std::string link = LinkOf(last); !link.empty()) name += "@" + link;
     Put(fn + name + "')", first.Space);
     return j;
   }
   if (parts.size() >= 2) {
     std::string dotted = Dotted(parts);
     TFieldType rt = ftUnknown;
+    if (!last.Link.empty() && cat_.IsFunction(dotted, &rt)) {
+      // A function of the other side: called with the link, so that what it
+      // reads is read there.
+      LinkOf(last);
+      Put("ORA_VIA_LINK('" + last.Link + "','" + dotted + "'", first.Space);
+      if (call && t_[j].Match > j + 1) {
+        Put(",", false);
+        EmitRange(j + 1, t_[j].Match, ctx);
+      }
+      Put(")", false);
+      return call ? t_[j].Match + 1 : j;
+    }
     if (cat_.IsFunction(dotted, &rt)) {
       Put(EngineName(dotted), first.Space);
       if (call) {
@@ -1572,6 +1604,23 @@ void Rewriter::Create() {
   if (Kw(i, "GLOBAL") && Kw(i + 1, "TEMPORARY")) tr_.Temporary = true, i += 2;
   if (Kw(i, "UNIQUE")) unique = true, ++i;
   std::vector<int> parts;
+  // CREATE [PUBLIC] DATABASE LINK name [CONNECT TO ...] USING 'target': the
+  // connection keeps where the link leads and attaches it.
+  if (Kw(i, "PUBLIC")) ++i;
+  if (Kw(i, "DATABASE") && Kw(i + 1, "LINK")) {
+    if (!IsName(i + 2)) NotSupported("CREATE DATABASE LINK without a name");
+    int using_ = i + 3;
+    while (using_ < n && !Kw(using_, "USING")) ++using_;
+    if (using_ + 2 != n || t_[using_ + 1].Kind != Tk::String)
+      NotSupported("CREATE DATABASE LINK without USING 'target'");
+    tr_.LinkName = PartName(t_[i + 2]);
+    const std::string& lit = t_[using_ + 1].Text;
+    for (size_t k = 1; k + 1 < lit.size(); ++k) {
+      tr_.LinkTarget += lit[k];
+      if (lit[k] == '\'' && lit[k + 1] == '\'') ++k;
+    }
+    return;
+  }
   if (Kw(i, "TABLE")) {
     i = ReadChain(i + 1, n, parts);
     if (parts.empty()) NotSupported("CREATE TABLE without a name");
@@ -1669,11 +1718,19 @@ void Rewriter::Create() {
 }
 
 // ALTER TABLE t ADD c TYPE [DEFAULT ...], or ADD (c TYPE): the engine adds
-// one column per statement, so a list of several is refused.
+// one column per statement, so a list of several is refused. ALTER TABLE t
+// RENAME COLUMN a TO b renames a column; the engine rewrites the views that
+// read it.
 void Rewriter::Alter() {
   int n = Size();
   std::vector<int> parts;
   int i = ReadChain(2, n, parts);
+  if (!parts.empty() && Kw(i, "RENAME") && Kw(i + 1, "COLUMN") && IsName(i + 2) &&
+      Kw(i + 3, "TO") && IsName(i + 4) && i + 5 == n) {
+    Put("ALTER TABLE " + TableSql(parts) + " RENAME COLUMN " + PartSql(t_[i + 2]) + " TO " +
+        PartSql(t_[i + 4]));
+    return;
+  }
   if (parts.empty() || !Kw(i, "ADD")) NotSupported("this ALTER TABLE");
   int from = i + 1, to = n;
   if (Op(from, "(")) {

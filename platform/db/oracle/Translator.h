@@ -29,7 +29,15 @@ class Catalog {
   virtual bool ColumnNotNull(std::string_view /*table*/, std::string_view /*column*/) const {
     return false;
   }
+  // Whether a database link of that (upper-case) name leads somewhere.
+  virtual bool HasLink(std::string_view /*name*/) const { return false; }
+  // The link a name without one reaches: statements run for a routine called
+  // through a link read and write the other database. Empty: the local one.
+  virtual std::string DefaultLink() const { return {}; }
 };
+
+// The engine's schema name of an attached database link ("dblink_MASTER").
+std::string LinkSchema(std::string_view link);
 
 struct Translation {
   StatementKind Kind = StatementKind::Other;
@@ -71,6 +79,10 @@ struct Translation {
   // UPDATE, DELETE or MERGE: the connection runs the statement written out
   // for their values.
   std::vector<FlagTest> Flags;
+  // CREATE DATABASE LINK name USING 'target' (Kind Ddl, Sql empty): the link
+  // the connection records and attaches, upper case, and where it leads.
+  std::string LinkName;
+  std::string LinkTarget;
 };
 
 // Parameter names of an Oracle statement as the query object lists them:

@@ -450,6 +450,57 @@ TEST_F(DbTest, BlockCommitSplitsTheExplicitTransaction) {
   EXPECT_EQ(Scalar("SELECT UF FROM VORTA.PESSOA WHERE CODIGO = 3").AsString(), "EE");
 }
 
+// A database link is a second database attached to the connection: rows
+// read and written through it, a sequence and a routine of its side, all in
+// the connection's transaction.
+TEST_F(DbTest, ADatabaseLinkReachesASecondDatabaseInTheSameTransaction) {
+  const std::string outra =
+      "file:dbtest_link_" + std::to_string(getpid()) + "?mode=memory&cache=shared";
+  ConnectionOptions options;
+  options.Packages = &packages_;
+  Connection filial(outra, options);
+  for (const char* ddl : {"CREATE TABLE VORTA.ITEM (CODIGO NUMBER PRIMARY KEY, PESSOA NUMBER, "
+                          "DESCRICAO VARCHAR2(30))",
+                          "CREATE SEQUENCE VORTA.SQ_ITEM START WITH 500 INCREMENT BY 1"})
+    filial.Run(ddl);
+  filial.Run("INSERT INTO VORTA.ITEM (CODIGO, PESSOA, DESCRICAO) VALUES (90, 9, 'f1')");
+  packages_.Register({"VORTA.PKG_TESTE.RENOMEIA", true, ftUnknown,
+                      [](Connection& c, std::vector<PackageArg>& args) {
+                        BindValues b{{"C", args.at(0).Value}};
+                        c.Run("UPDATE VORTA.ITEM SET DESCRICAO = 'renomeado' WHERE CODIGO = :C", b);
+                        return Variant();
+                      }});
+  EXPECT_THROW(conn_->Run("SELECT COUNT(*) FROM VORTA.ITEM@MASTER"), EDatabaseError);
+  conn_->Run("CREATE DATABASE LINK master USING '" + outra + "'");
+
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.ITEM@MASTER").AsInteger(), 1);
+  db_.StartTransaction();
+  // A row copied across and removed from the other side, with the other
+  // side's sequence; a routine called through the link writes there.
+  conn_->Run(
+      "INSERT INTO VORTA.ITEM@MASTER (CODIGO, PESSOA, DESCRICAO) "
+      "SELECT VORTA.SQ_ITEM.NEXTVAL@MASTER, I.PESSOA, I.DESCRICAO FROM VORTA.ITEM I "
+      "WHERE I.CODIGO = 10");
+  conn_->Run("DELETE VORTA.ITEM WHERE CODIGO = 10");
+  conn_->Run("BEGIN VORTA.PKG_TESTE.RENOMEIA@MASTER(90); END;");
+  EXPECT_EQ(Scalar("SELECT DESCRICAO FROM VORTA.ITEM@MASTER WHERE CODIGO = 500").AsString(), "a1");
+  EXPECT_EQ(Scalar("SELECT DESCRICAO FROM VORTA.ITEM@MASTER WHERE CODIGO = 90").AsString(),
+            "renomeado");
+  EXPECT_EQ(Scalar("SELECT DESCRICAO FROM VORTA.ITEM WHERE CODIGO = 11").AsString(), "a2");
+  db_.Rollback();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.ITEM@MASTER").AsInteger(), 1);
+  EXPECT_EQ(Scalar("SELECT DESCRICAO FROM VORTA.ITEM@MASTER WHERE CODIGO = 90").AsString(), "f1");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.ITEM WHERE CODIGO = 10").AsInteger(), 1);
+  // The other side's sequence is not given back either.
+  EXPECT_EQ(Scalar("SELECT VORTA.SQ_ITEM.NEXTVAL@MASTER FROM DUAL").AsInteger(), 501);
+
+  // The link is remembered with the database; an unknown one is refused.
+  Connection outraSessao(uri_, options);
+  EXPECT_EQ(outraSessao.Run("SELECT COUNT(*) FROM VORTA.ITEM@MASTER").Rows[0][0].AsInteger(), 1);
+  EXPECT_THROW(conn_->Run("BEGIN VORTA.PKG_TESTE.RENOMEIA@FILIAL(90); END;"), EDatabaseError);
+  EXPECT_THROW(conn_->AttachLink("MASTER; DROP", outra), EDatabaseError);
+}
+
 // A table lock taken in a transaction, in a block or as a statement of its
 // own, keeps another session from writing until the transaction ends.
 TEST_F(DbTest, TableLocksHoldOtherWritersUntilTheTransactionEnds) {

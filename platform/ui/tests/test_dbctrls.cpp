@@ -203,6 +203,13 @@ TEST_F(DBControlsTest, ChoicesStoreTheirValuesAndLookupsShowTheListText) {
   escolha->userSelect("Inativo");
   EXPECT_EQ(escolha->KeyValue().AsString(), "N");
   EXPECT_EQ(fechou, 1);
+
+  // A greyed option cannot be chosen by a person until it is enabled again.
+  radio->SetItemEnabled(1, false);
+  EXPECT_THROW(radio->userSelect("Inativo"), ScriptFailure);
+  radio->SetItemEnabled(1, true);
+  radio->userSelect("Inativo");
+  EXPECT_EQ(radio->ItemIndex(), 1);
 }
 
 }  // namespace

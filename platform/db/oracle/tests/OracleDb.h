@@ -24,6 +24,14 @@ class FakeCatalog : public Catalog {
   std::map<std::string, TFieldType> Functions{{"VORTA.PKG_VORTA.GET_EMPRESA", ftFloat},
                                               {"VORTA_MAT.CNPJ", ftString}};
   std::map<std::string, TFieldType> Columns;  // "TABLE.COLUMN"
+  std::vector<std::string> Links;             // database links that lead somewhere
+  std::string Default;                        // the link names without one reach
+  bool HasLink(std::string_view name) const override {
+    for (const std::string& l : Links)
+      if (l == name) return true;
+    return false;
+  }
+  std::string DefaultLink() const override { return Default; }
   bool IsFunction(std::string_view name, TFieldType* type) const override {
     auto it = Functions.find(std::string(name));
     if (it == Functions.end()) return false;

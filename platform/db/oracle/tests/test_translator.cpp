@@ -51,6 +51,56 @@ TEST(Params, NumberedByDistinctNameInFirstOccurrenceOrder) {
   EXPECT_EQ(ParseParamNames("select a from t where x = :a /*C(I)"), std::vector<std::string>{"a"});
 }
 
+// A database link is an attached database: a table, a sequence or a
+// function written name@LINK reaches it, and so does every name of a
+// statement a routine called through the link runs (the default link).
+TEST(DatabaseLinks, NamesReachTheLinksDatabase) {
+  struct Case {
+    const char* sql;
+    const char* defaultLink;
+    const char* engineSql;
+  } cases[] = {
+      {"select p.situacao from vorta_ven.pedido@master p where p.sequencial_pedido = :p", "",
+       "SELECT P.SITUACAO AS \"SITUACAO\" FROM \"dblink_MASTER\".\"VORTA_VEN.PEDIDO\" P WHERE "
+       "P.SEQUENCIAL_PEDIDO = ?1"},
+      {"DELETE vorta_ven.item_pedido_lote@MASTER WHERE id_item_pedido_lote = :id", "",
+       "DELETE FROM \"dblink_MASTER\".\"VORTA_VEN.ITEM_PEDIDO_LOTE\" WHERE ID_ITEM_PEDIDO_LOTE "
+       "= ?1"},
+      {"insert into vorta_ven.lote@master (id) select vorta_ven.sq_lote.nextval@master from dual",
+       "",
+       "INSERT INTO \"dblink_MASTER\".\"VORTA_VEN.LOTE\" (ID) SELECT "
+       "ORA_NEXTVAL('VORTA_VEN.SQ_LOTE@MASTER') AS \"NEXTVAL\" FROM \"VORTA.DUAL\""},
+      // Behind a link: names without one are the link's; one of its own wins.
+      {"update vorta_ven.item_pedido set expedido = 1 where id = :id", "MASTER",
+       "UPDATE \"dblink_MASTER\".\"VORTA_VEN.ITEM_PEDIDO\" SET EXPEDIDO = 1 WHERE ID = ?1"},
+      {"select vorta_ven.sq_lote.nextval n from vorta.dual", "MASTER",
+       "SELECT ORA_NEXTVAL('VORTA_VEN.SQ_LOTE@MASTER') AS \"N\" FROM \"VORTA.DUAL\""},
+      {"select vorta.pkg_vorta.get_empresa@master e from dual", "",
+       "SELECT ORA_VIA_LINK('MASTER','VORTA.PKG_VORTA.GET_EMPRESA') AS \"E\" FROM \"VORTA.DUAL\""},
+      // An e-mail in a literal is no link.
+      {"select 'a@b' x from dual", "", "SELECT 'a@b' AS \"X\" FROM \"VORTA.DUAL\""},
+  };
+  FakeCatalog catalog;
+  catalog.Links = {"MASTER"};
+  for (const Case& c : cases) {
+    catalog.Default = c.defaultLink;
+    EXPECT_EQ(Translate(c.sql, catalog).Sql, c.engineSql) << c.sql;
+  }
+  catalog.Default.clear();
+  // A link nobody defined is refused by name, before the engine sees it.
+  try {
+    Translate("select 1 from vorta_ven.pedido@filial2", catalog);
+    ADD_FAILURE() << "translated";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.OracleCode(), 2019);
+  }
+  Translation link = Translate("CREATE DATABASE LINK filial USING 'file:plant2.db'", catalog);
+  EXPECT_EQ(link.Kind, StatementKind::Ddl);
+  EXPECT_EQ(link.LinkName, "FILIAL");
+  EXPECT_EQ(link.LinkTarget, "file:plant2.db");
+  EXPECT_THROW(Translate("CREATE DATABASE LINK filial", catalog), EDatabaseError);
+}
+
 class TranslatorRows : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -297,6 +347,11 @@ TEST(Ddl, TablesSequencesAndTemporaryTables) {
             "1");
   EXPECT_THROW(db.Run("ALTER TABLE vorta.valores ADD (a NUMBER, b NUMBER)"), EDatabaseError);
   EXPECT_EQ(db.Value("select count(*) from vorta.valores where quando > 45000 and valor = 0"), "1");
+  // A renamed column keeps its values; the old name is gone.
+  db.Run("ALTER TABLE vorta.valores RENAME COLUMN motivo TO motivo_revisao");
+  EXPECT_EQ(db.Value("select count(*) from vorta.valores where motivo_revisao is null"), "1");
+  EXPECT_ANY_THROW(db.Run("select motivo from vorta.valores"));
+  EXPECT_THROW(db.Run("ALTER TABLE vorta.valores RENAME motivo TO outro"), EDatabaseError);
 
   Translation seq = Translate(
       "CREATE SEQUENCE vorta.sq_preferencia_usuario START WITH 100 "

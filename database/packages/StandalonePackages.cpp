@@ -1,0 +1,364 @@
+#include "database/packages/StandalonePackages.h"
+
+#include <cmath>
+#include <string>
+
+#include "database/packages/PackageHelpers.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+// ---- the note's checks --------------------------------------------------------------
+
+constexpr const char* kSqlApagaDivergencias = R"sql(
+DELETE FROM VORTA_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+constexpr const char* kSqlDivergencia = R"sql(
+INSERT INTO VORTA_MAT.NOTA_SAIDA_DIVERGENCIA (SEQUENCIAL_NOTA_SAIDA, DESCRICAO)
+VALUES (:NOTA, :DESCRICAO)
+)sql";
+
+constexpr const char* kSqlNota = R"sql(
+SELECT N.SITUACAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.FRETE, N.DESCONTO_VALOR,
+       N.CODIGO_EMPRESA, N.CODIGO_CLIENTE, N.DATA_EMISSAO, N.NOTA_SAIDA, N.SERIE,
+       N.SEQUENCIAL_CATEGORIA_PEDIDO
+  FROM VORTA_MAT.NOTA_SAIDA N
+ WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+constexpr const char* kSqlItens = R"sql(
+SELECT I.ID_ITEM_NOTA_SERVICO, NVL(I.QUANTIDADE, 0) QUANTIDADE, NVL(I.PESO, 0) PESO,
+       NVL(I.VALOR_UNITARIO, 0) VALOR_UNITARIO, NVL(I.VALOR_TOTAL, 0) VALOR_TOTAL,
+       NVL(I.DESCONTO_VALOR, 0) DESCONTO_VALOR
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO I
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA
+ ORDER BY I.ID_ITEM_NOTA_SERVICO
+)sql";
+
+Records Nota(Connection& c, const Variant& nota) {
+  Records n = Rows(c, kSqlNota, {{"NOTA", nota}});
+  if (n.empty()) AppError("Nota fiscal de saída não encontrada!");
+  return n;
+}
+
+void ValidarNotaAvulsa(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALIDAR_NOTA_AVULSA");
+  const Variant nota = args[0].Value;
+  Records n = Nota(c, nota);
+  Exec(c, kSqlApagaDivergencias, {{"NOTA", nota}});
+  auto divergencia = [&](const std::string& texto) {
+    Exec(c, kSqlDivergencia, {{"NOTA", nota}, {"DESCRICAO", Variant(texto)}});
+  };
+  Records itens = Rows(c, kSqlItens, {{"NOTA", nota}});
+  if (itens.empty()) divergencia("Nota sem itens.");
+  double soma = 0;
+  for (Record i : itens) {
+    if (i["QUANTIDADE"].AsFloat() <= 0 && i["PESO"].AsFloat() <= 0)
+      divergencia("Item sem quantidade.");
+    if (i["VALOR_TOTAL"].AsFloat() <= 0) divergencia("Item sem valor.");
+    soma += i["VALOR_TOTAL"].AsFloat();
+  }
+  if (!itens.empty() &&
+      std::llround(soma * 100) != std::llround(n.front()["TOTAL_PRODUTOS"].AsFloat() * 100))
+    divergencia("A soma dos itens difere do total dos produtos da nota.");
+}
+
+constexpr const char* kSqlCancela = R"sql(
+UPDATE VORTA_MAT.NOTA_SAIDA
+   SET DATA_CANCELAMENTO = SYSDATE, USUARIO_CANCELAMENTO = USER
+ WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+void CancelaNotaSaidaAvulsa(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CANCELA_NOTA_SAIDA_AVULSA");
+  if (Nota(c, args[0].Value).front()["SITUACAO"].AsString() == "C")
+    AppError("A nota fiscal de saída já está cancelada!");
+  Exec(c, kSqlCancela, {{"NOTA", args[0].Value}});
+}
+
+// ---- titles ---------------------------------------------------------------------------
+
+constexpr const char* kSqlInsereTitulo = R"sql(
+INSERT INTO VORTA_FIN.TITULO_RECEBER
+  (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE,
+   NUMERO_TITULO, PARCELA, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR,
+   SITUACAO, CODIGO_EMPRESA_LOCAL)
+VALUES
+  (:TITULO, :NOTA, :EMPRESA, :CLIENTE, :NUMERO, 1, :EMISSAO, :EMISSAO, :EMISSAO, :VALOR, 'A',
+   :EMPRESA)
+)sql";
+
+constexpr const char* kSqlRelacionaTitulo = R"sql(
+INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)
+VALUES (:TITULO, :NOTA)
+)sql";
+
+void GerarTituloNotaSaidaAvulsa(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "GERAR_TITULO_NOTA_SAIDA_AVULSA");
+  Record n = Nota(c, args[0].Value).front();
+  const Variant titulo(Sequence(c, "VORTA_FIN.SQ_TITULO_RECEBER"));
+  Exec(c, kSqlInsereTitulo,
+       {{"TITULO", titulo},
+        {"NOTA", args[0].Value},
+        {"EMPRESA", n["CODIGO_EMPRESA"]},
+        {"CLIENTE", n["CODIGO_CLIENTE"]},
+        {"NUMERO", Variant(n["NOTA_SAIDA"].AsString() + "/1")},
+        {"EMISSAO", n["DATA_EMISSAO"]},
+        {"VALOR", n["VALOR_TOTAL"]}});
+  Exec(c, kSqlRelacionaTitulo, {{"TITULO", titulo}, {"NOTA", args[0].Value}});
+}
+
+constexpr const char* kSqlBaixaTitulo = R"sql(
+UPDATE VORTA_FIN.TITULO_RECEBER
+   SET DATA_BAIXA = SYSDATE, SITUACAO = 'C',
+       OBSERVACAO = 'Cancelamento da nota: ' || TO_CHAR(:VALOR)
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+constexpr const char* kSqlTituloBaixado = R"sql(
+SELECT COUNT(1) QTDE FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND DATA_BAIXA IS NOT NULL
+)sql";
+
+void GeraCancelamentoTitulo(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "GERA_CANCELAMENTO_TITULO");
+  if (One(c, kSqlTituloBaixado, {{"TITULO", args[0].Value}}).AsFloat() > 0)
+    AppError("O título a receber já está baixado!");
+  Exec(c, kSqlBaixaTitulo, {{"TITULO", args[0].Value}, {"VALOR", args[3].Value}});
+}
+
+constexpr const char* kSqlDescricaoTitulo = R"sql(
+SELECT NUMERO_TITULO || '-' || TO_CHAR(PARCELA) DESCRICAO FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+Variant DescricaoTituloReceber(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "DESCRICAO_TITULO_RECEBER");
+  return One(c, kSqlDescricaoTitulo, {{"TITULO", args[0].Value}});
+}
+
+constexpr const char* kSqlDataLiquidacao = R"sql(
+SELECT NVL(DATA_LIQUIDACAO, DATA_BAIXA) DATA FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+Variant DataLiquidacao(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "DATA_LIQUIDACAO");
+  return One(c, kSqlDataLiquidacao, {{"TITULO", args[0].Value}});
+}
+
+constexpr const char* kSqlRepresentante = R"sql(
+SELECT RAZAO_SOCIAL FROM VORTA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :CODIGO
+)sql";
+
+Variant DescricaoRepresentante(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "DESCRICAO_REPRESENTANTE");
+  return One(c, kSqlRepresentante, {{"CODIGO", args[0].Value}});
+}
+
+// Post-dated cheques are not modelled: none is open.
+Variant ValorAbertoCheque(Connection&, Args& args) {
+  CheckArity(args, 1, 2, "VALOR_ABERTO");
+  return Variant(0);
+}
+
+// ---- taxes and apportionments -----------------------------------------------------------
+
+constexpr const char* kSqlApagaIcms = R"sql(
+DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND CODIGO_TIPO_IMPOSTO = 1
+)sql";
+
+constexpr const char* kSqlIcmsItens = R"sql(
+SELECT I.CODIGO_NATUREZA_OPERACAO, NVL(I.ICMS, 0) ALIQUOTA,
+       SUM(NVL(I.BASE_CALCULO_ICMS, 0)) BASE, SUM(NVL(I.VALOR_ICMS_NFE, 0)) IMPOSTO
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO I
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA
+ GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.ICMS, 0)
+)sql";
+
+constexpr const char* kSqlInsereIcms = R"sql(
+INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA
+  (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, CODIGO_NATUREZA_OPERACAO,
+   CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)
+VALUES (:ID, :NOTA, :NATUREZA, 1, :TIPO, :BASE, :ALIQUOTA, :IMPOSTO)
+)sql";
+
+void GeraTributacaoNotaAvulsa(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "GERA_TRIBUTACAO_NOTA_AVULSA");
+  const Variant nota = args[0].Value;
+  Exec(c, kSqlApagaIcms, {{"NOTA", nota}});
+  for (Record r : Rows(c, kSqlIcmsItens, {{"NOTA", nota}}))
+    Exec(c, kSqlInsereIcms,
+         {{"ID", Variant(Sequence(c, "VORTA_FIS.SQ_TRIBUTACAO_SAIDA"))},
+          {"NOTA", nota},
+          {"NATUREZA", r["CODIGO_NATUREZA_OPERACAO"]},
+          {"TIPO", Variant(r["ALIQUOTA"].AsFloat() > 0 ? 1 : 2)},
+          {"BASE", r["BASE"]},
+          {"ALIQUOTA", r["ALIQUOTA"]},
+          {"IMPOSTO", r["IMPOSTO"]}});
+}
+
+constexpr const char* kSqlRateioFrete = R"sql(
+UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESPESAS_ACESSORIAS = :VALOR WHERE ID_ITEM_NOTA_SERVICO = :ITEM
+)sql";
+
+constexpr const char* kSqlRateioDesconto = R"sql(
+UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCONTO_VALOR = :VALOR WHERE ID_ITEM_NOTA_SERVICO = :ITEM
+)sql";
+
+// The value goes to the items by their share of the total, in cents; the
+// last item takes what the rounding left.
+void Rateia(Connection& c, const Variant& nota, double valor, const char* sql) {
+  Records itens = Rows(c, kSqlItens, {{"NOTA", nota}});
+  double total = 0;
+  for (Record i : itens) total += i["VALOR_TOTAL"].AsFloat();
+  if (itens.empty() || total <= 0) return;
+  long long resto = std::llround(valor * 100);
+  for (size_t k = 0; k < itens.size(); ++k) {
+    const long long parte =
+        k + 1 == itens.size()
+            ? resto
+            : std::llround(valor * 100 * itens[k]["VALOR_TOTAL"].AsFloat() / total);
+    resto -= parte;
+    Exec(c, sql, {{"VALOR", Variant(parte / 100.0)}, {"ITEM", itens[k]["ID_ITEM_NOTA_SERVICO"]}});
+  }
+}
+
+void RateioValorFrete(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "RATEIO_VALOR_FRETE");
+  Rateia(c, args[0].Value, Nota(c, args[0].Value).front()["FRETE"].AsFloat(), kSqlRateioFrete);
+}
+
+void RateioValorDesconto(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "RATEIO_VALOR_DESCONTO");
+  Rateia(c, args[0].Value, Nota(c, args[0].Value).front()["DESCONTO_VALOR"].AsFloat(),
+         kSqlRateioDesconto);
+}
+
+void AtualizaBem(Connection&, Args& args) { CheckArity(args, 11, 11, "ATUALIZA_BEM"); }
+
+// ---- what the screens read ------------------------------------------------------------
+
+constexpr const char* kSqlPapel = R"sql(
+SELECT NVL(P.UTILIZA_NFE, 0) UTILIZA_NFE
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+   AND N.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+Variant ImprimeNotaAvulsaPapel(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "IMPRIME_NOTA_AVULSA_PAPEL");
+  return Variant(One(c, kSqlPapel, {{"NOTA", args[0].Value}}).AsFloat() == 1 ? 0 : 1);
+}
+
+constexpr const char* kSqlSaldoLote = R"sql(
+SELECT NVL(SUM(NVL(I.QUANTIDADE, 0)), 0)
+       - NVL((SELECT SUM(NVL(E.QUANTIDADE_EXPORTADA, 0)) FROM VORTA_MAT.ITEM_NOTA_EXPORTACAO E
+               WHERE E.SEQUENCIAL_NOTA_SAIDA = :NOTA
+                 AND (:ID = 0 OR E.ID_ITEM_NOTA_EXPORTACAO <> :ID)), 0) SALDO
+  FROM VORTA_NFE.ITEM_NOTA I, VORTA_MAT.NOTA_SAIDA N
+ WHERE I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+   AND N.SEQUENCIAL_NOTA_SAIDA = :NOTA
+   AND I.CODIGO_MATERIAL = :MATERIAL
+)sql";
+
+Variant SaldoProdutoNsExpLote(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "SALDO_PRODUTO_NS_EXP_LOTE");
+  return One(c, kSqlSaldoLote,
+             {{"NOTA", args[0].Value},
+              {"MATERIAL", args[1].Value},
+              {"ID", Variant(args[2].Value.IsNull() ? 0.0 : args[2].Value.AsFloat())}});
+}
+
+constexpr const char* kSqlNotasPedido = R"sql(
+SELECT TO_CHAR(N.NOTA_SAIDA) NOTA FROM VORTA_MAT.NOTA_SAIDA N
+ WHERE N.SEQUENCIAL_PEDIDO = :PEDIDO AND NVL(N.SITUACAO, 'P') <> 'C'
+ ORDER BY N.NOTA_SAIDA
+)sql";
+
+Variant NotasPedido(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "NOTAS_PEDIDO");
+  std::string notas;
+  for (Record r : Rows(c, kSqlNotasPedido, {{"PEDIDO", args[0].Value}}))
+    notas += (notas.empty() ? "" : ", ") + r["NOTA"].AsString();
+  return notas.empty() ? Variant() : Variant(notas);
+}
+
+// ---- goods returns --------------------------------------------------------------------
+
+constexpr const char* kSqlInsereDevolucao = R"sql(
+INSERT INTO VORTA_VEN.DEVOLUCAO_PEDIDO
+  (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA, CODIGO_MOTIVO_DEVOLUCAO,
+   TIPO_DEVOLUCAO, SEQUENCIAL_PEDIDO_ABATIMENTO)
+VALUES (:ID, :PEDIDO, :NOTA, :MOTIVO, :TIPO, :ABATIMENTO)
+)sql";
+
+void IncluiDevolucao(Connection& c, Args& args) {
+  CheckArity(args, 6, 6, "INCLUI_DEVOLUCAO");
+  if (args[0].Value.IsNull()) AppError("Pedido da devolução não informado!");
+  const double id = Sequence(c, "VORTA_VEN.SQ_DEVOLUCAO_PEDIDO");
+  Exec(c, kSqlInsereDevolucao,
+       {{"ID", Variant(id)},
+        {"PEDIDO", args[0].Value},
+        {"NOTA", args[1].Value},
+        {"MOTIVO", args[2].Value},
+        {"TIPO", args[3].Value},
+        {"ABATIMENTO", args[4].Value}});
+  args[5].Value = Variant(id);
+}
+
+constexpr const char* kSqlAtualizaItens = R"sql(
+UPDATE VORTA_VEN.ITEM_PEDIDO
+   SET QUANTIDADE_DEVOLVIDA = NVL(QUANTIDADE_DEVOLVIDA, 0) + :QUANTIDADE,
+       CODIGO_MOTIVO_DEVOLUCAO = :MOTIVO, TIPO_DEVOLUCAO = :TIPO,
+       DESCONTO = NVL(:DESCONTO, DESCONTO)
+ WHERE SEQUENCIAL_PEDIDO = :PEDIDO
+   AND SEQUENCIAL_PRODUTO = :PRODUTO
+)sql";
+
+void AtualizaPedido(Connection& c, Args& args) {
+  CheckArity(args, 8, 8, "ATUALIZA_PEDIDO");
+  if (Exec(c, kSqlAtualizaItens,
+           {{"PEDIDO", args[1].Value},
+            {"MOTIVO", args[2].Value},
+            {"PRODUTO", args[3].Value},
+            {"TIPO", args[4].Value},
+            {"DESCONTO", args[5].Value},
+            {"QUANTIDADE", args[6].Value}}) == 0)
+    AppError("Produto " + args[3].Value.AsString() + " não encontrado no pedido da devolução!");
+}
+
+}  // namespace
+
+void RegisterStandalonePackages(PackageRegistry& registry) {
+  RegisterStandIns(
+      registry,
+      {
+          Procedure("VORTA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA", ValidarNotaAvulsa),
+          Procedure("VORTA_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA", CancelaNotaSaidaAvulsa),
+          Procedure("VORTA_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA",
+                    GerarTituloNotaSaidaAvulsa),
+          Function("VORTA_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL", ftFloat,
+                   ImprimeNotaAvulsaPapel),
+          Function("VORTA_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE", ftFloat,
+                   SaldoProdutoNsExpLote),
+          Procedure("VORTA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA",
+                    GeraTributacaoNotaAvulsa),
+          Procedure("VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE", RateioValorFrete),
+          Procedure("VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO", RateioValorDesconto),
+          Procedure("VORTA_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM", AtualizaBem),
+          Procedure("VORTA_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO", GeraCancelamentoTitulo),
+          Procedure("VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO", IncluiDevolucao),
+          Procedure("VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.ATUALIZA_PEDIDO", AtualizaPedido),
+          Function("VORTA_FIN.DESCRICAO_TITULO_RECEBER", ftString, DescricaoTituloReceber),
+          Function("VORTA_FIN.DESCRICAO_REPRESENTANTE", ftString, DescricaoRepresentante),
+          Function("VORTA_FIN.DATA_LIQUIDACAO", ftDateTime, DataLiquidacao),
+          Function("VORTA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO", ftFloat, ValorAbertoCheque),
+          Function("VORTA_VEN.NOTAS_PEDIDO", ftString, NotasPedido),
+      });
+}
+
+}  // namespace vorta

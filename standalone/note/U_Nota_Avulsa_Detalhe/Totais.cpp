@@ -1,0 +1,225 @@
+// The note as a whole: its totals from the items, closing it for emission
+// after the database has validated it, reopening it, and cancelling in the
+// database a note whose NF-e was transmitted outside the system.
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "standalone/note/CalculoNotaAvulsa.h"
+#include "standalone/note/U_Nota_Avulsa_Detalhe/Comum.h"
+#include "standalone/note/U_Nota_Avulsa_Detalhe_Item.h"
+
+namespace vorta {
+
+using namespace detalhe_avulsa;
+
+namespace {
+
+const char* const kSqlDescontosNota = R"sql(
+SELECT /*PRG #4486*/ NVL(SUM(VALOR), 0) VALOR FROM VORTA_MAT.NOTA_SAIDA_DESCONTO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+const char* const kSqlRateioDesconto = R"sql(
+BEGIN /*PRG #4486*/
+  VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO(:SEQUENCIAL_NOTA);
+END;
+)sql";
+
+const char* const kSqlRateioFrete = R"sql(
+BEGIN /*PRG #4486*/
+  VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE(:SEQUENCIAL_NOTA);
+END;
+)sql";
+
+const char* const kSqlValidarNota = R"sql(
+BEGIN /*PRG #4486*/
+  VORTA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(:SEQUENCIAL_NOTA);
+END;
+)sql";
+
+const char* const kSqlContaDivergencias = R"sql(
+SELECT /*PRG #4486*/ COUNT(1) QTDE FROM VORTA_MAT.NOTA_SAIDA_DIVERGENCIA
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+const char* const kSqlAutorizaNFe = R"sql(
+UPDATE VORTA_NFE.NOTA_FISCAL
+   SET SITUACAO = 'A'
+ WHERE SEQUENCIAL_NOTA = :SEQUENCIAL_NOTA_SAIDA
+   AND SERIE = :SERIE
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO
+   AND TIPO_DOCUMENTO = 1
+)sql";
+
+const char* const kSqlIdNotaFiscal = R"sql(
+SELECT /*PRG #4486*/ ID_NOTA_FISCAL FROM VORTA_MAT.NOTA_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+const char* const kSqlCancelarNFe = R"sql(
+BEGIN /*PRG #4486*/
+  VORTA.PKG_VORTA.SET_USUARIO(USER);
+  VORTA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:ID_NOTA_FISCAL, 0, :JUSTIFICATIVA, :DATA_CANCELAMENTO,
+                                         :MOTIVO_CANCELAMENTO, :ID_RECEPCAO_FISICA,
+                                         :SEQUENCIA_PEDIDO_DESTINO);
+END;
+)sql";
+
+}  // namespace
+
+void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
+  TQuery* n = Nota();
+  const Variant seq = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  TNotaTotais nota;
+  nota.TOTAL_PRODUTOS = Numero(n, "TOTAL_PRODUTOS");
+  nota.VALOR_IPI = Numero(n, "VALOR_IPI");
+  nota.DESPESAS_ACESSORIAS = Numero(n, "DESPESAS_ACESSORIAS");
+  nota.DescontosNota = ValorOuZero(AbreQuery(kSqlDescontosNota, {{"SEQUENCIAL_NOTA_SAIDA", seq}})
+                                       ->FieldByName("VALOR")
+                                       ->Value());
+  nota.IncideIss = Lista()->Incide_ISS == 1;
+  nota.PorValorTotal =
+      F_Item && F_Item->v_lancar_item_valor_total == 1 && F_Item->v_nota_complementar == 1;
+  std::vector<TItemTotaisNotaAvulsa> itens;
+  TQuery* q = Q_Item_Servico;
+  if (q->Active()) {
+    q->First();
+    while (!q->Eof()) {
+      TItemTotaisNotaAvulsa i;
+      i.CODIGO_UNIDADE_MEDIDA = Texto(q, "CODIGO_UNIDADE_MEDIDA");
+      i.QUANTIDADE = Numero(q, "QUANTIDADE");
+      i.PESO = Numero(q, "PESO");
+      i.VALOR_UNITARIO = Numero(q, "VALOR_UNITARIO");
+      i.VALOR_TOTAL = Numero(q, "VALOR_TOTAL");
+      i.DESCONTO_VALOR = Numero(q, "DESCONTO_VALOR");
+      i.DESCONTO_PERCENTUAL = Numero(q, "DESCONTO_PERCENTUAL");
+      i.INSS = Numero(q, "INSS");
+      i.IRRF = Numero(q, "IRRF");
+      i.ISS = Numero(q, "ISS");
+      i.IPI = Numero(q, "IPI");
+      i.IPI_VALOR = Numero(q, "IPI_VALOR");
+      i.VALOR_ICMS_ST = Numero(q, "VALOR_ICMS_ST");
+      itens.push_back(i);
+      q->Next();
+    }
+  }
+  const TTotaisNotaAvulsa t = vorta::Calcula_Valores(itens, nota);
+  if (!EmEdicao()) n->Edit();
+  auto grava = [n](const char* campo, double valor) {
+    n->FieldByName(campo)->SetValue(Variant(valor));
+  };
+  grava("TOTAL_PRODUTOS", t.TOTAL_PRODUTOS);
+  if (t.AlteraIpi) grava("VALOR_IPI", t.VALOR_IPI);
+  grava("VALOR_TOTAL", t.VALOR_TOTAL);
+  if (t.AlteraDesconto) grava("DESCONTO_VALOR", t.DESCONTO_VALOR);
+  grava("PESO_BRUTO", t.PESO_BRUTO);
+  grava("PESO_LIQUIDO", t.PESO_LIQUIDO);
+  grava("QUANTIDADE_VOLUMES", t.QUANTIDADE_VOLUMES);
+  grava("VALOR_ICMS_ST", t.VALOR_ICMS_ST);
+}
+
+void TF_Nota_Avulsa_Detalhe::RateiaDesconto() {
+  const Variant seq = Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  NaTransacao(*Nota()->Database(), [&] {
+    ExecutaSQL(kSqlRateioDesconto, {{"SEQUENCIAL_NOTA", seq}});
+  });
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdit24Exit(TObject*) {
+  RateiaDesconto();
+  GerarTributacaoNota(1);
+  Calcula_Valores();
+}
+
+void TF_Nota_Avulsa_Detalhe::AutorizaNFeForaSistema() {
+  if (!NFeTrasmitidaForaSistema()) return;
+  TQuery* n = Nota();
+  NaTransacao(*n->Database(), [&] {
+    ExecutaSQL(kSqlAutorizaNFe,
+               {{"SEQUENCIAL_NOTA_SAIDA", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
+                {"SERIE", n->FieldByName("SERIE")->Value()},
+                {"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()},
+                {"NUMERO_DOCUMENTO", n->FieldByName("NOTA_SAIDA")->Value()}});
+  });
+}
+
+void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
+  TQuery* n = Nota();
+  const Variant seq = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  NaTransacao(*n->Database(), [&] { ExecutaSQL(kSqlValidarNota, {{"SEQUENCIAL_NOTA", seq}}); });
+  const double divergencias =
+      ValorOuZero(AbreQuery(kSqlContaDivergencias, {{"SEQUENCIAL_NOTA_SAIDA", seq}})
+                      ->FieldByName("QTDE")
+                      ->Value());
+  if (!EmEdicao()) n->Edit();
+  if (divergencias == 0) {
+    const Variant situacao(NFeTrasmitidaForaSistema() ? "I" : "G");
+    n->FieldByName("SITUACAO")->SetValue(situacao);
+    n->FieldByName("SITUACAO_NOTA")->SetValue(situacao);
+    Grava();
+    AutorizaNFeForaSistema();
+    Close();
+  } else {
+    n->FieldByName("SITUACAO_NOTA")->SetValue(Variant("D"));
+    Grava();
+    if (!EmEdicao()) n->Edit();
+    Reabre(Q_Divergencias, {{"sequencial_nota_saida", seq}});
+    PageControl1->SetActivePage(tsDivergencias);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TObject*) {
+  TQuery* n = Nota();
+  if (b_conferir_nota->Caption == "Fec&har") {
+    GravaNotaAntes();
+    Verifica_Divergencias();
+    if (Numero(n, "FRETE") > 0) {
+      const Variant seq = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+      NaTransacao(*n->Database(), [&] { ExecutaSQL(kSqlRateioFrete, {{"SEQUENCIAL_NOTA", seq}}); });
+    }
+    return;
+  }
+  if (!EmEdicao()) n->Edit();
+  n->FieldByName("SITUACAO")->SetValue(Variant());
+  n->FieldByName("SITUACAO_NOTA")->SetValue(Variant("P"));
+  Grava();
+  if (!EmEdicao()) n->Edit();
+  AtivaDesativaTela(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_CancelaClick(TObject*) {
+  if (MessageDlg("Deseja Cancelar a Nota Fiscal?", mtConfirmation, mbYesNo) != mrYes) return;
+  if (b_conferir_nota->Caption == "Fec&har") b_conferir_nota->Click();
+  TQuery* n = Nota();
+  auto id =
+      AbreQuery(kSqlIdNotaFiscal,
+                {{"SEQUENCIAL_NOTA_SAIDA", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  cancelarNfeSistema(static_cast<int>(Numero(id.get(), "ID_NOTA_FISCAL")), DataHoraServidor());
+  Close();
+}
+
+void TF_Nota_Avulsa_Detalhe::cancelarNfeSistema(int idNotaFiscal, TDateTime data_cancelamento) {
+  // The block is one transaction: a refusal of the cancellation leaves the
+  // user set by it and the note as they were.
+  try {
+    NaTransacao(*Nota()->Database(), [&] {
+      ExecutaSQL(kSqlCancelarNFe, {{"ID_NOTA_FISCAL", Variant(idNotaFiscal)},
+                                   {"JUSTIFICATIVA", Variant("Erro na Digitação da Nota Fiscal")},
+                                   {"DATA_CANCELAMENTO", Variant(data_cancelamento)},
+                                   {"MOTIVO_CANCELAMENTO", Variant()},
+                                   {"ID_RECEPCAO_FISICA", Variant()},
+                                   {"SEQUENCIA_PEDIDO_DESTINO", Variant()}});
+    });
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(e.what());
+  }
+}
+
+}  // namespace vorta

@@ -1,0 +1,193 @@
+// Showing the item form: the category's flags, the arrangement of the tax
+// pages, the product or service type, and the save, "new" and close checks.
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "standalone/note/U_Nota_Avulsa_Detalhe.h"
+#include "standalone/note/U_Nota_Avulsa_Detalhe_Item/Comum.h"
+
+namespace vorta {
+
+using namespace item_avulsa;
+
+namespace {
+
+const char* const kSqlCategoria = R"sql(
+SELECT * FROM VORTA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+)sql";
+
+constexpr double kPaisIva = 5860;
+
+}  // namespace
+
+bool TF_Nota_Avulsa_Detalhe_Item::IvaVisivel() const {
+  return PageControlComplemento->ActivePage() == tsIVA && TabSheetComplemento->TabVisible;
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbasIVA(bool SomenteIVA) {
+  MostraPagina(tsImpostos, !SomenteIVA);
+  MostraPagina(tsPatrimonio, !SomenteIVA);
+  MostraPagina(TabSheetNFSE, !SomenteIVA);
+  MostraPagina(TabSheetComplemento, SomenteIVA, SomenteIVA);
+  for (TTabSheet* p : {tsIcmsC, tsIcmsStC, tsIpiC, tsPisC, tsCofinsC, tsOutrosC})
+    MostraPagina(p, !SomenteIVA);
+  MostraPagina(tsIVA, false);
+  if (SomenteIVA) PageControlComplemento->SetActivePage(tsIVA);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::HabilitaDesconto() {
+  for (TDBEdit* e : {DBEditDescontoPerc, DBEditDescontoValor}) {
+    e->SetEnabled(true);
+    e->Color = clWhite;
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
+  TQuery* i = Item();
+  TQuery* n = Nota();
+  metodo_pis_cofins = Trim(ValorConfiguracao("metodo_pis_cofins").AsString());
+  v_base_cheia = 0;
+  FirstTabField = DBEdit9;
+  vicmsDiferidoGrupoICMS = V_aliquota_ICMS = 0;
+  CarregaDeducoesPisCofins();
+  Reabre(Q_ConfigVorta);
+  V_PossuiResolucaoSefaz_33 = V_CodigoTipoTributacao = V_Diferimento = V_CodigoTipoReducao = 0;
+  V_AliquotaBeneficioFiscal = V_ReducaoBeneficioFiscal = 0;
+  V_CodigoSituacaoTributaria.clear();
+  V_CodigoAjusteIcmsDesonerado.clear();
+  TF_DetailGrid2::FormShow(Sender);
+  v_lancar_item_valor_total = 0;
+
+  const double pais = Numero(Q_ConfigVorta, "CODIGO_PAIS_EMPRESA");
+  auto c = AbreQuery(kSqlCategoria, {{"SEQUENCIAL_CATEGORIA_PEDIDO",
+                                      n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}});
+  if (!c->IsEmpty()) {
+    auto flag = [&](const char* campo) { return static_cast<int>(Numero(c.get(), campo)); };
+    v_nota_complementar = flag("NOTA_COMPLEMENTO");
+    nota_servico_eletronica = flag("NOTA_SERVICO_ELETRONICA");
+    const bool porTotal = flag("LANCAR_ITEM_VALOR_TOTAL") != 0;
+    v_lancar_item_valor_total = porTotal ? 1 : 0;
+    Habilita(DBEditUnitario, !porTotal);
+    Habilita(DBEditTotal, porTotal);
+    if (pais != kPaisIva) {
+      ConfiguraAbasIVA(false);
+      if (flag("CONTROLE_PATRIMONIAL") != 1 || nota_servico_eletronica != 0) {
+        v_controle_patrimonial = 0;
+        MostraPagina(tsPatrimonio, false);
+      } else {
+        v_controle_patrimonial = 1;
+        MostraPagina(tsPatrimonio, true);
+        MostraPagina(TabSheetNFSE, false);
+        operacao_controle_patrimonial = Texto(c.get(), "OPERACAO_CONTROLE_PATRIMONIAL");
+        MostraPagina(tsBens, true);
+        MostraPagina(tsBaixa,
+                     operacao_controle_patrimonial == "B" || operacao_controle_patrimonial == "T");
+        MostraPagina(tsLocalizacao, operacao_controle_patrimonial != "B");
+        if (operacao_controle_patrimonial == "T") PageControlPatrimonio->SetActivePage(tsBens);
+      }
+      if (nota_servico_eletronica != 0) {
+        MostraPagina(tsImpostos, false);
+        MostraPagina(TabSheetComplemento, false);
+        MostraPagina(TabSheetNFSE, true, true);
+      } else {
+        MostraPagina(TabSheetNFSE, false);
+        MostraPagina(TabSheetComplemento, false);
+        MostraPagina(tsImpostos, true, true);
+        if (v_nota_complementar == 1) {
+          MostraPagina(tsImpostos, false);
+          MostraPagina(TabSheetComplemento, true, true);
+          PageControlComplemento->SetActivePage(tsIcmsC);
+        }
+      }
+    } else {
+      ConfiguraAbasIVA(true);
+    }
+    v_operacao = Texto(c.get(), "OPERACAO");
+  }
+  ConfiguraCamposDesoneracao();
+
+  const bool servico = Texto(i, "TIPO") == "S";
+  lbCodigo->Caption = servico ? "Serviço" : "Produto";
+  if (Detalhe())
+    DBEdit9->bind(Detalhe()->DS_Item_Servico, servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+  for (TDBEdit* e :
+       {DBEditBaseIcmsC, DBEditValorIcmsC, DBEditBaseIpiC, DBEditValorIpiC, DBEditBasePisC,
+        DBEditValorPisC, DBEditBaseCofinsC, DBEditValorCofinsC, DBEditBaseIva, DBEditValorIva})
+    Libera(e, false);
+  verifica_situacao(Texto(i, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(i, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(i, "SITUACAO_TRIBUTARIA_COFINS"), Texto(i, "SITUACAO_TRIBUTARIA_PIS"));
+  HabilitaDesconto();
+  if (nota_servico_eletronica == 1) {
+    if (Editando()) Define(i, "TIPO", Variant("S"));
+    DBRadioGroup1->SetEnabled(false);
+  }
+  Reabre(Q_Bens, {{"SEQUENCIAL_ITEM_NOTA_SERVICO",
+                   i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value()}});
+  Reabre(Q_Entidade, {{"CODIGO_CLIENTE", Variant(Numero(n, "CODIGO_CLIENTE"))},
+                      {"CODIGO_FORNECEDOR", Variant(Numero(n, "CODIGO_FORNECEDOR"))}});
+  if (tsImpostos->TabVisible) PageControlImpostos->SetActivePage(tsIcms);
+  ExibeAbaDifal();
+  ConfiguraAbaExportacao();
+  Reabre(Q_ImpostosNotaComplemento,
+         {{"ID_NOTA_FISCAL", n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->Value()}});
+  old_aliquota_desoneracao = Numero(i, "ALIQUOTA_DESONERACAO");
+  old_reducao_base_icms = Numero(i, "REDUCAO_BASE_ICMS");
+  CarregaBeneficioIcmsDesonerado();
+  V_PossuiResolucaoSefaz_33 = static_cast<int>(Numero(i, "POSSUI_RESOLUCAO_ICMS_SEFAZ"));
+  basePisDigitada = Numero(i, "BASE_CALCULO_PIS");
+  baseCofinsDigitada = Numero(i, "BASE_CALCULO_COFINS");
+  if (DBEdit9->CanFocus()) DBEdit9->SetFocus();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBRadioGroup1Click(TObject*) {
+  TQuery* i = Item();
+  if (!i || !i->Active()) return;
+  const bool servico = DBRadioGroup1->ItemIndex() == 1;
+  lbCodigo->Caption = servico ? "Serviço" : "Produto";
+  if (Detalhe())
+    DBEdit9->bind(Detalhe()->DS_Item_Servico, servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+  if (!Editando()) return;
+  for (const char* c : {"CODIGO_PRODUTO", "CODIGO_MATERIAL", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA",
+                        "UNIDADE_MEDIDA", "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_NATUREZA_OPERACAO"})
+    Define(i, c, Variant());
+  for (const char* c : {"QUANTIDADE", "PESO", "VALOR_UNITARIO", "DESCONTO_PERCENTUAL"}) Zera(i, c);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::FormKeyPress(TObject* Sender, TChar& Key) {
+  // Enter in a memo breaks no line: Ctrl+Enter does.
+  if (Key == '\r' && dynamic_cast<TDBMemo*>(ActiveControl())) {
+    Key = 0;
+    return;
+  }
+  TF_DetailGrid2::FormKeyPress(Sender, Key);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick(TObject* Sender) {
+  if (DBEditReducaoStC->Enabled() && TabSheetComplemento->TabVisible &&
+      !(Numero(Item(), "REDUCAO_BASE_ICMS_ST") > 0))
+    Recusa(
+        "Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS "
+        "Selecionada.",
+        mtInformation);
+  ValidaQuantidadeExportada();
+  TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick(TObject* Sender) {
+  ValidaQuantidadeExportada();
+  TF_DetailGrid2::B_NovoClick(Sender);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Action) {
+  try {
+    ValidaQuantidadeExportada();
+  } catch (const EAbort&) {
+    Action = caNone;
+    return;
+  }
+  TF_DetailGrid2::FormClose(Sender, Action);
+}
+
+}  // namespace vorta

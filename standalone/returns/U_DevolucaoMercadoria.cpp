@@ -1,0 +1,222 @@
+#include "standalone/returns/U_DevolucaoMercadoria.h"
+
+#include "frame/C_PesquisaGlobal2.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoSQL.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/ui/Keys.h"
+#include "standalone/returns/U_DevolucaoMercadoriaAssistente.h"
+
+namespace vorta {
+
+TF_DevolucaoMercadoria* F_DevolucaoMercadoria = nullptr;
+
+namespace {
+
+const char* const kSqlEmpresas = R"sql(
+SELECT /*PRG #5123*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL
+  FROM VORTA_FIS.EMPRESA E
+ WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
+ ORDER BY E.CODIGO_EMPRESA
+)sql";
+
+// The invoiced notes of the company that can be returned.
+const char* const kSqlPesquisaNotas = R"sql(
+SELECT /*PRG #5123*/ NS.SEQUENCIAL_NOTA_SAIDA "Chave", NS.NOTA_SAIDA "Nota", NS.SERIE "Série",
+       NS.DATA_EMISSAO "Emissão", C.RAZAO_SOCIAL "Cliente", NS.VALOR_TOTAL "Valor"
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C
+ WHERE C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+   AND NS.SEQUENCIAL_PEDIDO IS NOT NULL
+   AND NS.SITUACAO = 'I'
+   AND NS.CODIGO_EMPRESA = @EMPRESA@
+ ORDER BY NS.DATA_EMISSAO DESC
+)sql";
+
+const char* const kSqlNota = R"sql(
+SELECT /*PRG #5123*/ NS.SEQUENCIAL_PEDIDO, NS.CODIGO_CLIENTE, NS.VALOR_TOTAL, C.RAZAO_SOCIAL,
+       NVL(P.DISTRIBUICAO_REDE, 0) DISTRIBUICAO_REDE
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C, VORTA_VEN.PEDIDO P
+ WHERE C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The returned order's items, as the work list starts: everything returned.
+const char* const kSqlItensPedido = R"sql(
+SELECT /*PRG #5123*/ I.SEQUENCIAL_PRODUTO, PR.DESCRICAO, I.TIPO_UNIDADE_MEDIDA,
+       NVL(I.QUANTIDADE_FATURAR, I.QUANTIDADE) QUANTIDADE, I.QUANTIDADE QUANTIDADE_CAIXAS,
+       NVL(I.DESCONTO, 0) DESCONTO, I.VALOR_UNITARIO, I.UNIDADE_MEDIDA_FATURAMENTO,
+       I.QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO, I.VALOR_UNITARIO_TABELA
+  FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
+ WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+ ORDER BY I.SEQUENCIAL_ITEM_PEDIDO
+)sql";
+
+const char* const kSqlTitulosAbertos = R"sql(
+SELECT /*PRG #5123*/ T.*
+  FROM VORTA_FIN.V_TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
+ WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+   AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND T.DATA_BAIXA IS NULL
+)sql";
+
+const char* const kSqlParametrosFin = R"sql(
+SELECT /*PRG #5123*/ P.CODIGO_INSTRUCAO_PARCIAL, P.CODIGO_INSTRUCAO_INTEGRAL,
+       P.CODIGO_BONIFICACAO, P.CLASSIFICACAO_SEM_ENVIO, P.DEVOLUCAO_OUTRA_VENDA_S_ENVIO
+  FROM VORTA_FIN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+}  // namespace
+
+TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner) : TF_Single_Form(owner) {
+  Caption = "Devolução de Produtos";
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
+  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
+  DS_Empresa->SetDataSet(Q_Empresa);
+  Q_TitulosAbertos = QueryDaTela(this, "Q_TitulosAbertos", kSqlTitulosAbertos);
+  Q_ParametrosFin = QueryDaTela(this, "Q_ParametrosFin", kSqlParametrosFin);
+  Itens = make<TMemTable>(this, "Itens");
+  for (const char* c :
+       {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "DESCONTO", "valor_unitario",
+        "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO", "VALOR_UNITARIO_TABELA"})
+    Itens->FieldDefs.Add(c, ftFloat);
+  Itens->FieldDefs.Add("DESCRICAO", ftString, 120);
+  Itens->FieldDefs.Add("TIPO_UNIDADE_MEDIDA", ftString, 1);
+  Itens->FieldDefs.Add("UNIDADE_MEDIDA_FATURAMENTO", ftString, 6);
+  Itens->CreateDataSet();
+  DS_Itens = make<TDataSource>(this, "DS_Itens");
+  DS_Itens->SetDataSet(Itens);
+
+  TPanel* p = Painel(this, "Panel1", this, alTop);
+  Rotulo(this, "lbEmpresa", p, "Empresa");
+  combo_empresas = make<TDBLookupComboBox>(this, "combo_empresas", p);
+  combo_empresas->ListSource = DS_Empresa;
+  combo_empresas->KeyField = "CODIGO_EMPRESA";
+  combo_empresas->ListField = "RAZAO_SOCIAL";
+  Rotulo(this, "lbNota", p, "Nota Fiscal");
+  EditNota = make<TEdit>(this, "EditNota", p);
+  EditNota->OnExit = [this](TObject* s) { EditNotaExit(s); };
+  b_nota = Botao(this, "b_nota", p, "");
+  b_nota->OnClick = [this](TObject* s) { b_notaClick(s); };
+  EditNota->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+    if (k == VK_F3) b_nota->Click();
+  };
+  lbCliente = Rotulo(this, "lbCliente", p, "-");
+  rdgTipoDevolucao = make<TRadioGroup>(this, "rdgTipoDevolucao", p);
+  rdgTipoDevolucao->Caption = "Tipo";
+  rdgTipoDevolucao->Items.SetItems({"Devolução", "Refaturamento", "Instruções", "Bonificação",
+                                    "Retorno de Bonificação", "Devolução Rejeitada",
+                                    "Classificação", "Devolução com Título a Pagar",
+                                    "Devolução com Abatimento Outra Venda"});
+  rdgTipoDevolucao->SetItemIndex(0);
+  rdgParcialIntegral = make<TRadioGroup>(this, "rdgParcialIntegral", p);
+  rdgParcialIntegral->Items.SetItems({"Parcial", "Integral"});
+  rdgParcialIntegral->SetItemIndex(0);
+  ckbQuebraPeso = make<TCheckBox>(this, "ckbQuebraPeso", p);
+  ckbQuebraPeso->Caption = "Quebra de Peso";
+  Rotulo(this, "lbPlaca", p, "Placa");
+  EditPlaca = make<TEdit>(this, "EditPlaca", p);
+  Rotulo(this, "lbLacre", p, "Lacre");
+  EditLacre = make<TEdit>(this, "EditLacre", p);
+  Rotulo(this, "lbTransportadora", p, "Transportadora");
+  EditTransportadora = make<TEdit>(this, "EditTransportadora", p);
+
+  DBGridItens = make<TDBGrid>(this, "DBGridItens", this);
+  DBGridItens->Align = alClient;
+  DBGridItens->SetDataSource(DS_Itens);
+  for (auto [campo, titulo] :
+       std::vector<std::pair<const char*, const char*>>{{"SEQUENCIAL_PRODUTO", "Produto"},
+                                                        {"DESCRICAO", "Descrição"},
+                                                        {"QUANTIDADE", "Quantidade"},
+                                                        {"DESCONTO", "Desconto"},
+                                                        {"valor_unitario", "Unitário"}}) {
+    TColumn* c = DBGridItens->AddColumn(campo);
+    c->Title.Caption = titulo;
+  }
+  b_exclui_item =
+      BotaoToolBar(this, ToolBar1, "b_exclui_item", "E&xclui Item", "Tira o item da devolução");
+  b_exclui_item->OnClick = [this](TObject* s) { b_exclui_itemClick(s); };
+  b_assistente = BotaoToolBar(this, ToolBar1, "b_assistente", "&Devolver", "Abre o assistente");
+  b_assistente->OnClick = [this](TObject* s) { b_assistenteClick(s); };
+}
+
+TF_DevolucaoMercadoria::~TF_DevolucaoMercadoria() {
+  if (F_DevolucaoMercadoria == this) F_DevolucaoMercadoria = nullptr;
+}
+
+double TF_DevolucaoMercadoria::Empresa() const { return ValorOuZero(combo_empresas->KeyValue()); }
+
+void TF_DevolucaoMercadoria::FormShow(TObject* Sender) {
+  TF_Single_Form::FormShow(Sender);
+  Q_Empresa->Close();
+  Q_Empresa->Open();
+  combo_empresas->SetKeyValue(EmpresaAtual());
+}
+
+void TF_DevolucaoMercadoria::b_notaClick(TObject*) {
+  const Variant nota = PesquisaGlobal2(
+      StringReplace(kSqlPesquisaNotas, "@EMPRESA@", NumeroSQL(Empresa()), true, false), 1,
+      pgWordSearch, 3, 5);
+  if (nota.IsNull()) return;
+  EditNota->SetText(nota.AsString());
+  EditNotaExit(EditNota);
+}
+
+void TF_DevolucaoMercadoria::EditNotaExit(TObject*) {
+  const double nota = StrToFloatDef(Trim(EditNota->Text()), 0);
+  if (nota == SequencialNotaSaida) return;
+  Itens->EmptyTable();
+  SequencialNotaSaida = SequencialPedido = ClienteTitulo = ClienteBaixa = ValorDevolucao = 0;
+  PedidoDistribuido = 0;
+  lbCliente->Caption = "-";
+  if (nota == 0) return;
+  auto n = AbreQuery(
+      kSqlNota, {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota)}, {"CODIGO_EMPRESA", Variant(Empresa())}});
+  if (n->IsEmpty()) Recusa("Nota Fiscal não encontrada para a empresa!", mtError, EditNota);
+  SequencialNotaSaida = nota;
+  SequencialPedido = n->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+  ClienteTitulo = ClienteBaixa = n->FieldByName("CODIGO_CLIENTE")->AsFloat();
+  ValorDevolucao = n->FieldByName("VALOR_TOTAL")->AsFloat();
+  PedidoDistribuido = n->FieldByName("DISTRIBUICAO_REDE")->AsFloat();
+  lbCliente->Caption = n->FieldByName("RAZAO_SOCIAL")->AsString();
+  auto itens = AbreQuery(kSqlItensPedido, {{"SEQUENCIAL_PEDIDO", Variant(SequencialPedido)}});
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    Itens->Append();
+    for (int i = 0; i < Itens->FieldCount(); ++i) {
+      TField* f = Itens->Fields(i);
+      if (TField* de = itens->FindField(f->FieldName())) f->SetValue(de->Value());
+    }
+    Itens->Post();
+  }
+  Itens->First();
+}
+
+void TF_DevolucaoMercadoria::b_exclui_itemClick(TObject*) {
+  if (Itens->Active() && !Itens->IsEmpty()) Itens->Delete();
+}
+
+void TF_DevolucaoMercadoria::b_assistenteClick(TObject*) {
+  if (SequencialNotaSaida == 0) Recusa("Informe a Nota Fiscal devolvida!", mtWarning, EditNota);
+  Q_ParametrosFin->Close();
+  Q_ParametrosFin->ParamByName("CODIGO_EMPRESA").SetValue(Variant(Empresa()));
+  Q_ParametrosFin->Open();
+  Concluido = false;
+  auto* w = make<TF_DevolucaoMercadoriaAssistente>(this, "F_DevolucaoMercadoriaAssistente");
+  F_DevolucaoMercadoriaAssistente = w;
+  ScopeExit libera([&] {
+    w->Free();
+    F_DevolucaoMercadoriaAssistente = nullptr;
+  });
+  w->ShowModal();
+}
+
+}  // namespace vorta

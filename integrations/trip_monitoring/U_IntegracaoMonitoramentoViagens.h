@@ -2,7 +2,7 @@
 // "Integração Monitoramento de Viagens": sends one shipment (romaneio) to
 // the company's trip-monitoring platform over REST with JSON and follows
 // the trip up. The platform is the company's sales parameter
-// LAYOUT_INTEGRACAO ("P" Pathfind, "T" Trafegus); its address, login and
+// LAYOUT_INTEGRACAO ("P" Pathfind, "T" Trafegus, "X" Ravex); its address, login and
 // resources come from the integration register (VORTA_MAT.INTEGRACAO_API,
 // INTEGRACAO_RECURSO) and every exchange goes to VORTA_MAT.INTEGRACAO_LOG.
 //
@@ -65,6 +65,11 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   TQuery *Q_Parametros, *Q_ValidaStatusRomaneio, *Q_ParametrosIntegracao, *Q_ValidaToken;
   TQuery* Q_Romaneio;
   TQuery *Q_ValidaRotaIdRomaneio, *Q_ValidaRotaMonitoramentoPOI;
+  // Trafegus: the shipment's people and the trip document.
+  TQuery *Q_BuscaAjudanteRomaneio, *Q_InserirViagemTrafegus, *Q_VeiculoTrafegus,
+      *Q_MotoristaTrafegus, *Q_OrigemEmpresaTrafegus, *Q_LocalEntregaTrafegus,
+      *Q_ConhecimentosTrafegus, *Q_NFeConhecimentosTrafegus, *Q_ClienteUltimaEntregaTrafegus,
+      *Q_ConhecimentoUltimaEntregaTrafegus;
   TDataSource* DS_Romaneio;
   TDBEdit *edtRomaneio, *edtMotorista, *edtNomeMotorista, *edtPlaca;
   TRichEdit* memoRetorno;
@@ -103,15 +108,32 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
   // ---- Trafegus
+  bool BuscarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+  bool BuscarMotorista(double AIdAPI, const std::string& ARecurso);
+  bool BuscarAjudante(double AIdAPI, const std::string& ARecurso);
+  bool BuscarTransportador(double AIdAPI, const std::string& ARecurso);
+  bool EnviarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+  bool EnviarMotorista(double AIdAPI, const std::string& ARecurso);
+  bool EnviarAjudante(double AIdAPI, const std::string& ARecurso);
+  bool EnviarTransportador(double AIdAPI, const std::string& ARecurso);
+  bool InserirViagem(double AIdAPI, const std::string& ARecurso);
   bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
   bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
+  // The trip document InserirViagem posts, from the open trip queries.
+  std::string DocumentoViagemTrafegus();
 
  private:
   std::string Layout();
   std::string Romaneio() const;
   // Opens the register row of the resource and checks its login and name;
   // on a failure keeps the record and shows the red line, false.
-  bool Registro(double AIdAPI, const std::string& ARecurso, const std::string& Falha);
+  // Mostra false leaves the red line to the caller.
+  bool Registro(double AIdAPI, const std::string& ARecurso, const std::string& Falha,
+                bool Mostra = true);
+  // Opens a query of the screen for the company and the shipment.
+  void AbreComRomaneio(TQuery* q);
+  // A number column of the current row as text with a point; empty when null.
+  static std::string CampoPonto(TQuery* q, const char* nome);
   // The failure record and, where given, its red line.
   void Falha(int status, const std::string& recurso, const std::string& corpo,
              const std::string& identificador, const std::string& mensagem = "");
@@ -123,6 +145,11 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   std::string Recurso() const;
   void AtualizaStatus(int status);
   void AbreRomaneio();
+  // One Trafegus lookup and one registration (TrafegusEnvio.cpp).
+  struct BuscaTrafegus;
+  struct RegistroTrafegus;
+  bool Busca(const BuscaTrafegus& b, double AIdAPI, const std::string& ARecurso);
+  bool Registra(const RegistroTrafegus& r, double AIdAPI, const std::string& ARecurso);
   // The integration's application code in the header every Trafegus
   // request carries.
   void CabecalhoTrafegus();

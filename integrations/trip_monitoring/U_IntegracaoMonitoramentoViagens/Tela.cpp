@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/Consultas.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasTrafegus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
@@ -30,6 +31,24 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   Q_ValidaRotaIdRomaneio = QueryDaTela(this, "Q_ValidaRotaIdRomaneio", kSqlValidaRotaIdRomaneio);
   Q_ValidaRotaMonitoramentoPOI =
       QueryDaTela(this, "Q_ValidaRotaMonitoramentoPOI", kSqlValidaRotaMonitoramentoPOI);
+  Q_BuscaAjudanteRomaneio =
+      QueryDaTela(this, "Q_BuscaAjudanteRomaneio", kSqlBuscaAjudanteRomaneio);
+  Q_BuscaAjudanteRomaneio->CachedUpdates = true;
+  Q_InserirViagemTrafegus =
+      QueryDaTela(this, "Q_InserirViagemTrafegus", kSqlInserirViagemTrafegus);
+  Q_VeiculoTrafegus = QueryDaTela(this, "Q_VeiculoTrafegus", kSqlVeiculoTrafegus);
+  Q_MotoristaTrafegus = QueryDaTela(this, "Q_MotoristaTrafegus", kSqlMotoristaTrafegus);
+  Q_OrigemEmpresaTrafegus =
+      QueryDaTela(this, "Q_OrigemEmpresaTrafegus", kSqlOrigemEmpresaTrafegus);
+  Q_LocalEntregaTrafegus = QueryDaTela(this, "Q_LocalEntregaTrafegus", kSqlLocalEntregaTrafegus);
+  Q_ConhecimentosTrafegus =
+      QueryDaTela(this, "Q_ConhecimentosTrafegus", kSqlConhecimentosTrafegus);
+  Q_NFeConhecimentosTrafegus =
+      QueryDaTela(this, "Q_NFeConhecimentosTrafegus", kSqlNFeConhecimentosTrafegus);
+  Q_ClienteUltimaEntregaTrafegus =
+      QueryDaTela(this, "Q_ClienteUltimaEntregaTrafegus", kSqlClienteUltimaEntregaTrafegus);
+  Q_ConhecimentoUltimaEntregaTrafegus = QueryDaTela(this, "Q_ConhecimentoUltimaEntregaTrafegus",
+                                                    kSqlConhecimentoUltimaEntregaTrafegus);
   DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
@@ -91,6 +110,10 @@ void TF_IntegracaoMonitoramentoViagens::FormShow(TObject* Sender) {
     AbreRomaneio();
     // Pathfind knows the driver by the staff code.
     if (layout == "P") edtMotorista->SetDataField("CODIGO_MOTORISTA");
+    if (layout == "T") {
+      AbreComRomaneio(Q_BuscaAjudanteRomaneio);
+      AbreComRomaneio(Q_InserirViagemTrafegus);
+    }
   }
 }
 
@@ -171,6 +194,17 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI,
     exibirLog("Integração Monitoramento de Viagens..", clBlack);
     if (ConfirmarCarregamento(AIdAPI, "confirmarCarregamento"))
       LiberarViagem(AIdAPI, "consultarliberacaoViagem");
+  } else if (layout == "T") {
+    // Each step only while the one before went through.
+    auto segue = [this](bool ok) { return ok && !vErro; };
+    if (!segue(BuscarVeiculoTrafegus(AIdAPI, "BuscarVeiculo"))) return;
+    if (!segue(BuscarMotorista(AIdAPI, "BuscarMotorista"))) return;
+    if (StrToIntDef(Campo(Q_BuscaAjudanteRomaneio, "POSSUI_ENTREGADOR"), 0) == 1 &&
+        !segue(BuscarAjudante(AIdAPI, "BuscarAjudante")))
+      return;
+    if (!segue(BuscarTransportador(AIdAPI, "BuscarTransportador"))) return;
+    if (!segue(InserirViagem(AIdAPI, "InserirViagem"))) return;
+    AtualizarViagem(AIdAPI, "AtualizarViagem");
   } else {
     SemPlataforma(*this, layout);
   }

@@ -97,9 +97,19 @@ class ParPathfind {
 
 // The trip-monitoring platform Trafegus: every request with basic
 // credentials and the integration's application code in the header
-// "X-App-Trafegus". The trips it holds change state by PUT
-// /trafegus/viagem/{id}/status with {"status_viagem": {"id_novo_status": N}}
-// (1 effective, 2 cancelled), answered 201; an unknown trip is 404.
+// "X-App-Trafegus".
+//   GET /trafegus/{veiculo|motorista|ajudante|transportador}/{key}: a record
+//     it knows is {"codigo": ...}; one it does not know is 200 with
+//     {"error": [...]} and no code.
+//   POST /trafegus/{veiculo|motorista|ajudante|transportador}: registers
+//     the record sent as {"<kind>": [{...}]}, answered with its code in
+//     "codigo_veiculo", "codigo_motorista", "codigo_embarcador" or
+//     "codigo_transportador".
+//   POST /trafegus/viagem: the trip document; answered {"cod_viagem": N} for
+//     a trip whose vehicle and driver it knows, else {"error": [...]}.
+//   PUT /trafegus/viagem/{id}/status with {"status_viagem":
+//     {"id_novo_status": N}} (1 effective, 2 cancelled), answered 201; an
+//     unknown trip is 404.
 class ParTrafegus {
  public:
   explicit ParTrafegus(ParesIntegracao& pares) : pares_(pares) {}
@@ -109,13 +119,25 @@ class ParTrafegus {
   void Viagem(const std::string& codigo);
   // The trip's state: -1 when the platform does not hold it.
   int EstadoViagem(const std::string& codigo) const;
+  // A record the platform knows ("veiculo" by plate, "motorista" and
+  // "ajudante" by CPF, "transportador" by document) and its code; empty
+  // when it does not know it.
+  void Conhece(const std::string& tipo, const std::string& chave, const std::string& codigo);
+  std::string Codigo(const std::string& tipo, const std::string& chave) const;
+  // The trip documents received, as sent.
+  std::vector<std::string> Documentos() const;
 
   Resposta Atende(const Requisicao& r);
 
  private:
+  Resposta Cadastra(const Requisicao& r, const std::string& tipo);
+  Resposta InsereViagem(const Requisicao& r);
   ParesIntegracao& pares_;
   mutable std::mutex m_;
   std::map<std::string, int> viagens_;
+  std::map<std::string, std::string> cadastros_;
+  std::vector<std::string> documentos_;
+  int proximo_ = 5000;
 };
 
 // ---- the stand-ins together ---------------------------------------------------------------

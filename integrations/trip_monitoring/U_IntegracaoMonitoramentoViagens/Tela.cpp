@@ -31,18 +31,14 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   Q_ValidaRotaIdRomaneio = QueryDaTela(this, "Q_ValidaRotaIdRomaneio", kSqlValidaRotaIdRomaneio);
   Q_ValidaRotaMonitoramentoPOI =
       QueryDaTela(this, "Q_ValidaRotaMonitoramentoPOI", kSqlValidaRotaMonitoramentoPOI);
-  Q_BuscaAjudanteRomaneio =
-      QueryDaTela(this, "Q_BuscaAjudanteRomaneio", kSqlBuscaAjudanteRomaneio);
+  Q_BuscaAjudanteRomaneio = QueryDaTela(this, "Q_BuscaAjudanteRomaneio", kSqlBuscaAjudanteRomaneio);
   Q_BuscaAjudanteRomaneio->CachedUpdates = true;
-  Q_InserirViagemTrafegus =
-      QueryDaTela(this, "Q_InserirViagemTrafegus", kSqlInserirViagemTrafegus);
+  Q_InserirViagemTrafegus = QueryDaTela(this, "Q_InserirViagemTrafegus", kSqlInserirViagemTrafegus);
   Q_VeiculoTrafegus = QueryDaTela(this, "Q_VeiculoTrafegus", kSqlVeiculoTrafegus);
   Q_MotoristaTrafegus = QueryDaTela(this, "Q_MotoristaTrafegus", kSqlMotoristaTrafegus);
-  Q_OrigemEmpresaTrafegus =
-      QueryDaTela(this, "Q_OrigemEmpresaTrafegus", kSqlOrigemEmpresaTrafegus);
+  Q_OrigemEmpresaTrafegus = QueryDaTela(this, "Q_OrigemEmpresaTrafegus", kSqlOrigemEmpresaTrafegus);
   Q_LocalEntregaTrafegus = QueryDaTela(this, "Q_LocalEntregaTrafegus", kSqlLocalEntregaTrafegus);
-  Q_ConhecimentosTrafegus =
-      QueryDaTela(this, "Q_ConhecimentosTrafegus", kSqlConhecimentosTrafegus);
+  Q_ConhecimentosTrafegus = QueryDaTela(this, "Q_ConhecimentosTrafegus", kSqlConhecimentosTrafegus);
   Q_NFeConhecimentosTrafegus =
       QueryDaTela(this, "Q_NFeConhecimentosTrafegus", kSqlNFeConhecimentosTrafegus);
   Q_ClienteUltimaEntregaTrafegus =

@@ -145,8 +145,7 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(double AIdAPI,
   return Busca(b, AIdAPI, ARecurso);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI,
-                                                       const std::string& ARecurso) {
+bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const std::string& ARecurso) {
   BuscaTrafegus b{"Buscando Ajudante",
                   "BuscarAjudante",
                   Campo(Q_BuscaAjudanteRomaneio, "CPF_CNPJ_ENTREGADOR"),
@@ -168,10 +167,10 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI,
                                    ? j["codigo"].get<std::string>()
                                : j.contains("codigo") ? j["codigo"].dump()
                                                       : std::string();
-    ExecutaSQL(kSqlAtualizaMotoristaTrafegus,
-               {{"id_motorista_trafegus", Variant(codigo)},
-                {"id_entidade",
-                 Q_BuscaAjudanteRomaneio->FieldByName("ID_ENTIDADE_ENTREGADOR")->Value()}});
+    ExecutaSQL(
+        kSqlAtualizaMotoristaTrafegus,
+        {{"id_motorista_trafegus", Variant(codigo)},
+         {"id_entidade", Q_BuscaAjudanteRomaneio->FieldByName("ID_ENTIDADE_ENTREGADOR")->Value()}});
   };
   b.registra = [&] {
     EnviarAjudante(AIdAPI, "EnviarAjudante");
@@ -313,8 +312,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI,
   return Registra(r, AIdAPI, ARecurso);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI,
-                                                       const std::string& ARecurso) {
+bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const std::string& ARecurso) {
   // Only the first assistant of the shipment is registered.
   const std::string entidade = Campo(Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR");
   RegistroTrafegus r{"Enviando ajudante",
@@ -331,10 +329,10 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI,
                      false,
                      {}};
   r.grava = [&](const std::string& codigo) {
-    ExecutaSQL(kSqlAtualizaMotoristaTrafegus,
-               {{"id_motorista_trafegus", Variant(codigo)},
-                {"id_entidade",
-                 Q_BuscaAjudanteRomaneio->FieldByName("ID_ENTIDADE_ENTREGADOR")->Value()}});
+    ExecutaSQL(
+        kSqlAtualizaMotoristaTrafegus,
+        {{"id_motorista_trafegus", Variant(codigo)},
+         {"id_entidade", Q_BuscaAjudanteRomaneio->FieldByName("ID_ENTIDADE_ENTREGADOR")->Value()}});
   };
   return Registra(r, AIdAPI, ARecurso);
 }
@@ -384,8 +382,9 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const std::
     const std::string codigo = getCamposJsonString(resposta, "cod_viagem");
     if (!codigo.empty()) {
       vStatusCode = restResponse->StatusCode;
-      ExecutaSQL(kSqlViagemInseridaTrafegus, {{"id_viagem_trafegus", Variant(codigo)},
-                                              {"sequencial_romaneio", Variant(vSequencialRomaneio)}});
+      ExecutaSQL(kSqlViagemInseridaTrafegus,
+                 {{"id_viagem_trafegus", Variant(codigo)},
+                  {"sequencial_romaneio", Variant(vSequencialRomaneio)}});
       exibirLog("Viagem enviado com sucesso!", clGreen);
       vViagemFaturada = true;
       GravaLogIntegracao(ARecurso, 0, identificador, resposta, documento, Romaneio(),

@@ -140,6 +140,47 @@ class ParTrafegus {
   int proximo_ = 5000;
 };
 
+// ---- Ravex ------------------------------------------------------------------------------
+
+// The trip-monitoring platform Ravex: a token from a form login (POST
+// /ravex/token with grant_type "password", username and password, as
+// application/x-www-form-urlencoded), then, with that bearer token:
+//   GET  /ravex/viagens/identificador/{identificador}     the trip, if it holds it
+//   POST /ravex/viagens                                   a new invoiced trip
+//   GET  /ravex/viagens/{v}/entregas/ponto/{ponto}         a delivery of the trip
+//   POST /ravex/viagens/{v}/entregas                      a new delivery
+//   POST /ravex/viagens/{v}/entregas/{e}/notas            a note of the delivery
+//   POST /ravex/viagens/{v}/entregas/{e}/notas/{n}/itens  an item of the note
+//   PUT  /ravex/viagens/{v}/cancelar                      {"motivoId": N}
+// Every answer is {"success": true|false, "data": ..., "message": ...}.
+class ParRavex {
+ public:
+  explicit ParRavex(ParesIntegracao& pares) : pares_(pares) {}
+  Conta Acesso{"vorta", "segredo-ravex"};
+  int TokensEmitidos() const;
+  std::string UltimoToken() const;
+  // What the platform holds: trips by id ("cancelada" once cancelled),
+  // and the bodies of the deliveries, notes and items received, in order.
+  std::string SituacaoViagem(const std::string& id) const;
+  std::vector<std::string> Entregas() const;
+  std::vector<std::string> Notas() const;
+  std::vector<std::string> Itens() const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  Resposta Token(const Requisicao& r);
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  int tokens_ = 0, proximo_ = 300;
+  std::string token_;
+  std::map<std::string, std::string> viagens_;        // id -> situation
+  std::map<std::string, std::string> identificadores_;  // identificador -> id
+  std::map<std::string, std::string> entregas_;       // trip/point -> delivery id
+  std::set<std::string> idsEntrega_, idsNota_;
+  std::vector<std::string> corposEntrega_, corposNota_, corposItem_;
+};
+
 // ---- the stand-ins together ---------------------------------------------------------------
 
 class ParesIntegracao {
@@ -155,12 +196,14 @@ class ParesIntegracao {
   ParWebhooks& Webhooks() { return *webhooks_; }
   ParPathfind& Pathfind() { return *pathfind_; }
   ParTrafegus& Trafegus() { return *trafegus_; }
+  ParRavex& Ravex() { return *ravex_; }
 
  private:
   std::unique_ptr<ServidorPares> servidor_;
   std::unique_ptr<ParWebhooks> webhooks_;
   std::unique_ptr<ParPathfind> pathfind_;
   std::unique_ptr<ParTrafegus> trafegus_;
+  std::unique_ptr<ParRavex> ravex_;
 };
 
 }  // namespace vorta::pares

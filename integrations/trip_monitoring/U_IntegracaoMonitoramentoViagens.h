@@ -70,6 +70,8 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
       *Q_MotoristaTrafegus, *Q_OrigemEmpresaTrafegus, *Q_LocalEntregaTrafegus,
       *Q_ConhecimentosTrafegus, *Q_NFeConhecimentosTrafegus, *Q_ClienteUltimaEntregaTrafegus,
       *Q_ConhecimentoUltimaEntregaTrafegus;
+  // Ravex: the invoiced trip, its deliveries, notes and items.
+  TQuery *Q_ViagemFaturada, *Q_Entregas, *Q_NotasFiscais, *Q_ItensNotasFiscais;
   TDataSource* DS_Romaneio;
   TDBEdit *edtRomaneio, *edtMotorista, *edtNomeMotorista, *edtPlaca;
   TRichEdit* memoRetorno;
@@ -106,6 +108,17 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   bool LiberarViagem(double AIdAPI, const std::string& ARecurso);
   bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
   bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
+
+  // ---- Ravex
+  // "MonitoramentoRavex" re-opens the trip, its deliveries and notes.
+  void openQuerys(const std::string& vProcesso);
+  bool localizarViagemFaturadaIdentificador(double AIdAPI, const std::string& ARecurso);
+  bool enviarViagemFaturada(double AIdAPI, const std::string& ARecurso);
+  bool localizarEntrega(double AIdAPI, const std::string& ARecurso);
+  bool enviarEntrega(double AIdAPI, const std::string& ARecurso);
+  bool enviarNotasFiscais(double AIdAPI, const std::string& ARecurso);
+  bool enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso);
+  bool cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso);
 
   // ---- Trafegus
   bool BuscarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
@@ -145,6 +158,12 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   std::string Recurso() const;
   void AtualizaStatus(int status);
   void AbreRomaneio();
+  // The Ravex send of an invoiced trip (Ravex.cpp).
+  void EnviaViagemRavex(double AIdAPI);
+  // Status 200 with "success" true.
+  bool SucessoRavex() const;
+  // The NF-e whose items go out and its id at the platform.
+  std::string vIdMonitoramentoNota;
   // One Trafegus lookup and one registration (TrafegusEnvio.cpp).
   struct BuscaTrafegus;
   struct RegistroTrafegus;

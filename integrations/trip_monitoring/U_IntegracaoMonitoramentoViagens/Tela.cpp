@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/Consultas.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRavex.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasTrafegus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -45,6 +46,12 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
       QueryDaTela(this, "Q_ClienteUltimaEntregaTrafegus", kSqlClienteUltimaEntregaTrafegus);
   Q_ConhecimentoUltimaEntregaTrafegus = QueryDaTela(this, "Q_ConhecimentoUltimaEntregaTrafegus",
                                                     kSqlConhecimentoUltimaEntregaTrafegus);
+  Q_ViagemFaturada = QueryDaTela(this, "Q_ViagemFaturada", kSqlViagemFaturada);
+  Q_Entregas = QueryDaTela(this, "Q_Entregas", kSqlEntregas);
+  Q_NotasFiscais = QueryDaTela(this, "Q_NotasFiscais", kSqlNotasFiscais);
+  Q_ItensNotasFiscais = QueryDaTela(this, "Q_ItensNotasFiscais", kSqlItensNotasFiscais);
+  for (TQuery* q : {Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais, Q_ItensNotasFiscais})
+    q->CachedUpdates = true;
   DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
@@ -168,17 +175,6 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*) {
 
 // ---- the sequences ---------------------------------------------------------------------
 
-namespace {
-
-// The platform steps this version does not carry: said once, in red, and
-// nothing is sent.
-void SemPlataforma(TF_IntegracaoMonitoramentoViagens& f, const std::string& layout) {
-  if (layout == "T" || layout == "X")
-    f.exibirLog("Plataforma de monitoramento não disponível nesta versão.", clRed);
-}
-
-}  // namespace
-
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI,
                                                       const std::string& AIntegracao) {
   vViagemFaturada = false;
@@ -201,8 +197,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI,
     if (!segue(BuscarTransportador(AIdAPI, "BuscarTransportador"))) return;
     if (!segue(InserirViagem(AIdAPI, "InserirViagem"))) return;
     AtualizarViagem(AIdAPI, "AtualizarViagem");
-  } else {
-    SemPlataforma(*this, layout);
+  } else if (layout == "X") {
+    EnviaViagemRavex(AIdAPI);
   }
 }
 
@@ -222,8 +218,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI,
     // Only a trip the platform holds as scheduled is made effective.
     if (StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0) == 1)
       AtualizarViagem(AIdAPI, "AtualizarViagem");
-  } else {
-    SemPlataforma(*this, layout);
+  } else if (layout == "X") {
+    EnviaViagemRavex(AIdAPI);
   }
 }
 
@@ -238,8 +234,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI,
     // A trip never sent has nothing to cancel at the platform.
     const int status = StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0);
     if (status == 1 || status == 2) CancelarViagem(AIdAPI, "cancelarViagem");
-  } else {
-    SemPlataforma(*this, layout);
+  } else if (layout == "X") {
+    cancelarViagemFaturada(AIdAPI, "cancelarViagemFaturada");
   }
 }
 

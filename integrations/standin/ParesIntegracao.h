@@ -152,6 +152,10 @@ class ParTrafegus {
 //   POST /ravex/viagens/{v}/entregas/{e}/notas            a note of the delivery
 //   POST /ravex/viagens/{v}/entregas/{e}/notas/{n}/itens  an item of the note
 //   PUT  /ravex/viagens/{v}/cancelar                      {"motivoId": N}
+// and, as route planner:
+//   GET  /ravex/roteirizacoes?pDataInicial=..&pDataFinal=.. the routes built
+//   GET  /ravex/roteirizacoes/{r}/itens                   the route's orders
+//   PUT  /ravex/roteiros/{r}/cancelar, .../pedidos/cancelar
 // Every answer is {"success": true|false, "data": ..., "message": ...}.
 class ParRavex {
  public:
@@ -166,17 +170,37 @@ class ParRavex {
   std::vector<std::string> Notas() const;
   std::vector<std::string> Itens() const;
 
+  // A route the planner built: its vehicle's plate, its length and its
+  // orders (number and loading order, or none).
+  struct PedidoRota {
+    std::string numero;
+    std::optional<int> ordem;
+  };
+  void Rota(const std::string& id, const std::string& placa, double metros,
+            std::vector<PedidoRota> pedidos);
+  // Routes cancelled, and the days asked for ("pDataInicial" texts).
+  std::vector<std::string> RotasCanceladas() const;
+  std::vector<std::string> PeriodosPedidos() const;
+
   Resposta Atende(const Requisicao& r);
 
  private:
   Resposta Token(const Requisicao& r);
+  Resposta Roteirizador(const Requisicao& r, const std::vector<std::string>& p);
+  struct RotaPlanejada {
+    std::string id, placa;
+    double metros;
+    std::vector<PedidoRota> pedidos;
+  };
+  std::vector<RotaPlanejada> rotas_;
+  std::vector<std::string> canceladas_, periodos_;
   ParesIntegracao& pares_;
   mutable std::mutex m_;
   int tokens_ = 0, proximo_ = 300;
   std::string token_;
-  std::map<std::string, std::string> viagens_;        // id -> situation
+  std::map<std::string, std::string> viagens_;          // id -> situation
   std::map<std::string, std::string> identificadores_;  // identificador -> id
-  std::map<std::string, std::string> entregas_;       // trip/point -> delivery id
+  std::map<std::string, std::string> entregas_;         // trip/point -> delivery id
   std::set<std::string> idsEntrega_, idsNota_;
   std::vector<std::string> corposEntrega_, corposNota_, corposItem_;
 };

@@ -9,7 +9,9 @@ namespace vorta::pares {
 
 namespace {
 
-Resposta Sucesso(const Json& dado) { return RespostaJson(200, Json{{"success", true}, {"data", dado}}); }
+Resposta Sucesso(const Json& dado) {
+  return RespostaJson(200, Json{{"success", true}, {"data", dado}});
+}
 Resposta Insucesso(int status, const std::string& mensagem) {
   return RespostaJson(status, Json{{"success", false}, {"message", mensagem}});
 }
@@ -68,16 +70,73 @@ std::vector<std::string> ParRavex::Itens() const {
 Resposta ParRavex::Token(const Requisicao& r) {
   ServidorPares& s = pares_.Servidor();
   if (r.Cabecalho("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
-    s.Problema("POST /ravex/token: o login deveria vir como application/x-www-form-urlencoded, "
-               "veio " + r.Cabecalho("Content-Type"));
+    s.Problema(
+        "POST /ravex/token: o login deveria vir como application/x-www-form-urlencoded, "
+        "veio " +
+        r.Cabecalho("Content-Type"));
   if (r.Parametro("grant_type") != "password")
     return RespostaJson(400, Json{{"error", "unsupported_grant_type"}});
   if (r.Parametro("username") != Acesso.Usuario || r.Parametro("password") != Acesso.Senha)
     return RespostaJson(400, Json{{"error", "invalid_grant"}});
   std::lock_guard<std::mutex> l(m_);
   token_ = "tk-ravex-" + std::to_string(++tokens_);
-  return RespostaJson(200, Json{{"access_token", token_}, {"token_type", "bearer"},
-                                {"expires_in", 7199}});
+  return RespostaJson(
+      200, Json{{"access_token", token_}, {"token_type", "bearer"}, {"expires_in", 7199}});
+}
+
+void ParRavex::Rota(const std::string& id, const std::string& placa, double metros,
+                    std::vector<PedidoRota> pedidos) {
+  std::lock_guard<std::mutex> l(m_);
+  rotas_.push_back({id, placa, metros, std::move(pedidos)});
+}
+
+std::vector<std::string> ParRavex::RotasCanceladas() const {
+  std::lock_guard<std::mutex> l(m_);
+  return canceladas_;
+}
+
+std::vector<std::string> ParRavex::PeriodosPedidos() const {
+  std::lock_guard<std::mutex> l(m_);
+  return periodos_;
+}
+
+Resposta ParRavex::Roteirizador(const Requisicao& r, const std::vector<std::string>& p) {
+  ServidorPares& s = pares_.Servidor();
+  const std::string onde = r.Metodo + " " + r.Caminho;
+  std::lock_guard<std::mutex> l(m_);
+  if (r.Metodo == "GET" && p[0] == "roteirizacoes" && p.size() == 1) {
+    for (const char* data : {"pDataInicial", "pDataFinal"})
+      if (!DataUtc(Json(r.Parametro(data))))
+        s.Problema(onde + ": " + data + " deveria ser ISO 8601 em UTC, veio " + r.Parametro(data));
+    periodos_.push_back(r.Parametro("pDataInicial"));
+    Json rotas = Json::array();
+    for (const RotaPlanejada& rota : rotas_)
+      rotas.push_back(Json{{"id", rota.id},
+                           {"veiculo", Json{{"Placa", rota.placa}}},
+                           {"distanciaAjustadaemMetros", rota.metros}});
+    return Sucesso(rotas);
+  }
+  if (r.Metodo == "GET" && p[0] == "roteirizacoes" && p.size() == 3 && p[2] == "itens") {
+    for (const RotaPlanejada& rota : rotas_)
+      if (rota.id == p[1]) {
+        Json itens = Json::array();
+        int n = 0;
+        for (const PedidoRota& pedido : rota.pedidos)
+          itens.push_back(
+              Json{{"id", rota.id + "-" + std::to_string(++n)},
+                   {"pedido", Json{{"numero", pedido.numero}}},
+                   {"ordemCarregamento", pedido.ordem ? Json(*pedido.ordem) : Json(nullptr)}});
+        return Sucesso(itens);
+      }
+    return Insucesso(404, "Rota não encontrada");
+  }
+  if (r.Metodo == "PUT" && p[0] == "roteiros" && p.size() >= 3 && p.back() == "cancelar") {
+    if (Json::parse(r.Corpo, nullptr, false) != Json::object())
+      s.Problema(onde + ": o corpo deveria ser {}");
+    if (p.size() == 3) canceladas_.push_back(p[1]);
+    return Sucesso("Roteiro " + p[1] + " cancelado");
+  }
+  return Insucesso(404, "Recurso não encontrado");
 }
 
 Resposta ParRavex::Atende(const Requisicao& r) {
@@ -88,13 +147,15 @@ Resposta ParRavex::Atende(const Requisicao& r) {
     std::lock_guard<std::mutex> l(m_);
     if (token_.empty() || r.Cabecalho("Authorization") != "Bearer " + token_) {
       s.Problema(onde + ": sem o token emitido");
-      return RespostaJson(401, Json{{"message", "Authorization has been denied for this request."}});
+      return RespostaJson(401,
+                          Json{{"message", "Authorization has been denied for this request."}});
     }
   }
   if ((r.Metodo == "POST" || r.Metodo == "PUT") &&
       r.Cabecalho("Content-Type").find("application/json") == std::string::npos)
     s.Problema(onde + ": sem o tipo application/json");
   const std::vector<std::string> p = Partes(r.Caminho);
+  if (!p.empty() && (p[0] == "roteirizacoes" || p[0] == "roteiros")) return Roteirizador(r, p);
   if (p.empty() || p[0] != "viagens") return Insucesso(404, "Recurso não encontrado");
 
   if (r.Metodo == "GET" && p.size() == 3 && p[1] == "identificador") {
@@ -106,21 +167,34 @@ Resposta ParRavex::Atende(const Requisicao& r) {
   }
   if (r.Metodo == "POST" && p.size() == 1) {
     const Json v = LeJson(s, r);
-    std::vector<Membro> membros = {
-        {"identificador", TipoMembro::Texto},     {"estimativaInicio", TipoMembro::Texto},
-        {"estimativaFim", TipoMembro::Texto},     {"temperaturaMinima", TipoMembro::NumeroTexto},
-        {"temperaturaMaxima", TipoMembro::NumeroTexto}, {"produto", TipoMembro::Texto},
-        {"observacoes", TipoMembro::Texto},       {"tipo", TipoMembro::Texto},
-        {"pesoBrutoTotal", TipoMembro::NumeroTexto}, {"pesoLiquidoTotal", TipoMembro::NumeroTexto},
-        {"valor", TipoMembro::NumeroTexto},       {"numeroOrdemCarregamento", TipoMembro::Texto},
-        {"kmEstimado", TipoMembro::NumeroTexto},  {"quantidadeCaixas", TipoMembro::NumeroTexto},
-        {"possuiOrdemEspecial", TipoMembro::Booleano}, {"divisaoEmpresarial", TipoMembro::Texto},
-        {"computarIndicador", TipoMembro::Booleano}, {"origemId", TipoMembro::Texto},
-        {"destinoId", TipoMembro::Texto},         {"tabelaFreteId", TipoMembro::Texto},
-        {"motoristaId", TipoMembro::Texto},       {"embarcadorId", TipoMembro::Texto},
-        {"unidadeId", TipoMembro::Texto},         {"cooperativaId", TipoMembro::Texto},
-        {"transportadoraId", TipoMembro::Texto},  {"veiculoId", TipoMembro::Texto},
-        {"viagemPlanejadaId", TipoMembro::Texto}, {"projetoId", TipoMembro::Texto}};
+    std::vector<Membro> membros = {{"identificador", TipoMembro::Texto},
+                                   {"estimativaInicio", TipoMembro::Texto},
+                                   {"estimativaFim", TipoMembro::Texto},
+                                   {"temperaturaMinima", TipoMembro::NumeroTexto},
+                                   {"temperaturaMaxima", TipoMembro::NumeroTexto},
+                                   {"produto", TipoMembro::Texto},
+                                   {"observacoes", TipoMembro::Texto},
+                                   {"tipo", TipoMembro::Texto},
+                                   {"pesoBrutoTotal", TipoMembro::NumeroTexto},
+                                   {"pesoLiquidoTotal", TipoMembro::NumeroTexto},
+                                   {"valor", TipoMembro::NumeroTexto},
+                                   {"numeroOrdemCarregamento", TipoMembro::Texto},
+                                   {"kmEstimado", TipoMembro::NumeroTexto},
+                                   {"quantidadeCaixas", TipoMembro::NumeroTexto},
+                                   {"possuiOrdemEspecial", TipoMembro::Booleano},
+                                   {"divisaoEmpresarial", TipoMembro::Texto},
+                                   {"computarIndicador", TipoMembro::Booleano},
+                                   {"origemId", TipoMembro::Texto},
+                                   {"destinoId", TipoMembro::Texto},
+                                   {"tabelaFreteId", TipoMembro::Texto},
+                                   {"motoristaId", TipoMembro::Texto},
+                                   {"embarcadorId", TipoMembro::Texto},
+                                   {"unidadeId", TipoMembro::Texto},
+                                   {"cooperativaId", TipoMembro::Texto},
+                                   {"transportadoraId", TipoMembro::Texto},
+                                   {"veiculoId", TipoMembro::Texto},
+                                   {"viagemPlanejadaId", TipoMembro::Texto},
+                                   {"projetoId", TipoMembro::Texto}};
     if (!Confere(s, onde, v, membros)) return Insucesso(400, "Viagem inválida");
     for (const char* data : {"estimativaInicio", "estimativaFim"})
       if (!DataUtc(v[data])) s.Problema(onde + ": " + data + " deveria ser ISO 8601 em UTC");
@@ -180,21 +254,31 @@ Resposta ParRavex::Atende(const Requisicao& r) {
   const std::string entrega = p.size() > 3 ? p[3] : "";
   {
     std::lock_guard<std::mutex> l(m_);
-    if (!idsEntrega_.count(entrega)) return Insucesso(404, "Entrega " + entrega + " não encontrada");
+    if (!idsEntrega_.count(entrega))
+      return Insucesso(404, "Entrega " + entrega + " não encontrada");
   }
   if (r.Metodo == "POST" && p.size() == 5 && p[4] == "notas") {
     const Json n = LeJson(s, r);
-    std::vector<Membro> membros = {
-        {"sequencia", TipoMembro::Texto},        {"numero", TipoMembro::Texto},
-        {"serie", TipoMembro::Texto},            {"tipoOperacao", TipoMembro::Texto},
-        {"estimativaInicio", TipoMembro::Nulo},  {"estimativaFim", TipoMembro::Nulo},
-        {"pesoBruto", TipoMembro::NumeroTexto},  {"pesoLiquido", TipoMembro::NumeroTexto},
-        {"cubagem", TipoMembro::Numero},         {"valor", TipoMembro::NumeroTexto},
-        {"quantidadeCaixas", TipoMembro::NumeroTexto}, {"observacoes", TipoMembro::Nulo},
-        {"numeroOrdem", TipoMembro::Nulo},       {"ordemEspecial", TipoMembro::Booleano},
-        {"remetenteId", TipoMembro::Texto},      {"quantidadeEstimadaItens", TipoMembro::NumeroTexto},
-        {"gerenteId", TipoMembro::Numero},       {"supervisorId", TipoMembro::Numero},
-        {"vendedorId", TipoMembro::Numero},      {"numeroPedido", TipoMembro::Texto}};
+    std::vector<Membro> membros = {{"sequencia", TipoMembro::Texto},
+                                   {"numero", TipoMembro::Texto},
+                                   {"serie", TipoMembro::Texto},
+                                   {"tipoOperacao", TipoMembro::Texto},
+                                   {"estimativaInicio", TipoMembro::Nulo},
+                                   {"estimativaFim", TipoMembro::Nulo},
+                                   {"pesoBruto", TipoMembro::NumeroTexto},
+                                   {"pesoLiquido", TipoMembro::NumeroTexto},
+                                   {"cubagem", TipoMembro::Numero},
+                                   {"valor", TipoMembro::NumeroTexto},
+                                   {"quantidadeCaixas", TipoMembro::NumeroTexto},
+                                   {"observacoes", TipoMembro::Nulo},
+                                   {"numeroOrdem", TipoMembro::Nulo},
+                                   {"ordemEspecial", TipoMembro::Booleano},
+                                   {"remetenteId", TipoMembro::Texto},
+                                   {"quantidadeEstimadaItens", TipoMembro::NumeroTexto},
+                                   {"gerenteId", TipoMembro::Numero},
+                                   {"supervisorId", TipoMembro::Numero},
+                                   {"vendedorId", TipoMembro::Numero},
+                                   {"numeroPedido", TipoMembro::Texto}};
     if (n.is_object() && n.contains("numeroCte")) {
       membros.push_back({"numeroCte", TipoMembro::Texto});
       membros.push_back({"dataEmissaoCte", TipoMembro::Texto});
@@ -203,7 +287,8 @@ Resposta ParRavex::Atende(const Requisicao& r) {
     }
     if (!Confere(s, onde, n, membros)) return Insucesso(400, "Nota inválida");
     if (Texto(n, "numeroPedido") != entrega)
-      s.Problema(onde + ": a nota da entrega " + Texto(n, "numeroPedido") + " veio sob a " + entrega);
+      s.Problema(onde + ": a nota da entrega " + Texto(n, "numeroPedido") + " veio sob a " +
+                 entrega);
     std::lock_guard<std::mutex> l(m_);
     const std::string id = std::to_string(++proximo_);
     idsNota_.insert(entrega + "/" + id);

@@ -58,6 +58,14 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   std::string vRecurso, vJsonEnvio, vJsonRetorno, vIdentificador;
   bool vErro = false;
 
+  // ---- the route-planner link: what the order-routing screen that drives
+  // its hidden buttons supplies (its current vehicle, the company's default
+  // freight mode, the route-return to cancel), and the route in hand.
+  int vVeiculoRoteirizacao = 0;
+  std::string vFretePadrao;
+  double vidRetornoRoteirizador = 0;
+  std::string vIdRota;
+
   // A line for another log (the console's); true when it took the line.
   std::function<bool(const std::string&, TColor)> RegistroExterno;
 
@@ -76,6 +84,8 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   TDBEdit *edtRomaneio, *edtMotorista, *edtNomeMotorista, *edtPlaca;
   TRichEdit* memoRetorno;
   TButton *btn_Envia, *btnCorrige, *btnCancela;
+  // Hidden: the route-planner link's route import and route cancellation.
+  TButton *btnProcessaRetorno, *btnCancelaRota;
   TRESTClient* restClient;
   TRESTRequest* restRequest;
   TRESTResponse* restResponse;
@@ -86,6 +96,8 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   void btn_EnviaClick(TObject* Sender);
   void btnCorrigeClick(TObject* Sender);
   void btnCancelaClick(TObject* Sender);
+  void btnProcessaRetornoClick(TObject* Sender);
+  void btnCancelaRotaClick(TObject* Sender);
 
   void OperacaoEnvia(double AIdAPI, const std::string& AIntegracao);
   void OperacaoResolve(double AIdAPI, const std::string& AIntegracao);
@@ -108,6 +120,22 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   bool LiberarViagem(double AIdAPI, const std::string& ARecurso);
   bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
   bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
+
+  // ---- the route planner
+  void OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao);
+  void OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string& AIntegracao);
+  bool obterRotas(double AIdAPI, const std::string& ARecurso);
+  bool obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,
+                      double idRetornoRoterizador);
+  bool cancelarRota(double AIdAPI, const std::string& ARecurso);
+  bool cancelarPedido(double AIdAPI, const std::string& ARecurso);
+  // True when the order is refused, with its red line.
+  bool PedidoForaEmpresa(int empresa, double pedido);
+  bool PedidoVinculadoRomaneio(int empresa, double pedido);
+  bool PedidoCancelado(int empresa, double pedido);
+  // The active vehicle of the plate; none: an inconsistency row and the
+  // silent abort.
+  Variant BuscaVeiculoPlaca(const std::string& placa, int empresa, double romaneio);
 
   // ---- Ravex
   // "MonitoramentoRavex" re-opens the trip, its deliveries and notes.
@@ -158,6 +186,13 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   std::string Recurso() const;
   void AtualizaStatus(int status);
   void AbreRomaneio();
+  // A button whose failure is shown in black and logged under the resource
+  // of the last request.
+  void Pressiona(const std::string& acao, const std::function<void()>& operacao);
+  int StatusDaFalha() const;
+  // The route in hand until its orders are written with it.
+  double kmRota_ = 0;
+  Variant veiculoRota_;
   // The Ravex send of an invoiced trip (Ravex.cpp).
   void EnviaViagemRavex(double AIdAPI);
   // Status 200 with "success" true.

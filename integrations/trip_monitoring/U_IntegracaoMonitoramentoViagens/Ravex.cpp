@@ -126,10 +126,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI,
       return true;
     }
     vStatusCode = restResponse->StatusCode;
-    ExecutaSQL(kSqlViagemMonitoramento,
-               {{"id_viagem_monitoramento",
-                 Variant(getCamposJsonString(restResponse->Content, "data"))},
-                {"sequencial_romaneio", Variant(vSequencialRomaneio)}});
+    ExecutaSQL(
+        kSqlViagemMonitoramento,
+        {{"id_viagem_monitoramento", Variant(getCamposJsonString(restResponse->Content, "data"))},
+         {"sequencial_romaneio", Variant(vSequencialRomaneio)}});
     exibirLog("Viagem Faturada enviada com sucesso", clGreen);
     GravaLogIntegracao(ARecurso, 0, "Confirmação de Envio de Viagem Faturada Concluído",
                        restResponse->Content, corpo, "", vStatusCode, AIdAPI);
@@ -155,8 +155,8 @@ bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI,
   }
   std::string endereco =
       Substitui(Recurso(), ":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "ID_MONITORAMENTO"));
-  endereco = Substitui(endereco, ":id_integracao_ravex_pedido",
-                       Campo(Q_Entregas, "PONTOREFERENCIAID"));
+  endereco =
+      Substitui(endereco, ":id_integracao_ravex_pedido", Campo(Q_Entregas, "PONTOREFERENCIAID"));
   Prepara(endereco, rmGET, "{}");
   try {
     Executa();
@@ -211,10 +211,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const std::
       return true;
     }
     vStatusCode = restResponse->StatusCode;
-    ExecutaSQL(kSqlEntregaMonitoramento,
-               {{"id_entrega_monitoramento",
-                 Variant(getCamposJsonString(restResponse->Content, "data"))},
-                {"sequencial_pedido", Variant(vSequencialPedido)}});
+    ExecutaSQL(
+        kSqlEntregaMonitoramento,
+        {{"id_entrega_monitoramento", Variant(getCamposJsonString(restResponse->Content, "data"))},
+         {"sequencial_pedido", Variant(vSequencialPedido)}});
     exibirLog("Entrega enviada com sucesso", clGreen);
     GravaLogIntegracao(ARecurso, 0, "Confirmação de Envio de Entrega Concluído",
                        restResponse->Content, corpo, FloatToStr(vSequencialPedido), vStatusCode,
@@ -273,8 +273,9 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI,
     if (!SucessoRavex()) throw Exception(restResponse->Content);
     vStatusCode = restResponse->StatusCode;
     vIdMonitoramentoNota = getCamposJsonString(restResponse->Content, "data");
-    ExecutaSQL(kSqlNotaMonitoramento, {{"id_integracao_monitoramento", Variant(vIdMonitoramentoNota)},
-                                       {"id_nota_fiscal", Variant(vSequencialNota)}});
+    ExecutaSQL(kSqlNotaMonitoramento,
+               {{"id_integracao_monitoramento", Variant(vIdMonitoramentoNota)},
+                {"id_nota_fiscal", Variant(vSequencialNota)}});
     exibirLog("Nota Fiscal enviada com sucesso", clGreen);
     GravaLogIntegracao(ARecurso, 0, "Confirmação de Envio de Nota Fiscal Concluído",
                        restResponse->Content, corpo, FloatToStr(vSequencialNota), vStatusCode,
@@ -324,13 +325,14 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI,
                   {"produtoId", TextoOuNulo(Campo(i, "PRODUTOID"))}};
   const std::string corpo = item.dump();
   // The note's own ids: the trip it went on, the delivery and the note.
-  const std::string nota =
-      vIdMonitoramentoNota.empty() ? Campo(Q_NotasFiscais, "ID_MONITORAMENTO_NOTA")
-                                   : vIdMonitoramentoNota;
+  const std::string nota = vIdMonitoramentoNota.empty()
+                               ? Campo(Q_NotasFiscais, "ID_MONITORAMENTO_NOTA")
+                               : vIdMonitoramentoNota;
   std::string endereco = Substitui(Recurso(), ":id_viagem_monitoramento",
                                    Campo(Q_NotasFiscais, "ID_VIAGEM_MONITORAMENTO"));
   endereco = Substitui(endereco, ":id_integracao_monitoramento_nota", nota);
-  endereco = Substitui(endereco, ":id_entrega_monitoramento", Campo(Q_NotasFiscais, "NUMEROPEDIDO"));
+  endereco =
+      Substitui(endereco, ":id_entrega_monitoramento", Campo(Q_NotasFiscais, "NUMEROPEDIDO"));
   Prepara(endereco, rmPOST, corpo);
   try {
     Executa();
@@ -362,8 +364,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI,
 
 void TF_IntegracaoMonitoramentoViagens::EnviaViagemRavex(double AIdAPI) {
   AbreComRomaneio(Q_ViagemFaturada);
-  if (!localizarViagemFaturadaIdentificador(AIdAPI, "localizarViagemFaturadaIdentificador"))
-    return;
+  if (!localizarViagemFaturadaIdentificador(AIdAPI, "localizarViagemFaturadaIdentificador")) return;
   if (Campo(Q_ViagemFaturada, "ID_MONITORAMENTO") == "0") {
     if (!enviarViagemFaturada(AIdAPI, "enviarViagemFaturada")) return;
   } else {
@@ -391,8 +392,8 @@ void TF_IntegracaoMonitoramentoViagens::EnviaViagemRavex(double AIdAPI) {
   openQuerys("MonitoramentoRavex");
   exibirLog("Enviando Notas Fiscais", clBlack);
   for (TQuery* n = Q_NotasFiscais; !n->Eof(); n->Next()) {
-    const std::string nota = "Nota Fiscal Documento: " + Campo(n, "NUMERO") +
-                             " Série: " + Campo(n, "SERIE");
+    const std::string nota =
+        "Nota Fiscal Documento: " + Campo(n, "NUMERO") + " Série: " + Campo(n, "SERIE");
     vSequencialNota = n->FieldByName("ID_NOTA_FISCAL")->AsFloat();
     vIdMonitoramentoNota.clear();
     if (Campo(n, "ID_MONITORAMENTO_NOTA").empty()) {

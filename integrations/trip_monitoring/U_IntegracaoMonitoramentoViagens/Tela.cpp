@@ -84,6 +84,14 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btn_Envia = botao("btn_Envia", "Envia", 0);
   btnCorrige = botao("btnCorrige", "Resolve", 81);
   btnCancela = botao("btnCancela", "Cancela", 162);
+  btnProcessaRetorno = botao("btnProcessaRetorno", "Processa Retorno", 243);
+  btnCancelaRota = botao("btnCancelaRota", "Cancelar Rotas", 324);
+  // Only the order-routing screen that drives the route-planner link
+  // shows these.
+  btnProcessaRetorno->SetVisible(false);
+  btnCancelaRota->SetVisible(false);
+  btnProcessaRetorno->OnClick = [this](TObject* s) { btnProcessaRetornoClick(s); };
+  btnCancelaRota->OnClick = [this](TObject* s) { btnCancelaRotaClick(s); };
   btn_Envia->OnClick = [this](TObject* s) { btn_EnviaClick(s); };
   btnCorrige->OnClick = [this](TObject* s) { btnCorrigeClick(s); };
   btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
@@ -141,36 +149,47 @@ void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TObject*) {
     vJsonRetorno = texto;
     exibirLog(vJsonRetorno, clRed);
     GravaLogIntegracao(vRecurso, 0, vIdentificador, vJsonRetorno, vJsonEnvio, Romaneio(),
-                       vStatusCode, vIdApi);
+                       StatusDaFalha(), vIdApi);
   }
 }
 
-void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick(TObject*) {
-  actionButton = "Resolve";
+// A failure keeps the status of its answer; one that an earlier success of
+// the screen left (a step that failed on a "success": false, or before its
+// request) must not read as a finished integration.
+int TF_IntegracaoMonitoramentoViagens::StatusDaFalha() const {
+  return vStatusCode >= 200 && vStatusCode <= 299 ? 999 : vStatusCode;
+}
+
+void TF_IntegracaoMonitoramentoViagens::Pressiona(const std::string& acao,
+                                                  const std::function<void()>& operacao) {
+  actionButton = acao;
   vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
   try {
-    OperacaoResolve(vIdApi, Layout());
+    operacao();
   } catch (const Exception& e) {
     vJsonRetorno = e.Message();
     exibirLog(vJsonRetorno, clBlack);
     GravaLogIntegracao(Campo(Q_ParametrosIntegracao, "NOME_RECURSO"), 0, vIdentificador,
-                       vJsonRetorno, vJsonEnvio, Romaneio(), vStatusCode, vIdApi);
+                       vJsonRetorno, vJsonEnvio, Romaneio(), StatusDaFalha(), vIdApi);
   }
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick(TObject*) {
+  Pressiona("Resolve", [this] { OperacaoResolve(vIdApi, Layout()); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*) {
   if (MessageDlg("Atenção! Confirma o cancelamento?!", mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
-  actionButton = "Cancela";
-  vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
-  try {
-    OperacaoCancela(vIdApi, Layout());
-  } catch (const Exception& e) {
-    vJsonRetorno = e.Message();
-    exibirLog(vJsonRetorno, clBlack);
-    GravaLogIntegracao(Campo(Q_ParametrosIntegracao, "NOME_RECURSO"), 0, vIdentificador,
-                       vJsonRetorno, vJsonEnvio, Romaneio(), vStatusCode, vIdApi);
-  }
+  Pressiona("Cancela", [this] { OperacaoCancela(vIdApi, Layout()); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(TObject*) {
+  Pressiona("Processa Retorno", [this] { OperacaoRoteirizadorRetorno(vIdApi, Layout()); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TObject*) {
+  Pressiona("Cancela Rota", [this] { OperacaoRoteirizadorCancelaRotas(vIdApi, Layout()); });
 }
 
 // ---- the sequences ---------------------------------------------------------------------

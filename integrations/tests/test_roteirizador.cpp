@@ -1,0 +1,180 @@
+// The route-planner link against the Ravex stand-in: the planned routes
+// imported as new shipments with their orders, the orders a route may not
+// take, a plate no vehicle has, and a route cancelled.
+#include "integrations/tests/IntegracoesTest.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+
+namespace vorta {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class Roteirizador : public IntegracoesTest {
+ protected:
+  Roteirizador() {
+    const pares::Conta& c = pares.Ravex().Acesso;
+    RegistraApi(8, "Ravex", "/ravex", c.Usuario, c.Senha);
+    int id = 80;
+    for (auto [nome, caminho] : std::vector<std::pair<const char*, const char*>>{
+             {"Authenticate", "/token"},
+             {"obterRotas", "/roteirizacoes?"},
+             {"obterItensRota", "/roteirizacoes/:id_rota/itens"},
+             {"cancelarRota", "/roteiros/:roteiro_integracao_ravex/cancelar"},
+             {"cancelarPedido", "/roteiros/:roteiro_integracao_ravex/pedidos/cancelar"}})
+      RegistraRecurso(id++, 8, nome, caminho);
+    for (
+        const char* sql : {
+            "UPDATE VORTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '14/03/2024 08:00:00' "
+            "WHERE NOME_RECURSO = 'obterRotas'",
+            "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_INTEGRACAO, ID_API_RAVEX) "
+            "VALUES (1, 'X', 8)",
+            "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INATIVO) "
+            "VALUES (40, 'ABC 1D23', 'A')",
+            "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INATIVO) "
+            "VALUES (41, 'XYZ9A99', 'I')",
+            "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (700, 1)",
+            "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (8001, 1)",
+            "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (8002, 1)",
+            "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (8003, 2)",
+            "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO) VALUES "
+            "(8004, 1, 'C')",
+            "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) "
+            "VALUES (8005, 1, 700)",
+        })
+      db.exec(sql);
+  }
+  void TearDown() override {
+    if (tela) tela->Free();
+    IntegracoesTest::TearDown();
+  }
+  // The order-routing screen's part: the company's default freight mode,
+  // the current vehicle, and the buttons it shows.
+  TF_IntegracaoMonitoramentoViagens& Abre() {
+    if (tela) tela->Free();
+    tela = make<TF_IntegracaoMonitoramentoViagens>(&Application());
+    tela->vCodigoEmpresa = 1;
+    tela->vFretePadrao = "9";
+    tela->vVeiculoRoteirizacao = 40;
+    tela->Show();
+    tela->btnProcessaRetorno->SetVisible(true);
+    tela->btnCancelaRota->SetVisible(true);
+    return *tela;
+  }
+  std::vector<std::string> Linhas() {
+    std::vector<std::string> linhas;
+    for (int i = 0; i < tela->memoRetorno->Lines.Count(); ++i)
+      if (std::string l = tela->memoRetorno->Lines[i]; !l.empty()) linhas.push_back(l);
+    return linhas;
+  }
+  // Imported shipments as "route | km | vehicle | freight | orders".
+  std::vector<std::string> Importados() {
+    std::vector<std::string> r;
+    for (const auto& l :
+         db.exec("SELECT R.ID_INTEGRACAO_RAVEX, R.KM_FINAL, R.CODIGO_VEICULO, "
+                 "R.CODIGO_MODALIDADE_FRETE, (SELECT GROUP_CONCAT(P.SEQUENCIAL_PEDIDO) FROM "
+                 "VORTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) "
+                 "FROM VORTA_VEN.ROMANEIO R WHERE R.ID_INTEGRACAO_RAVEX IS NOT NULL "
+                 "ORDER BY R.SEQUENCIAL_ROMANEIO")
+             .Rows)
+      r.push_back(l[0].AsString() + " | " + l[1].AsString() + " | " + l[2].AsString() + " | " +
+                  l[3].AsString() + " | " + l[4].AsString());
+    return r;
+  }
+  TF_IntegracaoMonitoramentoViagens* tela = nullptr;
+};
+
+TEST_F(Roteirizador, ThePlannedRoutesBecomeShipmentsWithTheirOrders) {
+  pares.Ravex().Rota("R1", "ABC-1D23", 12500, {{"8001", 1}, {"8002", std::nullopt}});
+  Abre().btnProcessaRetorno->userClick();
+  // A hyphen in the plate reads as the blank of the vehicle's.
+  EXPECT_THAT(Importados(), ElementsAre("R1 | 12,5 | 40 | 9 | 8001,8002"));
+  EXPECT_EQ(db.value("SELECT GROUP_CONCAT(ORDEM_CARREGAMENTO) FROM "
+                     "VORTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO")
+                .AsString(),
+            "1,1");  // a loading order left out keeps the one before
+  EXPECT_THAT(Linhas(), Contains("Roteirização id: R1 concluída..."));
+  EXPECT_THAT(LinhasLog(), Contains(HasSubstr("Rotas finalizada e Concluído INCLUSÃO | R1 | "
+                                              "Integração Concluida")));
+  // The next import asks for the day after the last logged exchange.
+  Abre().btnProcessaRetorno->userClick();
+  const std::vector<std::string> periodos = pares.Ravex().PeriodosPedidos();
+  ASSERT_EQ(periodos.size(), 2u);
+  EXPECT_NE(periodos[0], periodos[1]);
+  // Already on a shipment, the orders are refused the second time.
+  EXPECT_THAT(Linhas(), Contains("Pedido já está vinculado a um romaneio"));
+  EXPECT_EQ(Importados().size(), 1u);
+}
+
+// An order a route may not take is refused and logged pending; the orders
+// taken with it stay on the route's shipment, and the import stops after
+// that route.
+TEST_F(Roteirizador, ARefusedOrderStopsTheImportAfterItsRoute) {
+  pares.Ravex().Rota("R1", "ABC 1D23", 1000, {{"8001", 1}, {"8003", 2}, {"8002", 3}});
+  pares.Ravex().Rota("R3", "ABC 1D23", 3000, {{"8002", 1}});
+  Abre().btnProcessaRetorno->userClick();
+  EXPECT_THAT(Importados(), ElementsAre("R1 | 1 | 40 | 9 | 8001,8002"));
+  EXPECT_THAT(Linhas(), Contains("Pedido não é da empresa corrente"));
+  EXPECT_THAT(Linhas(), Not(Contains("Roteirização id: R1 concluída...")));
+  EXPECT_THAT(LinhasLog(), Contains("Atualização de Ítens Rotas Pendente INCLUSÃO | R1-1 | "
+                                    "Integração Pendente (Falha) | 1"));
+}
+
+// A route none of whose orders may go leaves neither shipment nor
+// route-return row; each refusal says why.
+TEST_F(Roteirizador, ARouteWithNoOrderItMayTakeLeavesNothing) {
+  pares.Ravex().Rota("R2", "ABC 1D23", 2000, {{"8004", 1}, {"8005", 2}});
+  Abre().btnProcessaRetorno->userClick();
+  EXPECT_THAT(Importados(), IsEmpty());
+  EXPECT_EQ(db.count("VORTA_VEN.RETORNO_ROTEIRIZADOR"), 0);
+  EXPECT_THAT(Linhas(), Contains("Pedido cancelado"));
+  EXPECT_THAT(Linhas(), Contains("Pedido já está vinculado a um romaneio"));
+  EXPECT_EQ(db.value("SELECT SEQUENCIAL_ROMANEIO FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = "
+                     "8005")
+                .AsString(),
+            "700");
+}
+
+// A plate no active vehicle has: the inconsistency is kept, the import
+// stops with nothing of the route written.
+TEST_F(Roteirizador, APlateWithoutVehicleIsKeptAsInconsistency) {
+  pares.Ravex().Rota("R4", "XYZ-9A99", 1000, {{"8001", 1}});
+  Abre().btnProcessaRetorno->userClick();
+  EXPECT_THAT(Importados(), IsEmpty());
+  EXPECT_EQ(db.value("SELECT DESCRICAO_INCONSISTENCIA || ' ' || PLACA FROM "
+                     "VORTA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS")
+                .AsString(),
+            "Veículo não cadastrado. XYZ-9A99");
+  EXPECT_THAT(Linhas(),
+              Contains("Atenção! Veículo não cadastrado, verifique no console de integração"));
+  EXPECT_EQ(db.value("SELECT SEQUENCIAL_ROMANEIO FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = "
+                     "8001")
+                .AsString(),
+            "");
+}
+
+TEST_F(Roteirizador, ARouteIsCancelledWithItsOrders) {
+  TF_IntegracaoMonitoramentoViagens& f = Abre();
+  f.vidRetornoRoteirizador = 55;
+  f.btnCancelaRota->userClick();
+  EXPECT_THAT(pares.Ravex().RotasCanceladas(), ElementsAre("55"));
+  EXPECT_THAT(Linhas(), Contains("Roteirização Cancelada com sucesso..."));
+  EXPECT_THAT(LinhasLog(),
+              ElementsAre(HasSubstr("Atualização Token"),
+                          "Roteiro 55 cancelado INCLUSÃO | 40 | Integração Concluida | 0",
+                          "Roteiro 55 cancelado INCLUSÃO | 40 | Integração Concluida | 0"));
+  // Refused by the planner: the red line, and the failure is not logged as
+  // done because the press before it succeeded.
+  db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_LOG");
+  pares.Servidor().Programa("PUT /ravex/roteiros/*",
+                            pares::Comportamento::Erro(200, R"({"success":false,"data":null})"));
+  f.btnCancelaRota->userClick();
+  EXPECT_THAT(Linhas(), Contains(HasSubstr("Atenção! Falha no Cancelamento da Roteirização - ")));
+  EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Concluida"))));
+}
+
+}  // namespace
+}  // namespace vorta

@@ -156,6 +156,8 @@ class ParTrafegus {
 //   GET  /ravex/roteirizacoes?pDataInicial=..&pDataFinal=.. the routes built
 //   GET  /ravex/roteirizacoes/{r}/itens                   the route's orders
 //   PUT  /ravex/roteiros/{r}/cancelar, .../pedidos/cancelar
+//   POST /ravex/tiposveiculo, GET /ravex/transportadoras/{cnpj},
+//   POST /ravex/veiculos                                  the fleet
 // Every answer is {"success": true|false, "data": ..., "message": ...}.
 class ParRavex {
  public:
@@ -181,6 +183,10 @@ class ParRavex {
   // Routes cancelled, and the days asked for ("pDataInicial" texts).
   std::vector<std::string> RotasCanceladas() const;
   std::vector<std::string> PeriodosPedidos() const;
+  // A carrier the planner knows by its document, and the fleet bodies
+  // received ("tiposveiculo", "veiculos").
+  void Transportadora(const std::string& documento, const std::string& id);
+  std::vector<std::string> Frota(const std::string& recurso) const;
 
   Resposta Atende(const Requisicao& r);
 
@@ -194,6 +200,8 @@ class ParRavex {
   };
   std::vector<RotaPlanejada> rotas_;
   std::vector<std::string> canceladas_, periodos_;
+  std::map<std::string, std::string> transportadoras_;
+  std::map<std::string, std::vector<std::string>> frota_;
   ParesIntegracao& pares_;
   mutable std::mutex m_;
   int tokens_ = 0, proximo_ = 300;

@@ -100,10 +100,51 @@ std::vector<std::string> ParRavex::PeriodosPedidos() const {
   return periodos_;
 }
 
+void ParRavex::Transportadora(const std::string& documento, const std::string& id) {
+  std::lock_guard<std::mutex> l(m_);
+  transportadoras_[documento] = id;
+}
+
+std::vector<std::string> ParRavex::Frota(const std::string& recurso) const {
+  std::lock_guard<std::mutex> l(m_);
+  auto it = frota_.find(recurso);
+  return it == frota_.end() ? std::vector<std::string>{} : it->second;
+}
+
 Resposta ParRavex::Roteirizador(const Requisicao& r, const std::vector<std::string>& p) {
   ServidorPares& s = pares_.Servidor();
   const std::string onde = r.Metodo + " " + r.Caminho;
   std::lock_guard<std::mutex> l(m_);
+  if (r.Metodo == "GET" && p[0] == "transportadoras" && p.size() == 2) {
+    auto it = transportadoras_.find(p[1]);
+    if (it == transportadoras_.end()) return Insucesso(200, "Transportadora não encontrada");
+    return RespostaJson(200, Json{{"success", true}, {"id", it->second}});
+  }
+  if (r.Metodo == "POST" && p.size() == 1 && (p[0] == "tiposveiculo" || p[0] == "veiculos")) {
+    const Json v = LeJson(s, r);
+    const bool tipo = p[0] == "tiposveiculo";
+    const bool certo = tipo ? Confere(s, onde, v,
+                                      {{"nome", TipoMembro::Texto},
+                                       {"peso", TipoMembro::NumeroTexto},
+                                       {"cubagem", TipoMembro::NumeroTexto},
+                                       {"tara", TipoMembro::NumeroTexto},
+                                       {"descricao", TipoMembro::Texto},
+                                       {"ehCavalo", TipoMembro::Booleano}})
+                            : Confere(s, onde, v,
+                                      {{"transportadoraId", TipoMembro::Texto},
+                                       {"tipoVeiculoId", TipoMembro::Texto},
+                                       {"frota", TipoMembro::Texto},
+                                       {"placa", TipoMembro::Texto},
+                                       {"peso", TipoMembro::NumeroTexto},
+                                       {"cubagem", TipoMembro::NumeroTexto},
+                                       {"tara", TipoMembro::NumeroTexto},
+                                       {"eixos", TipoMembro::Texto},
+                                       {"spot", TipoMembro::Booleano},
+                                       {"estrangeiro", TipoMembro::Booleano}});
+    if (!certo) return Insucesso(400, "Registro inválido");
+    frota_[p[0]].push_back(r.Corpo);
+    return Sucesso(std::to_string(++proximo_));
+  }
   if (r.Metodo == "GET" && p[0] == "roteirizacoes" && p.size() == 1) {
     for (const char* data : {"pDataInicial", "pDataFinal"})
       if (!DataUtc(Json(r.Parametro(data))))
@@ -155,7 +196,9 @@ Resposta ParRavex::Atende(const Requisicao& r) {
       r.Cabecalho("Content-Type").find("application/json") == std::string::npos)
     s.Problema(onde + ": sem o tipo application/json");
   const std::vector<std::string> p = Partes(r.Caminho);
-  if (!p.empty() && (p[0] == "roteirizacoes" || p[0] == "roteiros")) return Roteirizador(r, p);
+  if (!p.empty() && (p[0] == "roteirizacoes" || p[0] == "roteiros" || p[0] == "tiposveiculo" ||
+                     p[0] == "transportadoras" || p[0] == "veiculos"))
+    return Roteirizador(r, p);
   if (p.empty() || p[0] != "viagens") return Insucesso(404, "Recurso não encontrado");
 
   if (r.Metodo == "GET" && p.size() == 3 && p[1] == "identificador") {

@@ -24,7 +24,10 @@ class Roteirizador : public IntegracoesTest {
              {"obterRotas", "/roteirizacoes?"},
              {"obterItensRota", "/roteirizacoes/:id_rota/itens"},
              {"cancelarRota", "/roteiros/:roteiro_integracao_ravex/cancelar"},
-             {"cancelarPedido", "/roteiros/:roteiro_integracao_ravex/pedidos/cancelar"}})
+             {"cancelarPedido", "/roteiros/:roteiro_integracao_ravex/pedidos/cancelar"},
+             {"enviarTipoVeiculo", "/tiposveiculo"},
+             {"localizarTransportadora", "/transportadoras/"},
+             {"enviarVeiculo", "/veiculos"}})
       RegistraRecurso(id++, 8, nome, caminho);
     for (
         const char* sql : {
@@ -62,6 +65,7 @@ class Roteirizador : public IntegracoesTest {
     tela->Show();
     tela->btnProcessaRetorno->SetVisible(true);
     tela->btnCancelaRota->SetVisible(true);
+    tela->btnEnviaCarga->SetVisible(true);
     return *tela;
   }
   std::vector<std::string> Linhas() {
@@ -174,6 +178,48 @@ TEST_F(Roteirizador, ARouteIsCancelledWithItsOrders) {
   f.btnCancelaRota->userClick();
   EXPECT_THAT(Linhas(), Contains(HasSubstr("Atenção! Falha no Cancelamento da Roteirização - ")));
   EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Concluida"))));
+}
+
+// The vehicle goes with its type and carrier: each registered once, its id
+// kept; the type's weight and volume each in its own member.
+TEST_F(Roteirizador, AVehicleIsSentWithItsTypeAndCarrierOnce) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_FRO.TIPO_FROTA (ID_TIPO_FROTA, DESCRICAO, CAPACIDADE_KG, "
+        "CAPACIDADE_M3) VALUES (7, 'TRUCK', 14000, 48.5)",
+        "INSERT INTO VORTA_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF) VALUES "
+        "(5, 'TRANSPORTES RAPIDO', '99888777000166')",
+        "UPDATE VORTA_FRO.EQUIPAMENTO SET ID_TIPO_FROTA = 7, CODIGO_PROPRIETARIO = 5, "
+        "TARA = 6500.5, TIPO_RODADO = '05' WHERE CODIGO_EQUIPAMENTO = 40"})
+    db.exec(sql);
+  pares.Ravex().Transportadora("99888777000166", "T55");
+  Abre().btnEnviaCarga->userClick();
+  const std::vector<std::string> tipos = pares.Ravex().Frota("tiposveiculo");
+  ASSERT_EQ(tipos.size(), 1u);
+  EXPECT_THAT(tipos[0], HasSubstr(R"("peso":"14000","cubagem":"48.5","tara":"6500.5")"));
+  const std::vector<std::string> veiculos = pares.Ravex().Frota("veiculos");
+  ASSERT_EQ(veiculos.size(), 1u);
+  EXPECT_THAT(veiculos[0], HasSubstr(R"("transportadoraId":"T55")"));
+  EXPECT_THAT(veiculos[0], HasSubstr(R"("eixos":"2")"));
+  EXPECT_EQ(db.value("SELECT ID_INTEGRACAO_RAVEX FROM VORTA_FRO.PROPRIETARIO").AsString(), "T55");
+  EXPECT_FALSE(db.value("SELECT ID_INTEGRACAO_RAVEX FROM VORTA_FRO.TIPO_FROTA").AsString().empty());
+  EXPECT_FALSE(
+      db.value(
+            "SELECT ID_INTEGRACAO_RAVEX FROM VORTA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 40")
+          .AsString()
+          .empty());
+  // Sent again, only the carrier is looked up.
+  Abre().btnEnviaCarga->userClick();
+  EXPECT_EQ(pares.Ravex().Frota("tiposveiculo").size(), 1u);
+  EXPECT_EQ(pares.Ravex().Frota("veiculos").size(), 1u);
+  // A type the planner refuses stops the send with its line.
+  db.exec("UPDATE VORTA_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = NULL");
+  pares.Servidor().Programa("POST /ravex/tiposveiculo",
+                            pares::Comportamento::Erro(200, R"({"success":false})"));
+  Abre().btnEnviaCarga->userClick();
+  EXPECT_THAT(Linhas(), Contains(R"(Atenção! Falha no Envio do Tipo Veículo - {"success":false}, )"
+                                 "verifique no console de integração"));
+  EXPECT_THAT(LinhasLog(), Contains("Envio de Tipo Veículo Pendente INCLUSÃO | 0 | Integração "
+                                    "Pendente (Falha) | 1"));
 }
 
 }  // namespace

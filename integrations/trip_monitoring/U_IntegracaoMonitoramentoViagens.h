@@ -85,7 +85,8 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   TRichEdit* memoRetorno;
   TButton *btn_Envia, *btnCorrige, *btnCancela;
   // Hidden: the route-planner link's route import and route cancellation.
-  TButton *btnProcessaRetorno, *btnCancelaRota;
+  TButton *btnEnviaCarga, *btnProcessaRetorno, *btnCancelaRota;
+  TQuery *Q_TipoVeiculo, *Q_Veiculo;
   TRESTClient* restClient;
   TRESTRequest* restRequest;
   TRESTResponse* restResponse;
@@ -96,6 +97,7 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   void btn_EnviaClick(TObject* Sender);
   void btnCorrigeClick(TObject* Sender);
   void btnCancelaClick(TObject* Sender);
+  void btnEnviaCargaClick(TObject* Sender);
   void btnProcessaRetornoClick(TObject* Sender);
   void btnCancelaRotaClick(TObject* Sender);
 
@@ -122,6 +124,11 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
   // ---- the route planner
+  bool vExisteTransportadora = false;
+  void OperacaoEnviaCarga(double AIdAPI, const std::string& AIntegracao);
+  bool enviarTipoVeiculo(double AIdAPI, const std::string& ARecurso);
+  bool localizarTransportadora(double AIdAPI, const std::string& ARecurso);
+  bool enviarVeiculoRavex(double AIdAPI, const std::string& ARecurso);
   void OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao);
   void OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string& AIntegracao);
   bool obterRotas(double AIdAPI, const std::string& ARecurso);
@@ -190,6 +197,7 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   // of the last request.
   void Pressiona(const std::string& acao, const std::function<void()>& operacao);
   int StatusDaFalha() const;
+  std::string MensagemEnvio(const std::string& mensagem, bool com404) const;
   // The route in hand until its orders are written with it.
   double kmRota_ = 0;
   Variant veiculoRota_;

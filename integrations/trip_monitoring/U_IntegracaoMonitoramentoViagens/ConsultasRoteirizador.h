@@ -80,3 +80,50 @@ UPDATE VORTA_VEN.PEDIDO
 )sql";
 
 }  // namespace vorta
+
+namespace vorta {
+
+// A vehicle's type with its owner, as the route planner registers it.
+inline const char* const kSqlTipoVeiculo = R"sql(
+SELECT PR.CNPJ_CPF, PR.ID_INTEGRACAO_RAVEX TRANSPORTADORID, TF.ID_INTEGRACAO_RAVEX TIPOVEICULOID,
+       NVL(EQ.ID_BEM, EQ.CODIGO_EQUIPAMENTO) FROTA, EQ.NUMERO_PLACA, TF.CAPACIDADE_KG PESO,
+       TF.CAPACIDADE_M3 CUBAGEM,
+       (SELECT MAX(E2.TARA) FROM VORTA_FRO.EQUIPAMENTO E2 WHERE E2.ID_TIPO_FROTA = TF.ID_TIPO_FROTA) TARA,
+       TF.ID_TIPO_FROTA CODIGO_TIPO, PR.DESCRICAO NOME, PR.CODIGO_PROPRIETARIO,
+       TF.ID_INTEGRACAO_RAVEX, TF.DESCRICAO TIPO_DESCRICAO
+  FROM VORTA_FRO.EQUIPAMENTO EQ, VORTA_FRO.TIPO_FROTA TF, VORTA_FRO.PROPRIETARIO PR
+ WHERE TF.ID_TIPO_FROTA (+) = EQ.ID_TIPO_FROTA
+   AND PR.CODIGO_PROPRIETARIO (+) = EQ.CODIGO_PROPRIETARIO
+   AND EQ.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO
+)sql";
+
+// The vehicle itself, as the route planner registers it.
+inline const char* const kSqlVeiculo = R"sql(
+SELECT PR.ID_INTEGRACAO_RAVEX TRANSPORTADORID, TF.ID_INTEGRACAO_RAVEX TIPOVEICULOID,
+       NVL(EQ.ID_BEM, EQ.CODIGO_EQUIPAMENTO) FROTA, EQ.NUMERO_PLACA PLACA,
+       TF.CAPACIDADE_KG PESO, TF.CAPACIDADE_M3 CUBAGEM, EQ.TARA,
+       CASE WHEN EQ.TIPO_RODADO IN ('02', '05') THEN 2 ELSE 3 END TIPO_RODADO,
+       PR.ID_INTEGRACAO_RAVEX, PR.CODIGO_PROPRIETARIO, PR.CNPJ_CPF, EQ.CODIGO_EQUIPAMENTO,
+       EQ.ID_INTEGRACAO_RAVEX EQUIPAMENTOID
+  FROM VORTA_FRO.EQUIPAMENTO EQ, VORTA_FRO.TIPO_FROTA TF, VORTA_FRO.PROPRIETARIO PR
+ WHERE TF.ID_TIPO_FROTA (+) = EQ.ID_TIPO_FROTA
+   AND PR.CODIGO_PROPRIETARIO (+) = EQ.CODIGO_PROPRIETARIO
+   AND EQ.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO
+)sql";
+
+inline const char* const kSqlTipoFrotaRavex = R"sql(
+update vorta_fro.tipo_frota set id_integracao_ravex = :id_integracao_ravex
+ where id_tipo_frota = :codigo_tipo
+)sql";
+
+inline const char* const kSqlProprietarioRavex = R"sql(
+update vorta_fro.proprietario set id_integracao_ravex = :id_integracao_ravex
+ where codigo_proprietario = :codigo_proprietario
+)sql";
+
+inline const char* const kSqlEquipamentoRavex = R"sql(
+update vorta_fro.equipamento set id_integracao_ravex = :id_integracao_ravex
+ where codigo_equipamento = :codigo_equipamento
+)sql";
+
+}  // namespace vorta

@@ -6,6 +6,7 @@
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/Consultas.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRavex.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRoteirizador.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasTrafegus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -52,6 +53,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   Q_ItensNotasFiscais = QueryDaTela(this, "Q_ItensNotasFiscais", kSqlItensNotasFiscais);
   for (TQuery* q : {Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais, Q_ItensNotasFiscais})
     q->CachedUpdates = true;
+  Q_TipoVeiculo = QueryDaTela(this, "Q_TipoVeiculo", kSqlTipoVeiculo);
+  Q_Veiculo = QueryDaTela(this, "Q_Veiculo", kSqlVeiculo);
   DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
@@ -84,8 +87,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btn_Envia = botao("btn_Envia", "Envia", 0);
   btnCorrige = botao("btnCorrige", "Resolve", 81);
   btnCancela = botao("btnCancela", "Cancela", 162);
-  btnProcessaRetorno = botao("btnProcessaRetorno", "Processa Retorno", 243);
-  btnCancelaRota = botao("btnCancelaRota", "Cancelar Rotas", 324);
+  btnEnviaCarga = botao("btnEnviaCarga", "Envia Carga", 243);
+  btnEnviaCarga->SetVisible(false);
+  btnEnviaCarga->OnClick = [this](TObject* s) { btnEnviaCargaClick(s); };
+  btnProcessaRetorno = botao("btnProcessaRetorno", "Processa Retorno", 324);
+  btnCancelaRota = botao("btnCancelaRota", "Cancelar Rotas", 405);
   // Only the order-routing screen that drives the route-planner link
   // shows these.
   btnProcessaRetorno->SetVisible(false);
@@ -130,26 +136,42 @@ void TF_IntegracaoMonitoramentoViagens::FormShow(TObject* Sender) {
 
 // ---- the buttons -----------------------------------------------------------------------
 
+// The message of a failed send by the status of the last answer; the
+// silent abort's own says nothing (the step wrote its line).
+std::string TF_IntegracaoMonitoramentoViagens::MensagemEnvio(const std::string& mensagem,
+                                                             bool com404) const {
+  const int status = restResponse->StatusCode;
+  if ((com404 && status == 404) || status == 400)
+    return "Falha de Comunicação, verifique a URL no Cadastro de API";
+  if (status == 403) return "Falha de Comunicação, verifique as regras de Acesso a Internet";
+  if (status == 401) return "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
+  if (UpperCase(mensagem) == "OPERATION ABORTED") return "";
+  return mensagem;
+}
+
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TObject*) {
   actionButton = "Envia";
   vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
   try {
     OperacaoEnvia(vIdApi, Layout());
   } catch (const Exception& e) {
-    std::string texto = e.Message();
-    const int status = restResponse->StatusCode;
-    if (status == 404 || status == 400)
-      texto = "Falha de Comunicação, verifique a URL no Cadastro de API";
-    else if (status == 403)
-      texto = "Falha de Comunicação, verifique as regras de Acesso a Internet";
-    else if (status == 401)
-      texto = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
-    else if (UpperCase(texto) == "OPERATION ABORTED")
-      texto.clear();
-    vJsonRetorno = texto;
+    vJsonRetorno = MensagemEnvio(e.Message(), true);
     exibirLog(vJsonRetorno, clRed);
     GravaLogIntegracao(vRecurso, 0, vIdentificador, vJsonRetorno, vJsonEnvio, Romaneio(),
                        StatusDaFalha(), vIdApi);
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(TObject*) {
+  actionButton = "Envia Carga";
+  vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
+  try {
+    OperacaoEnviaCarga(vIdApi, Layout());
+  } catch (const Exception& e) {
+    vJsonRetorno = MensagemEnvio(e.Message(), false);
+    exibirLog(vJsonRetorno, clRed);
+    GravaLogIntegracao(Campo(Q_ParametrosIntegracao, "NOME_RECURSO"), 0, vIdentificador,
+                       vJsonRetorno, vJsonEnvio, Romaneio(), StatusDaFalha(), vIdApi);
   }
 }
 

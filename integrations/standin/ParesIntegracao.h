@@ -158,6 +158,9 @@ class ParTrafegus {
 //   PUT  /ravex/roteiros/{r}/cancelar, .../pedidos/cancelar
 //   POST /ravex/tiposveiculo, GET /ravex/transportadoras/{cnpj},
 //   POST /ravex/veiculos                                  the fleet
+//   GET  /ravex/estados/{uf}/{pais}, /ravex/cidades/{estado}/{nome}
+//   POST /ravex/gruposreferencia, pontosreferencia, produtos, pedidos,
+//        pedidos/{p}/itens                                the orders
 // Every answer is {"success": true|false, "data": ..., "message": ...}.
 class ParRavex {
  public:
@@ -183,8 +186,9 @@ class ParRavex {
   // Routes cancelled, and the days asked for ("pDataInicial" texts).
   std::vector<std::string> RotasCanceladas() const;
   std::vector<std::string> PeriodosPedidos() const;
-  // A carrier the planner knows by its document, and the fleet bodies
-  // received ("tiposveiculo", "veiculos").
+  // A carrier the planner knows by its document, and the bodies received
+  // by kind ("tiposveiculo", "veiculos", "pontosreferencia", "pedidos",
+  // "itens", ...).
   void Transportadora(const std::string& documento, const std::string& id);
   std::vector<std::string> Frota(const std::string& recurso) const;
 

@@ -120,6 +120,58 @@ Resposta ParRavex::Roteirizador(const Requisicao& r, const std::vector<std::stri
     if (it == transportadoras_.end()) return Insucesso(200, "Transportadora não encontrada");
     return RespostaJson(200, Json{{"success", true}, {"id", it->second}});
   }
+  if (r.Metodo == "GET" && (p[0] == "estados" || p[0] == "cidades") && p.size() == 3) {
+    if (p[1].empty() || p[2].empty()) return Insucesso(200, "Local não encontrado");
+    return RespostaJson(200, Json{{"success", true}, {"id", p[0] + "-" + p[1] + "-" + p[2]}});
+  }
+  static const std::map<std::string, std::vector<Membro>> kCadastros = {
+      {"gruposreferencia", {{"nome", TipoMembro::Texto}}},
+      {"pontosreferencia",
+       {{"codigo", TipoMembro::Texto},
+        {"tipoPessoa", TipoMembro::Texto},
+        {"cnPjCpf", TipoMembro::Texto},
+        {"numeroIdentificacao", TipoMembro::Texto},
+        {"nome", TipoMembro::Texto},
+        {"telefone", TipoMembro::Texto},
+        {"email", TipoMembro::Texto},
+        {"contato", TipoMembro::Texto},
+        {"endereco", TipoMembro::Texto},
+        {"complemento", TipoMembro::Texto},
+        {"bairro", TipoMembro::Texto},
+        {"cep", TipoMembro::Texto},
+        {"latitude", TipoMembro::Texto},
+        {"longitude", TipoMembro::Texto},
+        {"grupoReferenciaId", TipoMembro::Texto},
+        {"cidadeId", TipoMembro::Texto}}},
+      {"produtos",
+       {{"codigo", TipoMembro::Texto},
+        {"descricao", TipoMembro::Texto},
+        {"unidade", TipoMembro::Texto},
+        {"pesoLiquido", TipoMembro::NumeroTexto},
+        {"pesoBruto", TipoMembro::NumeroTexto}}},
+      {"pedidos",
+       {{"numero", TipoMembro::Texto},
+        {"estimativaEntrega", TipoMembro::TextoOuNulo},
+        {"dataPedido", TipoMembro::TextoOuNulo},
+        {"pesoBruto", TipoMembro::NumeroTexto},
+        {"pesoLiquido", TipoMembro::NumeroTexto},
+        {"valorPedido", TipoMembro::NumeroTexto},
+        {"observacoes", TipoMembro::Texto},
+        {"unidadeId", TipoMembro::Texto},
+        {"pontoReferenciaId", TipoMembro::Texto}}},
+      {"itens",
+       {{"quantidade", TipoMembro::NumeroTexto},
+        {"valorUnitario", TipoMembro::NumeroTexto},
+        {"produtoId", TipoMembro::Texto}}}};
+  const std::string cadastro =
+      p.size() == 1 ? p[0] : (p.size() == 3 && p[0] == "pedidos" && p[2] == "itens" ? "itens" : "");
+  if (r.Metodo == "POST" && kCadastros.count(cadastro)) {
+    if (cadastro == "itens" && p[1].empty()) s.Problema(onde + ": item sem o pedido");
+    const Json v = LeJson(s, r);
+    if (!Confere(s, onde, v, kCadastros.at(cadastro))) return Insucesso(400, "Registro inválido");
+    frota_[cadastro].push_back(r.Corpo);
+    return Sucesso(std::to_string(++proximo_));
+  }
   if (r.Metodo == "POST" && p.size() == 1 && (p[0] == "tiposveiculo" || p[0] == "veiculos")) {
     const Json v = LeJson(s, r);
     const bool tipo = p[0] == "tiposveiculo";
@@ -196,9 +248,11 @@ Resposta ParRavex::Atende(const Requisicao& r) {
       r.Cabecalho("Content-Type").find("application/json") == std::string::npos)
     s.Problema(onde + ": sem o tipo application/json");
   const std::vector<std::string> p = Partes(r.Caminho);
-  if (!p.empty() && (p[0] == "roteirizacoes" || p[0] == "roteiros" || p[0] == "tiposveiculo" ||
-                     p[0] == "transportadoras" || p[0] == "veiculos"))
-    return Roteirizador(r, p);
+  static const std::set<std::string> kRoteirizador = {
+      "roteirizacoes",    "roteiros", "tiposveiculo", "transportadoras",
+      "veiculos",         "estados",  "cidades",      "gruposreferencia",
+      "pontosreferencia", "produtos", "pedidos"};
+  if (!p.empty() && kRoteirizador.count(p[0])) return Roteirizador(r, p);
   if (p.empty() || p[0] != "viagens") return Insucesso(404, "Recurso não encontrado");
 
   if (r.Metodo == "GET" && p.size() == 3 && p[1] == "identificador") {

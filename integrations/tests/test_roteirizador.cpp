@@ -27,7 +27,14 @@ class Roteirizador : public IntegracoesTest {
              {"cancelarPedido", "/roteiros/:roteiro_integracao_ravex/pedidos/cancelar"},
              {"enviarTipoVeiculo", "/tiposveiculo"},
              {"localizarTransportadora", "/transportadoras/"},
-             {"enviarVeiculo", "/veiculos"}})
+             {"enviarVeiculo", "/veiculos"},
+             {"obterEstado", "/estados/:sigla/:pais"},
+             {"obterCidade", "/cidades/:estadoId/:nome"},
+             {"enviarGrupoReferencia", "/gruposreferencia"},
+             {"enviarPontoReferencia", "/pontosreferencia"},
+             {"enviarProdutos", "/produtos"},
+             {"enviarPedido", "/pedidos"},
+             {"enviarItensPedido", "/pedidos/:id_pedido/itens"}})
       RegistraRecurso(id++, 8, nome, caminho);
     for (
         const char* sql : {
@@ -66,6 +73,7 @@ class Roteirizador : public IntegracoesTest {
     tela->btnProcessaRetorno->SetVisible(true);
     tela->btnCancelaRota->SetVisible(true);
     tela->btnEnviaCarga->SetVisible(true);
+    tela->btnEnviaPedidos->SetVisible(true);
     return *tela;
   }
   std::vector<std::string> Linhas() {
@@ -220,6 +228,55 @@ TEST_F(Roteirizador, AVehicleIsSentWithItsTypeAndCarrierOnce) {
                                  "verifique no console de integração"));
   EXPECT_THAT(LinhasLog(), Contains("Envio de Tipo Veículo Pendente INCLUSÃO | 0 | Integração "
                                     "Pendente (Falha) | 1"));
+}
+
+// An order goes with its customer's type, the customer as a reference point
+// placed in the planner's state and city, its products and its items; each
+// once. The order is marked handed over.
+TEST_F(Roteirizador, AnOrderIsSentWithItsCustomerProductsAndItemsOnce) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_FIN.TIPO_CLIENTE (SEQUENCIAL_TIPO_CLIENTE, DESCRICAO) VALUES "
+        "(3, 'VAREJO')",
+        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, ENDERECO, NUMERO, "
+        "CIDADE, UF, SEQUENCIAL_TIPO_CLIENTE, TELEFONE) VALUES (501, 'ACOUGUE', '123', "
+        "'RUA A', '10', 'CUIABA', 'MT', 3, '(65) 3333-4444')",
+        "UPDATE VORTA_VEN.PEDIDO SET CODIGO_CLIENTE = 501, DATA_EMISSAO = 45366, "
+        "DATA_ENTREGA = 45367 WHERE SEQUENCIAL_PEDIDO = 8001",
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE, "
+        "PESO_BRUTO, PESO_LIQUIDO) VALUES (1, 10, 'PICANHA', 'KG', 1.25, 1.2)",
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (1, 8001, 1, 100.5, 39.9)",
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (2, 8001, 1, 20, 41)"})
+    db.exec(sql);
+  TF_IntegracaoMonitoramentoViagens& f = Abre();
+  f.vPedidoRoteirizacao = 8001;
+  f.btnEnviaPedidos->userClick();
+  EXPECT_THAT(Linhas(), Contains("Pedido integrado com sucesso..."));
+  EXPECT_EQ(
+      db.value("SELECT ID_UF_RAVEX || ' ' || ID_CIDADE_RAVEX FROM VORTA_FIN.CLIENTE").AsString(),
+      "estados-MT-Brasil cidades-estados-MT-Brasil-CUIABA");
+  const std::vector<std::string> pontos = pares.Ravex().Frota("pontosreferencia");
+  ASSERT_EQ(pontos.size(), 1u);
+  EXPECT_THAT(pontos[0], HasSubstr(R"("telefone":"6533334444")"));
+  EXPECT_THAT(pontos[0], HasSubstr(R"("endereco":"RUA A, 10")"));
+  EXPECT_EQ(pares.Ravex().Frota("produtos").size(), 1u);  // one product for both items
+  EXPECT_THAT(pares.Ravex().Frota("produtos")[0], HasSubstr(R"("pesoBruto":"1.25")"));
+  const std::vector<std::string> pedidos = pares.Ravex().Frota("pedidos");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_THAT(pedidos[0], HasSubstr(R"("pesoBruto":"120.5")"));  // both items, by weight
+  EXPECT_THAT(pedidos[0], HasSubstr(R"("valorPedido":"4829.95")"));
+  EXPECT_EQ(pares.Ravex().Frota("itens").size(), 2u);
+  EXPECT_EQ(db.value("SELECT SITUACAO_PEDIDO || SITUACAO_INTEGRACAO || NOME_ARQUIVO FROM "
+                     "VORTA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = 8001")
+                .AsString(),
+            "FEAPI");
+  // Sent again: nothing the planner holds goes twice.
+  f.btnEnviaPedidos->userClick();
+  EXPECT_EQ(pares.Ravex().Frota("pedidos").size(), 1u);
+  EXPECT_EQ(pares.Ravex().Frota("itens").size(), 2u);
+  EXPECT_EQ(pares.Ravex().Frota("gruposreferencia").size(), 1u);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO_INTEGRACAO"), 1);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   // its hidden buttons supplies (its current vehicle, the company's default
   // freight mode, the route-return to cancel), and the route in hand.
   int vVeiculoRoteirizacao = 0;
+  double vPedidoRoteirizacao = 0;
   std::string vFretePadrao;
   double vidRetornoRoteirizador = 0;
   std::string vIdRota;
@@ -86,7 +87,9 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   TButton *btn_Envia, *btnCorrige, *btnCancela;
   // Hidden: the route-planner link's route import and route cancellation.
   TButton *btnEnviaCarga, *btnProcessaRetorno, *btnCancelaRota;
-  TQuery *Q_TipoVeiculo, *Q_Veiculo;
+  TQuery *Q_TipoVeiculo, *Q_Veiculo, *Q_Pedido, *Q_ValidaClienteRavex, *Q_ItemPedido, *Q_Peso,
+      *Q_PedidoIntegracao;
+  TButton* btnEnviaPedidos;
   TRESTClient* restClient;
   TRESTRequest* restRequest;
   TRESTResponse* restResponse;
@@ -98,6 +101,7 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   void btnCorrigeClick(TObject* Sender);
   void btnCancelaClick(TObject* Sender);
   void btnEnviaCargaClick(TObject* Sender);
+  void btnEnviaPedidosClick(TObject* Sender);
   void btnProcessaRetornoClick(TObject* Sender);
   void btnCancelaRotaClick(TObject* Sender);
 
@@ -125,6 +129,16 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
 
   // ---- the route planner
   bool vExisteTransportadora = false;
+  double vCodigoCliente = 0, vSequencialTipoCliente = 0, vSequencialProduto = 0,
+         vSequencialItemPedido = 0;
+  void OperacaoEnviaPedido(double AIdAPI, const std::string& AIntegracao);
+  bool ObterEstado(double AIdAPI, const std::string& ARecurso);
+  bool ObterCidade(double AIdAPI, const std::string& ARecurso);
+  bool enviarGrupoReferencia(double AIdAPI, const std::string& ARecurso);
+  bool enviarPontoReferencia(double AIdAPI, const std::string& ARecurso);
+  bool enviarProdutos(double AIdAPI, const std::string& ARecurso);
+  bool enviarPedido(double AIdAPI, const std::string& ARecurso);
+  bool enviarItensPedido(double AIdAPI, const std::string& ARecurso);
   void OperacaoEnviaCarga(double AIdAPI, const std::string& AIntegracao);
   bool enviarTipoVeiculo(double AIdAPI, const std::string& ARecurso);
   bool localizarTransportadora(double AIdAPI, const std::string& ARecurso);
@@ -198,6 +212,8 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   void Pressiona(const std::string& acao, const std::function<void()>& operacao);
   int StatusDaFalha() const;
   std::string MensagemEnvio(const std::string& mensagem, bool com404) const;
+  // The state's or the city's route-planner id of the order's place.
+  bool ObtemLocal(double AIdAPI, const std::string& ARecurso, bool estado);
   // The route in hand until its orders are written with it.
   double kmRota_ = 0;
   Variant veiculoRota_;

@@ -127,3 +127,139 @@ update vorta_fro.equipamento set id_integracao_ravex = :id_integracao_ravex
 )sql";
 
 }  // namespace vorta
+
+namespace vorta {
+
+// The order with its customer, the customer's type and where it is to be
+// delivered (the delivery place when the order has one, else the customer).
+inline const char* const kSqlPedidoRavex = R"sql(
+SELECT P.SEQUENCIAL_PEDIDO, P.DATA_ENTREGA, P.DATA_EMISSAO,
+       (SELECT SUM(I.QUANTIDADE * I.VALOR_UNITARIO) FROM VORTA_VEN.ITEM_PEDIDO I
+         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR,
+       P.OBSERVACAO, C.CODIGO_CLIENTE, C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL,
+       SUBSTR(VORTA.SO_NUMERO(C.TELEFONE), 1, 20) TELEFONE, C.E_MAIL, C.CONTATO,
+       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL
+            THEN C.ENDERECO || CASE WHEN C.NUMERO IS NOT NULL THEN ', ' || C.NUMERO END
+            ELSE LE.ENDERECO || CASE WHEN LE.NUMERO IS NOT NULL THEN ', ' || LE.NUMERO END
+       END ENDERECO,
+       NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END, ' ')
+         BAIRRO,
+       SUBSTR(VORTA.SO_NUMERO(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CEP
+                                   ELSE LE.CEP END), 1, 10) CEP,
+       NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LONGITUDE ELSE LE.LONGITUDE END,
+           '0') LONGITUDE,
+       NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LATITUDE ELSE LE.LATITUDE END,
+           '0') LATITUDE,
+       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.UF ELSE LE.UF END UF,
+       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CIDADE ELSE LE.CIDADE END CIDADE,
+       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN 'cliente' ELSE 'localEntrega' END
+         IDENTIFICAUF,
+       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.ID_CIDADE_RAVEX
+            ELSE LE.ID_CIDADE_RAVEX END ID_CIDADE_RAVEX,
+       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.ID_UF_RAVEX ELSE LE.ID_UF_RAVEX END
+         ID_UF_RAVEX,
+       LE.SEQUENCIAL_LOCAL_ENTREGA, TC.ID_INTEGRACAO_RAVEX GRUPOREFERENCIAID,
+       C.ID_INTEGRACAO_RAVEX PONTOREFERENCIAID, P.ID_INTEGRACAO_RAVEX PED_INTEGRACAO_RAVEX,
+       TC.DESCRICAO DESCRICAO_TIPO_CLIENTE
+  FROM VORTA_VEN.PEDIDO P, VORTA_FIN.CLIENTE C, VORTA_FIN.LOCAL_ENTREGA LE,
+       VORTA_FIN.TIPO_CLIENTE TC
+ WHERE C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)
+   AND LE.SEQUENCIAL_LOCAL_ENTREGA (+) = P.SEQUENCIAL_LOCAL_ENTREGA
+   AND TC.SEQUENCIAL_TIPO_CLIENTE (+) = C.SEQUENCIAL_TIPO_CLIENTE
+   AND P.CODIGO_EMPRESA = :codigo_empresa
+   AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido
+)sql";
+
+inline const char* const kSqlValidaClienteRavex = R"sql(
+SELECT C.CODIGO_CLIENTE, C.SEQUENCIAL_TIPO_CLIENTE, C.ID_INTEGRACAO_RAVEX CLIENTE_INTEGRACAO_RAVEX,
+       TC.ID_INTEGRACAO_RAVEX TIPO_CLIENTE_INTEGRACAO_RAVEX
+  FROM VORTA_FIN.CLIENTE C, VORTA_FIN.TIPO_CLIENTE TC
+ WHERE TC.SEQUENCIAL_TIPO_CLIENTE (+) = C.SEQUENCIAL_TIPO_CLIENTE
+   AND C.CODIGO_CLIENTE = :codigo_cliente
+)sql";
+
+inline const char* const kSqlItemPedidoRavex = R"sql(
+SELECT I.QUANTIDADE, I.VALOR_UNITARIO, I.SEQUENCIAL_ITEM_PEDIDO,
+       I.ID_INTEGRACAO_RAVEX ITEM_INTEGRACAO_RAVEX, P.ID_INTEGRACAO_RAVEX PED_INTEGRACAO_RAVEX,
+       PR.ID_INTEGRACAO_RAVEX PROD_INTEGRACAO_RAVEX, PR.CODIGO_PRODUTO, PR.SEQUENCIAL_PRODUTO,
+       PR.DESCRICAO, PR.UNIDADE UNIDADE_MEDIDA_INDEA, PR.PESO_BRUTO, PR.PESO_LIQUIDO,
+       I.VALOR_UNITARIO PRECO_VENDA,
+       (SELECT COUNT(*) FROM VORTA_VEN.ITEM_PEDIDO I2
+         WHERE I2.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) TOTAL_REGISTRO
+  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
+ WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND P.CODIGO_EMPRESA = :codigo_empresa
+   AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido
+ ORDER BY I.SEQUENCIAL_ITEM_PEDIDO
+)sql";
+
+// The order's gross weight: shipped weight where it went, else the
+// quantity (a weighed product) or the quantity times the average weight.
+inline const char* const kSqlPesoRavex = R"sql(
+SELECT ROUND(SUM(CASE WHEN NVL(I.MODO_EMBARQUE, 'b') <> 'b'
+                      THEN NVL(I.QUANTIDADE_PESO, I.QUANTIDADE)
+                      WHEN PR.UNIDADE = 'KG' THEN I.QUANTIDADE
+                      ELSE I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO) END), 2)
+         PESO_BRUTO
+  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
+ WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND P.CODIGO_EMPRESA = :codigo_empresa
+   AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido
+)sql";
+
+inline const char* const kSqlPedidoIntegracao = R"sql(
+SELECT ID_PEDIDO_INTEGRACAO, SITUACAO_INTEGRACAO FROM VORTA_VEN.PEDIDO_INTEGRACAO
+ WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido
+)sql";
+
+inline const char* const kSqlPedidoIntegrado = R"sql(
+UPDATE VORTA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_INTEGRACAO = 'E'
+ WHERE ID_PEDIDO_INTEGRACAO = :id_pedido_integracao
+)sql";
+
+inline const char* const kSqlInserePedidoIntegracao = R"sql(
+INSERT INTO VORTA_VEN.PEDIDO_INTEGRACAO
+  (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO)
+VALUES (:id_pedido_integracao, :sequencial_pedido, 'F', 'E', 'API')
+)sql";
+
+inline const char* const kSqlTipoClienteRavex = R"sql(
+update vorta_fin.tipo_cliente set id_integracao_ravex = :id_integracao_ravex
+ where sequencial_tipo_cliente = :sequencial_tipo_cliente
+)sql";
+
+inline const char* const kSqlClienteRavex = R"sql(
+update vorta_fin.cliente set id_integracao_ravex = :id_integracao_ravex where codigo_cliente = :codigo_cliente
+)sql";
+
+inline const char* const kSqlProdutoRavex = R"sql(
+update vorta_ven.produto set id_integracao_ravex = :id_integracao_ravex
+ where sequencial_produto = :sequencial_produto
+)sql";
+
+inline const char* const kSqlPedidoRavexId = R"sql(
+update vorta_ven.pedido set id_integracao_ravex = :id_integracao_ravex
+ where sequencial_pedido = :sequencial_pedido
+)sql";
+
+inline const char* const kSqlItemPedidoRavexId = R"sql(
+update vorta_ven.item_pedido set id_integracao_ravex = :id_integracao_ravex
+ where sequencial_item_pedido = :sequencial_item_pedido
+)sql";
+
+inline const char* const kSqlUfLocalEntrega = R"sql(
+update vorta_fin.local_entrega set id_uf_ravex = :id where sequencial_local_entrega = :chave
+)sql";
+inline const char* const kSqlUfCliente = R"sql(
+update vorta_fin.cliente set id_uf_ravex = :id where codigo_cliente = :chave
+)sql";
+inline const char* const kSqlCidadeLocalEntrega = R"sql(
+update vorta_fin.local_entrega set id_cidade_ravex = :id where sequencial_local_entrega = :chave
+)sql";
+inline const char* const kSqlCidadeCliente = R"sql(
+update vorta_fin.cliente set id_cidade_ravex = :id where codigo_cliente = :chave
+)sql";
+
+}  // namespace vorta

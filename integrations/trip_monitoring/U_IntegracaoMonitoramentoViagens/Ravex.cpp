@@ -44,6 +44,22 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string& vProcesso)
   if (Layout() != "X") return;
   if (vProcesso == "MonitoramentoRavex")
     for (TQuery* q : {Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais}) AbreComRomaneio(q);
+  if (vProcesso == "EnviaPedidoRavex") {
+    // The order in hand is the routing screen's current one, taken first.
+    vSequencialPedido = vPedidoRoteirizacao;
+    Q_Pedido->Close();
+    Q_Pedido->ParamByName("codigo_empresa").SetValue(Variant(vCodigoEmpresa));
+    Q_Pedido->ParamByName("sequencial_pedido").SetValue(Variant(vSequencialPedido));
+    Q_Pedido->Open();
+    Q_ValidaClienteRavex->Close();
+    Q_ValidaClienteRavex->ParamByName("codigo_cliente")
+        .SetValue(Q_Pedido->IsEmpty() ? Variant()
+                                      : Q_Pedido->FieldByName("CODIGO_CLIENTE")->Value());
+    Q_ValidaClienteRavex->Open();
+    vCodigoCliente = StrToFloatDef(Campo(Q_ValidaClienteRavex, "CODIGO_CLIENTE"), 0);
+    vSequencialTipoCliente =
+        StrToFloatDef(Campo(Q_ValidaClienteRavex, "SEQUENCIAL_TIPO_CLIENTE"), 0);
+  }
 }
 
 // ---- the trip --------------------------------------------------------------------------

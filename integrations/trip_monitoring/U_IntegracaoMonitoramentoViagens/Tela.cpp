@@ -55,6 +55,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
     q->CachedUpdates = true;
   Q_TipoVeiculo = QueryDaTela(this, "Q_TipoVeiculo", kSqlTipoVeiculo);
   Q_Veiculo = QueryDaTela(this, "Q_Veiculo", kSqlVeiculo);
+  Q_Pedido = QueryDaTela(this, "Q_Pedido", kSqlPedidoRavex);
+  Q_ValidaClienteRavex = QueryDaTela(this, "Q_ValidaClienteRavex", kSqlValidaClienteRavex);
+  Q_ItemPedido = QueryDaTela(this, "Q_ItemPedido", kSqlItemPedidoRavex);
+  Q_Peso = QueryDaTela(this, "Q_Peso", kSqlPesoRavex);
+  Q_PedidoIntegracao = QueryDaTela(this, "Q_PedidoIntegracao", kSqlPedidoIntegracao);
   DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
@@ -90,6 +95,9 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btnEnviaCarga = botao("btnEnviaCarga", "Envia Carga", 243);
   btnEnviaCarga->SetVisible(false);
   btnEnviaCarga->OnClick = [this](TObject* s) { btnEnviaCargaClick(s); };
+  btnEnviaPedidos = botao("btnEnviaPedidos", "Envia Pedidos", 243);
+  btnEnviaPedidos->SetVisible(false);
+  btnEnviaPedidos->OnClick = [this](TObject* s) { btnEnviaPedidosClick(s); };
   btnProcessaRetorno = botao("btnProcessaRetorno", "Processa Retorno", 324);
   btnCancelaRota = botao("btnCancelaRota", "Cancelar Rotas", 405);
   // Only the order-routing screen that drives the route-planner link
@@ -204,6 +212,10 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*) {
   if (MessageDlg("Atenção! Confirma o cancelamento?!", mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
   Pressiona("Cancela", [this] { OperacaoCancela(vIdApi, Layout()); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(TObject*) {
+  Pressiona("Envia Pedido", [this] { OperacaoEnviaPedido(vIdApi, Layout()); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(TObject*) {

@@ -100,8 +100,7 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double,
   const int status = StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0);
   auto nulo = [&](const char* coluna) { return Campo(Q_Parametros, coluna).empty(); };
   const char* kSemApi =
-      "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique "
-      "nos Parâmetros Comerciais, aba Sistema Monitoramento";
+      "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento";
 
   if (AIntegracao == "P") {
     if (nulo("ID_API_CARGA_PATHFIND"))
@@ -112,9 +111,9 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double,
     if (nulo("ID_API_CARGA_TRAFEGUS"))
       falha("Parametrização", "API não encontrada", kSemApi);
     else if (nulo("CODIGO_PGR_PADRAO"))
-      falha("Parametrização", "Código PGR Padrão não encontrada",
-            "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não "
-            "parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento");
+      falha(
+          "Parametrização", "Código PGR Padrão não encontrada",
+          "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento");
     if (status == 1 && actionButton == "Envia")
       falha("Validação Romaneio Trafegus", romaneio,
             "Atenção Viagem Agendada, utilize a opção resolve!");

@@ -217,6 +217,11 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   // The route in hand until its orders are written with it.
   double kmRota_ = 0;
   Variant veiculoRota_;
+  // One Ravex registration: the request, a "success" answer's id written
+  // back, the green line and the log row; a failure's record and red line,
+  // then the silent abort or false (RoteirizadorCarga.cpp).
+  struct EnvioRavex;
+  bool EnviaRavex(const EnvioRavex& e, double AIdAPI, const std::string& ARecurso);
   // The Ravex send of an invoiced trip (Ravex.cpp).
   void EnviaViagemRavex(double AIdAPI);
   // Status 200 with "success" true.

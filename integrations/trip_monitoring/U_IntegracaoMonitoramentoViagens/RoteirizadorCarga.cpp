@@ -1,6 +1,7 @@
 // The route-planner link's vehicle send: the vehicle's type, its owner (the
 // carrier) and the vehicle itself, each registered once at Ravex and its
 // id kept on the plant's row.
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
@@ -9,6 +10,7 @@
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRoteirizador.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/EnvioRavex.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -47,39 +49,58 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(double AIdAPI,
   if (Campo(Q_Veiculo, "EQUIPAMENTOID").empty()) enviarVeiculoRavex(AIdAPI, "enviarVeiculo");
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI,
-                                                          const std::string& ARecurso) {
-  exibirLog("Enviando Tipo Veículo...", clBlack);
-  if (!Registro(AIdAPI, ARecurso, "enviarTipoVeiculo")) Abort();
-  TQuery* t = Q_TipoVeiculo;
-  // The capacity in kilograms is the weight, the one in cubic metres the
-  // volume.
-  const std::string corpo = Json{
-      {"nome", Campo(t, "NOME")},
-      {"peso", CampoPonto(t, "PESO")},
-      {"cubagem", CampoPonto(t, "CUBAGEM")},
-      {"tara", CampoPonto(t, "TARA")},
-      {"descricao", ""},
-      {"ehCavalo", false}}.dump();
-  Prepara(Recurso(), rmPOST, corpo);
+bool TF_IntegracaoMonitoramentoViagens::EnviaRavex(const EnvioRavex& e, double AIdAPI,
+                                                   const std::string& ARecurso) {
+  if (!e.inicio.empty()) exibirLog(e.inicio, clBlack);
+  if (!Registro(AIdAPI, ARecurso, e.nomeFalha)) Abort();
+  Prepara(e.endereco.empty() ? Recurso() : e.endereco, rmPOST, e.corpo);
   try {
     Executa();
     if (!SucessoRavex()) throw Exception(restResponse->Content);
     vStatusCode = 200;
-    ExecutaSQL(kSqlTipoFrotaRavex, {{"id_integracao_ravex",
-                                     Variant(getCamposJsonString(restResponse->Content, "data"))},
-                                    {"codigo_tipo", t->FieldByName("CODIGO_TIPO")->Value()}});
-    exibirLog("Tipo Veículo enviado com sucesso...", clGreen);
-    GravaLogIntegracao(ARecurso, 0, "Envio de Tipo Veículo Concluído", restResponse->Content, corpo,
-                       Campo(t, "CODIGO_TIPO"), vStatusCode, AIdAPI);
+    const std::string id = getCamposJsonString(restResponse->Content, "data");
+    e.grava(id);
+    if (!e.sucesso.empty()) exibirLog(e.sucesso, clGreen);
+    auto texto = [&](const std::string& t) { return t == "{id}" ? id : t; };
+    GravaLogIntegracao(ARecurso, 0, texto(e.identificador), restResponse->Content, e.corpo,
+                       texto(e.chave), vStatusCode, AIdAPI);
     return true;
   } catch (const EAbort&) {
     throw;
   } catch (const Exception&) {
-    Falha(restResponse->StatusCode, "enviarTipoVeiculo", corpo, "Envio de Tipo Veículo Pendente",
-          "Atenção! Falha no Envio do Tipo Veículo - " + restResponse->Content + kSufixo);
-    Abort();
+    Falha(restResponse->StatusCode, e.nomeFalha, e.corpo, e.identificadorFalha,
+          e.mensagemFalha + restResponse->Content + kSufixo);
+    if (e.aborta) Abort();
+    return false;
   }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI,
+                                                          const std::string& ARecurso) {
+  TQuery* t = Q_TipoVeiculo;
+  // The capacity in kilograms is the weight, the one in cubic metres the
+  // volume.
+  EnvioRavex e{"Enviando Tipo Veículo...",
+               "enviarTipoVeiculo",
+               "",
+               Json{{"nome", Campo(t, "NOME")},
+                    {"peso", CampoPonto(t, "PESO")},
+                    {"cubagem", CampoPonto(t, "CUBAGEM")},
+                    {"tara", CampoPonto(t, "TARA")},
+                    {"descricao", ""},
+                    {"ehCavalo", false}}
+                   .dump(),
+               {},
+               "Tipo Veículo enviado com sucesso...",
+               "Envio de Tipo Veículo Concluído",
+               Campo(t, "CODIGO_TIPO"),
+               "Envio de Tipo Veículo Pendente",
+               "Atenção! Falha no Envio do Tipo Veículo - "};
+  e.grava = [&](const std::string& id) {
+    ExecutaSQL(kSqlTipoFrotaRavex, {{"id_integracao_ravex", Variant(id)},
+                                    {"codigo_tipo", t->FieldByName("CODIGO_TIPO")->Value()}});
+  };
+  return EnviaRavex(e, AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(double AIdAPI,
@@ -116,39 +137,32 @@ bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(double AIdAPI,
 
 bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(double AIdAPI,
                                                            const std::string& ARecurso) {
-  exibirLog("Enviando Veículo", clBlack);
-  if (!Registro(AIdAPI, ARecurso, "enviarVeiculo")) Abort();
   TQuery* v = Q_Veiculo;
-  const std::string corpo = Json{
-      {"transportadoraId", Campo(v, "TRANSPORTADORID")},
-      {"tipoVeiculoId", Campo(v, "TIPOVEICULOID")},
-      {"frota", Campo(v, "FROTA")},
-      {"placa", Campo(v, "PLACA")},
-      {"peso", CampoPonto(v, "PESO")},
-      {"cubagem", CampoPonto(v, "CUBAGEM")},
-      {"tara", CampoPonto(v, "TARA")},
-      {"eixos", Campo(v, "TIPO_RODADO")},
-      {"spot", false},
-      {"estrangeiro", false}}.dump();
-  Prepara(Recurso(), rmPOST, corpo);
-  try {
-    Executa();
-    if (!SucessoRavex()) throw Exception(restResponse->Content);
-    vStatusCode = 200;
-    const std::string id = getCamposJsonString(restResponse->Content, "data");
+  EnvioRavex e{"Enviando Veículo",
+               "enviarVeiculo",
+               "",
+               Json{{"transportadoraId", Campo(v, "TRANSPORTADORID")},
+                    {"tipoVeiculoId", Campo(v, "TIPOVEICULOID")},
+                    {"frota", Campo(v, "FROTA")},
+                    {"placa", Campo(v, "PLACA")},
+                    {"peso", CampoPonto(v, "PESO")},
+                    {"cubagem", CampoPonto(v, "CUBAGEM")},
+                    {"tara", CampoPonto(v, "TARA")},
+                    {"eixos", Campo(v, "TIPO_RODADO")},
+                    {"spot", false},
+                    {"estrangeiro", false}}
+                   .dump(),
+               {},
+               "Veículo enviado com sucesso...",
+               "{id}",
+               Campo(v, "CODIGO_EQUIPAMENTO"),
+               "Envio de Veículo Pendente",
+               "Atenção! Falha no Envio do Veículo - "};
+  e.grava = [&](const std::string& id) {
     ExecutaSQL(kSqlEquipamentoRavex, {{"id_integracao_ravex", Variant(id)},
                                       {"codigo_equipamento", Variant(vVeiculoRoteirizacao)}});
-    exibirLog("Veículo enviado com sucesso...", clGreen);
-    GravaLogIntegracao(ARecurso, 0, id, restResponse->Content, corpo,
-                       Campo(v, "CODIGO_EQUIPAMENTO"), vStatusCode, AIdAPI);
-    return true;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception&) {
-    Falha(restResponse->StatusCode, "enviarVeiculo", corpo, "Envio de Veículo Pendente",
-          "Atenção! Falha no Envio do Veículo - " + restResponse->Content + kSufixo);
-    Abort();
-  }
+  };
+  return EnviaRavex(e, AIdAPI, ARecurso);
 }
 
 }  // namespace vorta

@@ -11,6 +11,7 @@
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRoteirizador.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/EnvioRavex.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -21,7 +22,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kSufixo = ", verifique no console de integração";
-constexpr const char* kSufixoEnvio = ", verique no console de integração";
 
 std::string Substitui(const std::string& endereco, const std::string& marca,
                       const std::string& valor) {
@@ -156,114 +156,89 @@ bool TF_IntegracaoMonitoramentoViagens::ObterCidade(double AIdAPI, const std::st
 
 bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI,
                                                               const std::string& ARecurso) {
-  exibirLog("Enviando Tipo de Cliente...", clBlack);
-  if (!Registro(AIdAPI, ARecurso, "enviarGrupoReferencia")) Abort();
-  const std::string antes = Campo(Q_ValidaClienteRavex, "TIPO_CLIENTE_INTEGRACAO_RAVEX");
-  const std::string corpo = Json{{"nome", Campo(Q_Pedido, "DESCRICAO_TIPO_CLIENTE")}}.dump();
-  Prepara(Recurso(), rmPOST, corpo);
-  try {
-    Executa();
-    if (!SucessoRavex()) throw Exception(restResponse->Content);
-    vStatusCode = 200;
-    ExecutaSQL(
-        kSqlTipoClienteRavex,
-        {{"id_integracao_ravex", Variant(getCamposJsonString(restResponse->Content, "data"))},
-         {"sequencial_tipo_cliente", Variant(vSequencialTipoCliente)}});
-    exibirLog("Tipo de Cliente enviado com sucesso...", clGreen);
-    GravaLogIntegracao(ARecurso, 0, "Confirmação de Envio do Grupo de Referência Concluído",
-                       restResponse->Content, corpo, antes, vStatusCode, AIdAPI);
-    return true;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception&) {
-    Falha(restResponse->StatusCode, "enviarGrupoReferencia", corpo,
-          "Envio de Grupo de Referência Pendente",
-          "Atenção! Falha no Envio do Grupo de Referência - " + restResponse->Content + kSufixo);
-    Abort();
-  }
+  EnvioRavex e{"Enviando Tipo de Cliente...",
+               "enviarGrupoReferencia",
+               "",
+               Json{{"nome", Campo(Q_Pedido, "DESCRICAO_TIPO_CLIENTE")}}.dump(),
+               {},
+               "Tipo de Cliente enviado com sucesso...",
+               "Confirmação de Envio do Grupo de Referência Concluído",
+               Campo(Q_ValidaClienteRavex, "TIPO_CLIENTE_INTEGRACAO_RAVEX"),
+               "Envio de Grupo de Referência Pendente",
+               "Atenção! Falha no Envio do Grupo de Referência - "};
+  e.grava = [&](const std::string& id) {
+    ExecutaSQL(kSqlTipoClienteRavex,
+               {{"id_integracao_ravex", Variant(id)},
+                {"sequencial_tipo_cliente", Variant(vSequencialTipoCliente)}});
+  };
+  return EnviaRavex(e, AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI,
                                                               const std::string& ARecurso) {
-  exibirLog("Enviando Ponto de Referencia...", clBlack);
-  if (!Registro(AIdAPI, ARecurso, "enviarPontoReferencia")) Abort();
   TQuery* p = Q_Pedido;
-  const std::string corpo = Json{{"codigo", Campo(p, "CODIGO_CLIENTE")},
-                                 {"tipoPessoa", "F"},
-                                 {"cnPjCpf", Campo(p, "CGC")},
-                                 {"numeroIdentificacao", Campo(p, "INSCRICAO_ESTADUAL")},
-                                 {"nome", Campo(p, "RAZAO_SOCIAL")},
-                                 {"telefone", Campo(p, "TELEFONE")},
-                                 {"email", Campo(p, "E_MAIL")},
-                                 {"contato", Campo(p, "CONTATO")},
-                                 {"endereco", Campo(p, "ENDERECO")},
-                                 {"complemento", ""},
-                                 {"bairro", Campo(p, "BAIRRO")},
-                                 {"cep", Campo(p, "CEP")},
-                                 {"latitude", Campo(p, "LATITUDE")},
-                                 {"longitude", Campo(p, "LONGITUDE")},
-                                 {"grupoReferenciaId", Campo(p, "GRUPOREFERENCIAID")},
-                                 {"cidadeId", Campo(p, "ID_CIDADE_RAVEX")}}
-                                .dump();
-  Prepara(Recurso(), rmPOST, corpo);
-  try {
-    Executa();
-    if (!SucessoRavex()) throw Exception(restResponse->Content);
-    vStatusCode = 200;
-    const std::string id = getCamposJsonString(restResponse->Content, "data");
+  EnvioRavex e{"Enviando Ponto de Referencia...",
+               "enviarPontoReferencia",
+               "",
+               Json{{"codigo", Campo(p, "CODIGO_CLIENTE")},
+                    {"tipoPessoa", "F"},
+                    {"cnPjCpf", Campo(p, "CGC")},
+                    {"numeroIdentificacao", Campo(p, "INSCRICAO_ESTADUAL")},
+                    {"nome", Campo(p, "RAZAO_SOCIAL")},
+                    {"telefone", Campo(p, "TELEFONE")},
+                    {"email", Campo(p, "E_MAIL")},
+                    {"contato", Campo(p, "CONTATO")},
+                    {"endereco", Campo(p, "ENDERECO")},
+                    {"complemento", ""},
+                    {"bairro", Campo(p, "BAIRRO")},
+                    {"cep", Campo(p, "CEP")},
+                    {"latitude", Campo(p, "LATITUDE")},
+                    {"longitude", Campo(p, "LONGITUDE")},
+                    {"grupoReferenciaId", Campo(p, "GRUPOREFERENCIAID")},
+                    {"cidadeId", Campo(p, "ID_CIDADE_RAVEX")}}
+                   .dump(),
+               {},
+               "Ponto de Referência enviado com sucesso...",
+               "Envio de Ponto de Referência Concluído",
+               "{id}",
+               "Envio de Ponto de Referência Pendente",
+               "Atenção! Falha no Envio do Ponto de Referência - "};
+  e.grava = [&](const std::string& id) {
     ExecutaSQL(kSqlClienteRavex,
                {{"id_integracao_ravex", Variant(id)}, {"codigo_cliente", Variant(vCodigoCliente)}});
-    exibirLog("Ponto de Referência enviado com sucesso...", clGreen);
-    GravaLogIntegracao(ARecurso, 0, "Envio de Ponto de Referência Concluído", restResponse->Content,
-                       corpo, id, vStatusCode, AIdAPI);
-    return true;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception&) {
-    Falha(restResponse->StatusCode, "enviarPontoReferencia", corpo,
-          "Envio de Ponto de Referência Pendente",
-          "Atenção! Falha no Envio do Ponto de Referência - " + restResponse->Content + kSufixo);
-    Abort();
-  }
+  };
+  return EnviaRavex(e, AIdAPI, ARecurso);
 }
 
 // ---- products, the order and its items -------------------------------------------------
 
 bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(double AIdAPI, const std::string& ARecurso) {
   const std::string produto = FloatToStr(vSequencialProduto);
-  exibirLog("Enviando Produto: " + produto, clBlack);
-  if (!Registro(AIdAPI, ARecurso, "enviarProdutos")) Abort();
   TQuery* i = Q_ItemPedido;
-  const std::string corpo = Json{{"codigo", Campo(i, "CODIGO_PRODUTO")},
-                                 {"descricao", Campo(i, "DESCRICAO")},
-                                 {"unidade", Campo(i, "UNIDADE_MEDIDA_INDEA")},
-                                 {"pesoLiquido", CampoPonto(i, "PESO_LIQUIDO")},
-                                 {"pesoBruto", CampoPonto(i, "PESO_BRUTO")}}
-                                .dump();
-  Prepara(Recurso(), rmPOST, corpo);
-  try {
-    Executa();
-    if (!SucessoRavex()) throw Exception(restResponse->Content);
-    vStatusCode = 200;
-    ExecutaSQL(kSqlProdutoRavex, {{"id_integracao_ravex",
-                                   Variant(getCamposJsonString(restResponse->Content, "data"))},
+  EnvioRavex e{"Enviando Produto: " + produto,
+               "enviarProdutos",
+               "",
+               Json{{"codigo", Campo(i, "CODIGO_PRODUTO")},
+                    {"descricao", Campo(i, "DESCRICAO")},
+                    {"unidade", Campo(i, "UNIDADE_MEDIDA_INDEA")},
+                    {"pesoLiquido", CampoPonto(i, "PESO_LIQUIDO")},
+                    {"pesoBruto", CampoPonto(i, "PESO_BRUTO")}}
+                   .dump(),
+               {},
+               "Produto: " + produto + " enviado com sucesso!",
+               "Envio de Produto Concluído",
+               produto,
+               "Envio de Produto Pendente",
+               "Atenção! Falha no Envio do Produto - ",
+               false};
+  e.grava = [&](const std::string& id) {
+    ExecutaSQL(kSqlProdutoRavex, {{"id_integracao_ravex", Variant(id)},
                                   {"sequencial_produto", Variant(vSequencialProduto)}});
-    exibirLog("Produto: " + produto + " enviado com sucesso!", clGreen);
-    GravaLogIntegracao(ARecurso, 0, "Envio de Produto Concluído", restResponse->Content, corpo,
-                       produto, vStatusCode, AIdAPI);
-    return true;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception&) {
-    Falha(restResponse->StatusCode, "enviarProdutos", corpo, "Envio de Produto Pendente",
-          "Atenção! Falha no Envio do Produto - " + restResponse->Content + kSufixo);
-    return false;
-  }
+  };
+  return EnviaRavex(e, AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const std::string& ARecurso) {
-  exibirLog("Enviando Pedido", clBlack);
-  if (!Registro(AIdAPI, ARecurso, "enviarPedido")) Abort();
   AbrePedido(Q_Peso, vCodigoEmpresa, vSequencialPedido);
   TQuery* p = Q_Pedido;
   auto data = [&](const char* coluna) {
@@ -272,34 +247,31 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const std::s
   };
   // The order's whole weight: the planner knows no net weight of an order.
   const std::string peso = CampoPonto(Q_Peso, "PESO_BRUTO");
-  const std::string corpo = Json{{"numero", Campo(p, "SEQUENCIAL_PEDIDO")},
-                                 {"estimativaEntrega", data("DATA_ENTREGA")},
-                                 {"dataPedido", data("DATA_EMISSAO")},
-                                 {"pesoBruto", peso},
-                                 {"pesoLiquido", peso},
-                                 {"valorPedido", CampoPonto(p, "VALOR")},
-                                 {"observacoes", Campo(p, "OBSERVACAO")},
-                                 {"unidadeId", Campo(Q_Parametros, "ID_EMPRESA_RAVEX")},
-                                 {"pontoReferenciaId", Campo(p, "PONTOREFERENCIAID")}}
-                                .dump();
-  Prepara(Recurso(), rmPOST, corpo);
-  try {
-    Executa();
-    if (!SucessoRavex()) throw Exception(restResponse->Content);
-    vStatusCode = 200;
-    const std::string id = getCamposJsonString(restResponse->Content, "data");
+  EnvioRavex e{"Enviando Pedido",
+               "enviarPedido",
+               "",
+               Json{{"numero", Campo(p, "SEQUENCIAL_PEDIDO")},
+                    {"estimativaEntrega", data("DATA_ENTREGA")},
+                    {"dataPedido", data("DATA_EMISSAO")},
+                    {"pesoBruto", peso},
+                    {"pesoLiquido", peso},
+                    {"valorPedido", CampoPonto(p, "VALOR")},
+                    {"observacoes", Campo(p, "OBSERVACAO")},
+                    {"unidadeId", Campo(Q_Parametros, "ID_EMPRESA_RAVEX")},
+                    {"pontoReferenciaId", Campo(p, "PONTOREFERENCIAID")}}
+                   .dump(),
+               {},
+               "",
+               "Confirmação de Envio do Pedido Concluído",
+               "{id}",
+               "Envio de Pedido Pendente",
+               "Atenção! Falha no Envio do Pedido - ",
+               false};
+  e.grava = [&](const std::string& id) {
     ExecutaSQL(kSqlPedidoRavexId, {{"id_integracao_ravex", Variant(id)},
                                    {"sequencial_pedido", Variant(vSequencialPedido)}});
-    GravaLogIntegracao(ARecurso, 0, "Confirmação de Envio do Pedido Concluído",
-                       restResponse->Content, corpo, id, vStatusCode, AIdAPI);
-    return true;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception&) {
-    Falha(restResponse->StatusCode, "enviarPedido", corpo, "Envio de Pedido Pendente",
-          "Atenção! Falha no Envio do Pedido - " + restResponse->Content + kSufixoEnvio);
-    return false;
-  }
+  };
+  return EnviaRavex(e, AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI,

@@ -4,8 +4,7 @@
 // cancellation takes every id back so the trip can go again.
 #include <nlohmann/json.hpp>
 
-#include "integrations/tests/IntegracoesTest.h"
-#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/tests/MonitoramentoTest.h"
 
 namespace vorta {
 namespace {
@@ -18,7 +17,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using Json = nlohmann::ordered_json;
 
-class MonitoramentoRavex : public IntegracoesTest {
+class MonitoramentoRavex : public MonitoramentoTest {
  protected:
   MonitoramentoRavex() {
     const pares::Conta& c = pares.Ravex().Acesso;
@@ -92,28 +91,7 @@ class MonitoramentoRavex : public IntegracoesTest {
         })
       db.exec(sql);
   }
-  void TearDown() override {
-    if (tela) tela->Free();
-    IntegracoesTest::TearDown();
-  }
-  TF_IntegracaoMonitoramentoViagens& Abre() {
-    if (tela) tela->Free();
-    tela = make<TF_IntegracaoMonitoramentoViagens>(&Application());
-    tela->vCodigoEmpresa = 1;
-    tela->vSequencialRomaneio = 800;
-    tela->Show();
-    return *tela;
-  }
-  void Cancela() {
-    ui.expectDlg(mtConfirmation, "Atenção! Confirma o cancelamento?!").reply(mrYes);
-    tela->btnCancela->userClick();
-  }
-  std::vector<std::string> Linhas() {
-    std::vector<std::string> linhas;
-    for (int i = 0; i < tela->memoRetorno->Lines.Count(); ++i)
-      if (std::string l = tela->memoRetorno->Lines[i]; !l.empty()) linhas.push_back(l);
-    return linhas;
-  }
+  TF_IntegracaoMonitoramentoViagens& Abre() { return AbreTela(800); }
   // The platform ids the plant holds: trip, deliveries, notes, items.
   std::vector<std::string> Ids() {
     std::vector<std::string> ids;
@@ -131,7 +109,6 @@ class MonitoramentoRavex : public IntegracoesTest {
       n += r.Metodo == "POST" && r.Caminho != "/ravex/token";
     return n;
   }
-  TF_IntegracaoMonitoramentoViagens* tela = nullptr;
 };
 
 TEST_F(MonitoramentoRavex, AnInvoicedTripGoesWithItsDeliveriesNotesAndItemsOnceAndIsCancelled) {

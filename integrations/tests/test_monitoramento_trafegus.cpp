@@ -5,8 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
-#include "integrations/tests/IntegracoesTest.h"
-#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/tests/MonitoramentoTest.h"
 
 namespace vorta {
 namespace {
@@ -19,7 +18,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-class MonitoramentoTrafegus : public IntegracoesTest {
+class MonitoramentoTrafegus : public MonitoramentoTest {
  protected:
   MonitoramentoTrafegus() {
     const pares::Conta& c = pares.Trafegus().Acesso;
@@ -56,33 +55,12 @@ class MonitoramentoTrafegus : public IntegracoesTest {
       db.exec(sql);
     pares.Trafegus().Viagem("9001");
   }
-  void TearDown() override {
-    if (tela) tela->Free();
-    IntegracoesTest::TearDown();
-  }
-  TF_IntegracaoMonitoramentoViagens& Abre() {
-    if (tela) tela->Free();
-    tela = make<TF_IntegracaoMonitoramentoViagens>(&Application());
-    tela->vCodigoEmpresa = 1;
-    tela->vSequencialRomaneio = 800;
-    tela->Show();
-    return *tela;
-  }
-  void Cancela() {
-    ui.expectDlg(mtConfirmation, "Atenção! Confirma o cancelamento?!").reply(mrYes);
-    tela->btnCancela->userClick();
-  }
+  TF_IntegracaoMonitoramentoViagens& Abre() { return AbreTela(800); }
   std::string Status() {
     return db.value("SELECT STATUS_MONITORAMENTO FROM VORTA_VEN.ROMANEIO").AsString();
   }
   void PoeStatus(const char* status) {
     db.exec("UPDATE VORTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :S", {{"S", Variant(status)}});
-  }
-  std::vector<std::string> Linhas() {
-    std::vector<std::string> linhas;
-    for (int i = 0; i < tela->memoRetorno->Lines.Count(); ++i)
-      if (std::string l = tela->memoRetorno->Lines[i]; !l.empty()) linhas.push_back(l);
-    return linhas;
   }
   // An invoiced shipment never sent: three orders (one abroad), two notes
   // of which one crosses a state border, a CT-e over the first loaded
@@ -149,7 +127,6 @@ class MonitoramentoTrafegus : public IntegracoesTest {
     return d.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(d.back());
   }
   std::string Coluna(const char* sql) { return db.value(sql).AsString(); }
-  TF_IntegracaoMonitoramentoViagens* tela = nullptr;
 };
 
 // The platform knows the assistant only: the vehicle, the driver and the

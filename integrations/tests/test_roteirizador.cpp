@@ -1,8 +1,7 @@
 // The route-planner link against the Ravex stand-in: the planned routes
 // imported as new shipments with their orders, the orders a route may not
 // take, a plate no vehicle has, and a route cancelled.
-#include "integrations/tests/IntegracoesTest.h"
-#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/tests/MonitoramentoTest.h"
 
 namespace vorta {
 namespace {
@@ -13,7 +12,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-class Roteirizador : public IntegracoesTest {
+class Roteirizador : public MonitoramentoTest {
  protected:
   Roteirizador() {
     const pares::Conta& c = pares.Ravex().Acesso;
@@ -57,30 +56,18 @@ class Roteirizador : public IntegracoesTest {
         })
       db.exec(sql);
   }
-  void TearDown() override {
-    if (tela) tela->Free();
-    IntegracoesTest::TearDown();
-  }
   // The order-routing screen's part: the company's default freight mode,
   // the current vehicle, and the buttons it shows.
   TF_IntegracaoMonitoramentoViagens& Abre() {
-    if (tela) tela->Free();
-    tela = make<TF_IntegracaoMonitoramentoViagens>(&Application());
-    tela->vCodigoEmpresa = 1;
-    tela->vFretePadrao = "9";
-    tela->vVeiculoRoteirizacao = 40;
-    tela->Show();
+    AbreTela(0, [](TF_IntegracaoMonitoramentoViagens& t) {
+      t.vFretePadrao = "9";
+      t.vVeiculoRoteirizacao = 40;
+    });
     tela->btnProcessaRetorno->SetVisible(true);
     tela->btnCancelaRota->SetVisible(true);
     tela->btnEnviaCarga->SetVisible(true);
     tela->btnEnviaPedidos->SetVisible(true);
     return *tela;
-  }
-  std::vector<std::string> Linhas() {
-    std::vector<std::string> linhas;
-    for (int i = 0; i < tela->memoRetorno->Lines.Count(); ++i)
-      if (std::string l = tela->memoRetorno->Lines[i]; !l.empty()) linhas.push_back(l);
-    return linhas;
   }
   // Imported shipments as "route | km | vehicle | freight | orders".
   std::vector<std::string> Importados() {
@@ -96,7 +83,6 @@ class Roteirizador : public IntegracoesTest {
                   l[3].AsString() + " | " + l[4].AsString());
     return r;
   }
-  TF_IntegracaoMonitoramentoViagens* tela = nullptr;
 };
 
 TEST_F(Roteirizador, ThePlannedRoutesBecomeShipmentsWithTheirOrders) {

@@ -3,7 +3,9 @@
 // items; a second send skips what the platform already holds; the
 // cancellation takes every id back so the trip can go again.
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "frame/tests/PlanCheck.h"
 #include "integrations/tests/MonitoramentoTest.h"
 
 namespace vorta {
@@ -221,6 +223,17 @@ TEST_F(MonitoramentoRavex, ARefusedCancellationKeepsTheIds) {
   EXPECT_EQ(Ids(), ids);
   EXPECT_EQ(pares.Ravex().SituacaoViagem(ids[0]), "ativa");
   EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Cancelamento"))));
+}
+
+// Over years of shipments, notes and orders, the trip, its deliveries,
+// notes and items are reached through the shipment.
+TEST_F(MonitoramentoRavex, TheTripIsSoughtThroughItsShipment) {
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    Abre().btn_Envia->userClick();
+    Cancela();
+  });
+  EXPECT_THAT(Linhas(), Contains("Viagem Faturada cancelada com sucesso"));
 }
 
 }  // namespace

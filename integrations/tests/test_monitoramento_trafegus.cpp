@@ -3,8 +3,10 @@
 // the application code on every request, and what a refusal or a lost
 // connection leaves.
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "frame/Rotinas.h"
+#include "frame/tests/PlanCheck.h"
 #include "integrations/tests/MonitoramentoTest.h"
 
 namespace vorta {
@@ -369,6 +371,15 @@ TEST_F(MonitoramentoTrafegus, TheStatusDecidesWhatIsSent) {
     EXPECT_EQ(Status(), c.status);
   }
   EXPECT_THAT(pares.Servidor().Recebidas(), IsEmpty());
+}
+
+// Over years of shipments, notes, CT-e and customers, the trip document's
+// parts are reached through the shipment.
+TEST_F(MonitoramentoTrafegus, TheTripDocumentIsSoughtThroughItsShipment) {
+  Faturado();
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] { Abre().btn_Envia->userClick(); });
+  EXPECT_TRUE(tela->vViagemFaturada);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The route-planner link against the Ravex stand-in: the planned routes
 // imported as new shipments with their orders, the orders a route may not
 // take, a plate no vehicle has, and a route cancelled.
+#include <set>
+
+#include "frame/tests/PlanCheck.h"
 #include "integrations/tests/MonitoramentoTest.h"
 
 namespace vorta {
@@ -263,6 +266,21 @@ TEST_F(Roteirizador, AnOrderIsSentWithItsCustomerProductsAndItemsOnce) {
   EXPECT_EQ(pares.Ravex().Frota("itens").size(), 2u);
   EXPECT_EQ(pares.Ravex().Frota("gruposreferencia").size(), 1u);
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO_INTEGRACAO"), 1);
+}
+
+// Over years of orders and shipments, the import and the sends read the
+// orders, customers and vehicles by their keys.
+TEST_F(Roteirizador, TheLinkReadsByKeys) {
+  pares.Ravex().Rota("R1", "ABC-1D23", 12500, {{"8001", 1}});
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    Abre().btnProcessaRetorno->userClick();
+    TF_IntegracaoMonitoramentoViagens& f = Abre();
+    f.vPedidoRoteirizacao = 8002;
+    f.btnEnviaPedidos->userClick();
+    Abre().btnEnviaCarga->userClick();
+  });
+  EXPECT_THAT(Importados(), ElementsAre("R1 | 12,5 | 40 | 9 | 8001"));
 }
 
 }  // namespace

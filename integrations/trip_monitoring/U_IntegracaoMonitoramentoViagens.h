@@ -194,7 +194,7 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
                 bool Mostra = true);
   // Opens a query of the screen for the company and the shipment.
   void AbreComRomaneio(TQuery* q);
-  // A number column of the current row as text with a point; empty when null.
+  // A number column of the current row as text with a point; "0" when null.
   static std::string CampoPonto(TQuery* q, const char* nome);
   // The failure record and, where given, its red line.
   void Falha(int status, const std::string& recurso, const std::string& corpo,

@@ -46,9 +46,11 @@ std::string TF_IntegracaoMonitoramentoViagens::Campo(TQuery* q, const char* nome
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::CampoPonto(TQuery* q, const char* nome) {
-  if (!q->Active() || q->IsEmpty()) return {};
+  // A measure the plant does not have goes as 0: the platforms read every
+  // one of these members as a number.
+  if (!q->Active() || q->IsEmpty()) return "0";
   TField* f = q->FieldByName(nome);
-  return f->IsNull() ? std::string() : NumeroComPonto(f->AsFloat());
+  return f->IsNull() ? std::string("0") : NumeroComPonto(f->AsFloat());
 }
 
 void TF_IntegracaoMonitoramentoViagens::AbreComRomaneio(TQuery* q) {

@@ -7,6 +7,7 @@
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "standalone/note/U_Nota_Avulsa.h"
@@ -37,14 +38,42 @@ LIB_EXPORT void executa_devolucao_mercadoria(void*, bool modal) {
   vorta::ExecutaForm(vorta::F_DevolucaoMercadoria, modal);
 }
 
+// Sanitary certificates, by the name CONFIG_VORTA.imprime_certificado_inspecao holds.
+using FormCertificado = vorta::TF_Rel_Nota_Avulsa_Certificado_Inspecao**;
+LIB_EXPORT void ex_impressao_certificado_sanitario_gorvane(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Gorvane(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_gorvane_plimvar(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Gorvane_Plimvar(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_gorvane_hostrava(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Gorvane_Hostrava(f);
+}
+LIB_EXPORT void ex_ImpressaoCertificadoSanitarioGorvaneAldrevo(FormCertificado f) {
+  vorta::ImpressaoCertificadoAvulsoGorvaneAldrevo(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_ondrea(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Ondrea(f);
+}
+
 namespace {
 
-const std::array<vorta::ExportEntry, 5> kOwnExports{{
+const std::array<vorta::ExportEntry, 10> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
     {"ex_nota_avulsa", reinterpret_cast<void*>(&ex_nota_avulsa)},
     {"executa_devolucao_mercadoria", reinterpret_cast<void*>(&executa_devolucao_mercadoria)},
+    {"ex_impressao_certificado_sanitario_gorvane",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_gorvane)},
+    {"ex_impressao_certificado_sanitario_gorvane_plimvar",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_gorvane_plimvar)},
+    {"ex_impressao_certificado_sanitario_gorvane_hostrava",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_gorvane_hostrava)},
+    {"ex_ImpressaoCertificadoSanitarioGorvaneAldrevo",
+     reinterpret_cast<void*>(&ex_ImpressaoCertificadoSanitarioGorvaneAldrevo)},
+    {"ex_impressao_certificado_sanitario_ondrea",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_ondrea)},
 }};
 
 // The main block: runs once when the host loads the library.
@@ -53,6 +82,8 @@ __attribute__((constructor)) void MainBlock() {
   // The e-doc cancellation moves a cancelled note's boxes with the library's
   // own transfer screen.
   vorta::InstalaTransferenciaExpedicao();
+  // The console's "Certificados" opens the certificate form of the layouts.
+  vorta::InstalaCertificadoInspecao();
 }
 
 }  // namespace

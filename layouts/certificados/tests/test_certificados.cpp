@@ -1,0 +1,370 @@
+// The certificate and permit form over a stand-alone note of the list, and
+// the Gorvane family of certificates it calls, read back from the printed
+// page.
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "edocs/nfe/DocumentosNFe.h"
+#include "frame/U_Library.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Text.h"
+#include "platform/db/Query.h"
+#include "platform/report/RDprint.h"
+#include "standalone/tests/StandaloneTest.h"
+
+namespace vorta {
+namespace {
+
+using TForm_ = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+void Sonda(TForm_**) {}
+
+const ExportEntry kExports[] = {
+    {"ex_impressao_certificado_sanitario_gorvane",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Gorvane)},
+    {"ex_impressao_certificado_sanitario_gorvane_plimvar",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Gorvane_Plimvar)},
+    {"ex_impressao_certificado_sanitario_gorvane_hostrava",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Gorvane_Hostrava)},
+    {"ex_ImpressaoCertificadoSanitarioGorvaneAldrevo",
+     reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoGorvaneAldrevo)},
+    {"ex_impressao_certificado_sanitario_ondrea",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Ondrea)},
+    {"ex_impressao_guia_transito_aldrevo", reinterpret_cast<void*>(&Sonda)},
+};
+
+// Pages of the print, each a list of lines numbered from 1.
+std::vector<std::vector<std::string>> Paginas(const std::string& texto) {
+  std::vector<std::vector<std::string>> paginas(1);
+  std::string linha;
+  for (char c : texto) {
+    if (c == '\f') {
+      paginas.emplace_back();
+    } else if (c == '\n') {
+      paginas.back().push_back(linha);
+      linha.clear();
+    } else {
+      linha += c;
+    }
+  }
+  return paginas;
+}
+
+// The text at a line and column of a page ("" past its end), counted in
+// characters.
+std::string Em(const std::vector<std::string>& pagina, int linha, int coluna, size_t tamanho) {
+  if (linha < 1 || static_cast<size_t>(linha) > pagina.size()) return "";
+  std::u16string l = Utf8ToUtf16(pagina[static_cast<size_t>(linha - 1)]);
+  if (static_cast<size_t>(coluna - 1) >= l.size()) return "";
+  return Utf16ToUtf8(l.substr(static_cast<size_t>(coluna - 1), tamanho));
+}
+
+// A page total of weight as the footer prints it: ",0.000" in 15 columns.
+std::string AlinhaDireitaTeste(int kg) {
+  std::string s = std::to_string(kg) + ",000";
+  return std::string(15 - s.size(), ' ') + s;
+}
+
+class CertificadoTest : public StandaloneTest {
+ protected:
+  CertificadoTest() {
+    db.exec(
+        "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'CAMPO GRANDE', ENDERECO = 'RUA UM', SIF = '777', "
+        "NOME_FANTASIA = 'Frigo Um' WHERE CODIGO_EMPRESA = 1");
+    db.exec(
+        "UPDATE VORTA_FIN.CLIENTE SET CIDADE = 'DOURADOS', ENDERECO = 'AV DOIS', NUMERO = '9' "
+        "WHERE CODIGO_CLIENTE = 10");
+    db.exec(
+        "UPDATE VORTA_VEN.PARAMETROS SET SERIE_CERTIFICADO = 'A', GRAUS_CERTIFICADO = '-12', "
+        "VIAS_CERTIFICADO = 2 WHERE CODIGO_EMPRESA = 1");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "ESPECIE_VOLUME, COMESTIVEL) VALUES (501, 501, 'CARNE', 'CAIXA', 1)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "ESPECIE_VOLUME, COMESTIVEL) VALUES (502, 502, 'SEBO', 'TAMBOR', 0)");
+    ExportsDaBiblioteca(kExports);
+  }
+
+  // An issued note of company 1 with `produtos` products (P01, P02, ...),
+  // each 10 kg and 2 units, of product 501 (edible) or 502.
+  void Nota(int produtos, int produto = 501) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SITUACAO, DATA_EMISSAO, ORIGEM, CODIGO_INDICE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (900, 4321, 1, 10, 'I', 45366, 'M', 1, 30)");
+    for (int i = 1; i <= produtos; ++i) {
+      std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+      db.exec(
+          "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+          "DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO) VALUES (" +
+          std::to_string(9000 + i) + ", 900, 'P" + n + "', 2, 10, 'KG', " +
+          std::to_string(produto) + ")");
+    }
+    TF_Nota_Avulsa& lista = Lista();
+    if (!lista.CkbEmitidas->Checked()) lista.CkbEmitidas->userClick();
+    lista.B_Localiza->userClick();
+    TQuery& notas = *lista.Q_Nota_Saida;
+    ASSERT_TRUE(notas.Locate("SEQUENCIAL_NOTA_SAIDA", Variant(900)));
+  }
+
+  TForm_& Formulario() {
+    if (!F_Rel_Nota_Avulsa_Certificado_Inspecao) {
+      F_Rel_Nota_Avulsa_Certificado_Inspecao =
+          make<TForm_>(&Application(), "F_Rel_Nota_Avulsa_Certificado_Inspecao");
+      Application().Dispatch([] { F_Rel_Nota_Avulsa_Certificado_Inspecao->Show(); });
+      Application().ProcessMessages();
+    }
+    return *F_Rel_Nota_Avulsa_Certificado_Inspecao;
+  }
+
+  void Configura(const std::string& certificado, const std::string& guia = "") {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_CERTIFICADO_INSPECAO = '" + certificado +
+            "', IMPRIME_GUIA_TRANSITO = '" + guia + "'");
+  }
+
+  // The certificate printed through "&Imprime", its pages.
+  std::vector<std::vector<std::string>> Certificado(const std::string& observacao = "",
+                                                    const std::string& hora = "08:30") {
+    TForm_& f = Formulario();
+    f.Memo1->SetText(observacao);
+    f.RuzaviDateTimeEdit3->SetText(hora);
+    f.edMeioTransporte->SetText("");
+    f.edPlaca->SetText("ABC1234");
+    f.rgTipoDocumento->SetItemIndex(1);
+    f.B_Imprime->userClick();
+    return Paginas(f.RDprint1->Texto());
+  }
+};
+
+TEST_F(CertificadoTest, TheFormTakesTheCompanysDefaultsAndTheInspectionNumberWhenAsked) {
+  Nota(1);
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET INFORMAR_NUMERO_SIF = 1 WHERE CODIGO_EMPRESA = 1");
+  TForm_& f = Formulario();
+  EXPECT_EQ(f.edSerie->Text(), "A");
+  EXPECT_EQ(f.edGrau1->Text(), "-12");
+  EXPECT_EQ(f.edVias->Text(), "2");
+  EXPECT_TRUE(f.EdtSif->Visible());
+  EXPECT_EQ(f.EdtSif->Text(), "777");
+}
+
+TEST_F(CertificadoTest, WithoutTheFlagTheInspectionNumberIsHiddenAndEmpty) {
+  Nota(1);
+  TForm_& f = Formulario();
+  EXPECT_FALSE(f.EdtSif->Visible());
+  EXPECT_FALSE(f.LblSIF->Visible());
+  EXPECT_EQ(f.EdtSif->Text(), "");
+}
+
+TEST_F(CertificadoTest, RefusalsBeforeAnythingPrints) {
+  Nota(2);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  TForm_& f = Formulario();
+  ui.expectDlg(mtInformation, "Informe o tipo de Documento para imprimir!");
+  f.B_Visualiza->userClick();
+  ui.expectDlg(mtError, "Não há produtos para imprimir!");
+  f.rgTipoDocumento->SetItemIndex(1);
+  f.B_Imprime->userClick();
+  EXPECT_FALSE(f.RDprint1->Aberto());
+  EXPECT_EQ(f.RDprint1->PaginaAtual(), 0);
+}
+
+TEST_F(CertificadoTest, TheConfiguredNameChoosesTheLayoutAndItsPage) {
+  struct Caso {
+    const char* nome;
+    int linhas, colunas;
+    bool encontrado;
+  };
+  Nota(1);
+  for (Caso c :
+       std::array<Caso, 3>{{{"  ex_impressao_certificado_sanitario_gorvane\t", 57, 155, true},
+                            {"EX_IMPRESSAO_CERTIFICADO_SANITARIO_GORVANE", 44, 142, false},
+                            {"", 44, 142, false}}}) {
+    Configura(c.nome);
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    if (!c.encontrado)
+      ui.expectDlg(mtError,
+                   "Não foi possível executar a impressão do(s) certificado(s) sanitário!");
+    auto paginas = Certificado();
+    TForm_& f = Formulario();
+    EXPECT_EQ(f.RDprint1->TamanhoQteLinhas, c.linhas) << c.nome;
+    EXPECT_EQ(f.RDprint1->TamanhoQteColunas, c.colunas) << c.nome;
+    EXPECT_EQ(Em(paginas[0], 16, 8, 3) == "P01", c.encontrado) << c.nome;
+    EXPECT_FALSE(f.RDprint1->Aberto()) << "the print is closed either way";
+  }
+}
+
+TEST_F(CertificadoTest, APermitOfTheAldrevoFormReadsTheRowsWithTheProductCodeForEveryDocument) {
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_gorvane", " ex_impressao_guia_transito_aldrevo ");
+  Certificado();
+  EXPECT_EQ(Formulario().Q_Relatorio->FieldByName("CODIGO_PRODUTO_SIF")->AsString(), "501/777");
+}
+
+// The Gorvane form, edible products: area 16..33, footer 35..50.
+TEST_F(CertificadoTest, ProductsFillersAndTheObservationTakeTheirLinesPageByPage) {
+  const std::string obs100(100, 'o');
+  struct Caso {
+    int produtos;
+    std::string observacao;
+    // Per page: how many product lines from line 16, then the line of the
+    // observation (0 for none) and the weight total of the page's footer.
+    std::vector<std::array<int, 3>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {5, "", {{5, 0, 50}}},
+      {5, obs100, {{5, 33, 50}}},
+      {17, obs100, {{17, 33, 170}}},
+      {18, obs100, {{17, 33, 170}, {1, 33, 10}}},
+      {35, obs100, {{17, 33, 170}, {18, 0, 180}, {0, 33, 0}}},
+      {36, "", {{18, 0, 180}, {18, 0, 180}}},
+  };
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.produtos) + " products, observation " +
+                 std::to_string(c.observacao.size()));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(c.produtos);
+    auto paginas = Certificado(c.observacao);
+    ASSERT_EQ(paginas.size(), c.paginas.size());
+    int produto = 0;
+    for (size_t p = 0; p < paginas.size(); ++p) {
+      const auto& pagina = paginas[p];
+      auto [produtos, linhaObs, peso] = c.paginas[p];
+      for (int l = 16; l <= 33; ++l) {
+        std::string inicio = Em(pagina, l, 8, 3);
+        if (l < 16 + produtos) {
+          ++produto;
+          std::string n = (produto < 10 ? "P0" : "P") + std::to_string(produto);
+          EXPECT_EQ(inicio, n) << "page " << p + 1 << " line " << l;
+        } else if (l == linhaObs) {
+          EXPECT_EQ(Em(pagina, l, 8, 120), obs100) << "page " << p + 1;
+        } else {
+          EXPECT_EQ(Em(pagina, l, 8, 120), std::string(120, 'x'))
+              << "page " << p + 1 << " line " << l;
+        }
+      }
+      EXPECT_EQ(Em(pagina, 35, 80, 15), AlinhaDireitaTeste(peso)) << "page " << p + 1;
+    }
+  }
+}
+
+TEST_F(CertificadoTest, EachPlantsFormPutsTheProductsAndTheLowerBlockWhereItLeavesRoom) {
+  struct Caso {
+    const char* nome;
+    int produto;
+    const char* hora;
+    int linhaProduto, colunaProduto, linhaNotas, colunaNotas, linhaHora, colunaHora;
+    const char* textoHora;
+    int linhaAno, colunaAno;
+    const char* ano;
+  };
+  for (Caso c : std::array<Caso, 6>{{
+           {"ex_impressao_certificado_sanitario_gorvane", 502, "08:30", 19, 8, 34, 30, 45, 49,
+            "08:30:00", 49, 150, "2024"},
+           {"ex_impressao_certificado_sanitario_gorvane_plimvar", 501, "08:30", 17, 8, 29, 30, 41,
+            49, "08:30:00", 47, 150, "2024"},
+           {"ex_impressao_certificado_sanitario_gorvane_hostrava", 501, "", 20, 8, 38, 30, 48, 49,
+            "XXXXXX", 53, 150, "24"},
+           {"ex_ImpressaoCertificadoSanitarioGorvaneAldrevo", 502, "08:30", 16, 8, 35, 30, 45, 49,
+            "08:30:00", 50, 150, "2024"},
+           {"ex_impressao_certificado_sanitario_ondrea", 501, "08:30", 18, 12, 35, 34, 45, 53,
+            "08:30:00", 49, 146, "2024"},
+           {"ex_impressao_certificado_sanitario_ondrea", 502, "08:30", 18, 8, 34, 30, 45, 49,
+            "08:30:00", 49, 150, "2024"},
+       }}) {
+    SCOPED_TRACE(std::string(c.nome) + " product " + std::to_string(c.produto));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(1, c.produto);
+    Configura(c.nome);
+    auto paginas = Certificado("", c.hora);
+    ASSERT_EQ(paginas.size(), 1u);
+    const auto& p = paginas[0];
+    EXPECT_EQ(Em(p, c.linhaProduto, c.colunaProduto, 3), "P01");
+    EXPECT_EQ(Em(p, c.linhaNotas, c.colunaNotas, 4), "4321");
+    EXPECT_EQ(Em(p, c.linhaHora, c.colunaHora, std::string(c.textoHora).size()), c.textoHora);
+    EXPECT_EQ(Em(p, c.linhaAno, c.colunaAno, 5), c.ano);
+  }
+}
+
+TEST_F(CertificadoTest, TheLowerBlockNamesTheFirmThePlantAndTheTransport) {
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  auto p = Certificado()[0];
+  EXPECT_EQ(Em(p, 39, 37, 8), "FRIGO UM");
+  EXPECT_EQ(Em(p, 41, 49, 9), "SIF - 777");
+  EXPECT_EQ(Em(p, 43, 36, 12), "ROD: ABC1234");
+  EXPECT_EQ(Em(p, 39, 106, 11), "CLIENTE DEZ");
+  EXPECT_EQ(Em(p, 43, 106, 15), "DOURADOS - MS");
+  EXPECT_EQ(Em(p, 35, 122, 9), "-12 GRAUS");
+  EXPECT_EQ(Em(p, 50, 115, 5), "Março");
+}
+
+TEST_F(CertificadoTest, ThePageTotalsOfOtherFormsFollowTheBillingMethodAndTheParties) {
+  Nota(1);
+  TForm_& f = Formulario();
+  f.Q_Relatorio->ParamByName("NOTA_SAIDA").SetAsFloat(900);
+  f.Q_Relatorio->Open();
+  f.Total_Peso = 1234.5;
+  f.Total_Quantidade = 3;
+  f.Consignatario_Ini = "CLIENTE DEZ";
+  struct Caso {
+    const char* metodo;
+    bool diversos;
+    int linhaPeso, colunaPeso, linhaParte, colunaParte;
+    const char* parte;
+  };
+  for (Caso c : std::array<Caso, 3>{{{"METODO_B", false, 23, 76, 26, 95, "CLIENTE DEZ"},
+                                     {"METODO_C", false, 23, 66, 27, 99, "CLIENTE DEZ"},
+                                     {"METODO_C", true, 23, 66, 27, 89, "DIVERSOS"}}}) {
+    SCOPED_TRACE(std::string(c.metodo) + (c.diversos ? " various" : ""));
+    db.exec(std::string("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = '") + c.metodo + "'");
+    f.ImprimeDiversos = c.diversos;
+    f.RDprint1->Abrir();
+    f.ImprimeTotaisCertificadoSanitario();
+    auto p = Paginas(f.RDprint1->Texto())[0];
+    f.RDprint1->Descartar();
+    EXPECT_EQ(Em(p, c.linhaPeso, c.colunaPeso, 15), "      1.234,500");
+    EXPECT_EQ(Em(p, c.linhaParte, c.colunaParte, std::string(c.parte).size()), c.parte);
+  }
+}
+
+TEST_F(CertificadoTest, TheConsolesButtonOpensTheFormForTheNote) {
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  InstalaCertificadoInspecao();
+  std::string impresso;
+  ui.onModal<TForm_>([&](TForm_& f) {
+    f.rgTipoDocumento->SetItemIndex(1);
+    f.B_Imprime->userClick();
+    impresso = f.RDprint1->Texto();
+    f.B_Sair->userClick();
+  });
+  TDocumentosNFe::AbreCertificadoInspecao(&Application());
+  TDocumentosNFe::AbreCertificadoInspecao = nullptr;
+  EXPECT_EQ(Em(Paginas(impresso)[0], 16, 8, 3), "P01");
+  EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao, nullptr) << "released when closed";
+}
+
+TEST_F(CertificadoTest, WithoutTheNoteListTheFormSaysWhereCertificatesArePrinted) {
+  InstalaCertificadoInspecao();
+  try {
+    TDocumentosNFe::AbreCertificadoInspecao(&Application());
+    ADD_FAILURE() << "opened without a note";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              "Os certificados e guias são impressos a partir da lista de notas avulsas.");
+  }
+  TDocumentosNFe::AbreCertificadoInspecao = nullptr;
+  EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao, nullptr);
+}
+
+}  // namespace
+}  // namespace vorta

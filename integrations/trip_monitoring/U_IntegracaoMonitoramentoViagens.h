@@ -24,6 +24,17 @@
 // transaction is open on "Data_Base". Passwords, tokens and the login's
 // uuid never reach a log row, a line of the progress log or an error.
 //
+// Pathfind confirms the route's load and releases the trip; Trafegus takes
+// the shipment's vehicle, driver, assistant and carrier (registered when it
+// does not know them) and then the trip document; Ravex takes the invoiced
+// trip, one delivery per order, the notes and their items, skipping what
+// already has its id. "Cancela" undoes the trip at the platform.
+//
+// The hidden buttons are the Ravex route-planner link, for an order-routing
+// screen that shows them and sets vVeiculoRoteirizacao, vPedidoRoteirizacao,
+// vFretePadrao and vidRetornoRoteirizador: the vehicle and order sends, the
+// planned routes imported as new shipments, a route's cancellation.
+//
 // While the e-Doc console is visible the progress lines go to its own log
 // (RegistroExterno, installed by the console's side).
 #include <functional>

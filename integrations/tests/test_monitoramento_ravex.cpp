@@ -2,6 +2,8 @@
 // shipment sent as a trip with one delivery per order, its notes and their
 // items; a second send skips what the platform already holds; the
 // cancellation takes every id back so the trip can go again.
+#include <cstdlib>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -234,6 +236,22 @@ TEST_F(MonitoramentoRavex, TheTripIsSoughtThroughItsShipment) {
     Cancela();
   });
   EXPECT_THAT(Linhas(), Contains("Viagem Faturada cancelada com sucesso"));
+}
+
+// A time marked "Z" is in UTC: the plant's 10:00 at -03:00 goes as 13:00Z.
+TEST_F(MonitoramentoRavex, TheTripsEstimateIsSentInUtc) {
+  const char* antes = std::getenv("TZ");
+  const std::string fuso = antes ? antes : "";
+  setenv("TZ", "America/Sao_Paulo", 1);
+  tzset();
+  Abre().btn_Envia->userClick();
+  if (antes)
+    setenv("TZ", fuso.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+  const std::string corpo = pares.Servidor().Recebidas("/ravex/viagens").at(0).Corpo;
+  EXPECT_THAT(corpo, HasSubstr(R"("estimativaInicio":"2024-03-15T13:00:00.000Z")"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "standalone/note/U_Nota_Avulsa.h"
@@ -56,9 +57,26 @@ LIB_EXPORT void ex_impressao_certificado_sanitario_ondrea(FormCertificado f) {
   vorta::Impressao_Certificado_Avulso_Ondrea(f);
 }
 
+// Transit permits, by the name CONFIG_VORTA.imprime_guia_transito holds.
+LIB_EXPORT void ex_impressao_guia_transito_gorvane(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Gorvane(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_gorvane_plimvar(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Gorvane_Plimvar(f);
+}
+LIB_EXPORT void ex_ImpressaoGuiaTransitoGorvaneAldrevo(FormCertificado f) {
+  vorta::ImpressaoGuiaTransitoAvulsoGorvaneAldrevo(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_aldrevo(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Aldrevo(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_kantrem(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Kantrem(f);
+}
+
 namespace {
 
-const std::array<vorta::ExportEntry, 10> kOwnExports{{
+const std::array<vorta::ExportEntry, 15> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
@@ -74,6 +92,16 @@ const std::array<vorta::ExportEntry, 10> kOwnExports{{
      reinterpret_cast<void*>(&ex_ImpressaoCertificadoSanitarioGorvaneAldrevo)},
     {"ex_impressao_certificado_sanitario_ondrea",
      reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_ondrea)},
+    {"ex_impressao_guia_transito_gorvane",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_gorvane)},
+    {"ex_impressao_guia_transito_gorvane_plimvar",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_gorvane_plimvar)},
+    {"ex_ImpressaoGuiaTransitoGorvaneAldrevo",
+     reinterpret_cast<void*>(&ex_ImpressaoGuiaTransitoGorvaneAldrevo)},
+    {"ex_impressao_guia_transito_aldrevo",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_aldrevo)},
+    {"ex_impressao_guia_transito_kantrem",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_kantrem)},
 }};
 
 // The main block: runs once when the host loads the library.

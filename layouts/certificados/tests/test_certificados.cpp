@@ -9,6 +9,7 @@
 #include "edocs/nfe/DocumentosNFe.h"
 #include "frame/U_Library.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -21,8 +22,6 @@ namespace {
 
 using TForm_ = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 
-void Sonda(TForm_**) {}
-
 const ExportEntry kExports[] = {
     {"ex_impressao_certificado_sanitario_gorvane",
      reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Gorvane)},
@@ -34,7 +33,16 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoGorvaneAldrevo)},
     {"ex_impressao_certificado_sanitario_ondrea",
      reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Ondrea)},
-    {"ex_impressao_guia_transito_aldrevo", reinterpret_cast<void*>(&Sonda)},
+    {"ex_impressao_guia_transito_gorvane",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Gorvane)},
+    {"ex_impressao_guia_transito_gorvane_plimvar",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Gorvane_Plimvar)},
+    {"ex_ImpressaoGuiaTransitoGorvaneAldrevo",
+     reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoGorvaneAldrevo)},
+    {"ex_impressao_guia_transito_aldrevo",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Aldrevo)},
+    {"ex_impressao_guia_transito_kantrem",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Kantrem)},
 };
 
 // Pages of the print, each a list of lines numbered from 1.
@@ -130,12 +138,17 @@ class CertificadoTest : public StandaloneTest {
   // The certificate printed through "&Imprime", its pages.
   std::vector<std::vector<std::string>> Certificado(const std::string& observacao = "",
                                                     const std::string& hora = "08:30") {
+    return Documento(1, observacao, hora);
+  }
+  // The document of the kind (0 the permit, 1 the certificate).
+  std::vector<std::vector<std::string>> Documento(int tipo, const std::string& observacao = "",
+                                                  const std::string& hora = "08:30") {
     TForm_& f = Formulario();
     f.Memo1->SetText(observacao);
     f.RuzaviDateTimeEdit3->SetText(hora);
     f.edMeioTransporte->SetText("");
     f.edPlaca->SetText("ABC1234");
-    f.rgTipoDocumento->SetItemIndex(1);
+    f.rgTipoDocumento->SetItemIndex(tipo);
     f.B_Imprime->userClick();
     return Paginas(f.RDprint1->Texto());
   }
@@ -203,6 +216,7 @@ TEST_F(CertificadoTest, APermitOfTheAldrevoFormReadsTheRowsWithTheProductCodeFor
   Nota(1);
   Configura("ex_impressao_certificado_sanitario_gorvane", " ex_impressao_guia_transito_aldrevo ");
   Certificado();
+  EXPECT_EQ(Formulario().RDprint1->TamanhoQteLinhas, 57) << "the certificate's page";
   EXPECT_EQ(Formulario().Q_Relatorio->FieldByName("CODIGO_PRODUTO_SIF")->AsString(), "501/777");
 }
 
@@ -351,6 +365,73 @@ TEST_F(CertificadoTest, TheConsolesButtonOpensTheFormForTheNote) {
   TDocumentosNFe::AbreCertificadoInspecao = nullptr;
   EXPECT_EQ(Em(Paginas(impresso)[0], 16, 8, 3), "P01");
   EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao, nullptr) << "released when closed";
+}
+
+TEST_F(CertificadoTest, EachPermitFormPrintsItsSeriesFirmInspectionNumberAndYearWhereItsFormSays) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM'");
+  struct Caso {
+    const char* nome;
+    int produto;
+    int linhaProduto, colunaProduto;
+    const char* produtoImpresso;
+    int linhaSerie, colunaSerie;
+    const char* serie;
+    int linhaFirma, colunaFirma;
+    const char* firma;
+    int linhaSif, colunaSif;
+    const char* sif;
+    int linhaAno, colunaAno;
+    const char* ano;  // the day where the form's page ends before the year
+  };
+  for (Caso c : std::array<Caso, 6>{{
+           {"ex_impressao_guia_transito_gorvane", 501, 17, 8, "P01", 36, 60, "3", 40, 37,
+            "FRIGO UM", 42, 49, "SIF - 99", 51, 150, "2024"},
+           {"ex_impressao_guia_transito_gorvane", 502, 17, 8, "P01", 35, 60, "3", 39, 37,
+            "FRIGO UM", 42, 49, "SIF - 99", 50, 150, "2024"},
+           {"ex_impressao_guia_transito_gorvane_plimvar", 501, 17, 8, "P01", 29, 60, "3", 35, 37,
+            "FRIGO UM", 37, 40, "SIF - 99", 47, 150, "2024"},
+           {"ex_ImpressaoGuiaTransitoGorvaneAldrevo", 501, 16, 8, "P01", 35, 60, "1", 39, 37,
+            "FRIGO UM", 41, 49, "SIF - 99", 50, 150, "2024"},
+           {"ex_impressao_guia_transito_aldrevo", 501, 15, 7, "501/777", 27, 53, "3", 30, 40,
+            "BOI BOM", 31, 40, "SIF - 777", 40, 99, "15"},
+           {"ex_impressao_guia_transito_kantrem", 501, 17, 8, "P01", 33, 48, "1", 38, 29,
+            "FRIGO UM", 40, 39, "SIF - 99", 49, 130, "2024"},
+       }}) {
+    SCOPED_TRACE(std::string(c.nome) + " product " + std::to_string(c.produto));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(1, c.produto);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Configura("", c.nome);
+    TForm_& f = Formulario();
+    f.edSerie->SetText("1");
+    f.EdtSif->SetText("99");
+    auto paginas = Documento(0);
+    ASSERT_EQ(paginas.size(), 1u);
+    const auto& p = paginas[0];
+    EXPECT_EQ(Em(p, c.linhaProduto, c.colunaProduto, std::string(c.produtoImpresso).size()),
+              c.produtoImpresso);
+    auto tam = [](const char* t) { return std::string(t).size() + 1; };  // and the blank after
+    EXPECT_EQ(Em(p, c.linhaSerie, c.colunaSerie, tam(c.serie)), c.serie + std::string(" "));
+    EXPECT_EQ(Em(p, c.linhaFirma, c.colunaFirma, tam(c.firma)), c.firma + std::string(" "));
+    EXPECT_EQ(Em(p, c.linhaSif, c.colunaSif, tam(c.sif)), c.sif + std::string(" "));
+    EXPECT_EQ(Em(p, c.linhaAno, c.colunaAno, std::string(c.ano).size()), c.ano);
+  }
+}
+
+TEST_F(CertificadoTest, TheKantremPermitSetsItsOwnPageAndCutsTheObservationAt131) {
+  Nota(1);
+  Configura("", "ex_impressao_guia_transito_kantrem");
+  auto p = Documento(0, std::string(132, 'o'))[0];
+  TForm_& f = Formulario();
+  EXPECT_EQ(f.RDprint1->TamanhoQteLinhas, 48);
+  EXPECT_EQ(f.RDprint1->TamanhoQteLPP, Oito);
+  // 14 lines from 17: the product, filler to 28, the observation on 29 and
+  // 30 (its 132nd character); the page's 136 columns cut what runs past.
+  EXPECT_EQ(Em(p, 28, 8, 3), "xxx");
+  EXPECT_EQ(Em(p, 29, 8, 3), "ooo");
+  EXPECT_EQ(Em(p, 30, 8, 200), "o");
 }
 
 TEST_F(CertificadoTest, WithoutTheNoteListTheFormSaysWhereCertificatesArePrinted) {

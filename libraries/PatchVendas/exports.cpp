@@ -8,6 +8,7 @@
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
@@ -56,6 +57,18 @@ LIB_EXPORT void ex_ImpressaoCertificadoSanitarioGorvaneAldrevo(FormCertificado f
 LIB_EXPORT void ex_impressao_certificado_sanitario_ondrea(FormCertificado f) {
   vorta::Impressao_Certificado_Avulso_Ondrea(f);
 }
+LIB_EXPORT void ex_impressao_certificado_sanitario_nestavo(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Nestavo(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_nestavonorte(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_NestavoNorte(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_brantel(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Brantel(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_tavessa(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Tavessa(f);
+}
 
 // Transit permits, by the name CONFIG_VORTA.imprime_guia_transito holds.
 LIB_EXPORT void ex_impressao_guia_transito_gorvane(FormCertificado f) {
@@ -76,7 +89,7 @@ LIB_EXPORT void ex_impressao_guia_transito_kantrem(FormCertificado f) {
 
 namespace {
 
-const std::array<vorta::ExportEntry, 15> kOwnExports{{
+const std::array<vorta::ExportEntry, 19> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
@@ -92,6 +105,14 @@ const std::array<vorta::ExportEntry, 15> kOwnExports{{
      reinterpret_cast<void*>(&ex_ImpressaoCertificadoSanitarioGorvaneAldrevo)},
     {"ex_impressao_certificado_sanitario_ondrea",
      reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_ondrea)},
+    {"ex_impressao_certificado_sanitario_nestavo",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_nestavo)},
+    {"ex_impressao_certificado_sanitario_nestavonorte",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_nestavonorte)},
+    {"ex_impressao_certificado_sanitario_brantel",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_brantel)},
+    {"ex_impressao_certificado_sanitario_tavessa",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_tavessa)},
     {"ex_impressao_guia_transito_gorvane",
      reinterpret_cast<void*>(&ex_impressao_guia_transito_gorvane)},
     {"ex_impressao_guia_transito_gorvane_plimvar",

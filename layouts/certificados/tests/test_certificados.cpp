@@ -9,6 +9,7 @@
 #include "edocs/nfe/DocumentosNFe.h"
 #include "frame/U_Library.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/core/Exceptions.h"
@@ -33,6 +34,14 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoGorvaneAldrevo)},
     {"ex_impressao_certificado_sanitario_ondrea",
      reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Ondrea)},
+    {"ex_impressao_certificado_sanitario_nestavo",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Nestavo)},
+    {"ex_impressao_certificado_sanitario_nestavonorte",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_NestavoNorte)},
+    {"ex_impressao_certificado_sanitario_brantel",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Brantel)},
+    {"ex_impressao_certificado_sanitario_tavessa",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Tavessa)},
     {"ex_impressao_guia_transito_gorvane",
      reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Gorvane)},
     {"ex_impressao_guia_transito_gorvane_plimvar",
@@ -432,6 +441,96 @@ TEST_F(CertificadoTest, TheKantremPermitSetsItsOwnPageAndCutsTheObservationAt131
   EXPECT_EQ(Em(p, 28, 8, 3), "xxx");
   EXPECT_EQ(Em(p, 29, 8, 3), "ooo");
   EXPECT_EQ(Em(p, 30, 8, 200), "o");
+}
+
+// The Nestavo form: products from line 11, twelve a page, the block on
+// lines 24 to 34.
+TEST_F(CertificadoTest, NestavoPagesContinueAndCloseWithAsterisksAndObservationLines) {
+  struct Caso {
+    int produtos;
+    size_t observacao;
+    std::vector<std::string> esperado;  // per page: "line:column:text" entries
+  };
+  const std::string totais12 = AlinhaDireitaTeste(120), totais1 = AlinhaDireitaTeste(10);
+  const std::vector<Caso> casos{
+      {12, 0, {"11:9:P01|22:9:P12|23:9:|24:76:" + totais12 + "|22:124:"}},
+      {12,
+       5,
+       {"22:124:CONTINUA...|24:76:" + totais12, "11:9:ooooo|12:9:|24:76:" + AlinhaDireitaTeste(0)}},
+      {13,
+       0,
+       {"22:124:CONTINUA...", "11:9:P13|12:9:" + std::string(73, '*') + "|24:76:" + totais1}},
+      {1,
+       253,
+       {"12:9:" + std::string(73, '*') + "|13:9:" + std::string(126, 'o') +
+        "|14:9:" + std::string(126, 'o') + "|15:9:o|16:9:"}},
+  };
+  Configura("ex_impressao_certificado_sanitario_nestavo");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.produtos) + " products, observation " +
+                 std::to_string(c.observacao));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(c.produtos);
+    auto paginas = Certificado(std::string(c.observacao, 'o'));
+    ASSERT_EQ(paginas.size(), c.esperado.size());
+    for (size_t p = 0; p < paginas.size(); ++p) {
+      std::stringstream entradas(c.esperado[p]);
+      std::string entrada;
+      while (std::getline(entradas, entrada, '|')) {
+        size_t a = entrada.find(':'), b = entrada.find(':', a + 1);
+        int linha = std::stoi(entrada.substr(0, a)),
+            coluna = std::stoi(entrada.substr(a + 1, b - a - 1));
+        std::string texto = entrada.substr(b + 1);
+        EXPECT_EQ(Em(paginas[p], linha, coluna, texto.empty() ? 200 : Utf8ToUtf16(texto).size()),
+                  texto)
+            << "page " << p + 1 << " at " << linha << ":" << coluna;
+      }
+    }
+  }
+}
+
+TEST_F(CertificadoTest, TheNestavoPlantsTownAsSenderPrintsCompanyThreeAndTheFirmsLegalName) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'NESTAVO MATRIZ SA')");
+  db.exec(
+      "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES "
+      "('ex_impressao_certificado_sanitario_nestavo', 'CIDADE', 'Frigorifico Um')");
+  db.exec(
+      "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES "
+      "('ex_impressao_certificado_sanitario_nestavo', 'RAZAO_SOCIAL', 'NESTAVO ALIMENTOS LTDA')");
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_nestavo");
+  auto p = Certificado()[0];
+  EXPECT_EQ(Em(p, 26, 86, 17), "NESTAVO MATRIZ SA");
+  EXPECT_EQ(Em(p, 28, 86, 22), "NESTAVO ALIMENTOS LTDA");
+  db.exec("UPDATE VORTA.TEXTO_LAYOUT SET TEXTO = 'OUTRA CIDADE' WHERE CHAVE = 'CIDADE'");
+  p = Certificado()[0];
+  EXPECT_EQ(Em(p, 26, 86, 14), "FRIGORIFICO UM") << "any other sender is the note's";
+}
+
+TEST_F(CertificadoTest, BrantelAndTavessaPrintTheirOwnBlocks) {
+  Nota(11);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  Configura("ex_impressao_certificado_sanitario_brantel");
+  auto brantel = Certificado();
+  ASSERT_EQ(brantel.size(), 2u);
+  EXPECT_EQ(Em(brantel[0], 14, 6, 3), "P01");
+  EXPECT_EQ(Em(brantel[0], 23, 124, 11), "CONTINUA...");
+  EXPECT_EQ(Em(brantel[0], 27, 35, 7), "BOI BOM");
+  EXPECT_EQ(Em(brantel[1], 27, 35, 7), "BOI BOM");
+  EXPECT_EQ(Em(brantel[0], 24, 110, 16), "Temp.: -12 GRAUS");
+
+  Configura("ex_impressao_certificado_sanitario_tavessa");
+  auto tavessa = Certificado("", "");
+  TForm_& f = Formulario();
+  EXPECT_EQ(f.RDprint1->TamanhoQteColunas, 94);
+  EXPECT_EQ(f.RDprint1->FonteTamanhoPadrao, S10cpp);
+  ASSERT_EQ(tavessa.size(), 2u);
+  EXPECT_EQ(Em(tavessa[0], 12, 4, 3), "P01");
+  EXPECT_EQ(Em(tavessa[0], 22, 4, 11), "CONTINUA...") << "on the line after the last product";
+  EXPECT_EQ(Em(tavessa[0], 30, 24, 8), "") << "no seal time";
+  EXPECT_EQ(Em(tavessa[0], 27, 17, 16), "Frigo Um - SIF 7");
 }
 
 TEST_F(CertificadoTest, WithoutTheNoteListTheFormSaysWhereCertificatesArePrinted) {

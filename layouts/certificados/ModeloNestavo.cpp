@@ -4,6 +4,7 @@
 #include "frame/RotinasTexto.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/report/RDprint.h"
 
@@ -21,6 +22,8 @@ Select Razao_Social
  where codigo_empresa = 3
 )sql";
 
+constexpr size_t kLarguraCaixa = 126;
+
 class Formulario {
  public:
   Formulario(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const LayoutNestavo& l)
@@ -32,21 +35,44 @@ class Formulario {
       rd_.TamanhoQteColunas = l_.colunasPagina;
       rd_.FonteTamanhoPadrao = S10cpp;
     }
+    if (l_.sempreVisualiza) rd_.OpcoesPreview.Preview = true;
+    const std::string memo = f_.Memo1->Text();
+    if (l_.caixa) Caixa();
     TQuery& q = *f_.Q_Relatorio;
+    if (l_.porProduto) OrdenaRelatorioPorProduto(q);
     q.First();
     consignatario_ = Campo("CONSIGNATARIO");
     Partes();
     const int r = l_.primeiraLinha;
     cursor_ = ultimo_ = r;
+    std::string nota = Campo("NOTAS");
     while (!q.Eof()) {
+      if (l_.paginaPorNota && Campo("NOTAS") != nota) {
+        Bloco(FormatFloat("0", StrToFloat(nota)));
+        NovaPagina();
+        nota = Campo("NOTAS");
+      }
       Quebra();
       Item();
+      if (linhasCaixa_ > 0 && cursor_ - r == l_.itensPagina - linhasCaixa_) {
+        while (!caixa_.empty()) LinhaCaixa();
+        Caixa();
+      }
       q.Next();
-      ultimo_ = cursor_++;
       f_.VerificaDiversos();
     }
-    std::string memo = f_.Memo1->Text();
-    if (!memo.empty() || cursor_ - r < l_.itensPagina) {
+    const bool cheia = cursor_ - r >= l_.itensPagina, vazia = cursor_ == r;
+    if (l_.caixa) {
+      if (!cheia && !vazia) {
+        if (Trim(memo).empty())
+          Texto(cursor_++, l_.colunaObservacao, std::string(kLarguraCaixa, '*'), {comp17});
+        else
+          while (cursor_ - r < l_.itensPagina) LinhaCaixa();
+      }
+      Bloco();
+      return;
+    }
+    if (!memo.empty() || !cheia) {
       Quebra();
       if (cursor_ != r) {
         Texto(cursor_++, l_.colunaAsteriscos, std::string(static_cast<size_t>(l_.asteriscos), '*'),
@@ -116,6 +142,7 @@ class Formulario {
     Texto(cursor_, l_.colunaNatureza, Campo("NATUREZA_VOLUME"), normalDaPagina);
     peso_ += peso;
     quantidade_ += quantidade;
+    ultimo_ = cursor_++;
   }
 
   // A full page gets its block and "CONTINUA...", and the products go on
@@ -123,25 +150,63 @@ class Formulario {
   void Quebra() {
     if (cursor_ - l_.primeiraLinha != l_.itensPagina) return;
     Bloco();
-    Texto(l_.continuaAposUltimo ? ultimo_ + 1 : ultimo_, l_.colunaContinua, "CONTINUA...",
-          l_.fonteDaPagina ? TFontes{} : TFontes{comp17});
+    if (l_.continua != ContinuaNestavo::Nenhum) {
+      int linha = l_.continua == ContinuaNestavo::UltimoItem       ? ultimo_
+                  : l_.continua == ContinuaNestavo::AposUltimoItem ? ultimo_ + 1
+                                                                   : cursor_;
+      Texto(linha, l_.colunaContinua, "CONTINUA...",
+            l_.fonteDaPagina ? TFontes{} : TFontes{comp17});
+    }
+    NovaPagina();
+  }
+
+  void NovaPagina() {
     rd_.Novapagina();
     peso_ = quantidade_ = 0;
     cursor_ = l_.primeiraLinha;
   }
 
-  void Bloco() {
+  // The observation box: a row of asterisks, "Obs:" and the memo, in lines
+  // of the box's width, the last filled out with "X".
+  void Caixa() {
+    std::string memo = Trim(f_.Memo1->Text());
+    caixa_ = std::u16string(kLarguraCaixa, u'*') + u"Obs:" + Utf8ToUtf16(memo);
+    linhasCaixa_ =
+        memo.empty() ? 0 : static_cast<int>((caixa_.size() + kLarguraCaixa - 1) / kLarguraCaixa);
+  }
+
+  void LinhaCaixa() {
+    if (caixa_.size() < kLarguraCaixa) caixa_.resize(kLarguraCaixa, u'X');
+    std::string linha = Utf16ToUtf8(caixa_.substr(0, kLarguraCaixa));
+    caixa_.erase(0, kLarguraCaixa);
+    Texto(cursor_++, l_.colunaObservacao,
+          TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(Trim(linha)), {comp17});
+  }
+
+  // The rows in the products' code order; the form keeps the wrapped text.
+  static void OrdenaRelatorioPorProduto(TQuery& Query) {
+    Variant nota = Query.ParamByName("NOTA_SAIDA").Value();
+    Query.Close();
+    Query.SQL.SetText("SELECT * FROM ( " + Query.SQL.Text() + " ) ORDER BY PRODUTO");
+    Query.ParamByName("NOTA_SAIDA").SetValue(nota);
+    Query.Open();
+  }
+
+  void Bloco(const std::string& notas = "") {
     std::string remetente =
         l_.remetente == RemetenteNestavo::DaLinha ? Campo("REMETENTE") : remetente_;
     std::string embarcador =
         l_.remetente == RemetenteNestavo::TesteCidade ? embarcador_ : Campo("EMBARCADOR");
-    l_.bloco({f_, rd_, peso_, quantidade_, remetente, embarcador, consignatario_});
+    l_.bloco({f_, rd_, peso_, quantidade_, remetente, embarcador, consignatario_,
+              notas.empty() ? Campo("NOTAS") : notas});
   }
 
   TF_Rel_Nota_Avulsa_Certificado_Inspecao& f_;
   TRDprint& rd_;
   const LayoutNestavo& l_;
   std::string consignatario_, remetente_, embarcador_;
+  std::u16string caixa_;
+  int linhasCaixa_ = 0;
   int cursor_ = 0, ultimo_ = 0;
   double peso_ = 0, quantidade_ = 0;
 };

@@ -21,6 +21,7 @@ struct PaginaNestavo {
   const std::string& remetente;
   const std::string& embarcador;
   const std::string& consignatario;  // the first row's
+  std::string notas;                 // the note numbers the page is of
   std::string Campo(const char* nome) const;
 };
 
@@ -30,6 +31,13 @@ enum class RemetenteNestavo {
   DaLinha,       // the row's sender and shipper
 };
 
+enum class ContinuaNestavo {
+  UltimoItem,       // on the last product's line
+  AposUltimoItem,   // on the line after it
+  AposUltimaLinha,  // on the line after the last printed one
+  Nenhum,
+};
+
 struct LayoutNestavo {
   const char* nome;  // the export, under which its fixed texts are kept
   int primeiraLinha, itensPagina;
@@ -37,14 +45,19 @@ struct LayoutNestavo {
   int larguraPeso = 15, larguraQuantidade = 10;
   size_t maximoDescricao = 0;  // 0: the description whole
   RemetenteNestavo remetente = RemetenteNestavo::TesteCidade;
-  // "CONTINUA..." on the last product's line, or on the line after it.
-  bool continuaAposUltimo = false;
+  ContinuaNestavo continua = ContinuaNestavo::UltimoItem;
   int colunaContinua = 124;
   int asteriscos = 73, colunaAsteriscos = 9;
   bool asteriscosNormal = true;  // in the form's normal pitch, else condensed
   int larguraObservacao = 126, colunaObservacao = 9;
   bool fonteDaPagina = false;  // texts in the page's font, condensed only where named
   int colunasPagina = 0;       // a page of its own, at 10 characters per inch
+  // The observation in a box at the foot of the products (its own column:
+  // colunaObservacao) instead of lines below them.
+  bool caixa = false;
+  bool porProduto = false;       // the products in their code order
+  bool paginaPorNota = false;    // each note of the selection on pages of its own
+  bool sempreVisualiza = false;  // on the screen whichever button was pressed
   std::function<void(const PaginaNestavo&)> bloco;
 };
 

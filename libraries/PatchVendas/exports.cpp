@@ -69,6 +69,12 @@ LIB_EXPORT void ex_impressao_certificado_sanitario_brantel(FormCertificado f) {
 LIB_EXPORT void ex_impressao_certificado_sanitario_tavessa(FormCertificado f) {
   vorta::Impressao_Certificado_Avulso_Tavessa(f);
 }
+LIB_EXPORT void ex_impressao_certificado_sanitario_rusmelo(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Rusmelo(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_nestavo(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Nestavo(f);
+}
 
 // Transit permits, by the name CONFIG_VORTA.imprime_guia_transito holds.
 LIB_EXPORT void ex_impressao_guia_transito_gorvane(FormCertificado f) {
@@ -89,7 +95,7 @@ LIB_EXPORT void ex_impressao_guia_transito_kantrem(FormCertificado f) {
 
 namespace {
 
-const std::array<vorta::ExportEntry, 19> kOwnExports{{
+const std::array<vorta::ExportEntry, 21> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
@@ -113,6 +119,10 @@ const std::array<vorta::ExportEntry, 19> kOwnExports{{
      reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_brantel)},
     {"ex_impressao_certificado_sanitario_tavessa",
      reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_tavessa)},
+    {"ex_impressao_certificado_sanitario_rusmelo",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_rusmelo)},
+    {"ex_impressao_guia_transito_nestavo",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_nestavo)},
     {"ex_impressao_guia_transito_gorvane",
      reinterpret_cast<void*>(&ex_impressao_guia_transito_gorvane)},
     {"ex_impressao_guia_transito_gorvane_plimvar",

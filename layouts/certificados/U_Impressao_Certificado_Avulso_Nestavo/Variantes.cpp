@@ -35,7 +35,7 @@ std::string Graus(const PaginaNestavo& p) {
 void BlocoNestavo(const PaginaNestavo& p, bool totais) {
   TF_Rel_Nota_Avulsa_Certificado_Inspecao& f = p.form;
   auto c17 = [&p](int l, int c, const std::string& t) { p.rd.ImpF(l, c, t, {comp17}); };
-  c17(24, 22, p.Campo("NOTAS"));
+  c17(24, 22, p.notas);
   c17(24, 52, f.edSerie->Text());
   if (totais) {
     c17(24, 76, AlinhaDireita(FormatFloat(",0.000", p.peso), 15));
@@ -58,7 +58,7 @@ void BlocoNestavo(const PaginaNestavo& p, bool totais) {
 void BlocoBrantel(const PaginaNestavo& p) {
   TF_Rel_Nota_Avulsa_Certificado_Inspecao& f = p.form;
   auto c17 = [&p](int l, int c, const std::string& t) { p.rd.ImpF(l, c, t, {comp17}); };
-  c17(24, 22, p.Campo("NOTAS"));
+  c17(24, 22, p.notas);
   c17(24, 52, f.edSerie->Text());
   c17(24, 110, "Temp.: " + Graus(p));
   c17(26, 90, p.Campo("REMETENTE"));
@@ -86,7 +86,7 @@ void BlocoTavessa(const PaginaNestavo& p) {
   TF_Rel_Nota_Avulsa_Certificado_Inspecao& f = p.form;
   auto imp = [&p](int l, int c, const std::string& t) { p.rd.Imp(l, c, t); };
   bool diversos = f.ImprimeDiversos;
-  imp(24, 12, p.Campo("NOTAS"));
+  imp(24, 12, p.notas);
   imp(24, 45, f.edSerie->Text());
   imp(24, 75, Graus(p));
   imp(26, 18, p.Campo("REMETENTE"));
@@ -155,7 +155,7 @@ const LayoutNestavo kTavessa{
     .larguraQuantidade = 7,
     .maximoDescricao = 50,
     .remetente = RemetenteNestavo::DaLinha,
-    .continuaAposUltimo = true,
+    .continua = ContinuaNestavo::AposUltimoItem,
     .colunaContinua = 4,
     .asteriscos = 90,
     .colunaAsteriscos = 3,
@@ -167,7 +167,75 @@ const LayoutNestavo kTavessa{
     .bloco = BlocoTavessa,
 };
 
+// The Rusmelo form: the Nestavo form's places, the observation in a box,
+// each note of the selection on pages of its own.
+const LayoutNestavo kRusmelo{
+    .nome = "ex_impressao_certificado_sanitario_rusmelo",
+    .primeiraLinha = 11,
+    .itensPagina = 12,
+    .colunaDescricao = 9,
+    .colunaPeso = 76,
+    .colunaQuantidade = 97,
+    .colunaNatureza = 110,
+    .continua = ContinuaNestavo::AposUltimaLinha,
+    .colunaObservacao = 9,
+    .caixa = true,
+    .paginaPorNota = true,
+    .sempreVisualiza = true,
+    .bloco = [](const PaginaNestavo& p) { BlocoNestavo(p, true); },
+};
+
+void BlocoGuiaNestavo(const PaginaNestavo& p) {
+  TF_Rel_Nota_Avulsa_Certificado_Inspecao& f = p.form;
+  auto c17 = [&p](int l, int c, const std::string& t) { p.rd.ImpF(l, c, t, {comp17}); };
+  c17(27, 18, p.notas);
+  c17(27, 58, f.edSerie->Text());
+  c17(27, 122, Graus(p));
+  c17(27, 76, AlinhaDireita(FormatFloat(",0.000", p.peso), 15));
+  c17(27, 96, AlinhaDireita(FormatFloat(",0.00", p.quantidade), 9));
+  c17(29, 28, p.Campo("PONTO_EMBARQUE"));
+  c17(29, 84, p.remetente);
+  c17(31, 28, "CARIMBO OFICIAL");
+  c17(31, 84, p.consignatario);
+  std::string origem = p.Campo("ESTABELECIMENTO_ORIGEM");
+  c17(32, 35, !origem.empty() ? origem : "S.I.F " + p.Campo("SIF"));
+  c17(32, 86, p.embarcador);
+  c17(34, 33, f.edMeioTransporte->Text());
+  c17(34, 84, p.Campo("DESTINO"));
+  c17(35, 35, TimeToStr(HoraLacre(p)));
+  c17(35, 84, f.edNumeroLacre->Text() + " / S.I.F " + p.Campo("SIF"));
+  c17(37, 74, FormatFloat("00", f.edVias->Value()));
+  c17(39, 72, p.Campo("CIDADE"));
+  p.rd.ImpF(39, 98, FormatDateTime("dd", Date().Value), {normal});
+  p.rd.ImpF(39, 110, Mes(), {normal});
+  p.rd.ImpF(39, 128, FormatDateTime("yyyy", Date().Value), {normal});
+}
+
+const LayoutNestavo kGuiaNestavo{
+    .nome = "ex_impressao_guia_transito_nestavo",
+    .primeiraLinha = 12,
+    .itensPagina = 15,
+    .colunaDescricao = 5,
+    .colunaPeso = 76,
+    .colunaQuantidade = 96,
+    .colunaNatureza = 115,
+    .larguraQuantidade = 9,
+    .continua = ContinuaNestavo::Nenhum,
+    .colunaObservacao = 5,
+    .caixa = true,
+    .porProduto = true,
+    .bloco = BlocoGuiaNestavo,
+};
+
 }  // namespace
+
+void Impressao_Certificado_Avulso_Rusmelo(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) {
+  ImprimeFormularioNestavo(**Form, kRusmelo);
+}
+
+void Impressao_Guia_Transito_Avulso_Nestavo(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) {
+  ImprimeFormularioNestavo(**Form, kGuiaNestavo);
+}
 
 void Impressao_Certificado_Avulso_Nestavo(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) {
   ImprimeFormularioNestavo(**Form, kNestavo);

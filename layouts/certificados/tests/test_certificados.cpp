@@ -1,6 +1,8 @@
 // The certificate and permit form over a stand-alone note of the list, and
 // the Gorvane family of certificates it calls, read back from the printed
 // page.
+#include <gmock/gmock.h>
+
 #include <array>
 #include <sstream>
 #include <string>
@@ -42,6 +44,10 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Brantel)},
     {"ex_impressao_certificado_sanitario_tavessa",
      reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Tavessa)},
+    {"ex_impressao_certificado_sanitario_rusmelo",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Rusmelo)},
+    {"ex_impressao_guia_transito_nestavo",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Nestavo)},
     {"ex_impressao_guia_transito_gorvane",
      reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Gorvane)},
     {"ex_impressao_guia_transito_gorvane_plimvar",
@@ -531,6 +537,45 @@ TEST_F(CertificadoTest, BrantelAndTavessaPrintTheirOwnBlocks) {
   EXPECT_EQ(Em(tavessa[0], 22, 4, 11), "CONTINUA...") << "on the line after the last product";
   EXPECT_EQ(Em(tavessa[0], 30, 24, 8), "") << "no seal time";
   EXPECT_EQ(Em(tavessa[0], 27, 17, 16), "Frigo Um - SIF 7");
+}
+
+TEST_F(CertificadoTest, TheNestavoPermitBoxesTheObservationAndVoidsTheFreeLines) {
+  // A memo of 4 characters: the box takes asterisks, "Obs:" and the memo,
+  // 134 characters, two lines.
+  Nota(20);
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = 521 - ID_ITEM_NOTA_SERVICO + 9000");
+  for (int i = 501; i <= 520; ++i)
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, COMESTIVEL) "
+        "SELECT " +
+        std::to_string(i + 1000) + ", " + std::to_string(i) +
+        ", 1 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM VORTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = " +
+        std::to_string(i) + ")");
+  Configura("", "ex_impressao_guia_transito_nestavo");
+  auto paginas = Documento(0, "frio");
+  ASSERT_EQ(paginas.size(), 2u) << Formulario().RDprint1->Texto();
+  // Product codes 501.. are P20 down to P01: the permit lists them by code.
+  EXPECT_EQ(Em(paginas[0], 12, 5, 3), "P20");
+  EXPECT_EQ(Em(paginas[0], 24, 5, 3), "P08") << "13 products, then the box";
+  EXPECT_EQ(Em(paginas[0], 25, 5, 126), std::string(126, '*'));
+  EXPECT_EQ(Em(paginas[0], 26, 5, 126), "Obs:frio" + std::string(118, 'X'));
+  EXPECT_EQ(Em(paginas[0], 31, 28, 15), "CARIMBO OFICIAL");
+  EXPECT_EQ(Em(paginas[1], 12, 5, 3), "P07");
+  EXPECT_EQ(Em(paginas[1], 18, 5, 3), "P01");
+  EXPECT_EQ(Em(paginas[1], 19, 5, 126), std::string(126, '*'));
+  EXPECT_EQ(Em(paginas[1], 20, 5, 8), "Obs:frio");
+  EXPECT_EQ(Em(paginas[1], 21, 5, 126), std::string(126, 'X'));
+  EXPECT_EQ(Em(paginas[1], 26, 5, 126), std::string(126, 'X'));
+  EXPECT_EQ(Em(paginas[1], 27, 76, 15), AlinhaDireitaTeste(70)) << "the page's seven products";
+  EXPECT_THAT(Formulario().Q_Relatorio->SQL.Text(), ::testing::HasSubstr("ORDER BY PRODUTO"));
+}
+
+TEST_F(CertificadoTest, RusmeloAlwaysOpensInThePreview) {
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_rusmelo");
+  Certificado();
+  EXPECT_TRUE(Formulario().RDprint1->OpcoesPreview.Preview);
 }
 
 TEST_F(CertificadoTest, WithoutTheNoteListTheFormSaysWhereCertificatesArePrinted) {

@@ -8,7 +8,9 @@
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
@@ -93,9 +95,19 @@ LIB_EXPORT void ex_impressao_guia_transito_kantrem(FormCertificado f) {
   vorta::Impressao_Guia_Transito_Avulso_Kantrem(f);
 }
 
+// Certificates and permits of further customers.
+LIB_EXPORT void ex_impressao_certificado_sanitario_wistral(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoWistral(f); }
+LIB_EXPORT void ex_ImpressaoGuiaTransitoWistral(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoWistral(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_driscan(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoDriscan(f); }
+LIB_EXPORT void ex_impressao_guia_transito_driscan(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoDriscan(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_velmora(FormCertificado f) { vorta::Impressao_Certificado_Avulso_Velmora(f); }
+LIB_EXPORT void ex_impressaoGuiaTransitoFenwald(FormCertificado f) { vorta::impressaoGuiaTransitoAvulsoFenwald(f); }
+LIB_EXPORT void ex_impressao_guia_transito_fenwald_urbenta(FormCertificado f) { vorta::impressaoGuiaTransitoAvulsoFenwaldUrbenta(f); }
+LIB_EXPORT void ex_impressao_guia_transito_teskaro(FormCertificado f) { vorta::Impressao_Guia_Transito_Avulso_Teskaro(f); }
+
 namespace {
 
-const std::array<vorta::ExportEntry, 21> kOwnExports{{
+const std::array<vorta::ExportEntry, 29> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
@@ -133,6 +145,14 @@ const std::array<vorta::ExportEntry, 21> kOwnExports{{
      reinterpret_cast<void*>(&ex_impressao_guia_transito_aldrevo)},
     {"ex_impressao_guia_transito_kantrem",
      reinterpret_cast<void*>(&ex_impressao_guia_transito_kantrem)},
+    {"ex_impressao_certificado_sanitario_wistral", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_wistral)},
+    {"ex_ImpressaoGuiaTransitoWistral", reinterpret_cast<void*>(&ex_ImpressaoGuiaTransitoWistral)},
+    {"ex_impressao_certificado_sanitario_driscan", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_driscan)},
+    {"ex_impressao_guia_transito_driscan", reinterpret_cast<void*>(&ex_impressao_guia_transito_driscan)},
+    {"ex_impressao_certificado_sanitario_velmora", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_velmora)},
+    {"ex_impressaoGuiaTransitoFenwald", reinterpret_cast<void*>(&ex_impressaoGuiaTransitoFenwald)},
+    {"ex_impressao_guia_transito_fenwald_urbenta", reinterpret_cast<void*>(&ex_impressao_guia_transito_fenwald_urbenta)},
+    {"ex_impressao_guia_transito_teskaro", reinterpret_cast<void*>(&ex_impressao_guia_transito_teskaro)},
 }};
 
 // The main block: runs once when the host loads the library.

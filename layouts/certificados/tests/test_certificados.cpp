@@ -10,8 +10,10 @@
 
 #include "edocs/nfe/DocumentosNFe.h"
 #include "frame/U_Library.h"
+#include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/core/Exceptions.h"
@@ -58,6 +60,22 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Aldrevo)},
     {"ex_impressao_guia_transito_kantrem",
      reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Kantrem)},
+    {"ex_impressao_certificado_sanitario_wistral",
+     reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoWistral)},
+    {"ex_ImpressaoGuiaTransitoWistral",
+     reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoWistral)},
+    {"ex_impressao_certificado_sanitario_driscan",
+     reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoDriscan)},
+    {"ex_impressao_guia_transito_driscan",
+     reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoDriscan)},
+    {"ex_impressao_certificado_sanitario_velmora",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Velmora)},
+    {"ex_impressaoGuiaTransitoFenwald",
+     reinterpret_cast<void*>(&impressaoGuiaTransitoAvulsoFenwald)},
+    {"ex_impressao_guia_transito_fenwald_urbenta",
+     reinterpret_cast<void*>(&impressaoGuiaTransitoAvulsoFenwaldUrbenta)},
+    {"ex_impressao_guia_transito_teskaro",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Teskaro)},
 };
 
 // Pages of the print, each a list of lines numbered from 1.
@@ -90,6 +108,26 @@ std::string Em(const std::vector<std::string>& pagina, int linha, int coluna, si
 std::string AlinhaDireitaTeste(int kg) {
   std::string s = std::to_string(kg) + ",000";
   return std::string(15 - s.size(), ' ') + s;
+}
+
+// Each page holds its "line:column:text" entries, separated by "|"; an
+// empty text means nothing stands there.
+void ConfereEntradas(const std::vector<std::vector<std::string>>& paginas,
+                     const std::vector<std::string>& esperado) {
+  ASSERT_EQ(paginas.size(), esperado.size());
+  for (size_t p = 0; p < paginas.size(); ++p) {
+    std::stringstream entradas(esperado[p]);
+    std::string entrada;
+    while (std::getline(entradas, entrada, '|')) {
+      size_t a = entrada.find(':'), b = entrada.find(':', a + 1);
+      int linha = std::stoi(entrada.substr(0, a));
+      int coluna = std::stoi(entrada.substr(a + 1, b - a - 1));
+      std::string texto = entrada.substr(b + 1);
+      EXPECT_EQ(Em(paginas[p], linha, coluna, texto.empty() ? 200 : Utf8ToUtf16(texto).size()),
+                texto)
+          << "page " << p + 1 << " at " << linha << ":" << coluna;
+    }
+  }
 }
 
 class CertificadoTest : public StandaloneTest {
@@ -479,20 +517,7 @@ TEST_F(CertificadoTest, NestavoPagesContinueAndCloseWithAsterisksAndObservationL
     db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
     Nota(c.produtos);
     auto paginas = Certificado(std::string(c.observacao, 'o'));
-    ASSERT_EQ(paginas.size(), c.esperado.size());
-    for (size_t p = 0; p < paginas.size(); ++p) {
-      std::stringstream entradas(c.esperado[p]);
-      std::string entrada;
-      while (std::getline(entradas, entrada, '|')) {
-        size_t a = entrada.find(':'), b = entrada.find(':', a + 1);
-        int linha = std::stoi(entrada.substr(0, a)),
-            coluna = std::stoi(entrada.substr(a + 1, b - a - 1));
-        std::string texto = entrada.substr(b + 1);
-        EXPECT_EQ(Em(paginas[p], linha, coluna, texto.empty() ? 200 : Utf8ToUtf16(texto).size()),
-                  texto)
-            << "page " << p + 1 << " at " << linha << ":" << coluna;
-      }
-    }
+    ConfereEntradas(paginas, c.esperado);
   }
 }
 
@@ -576,6 +601,87 @@ TEST_F(CertificadoTest, RusmeloAlwaysOpensInThePreview) {
   Configura("ex_impressao_certificado_sanitario_rusmelo");
   Certificado();
   EXPECT_TRUE(Formulario().RDprint1->OpcoesPreview.Preview);
+}
+
+TEST_F(CertificadoTest, ThreeLineFormsCloseWithAsterisksAndCutTheObservationInPieces) {
+  struct Caso {
+    const char* nome;
+    int produtos;
+    size_t observacao;
+    std::vector<std::string> esperado;  // per page: "line:column:text" entries
+  };
+  const std::vector<Caso> casos{
+      // Velmora, billing method B: products from line 12, ten a page.
+      {"ex_impressao_certificado_sanitario_velmora",
+       10,
+       0,
+       {"12:15:P01|21:15:P10|22:15:|23:76:" + AlinhaDireitaTeste(100)}},
+      {"ex_impressao_certificado_sanitario_velmora",
+       10,
+       127,
+       {"21:125:CONTINUA...", "12:15:" + std::string(126, 'o') + "|13:15:o|14:15:"}},
+      {"ex_impressao_certificado_sanitario_velmora",
+       3,
+       1,
+       {"15:15:" + std::string(70, '*') + "|16:15:"}},
+      // Teskaro: its marks move with what breaks the page.
+      {"ex_impressao_guia_transito_teskaro",
+       11,
+       0,
+       {"23:122:CONTINUA...", "14:5:P11|15:5:" + std::string(74, '*')}},
+      {"ex_impressao_guia_transito_teskaro", 10, 5, {"23:60:CONTINUA...", "14:12:ooooo"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.produtos) +
+                 " products, observation " + std::to_string(c.observacao));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(c.produtos);
+    bool guia = std::string(c.nome).find("guia") != std::string::npos;
+    Configura(guia ? "" : c.nome, guia ? c.nome : "");
+    auto paginas = Documento(guia ? 0 : 1, std::string(c.observacao, 'o'));
+    ConfereEntradas(paginas, c.esperado);
+  }
+}
+
+TEST_F(CertificadoTest, RunningObservationFormsPadTheObservationWithAsterisks) {
+  struct Caso {
+    const char* nome;
+    int produtos;
+    std::string observacao;
+    std::vector<std::string> esperado;
+  };
+  const std::string obs(60, 'o');
+  const std::vector<Caso> casos{
+      // Driscan: 22 products a page from line 15, observation width 150.
+      {"ex_impressao_certificado_sanitario_driscan",
+       2,
+       "um\r\ndois",
+       {"15:7:P01|17:7:OBS: um dois" + std::string(138, '*') + "|36:7:" + std::string(150, '*')}},
+      {"ex_impressao_guia_transito_driscan",
+       22,
+       obs,
+       {"36:120:CONTINUA...", "15:7:OBS: " + obs + std::string(85, '*')}},
+      {"ex_impressao_certificado_sanitario_driscan",
+       22,
+       obs,
+       {"36:7:P22|36:113:      2,00", "15:7:OBS: " + obs}},
+      // Wistral, edible: ten products from line 15; its mark sits on line 25.
+      {"ex_impressao_certificado_sanitario_wistral",
+       10,
+       obs,
+       {"25:124:CONTINUA...|25:72:" + AlinhaDireitaTeste(100), "15:4:OBS: " + obs}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.produtos) + " products");
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(c.produtos);
+    bool guia = std::string(c.nome).find("guia") != std::string::npos;
+    Configura(guia ? "" : c.nome, guia ? c.nome : "");
+    auto paginas = Documento(guia ? 0 : 1, c.observacao);
+    ConfereEntradas(paginas, c.esperado);
+  }
 }
 
 TEST_F(CertificadoTest, WithoutTheNoteListTheFormSaysWhereCertificatesArePrinted) {

@@ -1,7 +1,7 @@
 // The Gorvane form and the plants that print on it, each with the places its
 // form leaves for the products and the lower block.
+#include "layouts/certificados/ModeloGorvane.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
-#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane/Modelo.h"
 
 namespace vorta {
 
@@ -48,23 +48,23 @@ const LayoutGorvane kLayoutOndrea{
 }  // namespace
 
 void Impressao_Certificado_Avulso_Gorvane(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) {
-  ImprimeCertificadoGorvane(**Form, kGorvane);
+  ImprimeFormularioGorvane(**Form, kGorvane);
 }
 
 void Impressao_Certificado_Avulso_Gorvane_Plimvar(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) {
-  ImprimeCertificadoGorvane(**Form, kLayoutPlimvar);
+  ImprimeFormularioGorvane(**Form, kLayoutPlimvar);
 }
 
 void Impressao_Certificado_Avulso_Gorvane_Hostrava(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) {
-  ImprimeCertificadoGorvane(**Form, kLayoutHostrava);
+  ImprimeFormularioGorvane(**Form, kLayoutHostrava);
 }
 
 void ImpressaoCertificadoAvulsoGorvaneAldrevo(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) {
-  ImprimeCertificadoGorvane(**Form, kLayoutAldrevo);
+  ImprimeFormularioGorvane(**Form, kLayoutAldrevo);
 }
 
 void Impressao_Certificado_Avulso_Ondrea(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) {
-  ImprimeCertificadoGorvane(**Form, kLayoutOndrea);
+  ImprimeFormularioGorvane(**Form, kLayoutOndrea);
 }
 
 }  // namespace vorta

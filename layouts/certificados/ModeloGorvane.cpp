@@ -1,6 +1,4 @@
-// The steps every certificate of the Gorvane form takes; the plants differ
-// only in where their form leaves room (Variantes.cpp).
-#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane/Modelo.h"
+#include "layouts/certificados/ModeloGorvane.h"
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDatas.h"
@@ -28,16 +26,20 @@ SELECT /**/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL
    AND NOTA.NOTA_SAIDA = :NOTA_SAIDA
 )sql";
 
-constexpr int kLarguraObservacao = 120;
 constexpr int kMaximoLinhasObservacao = 8;
 
-class Certificado {
+class Formulario {
  public:
-  Certificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const LayoutGorvane& layout)
+  Formulario(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const LayoutGorvane& layout)
       : f_(f), rd_(*f.RDprint1), layout_(layout) {}
 
   void Imprime() {
+    if (layout_.linhasPagina) {
+      rd_.TamanhoQteLinhas = layout_.linhasPagina;
+      rd_.TamanhoQteLPP = Oito;
+    }
     plano_ = Comestivel() ? &layout_.comestivel : &layout_.naoComestivel;
+    const int W = layout_.larguraObservacao;
     const int r = plano_->primeiraLinha, fim = r + plano_->linhas;
     TQuery& q = *f_.Q_Relatorio;
     q.First();
@@ -47,10 +49,10 @@ class Certificado {
     observacao_ = Observacao();
     const int L = static_cast<int>(observacao_.size());
     int k = 0, t = fim - 1;
-    if (L > kLarguraObservacao * kMaximoLinhasObservacao) {
+    if (L > W * kMaximoLinhasObservacao) {
       t = r;  // too long to keep room for: it follows the products
     } else if (L > 0) {
-      k = (L + kLarguraObservacao - 1) / kLarguraObservacao;
+      k = (L + W - 1) / W;
       t = fim - 1 - k;
     }
     while (!q.Eof()) {
@@ -76,8 +78,7 @@ class Certificado {
         if (k >= 1) t = fim - 1 - k;
       }
       if (cursor < fim && cursor <= t) {
-        rd_.ImpF(cursor++, plano_->colunaDescricao, ReplicaCaracter(u'x', kLarguraObservacao),
-                 {comp17});
+        rd_.ImpF(cursor++, Coluna(plano_->colunaFiller), ReplicaCaracter(u'x', W), {comp17});
       }
       if (cursor > t && cursor < fim) ObservacaoLinha(cursor++);
     }
@@ -100,16 +101,21 @@ class Certificado {
   std::u16string Observacao() const { return Utf8ToUtf16(Trim(f_.Memo1->Text())); }
 
   void ObservacaoLinha(int linha) {
-    std::u16string pedaco = observacao_.substr(0, kLarguraObservacao);
+    std::u16string pedaco = observacao_.substr(0, static_cast<size_t>(layout_.larguraObservacao));
     observacao_.erase(0, pedaco.size());
     if (pedaco.empty()) return;
-    rd_.ImpF(linha, plano_->colunaDescricao,
+    rd_.ImpF(linha, Coluna(plano_->colunaObservacao),
              TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(Trim(Utf16ToUtf8(pedaco))),
              {comp17});
   }
 
+  int Coluna(int coluna) const { return coluna ? coluna : plano_->colunaDescricao; }
+
   void ItemLinha(int linha) {
     TQuery& q = *f_.Q_Relatorio;
+    if (plano_->colunaCodigoSif)
+      rd_.ImpF(linha, plano_->colunaCodigoSif, q.FieldByName("CODIGO_PRODUTO_SIF")->AsString(),
+               {comp17});
     double peso = q.FieldByName("PESO")->AsFloat();
     double quantidade = q.FieldByName("QUANTIDADE")->AsFloat();
     rd_.ImpF(linha, plano_->colunaDescricao, q.FieldByName("DESCRICAO")->AsString(), {comp17});
@@ -134,16 +140,18 @@ class Certificado {
     const RodapeGorvane& p = plano_->rodape;
     auto campo = [&q](const char* nome) { return q.FieldByName(nome)->AsString(); };
     Texto(p.notas, campo("NOTAS"));
-    Texto(p.serie, f_.edSerie->Text());
+    std::string serie = f_.edSerie->Text();
+    Texto(p.serie, layout_.serieUmComoTres && serie == "1" ? "3" : serie);
     Texto(p.peso, AlinhaDireita(FormatFloat(",0.000", peso_), 15));
     Texto(p.quantidade, AlinhaDireita(FormatFloat(",0.00", quantidade_), 10));
     if (f_.edGrau1->Text() != "0") Texto(p.graus, f_.edGrau1->Text() + " " + f_.edGrau2->Text());
     Texto(p.pontoEmbarque, campo("PONTO_EMBARQUE"));
     Texto(p.remetente, campo("REMETENTE"));
-    Texto(p.firma, NomeFirma());
+    Texto(p.firma, layout_.firmaPelaMarca ? campo("MARCA") : NomeFirma());
     Texto(p.consignatario, consignatario_);
     std::string sif = Trim(f_.EdtSif->Text());
-    Texto(p.sif, "SIF - " + (sif.empty() ? campo("SIF") : f_.EdtSif->Text()));
+    Texto(p.sif,
+          "SIF - " + (sif.empty() || layout_.sifDaEmpresa ? campo("SIF") : f_.EdtSif->Text()));
     Texto(p.embarcador, embarcador_);
     Texto(p.transporte, f_.edMeioTransporte->Text().empty() ? "ROD: " + f_.edPlaca->Text()
                                                             : f_.edMeioTransporte->Text());
@@ -187,9 +195,9 @@ class Certificado {
 
 }  // namespace
 
-void ImprimeCertificadoGorvane(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form,
-                               const LayoutGorvane& Layout) {
-  Certificado(Form, Layout).Imprime();
+void ImprimeFormularioGorvane(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form,
+                              const LayoutGorvane& Layout) {
+  Formulario(Form, Layout).Imprime();
 }
 
 }  // namespace vorta

@@ -2,6 +2,8 @@
 // The statements of the Trafegus send: the shipment's people, the trip's
 // header, its origin, stops and destination with their CT-e and notes, and
 // the codes the platform gives back.
+#include <string>
+
 namespace vorta {
 
 // The carrier, the driver and the two delivery assistants of the shipment.
@@ -76,20 +78,10 @@ SELECT E.NOME_FANTASIA, E.ENDERECO, E.CEP, E.NUMERO, E.BAIRRO, E.CIDADE, E.UF,
  ORDER BY C.CODIGO_CLIENTE
 )sql";
 
-// The stops: one per customer, delivery place and loading order, the
-// address of the place when the order has one; none abroad. The address
-// and its number fit the platform's 50 characters.
-inline const char* const kSqlLocalEntregaTrafegus = R"sql(
-SELECT DISTINCT X.CODIGO_CLIENTE, SUBSTR(X.NOME_FANTASIA, 1, 30) NOME_FANTASIA,
-       CASE WHEN LENGTH(X.ENDERECO) + 1 + NVL(LENGTH(X.NUMERO), 0) > 50
-            THEN SUBSTR(X.ENDERECO, 1, LEAST(LENGTH(X.ENDERECO), 49) - NVL(LENGTH(X.NUMERO), 0))
-                 || ',' || X.NUMERO
-            ELSE X.ENDERECO || ',' || X.NUMERO END ENDERECO,
-       X.NUMERO, SUBSTR(X.MUNICIPIO, 1, 30) MUNICIPIO, SUBSTR(X.BAIRRO, 1, 30) BAIRRO,
-       X.ESTADO, VORTA.SO_NUMERO(X.CEP) CEP, SUBSTR(X.LATITUDE, 1, 10) LATITUDE,
-       SUBSTR(X.LONGITUDE, 1, 10) LONGITUDE,
-       SUBSTR(REPLACE(REPLACE(REPLACE(X.CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,
-       CI.CODIGO_MUNICIPIO_IBGE, X.ORDEM_CARREGAMENTO
+// The customers of the shipment's orders in loading order, with the
+// address of the order's delivery place when it has one, none abroad: the
+// stops and the destination of the trip read them.
+inline const std::string kSqlClientesDaViagemTrafegus = R"sql(
   FROM (SELECT C.CODIGO_CLIENTE, C.CGC, P.ORDEM_CARREGAMENTO,
                REPLACE(REPLACE(REPLACE(C.NOME_FANTAZIA, 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O') NOME_FANTASIA,
                TRIM(REPLACE(REPLACE(REPLACE(
@@ -117,41 +109,31 @@ SELECT DISTINCT X.CODIGO_CLIENTE, SUBSTR(X.NOME_FANTASIA, 1, 30) NOME_FANTASIA,
  ORDER BY X.ORDEM_CARREGAMENTO, X.CODIGO_CLIENTE
 )sql";
 
+// The stops: one per customer, delivery place and loading order. The
+// address and its number fit the platform's 50 characters.
+inline const std::string kSqlLocalEntregaTrafegus = R"sql(
+SELECT DISTINCT X.CODIGO_CLIENTE, SUBSTR(X.NOME_FANTASIA, 1, 30) NOME_FANTASIA,
+       CASE WHEN LENGTH(X.ENDERECO) + 1 + NVL(LENGTH(X.NUMERO), 0) > 50
+            THEN SUBSTR(X.ENDERECO, 1, LEAST(LENGTH(X.ENDERECO), 49) - NVL(LENGTH(X.NUMERO), 0))
+                 || ',' || X.NUMERO
+            ELSE X.ENDERECO || ',' || X.NUMERO END ENDERECO,
+       X.NUMERO, SUBSTR(X.MUNICIPIO, 1, 30) MUNICIPIO, SUBSTR(X.BAIRRO, 1, 30) BAIRRO,
+       X.ESTADO, VORTA.SO_NUMERO(X.CEP) CEP, SUBSTR(X.LATITUDE, 1, 10) LATITUDE,
+       SUBSTR(X.LONGITUDE, 1, 10) LONGITUDE,
+       SUBSTR(REPLACE(REPLACE(REPLACE(X.CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,
+       CI.CODIGO_MUNICIPIO_IBGE, X.ORDEM_CARREGAMENTO
+)sql" + kSqlClientesDaViagemTrafegus;
+
 // The destination: the stops' first customer in loading order, its
 // address whole.
-inline const char* const kSqlClienteUltimaEntregaTrafegus = R"sql(
+inline const std::string kSqlClienteUltimaEntregaTrafegus = R"sql(
 SELECT X.CODIGO_CLIENTE, SUBSTR(X.NOME_FANTASIA, 1, 30) NOME_FANTASIA,
        X.ENDERECO || ',' || X.NUMERO ENDERECO, X.NUMERO, SUBSTR(X.MUNICIPIO, 1, 30) MUNICIPIO,
        SUBSTR(X.BAIRRO, 1, 30) BAIRRO, X.ESTADO, VORTA.SO_NUMERO(X.CEP) CEP,
        SUBSTR(X.LATITUDE, 1, 10) LATITUDE, SUBSTR(X.LONGITUDE, 1, 10) LONGITUDE,
        SUBSTR(REPLACE(REPLACE(REPLACE(X.CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,
        CI.CODIGO_MUNICIPIO_IBGE
-  FROM (SELECT C.CODIGO_CLIENTE, C.CGC, P.ORDEM_CARREGAMENTO,
-               REPLACE(REPLACE(REPLACE(C.NOME_FANTAZIA, 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O') NOME_FANTASIA,
-               TRIM(REPLACE(REPLACE(REPLACE(
-                 CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.ENDERECO ELSE LE.ENDERECO END,
-                 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O')) ENDERECO,
-               TRIM(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.NUMERO ELSE LE.NUMERO END)
-                 NUMERO,
-               CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CIDADE ELSE LE.CIDADE END MUNICIPIO,
-               CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END BAIRRO,
-               CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.UF ELSE LE.UF END ESTADO,
-               CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CEP ELSE LE.CEP END CEP,
-               CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LATITUDE ELSE LE.LATITUDE END
-                 LATITUDE,
-               CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LONGITUDE ELSE LE.LONGITUDE END
-                 LONGITUDE,
-               CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CODIGO_CIDADE
-                    ELSE LE.CODIGO_CIDADE END CODIGO_CIDADE
-          FROM VORTA_VEN.PEDIDO P, VORTA_FIN.CLIENTE C, VORTA_FIN.LOCAL_ENTREGA LE
-         WHERE C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)
-           AND LE.SEQUENCIAL_LOCAL_ENTREGA (+) = P.SEQUENCIAL_LOCAL_ENTREGA
-           AND P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
-           AND P.CODIGO_EMPRESA = :codigo_empresa) X, VORTA_FIN.CIDADE CI
- WHERE CI.ID_CIDADE (+) = X.CODIGO_CIDADE
-   AND NVL(X.ESTADO, ' ') <> 'EX'
- ORDER BY X.ORDEM_CARREGAMENTO, X.CODIGO_CLIENTE
-)sql";
+)sql" + kSqlClientesDaViagemTrafegus;
 
 // The active CT-e of one customer's outgoing notes of the shipment.
 inline const char* const kSqlConhecimentosTrafegus = R"sql(

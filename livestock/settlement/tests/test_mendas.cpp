@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "livestock/settlement/tests/SettlementTest.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -131,6 +132,45 @@ TEST_F(Mendas, TheReleaseTellsTheErpOnlyWhenDecided) {
   });
   EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_RECURSO_LOG", "IDENTIFICADOR = 'D'"), 1);
   EXPECT_DOUBLE_EQ(db.value("SELECT ENCERRADO FROM VORTA_PEC.ACERTO").AsFloat(), 0);
+}
+
+// A complement note is typed by hand: choosing "Terceiro Complemento" (also
+// after "Própria", which numbers the note itself) leaves its number, series
+// and value open to the clerk.
+TEST_F(Mendas, AComplementNoteTakesTheTypedNumberSeriesAndValue) {
+  std::vector<std::string> digitados;
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    d.CheckBox1->userClick();
+    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+      i.B_Sair->userClick();
+    });
+    db.exec(
+        "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) SELECT ID_ACERTO, 501 FROM "
+        "VORTA_PEC.ACERTO");
+    ui.onModal<TF_ItemFaturamentoDetalhe>([&](TF_ItemFaturamentoDetalhe& i) {
+      ui.onModal<TF_ItemFaturamentoDetalheNotasFiscais>(
+          [&](TF_ItemFaturamentoDetalheNotasFiscais& n) {
+            for (const char* antes : {"Terceiro Complemento", "Própria"}) {
+              n.cxDBRadioTipoNota->userSelect(antes);
+              n.cxDBRadioTipoNota->userSelect("Terceiro Complemento");
+              n.DBEditNumero->typeAndLeave("777");
+              n.DBEditSerie->typeAndLeave("2");
+              n.DBEditValor->typeAndLeave("1500");
+              TQuery* nota = i.Q_AcertoNotaFiscal;
+              digitados.push_back(nota->FieldByName("TIPO_NOTA")->AsString() + " " +
+                                  nota->FieldByName("NUMERO_NOTA")->AsString() + " " +
+                                  nota->FieldByName("SERIE")->AsString() + " " +
+                                  nota->FieldByName("VALOR")->AsString());
+            }
+            n.B_Sair->userClick();
+          });
+      i.SpeedButton17->userClick();
+      i.B_Sair->userClick();
+    });
+    d.SpeedButton5->userClick();
+  });
+  EXPECT_EQ(digitados, (std::vector<std::string>{"C 777 2 1500", "C 777 2 1500"}));
 }
 
 }  // namespace vorta

@@ -334,3 +334,9 @@ ALTER TABLE VORTA.CONFIG_VORTA ADD MOEDA_ESTRANGEIRA2 NUMBER;
 -- Whether the company counts settlements in foreign currency by the title's
 -- own settlement currencies (1) or by the configured foreign currencies.
 ALTER TABLE VORTA.CONFIG_VORTA ADD CONTA_MOEDA_INTERNACIONAL NUMBER;
+
+-- The livestock settlement's incoming-note detail: 1 when a note's total is
+-- its products less discounts and withheld taxes plus freight, expenses and
+-- IPI; 1 when the INAC integration's other taxes are kept on the notes.
+ALTER TABLE VORTA.CONFIG_VORTA ADD VALOR_LIQUIDO_TOTAL_NOTA NUMBER;
+ALTER TABLE VORTA.CONFIG_VORTA ADD INTEGRACAO_INAC NUMBER;

@@ -11,6 +11,7 @@
 namespace vorta {
 
 class TDBCheckBox;
+class TDBGrid;
 class TDBEdit;
 class TDBMemo;
 class TPageControl;
@@ -35,6 +36,8 @@ class TCF_NotaEntradaDetalhe : public TF_DetailGrid5 {
   TSpeedButton *SpeedButton8{}, *SpeedButton1{}, *SpeedButton2{}, *SpeedButton3{}, *SpeedButton5{},
       *b_moeda{};
   TSpeedButton *SpeedButton24{}, *SpeedButton25{};  // the promissory notes
+  TDBGrid* DBGrid6{};                               // the note's settlements
+  TSpeedButton *SpeedButton31{}, *SpeedButton26{}, *SpeedButton30{};
 };
 
 class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
@@ -44,6 +47,13 @@ class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
 
   TQuery* Q_Parametros{};  // the company's sales parameters
   TQuery* Q_Consulta_Acerto{};
+  // The note's settlements, edited by U_NotaEntradaAcerto.h; each posted or
+  // deleted row is written at once.
+  TQuery* Q_Acerto{};
+  TDataSource* DS_Acerto{};
+  TPopupMenu* PopupMenu3{};
+  TMenuItem *Adiciona3{}, *Modifica3{}, *Exclui3{};
+  bool novo_acerto = false;
 
   int utiliza_nfe = 0;
   int tipo_ambiente = 0;
@@ -64,9 +74,19 @@ class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
   virtual void DBEdit2Exit(TObject* Sender);
   virtual void DBEdit25Exit(TObject* Sender);
   virtual void DBCheckBox5Click(TObject* Sender);
+  // Add, change or delete a settlement of the note, told apart by the sender.
+  virtual void SpeedButton31Click(TObject* Sender);
 
  private:
   void SugereNumeroNota();
+  void MontaAcertos();
+  void AbreAcertos();
+  // Saves the note being typed and puts it back into edit.
+  void GravaEContinua();
+  void Q_AcertoAfterPost(TDataSet& DataSet);
+  void Q_AcertoBeforeDelete(TDataSet& DataSet);
+  // The ICMS the producer's notes of the settlement credit the note.
+  double IcmsOrigem(TDataSet& Acerto);
   void Trava();
   bool Acompanha() const;
   bool NumeracaoTravada() const;

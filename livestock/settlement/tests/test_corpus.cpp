@@ -28,7 +28,8 @@ using SettlementCorpus = SettlementTest;
 
 TEST_F(SettlementCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
   EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
-  for (const char* pasta : {"U_FaturamentoDetalhe", "U_ItemFaturamentoDetalhe", "U_NotaEntrada"})
+  for (const char* pasta : {"U_FaturamentoDetalhe", "U_ItemFaturamentoDetalhe", "U_NotaEntrada",
+                            "U_NotaEntradaDetalhe"})
     EXPECT_THAT(ConstantFailures(db.connection(), (kArea / pasta).string()), IsEmpty()) << pasta;
 }
 

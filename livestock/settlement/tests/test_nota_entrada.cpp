@@ -10,6 +10,7 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "livestock/settlement/U_NotaEntrada.h"
+#include "livestock/settlement/U_NotaEntradaAcerto.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "livestock/settlement/tests/SettlementTest.h"
 #include "platform/core/ScopeExit.h"
@@ -246,6 +247,89 @@ TEST_F(NotaEntrada, PrintingReportsAMissingLayoutPerNoteAndStopsOnAMissingTax) {
   ui.expectDlg(mtInformation,
                "Não foi incluído a Tributação de ICMS/IPI para a nota 11. Verifique!");
   l.B_Print->userClick();
+  l.B_Sair->userClick();
+}
+
+// A settlement added on an automatic note: saved before its lot is taken,
+// the lot and the producer's note chosen from the order, the advance and
+// funrural booked to the note and its ICMS of origin written.
+TEST_F(NotaEntrada, ASettlementOfTheNoteTakesItsLotNotesAndCommitments) {
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET EMPENHO_ADIANTAMENTO = 41, EMPENHO_FUNRURAL = 42");
+  db.exec("UPDATE VORTA_PEC.NOTA_FISCAL_PRODUTOR SET ALIQUOTA_ICMS = 12");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PAUTA_COMPRA_GADO (ID_PAUTA_COMPRA_GADO, UF, ID_ESPECIE_GADO, "
+      "VALOR, DESCONTO_ICMS) VALUES (1, 'MG', 1, 300, 10)");
+  Nota(901, 11, "F", true);
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 10");
+  TF_NotaEntrada& l = Abre();
+  l.RadioButton2->userClick();
+  ui.onModal<TF_NotaEntradaDetalhe>([&](TF_NotaEntradaDetalhe& d) {
+    d.PageControl1->userSelect(d.TabSheet6);
+    ui.onModal<TF_NotaEntradaAcerto>([&](TF_NotaEntradaAcerto& a) {
+      a.DBEdit1->typeAndLeave("1");
+      a.DBEdit4->typeAndLeave("11640");
+      a.DBEdit6->typeAndLeave("300");
+      a.DBEdit5->typeAndLeave("50");
+      a.DBEdit7->typeAndLeave("11290");
+      a.PageControl1->userSelect(a.TabSheet2);
+      ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) { p.B_OK->userClick(); });
+      a.B_IncluirLote->userClick();
+      EXPECT_EQ(db.count("VORTA_PEC.ACERTO", "SEQUENCIAL_NOTA_ENTRADA = 901"), 1);
+      EXPECT_EQ(a.Q_AcertoLote->RecordCount(), 1);
+      a.PageControl1->userSelect(a.TabSheet1);
+      ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) { p.B_OK->userClick(); });
+      a.SpeedButtonNFP->userClick();
+      EXPECT_EQ(d.Q_Acerto->FieldByName("NOTA_FISCAL_PRODUTOR")->AsString(), "123");
+      a.B_Grava->userClick();
+    });
+    d.SpeedButton31->userClick();
+    d.B_Sair->userClick();
+  });
+  l.B_Altera->userClick();
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO_LOTE", "ID_LOTE_ABATE = 501 AND ID_ACERTO_LOTE IS NOT NULL"),
+            1);
+  EXPECT_EQ(db.value("SELECT NOTA_FISCAL_PRODUTOR FROM VORTA_PEC.ACERTO").AsString(), "123");
+  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA",
+                     "SEQUENCIAL_NOTA_ENTRADA = 901 AND CODIGO_EMPENHO = 41 AND VALOR = 300"),
+            1);
+  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA",
+                     "SEQUENCIAL_NOTA_ENTRADA = 901 AND CODIGO_EMPENHO = 42 AND VALOR = 50"),
+            1);
+  // 11 640,00 at 12 % is 1 396,80; the price list takes 10 % off.
+  EXPECT_DOUBLE_EQ(
+      db.value(
+            "SELECT ICMS_REC_ORIGEM FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 901")
+          .AsFloat(),
+      1257.12);
+  l.B_Sair->userClick();
+}
+
+// Two settlements on one note each booked their commitments; deleting one
+// takes its own and leaves the other's.
+TEST_F(NotaEntrada, DeletingASettlementOfTheNoteTakesOnlyItsCommitments) {
+  Nota(901, 11, "F", true);
+  for (int acerto : {71, 72})
+    db.exec(
+        "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, SEQUENCIAL_NOTA_ENTRADA, "
+        "SITUACAO_ACERTO, VALOR_LIQUIDO) VALUES (" +
+        std::to_string(acerto) + ", 1, 901, 'C', 100)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR, ID_ACERTO) VALUES (1, 901, 41, 10, 71), "
+      "(2, 901, 41, 20, 72)");
+  TF_NotaEntrada& l = Abre();
+  l.RadioButton2->userClick();
+  ui.onModal<TF_NotaEntradaDetalhe>([&](TF_NotaEntradaDetalhe& d) {
+    d.PageControl1->userSelect(d.TabSheet6);
+    d.DBGrid6->userClickRow(1);
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.SpeedButton30->userClick();
+    d.B_Sair->userClick();
+  });
+  l.B_Altera->userClick();
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO"), 1);
+  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA", "ID_ACERTO = 72"), 1);
+  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA"), 1);
   l.B_Sair->userClick();
 }
 

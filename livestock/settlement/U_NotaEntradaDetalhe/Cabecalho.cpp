@@ -1,5 +1,3 @@
-#include "livestock/settlement/U_NotaEntradaDetalhe.h"
-
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -8,6 +6,7 @@
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/settlement/U_NotaEntrada.h"
+#include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -205,6 +204,7 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(TComponent* owner) : TF_DetailGri
 TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TComponent* owner) : TCF_NotaEntradaDetalhe(owner) {
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_Consulta_Acerto = QueryDaTela(this, "Q_Consulta_Acerto", kSqlConsultaAcerto);
+  MontaAcertos();
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
   DBEdit25->OnExit = [this](TObject* s) { DBEdit25Exit(s); };
@@ -316,6 +316,7 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
       trava = true;
     }
   }
+  AbreAcertos();
   if (trava) Trava();
   if (!(utiliza_nfe == 1 && tipo_ambiente == 1) &&
       ValorConfiguracao("CALCULO_FATURAMENTO").AsString() == "METODO_C" && inserindo)

@@ -35,8 +35,7 @@ class TCF_NotaEntradaDetalhe : public TF_DetailGrid5 {
   TPanel* Panel14{};  // the legal-person box
   TSpeedButton *SpeedButton8{}, *SpeedButton1{}, *SpeedButton2{}, *SpeedButton3{}, *SpeedButton5{},
       *b_moeda{};
-  TSpeedButton *SpeedButton24{}, *SpeedButton25{};  // the promissory notes
-  TDBGrid* DBGrid6{};                               // the note's settlements
+  TDBGrid* DBGrid6{};  // the note's settlements
   TSpeedButton *SpeedButton31{}, *SpeedButton26{}, *SpeedButton30{};
 };
 
@@ -63,6 +62,8 @@ class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
 
   // The note's totals from its items and the settlements behind it.
   void CalculaValores();
+  // Rebuilds the note's ICMS/IPI rows (1: an automatic note).
+  void GerarTributacao(int automatica);
   // The header total from the four amounts.
   void Valor_Total();
   void ConsultaRegistro(TQuery* Query) override;

@@ -1,3 +1,8 @@
+// The note's header: its lookups, the opening rules and locks, the number
+// rules, the totals and the save.
+#include <string>
+#include <vector>
+
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -55,6 +60,26 @@ SELECT /*PRG# 3337*/ DESCRICAO "Descrição", SEQUENCIAL_CATEGORIA_ENTRADA "Cód
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE ATIVA = 1
 )sql";
 
+const char* const kSqlPesquisaPropriedade = R"sql(
+SELECT /*PRG# 3337*/ P.ID_PROPRIEDADE_RURAL "Propriedade Rural", P.DESCRICAO "Descrição", P.INSCRICAO_PRODUTOR "Inscrição",
+       P.CEP "Cep", P.CNPJ_PROPRIEDADE "CNPJ Propriedade", P.ENDERECO || ' ' || P.NUMERO "Endereço",
+       P.TELEFONE "Telefone"
+  FROM VORTA_PEC.PROPRIEDADE_RURAL P
+ WHERE P.ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+const char* const kSqlPesquisaEmpenho = R"sql(
+SELECT /*PRG# 3337*/ E.CODIGO_EMPENHO "Código", E.DESCRICAO "Descrição" FROM VORTA_GER.EMPENHO E
+)sql";
+
+const char* const kSqlPesquisaObjetoCusto = R"sql(
+SELECT /*PRG# 3337*/ O.DESCRICAO "Descrição", O.CODIGO_OBJETO_CUSTO "Código" FROM VORTA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1
+)sql";
+
+const char* const kSqlPesquisaMoeda = R"sql(
+SELECT /*PRG# 3337*/ I.DESCRICAO "Descrição", I.CODIGO_INDICE "Código" FROM VORTA_FIN.INDICE I
+)sql";
+
 const char* const kSqlNotaDoFornecedor = R"sql(
 SELECT /*PRG# 3337*/ COUNT(*) QUANTIDADE FROM VORTA_MAT.NOTA_ENTRADA
  WHERE NOTA_ENTRADA = :NOTA_ENTRADA AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
@@ -91,6 +116,16 @@ SELECT /*PRG# 3337*/ SUM(VALOR_TOTAL) VALOR_TOTAL FROM VORTA_PEC.ITEM_ESPECIE_NO
 const char* const kSqlAcertosDaNota = R"sql(
 SELECT /*PRG# 3337*/ COUNT(*) QUANTIDADE, SUM(VALOR_BRUTO) VALOR_BRUTO, SUM(ICMS_ORIGEM) ICMS_ORIGEM
   FROM VORTA_PEC.ACERTO WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+// The note's ICMS/IPI rows rebuilt by the taxation package, inside the
+// note's save, so that the note and its taxes are written together.
+const char* const kSqlGeraTributacaoAutomatica = R"sql(
+BEGIN VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA_ENTRADA, :CODIGO_EMPRESA, 1); END;
+)sql";
+
+const char* const kSqlGeraTributacaoServico = R"sql(
+BEGIN VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIB_GADO_AVULSA(:NOTA_ENTRADA, :CODIGO_EMPRESA); END;
 )sql";
 
 TQuery* Nota() { return F_NotaEntrada->MainTable; }
@@ -194,10 +229,12 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(TComponent* owner) : TF_DetailGri
   SpeedButton3 = Botao(this, "SpeedButton3", TabSheet1, "", "Consulta Empenho");
   SpeedButton5 = Botao(this, "SpeedButton5", TabSheet1, "", "Consulta Propriedade Rural");
   b_moeda = Botao(this, "b_moeda", TabSheet1, "", "Consulta Moeda");
-  SpeedButton24 = Botao(this, "SpeedButton24", TabSheet1, "", "Nota Promissória");
-  SpeedButton25 = Botao(this, "SpeedButton25", TabSheet1, "", "Nota Promissória Rural");
   LigaF3(DBEdit1, SpeedButton8);
   LigaF3(DBEdit2, SpeedButton1);
+  LigaF3(DBEdit28, SpeedButton5);
+  LigaF3(DBEdit11, SpeedButton3);
+  LigaF3(DBEdit12, SpeedButton2);
+  LigaF3(DBEdit35, b_moeda);
   FirstTabField = DBEdit3;
 }
 
@@ -205,6 +242,9 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TComponent* owner) : TCF_NotaEntrad
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_Consulta_Acerto = QueryDaTela(this, "Q_Consulta_Acerto", kSqlConsultaAcerto);
   MontaAcertos();
+  OnCommit = [this](bool excluindo) {
+    if (!excluindo) GerarTributacao(TabSheet5->TabVisible ? 1 : 0);
+  };
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
   DBEdit25->OnExit = [this](TObject* s) { DBEdit25Exit(s); };
@@ -225,6 +265,28 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TComponent* owner) : TCF_NotaEntrad
     Define("CODIGO_FORNECEDOR", v);
     DBEdit1Exit(DBEdit1);
   };
+  // A search puts its choice into the field and shows the chosen name.
+  auto pesquisa = [this](TSpeedButton* botao, const char* sql, int coluna, const char* campo,
+                         const char* tabela, const char* nome, const char* chave,
+                         const char* mostra) {
+    botao->OnClick = [=, this](TObject*) {
+      std::vector<std::pair<std::string, Variant>> params;
+      if (std::string(sql).find(":ID_ENTIDADE") != std::string::npos)
+        params.push_back({"ID_ENTIDADE", Nota()->FieldByName("ID_ENTIDADE")->AsVariant()});
+      const Variant v = F_PesquisaGlobal5->Open(sql, coluna, "", pgWordSearch, 3, 2, params);
+      if (v.IsNull()) return;
+      Define(campo, v);
+      Define(mostra, BuscaValorCampo(tabela, nome, chave, v));
+    };
+  };
+  pesquisa(SpeedButton5, kSqlPesquisaPropriedade, 1, "ID_PROPRIEDADE_RURAL",
+           "VORTA_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "Propriedade Rural");
+  pesquisa(SpeedButton3, kSqlPesquisaEmpenho, 1, "CODIGO_EMPENHO", "VORTA_GER.EMPENHO", "DESCRICAO",
+           "CODIGO_EMPENHO", "DESCRICAO_EMPENHO");
+  pesquisa(SpeedButton2, kSqlPesquisaObjetoCusto, 2, "CODIGO_OBJETO_CUSTO",
+           "VORTA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "DESCRICAO_OBJETO_CUSTO");
+  pesquisa(b_moeda, kSqlPesquisaMoeda, 2, "CODIGO_INDICE", "VORTA_FIN.INDICE", "DESCRICAO",
+           "CODIGO_INDICE", "DESCRICAO_INDICE");
   SpeedButton1->OnClick = [this](TObject*) {
     if (Nota()->State() != dsInsert) return;
     const Variant v = F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 2, "", pgSingle, 1, 1);
@@ -274,8 +336,6 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
   for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit25}) e->SetEnabled(!travada);
   RuzaviDBDateTimeEdit1->SetEnabled(true);
   if (travada && DBEdit1->CanFocus()) DBEdit1->SetFocus();
-  SpeedButton24->SetEnabled(false);
-  SpeedButton25->SetEnabled(false);
   DBEdit1Exit(DBEdit1);
   PageControl1->SetActivePage(TabSheet1);
   auto ligado = [](const char* coluna) { return ValorOuZero(ValorConfiguracao(coluna)) == 1; };
@@ -447,6 +507,13 @@ void TF_NotaEntradaDetalhe::Valor_Total() {
                                : produtos - Valor("DESCONTOS") + Valor("FRETE") +
                                      Valor("DESPESAS_ACESSORIAS") + Valor("VALOR_IPI") -
                                      NumeroCampo(impostos.get(), "VALOR")));
+}
+
+void TF_NotaEntradaDetalhe::GerarTributacao(int automatica) {
+  TQuery* nota = Nota();
+  ExecutaSQL(automatica == 1 ? kSqlGeraTributacaoAutomatica : kSqlGeraTributacaoServico,
+             {{"NOTA_ENTRADA", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()},
+              {"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
 }
 
 void TF_NotaEntradaDetalhe::B_GravaClick(TObject*) {

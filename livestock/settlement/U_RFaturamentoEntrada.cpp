@@ -546,6 +546,26 @@ void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
   }
 }
 
+void TF_RFaturamentoEntrada::BlocoEmpresa(TReportBand& d, const std::string& s, double y,
+                                          TQuery* origem) {
+  auto texto = [origem](const char* campo) {
+    return [origem, campo](TReportItem&, std::string& t) {
+      t = origem->FieldByName(campo)->AsString();
+    };
+  };
+  d.AddLabel("lblEmpresa" + s, "Empresa", 10, y);
+  d.AddLabel("txtEmpresa" + s, "", 30, y, 120).OnGetText = texto("RAZAO_SOCIAL");
+  d.AddLabel("lblFilial" + s, "Filial", 10, y + 5);
+  d.AddLabel("txtFilial" + s, "", 30, y + 5, 120).OnGetText = texto("Filial");
+  d.AddLabel("txtEnderecoEmpresa" + s, "", 30, y + 10, 120).OnGetText = texto("Endereço");
+  d.AddLabel("lblInscr" + s, "Inscr. Est.", 10, y + 15);
+  d.AddLabel("txtInscr" + s, "", 30, y + 15, 60).OnGetText = texto("INSCRICAO_ESTADUAL");
+  d.AddLabel("lblFone" + s, "Fone/Fax", 100, y + 15);
+  d.AddLabel("txtFone" + s, "", 120, y + 15, 40).OnGetText = texto("FAX");
+  d.AddLabel("lblCnpjEmpresa" + s, "CNPJ", 10, y + 20);
+  d.AddLabel("txtCnpjEmpresa" + s, "", 30, y + 20, 60).OnGetText = texto("CGC");
+}
+
 void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
   TBandedReport& r = *ppReportNPRRelatorio;
   r.Name = "ppReportNPRRelatorio";
@@ -564,17 +584,7 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
         t = Q_Empresa->FieldByName(campo)->AsString();
       };
     };
-    d.AddLabel("lblEmpresa" + s, "Empresa", 10, y + 10);
-    d.AddLabel("txtEmpresa" + s, "", 30, y + 10, 120).OnGetText = empresa("RAZAO_SOCIAL");
-    d.AddLabel("lblFilial" + s, "Filial", 10, y + 15);
-    d.AddLabel("txtFilial" + s, "", 30, y + 15, 120).OnGetText = empresa("Filial");
-    d.AddLabel("txtEnderecoEmpresa" + s, "", 30, y + 20, 120).OnGetText = empresa("Endereço");
-    d.AddLabel("lblInscr" + s, "Inscr. Est.", 10, y + 25);
-    d.AddLabel("txtInscr" + s, "", 30, y + 25, 60).OnGetText = empresa("INSCRICAO_ESTADUAL");
-    d.AddLabel("lblFone" + s, "Fone/Fax", 100, y + 25);
-    d.AddLabel("txtFone" + s, "", 120, y + 25, 40).OnGetText = empresa("FAX");
-    d.AddLabel("lblCnpjEmpresa" + s, "CNPJ", 10, y + 30);
-    d.AddLabel("txtCnpjEmpresa" + s, "", 30, y + 30, 60).OnGetText = empresa("CGC");
+    BlocoEmpresa(d, s, y + 10, Q_Empresa);
     d.AddLabel("lblVencimento" + s, "Vencimento", 150, y + 10);
     d.AddDBText("txtData" + s, "DATA", 150, y + 15, 30);
     d.AddDBText("txtSifrao" + s, "SIFRAO", 150, y + 22, 10);
@@ -770,17 +780,7 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRuralModelo2() {
     const std::string s = std::to_string(via + 1);
     logo(d, "ppImageModelo2" + s);
     d.AddLabel("lblTitulo" + s, "   Nota Promissória Rural ", 45, y + 2);
-    d.AddLabel("lblEmpresa" + s, "Empresa", 10, y + 18);
-    d.AddLabel("txtEmpresa" + s, "", 30, y + 18, 120).OnGetText = titulo("RAZAO_SOCIAL");
-    d.AddLabel("lblFilial" + s, "Filial", 10, y + 23);
-    d.AddLabel("txtFilial" + s, "", 30, y + 23, 120).OnGetText = titulo("Filial");
-    d.AddLabel("txtEnderecoEmpresa" + s, "", 30, y + 28, 120).OnGetText = titulo("Endereço");
-    d.AddLabel("lblInscr" + s, "Inscr. Est.", 10, y + 33);
-    d.AddLabel("txtInscr" + s, "", 30, y + 33, 60).OnGetText = titulo("INSCRICAO_ESTADUAL");
-    d.AddLabel("lblFone" + s, "Fone/Fax", 100, y + 33);
-    d.AddLabel("txtFone" + s, "", 120, y + 33, 40).OnGetText = titulo("FAX");
-    d.AddLabel("lblCnpjEmpresa" + s, "CNPJ", 10, y + 38);
-    d.AddLabel("txtCnpjEmpresa" + s, "", 30, y + 38, 60).OnGetText = titulo("CGC");
+    BlocoEmpresa(d, s, y + 18, Q_Recibo);
     d.AddLabel("lblVencimento" + s, "Vencimento", 150, y + 10);
     d.AddDBText("txtVencimento" + s, "Vencimento", 150, y + 15, 50);
     d.AddLabel("lblSifrao" + s, "R$", 150, y + 22);

@@ -18,6 +18,7 @@ namespace vorta {
 
 class TBandedReport;
 class TDataSetPipeline;
+class TReportBand;
 class TReportItem;
 
 // What the settlement's document prints share: the document kinds, the
@@ -92,6 +93,9 @@ class TF_RFaturamentoEntrada : public TCF_RFaturamentoEntrada {
 
  private:
   void MontaDatasets();
+  // The company's name, branch, address, registration, phone and CNPJ of a
+  // rural note's copy, read from `origem` at `y`.
+  void BlocoEmpresa(TReportBand& d, const std::string& s, double y, TQuery* origem);
   void MontaNotaPromissoriaRural();
   // Model 2 reads the first payable title (Q_Recibo); its summary page is
   // the purchase contract.

@@ -128,15 +128,7 @@ TEST_F(Fluxo, TheReceiptsTellPartAndBalanceAtEachPrint) {
 // the refused note leaves no row behind.
 TEST_F(Fluxo, AThirdPartyNoteWithoutItsProducersNoteIsRefused) {
   NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
-    d.CheckBox1->userClick();
-    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
-      i.B_Sair->userClick();
-    });
-    // The firm's lot, as the clerk takes it on the lots tab.
-    db.exec(
-        "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) SELECT ID_ACERTO, 501 FROM "
-        "VORTA_PEC.ACERTO");
+    AcertoPessoaJuridica(d);
     bool aberto = false;
     ui.onModal<TF_ItemFaturamentoDetalhe>([&](TF_ItemFaturamentoDetalhe& i) {
       ui.onModal<TF_ItemFaturamentoDetalheNotasFiscais>(

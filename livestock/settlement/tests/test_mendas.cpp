@@ -143,14 +143,7 @@ TEST_F(Mendas, TheReleaseTellsTheErpOnlyWhenDecided) {
 TEST_F(Mendas, AComplementNoteTakesTheTypedNumberSeriesAndValue) {
   std::vector<std::string> digitados;
   NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
-    d.CheckBox1->userClick();
-    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
-      i.B_Sair->userClick();
-    });
-    db.exec(
-        "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) SELECT ID_ACERTO, 501 FROM "
-        "VORTA_PEC.ACERTO");
+    AcertoPessoaJuridica(d);
     ui.onModal<TF_ItemFaturamentoDetalhe>([&](TF_ItemFaturamentoDetalhe& i) {
       ui.onModal<TF_ItemFaturamentoDetalheNotasFiscais>(
           [&](TF_ItemFaturamentoDetalheNotasFiscais& n) {
@@ -203,14 +196,7 @@ TEST_F(Mendas, AFirmsNfeKeyMustNameTheFarmOrTheRancher) {
       {"NULL", "98765432000110", ""},
   };
   NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
-    d.CheckBox1->userClick();
-    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
-      i.B_Sair->userClick();
-    });
-    db.exec(
-        "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) SELECT ID_ACERTO, 501 FROM "
-        "VORTA_PEC.ACERTO");
+    AcertoPessoaJuridica(d);
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.emitente + " " + c.cnpjFazenda);
       db.exec(std::string("UPDATE VORTA_PEC.PROPRIEDADE_RURAL SET CNPJ_PROPRIEDADE = ") +

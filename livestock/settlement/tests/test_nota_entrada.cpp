@@ -13,6 +13,7 @@
 #include "livestock/settlement/U_NotaEntradaAcerto.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "livestock/settlement/tests/SettlementTest.h"
+#include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -330,6 +331,35 @@ TEST_F(NotaEntrada, DeletingASettlementOfTheNoteTakesOnlyItsCommitments) {
   EXPECT_EQ(db.count("VORTA_PEC.ACERTO"), 1);
   EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA", "ID_ACERTO = 72"), 1);
   EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA"), 1);
+  l.B_Sair->userClick();
+}
+
+// An automatic note is cancelled by the settlement package, which issues it
+// again when asked; the list is not searched again.
+TEST_F(NotaEntrada, CancellingAnAutomaticNoteIssuesItAgainWhenAsked) {
+  Nota(901, 11, "F", true);
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, SEQUENCIAL_NOTA_ENTRADA, "
+      "SITUACAO_ACERTO) VALUES (71, 1, 901, 'C')");
+  TF_NotaEntrada& l = Abre();
+  l.RadioButton2->userClick();
+  l.DBGrid1->userClickRow(1);
+  ui.expectDlg(mtConfirmation, "Gerar uma nova nota para reimpressão?").reply(mrYes);
+  l.SpeedButton2->userClick();
+  EXPECT_EQ(
+      db.value("SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 901")
+          .AsString(),
+      "C");
+  const Variant nova = db.value(
+      "SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 11 AND "
+      "SITUACAO = 'F'");
+  ASSERT_FALSE(nova.IsNull());
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_ESPECIE_NOTA",
+                     "SEQUENCIAL_NOTA_ENTRADA = " + FormatFloat("0", nova.AsFloat())),
+            1);
+  EXPECT_DOUBLE_EQ(db.value("SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_PEC.ACERTO").AsFloat(),
+                   nova.AsFloat());
+  EXPECT_EQ(Numeros(l), std::vector<std::string>{"11"});  // as it was shown
   l.B_Sair->userClick();
 }
 

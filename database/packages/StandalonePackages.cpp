@@ -240,6 +240,12 @@ void RateioValorDesconto(Connection& c, Args& args) {
 
 void AtualizaBem(Connection&, Args& args) { CheckArity(args, 11, 11, "ATUALIZA_BEM"); }
 
+// A moved box's reception consistency is the database's own bookkeeping;
+// the box transfer relies only on the call going through.
+void AtualizaConsistItemRecepcao(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "ATUALIZA_CONSIST_ITEM_RECEPCAO");
+}
+
 // ---- what the screens read ------------------------------------------------------------
 
 constexpr const char* kSqlPapel = R"sql(
@@ -350,6 +356,8 @@ void RegisterStandalonePackages(PackageRegistry& registry) {
           Procedure("VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE", RateioValorFrete),
           Procedure("VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO", RateioValorDesconto),
           Procedure("VORTA_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM", AtualizaBem),
+          Procedure("VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO",
+                    AtualizaConsistItemRecepcao),
           Procedure("VORTA_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO", GeraCancelamentoTitulo),
           Procedure("VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO", IncluiDevolucao),
           Procedure("VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.ATUALIZA_PEDIDO", AtualizaPedido),

@@ -20,6 +20,8 @@
 //       (nota): spreads the note's freight (discount) over its items by value
 //   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM(...): accepted; assets are
 //       not modelled
+//   VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO(lote):
+//       accepted; a box's reception consistency is not modelled
 //   VORTA_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(titulo, empresa,
 //       atualizado, baixa): the title is written off with that value; raises
 //       when it already is

@@ -10,6 +10,7 @@
 #include "standalone/note/U_Nota_Avulsa_Cancela.h"
 #include "standalone/returns/U_DevolucaoMercadoria.h"
 #include "standalone/returns/U_DevolucaoMercadoriaAssistente.h"
+#include "standalone/returns/U_ExportacaoProdutosExpedidos.h"
 #include "standalone/tests/StandaloneTest.h"
 
 namespace vorta {
@@ -166,6 +167,43 @@ TEST_F(Falhas, AGoodsReturnIsRecordedWholeOrNotAtAll) {
   });
   F_DevolucaoMercadoria->EditNota->typeAndLeave("5");
   F_DevolucaoMercadoria->b_assistente->userClick();
+}
+
+// Two open orders of the client selling the same cut; the first has shipped
+// two boxes of it. The clerk moves them all to the second.
+TEST_F(Falhas, ABoxTransferBetweenOrdersIsWholeOrNotThere) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
+      "VALUES (9, 9, 'CARNE')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SITUACAO) VALUES (60, 60, 1, 10, 'E'), (61, 61, 1, 10, 'E')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (601, 60, 9, 2, 10), "
+      "(611, 61, 9, 2, 10)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+      "NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE) VALUES (1, 601, 7001, 9, 20.5, 1), "
+      "(2, 601, 7002, 9, 19.5, 1)");
+  auto* f = make<TF_ExportacaoProdutosExpedidos>(&Application(), "F_ExportacaoProdutosExpedidos");
+  Application().Dispatch([f] { f->Show(); });
+  Application().ProcessMessages();
+  f->nedtPedOrigem->typeAndLeave("60");
+  f->Edt_ItemOrigem->typeAndLeave("0");
+  f->nedtPedDestino->typeAndLeave("61");
+  f->Edt_ItemDestino->typeAndLeave("0");
+  FaultedSave save;
+  save.Name = "a box transfer between orders";
+  save.Save = [&] {
+    ui.expectBox(
+          "Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido "
+          "origem/destino ?")
+        .reply(IDYES);
+    f->btnOrigemDestinoTodos->userClick();
+  };
+  ExpectWholeOrNothing(save);
+  f->Close();
 }
 
 }  // namespace

@@ -24,9 +24,22 @@ VALUES (:NOTA, :DESCRICAO)
 constexpr const char* kSqlNota = R"sql(
 SELECT N.SITUACAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.FRETE, N.DESCONTO_VALOR,
        N.CODIGO_EMPRESA, N.CODIGO_CLIENTE, N.DATA_EMISSAO, N.NOTA_SAIDA, N.SERIE,
-       N.SEQUENCIAL_CATEGORIA_PEDIDO
-  FROM VORTA_MAT.NOTA_SAIDA N
- WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA
+       N.SEQUENCIAL_CATEGORIA_PEDIDO, N.ID_NOTA_FISCAL, N.DATA_SAIDA,
+       NVL(P.UTILIZA_NFE, 0) UTILIZA_NFE
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA (+) = N.CODIGO_EMPRESA
+   AND N.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+constexpr const char* kSqlInsereNfe = R"sql(
+INSERT INTO VORTA_NFE.NOTA_FISCAL
+  (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, MODELO, SERIE, NUMERO, DATA_EMISSAO)
+VALUES
+  (:NFE, :EMPRESA, 'D', 1, '55', :SERIE, :NUMERO, :DATA)
+)sql";
+
+constexpr const char* kSqlLigaNfe = R"sql(
+UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :NFE WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
 constexpr const char* kSqlItens = R"sql(
@@ -61,9 +74,28 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
     if (i["VALOR_TOTAL"].AsFloat() <= 0) divergencia("Item sem valor.");
     soma += i["VALOR_TOTAL"].AsFloat();
   }
+  bool diverge = itens.empty();
   if (!itens.empty() &&
-      std::llround(soma * 100) != std::llround(n.front()["TOTAL_PRODUTOS"].AsFloat() * 100))
+      std::llround(soma * 100) != std::llround(n.front()["TOTAL_PRODUTOS"].AsFloat() * 100)) {
     divergencia("A soma dos itens difere do total dos produtos da nota.");
+    diverge = true;
+  }
+  for (Record i : itens)
+    if ((i["QUANTIDADE"].AsFloat() <= 0 && i["PESO"].AsFloat() <= 0) ||
+        i["VALOR_TOTAL"].AsFloat() <= 0)
+      diverge = true;
+  // A sound note of a company that emits NF-e has its electronic document
+  // prepared, in typing, for the console to send.
+  Record nf = n.front();
+  if (diverge || nf["UTILIZA_NFE"].AsFloat() != 1 || !nf["ID_NOTA_FISCAL"].IsNull()) return;
+  const Variant nfe(Sequence(c, "VORTA_NFE.SQ_NOTA_FISCAL"));
+  Exec(c, kSqlInsereNfe,
+       {{"NFE", nfe},
+        {"EMPRESA", nf["CODIGO_EMPRESA"]},
+        {"SERIE", nf["SERIE"]},
+        {"NUMERO", nf["NOTA_SAIDA"]},
+        {"DATA", Variant(nf["DATA_EMISSAO"].AsDateTime())}});
+  Exec(c, kSqlLigaNfe, {{"NFE", nfe}, {"NOTA", nota}});
 }
 
 constexpr const char* kSqlCancela = R"sql(

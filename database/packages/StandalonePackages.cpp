@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/packages/PackageHelpers.h"
+#include "database/packages/invoicing/StandIns.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
@@ -29,13 +30,6 @@ SELECT N.SITUACAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.FRETE, N.DESCONTO_VALOR,
   FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.PARAMETROS P
  WHERE P.CODIGO_EMPRESA (+) = N.CODIGO_EMPRESA
    AND N.SEQUENCIAL_NOTA_SAIDA = :NOTA
-)sql";
-
-constexpr const char* kSqlInsereNfe = R"sql(
-INSERT INTO VORTA_NFE.NOTA_FISCAL
-  (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, MODELO, SERIE, NUMERO, DATA_EMISSAO)
-VALUES
-  (:NFE, :EMPRESA, 'D', 1, '55', :SERIE, :NUMERO, :DATA)
 )sql";
 
 constexpr const char* kSqlLigaNfe = R"sql(
@@ -88,13 +82,8 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
   // prepared, in typing, for the console to send.
   Record nf = n.front();
   if (diverge || nf["UTILIZA_NFE"].AsFloat() != 1 || !nf["ID_NOTA_FISCAL"].IsNull()) return;
-  const Variant nfe(Sequence(c, "VORTA_NFE.SQ_NOTA_FISCAL"));
-  Exec(c, kSqlInsereNfe,
-       {{"NFE", nfe},
-        {"EMPRESA", nf["CODIGO_EMPRESA"]},
-        {"SERIE", nf["SERIE"]},
-        {"NUMERO", nf["NOTA_SAIDA"]},
-        {"DATA", Variant(nf["DATA_EMISSAO"].AsDateTime())}});
+  const Variant nfe(invoicing::NewNfe(c, nf["CODIGO_EMPRESA"], nf["SERIE"], nf["NOTA_SAIDA"],
+                                      Variant(nf["DATA_EMISSAO"].AsDateTime())));
   Exec(c, kSqlLigaNfe, {{"NFE", nfe}, {"NOTA", nota}});
 }
 

@@ -83,28 +83,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       }
       case 1: {
+        // One call of the checkout per input, chosen by the high bits: a
+        // run costs one exchange, and each call's reader is reached as often.
+        const int chamada = (data[0] >> 4) % 6;
+        if (chamada == 5) {
+          vorta::TCieloCheckout::getCamposJsonString(a.corpo, "status");
+          break;
+        }
         a.db.exec(
             "UPDATE VORTA_VEN.PEDIDO SET ID_LINK = 'lk-1', ORDER_NUMBER_LINK = 'o-1', "
             "CARTAO_SITUACAO = NULL, CARTAO_DATA_CAPTURA = NULL WHERE SEQUENCIAL_PEDIDO = 507");
         vorta::TCieloCheckout checkout;
         std::string retorno;
-        checkout.CriarLinkPagamento("507", retorno);
-        checkout.ConsultarPagamentoIDLink("507", retorno);
-        checkout.CapturarTransacao("507", retorno);
-        checkout.CancelarTransacao("507", retorno);
-        checkout.ExcluirLinkPagamento("507", retorno);
-        vorta::TCieloCheckout::getCamposJsonString(a.corpo, "status");
+        switch (chamada) {
+          case 0:
+            checkout.CriarLinkPagamento("507", retorno);
+            break;
+          case 1:
+            checkout.ConsultarPagamentoIDLink("507", retorno);
+            break;
+          case 2:
+            checkout.CapturarTransacao("507", retorno);
+            break;
+          case 3:
+            checkout.CancelarTransacao("507", retorno);
+            break;
+          default:
+            checkout.ExcluirLinkPagamento("507", retorno);
+            break;
+        }
         break;
       }
       default: {
         vorta::tNicePlanetAPI api(vorta::DataModule_Library->Database1);
         std::string retorno;
-        if (data[0] & 1) {
+        if (data[0] & 1)
           api.listarPecuarista("987.654.321-00", "101");
-        } else {
+        else if (data[0] & 0x40)
           api.inserirNFe("1", R"({"numero":"1"})", retorno);
+        else
           api.inserirVinculo("2", R"({"propriedade":"F-10"})", retorno);
-        }
         break;
       }
     }

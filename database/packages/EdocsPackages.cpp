@@ -391,9 +391,13 @@ Variant DescricaoSituacao(Connection&, Args& args) {
   static const std::map<std::string, const char*> notaEntrada = {
       {"A", "Aberta"},      {"D", "Divergências"}, {"V", "Advertências"}, {"F", "Fechada"},
       {"O", "Ag. Análise"}, {"L", "Analisado"},    {"C", "Cancelada"},    {"R", "Denegada"}};
+  // A stand-alone outgoing note's own status, as its list's boxes name them.
+  static const std::map<std::string, const char*> notaSaida = {
+      {"P", "Aberta"},  {"D", "Divergente"}, {"G", "Em Emissão"},
+      {"I", "Emitida"}, {"C", "Cancelada"},  {"R", "Denegada"}};
   if (args[0].Value.IsNull()) return Variant();
-  const bool entrada = args.size() == 2 && args[1].Value.AsString() == "NE";
-  const auto& lista = entrada ? notaEntrada : textos;
+  const std::string tipo = args.size() == 2 ? args[1].Value.AsString() : "";
+  const auto& lista = tipo == "NE" ? notaEntrada : tipo == "NS" ? notaSaida : textos;
   auto it = lista.find(args[0].Value.AsString());
   return it == lista.end() ? args[0].Value : Variant(it->second);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/packages/PackageHelpers.h"
+#include "database/packages/invoicing/StandIns.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
@@ -24,9 +25,15 @@ VALUES (:NOTA, :DESCRICAO)
 constexpr const char* kSqlNota = R"sql(
 SELECT N.SITUACAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.FRETE, N.DESCONTO_VALOR,
        N.CODIGO_EMPRESA, N.CODIGO_CLIENTE, N.DATA_EMISSAO, N.NOTA_SAIDA, N.SERIE,
-       N.SEQUENCIAL_CATEGORIA_PEDIDO
-  FROM VORTA_MAT.NOTA_SAIDA N
- WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA
+       N.SEQUENCIAL_CATEGORIA_PEDIDO, N.ID_NOTA_FISCAL, N.DATA_SAIDA,
+       NVL(P.UTILIZA_NFE, 0) UTILIZA_NFE
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA (+) = N.CODIGO_EMPRESA
+   AND N.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+constexpr const char* kSqlLigaNfe = R"sql(
+UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :NFE WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
 constexpr const char* kSqlItens = R"sql(
@@ -61,9 +68,23 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
     if (i["VALOR_TOTAL"].AsFloat() <= 0) divergencia("Item sem valor.");
     soma += i["VALOR_TOTAL"].AsFloat();
   }
+  bool diverge = itens.empty();
   if (!itens.empty() &&
-      std::llround(soma * 100) != std::llround(n.front()["TOTAL_PRODUTOS"].AsFloat() * 100))
+      std::llround(soma * 100) != std::llround(n.front()["TOTAL_PRODUTOS"].AsFloat() * 100)) {
     divergencia("A soma dos itens difere do total dos produtos da nota.");
+    diverge = true;
+  }
+  for (Record i : itens)
+    if ((i["QUANTIDADE"].AsFloat() <= 0 && i["PESO"].AsFloat() <= 0) ||
+        i["VALOR_TOTAL"].AsFloat() <= 0)
+      diverge = true;
+  // A sound note of a company that emits NF-e has its electronic document
+  // prepared, in typing, for the console to send.
+  Record nf = n.front();
+  if (diverge || nf["UTILIZA_NFE"].AsFloat() != 1 || !nf["ID_NOTA_FISCAL"].IsNull()) return;
+  const Variant nfe(invoicing::NewNfe(c, nf["CODIGO_EMPRESA"], nf["SERIE"], nf["NOTA_SAIDA"],
+                                      Variant(nf["DATA_EMISSAO"].AsDateTime())));
+  Exec(c, kSqlLigaNfe, {{"NFE", nfe}, {"NOTA", nota}});
 }
 
 constexpr const char* kSqlCancela = R"sql(
@@ -240,6 +261,12 @@ void RateioValorDesconto(Connection& c, Args& args) {
 
 void AtualizaBem(Connection&, Args& args) { CheckArity(args, 11, 11, "ATUALIZA_BEM"); }
 
+// A moved box's reception consistency is the database's own bookkeeping;
+// the box transfer relies only on the call going through.
+void AtualizaConsistItemRecepcao(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "ATUALIZA_CONSIST_ITEM_RECEPCAO");
+}
+
 // ---- what the screens read ------------------------------------------------------------
 
 constexpr const char* kSqlPapel = R"sql(
@@ -350,6 +377,8 @@ void RegisterStandalonePackages(PackageRegistry& registry) {
           Procedure("VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE", RateioValorFrete),
           Procedure("VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO", RateioValorDesconto),
           Procedure("VORTA_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM", AtualizaBem),
+          Procedure("VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO",
+                    AtualizaConsistItemRecepcao),
           Procedure("VORTA_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO", GeraCancelamentoTitulo),
           Procedure("VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO", IncluiDevolucao),
           Procedure("VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.ATUALIZA_PEDIDO", AtualizaPedido),

@@ -4,7 +4,9 @@
 //
 //   VORTA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(nota): rewrites the note's
 //       rows of NOTA_SAIDA_DIVERGENCIA: a note without items, an item without
-//       quantity or value, or items that do not add up to the products total
+//       quantity or value, or items that do not add up to the products total;
+//       a note without any, of a company that emits NF-e, gets its NF-e (in
+//       typing) for the console to send
 //   VORTA_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA(nota): the note gets
 //       its cancellation date and user; raises when it is already cancelled
 //   VORTA_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA(nota): one open
@@ -20,6 +22,8 @@
 //       (nota): spreads the note's freight (discount) over its items by value
 //   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM(...): accepted; assets are
 //       not modelled
+//   VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO(lote):
+//       accepted; a box's reception consistency is not modelled
 //   VORTA_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(titulo, empresa,
 //       atualizado, baixa): the title is written off with that value; raises
 //       when it already is

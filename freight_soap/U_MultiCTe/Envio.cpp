@@ -277,8 +277,12 @@ void TF_MultiCTe::btnEnviarNFeClick(TObject*) {
   } catch (const std::exception& e) {
     LogErro(reenvio ? "Erro no reenvio da Carga. (" : "Erro no envio da Carga. (", e);
   }
+  // The load as stored: a send that failed leaves nothing of its own.
   Variant protocolo;
-  if (Q_RomaneioMultiCTe->Active() && !Q_RomaneioMultiCTe->IsEmpty()) {
+  Q_RomaneioMultiCTe->Close();
+  Q_RomaneioMultiCTe->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(SequencialRomaneio));
+  Q_RomaneioMultiCTe->Open();
+  if (!Q_RomaneioMultiCTe->IsEmpty()) {
     Q_RomaneioMultiCTe->First();
     protocolo = Q_RomaneioMultiCTe->FieldByName("PROTOCOLO_INTEGRACAO")->Value();
   }
@@ -307,9 +311,10 @@ void TF_MultiCTe::AtualizaSituacaoCarga(const Variant& protocolo) {
       Q_RomaneioMultiCTe->Edit();
     Q_RomaneioMultiCTe->FieldByName("SITUACAO_CARGA_MULTICTE")->SetValue(Variant(situacao));
     Q_RomaneioMultiCTe->Post();
-  } catch (const std::exception&) {
-    // A refresh that fails leaves the stored situation as it was; the
-    // operation that asked for it has told its own outcome.
+  } catch (const std::exception& e) {
+    // A refresh that fails leaves the stored situation as it was, and says
+    // so; the operation that asked for it has told its own outcome.
+    LogErro("Erro na atualização da situação da Carga. (", e);
   }
 }
 

@@ -121,6 +121,12 @@ class PlataformaFretesStandIn {
   };
   std::vector<Carga> Cargas() const;
 
+  // What the platform remembers, to be put back later (a test that runs
+  // the same calls again from the same start).
+  struct Memoria;
+  std::shared_ptr<const Memoria> Lembra() const;
+  void Restaura(const Memoria& memoria);
+
  private:
   struct Estado;
   std::unique_ptr<Estado> e_;

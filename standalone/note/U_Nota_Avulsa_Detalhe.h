@@ -357,6 +357,9 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void MostraEmbarque();
   bool EmEdicao() const;
   std::string CalculoFaturamento() const;
+  // While the item form adds, changes or deletes an item, its save applies
+  // the item's cached change (once) in its own transaction.
+  bool itemNoFormulario_ = false;
 };
 
 extern TF_Nota_Avulsa_Detalhe* F_Nota_Avulsa_Detalhe;

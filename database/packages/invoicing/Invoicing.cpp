@@ -394,13 +394,27 @@ Pedido ReadPedido(const Record& r) {
           r["DESPESA_ADICIONAL"].AsFloat()};
 }
 
+}  // namespace
+
+double NewNfe(Connection& c, const Variant& empresa, const Variant& serie, const Variant& numero,
+              const Variant& data) {
+  const double nfe = Sequence(c, "VORTA_NFE.SQ_NOTA_FISCAL");
+  Exec(c, kSqlInsereNfe,
+       {{"NFE", Variant(nfe)},
+        {"EMPRESA", empresa},
+        {"SERIE", serie},
+        {"NUMERO", numero},
+        {"DATA", data}});
+  return nfe;
+}
+
+namespace {
+
 // Writes one outgoing note of `pedido` for `cliente` with its items, NF-e,
 // receivable title and totals; returns the note's key.
 double WriteNote(Connection& c, const Romaneio& romaneio, const Pedido& pedido,
                  const Variant& cliente, const std::vector<NotaItem>& itens, const Variant& data) {
   const double nota = Sequence(c, "VORTA_MAT.SQ_NOTA_SAIDA");
-  const double nfe = Sequence(c, "VORTA_NFE.SQ_NOTA_FISCAL");
-
   Records categoria = Rows(c, kSqlCategoriaPedido, {{"CATEGORIA", pedido.Categoria}});
   std::string serie = categoria.empty() ? "" : categoria.front()["SERIE"].AsString();
   std::string especie = categoria.empty() ? "" : categoria.front()["ESPECIE"].AsString();
@@ -435,12 +449,7 @@ double WriteNote(Connection& c, const Romaneio& romaneio, const Pedido& pedido,
   produtos = Cents(produtos);
   const double total = Cents(produtos + pedido.Despesa);
 
-  Exec(c, kSqlInsereNfe,
-       {{"NFE", Variant(nfe)},
-        {"EMPRESA", pedido.Empresa},
-        {"SERIE", Variant(serie)},
-        {"NUMERO", Variant(numero)},
-        {"DATA", data}});
+  const double nfe = NewNfe(c, pedido.Empresa, Variant(serie), Variant(numero), data);
   Exec(c, kSqlInsereNota,
        {{"NOTA", Variant(nota)},
         {"NUMERO", Variant(numero)},

@@ -20,6 +20,10 @@ double ConditionDays(Connection& c, const Variant& condicao);
 Variant BillingDate(Connection& c, const Variant& given, const Variant& empresa);
 // With the control on, the company's open billing date; otherwise today.
 Variant CurrentBillingDate(Connection& c, const Variant& empresa);
+// A new outgoing note's NF-e, in typing, with the note's series, number and
+// date; returns its key.
+double NewNfe(Connection& c, const Variant& empresa, const Variant& serie, const Variant& numero,
+              const Variant& data);
 
 // ---- Invoicing.cpp: romaneios invoiced and undone, NF-e numbers, billing dates
 

@@ -12,9 +12,8 @@
 
 namespace vorta {
 
-struct PlataformaFretesStandIn::Estado {
-  Opcoes opcoes;
-  mutable std::mutex m;
+// What the platform remembers of the calls it was given.
+struct PlataformaFretesStandIn::Memoria {
   std::map<std::string, std::deque<Comportamento>> programados;
   DesfechoCancelamento desfecho = DesfechoCancelamento::Cancelada;
   std::string motivoRejeicao;
@@ -34,6 +33,11 @@ struct PlataformaFretesStandIn::Estado {
   std::map<int, std::pair<std::string, std::string>> remetentes;
   std::map<int, std::string> motivosCancelamento, usuariosCancelamento;
   int proximoProtocolo = 2000, proximoCTe = 100, proximoMDFe = 10;
+};
+
+struct PlataformaFretesStandIn::Estado : Memoria {
+  Opcoes opcoes;
+  mutable std::mutex m;
 
   // Answers one HTTP request (called on the server's thread).
   ServidorSoapTeste::RespostaHttp Atende(const ServidorSoapTeste::Requisicao& r);

@@ -82,6 +82,16 @@ std::vector<PlataformaFretesStandIn::Carga> PlataformaFretesStandIn::Cargas() co
   return e_->cargas;
 }
 
+std::shared_ptr<const PlataformaFretesStandIn::Memoria> PlataformaFretesStandIn::Lembra() const {
+  std::lock_guard l(e_->m);
+  return std::make_shared<const Memoria>(static_cast<const Memoria&>(*e_));
+}
+
+void PlataformaFretesStandIn::Restaura(const Memoria& memoria) {
+  std::lock_guard l(e_->m);
+  static_cast<Memoria&>(*e_) = memoria;
+}
+
 std::string PlataformaFretesStandIn::Estado::Agora() const {
   if (!opcoes.Emissao.empty()) return opcoes.Emissao;
   std::time_t t = std::time(nullptr);

@@ -109,7 +109,11 @@ void TF_Nota_Avulsa_Detalhe::b_add_itemClick(TObject* Sender) {
   GravaNotaAntes();
   F_Item->valorTotalProdutosNota = Numero(Nota(), "TOTAL_PRODUTOS");
   F_Item->OnCommit = [this](bool e) { ItemOnCommit(e); };
-  ScopeExit vazio([this] { F_Item->OnCommit = [this](bool e) { ItemOnCommitVazio(e); }; });
+  itemNoFormulario_ = true;
+  ScopeExit vazio([this] {
+    F_Item->OnCommit = [this](bool e) { ItemOnCommitVazio(e); };
+    itemNoFormulario_ = false;
+  });
   if (Sender == b_add_item)
     F_Item->NovoRegistro(Q_Item_Servico);
   else if (Sender == b_exclui_item)
@@ -348,7 +352,9 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet& i) {
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterPost(TDataSet&) {
-  Q_Item_Servico->ApplyUpdates();
+  // The item form's save applies the change itself; applying it here too
+  // would write the new item twice.
+  if (!itemNoFormulario_) Q_Item_Servico->ApplyUpdates();
   if (PaisDaEmpresa(Nota()->FieldByName("CODIGO_EMPRESA")->Value()) == "55") GerarTributacaoNota(0);
 }
 
@@ -358,7 +364,7 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforeDelete(TDataSet& i) {
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterDelete(TDataSet&) {
-  Q_Item_Servico->ApplyUpdates();
+  if (!itemNoFormulario_) Q_Item_Servico->ApplyUpdates();
   GerarTributacaoNota(0);
 }
 

@@ -1,0 +1,61 @@
+// The freight-service screen under a database that fails. Each exchange
+// with the platform is stored after its answer: sending the load and
+// cancelling it stop at the end of an exchange, which the next "Envia" or
+// "Resolve" takes up from the platform's own state, and what an exchange
+// stores is whole.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "freight_soap/U_MultiCTeMotivoCancelamento.h"
+#include "freight_soap/tests/MultiCTeTest.h"
+
+using namespace vorta;
+
+namespace {
+
+class Falhas : public MultiCTeTest {
+ protected:
+  // The platform as it is when the clerk is about to act: every run starts
+  // from it; what the screen tells is its progress panel.
+  FaultedSave Salva(const std::string& nome) {
+    FaultedSave save;
+    save.Name = nome;
+    save.Steps = true;
+    // The exchange's log row is written on a best-effort basis: a failure
+    // to write it is told in red and the exchange goes on.
+    save.Ignored = {"VORTA_MAT.INTEGRACAO_LOG"};
+    // The load's situation is the platform's, asked again after every
+    // operation whatever its outcome.
+    save.IgnoredColumns = {"VORTA_VEN.ROMANEIO_MULTICTE.SITUACAO_CARGA_MULTICTE"};
+    std::shared_ptr<const PlataformaFretesStandIn::Memoria> memoria = plataforma.Lembra();
+    save.Reset = [this, memoria] { plataforma.Restaura(*memoria); };
+    save.Told = [this] { return Progresso(); };
+    return save;
+  }
+};
+
+TEST_F(Falhas, SendingALoadStopsAtTheEndOfANotesExchange) {
+  AbreTela();
+  FaultedSave save = Salva("sending a romaneio's load to the freight platform");
+  save.Save = [this] { tela->btnEnviarNFe->userClick(); };
+  ExpectWholeOrNothing(save);
+}
+
+TEST_F(Falhas, CancellingALoadStopsAtTheEndOfAnExchange) {
+  AbreTela();
+  tela->btnEnviarNFe->userClick();
+  ASSERT_EQ(plataforma.Cargas().size(), 1u);
+  FaultedSave save = Salva("cancelling a load on the freight platform");
+  save.Save = [this] {
+    ui.onModal<TF_MultiCTeMotivoCancelamento>([](TF_MultiCTeMotivoCancelamento& d) {
+      d.edtMotivo->SetText("Carga desfeita pelo cliente");
+      d.B_Confirmar->userClick();
+    });
+    tela->btnCancelaNFe->userClick();
+  };
+  ExpectWholeOrNothing(save);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The tax-row dialog of a stand-alone note, opened from the header's tax
+// page: the nature must be one for the client's state, the tax value is the
+// base times the rate with halves of a cent going to the even cent, and an
+// exempt row has neither rate nor tax.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/DBCtrls.h"
+#include "standalone/note/U_Nota_Avulsa_Detalhe_Tributacao.h"
+#include "standalone/tests/StandaloneTest.h"
+
+namespace vorta {
+namespace {
+
+class TributacaoDialogo : public StandaloneTest {
+ protected:
+  TributacaoDialogo() {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, "
+        "TIPO_NATUREZA, OPERACAO, NOME) VALUES ('5101', 'Venda', 'DE', 'S', 'Venda'), "
+        "('6101', 'Venda', 'FE', 'S', 'Venda fora')");
+  }
+
+  // A new note for client 10, in the company's state; its tax page's
+  // "Adiciona" opens the dialog, on which `dialogo` runs before it is left
+  // without saving.
+  void NaLinha(const std::function<void(TF_Nota_Avulsa_Detalhe_Tributacao&)>& dialogo) {
+    NovaNota();
+    ui.onModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+      d.PageControl1->userSelect(d.tsTributacao);
+      ui.onModal<TF_Nota_Avulsa_Detalhe_Tributacao>([&](TF_Nota_Avulsa_Detalhe_Tributacao& t) {
+        dialogo(t);
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+        t.B_Sair->userClick();
+      });
+      d.B_Adiciona_Trib->userClick();
+      d.B_Sair->userClick();
+    });
+    Lista().B_Altera->userClick();
+  }
+};
+
+TEST_F(TributacaoDialogo, TheNatureMustBeOfTheClientsState) {
+  NaLinha([&](TF_Nota_Avulsa_Detalhe_Tributacao& t) {
+    ui.expectDlg(mtError,
+                 "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!");
+    t.DBEdit1->typeAndLeave("6101");
+    ui.expectDlg(mtError, "Natureza de Operação inexistente !");
+    t.DBEdit1->typeAndLeave("5999");
+    t.DBEdit1->typeAndLeave("5101");
+    EXPECT_EQ(t.DBTextNatureza->Text(), "VENDA");
+  });
+}
+
+TEST_F(TributacaoDialogo, TheTaxIsTheBaseAtTheRateWithHalfCentsToTheEvenCent) {
+  NaLinha([&](TF_Nota_Avulsa_Detalhe_Tributacao& t) {
+    t.DBEdit1->typeAndLeave("5101");
+    t.DBEdit3->typeAndLeave("1");
+    struct Caso {
+      const char* base;
+      const char* aliquota;
+      const char* imposto;
+    };
+    for (const Caso& c :
+         {Caso{"0,25", "2", "0,00"}, Caso{"0,75", "2", "0,02"}, Caso{"100", "12", "12,00"}}) {
+      t.DBEdit4->typeAndLeave(c.base);
+      t.DBEdit5->typeAndLeave(c.aliquota);
+      EXPECT_EQ(t.DBEdit2->Text(), c.imposto) << c.base << " a " << c.aliquota;
+    }
+    // With no base the tax value typed stays.
+    t.DBEdit4->typeAndLeave("0");
+    t.DBEdit2->typeAndLeave("5");
+    t.DBEdit5->typeAndLeave("7");
+    EXPECT_EQ(t.DBEdit2->Text(), "5");
+    // Exempt: neither rate nor tax.
+    t.DBEdit4->typeAndLeave("100");
+    t.DBEdit5->typeAndLeave("12");
+    t.RuzaviDBRadioGroup2->userSelect(1);
+    EXPECT_EQ(t.lbBase->Caption, "Valor Isentas");
+    EXPECT_FALSE(t.DBEdit5->Enabled());
+    EXPECT_EQ(t.DBEdit5->Text(), "0,0000");
+    EXPECT_EQ(t.DBEdit2->Text(), "0,00");
+  });
+}
+
+}  // namespace
+}  // namespace vorta

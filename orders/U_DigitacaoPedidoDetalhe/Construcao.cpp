@@ -771,6 +771,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   dblkModalidadeFrete->OnCloseUp = [this](TObject* s) { dblkModalidadeFreteCloseUp(s); };
   DBEdit14 = Campo(this, "DBEdit14", tabExportacao, pedido, "SEQUENCIAL_PORTO");
   DBEdit15 = Campo(this, "DBEdit15", tabRemessa, pedido, "CODIGO_CLIENTE_REMESSA");
+  CriaEntregaRemessa();
 
   // Observations, bound to the list's observation record.
   pnlObservacoes = Painel(this, "pnlObservacoes", this);

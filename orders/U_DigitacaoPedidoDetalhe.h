@@ -167,6 +167,21 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TPanel* pnlNumeroReservado{};
   TCheckBox* check_enderecoprincipal{};
   TCheckBox* check_outro{};
+  // The client's main address, and the delivery address the list chose
+  // (district, city, postcode and state of it in the four labels).
+  TQuery* Q_LocalEntrega{};
+  TDataSource* DS_LocalEntrega{};
+  TDBLookupComboBox* DBLookupComboBox2{};
+  TSpeedButton* B_Local_Entrega{};
+  TLabel* lblEnderecoCliente{};
+  TLabel* lblBairroCliente{};
+  TLabel* lblCidadeCliente{};
+  TLabel* lblCepCliente{};
+  TLabel* lblUfCliente{};
+  TLabel* lblBairroEntrega{};
+  TLabel* lblCidadeEntrega{};
+  TLabel* lblCepEntrega{};
+  TLabel* lblUfEntrega{};
 
   // "&Fretes"
   TDBEdit* DBEditValorFrete{};
@@ -178,6 +193,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // "E&xportação", "Remessa por Conta e Ordem"
   TDBEdit* DBEdit14{};  // port
   TDBEdit* DBEdit15{};  // remittance client
+  TSpeedButton* SpeedButton4{};
+  TDBEdit* DBEditRazaoClienteRemessa{};
+  TDBMemo* memoObsNotaRemessa{};  // "Observação Dados Adic. Nota Remessa"
 
   // observations, bound to the list's observation record
   TPanel* pnlObservacoes{};
@@ -280,6 +298,23 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void AtualizaQuantidadePrevista();
   bool PossuiPedidosDistribuicao();
   bool PermiteAlterarPedidoCliente();
+
+  // ---- header: delivery address and remittance client ----
+  void CriaEntregaRemessa();
+  // The client's addresses read again, the box and labels as the order's
+  // delivery address stands: the main one when it has none.
+  void ReiniciaLocalEntrega();
+  // Only the box's own choice is open: the list and its search for another
+  // address, the main address's box while it is ticked.
+  void HabilitaLocalEntrega();
+  void check_enderecoprincipalClick(TObject* Sender);
+  void check_outroClick(TObject* Sender);
+  void DBLookupComboBox2CloseUp(TObject* Sender);
+  void DBLookupComboBox2Exit(TObject* Sender);
+  void B_Local_EntregaClick(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
+  void DBEdit15Exit(TObject* Sender);
+  void DBEdit15KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
   // ---- header: client, agent, team (3.110) ----
   void DBEdit4Enter(TObject* Sender);

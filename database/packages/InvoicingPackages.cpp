@@ -51,6 +51,7 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
           Procedure("VORTA_VEN.PKG_ROMANEIO.DESFAZER_IMPORTACAO_REMESSA", UndoReceptionFile),
           // Customers.cpp
           Function("VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE", ftString, ClientName),
+          Function("VORTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA", ftString, ClientDeliveryAddress),
           Function("VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO", ftFloat, ClientCreditLimit),
           Function("VORTA_FIN.PKG_CLIENTE.VALOR_DEBITO", ftFloat, ClientDebtValue),
           Function("VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES", ftFloat, ClientPendingOrders),

@@ -181,8 +181,8 @@ CREATE TABLE VORTA.USUARIO (
   USERNAME    VARCHAR2(30) NOT NULL PRIMARY KEY,
   USER_ID     NUMBER NOT NULL,
   NOME        VARCHAR2(100),
-  SENHA_SALT  VARCHAR2(64) NOT NULL,
-  SENHA_HASH  VARCHAR2(128) NOT NULL,
+  SENHA_SALT  VARCHAR2(64) NOT NULL,  -- the salt of the login's hash: a password is never kept in the clear
+  SENHA_HASH  VARCHAR2(128) NOT NULL,  -- the login's salted hash: a password is never kept in the clear
   ATIVO       NUMBER DEFAULT 1
 );
 -- The database dictionary's list of users, as the screens read it.
@@ -303,7 +303,7 @@ CREATE TABLE VORTA.MODELO_DOCUMENTO_QUERY (
 );
 CREATE INDEX VORTA.IX_MODELO_DOCUMENTO_QUERY_MODELO ON VORTA.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO);
 CREATE TABLE VORTA.MODELO_DOCUMENTO_PARAMETRO (
-  ID_MODELO_DOCUMENTO_PARAMETRO  NUMBER NOT NULL PRIMARY KEY,
+  ID_MODELO_DOCUMENTO_PARAMETRO  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MODELO_DOCUMENTO            NUMBER NOT NULL,
   NOME                           VARCHAR2(30),
   LABEL                          VARCHAR2(60),

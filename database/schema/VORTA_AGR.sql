@@ -32,9 +32,9 @@ CREATE TABLE VORTA_AGR.AGRONOMO (
 CREATE INDEX VORTA_AGR.IX_AGRONOMO_UF ON VORTA_AGR.AGRONOMO (UF);
 
 CREATE TABLE VORTA_AGR.AGRONOMO_ART (
-  ID_AGRONOMO_ART                NUMBER NOT NULL PRIMARY KEY,
+  ID_AGRONOMO_ART                NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_AGRONOMO                    NUMBER NOT NULL,
-  NUMERO_ART                     VARCHAR2(20),
+  NUMERO_ART                     VARCHAR2(20),  -- the agronomist's ART number the prescription prints
   ENCERRADO                      NUMBER
 );
 CREATE INDEX VORTA_AGR.IX_AGRONOMO_ART_ID_AGRONOMO ON VORTA_AGR.AGRONOMO_ART (ID_AGRONOMO);
@@ -45,30 +45,30 @@ CREATE TABLE VORTA_AGR.CULTURA (
 );
 
 CREATE TABLE VORTA_AGR.PRAGA (
-  ID_PRAGA                       NUMBER NOT NULL PRIMARY KEY,
-  NOME_COMUM                     VARCHAR2(100)
+  ID_PRAGA                       NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  NOME_COMUM                     VARCHAR2(100)  -- the pest's common name the prescription prints
 );
 
 -- How a material is applied on a culture against a pest. DOSE is in
 -- UNIDADE_DOSE per UNIDADE_AREA (a unit of VORTA_MAT.UNIDADE_MEDIDA).
 CREATE TABLE VORTA_AGR.RECOMENDACAO_PRODUTO (
-  ID_RECOMENDACAO_PRODUTO        NUMBER NOT NULL PRIMARY KEY,
+  ID_RECOMENDACAO_PRODUTO        NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   CODIGO_MATERIAL                NUMBER NOT NULL,
   ID_CULTURA                     NUMBER NOT NULL,
-  ID_PRAGA                       NUMBER,
-  NOME_COMERCIAL                 VARCHAR2(100),
+  ID_PRAGA                       NUMBER,  -- ties the row to VORTA_AGR.PRAGA by its key
+  NOME_COMERCIAL                 VARCHAR2(100),  -- printed on the note's agronomic prescription
   DOSE                           NUMBER,
-  UNIDADE_DOSE                   VARCHAR2(6),
-  UNIDADE_AREA                   VARCHAR2(6),
-  NUMERO_APLICACOES              NUMBER,
-  FORMULACAO                     VARCHAR2(60),
-  FORMA_APLICACAO                VARCHAR2(60),
-  CONCENTRACAO                   VARCHAR2(60),
-  EPOCA_APLICACAO                VARCHAR2(60),
-  INTERVALO_SEGURANCA            VARCHAR2(60),
+  UNIDADE_DOSE                   VARCHAR2(6),  -- printed on the note's agronomic prescription
+  UNIDADE_AREA                   VARCHAR2(6),  -- printed on the note's agronomic prescription
+  NUMERO_APLICACOES              NUMBER,  -- printed on the note's agronomic prescription
+  FORMULACAO                     VARCHAR2(60),  -- printed on the note's agronomic prescription
+  FORMA_APLICACAO                VARCHAR2(60),  -- printed on the note's agronomic prescription
+  CONCENTRACAO                   VARCHAR2(60),  -- printed on the note's agronomic prescription
+  EPOCA_APLICACAO                VARCHAR2(60),  -- printed on the note's agronomic prescription
+  INTERVALO_SEGURANCA            VARCHAR2(60),  -- printed on the note's agronomic prescription
   -- Lines separated by line breaks.
-  MANUSEIO                       VARCHAR2(4000),
-  RECOMENDACAO                   VARCHAR2(4000)
+  MANUSEIO                       VARCHAR2(4000),  -- printed on the note's agronomic prescription
+  RECOMENDACAO                   VARCHAR2(4000)  -- printed on the note's agronomic prescription
 );
 CREATE INDEX VORTA_AGR.IX_RECOMENDACAO_PRODUTO_CODIGO_MATERIAL ON VORTA_AGR.RECOMENDACAO_PRODUTO (CODIGO_MATERIAL);
 CREATE INDEX VORTA_AGR.IX_RECOMENDACAO_PRODUTO_ID_CULTURA ON VORTA_AGR.RECOMENDACAO_PRODUTO (ID_CULTURA);
@@ -77,11 +77,11 @@ CREATE INDEX VORTA_AGR.IX_RECOMENDACAO_PRODUTO_ID_PRAGA ON VORTA_AGR.RECOMENDACA
 -- A prescription issued for an item of an outgoing note.
 CREATE TABLE VORTA_AGR.EMISSAO_RECEITUARIO (
   ID_EMISSAO_RECEITUARIO         NUMBER NOT NULL PRIMARY KEY,
-  NUMERO_RECEITUARIO             NUMBER,
+  NUMERO_RECEITUARIO             NUMBER,  -- the prescription's number, drawn when it is issued
   ID_ITEM_SAIDA_PRODUTO          NUMBER NOT NULL,
-  ID_RECOMENDACAO_PRODUTO        NUMBER,
+  ID_RECOMENDACAO_PRODUTO        NUMBER,  -- ties the row to VORTA_AGR.RECOMENDACAO_PRODUTO by its key
   ID_AGRONOMO                    NUMBER,
-  ID_AGRONOMO_ART                NUMBER,
+  ID_AGRONOMO_ART                NUMBER,  -- ties the row to VORTA_AGR.AGRONOMO_ART by its key
   DATA_EMISSAO                   DATE
 );
 CREATE SEQUENCE VORTA_AGR.SQ_EMISSAO_RECEITUARIO START WITH 1 INCREMENT BY 1;

@@ -3,7 +3,7 @@
 
 -- Kinds of milk; only those printed on notes are written.
 CREATE TABLE VORTA_COOP.TIPO_LEITE (
-  ID_TIPO_LEITE                  NUMBER NOT NULL PRIMARY KEY,
+  ID_TIPO_LEITE                  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   CODIGO                         VARCHAR2(20),
   DESCRICAO                      VARCHAR2(60),
   NCM                            VARCHAR2(10),
@@ -13,15 +13,15 @@ CREATE TABLE VORTA_COOP.TIPO_LEITE (
 -- A member's milk received, under the incoming note that buys it, and its
 -- composition by kind of milk and price.
 CREATE TABLE VORTA_COOP.ITEM_RECEBIMENTO (
-  ID_ITEM_RECEBIMENTO            NUMBER NOT NULL PRIMARY KEY,
+  ID_ITEM_RECEBIMENTO            NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   SEQUENCIAL_NOTA_ENTRADA        NUMBER NOT NULL,
-  DATA_RECEBIMENTO               DATE
+  DATA_RECEBIMENTO               DATE  -- the day the milk was received, which dates its composition rows
 );
 CREATE INDEX VORTA_COOP.IX_ITEM_RECEBIMENTO_NOTA ON VORTA_COOP.ITEM_RECEBIMENTO (SEQUENCIAL_NOTA_ENTRADA);
 CREATE TABLE VORTA_COOP.COMPOSICAO_RECEBIMENTO (
-  ID_COMPOSICAO_RECEBIMENTO      NUMBER NOT NULL PRIMARY KEY,
-  ID_ITEM_RECEBIMENTO            NUMBER NOT NULL,
-  ID_TIPO_LEITE                  NUMBER NOT NULL,
+  ID_COMPOSICAO_RECEBIMENTO      NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  ID_ITEM_RECEBIMENTO            NUMBER NOT NULL,  -- ties the row to VORTA_COOP.ITEM_RECEBIMENTO by its key
+  ID_TIPO_LEITE                  NUMBER NOT NULL,  -- ties the row to VORTA_COOP.TIPO_LEITE by its key
   QUANTIDADE                     NUMBER,
   PRECO                          NUMBER
 );

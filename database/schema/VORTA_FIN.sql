@@ -91,7 +91,7 @@ CREATE INDEX VORTA_FIN.IX_BANCO_SEQUENCIAL_CONTA_CORRENTE ON VORTA_FIN.BANCO (SE
 CREATE TABLE VORTA_FIN.AGENCIA (
   SEQUENCIAL_AGENCIA             NUMBER NOT NULL PRIMARY KEY,
   CODIGO_BANCO                   NUMBER NOT NULL,
-  NUMERO_AGENCIA                 VARCHAR2(10),
+  NUMERO_AGENCIA                 VARCHAR2(10),  -- the branch number the payables and the bank register show
   NOME                           VARCHAR2(100)
 );
 CREATE INDEX VORTA_FIN.IX_AGENCIA_CODIGO_BANCO ON VORTA_FIN.AGENCIA (CODIGO_BANCO);
@@ -243,7 +243,7 @@ CREATE INDEX VORTA_FIN.IX_CLIENTE_REPRESENTANTE_CODIGO_REPRESENTANTE ON VORTA_FI
 -- Documents attached to a client; the registry consultation of an order
 -- carries the order's number from character 39 of OBSERVACAO.
 CREATE TABLE VORTA_FIN.ANEXO_CLIENTE (
-  ID_ANEXO_CLIENTE               NUMBER NOT NULL PRIMARY KEY,
+  ID_ANEXO_CLIENTE               NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   CODIGO_CLIENTE                 NUMBER NOT NULL,
   OBSERVACAO                     VARCHAR2(4000)
 );
@@ -263,10 +263,10 @@ CREATE INDEX VORTA_FIN.IX_CHEQUE_PRE_CODIGO_EMPRESA ON VORTA_FIN.CHEQUE_PRE (COD
 CREATE INDEX VORTA_FIN.IX_CHEQUE_PRE_CODIGO_CLIENTE ON VORTA_FIN.CHEQUE_PRE (CODIGO_CLIENTE);
 
 CREATE TABLE VORTA_FIN.MOVIMENTO_CHEQUE_PRE (
-  ID_MOVIMENTO_CHEQUE_PRE        NUMBER NOT NULL PRIMARY KEY,
+  ID_MOVIMENTO_CHEQUE_PRE        NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   SEQUENCIAL_CHEQUE_PRE          NUMBER NOT NULL,
   TIPO                           NUMBER,
-  MOTIVO_DEVOLUCAO               VARCHAR2(100)
+  MOTIVO_DEVOLUCAO               VARCHAR2(100)  -- a returned cheque's reason: the shipment's debt check counts only returned cheques
 );
 CREATE INDEX VORTA_FIN.IX_MOVIMENTO_CHEQUE_PRE_SEQUENCIAL_CHEQUE_PRE ON VORTA_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE);
 
@@ -416,7 +416,7 @@ CREATE TABLE VORTA_FIN.INDICE (
 -- Occurrences recorded for a client (an order enabled without consulting
 -- the taxpayer registry among them).
 CREATE TABLE VORTA_FIN.OCORRENCIA_CLIENTE (
-  ID_OCORRENCIA_CLIENTE          NUMBER NOT NULL PRIMARY KEY,
+  ID_OCORRENCIA_CLIENTE          NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   CODIGO_CLIENTE                 NUMBER,
   DATA                           DATE,
   DATA_CRIACAO                   DATE,
@@ -450,7 +450,7 @@ ALTER TABLE VORTA_FIN.CLIENTE ADD CONSUMIDOR_FINAL NUMBER;
 -- Sales commission closings of a representative.
 CREATE TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE (
   ID_CONTA_CORRENTE_AGENTE       NUMBER NOT NULL PRIMARY KEY,
-  ID_ESPECIE_COMISSAO            NUMBER,
+  ID_ESPECIE_COMISSAO            NUMBER,  -- ties the row to VORTA_FIN.ESPECIE_COMISSAO by its key
   SEQUENCIAL_PEDIDO              NUMBER,
   TIPO_LIBERACAO                 NUMBER,
   VALOR_BASE                     NUMBER,
@@ -463,7 +463,7 @@ CREATE INDEX VORTA_FIN.IX_CONTA_CORRENTE_AGENTE_REP ON VORTA_FIN.CONTA_CORRENTE_
 
 -- Commission species; GERAR_TITULO 1 makes a payable of the closing.
 CREATE TABLE VORTA_FIN.ESPECIE_COMISSAO (
-  ID_ESPECIE_COMISSAO            NUMBER NOT NULL PRIMARY KEY,
+  ID_ESPECIE_COMISSAO            NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   OPERACAO                       VARCHAR2(1),
   DESCRICAO                      VARCHAR2(100),
   GERAR_TITULO                   NUMBER
@@ -521,8 +521,8 @@ CREATE INDEX VORTA_FIN.IX_CUSTO_TITULO_PAGAR_TITULO ON VORTA_FIN.CUSTO_TITULO_PA
 CREATE TABLE VORTA_FIN.ADIANTAMENTO_FORNECEDOR (
   ID_ADIANTAMENTO_FORNECEDOR     NUMBER NOT NULL PRIMARY KEY,
   SEQUENCIAL_TITULO_PAGAR        NUMBER,
-  VALOR_COMPENSADO               NUMBER(15,2),
-  VALOR_RESSARCIDO               NUMBER(15,2)
+  VALOR_COMPENSADO               NUMBER(15,2),  -- what of the advance is already offset: its balance is what remains
+  VALOR_RESSARCIDO               NUMBER(15,2)  -- what of the advance was refunded: its balance is what remains
 );
 CREATE INDEX VORTA_FIN.IX_ADIANTAMENTO_FORNECEDOR_TIT ON VORTA_FIN.ADIANTAMENTO_FORNECEDOR (SEQUENCIAL_TITULO_PAGAR);
 
@@ -707,8 +707,8 @@ CREATE TABLE VORTA_FIN.INSTRUCAO_TITULO (
   CODIGO_INSTRUCAO_COBRANCA      NUMBER,
   COMPLEMENTO                    NUMBER,
   DATA                           DATE,
-  ID_REMESSA                     NUMBER,
-  ID_RETORNO                     NUMBER,
+  ID_REMESSA                     NUMBER,  -- ties the row to VORTA_FIN.REMESSA by its key
+  ID_RETORNO                     NUMBER,  -- ties the row to VORTA_FIN.RETORNO by its key
   OBSERVACAO                     VARCHAR2(400),
   USUARIO_CRIACAO                VARCHAR2(30),
   SEQUENCIAL_TITULO_RECEBER      NUMBER
@@ -727,15 +727,15 @@ CREATE TABLE VORTA_FIN.INSTRUCAO_COBRANCA (
 
 CREATE TABLE VORTA_FIN.REMESSA (
   DATA                           DATE,
-  ID_REMESSA                     NUMBER,
+  ID_REMESSA                     NUMBER,  -- the row's own key (the Parts name the table, not its key)
   NUMERO_REMESSA                 VARCHAR2(100)
 );
 
 
 CREATE TABLE VORTA_FIN.RETORNO (
   DATA                           DATE,
-  ID_RETORNO                     NUMBER,
-  NUMERO_RETORNO                 VARCHAR2(100)
+  ID_RETORNO                     NUMBER,  -- the row's own key (the Parts name the table, not its key)
+  NUMERO_RETORNO                 VARCHAR2(100)  -- the bank return file's number the payable approval shows
 );
 -- ---- Payables: the title record, its approvals, cost split and payment modalities ----
 -- The title as the payables list stores and reads it (the columns written
@@ -826,13 +826,13 @@ CREATE INDEX VORTA_FIN.IX_CONTRATO_CAMBIO_TITULO ON VORTA_FIN.CONTRATO_CAMBIO (S
 -- The electronic payment files sent to the banks and their items, with the
 -- bank's answer per item (E sent, O paid, R rejected, F finished).
 CREATE TABLE VORTA_FIN.PAGAMENTO_ELETRONICO (
-  ID_PAGAMENTO_ELETRONICO        NUMBER NOT NULL PRIMARY KEY,
-  NUMERO_PAGAMENTO               NUMBER,
+  ID_PAGAMENTO_ELETRONICO        NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  NUMERO_PAGAMENTO               NUMBER,  -- the electronic payment's number the title's settlements show
   DATA_PAGAMENTO                 DATE
 );
 CREATE TABLE VORTA_FIN.ITEM_PAGAMENTO_ELETRONICO (
-  ID_ITEM_PAGAMENTO_ELETRONICO   NUMBER NOT NULL PRIMARY KEY,
-  ID_PAGAMENTO_ELETRONICO        NUMBER,
+  ID_ITEM_PAGAMENTO_ELETRONICO   NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  ID_PAGAMENTO_ELETRONICO        NUMBER,  -- ties the row to VORTA_FIN.PAGAMENTO_ELETRONICO by its key
   SEQUENCIAL_TITULO_PAGAR        NUMBER,
   ID_TITULO_PAGAR_MODALIDADE     NUMBER,
   RETORNO                        VARCHAR2(1)
@@ -890,7 +890,7 @@ CREATE TABLE VORTA_FIN.PAGAMENTO_FATURA (
 CREATE INDEX VORTA_FIN.IX_PAGAMENTO_FATURA_TITULO ON VORTA_FIN.PAGAMENTO_FATURA (SEQUENCIAL_TITULO_PAGAR);
 -- Reversals of settlements: the movement reversed and the one generated.
 CREATE TABLE VORTA_FIN.ESTORNO_PAGAMENTO (
-  ID_ESTORNO_PAGAMENTO           NUMBER NOT NULL PRIMARY KEY,
+  ID_ESTORNO_PAGAMENTO           NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MOVIMENTO_ESTORNADO         NUMBER,
   ID_MOVIMENTO_GERADO            NUMBER,
   DATA                           DATE,
@@ -898,7 +898,7 @@ CREATE TABLE VORTA_FIN.ESTORNO_PAGAMENTO (
   DATA_CRIACAO                   DATE
 );
 CREATE TABLE VORTA_FIN.ESTORNO_PAGAMENTO_TITULO (
-  ID_ESTORNO_PAGAMENTO           NUMBER NOT NULL,
+  ID_ESTORNO_PAGAMENTO           NUMBER NOT NULL,  -- ties the row to VORTA_FIN.ESTORNO_PAGAMENTO by its key
   SEQUENCIAL_TITULO_PAGAR        NUMBER NOT NULL,
   ACRESCIMO1                     NUMBER,
   ACRESCIMO2                     NUMBER,
@@ -937,7 +937,7 @@ CREATE INDEX VORTA_FIN.IX_ITEM_CONVERSAO_CONVERSAO ON VORTA_FIN.ITEM_CONVERSAO_P
 -- Cancelled electronic payments and cancelled settlements.
 CREATE TABLE VORTA_FIN.HISTORICO_CANCELAMENTO_PAGFOR (
   SEQUENCIAL_TITULO_PAGAR        NUMBER NOT NULL,
-  ID_PAGAMENTO_ELETRONICO        NUMBER,
+  ID_PAGAMENTO_ELETRONICO        NUMBER,  -- ties the row to VORTA_FIN.PAGAMENTO_ELETRONICO by its key
   ID_TITULO_PAGAR_MODALIDADE     NUMBER,
   RETORNO                        VARCHAR2(1),
   DATA_BAIXA                     DATE,

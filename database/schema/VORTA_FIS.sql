@@ -105,7 +105,7 @@ CREATE TABLE VORTA_FIS.TRIBUTACAO_SAIDA (
   TIPO_TRIBUTACAO                NUMBER,
   BASE_CALCULO                   NUMBER,
   ALIQUOTA                       NUMBER,
-  VALOR_IMPOSTO                  NUMBER,
+  VALOR_IMPOSTO                  NUMBER,  -- the tax line's amount, which the note's tax routines sum
   OBSERVACAO                     VARCHAR2(400)
 );
 CREATE INDEX VORTA_FIS.IX_TRIBUTACAO_SAIDA_SEQUENCIAL_NOTA_SAIDA ON VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA);
@@ -225,7 +225,7 @@ CREATE TABLE VORTA_FIS.CONTA_CONTABIL (
   CONTA                          NUMBER,
   DESCRICAO                      VARCHAR2(100),
   POSSUI_CENTRO_CUSTO            NUMBER,
-  ID_CONTA_PAI                   NUMBER
+  ID_CONTA_PAI                   NUMBER  -- the parent account, which the account lookups climb
 );
 CREATE INDEX VORTA_FIS.IX_CONTA_CONTABIL_CODIGO_EMPRESA ON VORTA_FIS.CONTA_CONTABIL (CODIGO_EMPRESA);
 
@@ -522,7 +522,7 @@ CREATE TABLE VORTA_FIS.CATEGORIA_CTE (
 
 -- Documents the CT-e carries: model 55 by key, 1/4 printed notes, 0/10/99 others.
 CREATE TABLE VORTA_FIS.CTE_DOCUMENTO (
-  ID_CTE_DOCUMENTO               NUMBER NOT NULL PRIMARY KEY,
+  ID_CTE_DOCUMENTO               NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CTE                         NUMBER NOT NULL,
   MODELO                         VARCHAR2(2),
   NFE_CHAVE_ACESSO               VARCHAR2(44),
@@ -530,9 +530,9 @@ CREATE TABLE VORTA_FIS.CTE_DOCUMENTO (
   SERIE                          VARCHAR2(3),
   NUMERO_DOCUMENTO               VARCHAR2(20),
   DATA_EMISSAO                   DATE,
-  VALOR_BASE_ICMS                NUMBER,
+  VALOR_BASE_ICMS                NUMBER,  -- the document's ICMS base the CT-e text carries
   VALOR_ICMS                     NUMBER,
-  VALOR_BASE_ICMS_ST             NUMBER,
+  VALOR_BASE_ICMS_ST             NUMBER,  -- the document's ICMS ST base the CT-e text carries
   VALOR_ICMS_ST                  NUMBER,
   VALOR_PRODUTOS                 NUMBER,
   VALOR_DOCUMENTO                NUMBER,
@@ -542,19 +542,19 @@ CREATE TABLE VORTA_FIS.CTE_DOCUMENTO (
 CREATE INDEX VORTA_FIS.IX_CTE_DOCUMENTO_ID_CTE ON VORTA_FIS.CTE_DOCUMENTO (ID_CTE);
 
 CREATE TABLE VORTA_FIS.CTE_COMPONENTE_TRANSPORTE (
-  ID_CTE_COMPONENTE_TRANSPORTE   NUMBER NOT NULL PRIMARY KEY,
+  ID_CTE_COMPONENTE_TRANSPORTE   NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   CODIGO_MATERIAL                NUMBER
 );
 CREATE TABLE VORTA_FIS.CTE_SERVICO_COMPONENTE (
-  ID_CTE_SERVICO_COMPONENTE      NUMBER NOT NULL PRIMARY KEY,
+  ID_CTE_SERVICO_COMPONENTE      NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CTE                         NUMBER NOT NULL,
-  ID_CTE_COMPONENTE_TRANSPORTE   NUMBER,
+  ID_CTE_COMPONENTE_TRANSPORTE   NUMBER,  -- ties the row to VORTA_FIS.CTE_COMPONENTE_TRANSPORTE by its key
   VALOR                          NUMBER
 );
 CREATE INDEX VORTA_FIS.IX_CTE_SERVICO_COMPONENTE_ID_CTE ON VORTA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE);
 
 CREATE TABLE VORTA_FIS.CTE_CARGA (
-  ID_CTE_CARGA                   NUMBER NOT NULL PRIMARY KEY,
+  ID_CTE_CARGA                   NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CTE                         NUMBER NOT NULL,
   CODIGO_UNIDADE_MEDIDA          VARCHAR2(2),
   TIPO_MEDIDA                    VARCHAR2(20),
@@ -588,7 +588,7 @@ CREATE TABLE VORTA_FIS.CTE_COMPLEMENTO (
 );
 CREATE INDEX VORTA_FIS.IX_CTE_COMPLEMENTO_ID_CTE ON VORTA_FIS.CTE_COMPLEMENTO (ID_CTE);
 CREATE TABLE VORTA_FIS.CTE_COMPLEMENTO_COMPONENTE (
-  ID_CTE_COMPLEMENTO_COMPONENTE  NUMBER NOT NULL PRIMARY KEY,
+  ID_CTE_COMPLEMENTO_COMPONENTE  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CTE_COMPLEMENTO             NUMBER NOT NULL,
   CODIGO_MATERIAL                NUMBER,
   VALOR                          NUMBER
@@ -596,7 +596,7 @@ CREATE TABLE VORTA_FIS.CTE_COMPLEMENTO_COMPONENTE (
 CREATE INDEX VORTA_FIS.IX_CTE_COMPLEMENTO_COMPONENTE_ID_CTE_COMPLEMENTO ON VORTA_FIS.CTE_COMPLEMENTO_COMPONENTE (ID_CTE_COMPLEMENTO);
 
 CREATE TABLE VORTA_FIS.CTE_VALE_PEDAGIO (
-  ID_CTE_VALE_PEDAGIO            NUMBER NOT NULL PRIMARY KEY,
+  ID_CTE_VALE_PEDAGIO            NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CTE                         NUMBER NOT NULL,
   CNPJ_FORNECEDOR                VARCHAR2(18),
   NUMERO_COMPROVANTE             VARCHAR2(20),
@@ -606,7 +606,7 @@ CREATE INDEX VORTA_FIS.IX_CTE_VALE_PEDAGIO_ID_CTE ON VORTA_FIS.CTE_VALE_PEDAGIO 
 
 -- TIPO_PROPRIEDADE_VEICULO 'P' own, 'T' a third party's (owner below).
 CREATE TABLE VORTA_FIS.CTE_VEICULO (
-  ID_CTE_VEICULO                 NUMBER NOT NULL PRIMARY KEY,
+  ID_CTE_VEICULO                 NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CTE                         NUMBER NOT NULL,
   CODIGO_EQUIPAMENTO             VARCHAR2(10),
   RENAVAM                        VARCHAR2(11),
@@ -618,12 +618,12 @@ CREATE TABLE VORTA_FIS.CTE_VEICULO (
   TIPO_RODADO                    VARCHAR2(2),
   TIPO_CARROCERIA                VARCHAR2(2),
   UF                             VARCHAR2(2),
-  PROPRIETARIO_TIPO              VARCHAR2(1),
-  PROPRIETARIO_CPF_CNPJ          VARCHAR2(18),
-  PROPRIETARIO_RNTRC             VARCHAR2(8),
-  PROPRIETARIO_NOME              VARCHAR2(60),
-  PROPRIETARIO_IE                VARCHAR2(20),
-  PROPRIETARIO_UF                VARCHAR2(2)
+  PROPRIETARIO_TIPO              VARCHAR2(1),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_CPF_CNPJ          VARCHAR2(18),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_RNTRC             VARCHAR2(8),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_NOME              VARCHAR2(60),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_IE                VARCHAR2(20),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_UF                VARCHAR2(2)  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
 );
 CREATE INDEX VORTA_FIS.IX_CTE_VEICULO_ID_CTE ON VORTA_FIS.CTE_VEICULO (ID_CTE);
 
@@ -638,7 +638,7 @@ CREATE INDEX VORTA_FIS.IX_CTE_MOTORISTA_ID_CTE ON VORTA_FIS.CTE_MOTORISTA (ID_CT
 -- Keys of the documents that came before the CT-e: its own, or its trip
 -- order's when it was made from one.
 CREATE TABLE VORTA_FIS.CTE_DOCANTERIOR (
-  ID_CTE_DOCANTERIOR             NUMBER NOT NULL PRIMARY KEY,
+  ID_CTE_DOCANTERIOR             NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CTE                         NUMBER NOT NULL,
   CHAVE_ACESSO                   VARCHAR2(44)
 );
@@ -649,7 +649,7 @@ ALTER TABLE VORTA_FIS.CTE_VIAGEM_PEDIDO ADD ID_CTE NUMBER;
 ALTER TABLE VORTA_FIS.CTE_VIAGEM_PEDIDO ADD EMISSOR_DOC_ANTERIOR_PAPEL NUMBER;
 CREATE INDEX VORTA_FIS.IX_CTE_VIAGEM_PEDIDO_ID_CTE_VIAGEM_PEDIDO ON VORTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO);
 CREATE TABLE VORTA_FIS.VIAGEM_PEDIDO_DOCANTERIOR (
-  ID_VIAGEM_PEDIDO_DOCANTERIOR   NUMBER NOT NULL PRIMARY KEY,
+  ID_VIAGEM_PEDIDO_DOCANTERIOR   NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CTE_VIAGEM_PEDIDO           NUMBER NOT NULL,
   CHAVE_ACESSO                   VARCHAR2(44)
 );
@@ -1028,7 +1028,7 @@ CREATE INDEX VORTA_FIS.IX_CTE_VIAGEM_PEDIDO_SEGURO_ID_CTE_VIAGEM_PEDIDO ON VORTA
 
 -- The CT-e an MDF-e carries and the endorsement numbers its insurance lists.
 CREATE TABLE VORTA_FIS.MDFE_DOCUMENTO (
-  ID_MDFE_DOCUMENTO              NUMBER NOT NULL PRIMARY KEY,
+  ID_MDFE_DOCUMENTO              NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MDFE                        NUMBER NOT NULL,
   ID_CTE                         NUMBER
 );
@@ -1103,7 +1103,7 @@ ALTER TABLE VORTA_FIS.MDFE_SEGURO ADD NOME_SEGURADORA VARCHAR2(30);
 ALTER TABLE VORTA_FIS.MDFE_SEGURO ADD CNPJ_SEGURADORA VARCHAR2(14);
 ALTER TABLE VORTA_FIS.MDFE_SEGURO ADD NUMERO_APOLICE VARCHAR2(20);
 CREATE TABLE VORTA_FIS.MDFE_LOCAL_CARREGAMENTO (
-  ID_MDFE_LOCAL_CARREGAMENTO     NUMBER NOT NULL PRIMARY KEY,
+  ID_MDFE_LOCAL_CARREGAMENTO     NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MDFE                        NUMBER NOT NULL,
   MUNICIPIO_CODIGO               NUMBER,
   MUNICIPIO_NOME                 VARCHAR2(100)
@@ -1116,7 +1116,7 @@ CREATE TABLE VORTA_FIS.MDFE_UF_PERCURSO (
 );
 CREATE INDEX VORTA_FIS.IX_MDFE_UF_PERCURSO_ID_MDFE ON VORTA_FIS.MDFE_UF_PERCURSO (ID_MDFE);
 CREATE TABLE VORTA_FIS.MDFE_LACRE (
-  ID_MDFE_LACRE                  NUMBER NOT NULL PRIMARY KEY,
+  ID_MDFE_LACRE                  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MDFE                        NUMBER NOT NULL,
   NUMERO_LACRE                   VARCHAR2(20)
 );
@@ -1133,58 +1133,58 @@ CREATE INDEX VORTA_FIS.IX_MDFE_MOTORISTA_ID_MDFE ON VORTA_FIS.MDFE_MOTORISTA (ID
 -- contracting party.
 ALTER TABLE VORTA_FIS.MDFE ADD RNTRC VARCHAR2(20);
 CREATE TABLE VORTA_FIS.MDFE_VEICULO (
-  ID_MDFE_VEICULO                NUMBER NOT NULL PRIMARY KEY,
+  ID_MDFE_VEICULO                NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MDFE                        NUMBER NOT NULL,
   ORDEM                          NUMBER NOT NULL,
-  CODIGO_INTERNO                 VARCHAR2(10),
+  CODIGO_INTERNO                 VARCHAR2(10),  -- the vehicle's internal code the MDF-e text carries
   PLACA                          VARCHAR2(10),
   TARA                           NUMBER,
   CAPACIDADE_KG                  NUMBER,
   CAPACIDADE_M3                  NUMBER,
-  OUTRO_PROPRIETARIO             NUMBER,
-  PROPRIETARIO_TIPO              VARCHAR2(1),
-  PROPRIETARIO_CPF_CNPJ          VARCHAR2(14),
-  PROPRIETARIO_RNTRC             VARCHAR2(20),
-  PROPRIETARIO_NOME              VARCHAR2(60),
-  PROPRIETARIO_IE                VARCHAR2(20),
-  PROPRIETARIO_UF                VARCHAR2(2),
+  OUTRO_PROPRIETARIO             NUMBER,  -- a vehicle owned by another than the issuer, whose owner the MDF-e text adds
+  PROPRIETARIO_TIPO              VARCHAR2(1),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_CPF_CNPJ          VARCHAR2(14),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_RNTRC             VARCHAR2(20),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_NOME              VARCHAR2(60),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_IE                VARCHAR2(20),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
+  PROPRIETARIO_UF                VARCHAR2(2),  -- the hired vehicle's owner, written in the CT-e and MDF-e texts
   TIPO_RODADO                    VARCHAR2(2),
   TIPO_CARROCERIA                VARCHAR2(2),
   UF                             VARCHAR2(2)
 );
 CREATE INDEX VORTA_FIS.IX_MDFE_VEICULO_ID_MDFE ON VORTA_FIS.MDFE_VEICULO (ID_MDFE, ORDEM);
 CREATE TABLE VORTA_FIS.MDFE_CIOT (
-  ID_MDFE_CIOT                   NUMBER NOT NULL PRIMARY KEY,
+  ID_MDFE_CIOT                   NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MDFE                        NUMBER NOT NULL,
   REGISTRO_CIOT                  VARCHAR2(12),
   CNPJ_RESPONSAVEL_CIOT          VARCHAR2(14)
 );
 CREATE INDEX VORTA_FIS.IX_MDFE_CIOT_ID_MDFE ON VORTA_FIS.MDFE_CIOT (ID_MDFE);
 CREATE TABLE VORTA_FIS.MDFE_VALE_PEDAGIO (
-  ID_MDFE_VALE_PEDAGIO           NUMBER NOT NULL PRIMARY KEY,
+  ID_MDFE_VALE_PEDAGIO           NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MDFE                        NUMBER NOT NULL,
   CNPJ_FORNECEDOR                VARCHAR2(14),
-  CNPJ_PAGADOR                   VARCHAR2(14),
-  NUMERO_COMPRA                  VARCHAR2(20),
+  CNPJ_PAGADOR                   VARCHAR2(14),  -- the toll voucher's payer the MDF-e text carries
+  NUMERO_COMPRA                  VARCHAR2(20),  -- the toll voucher's purchase number the MDF-e text carries
   VALOR                          NUMBER,
   TIPO                           NUMBER,
   COMBINACAO_VEICULAR            NUMBER
 );
 CREATE INDEX VORTA_FIS.IX_MDFE_VALE_PEDAGIO_ID_MDFE ON VORTA_FIS.MDFE_VALE_PEDAGIO (ID_MDFE);
 CREATE TABLE VORTA_FIS.MDFE_CONTRATANTE (
-  ID_MDFE_CONTRATANTE            NUMBER NOT NULL PRIMARY KEY,
+  ID_MDFE_CONTRATANTE            NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MDFE                        NUMBER NOT NULL,
   CPF                            VARCHAR2(11),
   CNPJ                           VARCHAR2(14),
   NOME                           VARCHAR2(60),
-  ID_ESTRANGEIRO                 VARCHAR2(20),
+  ID_ESTRANGEIRO                 VARCHAR2(20),  -- a foreign contractor's id, written in place of a CPF or CNPJ
   NUMERO_CONTRATO                VARCHAR2(20),
   VALOR_GLOBAL_CONTRATO          NUMBER
 );
 CREATE INDEX VORTA_FIS.IX_MDFE_CONTRATANTE_ID_MDFE ON VORTA_FIS.MDFE_CONTRATANTE (ID_MDFE);
 -- The MDF-e's freight payment, shaped as the romaneio's it is copied from.
 CREATE TABLE VORTA_FIS.MDFE_PAGAMENTO_FRETE (
-  ID_MDFE_PAGAMENTO_FRETE        NUMBER NOT NULL PRIMARY KEY,
+  ID_MDFE_PAGAMENTO_FRETE        NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MDFE                        NUMBER NOT NULL,
   ID_RESPONSAVEL_PAGAMENTO       NUMBER,
   TIPO_PAGAMENTO                 NUMBER,
@@ -1201,16 +1201,16 @@ CREATE TABLE VORTA_FIS.MDFE_PAGAMENTO_FRETE (
 );
 CREATE INDEX VORTA_FIS.IX_MDFE_PAGAMENTO_FRETE_ID_MDFE ON VORTA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE);
 CREATE TABLE VORTA_FIS.MDFE_COMPONENTES_PAG_FRETE (
-  ID_MDFE_COMPONENTES_PAG_FRETE  NUMBER NOT NULL PRIMARY KEY,
-  ID_MDFE_PAGAMENTO_FRETE        NUMBER NOT NULL,
+  ID_MDFE_COMPONENTES_PAG_FRETE  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  ID_MDFE_PAGAMENTO_FRETE        NUMBER NOT NULL,  -- ties the row to VORTA_FIS.MDFE_PAGAMENTO_FRETE by its key
   TIPO_COMPONENTE                VARCHAR2(2),
   VALOR_COMPONENTE               NUMBER,
   DESCRICAO                      VARCHAR2(60)
 );
 CREATE INDEX VORTA_FIS.IX_MDFE_COMPONENTES_PAG_FRETE_PAGAMENTO ON VORTA_FIS.MDFE_COMPONENTES_PAG_FRETE (ID_MDFE_PAGAMENTO_FRETE);
 CREATE TABLE VORTA_FIS.MDFE_PAGAMENTO_PRAZO (
-  ID_MDFE_PAGAMENTO_PRAZO        NUMBER NOT NULL PRIMARY KEY,
-  ID_MDFE_PAGAMENTO_FRETE        NUMBER NOT NULL,
+  ID_MDFE_PAGAMENTO_PRAZO        NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  ID_MDFE_PAGAMENTO_FRETE        NUMBER NOT NULL,  -- ties the row to VORTA_FIS.MDFE_PAGAMENTO_FRETE by its key
   DATA_VENCIMENTO                DATE,
   VALOR_PARCELA                  NUMBER
 );
@@ -1289,11 +1289,11 @@ CREATE TABLE VORTA_FIS.CTE_VIAGEM_ABASTECIMENTO (
   ID_CTE_VIAGEM_ABASTECIMENTO    NUMBER NOT NULL PRIMARY KEY,
   ID_CTE_VIAGEM                  NUMBER NOT NULL,
   CODIGO_ORDEM_ABASTECIMENTO     NUMBER,
-  ID_ENTIDADE_POSTO              NUMBER,
+  ID_ENTIDADE_POSTO              NUMBER,  -- the fuel station the freight letter's fuelling line names
   PLACA                          VARCHAR2(10),
-  COMPLETAR_TANQUE               NUMBER,
+  COMPLETAR_TANQUE               NUMBER,  -- a full tank, which the freight letter's fuelling line prints
   QUANTIDADE                     NUMBER,
-  COMBUSTIVEL                    VARCHAR2(60),
+  COMBUSTIVEL                    VARCHAR2(60),  -- the fuel the freight letter's fuelling line prints
   DATA_CANCELAMENTO              DATE,
   USUARIO_CANCELAMENTO           VARCHAR2(30),
   SEQUENCIAL_NOTA_ENTRADA        NUMBER
@@ -1318,7 +1318,7 @@ CREATE INDEX VORTA_FIS.IX_LAYOUT_NOTA_FISCAL_DESCRICAO ON VORTA_FIS.LAYOUT_NOTA_
 
 -- ---- Closed tax periods (an incoming note inside one cannot be reopened) --------
 CREATE TABLE VORTA_FIS.APURACAO_ICMS (
-  ID_APURACAO_ICMS               NUMBER NOT NULL PRIMARY KEY,
+  ID_APURACAO_ICMS               NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   CODIGO_EMPRESA                 NUMBER NOT NULL,
   DATA_INICIAL                   DATE,
   DATA_FINAL                     DATE,
@@ -1326,7 +1326,7 @@ CREATE TABLE VORTA_FIS.APURACAO_ICMS (
 );
 CREATE INDEX VORTA_FIS.IX_APURACAO_ICMS_EMPRESA ON VORTA_FIS.APURACAO_ICMS (CODIGO_EMPRESA, DATA_INICIAL);
 CREATE TABLE VORTA_FIS.APURACAO_PIS_COFINS (
-  ID_APURACAO_PIS_COFINS         NUMBER NOT NULL PRIMARY KEY,
+  ID_APURACAO_PIS_COFINS         NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   CODIGO_EMPRESA                 NUMBER NOT NULL,
   DATA_INICIAL                   DATE,
   DATA_FINAL                     DATE,
@@ -1548,7 +1548,7 @@ CREATE SEQUENCE VORTA_FIS.SQ_RELACIONAMENTO_RETENCAO_IVA START WITH 1 INCREMENT 
 -- The voucher handed to the supplier for the IVA withheld from one payment:
 -- the taxed amounts at 5 and 10 and what was withheld from each.
 CREATE TABLE VORTA_FIS.COMPROVANTE_RETENCAO_IVA (
-  ID_COMPROVANTE_RETENCAO_IVA    NUMBER NOT NULL PRIMARY KEY,
+  ID_COMPROVANTE_RETENCAO_IVA    NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_RELACIONAMENTO_RETENCAO_IVA NUMBER NOT NULL,
   CODIGO_EMPRESA                 NUMBER NOT NULL,
   NUMERO_COMPROVANTE             VARCHAR2(50),
@@ -1556,10 +1556,10 @@ CREATE TABLE VORTA_FIS.COMPROVANTE_RETENCAO_IVA (
   CODIGO_INDICE                  NUMBER,
   DATA_PAGAMENTO                 DATE,
   DATA_CRIACAO                   DATE,
-  VALOR_TRANSACAO_5              NUMBER(15,2),
-  VALOR_TRANSACAO_10             NUMBER(15,2),
-  VALOR_RETIDO_5                 NUMBER(15,2),
-  VALOR_RETIDO_10                NUMBER(15,2)
+  VALOR_TRANSACAO_5              NUMBER(15,2),  -- the amounts at each rate, which the retention voucher prints apart
+  VALOR_TRANSACAO_10             NUMBER(15,2),  -- the amounts at each rate, which the retention voucher prints apart
+  VALOR_RETIDO_5                 NUMBER(15,2),  -- the amounts at each rate, which the retention voucher prints apart
+  VALOR_RETIDO_10                NUMBER(15,2)  -- the amounts at each rate, which the retention voucher prints apart
 );
 CREATE SEQUENCE VORTA_FIS.SQ_COMPROVANTE_RETENCAO_IVA START WITH 1 INCREMENT BY 1;
 CREATE INDEX VORTA_FIS.IX_COMPROVANTE_RETENCAO_IVA_REL ON VORTA_FIS.COMPROVANTE_RETENCAO_IVA (ID_RELACIONAMENTO_RETENCAO_IVA);

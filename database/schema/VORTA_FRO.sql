@@ -2,7 +2,7 @@
 
 -- invoicing: vehicles and their fleet types' weighing tolerances.
 CREATE TABLE VORTA_FRO.TIPO_FROTA (
-  ID_TIPO_FROTA                  NUMBER NOT NULL PRIMARY KEY,
+  ID_TIPO_FROTA                  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   DESCRICAO                      VARCHAR2(100),
   PESO_MAXIMO_FROTA_BALANCAO     NUMBER,
   PESO_MINIMO_FROTA_BALANCAO     NUMBER,
@@ -13,13 +13,13 @@ CREATE TABLE VORTA_FRO.EQUIPAMENTO (
   CODIGO_EQUIPAMENTO             NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(100),
   UF_PLACA                       CHAR(2),
-  ID_TIPO_FROTA                  NUMBER,
+  ID_TIPO_FROTA                  NUMBER,  -- ties the row to VORTA_FRO.TIPO_FROTA by its key
   CAPACIDADE_CARGA               NUMBER,
   TARA                           NUMBER,
   ATIVO_INATIVO                  VARCHAR2(1) DEFAULT 'A',
   PLACA_CARRETA                  VARCHAR2(10),
   NUMERO_PLACA                   VARCHAR2(10),
-  CODIGO_MARCA                   NUMBER,
+  CODIGO_MARCA                   NUMBER,  -- ties the row to VORTA_FRO.MARCA by its key
   RNTRC                          VARCHAR2(20),
   CONDICAO                       VARCHAR2(1),  -- "P" the plant's own, else a third party's
   -- The fleet type the sales freight tables price.
@@ -29,7 +29,7 @@ CREATE INDEX VORTA_FRO.IX_EQUIPAMENTO_ID_TIPO_FROTA ON VORTA_FRO.EQUIPAMENTO (ID
 CREATE INDEX VORTA_FRO.IX_EQUIPAMENTO_CODIGO_MARCA ON VORTA_FRO.EQUIPAMENTO (CODIGO_MARCA);
 
 CREATE TABLE VORTA_FRO.MARCA (
-  CODIGO_MARCA                   NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_MARCA                   NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   DESCRICAO                      VARCHAR2(60)
 );
 
@@ -46,7 +46,7 @@ ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD CIDADE_PLACA VARCHAR2(60);
 -- Fleet service orders: the open ones (no closing date) of a vehicle may
 -- be charged by an incoming item's distribution.
 CREATE TABLE VORTA_FRO.ORDEM_SERVICO (
-  NUMERO_ORDEM_SERVICO           NUMBER NOT NULL PRIMARY KEY,
+  NUMERO_ORDEM_SERVICO           NUMBER NOT NULL PRIMARY KEY,  -- the service order's number the item's cost distribution shows and searches
   CODIGO_EQUIPAMENTO             NUMBER,
   DATA_ABERTURA                  DATE,
   DATA_ENCERRAMENTO              DATE

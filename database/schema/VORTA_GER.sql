@@ -25,7 +25,7 @@ CREATE TABLE VORTA_GER.EMPENHO (
 -- ---- incoming notes ------------------------------------------------------------------
 -- Workflow groups by base table (1: incoming notes).
 CREATE TABLE VORTA_GER.GRUPO_WORKFLOW (
-  ID_GRUPO_WORKFLOW              NUMBER NOT NULL PRIMARY KEY,
+  ID_GRUPO_WORKFLOW              NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_TABELA_BASE                 NUMBER,
   ATIVO                          NUMBER
 );
@@ -41,7 +41,7 @@ CREATE TABLE VORTA_GER.ALCADA (
   DESCRICAO                      VARCHAR2(100)
 );
 CREATE TABLE VORTA_GER.ALCADA_HIERARQUIA (
-  ID_ALCADA_HIERARQUIA           NUMBER NOT NULL PRIMARY KEY,
+  ID_ALCADA_HIERARQUIA           NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_ALCADA                      NUMBER NOT NULL,
   CODIGO_FUNCIONARIO             NUMBER NOT NULL,
   TIPO                           VARCHAR2(1)
@@ -74,7 +74,7 @@ CREATE TABLE VORTA_GER.TABELA_RATEIO (
   DESCRICAO                      VARCHAR2(100)
 );
 CREATE TABLE VORTA_GER.TABELA_RATEIO_ITEM (
-  ID_TABELA_RATEIO_ITEM          NUMBER NOT NULL PRIMARY KEY,
+  ID_TABELA_RATEIO_ITEM          NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_TABELA_RATEIO               NUMBER NOT NULL,
   CODIGO_EMPENHO                 NUMBER,
   CODIGO_OBJETO_CUSTO            NUMBER,

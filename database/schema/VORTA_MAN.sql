@@ -3,7 +3,7 @@
 -- The plant's industrial objects (machines, lines) are assets; maintenance
 -- orders are open until they have a closing date.
 CREATE TABLE VORTA_MAN.OBJETO_INDUSTRIA (
-  ID_OBJETO_INDUSTRIA            NUMBER NOT NULL PRIMARY KEY,
+  ID_OBJETO_INDUSTRIA            NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_BEM                         NUMBER,
   DESCRICAO                      VARCHAR2(100)
 );

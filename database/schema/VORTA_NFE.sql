@@ -69,7 +69,7 @@ ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD TIPO_DOCUMENTO NUMBER;
 -- console sends them where the peer needs them and never shows them.
 CREATE TABLE VORTA_NFE.PARAMETROS (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
-  EDOC_PROTOCOLO                 VARCHAR2(5),
+  EDOC_PROTOCOLO                 VARCHAR2(5),  -- the document manager's protocol the void-range dialogs speak
   EDOC_HOST                      VARCHAR2(100),
   EDOC_PORTA                     NUMBER,
   EDOC_GRUPO                     VARCHAR2(30),
@@ -84,7 +84,7 @@ CREATE TABLE VORTA_NFE.PARAMETROS (
   QTD_DIAS_NOTIFICACAO           NUMBER,
   IDENTIFICACAO_AMBIENTE_NFE     NUMBER,
   ID_CSRT_RESP_TECNICO           VARCHAR2(10),
-  CSRT_RESP_TECNICO              VARCHAR2(100),
+  CSRT_RESP_TECNICO              VARCHAR2(100),  -- the technical responsible's CSRT code the e-document texts carry
   ENVIA_HASH_RESP_TECNICO        NUMBER,
   CNPJ_RESP_TECNICO              VARCHAR2(14),
   NOME_RESP_TECNICO              VARCHAR2(60),
@@ -153,7 +153,7 @@ CREATE INDEX VORTA_NFE.IX_NOTA_FISCAL_AUTORIZA_XML_ID_ENTIDADE ON VORTA_NFE.NOTA
 -- Documents a return note returns: electronic ones by key.
 CREATE TABLE VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (
   ID_NOTA_FISCAL                 NUMBER NOT NULL,
-  CHAVE_ACESSO_DEVOLVIDA         VARCHAR2(44)
+  CHAVE_ACESSO_DEVOLVIDA         VARCHAR2(44)  -- the access key of the returned note, which the NF-e text references
 );
 CREATE INDEX VORTA_NFE.IX_EDOC_DEVOLUCAO_NOTA ON VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL);
 -- A sale coupon a return note gives back (VORTA_PDV.CUPOM): a fiscal
@@ -263,9 +263,9 @@ ALTER TABLE VORTA_NFE.PARAMETROS ADD ENVIAR_EMAIL_BOLETO NUMBER;
 -- protocol carries.
 CREATE TABLE VORTA_NFE.PARAMETROS_NFSE (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
-  NOME_CIDADE_MANAGER            VARCHAR2(60),
-  NOME_CIDADE_DESCARTE           VARCHAR2(60),
-  SUFIXO_PROTOCOLO               VARCHAR2(30)
+  NOME_CIDADE_MANAGER            VARCHAR2(60),  -- the city name the NFS-e manager expects
+  NOME_CIDADE_DESCARTE           VARCHAR2(60),  -- the city names the NFS-e sending leaves out
+  SUFIXO_PROTOCOLO               VARCHAR2(30)  -- the suffix of the NFS-e protocol in the note's key
 );
 
 -- NFS-e XML export: the number range and the city name the document
@@ -597,9 +597,9 @@ ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD NATUREZA_OPERACAO VARCHAR2(100);
 ALTER TABLE VORTA_NFE.ITEM_NOTA ADD VALOR_UNITARIO NUMBER;
 ALTER TABLE VORTA_NFE.ITEM_NOTA ADD TOTAL_ITEM NUMBER;
 CREATE TABLE VORTA_NFE.NOTA_FISCAL_CCE (
-  ID_NOTA_FISCAL_CCE             NUMBER NOT NULL PRIMARY KEY,
+  ID_NOTA_FISCAL_CCE             NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_NOTA_FISCAL                 NUMBER NOT NULL,
-  ID_NOTA_FISCAL_ORIGEM          NUMBER
+  ID_NOTA_FISCAL_ORIGEM          NUMBER  -- the note a correction letter corrects, which the settlement webhook reports
 );
 CREATE INDEX VORTA_NFE.IX_NOTA_FISCAL_CCE_NOTA ON VORTA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL);
 

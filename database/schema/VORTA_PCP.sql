@@ -3,7 +3,7 @@
 -- invoicing: slaughter transfer orders; a romaneio named in TRANSF_ROMANEIO
 -- was closed by the transfer and cannot be closed from the invoicing screen.
 CREATE TABLE VORTA_PCP.ORDEM_TRANSFERENCIA (
-  ID_ORDEM_TRANSFERENCIA         NUMBER NOT NULL PRIMARY KEY,
+  ID_ORDEM_TRANSFERENCIA         NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   TRANSF_ROMANEIO                NUMBER
 );
 
@@ -78,7 +78,7 @@ CREATE TABLE VORTA_PCP.PARAMETROS (
 -- reports; once closed (FECHAMENTO_DATA) and not reopened ('A'), the notes
 -- of those batches' settlements are not cancelled.
 CREATE TABLE VORTA_PCP.SIGSIF_APURACAO_ABATE (
-  ID_SIGSIF_APURACAO_ABATE       NUMBER NOT NULL PRIMARY KEY,
+  ID_SIGSIF_APURACAO_ABATE       NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   CODIGO_EMPRESA                 NUMBER,
   DATA_ABATE                     DATE,
   FECHAMENTO_DATA                DATE,
@@ -86,7 +86,7 @@ CREATE TABLE VORTA_PCP.SIGSIF_APURACAO_ABATE (
 );
 CREATE INDEX VORTA_PCP.IX_SIGSIF_APURACAO_ABATE_DATA ON VORTA_PCP.SIGSIF_APURACAO_ABATE (DATA_ABATE);
 CREATE TABLE VORTA_PCP.SIGSIF_APURACAO_ABATE_LOTE (
-  ID_SIGSIF_APURACAO_ABATE       NUMBER NOT NULL,
+  ID_SIGSIF_APURACAO_ABATE       NUMBER NOT NULL,  -- ties the row to VORTA_PCP.SIGSIF_APURACAO_ABATE by its key
   ID_LOTE_ABATE                  NUMBER NOT NULL
 );
 CREATE INDEX VORTA_PCP.IX_SIGSIF_APURACAO_ABATE_LOTE_APURACAO ON VORTA_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE);
@@ -135,11 +135,11 @@ CREATE TABLE VORTA_PCP.TABELA_PCP (
   OPERACAO                       VARCHAR2(1),
   DATA_CRIACAO                   DATE,
   -- The family of products the table works (its description is the quarter's name).
-  ID_FAMILIA                     NUMBER
+  ID_FAMILIA                     NUMBER  -- the product family the planning row is for
 );
 CREATE INDEX VORTA_PCP.IX_TABELA_PCP_EMPRESA ON VORTA_PCP.TABELA_PCP (CODIGO_EMPRESA);
 CREATE TABLE VORTA_PCP.ORDEM_PRODUCAO (
-  ID_ORDEM_PRODUCAO              NUMBER NOT NULL PRIMARY KEY,
+  ID_ORDEM_PRODUCAO              NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_TABELA_PCP                  NUMBER,
   SEQUENCIAL_PRODUTO             NUMBER,
   DATA_ABATE                     DATE,

@@ -6,7 +6,7 @@ CREATE TABLE VORTA_PDV.CIDADE (
   ID_CIDADE                      NUMBER NOT NULL PRIMARY KEY,
   NOME                           VARCHAR2(60),
   UF                             VARCHAR2(2),
-  CODIGO_IBGE                    NUMBER
+  CODIGO_IBGE                    NUMBER  -- the IBGE code the electronic documents write
 );
 
 CREATE TABLE VORTA_PDV.EMPRESA (
@@ -192,7 +192,7 @@ CREATE SEQUENCE VORTA_PDV.SQ_NUMERO_LOTE_NFCE START WITH 1 INCREMENT BY 1;
 CREATE SEQUENCE VORTA_PDV.SQ_NUMERO_LOTE_NFE START WITH 1 INCREMENT BY 1;
 
 CREATE TABLE VORTA_PDV.CUPOM_ITEM (
-  ID_CUPOM_ITEM                  NUMBER NOT NULL PRIMARY KEY,
+  ID_CUPOM_ITEM                  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CUPOM                       NUMBER NOT NULL,
   SEQUENCIAL_INS                 NUMBER,
   CODIGO_PRODUTO                 NUMBER,
@@ -214,12 +214,12 @@ CREATE TABLE VORTA_PDV.CUPOM_ITEM (
   ICMS_ST_VALOR                  NUMBER,
   IPI_VALOR                      NUMBER,
   PIS_CST                        VARCHAR2(2),
-  PIS_BASE_CALCULO               NUMBER,
-  PIS_ALIQUOTA                   NUMBER,
+  PIS_BASE_CALCULO               NUMBER,  -- the item's PIS and COFINS base and rate the NFC-e and SAT texts carry
+  PIS_ALIQUOTA                   NUMBER,  -- the item's PIS and COFINS base and rate the NFC-e and SAT texts carry
   PIS_VALOR                      NUMBER,
   COFINS_CST                     VARCHAR2(2),
-  COFINS_BASE_CALCULO            NUMBER,
-  COFINS_ALIQUOTA                NUMBER,
+  COFINS_BASE_CALCULO            NUMBER,  -- the item's PIS and COFINS base and rate the NFC-e and SAT texts carry
+  COFINS_ALIQUOTA                NUMBER,  -- the item's PIS and COFINS base and rate the NFC-e and SAT texts carry
   COFINS_VALOR                   NUMBER,
   VALOR_APROXIMADO_TRIBUTOS      NUMBER,
   VALOR_TOTAL_TRIBUTOS           NUMBER,
@@ -230,7 +230,7 @@ CREATE INDEX VORTA_PDV.IX_CUPOM_ITEM_ID_CUPOM ON VORTA_PDV.CUPOM_ITEM (ID_CUPOM)
 CREATE INDEX VORTA_PDV.IX_CUPOM_ITEM_CODIGO_PRODUTO ON VORTA_PDV.CUPOM_ITEM (CODIGO_PRODUTO);
 
 CREATE TABLE VORTA_PDV.FORMA_PAGAMENTO (
-  ID_FORMA_PAGAMENTO             NUMBER NOT NULL PRIMARY KEY,
+  ID_FORMA_PAGAMENTO             NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   DESCRICAO                      VARCHAR2(60),
   CODIGO_FORMA_PGTO_SEFAZ        VARCHAR2(2),
   ATIVO                          NUMBER
@@ -242,17 +242,17 @@ CREATE TABLE VORTA_PDV.ENTIDADE (
 );
 
 CREATE TABLE VORTA_PDV.CARTAO_OPERADORA (
-  ID_CARTAO_OPERADORA            NUMBER NOT NULL PRIMARY KEY,
+  ID_CARTAO_OPERADORA            NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   DESCRICAO                      VARCHAR2(60),
   ID_ENTIDADE                    NUMBER
 );
 
 -- Receipts of a coupon: 'T' made at the card terminal, 'M' (or none) typed.
 CREATE TABLE VORTA_PDV.CUPOM_RECEBIMENTO (
-  ID_CUPOM_RECEBIMENTO           NUMBER NOT NULL PRIMARY KEY,
+  ID_CUPOM_RECEBIMENTO           NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_CUPOM                       NUMBER NOT NULL,
-  ID_FORMA_PAGAMENTO             NUMBER,
-  ID_CARTAO_OPERADORA            NUMBER,
+  ID_FORMA_PAGAMENTO             NUMBER,  -- ties the row to VORTA_PDV.FORMA_PAGAMENTO by its key
+  ID_CARTAO_OPERADORA            NUMBER,  -- ties the row to VORTA_PDV.CARTAO_OPERADORA by its key
   VALOR                          NUMBER,
   ORIGEM                         VARCHAR2(1),
   NOME_ADM_CARTAO                VARCHAR2(60),
@@ -263,15 +263,15 @@ CREATE INDEX VORTA_PDV.IX_CUPOM_RECEBIMENTO_ID_CUPOM ON VORTA_PDV.CUPOM_RECEBIME
 CREATE INDEX VORTA_PDV.IX_CUPOM_RECEBIMENTO_FORMA ON VORTA_PDV.CUPOM_RECEBIMENTO (ID_FORMA_PAGAMENTO);
 
 CREATE TABLE VORTA_PDV.TEF_OPERACAO (
-  ID_TEF_OPERACAO                NUMBER NOT NULL PRIMARY KEY,
-  ID_CUPOM_RECEBIMENTO           NUMBER,
+  ID_TEF_OPERACAO                NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  ID_CUPOM_RECEBIMENTO           NUMBER,  -- ties the row to VORTA_PDV.CUPOM_RECEBIMENTO by its key
   TEF_TIPO                       VARCHAR2(3)
 );
 CREATE INDEX VORTA_PDV.IX_TEF_OPERACAO_RECEBIMENTO ON VORTA_PDV.TEF_OPERACAO (ID_CUPOM_RECEBIMENTO);
 
 -- Cash closings of the sale points.
 CREATE TABLE VORTA_PDV.FECHAMENTO (
-  ID_FECHAMENTO                  NUMBER NOT NULL PRIMARY KEY,
+  ID_FECHAMENTO                  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   SEQUENCIAL_PDV                 NUMBER,
   DATA_FECHAMENTO                DATE
 );

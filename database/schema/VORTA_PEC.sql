@@ -2,7 +2,7 @@
 
 -- invoicing: the truck weighing of a romaneio and its category.
 CREATE TABLE VORTA_PEC.CATEGORIA_PESAGEM (
-  ID_CATEGORIA_PESAGEM           NUMBER NOT NULL PRIMARY KEY,
+  ID_CATEGORIA_PESAGEM           NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   DESCRICAO                      VARCHAR2(100),
   CONFERE_FATURAMENTO            NUMBER
 );
@@ -12,11 +12,11 @@ CREATE TABLE VORTA_PEC.CATEGORIA_PESAGEM (
 -- on its own.
 CREATE TABLE VORTA_PEC.PESAGEM (
   ID_PESAGEM                     NUMBER NOT NULL PRIMARY KEY,
-  ID_CATEGORIA_PESAGEM           NUMBER,
+  ID_CATEGORIA_PESAGEM           NUMBER,  -- ties the row to VORTA_PEC.CATEGORIA_PESAGEM by its key
   CODIGO_EMPRESA                 NUMBER,
   PLACA                          VARCHAR2(10),
   DATA_CRIACAO                   DATE,
-  DATA_PESO_BRUTO                DATE,
+  DATA_PESO_BRUTO                DATE,  -- when the gross weight was taken, which the weight check shows
   PESO_BRUTO                     NUMBER,
   TARA                           NUMBER,
   PESO_LIQUIDO                   NUMBER,
@@ -26,7 +26,7 @@ CREATE TABLE VORTA_PEC.PESAGEM (
   LOCAL_PESAGEM_FINAL            NUMBER,
   CANCELADO                      NUMBER DEFAULT 0,
   UF_PLACA                       CHAR(2),
-  DATA_PESO_TARA                 DATE,
+  DATA_PESO_TARA                 DATE,  -- when the tare was taken, which the romaneio's header shows
   OBSERVACAO                     VARCHAR2(200)
 );
 CREATE SEQUENCE VORTA_PEC.SQ_PESAGEM START WITH 1 INCREMENT BY 1;
@@ -174,7 +174,7 @@ CREATE INDEX VORTA_PEC.IX_FRETE_CTRC_NOTA_SEQUENCIAL_NOTA_SAIDA ON VORTA_PEC.FRE
 CREATE TABLE VORTA_PEC.PRECO_FRETE (
   ID_PRECO_FRETE                 NUMBER NOT NULL PRIMARY KEY,
   CODIGO_EMPRESA                 NUMBER,
-  CIDADE_DESTINO                 VARCHAR2(60),
+  CIDADE_DESTINO                 VARCHAR2(60),  -- the destination city of the freight price the note print shows
   UF_DESTINO                     CHAR(2),
   PRECO                          NUMBER,
   VALOR_FRETE                    NUMBER,
@@ -313,7 +313,7 @@ CREATE INDEX VORTA_PEC.IX_ORDEM_COMPRA_GADO_PROPRIEDADE ON VORTA_PEC.ORDEM_COMPR
 -- ---- e-Doc console: delivery receipts ------------------------------------------------
 -- The slaughter of an animal whose cuts are traced to the customer.
 CREATE TABLE VORTA_PEC.REGISTRO_ABATE (
-  ID_REGISTRO_ABATE              NUMBER NOT NULL PRIMARY KEY,
+  ID_REGISTRO_ABATE              NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ESPECIE                        VARCHAR2(30),
   SEQUENCIA_ABATE                NUMBER,
   DATA_ABATE                     DATE
@@ -356,9 +356,9 @@ CREATE TABLE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (
   INFORMAR_GUIA_RECOLHIMENTO     NUMBER
 );
 CREATE TABLE VORTA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (
-  ID_ORDEM_COMPRA_GUIA_REC_ICMS  NUMBER NOT NULL PRIMARY KEY,
+  ID_ORDEM_COMPRA_GUIA_REC_ICMS  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_ORDEM_COMPRA_GADO           NUMBER NOT NULL,
-  NUMERO_GUIA                    VARCHAR2(60)
+  NUMERO_GUIA                    VARCHAR2(60)  -- the ICMS collection slip's number the order and the console show
 );
 CREATE INDEX VORTA_PEC.IX_ORDEM_COMPRA_GUIA_REC_ICMS_ORDEM ON VORTA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GADO);
 -- A producer's electronic note keeps its access key; paper notes have none.
@@ -393,7 +393,7 @@ CREATE INDEX VORTA_PEC.IX_NOTA_FISCAL_PRODUTOR_NOTA_ENTRADA ON VORTA_PEC.NOTA_FI
 ALTER TABLE VORTA_PEC.RECEBIMENTO_GADO ADD SEQUENCIAL_TRANSPORTADORA NUMBER;
 -- The weighings of a purchase order's cattle.
 CREATE TABLE VORTA_PEC.PESAGEM_GADO (
-  ID_PESAGEM_GADO                NUMBER NOT NULL PRIMARY KEY,
+  ID_PESAGEM_GADO                NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_ORDEM_COMPRA_GADO           NUMBER NOT NULL,
   PLACA_VEICULO                  VARCHAR2(10),
   UF_PLACA                       VARCHAR2(2),
@@ -402,7 +402,7 @@ CREATE TABLE VORTA_PEC.PESAGEM_GADO (
 CREATE INDEX VORTA_PEC.IX_PESAGEM_GADO_ORDEM ON VORTA_PEC.PESAGEM_GADO (ID_ORDEM_COMPRA_GADO);
 -- Cattle species and their groups, which carry the NCM.
 CREATE TABLE VORTA_PEC.GRUPO_ESPECIE (
-  ID_GRUPO_ESPECIE               NUMBER NOT NULL PRIMARY KEY,
+  ID_GRUPO_ESPECIE               NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   DESCRICAO                      VARCHAR2(60),
   NCM                            VARCHAR2(10)
 );
@@ -411,7 +411,7 @@ CREATE TABLE VORTA_PEC.ESPECIE_GADO (
   CODIGO                         VARCHAR2(20),
   DESCRICAO                      VARCHAR2(60),
   UNIDADE                        VARCHAR2(6),
-  ID_GRUPO_ESPECIE               NUMBER
+  ID_GRUPO_ESPECIE               NUMBER  -- ties the row to VORTA_PEC.GRUPO_ESPECIE by its key
 );
 -- A settlement note's lines: its cattle by species, its lines by
 -- description, with their values and taxes.
@@ -429,14 +429,14 @@ CREATE TABLE VORTA_PEC.ITEM_ESPECIE_NOTA (
   ALIQUOTA_ICMS                  NUMBER,
   VALOR_ICMS                     NUMBER(15,2),
   ALIQUOTA_REDUCAO               NUMBER,
-  CODIGO_SITUACAO_TRIBUTARIA_PIS VARCHAR2(3),
-  BASE_PIS                       NUMBER(15,2),
+  CODIGO_SITUACAO_TRIBUTARIA_PIS VARCHAR2(3),  -- the item's PIS and COFINS figures the NF-e texts carry
+  BASE_PIS                       NUMBER(15,2),  -- the item's PIS and COFINS figures the NF-e texts carry
   ALIQUOTA_PIS                   NUMBER,
-  VALOR_PIS                      NUMBER(15,2),
-  CODIGO_SITUACAO_TRIBUTARIA_COF VARCHAR2(3),
-  BASE_COFINS                    NUMBER(15,2),
+  VALOR_PIS                      NUMBER(15,2),  -- the item's PIS and COFINS figures the NF-e texts carry
+  CODIGO_SITUACAO_TRIBUTARIA_COF VARCHAR2(3),  -- the item's PIS and COFINS figures the NF-e texts carry
+  BASE_COFINS                    NUMBER(15,2),  -- the item's PIS and COFINS figures the NF-e texts carry
   ALIQUOTA_COFINS                NUMBER,
-  VALOR_COFINS                   NUMBER(15,2)
+  VALOR_COFINS                   NUMBER(15,2)  -- the item's PIS and COFINS figures the NF-e texts carry
 );
 CREATE INDEX VORTA_PEC.IX_ITEM_ESPECIE_NOTA_NOTA ON VORTA_PEC.ITEM_ESPECIE_NOTA (SEQUENCIAL_NOTA_ENTRADA);
 CREATE TABLE VORTA_PEC.ITEM_DESCRICAO_NOTA (
@@ -453,14 +453,14 @@ CREATE TABLE VORTA_PEC.ITEM_DESCRICAO_NOTA (
   ALIQUOTA_ICMS                  NUMBER,
   VALOR_ICMS                     NUMBER(15,2),
   ALIQUOTA_REDUCAO               NUMBER,
-  CODIGO_SITUACAO_TRIBUTARIA_PIS VARCHAR2(3),
-  BASE_PIS                       NUMBER(15,2),
+  CODIGO_SITUACAO_TRIBUTARIA_PIS VARCHAR2(3),  -- the item's PIS and COFINS figures the NF-e texts carry
+  BASE_PIS                       NUMBER(15,2),  -- the item's PIS and COFINS figures the NF-e texts carry
   ALIQUOTA_PIS                   NUMBER,
-  VALOR_PIS                      NUMBER(15,2),
-  CODIGO_SITUACAO_TRIBUTARIA_COF VARCHAR2(3),
-  BASE_COFINS                    NUMBER(15,2),
+  VALOR_PIS                      NUMBER(15,2),  -- the item's PIS and COFINS figures the NF-e texts carry
+  CODIGO_SITUACAO_TRIBUTARIA_COF VARCHAR2(3),  -- the item's PIS and COFINS figures the NF-e texts carry
+  BASE_COFINS                    NUMBER(15,2),  -- the item's PIS and COFINS figures the NF-e texts carry
   ALIQUOTA_COFINS                NUMBER,
-  VALOR_COFINS                   NUMBER(15,2)
+  VALOR_COFINS                   NUMBER(15,2)  -- the item's PIS and COFINS figures the NF-e texts carry
 );
 CREATE INDEX VORTA_PEC.IX_ITEM_DESCRICAO_NOTA_NOTA ON VORTA_PEC.ITEM_DESCRICAO_NOTA (SEQUENCIAL_NOTA_ENTRADA);
 -- The cattle lines of a return to a supplier, by the incoming note they
@@ -479,14 +479,14 @@ CREATE TABLE VORTA_PEC.ITEM_NOTA_DEVOLUCAO (
   ALIQUOTA_ICMS                  NUMBER,
   VALOR_ICMS                     NUMBER(15,2),
   ALIQUOTA_REDUCAO               NUMBER,
-  CODIGO_SITUACAO_TRIBUTARIA_PIS VARCHAR2(3),
-  BASE_PIS                       NUMBER(15,2),
+  CODIGO_SITUACAO_TRIBUTARIA_PIS VARCHAR2(3),  -- the item's PIS and COFINS figures the NF-e texts carry
+  BASE_PIS                       NUMBER(15,2),  -- the item's PIS and COFINS figures the NF-e texts carry
   ALIQUOTA_PIS                   NUMBER,
-  VALOR_PIS                      NUMBER(15,2),
-  CODIGO_SITUACAO_TRIBUTARIA_COF VARCHAR2(3),
-  BASE_COFINS                    NUMBER(15,2),
+  VALOR_PIS                      NUMBER(15,2),  -- the item's PIS and COFINS figures the NF-e texts carry
+  CODIGO_SITUACAO_TRIBUTARIA_COF VARCHAR2(3),  -- the item's PIS and COFINS figures the NF-e texts carry
+  BASE_COFINS                    NUMBER(15,2),  -- the item's PIS and COFINS figures the NF-e texts carry
   ALIQUOTA_COFINS                NUMBER,
-  VALOR_COFINS                   NUMBER(15,2)
+  VALOR_COFINS                   NUMBER(15,2)  -- the item's PIS and COFINS figures the NF-e texts carry
 );
 CREATE INDEX VORTA_PEC.IX_ITEM_NOTA_DEVOLUCAO_DEVOLUCAO ON VORTA_PEC.ITEM_NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO);
 -- The livestock parameters of a company: the ICMS group of its purchases.
@@ -644,7 +644,7 @@ CREATE INDEX VORTA_PEC.IX_HISTORICO_APROVACAO_COMPRA_ORDEM ON VORTA_PEC.HISTORIC
 CREATE SEQUENCE VORTA_PEC.SQ_HISTORICO_APROVACAO_COMPRA START WITH 1 INCREMENT BY 1;
 -- The slaughter forecast of a production line and day, open or closed.
 CREATE TABLE VORTA_PEC.ESCALA_ORDEM_COMPRA (
-  ID_ESCALA_ORDEM_COMPRA         NUMBER NOT NULL PRIMARY KEY,
+  ID_ESCALA_ORDEM_COMPRA         NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_LINHA_PRODUCAO              NUMBER NOT NULL,
   DATA_ABATE                     DATE NOT NULL,
   SITUACAO                       VARCHAR2(1)
@@ -741,7 +741,7 @@ CREATE TABLE VORTA_PEC.TIPIFICACAO_GADO (
 );
 -- The cattle of a reception, per species.
 CREATE TABLE VORTA_PEC.ITEM_RECEBIMENTO_GADO (
-  ID_ITEM_RECEBIMENTO_GADO       NUMBER NOT NULL PRIMARY KEY,
+  ID_ITEM_RECEBIMENTO_GADO       NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_RECEBIMENTO_GADO            NUMBER NOT NULL,
   ID_ESPECIE_GADO                NUMBER,
   QUANTIDADE                     NUMBER
@@ -888,7 +888,7 @@ ALTER TABLE VORTA_PEC.PARAMETROS ADD EMPENHO_TRANSFERENCIA NUMBER;
 -- The tax table (pauta) value of a head of a species in a state, and the
 -- share of the ICMS it bears.
 CREATE TABLE VORTA_PEC.PAUTA_COMPRA_GADO (
-  ID_PAUTA_COMPRA_GADO           NUMBER NOT NULL PRIMARY KEY,
+  ID_PAUTA_COMPRA_GADO           NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   UF                             CHAR(2),
   ID_ESPECIE_GADO                NUMBER,
   VALOR                          NUMBER,
@@ -904,7 +904,7 @@ CREATE TABLE VORTA_PEC.COTA_COMPRA_GADO (
 );
 CREATE INDEX VORTA_PEC.IX_COTA_COMPRA_GADO_DATA ON VORTA_PEC.COTA_COMPRA_GADO (DATA, CODIGO_EMPRESA);
 CREATE TABLE VORTA_PEC.ITEM_COTA_COMPRA_GADO (
-  ID_ITEM_COTA_COMPRA_GADO       NUMBER NOT NULL PRIMARY KEY,
+  ID_ITEM_COTA_COMPRA_GADO       NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_COTA_COMPRA_GADO            NUMBER NOT NULL,
   ID_ESPECIE_GADO                NUMBER,
   UF                             CHAR(2),
@@ -929,7 +929,7 @@ CREATE TABLE VORTA_PEC.PRECO_ORIGINACAO (
   DESCRICAO                      VARCHAR2(100)
 );
 CREATE TABLE VORTA_PEC.PRECO_ORIGINACAO_ITEM (
-  ID_PRECO_ORIGINACAO_ITEM       NUMBER NOT NULL PRIMARY KEY,
+  ID_PRECO_ORIGINACAO_ITEM       NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_PRECO_ORIGINACAO            NUMBER NOT NULL,
   ID_ESPECIE_GADO                NUMBER,
   VALOR_BASE                     NUMBER,
@@ -1018,7 +1018,7 @@ ALTER TABLE VORTA_PEC.TIPIFICACAO_GADO ADD SIGLA VARCHAR2(10);
 -- ---- Purchase-order situations, approval and record checks -----------------------
 -- Finished transport planning of an order blocks reopening it.
 CREATE TABLE VORTA_PEC.TRANSPORTE_ANIMAL (
-  ID_TRANSPORTE_ANIMAL           NUMBER NOT NULL PRIMARY KEY,
+  ID_TRANSPORTE_ANIMAL           NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_ORDEM_COMPRA_GADO           NUMBER,
   DATA_ENCERRAMENTO              DATE
 );
@@ -1039,13 +1039,13 @@ CREATE TABLE VORTA_PEC.MODIFICA_OC (
 );
 CREATE INDEX VORTA_PEC.IX_MODIFICA_OC_ORDEM ON VORTA_PEC.MODIFICA_OC (ID_ORDEM_COMPRA_GADO);
 CREATE TABLE VORTA_PEC.MODIFICA_OC_ITEM (
-  ID_MODIFICA_OC_ITEM            NUMBER NOT NULL PRIMARY KEY,
+  ID_MODIFICA_OC_ITEM            NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MODIFICA_OC                 NUMBER,
   ID_ORDEM_COMPRA_GADO           NUMBER
 );
 CREATE INDEX VORTA_PEC.IX_MODIFICA_OC_ITEM_ORDEM ON VORTA_PEC.MODIFICA_OC_ITEM (ID_ORDEM_COMPRA_GADO);
 CREATE TABLE VORTA_PEC.MODIFICA_OC_PRAZO (
-  ID_MODIFICA_OC_PRAZO           NUMBER NOT NULL PRIMARY KEY,
+  ID_MODIFICA_OC_PRAZO           NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_MODIFICA_OC                 NUMBER,
   ID_ORDEM_COMPRA_GADO           NUMBER
 );
@@ -1101,7 +1101,7 @@ CREATE INDEX VORTA_PEC.IX_ASSESSOR_PECUARIO_TIPO_COMISSAO ON VORTA_PEC.ASSESSOR_
 -- The signature cards of a rancher, the newest first; a card with a validity
 -- date has expired on it.
 CREATE TABLE VORTA_PEC.PECUARISTA_ASSINATURA (
-  ID_PECUARISTA_ASSINATURA       NUMBER NOT NULL PRIMARY KEY,
+  ID_PECUARISTA_ASSINATURA       NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_PECUARISTA                  NUMBER NOT NULL,
   DATA_INCLUSAO                  DATE,
   DATA_VIGENCIA                  DATE,
@@ -1111,7 +1111,7 @@ CREATE TABLE VORTA_PEC.PECUARISTA_ASSINATURA (
 CREATE INDEX VORTA_PEC.IX_PECUARISTA_ASSINATURA_PECUARISTA ON VORTA_PEC.PECUARISTA_ASSINATURA (ID_PECUARISTA, DATA_INCLUSAO);
 -- The sales contracts an order buys cattle for.
 CREATE TABLE VORTA_PEC.ORDEM_COMPRA_GADO_CONTRATO (
-  ID_ORDEM_COMPRA_GADO_CONTRATO  NUMBER NOT NULL PRIMARY KEY,
+  ID_ORDEM_COMPRA_GADO_CONTRATO  NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_ORDEM_COMPRA_GADO           NUMBER NOT NULL,
   ID_CONTRATO                    NUMBER
 );
@@ -1151,9 +1151,9 @@ ALTER TABLE VORTA_PEC.PROPRIEDADE_RURAL ADD HABILITADO_UE NUMBER;
 -- slaughtered in (empty while the pen is not allocated); animals found dead
 -- in the pen.
 CREATE TABLE VORTA_PEC.LOTE_ABATE_CURRAL (
-  ID_LOTE_ABATE_CURRAL           NUMBER NOT NULL PRIMARY KEY,
+  ID_LOTE_ABATE_CURRAL           NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_LOTE_ABATE                  NUMBER,
-  ID_ITEM_RECEBIMENTO_GADO       NUMBER,
+  ID_ITEM_RECEBIMENTO_GADO       NUMBER,  -- ties the row to VORTA_PEC.ITEM_RECEBIMENTO_GADO by its key
   NUMERO_CURRAL                  VARCHAR2(10),
   QUANTIDADE                     NUMBER,
   QUANTIDADE_MORTO               NUMBER
@@ -1204,8 +1204,8 @@ ALTER TABLE VORTA_PEC.REGISTRO_ABATE ADD ID_TIPIFICACAO_B NUMBER;
 CREATE INDEX VORTA_PEC.IX_REGISTRO_ABATE_CARCACA ON VORTA_PEC.REGISTRO_ABATE (ID_CARCACA_PESAGEM);
 -- Quality occurrences of a slaughter record that discount kilograms.
 CREATE TABLE VORTA_PEC.REGISTRO_ABATE_OCORRENCIA (
-  ID_REGISTRO_ABATE_OCORRENCIA   NUMBER NOT NULL PRIMARY KEY,
-  ID_REGISTRO_ABATE              NUMBER NOT NULL,
+  ID_REGISTRO_ABATE_OCORRENCIA   NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  ID_REGISTRO_ABATE              NUMBER NOT NULL,  -- ties the row to VORTA_PEC.REGISTRO_ABATE by its key
   DESCONTO_QUILOS                NUMBER
 );
 CREATE INDEX VORTA_PEC.IX_REGISTRO_ABATE_OCORRENCIA_REGISTRO ON VORTA_PEC.REGISTRO_ABATE_OCORRENCIA (ID_REGISTRO_ABATE);
@@ -1262,7 +1262,7 @@ ALTER TABLE VORTA_PEC.PARAMETROS ADD UTILIZA_DESCLASSIFICACAO_BANDA NUMBER;
 ALTER TABLE VORTA_PEC.PARAMETROS ADD FECHAMENTO_ESCALA_ABATE NUMBER;
 -- The cattle of a producer's note, per species.
 CREATE TABLE VORTA_PEC.ITEM_NOTA_FISCAL_PRODUTOR (
-  ID_ITEM_NOTA_FISCAL_PRODUTOR   NUMBER NOT NULL PRIMARY KEY,
+  ID_ITEM_NOTA_FISCAL_PRODUTOR   NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_NOTA_FISCAL_PRODUTOR        NUMBER NOT NULL,
   ID_ESPECIE_GADO                NUMBER,
   QUANTIDADE                     NUMBER,
@@ -1280,7 +1280,7 @@ CREATE INDEX VORTA_PEC.IX_ITEM_NOTA_FISCAL_PRODUTOR_NOTA ON VORTA_PEC.ITEM_NOTA_
 -- Animals of a batch slaughtered under sanitary rules: one head each, at an
 -- average weight.
 CREATE TABLE VORTA_PEC.ABATE_SANITARIO (
-  ID_ABATE_SANITARIO             NUMBER NOT NULL PRIMARY KEY,
+  ID_ABATE_SANITARIO             NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_LOTE_ABATE                  NUMBER NOT NULL,
   ID_ESPECIE_GADO                NUMBER,
   ID_TIPIFICACAO_GADO            NUMBER,
@@ -1317,20 +1317,20 @@ CREATE TABLE VORTA_PEC.CAMARA (
 );
 -- Quality occurrences found at slaughter, with the kilograms they discount.
 CREATE TABLE VORTA_PEC.TIPO_OCORRENCIA_QUALIDADE (
-  ID_TIPO_OCORRENCIA_QUALIDADE   NUMBER NOT NULL PRIMARY KEY,
+  ID_TIPO_OCORRENCIA_QUALIDADE   NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   DESCRICAO                      VARCHAR2(60)
 );
 CREATE TABLE VORTA_PEC.OCORRENCIA_QUALIDADE (
-  ID_OCORRENCIA_QUALIDADE        NUMBER NOT NULL PRIMARY KEY,
-  ID_TIPO_OCORRENCIA_QUALIDADE   NUMBER,
+  ID_OCORRENCIA_QUALIDADE        NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  ID_TIPO_OCORRENCIA_QUALIDADE   NUMBER,  -- ties the row to VORTA_PEC.TIPO_OCORRENCIA_QUALIDADE by its key
   CODIGO                         VARCHAR2(10),
   DESCONTO_QUILO                 NUMBER
 );
 ALTER TABLE VORTA_PEC.REGISTRO_ABATE_OCORRENCIA ADD ID_OCORRENCIA_QUALIDADE NUMBER;
 -- Fetuses weighed at slaughter; a reversed weighing has its date.
 CREATE TABLE VORTA_PEC.PESAGEM_FETO (
-  ID_PESAGEM_FETO                NUMBER NOT NULL PRIMARY KEY,
-  ID_REGISTRO_ABATE              NUMBER NOT NULL,
+  ID_PESAGEM_FETO                NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  ID_REGISTRO_ABATE              NUMBER NOT NULL,  -- ties the row to VORTA_PEC.REGISTRO_ABATE by its key
   PESO                           NUMBER,
   TARA                           NUMBER,
   DATA_ESTORNO                   DATE
@@ -1346,9 +1346,9 @@ ALTER TABLE VORTA_PEC.BONUS_PECUARISTA ADD PERC_BONUS_IDADE NUMBER;
 -- The state's reference price of a species, and the transit permits of a
 -- reception.
 CREATE TABLE VORTA_PEC.GTA (
-  ID_GTA                         NUMBER NOT NULL PRIMARY KEY,
+  ID_GTA                         NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
   ID_RECEBIMENTO_GADO            NUMBER,
-  NUMERO_GTA                     VARCHAR2(30),
+  NUMERO_GTA                     VARCHAR2(30),  -- the transit guide's number the romaneio routine reads
   VALOR_GTA                      NUMBER
 );
 CREATE INDEX VORTA_PEC.IX_GTA_RECEBIMENTO ON VORTA_PEC.GTA (ID_RECEBIMENTO_GADO);
@@ -1537,7 +1537,7 @@ CREATE TABLE VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA (
   TIPO                           VARCHAR2(20),
   ID_ADIANTAMENTO_COMPRA_GADO    NUMBER,
   TITULO_PAGAR                   NUMBER,
-  ID_SESSAO                      NUMBER
+  ID_SESSAO                      NUMBER  -- the session whose settlement the rows are for: two clerks never share them
 );
 CREATE INDEX VORTA_PEC.IX_TEMP_ADIANTAMENTO_NE_ORDEM ON VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA (ID_ORDEM_COMPRA_GADO, ID_SESSAO);
 -- The advances a settlement's note (or a real settlement) deducts.
@@ -1738,11 +1738,11 @@ ALTER TABLE VORTA_MAT.ESTADO ADD COBRA_TFSA NUMBER;
 -- an earlier deboning produced).
 CREATE TABLE VORTA_PEC.PESAGEM_DESOSSA (
   ID_PESAGEM_DESOSSA             NUMBER NOT NULL PRIMARY KEY,
-  ID_ORDEM_PRODUCAO              NUMBER,
+  ID_ORDEM_PRODUCAO              NUMBER,  -- ties the row to VORTA_PCP.ORDEM_PRODUCAO by its key
   DATA_MOVIMENTO                 DATE,
   PESO                           NUMBER,
   -- The quarter of a slaughtered animal the meat came from.
-  ID_QUARTEIO                    NUMBER,
+  ID_QUARTEIO                    NUMBER,  -- the quarter the deboning weighing is of
   -- The lot consumed when the meat came from an earlier deboning.
   ID_LOTE_ENTRADA                NUMBER
 );

@@ -181,7 +181,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
-  if (MainTable->State() == dsInsert) {
+  // A new item is stored before its lower pages only once it names its
+  // material and warehouse: a row without them is half an item, which no
+  // save would let through.
+  if (MainTable->State() == dsInsert && !MainTable->FieldByName("CODIGO_MATERIAL")->IsNull() &&
+      !MainTable->FieldByName("CODIGO_ALMOXARIFADO")->IsNull()) {
     GravaItemParcial();
     gravadoParcial_ = true;
     Q_LoteValidade->Tag = 1;

@@ -202,8 +202,11 @@ void TF_Nota_Entrada_Novo::FormShow(TObject* Sender) {
     q->ParamByName("DATA_FINAL").SetValue(DataDoEdit(DataFinalEd, hoje));
     q->ParamByName("ELIMINAR_FILTRO_DATA").SetValue(0);
 
-    TF_EntryGrid2::FormShow(Sender);
+    // The package is told before the list opens: a block may write, so one
+    // run while the list is open would first read every note of the period,
+    // where the list reads only the screenful it shows.
     ExecutaSQL(kSqlNotaSuprimento, {{"ATIVA", Variant(1)}});
+    TF_EntryGrid2::FormShow(Sender);
 
     qryFluxoEntrada->Close();
     qryFluxoEntrada->ParamByName("P_CODIGO_EMPRESA")

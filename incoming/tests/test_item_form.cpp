@@ -536,3 +536,27 @@ TEST_F(ItemFormTest, AMaterialMadeOfOthersCountsItsBoxesInFractions) {
     });
   }
 }
+
+namespace {
+
+// A lower page chosen before the item names its material stores nothing: the
+// item stays new until it is whole enough to be stored, and is stored then.
+TEST_F(ItemFormTest, ALowerPageStoresANewItemOnlyOnceItNamesItsMaterial) {
+  NovoItem([&](Item& i) {
+    i.PageControl1->userSelect(i.TabLoteValidade);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 0);
+    EXPECT_EQ(i.MainTable->State(), dsInsert);
+    i.DBEdit1->typeAndLeave("12");
+    Valores(i, "10", "2", "20");
+    i.PageControl1->userSelect(i.TabSheet2);
+    i.PageControl1->userSelect(i.TabLoteValidade);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL = 12 AND "
+                    "CODIGO_ALMOXARIFADO = 1"),
+              1);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 0);
+}
+
+}  // namespace

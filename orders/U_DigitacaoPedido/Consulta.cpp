@@ -191,7 +191,7 @@ SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PE
        (SELECT NVL(SUM(ROUND(
                  CASE WHEN NVL(IT.EXPEDIDO, 0) = 1 THEN
                    CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                             AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                             AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
                           THEN DECODE(NVL(IT.QUANTIDADE_PESO, 0), 0,
                                       NVL(IT.QUANTIDADE, 0)
                                         * DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0,
@@ -205,7 +205,7 @@ SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PE
                    END
                  ELSE
                    CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                             AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                             AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
                           THEN NVL(IT.QUANTIDADE, 0)
                                * DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0,
                                         NVL(PR.PESO_LIQUIDO, 0), IT.PESO_MEDIO_ESTOQUE)
@@ -402,7 +402,7 @@ SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PE
        (SELECT NVL(SUM(
                  CASE WHEN NVL(IT.EXPEDIDO, 0) = 1 THEN
                    CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                             AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                             AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
                           THEN DECODE(NVL(IT.QUANTIDADE_PESO, 0), 0,
                                       NVL(IT.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0),
                                       IT.QUANTIDADE_PESO)
@@ -414,7 +414,7 @@ SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PE
                    END
                  ELSE
                    CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                             AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                             AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
                           THEN NVL(IT.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)
                         ELSE NVL(IT.QUANTIDADE, 0)
                    END
@@ -492,7 +492,7 @@ SELECT /*PRG# 0263*/ IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, PR.CODIGO_
        IT.VALOR_UNITARIO,
        ROUND(CASE WHEN NVL(IT.EXPEDIDO, 0) = 1 THEN
                CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                         AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                         AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
                       THEN DECODE(NVL(IT.QUANTIDADE_PESO, 0), 0,
                                   NVL(IT.QUANTIDADE, 0)
                                     * DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0,
@@ -506,7 +506,7 @@ SELECT /*PRG# 0263*/ IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, PR.CODIGO_
                END
              ELSE
                CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                         AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                         AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
                       THEN NVL(IT.QUANTIDADE, 0)
                            * DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0,
                                     NVL(PR.PESO_LIQUIDO, 0), IT.PESO_MEDIO_ESTOQUE)

@@ -294,6 +294,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     tabRemessa->TabVisible = false;
   }
 
+  // 13.
+  ReiniciaLocalEntrega();
+
   // 14.
   vExecutouAtualizacaoLimiteCredCliente = false;
   AtualizaSituacaoCredito();

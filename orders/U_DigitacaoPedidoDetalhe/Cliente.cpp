@@ -324,6 +324,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*) {
       }
       Visualiza_Descontos();
       Cliente_OK = true;
+      ReiniciaLocalEntrega();
       if (!(Num(p, "SEQUENCIAL_REGIAO_VENDA") != 0 && vcodClienteAntigo == vcodClienteNovo))
         RegiaoDoCliente(*this);
       PreencheDefaultsCliente();

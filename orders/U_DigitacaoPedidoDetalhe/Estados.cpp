@@ -195,7 +195,10 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
     if (Num(p, "FECHADO") != 1 && condicao != "FATURADO" && condicao != "CANCELADO" &&
         (Num(p, "PEDIDO_REFATURADO") != 1 || origem == "BO")) {
       B_FecharPedido->Caption = "&Fechar";
-      if (semOrigem) HabilitaControles(this, true);
+      if (semOrigem) {
+        HabilitaControles(this, true);
+        HabilitaLocalEntrega();
+      }
       bool rede = semOrigem;
       if (rede && Q_Cliente->Active() && !Q_Cliente->IsEmpty())
         rede = !Txt(Q_Cliente, "CGC_MATRIZ").empty();

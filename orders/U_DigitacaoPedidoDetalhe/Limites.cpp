@@ -82,7 +82,7 @@ SELECT X.*,
                NVL(H.VALOR_DEBITO_TOTAL, 0)
                  - NVL((SELECT SUM(CASE WHEN NVL(IP.EXPEDIDO, 0) = 1 THEN
                           CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U'
-                                    AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO,
+                                    AND NVL(PR.CODIGO_UNIDADE_PESO,
                                             PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN
                                  CASE WHEN NVL(IP.QUANTIDADE_PESO, 0) = 0
                                       THEN NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)
@@ -95,7 +95,7 @@ SELECT X.*,
                           END
                         ELSE
                           CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U'
-                                    AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO,
+                                    AND NVL(PR.CODIGO_UNIDADE_PESO,
                                             PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
                                THEN NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)
                                ELSE NVL(IP.QUANTIDADE, 0) END
@@ -137,7 +137,7 @@ SELECT /*PRG#270*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI
 constexpr const char* kSqlPedidosDia = R"sql(
 SELECT /*PRG#270*/ NVL(SUM(ROUND(
          CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                   AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                   AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
                 THEN IT.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0)
               ELSE NVL(IT.QUANTIDADE, 0) END * NVL(IT.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL
   FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ITEM_PEDIDO IT, VORTA_VEN.PRODUTO PR

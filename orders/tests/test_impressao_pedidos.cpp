@@ -41,7 +41,7 @@ class ImpressaoPedidosTest : public FrameTest {
                                                      VISUALIZAR_PEDIDOS)
                    VALUES (1, 'VORTA', 1))sql",
              R"sql(INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,
-                                                  CODIGO_UNIDADE_MEDIDA_PESO)
+                                                  CODIGO_UNIDADE_PESO)
                    VALUES (1, 100, 'PICANHA', 'KG'))sql"})
       db.exec(sql);
   }

@@ -96,9 +96,9 @@ struct TQuery::Fetch {
 
 namespace {
 
-// The rows a query reads when it opens (a screenful, with room to scroll),
+// The rows a query reads when it opens (a grid's screenful, with room to scroll),
 // and the most a later read takes at once: each takes twice the one before.
-constexpr size_t kFirstRows = 100;
+constexpr size_t kFirstRows = 40;
 constexpr size_t kMostRows = 4096;
 
 }  // namespace

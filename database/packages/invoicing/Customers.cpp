@@ -15,6 +15,18 @@ using oracle::NumberText;
 
 // ---- statements -------------------------------------------------------------------
 
+// A delivery address of the client, or its main address (:LOCAL 0).
+constexpr const char* kSqlLocalEntregaCliente = R"sql(
+SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF
+  FROM VORTA_FIN.LOCAL_ENTREGA
+ WHERE CODIGO_CLIENTE = :CLIENTE
+   AND SEQUENCIAL_LOCAL_ENTREGA = :LOCAL
+)sql";
+
+constexpr const char* kSqlEnderecoPrincipalCliente = R"sql(
+SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF FROM VORTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE
+)sql";
+
 constexpr const char* kSqlEmpresaPermitida = R"sql(
 SELECT COUNT(*) FROM VORTA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :EMPRESA
 )sql";
@@ -107,6 +119,24 @@ Variant ClientName(Connection& c, Args& args) {
   if (r["TIPO_NOME_CLIENTE"].AsString() == "R" || r["NOME_FANTAZIA"].AsString().empty())
     return r["RAZAO_SOCIAL"];
   return r["NOME_FANTAZIA"];
+}
+
+// The address an order of the client is delivered to, in one line: the
+// delivery address given, else the client's main address.
+Variant ClientDeliveryAddress(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "RETORNA_LOCAL_ENTREGA");
+  const Variant& local = args[1].Value;
+  const bool principal = local.IsNull() || local.AsFloat() == 0;
+  Records rows =
+      principal ? Rows(c, kSqlEnderecoPrincipalCliente, {{"CLIENTE", args[0].Value}})
+                : Rows(c, kSqlLocalEntregaCliente, {{"CLIENTE", args[0].Value}, {"LOCAL", local}});
+  if (rows.empty()) return Variant();
+  const Record r = rows.front();
+  std::string texto = r["ENDERECO"].AsString();
+  if (!r["NUMERO"].AsString().empty()) texto += ", " + r["NUMERO"].AsString();
+  for (const char* parte : {"BAIRRO", "CIDADE", "UF"})
+    if (!r[parte].AsString().empty()) texto += " - " + r[parte].AsString();
+  return texto.empty() ? Variant() : Variant(texto);
 }
 
 Variant ClientCreditLimit(Connection& c, Args& args) {

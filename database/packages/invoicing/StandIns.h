@@ -75,6 +75,7 @@ void UndoReceptionFile(Connection& c, Args& args);
 // ---- Customers.cpp: credit, names, titles and small lookups
 
 Variant ClientName(Connection& c, Args& args);
+Variant ClientDeliveryAddress(Connection& c, Args& args);
 Variant ClientCreditLimit(Connection& c, Args& args);
 Variant ClientDebtValue(Connection& c, Args& args);
 Variant ClientPendingOrders(Connection& c, Args& args);

@@ -705,7 +705,8 @@ CREATE TABLE VORTA_FIN.PDV (
 CREATE TABLE VORTA_FIN.INSTRUCAO_TITULO (
   ORIGEM                         VARCHAR2(1),
   CODIGO_INSTRUCAO_COBRANCA      NUMBER,
-  COMPLEMENTO                    NUMBER,
+  -- A date, a number or a text, as the instruction's type asks.
+  COMPLEMENTO                    VARCHAR2(30),
   DATA                           DATE,
   ID_REMESSA                     NUMBER,
   ID_RETORNO                     NUMBER,
@@ -1293,7 +1294,7 @@ CREATE TABLE VORTA_FIN.COMENTARIO_TITULO_RECEBER (
   SEQUENCIAL_TITULO_RECEBER      NUMBER NOT NULL,
   DATA_OCORRENCIA                DATE,
   DATA_PROX_OCORRENCIA           DATE,
-  COMENTARIO                     CLOB,
+  COMENTARIO                     VARCHAR2(4000),
   USUARIO                        VARCHAR2(30),
   ID_OCORRENCIA_TITULO_RECEBER   NUMBER,
   SEQUENCIAL_CHEQUE_PRE          NUMBER

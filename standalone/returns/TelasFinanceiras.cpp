@@ -2,10 +2,13 @@
 
 #include "finance/payables/AberturaTituloPagar.h"
 #include "finance/receivables/AberturaTituloReceber.h"
+#include "finance/receivables/U_Instrucao_Titulo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Rotinas.h"
 #include "frame/TelaIndisponivel.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 
@@ -44,7 +47,18 @@ double AbreTituloPagarDevolucao(const TDevolucaoTituloPagar& d) {
   return chave.IsNull() ? 0 : chave.AsFloat();
 }
 
-void AbreInstrucaoDevolucao(const TAberturaInstrucao&) { TelaIndisponivel("TF_Instrucao_Titulo"); }
+void AbreInstrucaoDevolucao(const TAberturaInstrucao& Abertura) {
+  auto* f = make<TF_Instrucao_Titulo>(&Application(), "F_Instrucao_Titulo");
+  F_Instrucao_Titulo = f;
+  ScopeExit libera([f] {
+    if (F_Instrucao_Titulo == f) F_Instrucao_Titulo = nullptr;
+    f->Free();
+  });
+  f->UsaTitulosDevolucao(Abertura.SqlTitulos, Abertura.Pedido);
+  f->Edit_Instrucao->SetText(Abertura.Instrucao);
+  f->Lb_Instrucao->Caption = Abertura.DescricaoInstrucao;
+  f->ShowModal();
+}
 
 void AbreRecebimentoDevolucao(const TAberturaRecebimento&) {
   TelaIndisponivel("TF_Recebimento_Titulo");

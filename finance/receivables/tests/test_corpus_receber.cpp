@@ -7,6 +7,7 @@
 
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
+#include "finance/receivables/U_Instrucao_Titulo.h"
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -29,6 +30,7 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(
           "U_Titulo_Receber_Novo_Detalhe_Instrucao"),
       CorpusScreenOf<TF_Acompanhamento_Titulo_Receber>("U_Acompanhamento_Titulo_Receber"),
+      CorpusScreenOf<TF_Instrucao_Titulo>("U_Instrucao_Titulo"),
   };
   return telas;
 }

@@ -8,6 +8,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
@@ -409,6 +410,16 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaInstrucoes() {
         std::pair{"SEQUENCIAL_RETORNO", "Retorno"}, std::pair{"DATA_REMESSA", "Data Remessa"},
         std::pair{"DATA_RETORNO", "Data Retorno"}, std::pair{"DATA_CRIACAO", "Data Criação"}})
     Coluna(GridInstrucaoDBTableView1, campo, titulo);
+  GridInstrucao->Hint = "Duplo clique para mostrar a observação";
+  GridInstrucaoDBTableView1->OnDblClick = [this](TObject*) {
+    if (Q_Instrucao->IsEmpty() || Q_Instrucao->FieldByName("OBSERVACAO")->AsString().empty())
+      return;
+    auto* f = make<TF_Titulo_Receber_Novo_Observacao_Instrucao>(
+        this, "F_Titulo_Receber_Novo_Observacao_Instrucao");
+    F_Titulo_Receber_Novo_Observacao_Instrucao = f;
+    f->ShowModal();
+    f->Release();
+  };
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::CriaAbaComentarios() {
@@ -431,6 +442,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaComentarios() {
   Coluna(GridComentarioDBTableView1, "COMENTARIO_MOSTRAR", "Comentário");
   Coluna(GridComentarioDBTableView1, "DATA_PROX_OCORRENCIA", "Próx. Acompanhamento");
   Coluna(GridComentarioDBTableView1, "USUARIO", "Usuário");
+  GridComentario->Hint = "Duplo clique para visualizar o comentário";
   GridComentarioDBTableView1->OnDblClick = [this](TObject* s) {
     if (!Q_Comentario->IsEmpty()) b_Mod_ComentarioClick(s);
   };

@@ -55,9 +55,9 @@ SELECT P.BO_PERMITE_USUARIO_EXCLUIR, P.BO_PERMITE_OUTROS_EXCLUIR, PU.USUARIO
    AND PU.USUARIO (+) = :USUARIO
 )sql";
 
+// One literal, as the clerk reads it.
 const char* const kDevolucaoFinanceira =
-    "Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução "
-    "Financeira) para efetuar a manutenção da instrução.";
+    "Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução Financeira) para efetuar a manutenção da instrução.";
 
 std::string Aspas(const std::string& t) { return "\"" + t + "\""; }
 

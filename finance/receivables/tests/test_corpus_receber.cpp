@@ -12,6 +12,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "finance/receivables/tests/ReceberTest.h"
 #include "frame/tests/PlanCheck.h"
 #include "frame/tests/ScreenCorpus.h"
@@ -31,6 +32,8 @@ const std::vector<CorpusScreen>& Telas() {
           "U_Titulo_Receber_Novo_Detalhe_Instrucao"),
       CorpusScreenOf<TF_Acompanhamento_Titulo_Receber>("U_Acompanhamento_Titulo_Receber"),
       CorpusScreenOf<TF_Instrucao_Titulo>("U_Instrucao_Titulo"),
+      CorpusScreenOf<TF_Titulo_Receber_Novo_Observacao_Instrucao>(
+          "U_Titulo_Receber_Novo_Observacao_Instrucao"),
   };
   return telas;
 }

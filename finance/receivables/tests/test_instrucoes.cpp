@@ -8,6 +8,7 @@
 
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "finance/receivables/tests/ReceberTest.h"
 #include "platform/db/Fields.h"
 
@@ -122,6 +123,31 @@ TEST_F(Instrucoes, ACommentIsChangedOnlyByItsAuthor) {
   EXPECT_EQ(db.count("VORTA_FIN.COMENTARIO_TITULO_RECEBER",
                      "USUARIO = USER AND COMENTARIO = 'CLIENTE PROMETEU PAGAR'"),
             1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Instrucoes, ADoubleClickShowsTheInstructionsObservationReadOnly) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+      "CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO, DATA, DATA_CRIACAO, OBSERVACAO) VALUES (1, 1, 5, '.', 45366, "
+      "45366, 'ENVIAR AO CARTORIO DA COMARCA')");
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->SetActivePage(d.TabInstrucoes);
+    bool mostrou = false;
+    ui.onModal<TF_Titulo_Receber_Novo_Observacao_Instrucao>(
+        [&](TF_Titulo_Receber_Novo_Observacao_Instrucao& o) {
+          mostrou = true;
+          EXPECT_EQ(o.DBMemo1->Text(), "ENVIAR AO CARTORIO DA COMARCA");
+          EXPECT_TRUE(o.DBMemo1->ReadOnly);
+          o.B_OK->userClick();
+        });
+    d.GridInstrucaoDBTableView1->userDblClickRow(0);
+    EXPECT_TRUE(mostrou);
+    SaiSemGravar(d);
+  });
 }
 
 }  // namespace

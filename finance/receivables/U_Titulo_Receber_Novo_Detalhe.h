@@ -92,6 +92,12 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TTabSheet* TabBoleto{};
   TTabSheet* TabLucrosPerdas{};
   TTabSheet* TabComentarios{};
+  TTabSheet* TabObservacoes{};
+  TcxGrid* GridObservacao{};
+  TcxGridDBTableView* GridObservacaoDBTableView1{};
+  TSpeedButton* b_add_observacao{};
+  TSpeedButton* b_mod_observacao{};
+  TSpeedButton* b_del_observacao{};
   TLabel* lblEmissao{};
   TDBEdit* DBEdit_Emissao{};
   TDBEdit* DBEdit_VencimentoOriginal{};
@@ -136,6 +142,9 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TQuery* Q_Comentario{};
   TUpdateSQL* Upd_Comentario{};
   TDataSource* Ds_Comentario{};
+  TQuery* Q_Observacao{};
+  TUpdateSQL* Upd_Observacao{};
+  TDataSource* DS_Observacao{};
 
   // ---- state ----
   bool PesquisarConta = false;
@@ -209,6 +218,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void Q_InstrucaoBeforePost(TDataSet& DataSet);
   void Q_InstrucaoBeforeDelete(TDataSet& DataSet);
   void Q_ComentarioAfterInsert(TDataSet& DataSet);
+  void Q_ObservacaoAfterInsert(TDataSet& DataSet);
+  void GravaObservacoes();
 
   // The editing rules of the key fields.
   void HabilitaCamposTitulo(bool Habilita);
@@ -220,6 +231,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void CriaAbaDocumento();
   void CriaAbaInstrucoes();
   void CriaAbaComentarios();
+  void CriaAbaObservacoes();
   void LigaPesquisas();
   TQuery* Titulo() const;
   bool Editando() const;

@@ -139,6 +139,31 @@ from vorta_ven.parametros
 where codigo_empresa = :codigo_empresa
 )sql";
 
+constexpr const char* kSqlObservacao = R"sql(
+SELECT /*PRG #4050*/ ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1 DIA,
+       OBSERVACAO2 N_NOTA, OBSERVACAO3 SERIE, OBSERVACAO4 VALOR
+  FROM VORTA_FIN.TITULO_RECEBER_OBSERVACAO
+ WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+ ORDER BY ID_TITULO_RECEBER_OBSERVACAO
+)sql";
+
+constexpr const char* kSqlInsereObservacao = R"sql(
+INSERT /*PRG #4050*/ INTO VORTA_FIN.TITULO_RECEBER_OBSERVACAO
+  (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4)
+VALUES (:ID_TITULO_RECEBER_OBSERVACAO, :SEQUENCIAL_TITULO_RECEBER, :DIA, :N_NOTA, :SERIE, :VALOR)
+)sql";
+
+constexpr const char* kSqlAlteraObservacao = R"sql(
+UPDATE /*PRG #4050*/ VORTA_FIN.TITULO_RECEBER_OBSERVACAO
+   SET OBSERVACAO1 = :DIA, OBSERVACAO2 = :N_NOTA, OBSERVACAO3 = :SERIE, OBSERVACAO4 = :VALOR
+ WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO
+)sql";
+
+constexpr const char* kSqlExcluiObservacao = R"sql(
+DELETE /*PRG #4050*/ FROM VORTA_FIN.TITULO_RECEBER_OBSERVACAO
+ WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO
+)sql";
+
 }  // namespace
 
 TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner)
@@ -172,6 +197,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
         "Índice"},
        {CampoDB(this, "DBEdit_ValorLucroPerda", TabLucrosPerdas, ds, "VALOR_LUCRO_PERDA"),
         "Valor"}});
+  CriaAbaObservacoes();
   CriaAbaComentarios();
   LigaPesquisas();
   // The creation of the form: the instruction and instalment dialogs, the
@@ -237,6 +263,17 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
   Ds_Comentario = make<TDataSource>(this, "Ds_Comentario");
   Ds_Comentario->SetDataSet(Q_Comentario);
   Q_Comentario->AfterInsert = [this](TDataSet& d) { Q_ComentarioAfterInsert(d); };
+
+  Q_Observacao = QueryDaTela(this, "Q_Observacao", kSqlObservacao);
+  Q_Observacao->CachedUpdates = true;
+  Upd_Observacao = make<TUpdateSQL>(this, "Upd_Observacao");
+  Upd_Observacao->InsertSQL.SetText(kSqlInsereObservacao);
+  Upd_Observacao->ModifySQL.SetText(kSqlAlteraObservacao);
+  Upd_Observacao->DeleteSQL.SetText(kSqlExcluiObservacao);
+  Q_Observacao->UpdateObject = Upd_Observacao;
+  DS_Observacao = make<TDataSource>(this, "DS_Observacao");
+  DS_Observacao->SetDataSet(Q_Observacao);
+  Q_Observacao->AfterInsert = [this](TDataSet& d) { Q_ObservacaoAfterInsert(d); };
 
   qryTituloReceberBoleto = QueryDaTela(this, "qryTituloReceberBoleto", kSqlBoletosTitulo);
   DS_TituloReceberBoleto = make<TDataSource>(this, "DS_TituloReceberBoleto");
@@ -419,6 +456,39 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaInstrucoes() {
     F_Titulo_Receber_Novo_Observacao_Instrucao = f;
     f->ShowModal();
     f->Release();
+  };
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::CriaAbaObservacoes() {
+  TabObservacoes = Pagina(this, "TabObservacoes", PageControl1, "Observações");
+  auto* botoes = Painel(this, "Panel_Observacoes", TabObservacoes, alTop);
+  b_add_observacao = Botao(this, "b_add_observacao", botoes, "Adiciona");
+  b_mod_observacao = Botao(this, "b_mod_observacao", botoes, "Modifica");
+  b_del_observacao = Botao(this, "b_del_observacao", botoes, "Exclui");
+  GridObservacaoDBTableView1 =
+      Grade(this, "GridObservacao", TabObservacoes, DS_Observacao, &GridObservacao);
+  GridObservacao->Align = alClient;
+  for (auto [campo, titulo] : {std::pair{"DIA", "Dia"}, std::pair{"N_NOTA", "Nota Nº"},
+                               std::pair{"SERIE", "Série"}, std::pair{"VALOR", "Valor"}})
+    Coluna(GridObservacaoDBTableView1, campo, titulo)->Options.Editing = true;
+  b_add_observacao->OnClick = [this](TObject*) {
+    TQuery* t = Titulo();
+    if (t->State() == dsInsert && !ModoDevolucao()) {
+      Grava();
+      t->Edit();
+    }
+    Q_Observacao->Append();
+    FocaControle(GridObservacao);
+  };
+  b_mod_observacao->OnClick = [this](TObject*) {
+    if (Q_Observacao->IsEmpty()) return;
+    Q_Observacao->Edit();
+    FocaControle(GridObservacao);
+  };
+  b_del_observacao->OnClick = [this](TObject*) {
+    if (Q_Observacao->IsEmpty()) return;
+    Q_Observacao->Delete();
+    GravaObservacoes();
   };
 }
 

@@ -271,6 +271,10 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   Q_Instrucao->Close();
   Q_Instrucao->ParamByName("SEQUENCIAL").SetValue(Valor(t, "CHAVE"));
   Q_Instrucao->Open();
+  Q_Observacao->Close();
+  Q_Observacao->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));
+  Q_Observacao->Open();
+  TabObservacoes->TabVisible = ValorOuZero(ValorConfiguracao("codigo_cooperativa")) > 0;
   // 8.
   auto cnpj = AbreQuery(kSqlCnpj, {{"cliente", Valor(t, "CODIGO_CLIENTE")}});
   Label_CNPJ->Caption = cnpj->IsEmpty() ? "" : cnpj->FieldByName("CGC")->AsString();

@@ -67,6 +67,7 @@ constexpr const char* kSqlSituacaoNota = R"sql(
 bool TF_Titulo_Receber_Novo_Detalhe::ModoDevolucao() const { return false; }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
+  if (Q_Observacao->Active()) GravaObservacoes();
   if (ModoDevolucao()) {
     Titulo()->ApplyUpdates();
     Close();

@@ -12,6 +12,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Forms.h"
@@ -182,6 +183,34 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ComentarioAfterInsert(TDataSet& d) {
   d.FieldByName("DATA_OCORRENCIA")->SetValue(Variant(Now()));
   d.FieldByName("USUARIO")->SetValue(Variant(UsuarioAtual()));
   d.FieldByName("SEQUENCIAL_TITULO_RECEBER")->SetValue(Titulo()->FieldByName("CHAVE")->Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterInsert(TDataSet& d) {
+  d.FieldByName("ID_TITULO_RECEBER_OBSERVACAO")
+      ->SetValue(Variant(ProximoSequencial("vorta_fin.sq_titulo_receber_observacao")));
+  d.FieldByName("SEQUENCIAL_TITULO_RECEBER")->SetValue(Titulo()->FieldByName("CHAVE")->Value());
+}
+
+// The observations' cached rows written, committed unless the title is a
+// return's (the wizard's transaction takes them).
+// A row without its day or value is no observation: it goes before the
+// rows are written (the grid posts each cell as it is typed, so the rule
+// waits for the save rather than refusing a row being entered).
+void TF_Titulo_Receber_Novo_Detalhe::GravaObservacoes() {
+  if (Q_Observacao->State() == dsEdit || Q_Observacao->State() == dsInsert) Q_Observacao->Post();
+  for (Q_Observacao->First(); !Q_Observacao->Eof();) {
+    if (Q_Observacao->FieldByName("DIA")->AsString().empty() ||
+        Q_Observacao->FieldByName("VALOR")->AsString().empty())
+      Q_Observacao->Delete();
+    else
+      Q_Observacao->Next();
+  }
+  if (ModoDevolucao()) {
+    Q_Observacao->ApplyUpdates();
+    return;
+  }
+  NaTransacao(*Q_Observacao->Database(), [this] { Q_Observacao->ApplyUpdates(); });
+  Q_Observacao->CommitUpdates();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_add_adicionaClick(TObject*) {

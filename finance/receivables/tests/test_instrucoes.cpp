@@ -151,3 +151,27 @@ TEST_F(Instrucoes, ADoubleClickShowsTheInstructionsObservationReadOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Instrucoes, ACooperativesObservationsAreKeptOnlyWithTheirDayAndValue) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CODIGO_COOPERATIVA = 3");
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    ASSERT_TRUE(d.TabObservacoes->TabVisible);
+    d.PageControl1->SetActivePage(d.TabObservacoes);
+    TcxGridDBTableView* v = d.GridObservacaoDBTableView1;
+    d.b_add_observacao->userClick();
+    v->userTypeCell(TcxGridDBTableView::kRowInserting, v->GetColumnByFieldName("DIA"), "12");
+    v->userTypeCell(0, v->GetColumnByFieldName("VALOR"), "1500,00");
+    d.b_add_observacao->userClick();
+    v->userTypeCell(TcxGridDBTableView::kRowInserting, v->GetColumnByFieldName("N_NOTA"), "55");
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_OBSERVACAO"), 1);
+  EXPECT_EQ(
+      db.value("SELECT OBSERVACAO1 || '/' || OBSERVACAO4 FROM VORTA_FIN.TITULO_RECEBER_OBSERVACAO")
+          .AsString(),
+      "12/1500,00");
+}
+
+}  // namespace

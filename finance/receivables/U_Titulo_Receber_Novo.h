@@ -145,6 +145,9 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
 
 extern TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo;
 
+// The companies the user may see, "(NN) name", and the row 0 "<Todas>".
+extern const char* const kSqlEmpresasTitulosReceber;
+
 // The operators offered for a search field: every operator for text
 // fields, the comparisons for numbers and dates.
 std::vector<std::string> OperadoresDoCampo(int Campo);

@@ -1861,3 +1861,7 @@ CREATE INDEX VORTA_MAT.IX_NOTA_DEVOLUCAO_ABAT_PAG ON VORTA_MAT.NOTA_DEVOLUCAO_AB
 ALTER TABLE VORTA_MAT.NOTA_DEVOLUCAO ADD NUMERO_NOTA NUMBER;
 -- The commitment a supplier's payables are charged to by default.
 ALTER TABLE VORTA_MAT.FORNECEDOR ADD CODIGO_EMPENHO NUMBER;
+
+-- trip monitoring: the destination state of an outgoing note (a trip
+-- that crosses a state border is of another kind for the platform).
+ALTER TABLE VORTA_MAT.NOTA_SAIDA ADD UF_DEST VARCHAR2(2);

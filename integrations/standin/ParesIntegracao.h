@@ -118,6 +118,45 @@ class ParTrafegus {
   std::map<std::string, int> viagens_;
 };
 
+// ---- the route and delivery service (SOAP) -------------------------------------------
+
+// The service "Service.asmx" (POST /sivirafull/Service.asmx): SOAP 1.1
+// envelopes of text/xml, the SOAPAction of the operation in the service's
+// namespace, the account's Login and Senha in every operation (a wrong one
+// is answered with a fault). ImportarViagem keeps the trip under a new id
+// and answers it; CancelarViagem cancels a trip it holds (id answered) or
+// answers 0 for one it does not. Every element of a trip is checked
+// against the service's types: order, presence, nil and form (dates in
+// UTC, marked "Z"; numbers with a point).
+class ParSiviraFull {
+ public:
+  ParSiviraFull(ParesIntegracao& pares, std::string ns);
+  const std::string Namespace;
+  Conta Acesso{"vorta", "segredo-ravex"};
+  // The next trip is refused: answered with id 0 and the message, once.
+  void Recusa(const std::string& mensagem);
+  // The trips imported, each its <Viagem> element as it came.
+  std::vector<std::string> Viagens() const;
+  // "importada", "cancelada", or empty for an unknown trip; the anomaly
+  // code a cancellation carried.
+  std::string SituacaoViagem(int id) const;
+  std::string AnomaliaViagem(int id) const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  struct Viagem {
+    std::string Xml;
+    bool Cancelada;
+    std::string Anomalia;
+  };
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  std::string recusa_;
+  std::map<int, Viagem> viagens_;
+  int proximo_ = 1001;
+};
+
 // ---- the stand-ins together ---------------------------------------------------------------
 
 class ParesIntegracao {
@@ -133,12 +172,14 @@ class ParesIntegracao {
   ParWebhooks& Webhooks() { return *webhooks_; }
   ParPathfind& Pathfind() { return *pathfind_; }
   ParTrafegus& Trafegus() { return *trafegus_; }
+  ParSiviraFull& SiviraFull() { return *siviraFull_; }
 
  private:
   std::unique_ptr<ServidorPares> servidor_;
   std::unique_ptr<ParWebhooks> webhooks_;
   std::unique_ptr<ParPathfind> pathfind_;
   std::unique_ptr<ParTrafegus> trafegus_;
+  std::unique_ptr<ParSiviraFull> siviraFull_;
 };
 
 }  // namespace vorta::pares

@@ -6,6 +6,9 @@
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/route_service/U_IntegracaoMonitoramento.h"
 #include "integrations/route_service/WSIntegracaoRavex.h"
+#include <cstdlib>
+#include <ctime>
+
 #include "integrations/tests/IntegracoesTest.h"
 #include "platform/core/Format.h"
 #include "platform/net/SoapTipos.h"
@@ -22,6 +25,12 @@ constexpr double kEntrega = 45367.0 + 8.0 / 24.0;  // 16/03/2024 08:00
 class ViagemRavex : public IntegracoesTest {
  protected:
   ViagemRavex() {
+    // A plant three hours behind UTC: what the service is told in UTC
+    // differs from the database's local times.
+    const char* tz = getenv("TZ");
+    fusoAnterior_ = tz ? tz : "";
+    setenv("TZ", "<-03>3", 1);
+    tzset();
     for (const std::string& sql : std::vector<std::string>{
              "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, CODIGO, CODIGO_MUNICIPIO_IBGE) VALUES (31, 31, "
              "3106200)",
@@ -61,6 +70,15 @@ class ViagemRavex : public IntegracoesTest {
     Pedido(6011, 601, 50, 2, 10.04);
     Pedido(6012, 601, 0, 3, 5);
   }
+
+  ~ViagemRavex() override {
+    if (fusoAnterior_.empty())
+      unsetenv("TZ");
+    else
+      setenv("TZ", fusoAnterior_.c_str(), 1);
+    tzset();
+  }
+  std::string fusoAnterior_;
 
   void ParametrosDoServico() {
     db.exec(
@@ -138,7 +156,9 @@ TEST_F(ViagemRavex, TheTripCarriesItsDeliveriesNotesAndItemsAndIsKeptOnTheRomane
   EXPECT_EQ(v.Child("PossuiOrdemEspecial").Text(), "false");
   EXPECT_EQ(v.Child("InicioPreFrio").Attribute("nil"), "true");
   // The delivery dates are the database's local times, sent as UTC.
-  EXPECT_EQ(v.Child("EstimativaInicio").Text(), DataIsoUtc(TDateTime(kEntrega)).substr(0, 19) + "Z");
+  EXPECT_EQ(v.Child("EstimativaInicio").Text(), "2024-03-16T11:00:00Z");
+  EXPECT_EQ(v.Child("Entregas").Child("Entrega").Child("EstimativaFim").Text(),
+            "2024-03-16T11:00:00Z");
 
   const std::vector<XmlNode> entregas = v.Child("Entregas").Children("Entrega");
   ASSERT_EQ(entregas.size(), 2u);

@@ -7,6 +7,7 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/TelaIndisponivel.h"
 #include "integrations/route_service/U_IntegracaoMonitoramento.h"
+#include "integrations/traceability/U_IntegracaoSafeTrace.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -156,6 +157,11 @@ TServicosViagem ServicosPadrao() {
     vorta::EnviaViagemRavex(empresa, romaneio, grava, r.xmlEnvio, r.xmlRetorno, r.codigo,
                             r.mensagem);
     return r;
+  };
+  servicos.EnviaRomaneioSafeTrace = [](bool grava, double romaneio, int empresa) {
+    std::string texto;
+    vorta::EnviaRomaneioSafeTrace(texto, grava, empresa, romaneio);
+    return texto;
   };
   servicos.CancelaViagemRavex = [](const std::string& protocolo, double romaneio,
                                    const std::string& cnpj, bool grava, int empresa) {

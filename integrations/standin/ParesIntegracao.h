@@ -157,6 +157,32 @@ class ParSiviraFull {
   int proximo_ = 1001;
 };
 
+// ---- the traceability service (SOAP) ---------------------------------------------------
+
+// The service LeitorCarnesWS (POST /safetrace): the operation "xml" in its
+// namespace with the document, the plant's company code and its password
+// (a wrong one is answered with a fault). Each document is checked as an
+// order with its boxes (order of elements, whole numbers, weights
+// "1,250.000", moments "yyyy-mm-dd hh:nn:ss UTC") and answered "SUCESSO -
+// XML recebido. Protocolo N", or with the text scripted for it.
+class ParSafeTrace {
+ public:
+  ParSafeTrace(ParesIntegracao& pares, std::string ns);
+  const std::string Namespace;
+  Conta Acesso{"4471", "segredo-safetrace"};
+  // The answers to the next documents, in order, instead of the acceptance.
+  void Responde(const std::string& texto);
+  // The documents received, in order.
+  std::vector<std::string> Documentos() const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  std::vector<std::string> respostas_, documentos_;
+};
+
 // ---- the stand-ins together ---------------------------------------------------------------
 
 class ParesIntegracao {
@@ -173,6 +199,7 @@ class ParesIntegracao {
   ParPathfind& Pathfind() { return *pathfind_; }
   ParTrafegus& Trafegus() { return *trafegus_; }
   ParSiviraFull& SiviraFull() { return *siviraFull_; }
+  ParSafeTrace& SafeTrace() { return *safeTrace_; }
 
  private:
   std::unique_ptr<ServidorPares> servidor_;
@@ -180,6 +207,7 @@ class ParesIntegracao {
   std::unique_ptr<ParPathfind> pathfind_;
   std::unique_ptr<ParTrafegus> trafegus_;
   std::unique_ptr<ParSiviraFull> siviraFull_;
+  std::unique_ptr<ParSafeTrace> safeTrace_;
 };
 
 }  // namespace vorta::pares

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "frame/RotinasTransacao.h"
+#include "frame/tests/PlanCheck.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/tests/IntegracoesTest.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace.h"
@@ -222,6 +223,17 @@ TEST_F(SafeTrace, NothingIsSentInsideATransaction) {
   EXPECT_TRUE(pares.Servidor().Recebidas().empty());
   EXPECT_EQ(db.count("VORTA_VEN.SAFETRACE_PEDIDO"), 0);
   EXPECT_EQ(db.count("VORTA.NOTIFICACAO"), 0);
+}
+
+// On a plant's years of orders, lots and clients, the send reaches its rows
+// through the romaneio and its orders.
+TEST_F(SafeTrace, TheSendsStatementsStayOnTheRomaneiosRows) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    pares.SafeTrace().Responde("Falha: estrutura");
+    EXPECT_THAT(Envia(), HasSubstr("Falha: estrutura"));
+    EXPECT_EQ(Envia(), "");
+  });
 }
 
 }  // namespace

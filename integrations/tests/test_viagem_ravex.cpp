@@ -2,6 +2,7 @@
 // trip carries, what the romaneio keeps of each exchange, and every way a
 // send or a cancellation can end.
 #include "frame/RotinasTransacao.h"
+#include "frame/tests/PlanCheck.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/route_service/U_IntegracaoMonitoramento.h"
@@ -371,6 +372,19 @@ TEST_F(ViagemRavex, TheFactoryTalksToTheAddressGivenOrToTheDefault) {
   SetHttpTransport({});
   EXPECT_EQ(enderecos, (std::vector<std::string>{NamespaceRavex(), "http://127.0.0.1:9/ws"}));
   EXPECT_EQ(NamespaceRavex(), "http://" + HostServicoRavex() + "/sivirafull/Service.asmx");
+}
+
+// On a plant's years of romaneios, orders and notes, the trip and its
+// cancellation reach their rows through the romaneio.
+TEST_F(ViagemRavex, TheTripsStatementsStayOnTheRomaneiosRows) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    ASSERT_EQ(Envia().id, 1001);
+    std::string mensagem, retorno;
+    int id = 0;
+    CancelaViagemRavex(1001, "601", "", true, 1, mensagem, id, retorno);
+    EXPECT_EQ(id, 1001);
+  });
 }
 
 }  // namespace

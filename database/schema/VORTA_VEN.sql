@@ -2538,3 +2538,30 @@ CREATE SEQUENCE VORTA_VEN.SQ_SAFETRACE_PEDIDO START WITH 1 INCREMENT BY 1;
 -- The reception item's slaughter date and plant, for the boxes of received meat.
 ALTER TABLE VORTA_VEN.ITEM_RECEPCAO_PRODUTO ADD DATA_ABATE DATE;
 ALTER TABLE VORTA_VEN.ITEM_RECEPCAO_PRODUTO ADD SIF VARCHAR2(20);
+-- ---- Card checkout -------------------------------------------------------------
+-- The payment link's short address, and every exchange that changed an
+-- order's card state.
+ALTER TABLE VORTA_VEN.PEDIDO ADD URL_LINK VARCHAR2(400);
+-- The surcharge of the charge kind the order's pre-authorisation was last
+-- computed with (the pre-authorisation package keeps it with the order).
+ALTER TABLE VORTA_VEN.PEDIDO ADD PERC_PRE_AUTORIZACAO NUMBER;
+CREATE TABLE VORTA_VEN.HISTORICO_TRANSACAO_CARTAO (
+  ID_HISTORICO_TRANSACAO_CARTAO  NUMBER NOT NULL PRIMARY KEY,
+  SEQUENCIAL_PEDIDO              NUMBER NOT NULL,
+  OPERACAO                       VARCHAR2(1),
+  DATA                           DATE,
+  DATA_EVENTO                    DATE,
+  VIGENCIA_AUTORIZACAO           DATE,
+  VALOR                          NUMBER,
+  STATUS                         NUMBER,
+  BANDEIRA                       VARCHAR2(30),
+  CODIGO_AUTORIZACAO             VARCHAR2(30),
+  LINK_PREAUTORIZACAO            VARCHAR2(400),
+  MOTIVO                         VARCHAR2(10)
+);
+CREATE INDEX VORTA_VEN.IX_HISTORICO_TRANSACAO_CARTAO_PEDIDO ON VORTA_VEN.HISTORICO_TRANSACAO_CARTAO (SEQUENCIAL_PEDIDO);
+CREATE SEQUENCE VORTA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO START WITH 1 INCREMENT BY 1;
+CREATE TABLE VORTA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO (
+  CODIGO_RESPOSTA                VARCHAR2(10) NOT NULL PRIMARY KEY,
+  SIGNIFICADO                    VARCHAR2(400)
+);

@@ -9,12 +9,14 @@ ParesIntegracao::ParesIntegracao(int porta)
       trafegus_(std::make_unique<ParTrafegus>(*this)),
       siviraFull_(std::make_unique<ParSiviraFull>(
           *this, "http://" VORTA_RAVEX_HOST "/sivirafull/Service.asmx")),
-      safeTrace_(std::make_unique<ParSafeTrace>(*this, VORTA_SAFETRACE_NAMESPACE)) {
+      safeTrace_(std::make_unique<ParSafeTrace>(*this, VORTA_SAFETRACE_NAMESPACE)),
+      checkout_(std::make_unique<ParCheckout>(*this)) {
   servidor_->Monta("/webhooks", [this](const Requisicao& r) { return webhooks_->Atende(r); });
   servidor_->Monta("/pathfind", [this](const Requisicao& r) { return pathfind_->Atende(r); });
   servidor_->Monta("/trafegus", [this](const Requisicao& r) { return trafegus_->Atende(r); });
   servidor_->Monta("/sivirafull", [this](const Requisicao& r) { return siviraFull_->Atende(r); });
   servidor_->Monta("/safetrace", [this](const Requisicao& r) { return safeTrace_->Atende(r); });
+  servidor_->Monta("/checkout", [this](const Requisicao& r) { return checkout_->Atende(r); });
 }
 
 // The server stops first: no request reaches a peer being freed.

@@ -183,6 +183,48 @@ class ParSafeTrace {
   std::vector<std::string> respostas_, documentos_;
 };
 
+// ---- the card checkout (REST) -----------------------------------------------------------
+
+// The card checkout (under /checkout): POST token with the store's basic
+// credentials answers a bearer token; every other request must carry the
+// last one issued. links (POST, PUT links/{id}: the link object, every value
+// a string, price in cents and weight in grams as digits; GET, DELETE
+// links/{id}), links/{id}/payments (the payments made through the link),
+// orders/{number} (the payment of a checkout order) and
+// orders/{number}/capture or /void (PUT, "?amount=" cents when partial).
+class ParCheckout {
+ public:
+  explicit ParCheckout(ParesIntegracao& pares) : pares_(pares) {}
+  Conta Acesso{"loja-1", "segredo-checkout"};
+  // A payment made through the link: its checkout order number, status
+  // word and price.
+  void Pagamento(const std::string& link, const std::string& pedido, const std::string& status,
+                 long long centavos);
+  // The status the next capture or void answers (else 2 for a capture, 5
+  // for a void).
+  void RespostaTransacao(int status);
+  // The links held (their last body), the tokens issued, the captures and
+  // voids asked ("/capture?amount=120000").
+  std::vector<std::string> Links() const;
+  int TokensEmitidos() const;
+  std::vector<std::string> Transacoes() const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  struct Pago {
+    std::string Pedido, Status;
+    long long Centavos;
+  };
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  std::string token_;
+  int tokens_ = 0, proximoLink_ = 0, statusTransacao_ = 0;
+  std::map<std::string, std::string> links_;
+  std::map<std::string, Pago> pagamentos_, pedidos_;
+  std::vector<std::string> capturas_;
+};
+
 // ---- the stand-ins together ---------------------------------------------------------------
 
 class ParesIntegracao {
@@ -200,6 +242,7 @@ class ParesIntegracao {
   ParTrafegus& Trafegus() { return *trafegus_; }
   ParSiviraFull& SiviraFull() { return *siviraFull_; }
   ParSafeTrace& SafeTrace() { return *safeTrace_; }
+  ParCheckout& Checkout() { return *checkout_; }
 
  private:
   std::unique_ptr<ServidorPares> servidor_;
@@ -208,6 +251,7 @@ class ParesIntegracao {
   std::unique_ptr<ParTrafegus> trafegus_;
   std::unique_ptr<ParSiviraFull> siviraFull_;
   std::unique_ptr<ParSafeTrace> safeTrace_;
+  std::unique_ptr<ParCheckout> checkout_;
 };
 
 }  // namespace vorta::pares

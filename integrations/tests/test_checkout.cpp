@@ -180,13 +180,13 @@ TEST_F(Checkout, AGonePaymentAfterTheAuthorisationLapsedIsRecordedExpired) {
   EXPECT_EQ(Historico().back(), "C 4 0");
 }
 
-// Without the resource nothing is sent; the link is forgotten all the same.
+// Without the resource nothing is sent and nothing recorded, but a deleted
+// link, which is forgotten all the same.
 TEST_F(Checkout, ALinkIsForgottenEvenWhenTheDeletionIsNotSent) {
   ASSERT_EQ(Faz(&TCieloCheckout::CriarLinkPagamento), "OK");
   db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO IN "
           "('ExcluirLinkPagamento', 'ConsultarLinkPagamento')");
-  EXPECT_EQ(Faz(&TCieloCheckout::ConsultarLinkPagamento),
-            "Retorno da API vazio. Por favor verifique.");
+  EXPECT_EQ(Faz(&TCieloCheckout::ConsultarLinkPagamento), "OK");
   EXPECT_EQ(Faz(&TCieloCheckout::ExcluirLinkPagamento), "OK");
   EXPECT_EQ(pares.Servidor().Recebidas("/checkout/links/lk-1").size(), 0u);
   EXPECT_EQ(Pedido("NVL(ID_LINK, '-') || CARTAO_SITUACAO"), "-C");

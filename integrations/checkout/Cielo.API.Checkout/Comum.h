@@ -2,6 +2,7 @@
 // What the checkout client's operations share: the order as the frame reads
 // it, the frame itself, and the writes each operation's record makes.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,11 @@ void GravaHistoricoCartao(TCorvellaCheckoutConn& Conexao, double Pedido,
 
 // The payment words of the checkout as the card state's codes (0: none).
 int RetornaCodigoStatus(const std::string& Status);
+// A member of the checkout's answer; raises "Resposta da API sem ..." when
+// the answer lacks it. The answer parsed, or "Resposta da API inválida.".
+const nlohmann::ordered_json& MembroCheckout(const nlohmann::ordered_json& Objeto,
+                                             const char* Nome);
+nlohmann::ordered_json LeRespostaCheckout(const std::string& Texto);
 // An ISO 8601 date of the checkout (UTC when it says nothing) as local time;
 // Null when it is no date.
 Variant DataCheckout(const std::string& Texto);

@@ -223,7 +223,8 @@ std::string ExecutaOperacaoCheckout(const std::string& AIdPedido, std::string& A
     CarregaItens(conexao.Conexao(), p);
 
     std::string resultado = "OK";
-    if (conexao.RecursoHabilitado(p.IdApi, op.Recurso)) {
+    const bool habilitado = conexao.RecursoHabilitado(p.IdApi, op.Recurso);
+    if (habilitado) {
       try {
         ValidaToken(conexao, p);
         int status = 0;
@@ -236,7 +237,11 @@ std::string ExecutaOperacaoCheckout(const std::string& AIdPedido, std::string& A
         resultado = e.what();
       }
     }
-    if (resultado == "OK") op.Grava(conexao, p, AJsonRetorno);
+    // A resource the installation has switched off sends nothing and has
+    // nothing to record, but a deleted link, which the order forgets all
+    // the same.
+    if (resultado == "OK" && (habilitado || std::string(op.Metodo) == "D"))
+      op.Grava(conexao, p, AJsonRetorno);
     return resultado;
   } catch (const std::exception& e) {
     return e.what();
@@ -282,6 +287,19 @@ int RetornaCodigoStatus(const std::string& Status) {
   if (s == "AUTORIZADO" || s == "AUTHORIZED") return 7;
   if (s == "CHARGEBACK") return 8;
   return 0;
+}
+
+const nlohmann::ordered_json& MembroCheckout(const nlohmann::ordered_json& Objeto,
+                                             const char* Nome) {
+  if (!Objeto.is_object() || !Objeto.contains(Nome))
+    throw Exception(std::string("Resposta da API sem \"") + Nome + "\". Por favor verifique.");
+  return Objeto[Nome];
+}
+
+nlohmann::ordered_json LeRespostaCheckout(const std::string& Texto) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse(Texto, nullptr, false);
+  if (j.is_discarded()) throw Exception("Resposta da API inválida. Por favor verifique.");
+  return j;
 }
 
 Variant DataCheckout(const std::string& Texto) {

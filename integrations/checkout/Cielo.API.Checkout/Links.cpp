@@ -41,6 +41,8 @@ std::string Link(const TPedidoCheckout& p, bool criacao) {
   return j.dump();
 }
 
+std::string Texto(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+
 double Numero(const Json& v) {
   if (v.is_number()) return v.get<double>();
   if (v.is_string()) return TextoParaValor(v.get<std::string>(), 0);
@@ -55,11 +57,11 @@ void GravaLinkPagamento(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
   const std::string cartao = tipo == 'D' ? "C" : "P";
   if (tipo != 'D') {
     if (Trim(resposta).empty()) throw Exception("Retorno da API vazio. Por favor verifique.");
-    const Json j = Json::parse(resposta);
-    id = Variant(j.at("id").get<std::string>());
-    url = Variant(j.at("shortUrl").get<std::string>());
-    valor = Variant(Numero(j.at("price")) / 100);
-    vigencia = j.contains("expirationDate") ? DataCheckout(j["expirationDate"].get<std::string>())
+    const Json j = LeRespostaCheckout(resposta);
+    id = Variant(Texto(MembroCheckout(j, "id")));
+    url = Variant(Texto(MembroCheckout(j, "shortUrl")));
+    valor = Variant(Numero(MembroCheckout(j, "price")) / 100);
+    vigencia = j.contains("expirationDate") ? DataCheckout(Texto(j["expirationDate"]))
                                             : Variant();
     if (vigencia.IsNull()) vigencia = Variant(TDateTime(agora.Value + kQuinzeDias));
     situacao = Variant(std::string("E"));

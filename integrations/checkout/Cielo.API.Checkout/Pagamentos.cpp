@@ -91,11 +91,11 @@ std::string CartaoDoCodigo(int codigo) {
 void GravaConsultaIDLink(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                          const std::string& resposta) {
   Vazia(resposta);
-  const Json j = Json::parse(resposta);
-  const Json& pedidos = j.at("orders");
+  const Json j = LeRespostaCheckout(resposta);
+  const Json& pedidos = MembroCheckout(j, "orders");
   if (pedidos.empty()) return;
   const Json& primeiro = pedidos.at(0);
-  const Json& pagamento = primeiro.at("payment");
+  const Json& pagamento = MembroCheckout(primeiro, "payment");
   const int codigo = RetornaCodigoStatus(Texto(pagamento, "status"));
   if (!Registrado(codigo)) return;
   const std::string numero = Texto(primeiro, "orderNumber");
@@ -120,11 +120,11 @@ void GravaConsultaIDLink(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
 void GravaConsultaOrderNumber(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                               const std::string& resposta) {
   Vazia(resposta);
-  const Json j = Json::parse(resposta);
-  const Json& itens = j.at("cart").at("items");
+  const Json j = LeRespostaCheckout(resposta);
+  const Json& itens = MembroCheckout(MembroCheckout(j, "cart"), "items");
   double preco = 0;
   if (itens.is_array() && !itens.empty()) preco = Numero(itens[0].value("unitPrice", Json("0")));
-  const Json& pagamento = j.at("payment");
+  const Json& pagamento = MembroCheckout(j, "payment");
   const int codigo = RetornaCodigoStatus(Texto(pagamento, "status"));
   if (!Registrado(codigo)) return;
   const Variant fim = DataCheckout(Texto(pagamento, "finishedDate"));
@@ -145,7 +145,7 @@ void GravaConsultaOrderNumber(TCorvellaCheckoutConn& c, const TPedidoCheckout& p
 void GravaRetornoTransacao(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                            const std::string& resposta, char tipo) {
   Vazia(resposta);
-  const int status = static_cast<int>(Numero(Json::parse(resposta).at("status")));
+  const int status = static_cast<int>(Numero(MembroCheckout(LeRespostaCheckout(resposta), "status")));
   if (tipo == 'U') {
     const char* motivo = nullptr;
     switch (status) {

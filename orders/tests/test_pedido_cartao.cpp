@@ -1,6 +1,9 @@
 #include <string>
 
+#include "integrations/checkout/U_HistoricoTransacaoPagamento.h"
 #include "orders/tests/PedidoItemFixture.h"
+#include "platform/db/Fields.h"
+#include "platform/db/Query.h"
 #include "platform/net/tests/LocalHttpServer.h"
 
 namespace {
@@ -116,6 +119,39 @@ TEST_F(CartaoTest, OnlyACardKindWiredToTheCheckoutCallsIt) {
   db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_RECURSO");
   NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) { d.B_FecharPedido->userClick(); });
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND ID_LINK IS NULL"), 1);
+}
+
+// The order's card history opens from its button, read only: each step
+// with its words, oldest first (the event's date breaking ties), the
+// reason's meaning, and a status outside the known ones as "Chargeback".
+TEST_F(CartaoTest, TheCardHistoryOpensFromTheOrder) {
+  Cartao("CT", "http://127.0.0.1:9");
+  db.exec(
+      "INSERT INTO VORTA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO (CODIGO_RESPOSTA, SIGNIFICADO) VALUES "
+      "('51', 'Saldo insuficiente')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, "
+      "SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VALOR, STATUS, MOTIVO) VALUES "
+      "(3, 7, 'C', 45366, 45366.5, 500, 3, '51'), (1, 7, 'A', 45365, 45365, 500, 1, NULL), "
+      "(2, 7, 'V', 45366, 45366.2, 500, 9, NULL), (4, 8, 'A', 45360, 45360, 1, 1, NULL)");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ui.onModal<TF_HistoricoTransacaoPagamento>([](TF_HistoricoTransacaoPagamento& h) {
+      EXPECT_EQ(h.Caption, "Histórico Transação Pagamento");
+      TQuery& q = *h.Q_HistoricoTransacaoPagamento;
+      std::vector<std::string> linhas;
+      for (q.First(); !q.Eof(); q.Next())
+        linhas.push_back(q.FieldByName("OPERACAO")->AsString() + " | " +
+                         q.FieldByName("STATUS")->AsString() + " | " +
+                         q.FieldByName("MOTIVO")->AsString() + " | " +
+                         q.FieldByName("VALOR")->DisplayText());
+      EXPECT_EQ(linhas, (std::vector<std::string>{
+                            "Pré-Autorização Crédito | Pendente |  | 500,00",
+                            "Captura de Valor | Chargeback |  | 500,00",
+                            "Cancelamento | Negado | Saldo insuficiente | 500,00"}));
+      h.B_Sair->userClick();
+    });
+    d.btnSituacaoPagamento->userClick();
+  });
 }
 
 }  // namespace

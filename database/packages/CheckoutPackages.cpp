@@ -44,7 +44,8 @@ VALUES (:ID, :PROCESSO, TRUNC(SYSDATE), TRIM(USER), 'E', :ASSUNTO, :MENSAGEM, 0,
 )sql";
 
 std::string Troca(std::string texto, const std::string& marca, const std::string& valor) {
-  for (size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + valor.size()))
+  for (size_t p = texto.find(marca); p != std::string::npos;
+       p = texto.find(marca, p + valor.size()))
     texto.replace(p, marca.size(), valor);
   return texto;
 }
@@ -80,15 +81,14 @@ void NotificacaoLink(Connection& c, Args& a) {
 }  // namespace
 
 void RegisterCheckoutPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry,
-                   {
-                       Procedure("VORTA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO",
-                                 AtualizaPercentual),
-                       Function("VORTA_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO", ftFloat,
-                                ValorPreAutorizacao),
-                       Procedure("VORTA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO",
-                                 NotificacaoLink),
-                   });
+  RegisterStandIns(
+      registry,
+      {
+          Procedure("VORTA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO", AtualizaPercentual),
+          Function("VORTA_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO", ftFloat,
+                   ValorPreAutorizacao),
+          Procedure("VORTA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO", NotificacaoLink),
+      });
 }
 
 }  // namespace vorta

@@ -100,8 +100,8 @@ TEST_F(CartaoNFe, AnOrdersPaymentIsCapturedOnce) {
     Pagamento(101, 500, 500);
     Romaneio(1, [&](TF_eDoc& f) {
       f.btnEnvia->userClick();
-      EXPECT_THAT(Log(f, clRed), ::testing::Not(::testing::Contains(
-                                     ::testing::HasSubstr("Erro ao executar"))));
+      EXPECT_THAT(Log(f, clRed),
+                  ::testing::Not(::testing::Contains(::testing::HasSubstr("Erro ao executar"))));
     });
     EXPECT_EQ(checkout.WaitAll().size(), 1u);
     EXPECT_EQ(checkout.Wait().Body, "{}");

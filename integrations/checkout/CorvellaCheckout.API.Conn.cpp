@@ -159,10 +159,9 @@ TDatabase& TCorvellaCheckoutConn::Conexao() {
 
 bool TCorvellaCheckoutConn::RecursoHabilitado(const std::string& AIdAPI,
                                               const std::string& ANomeRecurso) {
-  Owned<TQuery> q =
-      Consulta(Conexao(), kSqlRecursoHabilitado,
-               {{"id_integracao_api", Variant(TextoParaValor(AIdAPI, 0))},
-                {"nome_recurso", Variant(ANomeRecurso)}});
+  Owned<TQuery> q = Consulta(Conexao(), kSqlRecursoHabilitado,
+                             {{"id_integracao_api", Variant(TextoParaValor(AIdAPI, 0))},
+                              {"nome_recurso", Variant(ANomeRecurso)}});
   return q->FieldByName("QTDE")->AsFloat() > 0;
 }
 
@@ -174,9 +173,9 @@ std::string TCorvellaCheckoutConn::RetornaNomeServico(const std::string& AIdAPI,
   TIntegracaoRecurso->ParamByName("nome_recurso").SetValue(Variant(ANomeRecurso));
   TIntegracaoRecurso->ParamByName("id_integracao_api").SetValue(Variant(id));
   TIntegracaoRecurso->Open();
-  const std::string servico =
-      TIntegracaoRecurso->IsEmpty() ? ""
-                                    : TIntegracaoRecurso->FieldByName("STORED_PROCEDURE")->AsString();
+  const std::string servico = TIntegracaoRecurso->IsEmpty()
+                                  ? ""
+                                  : TIntegracaoRecurso->FieldByName("STORED_PROCEDURE")->AsString();
   TIntegracaoRecurso->Close();
   return servico.empty() ? ANomeRecurso : servico;
 }
@@ -189,10 +188,8 @@ std::string TCorvellaCheckoutConn::RetornaPagamentoExpirado() {
                     {"createdDate", agora},
                     {"status", "EXPIRED"}};
   Json pedido = {{"$id", "2"}, {"orderNumber", ""}, {"createdDate", agora}, {"payment", pagamento}};
-  return Json{{"$id", "1"},
-              {"productId", ""},
-              {"createdDate", agora},
-              {"orders", Json::array({pedido})}}
+  return Json{
+      {"$id", "1"}, {"productId", ""}, {"createdDate", agora}, {"orders", Json::array({pedido})}}
       .dump();
 }
 
@@ -274,10 +271,9 @@ void TCorvellaCheckoutConn::GravaLog(const std::string& AIdAPI, const std::strin
   if (ARecurso.empty()) return;
   try {
     const Desfecho d = DesfechoDoStatus(Status);
-    Owned<TQuery> recurso =
-        Consulta(Conexao(), kSqlIntegracaoRecurso,
-                 {{"nome_recurso", Variant(ARecurso)},
-                  {"id_integracao_api", Variant(TextoParaValor(AIdAPI, 0))}});
+    Owned<TQuery> recurso = Consulta(Conexao(), kSqlIntegracaoRecurso,
+                                     {{"nome_recurso", Variant(ARecurso)},
+                                      {"id_integracao_api", Variant(TextoParaValor(AIdAPI, 0))}});
     if (recurso->IsEmpty()) return;
     const Variant idRecurso = recurso->FieldByName("ID_INTEGRACAO_RECURSO")->Value();
     const Variant id(ProximoSequencial("vorta_mat.sq_integracao_log"));

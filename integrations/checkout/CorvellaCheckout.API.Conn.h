@@ -62,8 +62,7 @@ class TCorvellaCheckoutConn {
                           const std::string& Aid_integracao, const std::string& AJson,
                           const std::string& AParametro, int& AStatusCode,
                           std::string& AJsonRetorno, const std::string& AMetodoLog,
-                          TAutenticacao AAutenticacao, bool AVerificaVigencia,
-                          bool ADataVigente);
+                          TAutenticacao AAutenticacao, bool AVerificaVigencia, bool ADataVigente);
 
   // The answer of a payment query that found the payment gone: one order
   // whose payment is "EXPIRED", dated now (UTC).
@@ -72,9 +71,8 @@ class TCorvellaCheckoutConn {
   Owned<TQuery> TDadosAPI, TIntegracaoRecurso;
 
  private:
-  void GravaLog(const std::string& AIdAPI, const std::string& ARecurso,
-                const std::string& Resposta, const std::string& JsonEnvio,
-                const std::string& Chave, int Status, int MetodoLog);
+  void GravaLog(const std::string& AIdAPI, const std::string& ARecurso, const std::string& Resposta,
+                const std::string& JsonEnvio, const std::string& Chave, int Status, int MetodoLog);
   Owned<TDatabase> FDConnection;
   Owned<TRESTClient> RESTClient;
   Owned<TRESTRequest> RESTRequest;

@@ -48,11 +48,11 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(TComponent* owner
     const char *Campo, *Titulo;
     int Largura;
   };
-  for (const Coluna& c : {Coluna{"OPERACAO", "Operação", 0}, Coluna{"DATA", "Data", 0},
-                          Coluna{"DATA_EVENTO", "Data Evento", 0},
-                          Coluna{"VIGENCIA_AUTORIZACAO", "Vigência", 0},
-                          Coluna{"VALOR", "Valor", 0}, Coluna{"STATUS", "Status", 85},
-                          Coluna{"MOTIVO", "Motivo", 190}}) {
+  for (const Coluna& c :
+       {Coluna{"OPERACAO", "Operação", 0}, Coluna{"DATA", "Data", 0},
+        Coluna{"DATA_EVENTO", "Data Evento", 0}, Coluna{"VIGENCIA_AUTORIZACAO", "Vigência", 0},
+        Coluna{"VALOR", "Valor", 0}, Coluna{"STATUS", "Status", 85},
+        Coluna{"MOTIVO", "Motivo", 190}}) {
     TcxGridDBColumn* coluna = cxGridTransacaoDBTV->CreateColumn(std::string("col") + c.Campo);
     coluna->DataBinding.FieldName = c.Campo;
     coluna->Caption = c.Titulo;
@@ -69,7 +69,8 @@ void TF_HistoricoTransacaoPagamento::SetSequencialPedido(double ASequencialPedid
 void TF_HistoricoTransacaoPagamento::FormShow(TObject* Sender) {
   TF_Single_Form5::FormShow(Sender);
   Q_HistoricoTransacaoPagamento->Close();
-  Q_HistoricoTransacaoPagamento->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Variant(VSequencialPedido));
+  Q_HistoricoTransacaoPagamento->ParamByName("SEQUENCIAL_PEDIDO")
+      .SetValue(Variant(VSequencialPedido));
   Q_HistoricoTransacaoPagamento->Open();
 }
 

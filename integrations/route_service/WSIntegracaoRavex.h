@@ -41,8 +41,7 @@ class SiviraFullWebServiceSoap : public IInvokable {
                                              const TRemotable& Viagem);
   std::unique_ptr<TRemotable> CancelarViagem(const std::string& Login, const std::string& Senha,
                                              int IdViagem, const std::string& Identificador,
-                                             const std::string& Cnpj,
-                                             const std::string& Anomalia);
+                                             const std::string& Cnpj, const std::string& Anomalia);
 };
 
 // The HTTP GET and POST forms: every argument is text.

@@ -52,8 +52,8 @@ Resposta ParCheckout::Atende(const Requisicao& r) {
       return RespostaJson(401, Json{{"message", "Unauthorized"}});
     std::lock_guard<std::mutex> l(m_);
     token_ = "tk-" + std::to_string(++tokens_);
-    return RespostaJson(200, Json{{"access_token", token_}, {"token_type", "bearer"},
-                                  {"expires_in", 1200}});
+    return RespostaJson(
+        200, Json{{"access_token", token_}, {"token_type", "bearer"}, {"expires_in", 1200}});
   }
   {
     std::lock_guard<std::mutex> l(m_);
@@ -73,14 +73,13 @@ Resposta ParCheckout::Atende(const Requisicao& r) {
     const std::string id = resto.substr(0, barra);
     const std::string depois = barra == std::string::npos ? "" : resto.substr(barra);
     if (r.Metodo == "POST" || r.Metodo == "PUT") {
-      std::vector<Membro> membros = {{"Type", TipoMembro::Texto},
-                                     {"name", TipoMembro::Texto},
-                                     {"description", TipoMembro::Texto},
-                                     {"price", TipoMembro::Texto},
-                                     {"weight", TipoMembro::Texto},
-                                     {"shipping", TipoMembro::Objeto},
-                                     {"SoftDescriptor", TipoMembro::Texto}};
-      if (r.Metodo == "POST") membros.insert(membros.begin() + 3, {"showDescription", TipoMembro::Texto});
+      std::vector<Membro> membros = {
+          {"Type", TipoMembro::Texto},          {"name", TipoMembro::Texto},
+          {"description", TipoMembro::Texto},   {"price", TipoMembro::Texto},
+          {"weight", TipoMembro::Texto},        {"shipping", TipoMembro::Objeto},
+          {"SoftDescriptor", TipoMembro::Texto}};
+      if (r.Metodo == "POST")
+        membros.insert(membros.begin() + 3, {"showDescription", TipoMembro::Texto});
       if (!Confere(s, onde, corpo, membros)) return pares::Recusa("link inválido");
       if (!Digitos(corpo["price"]) || !Digitos(corpo["weight"]))
         s.Problema(onde + ": price e weight deveriam ser centavos e gramas em dígitos");
@@ -94,10 +93,13 @@ Resposta ParCheckout::Atende(const Requisicao& r) {
         return RespostaJson(404, Json{{"message", "Link não encontrado"}});
       }
       links_[novo] = r.Corpo;
-      const long long preco = Digitos(corpo["price"]) ? std::stoll(corpo["price"].get<std::string>()) : 0;
+      const long long preco =
+          Digitos(corpo["price"]) ? std::stoll(corpo["price"].get<std::string>()) : 0;
       return RespostaJson(r.Metodo == "POST" ? 201 : 200,
-                          Json{{"id", novo}, {"shortUrl", "https://pag.example/" + novo},
-                               {"type", "Asset"}, {"price", preco},
+                          Json{{"id", novo},
+                               {"shortUrl", "https://pag.example/" + novo},
+                               {"type", "Asset"},
+                               {"price", preco},
                                {"expirationDate", "2024-03-20T12:00:00Z"}});
     }
     std::lock_guard<std::mutex> l(m_);
@@ -108,18 +110,24 @@ Resposta ParCheckout::Atende(const Requisicao& r) {
       return {204, "", "application/json"};
     }
     if (r.Metodo == "GET" && depois.empty())
-      return RespostaJson(200, Json{{"id", id}, {"shortUrl", "https://pag.example/" + id},
-                                    {"price", 0}, {"expirationDate", "2024-03-20T12:00:00Z"}});
+      return RespostaJson(200, Json{{"id", id},
+                                    {"shortUrl", "https://pag.example/" + id},
+                                    {"price", 0},
+                                    {"expirationDate", "2024-03-20T12:00:00Z"}});
     if (r.Metodo == "GET" && depois == "/payments") {
       Json pedidos = Json::array();
       if (auto it = pagamentos_.find(id); it != pagamentos_.end())
-        pedidos.push_back({{"$id", "2"}, {"orderNumber", it->second.Pedido},
+        pedidos.push_back({{"$id", "2"},
+                           {"orderNumber", it->second.Pedido},
                            {"createdDate", agora},
-                           {"payment", {{"$id", "3"}, {"price", it->second.Centavos},
-                                        {"numberOfPayments", 1}, {"createdDate", agora},
-                                        {"status", it->second.Status}}}});
-      return RespostaJson(200, Json{{"$id", "1"}, {"productId", id}, {"createdDate", agora},
-                                    {"orders", pedidos}});
+                           {"payment",
+                            {{"$id", "3"},
+                             {"price", it->second.Centavos},
+                             {"numberOfPayments", 1},
+                             {"createdDate", agora},
+                             {"status", it->second.Status}}}});
+      return RespostaJson(
+          200, Json{{"$id", "1"}, {"productId", id}, {"createdDate", agora}, {"orders", pedidos}});
     }
   }
   if (resto.rfind("orders/", 0) == 0) {
@@ -132,13 +140,15 @@ Resposta ParCheckout::Atende(const Requisicao& r) {
     if (it == pedidos_.end()) return RespostaJson(404, Json{{"message", "Pedido não encontrado"}});
     if (corpo != Json::object()) s.Problema(onde + ": corpo deveria ser {}");
     if (r.Metodo == "GET" && acao.empty())
-      return RespostaJson(200, Json{{"orderNumber", pedido},
-                                    {"cart", {{"items", Json::array({{{"unitPrice", it->second.Centavos}}})}}},
-                                    {"payment", {{"createdDate", agora},
-                                                 {"finishedDate", agora},
-                                                 {"status", it->second.Status},
-                                                 {"authorizationCode", "AUT-1"},
-                                                 {"brand", "Visa"}}}});
+      return RespostaJson(
+          200, Json{{"orderNumber", pedido},
+                    {"cart", {{"items", Json::array({{{"unitPrice", it->second.Centavos}}})}}},
+                    {"payment",
+                     {{"createdDate", agora},
+                      {"finishedDate", agora},
+                      {"status", it->second.Status},
+                      {"authorizationCode", "AUT-1"},
+                      {"brand", "Visa"}}}});
     if (r.Metodo == "PUT" && (acao == "/capture" || acao == "/void")) {
       const std::string valor = r.Parametro("amount");
       if (!r.Consulta.empty() && !Digitos(Json(valor)))

@@ -29,53 +29,108 @@ Elemento Txt(const char* n) { return {n, S, true, false}; }
 Elemento Val(const char* n, Tipo t) { return {n, t, false, false}; }
 Elemento Nil(const char* n, Tipo t) { return {n, t, false, true}; }
 
-const std::vector<Elemento> kItem = {
-    Val("Sequencia", I),        Txt("Codigo"),
-    Txt("Descricao"),           Txt("Unidade"),
-    Val("Quantidade", D),       Val("ValorUnitario", D),
-    Val("PesoUnitario", D),     Val("PesoTotalBruto", D),
-    Val("PesoTotalLiquido", D), Val("PesoLiquidoUnitario", D),
-    Val("CubagemUnitaria", D),  Txt("Lote"),
-    Nil("ValidoAte", T),        Nil("FabricadoEm", T),
-    Val("DiasValidade", I)};
+const std::vector<Elemento> kItem = {Val("Sequencia", I),        Txt("Codigo"),
+                                     Txt("Descricao"),           Txt("Unidade"),
+                                     Val("Quantidade", D),       Val("ValorUnitario", D),
+                                     Val("PesoUnitario", D),     Val("PesoTotalBruto", D),
+                                     Val("PesoTotalLiquido", D), Val("PesoLiquidoUnitario", D),
+                                     Val("CubagemUnitaria", D),  Txt("Lote"),
+                                     Nil("ValidoAte", T),        Nil("FabricadoEm", T),
+                                     Val("DiasValidade", I)};
 
-const std::vector<Elemento> kNotaFiscal = {
-    Val("Sequencia", I),  Txt("Numero"),           Nil("Serie", I),
-    Txt("TipoOperacao"),  Txt("Referencia"),       Val("EstimativaInicio", T),
-    Val("EstimativaFim", T), Nil("Peso", D),        Nil("PesoLiquido", D),
-    Nil("Cubagem", D),    Nil("Valor", D),          Txt("Observacoes"),
-    Txt("CodigoVendedor"), Txt("CodigoPromotor"),  Txt("CodigoSupervisor"),
-    Txt("CodigoGerente"), Txt("IdVendedor"),       Txt("NomeVendedor"),
-    Txt("FoneVendedor"),  Txt("EmailVendedor"),    Txt("NomeSupervisor"),
-    Txt("FoneSupervisor"), Txt("EmailSupervisor"), Txt("IdPromotor"),
-    Txt("NomePromotor"),  Txt("FonePromotor"),     Txt("EmailPromotor"),
-    Txt("IdGerente"),     Txt("NomeGerente"),      Txt("FoneGerente"),
-    Txt("EmailGerente"),  {"Itens", Tipo::Lista, true, false, &kItem, "Item"},
-    Nil("DivisaoEmpresarial", I), Txt("NumeroOrdem"), Val("QtdCaixas", I),
-    Val("OrdemEspecial", B), Nil("NumeroPedido", I)};
+const std::vector<Elemento> kNotaFiscal = {Val("Sequencia", I),
+                                           Txt("Numero"),
+                                           Nil("Serie", I),
+                                           Txt("TipoOperacao"),
+                                           Txt("Referencia"),
+                                           Val("EstimativaInicio", T),
+                                           Val("EstimativaFim", T),
+                                           Nil("Peso", D),
+                                           Nil("PesoLiquido", D),
+                                           Nil("Cubagem", D),
+                                           Nil("Valor", D),
+                                           Txt("Observacoes"),
+                                           Txt("CodigoVendedor"),
+                                           Txt("CodigoPromotor"),
+                                           Txt("CodigoSupervisor"),
+                                           Txt("CodigoGerente"),
+                                           Txt("IdVendedor"),
+                                           Txt("NomeVendedor"),
+                                           Txt("FoneVendedor"),
+                                           Txt("EmailVendedor"),
+                                           Txt("NomeSupervisor"),
+                                           Txt("FoneSupervisor"),
+                                           Txt("EmailSupervisor"),
+                                           Txt("IdPromotor"),
+                                           Txt("NomePromotor"),
+                                           Txt("FonePromotor"),
+                                           Txt("EmailPromotor"),
+                                           Txt("IdGerente"),
+                                           Txt("NomeGerente"),
+                                           Txt("FoneGerente"),
+                                           Txt("EmailGerente"),
+                                           {"Itens", Tipo::Lista, true, false, &kItem, "Item"},
+                                           Nil("DivisaoEmpresarial", I),
+                                           Txt("NumeroOrdem"),
+                                           Val("QtdCaixas", I),
+                                           Val("OrdemEspecial", B),
+                                           Nil("NumeroPedido", I)};
 
 const std::vector<Elemento> kEntrega = {
-    Val("Sequencia", I),   Txt("Codigo"),          Txt("Referencia"),
-    Nil("Latitude", D),    Nil("Longitude", D),    Val("EstimativaInicio", T),
-    Val("EstimativaFim", T), Nil("Peso", D),        Nil("Cubagem", D),
-    Nil("Valor", D),       Txt("Endereco"),        Txt("Bairro"),
-    Txt("Cidade"),         Txt("TipoCliente"),
+    Val("Sequencia", I),
+    Txt("Codigo"),
+    Txt("Referencia"),
+    Nil("Latitude", D),
+    Nil("Longitude", D),
+    Val("EstimativaInicio", T),
+    Val("EstimativaFim", T),
+    Nil("Peso", D),
+    Nil("Cubagem", D),
+    Nil("Valor", D),
+    Txt("Endereco"),
+    Txt("Bairro"),
+    Txt("Cidade"),
+    Txt("TipoCliente"),
     {"NotasFiscais", Tipo::Lista, true, false, &kNotaFiscal, "NotaFiscal"},
-    Val("QtdCaixas", I),   Nil("TempoEntrega", I), Txt("IniRecebManha"),
-    Txt("FimRecebManha"),  Txt("IniRecebTarde"),   Txt("FimRecebTarde")};
+    Val("QtdCaixas", I),
+    Nil("TempoEntrega", I),
+    Txt("IniRecebManha"),
+    Txt("FimRecebManha"),
+    Txt("IniRecebTarde"),
+    Txt("FimRecebTarde")};
 
-const std::vector<Elemento> kViagem = {
-    Txt("Identificador"),  Val("EstimativaInicio", T), Val("EstimativaFim", T),
-    Nil("IdCliente", I),   Nil("IdEmbarcador", I),     Nil("IdUnidade", I),
-    Txt("CNPJUnidade"),    Nil("IdCooperativa", I),    Nil("IdTransportadora", I),
-    Txt("CodigoOrigem"),   Txt("Origem"),              Txt("CodigoDestino"),
-    Txt("Destino"),        Nil("TemperaturaMinima", I), Nil("TemperaturaMaxima", I),
-    Txt("Produto"),        Txt("Observacoes"),         Txt("Motorista"),
-    Txt("Placa"),          Txt("FoneMotorista"),       Txt("Tipo"),
-    Nil("Peso", D),        Nil("Valor", D),            Nil("Cubagem", D),
-    Val("ViagemPrioritaria", I), {"Entregas", Tipo::Lista, true, false, &kEntrega, "Entrega"},
-    Txt("NumeroOrdemCarregamento"), Val("QtdCaixas", I), Val("PossuiOrdemEspecial", B),
-    Nil("InicioCarregamento", T), Nil("FimCarregamento", T), Nil("InicioPreFrio", T)};
+const std::vector<Elemento> kViagem = {Txt("Identificador"),
+                                       Val("EstimativaInicio", T),
+                                       Val("EstimativaFim", T),
+                                       Nil("IdCliente", I),
+                                       Nil("IdEmbarcador", I),
+                                       Nil("IdUnidade", I),
+                                       Txt("CNPJUnidade"),
+                                       Nil("IdCooperativa", I),
+                                       Nil("IdTransportadora", I),
+                                       Txt("CodigoOrigem"),
+                                       Txt("Origem"),
+                                       Txt("CodigoDestino"),
+                                       Txt("Destino"),
+                                       Nil("TemperaturaMinima", I),
+                                       Nil("TemperaturaMaxima", I),
+                                       Txt("Produto"),
+                                       Txt("Observacoes"),
+                                       Txt("Motorista"),
+                                       Txt("Placa"),
+                                       Txt("FoneMotorista"),
+                                       Txt("Tipo"),
+                                       Nil("Peso", D),
+                                       Nil("Valor", D),
+                                       Nil("Cubagem", D),
+                                       Val("ViagemPrioritaria", I),
+                                       {"Entregas", Tipo::Lista, true, false, &kEntrega, "Entrega"},
+                                       Txt("NumeroOrdemCarregamento"),
+                                       Val("QtdCaixas", I),
+                                       Val("PossuiOrdemEspecial", B),
+                                       Nil("InicioCarregamento", T),
+                                       Nil("FimCarregamento", T),
+                                       Nil("InicioPreFrio", T)};
 
 bool Nulo(const XmlNode& n) { return n.Attribute("nil") == "true"; }
 
@@ -143,8 +198,8 @@ Resposta Xml(int status, const std::string& corpo) {
 }
 
 Resposta Falha(const std::string& texto) {
-  return Xml(500, "<soap:Fault><faultcode>soap:Client</faultcode><faultstring>" +
-                      XmlEscape(texto) + "</faultstring><detail /></soap:Fault>");
+  return Xml(500, "<soap:Fault><faultcode>soap:Client</faultcode><faultstring>" + XmlEscape(texto) +
+                      "</faultstring><detail /></soap:Fault>");
 }
 
 std::string Texto(const XmlNode& pai, const char* nome) { return pai.Child(nome).Text(); }
@@ -238,8 +293,8 @@ Resposta ParSiviraFull::Atende(const Requisicao& r) {
   if (nome == "CancelarViagem") {
     std::vector<std::string> ordem;
     for (const XmlNode& f : operacao.Children()) ordem.push_back(f.Name());
-    if (ordem != std::vector<std::string>{"Login", "Senha", "IdViagem", "Identificador", "Cnpj",
-                                          "Anomalia"})
+    if (ordem !=
+        std::vector<std::string>{"Login", "Senha", "IdViagem", "Identificador", "Cnpj", "Anomalia"})
       s.Problema(onde + ": CancelarViagem fora da forma do serviço");
     const std::string idTexto = Texto(operacao, "IdViagem");
     if (!Forma(Tipo::Inteiro, idTexto)) s.Problema(onde + ": IdViagem \"" + idTexto + "\"");

@@ -57,8 +57,9 @@ class Checkout : public IntegracoesTest {
     return (TCieloCheckout().*operacao)(pedido, retorno);
   }
   std::string Pedido(const char* coluna) {
-    return db.value(std::string("SELECT ") + coluna +
-                    " FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 507")
+    return db
+        .value(std::string("SELECT ") + coluna +
+               " FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 507")
         .AsString();
   }
   // The card history, oldest first, as "OPERACAO STATUS VALOR".
@@ -119,7 +120,8 @@ TEST_F(Checkout, APaymentIsReadCapturedForTheInvoicedPartAndVoided) {
   EXPECT_EQ(Faz(&TCieloCheckout::ConsultarPagamentoIDLink), "OK");
   EXPECT_EQ(Pedido("ORDER_NUMBER_LINK || SITUACAO || CARTAO_SITUACAO"), "ON-9AA");
   EXPECT_EQ(Faz(&TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber), "OK");
-  db.exec("INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (1, 500)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (1, 500)");
   db.exec(
       "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
       "SEQUENCIAL_PEDIDO) VALUES (1, 507)");
@@ -142,7 +144,8 @@ TEST_F(Checkout, WhatStopsAnOperationAndWhatItAnswers) {
   pares.Checkout().RespostaTransacao(6);
   EXPECT_EQ(Faz(&TCieloCheckout::CapturarTransacao),
             "Erro ao capturar a transação: Transação em processamento");
-  db.exec("INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (1, 900)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (1, 900)");
   db.exec(
       "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
       "SEQUENCIAL_PEDIDO) VALUES (1, 507)");
@@ -184,8 +187,9 @@ TEST_F(Checkout, AGonePaymentAfterTheAuthorisationLapsedIsRecordedExpired) {
 // link, which is forgotten all the same.
 TEST_F(Checkout, ALinkIsForgottenEvenWhenTheDeletionIsNotSent) {
   ASSERT_EQ(Faz(&TCieloCheckout::CriarLinkPagamento), "OK");
-  db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO IN "
-          "('ExcluirLinkPagamento', 'ConsultarLinkPagamento')");
+  db.exec(
+      "DELETE FROM VORTA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO IN "
+      "('ExcluirLinkPagamento', 'ConsultarLinkPagamento')");
   EXPECT_EQ(Faz(&TCieloCheckout::ConsultarLinkPagamento), "OK");
   EXPECT_EQ(Faz(&TCieloCheckout::ExcluirLinkPagamento), "OK");
   EXPECT_EQ(pares.Servidor().Recebidas("/checkout/links/lk-1").size(), 0u);

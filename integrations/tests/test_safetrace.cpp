@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "frame/RotinasTransacao.h"
-#include "frame/tests/PlanCheck.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/tests/PlanCheck.h"
 #include "integrations/tests/IntegracoesTest.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace.h"
 #include "platform/core/Exceptions.h"
@@ -115,10 +115,9 @@ TEST_F(SafeTrace, AnAcceptedOrderIsSentWithItsBoxesAndTheRomaneioMarkedSent) {
   EXPECT_EQ(db.count("VORTA_VEN.SAFETRACE_PEDIDO"), 2);
   const auto documentos = pares.SafeTrace().Documentos();
   ASSERT_EQ(documentos.size(), 1u);
-  EXPECT_EQ(documentos[0],
-            db.value("SELECT XML_REMESSA FROM VORTA_VEN.SAFETRACE_PEDIDO WHERE "
-                     "SEQUENCIAL_PEDIDO = 7010")
-                .AsString());
+  EXPECT_EQ(documentos[0], db.value("SELECT XML_REMESSA FROM VORTA_VEN.SAFETRACE_PEDIDO WHERE "
+                                    "SEQUENCIAL_PEDIDO = 7010")
+                               .AsString());
   const XmlNode pedido = XmlDocument::Parse(documentos[0]).Root();
   EXPECT_EQ(pedido.Child("numeroPedido").Text(), "7010");
   EXPECT_EQ(pedido.Child("sifFrigorifico").Text(), "1234");
@@ -206,8 +205,9 @@ TEST_F(SafeTrace, MissingSettingsStopTheSendBeforeAnythingIsMarked) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ajuste);
-    db.exec("UPDATE VORTA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1, URL_SAFE_TRACE = 'x', "
-            "USUARIO_SAFE_TRACE = 'x', SENHA_SAFE_TRACE = 'x', DESTINATARIO_SAFE_TRACE = 'x'");
+    db.exec(
+        "UPDATE VORTA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1, URL_SAFE_TRACE = 'x', "
+        "USUARIO_SAFE_TRACE = 'x', SENHA_SAFE_TRACE = 'x', DESTINATARIO_SAFE_TRACE = 'x'");
     db.exec(std::string("UPDATE VORTA_VEN.PARAMETROS SET ") + c.ajuste);
     EXPECT_EQ(Envia(), c.erro);
   }

@@ -1,15 +1,15 @@
 // A romaneio's trip at the route and delivery service's stand-in: what the
 // trip carries, what the romaneio keeps of each exchange, and every way a
 // send or a cancellation can end.
-#include "frame/RotinasTransacao.h"
-#include "frame/tests/PlanCheck.h"
-#include "frame/U_Datamodule_Library.h"
-#include "integrations/RotinasIntegracao.h"
-#include "integrations/route_service/U_IntegracaoMonitoramento.h"
-#include "integrations/route_service/WSIntegracaoRavex.h"
 #include <cstdlib>
 #include <ctime>
 
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/tests/PlanCheck.h"
+#include "integrations/RotinasIntegracao.h"
+#include "integrations/route_service/U_IntegracaoMonitoramento.h"
+#include "integrations/route_service/WSIntegracaoRavex.h"
 #include "integrations/tests/IntegracoesTest.h"
 #include "platform/core/Format.h"
 #include "platform/net/SoapTipos.h"
@@ -32,39 +32,41 @@ class ViagemRavex : public IntegracoesTest {
     fusoAnterior_ = tz ? tz : "";
     setenv("TZ", "<-03>3", 1);
     tzset();
-    for (const std::string& sql : std::vector<std::string>{
-             "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, CODIGO, CODIGO_MUNICIPIO_IBGE) VALUES (31, 31, "
-             "3106200)",
-             "INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('30100000', 31)",
-             "INSERT INTO VORTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (4, "
-             "'CENTRO-OESTE')",
-             "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, FONE) VALUES (77, '31 99999-0000')",
-             "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES (9, "
-             "'JOSÉ MOTORISTA', 77)",
-             "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, PESO_BRUTO) VALUES (3, 12500.5)",
-             "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, E_MAIL, "
-             "FONE) VALUES (5, 'VENDAS LTDA', 'vendas@x.com', '3133')",
-             "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, ENDERECO, NUMERO, "
-             "BAIRRO, CIDADE, LATITUDE, LONGITUDE) VALUES (100, 'AÇOUGUE CENTRAL', "
-             "'99888777000166', 'RUA A', '10', 'CENTRO', 'BELO HORIZONTE', -19.9, -43.9)",
-             "INSERT INTO VORTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL, "
-             "ENDERECO, NUMERO, BAIRRO, CIDADE, LATITUDE, LONGITUDE) VALUES (50, 100, 'DEP1', "
-             "'AV B', '200', 'PRADO', 'CONTAGEM', -19.8, -44.0)",
-             "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
-             "('KG', 'QUILOGRAMA')",
-             "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-             "CODIGO_UNIDADE_MEDIDA) VALUES (8, 80, 'PICANHA', 'KG')",
-             "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, "
-             "SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_REGIAO_VENDA, CODIGO_MOTORISTA, ID_PESAGEM, "
-             "PLACA_VEICULO) VALUES (601, 1, 12, 4, 9, 3, 'ABC1D23')",
-         })
+    for (
+        const std::string& sql : std::vector<std::string>{
+            "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, CODIGO, CODIGO_MUNICIPIO_IBGE) VALUES (31, 31, "
+            "3106200)",
+            "INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('30100000', 31)",
+            "INSERT INTO VORTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (4, "
+            "'CENTRO-OESTE')",
+            "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, FONE) VALUES (77, '31 99999-0000')",
+            "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES (9, "
+            "'JOSÉ MOTORISTA', 77)",
+            "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, PESO_BRUTO) VALUES (3, 12500.5)",
+            "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, E_MAIL, "
+            "FONE) VALUES (5, 'VENDAS LTDA', 'vendas@x.com', '3133')",
+            "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, ENDERECO, NUMERO, "
+            "BAIRRO, CIDADE, LATITUDE, LONGITUDE) VALUES (100, 'AÇOUGUE CENTRAL', "
+            "'99888777000166', 'RUA A', '10', 'CENTRO', 'BELO HORIZONTE', -19.9, -43.9)",
+            "INSERT INTO VORTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL, "
+            "ENDERECO, NUMERO, BAIRRO, CIDADE, LATITUDE, LONGITUDE) VALUES (50, 100, 'DEP1', "
+            "'AV B', '200', 'PRADO', 'CONTAGEM', -19.8, -44.0)",
+            "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+            "('KG', 'QUILOGRAMA')",
+            "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+            "CODIGO_UNIDADE_MEDIDA) VALUES (8, 80, 'PICANHA', 'KG')",
+            "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, "
+            "SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_REGIAO_VENDA, CODIGO_MOTORISTA, ID_PESAGEM, "
+            "PLACA_VEICULO) VALUES (601, 1, 12, 4, 9, 3, 'ABC1D23')",
+        })
       db.exec(sql);
     if (db.count("VORTA_VEN.PARAMETROS", "CODIGO_EMPRESA = 1") == 0)
       db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
     if (db.count("VORTA_FIS.EMPRESA", "CODIGO_EMPRESA = 1") == 0)
       db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (1)");
-    db.exec("UPDATE VORTA_FIS.EMPRESA SET CGC = '11222333000181', CEP = '30100000' WHERE "
-            "CODIGO_EMPRESA = 1");
+    db.exec(
+        "UPDATE VORTA_FIS.EMPRESA SET CGC = '11222333000181', CEP = '30100000' WHERE "
+        "CODIGO_EMPRESA = 1");
     ParametrosDoServico();
     // Two orders at the client's depot, one at its own address.
     Pedido(6010, 601, 50, 1, 10.04);
@@ -122,8 +124,9 @@ class ViagemRavex : public IntegracoesTest {
     return e;
   }
   std::string Romaneio(const char* coluna) {
-    return db.value(std::string("SELECT ") + coluna +
-                    " FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 601")
+    return db
+        .value(std::string("SELECT ") + coluna +
+               " FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 601")
         .AsString();
   }
   XmlNode ViagemRecebida() {
@@ -265,14 +268,15 @@ TEST_F(ViagemRavex, FailuresAreReportedAndChangeNothing) {
        },
        "HTTP 502"},
       {"corpo_quebrado",
-       [&] { pares.Servidor().Programa("POST /sivirafull/Service.asmx", pares::Comportamento::Quebrado()); },
+       [&] {
+         pares.Servidor().Programa("POST /sivirafull/Service.asmx",
+                                   pares::Comportamento::Quebrado());
+       },
        "XML inválido"},
       {"senha_errada", [&] { pares.SiviraFull().Acesso.Senha = "outra"; },
        "Usuário ou senha inválidos"},
       {"recusada",
-       [&] {
-         db.exec("UPDATE VORTA_VEN.PARAMETROS SET WEB_SERVICE_URL = 'http://127.0.0.1:1/x'");
-       },
+       [&] { db.exec("UPDATE VORTA_VEN.PARAMETROS SET WEB_SERVICE_URL = 'http://127.0.0.1:1/x'"); },
        "Falha no envio do XML. Erro: "},
   };
   for (const Caso& c : casos) {
@@ -289,9 +293,8 @@ TEST_F(ViagemRavex, FailuresAreReportedAndChangeNothing) {
   }
   ParametrosDoServico();
   const size_t antes = pares.Servidor().Recebidas().size();
-  NaTransacao(*DataModule_Library->Database1, [&] {
-    EXPECT_THAT(Envia().mensagem, HasSubstr("transação aberta"));
-  });
+  NaTransacao(*DataModule_Library->Database1,
+              [&] { EXPECT_THAT(Envia().mensagem, HasSubstr("transação aberta")); });
   EXPECT_EQ(pares.Servidor().Recebidas().size(), antes);
 }
 
@@ -315,9 +318,9 @@ TEST_F(ViagemRavex, ACancellationIsRecordedOnlyWhenTheServiceAccepts) {
   EXPECT_EQ(Romaneio("STATUS_MONITORAMENTO"), "C");
   EXPECT_EQ(Romaneio("USUARIO_CANCELAMENTO_MONI"), "VORTA");
   EXPECT_FALSE(Romaneio("DATA_CANCELAMENTO_MONI").empty());
-  EXPECT_THAT(retorno, HasSubstr("<CancelarViagemResponse xmlns=\"" +
-                                 pares.Url("/sivirafull/Service.asmx") +
-                                 "\"><CancelarViagemResponse><Id>1001</Id><Mensagem>"));
+  EXPECT_THAT(retorno,
+              HasSubstr("<CancelarViagemResponse xmlns=\"" + pares.Url("/sivirafull/Service.asmx") +
+                        "\"><CancelarViagemResponse><Id>1001</Id><Mensagem>"));
 }
 
 // A romaneio with load transfers travels as its legs; items are numbered
@@ -328,7 +331,8 @@ TEST_F(ViagemRavex, TheTripOfLegsOfManyItemsAndOfNoHeader) {
       "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, "
       "SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA) VALUES (602, 1, 4, "
       "601, 1)");
-  db.exec("UPDATE VORTA_VEN.ROMANEIO SET POSSUI_ROMANEIO_TRANSBORDO = 1 WHERE SEQUENCIAL_ROMANEIO = 601");
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET POSSUI_ROMANEIO_TRANSBORDO = 1 WHERE SEQUENCIAL_ROMANEIO = 601");
   Pedido(6020, 602, 0, 1, 7);
   for (int i = 1; i < 300; ++i)
     db.exec(

@@ -43,6 +43,9 @@ std::string EnviaXMLPedidoSafeTrace(const std::string& Url, const std::string& U
                                     double SequencialPedido);
 void NotificaFalhaSafeTrace(const std::string& Destinatario, const std::string& Respostas,
                             double CodigoEmpresa, double IdAutoTexto, double SequencialRomaneio);
+// The romaneio's state: 'E' with the database's date and user of the send,
+// or 'P'.
 void AtualizaSituacaoSafeTrace(double SequencialRomaneio, const std::string& Situacao);
+void MarcaEnvioSafeTrace(double SequencialRomaneio);
 
 }  // namespace vorta

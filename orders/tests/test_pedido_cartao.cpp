@@ -40,7 +40,8 @@ class CartaoTest : public PedidoItemTest {
 
 TEST_F(CartaoTest, ClosingACardOrderAsksTheCheckoutForItsLinkAfterSavingIt) {
   LocalHttpServer srv(LocalHttpServer::Answer(
-      201, R"({"id":"lk-77","shortUrl":"https://pag.example/lk-77","type":"Asset","price":50000})"));
+      201,
+      R"({"id":"lk-77","shortUrl":"https://pag.example/lk-77","type":"Asset","price":50000})"));
   Cartao("CT", srv.Url(""));
   NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
     d.PageControl1->userSelect(d.tabEntrega);
@@ -144,10 +145,10 @@ TEST_F(CartaoTest, TheCardHistoryOpensFromTheOrder) {
                          q.FieldByName("STATUS")->AsString() + " | " +
                          q.FieldByName("MOTIVO")->AsString() + " | " +
                          q.FieldByName("VALOR")->DisplayText());
-      EXPECT_EQ(linhas, (std::vector<std::string>{
-                            "Pré-Autorização Crédito | Pendente |  | 500,00",
-                            "Captura de Valor | Chargeback |  | 500,00",
-                            "Cancelamento | Negado | Saldo insuficiente | 500,00"}));
+      EXPECT_EQ(linhas,
+                (std::vector<std::string>{"Pré-Autorização Crédito | Pendente |  | 500,00",
+                                          "Captura de Valor | Chargeback |  | 500,00",
+                                          "Cancelamento | Negado | Saldo insuficiente | 500,00"}));
       h.B_Sair->userClick();
     });
     d.btnSituacaoPagamento->userClick();

@@ -113,7 +113,8 @@ std::string Quilos(double valor) { return Trim(FormatFloat("#,##0.000", valor));
 std::string Reais(double valor) { return "R$" + Trim(FormatFloat("#,##0.00", valor)); }
 
 void CarregaItens(TDatabase& conexao, TPedidoCheckout& p) {
-  Owned<TQuery> q = Abre(conexao, kSqlItensPedido, {{"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
+  Owned<TQuery> q =
+      Abre(conexao, kSqlItensPedido, {{"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
   double peso = 0;
   std::string descricao;
   for (q->First(); !q->Eof(); q->Next()) {
@@ -144,12 +145,18 @@ void CarregaItens(TDatabase& conexao, TPedidoCheckout& p) {
     peso += pesoItem;
     std::string nome = Copy(q->FieldByName("DESCRICAO")->AsString(), 1, 20);
     while (Length(nome) < 20) nome += " ";
-    descricao += (descricao.empty() ? "" : ",") + nome + " - " + Quilos(pesoDescricao) +
-                 "(KG) - " + Reais(Centavos(vendido * n("VALOR_UNITARIO")) / 100.0) + "|";
+    descricao += (descricao.empty() ? "" : ",") + nome + " - " + Quilos(pesoDescricao) + "(KG) - " +
+                 Reais(Centavos(vendido * n("VALOR_UNITARIO")) / 100.0) + "|";
   }
   descricao = Copy(descricao, 1, 512);
   p.DescricaoProdutos = StringReplace(descricao, "|,", "|", true, false);
   p.Peso = std::llround(peso * 1000);
+}
+
+// The order's pre-authorisation computed anew with its charge kind's
+// surcharge (the block commits itself).
+void AtualizaPercentualPreAutorizacao(TCorvellaCheckoutConn& conexao, double pedido) {
+  Executa(conexao.Conexao(), kSqlAtualizaPercentual, {{"p_sequencial_pedido", Variant(pedido)}});
 }
 
 // The token is renewed when it has expired, through the API's "Token"
@@ -169,8 +176,8 @@ void ValidaToken(TCorvellaCheckoutConn& conexao, const TPedidoCheckout& p) {
     std::string retorno, resultado = "OK";
     if (token.RecursoHabilitado(p.IdApi, "Token"))
       resultado = token.RequestJson(p.IdApi, "I", token.RetornaNomeServico(p.IdApi, "Token"), "",
-                                    FormatFloat("0", p.SequencialPedido), "{}", "", status,
-                                    retorno, "I", BASIC, false, true);
+                                    FormatFloat("0", p.SequencialPedido), "{}", "", status, retorno,
+                                    "I", BASIC, false, true);
     if (resultado != "OK" || status < 200 || status > 299)
       throw Exception("Falha ao gerar o Token de Autenticação.");
     const Json resposta = Json::parse(retorno);
@@ -194,8 +201,7 @@ std::string ExecutaOperacaoCheckout(const std::string& AIdPedido, std::string& A
     TCorvellaCheckoutConn conexao;
     const double sequencial = TextoParaValor(AIdPedido, 0);
     if (op.AtualizaPercentual && !AIdPedido.empty() && AIdPedido != "0")
-      Executa(conexao.Conexao(), kSqlAtualizaPercentual,
-              {{"p_sequencial_pedido", Variant(sequencial)}});
+      AtualizaPercentualPreAutorizacao(conexao, sequencial);
     Owned<TQuery> q =
         Abre(conexao.Conexao(), kSqlPedido, {{"SEQUENCIAL_PEDIDO", Variant(sequencial)}});
     if (q->IsEmpty()) return "Pedido não foi encontrado, Verifique.";

@@ -61,8 +61,7 @@ void GravaLinkPagamento(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
     id = Variant(Texto(MembroCheckout(j, "id")));
     url = Variant(Texto(MembroCheckout(j, "shortUrl")));
     valor = Variant(Numero(MembroCheckout(j, "price")) / 100);
-    vigencia = j.contains("expirationDate") ? DataCheckout(Texto(j["expirationDate"]))
-                                            : Variant();
+    vigencia = j.contains("expirationDate") ? DataCheckout(Texto(j["expirationDate"])) : Variant();
     if (vigencia.IsNull()) vigencia = Variant(TDateTime(agora.Value + kQuinzeDias));
     situacao = Variant(std::string("E"));
     status = Variant(1);

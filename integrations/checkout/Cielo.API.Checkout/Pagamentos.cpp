@@ -3,8 +3,8 @@
 // void when the order is cancelled.
 #include <nlohmann/json.hpp>
 
-#include "frame/RotinasBD.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasTexto.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"
@@ -107,12 +107,12 @@ void GravaConsultaIDLink(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                      {"SITUACAO", Variant(std::string(codigo == 2 || codigo == 7 ? "A" : "C"))},
                      {"CARTAO_SITUACAO", Variant(CartaoDoCodigo(codigo))},
                      {"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
-    GravaHistoricoCartao(c, p.SequencialPedido,
-                         {codigo == 2 || codigo == 7 ? "P" : "C",
-                          DataCheckout(Texto(pagamento, "createdDate")),
-                          Variant(TDateTime(agora.Value + kQuinzeDias)),
-                          Variant(Numero(pagamento.value("price", Json(0))) / 100), Variant(codigo),
-                          Variant(), Variant(), Variant()});
+    GravaHistoricoCartao(
+        c, p.SequencialPedido,
+        {codigo == 2 || codigo == 7 ? "P" : "C", DataCheckout(Texto(pagamento, "createdDate")),
+         Variant(TDateTime(agora.Value + kQuinzeDias)),
+         Variant(Numero(pagamento.value("price", Json(0))) / 100), Variant(codigo), Variant(),
+         Variant(), Variant()});
     ExecutaCheckout(c, kSqlReplicacaoDesliga, {});
   });
 }
@@ -145,7 +145,8 @@ void GravaConsultaOrderNumber(TCorvellaCheckoutConn& c, const TPedidoCheckout& p
 void GravaRetornoTransacao(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                            const std::string& resposta, char tipo) {
   Vazia(resposta);
-  const int status = static_cast<int>(Numero(MembroCheckout(LeRespostaCheckout(resposta), "status")));
+  const int status =
+      static_cast<int>(Numero(MembroCheckout(LeRespostaCheckout(resposta), "status")));
   if (tipo == 'U') {
     const char* motivo = nullptr;
     switch (status) {
@@ -176,10 +177,10 @@ void GravaRetornoTransacao(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
     ExecutaCheckout(c, kSqlGravaCartao,
                     {{"CARTAO_SITUACAO", Variant(std::string(tipo == 'U' ? "A" : "C"))},
                      {"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
-    GravaHistoricoCartao(c, p.SequencialPedido,
-                         {tipo == 'U' ? "V" : "C", Variant(agora), Variant(),
-                          Variant(p.ValorTotalNota / 100.0), Variant(status), Variant(), Variant(),
-                          Variant()});
+    GravaHistoricoCartao(
+        c, p.SequencialPedido,
+        {tipo == 'U' ? "V" : "C", Variant(agora), Variant(), Variant(p.ValorTotalNota / 100.0),
+         Variant(status), Variant(), Variant(), Variant()});
   });
 }
 
@@ -260,7 +261,8 @@ std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido,
                                               std::string& AJsonRetorno) {
   TDefinicaoOperacao op("CancelarTransacao", "U");
   op.Checa = [](const TPedidoCheckout& p) -> std::string {
-    if (p.CartaoSituacao == "C") return "A Transação já está cancelado no sistema Cielo, Verifique.";
+    if (p.CartaoSituacao == "C")
+      return "A Transação já está cancelado no sistema Cielo, Verifique.";
     return Valores(p);
   };
   op.Parametro = [](const TPedidoCheckout& p) -> std::string { return Caminho(p, "/void"); };

@@ -43,8 +43,7 @@ std::string TextoMembro(const TRemotable& objeto, size_t i) {
 
 }  // namespace
 
-void MontaXMLObjeto(std::string& Pai, const TRemotable& Objeto, TServico Servico,
-                    bool Resposta) {
+void MontaXMLObjeto(std::string& Pai, const TRemotable& Objeto, TServico Servico, bool Resposta) {
   const std::string nome =
       Resposta ? std::string(NomeServico(Servico)) + "Response" : Objeto.Tipo().Nome;
   Pai += "<" + nome + ">";

@@ -157,10 +157,9 @@ void GravaEnvioMonitoramento(const std::string& XmlEnvio, const std::string& Xml
 // that it can be cancelled again.
 void GravaCancelamentoMonitoramento(int IdViagem, double SequencialRomaneio) {
   if (IdViagem <= 0) return;
-  ExecutaSQL(kSqlGravaCancelamento,
-             {{"DATA_CANCELAMENTO_MONI", Variant(DataHoraServidor())},
-              {"USUARIO_CANCELAMENTO_MONI", Variant(UsuarioAtual())},
-              {"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)}});
+  ExecutaSQL(kSqlGravaCancelamento, {{"DATA_CANCELAMENTO_MONI", Variant(DataHoraServidor())},
+                                     {"USUARIO_CANCELAMENTO_MONI", Variant(UsuarioAtual())},
+                                     {"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)}});
 }
 
 void ExibeLogMonitoramento(TRichEdit* Log, const std::string& Texto, TColor Cor) {

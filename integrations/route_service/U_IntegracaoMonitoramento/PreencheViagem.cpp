@@ -182,8 +182,8 @@ void Itens(TRemotable& nota, double sequencialNota) {
   std::vector<TSoapValor> itens;
   int linha = 0;
   for (q->First(); !q->Eof(); q->Next()) {
-    auto item = std::make_unique<TRemotable>(*nota.Tipo().Membros[static_cast<size_t>(
-        nota.Tipo().IndiceMembro("Itens"))].Tipo->Item);
+    auto item = std::make_unique<TRemotable>(
+        *nota.Tipo().Membros[static_cast<size_t>(nota.Tipo().IndiceMembro("Itens"))].Tipo->Item);
     auto f = [&](const char* nome) { return q->FieldByName(nome); };
     item->SetTexto("Codigo", f("CODIGO")->AsString());
     item->SetTexto("Descricao", f("DESCRICAO")->AsString());
@@ -237,7 +237,9 @@ void PreencheViagem(TRemotable& Viagem, double SequencialRomaneio) {
   Viagem.SetInteiro("ViagemPrioritaria", Inteiro(v("VIAGEM_PRIORITARIA")));
 
   const TSoapTipo& tipoEntrega =
-      *Viagem.Tipo().Membros[static_cast<size_t>(Viagem.Tipo().IndiceMembro("Entregas"))].Tipo->Item;
+      *Viagem.Tipo()
+           .Membros[static_cast<size_t>(Viagem.Tipo().IndiceMembro("Entregas"))]
+           .Tipo->Item;
   const TSoapTipo& tipoNota =
       *tipoEntrega.Membros[static_cast<size_t>(tipoEntrega.IndiceMembro("NotasFiscais"))]
            .Tipo->Item;
@@ -262,10 +264,10 @@ void PreencheViagem(TRemotable& Viagem, double SequencialRomaneio) {
 
     double peso = 0, valor = 0;
     std::vector<TSoapValor> notas;
-    Owned<TQuery> n =
-        AbreQuery(kSqlNotas, {{"SEQUENCIAL_ROMANEIO", romaneio},
-                              {"SEQUENCIAL_LOCAL_ENTREGA", Variant(Numero(e("SEQUENCIAL_LOCAL_ENTREGA")))},
-                              {"CODIGO_CLIENTE", Variant(Numero(e("CODIGO_CLIENTE")))}});
+    Owned<TQuery> n = AbreQuery(
+        kSqlNotas, {{"SEQUENCIAL_ROMANEIO", romaneio},
+                    {"SEQUENCIAL_LOCAL_ENTREGA", Variant(Numero(e("SEQUENCIAL_LOCAL_ENTREGA")))},
+                    {"CODIGO_CLIENTE", Variant(Numero(e("CODIGO_CLIENTE")))}});
     for (n->First(); !n->Eof(); n->Next()) {
       auto c = [&](const char* nome) { return n->FieldByName(nome); };
       auto nota = std::make_unique<TRemotable>(tipoNota);
@@ -284,13 +286,18 @@ void PreencheViagem(TRemotable& Viagem, double SequencialRomaneio) {
       nota->SetTexto("Referencia", c("REFERENCIA")->AsString());
       nota->SetInteiro("Sequencia", static_cast<int16_t>(Inteiro(c("SEQUENCIA"))));
       DefineDecimal(*nota, "Valor", c("VALOR"));
-      for (const auto& [membro, coluna] :
-           {std::pair{"EmailVendedor", "EMAIL_VENDEDOR"}, {"FoneVendedor", "FONE_VENDEDOR"},
-            {"NomeVendedor", "NOME_VENDEDOR"}, {"EmailGerente", "EMAIL_GERENTE"},
-            {"EmailPromotor", "EMAIL_PROMOTOR"}, {"EmailSupervisor", "EMAIL_SUPERVISOR"},
-            {"FoneGerente", "FONE_GERENTE"}, {"FonePromotor", "FONE_PROMOTOR"},
-            {"FoneSupervisor", "FONE_SUPERVISOR"}, {"NomeGerente", "NOME_GERENTE"},
-            {"NomePromotor", "NOME_PROMOTOR"}, {"NomeSupervisor", "NOME_SUPERVISOR"}})
+      for (const auto& [membro, coluna] : {std::pair{"EmailVendedor", "EMAIL_VENDEDOR"},
+                                           {"FoneVendedor", "FONE_VENDEDOR"},
+                                           {"NomeVendedor", "NOME_VENDEDOR"},
+                                           {"EmailGerente", "EMAIL_GERENTE"},
+                                           {"EmailPromotor", "EMAIL_PROMOTOR"},
+                                           {"EmailSupervisor", "EMAIL_SUPERVISOR"},
+                                           {"FoneGerente", "FONE_GERENTE"},
+                                           {"FonePromotor", "FONE_PROMOTOR"},
+                                           {"FoneSupervisor", "FONE_SUPERVISOR"},
+                                           {"NomeGerente", "NOME_GERENTE"},
+                                           {"NomePromotor", "NOME_PROMOTOR"},
+                                           {"NomeSupervisor", "NOME_SUPERVISOR"}})
         nota->SetTexto(membro, c(coluna)->AsString());
       DefineDecimal(*nota, "PesoLiquido", c("PESO_LIQUIDO"));
       nota->SetTexto("TipoOperacao", c("TIPO_OPERACAO")->AsString());

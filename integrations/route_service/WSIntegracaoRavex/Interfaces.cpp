@@ -34,9 +34,10 @@ struct Op {
 };
 
 const TSoapTipo* Resolve(const std::string& nome) {
-  static const std::pair<const char*, C> basicos[] = {
-      {"string", C::Texto}, {"int", C::Inteiro}, {"boolean", C::Booleano},
-      {"dateTime", C::DataHora}};
+  static const std::pair<const char*, C> basicos[] = {{"string", C::Texto},
+                                                      {"int", C::Inteiro},
+                                                      {"boolean", C::Booleano},
+                                                      {"dateTime", C::DataHora}};
   for (const auto& [n, c] : basicos)
     if (nome == n) return &TSoapTipo::Basico(c);
   const TSoapTipo* t = CatalogoRavex().Tipo(NamespaceRavex(), nome);
@@ -71,9 +72,8 @@ P ComLogin(P resto) {
 }
 
 std::vector<Op> OperacoesSoap() {
-  const P programacao = ComLogin({{"CNPJUnidade", "string"},
-                                  {"IdUnidade", "int"},
-                                  {"programacao", "programacao"}});
+  const P programacao =
+      ComLogin({{"CNPJUnidade", "string"}, {"IdUnidade", "int"}, {"programacao", "programacao"}});
   const P devolucoes = ComLogin({{"CNPJEmissor", "string"},
                                  {"viagemFechadas", "boolean"},
                                  {"viagensCanceladas", "boolean"},
@@ -120,9 +120,8 @@ std::vector<Op> OperacoesSoap() {
       {"ImportarRoteiroViagem", "Retorno", ComLogin({{"Roteiro", "RoteiroViagem"}})},
       {"RetornarAnomalias", "ArrayOfAnomalia", devolucoes},
       {"RetornarNFsEntregues", "ArrayOfNotaEntregue",
-       ComLogin({{"CNPJEmissor", "string"},
-                 {"viagemFechadas", "boolean"},
-                 {"periodoHoras", "int"}})},
+       ComLogin(
+           {{"CNPJEmissor", "string"}, {"viagemFechadas", "boolean"}, {"periodoHoras", "int"}})},
       {"RetornarStatusVeiculo", "StatusVeiculo", ComLogin({{"Placa", "string"}})},
       {"ConsultarPlacaDisponivel", "StatusVeiculo", ComLogin({{"Placa", "string"}})},
       {"ImportarViagemFaturada", "Retorno", ComLogin({{"Viagem", "Viagem"}})},
@@ -141,8 +140,8 @@ std::vector<Op> OperacoesHttp() {
   };
   return {
       {"sgrCancelaProgramacao", "sgrCancelaProgramacaoResult",
-       textos({"Login", "Senha", "CNPJUnidade", "IdUnidade", "cdProgramacao",
-               "cdMotivoCancelaProg", "dsDetalhamentoCancela", "dsEmail"})},
+       textos({"Login", "Senha", "CNPJUnidade", "IdUnidade", "cdProgramacao", "cdMotivoCancelaProg",
+               "dsDetalhamentoCancela", "dsEmail"})},
       {"sgrRetornaReservasCliente", "sgrRetornaReservasClienteResult",
        textos({"Login", "Senha", "CNPJUnidade", "IdUnidade", "dtInicial", "dtFinal"})},
       {"Autenticar", "Retorno", textos({"Login", "Senha"})},
@@ -230,10 +229,9 @@ std::unique_ptr<TRemotable> SiviraFullWebServiceSoap::ImportarViagem(const std::
 std::unique_ptr<TRemotable> SiviraFullWebServiceSoap::CancelarViagem(
     const std::string& Login, const std::string& Senha, int IdViagem,
     const std::string& Identificador, const std::string& Cnpj, const std::string& Anomalia) {
-  return Chama("CancelarViagem",
-               {TSoapValor::Texto(Login), TSoapValor::Texto(Senha), TSoapValor::Inteiro(IdViagem),
-                TSoapValor::Texto(Identificador), TSoapValor::Texto(Cnpj),
-                TSoapValor::Texto(Anomalia)});
+  return Chama("CancelarViagem", {TSoapValor::Texto(Login), TSoapValor::Texto(Senha),
+                                  TSoapValor::Inteiro(IdViagem), TSoapValor::Texto(Identificador),
+                                  TSoapValor::Texto(Cnpj), TSoapValor::Texto(Anomalia)});
 }
 
 std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(

@@ -5,9 +5,9 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasTexto.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace/Comum.h"
@@ -147,7 +147,8 @@ std::string Dia(const TField* campo) {
 }
 
 void Caixas(pedido& p, bool abateProprio) {
-  Owned<TQuery> q = AbreQuery(kSqlCaixas, {{"SEQUENCIAL_PEDIDO", Variant(TextoParaValor(p.numeroPedido, 0))}});
+  Owned<TQuery> q =
+      AbreQuery(kSqlCaixas, {{"SEQUENCIAL_PEDIDO", Variant(TextoParaValor(p.numeroPedido, 0))}});
   for (q->First(); !q->Eof(); q->Next()) {
     auto f = [&](const char* nome) { return q->FieldByName(nome); };
     caixa c;
@@ -161,8 +162,8 @@ void Caixas(pedido& p, bool abateProprio) {
       c.loteDesossa.inter = Dia(f("DATA_ABATE"));
       c.sifFrigorifico = f("CODIGO_SIF")->AsString();
     } else {
-      Owned<TQuery> m = AbreQuery(kSqlMateriaPrima,
-                                  {{"ID_LOTE_ENTRADA", f("ID_LOTE_ENTRADA")->Value()}});
+      Owned<TQuery> m =
+          AbreQuery(kSqlMateriaPrima, {{"ID_LOTE_ENTRADA", f("ID_LOTE_ENTRADA")->Value()}});
       if (!m->IsEmpty()) {
         c.loteDesossa.inter = Dia(m->FieldByName("DATA_ABATE"));
         c.sifFrigorifico = m->FieldByName("SIF")->AsString();
@@ -214,32 +215,44 @@ std::vector<double> PedidosSafeTrace(double SequencialRomaneio) {
   Owned<TQuery> q = AbreQuery(kSqlPedidos, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)},
                                             {"SEQUENCIAL_PEDIDO", Variant(0)}});
   std::vector<double> r;
-  for (q->First(); !q->Eof(); q->Next()) r.push_back(q->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  for (q->First(); !q->Eof(); q->Next())
+    r.push_back(q->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
   return r;
 }
 
 double IdSafeTrace(double SequencialRomaneio) {
-  Owned<TQuery> q = AbreQuery(kSqlSafeTrace, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)}});
+  Owned<TQuery> q =
+      AbreQuery(kSqlSafeTrace, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)}});
   return q->IsEmpty() ? 0 : q->FieldByName("ID_SAFETRACE")->AsFloat();
 }
 
+namespace {
+
+// The orders and their boxes behind the romaneio's record.
+romaneio CarregaDadosSafeTrace(double SequencialRomaneio, double SequencialPedido) {
+  romaneio r;
+  Owned<TQuery> modo = AbreQuery(kSqlModo);
+  const bool abateProprio = ValorOuZero(modo->FieldByName("QTDE")->Value()) != 0;
+  Owned<TQuery> pedidos =
+      AbreQuery(kSqlPedidos, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)},
+                              {"SEQUENCIAL_PEDIDO", Variant(SequencialPedido)}});
+  for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
+    pedido p;
+    p.numeroPedido = FormatFloat("0", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    p.sifFrigorifico = pedidos->FieldByName("SIF")->AsString();
+    p.emailRetorno = pedidos->FieldByName("DESTINATARIO_SAFE_TRACE")->AsString();
+    p.siglaWebService = "SAFETRACE";
+    Caixas(p, abateProprio);
+    r.pedidos.push_back(std::move(p));
+  }
+  return r;
+}
+
+}  // namespace
+
 romaneio GeraRomaneioSafeTrace(double SequencialRomaneio, double SequencialPedido) {
   try {
-    romaneio r;
-    Owned<TQuery> modo = AbreQuery(kSqlModo);
-    const bool abateProprio = ValorOuZero(modo->FieldByName("QTDE")->Value()) != 0;
-    Owned<TQuery> pedidos = AbreQuery(kSqlPedidos, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)},
-                                                    {"SEQUENCIAL_PEDIDO", Variant(SequencialPedido)}});
-    for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
-      pedido p;
-      p.numeroPedido = FormatFloat("0", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
-      p.sifFrigorifico = pedidos->FieldByName("SIF")->AsString();
-      p.emailRetorno = pedidos->FieldByName("DESTINATARIO_SAFE_TRACE")->AsString();
-      p.siglaWebService = "SAFETRACE";
-      Caixas(p, abateProprio);
-      r.pedidos.push_back(std::move(p));
-    }
-    return r;
+    return CarregaDadosSafeTrace(SequencialRomaneio, SequencialPedido);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -265,7 +278,8 @@ void GravaXMLSafeTrace(const romaneio& Romaneio, double SequencialRomaneio) {
     GeraXMLSafeTrace(Romaneio, "", texto);
   } catch (const std::exception& e) {
     throw Exception(
-        std::string("Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ") +
+        std::string(
+            "Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ") +
         e.what());
   }
   try {

@@ -127,8 +127,12 @@ std::string EnviaXMLPedidoSafeTrace(const std::string& Url, const std::string& U
 }
 
 void AtualizaSituacaoSafeTrace(double SequencialRomaneio, const std::string& Situacao) {
-  ExecutaSQL(kSqlSituacao,
-             {{"SITUACAO", Variant(Situacao)}, {"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)}});
+  ExecutaSQL(kSqlSituacao, {{"SITUACAO", Variant(Situacao)},
+                            {"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)}});
+}
+
+void MarcaEnvioSafeTrace(double SequencialRomaneio) {
+  AtualizaSituacaoSafeTrace(SequencialRomaneio, "E");
 }
 
 void NotificaFalhaSafeTrace(const std::string& Destinatario, const std::string& Respostas,
@@ -136,26 +140,27 @@ void NotificaFalhaSafeTrace(const std::string& Destinatario, const std::string& 
   try {
     Owned<TQuery> texto = AbreQuery(kSqlAutoTexto, {{"ID_AUTO_TEXTO", Variant(IdAutoTexto)}});
     const std::string numero = FormatFloat("0", SequencialRomaneio);
-    std::string mensagem =
-        texto->IsEmpty() || texto->FieldByName("MENSAGEM")->AsString().empty()
-            ? "Falha ao enviar o XML de Integração Safe Trace para o romanenio "
-              "<SEQUENCIAL_ROMANEIO>."
-            : texto->FieldByName("MENSAGEM")->AsString();
+    std::string mensagem = texto->IsEmpty() || texto->FieldByName("MENSAGEM")->AsString().empty()
+                               ? "Falha ao enviar o XML de Integração Safe Trace para o romanenio "
+                                 "<SEQUENCIAL_ROMANEIO>."
+                               : texto->FieldByName("MENSAGEM")->AsString();
     mensagem = StringReplace(mensagem + Respostas, "<SEQUENCIAL_ROMANEIO>", numero, true, true);
-    const std::string assunto = texto->IsEmpty() || texto->FieldByName("ASSUNTO")->AsString().empty()
-                                    ? "Falha envio/estrutura Integração Safe Trace"
-                                    : texto->FieldByName("ASSUNTO")->AsString();
-    ExecutaSQL(kSqlNotificacao,
-               {{"ID_NOTIFICACAO", Variant(ProximoSequencial("VORTA.SQ_NOTIFICACAO"))},
-                {"ID_PROCESSO_NOTIFICACAO",
-                 texto->IsEmpty() ? Variant() : texto->FieldByName("ID_PROCESSO_NOTIFICACAO")->Value()},
-                {"REMETENTE",
-                 texto->IsEmpty() ? Variant() : texto->FieldByName("REMETENTE_DEFAULT")->Value()},
-                {"DESTINATARIO", Variant(Destinatario)},
-                {"ASSUNTO", Variant(assunto)},
-                {"MENSAGEM", Variant(mensagem)},
-                {"CHAVE", Variant(IdSafeTrace(SequencialRomaneio))},
-                {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    const std::string assunto =
+        texto->IsEmpty() || texto->FieldByName("ASSUNTO")->AsString().empty()
+            ? "Falha envio/estrutura Integração Safe Trace"
+            : texto->FieldByName("ASSUNTO")->AsString();
+    ExecutaSQL(
+        kSqlNotificacao,
+        {{"ID_NOTIFICACAO", Variant(ProximoSequencial("VORTA.SQ_NOTIFICACAO"))},
+         {"ID_PROCESSO_NOTIFICACAO",
+          texto->IsEmpty() ? Variant() : texto->FieldByName("ID_PROCESSO_NOTIFICACAO")->Value()},
+         {"REMETENTE",
+          texto->IsEmpty() ? Variant() : texto->FieldByName("REMETENTE_DEFAULT")->Value()},
+         {"DESTINATARIO", Variant(Destinatario)},
+         {"ASSUNTO", Variant(assunto)},
+         {"MENSAGEM", Variant(mensagem)},
+         {"CHAVE", Variant(IdSafeTrace(SequencialRomaneio))},
+         {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -191,7 +196,8 @@ void EnviaRomaneioSafeTrace(std::string& Texto, bool GravaXML, double CodigoEmpr
   std::string respostas;
   try {
     for (double pedido : PedidosSafeTrace(SequencialRomaneio)) {
-      Owned<TQuery> falta = AbreQuery(kSqlPedidoSemDocumento, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
+      Owned<TQuery> falta =
+          AbreQuery(kSqlPedidoSemDocumento, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
       if (ValorOuZero(falta->FieldByName("QTDE")->Value()) > 0) Texto.clear();
       if (Texto.empty()) {
         const romaneio r = GeraRomaneioSafeTrace(SequencialRomaneio, pedido);
@@ -200,12 +206,12 @@ void EnviaRomaneioSafeTrace(std::string& Texto, bool GravaXML, double CodigoEmpr
       const Envio e = EnviaDocumentos(url, usuario, senha, SequencialRomaneio, pedido);
       respostas = e.Respostas;
       if (!e.Aceito)
-        throw Exception(
-            (e.Respostas.empty() ? std::string("Resposta vazia do WebService Safe Trace")
-                                 : e.Respostas) +
-            " Pedido: " + FormatFloat("0", pedido));
+        throw Exception((e.Respostas.empty()
+                             ? std::string("Resposta vazia do WebService Safe Trace")
+                             : e.Respostas) +
+                        " Pedido: " + FormatFloat("0", pedido));
       // An order whose own client does not take part is kept, not sent.
-      if (e.Documentos > 0) AtualizaSituacaoSafeTrace(SequencialRomaneio, "E");
+      if (e.Documentos > 0) MarcaEnvioSafeTrace(SequencialRomaneio);
     }
   } catch (const EAbort&) {
     throw;

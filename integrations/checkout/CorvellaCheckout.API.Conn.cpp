@@ -71,54 +71,6 @@ UPDATE VORTA_MAT.INTEGRACAO_RECURSO
  WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO
 )sql";
 
-int Metodo(const std::string& letra) {
-  switch (letra.empty() ? ' ' : letra[0]) {
-    case 'I':
-      return 0;
-    case 'U':
-      return 1;
-    case 'G':
-      return 2;
-    case 'D':
-      return 3;
-    default:
-      return 4;
-  }
-}
-
-struct Desfecho {
-  const char *Situacao, *UltimaMensagem;
-  int Resolve;
-};
-
-Desfecho DesfechoDoStatus(int status) {
-  if (status >= 200 && status <= 299) return {"Integração Concluida", "Integração OK", 0};
-  if (status >= 300 && status <= 414)
-    return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
-  if (status >= 500 && status <= 511)
-    return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
-  if (status == 10061)
-    return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
-  return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
-}
-
-Owned<TQuery> Consulta(TDatabase& conexao, const char* sql,
-                       const std::vector<std::pair<std::string, Variant>>& valores) {
-  Owned<TQuery> q = NovaQuery(sql);
-  q->SetDatabase(&conexao);
-  for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-
-void Executa(TDatabase& conexao, const char* sql,
-             const std::vector<std::pair<std::string, Variant>>& valores) {
-  Owned<TQuery> q = NovaQuery(sql);
-  q->SetDatabase(&conexao);
-  for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 class EFalhaCheckout : public Exception {
  public:
   using Exception::Exception;
@@ -159,9 +111,9 @@ TDatabase& TCorvellaCheckoutConn::Conexao() {
 
 bool TCorvellaCheckoutConn::RecursoHabilitado(const std::string& AIdAPI,
                                               const std::string& ANomeRecurso) {
-  Owned<TQuery> q = Consulta(Conexao(), kSqlRecursoHabilitado,
-                             {{"id_integracao_api", Variant(TextoParaValor(AIdAPI, 0))},
-                              {"nome_recurso", Variant(ANomeRecurso)}});
+  Owned<TQuery> q = AbreQueryNaConexao(Conexao(), kSqlRecursoHabilitado,
+                                       {{"id_integracao_api", Variant(TextoParaValor(AIdAPI, 0))},
+                                        {"nome_recurso", Variant(ANomeRecurso)}});
   return q->FieldByName("QTDE")->AsFloat() > 0;
 }
 
@@ -201,7 +153,7 @@ std::string TCorvellaCheckoutConn::RequestJson(
     bool ADataVigente) {
   AJsonRetorno.clear();
   std::string resultado = "OK";
-  const int metodo = Metodo(AOperacao), metodoLog = Metodo(AMetodoLog);
+  const int metodo = MetodoIntegracao(AOperacao), metodoLog = MetodoIntegracao(AMetodoLog);
   std::vector<std::string> segredos;
   try {
     TDadosAPI->Close();
@@ -266,37 +218,37 @@ std::string TCorvellaCheckoutConn::RequestJson(
 void TCorvellaCheckoutConn::GravaLog(const std::string& AIdAPI, const std::string& ARecurso,
                                      const std::string& Resposta, const std::string& JsonEnvio,
                                      const std::string& Chave, int Status, int MetodoLog) {
-  static const char* const kIdentificadores[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO",
-                                                 "PATCH"};
   if (ARecurso.empty()) return;
   try {
-    const Desfecho d = DesfechoDoStatus(Status);
-    Owned<TQuery> recurso = Consulta(Conexao(), kSqlIntegracaoRecurso,
-                                     {{"nome_recurso", Variant(ARecurso)},
-                                      {"id_integracao_api", Variant(TextoParaValor(AIdAPI, 0))}});
+    const TDesfechoIntegracao d = DesfechoIntegracao(Status);
+    Owned<TQuery> recurso =
+        AbreQueryNaConexao(Conexao(), kSqlIntegracaoRecurso,
+                           {{"nome_recurso", Variant(ARecurso)},
+                            {"id_integracao_api", Variant(TextoParaValor(AIdAPI, 0))}});
     if (recurso->IsEmpty()) return;
     const Variant idRecurso = recurso->FieldByName("ID_INTEGRACAO_RECURSO")->Value();
     const Variant id(ProximoSequencial("vorta_mat.sq_integracao_log"));
     const std::string agora = DateToStr(Now()) + " " + TimeToStr(Now());
     // What a token answer carries is never kept.
     const std::string resposta = MascaraMembros(Resposta, {"access_token", "token"});
-    Executa(*FDConnection, kSqlInsereLog,
-            {{"ID_INTEGRACAO_LOG", id},
-             {"ID_INTEGRACAO_RECURSO", idRecurso},
-             {"TIMESTAMP_LOG", Variant(agora)},
-             {"IDENTIFICADOR", Variant(std::string(kIdentificadores[MetodoLog]))},
-             {"CHAVE", Variant(Chave)},
-             {"SITUACAO", Variant(std::string(d.Situacao))},
-             {"RESOLVE_INTEGRACAO", Variant(d.Resolve)}});
-    Executa(*FDConnection, kSqlJsonLog,
-            {{"json_envio", Variant(JsonEnvio)},
-             {"json_retorno", Variant(resposta)},
-             {"mensagem_retorno", Variant(resposta)},
-             {"id_integracao_log", id}});
-    Executa(*FDConnection, kSqlPonteiro,
-            {{"PONTEIRO_INTEGRACAO", Variant(agora)},
-             {"ULTIMA_MENSAGEM", Variant(std::string(d.UltimaMensagem))},
-             {"ID_INTEGRACAO_RECURSO", idRecurso}});
+    ExecutaSQLNaConexao(
+        *FDConnection, kSqlInsereLog,
+        {{"ID_INTEGRACAO_LOG", id},
+         {"ID_INTEGRACAO_RECURSO", idRecurso},
+         {"TIMESTAMP_LOG", Variant(agora)},
+         {"IDENTIFICADOR", Variant(std::string(IdentificadorIntegracao(MetodoLog)))},
+         {"CHAVE", Variant(Chave)},
+         {"SITUACAO", Variant(std::string(d.Situacao))},
+         {"RESOLVE_INTEGRACAO", Variant(d.Resolve)}});
+    ExecutaSQLNaConexao(*FDConnection, kSqlJsonLog,
+                        {{"json_envio", Variant(JsonEnvio)},
+                         {"json_retorno", Variant(resposta)},
+                         {"mensagem_retorno", Variant(resposta)},
+                         {"id_integracao_log", id}});
+    ExecutaSQLNaConexao(*FDConnection, kSqlPonteiro,
+                        {{"PONTEIRO_INTEGRACAO", Variant(agora)},
+                         {"ULTIMA_MENSAGEM", Variant(std::string(d.UltimaMensagem))},
+                         {"ID_INTEGRACAO_RECURSO", idRecurso}});
   } catch (const std::exception&) {
     // The log is a record of the exchange, not part of it.
   }

@@ -88,23 +88,6 @@ const char* const kSqlAgora = R"sql(
 SELECT SYSDATE AGORA FROM DUAL
 )sql";
 
-Owned<TQuery> Abre(TDatabase& conexao, const char* sql,
-                   const std::vector<std::pair<std::string, Variant>>& valores) {
-  Owned<TQuery> q = NovaQuery(sql);
-  q->SetDatabase(&conexao);
-  for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-
-void Executa(TDatabase& conexao, const char* sql,
-             const std::vector<std::pair<std::string, Variant>>& valores) {
-  Owned<TQuery> q = NovaQuery(sql);
-  q->SetDatabase(&conexao);
-  for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 long long Centavos(double valor) { return std::llround(valor * 100); }
 
 // The weight in kilograms "9G999D000" and the value "L999G999D00" of an
@@ -113,8 +96,8 @@ std::string Quilos(double valor) { return Trim(FormatFloat("#,##0.000", valor));
 std::string Reais(double valor) { return "R$" + Trim(FormatFloat("#,##0.00", valor)); }
 
 void CarregaItens(TDatabase& conexao, TPedidoCheckout& p) {
-  Owned<TQuery> q =
-      Abre(conexao, kSqlItensPedido, {{"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
+  Owned<TQuery> q = AbreQueryNaConexao(conexao, kSqlItensPedido,
+                                       {{"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
   double peso = 0;
   std::string descricao;
   for (q->First(); !q->Eof(); q->Next()) {
@@ -156,14 +139,16 @@ void CarregaItens(TDatabase& conexao, TPedidoCheckout& p) {
 // The order's pre-authorisation computed anew with its charge kind's
 // surcharge (the block commits itself).
 void AtualizaPercentualPreAutorizacao(TCorvellaCheckoutConn& conexao, double pedido) {
-  Executa(conexao.Conexao(), kSqlAtualizaPercentual, {{"p_sequencial_pedido", Variant(pedido)}});
+  ExecutaSQLNaConexao(conexao.Conexao(), kSqlAtualizaPercentual,
+                      {{"p_sequencial_pedido", Variant(pedido)}});
 }
 
 // The token is renewed when it has expired, through the API's "Token"
 // resource with its basic credentials; the new one is kept with the API.
 void ValidaToken(TCorvellaCheckoutConn& conexao, const TPedidoCheckout& p) {
-  Owned<TQuery> api = Abre(conexao.Conexao(), kSqlDadosAPI,
-                           {{"ID_INTEGRACAO_API", Variant(TextoParaValor(p.IdApi, 0))}});
+  Owned<TQuery> api =
+      AbreQueryNaConexao(conexao.Conexao(), kSqlDadosAPI,
+                         {{"ID_INTEGRACAO_API", Variant(TextoParaValor(p.IdApi, 0))}});
   const TField* validade = api->FieldByName("VALIDADE_TOKEN");
   const bool vigente =
       !api->IsEmpty() && !validade->IsNull() && Now().Value < validade->AsDateTime().Value;
@@ -184,10 +169,10 @@ void ValidaToken(TCorvellaCheckoutConn& conexao, const TPedidoCheckout& p) {
     const std::string acesso = resposta.at("access_token").get<std::string>();
     const double segundos = resposta.at("expires_in").get<double>();
     (void)resposta.value("token_type", Json());
-    Executa(conexao.Conexao(), kSqlGravaToken,
-            {{"TOKEN", Variant(acesso)},
-             {"VALIDADE_TOKEN", Variant(TDateTime(Now().Value + segundos / 86400.0))},
-             {"ID_INTEGRACAO_API", Variant(TextoParaValor(p.IdApi, 0))}});
+    ExecutaSQLNaConexao(conexao.Conexao(), kSqlGravaToken,
+                        {{"TOKEN", Variant(acesso)},
+                         {"VALIDADE_TOKEN", Variant(TDateTime(Now().Value + segundos / 86400.0))},
+                         {"ID_INTEGRACAO_API", Variant(TextoParaValor(p.IdApi, 0))}});
   } catch (const std::exception&) {
     throw Exception("Falha ao gerar novo token.");
   }
@@ -202,8 +187,8 @@ std::string ExecutaOperacaoCheckout(const std::string& AIdPedido, std::string& A
     const double sequencial = TextoParaValor(AIdPedido, 0);
     if (op.AtualizaPercentual && !AIdPedido.empty() && AIdPedido != "0")
       AtualizaPercentualPreAutorizacao(conexao, sequencial);
-    Owned<TQuery> q =
-        Abre(conexao.Conexao(), kSqlPedido, {{"SEQUENCIAL_PEDIDO", Variant(sequencial)}});
+    Owned<TQuery> q = AbreQueryNaConexao(conexao.Conexao(), kSqlPedido,
+                                         {{"SEQUENCIAL_PEDIDO", Variant(sequencial)}});
     if (q->IsEmpty()) return "Pedido não foi encontrado, Verifique.";
     TPedidoCheckout p;
     auto t = [&](const char* c) { return q->FieldByName(c)->AsString(); };
@@ -256,16 +241,16 @@ std::string ExecutaOperacaoCheckout(const std::string& AIdPedido, std::string& A
 
 void GravaHistoricoCartao(TCorvellaCheckoutConn& Conexao, double Pedido,
                           const THistoricoCartao& h) {
-  Executa(Conexao.Conexao(), kSqlInsereHistorico,
-          {{"SEQUENCIAL_PEDIDO", Variant(Pedido)},
-           {"OPERACAO", Variant(h.Operacao)},
-           {"DATA_EVENTO", h.DataEvento},
-           {"VIGENCIA_AUTORIZACAO", h.Vigencia},
-           {"VALOR", h.Valor},
-           {"STATUS", h.Status},
-           {"BANDEIRA", h.Bandeira},
-           {"CODIGO_AUTORIZACAO", h.CodigoAutorizacao},
-           {"LINK_PREAUTORIZACAO", h.Link}});
+  ExecutaSQLNaConexao(Conexao.Conexao(), kSqlInsereHistorico,
+                      {{"SEQUENCIAL_PEDIDO", Variant(Pedido)},
+                       {"OPERACAO", Variant(h.Operacao)},
+                       {"DATA_EVENTO", h.DataEvento},
+                       {"VIGENCIA_AUTORIZACAO", h.Vigencia},
+                       {"VALOR", h.Valor},
+                       {"STATUS", h.Status},
+                       {"BANDEIRA", h.Bandeira},
+                       {"CODIGO_AUTORIZACAO", h.CodigoAutorizacao},
+                       {"LINK_PREAUTORIZACAO", h.Link}});
 }
 
 void NaConexaoCheckout(TCorvellaCheckoutConn& Conexao, const std::function<void()>& Escrita) {
@@ -274,11 +259,11 @@ void NaConexaoCheckout(TCorvellaCheckoutConn& Conexao, const std::function<void(
 
 void ExecutaCheckout(TCorvellaCheckoutConn& Conexao, const char* Sql,
                      const std::vector<std::pair<std::string, Variant>>& Valores) {
-  Executa(Conexao.Conexao(), Sql, Valores);
+  ExecutaSQLNaConexao(Conexao.Conexao(), Sql, Valores);
 }
 
 TDateTime AgoraCheckout(TCorvellaCheckoutConn& Conexao) {
-  Owned<TQuery> q = Abre(Conexao.Conexao(), kSqlAgora, {});
+  Owned<TQuery> q = AbreQueryNaConexao(Conexao.Conexao(), kSqlAgora, {});
   return q->FieldByName("AGORA")->AsDateTime();
 }
 

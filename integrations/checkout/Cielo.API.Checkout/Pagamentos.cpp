@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasTexto.h"
+#include "integrations/RotinasIntegracao.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"
 #include "integrations/checkout/Cielo.API.Checkout/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -202,10 +203,8 @@ std::string Caminho(const TPedidoCheckout& p, const char* acao) {
 }  // namespace
 
 bool PreAutorizacaoVigente(TCorvellaCheckoutConn& Conexao, double Pedido) {
-  Owned<TQuery> q = NovaQuery(kSqlVigencia);
-  q->SetDatabase(&Conexao.Conexao());
-  q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Variant(Pedido));
-  q->Open();
+  Owned<TQuery> q =
+      AbreQueryNaConexao(Conexao.Conexao(), kSqlVigencia, {{"SEQUENCIAL_PEDIDO", Variant(Pedido)}});
   return q->FieldByName("QTDE")->AsFloat() > 0;
 }
 
@@ -244,10 +243,8 @@ std::string TCieloCheckout::CapturarTransacao(const std::string& AIdPedido,
   // A payment is captured once: the order's other notes, or a note
   // resolved again, find it done.
   op.JaFeito = [](TCorvellaCheckoutConn& c, const TPedidoCheckout& p) {
-    Owned<TQuery> q = NovaQuery(kSqlUltimaOperacao);
-    q->SetDatabase(&c.Conexao());
-    q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Variant(p.SequencialPedido));
-    q->Open();
+    Owned<TQuery> q = AbreQueryNaConexao(c.Conexao(), kSqlUltimaOperacao,
+                                         {{"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
     return !q->IsEmpty() && q->FieldByName("OPERACAO")->AsString() == "V";
   };
   op.Parametro = [](const TPedidoCheckout& p) -> std::string { return Caminho(p, "/capture"); };

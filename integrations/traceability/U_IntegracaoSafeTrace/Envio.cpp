@@ -98,11 +98,9 @@ Envio EnviaDocumentos(const std::string& url, const std::string& usuario, const 
   conexao->SetName("SafeTrace");
   ConectaComoSessao(*conexao, TPreparoSessao::PapelNlsEmpresa);
   try {
-    Owned<TQuery> q = NovaQuery(kSqlDocumentosPedido);
-    q->SetDatabase(conexao.get());
-    q->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(romaneio));
-    q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Variant(pedido));
-    q->Open();
+    Owned<TQuery> q = AbreQueryNaConexao(
+        *conexao, kSqlDocumentosPedido,
+        {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}, {"SEQUENCIAL_PEDIDO", Variant(pedido)}});
     for (q->First(); !q->Eof(); q->Next()) {
       const std::string resposta = SemSegredos(
           ChamaLeitorCarnes(url, q->FieldByName("XML_REMESSA")->AsString(), usuario, senha),

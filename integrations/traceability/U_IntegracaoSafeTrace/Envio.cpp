@@ -138,10 +138,10 @@ void NotificaFalhaSafeTrace(const std::string& Destinatario, const std::string& 
   try {
     Owned<TQuery> texto = AbreQuery(kSqlAutoTexto, {{"ID_AUTO_TEXTO", Variant(IdAutoTexto)}});
     const std::string numero = FormatFloat("0", SequencialRomaneio);
-    std::string mensagem = texto->IsEmpty() || texto->FieldByName("MENSAGEM")->AsString().empty()
-                               ? "Falha ao enviar o XML de Integração Safe Trace para o romanenio "
-                                 "<SEQUENCIAL_ROMANEIO>."
-                               : texto->FieldByName("MENSAGEM")->AsString();
+    std::string mensagem =
+        texto->IsEmpty() || texto->FieldByName("MENSAGEM")->AsString().empty()
+            ? "Falha ao enviar o XML de Integração Safe Trace para o romanenio <SEQUENCIAL_ROMANEIO>."
+            : texto->FieldByName("MENSAGEM")->AsString();
     mensagem = StringReplace(mensagem + Respostas, "<SEQUENCIAL_ROMANEIO>", numero, true, true);
     const std::string assunto =
         texto->IsEmpty() || texto->FieldByName("ASSUNTO")->AsString().empty()
@@ -179,8 +179,7 @@ void EnviaRomaneioSafeTrace(std::string& Texto, bool GravaXML, double CodigoEmpr
   const std::string destinatario = texto("DESTINATARIO_SAFE_TRACE");
   if (destinatario.empty())
     throw Exception(
-        "O email do destinatário de Notificação em caso de falha de envio/estrutura não está "
-        "parametrizado!");
+        "O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!");
   const std::string url = texto("URL_SAFE_TRACE");
   const std::string usuario = Trim(texto("USUARIO_SAFE_TRACE"));
   const std::string senha = Trim(texto("SENHA_SAFE_TRACE"));

@@ -17,6 +17,8 @@ void DefineDataHora(TRemotable& Objeto, const char* Membro, const TField* Campo)
 void DefineDataHora(TRemotable& Objeto, const char* Membro, TDateTime Local);
 // A number of the database as its exact decimal value (null: 0).
 void DefineDecimal(TRemotable& Objeto, const char* Membro, const TField* Campo);
+// A coordinate of the registers (text) as a decimal; 0 when it is none.
+void DefineCoordenada(TRemotable& Objeto, const char* Membro, const TField* Campo);
 // A sum written with one decimal and a point ("20.1"), whatever the
 // workstation's separators.
 void DefineDecimalUmaCasa(TRemotable& Objeto, const char* Membro, double Valor);

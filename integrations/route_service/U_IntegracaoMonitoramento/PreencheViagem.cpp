@@ -7,6 +7,7 @@
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/route_service/U_IntegracaoMonitoramento.h"
 #include "integrations/route_service/U_IntegracaoMonitoramento/Comum.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
@@ -253,8 +254,8 @@ void PreencheViagem(TRemotable& Viagem, double SequencialRomaneio) {
     entrega->SetInteiro("Sequencia", static_cast<int16_t>(Inteiro(e("SEQUENCIA"))));
     entrega->SetTexto("Codigo", e("CODIGO")->AsString());
     entrega->SetTexto("Referencia", e("REFERENCIA")->AsString());
-    DefineDecimal(*entrega, "Latitude", e("LATITUDE"));
-    DefineDecimal(*entrega, "Longitude", e("LONGITUDE"));
+    DefineCoordenada(*entrega, "Latitude", e("LATITUDE"));
+    DefineCoordenada(*entrega, "Longitude", e("LONGITUDE"));
     DefineDataHora(*entrega, "EstimativaInicio", e("ESTIMATIVA_INICIO"));
     DefineDataHora(*entrega, "EstimativaFim", e("ESTIMATIVA_FIM"));
     DefineDecimal(*entrega, "Cubagem", e("CUBAGEM"));
@@ -338,6 +339,19 @@ void DefineDataHora(TRemotable& Objeto, const char* Membro, const TField* Campo)
 
 void DefineDecimal(TRemotable& Objeto, const char* Membro, const TField* Campo) {
   Objeto.SetDecimal(Membro, TXSDecimal(Numero(Campo)));
+}
+
+void DefineCoordenada(TRemotable& Objeto, const char* Membro, const TField* Campo) {
+  // Kept as text by the registers ("-19.912", or with a comma as typed);
+  // what is no number travels as 0.
+  std::string texto = Trim(Campo->AsString());
+  for (char& c : texto)
+    if (c == ',') c = '.';
+  try {
+    Objeto.SetDecimal(Membro, TXSDecimal::DoTexto(texto));
+  } catch (const EConvertError&) {
+    Objeto.SetDecimal(Membro, TXSDecimal(0));
+  }
 }
 
 void DefineDecimalUmaCasa(TRemotable& Objeto, const char* Membro, double Valor) {

@@ -6,10 +6,12 @@
 #include <regex>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
 
@@ -60,6 +62,23 @@ std::string TextoData(TDateTime valor) {
 }
 
 }  // namespace
+
+Owned<TQuery> AbreQueryNaConexao(TDatabase& Conexao, const char* SQL,
+                                 const std::vector<std::pair<std::string, Variant>>& Valores) {
+  Owned<TQuery> q = NovaQuery(SQL);
+  q->SetDatabase(&Conexao);
+  for (const auto& [nome, valor] : Valores) q->ParamByName(nome).SetValue(valor);
+  q->Open();
+  return q;
+}
+
+void ExecutaSQLNaConexao(TDatabase& Conexao, const char* SQL,
+                         const std::vector<std::pair<std::string, Variant>>& Valores) {
+  Owned<TQuery> q = NovaQuery(SQL);
+  q->SetDatabase(&Conexao);
+  for (const auto& [nome, valor] : Valores) q->ParamByName(nome).SetValue(valor);
+  q->ExecSQL();
+}
 
 void ExigeSemTransacao() {
   TDatabase* sessao = Session().FindDatabase("Data_Base");

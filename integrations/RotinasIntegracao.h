@@ -8,12 +8,18 @@
 //   std::string codigo = CampoJson(r.Body, "codigo");    // first scalar of that name
 //   std::string data = DataIsoUtc(Now());                 // "2024-03-15T13:00:00.000Z"
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Classes.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Variant.h"
 #include "platform/net/Http.h"
 
 namespace vorta {
+
+class TDatabase;
+class TQuery;
 
 // Refuses, before anything is read or sent, while "Data_Base" holds a
 // transaction: a request would keep the plant's writers waiting for the
@@ -21,6 +27,14 @@ namespace vorta {
 void ExigeSemTransacao();
 // Sends the request as HttpSend does, after ExigeSemTransacao.
 HttpResponse EnviaRequisicao(const HttpRequest& Pedido);
+
+// A statement of the program on a connection of an integration's own (its
+// log, its register), the values bound by name: an open query owned by the
+// caller, or run at once.
+Owned<TQuery> AbreQueryNaConexao(TDatabase& Conexao, const char* SQL,
+                                 const std::vector<std::pair<std::string, Variant>>& Valores);
+void ExecutaSQLNaConexao(TDatabase& Conexao, const char* SQL,
+                         const std::vector<std::pair<std::string, Variant>>& Valores);
 
 // The text of the first scalar member whose trimmed name equals Nome (any
 // case), searched depth first in document order: an object member inside,

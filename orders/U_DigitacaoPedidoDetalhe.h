@@ -395,6 +395,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   bool UltrapassouLimiteDia(double valorPendente);
   bool ativaConsultaSEFAZ(double categoriaPedido);
   void btnAtualizaLimiteCreditoClick(TObject* Sender);
+  // The order's card-payment history (TF_HistoricoTransacaoPagamento).
+  void btnSituacaoPagamentoClick(TObject* Sender);
   void B_SolicitaCreditoClick(TObject* Sender);
 
   // ---- discounts (3.122) ----

@@ -1,6 +1,7 @@
 #include "database/packages/AllPackages.h"
 
 #include "database/packages/CTePackages.h"
+#include "database/packages/CheckoutPackages.h"
 #include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
 #include "database/packages/IncomingConferencePackages.h"
@@ -38,6 +39,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterOrdersPackages(registry);
   RegisterEdocsPackages(registry);
   RegisterOrderDetailPackages(registry);
+  RegisterCheckoutPackages(registry);
   RegisterCTePackages(registry);
   RegisterIncomingItemPackages(registry);
   RegisterNFeTextoPackages(registry);

@@ -6,6 +6,8 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/TelaIndisponivel.h"
+#include "integrations/route_service/U_IntegracaoMonitoramento.h"
+#include "integrations/traceability/U_IntegracaoSafeTrace.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -150,6 +152,24 @@ class TelaMonitoramento : public TIntegracaoMonitoramentoViagens {
 
 TServicosViagem ServicosPadrao() {
   TServicosViagem servicos;
+  servicos.EnviaViagemRavex = [](int empresa, double romaneio, bool grava) {
+    TResultadoViagem r;
+    vorta::EnviaViagemRavex(empresa, romaneio, grava, r.xmlEnvio, r.xmlRetorno, r.codigo,
+                            r.mensagem);
+    return r;
+  };
+  servicos.EnviaRomaneioSafeTrace = [](bool grava, double romaneio, int empresa) {
+    std::string texto;
+    vorta::EnviaRomaneioSafeTrace(texto, grava, empresa, romaneio);
+    return texto;
+  };
+  servicos.CancelaViagemRavex = [](const std::string& protocolo, double romaneio,
+                                   const std::string& cnpj, bool grava, int empresa) {
+    TResultadoViagem r;
+    vorta::CancelaViagemRavex(StrToIntDef(Trim(protocolo), 0), FormatFloat("0", romaneio), cnpj,
+                              grava, empresa, r.mensagem, r.codigo, r.xmlRetorno);
+    return r;
+  };
   servicos.CriaIntegracaoMonitoramentoViagens = [](TComponent* dono) {
     return std::unique_ptr<TIntegracaoMonitoramentoViagens>(new TelaMonitoramento(dono));
   };

@@ -7,7 +7,8 @@
 // here (which shipments qualify, in which order, what is logged; methods
 // of TF_eDoc); the services themselves belong to the service integrations.
 // ServicosViagem() starts with the trip-monitoring screen of the
-// integrations; a service not installed stops with "not available",
+// integrations and the route and delivery service's trip send and
+// cancellation; a service not installed stops with "not available",
 // reported per shipment like any failure of the service.
 #include <functional>
 #include <memory>

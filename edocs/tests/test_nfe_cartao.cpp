@@ -15,34 +15,55 @@ class CartaoNFe : public EdocsTest {
   // The romaneio's orders are paid by card through the checkout at `url`,
   // each with the checkout order number "ON-" + its key.
   void PagosComCartao(const std::string& url) {
+    // The checkout works on a connection of its own, with a token in force.
+    SessaoParaConexoesProprias();
     db.exec(
         "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
         "TIPO_INTEGRACAO_API, ID_INTEGRACAO_API) VALUES (8, 'Cartão', 'CT', 1, 3)");
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
-        "VALUES (3, 'CHECKOUT', :U, 'loja-1', 'segredo-9')",
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN, "
+        "VALIDADE_TOKEN) VALUES (3, 'CHECKOUT', :U, 'loja-1', 'segredo-9', SYSDATE + 1)",
         {{"U", Variant(url)}});
     db.exec(
         "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
-        "NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 3, 'CapturarTransacao', '/orders')");
+        "NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 3, 'CapturarTransacao', 'orders')");
     db.exec(
         "UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 8, "
         "ORDER_NUMBER_LINK = 'ON-' || SEQUENCIAL_PEDIDO");
   }
+  // What was sent for the order's payment (its link's pre-authorisation)
+  // and what its receivables came to.
+  void Pagamento(int pedido, double enviado, double faturado) {
+    db.exec(
+        "INSERT INTO VORTA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, "
+        "SEQUENCIAL_PEDIDO, OPERACAO, VALOR, STATUS) VALUES "
+        "(VORTA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :P, 'A', :V, 1)",
+        {{"P", Variant(pedido)}, {"V", Variant(enviado)}});
+    db.exec("DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :P",
+            {{"P", Variant(pedido)}});
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (:T, :V)",
+        {{"T", Variant(90000 + pedido)}, {"V", Variant(faturado)}});
+    db.exec(
+        "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_PEDIDO) VALUES (:T, :P)",
+        {{"T", Variant(90000 + pedido)}, {"P", Variant(pedido)}});
+  }
 };
 
-// Three orders of 250,00 invoiced: the first was sent for payment as
-// invoiced, the second for more (a cut), the third for less. The capture
+// Three orders whose receivables came to 250,00: the first was sent for
+// payment as invoiced, the second for more (a cut), the third for less. The capture
 // takes the whole authorisation, only the invoiced part, or nothing; the
 // checkout refusing or the refusal here puts the note back in processing.
 TEST_F(CartaoNFe, EachAuthorisedNoteHasItsOrdersPaymentCapturedForWhatWasInvoiced) {
   std::vector<int> notas = Fatura(1, 3);
   ASSERT_EQ(notas.size(), 3u);
-  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 30 WHERE SEQUENCIAL_PEDIDO = 102");
-  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 20 WHERE SEQUENCIAL_PEDIDO = 103");
   LocalHttpServer checkout({LocalHttpServer::Answer(200, R"({"status":2})"),
                             LocalHttpServer::Answer(200, R"({"status":2})")});
   PagosComCartao(checkout.Url(""));
+  Pagamento(101, 250, 250);
+  Pagamento(102, 300, 250);
+  Pagamento(103, 200, 250);
   std::vector<std::string> vermelhas, log;
   Romaneio(1, [&](TF_eDoc& f) {
     f.btnEnvia->userClick();
@@ -53,8 +74,7 @@ TEST_F(CartaoNFe, EachAuthorisedNoteHasItsOrdersPaymentCapturedForWhatWasInvoice
   ASSERT_EQ(pedidos.size(), 2u);
   EXPECT_EQ(pedidos[0].Method + " " + pedidos[0].Target, "PUT /orders/ON-101/capture");
   EXPECT_EQ(pedidos[0].Body, "{}");
-  EXPECT_EQ(pedidos[1].Target, "/orders/ON-102/capture");
-  EXPECT_EQ(pedidos[1].Body, R"({"amount":25000})");
+  EXPECT_EQ(pedidos[1].Target, "/orders/ON-102/capture?amount=25000");
   EXPECT_EQ(pedidos[1].Header("Authorization"), "Bearer segredo-9");
   EXPECT_EQ(Situacao(notas[0]), "A");
   EXPECT_EQ(Situacao(notas[1]), "A");
@@ -77,7 +97,12 @@ TEST_F(CartaoNFe, AnOrdersPaymentIsCapturedOnce) {
   {
     LocalHttpServer checkout(LocalHttpServer::Answer(200, R"({"status":2})"));
     PagosComCartao(checkout.Url(""));
-    Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+    Pagamento(101, 500, 500);
+    Romaneio(1, [&](TF_eDoc& f) {
+      f.btnEnvia->userClick();
+      EXPECT_THAT(Log(f, clRed),
+                  ::testing::Not(::testing::Contains(::testing::HasSubstr("Erro ao executar"))));
+    });
     EXPECT_EQ(checkout.WaitAll().size(), 1u);
     EXPECT_EQ(checkout.Wait().Body, "{}");
   }
@@ -99,6 +124,7 @@ TEST_F(CartaoNFe, AResolveRetriesTheCaptureTheCheckoutRefused) {
     LocalHttpServer checkout(
         LocalHttpServer::Answer(400, R"({"message":"Transação não autorizada"})"));
     PagosComCartao(checkout.Url(""));
+    Pagamento(101, 250, 250);
     std::vector<std::string> vermelhas;
     Romaneio(1, [&](TF_eDoc& f) {
       f.btnEnvia->userClick();
@@ -106,7 +132,7 @@ TEST_F(CartaoNFe, AResolveRetriesTheCaptureTheCheckoutRefused) {
     });
     checkout.Wait();
     EXPECT_EQ(Situacao(notas[0]), "P");
-    EXPECT_THAT(vermelhas, ::testing::Contains("Transação não autorizada"));
+    EXPECT_THAT(vermelhas, ::testing::Contains(::testing::HasSubstr("Transação não autorizada")));
   }
   LocalHttpServer checkout(LocalHttpServer::Answer(200, R"({"status":2})"));
   db.exec("UPDATE VORTA_MAT.INTEGRACAO_API SET URL = :U", {{"U", Variant(checkout.Url(""))}});

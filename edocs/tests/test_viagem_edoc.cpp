@@ -160,6 +160,8 @@ TEST_F(ViagemEdoc, ViagemSoDeRomaneioSemNotaPendenteECancelamentoSemNotaAutoriza
       "WHERE SEQUENCIAL_ROMANEIO = 10");
   std::vector<double> enviados, cancelados;
   Owned<TQuery> selecao = Selecao();
+  ServicosViagem().EnviaViagemRavex = nullptr;
+  ServicosViagem().CancelaViagemRavex = nullptr;
   F_eDoc->enviarXMLViagemMonitoramento();
   F_eDoc->cancelarIntegracaoViagem();
   EXPECT_EQ(Log(*F_eDoc, clRed),

@@ -217,6 +217,113 @@ class ParRavex {
   std::vector<std::string> corposEntrega_, corposNota_, corposItem_;
 };
 
+// ---- the route and delivery service (SOAP) -------------------------------------------
+
+// The service "Service.asmx" (POST /sivirafull/Service.asmx): SOAP 1.1
+// envelopes of text/xml, the SOAPAction of the operation in the service's
+// namespace, the account's Login and Senha in every operation (a wrong one
+// is answered with a fault). ImportarViagem keeps the trip under a new id
+// and answers it; CancelarViagem cancels a trip it holds (id answered) or
+// answers 0 for one it does not. Every element of a trip is checked
+// against the service's types: order, presence, nil and form (dates in
+// UTC, marked "Z"; numbers with a point).
+class ParSiviraFull {
+ public:
+  ParSiviraFull(ParesIntegracao& pares, std::string ns);
+  const std::string Namespace;
+  Conta Acesso{"vorta", "segredo-ravex"};
+  // The next trip is refused: answered with id 0 and the message, once.
+  void Recusa(const std::string& mensagem);
+  // The trips imported, each its <Viagem> element as it came.
+  std::vector<std::string> Viagens() const;
+  // "importada", "cancelada", or empty for an unknown trip; the anomaly
+  // code a cancellation carried.
+  std::string SituacaoViagem(int id) const;
+  std::string AnomaliaViagem(int id) const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  struct Viagem {
+    std::string Xml;
+    bool Cancelada;
+    std::string Anomalia;
+  };
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  std::string recusa_;
+  std::map<int, Viagem> viagens_;
+  int proximo_ = 1001;
+};
+
+// ---- the traceability service (SOAP) ---------------------------------------------------
+
+// The service LeitorCarnesWS (POST /safetrace): the operation "xml" in its
+// namespace with the document, the plant's company code and its password
+// (a wrong one is answered with a fault). Each document is checked as an
+// order with its boxes (order of elements, whole numbers, weights
+// "1,250.000", moments "yyyy-mm-dd hh:nn:ss UTC") and answered "SUCESSO -
+// XML recebido. Protocolo N", or with the text scripted for it.
+class ParSafeTrace {
+ public:
+  ParSafeTrace(ParesIntegracao& pares, std::string ns);
+  const std::string Namespace;
+  Conta Acesso{"4471", "segredo-safetrace"};
+  // The answers to the next documents, in order, instead of the acceptance.
+  void Responde(const std::string& texto);
+  // The documents received, in order.
+  std::vector<std::string> Documentos() const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  std::vector<std::string> respostas_, documentos_;
+};
+
+// ---- the card checkout (REST) -----------------------------------------------------------
+
+// The card checkout (under /checkout): POST token with the store's basic
+// credentials answers a bearer token; every other request must carry the
+// last one issued. links (POST, PUT links/{id}: the link object, every value
+// a string, price in cents and weight in grams as digits; GET, DELETE
+// links/{id}), links/{id}/payments (the payments made through the link),
+// orders/{number} (the payment of a checkout order) and
+// orders/{number}/capture or /void (PUT, "?amount=" cents when partial).
+class ParCheckout {
+ public:
+  explicit ParCheckout(ParesIntegracao& pares) : pares_(pares) {}
+  Conta Acesso{"loja-1", "segredo-checkout"};
+  // A payment made through the link: its checkout order number, status
+  // word and price.
+  void Pagamento(const std::string& link, const std::string& pedido, const std::string& status,
+                 long long centavos);
+  // The status the next capture or void answers (else 2 for a capture, 5
+  // for a void).
+  void RespostaTransacao(int status);
+  // The links held (their last body), the tokens issued, the captures and
+  // voids asked ("/capture?amount=120000").
+  std::vector<std::string> Links() const;
+  int TokensEmitidos() const;
+  std::vector<std::string> Transacoes() const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  struct Pago {
+    std::string Pedido, Status;
+    long long Centavos;
+  };
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  std::string token_;
+  int tokens_ = 0, proximoLink_ = 0, statusTransacao_ = 0;
+  std::map<std::string, std::string> links_;
+  std::map<std::string, Pago> pagamentos_, pedidos_;
+  std::vector<std::string> capturas_;
+};
+
 // ---- the stand-ins together ---------------------------------------------------------------
 
 class ParesIntegracao {
@@ -233,6 +340,9 @@ class ParesIntegracao {
   ParPathfind& Pathfind() { return *pathfind_; }
   ParTrafegus& Trafegus() { return *trafegus_; }
   ParRavex& Ravex() { return *ravex_; }
+  ParSiviraFull& SiviraFull() { return *siviraFull_; }
+  ParSafeTrace& SafeTrace() { return *safeTrace_; }
+  ParCheckout& Checkout() { return *checkout_; }
 
  private:
   std::unique_ptr<ServidorPares> servidor_;
@@ -240,6 +350,9 @@ class ParesIntegracao {
   std::unique_ptr<ParPathfind> pathfind_;
   std::unique_ptr<ParTrafegus> trafegus_;
   std::unique_ptr<ParRavex> ravex_;
+  std::unique_ptr<ParSiviraFull> siviraFull_;
+  std::unique_ptr<ParSafeTrace> safeTrace_;
+  std::unique_ptr<ParCheckout> checkout_;
 };
 
 }  // namespace vorta::pares

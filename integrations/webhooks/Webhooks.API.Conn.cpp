@@ -107,24 +107,6 @@ Json Numero(double valor) {
   return valor;
 }
 
-// How an exchange ended, by its HTTP status.
-struct Desfecho {
-  const char* Situacao;
-  const char* UltimaMensagem;
-  int Resolve;
-};
-
-Desfecho DesfechoDoStatus(int status) {
-  if (status >= 200 && status <= 299) return {"Integração Concluida", "Integração OK", 0};
-  if (status >= 300 && status <= 414)
-    return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
-  if (status >= 500 && status <= 511)
-    return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
-  if (status == 10061)
-    return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
-  return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
-}
-
 // A refused connection is logged as such: the server is not online.
 bool ConexaoRecusada(const std::string& mensagem) {
   return mensagem.find("refused") != std::string::npos ||
@@ -141,23 +123,47 @@ class EFalhaWebhook : public Exception {
 };
 
 // A query of the connector's own connection, its values bound and open.
-void Abre(TQuery& q, const std::vector<std::pair<std::string, Variant>>& valores) {
+void AbreNaQuery(TQuery& q, const std::vector<std::pair<std::string, Variant>>& valores) {
   q.Close();
   for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
   q.Open();
 }
 
-void Executa(TDatabase& conexao, const char* sql,
-             const std::vector<std::pair<std::string, Variant>>& valores) {
-  Owned<TQuery> q = NovaQuery(sql);
-  q->SetDatabase(&conexao);
-  for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 }  // namespace
 
 TConexao* Conexao = nullptr;
+
+TDesfechoIntegracao DesfechoIntegracao(int status) {
+  if (status >= 200 && status <= 299) return {"Integração Concluida", "Integração OK", 0};
+  if (status >= 300 && status <= 414)
+    return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
+  if (status >= 500 && status <= 511)
+    return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
+  if (status == 10061)
+    return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
+  return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
+}
+
+int MetodoIntegracao(const std::string& Letra) {
+  switch (Letra.empty() ? ' ' : Letra[0]) {
+    case 'I':
+      return 0;
+    case 'U':
+      return 1;
+    case 'G':
+      return 2;
+    case 'D':
+      return 3;
+    default:
+      return 4;
+  }
+}
+
+const char* IdentificadorIntegracao(int Metodo) {
+  static const char* const kIdentificadores[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO",
+                                                 "PATCH"};
+  return kIdentificadores[Metodo < 0 || Metodo > 4 ? 4 : Metodo];
+}
 
 TConexao::TConexao() {
   idHTTP.Headers = {{"Content-Type", "application/json"},
@@ -218,20 +224,7 @@ std::string TConexao::RetornaErroJson(const std::string& Mensagem) {
   return Json{{"errorCode", "404"}, {"status", "Erro"}, {"message", Mensagem}}.dump();
 }
 
-int TConexao::RetornaMetodo(const std::string& Letra) {
-  switch (Letra.empty() ? ' ' : Letra[0]) {
-    case 'I':
-      return 0;
-    case 'U':
-      return 1;
-    case 'G':
-      return 2;
-    case 'D':
-      return 3;
-    default:
-      return 4;
-  }
-}
+int TConexao::RetornaMetodo(const std::string& Letra) { return MetodoIntegracao(Letra); }
 
 std::string TConexao::RetornaRecurso(const std::string& ANomeApi, const std::string& AServico) {
   auto q = AbreQuery(kSqlRecursoDoServico,
@@ -249,7 +242,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
   const int metodo = RetornaMetodo(AOperacao);
   const int metodoLog = RetornaMetodo(AMetodoLog);
 
-  Abre(*TDadosAPI, {{"nome_api", Variant(AnsiUpperCase(ANomeApi))}});
+  AbreNaQuery(*TDadosAPI, {{"nome_api", Variant(AnsiUpperCase(ANomeApi))}});
   if (TDadosAPI->IsEmpty() || TDadosAPI->FieldByName("URL")->IsNull())
     return RetornaErroJson("URL API não informado.");
   std::string url = TDadosAPI->FieldByName("URL")->AsString();
@@ -324,13 +317,11 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
 void TConexao::GravaLog(const std::string& AServico, int Metodo, const std::string& Mensagem,
                         const std::string& ANomeApi, const std::string& Resposta,
                         const std::string& JsonEnvio, const std::string& Chave, int Status) {
-  static const char* const kIdentificadores[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO",
-                                                 "PATCH"};
-  const std::string identificador = kIdentificadores[Metodo];
-  const Desfecho desfecho = DesfechoDoStatus(Status);
+  const std::string identificador = IdentificadorIntegracao(Metodo);
+  const TDesfechoIntegracao desfecho = DesfechoIntegracao(Status);
 
-  Abre(*TIntegracaoRecurso, {{"nome_recurso", Variant(RetornaRecurso(ANomeApi, AServico))},
-                             {"stored_procedure", Variant(AnsiUpperCase(AServico))}});
+  AbreNaQuery(*TIntegracaoRecurso, {{"nome_recurso", Variant(RetornaRecurso(ANomeApi, AServico))},
+                                    {"stored_procedure", Variant(AnsiUpperCase(AServico))}});
   if (TIntegracaoRecurso->IsEmpty()) return;
   const Variant idRecurso = TIntegracaoRecurso->FieldByName("ID_INTEGRACAO_RECURSO")->Value();
   const Variant id(ProximoValorSequencia("vorta_mat.sq_integracao_log"));
@@ -343,27 +334,27 @@ void TConexao::GravaLog(const std::string& AServico, int Metodo, const std::stri
   // second failure leaves the first waiting.
   bool resolveu = false;
   if (desfecho.Resolve == 0) {
-    Abre(*TIntegracaoLog, chave);
+    AbreNaQuery(*TIntegracaoLog, chave);
     resolveu = !TIntegracaoLog->IsEmpty();
-    if (resolveu) Executa(*Conexao, kSqlResolvePendentes, chave);
+    if (resolveu) ExecutaSQLNaConexao(*Conexao, kSqlResolvePendentes, chave);
   }
   const std::string agora = DateToStr(Now()) + " " + TimeToStr(Now());
-  Executa(*Conexao, kSqlInsereLog,
-          {{"ID_INTEGRACAO_LOG", id},
-           {"ID_INTEGRACAO_RECURSO", idRecurso},
-           {"TIMESTAMP_LOG", Variant(agora)},
-           {"IDENTIFICADOR", Variant(identificador)},
-           {"CHAVE", Variant(Chave)},
-           {"SITUACAO", Variant(std::string(desfecho.Situacao))},
-           {"JSON_ENVIO", Variant(JsonEnvio)},
-           {"JSON_RETORNO", Variant(Resposta)},
-           {"MENSAGEM_RETORNO", Variant(Mensagem.empty() ? Resposta : Mensagem)},
-           {"RESOLVE_INTEGRACAO", Variant(desfecho.Resolve)}});
+  ExecutaSQLNaConexao(*Conexao, kSqlInsereLog,
+                      {{"ID_INTEGRACAO_LOG", id},
+                       {"ID_INTEGRACAO_RECURSO", idRecurso},
+                       {"TIMESTAMP_LOG", Variant(agora)},
+                       {"IDENTIFICADOR", Variant(identificador)},
+                       {"CHAVE", Variant(Chave)},
+                       {"SITUACAO", Variant(std::string(desfecho.Situacao))},
+                       {"JSON_ENVIO", Variant(JsonEnvio)},
+                       {"JSON_RETORNO", Variant(Resposta)},
+                       {"MENSAGEM_RETORNO", Variant(Mensagem.empty() ? Resposta : Mensagem)},
+                       {"RESOLVE_INTEGRACAO", Variant(desfecho.Resolve)}});
   if (!resolveu)
-    Executa(*Conexao, kSqlPonteiro,
-            {{"PONTEIRO_INTEGRACAO", Variant(agora)},
-             {"ULTIMA_MENSAGEM", Variant(std::string(desfecho.UltimaMensagem))},
-             {"ID_INTEGRACAO_RECURSO", idRecurso}});
+    ExecutaSQLNaConexao(*Conexao, kSqlPonteiro,
+                        {{"PONTEIRO_INTEGRACAO", Variant(agora)},
+                         {"ULTIMA_MENSAGEM", Variant(std::string(desfecho.UltimaMensagem))},
+                         {"ID_INTEGRACAO_RECURSO", idRecurso}});
 }
 
 // ---- rows as JSON -----------------------------------------------------------------

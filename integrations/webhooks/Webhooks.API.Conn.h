@@ -106,6 +106,19 @@ class TConexao {
 };
 extern TConexao* Conexao;
 
+// What the integration log says of an exchange by its HTTP status (10061:
+// the connection refused), as every connector of the register writes it.
+struct TDesfechoIntegracao {
+  const char* Situacao;
+  const char* UltimaMensagem;
+  int Resolve;  // 1: waits for a clean exchange
+};
+TDesfechoIntegracao DesfechoIntegracao(int Status);
+// The kind of a method letter: "I" 0, "U" 1, "G" 2, "D" 3, else 4; the log's
+// word for each kind.
+int MetodoIntegracao(const std::string& Letra);
+const char* IdentificadorIntegracao(int Metodo);
+
 // The current row of DataSet as an object; every row from the first as an
 // array (the current row moves).
 nlohmann::ordered_json LinhaJson(TDataSet& DataSet);

@@ -540,9 +540,7 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   pnlSituacaoPagamento = Painel(this, "pnlSituacaoPagamento", gbSituacaoCliente);
   btnSituacaoPagamento = Botao(this, "btnSituacaoPagamento", pnlSituacaoPagamento,
                                "Consultar Histórico das Transações de Pagamento");
-  // The card transactions are kept by the checkout side, which this library
-  // does not read: the history stays out of reach rather than open empty.
-  btnSituacaoPagamento->SetVisible(false);
+  btnSituacaoPagamento->OnClick = [this](TObject* s) { btnSituacaoPagamentoClick(s); };
   btnAtualizaLimiteCredito =
       Botao(this, "btnAtualizaLimiteCredito", gbSituacaoCliente, "Atualizar Situação do Cliente");
   btnAtualizaLimiteCredito->OnClick = [this](TObject* s) { btnAtualizaLimiteCreditoClick(s); };

@@ -8,6 +8,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"
+#include "integrations/checkout/U_HistoricoTransacaoPagamento.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_MotivoSintegra.h"
 #include "platform/core/Exceptions.h"
@@ -291,6 +292,13 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*) {
   (void)banco;
   lblSituacaoSintegra->Caption = "HABILITADO PELO USUÁRIO";
   btnHabilitaPedido->SetEnabled(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::btnSituacaoPagamentoClick(TObject*) {
+  Owned<TF_HistoricoTransacaoPagamento> historico(
+      make<TF_HistoricoTransacaoPagamento>(this, "F_HistoricoTransacaoPagamento"));
+  historico->SetSequencialPedido(Num(MainTable, "SEQUENCIAL_PEDIDO"));
+  historico->ShowModal();
 }
 
 }  // namespace vorta

@@ -171,12 +171,14 @@ TEST_F(CancelaMoveTest, CardOrdersAreCancelledOnlyWhenTheCheckoutHasNothingToUnd
 // refuses stops the cancellation with its reason, and the order keeps its
 // link; the next attempt takes up where that one stopped.
 TEST_F(CancelaMoveTest, ACardOrderHasItsPaymentVoidedAndItsLinkDeletedFirst) {
+  // The checkout works on a connection of its own.
+  SessaoParaConexoesProprias();
   db.exec(
       R"sql(INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, TIPO_INTEGRACAO_API, ID_INTEGRACAO_API) VALUES (8, 'CT', 1, 3))sql");
   db.exec(
       "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
-      "NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 3, 'ConsultarPagamentoIDLink', '/links'), "
-      "(2, 3, 'CancelarTransacao', '/orders'), (3, 3, 'ExcluirLinkPagamento', '/links')");
+      "NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 3, 'ConsultarPagamentoIDLink', 'links'), "
+      "(2, 3, 'CancelarTransacao', 'orders'), (3, 3, 'ExcluirLinkPagamento', 'links')");
   auto pagamentos = [](const char* status) {
     return LocalHttpServer::Answer(
         200, std::string(R"({"productId":"p-1","orders":[{"orderNumber":"ON-55",)") +
@@ -233,14 +235,16 @@ TEST_F(CancelaMoveTest, ACardOrderHasItsPaymentVoidedAndItsLinkDeletedFirst) {
        {pagamentos("Authorized"),
         LocalHttpServer::Answer(404, R"({"message":"Pedido inexistente"})")},
        {consulta, anula},
-       "Erro cancelamento Cielo (CancelarTransacao) \rPedido inexistente",
+       "Erro cancelamento Cielo (CancelarTransacao) \r{\"errorCode\":\"404\",\"status\":\"Erro\","
+       "\"message\":\"Erro ao executar {\\\"message\\\":\\\"Pedido inexistente\\\"}\"}",
        "A|A|ON-55|lk-9"},
       {"voided, but the link stays",
        kNovo,
        {pagamentos("Authorized"), anulada,
         LocalHttpServer::Answer(503, R"({"message":"Servico indisponivel"})")},
        {consulta, anula, exclui},
-       "Erro cancelamento Cielo(ExcluirLinkPagamento) \rServico indisponivel",
+       "Erro cancelamento Cielo(ExcluirLinkPagamento) \r{\"errorCode\":\"404\",\"status\":\"Erro\","
+       "\"message\":\"Erro ao executar {\\\"message\\\":\\\"Servico indisponivel\\\"}\"}",
        "A|C|ON-55|lk-9"},
       {"the retry deletes the link without voiding again",
        nullptr,
@@ -257,8 +261,8 @@ TEST_F(CancelaMoveTest, ACardOrderHasItsPaymentVoidedAndItsLinkDeletedFirst) {
     if (c.inicio) db.exec(std::string("UPDATE VORTA_VEN.PEDIDO SET ") + c.inicio);
     db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_API");
     db.exec(
-        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
-        "VALUES (3, 'CHECKOUT', :U, 'loja-1', 'segredo-9')",
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN, "
+        "VALIDADE_TOKEN) VALUES (3, 'CHECKOUT', :U, 'loja-1', 'segredo-9', SYSDATE + 1)",
         {{"U", Variant(srv.Url(""))}});
     f->B_Localiza->userClick();
     ui.expectDlg(mtConfirmation, "Deseja cancelar o pedido selecionado ?").reply(mrYes);

@@ -317,6 +317,8 @@ std::unique_ptr<TRemotable> TSoapEnvelope::Resposta(const TMethodInfo& op,
 
 std::unique_ptr<TRemotable> TSoapEnvelope::Resposta(const TMethodInfo& op, const XmlDocument& doc) {
   XmlNode corpo = Corpo(doc);
+  // An operation that answers nothing has only its fault to tell.
+  if (!op.Resultado) return nullptr;
   std::vector<XmlNode> filhos = corpo.Children();
   XmlNode resultado;
   if (!filhos.empty()) resultado = filhos.front().Child(op.ElementoRetorno());

@@ -70,8 +70,9 @@ class TSoapEnvelope {
   static std::string Requisicao(const TInterfaceInfo& interface, const TMethodInfo& op,
                                 const std::vector<TSoapValor>& argumentos,
                                 const std::vector<const TSOAPHeader*>& cabecalhos, bool soap12);
-  // The result contract of an answer's text; a fault raises
-  // ERemotableException, a text that is no envelope Exception.
+  // The result contract of an answer's text (none for an operation without
+  // a result); a fault raises ERemotableException, a text that is no
+  // envelope Exception.
   static std::unique_ptr<TRemotable> Resposta(const TMethodInfo& op, const std::string& texto);
   static std::unique_ptr<TRemotable> Resposta(const TMethodInfo& op, const XmlDocument& documento);
 

@@ -1,0 +1,171 @@
+// The card checkout: a bearer token for the store's basic credentials, then
+// payment links, the payments made through them, and their capture and void.
+#include "integrations/standin/Comum.h"
+#include "integrations/standin/ParesIntegracao.h"
+
+namespace vorta::pares {
+
+namespace {
+
+bool Digitos(const Json& v) {
+  if (!v.is_string() || v.get<std::string>().empty()) return false;
+  for (char c : v.get<std::string>())
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+void ParCheckout::Pagamento(const std::string& link, const std::string& pedido,
+                            const std::string& status, long long centavos) {
+  std::lock_guard<std::mutex> l(m_);
+  pagamentos_[link] = {pedido, status, centavos};
+  pedidos_[pedido] = {pedido, status, centavos};
+}
+
+void ParCheckout::RespostaTransacao(int status) {
+  std::lock_guard<std::mutex> l(m_);
+  statusTransacao_ = status;
+}
+
+std::vector<std::string> ParCheckout::Links() const {
+  std::lock_guard<std::mutex> l(m_);
+  std::vector<std::string> r;
+  for (const auto& [id, corpo] : links_) r.push_back(corpo);
+  return r;
+}
+
+int ParCheckout::TokensEmitidos() const {
+  std::lock_guard<std::mutex> l(m_);
+  return tokens_;
+}
+
+Resposta ParCheckout::Atende(const Requisicao& r) {
+  ServidorPares& s = pares_.Servidor();
+  const std::string onde = r.Metodo + " " + r.Caminho;
+  std::string resto = Resto(r.Caminho, "/checkout/");
+  if (resto == "token") {
+    if (r.Metodo != "POST") s.Problema(onde + ": o token se pede por POST");
+    // Wrong credentials are the store's to fix, and answered as the
+    // checkout does.
+    if (CredenciaisBasicas(r) != Acesso.Usuario + ":" + Acesso.Senha)
+      return RespostaJson(401, Json{{"message", "Unauthorized"}});
+    std::lock_guard<std::mutex> l(m_);
+    token_ = "tk-" + std::to_string(++tokens_);
+    return RespostaJson(
+        200, Json{{"access_token", token_}, {"token_type", "bearer"}, {"expires_in", 1200}});
+  }
+  {
+    std::lock_guard<std::mutex> l(m_);
+    if (token_.empty() || r.Cabecalho("Authorization") != "Bearer " + token_) {
+      s.Problema(onde + ": sem o token emitido");
+      return RespostaJson(401, Json{{"message", "Invalid token"}});
+    }
+  }
+  if (r.Cabecalho("Content-Type").find("application/json") == std::string::npos)
+    s.Problema(onde + ": sem o tipo application/json");
+  const Json corpo = LeJson(s, r);
+  const std::string agora = "2024-03-15T13:00:00Z";
+
+  if (resto.rfind("links", 0) == 0) {
+    resto = resto.size() > 5 ? resto.substr(6) : "";
+    const size_t barra = resto.find('/');
+    const std::string id = resto.substr(0, barra);
+    const std::string depois = barra == std::string::npos ? "" : resto.substr(barra);
+    if (r.Metodo == "POST" || r.Metodo == "PUT") {
+      std::vector<Membro> membros = {
+          {"Type", TipoMembro::Texto},          {"name", TipoMembro::Texto},
+          {"description", TipoMembro::Texto},   {"price", TipoMembro::Texto},
+          {"weight", TipoMembro::Texto},        {"shipping", TipoMembro::Objeto},
+          {"SoftDescriptor", TipoMembro::Texto}};
+      if (r.Metodo == "POST")
+        membros.insert(membros.begin() + 3, {"showDescription", TipoMembro::Texto});
+      if (!Confere(s, onde, corpo, membros)) return pares::Recusa("link inválido");
+      if (!Digitos(corpo["price"]) || !Digitos(corpo["weight"]))
+        s.Problema(onde + ": price e weight deveriam ser centavos e gramas em dígitos");
+      if (corpo["Type"] != "Asset" || corpo["shipping"] != Json{{"type", "Free"}})
+        s.Problema(onde + ": Type ou shipping fora do esperado");
+      std::lock_guard<std::mutex> l(m_);
+      std::string novo = id;
+      if (r.Metodo == "POST") {
+        novo = "lk-" + std::to_string(++proximoLink_);
+      } else if (!links_.count(id)) {
+        return RespostaJson(404, Json{{"message", "Link não encontrado"}});
+      }
+      links_[novo] = r.Corpo;
+      const long long preco =
+          Digitos(corpo["price"]) ? std::stoll(corpo["price"].get<std::string>()) : 0;
+      return RespostaJson(r.Metodo == "POST" ? 201 : 200,
+                          Json{{"id", novo},
+                               {"shortUrl", "https://pag.example/" + novo},
+                               {"type", "Asset"},
+                               {"price", preco},
+                               {"expirationDate", "2024-03-20T12:00:00Z"}});
+    }
+    std::lock_guard<std::mutex> l(m_);
+    if (!links_.count(id)) return RespostaJson(404, Json{{"message", "Link não encontrado"}});
+    if (corpo != Json::object()) s.Problema(onde + ": corpo deveria ser {}");
+    if (r.Metodo == "DELETE" && depois.empty()) {
+      links_.erase(id);
+      return {204, "", "application/json"};
+    }
+    if (r.Metodo == "GET" && depois.empty())
+      return RespostaJson(200, Json{{"id", id},
+                                    {"shortUrl", "https://pag.example/" + id},
+                                    {"price", 0},
+                                    {"expirationDate", "2024-03-20T12:00:00Z"}});
+    if (r.Metodo == "GET" && depois == "/payments") {
+      Json pedidos = Json::array();
+      if (auto it = pagamentos_.find(id); it != pagamentos_.end())
+        pedidos.push_back({{"$id", "2"},
+                           {"orderNumber", it->second.Pedido},
+                           {"createdDate", agora},
+                           {"payment",
+                            {{"$id", "3"},
+                             {"price", it->second.Centavos},
+                             {"numberOfPayments", 1},
+                             {"createdDate", agora},
+                             {"status", it->second.Status}}}});
+      return RespostaJson(
+          200, Json{{"$id", "1"}, {"productId", id}, {"createdDate", agora}, {"orders", pedidos}});
+    }
+  }
+  if (resto.rfind("orders/", 0) == 0) {
+    resto = resto.substr(7);
+    const size_t barra = resto.find('/');
+    const std::string pedido = resto.substr(0, barra);
+    const std::string acao = barra == std::string::npos ? "" : resto.substr(barra);
+    std::lock_guard<std::mutex> l(m_);
+    auto it = pedidos_.find(pedido);
+    if (it == pedidos_.end()) return RespostaJson(404, Json{{"message", "Pedido não encontrado"}});
+    if (corpo != Json::object()) s.Problema(onde + ": corpo deveria ser {}");
+    if (r.Metodo == "GET" && acao.empty())
+      return RespostaJson(
+          200, Json{{"orderNumber", pedido},
+                    {"cart", {{"items", Json::array({{{"unitPrice", it->second.Centavos}}})}}},
+                    {"payment",
+                     {{"createdDate", agora},
+                      {"finishedDate", agora},
+                      {"status", it->second.Status},
+                      {"authorizationCode", "AUT-1"},
+                      {"brand", "Visa"}}}});
+    if (r.Metodo == "PUT" && (acao == "/capture" || acao == "/void")) {
+      const std::string valor = r.Parametro("amount");
+      if (!r.Consulta.empty() && !Digitos(Json(valor)))
+        s.Problema(onde + ": amount deveria ser centavos em dígitos");
+      capturas_.push_back(acao + (r.Consulta.empty() ? "" : "?" + r.Consulta));
+      const int status = statusTransacao_ ? statusTransacao_ : acao == "/capture" ? 2 : 5;
+      statusTransacao_ = 0;
+      return RespostaJson(200, Json{{"status", status}});
+    }
+  }
+  s.Problema(onde + ": recurso não esperado");
+  return RespostaJson(404, Json{{"message", "recurso desconhecido"}});
+}
+
+std::vector<std::string> ParCheckout::Transacoes() const {
+  std::lock_guard<std::mutex> l(m_);
+  return capturas_;
+}
+
+}  // namespace vorta::pares

@@ -1,5 +1,6 @@
 #include "database/packages/AllPackages.h"
 
+#include "database/packages/BoletoPackages.h"
 #include "database/packages/CTePackages.h"
 #include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
@@ -57,6 +58,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterPayablesPackages(registry);
   RegisterLivestockSettlementPackages(registry);
   RegisterStandalonePackages(registry);
+  RegisterBoletoPackages(registry);
 }
 
 }  // namespace vorta

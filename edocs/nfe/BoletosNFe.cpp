@@ -106,6 +106,17 @@ BEGIN VORTA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:TITULO); END;
 
 }  // namespace
 
+TBoletosNFe::TBoletosNFe(TF_eDoc& console) : c_(console) { F_eDocBoleto = this; }
+
+TBoletosNFe::~TBoletosNFe() {
+  if (F_eDocBoleto == this) F_eDocBoleto = nullptr;
+}
+
+bool TBoletosNFe::ConsoleExibindo() const { return c_.Visible(); }
+bool TBoletosNFe::AbaNFeVisivel() const { return c_.TabSheetNFe->Visible(); }
+bool TBoletosNFe::AbaNFSeVisivel() const { return c_.TabSheetNFSe->Visible(); }
+void TBoletosNFe::exibirLog(const std::string& Texto, TColor Cor) { c_.exibirLog(Texto, Cor); }
+
 Owned<TQuery> TBoletosNFe::documentosFinanceiros() { return AbreQuery(kSqlDocumentosFinanceiros); }
 
 Variant TBoletosNFe::empresa() {
@@ -163,10 +174,12 @@ void TBoletosNFe::gerarBoletosNotas(TQuery& Notas, int Operacao) {
     c_.exibirLog("");
     if (!verificarHomologacaoContas()) return;
     c_.exibirLog("Iniciando geração e envio dos Boletos...");
-    // The generation and sending of the boletos (operation `Operacao`) is
-    // the receivables screens' dialog.
-    (void)Operacao;
-    TelaIndisponivel("TF_eDocImpressaoBoleto");
+    Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
+    gerador->Empresa = ValorOuZero(empresa());
+    // The notes just authorised e-mail and print only the boletos they did
+    // not have yet.
+    gerador->SetEnviaBoletoApenasSeNaoExistir(1);
+    gerador->GerenciarGeracaoBoleto(Operacao == 1 ? opReenviar : opEnviar, true, false);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -184,6 +197,13 @@ bool TBoletosNFe::verificarHomologacaoContas() {
       return false;
   }
   return true;
+}
+
+void TBoletosNFe::visualizarBoletosNotas() {
+  Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
+  gerador->Empresa = ValorOuZero(empresa());
+  gerador->SetEnviaBoletoApenasSeNaoExistir(0);
+  gerador->GerenciarGeracaoBoleto(opVisualizar, false, false);
 }
 
 void TBoletosNFe::incluirBoletosPlugBoleto() {

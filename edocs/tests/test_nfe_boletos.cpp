@@ -179,11 +179,11 @@ TEST_F(BoletosNFe, TheBoletoDialogGetsTheNotesNotPaidByDuplicata) {
     const char* nome;
     const char* tipoCobranca;  // of the fixture's charge kind
     bool homologada;
-    std::vector<std::string> vermelhos;
+    int boletos;  // stored for the romaneio's title
   } casos[] = {
-      {"boleto", "CO", true, {"Tela não disponível nesta versão: TF_eDocImpressaoBoleto"}},
-      {"duplicata", "CA", true, {}},
-      {"conta não homologada", "CO", false, {}},
+      {"boleto", "CO", true, 1},
+      {"duplicata", "CA", true, 0},
+      {"conta não homologada", "CO", false, 0},
   };
   int numero = 0;
   for (const Caso& caso : casos) {
@@ -204,8 +204,14 @@ TEST_F(BoletosNFe, TheBoletoDialogGetsTheNotesNotPaidByDuplicata) {
       log = Log(f);
       vermelhos = Log(f, clRed);
     });
-    EXPECT_EQ(vermelhos, caso.vermelhos);
-    EXPECT_EQ(Contem(log, "Iniciando geração e envio dos Boletos..."), !caso.vermelhos.empty());
+    EXPECT_EQ(vermelhos, std::vector<std::string>{});
+    EXPECT_EQ(Contem(log, "Iniciando geração e envio dos Boletos..."), caso.boletos > 0);
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO B, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, "
+                       "VORTA_MAT.NOTA_SAIDA NS",
+                       "RT.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER AND "
+                       "NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND "
+                       "NS.SEQUENCIAL_ROMANEIO = " + std::to_string(numero)),
+              caso.boletos);
     EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE IN (7, 9)"), 0);
   }
 }

@@ -47,7 +47,7 @@ extern TConsoleBoleto* F_eDocBoleto;
 // The range warning of the account's nosso números; the invoicing side
 // installs its own (the bank's message form) when it is loaded.
 using TAvisoFaixaNossoNumero = bool (*)(const Variant& CodigoBanco, const Variant& SeqConta);
-extern TAvisoFaixaNossoNumero AcabouFaixaNN;
+extern TAvisoFaixaNossoNumero AvisoFaixaNossoNumero;
 
 inline constexpr TClassInfo kTF_eDocImpressaoBoleto{"TF_eDocImpressaoBoleto", &kTFilter};
 

@@ -10,7 +10,7 @@ namespace vorta {
 
 TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto = nullptr;
 TConsoleBoleto* F_eDocBoleto = nullptr;
-TAvisoFaixaNossoNumero AcabouFaixaNN = nullptr;
+TAvisoFaixaNossoNumero AvisoFaixaNossoNumero = nullptr;
 
 namespace {
 

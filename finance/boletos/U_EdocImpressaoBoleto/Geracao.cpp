@@ -214,7 +214,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
         banco_NN = Variant(Codigo_Banco);
         sequencial_conta = q.FieldByName("seq_conta_corrente_default")->Value();
       }
-      if (AcabouFaixaNN) AcabouFaixaNN(banco_NN, sequencial_conta);
+      if (AvisoFaixaNossoNumero) AvisoFaixaNossoNumero(banco_NN, sequencial_conta);
 
       if (q.FieldByName("UTILIZA_COBREBEMX")->AsFloat() == 1) {
         if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty())

@@ -35,7 +35,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(TObject*) {
     sequencial_conta = Banco_Correspondente.IsNull()
                            ? q.FieldByName("seq_conta_corrente_default")->Value()
                            : q.FieldByName("seq_conta_correspondente")->Value();
-    if (AcabouFaixaNN) AcabouFaixaNN(banco_NN, sequencial_conta);
+    if (AvisoFaixaNossoNumero) AvisoFaixaNossoNumero(banco_NN, sequencial_conta);
     if (q.FieldByName("UTILIZA_COBREBEMX")->AsFloat() == 1) {
       if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
       ImprimeBoletoCobreBemX();

@@ -1371,3 +1371,12 @@ CREATE TABLE VORTA_FIN.INSTRUCAO_BANCO (
   NAO_ENVIAR                     NUMBER
 );
 CREATE INDEX VORTA_FIN.IX_INSTRUCAO_BANCO ON VORTA_FIN.INSTRUCAO_BANCO (CODIGO_BANCO, CODIGO_INSTRUCAO_COBRANCA);
+-- Where the boleto registration service is reached and with which
+-- software-house credentials (production or sandbox hosts); one row.
+CREATE TABLE VORTA_FIN.CONFIG_PLUGBOLETO (
+  URL_BASE                       VARCHAR2(400),
+  URL_DOWNLOAD                   VARCHAR2(400),
+  CNPJ_SOFTWARE_HOUSE            VARCHAR2(14),
+  TOKEN_SOFTWARE_HOUSE           VARCHAR2(100),
+  CNPJ_CEDENTE                   VARCHAR2(14)
+);

@@ -140,4 +140,7 @@ class TF_eDocImpressaoBoleto : public TFilter {
 
 extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;
 
+// The general text of the title query, its criteria switched off.
+const char* SqlBoletoLaser();
+
 }  // namespace vorta

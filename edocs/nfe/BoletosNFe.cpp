@@ -2,15 +2,16 @@
 // boleto registration service, as the company's default account says.
 #include "edocs/nfe/BoletosNFe.h"
 
+#include <cmath>
 #include <set>
 
 #include "edocs/console/U_eDoc.h"
+#include "finance/boletos/U_PlugBoleto.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTransacao.h"
-#include "frame/TelaIndisponivel.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -238,9 +239,18 @@ void TBoletosNFe::incluirBoletosPlugBoleto() {
     titulos = AbreQuery(kSqlTitulosPlugBoleto);
   }
   c_.exibirLog("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...");
-  // Registering, fetching and printing the boletos is the receivables
-  // screens' work.
-  TelaIndisponivel("TF_eDocImpressaoBoleto (PlugBoleto)");
+  try {
+    Owned<TQuery> boletos = TitulosPlugBoleto(9, 0, TDateTime(std::floor(Now().Value)));
+    Owned<TQuery> observacao = ObservacaoPlugBoleto(*boletos);
+    IncluiBoletosPlugBoleto(*boletos, *observacao, this);
+    titulos = AbreQuery(kSqlTitulosPlugBoleto);
+    GeraBoletosPlugBoleto(*titulos, "GESTAO_VENDAS", "E-DOC", "");
+    ImprimeBoletosPlugBoleto(*titulos, "Print", "", this);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    c_.exibirLog(e.what(), clRed);
+  }
 }
 
 void TBoletosNFe::gerarNossoNumeroTitulo(const Variant& SequencialTitulo) {

@@ -101,7 +101,7 @@ TEST_F(ImpressaoPlugBoleto, PrintingRegistersNumbersRecordsAndPrints) {
 
 // A title the bank cannot number is not registered under no number.
 TEST_F(ImpressaoPlugBoleto, ATitleWithoutItsNumberIsNotRegistered) {
-  Titulo(1, {{"SEQUENCIAL_CONTA_CORRENTE", "NULL"}});
+  Titulo(1, {{"SEQ_CONTA_CORRESPONDENTE", "99"}});
   NoDialogo([&](Dialogo& f) {
     f.mmJustificativa->SetText("segunda via pedida");
     ui.expectDlg(mtError, "Título sem conta corrente para gerar o nosso número!").containing();

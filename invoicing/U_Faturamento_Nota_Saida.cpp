@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "finance/receivables/AberturaTituloReceber.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
@@ -11,7 +14,6 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
-#include "frame/TelaIndisponivel.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -414,6 +416,14 @@ Begin
   VORTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:sequencial_nota_saida, :agente, :especie, :condicao);
   Commit;
 End;
+)sql";
+
+// The title species and commitment a collection species gives a title.
+const char* const kEspecieDoTitulo = R"sql(
+SELECT /*PRG# 4406*/ ET.CODIGO_ESPECIE, EC.CODIGO_EMPENHO
+  FROM VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_FIN.ESPECIE_TITULO ET
+ WHERE EC.ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA
+   AND ET.SEQUENCIAL_ESPECIE_TITULO (+) = EC.SEQUENCIAL_ESPECIE_TITULO
 )sql";
 
 const char* const kTitulos = R"sql(
@@ -1298,15 +1308,77 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
   AbreTitulos();
 }
 
+// The receivables list of this note's titles: each title posted there is
+// related to the note and its order, and titles of origin "F" are entered
+// only from here.
+void TF_Faturamento_Nota_Saida::PreparaListaTitulos(TListaTituloReceber& lista) {
+  TF_Titulo_Receber_Novo& l = lista.Lista();
+  TQuery* nota = Nota();
+  l.NotaFaturada = true;
+  l.vNotaFaturada = nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  l.vPedidoFaturado = nota->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  l.FaturamentoNotaSaida = true;
+  TF_Titulo_Receber_Novo_Detalhe& d = lista.Detalhe();
+  d.B_Novo->SetVisible(false);
+  d.Novo1->Visible = false;
+}
+
 void TF_Faturamento_Nota_Saida::b_adicionartituloClick(TObject*) {
   if (Nota()->State() == dsInsert) SalvaNota();
   ConfereAgenteEspecie();
-  TelaIndisponivel("TF_Titulo_Receber_Novo");
+  TQuery* nota = Nota();
+  TListaTituloReceber lista(this);
+  PreparaListaTitulos(lista);
+  TF_Titulo_Receber_Novo& l = lista.Lista();
+  lista.Abre(nota->FieldByName("CODIGO_EMPRESA")->Value(), Variant(-1), "N", "N", "N");
+  TQuery* t = l.Q_Titulo_Receber;
+  t->Insert();
+  const Variant especie = Variant(StrToFloatDef(Edit1->Text(), 0));
+  t->FieldByName("CODIGO_CLIENTE")->SetValue(nota->FieldByName("CODIGO_CLIENTE")->Value());
+  t->FieldByName("CODIGO_EMPRESA")->SetValue(nota->FieldByName("CODIGO_EMPRESA")->Value());
+  t->FieldByName("DATA_EMISSAO")->SetValue(nota->FieldByName("DATA_EMISSAO")->Value());
+  t->FieldByName("ORIGEM")->SetValue(Variant("F"));
+  t->FieldByName("ID_ESPECIE_COBRANCA")->SetValue(especie);
+  t->FieldByName("CODIGO_REPRESENTANTE")->SetValue(Variant(StrToFloatDef(Edit2->Text(), 0)));
+  t->FieldByName("SEQUENCIAL_NOTA_SAIDA")
+      ->SetValue(nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  auto cobranca = AbreQuery(kEspecieDoTitulo, {{"ID_ESPECIE_COBRANCA", especie}});
+  if (!cobranca->IsEmpty()) {
+    t->FieldByName("CODIGO_ESPECIE")->SetValue(cobranca->FieldByName("CODIGO_ESPECIE")->Value());
+    t->FieldByName("CODIGO_EMPENHO")->SetValue(cobranca->FieldByName("CODIGO_EMPENHO")->Value());
+  }
+  const std::string ramo = RamoAtividadeEmpresa(
+      static_cast<int>(ValorOuZero(nota->FieldByName("CODIGO_EMPRESA")->Value())));
+  if (ramo == "FRIG" || ramo == "SOAP") {
+    t->FieldByName("VALOR")->SetValue(nota->FieldByName("VALOR_TOTAL")->Value());
+    const std::string contador = Q_Titulos->Active() && !Q_Titulos->IsEmpty()
+                                     ? Q_Titulos->FieldByName("CONTADOR")->AsString()
+                                     : std::string("1");
+    t->FieldByName("NUMERO_TITULO")
+        ->SetValue(Variant(nota->FieldByName("NOTA_SAIDA")->AsString() + "-" + contador));
+  }
+  TF_Titulo_Receber_Novo_Detalhe& d = lista.Detalhe();
+  d.RuzaviDBRadioGroup1->SetEnabled(false);
+  d.MainTable = t;
+  d.ShowModal();
+  if (t->State() == dsInsert || t->State() == dsEdit) t->Cancel();
+  AbreTitulos();
 }
 
 void TF_Faturamento_Nota_Saida::b_modificartituloClick(TObject*) {
   if (Q_Titulos->IsEmpty()) return;
-  TelaIndisponivel("TF_Titulo_Receber_Novo");
+  TListaTituloReceber lista(this);
+  PreparaListaTitulos(lista);
+  lista.Abre(Q_Titulos->FieldByName("CODIGO_EMPRESA")->Value(),
+             Q_Titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value(), "S", "S", "S");
+  TQuery* t = lista.Lista().Q_Titulo_Receber;
+  if (t->IsEmpty()) return;
+  t->Edit();
+  TF_Titulo_Receber_Novo_Detalhe& d = lista.Detalhe();
+  d.MainTable = t;
+  d.ShowModal();
+  if (t->State() == dsInsert || t->State() == dsEdit) t->Cancel();
+  AbreTitulos();
 }
 
 void TF_Faturamento_Nota_Saida::PageControl1Change(TObject*) {

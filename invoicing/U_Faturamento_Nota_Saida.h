@@ -18,6 +18,7 @@
 namespace vorta {
 
 class TF_Faturamento_Nota_Saida_Item;
+class TListaTituloReceber;
 
 class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
  public:
@@ -158,6 +159,7 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   virtual void b_GerarTituloClick(TObject* Sender);
   virtual void b_adicionartituloClick(TObject* Sender);
   virtual void b_modificartituloClick(TObject* Sender);
+  void PreparaListaTitulos(TListaTituloReceber& lista);
   virtual void PageControl1Change(TObject* Sender);
   virtual void Q_Item_SaidaAfterInsert(TDataSet& DataSet);
   virtual void Q_Item_SaidaBeforePost(TDataSet& DataSet);

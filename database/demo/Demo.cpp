@@ -15,6 +15,7 @@
 #include "database/Schema.h"
 #include "database/Users.h"
 #include "database/demo/DemoLivestock.h"
+#include "database/demo/DemoReceber.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
@@ -1283,6 +1284,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
       connection.Run("SELECT VORTA_FIS.SQ_MDE_CONSULTARETORNO.NEXTVAL FROM DUAL");
     InsertDemoCattleAdvances(connection);
     InsertDemoStandalone(connection);
+    CompleteDemoReceivables(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.
     for (auto [sequencia, ultimo] : {std::pair{"VORTA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO", 2},
                                      std::pair{"VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE", 3},

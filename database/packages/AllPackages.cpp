@@ -25,6 +25,7 @@
 #include "database/packages/OrdersPackages.h"
 #include "database/packages/PayablesPackages.h"
 #include "database/packages/PdvPackages.h"
+#include "database/packages/ReceivablesPackages.h"
 #include "database/packages/RetencaoIvaPackages.h"
 #include "database/packages/StandalonePackages.h"
 
@@ -59,6 +60,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLivestockSettlementPackages(registry);
   RegisterStandalonePackages(registry);
   RegisterBoletoPackages(registry);
+  RegisterReceivablesPackages(registry);
 }
 
 }  // namespace vorta

@@ -47,31 +47,6 @@ Variant RetiraEspacos(Connection&, Args& a) {
   return Variant(t);
 }
 
-constexpr const char* kSqlTitulo = R"sql(
-SELECT VALOR, DATA_BAIXA, NVL(DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO) VENCIMENTO, MULTA,
-       MORA_DIARIA
-  FROM VORTA_FIN.TITULO_RECEBER
- WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
-)sql";
-
-double Numero(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
-
-Variant ValorAtualizado(Connection& c, Args& a) {
-  CheckArity(a, 2, 2, "VALOR_ATUALIZADO");
-  Records t = Rows(c, kSqlTitulo, {{"TITULO", a[0].Value}});
-  if (t.empty()) return Variant();
-  const Record r = t.front();
-  if (!r["DATA_BAIXA"].IsNull()) return Variant(0.0);
-  double valor = Numero(r["VALOR"]);
-  if (!r["VENCIMENTO"].IsNull() && !a[1].Value.IsNull()) {
-    const double atraso = std::floor(a[1].Value.AsFloat()) - std::floor(r["VENCIMENTO"].AsFloat());
-    if (atraso > 0)
-      valor += valor * std::max(0.0, Numero(r["MULTA"])) / 100 +
-               atraso * std::max(0.0, Numero(r["MORA_DIARIA"]));
-  }
-  return Variant(std::round(valor * 100) / 100);
-}
-
 }  // namespace
 
 void RegisterBoletoPackages(PackageRegistry& registry) {
@@ -81,7 +56,6 @@ void RegisterBoletoPackages(PackageRegistry& registry) {
           Function("VORTA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE", ftString, FormataCodigoCedente),
           Function("VORTA_FIN.PARCELA", ftString, Parcela),
           Function("VORTA.RETIRA_ESPACOS", ftString, RetiraEspacos),
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", ftFloat, ValorAtualizado),
       });
 }
 

@@ -6,9 +6,6 @@
 //       left-padded with zeros to 12 positions (bank 1 to 7)
 //   VORTA_FIN.PARCELA(title)      the title's instalment as three digits
 //   VORTA.RETIRA_ESPACOS(text)    the text without blanks
-//   VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(title, date)
-//       the open value, plus the fine (a percentage of the value) and the
-//       daily interest (an amount a day) when the date is past the due date
 // None of them writes.
 
 namespace vorta {

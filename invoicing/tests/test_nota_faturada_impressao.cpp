@@ -101,8 +101,9 @@ class NotaFaturadaImpressaoTest : public InvoicingTest {
          {"5", TDateTime(vencimento)},
          {"6", adiantamento},
          {"7", observacao ? Variant(observacao) : Variant()}});
-    db.exec("INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER VALUES (:1, 5000, :2)",
-            {{"1", chave}, {"2", nota}});
+    db.exec(
+        "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:1, 5000, :2)",
+        {{"1", chave}, {"2", nota}});
   }
 
   Variant Valor(const std::string& sql) { return db.value(sql); }

@@ -156,19 +156,36 @@ Variant PayableDueDateReleased(Connection& c, Args& args) {
   return Variant(rows.empty() ? 0 : 1);
 }
 
+constexpr const char* kSqlSufixoParcela = R"sql(
+SELECT SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA
+)sql";
+
 // Title number, separator and instalment; a format of zeros pads the
-// instalment to its length ("00": 1 -> "01").
-Variant ReceivableTitleNumber(Connection&, Args& args) {
+// instalment to its length ("00": 1 -> "01"). Without a separator (and a
+// format) the company's instalment suffix rule gives them, "-" when it has
+// none.
+Variant ReceivableTitleNumber(Connection& c, Args& args) {
   CheckArity(args, 5, 5, "FORMATANUMEROTITULORECEBER");
   std::string numero = args[1].Value.AsString();
   if (numero.empty()) return Variant();
   if (args[2].Value.IsNull()) return Variant(numero);
   std::string parcela = NumberText(args[2].Value.AsFloat());
-  const std::string formato = args[4].Value.AsString();
+  std::string separador = args[3].Value.IsNull() ? std::string() : args[3].Value.AsString();
+  std::string formato = args[4].Value.IsNull() ? std::string() : args[4].Value.AsString();
+  if (separador.empty()) {
+    Records sufixo = Rows(c, kSqlSufixoParcela, {{"EMPRESA", args[0].Value}});
+    separador = "-";
+    if (!sufixo.empty()) {
+      if (!sufixo.front()["SEPARADOR_SUFIXO_PARCELA"].IsNull())
+        separador = sufixo.front()["SEPARADOR_SUFIXO_PARCELA"].AsString();
+      if (formato.empty() && !sufixo.front()["FORMATO_SUFIXO_PARCELA"].IsNull())
+        formato = sufixo.front()["FORMATO_SUFIXO_PARCELA"].AsString();
+    }
+  }
   if (!formato.empty() && formato.find_first_not_of('0') == std::string::npos &&
       parcela.size() < formato.size())
     parcela.insert(0, formato.size() - parcela.size(), '0');
-  return Variant(numero + args[3].Value.AsString() + parcela);
+  return Variant(numero + separador + parcela);
 }
 
 // 1 when the company is one the session's user may work in.

@@ -1,0 +1,83 @@
+#include "database/packages/ReceivablesPackages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "database/packages/PackageHelpers.h"
+
+namespace vorta {
+
+namespace {
+
+double Numero(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+
+constexpr const char* kSqlTitulo = R"sql(
+SELECT VALOR, ABATIMENTO, VALOR_RECEBIDO, DATA_BAIXA, CODIGO_TIPO_BAIXA, VALOR_LUCRO_PERDA
+  FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+Variant ValorLiquidado(Connection& c, Args& a) {
+  CheckArity(a, 2, 3, "VALOR_LIQUIDADO");
+  Records t = Rows(c, kSqlTitulo, {{"TITULO", a[0].Value}});
+  if (t.empty() || t.front()["DATA_BAIXA"].IsNull()) return Variant(0);
+  if (!a[1].Value.IsNull() && t.front()["DATA_BAIXA"].AsFloat() > a[1].Value.AsFloat() + 0.99999)
+    return Variant(0);
+  return Variant(Numero(t.front()["VALOR_RECEBIDO"]));
+}
+
+Variant ValorAtualizado(Connection& c, Args& a) {
+  CheckArity(a, 1, 2, "VALOR_ATUALIZADO");
+  Records t = Rows(c, kSqlTitulo, {{"TITULO", a[0].Value}});
+  if (t.empty() || !t.front()["DATA_BAIXA"].IsNull()) return Variant(0);
+  const double aberto = Numero(t.front()["VALOR"]) -
+                        std::max(0.0, Numero(t.front()["ABATIMENTO"])) -
+                        Numero(t.front()["VALOR_RECEBIDO"]);
+  return Variant(std::max(0.0, std::round(aberto * 100) / 100));
+}
+
+// What a settlement wrote off without receiving it.
+constexpr const char* kSqlCancelado = R"sql(
+SELECT CASE WHEN T.DATA_BAIXA IS NULL THEN 0
+            ELSE GREATEST(NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0), 0) END
+  FROM VORTA_FIN.TITULO_RECEBER T
+ WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+Variant ValorCancelado(Connection& c, Args& a) {
+  CheckArity(a, 1, 1, "VALOR_CANCELADO");
+  return Variant(Numero(One(c, kSqlCancelado, {{"TITULO", a[0].Value}})));
+}
+
+constexpr const char* kSqlBloqueio = R"sql(
+SELECT COUNT(*) FROM VORTA_FIN.INSTRUCAO_COBRANCA_BLOQUEIO
+ WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO AND USUARIO = USER
+)sql";
+
+Variant PermissaoInstrucao(Connection& c, Args& a) {
+  CheckArity(a, 1, 1, "PERMISSAO_USUARIO");
+  return Variant(Numero(One(c, kSqlBloqueio, {{"CODIGO", a[0].Value}})) > 0 ? 0 : 1);
+}
+
+Variant ValorLucroPerda(Connection& c, Args& a) {
+  CheckArity(a, 1, 2, "VALOR_TITULO_LUCRO_PERDA");
+  Records t = Rows(c, kSqlTitulo, {{"TITULO", a[0].Value}});
+  return t.empty() ? Variant(0) : Variant(Numero(t.front()["VALOR_LUCRO_PERDA"]));
+}
+
+}  // namespace
+
+void RegisterReceivablesPackages(PackageRegistry& registry) {
+  RegisterStandIns(
+      registry,
+      {
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", ftFloat, ValorLiquidado),
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", ftFloat, ValorAtualizado),
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO", ftFloat, ValorCancelado),
+          Function("VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", ftFloat,
+                   PermissaoInstrucao),
+          Function("VORTA_FIN.VALOR_TITULO_LUCRO_PERDA", ftFloat, ValorLucroPerda),
+      });
+}
+
+}  // namespace vorta

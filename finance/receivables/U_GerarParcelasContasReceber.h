@@ -1,0 +1,66 @@
+#pragma once
+// "Gerar Parcelas Contas Receber": the current title of the receivables
+// list becomes the first of a series of instalments. The title and its
+// instalments share its value, each carrying its own part to the cent (the
+// title keeps what the rounding leaves), and each instalment takes the next
+// instalment number and its own due date; what the title received or how it
+// was settled stays with the title. Every number is checked first, then the
+// instalments and the title's new value are written in one transaction, so
+// a refusal or an error leaves nothing half made. Each new key is also
+// listed under CLAUSULA_IN key 33, from where the list relates the titles
+// to the stand-alone note it serves.
+//
+// The detail creates the dialog once and shows it from "G&erar Parcelas";
+// afterwards it reopens the list on v_new_sequencial.
+#include <string>
+#include <vector>
+
+#include "frame/C_Form.h"
+#include "platform/core/DateTime.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+// A title number read as prefix and instalment: the text before the first
+// separator and the text between it and the next ('/' and '-' count as the
+// company's separator; without one the whole number is the instalment).
+struct TNumeroParcelaReceber {
+  std::string Prefixo;
+  std::string Parcela;
+};
+TNumeroParcelaReceber DecompoeNumeroParcelaReceber(const std::string& Numero,
+                                                   const std::string& Separador);
+// Each instalment's share of a value in cents, the first carrying what the
+// division leaves.
+std::vector<double> DivideValorParcelas(double Valor, int Partes);
+
+class TF_GerarParcelasContasReceber : public TF_Single_Form {
+ public:
+  explicit TF_GerarParcelasContasReceber(TComponent* owner);
+  ~TF_GerarParcelasContasReceber() override;
+
+  TEdit* Edit1{};              // "Parcelas"
+  TRadioGroup* RadioGroup1{};  // "Fixo", "Projeção Dias"
+  TEdit* Edit2{};              // "Prazo"
+  TLabel* Label3{};            // the base due date
+  TLabel* Label4{};            // "Valor Parcela"
+  TLabel* Label7{};            // the value of each part
+  TLabel* Label5{};
+  TLabel* Label8{};
+  TLabel* Label6{};
+  TDBEdit* DBText1{};
+  TSpeedButton* B_OK{};
+
+  double v_new_sequencial = 0;
+  std::string v_numero_titulo;
+
+  void FormShow(TObject* Sender) override;
+  void RadioGroup1Click(TObject* Sender);
+  void Edit1Exit(TObject* Sender);
+  void B_OKClick(TObject* Sender);
+};
+
+extern TF_GerarParcelasContasReceber* F_GerarParcelasContasReceber;
+
+}  // namespace vorta

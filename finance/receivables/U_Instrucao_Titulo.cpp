@@ -1,0 +1,595 @@
+#include "finance/receivables/U_Instrucao_Titulo.h"
+
+#include <cmath>
+#include <string>
+
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/ConstroiTela.h"
+#include "frame/FaixaToolBar.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+TF_Instrucao_Titulo* F_Instrucao_Titulo = nullptr;
+
+namespace {
+
+// The open titles of the chosen company (0: all).
+constexpr const char* kSqlTitulos = R"sql(
+SELECT /*PRG #4052*/ T.SEQUENCIAL_TITULO_RECEBER "Chave", T.NUMERO_TITULO "Numero", T.CODIGO_EMPRESA "Codigo Empresa",
+       T.CODIGO_ESPECIE "Especie", SUBSTR(C.RAZAO_SOCIAL, 1, 40) "Favorecido", T.DATA_VENCIMENTO "Vencimento",
+       T.VALOR "Valor", T.CODIGO_CLIENTE "Codigo Cliente", T.DATA_EMISSAO "Data Emissão", T.ORIGEM "Origem",
+       T.CODIGO_BANCO "Codigo Banco", T.ABATIMENTO, T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_BORDERO "Borderô",
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO
+  FROM VORTA_FIN.V_TITULO_RECEBER T, VORTA_FIN.CLIENTE C
+ WHERE C.CODIGO_CLIENTE (+) = T.CODIGO_CLIENTE
+   AND T.DATA_BAIXA IS NULL
+   AND T.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, T.CODIGO_EMPRESA, :EMPRESA)
+   AND T.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS P)
+)sql";
+
+constexpr const char* kSqlEmpresas = R"sql(
+SELECT /*PRG #4052*/ E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL EMPRESA
+  FROM VORTA_FIS.EMPRESA E
+ WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
+UNION ALL
+SELECT 0 CODIGO_EMPRESA, '<Todas>' EMPRESA FROM DUAL
+ ORDER BY 2
+)sql";
+
+constexpr const char* kSqlTipo = R"sql(
+SELECT /*PRG #4052*/ DESCRICAO, CAMPO_MODIFICACAO, COMPLEMENTO, TIPO_COMPLEMENTO,
+       VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) PERMISSAO_USUARIO
+  FROM VORTA_FIN.INSTRUCAO_COBRANCA
+ WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO_INSTRUCAO_COBRANCA
+)sql";
+
+constexpr const char* kSqlPesquisaInstrucao = R"sql(
+SELECT /*PRG #4052*/ UPPER(DESCRICAO) "Descrição", CODIGO_INSTRUCAO_COBRANCA "Código"
+  FROM VORTA_FIN.INSTRUCAO_COBRANCA
+ WHERE VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) = 1
+   AND UPPER(DESCRICAO) LIKE :wordsearch
+)sql";
+
+constexpr const char* kSqlEspecie = R"sql(
+SELECT /*PRG #4052*/ DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA
+  FROM VORTA_FIN.ESPECIE_COBRANCA
+ WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA
+)sql";
+
+constexpr const char* kSqlPesquisaEspecie = R"sql(
+SELECT /*PRG #4052*/ ID_ESPECIE_COBRANCA "Código", DESCRICAO "Descrição"
+  FROM VORTA_FIN.ESPECIE_COBRANCA
+ WHERE DESCRICAO LIKE :wordsearch
+)sql";
+
+constexpr const char* kSqlInsereInstrucao = R"sql(
+INSERT /*PRG #4052*/ INTO VORTA_FIN.INSTRUCAO_TITULO
+  (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO,
+   COMPLEMENTO, OBSERVACAO, SEQ_CONTA_CORRENTE, DATA_CRIACAO, USUARIO_CRIACAO, ORIGEM)
+VALUES
+  (:SEQUENCIAL_INSTRUCAO_RECEBER, :CODIGO_INSTRUCAO_COBRANCA, :SEQUENCIAL_TITULO_RECEBER, TRUNC(:DATA), UID,
+   :COMPLEMENTO, :OBSERVACAO, :SEQ_CONTA_CORRENTE, SYSDATE, USER, 'M')
+)sql";
+
+constexpr const char* kSqlTituloDaEspecie = R"sql(
+SELECT /*PRG #4052*/ ORIGEM, CODIGO_BANCO, VALOR FROM VORTA_FIN.V_TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+   AND DATA_BAIXA IS NULL
+)sql";
+
+constexpr const char* kSqlMultaMora = R"sql(
+UPDATE /*PRG #4052*/ VORTA_FIN.TITULO_RECEBER SET MULTA = :MULTA, MORA_DIARIA = :MORA_DIARIA
+ WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+)sql";
+
+constexpr const char* kSqlConta = R"sql(
+SELECT /*PRG #4052*/ C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.NOME, B.CODIGO_BANCO, B.NOME NOME_BANCO,
+       A.NUMERO_AGENCIA, A.NOME NOME_AGENCIA
+  FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A, VORTA_FIN.BANCO B
+ WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE
+   AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA
+   AND B.CODIGO_BANCO = A.CODIGO_BANCO
+)sql";
+
+// The configuration value as the calculations read it: upper-cased, empty
+// when it cannot be read.
+std::string Metodo(const char* coluna) {
+  try {
+    return UpperCase(Trim(ValorConfiguracao(coluna).AsString()));
+  } catch (const Exception&) {
+    return "";
+  }
+}
+
+}  // namespace
+
+void TContaCorrente::carregaDados(const Variant& chave) {
+  limpaDados();
+  auto q = AbreQuery(kSqlConta, {{"SEQUENCIAL_CONTA_CORRENTE", chave}});
+  if (q->IsEmpty()) return;
+  sequencialContaCorrente = ValorOuZero(q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->Value());
+  numeroConta = StrToFloatDef(q->FieldByName("NUMERO_CONTA")->AsString(), 0);
+  codigoBanco = ValorOuZero(q->FieldByName("CODIGO_BANCO")->Value());
+  descricaoConta = q->FieldByName("NOME")->AsString();
+  nomeBanco = q->FieldByName("NOME_BANCO")->AsString();
+  codigoAgencia = q->FieldByName("NUMERO_AGENCIA")->AsString();
+  nomeAgencia = q->FieldByName("NOME_AGENCIA")->AsString();
+}
+
+void TContaCorrente::limpaDados() { *this = TContaCorrente(); }
+
+// ---- the complement dialog ---------------------------------------------------------
+
+TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TComponent* owner) : TFilter(owner) {
+  Caption = "Detalhes Instrução";
+  auto* tela = dynamic_cast<TF_Instrucao_Titulo*>(owner);
+  TDataSource* ds = tela ? tela->DS_Instrucao : nullptr;
+  DBEdit_Data = CampoDB(this, "DBEdit_Data", this, ds, "DATA");
+  DBEdit_Complemento = CampoDB(this, "DBEdit_Complemento", this, ds, "COMPLEMENTO");
+  DBMemo_Observacao = make<TDBMemo>(this, "DBMemo_Observacao", this);
+  if (ds) DBMemo_Observacao->bind(ds, "OBSERVACAO");
+  DBMemo_Observacao->MaxLength = 1024;
+  RotulaCampos(this, {{DBEdit_Data, "Data"},
+                      {DBEdit_Complemento, "Complemento"},
+                      {DBMemo_Observacao, "Observação"}});
+}
+
+void TF_Instrucao_Titulo_Detalhe::FormShow(TObject* Sender) {
+  TFilter::FormShow(Sender);
+  DBEdit_Data->Field()->SetValue(Variant(DateOf(DataHoraServidor())));
+  HabilitaCampo(DBEdit_Data, false);
+  if (DBEdit_Complemento->CanFocus()) FocaControle(DBEdit_Complemento);
+}
+
+void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
+  const std::string complemento = Trim(DBEdit_Complemento->Text());
+  if (TipoComplemento == "N") {
+    const double n = StrToFloat(complemento);
+    if (n < 0) Recusa("Não são permitidos valores negativos!", mtError, DBEdit_Complemento);
+  } else if (TipoComplemento == "D") {
+    TDateTime d;
+    if (!TryStrToDate(complemento, d))
+      Recusa("Data inválida. Por favor, verifique!", mtError, DBEdit_Complemento);
+  }
+  TFilter::B_OKClick(Sender);
+  SetModalResult(mrOk);
+}
+
+// ---- the batch screen ------------------------------------------------------------------
+
+TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(owner) {
+  Caption = "Instruções";
+  Q_Titulo = QueryDaTela(this, "Q_Titulo", kSqlTitulos);
+  DS_Titulo = make<TDataSource>(this, "DS_Titulo");
+  DS_Titulo->SetDataSet(Q_Titulo);
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
+  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
+  DS_Empresa->SetDataSet(Q_Empresa);
+  Q_Instrucao = make<TMemTable>(this, "Q_Instrucao");
+  for (auto [nome, tipo, tamanho] :
+       {std::tuple{"SEQUENCIAL_TITULO_RECEBER", ftFloat, 0},
+        std::tuple{"NUMERO_TITULO", ftString, 30}, std::tuple{"NUMERO_TITULO_BANCO", ftString, 30},
+        std::tuple{"DATA_VENCIMENTO", ftDateTime, 0}, std::tuple{"VALOR", ftFloat, 0},
+        std::tuple{"FAVORECIDO", ftString, 40}, std::tuple{"CODIGO_INSTRUCAO_COBRANCA", ftFloat, 0},
+        std::tuple{"DATA", ftDateTime, 0}, std::tuple{"USUARIO", ftFloat, 0},
+        std::tuple{"COMPLEMENTO", ftString, 30}, std::tuple{"DESCRICAO_INSTRUCAO", ftString, 40},
+        std::tuple{"ID_ESPECIE_COBRANCA", ftFloat, 0}, std::tuple{"OBSERVACAO", ftString, 1024},
+        std::tuple{"SEQUENCIAL_CONTA_CORRENTE", ftFloat, 0}})
+    Q_Instrucao->FieldDefs.Add(nome, tipo, tamanho);
+  DS_Instrucao = make<TDataSource>(this, "DS_Instrucao");
+  DS_Instrucao->SetDataSet(Q_Instrucao);
+
+  auto* p = Painel(this, "Panel_Filtro", this, alTop);
+  Edit_Instrucao = make<TEdit>(this, "Edit_Instrucao", p);
+  RotuloDe(this, "lblInstrucao", Edit_Instrucao, "Ins&trução");
+  b_instrucao = Botao(this, "b_instrucao", p, "", "Pesquisa");
+  LigaF3(Edit_Instrucao, b_instrucao);
+  Lb_Instrucao = Rotulo(this, "Lb_Instrucao", p, "< Nenhum >");
+  Edit_Especie = make<TEdit>(this, "Edit_Especie", p);
+  RotuloDe(this, "lblEspecie", Edit_Especie, "Espécie Co&brança");
+  b_especie = Botao(this, "b_especie", p, "", "Pesquisa");
+  LigaF3(Edit_Especie, b_especie);
+  Lb_Especie = Rotulo(this, "Lb_Especie", p, "< Nenhum >");
+  DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", p);
+  DBLookupComboBox1->ListSource = DS_Empresa;
+  DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";
+  DBLookupComboBox1->ListField = "EMPRESA";
+  RotuloDe(this, "lblEmpresa", DBLookupComboBox1, "E&mpresa");
+  ComboBox1 = make<TComboBox>(this, "ComboBox1", p);
+  ComboBox1->Style = csDropDownList;
+  RotuloDe(this, "lblFiltro", ComboBox1, "Filtro");
+  ComboBox2 = make<TComboBox>(this, "ComboBox2", p);
+  ComboBox2->Style = csDropDownList;
+  for (const char* o : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"})
+    ComboBox2->Items.Add(o);
+  Word_Search = make<TEdit>(this, "Word_Search", p);
+  Word_Search->CharCase = ecUpperCase;
+  RadioMaiuscula = make<TRadioButton>(this, "RadioMaiuscula", p);
+  RadioMaiuscula->Caption = "Maiúscula";
+  RadioMaiuscula->SetChecked(true);
+  RadioMinuscula = make<TRadioButton>(this, "RadioMinuscula", p);
+  RadioMinuscula->Caption = "Minúscula";
+  RadioIdentico = make<TRadioButton>(this, "RadioIdentico", p);
+  RadioIdentico->Caption = "Idêntico";
+  CheckBox1 = make<TCheckBox>(this, "CheckBox1", p);
+  CheckBox1->Caption = "Período";
+  CheckBox1->SetVisible(false);
+  B_Pesquisa = Botao(this, "B_Pesquisa", p, "&Pesquisar");
+  b_seleciona = Botao(this, "b_seleciona", p, "Selecionar &Todos");
+  B_Adiciona = Botao(this, "B_Adiciona", p, "&Adiciona");
+  B_Remove = Botao(this, "B_Remove", p, "&Remove");
+  B_Confirmar = Botao(this, "B_Confirmar", p, "&Confirmar");
+  Rotulo(this, "lblTotal", p, "Total");
+  Lb_Total = Rotulo(this, "Lb_Total", p, "0.00");
+  DBGrid1DBTableView1 = Grade(this, "DBGrid1", this, DS_Titulo, &DBGrid1);
+  DBGrid1DBTableView1->OptionsSelection.MultiSelect = true;
+  DBGrid1DBTableView1->OptionsData.Editing = false;
+  for (auto [campo, titulo] :
+       {std::pair{"Codigo Empresa", "Empresa"}, std::pair{"Chave", "Chave"},
+        std::pair{"Especie", "Esp."}, std::pair{"Numero", "Número"},
+        std::pair{"NUMERO_TITULO_BANCO", "No Titulo Banco"}, std::pair{"Favorecido", "Favorecido"},
+        std::pair{"Vencimento", "Vencimento"}, std::pair{"Valor", "Valor"}})
+    Coluna(DBGrid1DBTableView1, campo, titulo);
+  GridInstrucoesDBTableView1 = Grade(this, "GridInstrucoes", this, DS_Instrucao, &GridInstrucoes);
+  GridInstrucoesDBTableView1->OptionsData.Editing = false;
+  for (auto [campo, titulo] :
+       {std::pair{"SEQUENCIAL_TITULO_RECEBER", "Chave"}, std::pair{"NUMERO_TITULO", "Número"},
+        std::pair{"NUMERO_TITULO_BANCO", "No Título Banco"},
+        std::pair{"DATA_VENCIMENTO", "Vencimento"}, std::pair{"VALOR", "Valor"},
+        std::pair{"DESCRICAO_INSTRUCAO", "Instrução"}, std::pair{"COMPLEMENTO", "Complemento"},
+        std::pair{"OBSERVACAO", "Observação"}})
+    Coluna(GridInstrucoesDBTableView1, campo, titulo);
+
+  Edit_Instrucao->OnExit = [this](TObject* s) { Edit_InstrucaoExit(s); };
+  Edit_Especie->OnExit = [this](TObject* s) { Edit_EspecieExit(s); };
+  b_instrucao->OnClick = [this](TObject*) {
+    FocaControle(Edit_Instrucao);
+    const Variant v = PesquisaPalavra(kSqlPesquisaInstrucao, 2);
+    if (v.IsNull()) return;
+    Edit_Instrucao->SetText(v.AsString());
+    Edit_InstrucaoExit(nullptr);
+  };
+  b_especie->OnClick = [this](TObject*) {
+    FocaControle(Edit_Especie);
+    const Variant v = PesquisaPalavra(kSqlPesquisaEspecie, 1);
+    if (v.IsNull()) return;
+    Edit_Especie->SetText(v.AsString());
+    Edit_EspecieExit(nullptr);
+  };
+  B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+  b_seleciona->OnClick = [this](TObject*) { DBGrid1DBTableView1->SelectAll(); };
+  B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
+  B_Remove->OnClick = [this](TObject* s) { B_RemoveClick(s); };
+  B_Confirmar->OnClick = [this](TObject* s) { B_ConfirmarClick(s); };
+
+  // The creation: the select as loaded, the complement dialog, the company list.
+  sql_anterior_titulo = sql_apos_pesquisa = Q_Titulo->SQL.Text();
+  detalhe_ = make<TF_Instrucao_Titulo_Detalhe>(this, "F_Instrucao_Titulo_Detalhe");
+  Q_Empresa->Open();
+  DBLookupComboBox1->SetKeyValue(Variant(0));
+}
+
+TF_Instrucao_Titulo::~TF_Instrucao_Titulo() {
+  if (F_Instrucao_Titulo == this) F_Instrucao_Titulo = nullptr;
+}
+
+std::string TF_Instrucao_Titulo::Predicado(const std::string& operador) {
+  if (operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado")
+    return " LIKE :VALOR";
+  return " " + operador + " :VALOR";
+}
+
+double TF_Instrucao_Titulo::Truncar(double Valor) {
+  const double inteiro = std::trunc(Valor);
+  const double a = (Valor - inteiro) * 100 + 1e-4;
+  double r = inteiro + std::trunc(a) / 100;
+  if (a - std::trunc(a) >= 0.5) r += 0.01;
+  return r;
+}
+
+void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
+  TF_Single_Form::FormShow(Sender);
+  LimpaClausulaIn(0);
+  LimpaClausulaIn(5);
+  Lb_Instrucao->Caption = "< Nenhum >";
+  Lb_Especie->Caption = "< Nenhum >";
+  HabilitaCampo(Edit_Especie, false);
+  b_especie->SetEnabled(false);
+  if (!devolucao) AbreTitulos(sql_anterior_titulo);
+  ComboBox1->Items.Clear();
+  if (Q_Titulo->Active())
+    for (int i = 0; i < Q_Titulo->FieldCount(); ++i)
+      ComboBox1->Items.Add(Q_Titulo->Fields(i)->FieldName());
+  if (ComboBox1->Items.Count() > 4) ComboBox1->SetItemIndex(4);
+  ComboBox2->SetItemIndex(0);
+  Atualiza_Dados();
+  for (TControl* c : {static_cast<TControl*>(ComboBox1), static_cast<TControl*>(ComboBox2),
+                      static_cast<TControl*>(DBLookupComboBox1), static_cast<TControl*>(B_Pesquisa),
+                      static_cast<TControl*>(b_seleciona), static_cast<TControl*>(Word_Search)})
+    c->SetEnabled(!devolucao);
+  if (!Edit_Instrucao->Text().empty()) Edit_InstrucaoExit(nullptr);
+}
+
+void TF_Instrucao_Titulo::UsaTitulosDevolucao(const std::string& Sql, const Variant& Pedido) {
+  devolucao = true;
+  // The wizard's select gives the titles' own columns; the screen reads
+  // them by its captions.
+  const std::string sql =
+      "SELECT X.SEQUENCIAL_TITULO_RECEBER \"Chave\", X.NUMERO_TITULO \"Numero\", X.CODIGO_EMPRESA \"Codigo Empresa\", "
+      "X.CODIGO_ESPECIE \"Especie\", (SELECT SUBSTR(C.RAZAO_SOCIAL, 1, 40) FROM VORTA_FIN.CLIENTE C "
+      "WHERE C.CODIGO_CLIENTE = X.CODIGO_CLIENTE) \"Favorecido\", X.DATA_VENCIMENTO \"Vencimento\", "
+      "X.VALOR \"Valor\", X.NUMERO_TITULO_BANCO, "
+      "VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(X.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO FROM (" +
+      Sql + ") X";
+  Q_Titulo->Close();
+  Q_Titulo->SQL.SetText(sql);
+  if (TParam* p = Q_Titulo->Params.FindParam("SEQUENCIAL_PEDIDO")) p->SetValue(Pedido);
+  Q_Titulo->Open();
+  B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
+}
+
+void TF_Instrucao_Titulo::AbreTitulos(const std::string& Sql) {
+  Q_Titulo->Close();
+  Q_Titulo->SQL.SetText(Sql);
+  if (TParam* e = Q_Titulo->Params.FindParam("EMPRESA"))
+    e->SetValue(Variant(ValorOuZero(DBLookupComboBox1->KeyValue())));
+  Q_Titulo->Open();
+  B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
+}
+
+std::string TF_Instrucao_Titulo::PendentesTexto() const {
+  std::string r;
+  for (double p : pendentes_) r += (r.empty() ? "" : ", ") + FormatFloat("0", p);
+  return r;
+}
+
+void TF_Instrucao_Titulo::Montar_SQL_Titulo() {
+  if (devolucao) {
+    const Variant pedido = Q_Titulo->Params.FindParam("SEQUENCIAL_PEDIDO")
+                               ? Q_Titulo->ParamByName("SEQUENCIAL_PEDIDO").Value()
+                               : Variant();
+    Q_Titulo->Close();
+    if (!pedido.IsNull()) Q_Titulo->ParamByName("SEQUENCIAL_PEDIDO").SetValue(pedido);
+    Q_Titulo->Open();
+    return;
+  }
+  // The pending titles are left out; their keys are numbers the screen
+  // itself read, written as numbers.
+  std::string sql = "SELECT * FROM (" + sql_apos_pesquisa + ") X";
+  if (!pendentes_.empty()) sql += " WHERE \"Chave\" NOT IN (" + PendentesTexto() + ")";
+  const Variant valor =
+      Q_Titulo->Params.FindParam("VALOR") ? Q_Titulo->ParamByName("VALOR").Value() : Variant();
+  Q_Titulo->Close();
+  Q_Titulo->SQL.SetText(sql);
+  if (TParam* v = Q_Titulo->Params.FindParam("VALOR")) v->SetValue(valor);
+  if (TParam* e = Q_Titulo->Params.FindParam("EMPRESA"))
+    e->SetValue(Variant(ValorOuZero(DBLookupComboBox1->KeyValue())));
+  Q_Titulo->Open();
+  B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
+}
+
+void TF_Instrucao_Titulo::B_PesquisaClick(TObject*) {
+  if (devolucao) return;
+  std::string sql = sql_anterior_titulo;
+  std::string valor = Word_Search->Text();
+  if (RadioMaiuscula->Checked())
+    valor = UpperCase(valor);
+  else if (RadioMinuscula->Checked())
+    valor = LowerCase(valor);
+  valor = Trim(valor);
+  if (!valor.empty() && ComboBox1->ItemIndex() >= 0) {
+    const std::string coluna = ComboBox1->Text();
+    // The column is one of the select's own, written quoted; the value is bound.
+    if (coluna.find('"') != std::string::npos) return;
+    const std::string op = ComboBox2->Text();
+    if (op == "Contendo") valor = "%" + valor + "%";
+    if (op == "Iniciado") valor += "%";
+    if (op == "Finalizado") valor = "%" + valor;
+    sql = "SELECT * FROM (" + sql + ") P WHERE \"" + coluna + "\"" + Predicado(op);
+  }
+  sql_apos_pesquisa = sql;
+  Q_Titulo->Close();
+  Q_Titulo->SQL.SetText(sql);
+  if (TParam* v = Q_Titulo->Params.FindParam("VALOR")) v->SetAsString(valor);
+  Montar_SQL_Titulo();
+}
+
+void TF_Instrucao_Titulo::Edit_InstrucaoExit(TObject*) {
+  Lb_Instrucao->Caption = "< Nenhum >";
+  tipoComplemento_ = temComplemento_ = campoModificacao_ = Variant();
+  if (Trim(Edit_Instrucao->Text()).empty()) return;
+  auto q = AbreQuery(
+      kSqlTipo, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(StrToFloat(Trim(Edit_Instrucao->Text())))}});
+  if (q->IsEmpty()) Recusa("Instrução cobrança inválida !", mtError, Edit_Instrucao);
+  if (ValorOuZero(q->FieldByName("PERMISSAO_USUARIO")->Value()) == 0)
+    Recusa("Operação não permitida! Usuário: \"" + UsuarioAtual() +
+               "\", não tem permissão na instrução de cobrança: \"" +
+               q->FieldByName("DESCRICAO")->AsString() + "\".  Por favor, verifique",
+           mtInformation, Edit_Instrucao);
+  Lb_Instrucao->Caption = q->FieldByName("DESCRICAO")->AsString();
+  tipoComplemento_ = q->FieldByName("TIPO_COMPLEMENTO")->Value();
+  temComplemento_ = q->FieldByName("COMPLEMENTO")->Value();
+  campoModificacao_ = q->FieldByName("CAMPO_MODIFICACAO")->Value();
+  const bool especie = campoModificacao_.AsString() == "I";
+  HabilitaCampo(Edit_Especie, especie);
+  b_especie->SetEnabled(especie);
+  if (!especie) {
+    Edit_Especie->SetText("");
+    Lb_Especie->Caption = "< Nenhum >";
+    contaCorrenteSelecionada.limpaDados();
+  }
+}
+
+void TF_Instrucao_Titulo::Edit_EspecieExit(TObject*) {
+  if (Trim(Edit_Especie->Text()).empty())
+    Recusa("É necessário selecionar uma Espécie Cobrança!", mtWarning, Edit_Especie);
+  auto q = AbreQuery(kSqlEspecie,
+                     {{"ID_ESPECIE_COBRANCA", Variant(StrToFloat(Trim(Edit_Especie->Text())))}});
+  Lb_Especie->Caption = q->IsEmpty() ? "< Nenhum >" : q->FieldByName("DESCRICAO")->AsString();
+}
+
+void TF_Instrucao_Titulo::AtualizaBotoes() {
+  Lb_Total->Caption = FormatFloat("0.00", valor_total);
+  const bool pendentes = !Q_Instrucao->IsEmpty();
+  B_Remove->SetEnabled(pendentes);
+  B_Confirmar->SetEnabled(pendentes);
+}
+
+void TF_Instrucao_Titulo::Atualiza_Dados() {
+  if (Q_Instrucao->Active()) Q_Instrucao->Close();
+  Q_Instrucao->CreateDataSet();
+  pendentes_.clear();
+  valor_total = 0;
+  AtualizaBotoes();
+}
+
+void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
+  // 2.
+  if (Trim(Edit_Instrucao->Text()).empty() || Lb_Instrucao->Caption == "< Nenhum >")
+    Recusa("Instrução cobrança inválida !", mtError, Edit_Instrucao);
+  if (Q_Titulo->IsEmpty()) return;
+  const bool especie = campoModificacao_.AsString() == "I";
+  if (especie && Trim(Edit_Especie->Text()).empty())
+    Recusa("É necessário selecionar uma Espécie Cobrança!", mtWarning, Edit_Especie);
+  const bool complemento = ValorOuZero(temComplemento_) == 1;
+  const std::string tipo = tipoComplemento_.IsNull() ? "" : tipoComplemento_.AsString();
+  detalhe_->TipoComplemento = tipo;
+  HabilitaCampo(detalhe_->DBEdit_Complemento, complemento && tipo != "V");
+  detalhe_->DBEdit_Complemento->EditMask = tipo == "D" ? "99/99/0000" : "";
+  // The titles the instruction goes to: the selected ones, or the current.
+  std::vector<int> linhas;
+  TcxGridDBTableView* v = DBGrid1DBTableView1;
+  for (int i = 0; i < v->SelectedRowCount(); ++i) linhas.push_back(v->SelectedRows(i).RecNo);
+  if (linhas.size() <= 1) linhas = {Q_Titulo->RecNo()};
+  Variant data, textoComplemento, observacao;
+  bool primeiro = true;
+  for (int recno : linhas) {
+    Q_Titulo->SetRecNo(recno);
+    Q_Instrucao->Append();
+    auto campo = [this](const char* nome) { return Q_Instrucao->FieldByName(nome); };
+    campo("SEQUENCIAL_TITULO_RECEBER")->SetValue(Q_Titulo->FieldByName("Chave")->Value());
+    campo("NUMERO_TITULO")->SetValue(Q_Titulo->FieldByName("Numero")->Value());
+    campo("NUMERO_TITULO_BANCO")->SetValue(Q_Titulo->FieldByName("NUMERO_TITULO_BANCO")->Value());
+    campo("DATA_VENCIMENTO")->SetValue(Q_Titulo->FieldByName("Vencimento")->Value());
+    campo("VALOR")->SetValue(Q_Titulo->FieldByName("Valor")->Value());
+    campo("FAVORECIDO")->SetValue(Q_Titulo->FieldByName("Favorecido")->Value());
+    campo("CODIGO_INSTRUCAO_COBRANCA")->SetValue(Variant(StrToFloat(Trim(Edit_Instrucao->Text()))));
+    campo("DESCRICAO_INSTRUCAO")->SetValue(Variant(Lb_Instrucao->Caption));
+    campo("DATA")->SetValue(Variant(Date()));
+    if (especie)
+      campo("ID_ESPECIE_COBRANCA")->SetValue(Variant(StrToFloat(Trim(Edit_Especie->Text()))));
+    if (contaCorrenteSelecionada.getSequencialContaCorrente() > 0)
+      campo("SEQUENCIAL_CONTA_CORRENTE")
+          ->SetValue(Variant(contaCorrenteSelecionada.getSequencialContaCorrente()));
+    if (!complemento || tipo == "V") campo("COMPLEMENTO")->SetValue(Variant("."));
+    if (especie) {
+      campo("COMPLEMENTO")->SetValue(Variant(Trim(Edit_Especie->Text())));
+      campo("OBSERVACAO")->SetValue(Variant("."));
+    } else if (primeiro) {
+      // One dialog for all the titles: its answers go to every one.
+      if (detalhe_->ShowModal() != mrOk) {
+        Q_Instrucao->Cancel();
+        return;
+      }
+      data = campo("DATA")->Value();
+      textoComplemento = campo("COMPLEMENTO")->Value();
+      observacao = campo("OBSERVACAO")->Value();
+    } else {
+      campo("DATA")->SetValue(data);
+      campo("COMPLEMENTO")->SetValue(textoComplemento);
+      campo("OBSERVACAO")->SetValue(observacao);
+    }
+    primeiro = false;
+    Q_Instrucao->Post();
+    valor_total += ValorOuZero(campo("VALOR")->Value());
+    pendentes_.push_back(ValorOuZero(campo("SEQUENCIAL_TITULO_RECEBER")->Value()));
+  }
+  Montar_SQL_Titulo();
+  AtualizaBotoes();
+}
+
+void TF_Instrucao_Titulo::B_RemoveClick(TObject*) {
+  if (Q_Instrucao->IsEmpty()) return;
+  const double chave = ValorOuZero(Q_Instrucao->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value());
+  valor_total -= ValorOuZero(Q_Instrucao->FieldByName("VALOR")->Value());
+  Q_Instrucao->Delete();
+  for (auto it = pendentes_.begin(); it != pendentes_.end(); ++it)
+    if (*it == chave) {
+      pendentes_.erase(it);
+      break;
+    }
+  Montar_SQL_Titulo();
+  AtualizaBotoes();
+}
+
+void TF_Instrucao_Titulo::B_ConfirmarClick(TObject*) {
+  auto grava = [this] {
+    for (Q_Instrucao->First(); !Q_Instrucao->Eof(); Q_Instrucao->Next()) {
+      auto campo = [this](const char* nome) { return Q_Instrucao->FieldByName(nome)->Value(); };
+      const Variant conta = ValorOuZero(campo("SEQUENCIAL_CONTA_CORRENTE")) > 0
+                                ? campo("SEQUENCIAL_CONTA_CORRENTE")
+                                : Variant();
+      ExecutaSQL(kSqlInsereInstrucao,
+                 {{"SEQUENCIAL_INSTRUCAO_RECEBER",
+                   Variant(ProximoSequencial("VORTA_FIN.SQ_INSTRUCAO_TITULO"))},
+                  {"CODIGO_INSTRUCAO_COBRANCA", campo("CODIGO_INSTRUCAO_COBRANCA")},
+                  {"SEQUENCIAL_TITULO_RECEBER", campo("SEQUENCIAL_TITULO_RECEBER")},
+                  {"DATA", campo("DATA")},
+                  {"COMPLEMENTO", campo("COMPLEMENTO")},
+                  {"OBSERVACAO", campo("OBSERVACAO")},
+                  {"SEQ_CONTA_CORRENTE", conta}});
+      if (devolucao) {
+        InsereClausulaIn(5, campo("SEQUENCIAL_TITULO_RECEBER"));
+        continue;
+      }
+      if (campo("ID_ESPECIE_COBRANCA").IsNull()) continue;
+      auto especie =
+          AbreQuery(kSqlEspecie, {{"ID_ESPECIE_COBRANCA", campo("ID_ESPECIE_COBRANCA")}});
+      if (especie->IsEmpty()) continue;
+      auto titulo = AbreQuery(kSqlTituloDaEspecie,
+                              {{"SEQUENCIAL_TITULO_RECEBER", campo("SEQUENCIAL_TITULO_RECEBER")}});
+      if (titulo->IsEmpty() || titulo->FieldByName("ORIGEM")->AsString() != "D" ||
+          especie->FieldByName("TIPO")->AsString() != "CO" ||
+          ValorOuZero(titulo->FieldByName("CODIGO_BANCO")->Value()) ==
+              ValorOuZero(especie->FieldByName("CODIGO_BANCO")->Value()))
+        continue;
+      const double valor = ValorOuZero(titulo->FieldByName("VALOR")->Value());
+      const double moraPct = ValorOuZero(especie->FieldByName("PERCENTUAL_MORA_DIARIA")->Value());
+      const double multaEsp = ValorOuZero(especie->FieldByName("MULTA")->Value());
+      const double mora = Metodo("CALCULO_MORA") == "METODO_C" ? moraPct : valor * moraPct / 100;
+      const double multa =
+          Metodo("CALCULO_MULTA") == "METODO_C" ? valor * multaEsp / 100 : multaEsp;
+      ExecutaSQL(kSqlMultaMora,
+                 {{"MULTA", Variant(multa)},
+                  {"MORA_DIARIA", Variant(mora)},
+                  {"SEQUENCIAL_TITULO_RECEBER", campo("SEQUENCIAL_TITULO_RECEBER")}});
+    }
+  };
+  if (devolucao)
+    grava();  // inside the wizard's transaction, which alone ends it
+  else
+    NaTransacao(*Q_Titulo->Database(), grava);
+  Atualiza_Dados();
+  if (devolucao) {
+    Montar_SQL_Titulo();
+  } else {
+    FocaControle(Edit_Instrucao);
+  }
+  MessageDlg("Operação confirmada !", mtInformation, {mbOK});
+}
+
+}  // namespace vorta

@@ -1,0 +1,122 @@
+#pragma once
+// "Instruções": one collection instruction given to many open receivable
+// titles at once. The clerk searches the open titles, picks an instruction,
+// adds it to the current title or to every selected one (the complement and
+// observation come from TF_Instrucao_Titulo_Detalhe), reviews the pending
+// rows and their total, and confirms: every pending instruction is written
+// in one transaction, and a change of collection species recomputes the
+// title's fine and daily interest.
+//
+// In return mode (devolucao, set by the goods-return wizard, which also
+// replaces the titles select by its open titles of the returned order,
+// binds SEQUENCIAL_PEDIDO and presets the instruction) the search is off
+// and the instructions are written inside the wizard's transaction, each
+// title listed under CLAUSULA_IN key 5.
+#include <string>
+#include <vector>
+
+#include "frame/C_Filter.h"
+#include "frame/C_Form.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+// A bank account of a species change, with its agency and bank.
+class TContaCorrente {
+ public:
+  double sequencialContaCorrente = 0, numeroConta = 0, codigoBanco = 0;
+  std::string descricaoConta, nomeBanco, codigoAgencia, nomeAgencia;
+  void carregaDados(const Variant& sequencialContaCorrente);
+  void limpaDados();
+  double getSequencialContaCorrente() const { return sequencialContaCorrente; }
+};
+
+// "Detalhes Instrução": date, complement and observation of the pending
+// instruction.
+class TF_Instrucao_Titulo_Detalhe : public TFilter {
+ public:
+  explicit TF_Instrucao_Titulo_Detalhe(TComponent* owner);
+  TDBEdit* DBEdit_Data{};
+  TDBEdit* DBEdit_Complemento{};
+  TDBMemo* DBMemo_Observacao{};
+  // The type of the instruction typed on the batch screen.
+  std::string TipoComplemento;
+  void FormShow(TObject* Sender) override;
+  void B_OKClick(TObject* Sender) override;
+};
+
+class TF_Instrucao_Titulo : public TF_Single_Form {
+ public:
+  explicit TF_Instrucao_Titulo(TComponent* owner);
+  ~TF_Instrucao_Titulo() override;
+
+  TQuery* Q_Titulo{};
+  TDataSource* DS_Titulo{};
+  TMemTable* Q_Instrucao{};  // the pending rows, never written back by themselves
+  TDataSource* DS_Instrucao{};
+  TQuery* Q_Empresa{};
+  TDataSource* DS_Empresa{};
+
+  TEdit* Edit_Instrucao{};
+  TSpeedButton* b_instrucao{};
+  TLabel* Lb_Instrucao{};
+  TEdit* Edit_Especie{};
+  TSpeedButton* b_especie{};
+  TLabel* Lb_Especie{};
+  TDBLookupComboBox* DBLookupComboBox1{};
+  TComboBox* ComboBox1{};
+  TComboBox* ComboBox2{};
+  TEdit* Word_Search{};
+  TRadioButton* RadioMaiuscula{};
+  TRadioButton* RadioMinuscula{};
+  TRadioButton* RadioIdentico{};
+  TCheckBox* CheckBox1{};  // "Período"
+  TSpeedButton* B_Pesquisa{};
+  TSpeedButton* b_seleciona{};
+  TSpeedButton* B_Adiciona{};
+  TSpeedButton* B_Remove{};
+  TSpeedButton* B_Confirmar{};
+  TLabel* Lb_Total{};
+  TcxGrid* DBGrid1{};
+  TcxGridDBTableView* DBGrid1DBTableView1{};
+  TcxGrid* GridInstrucoes{};
+  TcxGridDBTableView* GridInstrucoesDBTableView1{};
+
+  std::string sql_anterior_titulo, sql_apos_pesquisa;
+  bool devolucao = false;
+  double valor_total = 0;
+  TContaCorrente contaCorrenteSelecionada;
+  TF_Instrucao_Titulo_Detalhe* Detalhe() const { return detalhe_; }
+
+  void FormShow(TObject* Sender) override;
+  void Edit_InstrucaoExit(TObject* Sender);
+  void Edit_EspecieExit(TObject* Sender);
+  void B_PesquisaClick(TObject* Sender);
+  void B_AdicionaClick(TObject* Sender);
+  void B_RemoveClick(TObject* Sender);
+  void B_ConfirmarClick(TObject* Sender);
+  void Montar_SQL_Titulo();
+  // Return mode on the wizard's open titles of the returned order.
+  void UsaTitulosDevolucao(const std::string& Sql, const Variant& Pedido);
+  void Atualiza_Dados();
+  // A search operator's condition on the quoted column for a bound value.
+  static std::string Predicado(const std::string& operador);
+  // Rounds to two decimals, half up.
+  static double Truncar(double Valor);
+
+ private:
+  void AbreTitulos(const std::string& Sql);
+  void AtualizaBotoes();
+  std::string PendentesTexto() const;
+  TF_Instrucao_Titulo_Detalhe* detalhe_ = nullptr;
+  Variant tipoComplemento_, temComplemento_, campoModificacao_;
+  std::vector<double> pendentes_;
+};
+
+extern TF_Instrucao_Titulo* F_Instrucao_Titulo;
+
+}  // namespace vorta

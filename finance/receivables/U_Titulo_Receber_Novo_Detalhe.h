@@ -1,0 +1,263 @@
+#pragma once
+// "Detalhes do Título a Receber": one receivable title, the current record
+// of the list's Q_Titulo_Receber (TF_Titulo_Receber_Novo), edited in its
+// cache and saved in one transaction by the list's update statements.
+// The list creates the detail with itself as owner and opens it through
+// NovoRegistro (a new title) or AlteraRegistro (the current one); callers
+// that only show a title lock its controls first (HabilitaControles) and
+// leave B_Sair.
+//
+// The header and the tab "Documento" edit the title through code fields:
+// F3 presses the field's search, leaving the field fills the names beside
+// it and checks the code. The list's before-post calls ValidaContaCorrente
+// and verifica_conta_contabil and reads Q_Parametro, Q_ContaContabil,
+// plano_contas_unificado and the previous bank and account (old_banco,
+// old_conta).
+//
+// The tab "Instruções" lists the title's collection instructions, entered
+// through TF_Titulo_Receber_Novo_Detalhe_Instrucao in that dialog's own
+// save, during which the title is reloaded (RecarregaTituloReceber); the
+// tab "Comentários" its follow-up comments (TF_Acompanhamento_Titulo_Receber).
+// A manual "Diversos" title of a company that requires it is sent for
+// approval with B_EnviarAprovacao. The tab "Boleto" belongs to the boleto
+// actions: they read qryTituloReceberBoleto, Q_ParametrosVenda, the three
+// boleto-print flags and VerificaSituacaoNota.
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Titulo_Receber_Novo;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+class TF_GerarParcelasContasReceber;
+class TF_Acompanhamento_Titulo_Receber;
+
+class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
+ public:
+  explicit TF_Titulo_Receber_Novo_Detalhe(TComponent* owner);
+  ~TF_Titulo_Receber_Novo_Detalhe() override;
+
+  // ---- tool bar ----
+  TSpeedButton* b_parcela{};
+  TSpeedButton* B_EnviarAprovacao{};
+
+  // ---- header ----
+  TPanel* Panel_Cabecalho{};
+  TDBEdit* DBEdit11{};  // local company
+  TSpeedButton* b_Local{};
+  TDBEdit* DBEdit30{};  // company
+  TSpeedButton* b_empresa{};
+  TDBEdit* DBEdit_Especie{};
+  TSpeedButton* B_Especie{};
+  TDBEdit* DBEdit_Numero{};
+  TDBEdit* DBEdit_Cliente{};
+  TSpeedButton* b_cliente{};
+  TLabel* Label_CNPJ{};
+  TDBEdit* DBEdit_Emitente{};
+  TSpeedButton* b_emitente{};
+  TDBEdit* DBEdit_Representante{};
+  TSpeedButton* b_representante{};
+  TLabel* lblEmpenho{};
+  TDBEdit* DBEdit_Empenho{};
+  TSpeedButton* b_empenho{};
+  TLabel* lblObjetoCusto{};
+  TDBEdit* DBEdit15{};  // cost object
+  TSpeedButton* b_objeto_custo{};
+  TDBEdit* DBText_ObjetoCusto{};
+  TDBEdit* DBEdit_EspecieCobranca{};
+  TSpeedButton* b_Especie_Cobranca{};
+  TDBEdit* DBEdit_Banco{};
+  TSpeedButton* b_banco{};
+  TLabel* lblConta{};
+  TDBEdit* DBEdit_Conta{};
+  TSpeedButton* b_conta_corrente{};
+  TDBEdit* DBText_Conta{};
+  TDBRadioGroup* RuzaviDBRadioGroup1{};  // "Origem"
+  TPanel* Panel8{};                      // correspondent bank
+  TPanel* pnlSituacaoAprovacao{};
+  TLabel* lblAprovacao{};
+  TDBEdit* DBText_SituacaoAprovacao{};
+  TLabel* lblDocumentoOrigem{};
+  TDBEdit* DBText_DocumentoOrigem{};
+
+  // ---- tabs ----
+  TPageControl* PageControl1{};
+  TTabSheet* TabDocumento{};
+  TTabSheet* TabInstrucoes{};
+  TTabSheet* TabBoleto{};
+  TTabSheet* TabLucrosPerdas{};
+  TTabSheet* TabComentarios{};
+  TTabSheet* TabObservacoes{};
+  TcxGrid* GridObservacao{};
+  TcxGridDBTableView* GridObservacaoDBTableView1{};
+  TSpeedButton* b_add_observacao{};
+  TSpeedButton* b_mod_observacao{};
+  TSpeedButton* b_del_observacao{};
+  TLabel* lblEmissao{};
+  TDBEdit* DBEdit_Emissao{};
+  TDBEdit* DBEdit_VencimentoOriginal{};
+  TDBEdit* DBEdit_Vencimento{};
+  TDBEdit* DBEdit_Valor{};
+  TDBEdit* DBEdit_Multa{};
+  TDBEdit* DBEdit_Mora{};
+  TDBEdit* DBEdit_Desconto{};
+  TDBEdit* DBEdit_DataDesconto{};
+  TDBEdit* DBEdit_Abatimento{};
+  TDBEdit* DBEdit_Despesas{};
+  TDBEdit* DBEdit_Indice{};
+  TSpeedButton* b_indice{};
+  TDBMemo* DBMemo_Observacao{};
+  TDBEdit* DBEdit_NumeroTituloBanco{};
+  TDBEdit* DBEdit_ValorAtualizado{};
+  TcxGrid* GridInstrucao{};
+  TcxGridDBTableView* GridInstrucaoDBTableView1{};
+  TSpeedButton* b_add_instrucao{};
+  TSpeedButton* b_mod_Instrucao{};
+  TSpeedButton* b_del_instrucao{};
+  TcxGrid* GridComentario{};
+  TcxGridDBTableView* GridComentarioDBTableView1{};
+  TSpeedButton* b_add_adiciona{};
+  TSpeedButton* b_Mod_Comentario{};
+  TSpeedButton* b_Del_comentario{};
+  // The boleto actions' panel, their grid's rows and the sales parameters.
+  TPanel* Panel_Boleto{};
+  TQuery* qryTituloReceberBoleto{};
+  TDataSource* DS_TituloReceberBoleto{};
+  TQuery* Q_ParametrosVenda{};
+
+  // ---- datasets ----
+  TQuery* Q_Parametros{};     // the company's collection parameters
+  TQuery* Q_Parametro{};      // every finance parameter of a company
+  TQuery* Q_ContaContabil{};  // the ledger account of a commitment
+  TQuery* Q_Documento{};      // the origin document
+  TDataSource* DS_Documento{};
+  TQuery* Q_Instrucao{};
+  TUpdateSQL* Upd_Instrucao{};
+  TDataSource* DSQ_Instrucao_Titulo{};
+  TQuery* Q_Comentario{};
+  TUpdateSQL* Upd_Comentario{};
+  TDataSource* Ds_Comentario{};
+  TQuery* Q_Observacao{};
+  TUpdateSQL* Upd_Observacao{};
+  TDataSource* DS_Observacao{};
+
+  // ---- state ----
+  bool PesquisarConta = false;
+  Variant NewCodBanco, OldCodBanco;
+  std::string numero;
+  int gerou_parcela = 0, gerou_abatimento_integral = 0;
+  double mora = 0, multa = 0;
+  Variant old_banco, new_banco, old_conta, new_conta;
+  int plano_contas_unificado = 0, nUtilizaEmpresaLocal = 0;
+  // The boleto actions' batch mode and what the batch learnt.
+  bool ImpressaoBoletoPelaTelaTituloReceber = false;
+  bool vErroHomologacao = false;
+  bool vMostrouTelaImpressaoBoleto = false;
+
+  TF_Titulo_Receber_Novo* Lista() const { return lista_; }
+  TF_Titulo_Receber_Novo_Detalhe_Instrucao* DialogoInstrucao() const { return instrucao_; }
+  TF_GerarParcelasContasReceber* DialogoParcelas() const { return parcelas_; }
+
+  void FormShow(TObject* Sender) override;
+  void FormActivate(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void FormDestroy(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender) override;
+  void B_GravaClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  virtual void b_parcelaClick(TObject* Sender);
+  virtual void B_EnviarAprovacaoClick(TObject* Sender);
+  void PageControl1Change(TObject* Sender);
+
+  // Reloads the title from the database into the list's record without
+  // writing it.
+  void AtualizaTituloReceber();
+  void RecarregaTituloReceber(bool Excluindo);
+  void ValidaContaCorrente();
+  bool BuscarDadosConta(const Variant& sequencial_conta_corrente);
+  Variant pesquisaContaCorrente(int colunaRetorno);
+  void verifica_conta_contabil(const Variant& codigo_empenho);
+  void VerificaSituacaoNota(const Variant& p_sequencial_titulo_receber);
+  void AbreParametro(const Variant& Empresa);
+
+  // ---- exit checks and searches ----
+  void DBEdit11Exit(TObject* Sender);
+  void DBEdit30Exit(TObject* Sender);
+  void DBEdit_EspecieExit(TObject* Sender);
+  void DBEdit_ClienteExit(TObject* Sender);
+  void DBEdit_EmitenteExit(TObject* Sender);
+  void DBEdit_RepresentanteExit(TObject* Sender);
+  void DBEdit_EmpenhoExit(TObject* Sender);
+  void DBEdit15Exit(TObject* Sender);
+  void DBEdit_EspecieCobrancaExit(TObject* Sender);
+  void DBEdit_BancoEnter(TObject* Sender);
+  void DBEdit_BancoExit(TObject* Sender);
+  void DBEdit_ContaExit(TObject* Sender);
+  void DBEdit_VencimentoOriginalExit(TObject* Sender);
+  void DBEdit_DescontoEnter(TObject* Sender);
+  void DBEdit_DescontoExit(TObject* Sender);
+  void DBEdit_ValorExit(TObject* Sender);
+  void DBEdit_IndiceExit(TObject* Sender);
+  void RuzaviDBRadioGroup1Change(TObject* Sender);
+  void b_conta_correnteClick(TObject* Sender);
+
+  // ---- instructions and comments ----
+  void b_add_instrucaoClick(TObject* Sender);
+  void b_mod_InstrucaoClick(TObject* Sender);
+  void b_del_instrucaoClick(TObject* Sender);
+  void b_add_adicionaClick(TObject* Sender);
+  void b_Mod_ComentarioClick(TObject* Sender);
+  void b_Del_comentarioClick(TObject* Sender);
+  void Q_InstrucaoAfterScroll(TDataSet& DataSet);
+  void Q_InstrucaoAfterInsert(TDataSet& DataSet);
+  void Q_InstrucaoBeforePost(TDataSet& DataSet);
+  void Q_InstrucaoBeforeDelete(TDataSet& DataSet);
+  void Q_ComentarioAfterInsert(TDataSet& DataSet);
+  void Q_ObservacaoAfterInsert(TDataSet& DataSet);
+  void GravaObservacoes();
+
+  // The editing rules of the key fields.
+  void HabilitaCamposTitulo(bool Habilita);
+  bool PossuiInstrucaoCampo(const std::string& Letra);
+
+ private:
+  void CriaDatasets();
+  void CriaCabecalho();
+  void CriaAbaDocumento();
+  void CriaAbaInstrucoes();
+  void CriaAbaComentarios();
+  void CriaAbaObservacoes();
+  void LigaPesquisas();
+  TQuery* Titulo() const;
+  bool Editando() const;
+  bool ModoConsulta() const;
+  bool ModoDevolucao() const;
+  void AplicaRegrasEdicao();
+  void DesabilitaControles();
+  void FocaPrimeiroCampo();
+  void HabilitaEmpresaLocal(bool Habilita);
+  void HabilitaDesconto(bool Habilita);
+  void HabilitaDataEmissao();
+  void AplicaRegrasDescontoLocal();
+  void ConfiguraAprovacao();
+  void PintaSituacaoAprovacao();
+  void TravaBoletoAutorizado();
+  void TravaDataDesconto();
+  void LimpaContaCorrente();
+  double CotacaoIndiceHoje(const Variant& Indice);
+  void PreparaTituloParaSatelite();
+  void Pesquisa(TDBEdit* Campo, const std::string& Sql, int Coluna, bool Palavra,
+                const std::vector<std::pair<std::string, Variant>>& Params = {});
+  TF_Titulo_Receber_Novo* lista_ = nullptr;
+  TF_Titulo_Receber_Novo_Detalhe_Instrucao* instrucao_ = nullptr;
+  TF_GerarParcelasContasReceber* parcelas_ = nullptr;
+};
+
+extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
+
+}  // namespace vorta

@@ -1,0 +1,95 @@
+// Instalments of a receivable title: numbered after the title's own number,
+// falling due by the chosen mode, sharing the title's value to the cent and
+// carrying nothing of its settlement; a refused run writes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
+#include "finance/receivables/tests/ReceberTest.h"
+#include "platform/db/Fields.h"
+
+using namespace vorta;
+
+namespace {
+
+TEST(NumeroParcelaReceber, ThePrefixAndTheInstalmentOfANumber) {
+  const struct {
+    const char* numero;
+    const char* prefixo;
+    const char* parcela;
+  } casos[] = {
+      {"123-1", "123", "1"}, {"123/2", "123", "2"}, {"123-1-A", "123", "1"},
+      {"501", "", "501"},    {"77-", "77", "1"},
+  };
+  for (const auto& c : casos) {
+    const TNumeroParcelaReceber n = DecompoeNumeroParcelaReceber(c.numero, "-");
+    EXPECT_EQ(n.Prefixo, c.prefixo) << c.numero;
+    EXPECT_EQ(n.Parcela, c.parcela) << c.numero;
+  }
+  EXPECT_EQ(DivideValorParcelas(100, 3), (std::vector<double>{33.34, 33.33, 33.33}));
+}
+
+class ParcelasReceber : public ReceberTest {
+ protected:
+  // A new title numbered 123-1 worth 100, due today, then its instalments
+  // from "G&erar Parcelas".
+  void Gera(const std::string& quantidade, const std::vector<std::string>& mensagens,
+            bool confirma = true) {
+    NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      d.DBEdit_Numero->typeAndLeave("123-1");
+      d.DBEdit_Cliente->typeAndLeave("10");
+      d.DBEdit_Empenho->typeAndLeave("3100");
+      d.DBEdit_VencimentoOriginal->typeAndLeave(FormatDateTime("dd/mm/yyyy", Date()));
+      d.DBEdit_Valor->typeAndLeave("100,00");
+      // What a settlement would have left on the record stays with it.
+      d.MainTable->FieldByName("USUARIO_BAIXA")->SetValue(Variant("CAIXA"));
+      d.MainTable->FieldByName("CODIGO_TIPO_BAIXA")->SetValue(Variant(5));
+      ui.onModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& g) {
+        g.Edit1->typeAndLeave(quantidade);
+        if (confirma) ui.expectDlg(mtConfirmation, "Confirma a criação das parcelas?").reply(mrYes);
+        for (const std::string& m : mensagens) {
+          if (m.rfind("Parcelas", 0) == 0)
+            ui.expectBox(m);
+          else
+            ui.expectDlg(m.rfind("Operação", 0) == 0 ? mtWarning : mtError, m);
+        }
+        g.B_OK->userClick();
+        g.B_Sair->userClick();
+      });
+      d.b_parcela->userClick();
+    });
+  }
+  std::vector<std::string> Titulos() {
+    std::vector<std::string> r;
+    const StatementResult s = db.exec(
+        "SELECT NUMERO_TITULO || ' ' || TO_CHAR(DATA_VENCIMENTO - TRUNC(SYSDATE)) || ' ' || TO_CHAR(VALOR) || ' ' || "
+        "NVL(TO_CHAR(CODIGO_TIPO_BAIXA), '-') || NVL(USUARIO_BAIXA, '-') FROM VORTA_FIN.TITULO_RECEBER "
+        "ORDER BY NUMERO_TITULO");
+    for (const auto& l : s.Rows) r.push_back(l[0].AsString());
+    return r;
+  }
+};
+
+TEST_F(ParcelasReceber, TheTitleAndItsInstalmentsShareItsValue) {
+  Gera("3", {"Parcelas geradas com sucesso !"});
+  EXPECT_EQ(Titulos(), (std::vector<std::string>{"123-1 0 25 5CAIXA", "123-2 30 25 --",
+                                                 "123-3 60 25 --", "123-4 90 25 --"}));
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 33"), 3);
+}
+
+TEST_F(ParcelasReceber, ARefusedRunWritesNothing) {
+  // No instalments at all is no success.
+  Gera("0", {"A quantidade de parcelas deve ser maior que zero !"}, false);
+  // A number the client already has stops the run before anything is written.
+  InsereTitulo(21, 50, "123-3", 0);
+  db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '123-1'");
+  Gera(
+      "3",
+      {"Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data "
+       "emissão, espécie e empresa!"});
+  EXPECT_EQ(Titulos(), (std::vector<std::string>{"123-1 0 100 5CAIXA", "123-3 0 50 --"}));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// A receivable title entered or changed on the detail: the defaults of a new
+// title and what its save writes, the rules that refuse it, the bank
+// account it is bound to, and sending a manual title for approval.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "finance/receivables/tests/ReceberTest.h"
+#include "platform/db/Fields.h"
+
+using namespace vorta;
+
+namespace {
+
+class Titulo : public ReceberTest {
+ protected:
+  void Preenche(TF_Titulo_Receber_Novo_Detalhe& d, const std::string& empenho = "3100",
+                const std::string& cliente = "10") {
+    d.DBEdit_Numero->typeAndLeave("777");
+    d.DBEdit_Cliente->typeAndLeave(cliente);
+    d.DBEdit_Empenho->typeAndLeave(empenho);
+    d.DBEdit_VencimentoOriginal->typeAndLeave("10/01/2030");
+    d.DBEdit_Valor->typeAndLeave("150,00");
+  }
+};
+
+TEST_F(Titulo, ANewManualTitleIsStoredWithItsDefaults) {
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    Preenche(d);
+    d.B_Grava->userClick();
+  });
+  const StatementResult r = db.exec(
+      "SELECT NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, ORIGEM, MANUAL, NUMERO_TITULO_BANCO, "
+      "SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, VALOR, TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY'), "
+      "USUARIO_CRIACAO, CODIGO_CLIENTE FROM VORTA_FIN.TITULO_RECEBER");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  const auto& t = r.Rows[0];
+  EXPECT_EQ(t[0].AsString(), "777");
+  EXPECT_EQ(t[1].AsFloat(), 1);
+  EXPECT_EQ(t[2].AsFloat(), 1);
+  EXPECT_EQ(t[3].AsString(), "D");
+  EXPECT_EQ(t[4].AsFloat(), 1);
+  EXPECT_EQ(t[5].AsString(), ".");
+  EXPECT_EQ(t[6].AsFloat(), 1);
+  EXPECT_EQ(t[7].AsFloat(), 1);
+  EXPECT_EQ(t[8].AsFloat(), 150);
+  EXPECT_EQ(t[9].AsString(), "10/01/2030");
+  EXPECT_EQ(t[10].AsString(), usuario);
+  EXPECT_EQ(t[11].AsFloat(), 10);
+}
+
+TEST_F(Titulo, TheRulesRefuseATitleAndStoreNothing) {
+  // A commitment outside the revenue groups.
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    Preenche(d, "3200");
+    ui.expectDlg(
+        mtError,
+        "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !");
+    d.B_Grava->userClick();
+  });
+  // A client whose entity is inactive, refused when the field is left.
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    ui.expectDlg(
+        mtError,
+        "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    d.DBEdit_Cliente->typeAndLeave("11");
+  });
+  // A manual title issued before the window of days the accounting allows.
+  db.exec(
+      "INSERT INTO VORTA_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N) VALUES ('p$dias_emissao_titulo_avulso', 1)");
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    Preenche(d);
+    d.DBEdit_Emissao->typeAndLeave(FormatDateTime("dd/mm/yyyy", TDateTime(Date() - 2)));
+    ui.expectBox("Data de Emissão não permitida!\r Informe uma data entre " +
+                 FormatDateTime("dd/mm/yyyy", TDateTime(Date() - 1)) + " e " +
+                 FormatDateTime("dd/mm/yyyy", Date()));
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 0);
+}
+
+TEST_F(Titulo, AnInvoiceTitleIsEnteredOnlyFromTheInvoicedNote) {
+  TListaTituloReceber l;
+  l.Abre(Variant(0), Variant(-1), "N", "N", "N");
+  TQuery* t = l.Lista().Q_Titulo_Receber;
+  t->Insert();
+  t->FieldByName("NUMERO_TITULO")->SetValue(Variant("F-1"));
+  t->FieldByName("CODIGO_EMPENHO")->SetValue(Variant(3100));
+  t->FieldByName("ORIGEM")->SetValue(Variant("F"));
+  ui.expectDlg(mtInformation, "Não é possível incluir títulos com a Origem Faturamento!");
+  EXPECT_THROW(t->Post(), EAbort);
+  l.Lista().FaturamentoNotaSaida = true;
+  t->Post();
+  t->ApplyUpdates();
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "ORIGEM = 'F' AND MANUAL = 0"), 1);
+}
+
+class Conta : public ReceberTest {
+ protected:
+  Conta() {
+    for (
+        const char* sql : {
+            "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (341, 'ITAU')",
+            "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, BANCO_CORRESPONDENTE) VALUES (237, 'BRADESCO', 1)",
+            "INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NOME, NUMERO_AGENCIA) VALUES "
+            "(1, 341, 'CENTRO', '0012')",
+            "INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NOME, NUMERO_AGENCIA) VALUES "
+            "(2, 237, 'PRACA', '0450')",
+            "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, CODIGO_BANCO, "
+            "NUMERO_CONTA, NOME, CODIGO_EMPRESA, ATIVA) VALUES (500, 1, 341, '12345', 'COBRANCA ITAU', 1, 'S')",
+            "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, CODIGO_BANCO, "
+            "NUMERO_CONTA, NOME, CODIGO_EMPRESA, ATIVA) VALUES (501, 1, 341, '12399', 'ITAU ENCERRADA', 1, 'N')",
+            "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, CODIGO_BANCO, "
+            "NUMERO_CONTA, NOME, CODIGO_EMPRESA, SEQ_CONTA_CORRESPONDENTE) VALUES "
+            "(600, 2, 237, '777', 'BRADESCO CORRESPONDENTE', 1, 500)",
+            "UPDATE VORTA.CONFIG_VORTA SET CONTA_CORRENTE_TITULO_RECEBER = 1",
+        })
+      db.exec(sql);
+  }
+  void Preenche(TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.DBEdit_Numero->typeAndLeave("777");
+    d.DBEdit_Cliente->typeAndLeave("10");
+    d.DBEdit_Empenho->typeAndLeave("3100");
+    d.DBEdit_VencimentoOriginal->typeAndLeave("10/01/2030");
+    d.DBEdit_Valor->typeAndLeave("150,00");
+  }
+  // A new title of a correspondent bank whose account key is `conta`
+  // without a number (as an instruction's species change leaves it), saved.
+  void ContaSemNumero(int conta) {
+    NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      Preenche(d);
+      d.MainTable->FieldByName("BANCO_CORRESPONDENTE")->SetValue(Variant(237));
+      d.MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(Variant(conta));
+      d.B_Grava->userClick();
+    });
+  }
+};
+
+TEST_F(Conta, AnActiveAccountIsAcceptedAndAnInactiveOneRefused) {
+  ContaSemNumero(500);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 1);
+  ui.expectDlg(mtWarning, "Número da conta inválido! Verifique!");
+  ContaSemNumero(501);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 1);
+}
+
+TEST_F(Conta, AnAccountOfACorrespondentBankMovesTheTitleToItsLinkedAccount) {
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    Preenche(d);
+    d.DBEdit_Banco->typeAndLeave("237");
+    d.DBEdit_Conta->typeAndLeave("777");
+    d.B_Grava->userClick();
+  });
+  const StatementResult r = db.exec(
+      "SELECT CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, BANCO_CORRESPONDENTE, SEQ_CONTA_CORRESPONDENTE "
+      "FROM VORTA_FIN.TITULO_RECEBER");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsFloat(), 341);
+  EXPECT_EQ(r.Rows[0][1].AsFloat(), 500);
+  EXPECT_EQ(r.Rows[0][2].AsFloat(), 237);
+  EXPECT_EQ(r.Rows[0][3].AsFloat(), 600);
+  // An account number the typed bank does not have leaves no key, and the
+  // save refuses it.
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    Preenche(d);
+    d.DBEdit_Numero->typeAndLeave("778");
+    d.DBEdit_Banco->typeAndLeave("237");
+    d.DBEdit_Conta->typeAndLeave("12345");
+    ui.expectDlg(mtError, "Conta corrente inválida ou não pertence ao banco informado!");
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 1);
+}
+
+TEST_F(Titulo, AManualTitleIsSentForApprovalAndLocked) {
+  db.exec("UPDATE VORTA_FIN.PARAMETROS SET OBRIG_APROV_RECEBER_MANUAIS = 1");
+  InsereTitulo(1, 100, "1", 30, {{"SITUACAO_APROVACAO", "'P'"}});
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    ASSERT_TRUE(d.B_EnviarAprovacao->Visible());
+    EXPECT_EQ(d.B_EnviarAprovacao->Caption, "Enviar Aprovação");
+    ui.expectDlg(mtConfirmation, "Deseja Enviar para Aprovação o Título à Receber?").reply(mrYes);
+    d.B_EnviarAprovacao->userClick();
+    EXPECT_EQ(d.B_EnviarAprovacao->Caption, "Retornar Edição");
+    EXPECT_TRUE(d.DBEdit_Cliente->ReadOnly);
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(db.value("SELECT SITUACAO_APROVACAO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "N");
+  // A title waiting for approval cannot be sent again.
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    ui.expectDlg(
+        mtError,
+        "Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
+        "Aprovação para Reabrir e realizar novas alterações!.");
+    d.B_EnviarAprovacao->userClick();
+  });
+}
+
+}  // namespace

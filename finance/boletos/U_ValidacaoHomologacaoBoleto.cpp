@@ -227,14 +227,21 @@ void ValidaHomologacaoBoleto(TF_eDocImpressaoBoleto& g) {
     NaTransacao(*DataModule_Library->Database1, [&] {
       const TDateTime agora = DataHoraServidor();
       const std::string usuario = UsuarioAtual();
-      // A row never keyed before leaves the "never used" state (0).
-      ExecutaSQL(homologado.empty() ? kSqlGravaChaveNova : kSqlGravaChave,
-                 {{"chave_boleto", Variant(chave)},
-                  {"homologado", Variant(0.0)},
-                  {"data_chave_boleto", Variant(agora)},
-                  {"usuario_chave_boleto", Variant(usuario)},
-                  {"versao_chave_boleto", Variant(static_cast<double>(StrToIntDef(versao, 1)))},
-                  {"id_homologacao_boleto", id}});
+      const Variant versaoNumero(static_cast<double>(StrToIntDef(versao, 1)));
+      if (homologado.empty())
+        // A row never keyed before leaves the "never used" state (0).
+        ExecutaSQL(kSqlGravaChaveNova, {{"chave_boleto", Variant(chave)},
+                                        {"homologado", Variant(0.0)},
+                                        {"data_chave_boleto", Variant(agora)},
+                                        {"usuario_chave_boleto", Variant(usuario)},
+                                        {"versao_chave_boleto", versaoNumero},
+                                        {"id_homologacao_boleto", id}});
+      else
+        ExecutaSQL(kSqlGravaChave, {{"chave_boleto", Variant(chave)},
+                                    {"data_chave_boleto", Variant(agora)},
+                                    {"usuario_chave_boleto", Variant(usuario)},
+                                    {"versao_chave_boleto", versaoNumero},
+                                    {"id_homologacao_boleto", id}});
       ExecutaSQL(kSqlHistorico,
                  {{"ID_HISTORICO_HOMOLOGACAO",
                    Variant(ProximoSequencial("vorta_fin.sq_historico_homologacao"))},

@@ -1,7 +1,11 @@
 // The boleto tab of the receivable detail, driven as the clerk does.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/AberturaTituloReceber.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/tests/ReceberTest.h"
 #include "platform/os/Shell.h"
 
@@ -61,6 +65,47 @@ TEST_F(AcoesBoleto, AnAccountNotHomologatedOpensNoDialog) {
     d.AcoesBoleto->btnNovoBoleto->userClick();
   });
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 0);
+}
+
+// The list's batch over three ticked titles, the second settled: the dialog
+// once, boletos for the first and third, the reason for the second.
+TEST_F(AcoesBoleto, TheListsBatchAsksOnceAndRecordsWhatCouldNotBeDone) {
+  for (int t : {2, 3})
+    InsereTitulo(t, 150, "NF" + std::to_string(t) + "-1", 30,
+                 {{"ID_ESPECIE_COBRANCA", "7"}, {"CODIGO_BANCO", "237"},
+                  {"SEQUENCIAL_CONTA_CORRENTE", "31"}});
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_BAIXA = DATA_EMISSAO WHERE "
+          "SEQUENCIAL_TITULO_RECEBER = 2");
+  // The account is in homologation: each boleto keeps the key of its
+  // configuration (scrambled with the installation's key).
+  db.exec("UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL");
+  setenv("VORTA_CHAVE_CRIPTOGRAFA", "chave-da-instalacao", 1);
+  TListaTituloReceber lista;
+  lista.Abre(Variant(0), Variant(0), "S", "S", "S");
+  TF_Titulo_Receber_Novo& l = lista.Lista();
+  l.b_SelecionarTodos->userClick();
+  int mostrado = 0;
+  ui.expectDlg(mtConfirmation, "Confirma a geração dos boletos dos Títulos selecionados?")
+      .reply(mrYes);
+  ui.expectBox("ATENÇÃO! Conta Corrente em Homologação!");
+  ui.expectBox("ATENÇÃO! Conta Corrente em Homologação!");
+  ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+      [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& f) {
+        ++mostrado;
+        f.mmJustificativa->SetText("lote de boletos");
+        f.B_Imprime->userClick();
+      },
+      true);
+  l.LoteBoleto->b_Boleto->userClick();
+  EXPECT_EQ(mostrado, 1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "JUSTIFICATIVA = 'lote de boletos'"), 2);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "SEQUENCIAL_TITULO_RECEBER = 2"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEB_INCONSISTENCIA",
+                     "SEQUENCIAL_TITULO_RECEBER = 2 AND MENSAGEM = 'Não é permitido gerar boleto "
+                     "de títulos liquidados!'"),
+            1);
+  EXPECT_EQ(db.count("VORTA_FIN.HISTORICO_HOMOLOGACAO"), 2);
+  unsetenv("VORTA_CHAVE_CRIPTOGRAFA");
 }
 
 }  // namespace

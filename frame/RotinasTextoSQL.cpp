@@ -87,4 +87,14 @@ void AtivaCriterio(TQuery* Query, const std::vector<std::string>& Nomes, bool At
   if (novo != Query->SQL.Text()) Query->SQL.SetText(novo);
 }
 
+std::vector<std::string> CriteriosDosEstados(const std::string& Estados) {
+  if (Estados == "SNN") return {"CRITERIO-A", "CRITERIO-B"};
+  if (Estados == "SSN") return {"CRITERIO-F"};
+  if (Estados == "SNS") return {"CRITERIO-A"};
+  if (Estados == "NSN") return {"CRITERIO-D"};
+  if (Estados == "NSS") return {"CRITERIO-C"};
+  if (Estados == "NNS") return {"CRITERIO-A", "CRITERIO-C"};
+  return {};
+}
+
 }  // namespace vorta

@@ -27,6 +27,10 @@ void SubstituiNoSQL(TQuery* Query, const std::string& Antigo, const std::string&
 // block is /*NAME(I)*/ ... /*NAME(F)*/ with :params; an inactive one is
 // /*NAME(R) ... NAME(R)*/ (a comment) with ::params.
 void AtivaCriterio(TQuery* Query, const std::vector<std::string>& Nomes, bool Ativa);
+// The title lists' state blocks for the open, settled and overdue flags
+// ('S' or 'N' each, "SNN" ...): A open, B not yet due, C overdue, D settled,
+// F not yet due or settled; none for all three or none of them.
+std::vector<std::string> CriteriosDosEstados(const std::string& Estados);
 // The same on a text.
 std::string AtivaCriterioTexto(const std::string& SQL, const std::vector<std::string>& Nomes,
                                bool Ativa);

@@ -334,3 +334,14 @@ ALTER TABLE VORTA.CONFIG_VORTA ADD MOEDA_ESTRANGEIRA2 NUMBER;
 -- Whether the company counts settlements in foreign currency by the title's
 -- own settlement currencies (1) or by the configured foreign currencies.
 ALTER TABLE VORTA.CONFIG_VORTA ADD CONTA_MOEDA_INTERNACIONAL NUMBER;
+
+-- ---- Print layouts of customers' forms -------------------------------------------
+-- Not a table of the system: the texts a customer's pre-printed form has the
+-- layout print or compare as fixed (a firm's legal name, a plant's town),
+-- kept per installation instead of in the program, by layout and key.
+CREATE TABLE VORTA.TEXTO_LAYOUT (
+  NOME_LAYOUT                    VARCHAR2(100) NOT NULL,
+  CHAVE                          VARCHAR2(30) NOT NULL,
+  TEXTO                          VARCHAR2(200)
+);
+CREATE UNIQUE INDEX VORTA.UK_TEXTO_LAYOUT ON VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FaixaToolBar.h"
@@ -39,15 +40,6 @@ SELECT /*PRG #4052*/ T.SEQUENCIAL_TITULO_RECEBER "Chave", T.NUMERO_TITULO "Numer
    AND T.DATA_BAIXA IS NULL
    AND T.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, T.CODIGO_EMPRESA, :EMPRESA)
    AND T.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS P)
-)sql";
-
-constexpr const char* kSqlEmpresas = R"sql(
-SELECT /*PRG #4052*/ E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL EMPRESA
-  FROM VORTA_FIS.EMPRESA E
- WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
-UNION ALL
-SELECT 0 CODIGO_EMPRESA, '<Todas>' EMPRESA FROM DUAL
- ORDER BY 2
 )sql";
 
 constexpr const char* kSqlTipo = R"sql(
@@ -176,7 +168,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   Q_Titulo = QueryDaTela(this, "Q_Titulo", kSqlTitulos);
   DS_Titulo = make<TDataSource>(this, "DS_Titulo");
   DS_Titulo->SetDataSet(Q_Titulo);
-  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresasTitulosReceber);
   DS_Empresa = make<TDataSource>(this, "DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);
   Q_Instrucao = make<TMemTable>(this, "Q_Instrucao");

@@ -124,6 +124,9 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   bool habilitarDataEmissao(TDataSet* dataSet);
   // 'p$dias_emissao_titulo_avulso' of the accounting parameters, 0 without it.
   int DiasEmissaoTituloAvulso();
+  // The occurrence report of a title: to a PDF stored with the title
+  // (GeraArquivo 1) or previewed.
+  void GeraRelatorio(double Chave, TDateTime Data, int GeraArquivo);
 
   void Q_Titulo_ReceberBeforeOpen(TDataSet& DataSet);
   void Q_Titulo_ReceberAfterOpen(TDataSet& DataSet);
@@ -148,6 +151,9 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
 };
 
 extern TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo;
+
+// The companies the user may see, "(NN) name", and the row 0 "<Todas>".
+extern const char* const kSqlEmpresasTitulosReceber;
 
 // The operators offered for a search field: every operator for text
 // fields, the comparisons for numbers and dates.

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/tests/FrameTest.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
@@ -445,6 +446,50 @@ TEST_F(NotaFaturadaTest, DeletedNoteTakesItsTitlesAndFreesItsLotsInTheSameTransa
     EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER = 2"), 1);
     EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", "DISTRIBUIDO = 1"), confirma ? 1 : 2);
   }
+}
+
+}  // namespace
+}  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// The note's title is changed on the receivable detail: the title keeps
+// its relation to the note and takes what the clerk typed.
+TEST_F(NotaFaturadaTest, TheNotesTitleIsChangedOnTheReceivableDetail) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET FATURAMENTO_MANUAL = 1");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, "
+      "CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, VALOR, ORIGEM, MANUAL, DATA_EMISSAO, DATA_VENCIMENTO, "
+      "USUARIO_CRIACAO) VALUES (1, '504-1', 1, 1, 7, 100, 'F', 0, 45366, 45396, USER)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (1, 70, 14)");
+  F_Nota_Faturada->Show();
+  auto* f = F_Nota_Faturada;
+  f->cxGrid1DBTableView1->userClickRow(Linha(504));
+  bool mostrou = false;
+  ui.onModal<TF_Faturamento_Nota_Saida>([&](TF_Faturamento_Nota_Saida& d) {
+    d.PageControl1->SetActivePage(d.TabTitulos);
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+      mostrou = true;
+      EXPECT_EQ(t.DBEdit_Numero->Text(), "504-1");
+      EXPECT_FALSE(t.B_Novo->Visible());
+      t.DBMemo_Observacao->typeAndLeave("COBRAR NA ENTREGA");
+      t.B_Grava->userClick();
+    });
+    d.b_modificartitulo->userClick();
+    d.B_Sair->userClick();
+  });
+  f->b_modifica->userClick();
+  EXPECT_TRUE(mostrou);
+  for (auto& e : takeErrors()) ADD_FAILURE() << e.Raw;
+  EXPECT_EQ(db.value("SELECT OBSERVACAO FROM VORTA_FIN.TITULO_RECEBER").AsString(),
+            "COBRAR NA ENTREGA");
+  EXPECT_EQ(db.count("VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER",
+                     "SEQUENCIAL_TITULO_RECEBER = 1 AND "
+                     "SEQUENCIAL_NOTA_SAIDA = 14"),
+            1);
 }
 
 }  // namespace

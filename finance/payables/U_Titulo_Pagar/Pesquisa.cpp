@@ -78,20 +78,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet&) {
   if (ValorOuZero(q->ParamByName("CHAVE").Value()) != 0) {
     ligar.push_back("CRITERIO-01");
   } else {
-    const std::string estados =
-        Parametro(q, "ABERTO") + Parametro(q, "LIQUIDADO") + Parametro(q, "VENCIDO");
-    if (estados == "SNN")
-      ligar.insert(ligar.end(), {"CRITERIO-A", "CRITERIO-B"});
-    else if (estados == "SSN")
-      ligar.push_back("CRITERIO-F");
-    else if (estados == "SNS")
-      ligar.push_back("CRITERIO-A");
-    else if (estados == "NSN")
-      ligar.push_back("CRITERIO-D");
-    else if (estados == "NSS")
-      ligar.push_back("CRITERIO-C");
-    else if (estados == "NNS")
-      ligar.insert(ligar.end(), {"CRITERIO-A", "CRITERIO-C"});
+    const std::vector<std::string> estados = CriteriosDosEstados(
+        Parametro(q, "ABERTO") + Parametro(q, "LIQUIDADO") + Parametro(q, "VENCIDO"));
+    ligar.insert(ligar.end(), estados.begin(), estados.end());
   }
   // 5. The search, whose value the field's parameter takes after the blocks.
   const std::string texto = Word_Search->Text();

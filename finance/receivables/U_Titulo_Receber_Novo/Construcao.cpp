@@ -232,7 +232,10 @@ constexpr const char* kSqlExcluiTitulo = R"sql(
 DELETE /*PRG #4049*/ FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE
 )sql";
 
-constexpr const char* kSqlEmpresas = R"sql(
+}  // namespace
+
+// The companies the user may see, "(NN) name", and the row 0 "<Todas>".
+const char* const kSqlEmpresasTitulosReceber = R"sql(
 SELECT /*PRG #4049*/ E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL EMPRESA
   FROM VORTA_FIS.EMPRESA E
  WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
@@ -240,8 +243,6 @@ UNION ALL
 SELECT 0 CODIGO_EMPRESA, '<Todas>' EMPRESA FROM DUAL
  ORDER BY 2
 )sql";
-
-}  // namespace
 
 const char* const kCamposPesquisaReceber[] = {"Numero Titulo",   "Chave",
                                               "Codigo Especie",  "Numero Titulo Banco",
@@ -284,7 +285,7 @@ void TF_Titulo_Receber_Novo::CriaComponentes() {
   Q_Titulo_Receber->AfterPost = [this](TDataSet& d) { Q_Titulo_ReceberAfterPost(d); };
   Q_Titulo_Receber->AfterEdit = [this](TDataSet& d) { Q_Titulo_ReceberAfterEdit(d); };
 
-  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresasTitulosReceber);
   DS_Empresa = make<TDataSource>(this, "DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);
 

@@ -108,20 +108,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet&) {
     ligar.push_back("CRITERIO-01");
   } else {
     // 6.
-    const std::string estados =
-        Parametro(q, "ABERTO") + Parametro(q, "LIQUIDADO") + Parametro(q, "VENCIDO");
-    if (estados == "SNN")
-      ligar.insert(ligar.end(), {"CRITERIO-A", "CRITERIO-B"});
-    else if (estados == "SSN")
-      ligar.push_back("CRITERIO-F");
-    else if (estados == "SNS")
-      ligar.push_back("CRITERIO-A");
-    else if (estados == "NSN")
-      ligar.push_back("CRITERIO-D");
-    else if (estados == "NSS")
-      ligar.push_back("CRITERIO-C");
-    else if (estados == "NNS")
-      ligar.insert(ligar.end(), {"CRITERIO-A", "CRITERIO-C"});
+    const std::vector<std::string> estados = CriteriosDosEstados(
+        Parametro(q, "ABERTO") + Parametro(q, "LIQUIDADO") + Parametro(q, "VENCIDO"));
+    ligar.insert(ligar.end(), estados.begin(), estados.end());
   }
   // 7. and 8.
   const std::string texto = Word_Search->Text();

@@ -203,6 +203,10 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(TObject*) {
                                {"DATA_APROVACAO", Variant()},
                                {"USUARIO_APROVACAO", Variant()},
                                {"SEQUENCIAL_TITULO_RECEBER", t->FieldByName("CHAVE")->Value()}});
+    // 7.
+    if (enviando && lista_)
+      lista_->GeraRelatorio(ValorOuZero(t->FieldByName("CHAVE")->Value()),
+                            DateOf(DataHoraServidor()), 1);
     // 8.
     B_EnviarAprovacao->Caption = enviando ? "Retornar Edição" : "Enviar Aprovação";
     B_EnviarAprovacao->Hint =

@@ -185,6 +185,11 @@ TEST_F(Titulo, AManualTitleIsSentForApprovalAndLocked) {
     SaiSemGravar(d);
   });
   EXPECT_EQ(db.value("SELECT SITUACAO_APROVACAO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "N");
+  // The title's report went with it, as a PDF stored with the title.
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_ANEXO",
+                     "SEQUENCIAL_TITULO_RECEBER = 1 AND NOME_RELATORIO LIKE 'TR1\\_%.PDF' "
+                     "ESCAPE '\\' AND LENGTH(RELATORIO_APROVACAO) > 1000"),
+            1);
   // A title waiting for approval cannot be sent again.
   NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
     ui.expectDlg(

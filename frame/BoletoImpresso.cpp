@@ -105,16 +105,16 @@ std::string TgbTitulo::PaginaPDF() const {
   const TCodigoBarraBoleto codigo = GetCodigoBarra();
   const std::string banco = Cedente.ContaBancaria.Banco.Codigo;
   const TContaBancariaBoleto& c = Cedente.ContaBancaria;
-  const std::string agencia = c.CodigoAgencia + (c.DigitoAgencia.empty() ? "" : "-" + c.DigitoAgencia) +
-                              " / " + Cedente.CodigoCedente +
-                              (Cedente.DigitoCodigoCedente.empty() ? "" : "-" + Cedente.DigitoCodigoCedente);
+  const std::string agencia =
+      c.CodigoAgencia + (c.DigitoAgencia.empty() ? "" : "-" + c.DigitoAgencia) + " / " +
+      Cedente.CodigoCedente +
+      (Cedente.DigitoCodigoCedente.empty() ? "" : "-" + Cedente.DigitoCodigoCedente);
   const std::string linha = FormataLinhaDigitavel(codigo.LinhaDigitavel);
   std::string banco3 = SoDigitos(banco);
   if (banco3.size() < 3) banco3.insert(0, 3 - banco3.size(), '0');
   const std::string bancoDv = banco3 + "-" + Modulo11(banco3, 9, false);
   Pagina p;
-  const std::string pagador =
-      Sacado.Nome + "  CPF/CNPJ: " + Sacado.NumeroCPFCGC;
+  const std::string pagador = Sacado.Nome + "  CPF/CNPJ: " + Sacado.NumeroCPFCGC;
   const std::string enderecoPagador = Sacado.Endereco.Rua + " - " + Sacado.Endereco.Bairro + " - " +
                                       Sacado.Endereco.CEP + " - " + Sacado.Endereco.Cidade + "/" +
                                       Sacado.Endereco.Estado;
@@ -164,8 +164,8 @@ std::string TgbTitulo::PaginaPDF() const {
   p.campo(10, y + 80, 190, "Pagador", pagador);
   p.texto(11, y + 87, enderecoPagador, 8);
   if (!SacadoAvalista.Nome.empty())
-    p.texto(11, y + 91, "Sacador/Avalista: " + SacadoAvalista.Nome + "  " +
-                            SacadoAvalista.NumeroCPFCGC, 8);
+    p.texto(11, y + 91,
+            "Sacador/Avalista: " + SacadoAvalista.Nome + "  " + SacadoAvalista.NumeroCPFCGC, 8);
   p.linha(10, y + 95, 200, y + 95);
   p.texto(150, y + 96, "Autenticação Mecânica - Ficha de Compensação", 6);
   BarsItem bars;

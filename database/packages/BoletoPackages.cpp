@@ -50,13 +50,12 @@ Variant RetiraEspacos(Connection&, Args& a) {
 }  // namespace
 
 void RegisterBoletoPackages(PackageRegistry& registry) {
-  RegisterStandIns(
-      registry,
-      {
-          Function("VORTA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE", ftString, FormataCodigoCedente),
-          Function("VORTA_FIN.PARCELA", ftString, Parcela),
-          Function("VORTA.RETIRA_ESPACOS", ftString, RetiraEspacos),
-      });
+  RegisterStandIns(registry, {
+                                 Function("VORTA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE", ftString,
+                                          FormataCodigoCedente),
+                                 Function("VORTA_FIN.PARCELA", ftString, Parcela),
+                                 Function("VORTA.RETIRA_ESPACOS", ftString, RetiraEspacos),
+                             });
 }
 
 }  // namespace vorta

@@ -80,8 +80,8 @@ class TF_eDocImpressaoBoleto : public TFilter {
 
   bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
   bool GerarBoleto(const std::string& Origem, const std::string& Operacao, int OpcaoValor,
-                   TDateTime DataBase, const std::string& Justificativa, bool regerar,
-                   bool Enviar, bool SomenteLinhaDigitavel);
+                   TDateTime DataBase, const std::string& Justificativa, bool regerar, bool Enviar,
+                   bool SomenteLinhaDigitavel);
   std::string carregarBoleto(double SequencialTitulo);
   bool ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar);
   bool ImprimeBoletosGerados(const std::vector<std::string>& Boletos);
@@ -113,6 +113,12 @@ class TF_eDocImpressaoBoleto : public TFilter {
   friend struct TConteudoBoleto;
   // One refusal under the batch rule.
   [[noreturn]] void recusa(const std::string& Mensagem);
+  // The first title's refusals: none, no bank, no account (for a title the
+  // financing service took only when SoSemAutorizacao is false).
+  void recusaPrimeiroTitulo(TQuery& Titulos, bool SoSemAutorizacao);
+  // The current title's number at the bank and the range warning; true
+  // when its account printed it through the component path (done).
+  bool NumeraTitulo(TQuery& Titulos);
   std::string GeraNossoNumero();
   bool TituloPossuiBoleto(double SequencialTitulo);
   std::string NomeArquivoBoleto(double SequencialTitulo);

@@ -60,8 +60,8 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
                           q.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime()});
   if (marcados.empty()) Recusa("Nenhum título foi selecionado.");
   const char* s = marcados.size() > 1 ? "s" : "";
-  if (MessageDlg(std::string("Confirma a geração do") + s + " boleto" + s + " do" + s +
-                     " Título" + s + " selecionado" + s + "?",
+  if (MessageDlg(std::string("Confirma a geração do") + s + " boleto" + s + " do" + s + " Título" +
+                     s + " selecionado" + s + "?",
                  mtConfirmation, mbYesNo) != mrYes)
     return;
   l_.BoletosNovos = 0;

@@ -74,12 +74,15 @@ SELECT TR.CODIGO_CLIENTE, TR.CODIGO_REPRESENTANTE
 )sql";
 
 TEsperaPlugBoleto& Espera() {
-  static TEsperaPlugBoleto espera = [](int s) { std::this_thread::sleep_for(std::chrono::seconds(s)); };
+  static TEsperaPlugBoleto espera = [](int s) {
+    std::this_thread::sleep_for(std::chrono::seconds(s));
+  };
   return espera;
 }
 
 bool Loopback(const std::string& url) {
-  for (const char* p : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
+  for (const char* p :
+       {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
     if (url.rfind(p, 0) == 0) return true;
   return false;
 }
@@ -166,16 +169,16 @@ std::vector<std::string> LinhasMensagem(TQuery& t, TQuery& obs) {
   texto = PorConsulta(texto, "<codigo agente>", kSqlClienteAgente, titulo, "CODIGO_REPRESENTANTE");
   const double abatimento = NumeroCampo(&t, "DESCONTO_ABATIMENTO");
   texto = SubstituiTexto(texto, "<valor abatimento>",
-                         abatimento > 0 ? " Conceder Abatimento de R$" +
-                                              FormatFloat(",0.00", abatimento) +
-                                              " sobre o Valor do Título"
-                                        : "");
-  texto = SubstituiTexto(texto, "<valor_multa>", FormatFloat("####0.00", NumeroCampo(&t, "VALOR_MULTA")));
+                         abatimento > 0
+                             ? " Conceder Abatimento de R$" + FormatFloat(",0.00", abatimento) +
+                                   " sobre o Valor do Título"
+                             : "");
+  texto = SubstituiTexto(texto, "<valor_multa>",
+                         FormatFloat("####0.00", NumeroCampo(&t, "VALOR_MULTA")));
   const double dias = NumeroCampo(&t, "DIAS_PROTESTO");
-  texto = SubstituiTexto(texto, "<dias protesto>",
-                         dias > 0 ? "Sujeito a Protesto após " + FormatFloat("0", dias) +
-                                        " dias do Vencimento"
-                                  : "");
+  texto = SubstituiTexto(
+      texto, "<dias protesto>",
+      dias > 0 ? "Sujeito a Protesto após " + FormatFloat("0", dias) + " dias do Vencimento" : "");
   std::vector<std::string> linhas;
   if (Trim(texto).empty()) return linhas;
   std::string resto;
@@ -245,14 +248,14 @@ Owned<TQuery> ObservacaoPlugBoleto(TQuery& Titulos) {
 }
 
 void SetEsperaPlugBoleto(TEsperaPlugBoleto e) {
-  Espera() = e ? std::move(e)
-               : [](int s) { std::this_thread::sleep_for(std::chrono::seconds(s)); };
+  Espera() = e ? std::move(e) : [](int s) { std::this_thread::sleep_for(std::chrono::seconds(s)); };
 }
 
 TConfigPlugBoleto ConfiguracaoPlugBoleto() {
   Owned<TQuery> q = AbreQuery(kSqlConfiguracao);
   if (q->IsEmpty())
-    throw Exception("O serviço de registro de boletos não está configurado (VORTA_FIN.CONFIG_PLUGBOLETO).");
+    throw Exception(
+        "O serviço de registro de boletos não está configurado (VORTA_FIN.CONFIG_PLUGBOLETO).");
   TConfigPlugBoleto c{Trim(q->FieldByName("URL_BASE")->AsString()),
                       Trim(q->FieldByName("URL_DOWNLOAD")->AsString()),
                       Trim(q->FieldByName("CNPJ_SOFTWARE_HOUSE")->AsString()),
@@ -273,10 +276,11 @@ void IncluiBoletosPlugBoleto(TQuery& Titulos, TQuery& Observacao, TConsoleBoleto
     Json boleto = Objeto(Titulos, ListaCamposBoleto());
     const std::vector<std::string> linhas = LinhasMensagem(Titulos, Observacao);
     for (size_t i = 0; i < linhas.size(); ++i)
-      if (!linhas[i].empty()) boleto[(i < 9 ? "TituloMensagem0" : "TituloMensagem") + std::to_string(i + 1)] = linhas[i];
+      if (!linhas[i].empty())
+        boleto[(i < 9 ? "TituloMensagem0" : "TituloMensagem") + std::to_string(i + 1)] = linhas[i];
     const std::string numero = Titulos.FieldByName("NUMERO_TITULO_BANCO")->AsString();
-    const HttpResponse r = Envia(c, "POST", c.UrlBase + "/api/v1/boletos/lote",
-                                 "[" + boleto.dump() + "]");
+    const HttpResponse r =
+        Envia(c, "POST", c.UrlBase + "/api/v1/boletos/lote", "[" + boleto.dump() + "]");
     if (r.Status == 400) {
       if (Log) {
         erros.push_back("Boleto com o título nosso número " + numero + " não foi incluído. ");
@@ -286,9 +290,8 @@ void IncluiBoletosPlugBoleto(TQuery& Titulos, TQuery& Observacao, TConsoleBoleto
       } else {
         ShowMessage(TextoRecebido(r.Body));
       }
-      Avisa(" Boleto " + numero +
-            " não Gerado, Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou "
-            "Cedente Convenio Número. Campos Obrigatórios.");
+      Avisa(" Boleto " + numero + " não Gerado, Verifique os campos Cedente Conta Número, " +
+            "Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.");
       continue;
     }
     if (r.Status == 403) {
@@ -296,7 +299,8 @@ void IncluiBoletosPlugBoleto(TQuery& Titulos, TQuery& Observacao, TConsoleBoleto
         erros.push_back("Boleto com título nosso número " + numero + " não foi incluído. ");
         erros.push_back("Número do Banco, Conta e/ou Dígito Verificador Inválidos. ");
       } else {
-        Avisa(" Boleto " + numero + " não Gerado, Número do Banco, Conta e/ou Dígito Verificador "
+        Avisa(" Boleto " + numero +
+              " não Gerado, Número do Banco, Conta e/ou Dígito Verificador "
               "Inválidos. ");
       }
       continue;
@@ -309,12 +313,14 @@ void IncluiBoletosPlugBoleto(TQuery& Titulos, TQuery& Observacao, TConsoleBoleto
       const std::string id = TextoJson(Membro(sucesso.at(0), "idintegracao"));
       sucessos.push_back("Boleto com título nosso número " + numero + " foi incluído.");
       Owned<TQuery> tipo = AbreQuery(
-          kSqlTipoRemessaConta,
-          {{"SEQUENCIAL_CONTA_CORRENTE", Titulos.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value()}});
+          kSqlTipoRemessaConta, {{"SEQUENCIAL_CONTA_CORRENTE",
+                                  Titulos.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value()}});
       ExecutaSQL(kSqlGravaIntegracao,
                  {{"ID_INTEGRACAO", Variant(id)},
-                  {"TIPO_REMESSA", tipo->IsEmpty() ? Variant() : tipo->FieldByName("TIPO_REMESSA")->Value()},
-                  {"SEQUENCIAL_TITULO_RECEBER", Titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value()}});
+                  {"TIPO_REMESSA",
+                   tipo->IsEmpty() ? Variant() : tipo->FieldByName("TIPO_REMESSA")->Value()},
+                  {"SEQUENCIAL_TITULO_RECEBER",
+                   Titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value()}});
     } else {
       const Json& falha = Membro(dados, "_falha");
       const Json erro = falha.is_array() && !falha.empty()
@@ -337,8 +343,8 @@ void IncluiBoletosPlugBoleto(TQuery& Titulos, TQuery& Observacao, TConsoleBoleto
   }
 }
 
-void GeraBoletosPlugBoleto(TQuery& Titulos, const std::string& Origem,
-                           const std::string& Contexto, const std::string& Justificativa) {
+void GeraBoletosPlugBoleto(TQuery& Titulos, const std::string& Origem, const std::string& Contexto,
+                           const std::string& Justificativa) {
   const TConfigPlugBoleto c = ConfiguracaoPlugBoleto();
   if (!Titulos.Active()) Titulos.Open();
   for (Titulos.First(); !Titulos.Eof(); Titulos.Next()) {
@@ -364,7 +370,8 @@ void GeraBoletosPlugBoleto(TQuery& Titulos, const std::string& Origem,
     Espera()(5);
     const HttpResponse pdf =
         Envia(c, "GET", c.UrlDownload + "/api/v1/boletos/impressao/lote/" + protocolo);
-    if (pdf.Status / 100 != 2) throw Exception("Não foi possível obter o boleto " + id.AsString() + ".");
+    if (pdf.Status / 100 != 2)
+      throw Exception("Não foi possível obter o boleto " + id.AsString() + ".");
     const Variant titulo = Titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
     bool grava = Contexto == "TITULOS_RECEBER";
     if (Contexto == "E-DOC")
@@ -391,7 +398,8 @@ void GeraBoletosPlugBoleto(TQuery& Titulos, const std::string& Origem,
 void ImprimeBoletosPlugBoleto(TQuery& Titulos, const std::string& Acao, const std::string& Pasta,
                               TConsoleBoleto* Log) {
   const TConfigPlugBoleto c = ConfiguracaoPlugBoleto();
-  const std::string arquivo = (Pasta.empty() ? Folders::TempFolder() : Pasta) + "CORVELLAPlugBoleto.pdf";
+  const std::string arquivo =
+      (Pasta.empty() ? Folders::TempFolder() : Pasta) + "CORVELLAPlugBoleto.pdf";
   Titulos.Close();
   Titulos.Open();
   std::vector<std::string> ids;

@@ -38,8 +38,8 @@ void IncluiBoletosPlugBoleto(TQuery& Titulos, TQuery& Observacao, TConsoleBoleto
 // Origem "FINANCEIRO" records ORIGEM 'M', "GESTAO_VENDAS" 'A'; Contexto
 // "TITULOS_RECEBER" records always, "E-DOC" only for titles without a
 // stored boleto.
-void GeraBoletosPlugBoleto(TQuery& Titulos, const std::string& Origem,
-                           const std::string& Contexto, const std::string& Justificativa);
+void GeraBoletosPlugBoleto(TQuery& Titulos, const std::string& Origem, const std::string& Contexto,
+                           const std::string& Justificativa);
 // One print batch of every registered row, saved as Pasta +
 // "CORVELLAPlugBoleto.pdf" (the temporary folder when Pasta is empty) and
 // handed to the desktop: Acao "Print" prints, "Open" opens.

@@ -132,7 +132,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormShow(TObject* Sender) {
   mmJustificativa->Clear();
   rdgValorDocumento->SetItemIndex(0);
   qryParametrosFinanceiro->Close();
-  qryParametrosFinanceiro->ParamByName("sequencial_titulo_receber").SetValue(Variant(SequencialTitulo));
+  qryParametrosFinanceiro->ParamByName("sequencial_titulo_receber")
+      .SetValue(Variant(SequencialTitulo));
   qryParametrosFinanceiro->Open();
   const bool email = NumeroCampo(qryParametrosFinanceiro, "enviar_email_boleto") == 1;
   B_Envia->SetEnabled(email);
@@ -215,8 +216,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
     }
     if (Length(Trim(mmJustificativa->Text())) < 10) {
       MessageDlg(
-          "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor "
-          "verifique.",
+          "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.",
           mtWarning, {mbOK});
       return;
     }
@@ -236,9 +236,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
       if (NovoBoletoGerado)
         Gerador->ImprimeBoletoGerado(SequencialTitulo, Visualizar);
       else
-        NovoBoletoGerado = Gerador->GerarBoleto(
-            "M", Visualizar ? "V" : "I", rdgValorDocumento->ItemIndex(), DataBase(),
-            mmJustificativa->Text(), true, true, false);
+        NovoBoletoGerado =
+            Gerador->GerarBoleto("M", Visualizar ? "V" : "I", rdgValorDocumento->ItemIndex(),
+                                 DataBase(), mmJustificativa->Text(), true, true, false);
     } else {
       RegistraPeloServico(Visualizar);
     }
@@ -267,8 +267,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*) {
       MessageDlg("Notificação de Envio de E-mail gerado com sucesso!", mtInformation, {mbOK});
     else
       MessageDlg(
-          "Não foi possível gerar a notificação. Verifique se o email do destinatário para o "
-          "tipo Financeiro está preenchido!",
+          "Não foi possível gerar a notificação. Verifique se o email do destinatário para o tipo Financeiro está preenchido!",
           mtError, {mbOK});
     return;
   }
@@ -283,9 +282,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*) {
         mtWarning, {mbOK});
     return;
   }
-  NovoBoletoGerado =
-      Gerador->GerarBoleto("M", "N", rdgValorDocumento->ItemIndex(), DataBase(),
-                           mmJustificativa->Text(), true, true, false);
+  NovoBoletoGerado = Gerador->GerarBoleto("M", "N", rdgValorDocumento->ItemIndex(), DataBase(),
+                                          mmJustificativa->Text(), true, true, false);
   if (!NovoBoletoGerado) return;
   if (Gerador->GerarNotificacaoEnvioBoleto(SequencialTitulo, true))
     MessageDlg("Notificação de Envio de E-mail gerado com sucesso!", mtInformation, {mbOK});

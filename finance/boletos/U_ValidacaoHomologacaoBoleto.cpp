@@ -242,17 +242,16 @@ void ValidaHomologacaoBoleto(TF_eDocImpressaoBoleto& g) {
                                     {"usuario_chave_boleto", Variant(usuario)},
                                     {"versao_chave_boleto", versaoNumero},
                                     {"id_homologacao_boleto", id}});
-      ExecutaSQL(kSqlHistorico,
-                 {{"ID_HISTORICO_HOMOLOGACAO",
-                   Variant(ProximoSequencial("vorta_fin.sq_historico_homologacao"))},
-                  {"SEQUENCIAL_CONTA_CORRENTE", conta},
-                  {"ID_ESPECIE_COBRANCA", especie},
-                  {"SEQUENCIAL_TITULO_RECEBER", titulo},
-                  {"USUARIO", Variant(usuario)},
-                  {"DATA", Variant(agora)}});
+      ExecutaSQL(kSqlHistorico, {{"ID_HISTORICO_HOMOLOGACAO",
+                                  Variant(ProximoSequencial("vorta_fin.sq_historico_homologacao"))},
+                                 {"SEQUENCIAL_CONTA_CORRENTE", conta},
+                                 {"ID_ESPECIE_COBRANCA", especie},
+                                 {"SEQUENCIAL_TITULO_RECEBER", titulo},
+                                 {"USUARIO", Variant(usuario)},
+                                 {"DATA", Variant(agora)}});
     });
     Application().MessageBox("ATENÇÃO! Conta Corrente em Homologação!", ".:: Advertência ::.",
-               MB_OK | MB_ICONWARNING);
+                             MB_OK | MB_ICONWARNING);
     return;
   }
   if (versao != "1") return;
@@ -277,8 +276,9 @@ void ValidaHomologacaoBoleto(TF_eDocImpressaoBoleto& g) {
   }
   divergencia("ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE",
               std::to_string(antigos.size() - 1), std::to_string(novos.size() - 1));
-  Application().MessageBox("Houve Alteração na quantidade de registro que compõem a chave de homologação!",
-             ".:: Erro ::.", MB_OK | MB_ICONERROR);
+  Application().MessageBox(
+      "Houve Alteração na quantidade de registro que compõem a chave de homologação!",
+      ".:: Erro ::.", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace vorta

@@ -49,23 +49,21 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
   conta.DigitoConta = q.FieldByName("digito_conta_corrente_default")->AsString();
   b.Cedente.CodigoCedente = Trim(q.FieldByName("CODIGO_CEDENTE_FORMATADO")->AsString());
   b.Cedente.Nome = q.FieldByName("NOME_EMPRESA")->AsString();
-  b.Carteira = CarteiraBoleto(static_cast<int>(Codigo_Banco),
-                              Trim(q.FieldByName("carteira_impressao")->AsString()),
-                              q.FieldByName("CARTEIRA")->AsString(),
-                              q.FieldByName("COBRANCA_REGISTRADA")->AsFloat() == 1,
-                              static_cast<int>(q.FieldByName("TIPO_COBRANCA_CARTEIRA")->AsFloat()),
-                              Metodo_Faturamento);
+  b.Carteira = CarteiraBoleto(
+      static_cast<int>(Codigo_Banco), Trim(q.FieldByName("carteira_impressao")->AsString()),
+      q.FieldByName("CARTEIRA")->AsString(), q.FieldByName("COBRANCA_REGISTRADA")->AsFloat() == 1,
+      static_cast<int>(q.FieldByName("TIPO_COBRANCA_CARTEIRA")->AsFloat()), Metodo_Faturamento);
   Q_AgenciaBoleto->Close();
 
   // IncluiDocumentoCobreBemX.
   b.NumeroDocumento = NomeArquivoValido(q.FieldByName("numero_documento")->AsString());
   b.Sacado.Nome = q.FieldByName("nome_cliente")->AsString();
   b.Sacado.NumeroCPFCGC = q.FieldByName("cnpj_cliente")->AsString();
-  b.Sacado.TipoInscricao = q.FieldByName("tipo_inscricao")->AsString() == "F" ? tiPessoaFisica
-                                                                              : tiPessoaJuridica;
+  b.Sacado.TipoInscricao =
+      q.FieldByName("tipo_inscricao")->AsString() == "F" ? tiPessoaFisica : tiPessoaJuridica;
   b.Sacado.Endereco = {q.FieldByName("endereco")->AsString(), "",
-                       q.FieldByName("bairro")->AsString(), q.FieldByName("cidade")->AsString(),
-                       q.FieldByName("uf")->AsString(), q.FieldByName("cep")->AsString()};
+                       q.FieldByName("bairro")->AsString(),   q.FieldByName("cidade")->AsString(),
+                       q.FieldByName("uf")->AsString(),       q.FieldByName("cep")->AsString()};
   b.DataDocumento = Now();
   b.DataProcessamento = Now();
   if (!q.FieldByName("data_vencimento")->IsNull())
@@ -89,9 +87,9 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
   Q_Observacao_Banco->Open();
   if (!Q_Observacao_Banco->IsEmpty() &&
       !Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull())
-    b.Instrucoes.push_back(
-        SubstituiTags(Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->AsString(), 0,
-                      static_cast<int>(NumeroCampo(Q_Observacao_Banco, "GERAR_OBS_PADRAO_VARIAVEIS"))));
+    b.Instrucoes.push_back(SubstituiTags(
+        Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->AsString(), 0,
+        static_cast<int>(NumeroCampo(Q_Observacao_Banco, "GERAR_OBS_PADRAO_VARIAVEIS"))));
   Q_Observacao_Banco->Close();
   b.NossoNumero = NumeroBoletoTitulo;
 

@@ -96,10 +96,10 @@ std::string TF_eDocImpressaoBoleto::SubstituiTags(std::string t, int OpcaoValor,
   if (GeraVariaveis != 1)
     t = SubstituiTexto(t, "<dias protesto>", FormatFloat("0", dias));
   else
-    t = SubstituiTexto(t, "<dias protesto>",
-                       dias > 0 ? "Sujeito a Protesto após " + FormatFloat("0", dias) +
-                                      " dias do Vencimento"
-                                : "");
+    t = SubstituiTexto(
+        t, "<dias protesto>",
+        dias > 0 ? "Sujeito a Protesto após " + FormatFloat("0", dias) + " dias do Vencimento"
+                 : "");
   t = SubstituiTexto(t, "<valor multa>", Numero(q.FieldByName("valor_multa")->Value(), "####0.00"));
   t = SubstituiTexto(t, "<multa>", Numero(q.FieldByName("multa")->Value(), "####0.00"));
   t = SubstituiTexto(t, "<percentual multa>", Numero(q.FieldByName("multa")->Value(), "####0.00"));
@@ -180,7 +180,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   conta.NumeroConta = Texto(q, "CONTA_CORRENTE_DEFAULT");
   conta.DigitoConta = Texto(q, "DIGITO_CONTA_CORRENTE_DEFAULT");
   conta.TipoConta = Texto(q, "TIPO_CONTA");
-  conta.BancoCorrespondente = Banco_Correspondente.IsNull() ? "" : FormatFloat("0", Banco_Correspondente.AsFloat());
+  conta.BancoCorrespondente =
+      Banco_Correspondente.IsNull() ? "" : FormatFloat("0", Banco_Correspondente.AsFloat());
   conta.UsoBanco = Texto(q, "USO_BANCO_COBRANCA");
   conta.ImprimirDigitoBoleto = static_cast<int>(Num(q, "imprime_digito_verificador"));
   conta.CIP = Texto(q, "CIP");
@@ -200,10 +201,10 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   if (conta.BancoCorrespondente == "320") {
     ced.RazaoSocial = Texto(*Q_DadosCedente, "cedente");
     ced.NumeroCPFCGC = NumeroZeros15(Texto(*Q_DadosCedente, "cgc"));
-    ced.Endereco = {Texto(*Q_DadosCedente, "endereco"), "",
-                    Texto(*Q_DadosCedente, "bairro"), Texto(*Q_DadosCedente, "cidade"),
-                    Copy(Texto(*Q_DadosCedente, "uf"), 1, 2),
-                    Copy(Texto(*Q_DadosCedente, "cep"), 1, 8)};
+    ced.Endereco = {
+        Texto(*Q_DadosCedente, "endereco"),       "",
+        Texto(*Q_DadosCedente, "bairro"),         Texto(*Q_DadosCedente, "cidade"),
+        Copy(Texto(*Q_DadosCedente, "uf"), 1, 2), Copy(Texto(*Q_DadosCedente, "cep"), 1, 8)};
   }
   if (conta.Banco.Codigo == "399" && Num(q, "COBRANCA_REGISTRADA") == 0) {
     ced.Endereco.Rua = Texto(q, "endereco_cedente");
@@ -231,10 +232,10 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   b.NumeroDocumento = NomeArquivoValido(Texto(q, "NUMERO_TITULO"));
   b.DataProcessamento = Now();
   b.NossoNumero = NumeroBoletoTitulo;
-  b.Carteira = CarteiraBoleto(banco, Trim(Texto(q, "carteira_impressao")), Texto(q, "CARTEIRA"),
-                              Num(q, "COBRANCA_REGISTRADA") == 1,
-                              static_cast<int>(Num(q, "TIPO_COBRANCA_CARTEIRA")),
-                              Metodo_Faturamento);
+  b.Carteira =
+      CarteiraBoleto(banco, Trim(Texto(q, "carteira_impressao")), Texto(q, "CARTEIRA"),
+                     Num(q, "COBRANCA_REGISTRADA") == 1,
+                     static_cast<int>(Num(q, "TIPO_COBRANCA_CARTEIRA")), Metodo_Faturamento);
   const double valor = Num(q, "VALOR");
   b.ValorDocumento = Moeda(valor);
   // 18-19.
@@ -294,8 +295,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
       b.Instrucoes.push_back("  ");
       b.Instrucoes.push_back("  ");
     }
-    b.Instrucoes.push_back("(" + Texto(q, "codigo_cliente_representante") + ") (NF: " +
-                           FormatFloat("0", Num(q, "nota_saida")) + ")");
+    b.Instrucoes.push_back("(" + Texto(q, "codigo_cliente_representante") +
+                           ") (NF: " + FormatFloat("0", Num(q, "nota_saida")) + ")");
   } else {
     if (Metodo_Faturamento == "METODO_E" && !observacao) {
       if (Laser) {
@@ -344,7 +345,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
     b.Sacado.TipoInscricao = tiPessoaFisica;
     b.Sacado.NumeroCPFCGC = Texto(q, "CNPJ_CLIENTE");
   }
-  b.Sacado.Endereco = {Texto(q, "ENDERECO"), "", Texto(q, "BAIRRO"), Texto(q, "CIDADE"),
+  b.Sacado.Endereco = {Texto(q, "ENDERECO"),       "",
+                       Texto(q, "BAIRRO"),         Texto(q, "CIDADE"),
                        Copy(Texto(q, "UF"), 1, 2), Copy(Texto(q, "CEP"), 1, 8)};
   // 26-28.
   b.ValorDescontoAbatimento =

@@ -1,10 +1,9 @@
 // The generator's form: its tool bar, its queries and what it reads of the
 // configuration when created.
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
-
+#include "frame/FaixaToolBar.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Variant.h"
-#include "frame/FaixaToolBar.h"
 
 namespace vorta {
 

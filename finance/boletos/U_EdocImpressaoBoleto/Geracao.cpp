@@ -83,6 +83,44 @@ void TF_eDocImpressaoBoleto::recusa(const std::string& Mensagem) {
   throw EAbort();
 }
 
+void TF_eDocImpressaoBoleto::recusaPrimeiroTitulo(TQuery& q, bool SoSemAutorizacao) {
+  if (q.IsEmpty()) recusa("Não há boletos a serem impressos!");
+  q.First();
+  if (SoSemAutorizacao && !Trim(q.FieldByName("SUPPLIER_CODIGO_AUTORIZACAO")->AsString()).empty())
+    return;
+  if (q.FieldByName("CODIGO_BANCO")->IsNull())
+    recusa("O título referente a nota " + q.FieldByName("nota_saida")->AsString() +
+           " não esta relacionado a nenhum banco!");
+  if (q.FieldByName("Conta_Corrente_Default")->IsNull())
+    recusa("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
+}
+
+bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q) {
+  Seq_Titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+  Codigo_Banco = q.FieldByName("CODIGO_BANCO")->AsFloat();
+  Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
+  conta_correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value();
+  Q_AgenciaBoleto->Close();
+  Q_AgenciaBoleto->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
+      .SetValue(q.FieldByName("seq_conta_corrente_default")->Value());
+  Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")
+      .SetValue(q.FieldByName("seq_conta_correspondente")->Value());
+  Q_AgenciaBoleto->Open();
+  NumeroBoletoTitulo = GeraNossoNumero();
+  if (!Banco_Correspondente.IsNull()) {
+    banco_NN = Banco_Correspondente;
+    sequencial_conta = q.FieldByName("seq_conta_correspondente")->Value();
+  } else {
+    banco_NN = Variant(Codigo_Banco);
+    sequencial_conta = q.FieldByName("seq_conta_corrente_default")->Value();
+  }
+  if (AvisoFaixaNossoNumero) AvisoFaixaNossoNumero(banco_NN, sequencial_conta);
+  if (q.FieldByName("UTILIZA_COBREBEMX")->AsFloat() != 1) return false;
+  if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
+  ImprimeBoletoCobreBemX();
+  return true;
+}
+
 bool TF_eDocImpressaoBoleto::consoleExibindoCom(bool NFe, bool NFSe) const {
   if (!F_eDocBoleto || !F_eDocBoleto->ConsoleExibindo()) return false;
   return (NFe && F_eDocBoleto->AbaNFeVisivel()) || (NFSe && F_eDocBoleto->AbaNFSeVisivel());
@@ -141,19 +179,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     abreTitulos(sql, "CRITERIO-01", " ORDER BY t.nota_saida, t.sequencial_titulo_receber ",
                 DataBase, OpcaoValor);
   else
-    abreTitulos(sql, "CRITERIO-00", " ORDER BY t.sequencial_titulo_receber ", DataBase,
-                OpcaoValor);
+    abreTitulos(sql, "CRITERIO-00", " ORDER BY t.sequencial_titulo_receber ", DataBase, OpcaoValor);
   TQuery& q = *Q_Impressao_Boleto_Laser;
 
-  if (q.IsEmpty()) recusa("Não há boletos a serem impressos!");
-  q.First();
-  if (Trim(q.FieldByName("SUPPLIER_CODIGO_AUTORIZACAO")->AsString()).empty()) {
-    if (q.FieldByName("CODIGO_BANCO")->IsNull())
-      recusa("O título referente a nota " + q.FieldByName("nota_saida")->AsString() +
-             " não esta relacionado a nenhum banco!");
-    if (q.FieldByName("Conta_Corrente_Default")->IsNull())
-      recusa("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
-  }
+  recusaPrimeiroTitulo(q, true);
   // The PDF merge is linked in: nothing to install or register here.
   abreParametros(q);
 
@@ -161,8 +190,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     const double titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
     if (q.FieldByName("SITUACAO_APROVACAO")->AsString() != "A" && !SomenteLinhaDigitavel)
       recusa(
-          "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de "
-          "Saída não autorizada!");
+          "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!");
     bool coleta, envia;
     if (Origem == "A" && Enviar && q.FieldByName("NAO_EMITE_BOLETO_FATURAMENTO")->AsFloat() == 1) {
       coleta = false;
@@ -196,33 +224,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
       }
     }
     if (regerar || caminho.empty()) {
-      Seq_Titulo = titulo;
-      Codigo_Banco = q.FieldByName("CODIGO_BANCO")->AsFloat();
-      Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
-      conta_correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value();
-      Q_AgenciaBoleto->Close();
-      Q_AgenciaBoleto->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
-          .SetValue(q.FieldByName("seq_conta_corrente_default")->Value());
-      Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")
-          .SetValue(q.FieldByName("seq_conta_correspondente")->Value());
-      Q_AgenciaBoleto->Open();
-      NumeroBoletoTitulo = GeraNossoNumero();
-      if (!Banco_Correspondente.IsNull()) {
-        banco_NN = Banco_Correspondente;
-        sequencial_conta = q.FieldByName("seq_conta_correspondente")->Value();
-      } else {
-        banco_NN = Variant(Codigo_Banco);
-        sequencial_conta = q.FieldByName("seq_conta_corrente_default")->Value();
-      }
-      if (AvisoFaixaNossoNumero) AvisoFaixaNossoNumero(banco_NN, sequencial_conta);
-
-      if (q.FieldByName("UTILIZA_COBREBEMX")->AsFloat() == 1) {
-        if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty())
-          NumeroBoletoTitulo.erase(0, 1);
-        // Printed at once and not stored; the titles after it go on.
-        ImprimeBoletoCobreBemX();
-        continue;
-      }
+      // Printed at once and not stored; the titles after it go on.
+      if (NumeraTitulo(q)) continue;
 
       PreencheBoleto(OpcaoValor, false);
       const std::string linhaDigitavel = gbBoleto_->GetCodigoBarra().GetLinhaDigitavel();
@@ -233,15 +236,20 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
       if (ImpressaoBoletoPelaTelaTituloReceber) {
         ValidaHomologacaoBoleto(*this);
         // A homologated account whose configuration changed gets no boleto
-        // until the change is homologated again; the list reports it.
-        if (ExisteDivergenciaHomologacao()) VDivergenciaHomologacao = true;
+        // until the change is homologated again: the title's screens record
+        // the reason and the list prints the divergences.
+        if (ExisteDivergenciaHomologacao()) {
+          VDivergenciaHomologacao = true;
+          throw Exception(
+              "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+        }
       }
       if (!VDivergenciaHomologacao) {
         try {
           std::vector<std::string> texto;
           gbBoleto_->GerarPDF("X", Origem, caminho, texto);
-          GravaBoleto(caminho, Origem, texto, localPagamento, linhas, linhaDigitavel,
-                      Justificativa, q.FieldByName("VALOR")->Value(), titulo);
+          GravaBoleto(caminho, Origem, texto, localPagamento, linhas, linhaDigitavel, Justificativa,
+                      q.FieldByName("VALOR")->Value(), titulo);
           resultado = true;
           if (Origem != "A") {
             GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
@@ -277,8 +285,7 @@ std::string TF_eDocImpressaoBoleto::GeraNossoNumero() {
 }
 
 bool TF_eDocImpressaoBoleto::TituloPossuiBoleto(double SequencialTitulo) {
-  return !AbreQuery(kSqlTituloPossuiBoleto, {{"SEQ_BOLETO", Variant(SequencialTitulo)}})
-              ->IsEmpty();
+  return !AbreQuery(kSqlTituloPossuiBoleto, {{"SEQ_BOLETO", Variant(SequencialTitulo)}})->IsEmpty();
 }
 
 std::string TF_eDocImpressaoBoleto::NomeArquivoBoleto(double SequencialTitulo) {

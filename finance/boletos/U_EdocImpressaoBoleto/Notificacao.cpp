@@ -83,8 +83,7 @@ std::string TF_eDocImpressaoBoleto::EmailsFinanceirosEntidade(const Variant& IdE
 }
 
 bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo,
-                                                        const std::string& Caminho,
-                                                        bool Enviar) {
+                                                         const std::string& Caminho, bool Enviar) {
   if (!Enviar) return true;
   const Variant titulo(SequencialTitulo);
   if (AbreQuery(kSqlEmpresaEnviaBoleto, {{"SEQUENCIAL_TITULO_RECEBER", titulo}})->IsEmpty())
@@ -104,7 +103,8 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
     }
     return true;
   }
-  const std::string destinatarios = EmailsFinanceirosEntidade(d.FieldByName("ID_ENTIDADE")->Value());
+  const std::string destinatarios =
+      EmailsFinanceirosEntidade(d.FieldByName("ID_ENTIDADE")->Value());
   const std::string remetente = d.FieldByName("REMETENTE_DEFAULT")->AsString();
 
   Owned<TF_Notify> composer(make<TF_Notify>(this));
@@ -123,8 +123,9 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
   for (auto [tag, coluna] :
        {std::pair{"<EMPRESA_CNPJ>", "EMPRESA_CNPJ"},
         std::pair{"<EMPRESA_RAZAO_SOCIAL>", "EMPRESA_RAZAO_SOCIAL"},
-        std::pair{"<EMPRESA_ENDERECO>", "EMPRESA_ENDERECO"}, std::pair{"<EMPRESA_CEP>", "EMPRESA_CEP"},
-        std::pair{"<EMPRESA_UF>", "EMPRESA_UF"}, std::pair{"<EMPRESA_CIDADE>", "EMPRESA_CIDADE"},
+        std::pair{"<EMPRESA_ENDERECO>", "EMPRESA_ENDERECO"},
+        std::pair{"<EMPRESA_CEP>", "EMPRESA_CEP"}, std::pair{"<EMPRESA_UF>", "EMPRESA_UF"},
+        std::pair{"<EMPRESA_CIDADE>", "EMPRESA_CIDADE"},
         std::pair{"<CLIENTE_CNPJ>", "CLIENTE_CNPJ"},
         std::pair{"<CLIENTE_RAZAO_SOCIAL>", "RAZAO_SOCIAL"}})
     n.Entidade->adicionarTag(Variant(tag), d.FieldByName(coluna)->Value());

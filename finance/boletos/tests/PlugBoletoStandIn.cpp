@@ -98,8 +98,8 @@ Resposta PlugBoletoStandIn::Api(const Requisicao& r) {
     const std::string motivoDe = r.Parametro("idIntegracao");
     if (r.Consulta.rfind("idIntegracao=", 0) == 0) {
       auto f = falhas_.find(motivoDe);
-      dados.push_back({{"idintegracao", motivoDe},
-                       {"motivo", f == falhas_.end() ? "" : f->second}});
+      dados.push_back(
+          {{"idintegracao", motivoDe}, {"motivo", f == falhas_.end() ? "" : f->second}});
       return pares::RespostaJson(200, {{"_status", "sucesso"}, {"_dados", dados}});
     }
     std::string ids = r.Parametro("IdIntegracao");
@@ -108,7 +108,8 @@ Resposta PlugBoletoStandIn::Api(const Requisicao& r) {
       const size_t virgula = ids.find(',', inicio);
       const std::string id = ids.substr(inicio, virgula - inicio);
       if (registrados_.count(id))
-        dados.push_back({{"idintegracao", id}, {"situacao", falhas_.count(id) ? "FALHA" : "SALVO"}});
+        dados.push_back(
+            {{"idintegracao", id}, {"situacao", falhas_.count(id) ? "FALHA" : "SALVO"}});
       if (virgula == std::string::npos) break;
       inicio = virgula + 1;
     }
@@ -116,9 +117,9 @@ Resposta PlugBoletoStandIn::Api(const Requisicao& r) {
   }
   if (r.Metodo == "POST" && r.Caminho == "/plugboleto/api/v1/boletos/impressao/lote") {
     const Json pedido = pares::LeJson(servidor_, r);
-    if (!pares::Confere(servidor_, onde, pedido,
-                        {{"TipoImpressao", pares::TipoMembro::Numero},
-                         {"Boletos", pares::TipoMembro::Lista}}))
+    if (!pares::Confere(
+            servidor_, onde, pedido,
+            {{"TipoImpressao", pares::TipoMembro::Numero}, {"Boletos", pares::TipoMembro::Lista}}))
       return pares::Recusa("pedido inválido");
     std::vector<std::string> ids;
     std::lock_guard<std::mutex> l(m_);
@@ -137,7 +138,8 @@ Resposta PlugBoletoStandIn::Api(const Requisicao& r) {
 
 Resposta PlugBoletoStandIn::Download(const Requisicao& r) {
   if (!ConfereCabecalhos(r)) return {401, "{}"};
-  const std::string protocolo = pares::Resto(r.Caminho, "/plugboleto-download/api/v1/boletos/impressao/lote/");
+  const std::string protocolo =
+      pares::Resto(r.Caminho, "/plugboleto-download/api/v1/boletos/impressao/lote/");
   std::lock_guard<std::mutex> l(m_);
   auto lote = lotes_.find(protocolo);
   if (r.Metodo != "GET" || lote == lotes_.end()) {

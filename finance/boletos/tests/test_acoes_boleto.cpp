@@ -16,24 +16,26 @@ class AcoesBoleto : public ReceberTest {
  protected:
   AcoesBoleto() {
     Shell::SetRunner(&shell);
-    for (const char* sql : {
-             "UPDATE VORTA_FIS.EMPRESA SET CNPJ = '11222333000181' WHERE CODIGO_EMPRESA = 1",
-             "INSERT INTO VORTA_FIN.CARTEIRA (CODIGO_CARTEIRA, CARTEIRA_IMPRESSAO) VALUES ('09', '09')",
-             "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
-             "CODIGO_CARTEIRA) VALUES (7, 'BOLETO', 'CO', '09')",
-             "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, SEQUENCIAL_CONTA_CORRENTE) VALUES "
-             "(237, 'BRADESCO', 31)",
-             "INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA) "
-             "VALUES (3, 237, '1234')",
-             "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
-             "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NOME, NUMERO_BOLETO, "
-             "CODIGO_CEDENTE) VALUES (31, 237, 3, 1, '0012345', '6', 'COBRANCA', 0, '12345')",
-             "INSERT INTO VORTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, "
-             "SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (1, 7, 31, 1)",
-         })
+    for (
+        const char* sql : {
+            "UPDATE VORTA_FIS.EMPRESA SET CNPJ = '11222333000181' WHERE CODIGO_EMPRESA = 1",
+            "INSERT INTO VORTA_FIN.CARTEIRA (CODIGO_CARTEIRA, CARTEIRA_IMPRESSAO) VALUES ('09', '09')",
+            "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
+            "CODIGO_CARTEIRA) VALUES (7, 'BOLETO', 'CO', '09')",
+            "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, SEQUENCIAL_CONTA_CORRENTE) VALUES "
+            "(237, 'BRADESCO', 31)",
+            "INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA) "
+            "VALUES (3, 237, '1234')",
+            "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+            "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NOME, NUMERO_BOLETO, "
+            "CODIGO_CEDENTE) VALUES (31, 237, 3, 1, '0012345', '6', 'COBRANCA', 0, '12345')",
+            "INSERT INTO VORTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, "
+            "SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (1, 7, 31, 1)",
+        })
       db.exec(sql);
     InsereTitulo(1, 150, "NF1-1", 30,
-                 {{"ID_ESPECIE_COBRANCA", "7"}, {"CODIGO_BANCO", "237"},
+                 {{"ID_ESPECIE_COBRANCA", "7"},
+                  {"CODIGO_BANCO", "237"},
                   {"SEQUENCIAL_CONTA_CORRENTE", "31"}});
   }
   ~AcoesBoleto() override { Shell::SetRunner(nullptr); }
@@ -43,11 +45,12 @@ class AcoesBoleto : public ReceberTest {
 TEST_F(AcoesBoleto, ViewOffersANewBoletoWhichTheDialogGeneratesAndViewShowsAfterwards) {
   NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
     ui.expectDlg(mtWarning, "ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?").reply(mrYes);
-    ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([&](TF_Titulo_Receber_Novo_Detalhe_Boleto& f) {
-      f.mmJustificativa->SetText("primeira emissao");
-      f.B_Visualiza->userClick();
-      f.B_Sair->userClick();
-    });
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+        [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& f) {
+          f.mmJustificativa->SetText("primeira emissao");
+          f.B_Visualiza->userClick();
+          f.B_Sair->userClick();
+        });
     d.AcoesBoleto->btnVisualizaBoleto->userClick();
     EXPECT_EQ(d.qryTituloReceberBoleto->RecordCount(), 1);
     shell.Calls.clear();
@@ -72,10 +75,12 @@ TEST_F(AcoesBoleto, AnAccountNotHomologatedOpensNoDialog) {
 TEST_F(AcoesBoleto, TheListsBatchAsksOnceAndRecordsWhatCouldNotBeDone) {
   for (int t : {2, 3})
     InsereTitulo(t, 150, "NF" + std::to_string(t) + "-1", 30,
-                 {{"ID_ESPECIE_COBRANCA", "7"}, {"CODIGO_BANCO", "237"},
+                 {{"ID_ESPECIE_COBRANCA", "7"},
+                  {"CODIGO_BANCO", "237"},
                   {"SEQUENCIAL_CONTA_CORRENTE", "31"}});
-  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_BAIXA = DATA_EMISSAO WHERE "
-          "SEQUENCIAL_TITULO_RECEBER = 2");
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_BAIXA = DATA_EMISSAO WHERE "
+      "SEQUENCIAL_TITULO_RECEBER = 2");
   // The account is in homologation: each boleto keeps the key of its
   // configuration (scrambled with the installation's key).
   db.exec("UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL");

@@ -27,7 +27,8 @@ TEST_F(Geracao, EachTitleGetsItsNumberItsBoletoAndTheMergedPrint) {
   EXPECT_TRUE(g->GerarBoleto("M", "N", 0, TDateTime(45366), "", false, false, false));
 
   EXPECT_EQ(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER WHERE "
-                     "SEQUENCIAL_TITULO_RECEBER = 2").AsString(),
+                     "SEQUENCIAL_TITULO_RECEBER = 2")
+                .AsString(),
             "2");
   struct {
     int titulo;
@@ -83,7 +84,8 @@ TEST_F(Geracao, AStoredBoletoIsServedAgainUnlessRegenerated) {
   // A reprint of a stored boleto without a file name is named after the
   // title and the moment.
   db.exec("UPDATE VORTA_FIN.TITULO_RECEBER_BOLETO SET NOME_ARQUIVO = NULL");
-  EXPECT_THAT(g->carregarBoleto(1), HasSubstr("Tit1" "15032024100000.pdf"));
+  EXPECT_THAT(g->carregarBoleto(1), HasSubstr("Tit1"
+                                              "15032024100000.pdf"));
 }
 
 TEST_F(Geracao, RefusalsAreShownOrRaisedInBatch) {
@@ -93,8 +95,9 @@ TEST_F(Geracao, RefusalsAreShownOrRaisedInBatch) {
     const char* mensagem;
   } casos[] = {
       {{}, "Não há boletos a serem impressos!"},
-      {{1}, "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de "
-            "Saída não autorizada!"},
+      {{1},
+       "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de "
+       "Saída não autorizada!"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.mensagem);
@@ -131,9 +134,8 @@ TEST_F(Geracao, TheBanksTextBecomesTheStoredInstructionLines) {
     linhas.push_back(db.value("SELECT NVL(LINHA_INSTRUCAO_" + std::to_string(i) +
                               ", '') FROM VORTA_FIN.TITULO_RECEBER_BOLETO")
                          .AsString());
-  EXPECT_EQ(linhas, (std::vector<std::string>{"Multa de R$ 3,00 após o vencimento.",
-                                              "Cliente 10.", "Não receber após 30 dias.", "", "",
-                                              "", "", ""}));
+  EXPECT_EQ(linhas, (std::vector<std::string>{"Multa de R$ 3,00 após o vencimento.", "Cliente 10.",
+                                              "Não receber após 30 dias.", "", "", "", "", ""}));
   EXPECT_THAT(PdfText(BoletoGuardado(1)), HasSubstr("Texto sem ponto final"));
 }
 

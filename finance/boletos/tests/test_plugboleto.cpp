@@ -8,8 +8,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/U_Datamodule_Library.h"
-#include "platform/db/Database.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
 #include "platform/os/Files.h"
 
 namespace vorta {
@@ -48,9 +48,11 @@ class PlugBoleto : public BoletoTest {
         "ORDER BY SEQUENCIAL_TITULO_RECEBER");
   }
   std::string Integracao(int titulo) {
-    return db.value("SELECT NVL(ID_INTEGRACAO_PLUGBOLETO, '-') FROM VORTA_FIN.TITULO_RECEBER "
-                    "WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-                    {{"T", Variant(titulo)}})
+    return db
+        .value(
+            "SELECT NVL(ID_INTEGRACAO_PLUGBOLETO, '-') FROM VORTA_FIN.TITULO_RECEBER "
+            "WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+            {{"T", Variant(titulo)}})
         .AsString();
   }
 
@@ -72,8 +74,9 @@ struct Log : TConsoleBoleto {
 // accents.
 TEST_F(PlugBoleto, TheBoletoGoesOnTheWireAsTheServiceReadsIt) {
   db.exec("UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'AÇOUGUE \"BOI\\BOM\" ÁGUA'");
-  db.exec("UPDATE VORTA_FIN.BANCO SET OBSERVACAO_BOLETO = 'Não receber após o vencimento. "
-          "Multa de <valor_multa>. Resto sem ponto'");
+  db.exec(
+      "UPDATE VORTA_FIN.BANCO SET OBSERVACAO_BOLETO = 'Não receber após o vencimento. "
+      "Multa de <valor_multa>. Resto sem ponto'");
   Titulo(1, {{"VALOR", "1234.5"}, {"NUMERO_TITULO_BANCO", "'77'"}});
   Lista({1});
   Log log;
@@ -133,8 +136,10 @@ TEST_F(PlugBoleto, RefusalsAndHttpErrorsAreReportedAndTheNextTitleGoesOn) {
   EXPECT_EQ(Integracao(3), "-");
   EXPECT_NE(Integracao(4), "-");
   ASSERT_EQ(outro.linhas.size(), 2u);
-  EXPECT_THAT(outro.linhas[0].first, HasSubstr("Boleto com o título nosso número 1 não foi incluído."));
-  EXPECT_THAT(outro.linhas[0].first, HasSubstr("Número do Banco, Conta e/ou Dígito Verificador Inválidos."));
+  EXPECT_THAT(outro.linhas[0].first,
+              HasSubstr("Boleto com o título nosso número 1 não foi incluído."));
+  EXPECT_THAT(outro.linhas[0].first,
+              HasSubstr("Número do Banco, Conta e/ou Dígito Verificador Inválidos."));
 }
 
 // Rendered, downloaded and recorded for the title; the print batch of all
@@ -150,10 +155,13 @@ TEST_F(PlugBoleto, RegisteredBoletosAreFetchedRecordedAndPrinted) {
   EXPECT_EQ(esperas, (std::vector<int>{5, 5}));
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO",
                      "ORIGEM = 'M' AND JUSTIFICATIVA = 'justificativa' AND NOME_ARQUIVO = "
-                     "'pb_15-03-2024_" + Integracao(1) + ".pdf'"),
+                     "'pb_15-03-2024_" +
+                         Integracao(1) + ".pdf'"),
             1);
-  const Bytes pdf = db.value("SELECT BOLETO_IMPRESSO FROM VORTA_FIN.TITULO_RECEBER_BOLETO WHERE "
-                             "SEQUENCIAL_TITULO_RECEBER = 2").AsBytes();
+  const Bytes pdf = db.value(
+                          "SELECT BOLETO_IMPRESSO FROM VORTA_FIN.TITULO_RECEBER_BOLETO WHERE "
+                          "SEQUENCIAL_TITULO_RECEBER = 2")
+                        .AsBytes();
   EXPECT_EQ(std::string(pdf.begin(), pdf.end()), PlugBoletoStandIn::PdfDe({Integracao(2)}));
 
   // From the console only titles without a stored boleto are recorded.

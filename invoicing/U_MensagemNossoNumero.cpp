@@ -1,5 +1,6 @@
 #include "invoicing/U_MensagemNossoNumero.h"
 
+#include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -110,5 +111,11 @@ bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente) 
   }
   return false;
 }
+
+namespace {
+// The boleto generator warns through the bank's message form whenever the
+// invoicing side is part of the program.
+const bool kAvisoFaixaInstalado = (AvisoFaixaNossoNumero = &AcabouFaixaNN, true);
+}  // namespace
 
 }  // namespace vorta

@@ -1,5 +1,6 @@
 #include "database/packages/AllPackages.h"
 
+#include "database/packages/BoletoPackages.h"
 #include "database/packages/CTePackages.h"
 #include "database/packages/CheckoutPackages.h"
 #include "database/packages/EdocsPackages.h"
@@ -60,6 +61,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterPayablesPackages(registry);
   RegisterLivestockSettlementPackages(registry);
   RegisterStandalonePackages(registry);
+  RegisterBoletoPackages(registry);
   RegisterReceivablesPackages(registry);
 }
 

@@ -2566,6 +2566,10 @@ CREATE TABLE VORTA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO (
   SIGNIFICADO                    VARCHAR2(400)
 );
 
+-- ---- Boletos of receivable titles ----
+-- The minimum boleto value and the additional fee the boleto query reads.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD VALOR_MINIMO_BOLETO NUMBER;
+ALTER TABLE VORTA_VEN.PARAMETROS ADD TAXA_ADICIONAL NUMBER;
 -- Sanitary certificates and transit permits: a product's certificate text
 -- and edibility, and the company's defaults for the certificate form.
 ALTER TABLE VORTA_VEN.PRODUTO ADD DESCRICAO_CERTIFICADO VARCHAR2(200);

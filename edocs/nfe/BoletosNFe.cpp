@@ -2,15 +2,16 @@
 // boleto registration service, as the company's default account says.
 #include "edocs/nfe/BoletosNFe.h"
 
+#include <cmath>
 #include <set>
 
 #include "edocs/console/U_eDoc.h"
+#include "finance/boletos/U_PlugBoleto.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTransacao.h"
-#include "frame/TelaIndisponivel.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -106,6 +107,17 @@ BEGIN VORTA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:TITULO); END;
 
 }  // namespace
 
+TBoletosNFe::TBoletosNFe(TF_eDoc& console) : c_(console) { F_eDocBoleto = this; }
+
+TBoletosNFe::~TBoletosNFe() {
+  if (F_eDocBoleto == this) F_eDocBoleto = nullptr;
+}
+
+bool TBoletosNFe::ConsoleExibindo() const { return c_.Visible(); }
+bool TBoletosNFe::AbaNFeVisivel() const { return c_.TabSheetNFe->Visible(); }
+bool TBoletosNFe::AbaNFSeVisivel() const { return c_.TabSheetNFSe->Visible(); }
+void TBoletosNFe::exibirLog(const std::string& Texto, TColor Cor) { c_.exibirLog(Texto, Cor); }
+
 Owned<TQuery> TBoletosNFe::documentosFinanceiros() { return AbreQuery(kSqlDocumentosFinanceiros); }
 
 Variant TBoletosNFe::empresa() {
@@ -163,10 +175,12 @@ void TBoletosNFe::gerarBoletosNotas(TQuery& Notas, int Operacao) {
     c_.exibirLog("");
     if (!verificarHomologacaoContas()) return;
     c_.exibirLog("Iniciando geração e envio dos Boletos...");
-    // The generation and sending of the boletos (operation `Operacao`) is
-    // the receivables screens' dialog.
-    (void)Operacao;
-    TelaIndisponivel("TF_eDocImpressaoBoleto");
+    Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
+    gerador->Empresa = ValorOuZero(empresa());
+    // The notes just authorised e-mail and print only the boletos they did
+    // not have yet.
+    gerador->SetEnviaBoletoApenasSeNaoExistir(1);
+    gerador->GerenciarGeracaoBoleto(Operacao == 1 ? opReenviar : opEnviar, true, false);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -184,6 +198,13 @@ bool TBoletosNFe::verificarHomologacaoContas() {
       return false;
   }
   return true;
+}
+
+void TBoletosNFe::visualizarBoletosNotas() {
+  Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
+  gerador->Empresa = ValorOuZero(empresa());
+  gerador->SetEnviaBoletoApenasSeNaoExistir(0);
+  gerador->GerenciarGeracaoBoleto(opVisualizar, false, false);
 }
 
 void TBoletosNFe::incluirBoletosPlugBoleto() {
@@ -218,9 +239,18 @@ void TBoletosNFe::incluirBoletosPlugBoleto() {
     titulos = AbreQuery(kSqlTitulosPlugBoleto);
   }
   c_.exibirLog("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...");
-  // Registering, fetching and printing the boletos is the receivables
-  // screens' work.
-  TelaIndisponivel("TF_eDocImpressaoBoleto (PlugBoleto)");
+  try {
+    Owned<TQuery> boletos = TitulosPlugBoleto(9, 0, TDateTime(std::floor(Now().Value)));
+    Owned<TQuery> observacao = ObservacaoPlugBoleto(*boletos);
+    IncluiBoletosPlugBoleto(*boletos, *observacao, this);
+    titulos = AbreQuery(kSqlTitulosPlugBoleto);
+    GeraBoletosPlugBoleto(*titulos, "GESTAO_VENDAS", "E-DOC", "");
+    ImprimeBoletosPlugBoleto(*titulos, "Print", "", this);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    c_.exibirLog(e.what(), clRed);
+  }
 }
 
 void TBoletosNFe::gerarNossoNumeroTitulo(const Variant& SequencialTitulo) {

@@ -8,6 +8,7 @@
 // are emptied on every way out.
 #include <string>
 
+#include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 
@@ -15,15 +16,26 @@ namespace vorta {
 
 class TF_eDoc;
 
-class TBoletosNFe {
+// While the console lives the boleto generator reads it through
+// F_eDocBoleto: whether it shows, its visible page and its log.
+class TBoletosNFe : public TConsoleBoleto {
  public:
-  explicit TBoletosNFe(TF_eDoc& console) : c_(console) {}
+  explicit TBoletosNFe(TF_eDoc& console);
+  ~TBoletosNFe() override;
+
+  bool ConsoleExibindo() const override;
+  bool AbaNFeVisivel() const override;
+  bool AbaNFSeVisivel() const override;
+  void exibirLog(const std::string& Texto, TColor Cor) override;
 
   // After a send: the boletos of the list's authorised notes by the default
   // account's remittance type.
   void processarBoletosNotas(TQuery& Notas);
   // Operacao 1 when the notes' boletos exist already (they are sent again).
   void gerarBoletosNotas(TQuery& Notas, int Operacao);
+  // The documents button: the boletos of the notes under key 9 shown (the
+  // stored ones again), none e-mailed.
+  void visualizarBoletosNotas();
   // Every account and charge kind of the titles that get boletos (the
   // outgoing notes under CLAUSULA_IN key 9) may print them; the first that
   // may not is warned. Titles the financing service took pass; a note paid

@@ -210,8 +210,7 @@ void TDocumentosNFe::imprimirDocumentos() {
           "direto no programa de Títulos a Receber.",
           mtWarning, {mbOK});
     } else if (nfe.Boletos.verificarHomologacaoContas()) {
-      // The boletos are generated and previewed by the receivables' dialog.
-      TelaIndisponivel("TF_eDocImpressaoBoleto");
+      nfe.Boletos.visualizarBoletosNotas();
     }
   }
 

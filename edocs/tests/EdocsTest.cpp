@@ -1,5 +1,7 @@
 #include "edocs/tests/EdocsTest.h"
 
+#include "platform/os/Files.h"
+
 #include "edocs/console/U_eDoc.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/U_Preview.h"
@@ -12,6 +14,7 @@
 namespace vorta {
 
 EdocsTest::EdocsTest() {
+  Shell::SetRunner(&shell);
   manager.AceitaConta({"11222333000181", "1", "edoc", kSenha});
   for (
       const char* sql : {
@@ -48,14 +51,19 @@ EdocsTest::EdocsTest() {
           "'CARNE', 'CARNE BOVINA DESOSSADA CONGELADA', 90, 'KG', '0202.30.00')",
           "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, USERNAME) "
           "VALUES (1, 200, 'OPERADOR FISCAL', 'VORTA')",
-          "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES "
-          "(1, 'Boleto Bancário', 'CO')",
+          "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
+          "CODIGO_CARTEIRA) VALUES (1, 'Boleto Bancário', 'CO', '17')",
+          "INSERT INTO VORTA_FIN.CARTEIRA (CODIGO_CARTEIRA, CARTEIRA_IMPRESSAO) VALUES ('17', '17')",
+          "INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA) VALUES "
+          "(1, 1, '3456')",
           "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, "
           "SERIE, ESPECIE) VALUES (1, 'VENDA DE MERCADORIA', 1, '1', 'NF')",
           // The boletos are drawn on an account homologated for them.
-          "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO MODELO')",
+          "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, SEQUENCIAL_CONTA_CORRENTE) VALUES (1, "
+          "'BANCO MODELO', 1)",
           "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
-          "CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NUMERO_BOLETO) VALUES (1, 1, 1, '12345', '6', 0)",
+          "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NUMERO_BOLETO, NOME, "
+          "CODIGO_EMPRESA_BANCO) VALUES (1, 1, 1, 1, '12345', '6', 0, 'COBRANCA', '1234567')",
           "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, "
           "ID_ESPECIE_COBRANCA, CODIGO_EMPRESA) VALUES (1, 1, 1)",
           "INSERT INTO VORTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, "
@@ -74,6 +82,21 @@ EdocsTest::EdocsTest() {
 void EdocsTest::TearDown() {
   F_eDoc = nullptr;
   FrameTest::TearDown();
+  Shell::SetRunner(nullptr);
+}
+
+std::vector<std::string> EdocsTest::Impressos() const {
+  std::vector<std::string> r;
+  for (const auto& argv : shell.Calls)
+    if (!argv.empty() && argv[0] == "lp") r.push_back(argv.back());
+  return r;
+}
+
+std::vector<ArgumentVector> SemBoletos(const std::vector<ArgumentVector>& Chamadas) {
+  std::vector<ArgumentVector> r;
+  for (const ArgumentVector& argv : Chamadas)
+    if (argv.empty() || ExtractFileName(argv.back()) != "Merge.pdf") r.push_back(argv);
+  return r;
 }
 
 std::vector<int> EdocsTest::EmProcessamento(int numero, int pedidos) {

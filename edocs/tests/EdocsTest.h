@@ -2,7 +2,8 @@
 // The fixture of the e-Doc console tests: the frame's fixture, the document
 // manager's stand-in on loopback (accepting the company's account) and the
 // rows an invoiced shipment starts from - a company issuing NF-e with its
-// manager parameters, a client in another state, a carrier, a product - with
+// manager parameters, a client in another state, a carrier, a product, the
+// boletos' bank 1 (agreement 1234567, portfolio 17) - with
 // helpers that invoice a romaneio through the invoicing stand-in (its notes
 // are then in entry) and open the console on it.
 #include <functional>
@@ -12,10 +13,14 @@
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/tests/FrameTest.h"
 #include "platform/core/Format.h"
+#include "platform/os/Shell.h"
 
 namespace vorta {
 
 class TF_eDoc;
+
+// The calls left when the merged boleto print of a send is taken out.
+std::vector<ArgumentVector> SemBoletos(const std::vector<ArgumentVector>& Chamadas);
 
 class EdocsTest : public FrameTest {
  protected:
@@ -64,6 +69,11 @@ class EdocsTest : public FrameTest {
   // From now on every report previewed is closed at once and its text, as
   // pdftotext reads the PDF it would print, appended to `textos`.
   void LePreviews(std::vector<std::string>& textos);
+
+  // The files the console handed to the desktop's print command; nothing is
+  // started (a test may install a recorder of its own).
+  std::vector<std::string> Impressos() const;
+  ShellRecorder shell;
 
   // The manager's answers carry the test's clock.
   edoc::ManagerEdocStandIn manager{edoc::ManagerEdocStandIn::Opcoes{

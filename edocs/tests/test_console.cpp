@@ -192,6 +192,7 @@ TEST_F(Console, AnHttpsManagerIsReachedOnlyWithATrustedCertificate) {
   unsetenv("VORTA_HTTP_CA_FILE");
   Shell::SetRunner(nullptr);
   EXPECT_EQ(Situacao(notas[0]), "A");
+  shell.Calls = SemBoletos(shell.Calls);
   ASSERT_EQ(shell.Calls.size(), 1u);
   EXPECT_EQ(PdfPageCount(shell.Calls[0].back()), 1);
 }

@@ -5,6 +5,8 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
+#include "finance/boletos/U_PlugBoleto.h"
+#include "finance/boletos/tests/PlugBoletoStandIn.h"
 
 namespace vorta {
 
@@ -133,7 +135,21 @@ class BoletosNFe : public EdocsTest {
     db.exec(
         "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEQ_CONTA_CORRENTE_DEFAULT) VALUES "
         "(1, 1)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CONFIG_PLUGBOLETO (URL_BASE, URL_DOWNLOAD, CNPJ_SOFTWARE_HOUSE, "
+        "TOKEN_SOFTWARE_HOUSE, CNPJ_CEDENTE) VALUES (:B, :D, :C, :T, :E)",
+        {{"B", Variant(plugBoleto.UrlBase())},
+         {"D", Variant(plugBoleto.UrlDownload())},
+         {"C", Variant(PlugBoletoStandIn::kCnpjSh)},
+         {"T", Variant(PlugBoletoStandIn::kToken)},
+         {"E", Variant(PlugBoletoStandIn::kCedente)}});
+    SetEsperaPlugBoleto([](int) {});
   }
+  void TearDown() override {
+    SetEsperaPlugBoleto(nullptr);
+    EdocsTest::TearDown();
+  }
+  PlugBoletoStandIn plugBoleto;
   std::vector<std::string> NumerosNoBanco(int romaneio) {
     std::vector<std::string> numeros;
     for (const auto& linha :
@@ -163,15 +179,20 @@ TEST_F(BoletosNFe, RegisteredBoletosNumberTheTitlesAtTheBankOnce) {
   EXPECT_EQ(NumerosNoBanco(1), (std::vector<std::string>{"42", "43"}));
   EXPECT_EQ(db.value("SELECT NUMERO_BOLETO FROM VORTA_FIN.CONTA_CORRENTE").AsInteger(), 43);
   EXPECT_TRUE(Contem(log, "Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."));
-  EXPECT_EQ(vermelhos,
-            std::vector<std::string>{
-                "Tela não disponível nesta versão: TF_eDocImpressaoBoleto (PlugBoleto)"});
+  EXPECT_EQ(vermelhos, std::vector<std::string>{});
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE IN (9, 10, 12, 13)"), 0);
+  // Registered, recorded from the sales side and printed in one batch.
+  EXPECT_THAT(plugBoleto.Servidor().Problemas(), ::testing::IsEmpty());
+  EXPECT_EQ(plugBoleto.Registrados().size(), 2u);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "ORIGEM = 'A'"), 2);
+  ASSERT_EQ(Impressos().size(), 1u);
+  EXPECT_NE(Impressos()[0].find("CORVELLAPlugBoleto.pdf"), std::string::npos);
 
-  // From the documents button the numbered titles keep their numbers.
+  // From the documents button the numbered titles keep their numbers; the
+  // boletos already recorded are not recorded again.
   Romaneio(1, [&](TF_eDoc& f) { f.btnDocumentos->userClick(); });
-  ASSERT_EQ(takeErrors().size(), 1u);
   EXPECT_EQ(NumerosNoBanco(1), (std::vector<std::string>{"42", "43"}));
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 2);
 }
 
 TEST_F(BoletosNFe, TheBoletoDialogGetsTheNotesNotPaidByDuplicata) {
@@ -179,11 +200,11 @@ TEST_F(BoletosNFe, TheBoletoDialogGetsTheNotesNotPaidByDuplicata) {
     const char* nome;
     const char* tipoCobranca;  // of the fixture's charge kind
     bool homologada;
-    std::vector<std::string> vermelhos;
+    int boletos;  // stored for the romaneio's title
   } casos[] = {
-      {"boleto", "CO", true, {"Tela não disponível nesta versão: TF_eDocImpressaoBoleto"}},
-      {"duplicata", "CA", true, {}},
-      {"conta não homologada", "CO", false, {}},
+      {"boleto", "CO", true, 1},
+      {"duplicata", "CA", true, 0},
+      {"conta não homologada", "CO", false, 0},
   };
   int numero = 0;
   for (const Caso& caso : casos) {
@@ -204,8 +225,14 @@ TEST_F(BoletosNFe, TheBoletoDialogGetsTheNotesNotPaidByDuplicata) {
       log = Log(f);
       vermelhos = Log(f, clRed);
     });
-    EXPECT_EQ(vermelhos, caso.vermelhos);
-    EXPECT_EQ(Contem(log, "Iniciando geração e envio dos Boletos..."), !caso.vermelhos.empty());
+    EXPECT_EQ(vermelhos, std::vector<std::string>{});
+    EXPECT_EQ(Contem(log, "Iniciando geração e envio dos Boletos..."), caso.boletos > 0);
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO B, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, "
+                       "VORTA_MAT.NOTA_SAIDA NS",
+                       "RT.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER AND "
+                       "NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND "
+                       "NS.SEQUENCIAL_ROMANEIO = " + std::to_string(numero)),
+              caso.boletos);
     EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE IN (7, 9)"), 0);
   }
 }

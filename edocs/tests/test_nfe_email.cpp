@@ -73,26 +73,56 @@ TEST_F(EmailXmlNFe, EachInvoicingAddressOfTheRecipientGetsTheNote) {
 }
 
 // A company that mails boletos with its notes is asked about them too,
-// whatever it answered about the notes; they go through the boleto dialog.
+// whatever it answered about the notes: each title's stored boleto is
+// queued for the client's finance address, the PDF attached. Without an
+// address the console says so once.
 TEST_F(EmailXmlNFe, TheBoletosAreMailedAgainWhenTheCompanyDoes) {
   Autorizadas();
   ParametroNFe("ENVIAR_EMAIL_BOLETO", "1");
-  std::vector<std::string> log, vermelhas;
-  Romaneio(1, [&](TF_eDoc& f) {
-    f.btnSelecionarTodos->userClick();
-    ui.expectDlg(mtConfirmation, "Deseja reenviar o email da nota Fiscal eletrônica?").reply(mrNo);
-    ui.expectDlg(mtConfirmation, "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?")
-        .reply(mrYes);
-    f.btnReenviaEmail->userClick();
-    log = Log(f);
-    vermelhas = Log(f, clRed);
-    EXPECT_TRUE(f.btnReenviaEmail->Enabled());
-  });
+  db.exec("INSERT INTO VORTA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, "
+          "REMETENTE_DEFAULT) VALUES (1, 'FINANCEIRO', 'cobranca@frigorifico.com.br')");
+  db.exec("INSERT INTO VORTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, "
+          "MENSAGEM) VALUES (5, 1, 'Boleto da NF <TITULO_NUMERO_NOTA>', 'Segue o boleto "
+          "<LISTA_ANEXO> de <CLIENTE_RAZAO_SOCIAL>.')");
+  db.exec("INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO, ID_AUTO_TEXTO) "
+          "VALUES (1, 1, 5)");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+  auto Reenvia = [&] {
+    std::vector<std::string> vermelhas;
+    Romaneio(1, [&](TF_eDoc& f) {
+      f.btnSelecionarTodos->userClick();
+      ui.expectDlg(mtConfirmation, "Deseja reenviar o email da nota Fiscal eletrônica?")
+          .reply(mrNo);
+      ui.expectDlg(mtConfirmation,
+                   "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?")
+          .reply(mrYes);
+      f.btnReenviaEmail->userClick();
+      vermelhas = Log(f, clRed);
+      EXPECT_TRUE(f.btnReenviaEmail->Enabled());
+    });
+    return vermelhas;
+  };
+  const std::vector<std::string> semEndereco = Reenvia();
+  ASSERT_EQ(semEndereco.size(), 1u) << semEndereco[0];
+  EXPECT_NE(semEndereco.at(0).find("É necessário informar o email do destinatário(Grupo Financeiro "
+                                "dos emails da Entidade) para a NFe "),
+            std::string::npos)
+      << semEndereco[0];
+  EXPECT_EQ(db.count("VORTA.NOTIFICACAO"), 0);
+
+  db.exec("INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+          "VALUES (3, 100, 'FI', 'financeiro@boibom.com.br')");
+  EXPECT_EQ(Reenvia(), std::vector<std::string>{});
   EXPECT_TRUE(manager.Requisicoes("nfe", "email").empty());
-  EXPECT_EQ(log,
-            (std::vector<std::string>{"", "Iniciando geração e envio dos Boletos...",
-                                      "Tela não disponível nesta versão: TF_eDocImpressaoBoleto"}));
-  EXPECT_EQ(vermelhas.size(), 1u);
+  EXPECT_EQ(db.count("VORTA.NOTIFICACAO",
+                     "TABELA = 'VORTA_FIN.TITULO_RECEBER' AND DESTINATARIO = "
+                     "'financeiro@boibom.com.br' AND REMETENTE = 'cobranca@frigorifico.com.br' "
+                     "AND ASSUNTO = 'Boleto da NF 1'"),
+            1);
+  EXPECT_EQ(db.count("VORTA.NOTIFICACAO_ANEXO A, VORTA.NOTIFICACAO N",
+                     "N.ID_NOTIFICACAO = A.ID_NOTIFICACAO AND A.NOME_ARQUIVO LIKE 'Tit%.pdf' AND "
+                     "A.ANEXO IS NOT NULL"),
+            2);
 }
 
 TEST_F(EmailXmlNFe, TheXmlOfEachNoteIsSavedUnderItsKey) {

@@ -59,9 +59,13 @@ TEST_F(EnvioNFe, AuthorisedBatchStoresProtocolDateAndXml) {
                      "NFe 2 adicionado ao lote.", "Enviando Lote...aguardando retorno da SEFAZ",
                      "Processando retorno...", "NFe: 1 : Autorizado o uso da NF-e",
                      "NFe: 2 : Autorizado o uso da NF-e", "", "",
-                     "Iniciando geração e envio dos Boletos...",
-                     "Tela não disponível nesta versão: TF_eDocImpressaoBoleto"}));
+                     "Iniciando geração e envio dos Boletos..."}));
   EXPECT_EQ(verdes.size(), 2u);
+  // Each title's boleto is stored with its note's origin and both print
+  // joined in one file.
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "ORIGEM = 'A'"), 2);
+  ASSERT_EQ(Impressos().size(), 1u);
+  EXPECT_NE(Impressos()[0].find("Merge.pdf"), std::string::npos);
 }
 
 TEST_F(EnvioNFe, EachNoteTakesTheAuthoritysAnswer) {

@@ -111,6 +111,7 @@ TEST_F(ImpressaoNFe, PdfDocumentsAreDownloadedMergedAndOpened) {
                                  0),
               0u);
   });
+  shell.Calls = SemBoletos(shell.Calls);
   ASSERT_EQ(shell.Calls.size(), 1u);
   const std::string mesclado = shell.Calls[0].back();
   EXPECT_EQ(ExtractFileName(mesclado), "Danfe15032024100000.pdf");
@@ -130,6 +131,7 @@ TEST_F(ImpressaoNFe, APreviewDownloadThatFailsIsNamed) {
               (std::vector<std::string>{"Falha no download da NF-e 1: EspdManException Arquivo "
                                         "indisponível"}));
   });
+  shell.Calls = SemBoletos(shell.Calls);
   ASSERT_EQ(shell.Calls.size(), 1u);
   EXPECT_EQ(PdfPageCount(shell.Calls[0].back()), 1);
   EXPECT_TRUE(FileExists(Folders::TempFolder() + Chave(notas[1]) + ".pdf"));
@@ -164,6 +166,7 @@ TEST_F(ImpressaoNFe, NotesTheManagerCannotPrintArePreviewedForConference) {
                           "Donwload realizado com sucesso, abrindo arquivo ..."}));
   });
   EXPECT_TRUE(visto);
+  shell.Calls = SemBoletos(shell.Calls);
   ASSERT_EQ(shell.Calls.size(), 1u);
   EXPECT_EQ(PdfPageCount(shell.Calls[0].back()), 1);
 }

@@ -17,8 +17,10 @@
 //
 // The detail and the boleto screens read DS_Titulo_Receber, the form fields
 // below and InsereInconsistencia.
+#include <memory>
 #include <string>
 
+#include "finance/boletos/U_LoteBoletoTitulos.h"
 #include "frame/C_EntryGrid2.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Query.h"
@@ -91,6 +93,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   bool consulta = false, ConsultaParametrosCobranca = false, AdiantamentoFornecedorDetalhe = false;
   // The boleto batch's state (the boleto screens set and read it).
   int BoletosNovos = 0;
+  // "&Boleto": the boletos of the ticked titles (U_LoteBoletoTitulos.h).
+  std::unique_ptr<TLoteBoletoTitulos> LoteBoleto;
   std::string ImprimeVisualiza;
   TDateTime ImpressaoBoletoDataBase{};
   std::string ImpressaoBoletoJustificativa;

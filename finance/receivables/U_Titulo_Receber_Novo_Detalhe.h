@@ -22,8 +22,10 @@
 // approval with B_EnviarAprovacao. The tab "Boleto" belongs to the boleto
 // actions: they read qryTituloReceberBoleto, Q_ParametrosVenda, the three
 // boleto-print flags and VerificaSituacaoNota.
+#include <memory>
 #include <string>
 
+#include "finance/boletos/U_AcoesBoletoTitulo.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -126,6 +128,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TSpeedButton* b_Del_comentario{};
   // The boleto actions' panel, their grid's rows and the sales parameters.
   TPanel* Panel_Boleto{};
+  // The tab's boleto buttons (U_AcoesBoletoTitulo.h).
+  std::unique_ptr<TAcoesBoletoTitulo> AcoesBoleto;
   TQuery* qryTituloReceberBoleto{};
   TDataSource* DS_TituloReceberBoleto{};
   TQuery* Q_ParametrosVenda{};

@@ -86,6 +86,7 @@ const std::vector<CorpusScreen>& Telas() {
 const std::set<std::string> kDoFixture = {"U_Datamodule_Library", "U_Erro"};
 const std::set<std::string> kSemTela = {"C_DetailGridBase",
                                         "Boleto",
+                                        "BoletoImpresso",
                                         "ConstroiTela",
                                         "DialogosDeImpressao",
                                         "FaixaToolBar",

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
+#include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -99,7 +100,7 @@ SELECT R.DISTRIBUIR FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :SEQ
 
 // The notes of the romaneio and of its children.
 constexpr const char* kSqlNotas = R"sql(
-SELECT NS.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA
+SELECT NS.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_EMPRESA
   FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO
  WHERE NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
    AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
@@ -829,31 +830,31 @@ void TF_Faturamento::GravaDiferencaPeso(double Diferenca, const Variant& Pesagem
              {{"DIFERENCA_PESO", Variant(Diferenca)}, {"ID_PESAGEM", Pesagem}});
 }
 
-void TF_Faturamento::GeraBoletosRomaneio(bool, double Romaneio) {
+void TF_Faturamento::GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio) {
   Q_Notas->Close();
   Q_Notas->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(Romaneio);
   Q_Notas->Open();
-  LimpaClausulaIn(7);
-  LimpaClausulaIn(9);
-  try {
-    for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
-      InsereClausulaIn(7, Q_Notas->FieldByName("ID_NOTA_FISCAL")->Value());
-      InsereClausulaIn(9, Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-    }
-    Q_Documentos_Financeiros->Close();
-    Q_Documentos_Financeiros->Open();
-    // The boleto dialog and the document console that would print the boletos
-    // (or only their digitable lines) are not part of this library: with
-    // refused accounts nothing would be generated, and otherwise the step is
-    // left out, since failing here would take back every invoice with boletos.
-    if (!Q_Notas->IsEmpty()) ContasBoletoHomologadas();
-  } catch (...) {
+  ScopeExit listas([] {
     LimpaClausulaIn(7);
     LimpaClausulaIn(9);
-    throw;
-  }
+  });
   LimpaClausulaIn(7);
   LimpaClausulaIn(9);
+  for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
+    InsereClausulaIn(7, Q_Notas->FieldByName("ID_NOTA_FISCAL")->Value());
+    InsereClausulaIn(9, Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  }
+  Q_Documentos_Financeiros->Close();
+  Q_Documentos_Financeiros->Open();
+  if (Q_Notas->IsEmpty() || !ContasBoletoHomologadas()) return;
+  // The boletos join the invoice's transaction: numbers, files and lines
+  // stand or fall with the notes. Nothing prints here; the console prints
+  // and e-mails them once the notes are authorised.
+  Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
+  gerador->Empresa = Q_Notas->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  gerador->Faturamento = 1;
+  gerador->SetEnviaBoletoApenasSeNaoExistir(0);
+  gerador->GerenciarGeracaoBoleto(opEnviar, false, SomenteLinhaDigitavel);
 }
 
 // Every charge kind and account of the titles of the notes listed under key 7

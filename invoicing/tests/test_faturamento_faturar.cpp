@@ -425,10 +425,11 @@ class Webhook : public Faturar {
     // The order goes to boletos on an account homologated for them, so the
     // invoice writes the boletos' digitable lines for the note print.
     Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE", "1");
-    db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (2, 'CO')");
+    db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, CODIGO_CARTEIRA) "
+            "VALUES (2, 'CO', '17')");
     db.exec(
         "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
-        "NUMERO_CONTA, DIGITO) VALUES (4, 1, '4567', '8')");
+        "NUMERO_CONTA, DIGITO, CODIGO_EMPRESA_BANCO) VALUES (4, 1, '4567', '8', '1234567')");
     db.exec(
         "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, "
         "ID_ESPECIE_COBRANCA, CODIGO_EMPRESA) VALUES (4, 2, 1)");
@@ -466,8 +467,11 @@ TEST_F(Webhook, PostedBeforeTheInvoiceWhichIsMadeOnlyWhenItSucceeds) {
   EXPECT_EQ(Notas(601), 1);
   EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 1);
   // The boletos' step ran: it hands its notes over under keys 7 and 9 and
-  // leaves both empty, whatever another screen left there.
+  // leaves both empty, whatever another screen left there; the title's
+  // boleto is stored with its line, nothing printed yet.
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE IN (7, 9)"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "ORIGEM = 'A'"), 1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "LENGTH(LINHA_DIGITAVEL_BOLETO) = 47"), 1);
   EXPECT_EQ(EstadoListado(f, 601), "F");
   EXPECT_EQ(Reclassificacao, nullptr);
 }

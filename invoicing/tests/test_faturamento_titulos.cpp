@@ -219,11 +219,12 @@ TEST_F(Titulos, BoletoAccountsStopAtTheFirstOneNotHomologatedWithItsWarning) {
   };
   Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE", "1");
   for (auto [especie, conta, numero] : {std::tuple{1, 4, "12345"}, std::tuple{2, 5, "777"}}) {
-    db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (:E, 'CO')",
+    db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, CODIGO_CARTEIRA) "
+            "VALUES (:E, 'CO', '17')",
             {{"E", Variant(especie)}});
     db.exec(
         "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
-        "NUMERO_CONTA, DIGITO) VALUES (:C, 1, :N, :D)",
+        "NUMERO_CONTA, DIGITO, CODIGO_EMPRESA_BANCO) VALUES (:C, 1, :N, :D, '1234567')",
         {{"C", Variant(conta)}, {"N", Variant(numero)}, {"D", Variant(conta == 4 ? "6" : "0")}});
     db.exec(
         "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, "

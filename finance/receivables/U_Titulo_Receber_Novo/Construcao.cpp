@@ -299,6 +299,7 @@ void TF_Titulo_Receber_Novo::CriaComponentes() {
   b_reabertura = BotaoToolBar(this, ToolBar1, "b_reabertura", "&Reabertura", "Reabre o título");
   b_reabertura->OnClick = [this](TObject* s) { b_reaberturaClick(s); };
   b_reabertura->SetVisible(false);
+  LoteBoleto = std::make_unique<TLoteBoletoTitulos>(*this);
   b_reabertura->SetEnabled(false);
   OpenDialog1 = make<TOpenDialog>(this, "OpenDialog1");
 

@@ -279,6 +279,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
   DS_TituloReceberBoleto = make<TDataSource>(this, "DS_TituloReceberBoleto");
   DS_TituloReceberBoleto->SetDataSet(qryTituloReceberBoleto);
   Q_ParametrosVenda = QueryDaTela(this, "Q_ParametrosVenda", kSqlParametrosVenda);
+  AcoesBoleto = std::make_unique<TAcoesBoletoTitulo>(*this);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {

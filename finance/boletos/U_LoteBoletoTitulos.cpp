@@ -1,0 +1,144 @@
+#include "finance/boletos/U_LoteBoletoTitulos.h"
+
+#include <vector>
+
+#include "finance/boletos/U_EdocImpressaoBoleto.h"
+#include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "frame/FaixaToolBar.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasNegocio.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kSqlApagaInconsistencias = R"sql(
+ delete from vorta_fin.titulo_receb_inconsistencia where sequencial_titulo_receber= :sequencial_titulo_receber
+)sql";
+
+const char* const kSqlContaTitulo = R"sql(
+ select c.nome, c.numero_conta from vorta_fin.conta_corrente c, vorta_fin.titulo_receber t where c.sequencial_conta_corrente = t.sequencial_conta_corrente and t.sequencial_titulo_receber = :sequencial_titulo_receber
+)sql";
+
+struct Marcado {
+  double Chave;
+  int Boletos;
+  std::string TipoCobranca, NumeroConta;
+  bool Liquidado;
+  Variant Conta, Correspondente, Especie;
+  TDateTime VencimentoOriginal;
+};
+
+}  // namespace
+
+TLoteBoletoTitulos::TLoteBoletoTitulos(TF_Titulo_Receber_Novo& Lista) : l_(Lista) {
+  b_Boleto = BotaoToolBar(&l_, l_.ToolBar1, "b_Boleto", "&Boleto",
+                          "Gera os boletos dos títulos selecionados");
+  b_Boleto->OnClick = [this](TObject* s) { b_BoletoClick(s); };
+}
+
+void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
+  TQuery& q = *l_.Q_Titulo_Receber;
+  std::vector<Marcado> marcados;
+  for (q.First(); !q.Eof(); q.Next())
+    if (q.FieldByName("check")->AsFloat() == 1)
+      marcados.push_back({q.FieldByName("CHAVE")->AsFloat(),
+                          static_cast<int>(q.FieldByName("QTDE_BOLETOS")->AsFloat()),
+                          q.FieldByName("TIPO_COBRANCA")->AsString(),
+                          q.FieldByName("NUMERO_CONTA")->AsString(),
+                          !q.FieldByName("DATA_BAIXA")->IsNull(),
+                          q.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->Value(),
+                          q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value(),
+                          q.FieldByName("ID_ESPECIE_COBRANCA")->Value(),
+                          q.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime()});
+  if (marcados.empty()) Recusa("Nenhum título foi selecionado.");
+  const char* s = marcados.size() > 1 ? "s" : "";
+  if (MessageDlg(std::string("Confirma a geração do") + s + " boleto" + s + " do" + s + " Título" +
+                     s + " selecionado" + s + "?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return;
+  l_.BoletosNovos = 0;
+  for (const Marcado& m : marcados)
+    if (m.Boletos == 0) ++l_.BoletosNovos;
+  vErroHomologacao = false;
+  ScopeExit reabre([this] { ReabreDataSet(l_.Q_Titulo_Receber); });
+
+  TEscolhasImpressaoBoleto escolhas;
+  bool mostrouTela = false;
+  for (const Marcado& m : marcados) {
+    auto inconsistencia = [&](const std::string& msg) { l_.InsereInconsistencia(m.Chave, msg); };
+    try {
+      ExecutaSQL(kSqlApagaInconsistencias, {{"sequencial_titulo_receber", Variant(m.Chave)}});
+      if (m.TipoCobranca != "CO") {
+        inconsistencia(
+            "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo "
+            "Cobrança!");
+        continue;
+      }
+      if (m.Liquidado) {
+        inconsistencia("Não é permitido gerar boleto de títulos liquidados!");
+        continue;
+      }
+      if (m.Boletos == 0) {
+        if (ValorOuZero(m.Conta) <= 0) {
+          inconsistencia("Não foi informado a Conta Corrente no Título a Receber!");
+          continue;
+        }
+        const Variant conta = m.Correspondente.IsNull() ? m.Conta : m.Correspondente;
+        if (!VerificaHomologacaoBoleto(m.NumeroConta, false, m.Especie, conta)) {
+          vErroHomologacao = true;
+          Owned<TQuery> c =
+              AbreQuery(kSqlContaTitulo, {{"sequencial_titulo_receber", Variant(m.Chave)}});
+          inconsistencia("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" " +
+                         (c->IsEmpty() ? "" : c->FieldByName("numero_conta")->AsString()) +
+                         " \", espécie de cobrança " +
+                         FormatFloat("00000", ValorOuZero(m.Especie)) +
+                         " e não será possível a emissão do boleto, por favor, contacte o "
+                         "administrador do sistema!");
+          continue;
+        }
+      } else if (mostrouTela) {
+        Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
+        gerador->ImpressaoBoletoPelaTelaTituloReceber = true;
+        gerador->ImprimeBoletoGerado(m.Chave, escolhas.ImprimeVisualiza == "V");
+        continue;
+      }
+      Owned<TF_Titulo_Receber_Novo_Detalhe_Boleto> dialogo(
+          make<TF_Titulo_Receber_Novo_Detalhe_Boleto>(&l_));
+      dialogo->ImpressaoBoletoPelaTelaTituloReceber = true;
+      dialogo->Escolhas = &escolhas;
+      dialogo->vErroHomologacao = &vErroHomologacao;
+      dialogo->InsereInconsistencia = [this](double t, const std::string& msg) {
+        l_.InsereInconsistencia(t, msg);
+      };
+      dialogo->DataVencimentoOriginal = m.VencimentoOriginal;
+      dialogo->setSequencialTitulo(m.Chave);
+      if (!mostrouTela) {
+        mostrouTela = true;
+        dialogo->HabilitaDesabilitaComponentes(l_.BoletosNovos > 0);
+        dialogo->ShowModal();
+      } else {
+        dialogo->edtDataBase->SetText(escolhas.ImpressaoBoletoDataBase);
+        dialogo->mmJustificativa->SetText(escolhas.ImpressaoBoletoJustificativa);
+        dialogo->rdgValorDocumento->SetItemIndex(escolhas.ImpressaoBoletoValorDocumento);
+        if (escolhas.ImprimeVisualiza != "V")
+          dialogo->B_Imprime->Click();
+        else
+          dialogo->B_Visualiza->Click();
+      }
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      inconsistencia(e.what());
+    }
+  }
+}
+
+}  // namespace vorta

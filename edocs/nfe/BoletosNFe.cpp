@@ -180,7 +180,12 @@ void TBoletosNFe::gerarBoletosNotas(TQuery& Notas, int Operacao) {
     // The notes just authorised e-mail and print only the boletos they did
     // not have yet.
     gerador->SetEnviaBoletoApenasSeNaoExistir(1);
-    gerador->GerenciarGeracaoBoleto(Operacao == 1 ? opReenviar : opEnviar, true, false);
+    try {
+      gerador->GerenciarGeracaoBoleto(Operacao == 1 ? opReenviar : opEnviar, true, false);
+    } catch (const EAbort&) {
+      // The generator has shown the clerk why it printed nothing; the notes
+      // are authorised all the same and the send goes on to its last steps.
+    }
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -24,6 +24,7 @@
 #include "database/packages/OrdersPackages.h"
 #include "database/packages/PayablesPackages.h"
 #include "database/packages/PdvPackages.h"
+#include "database/packages/ReceivablesSettlementPackages.h"
 #include "database/packages/RetencaoIvaPackages.h"
 #include "database/packages/StandalonePackages.h"
 
@@ -57,6 +58,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterPayablesPackages(registry);
   RegisterLivestockSettlementPackages(registry);
   RegisterStandalonePackages(registry);
+  RegisterReceivablesSettlementPackages(registry);
 }
 
 }  // namespace vorta

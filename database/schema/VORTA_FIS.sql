@@ -1704,3 +1704,7 @@ CREATE TABLE VORTA_FIS.HISTORICO (
 CREATE INDEX VORTA_FIS.IX_HISTORICO_CODIGO ON VORTA_FIS.HISTORICO (CODIGO_HISTORICO);
 -- The cost object a company's automatic cost rows are charged to.
 ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_OBJETO_CUSTO NUMBER;
+
+-- ---- Settlement of receivable titles --------------------------------------------------
+-- The bank history a company's receipts are recorded with.
+ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_HISTORICO_RECEBIMENTO NUMBER;

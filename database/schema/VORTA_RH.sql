@@ -89,3 +89,7 @@ CREATE TABLE VORTA_RH.PARAMETRO_PAGAMENTO_INSS (
   DESCRICAO                      VARCHAR2(400)
 );
 CREATE INDEX VORTA_RH.IX_PARAMETRO_PAGAMENTO_INSS_COD ON VORTA_RH.PARAMETRO_PAGAMENTO_INSS (CODIGO);
+
+-- ---- Settlement of receivable titles --------------------------------------------------
+-- 1: the employee may cancel recorded settlements of receivable titles.
+ALTER TABLE VORTA_RH.FUNCIONARIO ADD CANCELAR_LIQUIDACAO NUMBER;

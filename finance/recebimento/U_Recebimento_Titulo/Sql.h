@@ -1,0 +1,240 @@
+#pragma once
+// The statements of the settlement screen, shared by its two parts
+// (Formulario.cpp, Baixar.cpp) and read by its satellite dialogs' tests.
+
+namespace vorta {
+
+// Open titles at the base date; company 0 is every company.
+inline constexpr const char* kSqlTituloAberto = R"sql(
+SELECT V.*,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO
+  FROM VORTA_FIN.V_TITULO_RECEBER_ABERTO V
+ WHERE (V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)
+   AND  V.CODIGO_EMPRESA_LOCAL = :LOCAL)
+   AND VORTA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1
+)sql";
+
+// The goods return's open titles: local company 0 is every local company.
+inline constexpr const char* kSqlTituloAbertoDevolucao = R"sql(
+SELECT /*PRG#4327*/ V.*,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO
+  FROM VORTA_FIN.V_TITULO_RECEBER_ABERTO V
+ WHERE (V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)
+   AND  V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL))
+   AND VORTA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1
+)sql";
+
+// The work rows with their titles; a title without a species key still
+// shows (its own species code).
+inline constexpr const char* kSqlTrabalho = R"sql(
+SELECT WORK_RECEBIMENTO.*,
+       NVL(ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.CODIGO_ESPECIE) CODIGO_ESPECIE,
+       TITULO_RECEBER.CODIGO_CLIENTE, TITULO_RECEBER.CODIGO_EMPENHO,
+       TITULO_RECEBER.CODIGO_EMPRESA, TITULO_RECEBER.CODIGO_INDICE, TITULO_RECEBER.NUMERO_TITULO,
+       TITULO_RECEBER.DATA_VENCIMENTO, TITULO_RECEBER.DATA_DESCONTO, TITULO_RECEBER.DESCONTO,
+       TITULO_RECEBER.VALOR, TITULO_RECEBER.CODIGO_REPRESENTANTE, TITULO_RECEBER.ID_ESPECIE_COBRANCA,
+       CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,
+       NVL(WORK_RECEBIMENTO.ACRESCIMO1 + WORK_RECEBIMENTO.ACRESCIMO2,0) ACRESCIMOS,
+       NVL(WORK_RECEBIMENTO.DESCONTO1 + WORK_RECEBIMENTO.DESCONTO2,0) DESCONTOS
+  FROM WORK_RECEBIMENTO, VORTA_FIN.TITULO_RECEBER TITULO_RECEBER,
+       VORTA_FIN.ESPECIE_TITULO ESPECIE_TITULO,
+       VORTA_FIS.CONTA_CONTABIL CA1, VORTA_FIS.CONTA_CONTABIL CA2,
+       VORTA_FIS.CONTA_CONTABIL CD1, VORTA_FIS.CONTA_CONTABIL CD2
+ WHERE TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER
+   AND ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO(+) = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO
+   AND CA1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO1
+   AND CA2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO2
+   AND CD1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO1
+   AND CD2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO2
+   AND WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO > 0
+   AND WORK_RECEBIMENTO.SEQUENCIAL_CHEQUE_PRE > 0
+   AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER > 0
+)sql";
+
+// An account is kept only beside an amount; the amounts keep two decimals,
+// as the columns do.
+inline constexpr const char* kSqlTrabalhoInsere = R"sql(
+INSERT INTO WORK_RECEBIMENTO
+  (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER,
+   CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2,
+   DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, OBSERVACAO)
+VALUES
+  (:SEQUENCIAL_MOVIMENTO_BANCARIO, :SEQUENCIAL_CHEQUE_PRE, :SEQUENCIAL_TITULO_RECEBER,
+   DECODE(:ACRESCIMO1,0,NULL,:CONTA_ACRESCIMO1), :CODIGO_TIPO_BAIXA, ROUND(:VALOR_BRUTO, 2),
+   ROUND(:VALOR_LIQUIDO, 2), ROUND(:ACRESCIMO1, 2), ROUND(:ACRESCIMO2, 2), ROUND(:DESCONTO1, 2),
+   ROUND(:DESCONTO2, 2), TRUNC(:DATA), DECODE(:ACRESCIMO2,0,NULL,:CONTA_ACRESCIMO2),
+   DECODE(:DESCONTO1,0,NULL,:CONTA_DESCONTO1), DECODE(:DESCONTO2,0,NULL,:CONTA_DESCONTO2),
+   :OBSERVACAO)
+)sql";
+
+inline constexpr const char* kSqlTrabalhoAltera = R"sql(
+UPDATE WORK_RECEBIMENTO
+   SET SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO,
+       SEQUENCIAL_CHEQUE_PRE = :SEQUENCIAL_CHEQUE_PRE,
+       SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER,
+       CONTA_ACRESCIMO1 = DECODE(:ACRESCIMO1,0,NULL,:CONTA_ACRESCIMO1),
+       CODIGO_TIPO_BAIXA = :CODIGO_TIPO_BAIXA,
+       VALOR_BRUTO = ROUND(:VALOR_BRUTO, 2),
+       VALOR_LIQUIDO = ROUND(:VALOR_LIQUIDO, 2),
+       ACRESCIMO1 = ROUND(:ACRESCIMO1, 2),
+       ACRESCIMO2 = ROUND(:ACRESCIMO2, 2),
+       DESCONTO1 = ROUND(:DESCONTO1, 2),
+       DESCONTO2 = ROUND(:DESCONTO2, 2),
+       DATA = TRUNC(:DATA),
+       CONTA_ACRESCIMO2 = DECODE(:ACRESCIMO2,0,NULL,:CONTA_ACRESCIMO2),
+       CONTA_DESCONTO1 = DECODE(:DESCONTO1,0,NULL,:CONTA_DESCONTO1),
+       CONTA_DESCONTO2 = DECODE(:DESCONTO2,0,NULL,:CONTA_DESCONTO2),
+       OBSERVACAO = :OBSERVACAO
+ WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO
+   AND SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE
+   AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER
+)sql";
+
+inline constexpr const char* kSqlTrabalhoExclui = R"sql(
+DELETE FROM WORK_RECEBIMENTO
+ WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO
+   AND SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE
+   AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER
+)sql";
+
+inline constexpr const char* kSqlMovimento = R"sql(
+select * from vorta_fin.movimento_bancario
+where sequencial_movimento_bancario = :sequencial_movimento_bancario
+)sql";
+
+inline constexpr const char* kSqlMovimentoInsere = R"sql(
+INSERT INTO VORTA_FIN.MOVIMENTO_BANCARIO
+  (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_COBRANCA, CODIGO_OBJETO_CUSTO,
+   SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_EMPENHO, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO,
+   DOCUMENTO, COMPLEMENTO, NOMINAL, VALOR, DATA_CONCILIACAO, ORIGEM, USUARIO_ESTORNO,
+   JUSTIFICATIVA_ESTORNO, DATA_ESTORNO, CODIGO_EMPRESA)
+VALUES
+  (:SEQUENCIAL_MOVIMENTO_BANCARIO, :SEQUENCIAL_COBRANCA, :CODIGO_OBJETO_CUSTO,
+   :SEQUENCIAL_CONTA_CORRENTE, TRUNC(:DATA), :CODIGO_EMPENHO, :CODIGO_HISTORICO,
+   :CODIGO_ESPECIE_MOVIMENTO, :DOCUMENTO, :COMPLEMENTO, :NOMINAL, :VALOR, TRUNC(:DATA_CONCILIACAO),
+   :ORIGEM, :USUARIO_ESTORNO, :JUSTIFICATIVA_ESTORNO, TRUNC(:DATA_ESTORNO), :CODIGO_EMPRESA)
+)sql";
+
+inline constexpr const char* kSqlMovimentoAltera = R"sql(
+UPDATE VORTA_FIN.MOVIMENTO_BANCARIO
+   SET SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO,
+       SEQUENCIAL_COBRANCA = :SEQUENCIAL_COBRANCA,
+       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,
+       SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE,
+       DATA = TRUNC(:DATA),
+       CODIGO_EMPENHO = :CODIGO_EMPENHO,
+       CODIGO_HISTORICO = :CODIGO_HISTORICO,
+       CODIGO_ESPECIE_MOVIMENTO = :CODIGO_ESPECIE_MOVIMENTO,
+       DOCUMENTO = :DOCUMENTO,
+       COMPLEMENTO = :COMPLEMENTO,
+       NOMINAL = :NOMINAL,
+       VALOR = :VALOR,
+       DATA_CONCILIACAO = TRUNC(:DATA_CONCILIACAO),
+       ORIGEM = :ORIGEM,
+       USUARIO_ESTORNO = :USUARIO_ESTORNO,
+       JUSTIFICATIVA_ESTORNO = :JUSTIFICATIVA_ESTORNO,
+       DATA_ESTORNO = TRUNC(:DATA_ESTORNO)
+ WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO
+)sql";
+
+inline constexpr const char* kSqlMovimentoExclui = R"sql(
+DELETE FROM VORTA_FIN.MOVIMENTO_BANCARIO
+ WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO
+)sql";
+
+inline constexpr const char* kSqlLocal = R"sql(
+SELECT EMPRESA.CODIGO_EMPRESA,
+       '(' || LPAD(EMPRESA.CODIGO_EMPRESA, 2, '0') || ') ' || EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL
+  FROM VORTA_FIS.EMPRESA EMPRESA
+ WHERE VORTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1
+ ORDER BY 2
+)sql";
+
+inline constexpr const char* kSqlEmpresa = R"sql(
+SELECT X.CODIGO_EMPRESA, X.RAZAO_SOCIAL
+  FROM (SELECT 0 CODIGO_EMPRESA, '(0) <Todas> ' RAZAO_SOCIAL FROM DUAL
+        UNION ALL
+        SELECT EMPRESA.CODIGO_EMPRESA,
+               '(' || LPAD(EMPRESA.CODIGO_EMPRESA, 2, '0') || ') ' || EMPRESA.RAZAO_SOCIAL
+          FROM VORTA_FIS.EMPRESA EMPRESA
+         WHERE VORTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1) X
+ ORDER BY 2
+)sql";
+
+inline constexpr const char* kSqlCancelarLiquidacao = R"sql(
+select cancelar_liquidacao from vorta_rh.funcionario
+ where username = user
+)sql";
+
+inline constexpr const char* kSqlTituloPorChave = R"sql(
+select sequencial_titulo_receber
+  from VORTA_FIN.TITULO_RECEBER
+ where sequencial_titulo_receber = :sequencial_titulo_receber
+   and codigo_empresa = decode(:codigo_empresa, 0, codigo_empresa, :codigo_empresa)
+   and codigo_empresa_local = :local
+   and data_baixa           is null
+)sql";
+
+inline constexpr const char* kSqlTituloPorNumero = R"sql(
+select sequencial_titulo_receber
+  from VORTA_FIN.TITULO_RECEBER
+ where numero_titulo = :numero
+   and codigo_empresa = decode(:codigo_empresa, 0, codigo_empresa, :codigo_empresa)
+   and codigo_empresa_local = :local
+   and data_baixa           is null
+)sql";
+
+inline constexpr const char* kSqlTituloPorNumeroBanco = R"sql(
+select sequencial_titulo_receber
+  from VORTA_FIN.TITULO_RECEBER
+ where numero_titulo_banco = :numero
+   and codigo_empresa = decode(:codigo_empresa, 0, codigo_empresa, :codigo_empresa)
+   and codigo_empresa_local = :local
+)sql";
+
+inline constexpr const char* kSqlPesquisaCliente = R"sql(
+SELECT razao_social "Razão Social", codigo_cliente "Código", nome_fantazia "Fantasia"
+  FROM VORTA_FIN.Cliente
+)sql";
+
+inline constexpr const char* kSqlPesquisaRepresentante = R"sql(
+SELECT razao_social "Razão Social", codigo_representante "Código", nome_fantasia "Fantasia"
+  FROM VORTA_FIN.Representante
+)sql";
+
+inline constexpr const char* kSqlPesquisaTipoBaixa = R"sql(
+SELECT Descricao "Descrição", Codigo_Tipo_Baixa "Código",
+       DECODE(Tipo, 'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento',
+              'F', 'Desconto Folha', 'D', 'A Vista', 'V', 'Conversão', '') "Tipo"
+  FROM VORTA_FIN.TIPO_BAIXA
+ WHERE Descricao like :wordsearch
+   AND Tipo in ('C', 'B', 'N', 'D', 'F', 'V' )
+   AND RECEBER = 1
+   AND vorta_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1
+)sql";
+
+inline constexpr const char* kSqlTipoBaixa = R"sql(
+SELECT DESCRICAO, TIPO
+  FROM VORTA_FIN.TIPO_BAIXA
+ WHERE CODIGO_TIPO_BAIXA = :codigo_tipo_baixa
+   AND RECEBER = 1 AND vorta_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1
+)sql";
+
+// An account of the settlement company's chart or of a company it is a
+// branch of.
+inline constexpr const char* kSqlContaContabil = R"sql(
+SELECT CODIGO_CONTA_CONTABIL
+  FROM VORTA_FIS.CONTA_CONTABIL
+ WHERE CONTA = :conta
+   AND (    (codigo_empresa = :empresa)
+         OR (codigo_empresa IN (SELECT e.codigo_empresa
+                                  FROM VORTA_FIS.FILIAL e
+                                 WHERE e.codigo_empresa_filial = :empresa)))
+)sql";
+
+}  // namespace vorta

@@ -9,6 +9,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo_Banco.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/tests/FinanceTest.h"
+#include "frame/tests/PlanCheck.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Fields.h"
 
@@ -274,6 +275,18 @@ TEST_F(Recebimento, TheCashSettlementIsWholeOrNothing) {
     f.b_baixar->userClick();
   };
   ExpectWholeOrNothing(save);
+}
+
+// With a plant's years of titles, picking, searching by client and settling
+// seek their rows.
+TEST_F(RecebimentoBanco, SearchingAndSettlingSeekTheirRows) {
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    TF_Recebimento_Titulo& f = Tela();
+    f.Edit1->typeAndLeave("12");
+    Baixa(f, [](TF_Recebimento_Titulo_Banco& b) { b.B_OK->userClick(); });
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO"), 2);
 }
 
 }  // namespace

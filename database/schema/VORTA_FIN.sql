@@ -1372,3 +1372,30 @@ SELECT T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.
   FROM VORTA_FIN.TITULO_RECEBER T LEFT JOIN VORTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE
  WHERE T.DATA_BAIXA IS NULL
    AND T.VALOR - NVL(T.VALOR_RECEBIDO, 0) > 0.005;
+
+-- ---- Credit-limit change requests ------------------------------------------------------
+-- A request to change a client's credit limit, evaluated and approved elsewhere:
+-- SITUACAO P pending, E under evaluation, A approved, C refused; ORIGEM where it
+-- was made (MA manual, TE telemarketing, EN/ES entity, PD/PW order, FC profile).
+CREATE TABLE VORTA_FIN.LIMITE_SOLICITACAO (
+  ID_LIMITE_SOLICITACAO          NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_CLIENTE                 NUMBER NOT NULL,
+  DATA                           DATE,
+  USUARIO                        VARCHAR2(30),
+  VALOR_SOLICITADO               NUMBER,
+  MOTIVO                         VARCHAR2(128),
+  SITUACAO                       VARCHAR2(1),
+  ORIGEM                         VARCHAR2(2),
+  DATA_SITUACAO                  DATE,
+  VALOR_ANTERIOR                 NUMBER,
+  VALOR_APROVADO                 NUMBER,
+  VALOR_RECOMENDADO              NUMBER,
+  OBSERVACAO                     VARCHAR2(1024),
+  SEQUENCIAL_SITUACAO_CLIENTE    NUMBER,
+  SITUACAO_APROVADA              VARCHAR2(1),
+  DATA_APROVACAO                 DATE,
+  USUARIO_APROVACAO              VARCHAR2(30)
+);
+CREATE INDEX VORTA_FIN.IX_LIMITE_SOLICITACAO_CLIENTE ON VORTA_FIN.LIMITE_SOLICITACAO (CODIGO_CLIENTE, DATA);
+CREATE INDEX VORTA_FIN.IX_LIMITE_SOLICITACAO_DATA ON VORTA_FIN.LIMITE_SOLICITACAO (DATA);
+CREATE SEQUENCE VORTA_FIN.SQ_LIMITE_SOLICITACAO START WITH 1 INCREMENT BY 1;

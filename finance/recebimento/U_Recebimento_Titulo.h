@@ -11,6 +11,7 @@
 // Return mode (`devolucao`) is set by the goods return before the screen is
 // shown: the search is fixed to the return's client, every local company
 // counts, and the settlement company is each title's own local company.
+#include <functional>
 #include <string>
 
 #include "frame/C_Form.h"
@@ -55,6 +56,38 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   TSpeedButton* b_baixar{};
   TcxGrid* DBGrid3{};
   TcxGridDBTableView* DBGrid3DBTableView1{};
+
+  // ---- "Títulos Liquidados" (U_Recebimento_Titulo/Liquidados.cpp) ----
+  TTabSheet* TabSheet2{};
+  TcxDateEdit* DateEdit3{};  // period
+  TcxDateEdit* DateEdit4{};
+  TDBLookupComboBox* DBLookupComboBox2{};  // "Tipo Baixa"
+  TSpeedButton* SpeedButton1{};
+  TGroupBox* GroupBox_Movimento{};
+  TcxGrid* DBGrid1{};
+  TcxGridDBTableView* DBGrid1DBTableView1{};
+  TSpeedButton* b_cancelar{};
+  TLabel* QUANTIDADE_TOTAL{};
+  TLabel* VALOR_TOTAL{};
+  TGroupBox* GroupBox_Detalhes{};
+  TcxGrid* DBGrid2{};
+  TcxGridDBTableView* DBGrid2DBTableView1{};
+  TSpeedButton* SpeedButton2{};
+  TQuery* Q_Baixa{};
+  TDataSource* DSQ_Baixa{};
+  TQuery* Q_Recebimento_Fatura{};
+  TDataSource* DSQ_Recebimento_Fatura{};
+  TQuery* Q_Recebimento{};
+  TDataSource* DSQ_Recebimento{};
+  TDataSource* DS_Titulos_Baixa{};  // the titles of the current line
+  TQuery* Q_Tipo_Baixa{};
+  TDataSource* DS_Tipo_Baixa{};
+  TQuery* Q_Soma_Liquido{};
+
+  void PageControl1Change(TObject* Sender);
+  void SpeedButton1Click(TObject* Sender);
+  void b_cancelarClick(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
 
   TQuery* Q_Titulo_Aberto{};
   TDataSource* DS_Titulo_Aberto{};
@@ -107,6 +140,11 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   void Q_Titulo_AbertoAfterOpen(TDataSet& DataSet);
   void Q_Recebimento_TituloBeforePost(TDataSet& DataSet);
   void Q_MovimentoAfterInsert(TDataSet& DataSet);
+  void CriaLiquidados();
+  void Q_BaixaAfterScroll(TDataSet& DataSet);
+  // Runs a cancellation: committed in normal mode, left to the goods
+  // return's transaction in return mode.
+  void Cancela(const std::function<void()>& Escrita);
   // "&Baixar" (U_Recebimento_Titulo/Baixar.cpp).
   void PreparaLinha(TDataSet& parametros, bool zerada);
   void BaixaUmTitulo(TDataSet& parametros);

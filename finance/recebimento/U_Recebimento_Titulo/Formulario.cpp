@@ -168,6 +168,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   Coluna(DBGrid3DBTableView1, "VALOR_ABERTO", "Valor Aberto");
   Coluna(DBGrid3DBTableView1, "VALOR_ATUALIZADO", "Valor Atualizado");
 
+  CriaLiquidados();
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+
   sql_anterior_titulo = Q_Titulo_Aberto->SQL.Text();
   sql_anterior = Q_Recebimento_Titulo->SQL.Text();
 }

@@ -150,6 +150,7 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   void BaixaUmTitulo(TDataSet& parametros);
   void BaixaVarios(TDataSet& parametros);
   void AbreTrabalho(const std::string& clausula);
+  void Converte();
 };
 
 extern TF_Recebimento_Titulo* F_Recebimento_Titulo;

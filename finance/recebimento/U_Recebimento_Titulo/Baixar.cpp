@@ -9,6 +9,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo/Sql.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/recebimento/U_Recebimento_Titulo_Conversao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -69,6 +70,11 @@ VALUES
    ROUND(:VALOR_LIQUIDO, 2), ROUND(:ACRESCIMO1, 2), ROUND(:ACRESCIMO2, 2), ROUND(:DESCONTO1, 2),
    ROUND(:DESCONTO2, 2), TRUNC(:DATA), :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2,
    :OBSERVACAO)
+)sql";
+
+constexpr const char* kSqlClientesTrabalho = R"sql(
+select distinct t.codigo_cliente from work_recebimento w, vorta_fin.titulo_receber t
+ where t.sequencial_titulo_receber = w.sequencial_titulo_receber 
 )sql";
 
 constexpr const char* kSqlHistoricoEmpresa = R"sql(
@@ -152,7 +158,6 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject*) {
   Edit3Exit(Edit3);
   if (!Q_Titulo_Aberto->Active() || Q_Titulo_Aberto->IsEmpty()) Abort();
   if (v_tipo_baixa == "C") return TelaIndisponivel("TF_Recebimento_Titulo_Cheque");
-  if (v_tipo_baixa == "V") return TelaIndisponivel("TF_Recebimento_Titulo_Conversao");
   ExecutaSQL(kSqlLimpaTrabalho);
 
   // The rows to settle: one title for D, F and N; the selected rows
@@ -264,6 +269,20 @@ void TF_Recebimento_Titulo::BaixaUmTitulo(TDataSet&) {
   });
 }
 
+void TF_Recebimento_Titulo::Converte() {
+  auto clientes = AbreQuery(kSqlClientesTrabalho);
+  if (clientes->RecordCount() > 1)
+    Recusa("ATENÇÃO: Os titulos devem ser do mesmo cliente !", mtError);
+  F_Recebimento_Titulo_Conversao = new TF_Recebimento_Titulo_Conversao(this);
+  ScopeExit libera([] {
+    delete F_Recebimento_Titulo_Conversao;
+    F_Recebimento_Titulo_Conversao = nullptr;
+  });
+  F_Recebimento_Titulo_Conversao->Q_Titulo_Destino->Close();
+  F_Recebimento_Titulo_Conversao->Q_Titulo_Destino->Open();
+  F_Recebimento_Titulo_Conversao->ShowModal();
+}
+
 void TF_Recebimento_Titulo::BaixaVarios(TDataSet&) {
   double total = 0;
   std::string chaves;
@@ -276,6 +295,7 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet&) {
       "AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) AND "
       "WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (" +
       chaves + ")\n");
+  if (v_tipo_baixa == "V") return Converte();
   if (v_tipo_baixa != "B") return;
   F_Recebimento_Titulo_Banco = new TF_Recebimento_Titulo_Banco(this);
   ScopeExit libera([] {

@@ -7,6 +7,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/recebimento/U_Recebimento_Titulo_Conversao.h"
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/PlanCheck.h"
 #include "frame/tests/ScreenCorpus.h"
@@ -31,6 +32,7 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_Recebimento_Titulo>("U_Recebimento_Titulo"),
       Satelite<TF_Recebimento_Titulo_Banco>("U_Recebimento_Titulo_Banco"),
       Satelite<TF_Recebimento_Titulo_Banco_Detalhe>("U_Recebimento_Titulo_Banco_Detalhe"),
+      Satelite<TF_Recebimento_Titulo_Conversao>("U_Recebimento_Titulo_Conversao"),
   };
   return telas;
 }
@@ -51,8 +53,11 @@ TEST_F(RecebimentoCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(RecebimentoCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  // The titles' write-off holds only named statements.
-  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), {"SituacaoTitulos"}), IsEmpty());
+  // The titles' write-off holds only named statements; the new title's
+  // detail is built by the conversion dialog, with it.
+  EXPECT_THAT(
+      UnitsLeftOut(kArea, Telas(), {"SituacaoTitulos", "U_Recebimento_Titulo_Conversao_Detalhe"}),
+      IsEmpty());
 }
 
 }  // namespace

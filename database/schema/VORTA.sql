@@ -339,6 +339,8 @@ ALTER TABLE VORTA.CONFIG_VORTA ADD CONTA_MOEDA_INTERNACIONAL NUMBER;
 -- 1: a bank movement's number is drawn when its dialog opens and offered as
 -- its document number.
 ALTER TABLE VORTA.CONFIG_VORTA ADD GERA_DOC_SEQUENCIAL_BANCARIO NUMBER;
+-- 1: the workstations read cheques' CMC-7 lines with a reader.
+ALTER TABLE VORTA.CONFIG_VORTA ADD UTILIZA_LEITOR_CHEQUE NUMBER;
 -- The titles a clerk is settling, with the amounts to settle, until the
 -- settlement is recorded. Private to each connection (two clerks settling at
 -- once never see each other's rows) and kept across commits: the settlement

@@ -96,6 +96,9 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   TUpdateSQL* Upd_Recebimento_Titulo{};
   TQuery* Q_Movimento{};
   TUpdateSQL* Upd_Movimento{};
+  TQuery* Q_Cheque_Pre{};
+  TDataSource* DS_Cheque_Pre{};
+  TUpdateSQL* UpdateSQL3{};
   TQuery* Q_Local{};
   TDataSource* DS_Local{};
   TQuery* Q_Empresa{};
@@ -103,6 +106,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
 
   std::string v_tipo_baixa;
   int permite_cancelar = 0;
+  // How many cheques the settlement held before the last one was added.
+  double v_total_cheques_inserido = 0;
   bool devolucao = false;
   bool devolucao_integral = false;
 
@@ -140,6 +145,10 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   void Q_Titulo_AbertoAfterOpen(TDataSet& DataSet);
   void Q_Recebimento_TituloBeforePost(TDataSet& DataSet);
   void Q_MovimentoAfterInsert(TDataSet& DataSet);
+  void Q_Cheque_PreAfterInsert(TDataSet& DataSet);
+  void Q_Cheque_PreBeforePost(TDataSet& DataSet);
+  void BaixaCheque();
+  std::string sql_anterior_cheque;
   void CriaLiquidados();
   void Q_BaixaAfterScroll(TDataSet& DataSet);
   // Runs a cancellation: committed in normal mode, left to the goods

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/recebimento/ContaBaixa.h"
 #include "finance/recebimento/SituacaoTitulos.h"
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -42,36 +43,6 @@ SELECT cc.numero_conta,
   FROM VORTA_FIN.TIPO_BAIXA t, VORTA_FIN.CONTA_CORRENTE cc
  WHERE t.sequencial_conta_corrente = cc.sequencial_conta_corrente(+)
    AND t.codigo_tipo_baixa = :tipo_baixa
-)sql";
-
-// Active accounts the type may move; with "utiliza_empresa_local" only the
-// settlement company's or its branches'.
-constexpr const char* kSqlConta = R"sql(
-select C.sequencial_conta_corrente, C.numero_conta, C.nome nome_conta, B.codigo_banco,
-       B.nome nome_banco, A.codigo_agencia, A.nome nome_agencia
-  from VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A, VORTA_FIN.BANCO B
- where C.numero_conta = :conta
-   and A.sequencial_agencia = C.sequencial_agencia
-   and B.codigo_banco = A.codigo_banco
-   and C.Ativa = 'S'
-   AND (:empresa_local = 0
-        OR (    (c.codigo_empresa = :codigo_empresa)
-             OR (c.codigo_empresa IN (SELECT f.codigo_empresa FROM VORTA_FIS.FILIAL f
-                                       WHERE f.codigo_empresa_filial = :codigo_empresa))))
-   AND vorta_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, c.sequencial_conta_corrente) = 1
-)sql";
-
-constexpr const char* kSqlPesquisaConta = R"sql(
-select c.numero_conta "Conta", c.nome "Nome", a.nome "Agência"
-  from VORTA_FIN.CONTA_CORRENTE c, VORTA_FIN.AGENCIA a
- where a.sequencial_agencia = c.sequencial_agencia
-   and c.Ativa = 'S'
-   and c.nome like :WordSearch
-   AND (:empresa_local = 0
-        OR (    (c.codigo_empresa = :codigo_empresa)
-             OR (c.codigo_empresa IN (SELECT f.codigo_empresa FROM VORTA_FIS.FILIAL f
-                                       WHERE f.codigo_empresa_filial = :codigo_empresa))))
-   AND vorta_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, c.sequencial_conta_corrente) = 1
 )sql";
 
 constexpr const char* kSqlHistorico = R"sql(
@@ -220,12 +191,8 @@ void TF_Recebimento_Titulo_Banco::FormShow(TObject* Sender) {
 }
 
 void TF_Recebimento_Titulo_Banco::ConfereConta(bool Avisa) {
-  const bool local = ValorOuZero(ValorConfiguracao("utiliza_empresa_local")) == 1;
-  auto q =
-      AbreQuery(kSqlConta, {{"conta", Variant(Trim(Edit3->Text()))},
-                            {"empresa_local", Variant(local ? 1.0 : 0.0)},
-                            {"codigo_empresa", tela_->DBLookupComboBox1->KeyValue()},
-                            {"tipo_baixa", Variant(StrToFloatDef(Trim(tela_->Edit3->Text()), 0))}});
+  auto q = ContaDaBaixa(Trim(Edit3->Text()), tela_->DBLookupComboBox1->KeyValue(),
+                        Variant(StrToFloatDef(Trim(tela_->Edit3->Text()), 0)));
   if (q->IsEmpty()) {
     seq_conta = 0;
     for (TLabel* l :
@@ -246,12 +213,9 @@ void TF_Recebimento_Titulo_Banco::Edit3Exit(TObject*) { ConfereConta(true); }
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(TObject*) {
   if (Edit3->CanFocus()) Edit3->SetFocus();
-  const bool local = ValorOuZero(ValorConfiguracao("utiliza_empresa_local")) == 1;
   const Variant conta =
-      PesquisaPalavra(kSqlPesquisaConta, 1,
-                      {{"empresa_local", Variant(local ? 1.0 : 0.0)},
-                       {"codigo_empresa", tela_->DBLookupComboBox1->KeyValue()},
-                       {"tipo_baixa", Variant(StrToFloatDef(Trim(tela_->Edit3->Text()), 0))}});
+      PesquisaContaBaixa(tela_->DBLookupComboBox1->KeyValue(),
+                         Variant(StrToFloatDef(Trim(tela_->Edit3->Text()), 0)), false);
   if (conta.IsNull()) return;
   Edit3->SetText(conta.AsString());
   ConfereConta(true);

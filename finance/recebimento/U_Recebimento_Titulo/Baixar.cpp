@@ -18,7 +18,6 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
-#include "frame/TelaIndisponivel.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
@@ -157,7 +156,6 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject*) {
   }
   Edit3Exit(Edit3);
   if (!Q_Titulo_Aberto->Active() || Q_Titulo_Aberto->IsEmpty()) Abort();
-  if (v_tipo_baixa == "C") return TelaIndisponivel("TF_Recebimento_Titulo_Cheque");
   ExecutaSQL(kSqlLimpaTrabalho);
 
   // The rows to settle: one title for D, F and N; the selected rows
@@ -296,6 +294,7 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet&) {
       "WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (" +
       chaves + ")\n");
   if (v_tipo_baixa == "V") return Converte();
+  if (v_tipo_baixa == "C") return BaixaCheque();
   if (v_tipo_baixa != "B") return;
   F_Recebimento_Titulo_Banco = new TF_Recebimento_Titulo_Banco(this);
   ScopeExit libera([] {

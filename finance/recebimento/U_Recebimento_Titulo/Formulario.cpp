@@ -72,6 +72,23 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   Q_Movimento->UpdateObject = Upd_Movimento;
   Q_Movimento->AfterInsert = [this](TDataSet& d) { Q_MovimentoAfterInsert(d); };
 
+  Q_Cheque_Pre = QueryDaTela(this, "Q_Cheque_Pre", kSqlChequePre);
+  Q_Cheque_Pre->CachedUpdates = true;
+  UpdateSQL3 = make<TUpdateSQL>(this, "UpdateSQL3");
+  UpdateSQL3->InsertSQL.SetText(kSqlChequePreInsere);
+  UpdateSQL3->ModifySQL.SetText(kSqlChequePreAltera);
+  UpdateSQL3->DeleteSQL.SetText(kSqlChequePreExclui);
+  Q_Cheque_Pre->UpdateObject = UpdateSQL3;
+  Q_Cheque_Pre->BeforeInsert = [this](TDataSet& d) {
+    v_total_cheques_inserido = d.Active() ? d.RecordCount() : 0;
+  };
+  Q_Cheque_Pre->AfterInsert = [this](TDataSet& d) { Q_Cheque_PreAfterInsert(d); };
+  Q_Cheque_Pre->BeforePost = [this](TDataSet& d) { Q_Cheque_PreBeforePost(d); };
+  Q_Cheque_Pre->AfterOpen = [](TDataSet& d) {
+    for (const char* c : {"VALOR", "VALOR_BAIXADO", "ACRESCIMO", "DESCONTO"})
+      d.FieldByName(c)->DisplayFormat = "##,###,##0.00";
+  };
+  DS_Cheque_Pre = Fonte(this, "DS_Cheque_Pre", Q_Cheque_Pre);
   Q_Local = QueryDaTela(this, "Q_Local", kSqlLocal);
   DS_Local = Fonte(this, "DS_Local", Q_Local);
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
@@ -173,6 +190,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
 
   sql_anterior_titulo = Q_Titulo_Aberto->SQL.Text();
   sql_anterior = Q_Recebimento_Titulo->SQL.Text();
+  sql_anterior_cheque = Q_Cheque_Pre->SQL.Text();
 }
 
 TF_Recebimento_Titulo::~TF_Recebimento_Titulo() {

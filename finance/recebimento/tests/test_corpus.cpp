@@ -7,6 +7,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/recebimento/U_Recebimento_Titulo_Cheque.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Conversao.h"
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/PlanCheck.h"
@@ -33,6 +34,7 @@ const std::vector<CorpusScreen>& Telas() {
       Satelite<TF_Recebimento_Titulo_Banco>("U_Recebimento_Titulo_Banco"),
       Satelite<TF_Recebimento_Titulo_Banco_Detalhe>("U_Recebimento_Titulo_Banco_Detalhe"),
       Satelite<TF_Recebimento_Titulo_Conversao>("U_Recebimento_Titulo_Conversao"),
+      Satelite<TF_Recebimento_Titulo_Cheque>("U_Recebimento_Titulo_Cheque"),
   };
   return telas;
 }
@@ -53,10 +55,13 @@ TEST_F(RecebimentoCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(RecebimentoCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  // The titles' write-off holds only named statements; the new title's
-  // detail is built by the conversion dialog, with it.
+  // The titles' write-off and the account check hold only named
+  // statements; the new title's and the cheque's details are built by their
+  // dialogs, with them.
   EXPECT_THAT(
-      UnitsLeftOut(kArea, Telas(), {"SituacaoTitulos", "U_Recebimento_Titulo_Conversao_Detalhe"}),
+      UnitsLeftOut(kArea, Telas(),
+                   {"SituacaoTitulos", "ContaBaixa", "U_Recebimento_Titulo_Conversao_Detalhe",
+                    "U_Recebimento_Titulo_Cheque_Detalhe"}),
       IsEmpty());
 }
 

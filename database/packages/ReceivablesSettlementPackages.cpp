@@ -28,6 +28,20 @@ SELECT COUNT(*) TOTAL,
  WHERE CODIGO_TIPO_BAIXA = :TIPO
 )sql";
 
+constexpr const char* kSqlExcluiLinks = R"sql(
+DELETE FROM VORTA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE
+)sql";
+
+constexpr const char* kSqlExcluiSemCheque = R"sql(
+DELETE FROM VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE
+ WHERE NOT EXISTS (SELECT 1 FROM VORTA_FIN.LINK_RECEBIMENTO_CHEQUE L
+                    WHERE L.ID_RECEBIMENTO_TITULO_CHEQUE = RECEBIMENTO_TITULO_CHEQUE.ID_RECEBIMENTO_TITULO_CHEQUE)
+)sql";
+
+constexpr const char* kSqlExcluiCheque = R"sql(
+DELETE FROM VORTA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE
+)sql";
+
 double Centavos(double v) { return std::round(v * 100.0) / 100.0; }
 
 double Numero(const Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
@@ -91,6 +105,13 @@ Variant PermissaoContaCorrente(Connection& c, Args& args) {
   return Variant(Numero(r[0]["DA_CONTA"]) > 0 ? 1.0 : 0.0);
 }
 
+void ExcluirCheque(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "EXCLUIR");
+  Exec(c, kSqlExcluiLinks, {{"CHEQUE", args[0].Value}});
+  Exec(c, kSqlExcluiSemCheque);
+  Exec(c, kSqlExcluiCheque, {{"CHEQUE", args[0].Value}});
+}
+
 }  // namespace
 
 void RegisterReceivablesSettlementPackages(PackageRegistry& registry) {
@@ -104,6 +125,7 @@ void RegisterReceivablesSettlementPackages(PackageRegistry& registry) {
           Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", ftFloat, PermissaoUsuario),
           Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", ftFloat,
                    PermissaoContaCorrente),
+          Procedure("VORTA_FIN.PKG_CHEQUE_PRE.EXCLUIR", ExcluirCheque),
       });
 }
 

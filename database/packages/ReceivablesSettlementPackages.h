@@ -16,7 +16,10 @@
 //   VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(tipo, conta) -> 1 when
 //       the type may move the account (a type no account is listed for takes
 //       every account, VORTA_FIN.TIPO_BAIXA_CONTA_CORRENTE)
-// Amounts are rounded to cents; none writes.
+//   VORTA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): a post-dated cheque undone: its
+//       links to the titles it paid, the titles' cheque settlements no other
+//       cheque pays, and the cheque
+// Amounts are rounded to cents; only EXCLUIR writes, and commits nothing.
 
 namespace vorta {
 

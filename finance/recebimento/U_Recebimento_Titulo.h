@@ -79,6 +79,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   TDataSource* DSQ_Recebimento_Fatura{};
   TQuery* Q_Recebimento{};
   TDataSource* DSQ_Recebimento{};
+  TQuery* Q_Recebimento_Titulo_Cheque{};
+  TQuery* Q_Recebimento_Conversao{};
   TDataSource* DS_Titulos_Baixa{};  // the titles of the current line
   TQuery* Q_Tipo_Baixa{};
   TDataSource* DS_Tipo_Baixa{};

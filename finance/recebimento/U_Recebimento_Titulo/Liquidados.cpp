@@ -58,7 +58,49 @@ SELECT V.*, SUM( V.VALOR ) OVER() VALOR_TOTAL, COUNT( 1 )     OVER() QUANTIDADE_
            AND TRUNC(TITULO_RECEBER.CODIGO_EMPRESA) = decode(:EMPRESA, 0, TITULO_RECEBER.CODIGO_EMPRESA, :EMPRESA)
            AND TRUNC(TITULO_RECEBER.CODIGO_EMPRESA_LOCAL) = :LOCAL
            AND RECEBIMENTO_TITULO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
-           AND (TITULO_RECEBER.VALOR_RECEBIDO <> 0 OR TITULO_RECEBER.VALOR_RECEBIDO IS NOT NULL)) V
+           AND (TITULO_RECEBER.VALOR_RECEBIDO <> 0 OR TITULO_RECEBER.VALOR_RECEBIDO IS NOT NULL)
+        UNION
+        SELECT DISTINCT TRUNC(CHEQUE_PRE.DATA) DATA, 'P R E' ESPECIE,
+               TO_CHAR(CHEQUE_PRE.NUMERO_CHEQUE) DOCUMENTO, CHEQUE_PRE.VALOR VALOR,
+               0 SEQUENCIAL_RECEBIMENTO_FATURA, 0 TITULO, 0 MOVIMENTO_BANCARIO,
+               CHEQUE_PRE.SEQUENCIAL_CHEQUE_PRE CHEQUE_PRE, TIPO_BAIXA.DESCRICAO DESCRICAO_HISTORICO,
+               TIPO_BAIXA.CODIGO_TIPO_BAIXA CODIGO_TIPO_BAIXA
+          FROM VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE RECEBIMENTO_TITULO_CHEQUE,
+               VORTA_FIN.LINK_RECEBIMENTO_CHEQUE LINK_RECEBIMENTO_CHEQUE,
+               VORTA_FIN.CHEQUE_PRE CHEQUE_PRE, VORTA_FIN.TITULO_RECEBER TITULO_RECEBER,
+               VORTA_FIN.TIPO_BAIXA TIPO_BAIXA
+         WHERE LINK_RECEBIMENTO_CHEQUE.ID_RECEBIMENTO_TITULO_CHEQUE = RECEBIMENTO_TITULO_CHEQUE.ID_RECEBIMENTO_TITULO_CHEQUE
+           AND CHEQUE_PRE.SEQUENCIAL_CHEQUE_PRE = LINK_RECEBIMENTO_CHEQUE.SEQUENCIAL_CHEQUE_PRE
+           AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = RECEBIMENTO_TITULO_CHEQUE.SEQUENCIAL_TITULO_RECEBER
+           AND TIPO_BAIXA.CODIGO_TIPO_BAIXA = RECEBIMENTO_TITULO_CHEQUE.CODIGO_TIPO_BAIXA
+           AND TIPO_BAIXA.RECEBER = 1
+           AND vorta_fin.pkg_tipo_baixa.permissao_usuario(TIPO_BAIXA.codigo_tipo_baixa) = 1
+           AND TRUNC(TITULO_RECEBER.CODIGO_EMPRESA) = decode(:EMPRESA, 0, TITULO_RECEBER.CODIGO_EMPRESA, :EMPRESA)
+           AND TRUNC(TITULO_RECEBER.CODIGO_EMPRESA_LOCAL) = :LOCAL
+           AND RECEBIMENTO_TITULO_CHEQUE.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
+           AND (TITULO_RECEBER.VALOR_RECEBIDO <> 0 OR TITULO_RECEBER.VALOR_RECEBIDO IS NOT NULL)
+        UNION
+        SELECT DISTINCT C.DATA DATA, 'CONV.' ESPECIE, TO_CHAR(C.SEQUENCIAL_CONVERSAO) DOCUMENTO,
+               (SELECT SUM(D.VALOR)
+                  FROM VORTA_FIN.ITEM_CONVERSAO_RECEBER ID, VORTA_FIN.TITULO_RECEBER D
+                 WHERE ID.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO
+                   AND D.SEQUENCIAL_TITULO_RECEBER = ID.SEQUENCIAL_TITULO_DESTINO) VALOR,
+               C.SEQUENCIAL_CONVERSAO SEQUENCIAL_RECEBIMENTO_FATURA, 0 TITULO, 0 MOVIMENTO_BANCARIO,
+               0 CHEQUE_PRE, 'CONVERSÃO DE TÍTULOS' DESCRICAO_HISTORICO,
+               TIPO_BAIXA.CODIGO_TIPO_BAIXA CODIGO_TIPO_BAIXA
+          FROM VORTA_FIN.CONVERSAO_TITULO_RECEBER C, VORTA_FIN.ITEM_CONVERSAO_RECEBER I,
+               VORTA_FIN.RECEBIMENTO_FATURA RECEBIMENTO_FATURA, VORTA_FIN.TITULO_RECEBER TITULO_RECEBER,
+               VORTA_FIN.TIPO_BAIXA TIPO_BAIXA
+         WHERE I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO
+           AND RECEBIMENTO_FATURA.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_ORIGEM
+           AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_ORIGEM
+           AND TIPO_BAIXA.CODIGO_TIPO_BAIXA = RECEBIMENTO_FATURA.CODIGO_TIPO_BAIXA
+           AND TIPO_BAIXA.TIPO = 'V'
+           AND TIPO_BAIXA.RECEBER = 1
+           AND vorta_fin.pkg_tipo_baixa.permissao_usuario(TIPO_BAIXA.codigo_tipo_baixa) = 1
+           AND TRUNC(TITULO_RECEBER.CODIGO_EMPRESA) = decode(:EMPRESA, 0, TITULO_RECEBER.CODIGO_EMPRESA, :EMPRESA)
+           AND TRUNC(TITULO_RECEBER.CODIGO_EMPRESA_LOCAL) = :LOCAL
+           AND C.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL) V
  WHERE CODIGO_TIPO_BAIXA = DECODE(:TIPO_BAIXA,0,CODIGO_TIPO_BAIXA,:TIPO_BAIXA)
  ORDER BY DATA
 )sql";
@@ -95,6 +137,86 @@ SELECT NVL(ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.CODIGO_ESPECIE) CODIGO_
    AND ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO(+) = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO
    AND (RECEBIMENTO_TITULO.SEQUENCIAL_MOVIMENTO_BANCARIO = :MOVIMENTO_BANCARIO)
  ORDER BY 1, 2
+)sql";
+
+constexpr const char* kSqlRecebimentoTituloCheque = R"sql(
+SELECT NVL(ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.CODIGO_ESPECIE) CODIGO_ESPECIE,
+       TITULO_RECEBER.NUMERO_TITULO, TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER,
+       TITULO_RECEBER.CODIGO_CLIENTE,
+       SUBSTR(VORTA_FIN.DESCRICAO_TITULO_RECEBER(TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER),0,40) DESCRICAO,
+       RECEBIMENTO_TITULO_CHEQUE.VALOR_BRUTO,
+       NVL(RECEBIMENTO_TITULO_CHEQUE.ACRESCIMO1, 0) + NVL(RECEBIMENTO_TITULO_CHEQUE.ACRESCIMO2, 0) ACRESCIMOS,
+       NVL(RECEBIMENTO_TITULO_CHEQUE.DESCONTO1, 0) + NVL(RECEBIMENTO_TITULO_CHEQUE.DESCONTO2, 0) DESCONTOS,
+       RECEBIMENTO_TITULO_CHEQUE.VALOR_LIQUIDO, RECEBIMENTO_TITULO_CHEQUE.ID_RECEBIMENTO_TITULO_CHEQUE
+  FROM VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE RECEBIMENTO_TITULO_CHEQUE,
+       VORTA_FIN.LINK_RECEBIMENTO_CHEQUE LINK_RECEBIMENTO_CHEQUE,
+       VORTA_FIN.TITULO_RECEBER TITULO_RECEBER, VORTA_FIN.ESPECIE_TITULO ESPECIE_TITULO
+ WHERE LINK_RECEBIMENTO_CHEQUE.ID_RECEBIMENTO_TITULO_CHEQUE = RECEBIMENTO_TITULO_CHEQUE.ID_RECEBIMENTO_TITULO_CHEQUE
+   AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = RECEBIMENTO_TITULO_CHEQUE.SEQUENCIAL_TITULO_RECEBER
+   AND ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO(+) = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO
+   AND (LINK_RECEBIMENTO_CHEQUE.SEQUENCIAL_CHEQUE_PRE = :CHEQUE_PRE)
+ ORDER BY 1, 2
+)sql";
+
+constexpr const char* kSqlRecebimentoConversao = R"sql(
+SELECT NVL(ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.CODIGO_ESPECIE) CODIGO_ESPECIE,
+       TITULO_RECEBER.NUMERO_TITULO, TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER,
+       TITULO_RECEBER.CODIGO_CLIENTE,
+       SUBSTR(VORTA_FIN.DESCRICAO_TITULO_RECEBER(TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER),0,40) DESCRICAO,
+       RECEBIMENTO_FATURA.VALOR_BRUTO,
+       NVL(RECEBIMENTO_FATURA.ACRESCIMO1, 0) + NVL(RECEBIMENTO_FATURA.ACRESCIMO2, 0) ACRESCIMOS,
+       NVL(RECEBIMENTO_FATURA.DESCONTO1, 0) + NVL(RECEBIMENTO_FATURA.DESCONTO2, 0) DESCONTOS,
+       RECEBIMENTO_FATURA.VALOR_LIQUIDO
+  FROM VORTA_FIN.ITEM_CONVERSAO_RECEBER ITEM_CONVERSAO_RECEBER,
+       VORTA_FIN.RECEBIMENTO_FATURA RECEBIMENTO_FATURA, VORTA_FIN.TITULO_RECEBER TITULO_RECEBER,
+       VORTA_FIN.ESPECIE_TITULO ESPECIE_TITULO
+ WHERE RECEBIMENTO_FATURA.SEQUENCIAL_TITULO_RECEBER = ITEM_CONVERSAO_RECEBER.SEQUENCIAL_TITULO_ORIGEM
+   AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = ITEM_CONVERSAO_RECEBER.SEQUENCIAL_TITULO_ORIGEM
+   AND ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO(+) = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO
+   AND ITEM_CONVERSAO_RECEBER.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO
+ ORDER BY 1, 2
+)sql";
+
+constexpr const char* kSqlExcluiCheque = R"sql(
+BEGIN
+vorta_fin.pkg_cheque_pre.excluir(:sequencial_cheque_pre);
+END;
+)sql";
+
+constexpr const char* kSqlTitulosDoCheque = R"sql(
+SELECT R.SEQUENCIAL_TITULO_RECEBER
+  FROM VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE R, VORTA_FIN.LINK_RECEBIMENTO_CHEQUE L
+ WHERE L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE
+   AND L.SEQUENCIAL_CHEQUE_PRE = :sequencial_cheque_pre
+)sql";
+
+constexpr const char* kSqlExcluiConversao = R"sql(
+BEGIN
+ delete from vorta_fin.item_conversao_receber i
+  where i.sequencial_conversao = :sequencial_conversao;
+ delete from vorta_fin.conversao_titulo_receber c
+  where c.sequencial_conversao = :sequencial_conversao;
+END;
+)sql";
+
+constexpr const char* kSqlItensConversao = R"sql(
+SELECT SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO FROM VORTA_FIN.ITEM_CONVERSAO_RECEBER
+ WHERE SEQUENCIAL_CONVERSAO = :sequencial_conversao
+)sql";
+
+// A converted title's settlement by the conversion goes with it.
+constexpr const char* kSqlExcluiBaixaConversao = R"sql(
+DELETE FROM VORTA_FIN.RECEBIMENTO_FATURA
+ WHERE SEQUENCIAL_TITULO_RECEBER = :titulo
+   AND CODIGO_TIPO_BAIXA IN (SELECT CODIGO_TIPO_BAIXA FROM VORTA_FIN.TIPO_BAIXA WHERE TIPO = 'V')
+)sql";
+
+// The new titles of an undone conversion go too, unless something was
+// received of them already.
+constexpr const char* kSqlExcluiTituloNovo = R"sql(
+DELETE FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :titulo
+   AND NVL(VALOR_RECEBIDO, 0) = 0
 )sql";
 
 constexpr const char* kSqlTipoBaixa = R"sql(
@@ -177,6 +299,9 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   Q_Recebimento = QueryDaTela(this, "Q_Recebimento", kSqlRecebimento);
   DSQ_Recebimento = make<TDataSource>(this, "DSQ_Recebimento");
   DSQ_Recebimento->SetDataSet(Q_Recebimento);
+  Q_Recebimento_Titulo_Cheque =
+      QueryDaTela(this, "Q_Recebimento_Titulo_Cheque", kSqlRecebimentoTituloCheque);
+  Q_Recebimento_Conversao = QueryDaTela(this, "Q_Recebimento_Conversao", kSqlRecebimentoConversao);
   DS_Titulos_Baixa = make<TDataSource>(this, "DS_Titulos_Baixa");
   Q_Soma_Liquido = QueryDaTela(this, "Q_Soma_Liquido", kSqlSomaLiquido);
 
@@ -255,19 +380,29 @@ void TF_Recebimento_Titulo::SpeedButton1Click(TObject*) {
 void TF_Recebimento_Titulo::Q_BaixaAfterScroll(TDataSet& d) {
   if (d.IsEmpty()) return;
   const bool umTitulo = ValorOuZero(Campo(&d, "TITULO")) != 0;
-  TQuery* abre = umTitulo ? Q_Recebimento_Fatura : Q_Recebimento;
-  (umTitulo ? Q_Recebimento : Q_Recebimento_Fatura)->Close();
-  abre->Close();
+  const bool banco = ValorOuZero(Campo(&d, "MOVIMENTO_BANCARIO")) != 0;
+  const bool cheque = ValorOuZero(Campo(&d, "CHEQUE_PRE")) != 0;
+  TQuery* abre = umTitulo ? Q_Recebimento_Fatura
+                 : banco  ? Q_Recebimento
+                 : cheque ? Q_Recebimento_Titulo_Cheque
+                          : Q_Recebimento_Conversao;
+  for (TQuery* q :
+       {Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque, Q_Recebimento_Conversao})
+    q->Close();
   if (umTitulo)
     abre->ParamByName("SEQUENCIAL_RECEBIMENTO_FATURA")
         .SetValue(Campo(&d, "SEQUENCIAL_RECEBIMENTO_FATURA"));
-  else
+  else if (banco)
     abre->ParamByName("MOVIMENTO_BANCARIO").SetValue(Campo(&d, "MOVIMENTO_BANCARIO"));
+  else if (cheque)
+    abre->ParamByName("CHEQUE_PRE").SetValue(Campo(&d, "CHEQUE_PRE"));
+  else
+    abre->ParamByName("SEQUENCIAL_CONVERSAO").SetValue(Campo(&d, "SEQUENCIAL_RECEBIMENTO_FATURA"));
   abre->Open();
   for (const char* c : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
     abre->FieldByName(c)->DisplayFormat = ",0.00";
   DS_Titulos_Baixa->SetDataSet(abre);
-  SpeedButton2->SetEnabled(!umTitulo && permite_cancelar == 1);
+  SpeedButton2->SetEnabled(banco && permite_cancelar == 1);
 }
 
 void TF_Recebimento_Titulo::Cancela(const std::function<void()>& Escrita) {
@@ -289,14 +424,34 @@ void TF_Recebimento_Titulo::b_cancelarClick(TObject*) {
   const Variant fatura = Campo(Q_Baixa, "SEQUENCIAL_RECEBIMENTO_FATURA");
   const Variant titulo = Campo(Q_Baixa, "TITULO");
   const Variant movimento = Campo(Q_Baixa, "MOVIMENTO_BANCARIO");
+  const Variant cheque = Campo(Q_Baixa, "CHEQUE_PRE");
   Cancela([&] {
-    if (ValorOuZero(titulo) != 0) {
+    std::vector<double> titulos;
+    if (ValorOuZero(cheque) != 0) {
+      auto q = AbreQuery(kSqlTitulosDoCheque, {{"sequencial_cheque_pre", cheque}});
+      for (q->First(); !q->Eof(); q->Next())
+        titulos.push_back(q->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat());
+      ExecutaSQL(kSqlExcluiCheque, {{"sequencial_cheque_pre", cheque}});
+      AtualizaSituacaoTitulos(titulos);
+    } else if (ValorOuZero(titulo) == 0 && ValorOuZero(movimento) == 0) {
+      auto q = AbreQuery(kSqlItensConversao, {{"sequencial_conversao", fatura}});
+      std::vector<double> novos;
+      for (q->First(); !q->Eof(); q->Next()) {
+        const Variant origem = q->FieldByName("SEQUENCIAL_TITULO_ORIGEM")->Value();
+        const Variant destino = q->FieldByName("SEQUENCIAL_TITULO_DESTINO")->Value();
+        if (!origem.IsNull()) titulos.push_back(origem.AsFloat());
+        if (!destino.IsNull()) novos.push_back(destino.AsFloat());
+      }
+      ExecutaSQL(kSqlExcluiConversao, {{"sequencial_conversao", fatura}});
+      for (double t : titulos) ExecutaSQL(kSqlExcluiBaixaConversao, {{"titulo", Variant(t)}});
+      for (double t : novos) ExecutaSQL(kSqlExcluiTituloNovo, {{"titulo", Variant(t)}});
+      AtualizaSituacaoTitulos(titulos);
+    } else if (ValorOuZero(titulo) != 0) {
       ExecutaSQL(kSqlExcluiFatura, {{"sequencial_recebimento_fatura", fatura}});
       AtualizaSituacaoTitulos({titulo.AsFloat()});
     } else {
       // The movement's titles open again, as when its titles are
       // cancelled one by one.
-      std::vector<double> titulos;
       auto q = AbreQuery(kSqlTitulosDoMovimento, {{"sequencial_movimento_bancario", movimento}});
       for (q->First(); !q->Eof(); q->Next())
         titulos.push_back(q->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat());

@@ -135,4 +135,59 @@ TEST_F(Liquidados, CancellingAMovementIsWholeOrNothing) {
   ExpectWholeOrNothing(save);
 }
 
+// A cheque settlement and a conversion are lines of their own; undoing
+// either opens the old titles again, and an undone conversion takes its new
+// titles with it.
+TEST_F(Liquidados, CancellingAChequeOrAConversionOpensTheTitlesAgain) {
+  for (
+      const char* sql : {
+          "INSERT INTO VORTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES "
+          "(7, 'CHEQUE PRE', 'C', 1)",
+          "INSERT INTO VORTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES "
+          "(5, 'CONVERSAO', 'V', 1)",
+          "INSERT INTO VORTA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_CLIENTE, VALOR, DATA, "
+          "NUMERO_CHEQUE) VALUES (40, 70, 100, 45366, '000101')",
+          "INSERT INTO VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, "
+          "SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES "
+          "(1, 20, 7, 100, 100, 45366)",
+          "INSERT INTO VORTA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, "
+          "ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (1, 1, 40)",
+          "INSERT INTO VORTA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, "
+          "CODIGO_CLIENTE) VALUES (60, 45366, 70)",
+          "INSERT INTO VORTA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, "
+          "SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 60, 21)",
+          "INSERT INTO VORTA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, "
+          "SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (2, 60, 30)",
+          "INSERT INTO VORTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, "
+          "VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (21, 5, 100, 100, 45366)",
+      })
+    db.exec(sql);
+  for (int t : {20, 21}) Titulo(t);
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, "
+      "CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, ORIGEM) VALUES (30, '30', 100, 1, 1, "
+      "70, 'D')");
+  TF_Recebimento_Titulo& f = Tela();
+  EXPECT_EQ(f.Q_Baixa->RecordCount(), 4);
+  ASSERT_TRUE(f.Q_Baixa->Locate("CHEQUE_PRE", Variant(40), 0));
+  EXPECT_EQ(f.DS_Titulos_Baixa->DataSet(), f.Q_Recebimento_Titulo_Cheque);
+  ui.expectDlg(mtConfirmation, "Deseja Realmente Cancelar a Baixa ?").reply(mrYes);
+  f.b_cancelar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.CHEQUE_PRE"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE"), 0);
+  EXPECT_EQ(
+      db.count("VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER = 20 AND DATA_BAIXA IS NULL"),
+      1);
+  ASSERT_TRUE(f.Q_Baixa->Locate("DOCUMENTO", Variant("60"), 0));
+  EXPECT_EQ(f.Q_Baixa->FieldByName("VALOR")->AsFloat(), 100);
+  EXPECT_EQ(f.DS_Titulos_Baixa->DataSet(), f.Q_Recebimento_Conversao);
+  ui.expectDlg(mtConfirmation, "Deseja Realmente Cancelar a Baixa ?").reply(mrYes);
+  f.b_cancelar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.CONVERSAO_TITULO_RECEBER"), 0);
+  EXPECT_EQ(
+      db.count("VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER = 21 AND DATA_BAIXA IS NULL"),
+      1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER = 30"), 0);
+}
+
 }  // namespace

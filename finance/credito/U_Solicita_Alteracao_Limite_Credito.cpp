@@ -178,12 +178,10 @@ void TF_Solicita_Alteracao_Limite_Credito::FormShow(TObject* Sender) {
   std::string recusa;
   if (p->IsEmpty() || NumeroCampo(p.get(), "ATIVAR_CONTROLE_ANALI_CREDITO") == 0)
     recusa =
-        "Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle "
-        "de Análise de Crédito\" estiver marcado. Por favor, verifique!";
+        "Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de Análise de Crédito\" estiver marcado. Por favor, verifique!";
   else if (NumeroCampo(p.get(), "SOLICITAR_CREDITO") == 0)
     recusa =
-        "Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, "
-        "verifique em Parâmetros de Vendas, abas Crédito e Cobrança, Análise de Crédito.";
+        "Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, verifique em Parâmetros de Vendas, abas Crédito e Cobrança, Análise de Crédito.";
   if (recusa.empty()) return;
   MessageDlg(recusa, mtError, {mbOK});
   Close();

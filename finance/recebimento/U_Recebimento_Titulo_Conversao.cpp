@@ -310,11 +310,11 @@ void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoBeforePost(TDataSet& d) {
   const Variant empenho = d.FieldByName("CODIGO_EMPENHO")->Value();
   auto grupo = AbreQuery(kSqlGrupoEmpenho, {{"codigo_empenho", empenho}});
   if (grupo->IsEmpty())
-    Recusa(plano != 0 ? "A conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não "
-                        "Operacionais' !"
-                      : "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou "
-                        "'Não Operacionais' !",
-           mtError);
+    Recusa(
+        plano != 0
+            ? "A conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"
+            : "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !",
+        mtError);
   if (plano == 1 && !empenho.IsNull()) {
     auto conta = AbreQuery(
         kSqlContaDoPlano,

@@ -290,8 +290,7 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet&) {
     chaves += NumeroSQL(Q_Recebimento_Titulo->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat());
   }
   AbreTrabalho(
-      "AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) AND "
-      "WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (" +
+      "AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (" +
       chaves + ")\n");
   if (v_tipo_baixa == "V") return Converte();
   if (v_tipo_baixa == "C") return BaixaCheque();

@@ -428,8 +428,8 @@ void TF_Recebimento_Titulo::Edit3Exit(TObject*) {
   if (v_tipo_baixa.size() != 1 || std::string("BCDFNV").find(v_tipo_baixa) == std::string::npos) {
     b_baixar->SetEnabled(false);
     Recusa(
-        "Tipo de baixa inválida !\rSó serão permitidas os tipos de baixa 'Cheque Pré-Datado', "
-        "'Banco', 'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.",
+        std::string("Tipo de baixa inválida !") + "\r" +
+            "Só serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', 'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.",
         mtInformation, Edit3);
   }
   DBGrid3DBTableView1->OptionsSelection.MultiSelect =

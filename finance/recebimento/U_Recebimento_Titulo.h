@@ -73,6 +73,10 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   TcxGrid* DBGrid2{};
   TcxGridDBTableView* DBGrid2DBTableView1{};
   TSpeedButton* SpeedButton2{};
+  TSpeedButton* b_modifica{};  // the accounts of a title's settlement
+  TUpdateSQL* Upd_Recebimento_Titulo2{};
+  TUpdateSQL* Upd_Recebimento_Titulo3{};
+  TUpdateSQL* Upd_Recebimento_Titulo4{};
   TQuery* Q_Baixa{};
   TDataSource* DSQ_Baixa{};
   TQuery* Q_Recebimento_Fatura{};
@@ -90,6 +94,7 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   void SpeedButton1Click(TObject* Sender);
   void b_cancelarClick(TObject* Sender);
   void SpeedButton2Click(TObject* Sender);
+  void b_modificaClick(TObject* Sender);
 
   TQuery* Q_Titulo_Aberto{};
   TDataSource* DS_Titulo_Aberto{};

@@ -2,10 +2,12 @@
 // one-title settlement and per bank movement, with their titles below;
 // cancelling a settlement gives its titles back to the open ones.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "finance/recebimento/SituacaoTitulos.h"
 #include "finance/recebimento/U_Recebimento_Titulo.h"
+#include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -219,6 +221,103 @@ DELETE FROM VORTA_FIN.TITULO_RECEBER
    AND NVL(VALOR_RECEBIDO, 0) = 0
 )sql";
 
+// A recorded settlement row read as a work row, so the title-values detail
+// changes its accounts; the table named WORK_RECEBIMENTO is the settlement's.
+constexpr const char* kSqlLinhaFatura = R"sql(
+SELECT WORK_RECEBIMENTO.*,
+       NVL(ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.CODIGO_ESPECIE) CODIGO_ESPECIE,
+       TITULO_RECEBER.CODIGO_CLIENTE, TITULO_RECEBER.CODIGO_EMPENHO,
+       TITULO_RECEBER.CODIGO_EMPRESA, TITULO_RECEBER.NUMERO_TITULO,
+       TITULO_RECEBER.DATA_VENCIMENTO, TITULO_RECEBER.DATA_DESCONTO, TITULO_RECEBER.DESCONTO,
+       TITULO_RECEBER.VALOR, TITULO_RECEBER.CODIGO_REPRESENTANTE,
+       CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,
+       NVL(WORK_RECEBIMENTO.ACRESCIMO1 + WORK_RECEBIMENTO.ACRESCIMO2,0) ACRESCIMOS,
+       NVL(WORK_RECEBIMENTO.DESCONTO1 + WORK_RECEBIMENTO.DESCONTO2,0) DESCONTOS
+  FROM VORTA_FIN.RECEBIMENTO_FATURA WORK_RECEBIMENTO, VORTA_FIN.TITULO_RECEBER TITULO_RECEBER,
+       VORTA_FIN.ESPECIE_TITULO ESPECIE_TITULO,
+       VORTA_FIS.CONTA_CONTABIL CA1, VORTA_FIS.CONTA_CONTABIL CA2,
+       VORTA_FIS.CONTA_CONTABIL CD1, VORTA_FIS.CONTA_CONTABIL CD2
+ WHERE TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER
+   AND ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO(+) = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO
+   AND CA1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO1
+   AND CA2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO2
+   AND CD1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO1
+   AND CD2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO2
+   AND WORK_RECEBIMENTO.SEQUENCIAL_RECEBIMENTO_FATURA = :SEQUENCIAL_RECEBIMENTO_FATURA 
+)sql";
+
+constexpr const char* kSqlLinhaTitulo = R"sql(
+SELECT WORK_RECEBIMENTO.*, NULL OBSERVACAO,
+       NVL(ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.CODIGO_ESPECIE) CODIGO_ESPECIE,
+       TITULO_RECEBER.CODIGO_CLIENTE, TITULO_RECEBER.CODIGO_EMPENHO,
+       TITULO_RECEBER.CODIGO_EMPRESA, TITULO_RECEBER.NUMERO_TITULO,
+       TITULO_RECEBER.DATA_VENCIMENTO, TITULO_RECEBER.DATA_DESCONTO, TITULO_RECEBER.DESCONTO,
+       TITULO_RECEBER.VALOR, TITULO_RECEBER.CODIGO_REPRESENTANTE,
+       CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,
+       NVL(WORK_RECEBIMENTO.ACRESCIMO1 + WORK_RECEBIMENTO.ACRESCIMO2,0) ACRESCIMOS,
+       NVL(WORK_RECEBIMENTO.DESCONTO1 + WORK_RECEBIMENTO.DESCONTO2,0) DESCONTOS
+  FROM VORTA_FIN.RECEBIMENTO_TITULO WORK_RECEBIMENTO, VORTA_FIN.TITULO_RECEBER TITULO_RECEBER,
+       VORTA_FIN.ESPECIE_TITULO ESPECIE_TITULO,
+       VORTA_FIS.CONTA_CONTABIL CA1, VORTA_FIS.CONTA_CONTABIL CA2,
+       VORTA_FIS.CONTA_CONTABIL CD1, VORTA_FIS.CONTA_CONTABIL CD2
+ WHERE TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER
+   AND ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO(+) = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO
+   AND CA1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO1
+   AND CA2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO2
+   AND CD1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO1
+   AND CD2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO2
+   AND WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO
+   AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+)sql";
+
+constexpr const char* kSqlLinhaCheque = R"sql(
+SELECT WORK_RECEBIMENTO.*, NULL OBSERVACAO,
+       NVL(ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.CODIGO_ESPECIE) CODIGO_ESPECIE,
+       TITULO_RECEBER.CODIGO_CLIENTE, TITULO_RECEBER.CODIGO_EMPENHO,
+       TITULO_RECEBER.CODIGO_EMPRESA, TITULO_RECEBER.NUMERO_TITULO,
+       TITULO_RECEBER.DATA_VENCIMENTO, TITULO_RECEBER.DATA_DESCONTO, TITULO_RECEBER.DESCONTO,
+       TITULO_RECEBER.VALOR, TITULO_RECEBER.CODIGO_REPRESENTANTE,
+       CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,
+       NVL(WORK_RECEBIMENTO.ACRESCIMO1 + WORK_RECEBIMENTO.ACRESCIMO2,0) ACRESCIMOS,
+       NVL(WORK_RECEBIMENTO.DESCONTO1 + WORK_RECEBIMENTO.DESCONTO2,0) DESCONTOS
+  FROM VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE WORK_RECEBIMENTO, VORTA_FIN.TITULO_RECEBER TITULO_RECEBER,
+       VORTA_FIN.ESPECIE_TITULO ESPECIE_TITULO,
+       VORTA_FIS.CONTA_CONTABIL CA1, VORTA_FIS.CONTA_CONTABIL CA2,
+       VORTA_FIS.CONTA_CONTABIL CD1, VORTA_FIS.CONTA_CONTABIL CD2
+ WHERE TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER
+   AND ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO(+) = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO
+   AND CA1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO1
+   AND CA2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_ACRESCIMO2
+   AND CD1.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO1
+   AND CD2.CODIGO_CONTA_CONTABIL(+) = WORK_RECEBIMENTO.CONTA_DESCONTO2
+   AND WORK_RECEBIMENTO.ID_RECEBIMENTO_TITULO_CHEQUE = :ID_RECEBIMENTO_TITULO_CHEQUE 
+)sql";
+
+constexpr const char* kSqlAlteraContasFatura = R"sql(
+update VORTA_FIN.RECEBIMENTO_FATURA
+   set CONTA_ACRESCIMO1 = :CONTA_ACRESCIMO1, CONTA_ACRESCIMO2 = :CONTA_ACRESCIMO2,
+       CONTA_DESCONTO1 = :CONTA_DESCONTO1, CONTA_DESCONTO2 = :CONTA_DESCONTO2
+ where SEQUENCIAL_RECEBIMENTO_FATURA = :OLD_SEQUENCIAL_RECEBIMENTO_FATURA
+)sql";
+
+constexpr const char* kSqlAlteraContasTitulo = R"sql(
+update VORTA_FIN.RECEBIMENTO_TITULO
+   set CONTA_ACRESCIMO1 = :CONTA_ACRESCIMO1, CONTA_ACRESCIMO2 = :CONTA_ACRESCIMO2,
+       CONTA_DESCONTO1 = :CONTA_DESCONTO1, CONTA_DESCONTO2 = :CONTA_DESCONTO2
+ where SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO
+   and SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER
+)sql";
+
+constexpr const char* kSqlAlteraContasCheque = R"sql(
+update VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE
+   set CONTA_ACRESCIMO1 = :CONTA_ACRESCIMO1, CONTA_ACRESCIMO2 = :CONTA_ACRESCIMO2,
+       CONTA_DESCONTO1 = :CONTA_DESCONTO1, CONTA_DESCONTO2 = :CONTA_DESCONTO2
+ where ID_RECEBIMENTO_TITULO_CHEQUE = :OLD_ID_RECEBIMENTO_TITULO_CHEQUE
+)sql";
+
 constexpr const char* kSqlTipoBaixa = R"sql(
 SELECT 0 codigo_tipo_baixa, '<Todos>' descricao FROM DUAL
 UNION ALL
@@ -336,6 +435,20 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   b_cancelar->SetEnabled(false);
   SpeedButton2->SetEnabled(false);
+  b_modifica = Botao(this, "b_modifica", GroupBox_Detalhes, "&Modifica");
+  b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
+  b_modifica->SetEnabled(false);
+  DBGrid2DBTableView1->OnDblClick = [this](TObject* s) {
+    if (b_modifica->Enabled() && b_modifica->Visible()) b_modificaClick(s);
+  };
+  auto contas = [this](const char* nome, const char* sql) {
+    auto* u = make<TUpdateSQL>(this, nome);
+    u->ModifySQL.SetText(sql);
+    return u;
+  };
+  Upd_Recebimento_Titulo4 = contas("Upd_Recebimento_Titulo4", kSqlAlteraContasFatura);
+  Upd_Recebimento_Titulo2 = contas("Upd_Recebimento_Titulo2", kSqlAlteraContasTitulo);
+  Upd_Recebimento_Titulo3 = contas("Upd_Recebimento_Titulo3", kSqlAlteraContasCheque);
 }
 
 void TF_Recebimento_Titulo::PageControl1Change(TObject*) {
@@ -403,6 +516,44 @@ void TF_Recebimento_Titulo::Q_BaixaAfterScroll(TDataSet& d) {
     abre->FieldByName(c)->DisplayFormat = ",0.00";
   DS_Titulos_Baixa->SetDataSet(abre);
   SpeedButton2->SetEnabled(banco && permite_cancelar == 1);
+  b_modifica->SetEnabled(umTitulo || banco || cheque);
+}
+
+// Only the accounts change: the amounts of a recorded settlement stay.
+void TF_Recebimento_Titulo::b_modificaClick(TObject*) {
+  TDataSet* linha = DS_Titulos_Baixa->DataSet();
+  if (!linha || !linha->Active() || linha->IsEmpty()) return;
+  std::string sql;
+  TUpdateSQL* upd = nullptr;
+  std::vector<std::pair<std::string, Variant>> chave;
+  if (linha == Q_Recebimento_Fatura) {
+    sql = kSqlLinhaFatura;
+    upd = Upd_Recebimento_Titulo4;
+    chave = {{"SEQUENCIAL_RECEBIMENTO_FATURA", Campo(linha, "SEQUENCIAL_RECEBIMENTO_FATURA")}};
+  } else if (linha == Q_Recebimento) {
+    sql = kSqlLinhaTitulo;
+    upd = Upd_Recebimento_Titulo2;
+    chave = {{"SEQUENCIAL_MOVIMENTO_BANCARIO", Campo(linha, "SEQUENCIAL_MOVIMENTO_BANCARIO")},
+             {"SEQUENCIAL_TITULO_RECEBER", Campo(linha, "SEQUENCIAL_TITULO_RECEBER")}};
+  } else if (linha == Q_Recebimento_Titulo_Cheque) {
+    sql = kSqlLinhaCheque;
+    upd = Upd_Recebimento_Titulo3;
+    chave = {{"ID_RECEBIMENTO_TITULO_CHEQUE", Campo(linha, "ID_RECEBIMENTO_TITULO_CHEQUE")}};
+  } else {
+    return;
+  }
+  Q_Recebimento_Titulo->Close();
+  Q_Recebimento_Titulo->SQL.SetText(sql);
+  Q_Recebimento_Titulo->UpdateObject = upd;
+  for (const auto& [nome, valor] : chave) Q_Recebimento_Titulo->ParamByName(nome).SetValue(valor);
+  Q_Recebimento_Titulo->Open();
+  Owned<TF_Recebimento_Titulo_Banco_Detalhe> detalhe(new TF_Recebimento_Titulo_Banco_Detalhe(this));
+  for (TDBEdit* e : {detalhe->DBEdit1, detalhe->DBEdit6, detalhe->DBEdit7, detalhe->DBEdit8,
+                     detalhe->DBEdit9, detalhe->DBEdit10})
+    e->ReadOnly = true;
+  detalhe->AlteraRegistro(Q_Recebimento_Titulo);
+  detalhe.reset();
+  ReabreDataSet(dynamic_cast<TQuery*>(linha));
 }
 
 void TF_Recebimento_Titulo::Cancela(const std::function<void()>& Escrita) {

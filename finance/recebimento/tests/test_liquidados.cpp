@@ -7,6 +7,7 @@
 #include <string>
 
 #include "finance/recebimento/U_Recebimento_Titulo.h"
+#include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/tests/FinanceTest.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Fields.h"
@@ -133,6 +134,30 @@ TEST_F(Liquidados, CancellingAMovementIsWholeOrNothing) {
     f.b_cancelar->userClick();
   };
   ExpectWholeOrNothing(save);
+}
+
+// "&Modifica" changes only the accounts of a recorded settlement.
+TEST_F(Liquidados, TheAccountsOfARecordedSettlementChangeAlone) {
+  db.exec("UPDATE VORTA_FIN.PARAMETROS SET REC_ACRESCIMO1_PERMITE_CONTA = 1");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+      "DESCRICAO) VALUES (801, 1, 3101, 'JUROS RECEBIDOS')");
+  TF_Recebimento_Titulo& f = Tela();
+  NoMovimento(f);
+  f.DBGrid2DBTableView1->userClickRow(0);
+  const double titulo =
+      f.DS_Titulos_Baixa->DataSet()->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+  ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    EXPECT_TRUE(d.DBEdit1->ReadOnly);
+    d.DBEdit11->typeAndLeave("3101");
+    EXPECT_EQ(d.Label_CA1->Caption, "JUROS RECEBIDOS");
+    d.B_Grava->userClick();
+  });
+  f.b_modifica->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO",
+                     "SEQUENCIAL_TITULO_RECEBER = " + std::to_string(static_cast<int>(titulo)) +
+                         " AND CONTA_ACRESCIMO1 = 801 AND VALOR_BRUTO = 100"),
+            1);
 }
 
 // A cheque settlement and a conversion are lines of their own; undoing

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <elf.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -63,10 +65,15 @@ std::vector<std::string> ScreenExports(const std::string& path) {
       if (name == "DBSync" || name == "LibExit" || name.rfind("vorta_", 0) == 0 ||
           name.rfind("_Z", 0) == 0 || name.rfind("_", 0) == 0)
         continue;
+      // Print layouts take the address of the form they print through.
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (lower.rfind("ex_impressao", 0) == 0) continue;
       names.push_back(name);
     }
     break;
   }
+  std::sort(names.begin(), names.end());
   return names;
 }
 

@@ -12,8 +12,8 @@ namespace vorta {
 std::string ResolveLibrary(const std::string& name);
 
 // The functions a library file exports that a host may call as screens:
-// its exported C functions without DBSync, LibExit and the host glue
-// (vorta_*), in the order of the file's symbol table.
+// its exported C functions without DBSync, LibExit, the host glue (vorta_*)
+// and the print layouts (ex_impressao...), in alphabetical order.
 std::vector<std::string> ScreenExports(const std::string& path);
 
 class LoadedLibrary {

@@ -363,3 +363,14 @@ CREATE GLOBAL TEMPORARY TABLE WORK_RECEBIMENTO (
   CONTA_DESCONTO2                NUMBER,
   OBSERVACAO                     VARCHAR2(512)
 ) ON COMMIT PRESERVE ROWS;
+
+-- ---- Print layouts of customers' forms -------------------------------------------
+-- Not a table of the system: the texts a customer's pre-printed form has the
+-- layout print or compare as fixed (a firm's legal name, a plant's town),
+-- kept per installation instead of in the program, by layout and key.
+CREATE TABLE VORTA.TEXTO_LAYOUT (
+  NOME_LAYOUT                    VARCHAR2(100) NOT NULL,
+  CHAVE                          VARCHAR2(30) NOT NULL,
+  TEXTO                          VARCHAR2(200)
+);
+CREATE UNIQUE INDEX VORTA.UK_TEXTO_LAYOUT ON VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE);

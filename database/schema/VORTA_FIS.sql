@@ -1708,3 +1708,6 @@ ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_OBJETO_CUSTO NUMBER;
 -- ---- Settlement of receivable titles --------------------------------------------------
 -- The bank history a company's receipts are recorded with.
 ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_HISTORICO_RECEBIMENTO NUMBER;
+
+-- The establishment a company's certificates name as the goods' origin.
+ALTER TABLE VORTA_FIS.EMPRESA ADD ESTABELECIMENTO_ORIGEM VARCHAR2(100);

@@ -20,6 +20,8 @@
 
 namespace vorta {
 
+std::function<void(TComponent*)> TDocumentosNFe::AbreCertificadoInspecao;
+
 namespace {
 
 // The unsettled return credit of an incoming note: the bulletin that chose a
@@ -276,8 +278,11 @@ void TDocumentosNFe::imprimirCertificados() {
   verificaSelecaoAutorizada(selecao);
   // Each note's certificate or transit permit is printed by the print
   // layouts' parameter form, standing on the note in the selection.
-  selecao.First();
-  TelaIndisponivel("TF_Rel_Nota_Avulsa_Certificado_Inspecao");
+  if (!AbreCertificadoInspecao) {
+    TelaIndisponivel("TF_Rel_Nota_Avulsa_Certificado_Inspecao");
+    return;
+  }
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) AbreCertificadoInspecao(&Application());
 }
 
 }  // namespace vorta

@@ -3,9 +3,10 @@
 // "Documentos" and "Certificados": duplicatas (by the layout the
 // configuration names), boletos, the credit voucher of a goods return and
 // the list of delivery stubs still pending; the certificates of stand-alone
-// notes. The boleto dialog, its duplicata report and the certificate form are
-// the receivables' and print layouts' screens: the console hands them the
-// notes (CLAUSULA_IN keys 7, 8 and 9) and stops where they would open.
+// notes. The boleto dialog and its duplicata report are the receivables'
+// screens: the console hands them the notes (CLAUSULA_IN keys 7, 8 and 9)
+// and stops where they would open.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 namespace vorta {
 
 class TF_eDoc;
+class TComponent;
 class TBandedReport;
 class TDataSetPipeline;
 class TQuery;
@@ -28,6 +30,10 @@ class TDocumentosNFe {
   void verificaSelecaoAutorizada(TQuery& selecao);
   void imprimirDocumentos();
   void imprimirCertificados();
+
+  // The print layouts' certificate form, shown modally over the selected
+  // note; installed by the library that carries the layouts.
+  static std::function<void(TComponent* owner)> AbreCertificadoInspecao;
 
   // The credit voucher of a goods return and the pending-stub list.
   TQuery *QVoucher, *Q_Relatorio;

@@ -79,6 +79,20 @@ void FrameTest::SessaoParaConexoesProprias(const std::string& senha) {
   }
 }
 
+void FrameTest::ExportsDaBiblioteca(ExportTable tabela) {
+  TDataModule_Library* dm = DataModule_Library;
+  TF_Erro* erro = F_Erro;
+  dm->SetName("DataModule_Library_Teste");
+  erro->SetName("F_Erro_Teste");
+  LibraryMain(tabela);
+  DataModule_Library->Free();
+  F_Erro->Free();
+  DataModule_Library = dm;
+  F_Erro = erro;
+  dm->SetName("DataModule_Library");
+  erro->SetName("F_Erro");
+}
+
 void FrameTest::DatabaseInFile(const std::string& path) {
   db.moveToFile(path);
   TDatabase& database1 = *DataModule_Library->Database1;

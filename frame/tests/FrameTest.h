@@ -46,6 +46,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/db/Database.h"
 #include "platform/i18n/Translation.h"
+#include "platform/os/Exports.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedInteraction.h"
 
@@ -96,6 +97,10 @@ class FrameTest : public ::testing::Test {
   // installation's role password (VORTA_ROLE_PASSWORD, taken away again at
   // the end when the test set it).
   void SessaoParaConexoesProprias(const std::string& senha = "sessao");
+  // The library's own exports (its print layouts and routines chosen by
+  // name), as its main block receives them; the main block's data module
+  // and error dialog give way to the fixture's.
+  void ExportsDaBiblioteca(ExportTable tabela);
 
   ManualClock clock{kInicio};
   double sysdate = kInicio;

@@ -381,14 +381,14 @@ TEST(HostTest, UsageAndMissingPieces) {
        "library Inexistente not found: looked for libInexistente.so in "},
       {{"--demo", "PatchVendas", "ex_nao_exportado"},
        2,
-       "the library does not export ex_nao_exportado; its screen exports: executa_digitacao_pedido, executa_edoc_cte, executa_devolucao_mercadoria, ex_nota_avulsa, executa_faturamento"},
+       "the library does not export ex_nao_exportado; its screen exports: ex_nota_avulsa, executa_devolucao_mercadoria, executa_digitacao_pedido, executa_edoc_cte, executa_faturamento"},
       // The library's own entries take other arguments than a screen's.
       {{"--demo", "PatchVendas", "DBSync"},
        2,
-       "DBSync is not a screen export; its screen exports: executa_digitacao_pedido"},
+       "DBSync is not a screen export; its screen exports: ex_nota_avulsa, executa_devolucao_mercadoria"},
       {{"--demo", "PatchEntradas", "ex_nao_exportado"},
        2,
-       "the library does not export ex_nao_exportado; its screen exports: executa_nota_entrada, executa_dados_xml"},
+       "the library does not export ex_nao_exportado; its screen exports: executa_dados_xml, executa_nota_entrada"},
       // Only the system's languages and companies.
       {{"--demo", "--language", "4", "PatchVendas", "executa_faturamento"},
        1,

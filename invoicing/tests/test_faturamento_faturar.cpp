@@ -527,23 +527,11 @@ void RotinaQueDesiste(TQuery*) { Abort(); }
 class Exportacao : public Faturar {
  protected:
   Exportacao() {
-    // The library's own exports, as its main block receives them. The main
-    // block's data module and error dialog give way to the fixture's.
     static const ExportEntry tabela[] = {
         {"ExportaPedidoTexto", reinterpret_cast<void*>(&ExportaPedidoTexto)},
         {"RotinaQueFalha", reinterpret_cast<void*>(&RotinaQueFalha)},
         {"RotinaQueDesiste", reinterpret_cast<void*>(&RotinaQueDesiste)}};
-    TDataModule_Library* dm = DataModule_Library;
-    TF_Erro* erro = F_Erro;
-    dm->SetName("DataModule_Library_Teste");
-    erro->SetName("F_Erro_Teste");
-    LibraryMain(tabela);
-    DataModule_Library->Free();
-    F_Erro->Free();
-    DataModule_Library = dm;
-    F_Erro = erro;
-    dm->SetName("DataModule_Library");
-    erro->SetName("F_Erro");
+    ExportsDaBiblioteca(tabela);
 
     // Romaneio 801 has an order invoiced before (8010) and one to invoice.
     Romaneio(801, Estado::Faturado);

@@ -75,19 +75,7 @@ class NotaFaturadaImprimeTest : public InvoicingTest {
     static const ExportEntry tabela[] = {
         {"ImprimeNotaTeste", reinterpret_cast<void*>(&NotaDeTeste)},
         {"ImprimeDuplicataTeste", reinterpret_cast<void*>(&DuplicataDeTeste)}};
-    // The library's own exports, as its main block receives them; the main
-    // block's data module and error dialog give way to the fixture's.
-    TDataModule_Library* dm = DataModule_Library;
-    TF_Erro* erro = F_Erro;
-    dm->SetName("DataModule_Library_Teste");
-    erro->SetName("F_Erro_Teste");
-    LibraryMain(tabela);
-    DataModule_Library->Free();
-    F_Erro->Free();
-    DataModule_Library = dm;
-    F_Erro = erro;
-    dm->SetName("DataModule_Library");
-    erro->SetName("F_Erro");
+    ExportsDaBiblioteca(tabela);
     chamadas.clear();
 
     Romaneio(500, Estado::Faturado);

@@ -7,6 +7,11 @@
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
+#include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "standalone/note/U_Nota_Avulsa.h"
@@ -37,14 +42,117 @@ LIB_EXPORT void executa_devolucao_mercadoria(void*, bool modal) {
   vorta::ExecutaForm(vorta::F_DevolucaoMercadoria, modal);
 }
 
+// Sanitary certificates, by the name CONFIG_VORTA.imprime_certificado_inspecao holds.
+using FormCertificado = vorta::TF_Rel_Nota_Avulsa_Certificado_Inspecao**;
+LIB_EXPORT void ex_impressao_certificado_sanitario_gorvane(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Gorvane(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_gorvane_plimvar(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Gorvane_Plimvar(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_gorvane_hostrava(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Gorvane_Hostrava(f);
+}
+LIB_EXPORT void ex_ImpressaoCertificadoSanitarioGorvaneAldrevo(FormCertificado f) {
+  vorta::ImpressaoCertificadoAvulsoGorvaneAldrevo(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_ondrea(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Ondrea(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_nestavo(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Nestavo(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_nestavonorte(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_NestavoNorte(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_brantel(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Brantel(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_tavessa(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Tavessa(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_rusmelo(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Rusmelo(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_nestavo(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Nestavo(f);
+}
+
+// Transit permits, by the name CONFIG_VORTA.imprime_guia_transito holds.
+LIB_EXPORT void ex_impressao_guia_transito_gorvane(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Gorvane(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_gorvane_plimvar(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Gorvane_Plimvar(f);
+}
+LIB_EXPORT void ex_ImpressaoGuiaTransitoGorvaneAldrevo(FormCertificado f) {
+  vorta::ImpressaoGuiaTransitoAvulsoGorvaneAldrevo(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_aldrevo(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Aldrevo(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_kantrem(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Kantrem(f);
+}
+
+// Certificates and permits of further customers.
+LIB_EXPORT void ex_impressao_certificado_sanitario_wistral(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoWistral(f); }
+LIB_EXPORT void ex_ImpressaoGuiaTransitoWistral(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoWistral(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_driscan(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoDriscan(f); }
+LIB_EXPORT void ex_impressao_guia_transito_driscan(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoDriscan(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_velmora(FormCertificado f) { vorta::Impressao_Certificado_Avulso_Velmora(f); }
+LIB_EXPORT void ex_impressaoGuiaTransitoFenwald(FormCertificado f) { vorta::impressaoGuiaTransitoAvulsoFenwald(f); }
+LIB_EXPORT void ex_impressao_guia_transito_fenwald_urbenta(FormCertificado f) { vorta::impressaoGuiaTransitoAvulsoFenwaldUrbenta(f); }
+LIB_EXPORT void ex_impressao_guia_transito_teskaro(FormCertificado f) { vorta::Impressao_Guia_Transito_Avulso_Teskaro(f); }
+
 namespace {
 
-const std::array<vorta::ExportEntry, 5> kOwnExports{{
+const std::array<vorta::ExportEntry, 29> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
     {"ex_nota_avulsa", reinterpret_cast<void*>(&ex_nota_avulsa)},
     {"executa_devolucao_mercadoria", reinterpret_cast<void*>(&executa_devolucao_mercadoria)},
+    {"ex_impressao_certificado_sanitario_gorvane",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_gorvane)},
+    {"ex_impressao_certificado_sanitario_gorvane_plimvar",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_gorvane_plimvar)},
+    {"ex_impressao_certificado_sanitario_gorvane_hostrava",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_gorvane_hostrava)},
+    {"ex_ImpressaoCertificadoSanitarioGorvaneAldrevo",
+     reinterpret_cast<void*>(&ex_ImpressaoCertificadoSanitarioGorvaneAldrevo)},
+    {"ex_impressao_certificado_sanitario_ondrea",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_ondrea)},
+    {"ex_impressao_certificado_sanitario_nestavo",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_nestavo)},
+    {"ex_impressao_certificado_sanitario_nestavonorte",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_nestavonorte)},
+    {"ex_impressao_certificado_sanitario_brantel",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_brantel)},
+    {"ex_impressao_certificado_sanitario_tavessa",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_tavessa)},
+    {"ex_impressao_certificado_sanitario_rusmelo",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_rusmelo)},
+    {"ex_impressao_guia_transito_nestavo",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_nestavo)},
+    {"ex_impressao_guia_transito_gorvane",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_gorvane)},
+    {"ex_impressao_guia_transito_gorvane_plimvar",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_gorvane_plimvar)},
+    {"ex_ImpressaoGuiaTransitoGorvaneAldrevo",
+     reinterpret_cast<void*>(&ex_ImpressaoGuiaTransitoGorvaneAldrevo)},
+    {"ex_impressao_guia_transito_aldrevo",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_aldrevo)},
+    {"ex_impressao_guia_transito_kantrem",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_kantrem)},
+    {"ex_impressao_certificado_sanitario_wistral", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_wistral)},
+    {"ex_ImpressaoGuiaTransitoWistral", reinterpret_cast<void*>(&ex_ImpressaoGuiaTransitoWistral)},
+    {"ex_impressao_certificado_sanitario_driscan", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_driscan)},
+    {"ex_impressao_guia_transito_driscan", reinterpret_cast<void*>(&ex_impressao_guia_transito_driscan)},
+    {"ex_impressao_certificado_sanitario_velmora", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_velmora)},
+    {"ex_impressaoGuiaTransitoFenwald", reinterpret_cast<void*>(&ex_impressaoGuiaTransitoFenwald)},
+    {"ex_impressao_guia_transito_fenwald_urbenta", reinterpret_cast<void*>(&ex_impressao_guia_transito_fenwald_urbenta)},
+    {"ex_impressao_guia_transito_teskaro", reinterpret_cast<void*>(&ex_impressao_guia_transito_teskaro)},
 }};
 
 // The main block: runs once when the host loads the library.
@@ -53,6 +161,8 @@ __attribute__((constructor)) void MainBlock() {
   // The e-doc cancellation moves a cancelled note's boxes with the library's
   // own transfer screen.
   vorta::InstalaTransferenciaExpedicao();
+  // The console's "Certificados" opens the certificate form of the layouts.
+  vorta::InstalaCertificadoInspecao();
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "layouts/certificados/ModeloClientes.h"
+
+#include "frame/RotinasTexto.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/db/Query.h"
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+
+namespace {
+
+// What both families share: the product lines, the page's sums written
+// into the form after each, and the page break.
+class Produtos {
+ public:
+  Produtos(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, int primeiraLinha, int itens,
+           ColunasItem colunas, std::function<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao&)> bloco)
+      : f_(f),
+        rd_(*f.RDprint1),
+        primeira_(primeiraLinha),
+        itens_(itens),
+        colunas_(colunas),
+        bloco_(std::move(bloco)) {
+    linha_ = ultimo_ = primeira_;
+    f_.Q_Relatorio->First();
+    consignatario_ = f_.Q_Relatorio->FieldByName("CONSIGNATARIO")->AsString();
+    destino_ = f_.Q_Relatorio->FieldByName("DESTINO")->AsString();
+  }
+
+  bool Cheia() const { return linha_ - primeira_ == itens_; }
+  bool Vazia() const { return linha_ == primeira_; }
+  int& Linha() { return linha_; }
+
+  // The block, "CONTINUA..." on the last product's line, and the next page.
+  void Quebra(int colunaContinua) {
+    bloco_(f_);
+    linha_ = primeira_;
+    if (colunaContinua) rd_.ImpF(ultimo_, colunaContinua, "CONTINUA...", {comp17});
+    rd_.Novapagina();
+    peso_ = quantidade_ = 0;
+  }
+
+  void Imprime(int colunaContinua) {
+    TQuery& q = *f_.Q_Relatorio;
+    while (!q.Eof()) {
+      if (Cheia()) Quebra(colunaContinua);
+      double peso = q.FieldByName("PESO")->AsFloat();
+      double quantidade = q.FieldByName("QUANTIDADE")->AsFloat();
+      rd_.ImpF(linha_, colunas_.descricao, q.FieldByName("DESCRICAO")->AsString(), {comp17});
+      rd_.ImpF(linha_, colunas_.peso, AlinhaDireita(FormatFloat(",0.000", peso), 15), {comp17});
+      rd_.ImpF(linha_, colunas_.quantidade, AlinhaDireita(FormatFloat(",0.00", quantidade), 10),
+               {comp17});
+      rd_.ImpF(linha_, colunas_.natureza, q.FieldByName("NATUREZA_VOLUME")->AsString(), {comp17});
+      quantidade_ += quantidade;
+      peso_ += peso;
+      q.Next();
+      ultimo_ = linha_++;
+      f_.Consignatario_Ini = consignatario_;
+      f_.Destino_Ini = destino_;
+      f_.Total_Quantidade = quantidade_;
+      f_.Total_Peso = peso_;
+      f_.VerificaDiversos();
+    }
+  }
+
+  void Bloco() { bloco_(f_); }
+
+ private:
+  TF_Rel_Nota_Avulsa_Certificado_Inspecao& f_;
+  TRDprint& rd_;
+  int primeira_, itens_;
+  ColunasItem colunas_;
+  std::function<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao&)> bloco_;
+  int linha_ = 0, ultimo_ = 0;
+  double peso_ = 0, quantidade_ = 0;
+  std::string consignatario_, destino_;
+};
+
+}  // namespace
+
+void ImprimeFormularioTresLinhas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form,
+                                 const LayoutTresLinhas& Layout) {
+  TRDprint& rd = *Form.RDprint1;
+  Produtos p(Form, Layout.primeiraLinha, Layout.itens, Layout.colunas, Layout.bloco);
+  p.Imprime(Layout.continuaItens);
+  std::string memo = Form.Memo1->Text();
+  if (!memo.empty() || !p.Cheia()) {
+    if (p.Cheia()) p.Quebra(Layout.continuaFechamento);
+    if (!p.Vazia())
+      rd.ImpF(p.Linha()++, Layout.colunaAsteriscos,
+              std::string(static_cast<size_t>(Layout.asteriscos), '*'), {normal});
+  }
+  // Up to three pieces cut from the memo as typed; a single character is
+  // not worth a line.
+  std::u16string texto = Utf8ToUtf16(memo);
+  size_t n = Utf8ToUtf16(Trim(memo)).size();
+  size_t w = static_cast<size_t>(Layout.larguraObservacao);
+  for (size_t i = 0; i < 3; ++i) {
+    if (i == 0 ? n <= 1 : n <= i * w) break;
+    if (p.Cheia()) p.Quebra(i == 0 ? Layout.continuaObservacao1 : Layout.continuaObservacao2);
+    std::string pedaco = i * w < texto.size() ? Utf16ToUtf8(texto.substr(i * w, w)) : "";
+    rd.ImpF(p.Linha()++, Layout.colunaObservacao,
+            TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(Trim(pedaco)), {comp17});
+  }
+  p.Bloco();
+}
+
+void ImprimeFormularioObservacaoCorrida(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form,
+                                        const LayoutObservacaoCorrida& Layout) {
+  TRDprint& rd = *Form.RDprint1;
+  Produtos p(Form, Layout.primeiraLinha, Layout.itens, Layout.colunas, Layout.bloco);
+  p.Imprime(Layout.colunaContinua);
+  if (Layout.guia && !Form.Memo1->Text().empty() && p.Cheia()) p.Quebra(Layout.colunaContinua);
+  std::string texto = Trim(TextoEmUmaLinha(Trim(Form.Memo1->Text())));
+  std::u16string obs = texto.empty() ? u"" : u"OBS: " + Utf8ToUtf16(texto);
+  const size_t w = static_cast<size_t>(Layout.larguraObservacao);
+  while (!obs.empty()) {
+    if (p.Cheia()) {
+      p.Bloco();
+      if (Layout.continuaNoBloco) rd.ImpF(25, 124, "CONTINUA...", {comp17});
+      rd.Novapagina();
+      p.Linha() = Layout.primeiraLinha;
+    }
+    std::u16string pedaco = obs.substr(0, w);
+    obs.erase(0, pedaco.size());
+    pedaco.resize(w, u'*');
+    rd.ImpF(p.Linha()++, Layout.colunaObservacao, Utf16ToUtf8(pedaco), {comp17});
+  }
+  while (!p.Cheia()) rd.ImpF(p.Linha()++, Layout.colunaObservacao, std::string(w, '*'), {comp17});
+  p.Bloco();
+}
+
+}  // namespace vorta

@@ -1,0 +1,701 @@
+// The certificate and permit form over a stand-alone note of the list, and
+// the Gorvane family of certificates it calls, read back from the printed
+// page.
+#include <gmock/gmock.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "edocs/nfe/DocumentosNFe.h"
+#include "frame/U_Library.h"
+#include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
+#include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
+#include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Text.h"
+#include "platform/db/Query.h"
+#include "platform/report/RDprint.h"
+#include "standalone/tests/StandaloneTest.h"
+
+namespace vorta {
+namespace {
+
+using TForm_ = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+const ExportEntry kExports[] = {
+    {"ex_impressao_certificado_sanitario_gorvane",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Gorvane)},
+    {"ex_impressao_certificado_sanitario_gorvane_plimvar",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Gorvane_Plimvar)},
+    {"ex_impressao_certificado_sanitario_gorvane_hostrava",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Gorvane_Hostrava)},
+    {"ex_ImpressaoCertificadoSanitarioGorvaneAldrevo",
+     reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoGorvaneAldrevo)},
+    {"ex_impressao_certificado_sanitario_ondrea",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Ondrea)},
+    {"ex_impressao_certificado_sanitario_nestavo",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Nestavo)},
+    {"ex_impressao_certificado_sanitario_nestavonorte",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_NestavoNorte)},
+    {"ex_impressao_certificado_sanitario_brantel",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Brantel)},
+    {"ex_impressao_certificado_sanitario_tavessa",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Tavessa)},
+    {"ex_impressao_certificado_sanitario_rusmelo",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Rusmelo)},
+    {"ex_impressao_guia_transito_nestavo",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Nestavo)},
+    {"ex_impressao_guia_transito_gorvane",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Gorvane)},
+    {"ex_impressao_guia_transito_gorvane_plimvar",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Gorvane_Plimvar)},
+    {"ex_ImpressaoGuiaTransitoGorvaneAldrevo",
+     reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoGorvaneAldrevo)},
+    {"ex_impressao_guia_transito_aldrevo",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Aldrevo)},
+    {"ex_impressao_guia_transito_kantrem",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Kantrem)},
+    {"ex_impressao_certificado_sanitario_wistral",
+     reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoWistral)},
+    {"ex_ImpressaoGuiaTransitoWistral",
+     reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoWistral)},
+    {"ex_impressao_certificado_sanitario_driscan",
+     reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoDriscan)},
+    {"ex_impressao_guia_transito_driscan",
+     reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoDriscan)},
+    {"ex_impressao_certificado_sanitario_velmora",
+     reinterpret_cast<void*>(&Impressao_Certificado_Avulso_Velmora)},
+    {"ex_impressaoGuiaTransitoFenwald",
+     reinterpret_cast<void*>(&impressaoGuiaTransitoAvulsoFenwald)},
+    {"ex_impressao_guia_transito_fenwald_urbenta",
+     reinterpret_cast<void*>(&impressaoGuiaTransitoAvulsoFenwaldUrbenta)},
+    {"ex_impressao_guia_transito_teskaro",
+     reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Teskaro)},
+};
+
+// Pages of the print, each a list of lines numbered from 1.
+std::vector<std::vector<std::string>> Paginas(const std::string& texto) {
+  std::vector<std::vector<std::string>> paginas(1);
+  std::string linha;
+  for (char c : texto) {
+    if (c == '\f') {
+      paginas.emplace_back();
+    } else if (c == '\n') {
+      paginas.back().push_back(linha);
+      linha.clear();
+    } else {
+      linha += c;
+    }
+  }
+  return paginas;
+}
+
+// The text at a line and column of a page ("" past its end), counted in
+// characters.
+std::string Em(const std::vector<std::string>& pagina, int linha, int coluna, size_t tamanho) {
+  if (linha < 1 || static_cast<size_t>(linha) > pagina.size()) return "";
+  std::u16string l = Utf8ToUtf16(pagina[static_cast<size_t>(linha - 1)]);
+  if (static_cast<size_t>(coluna - 1) >= l.size()) return "";
+  return Utf16ToUtf8(l.substr(static_cast<size_t>(coluna - 1), tamanho));
+}
+
+// A page total of weight as the footer prints it: ",0.000" in 15 columns.
+std::string AlinhaDireitaTeste(int kg) {
+  std::string s = std::to_string(kg) + ",000";
+  return std::string(15 - s.size(), ' ') + s;
+}
+
+// Each page holds its "line:column:text" entries, separated by "|"; an
+// empty text means nothing stands there.
+void ConfereEntradas(const std::vector<std::vector<std::string>>& paginas,
+                     const std::vector<std::string>& esperado) {
+  ASSERT_EQ(paginas.size(), esperado.size());
+  for (size_t p = 0; p < paginas.size(); ++p) {
+    std::stringstream entradas(esperado[p]);
+    std::string entrada;
+    while (std::getline(entradas, entrada, '|')) {
+      size_t a = entrada.find(':'), b = entrada.find(':', a + 1);
+      int linha = std::stoi(entrada.substr(0, a));
+      int coluna = std::stoi(entrada.substr(a + 1, b - a - 1));
+      std::string texto = entrada.substr(b + 1);
+      EXPECT_EQ(Em(paginas[p], linha, coluna, texto.empty() ? 200 : Utf8ToUtf16(texto).size()),
+                texto)
+          << "page " << p + 1 << " at " << linha << ":" << coluna;
+    }
+  }
+}
+
+class CertificadoTest : public StandaloneTest {
+ protected:
+  CertificadoTest() {
+    db.exec(
+        "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'CAMPO GRANDE', ENDERECO = 'RUA UM', SIF = '777', "
+        "NOME_FANTASIA = 'Frigo Um' WHERE CODIGO_EMPRESA = 1");
+    db.exec(
+        "UPDATE VORTA_FIN.CLIENTE SET CIDADE = 'DOURADOS', ENDERECO = 'AV DOIS', NUMERO = '9' "
+        "WHERE CODIGO_CLIENTE = 10");
+    db.exec(
+        "UPDATE VORTA_VEN.PARAMETROS SET SERIE_CERTIFICADO = 'A', GRAUS_CERTIFICADO = '-12', "
+        "VIAS_CERTIFICADO = 2 WHERE CODIGO_EMPRESA = 1");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "ESPECIE_VOLUME, COMESTIVEL) VALUES (501, 501, 'CARNE', 'CAIXA', 1)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "ESPECIE_VOLUME, COMESTIVEL) VALUES (502, 502, 'SEBO', 'TAMBOR', 0)");
+    ExportsDaBiblioteca(kExports);
+  }
+
+  // An issued note of company 1 with `produtos` products (P01, P02, ...),
+  // each 10 kg and 2 units, of product 501 (edible) or 502.
+  void Nota(int produtos, int produto = 501) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SITUACAO, DATA_EMISSAO, ORIGEM, CODIGO_INDICE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (900, 4321, 1, 10, 'I', 45366, 'M', 1, 30)");
+    for (int i = 1; i <= produtos; ++i) {
+      std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+      db.exec(
+          "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+          "DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO) VALUES (" +
+          std::to_string(9000 + i) + ", 900, 'P" + n + "', 2, 10, 'KG', " +
+          std::to_string(produto) + ")");
+    }
+    TF_Nota_Avulsa& lista = Lista();
+    if (!lista.CkbEmitidas->Checked()) lista.CkbEmitidas->userClick();
+    lista.B_Localiza->userClick();
+    TQuery& notas = *lista.Q_Nota_Saida;
+    ASSERT_TRUE(notas.Locate("SEQUENCIAL_NOTA_SAIDA", Variant(900)));
+  }
+
+  TForm_& Formulario() {
+    if (!F_Rel_Nota_Avulsa_Certificado_Inspecao) {
+      F_Rel_Nota_Avulsa_Certificado_Inspecao =
+          make<TForm_>(&Application(), "F_Rel_Nota_Avulsa_Certificado_Inspecao");
+      Application().Dispatch([] { F_Rel_Nota_Avulsa_Certificado_Inspecao->Show(); });
+      Application().ProcessMessages();
+    }
+    return *F_Rel_Nota_Avulsa_Certificado_Inspecao;
+  }
+
+  void Configura(const std::string& certificado, const std::string& guia = "") {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_CERTIFICADO_INSPECAO = '" + certificado +
+            "', IMPRIME_GUIA_TRANSITO = '" + guia + "'");
+  }
+
+  // The certificate printed through "&Imprime", its pages.
+  std::vector<std::vector<std::string>> Certificado(const std::string& observacao = "",
+                                                    const std::string& hora = "08:30") {
+    return Documento(1, observacao, hora);
+  }
+  // The document of the kind (0 the permit, 1 the certificate).
+  std::vector<std::vector<std::string>> Documento(int tipo, const std::string& observacao = "",
+                                                  const std::string& hora = "08:30") {
+    TForm_& f = Formulario();
+    f.Memo1->SetText(observacao);
+    f.RuzaviDateTimeEdit3->SetText(hora);
+    f.edMeioTransporte->SetText("");
+    f.edPlaca->SetText("ABC1234");
+    f.rgTipoDocumento->SetItemIndex(tipo);
+    f.B_Imprime->userClick();
+    return Paginas(f.RDprint1->Texto());
+  }
+};
+
+TEST_F(CertificadoTest, TheFormTakesTheCompanysDefaultsAndTheInspectionNumberWhenAsked) {
+  Nota(1);
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET INFORMAR_NUMERO_SIF = 1 WHERE CODIGO_EMPRESA = 1");
+  TForm_& f = Formulario();
+  EXPECT_EQ(f.edSerie->Text(), "A");
+  EXPECT_EQ(f.edGrau1->Text(), "-12");
+  EXPECT_EQ(f.edVias->Text(), "2");
+  EXPECT_TRUE(f.EdtSif->Visible());
+  EXPECT_EQ(f.EdtSif->Text(), "777");
+}
+
+TEST_F(CertificadoTest, WithoutTheFlagTheInspectionNumberIsHiddenAndEmpty) {
+  Nota(1);
+  TForm_& f = Formulario();
+  EXPECT_FALSE(f.EdtSif->Visible());
+  EXPECT_FALSE(f.LblSIF->Visible());
+  EXPECT_EQ(f.EdtSif->Text(), "");
+}
+
+TEST_F(CertificadoTest, RefusalsBeforeAnythingPrints) {
+  Nota(2);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  TForm_& f = Formulario();
+  ui.expectDlg(mtInformation, "Informe o tipo de Documento para imprimir!");
+  f.B_Visualiza->userClick();
+  ui.expectDlg(mtError, "Não há produtos para imprimir!");
+  f.rgTipoDocumento->SetItemIndex(1);
+  f.B_Imprime->userClick();
+  EXPECT_FALSE(f.RDprint1->Aberto());
+  EXPECT_EQ(f.RDprint1->PaginaAtual(), 0);
+}
+
+TEST_F(CertificadoTest, TheConfiguredNameChoosesTheLayoutAndItsPage) {
+  struct Caso {
+    const char* nome;
+    int linhas, colunas;
+    bool encontrado;
+  };
+  Nota(1);
+  for (Caso c :
+       std::array<Caso, 3>{{{"  ex_impressao_certificado_sanitario_gorvane\t", 57, 155, true},
+                            {"EX_IMPRESSAO_CERTIFICADO_SANITARIO_GORVANE", 44, 142, false},
+                            {"", 44, 142, false}}}) {
+    Configura(c.nome);
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    if (!c.encontrado)
+      ui.expectDlg(mtError,
+                   "Não foi possível executar a impressão do(s) certificado(s) sanitário!");
+    auto paginas = Certificado();
+    TForm_& f = Formulario();
+    EXPECT_EQ(f.RDprint1->TamanhoQteLinhas, c.linhas) << c.nome;
+    EXPECT_EQ(f.RDprint1->TamanhoQteColunas, c.colunas) << c.nome;
+    EXPECT_EQ(Em(paginas[0], 16, 8, 3) == "P01", c.encontrado) << c.nome;
+    EXPECT_FALSE(f.RDprint1->Aberto()) << "the print is closed either way";
+  }
+}
+
+TEST_F(CertificadoTest, APermitOfTheAldrevoFormReadsTheRowsWithTheProductCodeForEveryDocument) {
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_gorvane", " ex_impressao_guia_transito_aldrevo ");
+  Certificado();
+  EXPECT_EQ(Formulario().RDprint1->TamanhoQteLinhas, 57) << "the certificate's page";
+  EXPECT_EQ(Formulario().Q_Relatorio->FieldByName("CODIGO_PRODUTO_SIF")->AsString(), "501/777");
+}
+
+// The Gorvane form, edible products: area 16..33, footer 35..50.
+TEST_F(CertificadoTest, ProductsFillersAndTheObservationTakeTheirLinesPageByPage) {
+  const std::string obs100(100, 'o');
+  struct Caso {
+    int produtos;
+    std::string observacao;
+    // Per page: how many product lines from line 16, then the line of the
+    // observation (0 for none) and the weight total of the page's footer.
+    std::vector<std::array<int, 3>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {5, "", {{5, 0, 50}}},
+      {5, obs100, {{5, 33, 50}}},
+      {17, obs100, {{17, 33, 170}}},
+      {18, obs100, {{17, 33, 170}, {1, 33, 10}}},
+      {35, obs100, {{17, 33, 170}, {18, 0, 180}, {0, 33, 0}}},
+      {36, "", {{18, 0, 180}, {18, 0, 180}}},
+  };
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.produtos) + " products, observation " +
+                 std::to_string(c.observacao.size()));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(c.produtos);
+    auto paginas = Certificado(c.observacao);
+    ASSERT_EQ(paginas.size(), c.paginas.size());
+    int produto = 0;
+    for (size_t p = 0; p < paginas.size(); ++p) {
+      const auto& pagina = paginas[p];
+      auto [produtos, linhaObs, peso] = c.paginas[p];
+      for (int l = 16; l <= 33; ++l) {
+        std::string inicio = Em(pagina, l, 8, 3);
+        if (l < 16 + produtos) {
+          ++produto;
+          std::string n = (produto < 10 ? "P0" : "P") + std::to_string(produto);
+          EXPECT_EQ(inicio, n) << "page " << p + 1 << " line " << l;
+        } else if (l == linhaObs) {
+          EXPECT_EQ(Em(pagina, l, 8, 120), obs100) << "page " << p + 1;
+        } else {
+          EXPECT_EQ(Em(pagina, l, 8, 120), std::string(120, 'x'))
+              << "page " << p + 1 << " line " << l;
+        }
+      }
+      EXPECT_EQ(Em(pagina, 35, 80, 15), AlinhaDireitaTeste(peso)) << "page " << p + 1;
+    }
+  }
+}
+
+TEST_F(CertificadoTest, EachPlantsFormPutsTheProductsAndTheLowerBlockWhereItLeavesRoom) {
+  struct Caso {
+    const char* nome;
+    int produto;
+    const char* hora;
+    int linhaProduto, colunaProduto, linhaNotas, colunaNotas, linhaHora, colunaHora;
+    const char* textoHora;
+    int linhaAno, colunaAno;
+    const char* ano;
+  };
+  for (Caso c : std::array<Caso, 6>{{
+           {"ex_impressao_certificado_sanitario_gorvane", 502, "08:30", 19, 8, 34, 30, 45, 49,
+            "08:30:00", 49, 150, "2024"},
+           {"ex_impressao_certificado_sanitario_gorvane_plimvar", 501, "08:30", 17, 8, 29, 30, 41,
+            49, "08:30:00", 47, 150, "2024"},
+           {"ex_impressao_certificado_sanitario_gorvane_hostrava", 501, "", 20, 8, 38, 30, 48, 49,
+            "XXXXXX", 53, 150, "24"},
+           {"ex_ImpressaoCertificadoSanitarioGorvaneAldrevo", 502, "08:30", 16, 8, 35, 30, 45, 49,
+            "08:30:00", 50, 150, "2024"},
+           {"ex_impressao_certificado_sanitario_ondrea", 501, "08:30", 18, 12, 35, 34, 45, 53,
+            "08:30:00", 49, 146, "2024"},
+           {"ex_impressao_certificado_sanitario_ondrea", 502, "08:30", 18, 8, 34, 30, 45, 49,
+            "08:30:00", 49, 150, "2024"},
+       }}) {
+    SCOPED_TRACE(std::string(c.nome) + " product " + std::to_string(c.produto));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(1, c.produto);
+    Configura(c.nome);
+    auto paginas = Certificado("", c.hora);
+    ASSERT_EQ(paginas.size(), 1u);
+    const auto& p = paginas[0];
+    EXPECT_EQ(Em(p, c.linhaProduto, c.colunaProduto, 3), "P01");
+    EXPECT_EQ(Em(p, c.linhaNotas, c.colunaNotas, 4), "4321");
+    EXPECT_EQ(Em(p, c.linhaHora, c.colunaHora, std::string(c.textoHora).size()), c.textoHora);
+    EXPECT_EQ(Em(p, c.linhaAno, c.colunaAno, 5), c.ano);
+  }
+}
+
+TEST_F(CertificadoTest, TheLowerBlockNamesTheFirmThePlantAndTheTransport) {
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  auto p = Certificado()[0];
+  EXPECT_EQ(Em(p, 39, 37, 8), "FRIGO UM");
+  EXPECT_EQ(Em(p, 41, 49, 9), "SIF - 777");
+  EXPECT_EQ(Em(p, 43, 36, 12), "ROD: ABC1234");
+  EXPECT_EQ(Em(p, 39, 106, 11), "CLIENTE DEZ");
+  EXPECT_EQ(Em(p, 43, 106, 15), "DOURADOS - MS");
+  EXPECT_EQ(Em(p, 35, 122, 9), "-12 GRAUS");
+  EXPECT_EQ(Em(p, 50, 115, 5), "Março");
+}
+
+TEST_F(CertificadoTest, ThePageTotalsOfOtherFormsFollowTheBillingMethodAndTheParties) {
+  Nota(1);
+  TForm_& f = Formulario();
+  f.Q_Relatorio->ParamByName("NOTA_SAIDA").SetAsFloat(900);
+  f.Q_Relatorio->Open();
+  f.Total_Peso = 1234.5;
+  f.Total_Quantidade = 3;
+  f.Consignatario_Ini = "CLIENTE DEZ";
+  struct Caso {
+    const char* metodo;
+    bool diversos;
+    int linhaPeso, colunaPeso, linhaParte, colunaParte;
+    const char* parte;
+  };
+  for (Caso c : std::array<Caso, 3>{{{"METODO_B", false, 23, 76, 26, 95, "CLIENTE DEZ"},
+                                     {"METODO_C", false, 23, 66, 27, 99, "CLIENTE DEZ"},
+                                     {"METODO_C", true, 23, 66, 27, 89, "DIVERSOS"}}}) {
+    SCOPED_TRACE(std::string(c.metodo) + (c.diversos ? " various" : ""));
+    db.exec(std::string("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = '") + c.metodo + "'");
+    f.ImprimeDiversos = c.diversos;
+    f.RDprint1->Abrir();
+    f.ImprimeTotaisCertificadoSanitario();
+    auto p = Paginas(f.RDprint1->Texto())[0];
+    f.RDprint1->Descartar();
+    EXPECT_EQ(Em(p, c.linhaPeso, c.colunaPeso, 15), "      1.234,500");
+    EXPECT_EQ(Em(p, c.linhaParte, c.colunaParte, std::string(c.parte).size()), c.parte);
+  }
+}
+
+TEST_F(CertificadoTest, TheConsolesButtonOpensTheFormForTheNote) {
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  InstalaCertificadoInspecao();
+  std::string impresso;
+  ui.onModal<TForm_>([&](TForm_& f) {
+    f.rgTipoDocumento->SetItemIndex(1);
+    f.B_Imprime->userClick();
+    impresso = f.RDprint1->Texto();
+    f.B_Sair->userClick();
+  });
+  TDocumentosNFe::AbreCertificadoInspecao(&Application());
+  TDocumentosNFe::AbreCertificadoInspecao = nullptr;
+  EXPECT_EQ(Em(Paginas(impresso)[0], 16, 8, 3), "P01");
+  EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao, nullptr) << "released when closed";
+}
+
+TEST_F(CertificadoTest, EachPermitFormPrintsItsSeriesFirmInspectionNumberAndYearWhereItsFormSays) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM'");
+  struct Caso {
+    const char* nome;
+    int produto;
+    int linhaProduto, colunaProduto;
+    const char* produtoImpresso;
+    int linhaSerie, colunaSerie;
+    const char* serie;
+    int linhaFirma, colunaFirma;
+    const char* firma;
+    int linhaSif, colunaSif;
+    const char* sif;
+    int linhaAno, colunaAno;
+    const char* ano;  // the day where the form's page ends before the year
+  };
+  for (Caso c : std::array<Caso, 6>{{
+           {"ex_impressao_guia_transito_gorvane", 501, 17, 8, "P01", 36, 60, "3", 40, 37,
+            "FRIGO UM", 42, 49, "SIF - 99", 51, 150, "2024"},
+           {"ex_impressao_guia_transito_gorvane", 502, 17, 8, "P01", 35, 60, "3", 39, 37,
+            "FRIGO UM", 42, 49, "SIF - 99", 50, 150, "2024"},
+           {"ex_impressao_guia_transito_gorvane_plimvar", 501, 17, 8, "P01", 29, 60, "3", 35, 37,
+            "FRIGO UM", 37, 40, "SIF - 99", 47, 150, "2024"},
+           {"ex_ImpressaoGuiaTransitoGorvaneAldrevo", 501, 16, 8, "P01", 35, 60, "1", 39, 37,
+            "FRIGO UM", 41, 49, "SIF - 99", 50, 150, "2024"},
+           {"ex_impressao_guia_transito_aldrevo", 501, 15, 7, "501/777", 27, 53, "3", 30, 40,
+            "BOI BOM", 31, 40, "SIF - 777", 40, 99, "15"},
+           {"ex_impressao_guia_transito_kantrem", 501, 17, 8, "P01", 33, 48, "1", 38, 29,
+            "FRIGO UM", 40, 39, "SIF - 99", 49, 130, "2024"},
+       }}) {
+    SCOPED_TRACE(std::string(c.nome) + " product " + std::to_string(c.produto));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(1, c.produto);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Configura("", c.nome);
+    TForm_& f = Formulario();
+    f.edSerie->SetText("1");
+    f.EdtSif->SetText("99");
+    auto paginas = Documento(0);
+    ASSERT_EQ(paginas.size(), 1u);
+    const auto& p = paginas[0];
+    EXPECT_EQ(Em(p, c.linhaProduto, c.colunaProduto, std::string(c.produtoImpresso).size()),
+              c.produtoImpresso);
+    auto tam = [](const char* t) { return std::string(t).size() + 1; };  // and the blank after
+    EXPECT_EQ(Em(p, c.linhaSerie, c.colunaSerie, tam(c.serie)), c.serie + std::string(" "));
+    EXPECT_EQ(Em(p, c.linhaFirma, c.colunaFirma, tam(c.firma)), c.firma + std::string(" "));
+    EXPECT_EQ(Em(p, c.linhaSif, c.colunaSif, tam(c.sif)), c.sif + std::string(" "));
+    EXPECT_EQ(Em(p, c.linhaAno, c.colunaAno, std::string(c.ano).size()), c.ano);
+  }
+}
+
+TEST_F(CertificadoTest, TheKantremPermitSetsItsOwnPageAndCutsTheObservationAt131) {
+  Nota(1);
+  Configura("", "ex_impressao_guia_transito_kantrem");
+  auto p = Documento(0, std::string(132, 'o'))[0];
+  TForm_& f = Formulario();
+  EXPECT_EQ(f.RDprint1->TamanhoQteLinhas, 48);
+  EXPECT_EQ(f.RDprint1->TamanhoQteLPP, Oito);
+  // 14 lines from 17: the product, filler to 28, the observation on 29 and
+  // 30 (its 132nd character); the page's 136 columns cut what runs past.
+  EXPECT_EQ(Em(p, 28, 8, 3), "xxx");
+  EXPECT_EQ(Em(p, 29, 8, 3), "ooo");
+  EXPECT_EQ(Em(p, 30, 8, 200), "o");
+}
+
+// The Nestavo form: products from line 11, twelve a page, the block on
+// lines 24 to 34.
+TEST_F(CertificadoTest, NestavoPagesContinueAndCloseWithAsterisksAndObservationLines) {
+  struct Caso {
+    int produtos;
+    size_t observacao;
+    std::vector<std::string> esperado;  // per page: "line:column:text" entries
+  };
+  const std::string totais12 = AlinhaDireitaTeste(120), totais1 = AlinhaDireitaTeste(10);
+  const std::vector<Caso> casos{
+      {12, 0, {"11:9:P01|22:9:P12|23:9:|24:76:" + totais12 + "|22:124:"}},
+      {12,
+       5,
+       {"22:124:CONTINUA...|24:76:" + totais12, "11:9:ooooo|12:9:|24:76:" + AlinhaDireitaTeste(0)}},
+      {13,
+       0,
+       {"22:124:CONTINUA...", "11:9:P13|12:9:" + std::string(73, '*') + "|24:76:" + totais1}},
+      {1,
+       253,
+       {"12:9:" + std::string(73, '*') + "|13:9:" + std::string(126, 'o') +
+        "|14:9:" + std::string(126, 'o') + "|15:9:o|16:9:"}},
+  };
+  Configura("ex_impressao_certificado_sanitario_nestavo");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.produtos) + " products, observation " +
+                 std::to_string(c.observacao));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(c.produtos);
+    auto paginas = Certificado(std::string(c.observacao, 'o'));
+    ConfereEntradas(paginas, c.esperado);
+  }
+}
+
+TEST_F(CertificadoTest, TheNestavoPlantsTownAsSenderPrintsCompanyThreeAndTheFirmsLegalName) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'NESTAVO MATRIZ SA')");
+  db.exec(
+      "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES "
+      "('ex_impressao_certificado_sanitario_nestavo', 'CIDADE', 'Frigorifico Um')");
+  db.exec(
+      "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES "
+      "('ex_impressao_certificado_sanitario_nestavo', 'RAZAO_SOCIAL', 'NESTAVO ALIMENTOS LTDA')");
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_nestavo");
+  auto p = Certificado()[0];
+  EXPECT_EQ(Em(p, 26, 86, 17), "NESTAVO MATRIZ SA");
+  EXPECT_EQ(Em(p, 28, 86, 22), "NESTAVO ALIMENTOS LTDA");
+  db.exec("UPDATE VORTA.TEXTO_LAYOUT SET TEXTO = 'OUTRA CIDADE' WHERE CHAVE = 'CIDADE'");
+  p = Certificado()[0];
+  EXPECT_EQ(Em(p, 26, 86, 14), "FRIGORIFICO UM") << "any other sender is the note's";
+}
+
+TEST_F(CertificadoTest, BrantelAndTavessaPrintTheirOwnBlocks) {
+  Nota(11);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  Configura("ex_impressao_certificado_sanitario_brantel");
+  auto brantel = Certificado();
+  ASSERT_EQ(brantel.size(), 2u);
+  EXPECT_EQ(Em(brantel[0], 14, 6, 3), "P01");
+  EXPECT_EQ(Em(brantel[0], 23, 124, 11), "CONTINUA...");
+  EXPECT_EQ(Em(brantel[0], 27, 35, 7), "BOI BOM");
+  EXPECT_EQ(Em(brantel[1], 27, 35, 7), "BOI BOM");
+  EXPECT_EQ(Em(brantel[0], 24, 110, 16), "Temp.: -12 GRAUS");
+
+  Configura("ex_impressao_certificado_sanitario_tavessa");
+  auto tavessa = Certificado("", "");
+  TForm_& f = Formulario();
+  EXPECT_EQ(f.RDprint1->TamanhoQteColunas, 94);
+  EXPECT_EQ(f.RDprint1->FonteTamanhoPadrao, S10cpp);
+  ASSERT_EQ(tavessa.size(), 2u);
+  EXPECT_EQ(Em(tavessa[0], 12, 4, 3), "P01");
+  EXPECT_EQ(Em(tavessa[0], 22, 4, 11), "CONTINUA...") << "on the line after the last product";
+  EXPECT_EQ(Em(tavessa[0], 30, 24, 8), "") << "no seal time";
+  EXPECT_EQ(Em(tavessa[0], 27, 17, 16), "Frigo Um - SIF 7");
+}
+
+TEST_F(CertificadoTest, TheNestavoPermitBoxesTheObservationAndVoidsTheFreeLines) {
+  // A memo of 4 characters: the box takes asterisks, "Obs:" and the memo,
+  // 134 characters, two lines.
+  Nota(20);
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = 521 - ID_ITEM_NOTA_SERVICO + 9000");
+  for (int i = 501; i <= 520; ++i)
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, COMESTIVEL) "
+        "SELECT " +
+        std::to_string(i + 1000) + ", " + std::to_string(i) +
+        ", 1 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM VORTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = " +
+        std::to_string(i) + ")");
+  Configura("", "ex_impressao_guia_transito_nestavo");
+  auto paginas = Documento(0, "frio");
+  ASSERT_EQ(paginas.size(), 2u) << Formulario().RDprint1->Texto();
+  // Product codes 501.. are P20 down to P01: the permit lists them by code.
+  EXPECT_EQ(Em(paginas[0], 12, 5, 3), "P20");
+  EXPECT_EQ(Em(paginas[0], 24, 5, 3), "P08") << "13 products, then the box";
+  EXPECT_EQ(Em(paginas[0], 25, 5, 126), std::string(126, '*'));
+  EXPECT_EQ(Em(paginas[0], 26, 5, 126), "Obs:frio" + std::string(118, 'X'));
+  EXPECT_EQ(Em(paginas[0], 31, 28, 15), "CARIMBO OFICIAL");
+  EXPECT_EQ(Em(paginas[1], 12, 5, 3), "P07");
+  EXPECT_EQ(Em(paginas[1], 18, 5, 3), "P01");
+  EXPECT_EQ(Em(paginas[1], 19, 5, 126), std::string(126, '*'));
+  EXPECT_EQ(Em(paginas[1], 20, 5, 8), "Obs:frio");
+  EXPECT_EQ(Em(paginas[1], 21, 5, 126), std::string(126, 'X'));
+  EXPECT_EQ(Em(paginas[1], 26, 5, 126), std::string(126, 'X'));
+  EXPECT_EQ(Em(paginas[1], 27, 76, 15), AlinhaDireitaTeste(70)) << "the page's seven products";
+  EXPECT_THAT(Formulario().Q_Relatorio->SQL.Text(), ::testing::HasSubstr("ORDER BY PRODUTO"));
+}
+
+TEST_F(CertificadoTest, RusmeloAlwaysOpensInThePreview) {
+  Nota(1);
+  Configura("ex_impressao_certificado_sanitario_rusmelo");
+  Certificado();
+  EXPECT_TRUE(Formulario().RDprint1->OpcoesPreview.Preview);
+}
+
+TEST_F(CertificadoTest, ThreeLineFormsCloseWithAsterisksAndCutTheObservationInPieces) {
+  struct Caso {
+    const char* nome;
+    int produtos;
+    size_t observacao;
+    std::vector<std::string> esperado;  // per page: "line:column:text" entries
+  };
+  const std::vector<Caso> casos{
+      // Velmora, billing method B: products from line 12, ten a page.
+      {"ex_impressao_certificado_sanitario_velmora",
+       10,
+       0,
+       {"12:15:P01|21:15:P10|22:15:|23:76:" + AlinhaDireitaTeste(100)}},
+      {"ex_impressao_certificado_sanitario_velmora",
+       10,
+       127,
+       {"21:125:CONTINUA...", "12:15:" + std::string(126, 'o') + "|13:15:o|14:15:"}},
+      {"ex_impressao_certificado_sanitario_velmora",
+       3,
+       1,
+       {"15:15:" + std::string(70, '*') + "|16:15:"}},
+      // Teskaro: its marks move with what breaks the page.
+      {"ex_impressao_guia_transito_teskaro",
+       11,
+       0,
+       {"23:122:CONTINUA...", "14:5:P11|15:5:" + std::string(74, '*')}},
+      {"ex_impressao_guia_transito_teskaro", 10, 5, {"23:60:CONTINUA...", "14:12:ooooo"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.produtos) +
+                 " products, observation " + std::to_string(c.observacao));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(c.produtos);
+    bool guia = std::string(c.nome).find("guia") != std::string::npos;
+    Configura(guia ? "" : c.nome, guia ? c.nome : "");
+    auto paginas = Documento(guia ? 0 : 1, std::string(c.observacao, 'o'));
+    ConfereEntradas(paginas, c.esperado);
+  }
+}
+
+TEST_F(CertificadoTest, RunningObservationFormsPadTheObservationWithAsterisks) {
+  struct Caso {
+    const char* nome;
+    int produtos;
+    std::string observacao;
+    std::vector<std::string> esperado;
+  };
+  const std::string obs(60, 'o');
+  const std::vector<Caso> casos{
+      // Driscan: 22 products a page from line 15, observation width 150.
+      {"ex_impressao_certificado_sanitario_driscan",
+       2,
+       "um\r\ndois",
+       {"15:7:P01|17:7:OBS: um dois" + std::string(138, '*') + "|36:7:" + std::string(150, '*')}},
+      {"ex_impressao_guia_transito_driscan",
+       22,
+       obs,
+       {"36:120:CONTINUA...", "15:7:OBS: " + obs + std::string(85, '*')}},
+      {"ex_impressao_certificado_sanitario_driscan",
+       22,
+       obs,
+       {"36:7:P22|36:113:      2,00", "15:7:OBS: " + obs}},
+      // Wistral, edible: ten products from line 15; its mark sits on line 25.
+      {"ex_impressao_certificado_sanitario_wistral",
+       10,
+       obs,
+       {"25:124:CONTINUA...|25:72:" + AlinhaDireitaTeste(100), "15:4:OBS: " + obs}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.produtos) + " products");
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(c.produtos);
+    bool guia = std::string(c.nome).find("guia") != std::string::npos;
+    Configura(guia ? "" : c.nome, guia ? c.nome : "");
+    auto paginas = Documento(guia ? 0 : 1, c.observacao);
+    ConfereEntradas(paginas, c.esperado);
+  }
+}
+
+TEST_F(CertificadoTest, WithoutTheNoteListTheFormSaysWhereCertificatesArePrinted) {
+  InstalaCertificadoInspecao();
+  try {
+    TDocumentosNFe::AbreCertificadoInspecao(&Application());
+    ADD_FAILURE() << "opened without a note";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              "Os certificados e guias são impressos a partir da lista de notas avulsas.");
+  }
+  TDocumentosNFe::AbreCertificadoInspecao = nullptr;
+  EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao, nullptr);
+}
+
+}  // namespace
+}  // namespace vorta

@@ -68,12 +68,6 @@ Titulo LeTitulo(Connection& c, const Variant& chave, const Variant& data) {
   return t;
 }
 
-Variant ValorAberto(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "VALOR_ABERTO");
-  Titulo t = LeTitulo(c, args[0].Value, Variant());
-  return t.existe ? Variant(Centavos(t.aberto)) : Variant();
-}
-
 Variant ValorMulta(Connection& c, Args& args) {
   CheckArity(args, 2, 2, "VALOR_MULTA");
   return Variant(LeTitulo(c, args[0].Value, args[1].Value).multa);
@@ -118,7 +112,6 @@ void RegisterReceivablesSettlementPackages(PackageRegistry& registry) {
   RegisterStandIns(
       registry,
       {
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", ftFloat, ValorAberto),
           Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA", ftFloat, ValorMulta),
           Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MORA", ftFloat, ValorMora),
           Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", ftFloat, ValorAtualizado),

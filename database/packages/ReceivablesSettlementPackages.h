@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the stored routines the settlement of receivable titles calls:
 //
-//   VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(titulo) -> what is left to
-//       receive: the value less what was received
+// VALOR_ABERTO (what is left of a title) stands with the incoming notes'
+// stand-ins.
 //   VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(titulo, data) -> the fine of a
 //       title overdue at the date: MULTA per cent of the open value, once
 //   VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(titulo, data) -> the interest of

@@ -413,6 +413,34 @@ UPDATE VORTA_PEC.ADIANTAMENTO_COMPRA_GADO
  WHERE ID_ADIANTAMENTO_COMPRA_GADO = 3;
 )sql";
 
+// The settlement's incoming-note list: two service notes of the ranchers
+// (wood and freight for the pens), in a series of their own so that the
+// settlement's own numbering is left as it is, one carried by the demo's
+// carrier.
+constexpr const char* kSettlementNoteRows = R"sql(
+UPDATE VORTA_PEC.PARAMETROS SET CATEGORIA_A_PRAZO = 3, EMPENHO_ADIANTAMENTO = 33,
+       EMPENHO_FUNRURAL = 32, OBSERVACAO_CORPO_NOTA = 'Nota de serviço da compra de gado'
+ WHERE CODIGO_EMPRESA = 1;
+UPDATE VORTA_VEN.TRANSPORTADORA SET ENDERECO = 'Av. das Cargas, 50', CIDADE = 'Uberaba', UF = 'MG',
+       PLACA_VEICULO = 'GHT4B21' WHERE SEQUENCIAL_TRANSPORTADORA = 1;
+UPDATE VORTA_MAT.FORNECEDOR SET ENDERECO = 'Fazenda Santa Rita', NUMERO = 's/n', CIDADE = 'Uberaba',
+       INSCRICAO_ESTADUAL = '001.234.567' WHERE CODIGO_FORNECEDOR IN (601, 602, 603);
+INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, SENHA, CODIGO_FORNECEDOR, CODIGO_EMPRESA,
+  NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, VALOR_TOTAL, TOTAL_PRODUTOS, DESCONTOS,
+  FRETE, DESPESAS_ACESSORIAS, VALOR_IPI, CONFERIDA, SITUACAO, ORIGEM, SEQUENCIAL_CATEGORIA_ENTRADA,
+  CODIGO_INDICE, TIPO_FRETE, ESPECIE_VOLUMES, PESO_BRUTO, PESO_LIQUIDO, SEQUENCIAL_TRANSPORTADORA,
+  ID_PROPRIEDADE_RURAL, ACERTO_PESSOA_JURIDICA, COMPLEMENTO)
+SELECT S, S, F, 1, N, '2', 'NFS', TRUNC(SYSDATE) - 1, TRUNC(SYSDATE), V, V, 0, 0, 0, 0, 'N', 'F',
+       'F', 3, 1, T, 'GRANEL', P, P, C, F, 0, 0
+  FROM (SELECT 9001 S, 602 F, 301 N, 1850 V, 'C' T, 12000 P, 1 C FROM DUAL
+        UNION ALL SELECT 9002, 601, 302, 640, 'F', 3500, NULL FROM DUAL);
+INSERT INTO VORTA_PEC.ITEM_DESCRICAO_NOTA (ID_ITEM_DESCRICAO_NOTA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO,
+  UNIDADE, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, PESO)
+SELECT I, S, D, 'M3', Q, U, Q * U, P
+  FROM (SELECT 9001 I, 9001 S, 'Lenha de eucalipto' D, 37 Q, 50 U, 12000 P FROM DUAL
+        UNION ALL SELECT 9002, 9002, 'Serragem para currais', 8, 80, 3500 FROM DUAL);
+)sql";
+
 }  // namespace
 
 void AdvanceDemoSequence(Connection& connection, const std::string& sequencia, int ultimo) {
@@ -451,6 +479,7 @@ void InsertDemoSettlement(Connection& connection) {
         std::pair{"VORTA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO", 1},
         std::pair{"VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE", 1}})
     AdvanceDemoSequence(connection, sequencia, ultimo);
+  RunScript(connection, kSettlementNoteRows, "demo settlement incoming-note rows");
 }
 
 }  // namespace vorta

@@ -13,7 +13,8 @@ void AdvanceDemoSequence(Connection& connection, const std::string& sequencia, i
 void InsertDemoCattleOrders(Connection& connection);
 // The orders' advances, after the numbers the orders took.
 void InsertDemoCattleAdvances(Connection& connection);
-// The orders released to settlement and settled for real.
+// The orders released to settlement and settled for real, and the service
+// notes of the settlement's incoming-note list.
 void InsertDemoSettlement(Connection& connection);
 
 }  // namespace vorta

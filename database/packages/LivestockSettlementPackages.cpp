@@ -503,6 +503,52 @@ void RateioFunruralTributacao(Connection& c, Args& args) {
   GeraTributacaoFaturamento(c, a);
 }
 
+// A settlement's note cancelled from the incoming-note list; with a new
+// note asked for, the note is issued again, with the same number and cattle
+// items, for the settlement to be reprinted on.
+void CancelarNota(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "CANCELAR_NOTA");
+  constexpr const char* kSqlCancela =
+      "UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA";
+  constexpr const char* kSqlCopiaNota = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, SENHA, CODIGO_FORNECEDOR, CODIGO_EMPRESA,
+  NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, VALOR_TOTAL, TOTAL_PRODUTOS, DESCONTOS, FRETE,
+  DESPESAS_ACESSORIAS, VALOR_IPI, CONFERIDA, SITUACAO, ORIGEM, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE,
+  TIPO_FRETE, ID_PROPRIEDADE_RURAL, ID_ORDEM_COMPRA_GADO, ACERTO_PESSOA_JURIDICA, COMPLEMENTO, OBSERVACOES,
+  OBSERVACOES_ADICIONAIS)
+SELECT :NOVA, SENHA, CODIGO_FORNECEDOR, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO,
+       DATA_ENTRADA, VALOR_TOTAL, TOTAL_PRODUTOS, DESCONTOS, FRETE, DESPESAS_ACESSORIAS, VALOR_IPI, CONFERIDA,
+       'F', ORIGEM, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, TIPO_FRETE, ID_PROPRIEDADE_RURAL,
+       ID_ORDEM_COMPRA_GADO, ACERTO_PESSOA_JURIDICA, COMPLEMENTO, OBSERVACOES, OBSERVACOES_ADICIONAIS
+  FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+  constexpr const char* kSqlItens =
+      "SELECT ID_ITEM_ESPECIE_NOTA ITEM FROM VORTA_PEC.ITEM_ESPECIE_NOTA "
+      "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA";
+  constexpr const char* kSqlCopiaItem = R"sql(
+INSERT INTO VORTA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO,
+  QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, ALIQUOTA_ICMS, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA)
+SELECT :CHAVE, :NOVA, ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, ALIQUOTA_ICMS,
+       CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA
+  FROM VORTA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_NOTA = :ITEM
+)sql";
+  constexpr const char* kSqlReligaAcerto =
+      "UPDATE VORTA_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = :NOVA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA";
+  const Variant nota = args[0].Value;
+  Exec(c, kSqlCancela, {{"NOTA", nota}});
+  if (args[1].Value.IsNull() || args[1].Value.AsFloat() != 1) return;
+  const Variant nova(Sequence(c, "VORTA_MAT.SQ_NOTA_ENTRADA"));
+  Exec(c, kSqlCopiaNota, {{"NOTA", nota}, {"NOVA", nova}});
+  for (Record item : Rows(c, kSqlItens, {{"NOTA", nota}}))
+    Exec(c, kSqlCopiaItem,
+         {{"CHAVE", Variant(Sequence(c, "VORTA_PEC.SQ_ITEM_ESPECIE_NOTA"))},
+          {"NOVA", nova},
+          {"ITEM", item["ITEM"]}});
+  Exec(c, kSqlReligaAcerto, {{"NOTA", nota}, {"NOVA", nova}});
+  Args a{PackageArg{"", nova}, PackageArg{"", Variant()}};
+  GeraTributacaoFaturamento(c, a);
+}
+
 void GeraItemPrecoce(Connection& c, Args& args) {
   CheckArity(args, 4, 4, "GERA_ITEM_PRECOCE");
   Records lote = Rows(c, kSqlIncentivoLote, {{"LOTE", args[3].Value}, {"EMPRESA", args[0].Value}});
@@ -559,6 +605,7 @@ void RegisterLivestockSettlementPackages(PackageRegistry& registry) {
           Procedure("VORTA_PEC.PKG_ACERTO.GERA_ACERTO_NOTA_FISCAL", GeraAcertoNotaFiscal),
           Procedure("VORTA_PEC.PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO", RateioFunruralTributacao),
           Procedure("VORTA_PEC.PKG_ACERTO.GERA_ITEM_PRECOCE", GeraItemPrecoce),
+          Procedure("VORTA_PEC.PKG_ACERTO.CANCELAR_NOTA", CancelarNota),
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO",
                     GeraTributacaoFaturamento),
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.CALCULA_OUTROS_IMPOSTOS",

@@ -374,3 +374,9 @@ CREATE TABLE VORTA.TEXTO_LAYOUT (
   TEXTO                          VARCHAR2(200)
 );
 CREATE UNIQUE INDEX VORTA.UK_TEXTO_LAYOUT ON VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE);
+
+-- The livestock settlement's incoming-note detail: 1 when a note's total is
+-- its products less discounts and withheld taxes plus freight, expenses and
+-- IPI; 1 when the INAC integration's other taxes are kept on the notes.
+ALTER TABLE VORTA.CONFIG_VORTA ADD VALOR_LIQUIDO_TOTAL_NOTA NUMBER;
+ALTER TABLE VORTA.CONFIG_VORTA ADD INTEGRACAO_INAC NUMBER;

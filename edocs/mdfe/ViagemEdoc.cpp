@@ -224,10 +224,9 @@ void TF_eDoc::integrarViagemMonitoramento() {
     const double romaneio = ValorOuZero(romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
     try {
       exibirLog("");
-      if (!ServicosViagem().CriaIntegracaoMonitoramentoViagens)
-        NaoDisponivel("TF_IntegracaoMonitoramentoViagens");
+      const auto& cria = ServicosViagem().CriaIntegracaoMonitoramentoViagens;
       std::unique_ptr<TIntegracaoMonitoramentoViagens> tela =
-          ServicosViagem().CriaIntegracaoMonitoramentoViagens(this);
+          cria ? cria(this) : std::make_unique<TelaMonitoramento>(this);
       tela->vCodigoEmpresa = empresa;
       tela->vSequencialRomaneio = romaneio;
       tela->FormShow();

@@ -6,7 +6,9 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
 # The header as typed: the supplier, the category and its model, number,
-# series, key and values; entered today by hand (not imported).
+# series, key and values; entered today by hand (not imported). The demo's
+# own notes (501, 502, and the livestock settlement's service notes 9001 and
+# 9002) are left out.
 function(expect_note situacao)
   string(CONCAT query
     "SELECT N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.CODIGO_EMPRESA EMPRESA, "
@@ -15,7 +17,7 @@ function(expect_note situacao)
     "TO_CHAR(N.DATA_EMISSAO, 'DD/MM/YYYY') EMISSAO, "
     "CASE WHEN N.DATA_ENTRADA = TRUNC(SYSDATE) THEN 'HOJE' END ENTRADA, "
     "N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.SITUACAO, N.ORIGEM, N.IMPORTADA "
-    "FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA NOT IN (501, 502)")
+    "FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA NOT IN (501, 502, 9001, 9002)")
   host_flow_expect_rows("The new note" "${query}" "\
 NOTA_ENTRADA | SERIE | ESPECIE | EMPRESA | FORNECEDOR | CATEGORIA | MODELO | CHAVE_ACESSO_NFE                             | EMISSAO    | ENTRADA | TOTAL_PRODUTOS | VALOR_TOTAL | SITUACAO | ORIGEM | IMPORTADA
 -------------+-------+---------+---------+------------+-----------+--------+----------------------------------------------+------------+---------+----------------+-------------+----------+--------+----------

@@ -6,10 +6,12 @@ ParesIntegracao::ParesIntegracao(int porta)
     : servidor_(std::make_unique<ServidorPares>(porta)),
       webhooks_(std::make_unique<ParWebhooks>(*this)),
       pathfind_(std::make_unique<ParPathfind>(*this)),
-      trafegus_(std::make_unique<ParTrafegus>(*this)) {
+      trafegus_(std::make_unique<ParTrafegus>(*this)),
+      ravex_(std::make_unique<ParRavex>(*this)) {
   servidor_->Monta("/webhooks", [this](const Requisicao& r) { return webhooks_->Atende(r); });
   servidor_->Monta("/pathfind", [this](const Requisicao& r) { return pathfind_->Atende(r); });
   servidor_->Monta("/trafegus", [this](const Requisicao& r) { return trafegus_->Atende(r); });
+  servidor_->Monta("/ravex", [this](const Requisicao& r) { return ravex_->Atende(r); });
 }
 
 // The server stops first: no request reaches a peer being freed.

@@ -97,9 +97,19 @@ class ParPathfind {
 
 // The trip-monitoring platform Trafegus: every request with basic
 // credentials and the integration's application code in the header
-// "X-App-Trafegus". The trips it holds change state by PUT
-// /trafegus/viagem/{id}/status with {"status_viagem": {"id_novo_status": N}}
-// (1 effective, 2 cancelled), answered 201; an unknown trip is 404.
+// "X-App-Trafegus".
+//   GET /trafegus/{veiculo|motorista|ajudante|transportador}/{key}: a record
+//     it knows is {"codigo": ...}; one it does not know is 200 with
+//     {"error": [...]} and no code.
+//   POST /trafegus/{veiculo|motorista|ajudante|transportador}: registers
+//     the record sent as {"<kind>": [{...}]}, answered with its code in
+//     "codigo_veiculo", "codigo_motorista", "codigo_embarcador" or
+//     "codigo_transportador".
+//   POST /trafegus/viagem: the trip document; answered {"cod_viagem": N} for
+//     a trip whose vehicle and driver it knows, else {"error": [...]}.
+//   PUT /trafegus/viagem/{id}/status with {"status_viagem":
+//     {"id_novo_status": N}} (1 effective, 2 cancelled), answered 201; an
+//     unknown trip is 404.
 class ParTrafegus {
  public:
   explicit ParTrafegus(ParesIntegracao& pares) : pares_(pares) {}
@@ -109,13 +119,102 @@ class ParTrafegus {
   void Viagem(const std::string& codigo);
   // The trip's state: -1 when the platform does not hold it.
   int EstadoViagem(const std::string& codigo) const;
+  // A record the platform knows ("veiculo" by plate, "motorista" and
+  // "ajudante" by CPF, "transportador" by document) and its code; empty
+  // when it does not know it.
+  void Conhece(const std::string& tipo, const std::string& chave, const std::string& codigo);
+  std::string Codigo(const std::string& tipo, const std::string& chave) const;
+  // The trip documents received, as sent.
+  std::vector<std::string> Documentos() const;
 
   Resposta Atende(const Requisicao& r);
 
  private:
+  Resposta Cadastra(const Requisicao& r, const std::string& tipo);
+  Resposta InsereViagem(const Requisicao& r);
   ParesIntegracao& pares_;
   mutable std::mutex m_;
   std::map<std::string, int> viagens_;
+  std::map<std::string, std::string> cadastros_;
+  std::vector<std::string> documentos_;
+  int proximo_ = 5000;
+};
+
+// ---- Ravex ------------------------------------------------------------------------------
+
+// The trip-monitoring platform Ravex: a token from a form login (POST
+// /ravex/token with grant_type "password", username and password, as
+// application/x-www-form-urlencoded), then, with that bearer token:
+//   GET  /ravex/viagens/identificador/{identificador}     the trip, if it holds it
+//   POST /ravex/viagens                                   a new invoiced trip
+//   GET  /ravex/viagens/{v}/entregas/ponto/{ponto}         a delivery of the trip
+//   POST /ravex/viagens/{v}/entregas                      a new delivery
+//   POST /ravex/viagens/{v}/entregas/{e}/notas            a note of the delivery
+//   POST /ravex/viagens/{v}/entregas/{e}/notas/{n}/itens  an item of the note
+//   PUT  /ravex/viagens/{v}/cancelar                      {"motivoId": N}
+// and, as route planner:
+//   GET  /ravex/roteirizacoes?pDataInicial=..&pDataFinal=.. the routes built
+//   GET  /ravex/roteirizacoes/{r}/itens                   the route's orders
+//   PUT  /ravex/roteiros/{r}/cancelar, .../pedidos/cancelar
+//   POST /ravex/tiposveiculo, GET /ravex/transportadoras/{cnpj},
+//   POST /ravex/veiculos                                  the fleet
+//   GET  /ravex/estados/{uf}/{pais}, /ravex/cidades/{estado}/{nome}
+//   POST /ravex/gruposreferencia, pontosreferencia, produtos, pedidos,
+//        pedidos/{p}/itens                                the orders
+// Every answer is {"success": true|false, "data": ..., "message": ...}.
+class ParRavex {
+ public:
+  explicit ParRavex(ParesIntegracao& pares) : pares_(pares) {}
+  Conta Acesso{"vorta", "segredo-ravex"};
+  int TokensEmitidos() const;
+  std::string UltimoToken() const;
+  // What the platform holds: trips by id ("cancelada" once cancelled),
+  // and the bodies of the deliveries, notes and items received, in order.
+  std::string SituacaoViagem(const std::string& id) const;
+  std::vector<std::string> Entregas() const;
+  std::vector<std::string> Notas() const;
+  std::vector<std::string> Itens() const;
+
+  // A route the planner built: its vehicle's plate, its length and its
+  // orders (number and loading order, or none).
+  struct PedidoRota {
+    std::string numero;
+    std::optional<int> ordem;
+  };
+  void Rota(const std::string& id, const std::string& placa, double metros,
+            std::vector<PedidoRota> pedidos);
+  // Routes cancelled, and the days asked for ("pDataInicial" texts).
+  std::vector<std::string> RotasCanceladas() const;
+  std::vector<std::string> PeriodosPedidos() const;
+  // A carrier the planner knows by its document, and the bodies received
+  // by kind ("tiposveiculo", "veiculos", "pontosreferencia", "pedidos",
+  // "itens", ...).
+  void Transportadora(const std::string& documento, const std::string& id);
+  std::vector<std::string> Frota(const std::string& recurso) const;
+
+  Resposta Atende(const Requisicao& r);
+
+ private:
+  Resposta Token(const Requisicao& r);
+  Resposta Roteirizador(const Requisicao& r, const std::vector<std::string>& p);
+  struct RotaPlanejada {
+    std::string id, placa;
+    double metros;
+    std::vector<PedidoRota> pedidos;
+  };
+  std::vector<RotaPlanejada> rotas_;
+  std::vector<std::string> canceladas_, periodos_;
+  std::map<std::string, std::string> transportadoras_;
+  std::map<std::string, std::vector<std::string>> frota_;
+  ParesIntegracao& pares_;
+  mutable std::mutex m_;
+  int tokens_ = 0, proximo_ = 300;
+  std::string token_;
+  std::map<std::string, std::string> viagens_;          // id -> situation
+  std::map<std::string, std::string> identificadores_;  // identificador -> id
+  std::map<std::string, std::string> entregas_;         // trip/point -> delivery id
+  std::set<std::string> idsEntrega_, idsNota_;
+  std::vector<std::string> corposEntrega_, corposNota_, corposItem_;
 };
 
 // ---- the stand-ins together ---------------------------------------------------------------
@@ -133,12 +232,14 @@ class ParesIntegracao {
   ParWebhooks& Webhooks() { return *webhooks_; }
   ParPathfind& Pathfind() { return *pathfind_; }
   ParTrafegus& Trafegus() { return *trafegus_; }
+  ParRavex& Ravex() { return *ravex_; }
 
  private:
   std::unique_ptr<ServidorPares> servidor_;
   std::unique_ptr<ParWebhooks> webhooks_;
   std::unique_ptr<ParPathfind> pathfind_;
   std::unique_ptr<ParTrafegus> trafegus_;
+  std::unique_ptr<ParRavex> ravex_;
 };
 
 }  // namespace vorta::pares

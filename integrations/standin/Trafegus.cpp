@@ -27,6 +27,19 @@ Resposta ParTrafegus::Atende(const Requisicao& r) {
     s.Problema(onde + ": sem o código da aplicação em X-App-Trafegus");
     return RespostaJson(403, Json{{"error", Json::array({"Aplicação não autorizada"})}});
   }
+  const std::string recurso = Resto(r.Caminho, "/trafegus/");
+  if (r.Metodo == "POST" && recurso == "viagem") return InsereViagem(r);
+  for (const char* tipo : {"veiculo", "motorista", "ajudante", "transportador"}) {
+    if (r.Metodo == "POST" && recurso == tipo) return Cadastra(r, tipo);
+    const std::string chave = Resto(r.Caminho, std::string("/trafegus/") + tipo + "/");
+    if (r.Metodo == "GET" && !chave.empty()) {
+      std::lock_guard<std::mutex> l(m_);
+      auto it = cadastros_.find(std::string(tipo) + "/" + chave);
+      if (it == cadastros_.end())
+        return RespostaJson(200, Json{{"error", Json::array({"Registro não encontrado"})}});
+      return RespostaJson(200, Json{{"codigo", it->second}});
+    }
+  }
   std::string viagem = Resto(r.Caminho, "/trafegus/viagem/");
   const size_t barra = viagem.find('/');
   if (r.Metodo == "PUT" && barra != std::string::npos && viagem.substr(barra) == "/status") {

@@ -5,8 +5,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasTransacao.h"
-#include "integrations/tests/IntegracoesTest.h"
-#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/tests/MonitoramentoTest.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 
@@ -18,7 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-class MonitoramentoPathfind : public IntegracoesTest {
+class MonitoramentoPathfind : public MonitoramentoTest {
  protected:
   MonitoramentoPathfind() {
     const pares::ParPathfind& p = pares.Pathfind();
@@ -49,18 +48,7 @@ class MonitoramentoPathfind : public IntegracoesTest {
         })
       db.exec(sql);
   }
-  void TearDown() override {
-    if (tela) tela->Free();
-    IntegracoesTest::TearDown();
-  }
-  TF_IntegracaoMonitoramentoViagens& Abre() {
-    if (tela) tela->Free();
-    tela = make<TF_IntegracaoMonitoramentoViagens>(&Application());
-    tela->vCodigoEmpresa = 1;
-    tela->vSequencialRomaneio = 700;
-    tela->Show();
-    return *tela;
-  }
+  TF_IntegracaoMonitoramentoViagens& Abre() { return AbreTela(700); }
   std::string Status() {
     return db
         .value(
@@ -68,13 +56,6 @@ class MonitoramentoPathfind : public IntegracoesTest {
             "SEQUENCIAL_ROMANEIO = 700")
         .AsString();
   }
-  std::vector<std::string> Linhas() {
-    std::vector<std::string> linhas;
-    for (int i = 0; i < tela->memoRetorno->Lines.Count(); ++i)
-      if (std::string l = tela->memoRetorno->Lines[i]; !l.empty()) linhas.push_back(l);
-    return linhas;
-  }
-  TF_IntegracaoMonitoramentoViagens* tela = nullptr;
 };
 
 TEST_F(MonitoramentoPathfind, ATripIsSentReleasedInTwoPressesAndItsReleaseReverted) {

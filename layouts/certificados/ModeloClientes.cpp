@@ -1,6 +1,9 @@
 #include "layouts/certificados/ModeloClientes.h"
 
+#include "frame/RotinasDatas.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/certificados/ModeloNestavo.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -15,7 +18,7 @@ namespace {
 class Produtos {
  public:
   Produtos(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, int primeiraLinha, int itens,
-           ColunasItem colunas, std::function<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao&)> bloco)
+           ColunasItem colunas, TBlocoCliente bloco, size_t maximoConsignatario = 0)
       : f_(f),
         rd_(*f.RDprint1),
         primeira_(primeiraLinha),
@@ -25,6 +28,8 @@ class Produtos {
     linha_ = ultimo_ = primeira_;
     f_.Q_Relatorio->First();
     consignatario_ = f_.Q_Relatorio->FieldByName("CONSIGNATARIO")->AsString();
+    if (maximoConsignatario)
+      consignatario_ = Utf16ToUtf8(Utf8ToUtf16(consignatario_).substr(0, maximoConsignatario));
     destino_ = f_.Q_Relatorio->FieldByName("DESTINO")->AsString();
   }
 
@@ -34,7 +39,7 @@ class Produtos {
 
   // The block, "CONTINUA..." on the last product's line, and the next page.
   void Quebra(int colunaContinua) {
-    bloco_(f_);
+    bloco_(f_, peso_, quantidade_);
     linha_ = primeira_;
     if (colunaContinua) rd_.ImpF(ultimo_, colunaContinua, "CONTINUA...", {comp17});
     rd_.Novapagina();
@@ -64,20 +69,82 @@ class Produtos {
     }
   }
 
-  void Bloco() { bloco_(f_); }
+  void Bloco() { bloco_(f_, peso_, quantidade_); }
+  void ZeraSomas() { peso_ = quantidade_ = 0; }
 
  private:
   TF_Rel_Nota_Avulsa_Certificado_Inspecao& f_;
   TRDprint& rd_;
   int primeira_, itens_;
   ColunasItem colunas_;
-  std::function<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao&)> bloco_;
+  TBlocoCliente bloco_;
   int linha_ = 0, ultimo_ = 0;
   double peso_ = 0, quantidade_ = 0;
   std::string consignatario_, destino_;
 };
 
 }  // namespace
+
+void ImprimeBlocoCliente(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const BlocoCliente& b,
+                         double peso, double quantidade) {
+  TRDprint& rd = *f.RDprint1;
+  auto campo = [&f](const char* nome) { return f.Q_Relatorio->FieldByName(nome)->AsString(); };
+  auto imp = [&rd](Lugar l, const std::string& t, TFontes fontes = {comp17}) {
+    if (l.linha) rd.ImpF(l.linha, l.coluna, t, fontes);
+  };
+  bool dadosEmpresa =
+      f.Q_Verifica_Imprime_Dados->Active() && !f.Q_Verifica_Imprime_Dados->IsEmpty() &&
+      f.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
+  std::string meio = f.edMeioTransporte->Text(), placa = f.edPlaca->Text();
+  bool temMeio = !Trim(meio).empty(), temPlaca = !Trim(placa).empty();
+  std::string transporte;
+  if (!dadosEmpresa) {
+    if (temMeio) transporte = meio;
+    if (temPlaca) transporte = (transporte.empty() ? "RODOVIARIO" : transporte) + " - " + placa;
+  } else {
+    transporte = "RODOVIARIO";
+    if (temMeio) transporte += " - " + meio;
+    if (temPlaca) transporte += " - " + placa;
+  }
+  std::string marca = campo("MARCA");
+  if (Trim(marca).empty()) {
+    if (b.semMarca == BlocoCliente::SifDaPlanta) marca = "SIF " + campo("SIF");
+    if (b.semMarca == BlocoCliente::MarcaGuardada) marca = TextoLayout(b.layout, "MARCA_INSPECAO");
+  }
+  if (!b.totaisDaPagina) {
+    peso = f.Total_Peso;
+    quantidade = f.Total_Quantidade;
+  }
+  imp(b.notas, campo("NOTAS"));
+  imp(b.serie, f.edSerie->Text());
+  imp(b.peso, AlinhaDireita(FormatFloat(",0.000", peso), 15));
+  imp(b.quantidade,
+      AlinhaDireita(FormatFloat(b.formatoQuantidade, quantidade), b.larguraQuantidade));
+  imp(b.graus, f.edGrau1->Text() + " " + f.edGrau2->Text());
+  imp(b.pontoEmbarque, campo("PONTO_EMBARQUE"));
+  imp(b.marca, marca);
+  imp(b.inspecao, dadosEmpresa ? campo("MARCA") + " - S.I.F " + campo("SIF")
+                               : campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + f.EdtSif->Text());
+  imp(b.transporte, transporte);
+  TDateTime hora;
+  if (!TryStrToTime(f.RuzaviDateTimeEdit3->Text(), hora)) hora = TDateTime(0);
+  if (TimeOf(hora).Value != 0) imp(b.hora, TimeToStr(TimeOf(hora)));
+  imp(b.lacre, f.edNumeroLacre->Text());
+  imp(b.remetente, campo("REMETENTE"));
+  imp(b.consignatario, f.Consignatario_Ini);
+  imp(b.embarcador, campo("EMBARCADOR"));
+  imp(b.destino, campo("DESTINO"));
+  imp(b.vias, FormatFloat("00", f.edVias->Value()));
+  imp(b.cidade,
+      b.virgulaNaLargura ? AlinhaDireita(campo("CIDADE") + ",", b.larguraCidade)
+                         : AlinhaDireita(campo("CIDADE"), b.larguraCidade) + ",",
+      {normal});
+  uint16_t a, m, d;
+  DecodeDate(Date(), a, m, d);
+  imp(b.dia, FormatDateTime("dd", Date().Value), {normal});
+  imp(b.mes, NomeMes(m), {normal});
+  imp(b.ano, FormatDateTime("yy", Date().Value), {normal});
+}
 
 void ImprimeFormularioTresLinhas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form,
                                  const LayoutTresLinhas& Layout) {
@@ -109,7 +176,8 @@ void ImprimeFormularioTresLinhas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form,
 void ImprimeFormularioObservacaoCorrida(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form,
                                         const LayoutObservacaoCorrida& Layout) {
   TRDprint& rd = *Form.RDprint1;
-  Produtos p(Form, Layout.primeiraLinha, Layout.itens, Layout.colunas, Layout.bloco);
+  Produtos p(Form, Layout.primeiraLinha, Layout.itens, Layout.colunas, Layout.bloco,
+             Layout.maximoConsignatario);
   p.Imprime(Layout.colunaContinua);
   if (Layout.guia && !Form.Memo1->Text().empty() && p.Cheia()) p.Quebra(Layout.colunaContinua);
   std::string texto = Trim(TextoEmUmaLinha(Trim(Form.Memo1->Text())));
@@ -118,8 +186,10 @@ void ImprimeFormularioObservacaoCorrida(TF_Rel_Nota_Avulsa_Certificado_Inspecao&
   while (!obs.empty()) {
     if (p.Cheia()) {
       p.Bloco();
-      if (Layout.continuaNoBloco) rd.ImpF(25, 124, "CONTINUA...", {comp17});
+      if (Layout.linhaContinuaObservacao)
+        rd.ImpF(Layout.linhaContinuaObservacao, Layout.colunaContinua, "CONTINUA...", {comp17});
       rd.Novapagina();
+      p.ZeraSomas();
       p.Linha() = Layout.primeiraLinha;
     }
     std::u16string pedaco = obs.substr(0, w);

@@ -17,6 +17,32 @@ struct ColunasItem {
   int descricao, peso, quantidade, natureza;
 };
 
+// A lower block: the form, and the page's sums of weight and quantity.
+using TBlocoCliente = std::function<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao&, double, double)>;
+
+struct Lugar {
+  int linha = 0, coluna = 0;  // 0: not on this form
+};
+
+// The places of a lower block that prints the note, the page's totals, the
+// parties, the origin and transport of the goods and the date of issue.
+struct BlocoCliente {
+  Lugar notas, serie, peso, quantidade, graus, pontoEmbarque, marca, inspecao, transporte, hora,
+      lacre, remetente, consignatario, embarcador, destino, vias, cidade, dia, mes, ano;
+  int larguraQuantidade = 10;
+  const char* formatoQuantidade = ",0.00";
+  bool totaisDaPagina = false;  // the page's own sums, else the form's (the last product's page)
+  // Without a brand: "SIF " and the plant's number, a mark the installation
+  // keeps (under this layout name), or nothing.
+  enum { SifDaPlanta, MarcaGuardada, SoMarca } semMarca = SoMarca;
+  const char* layout = "";
+  int larguraCidade = 30;
+  bool virgulaNaLargura = true;  // the city's comma inside the width, else after it
+};
+
+void ImprimeBlocoCliente(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form, const BlocoCliente& Bloco,
+                         double Peso, double Quantidade);
+
 struct LayoutTresLinhas {
   int primeiraLinha, itens;
   ColunasItem colunas;
@@ -25,7 +51,7 @@ struct LayoutTresLinhas {
   // Where "CONTINUA..." goes when the products fill a page, when the page
   // closes after them, and before the first and the later observation lines.
   int continuaItens, continuaFechamento, continuaObservacao1, continuaObservacao2;
-  std::function<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao&)> bloco;
+  TBlocoCliente bloco;
 };
 
 struct LayoutObservacaoCorrida {
@@ -33,9 +59,12 @@ struct LayoutObservacaoCorrida {
   ColunasItem colunas;
   int colunaObservacao, larguraObservacao;
   int colunaContinua;
-  bool guia;             // a permit closes a full page before the observation
-  bool continuaNoBloco;  // "CONTINUA..." on the block's line where the observation breaks
-  std::function<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao&)> bloco;
+  bool guia;  // a permit closes a full page before the observation
+  // Where the observation breaks a page, "CONTINUA..." on this line of the
+  // block (0: no mark).
+  int linhaContinuaObservacao;
+  TBlocoCliente bloco;
+  size_t maximoConsignatario = 0;  // the first row's consignee cut to this, when set
 };
 
 void ImprimeFormularioTresLinhas(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form,

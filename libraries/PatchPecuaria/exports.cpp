@@ -8,6 +8,7 @@
 #include "libraries/shell/Shell.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
+#include "livestock/settlement/U_NotaEntrada.h"
 
 // The cattle purchase-order list as a screen of its own, as a menu entry of
 // the host opens it: the settlement reaches it hidden, to open one order.
@@ -21,11 +22,18 @@ LIB_EXPORT void Ex_F_Faturamento(void*, bool modal) {
   vorta::ExecutaForm(vorta::F_FaturamentoEntrada, modal);
 }
 
+// The incoming notes of the livestock purchase: the service notes typed by
+// hand and the notes the settlement writes.
+LIB_EXPORT void Ex_F_NotaEntrada(void*, bool modal) {
+  vorta::ExecutaForm(vorta::F_NotaEntrada, modal);
+}
+
 namespace {
 
-const std::array<vorta::ExportEntry, 2> kOwnExports{{
+const std::array<vorta::ExportEntry, 3> kOwnExports{{
     {"executa_ordem_compra", reinterpret_cast<void*>(&executa_ordem_compra)},
     {"Ex_F_Faturamento", reinterpret_cast<void*>(&Ex_F_Faturamento)},
+    {"Ex_F_NotaEntrada", reinterpret_cast<void*>(&Ex_F_NotaEntrada)},
 }};
 
 // The main block: runs once when the host loads the library.

@@ -8,6 +8,7 @@
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_ImpressaoCertificadoAvulsoCortalvo.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
@@ -105,9 +106,16 @@ LIB_EXPORT void ex_impressaoGuiaTransitoFenwald(FormCertificado f) { vorta::impr
 LIB_EXPORT void ex_impressao_guia_transito_fenwald_urbenta(FormCertificado f) { vorta::impressaoGuiaTransitoAvulsoFenwaldUrbenta(f); }
 LIB_EXPORT void ex_impressao_guia_transito_teskaro(FormCertificado f) { vorta::Impressao_Guia_Transito_Avulso_Teskaro(f); }
 
+LIB_EXPORT void ex_impressao_certificado_sanitario_cortalvo(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoCortalvo(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_avulso_sabrekbeef(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoSabrekBeef(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_lorcavi_alimentos(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoLorcaviAlimentos(f); }
+LIB_EXPORT void ex_impressao_guia_transito_cortalvo(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoCortalvo(f); }
+LIB_EXPORT void ex_impressao_guia_transito_avulso_sabrekbeef(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f); }
+LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f); }
+
 namespace {
 
-const std::array<vorta::ExportEntry, 29> kOwnExports{{
+const std::array<vorta::ExportEntry, 35> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
@@ -153,6 +161,12 @@ const std::array<vorta::ExportEntry, 29> kOwnExports{{
     {"ex_impressaoGuiaTransitoFenwald", reinterpret_cast<void*>(&ex_impressaoGuiaTransitoFenwald)},
     {"ex_impressao_guia_transito_fenwald_urbenta", reinterpret_cast<void*>(&ex_impressao_guia_transito_fenwald_urbenta)},
     {"ex_impressao_guia_transito_teskaro", reinterpret_cast<void*>(&ex_impressao_guia_transito_teskaro)},
+    {"ex_impressao_certificado_sanitario_cortalvo", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_cortalvo)},
+    {"ex_impressao_certificado_sanitario_avulso_sabrekbeef", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_avulso_sabrekbeef)},
+    {"ex_impressao_certificado_sanitario_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_lorcavi_alimentos)},
+    {"ex_impressao_guia_transito_cortalvo", reinterpret_cast<void*>(&ex_impressao_guia_transito_cortalvo)},
+    {"ex_impressao_guia_transito_avulso_sabrekbeef", reinterpret_cast<void*>(&ex_impressao_guia_transito_avulso_sabrekbeef)},
+    {"ex_impressao_guia_transito_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_guia_transito_lorcavi_alimentos)},
 }};
 
 // The main block: runs once when the host loads the library.

@@ -179,6 +179,7 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   // The refusals of a settlement note before it is stored.
   void ValidaNotaPropriaOuComplemento(TDataSet& ds);
   void ValidaCamposNota(TDataSet& ds);
+  void ValidaChaveAcessoNota(TDataSet& ds);
   void ExcluiTitulosPagarNota(double sequencial_nota_entrada);
   double NotaAtual() const;
   double IdNotaAtual() const;

@@ -1,5 +1,3 @@
-#include "frame/RotinasNumeros.h"
-#include "frame/RotinasSequencia.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 
 #include "frame/C_PesquisaGlobal5.h"
@@ -8,6 +6,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasFiscais.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasSequencia.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
@@ -117,7 +117,11 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
   cxDBRadioTipoNota->Items.SetItems({"Terceiro       ", "Terceiro Complemento", "Própria"});
   cxDBRadioTipoNota->Values.SetItems({"J", "C", "P"});
   cxDBRadioTipoNota->bind(fonte, "TIPO_NOTA");
-  cxDBRadioTipoNota->OnClick = [this](TObject*) { AplicaTipoNota(); };
+  // The type is posted at the click: the rules of the type read it from the row.
+  cxDBRadioTipoNota->OnClick = [this](TObject*) {
+    cxDBRadioTipoNota->DataLink().UpdateRecord();
+    AplicaTipoNota();
+  };
   Rotulo(this, "lblModelo", this, "Modelo Documento");
   DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", this);
   DBLookupComboBox1->bind(fonte, "MODELO_DOCUMENTO_FISCAL");
@@ -243,6 +247,8 @@ void TF_ItemFaturamentoDetalheNotasFiscais::AplicaTipoNota() {
   pnlCategoriaComplemento->SetVisible(false);
   GroupBoxEspecies->Caption = "Espécies que serão complementadas";
   pnlIcms->SetVisible(true);
+  // An own note locks its drawn number; any other type gives it back.
+  for (TDBEdit* e : {DBEditNumero, DBEditSerie, DBEdit10ChaveAcesso}) e->SetEnabled(true);
   if (!nota->Editing()) return;
   for (const char* c : {"SERIE", "NUMERO_NOTA", "VALOR", "BASE_ICMS", "ALIQUOTA_ICMS"})
     nota->FieldByName(c)->SetValue(std::string(c) == "SERIE" ? Variant("") : Variant(0));

@@ -38,9 +38,25 @@ SELECT /*PRG# 3321*/ NVL(P.MODELO_NPR, 0) MODELO_NPR, NVL(V.UTILIZA_NFE, 0) UTIL
 )sql";
 
 // One document per payment form of the settlement that has a payable
-// title, on the note it pays; the newest first.
+// title, on the note it pays; the newest first. The contract of the rural
+// promissory note adds the settlement's notes, its instalments and the heads
+// in words.
 const char* const kSqlAcertoFormaPagamento = R"sql(
-SELECT /*PRG# 3321*/ F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, 'DD/MM/YYYY') DATA,
+SELECT /*PRG# 3321*/ X.*,
+       (SELECT LISTAGG(NE.NOTA_ENTRADA || ' emitida em: ' || TO_CHAR(NE.DATA_EMISSAO, 'DD/MM/YYYY'), ', ')
+               WITHIN GROUP (ORDER BY NE.NOTA_ENTRADA)
+          FROM VORTA_PEC.ACERTO_NOTA_FISCAL AN2
+          JOIN VORTA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = AN2.SEQUENCIAL_NOTA_ENTRADA
+         WHERE AN2.ID_ACERTO = X.ID_ACERTO) NOTA_ENTRADA_CONTRATO,
+       (SELECT LISTAGG(TO_CHAR(TP.DATA_VENCIMENTO, 'DD/MON/YYYY') || ' - ' || 'R$ ' || TO_CHAR(TP.VALOR, 'FM999G999G990D00'), ' / ')
+               WITHIN GROUP (ORDER BY TP.DATA_VENCIMENTO)
+          FROM VORTA_PEC.ACERTO AC
+          JOIN VORTA_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_NOTA_ENTRADA = AC.SEQUENCIAL_NOTA_ENTRADA
+         WHERE AC.ID_ACERTO = X.ID_ACERTO) VENCIMENTO_CONTRATO,
+       TRIM(REPLACE(REPLACE(LOWER(VORTA.EXTENSO(X.CABECAS)), 'reais', ''), 'real', '')) CABECAS_EXTENSO,
+       X.CABECAS || ' (' || TRIM(REPLACE(REPLACE(LOWER(VORTA.EXTENSO(X.CABECAS)), 'reais', ''), 'real', '')) || ') ' CABECAS_EXTENSO_NPR
+  FROM (
+SELECT F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, 'DD/MM/YYYY') DATA,
        TO_NUMBER(TO_CHAR(F.DATA, 'DD')) "Dia", F.VALOR,
        SUM(F.VALOR) OVER (ORDER BY F.ID_ACERTO_FORMA_PAGAMENTO DESC ROWS UNBOUNDED PRECEDING) ACUMULADO, F.SEQUENCIAL_TITULO_PAGAR, E.NOME, PR.INSCRICAO_PRODUTOR RG_INSCRICAO,
        CI.UF, CI.DESCRICAO CIDADE, PR.DESCRICAO ENDERECO,
@@ -74,8 +90,8 @@ SELECT /*PRG# 3321*/ F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, '
   LEFT JOIN VORTA_FIN.INDICE IX ON IX.CODIGO_INDICE = N.CODIGO_INDICE
   LEFT JOIN VORTA_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = N.CODIGO_EMPRESA
  WHERE F.ID_ACERTO = :ID_ACERTO
-   AND F.SITUACAO_PAGAMENTO = 'C'
- ORDER BY F.ID_ACERTO_FORMA_PAGAMENTO DESC
+   AND F.SITUACAO_PAGAMENTO = 'C') X
+ ORDER BY X.ID_ACERTO_FORMA_PAGAMENTO DESC
 )sql";
 
 // The company of the header: the settlement's, or its head office's for
@@ -121,17 +137,36 @@ SELECT E.CODIGO_ENTIDADE "Entidade", E.NOME "Nome", E.CPF_CNPJ
  WHERE R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE
 )sql";
 
-// The first payable title of the rural promissory note, model 2.
+// The first payable title of the rural promissory note, model 2, with the
+// company that owes it, the supplier's bank and the note's instalments of
+// the contract.
 const char* const kSqlRecibo = R"sql(
-SELECT /*PRG# 3321*/ T.SEQUENCIAL_TITULO_PAGAR, TO_CHAR(T.DATA_EMISSAO, 'DD/MM/YYYY') "Emissão",
-       TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY') DATA_VENCIMENTO, T.VALOR,
-       VORTA.EXTENSO(T.VALOR, NVL(T.CODIGO_INDICE, 1)) VALOR_EXTENSO, FO.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,
-       VORTA.FORMATA_CNPJ(FO.CGC) CPF_CNPJ, NVL(B.NOME, 'NÃO INFORMADO') DESCRICAO_BANCO,
+SELECT /*PRG# 3321*/ EM.RAZAO_SOCIAL, EM.UF, EM.ENDERECO || ', ' || EM.NUMERO "Filial",
+       EM.CIDADE || ' - ' || EM.CEP "Endereço", EM.CIDADE, EM.CIDADE || ' - ' || EM.UF CIDADE_UF,
+       EM.TELEFONE FAX, EM.CGC, EM.INSCRICAO_ESTADUAL,
+       T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO, T.DATA_VENCIMENTO,
+       TO_CHAR(T.DATA_EMISSAO, 'DD') || ' de ' || TO_CHAR(T.DATA_EMISSAO, 'FMMonth') || ' de ' || TO_CHAR(T.DATA_EMISSAO, 'YYYY') "Emissão",
+       TO_CHAR(T.DATA_VENCIMENTO, 'DD') || ' de ' || TO_CHAR(T.DATA_VENCIMENTO, 'FMMonth') || ' de ' || TO_CHAR(T.DATA_VENCIMENTO, 'YYYY') "Vencimento",
+       T.VALOR, VORTA.EXTENSO(T.VALOR, NVL(T.CODIGO_INDICE, 1)) VALOR_EXTENSO,
+       FO.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, VORTA.FORMATA_CNPJ(FO.CGC) CPF_CNPJ, EN.RG_INSCRICAO,
+       NVL(B.NOME, 'NÃO INFORMADO') DESCRICAO_BANCO,
        NVL(FO.CODIGO_AGENCIA, 'NÃO INFORMADO') CODIGO_AGENCIA,
-       NVL(FO.CONTA_CORRENTE_FORNECEDOR, 'NÃO INFORMADO') CONTA_CORRENTE_FORNECEDOR
+       NVL(FO.CONTA_CORRENTE_FORNECEDOR, 'NÃO INFORMADO') CONTA_CORRENTE_FORNECEDOR,
+       P.OBSERVACAO_NPR,
+       (SELECT LISTAGG(TO_CHAR(T2.DATA_VENCIMENTO, 'DD/MON/YYYY') || ' - ' || 'R$ ' || TO_CHAR(T2.VALOR, 'FM999G999G990D00'), ' / ')
+               WITHIN GROUP (ORDER BY T2.DATA_VENCIMENTO)
+          FROM VORTA_FIN.TITULO_PAGAR T2
+         WHERE T2.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA) VENCIMENTO_CONTRATO,
+       (SELECT SUM(T3.VALOR) FROM VORTA_FIN.TITULO_PAGAR T3
+         WHERE T3.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA) VALOR_VENCIMENTOS,
+       VORTA.EXTENSO((SELECT SUM(T4.VALOR) FROM VORTA_FIN.TITULO_PAGAR T4
+                       WHERE T4.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA)) VALOR_CONTRATO_EXTENSO
   FROM VORTA_FIN.TITULO_PAGAR T
+  LEFT JOIN VORTA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = T.CODIGO_EMPRESA
   LEFT JOIN VORTA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR
+  LEFT JOIN VORTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = FO.ID_ENTIDADE
   LEFT JOIN VORTA_FIN.BANCO B ON B.CODIGO_BANCO = FO.CODIGO_BANCO
+  LEFT JOIN VORTA_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA
  WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
 )sql";
 
@@ -212,8 +247,8 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(TComponent* owner)
   ppReportNPRRelatorio = std::make_unique<TBandedReport>();
   ppReportNPRModelo2 = std::make_unique<TBandedReport>();
   ppReportReciboRelatorio = std::make_unique<TBandedReport>();
-  MontaNotaPromissoriaRural(*ppReportNPRRelatorio, false);
-  MontaNotaPromissoriaRural(*ppReportNPRModelo2, true);
+  MontaNotaPromissoriaRural();
+  MontaNotaPromissoriaRuralModelo2();
   MontaRecibo();
 }
 
@@ -224,9 +259,26 @@ TF_RFaturamentoEntrada::~TF_RFaturamentoEntrada() {
 void TF_RFaturamentoEntrada::MontaDatasets() {
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_Recibo = QueryDaTela(this, "Q_Recibo", kSqlRecibo);
-  for (const char* c : {"Emissão", "DATA_VENCIMENTO", "VALOR_EXTENSO", "CPF_CNPJ",
-                        "DESCRICAO_BANCO", "CODIGO_AGENCIA", "CONTA_CORRENTE_FORNECEDOR"})
+  for (const char* c : {"Emissão", "VALOR_EXTENSO", "CPF_CNPJ", "DESCRICAO_BANCO", "CODIGO_AGENCIA",
+                        "CONTA_CORRENTE_FORNECEDOR"})
     Q_Recibo->SetFieldType(c, ftString, 400);
+  Q_Recibo->SetFieldType("VALOR_VENCIMENTOS", ftFloat);
+  Q_Recibo->SetFieldType("VALOR_CONTRATO_EXTENSO", ftString, 400);
+  Q_Recibo->SetFieldType("VENCIMENTO_CONTRATO", ftString, 2000);
+  Q_Recibo->SetFieldType("OBSERVACAO_NPR", ftString, 1000);
+  Q_Recibo->SetFieldType("Vencimento", ftString, 60);
+  for (const char* c : {"Filial", "Endereço", "CIDADE_UF"})
+    Q_Recibo->SetFieldType(c, ftString, 200);
+  Q_Recibo->AddCalculatedField("VENCIMENTO_EXTENSO", ftString, 100);
+  Q_Recibo->OnCalcFields = [](TDataSet& ds) {
+    const Variant vencimento = ds.FieldByName("DATA_VENCIMENTO")->AsVariant();
+    if (vencimento.IsNull()) return;
+    uint16_t ano, mes, dia;
+    DecodeDate(TDateTime(vencimento.AsFloat()), ano, mes, dia);
+    ds.FieldByName("VENCIMENTO_EXTENSO")
+        ->SetValue(Variant(vorta::DiaExtenso(dia) + " dia(s) do mês de " + NomeMes(mes) + " de " +
+                           std::to_string(ano)));
+  };
   Q_GrupoEspecieOC = QueryDaTela(this, "Q_GrupoEspecieOC", kSqlGrupoEspecie);
   Q_ContaFormaPagamento = QueryDaTela(this, "Q_ContaFormaPagamento", kSqlContaFormaPagamento);
 }
@@ -262,6 +314,8 @@ void TF_RFaturamentoEntrada::FormShow(TObject* Sender) {
   Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(F_FaturamentoDetalhe->Empresa());
   Q_Parametros->Open();
   GrupoIcmsConfigurado();
+  const std::unique_ptr<RgbImage> logotipo = LogotipoEmpresa();
+  for (TReportItem* i : logotipos_) i->Picture = logotipo ? *logotipo : RgbImage{};
   ValorTotal = 0;
   TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
   detalhe->id_acerto = NumeroCampo(detalhe->Q_Acerto, "ID_ACERTO");
@@ -344,6 +398,11 @@ void TF_RFaturamentoEntrada::Imprime(TObject* Sender) {
                        {{"ID_ORDEM_COMPRA_GADO", F_FaturamentoDetalhe->OrdemCompra()}});
     grupoEspecie_ = q->FieldByName("DESCRICAO")->AsString();
   }
+  for (const char* nome : {"ppLabelGrupoEspecie01", "ppLabelGrupoEspecie04"})
+    ppReportNPRRelatorio->FindItem(nome)->Caption =
+        grupoEspecie_ + " para abate conforme Nota(s) Fiscal(is)";
+  for (const char* nome : {"ppLabelGrupoEspecie02", "ppLabelGrupoEspecie03"})
+    ppReportNPRModelo2->FindItem(nome)->Caption = grupoEspecie_ + " para abate";
   // The print run's receipt total starts again: a second preview in the
   // same window does not carry the first one's payments.
   ValorTotal = 0;
@@ -356,6 +415,8 @@ void TF_RFaturamentoEntrada::Imprime(TObject* Sender) {
       Q_Recibo->ParamByName("SEQUENCIAL_TITULO_PAGAR")
           .SetValue(Q_AcertoFormaPagamento->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsVariant());
       Q_Recibo->Open();
+      // The contract is the second page, printed only when asked for.
+      ppReportNPRModelo2->SummaryBand().Visible = cbContrato->Checked();
       relatorio = ppReportNPRModelo2.get();
     } else {
       relatorio = ppReportNPRRelatorio.get();
@@ -485,8 +546,29 @@ void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
   }
 }
 
-void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural(TBandedReport& r, bool Modelo2) {
-  r.Name = Modelo2 ? "ppReportNPRModelo2" : "ppReportNPRRelatorio";
+void TF_RFaturamentoEntrada::BlocoEmpresa(TReportBand& d, const std::string& s, double y,
+                                          TQuery* origem) {
+  auto texto = [origem](const char* campo) {
+    return [origem, campo](TReportItem&, std::string& t) {
+      t = origem->FieldByName(campo)->AsString();
+    };
+  };
+  d.AddLabel("lblEmpresa" + s, "Empresa", 10, y);
+  d.AddLabel("txtEmpresa" + s, "", 30, y, 120).OnGetText = texto("RAZAO_SOCIAL");
+  d.AddLabel("lblFilial" + s, "Filial", 10, y + 5);
+  d.AddLabel("txtFilial" + s, "", 30, y + 5, 120).OnGetText = texto("Filial");
+  d.AddLabel("txtEnderecoEmpresa" + s, "", 30, y + 10, 120).OnGetText = texto("Endereço");
+  d.AddLabel("lblInscr" + s, "Inscr. Est.", 10, y + 15);
+  d.AddLabel("txtInscr" + s, "", 30, y + 15, 60).OnGetText = texto("INSCRICAO_ESTADUAL");
+  d.AddLabel("lblFone" + s, "Fone/Fax", 100, y + 15);
+  d.AddLabel("txtFone" + s, "", 120, y + 15, 40).OnGetText = texto("FAX");
+  d.AddLabel("lblCnpjEmpresa" + s, "CNPJ", 10, y + 20);
+  d.AddLabel("txtCnpjEmpresa" + s, "", 30, y + 20, 60).OnGetText = texto("CGC");
+}
+
+void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
+  TBandedReport& r = *ppReportNPRRelatorio;
+  r.Name = "ppReportNPRRelatorio";
   r.Title = "Nota Promissória Rural";
   r.DataPipeline = pipeline_.get();
   TReportGroup& g = r.AddGroup("ID_ACERTO_FORMA_PAGAMENTO");
@@ -502,17 +584,7 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural(TBandedReport& r, bool Mo
         t = Q_Empresa->FieldByName(campo)->AsString();
       };
     };
-    d.AddLabel("lblEmpresa" + s, "Empresa", 10, y + 10);
-    d.AddLabel("txtEmpresa" + s, "", 30, y + 10, 120).OnGetText = empresa("RAZAO_SOCIAL");
-    d.AddLabel("lblFilial" + s, "Filial", 10, y + 15);
-    d.AddLabel("txtFilial" + s, "", 30, y + 15, 120).OnGetText = empresa("Filial");
-    d.AddLabel("txtEnderecoEmpresa" + s, "", 30, y + 20, 120).OnGetText = empresa("Endereço");
-    d.AddLabel("lblInscr" + s, "Inscr. Est.", 10, y + 25);
-    d.AddLabel("txtInscr" + s, "", 30, y + 25, 60).OnGetText = empresa("INSCRICAO_ESTADUAL");
-    d.AddLabel("lblFone" + s, "Fone/Fax", 100, y + 25);
-    d.AddLabel("txtFone" + s, "", 120, y + 25, 40).OnGetText = empresa("FAX");
-    d.AddLabel("lblCnpjEmpresa" + s, "CNPJ", 10, y + 30);
-    d.AddLabel("txtCnpjEmpresa" + s, "", 30, y + 30, 60).OnGetText = empresa("CGC");
+    BlocoEmpresa(d, s, y + 10, Q_Empresa);
     d.AddLabel("lblVencimento" + s, "Vencimento", 150, y + 10);
     d.AddDBText("txtData" + s, "DATA", 150, y + 15, 30);
     d.AddDBText("txtSifrao" + s, "SIFRAO", 150, y + 22, 10);
@@ -528,14 +600,9 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural(TBandedReport& r, bool Mo
     d.AddDBText("txtNome" + s, "NOME", 115, y + 44, 80);
     d.AddLabel("lblCnpj" + s, "CNPJ/CPF Nº ", 10, y + 50);
     d.AddDBText("txtCpfCnpj" + s, "CPF_CNPJ", 40, y + 50, 60);
-    d.AddLabel("lblPraca" + s,
-               Modelo2 ? "ou à sua ordem na praça de (" : "ou à sua ordem na praça de ", 100,
-               y + 50);
+    d.AddLabel("lblPraca" + s, "ou à sua ordem na praça de ", 100, y + 50);
     d.AddLabel("txtPraca" + s, "", 100, y + 56, 60).OnGetText = empresa("CIDADE_UF");
-    d.AddLabel("lblQuantia" + s,
-               Modelo2 ? (via == 0 ? ")- a quantia de" : ") a quantia de")
-                       : (via == 0 ? "- a quantia de" : "a quantia de"),
-               160, y + 56);
+    d.AddLabel("lblQuantia" + s, via == 0 ? "- a quantia de" : "a quantia de", 160, y + 56);
     d.AddLabel("txtExtenso" + s, "", 10, y + 62, 190).OnGetText = [this](TReportItem&,
                                                                          std::string& t) {
       t = PaisEspanhol()
@@ -547,14 +614,10 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural(TBandedReport& r, bool Mo
     };
     d.AddLabel("lblCompra" + s, "pelo valor da compra que lhe fizemos de", 10, y + 68);
     d.AddDBText("txtCabecas" + s, "CABECAS", 80, y + 68, 20);
-    d.AddLabel("txtGrupoEspecie" + s, "", 100, y + 68, 90).OnGetText = [this](TReportItem&,
-                                                                              std::string& t) {
-      t = grupoEspecie_ + " para abate conforme Nota(s) Fiscal(is)";
-    };
-    d.AddLabel("lblFatura" + s,
-               Modelo2 ? "conforme Nota(s) Fiscal(is) Fatura Nº(s)" : "Fatura Nº(s)", 10, y + 74);
+    // Captioned with the order's species group at each print.
+    d.AddLabel(via == 0 ? "ppLabelGrupoEspecie01" : "ppLabelGrupoEspecie04", "", 100, y + 68, 90);
+    d.AddLabel("lblFatura" + s, "Fatura Nº(s)", 10, y + 74);
     d.AddDBText("txtNotaEntrada" + s, "NOTA_ENTRADA", 60, y + 74, 60);
-    if (Modelo2) d.AddDBText("txtObservacao" + s, "OBSERVACAO_NPR", 10, y + 80, 190);
     d.AddLabel("txtLocal" + s, "", 10, y + 88, 60).OnGetText = [this](TReportItem&,
                                                                       std::string& t) {
       t = Q_Empresa->FieldByName("CIDADE")->AsString() + ", ";
@@ -686,6 +749,150 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
       d.AddLabel("lblChave", "Chave:", 10, y + 122);
       d.AddDBText("txtChave", "SEQUENCIAL_TITULO_PAGAR", 25, y + 122, 30);
     }
+  }
+}
+
+void TF_RFaturamentoEntrada::MontaNotaPromissoriaRuralModelo2() {
+  TBandedReport& r = *ppReportNPRModelo2;
+  r.Name = "ppReportNPRModelo2";
+  r.Title = "Nota Promissória Rural";
+  r.DataPipeline = pipelineRecibo_.get();
+  TReportBand& d = r.DetailBand();
+  d.Height = 260;
+  auto titulo = [this](const char* campo) {
+    return [this, campo](TReportItem&, std::string& t) {
+      t = Q_Recibo->FieldByName(campo)->AsString();
+    };
+  };
+  // What the title does not carry comes from the settlement's payment form.
+  auto forma = [&](TReportBand& b, const std::string& nome, const char* campo, double l, double t,
+                   double w) -> TReportItem& {
+    TReportItem& i = b.AddDBText(nome, campo, l, t, w);
+    i.DataPipeline = pipeline_.get();
+    return i;
+  };
+  auto logo = [this](TReportBand& b, const std::string& nome) {
+    TReportItem& i = b.Add(TItemKind::Image, nome, 0, 0, 40, 15);
+    logotipos_.push_back(&i);
+  };
+  for (int via = 0; via < 2; ++via) {
+    const double y = via * 130;
+    const std::string s = std::to_string(via + 1);
+    logo(d, "ppImageModelo2" + s);
+    d.AddLabel("lblTitulo" + s, "   Nota Promissória Rural ", 45, y + 2);
+    BlocoEmpresa(d, s, y + 18, Q_Recibo);
+    d.AddLabel("lblVencimento" + s, "Vencimento", 150, y + 10);
+    d.AddDBText("txtVencimento" + s, "Vencimento", 150, y + 15, 50);
+    d.AddLabel("lblSifrao" + s, "R$", 150, y + 22);
+    d.AddDBText("txtValor" + s, "VALOR", 160, y + 22, 30).DisplayFormat = "##,###,##0.00";
+    d.AddLabel("lblAos" + s, "Aos", 10, y + 46);
+    d.AddDBText("txtDiaVencimento" + s, "VENCIMENTO_EXTENSO", 20, y + 46, 170);
+    d.AddLabel("lblPorEsta" + s, " por esta ", 10, y + 52);
+    d.AddLabel("lblNPR" + s, "NOTA PROMISSÓRIA RURAL", 30, y + 52);
+    d.AddLabel("lblPagaremos" + s, "pagaremos à ", 90, y + 52);
+    d.AddDBText("txtNome" + s, "RAZAO_SOCIAL_FORNECEDOR", 115, y + 52, 80);
+    d.AddLabel("lblCnpj" + s, "CNPJ/CPF Nº ", 10, y + 58);
+    d.AddDBText("txtCpfCnpj" + s, "CPF_CNPJ", 40, y + 58, 60);
+    d.AddLabel("lblPraca" + s, "ou à sua ordem na praça de (", 100, y + 58);
+    d.AddLabel("txtPraca" + s, "", 100, y + 64, 60).OnGetText = titulo("CIDADE_UF");
+    d.AddLabel("lblQuantia" + s, via == 0 ? ")- a quantia de" : ") a quantia de", 160, y + 64);
+    d.AddLabel("txtExtenso" + s, "", 10, y + 70, 190).OnGetText = [this](TReportItem&,
+                                                                         std::string& t) {
+      t = "(" + AnsiUpperCase(Q_Recibo->FieldByName("VALOR_EXTENSO")->AsString()) + ")";
+    };
+    d.AddLabel("lblCompra" + s, "pelo valor da compra que lhe fizemos de", 10, y + 76);
+    forma(d, "txtCabecas" + s, "CABECAS_EXTENSO_NPR", 80, y + 76, 60);
+    d.AddLabel(via == 0 ? "ppLabelGrupoEspecie02" : "ppLabelGrupoEspecie03", "", 140, y + 76, 60);
+    d.AddLabel("lblFatura" + s, "conforme Nota(s) Fiscal(is) Fatura Nº(s)", 10, y + 82);
+    forma(d, "txtNotaEntrada" + s, "NOTA_ENTRADA", 80, y + 82, 60);
+    TReportItem& obs = d.Add(TItemKind::DBMemo, "txtObservacao" + s, 10, y + 88, 190, 8);
+    obs.DataField = "OBSERVACAO_NPR";
+    d.AddLabel("txtLocal" + s, "", 10, y + 98, 60).OnGetText = [this](TReportItem&,
+                                                                      std::string& t) {
+      t = Q_Recibo->FieldByName("CIDADE")->AsString() + ", ";
+    };
+    d.AddDBText("txtEmissao" + s, "Emissão", 70, y + 98, 50);
+    d.AddLabel("lblCobranca1" + s, "Não tendo sido descontada ou colocada em", 10, y + 105);
+    d.AddLabel("lblCobranca2" + s, "cobrança em Banco, esta N.P.R. será liquidada", 10, y + 110);
+    d.AddLabel("lblCobranca3" + s, "em escritório na praça de sua emissão.", 10, y + 115);
+    d.AddLabel("txtAssinatura" + s, "", 120, y + 115, 80).OnGetText = titulo("RAZAO_SOCIAL");
+    d.AddLabel("lblChave" + s, "Chave:", 10, y + 122);
+    d.AddDBText("txtChave" + s, "SEQUENCIAL_TITULO_PAGAR", 25, y + 122, 30);
+    d.AddLabel("lblVia" + s, via == 0 ? "1ª Via" : "2ª Via", 170, y + 122);
+    if (via == 1) d.AddLabel("lblCopia", "Cópia", 185, y + 122);
+  }
+
+  TReportBand& c = r.SummaryBand();
+  c.NewPage = true;
+  c.Height = 270;
+  logo(c, "ppImageContrato");
+  c.AddLabel("lblContrato1", "INSTRUMENTO PARTICULAR DE COMPRA E", 50, 2, 110);
+  c.AddLabel("lblContrato2", "VENDA DE GADO PARA ABATE QUE ENTRE SI FAZEM", 45, 8, 120);
+  c.AddLabel("lblContrato3", "", 45, 14, 120).OnGetText = [this](TReportItem&, std::string& t) {
+    t = Q_Recibo->FieldByName("RAZAO_SOCIAL")->AsString() + " E " +
+        Q_Recibo->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString();
+  };
+  auto clausula = [&](const std::string& nome, double topo, std::function<std::string()> texto) {
+    TReportItem& m = c.Add(TItemKind::Memo, nome, 0, topo, 195, 10);
+    m.Stretch = true;
+    m.OnGetText = [texto](TReportItem&, std::string& t) { t = texto(); };
+  };
+  auto campo = [this](const char* nome) { return Q_Recibo->FieldByName(nome)->AsString(); };
+  auto pagamento = [this](const char* nome) {
+    return Q_AcertoFormaPagamento->FieldByName(nome)->AsString();
+  };
+  auto valor = [this](double v) { return "R$ " + FormatFloat("##,###,##0.00", v); };
+  clausula("memVendedor", 24, [=, this] {
+    return "VENDEDOR: " + campo("RAZAO_SOCIAL_FORNECEDOR") + ", inscrição de produtor rural nº " +
+           pagamento("RG_INSCRICAO") + ", inscrito no CPF/CNPJ sob o nº " + campo("CPF_CNPJ") +
+           ", com endereço em " + pagamento("ENDERECO") + ", " + pagamento("CIDADE") + " - " +
+           pagamento("UF") + ".";
+  });
+  clausula("memCompradora", 36, [=, this] {
+    return "COMPRADORA: " + campo("RAZAO_SOCIAL") + ", inscrita no CNPJ sob o nº " + campo("CGC") +
+           ", com sede em " + campo("Filial") + ", " + campo("CIDADE") + " - " + campo("UF") + ".";
+  });
+  clausula("memObjeto", 50, [=, this] {
+    return "CAPÍTULO I - DO OBJETO\r\nCláusula 1ª - O VENDEDOR vende à COMPRADORA " +
+           pagamento("CABECAS_EXTENSO_NPR") + "cabeças de gado " + grupoEspecie_ +
+           " para abate, vacinadas e livres de doenças, conforme o documento sanitário "
+           "veterinário que acompanha os animais.";
+  });
+  clausula("memPreco", 70, [=, this] {
+    return "CAPÍTULO II - DO PREÇO E FORMA DE PAGAMENTO\r\nCláusula 2ª - O preço total da compra é "
+           "de " +
+           valor(NumeroCampo(Q_Recibo, "VALOR_VENCIMENTOS")) + " (" +
+           AnsiUpperCase(campo("VALOR_CONTRATO_EXTENSO")) + "), conforme Nota(s) Fiscal(is) " +
+           pagamento("NOTA_ENTRADA_CONTRATO") +
+           ".\r\nCláusula 3ª - O pagamento será feito por Nota Promissória Rural, vinculada a "
+           "transferência eletrônica para a conta corrente " +
+           campo("CONTA_CORRENTE_FORNECEDOR") + ", agência " + campo("CODIGO_AGENCIA") +
+           ", do banco " + campo("DESCRICAO_BANCO") + ", de titularidade do VENDEDOR.";
+  });
+  clausula("memPrazo", 100, [=, this] {
+    return "CAPÍTULO III - DO PRAZO DO PAGAMENTO\r\nCláusula 4ª - O pagamento será feito nos "
+           "vencimentos: " +
+           campo("VENCIMENTO_CONTRATO") + ".";
+  });
+  clausula("memDisposicoes", 115, [=, this] {
+    return "CAPÍTULO IV - DAS DISPOSIÇÕES FINAIS\r\nCláusula 5ª - A Nota Promissória Rural deste "
+           "contrato não poderá ser endossada nem transferida sem o consentimento da "
+           "COMPRADORA.\r\nCláusula 6ª - Fica eleito o foro da comarca de " +
+           campo("CIDADE_UF") + " para dirimir as questões deste contrato.";
+  });
+  clausula("memFecho", 140, [=, this] {
+    return "E, por estarem justas e contratadas, as partes assinam o presente instrumento em "
+           "duas vias de igual teor.\r\n" +
+           campo("CIDADE_UF") + ", " + campo("Emissão") + ".";
+  });
+  c.AddLabel("lblAssinaCompradora", "COMPRADORA", 20, 175);
+  c.AddLabel("lblAssinaVendedor", "VENDEDOR", 120, 175);
+  for (int t = 1; t <= 2; ++t) {
+    const double x = t == 1 ? 20 : 120;
+    c.AddLabel("lblTestemunha" + std::to_string(t), "Testemunha " + std::to_string(t), x, 195);
+    c.AddLabel("lblTestemunhaNome" + std::to_string(t), "Nome:", x, 201);
+    c.AddLabel("lblTestemunhaCPF" + std::to_string(t), "CPF:", x, 207);
+    c.AddLabel("lblTestemunhaRG" + std::to_string(t), "RG:", x, 213);
   }
 }
 

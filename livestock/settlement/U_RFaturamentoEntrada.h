@@ -6,6 +6,7 @@
 // second copy. The reports read the settlement detail's current settlement.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/C_Print_Form5.h"
 #include "platform/db/Query.h"
@@ -17,6 +18,8 @@ namespace vorta {
 
 class TBandedReport;
 class TDataSetPipeline;
+class TReportBand;
+class TReportItem;
 
 // What the settlement's document prints share: the document kinds, the
 // issuer (an employee of the plant), the company, the payment forms of the
@@ -90,11 +93,19 @@ class TF_RFaturamentoEntrada : public TCF_RFaturamentoEntrada {
 
  private:
   void MontaDatasets();
-  void MontaNotaPromissoriaRural(TBandedReport& r, bool Modelo2);
+  // The company's name, branch, address, registration, phone and CNPJ of a
+  // rural note's copy, read from `origem` at `y`.
+  void BlocoEmpresa(TReportBand& d, const std::string& s, double y, TQuery* origem);
+  void MontaNotaPromissoriaRural();
+  // Model 2 reads the first payable title (Q_Recibo); its summary page is
+  // the purchase contract.
+  void MontaNotaPromissoriaRuralModelo2();
   void MontaRecibo();
   void Imprime(TObject* Sender);
   bool GrupoIcmsConfigurado();
   std::unique_ptr<TDataSetPipeline> pipelineRecibo_;
+  // The company's logo on the model-2 pages, filled once per showing.
+  std::vector<TReportItem*> logotipos_;
   bool modeloNPR_ = false;
   int utilizaNfe_ = 0;
   int ambienteNfe_ = 0;

@@ -145,14 +145,14 @@ void TRDprint::place(int linha, int coluna, const std::u16string& text, TFontes 
       run.x = (coluna - 1) * colW + (colW - len * run.charWidth()) / 2;
       break;
   }
-  // Cut what falls outside the page's width.
-  int pageWidth = TamanhoQteColunas * colW;
+  // Cut what falls left of the page. What runs past its last column stays:
+  // the customers' forms are wider than the columns the layouts count, and
+  // a printer's carriage prints it.
   while (!run.text.empty() && (run.x < 0 || run.cell < 0)) {
     run.text.erase(0, 1);
     run.x += run.charWidth();
     ++run.cell;
   }
-  while (!run.text.empty() && run.end() > pageWidth) run.text.pop_back();
 
   RDPage& page = pages_.back();
   if (page.lines.size() <= static_cast<size_t>(linha)) page.lines.resize(linha + 1);
@@ -311,7 +311,11 @@ Document TRDprint::Documento() const {
   Document doc;
   doc.Title = title_.empty() ? Titulo : title_;
   int colW = columnWidth();
-  double gridWidth = TamanhoQteColunas * colW * kMmPerInch / kUnitsPerInch;
+  int widest = TamanhoQteColunas * colW;
+  for (const RDPage& page : pages_)
+    for (const Line& line : page.lines)
+      for (const Run& r : line.runs) widest = std::max(widest, r.end());
+  double gridWidth = widest * kMmPerInch / kUnitsPerInch;
   for (const RDPage& page : pages_) {
     Page out;  // A4 portrait
     std::vector<int> lpi = spacings(page);

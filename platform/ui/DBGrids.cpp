@@ -114,11 +114,20 @@ void TDBGrid::userTitleClick(int columnIndex) {
       this);
 }
 
-void TDBGrid::userClickRow(int recNo) {
+void TDBGrid::userClickRow(int recNo, TShiftState shift) {
   requireClickable("click on");
   Application().Dispatch(
       [&] {
         if (CanFocus() && !Focused()) SetFocus();
+        if (MultiSelect) {
+          auto it = std::find(selected_.begin(), selected_.end(), recNo);
+          if (!(shift & ssCtrl))
+            selected_ = {recNo};
+          else if (it != selected_.end())
+            selected_.erase(it);
+          else
+            selected_.push_back(recNo);
+        }
         if (TDataSet* ds = DataSet()) ds->SetRecNo(recNo);
       },
       this);

@@ -91,9 +91,18 @@ class TDBGrid : public TCustomControl {
   // current row of a focused grid is drawn selected.
   TFont CellFont(int recNo, TColumn* column) const;
 
+  // Several rows may be chosen (dgMultiSelect): the rows (1-based record
+  // numbers) in the order they were chosen. The owner clears the choice
+  // when it reloads the dataset.
+  bool MultiSelect = false;
+  const std::vector<int>& SelectedRows() const { return selected_; }
+  void ClearSelection() { selected_.clear(); }
+
   // Test harness.
   void userTitleClick(int columnIndex);
-  void userClickRow(int recNo);
+  // A click on a row; with MultiSelect a plain click chooses that row alone
+  // and ssCtrl adds it to the choice or takes it out.
+  void userClickRow(int recNo, TShiftState shift = ssNone);
   // The person moves to another column of the current row.
   void userSelectColumn(int columnIndex);
   // The person types into the selected cell of the current row: each
@@ -119,6 +128,7 @@ class TDBGrid : public TCustomControl {
   int selectedIndex_ = 0;
   bool editingCell_ = false;
   std::u16string cellText_;
+  std::vector<int> selected_;
 };
 
 // ---- TcxGrid ----------------------------------------------------------------------

@@ -45,6 +45,21 @@ std::string TF_IntegracaoMonitoramentoViagens::Campo(TQuery* q, const char* nome
   return f->IsNull() ? std::string() : f->AsString();
 }
 
+std::string TF_IntegracaoMonitoramentoViagens::CampoPonto(TQuery* q, const char* nome) {
+  // A measure the plant does not have goes as 0: the platforms read every
+  // one of these members as a number.
+  if (!q->Active() || q->IsEmpty()) return "0";
+  TField* f = q->FieldByName(nome);
+  return f->IsNull() ? std::string("0") : NumeroComPonto(f->AsFloat());
+}
+
+void TF_IntegracaoMonitoramentoViagens::AbreComRomaneio(TQuery* q) {
+  q->Close();
+  q->ParamByName("codigo_empresa").SetValue(Variant(vCodigoEmpresa));
+  q->ParamByName("sequencial_romaneio").SetValue(Variant(vSequencialRomaneio));
+  q->Open();
+}
+
 std::string TF_IntegracaoMonitoramentoViagens::Romaneio() const {
   return FloatToStr(vSequencialRomaneio);
 }
@@ -87,8 +102,7 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double,
   const int status = StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0);
   auto nulo = [&](const char* coluna) { return Campo(Q_Parametros, coluna).empty(); };
   const char* kSemApi =
-      "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique "
-      "nos Parâmetros Comerciais, aba Sistema Monitoramento";
+      "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento";
 
   if (AIntegracao == "P") {
     if (nulo("ID_API_CARGA_PATHFIND"))
@@ -99,9 +113,9 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double,
     if (nulo("ID_API_CARGA_TRAFEGUS"))
       falha("Parametrização", "API não encontrada", kSemApi);
     else if (nulo("CODIGO_PGR_PADRAO"))
-      falha("Parametrização", "Código PGR Padrão não encontrada",
-            "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não "
-            "parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento");
+      falha(
+          "Parametrização", "Código PGR Padrão não encontrada",
+          "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento");
     if (status == 1 && actionButton == "Envia")
       falha("Validação Romaneio Trafegus", romaneio,
             "Atenção Viagem Agendada, utilize a opção resolve!");
@@ -146,7 +160,7 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double,
 // ---- the register and the login --------------------------------------------------------
 
 bool TF_IntegracaoMonitoramentoViagens::Registro(double AIdAPI, const std::string& ARecurso,
-                                                 const std::string& FalhaNome) {
+                                                 const std::string& FalhaNome, bool Mostra) {
   Q_ParametrosIntegracao->Close();
   Q_ParametrosIntegracao->ParamByName("nome_recurso").SetValue(Variant(ARecurso));
   Q_ParametrosIntegracao->ParamByName("id_integracao_api").SetValue(Variant(AIdAPI));
@@ -158,9 +172,9 @@ bool TF_IntegracaoMonitoramentoViagens::Registro(double AIdAPI, const std::strin
     return false;
   }
   if (Campo(Q_ParametrosIntegracao, "NOME_RECURSO") != UpperCase(ARecurso)) {
-    Falha(999, FalhaNome, "", "Recurso Pendente",
-          "Atenção, recurso " + ARecurso + " não parametrizado na API " + FloatToStr(AIdAPI) +
-              ", verifique no console de Integração.");
+    const std::string texto = "Atenção, recurso " + ARecurso + " não parametrizado na API " +
+                              FloatToStr(AIdAPI) + ", verifique no console de Integração.";
+    Falha(999, FalhaNome, "", "Recurso Pendente", Mostra ? texto : "");
     return false;
   }
   return true;
@@ -263,12 +277,7 @@ void TF_IntegracaoMonitoramentoViagens::Prepara(const std::string& endereco,
   corpo_ = corpo;
 }
 
-void TF_IntegracaoMonitoramentoViagens::AbreRomaneio() {
-  Q_Romaneio->Close();
-  Q_Romaneio->ParamByName("codigo_empresa").SetValue(Variant(vCodigoEmpresa));
-  Q_Romaneio->ParamByName("sequencial_romaneio").SetValue(Variant(vSequencialRomaneio));
-  Q_Romaneio->Open();
-}
+void TF_IntegracaoMonitoramentoViagens::AbreRomaneio() { AbreComRomaneio(Q_Romaneio); }
 
 void TF_IntegracaoMonitoramentoViagens::Executa() { restRequest->Execute(); }
 

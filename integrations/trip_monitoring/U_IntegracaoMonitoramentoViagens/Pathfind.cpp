@@ -66,8 +66,7 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const std::
     vStatusCode = restResponse->StatusCode;
     AtualizaStatus(2);
     exibirLog(
-        "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
-        "Liberada pelo sistema de monitoramento",
+        "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento",
         clHighlight);
     GravaLogIntegracao(ARecurso, 0, "Liberação de Viagem Concluído", restResponse->Content,
                        endereco, Romaneio(), vStatusCode, AIdAPI);

@@ -5,6 +5,9 @@
 #include "frame/RotinasBD.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/Consultas.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRavex.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRoteirizador.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasTrafegus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
@@ -30,6 +33,33 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   Q_ValidaRotaIdRomaneio = QueryDaTela(this, "Q_ValidaRotaIdRomaneio", kSqlValidaRotaIdRomaneio);
   Q_ValidaRotaMonitoramentoPOI =
       QueryDaTela(this, "Q_ValidaRotaMonitoramentoPOI", kSqlValidaRotaMonitoramentoPOI);
+  Q_BuscaAjudanteRomaneio = QueryDaTela(this, "Q_BuscaAjudanteRomaneio", kSqlBuscaAjudanteRomaneio);
+  Q_BuscaAjudanteRomaneio->CachedUpdates = true;
+  Q_InserirViagemTrafegus = QueryDaTela(this, "Q_InserirViagemTrafegus", kSqlInserirViagemTrafegus);
+  Q_VeiculoTrafegus = QueryDaTela(this, "Q_VeiculoTrafegus", kSqlVeiculoTrafegus);
+  Q_MotoristaTrafegus = QueryDaTela(this, "Q_MotoristaTrafegus", kSqlMotoristaTrafegus);
+  Q_OrigemEmpresaTrafegus = QueryDaTela(this, "Q_OrigemEmpresaTrafegus", kSqlOrigemEmpresaTrafegus);
+  Q_LocalEntregaTrafegus = QueryDaTela(this, "Q_LocalEntregaTrafegus", kSqlLocalEntregaTrafegus);
+  Q_ConhecimentosTrafegus = QueryDaTela(this, "Q_ConhecimentosTrafegus", kSqlConhecimentosTrafegus);
+  Q_NFeConhecimentosTrafegus =
+      QueryDaTela(this, "Q_NFeConhecimentosTrafegus", kSqlNFeConhecimentosTrafegus);
+  Q_ClienteUltimaEntregaTrafegus =
+      QueryDaTela(this, "Q_ClienteUltimaEntregaTrafegus", kSqlClienteUltimaEntregaTrafegus);
+  Q_ConhecimentoUltimaEntregaTrafegus = QueryDaTela(this, "Q_ConhecimentoUltimaEntregaTrafegus",
+                                                    kSqlConhecimentoUltimaEntregaTrafegus);
+  Q_ViagemFaturada = QueryDaTela(this, "Q_ViagemFaturada", kSqlViagemFaturada);
+  Q_Entregas = QueryDaTela(this, "Q_Entregas", kSqlEntregas);
+  Q_NotasFiscais = QueryDaTela(this, "Q_NotasFiscais", kSqlNotasFiscais);
+  Q_ItensNotasFiscais = QueryDaTela(this, "Q_ItensNotasFiscais", kSqlItensNotasFiscais);
+  for (TQuery* q : {Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais, Q_ItensNotasFiscais})
+    q->CachedUpdates = true;
+  Q_TipoVeiculo = QueryDaTela(this, "Q_TipoVeiculo", kSqlTipoVeiculo);
+  Q_Veiculo = QueryDaTela(this, "Q_Veiculo", kSqlVeiculo);
+  Q_Pedido = QueryDaTela(this, "Q_Pedido", kSqlPedidoRavex);
+  Q_ValidaClienteRavex = QueryDaTela(this, "Q_ValidaClienteRavex", kSqlValidaClienteRavex);
+  Q_ItemPedido = QueryDaTela(this, "Q_ItemPedido", kSqlItemPedidoRavex);
+  Q_Peso = QueryDaTela(this, "Q_Peso", kSqlPesoRavex);
+  Q_PedidoIntegracao = QueryDaTela(this, "Q_PedidoIntegracao", kSqlPedidoIntegracao);
   DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
@@ -62,6 +92,20 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btn_Envia = botao("btn_Envia", "Envia", 0);
   btnCorrige = botao("btnCorrige", "Resolve", 81);
   btnCancela = botao("btnCancela", "Cancela", 162);
+  btnEnviaCarga = botao("btnEnviaCarga", "Envia Carga", 243);
+  btnEnviaCarga->SetVisible(false);
+  btnEnviaCarga->OnClick = [this](TObject* s) { btnEnviaCargaClick(s); };
+  btnEnviaPedidos = botao("btnEnviaPedidos", "Envia Pedidos", 243);
+  btnEnviaPedidos->SetVisible(false);
+  btnEnviaPedidos->OnClick = [this](TObject* s) { btnEnviaPedidosClick(s); };
+  btnProcessaRetorno = botao("btnProcessaRetorno", "Processa Retorno", 324);
+  btnCancelaRota = botao("btnCancelaRota", "Cancelar Rotas", 405);
+  // Only the order-routing screen that drives the route-planner link
+  // shows these.
+  btnProcessaRetorno->SetVisible(false);
+  btnCancelaRota->SetVisible(false);
+  btnProcessaRetorno->OnClick = [this](TObject* s) { btnProcessaRetornoClick(s); };
+  btnCancelaRota->OnClick = [this](TObject* s) { btnCancelaRotaClick(s); };
   btn_Envia->OnClick = [this](TObject* s) { btn_EnviaClick(s); };
   btnCorrige->OnClick = [this](TObject* s) { btnCorrigeClick(s); };
   btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
@@ -91,10 +135,27 @@ void TF_IntegracaoMonitoramentoViagens::FormShow(TObject* Sender) {
     AbreRomaneio();
     // Pathfind knows the driver by the staff code.
     if (layout == "P") edtMotorista->SetDataField("CODIGO_MOTORISTA");
+    if (layout == "T") {
+      AbreComRomaneio(Q_BuscaAjudanteRomaneio);
+      AbreComRomaneio(Q_InserirViagemTrafegus);
+    }
   }
 }
 
 // ---- the buttons -----------------------------------------------------------------------
+
+// The message of a failed send by the status of the last answer; the
+// silent abort's own says nothing (the step wrote its line).
+std::string TF_IntegracaoMonitoramentoViagens::MensagemEnvio(const std::string& mensagem,
+                                                             bool com404) const {
+  const int status = restResponse->StatusCode;
+  if ((com404 && status == 404) || status == 400)
+    return "Falha de Comunicação, verifique a URL no Cadastro de API";
+  if (status == 403) return "Falha de Comunicação, verifique as regras de Acesso a Internet";
+  if (status == 401) return "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
+  if (UpperCase(mensagem) == "OPERATION ABORTED") return "";
+  return mensagem;
+}
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TObject*) {
   actionButton = "Envia";
@@ -102,63 +163,70 @@ void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TObject*) {
   try {
     OperacaoEnvia(vIdApi, Layout());
   } catch (const Exception& e) {
-    std::string texto = e.Message();
-    const int status = restResponse->StatusCode;
-    if (status == 404 || status == 400)
-      texto = "Falha de Comunicação, verifique a URL no Cadastro de API";
-    else if (status == 403)
-      texto = "Falha de Comunicação, verifique as regras de Acesso a Internet";
-    else if (status == 401)
-      texto = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
-    else if (UpperCase(texto) == "OPERATION ABORTED")
-      texto.clear();
-    vJsonRetorno = texto;
+    vJsonRetorno = MensagemEnvio(e.Message(), true);
     exibirLog(vJsonRetorno, clRed);
     GravaLogIntegracao(vRecurso, 0, vIdentificador, vJsonRetorno, vJsonEnvio, Romaneio(),
-                       vStatusCode, vIdApi);
+                       StatusDaFalha(), vIdApi);
   }
 }
 
-void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick(TObject*) {
-  actionButton = "Resolve";
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(TObject*) {
+  actionButton = "Envia Carga";
   vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
   try {
-    OperacaoResolve(vIdApi, Layout());
+    OperacaoEnviaCarga(vIdApi, Layout());
+  } catch (const Exception& e) {
+    vJsonRetorno = MensagemEnvio(e.Message(), false);
+    exibirLog(vJsonRetorno, clRed);
+    GravaLogIntegracao(Campo(Q_ParametrosIntegracao, "NOME_RECURSO"), 0, vIdentificador,
+                       vJsonRetorno, vJsonEnvio, Romaneio(), StatusDaFalha(), vIdApi);
+  }
+}
+
+// A failure keeps the status of its answer; one that an earlier success of
+// the screen left (a step that failed on a "success": false, or before its
+// request) must not read as a finished integration.
+int TF_IntegracaoMonitoramentoViagens::StatusDaFalha() const {
+  return vStatusCode >= 200 && vStatusCode <= 299 ? 999 : vStatusCode;
+}
+
+void TF_IntegracaoMonitoramentoViagens::Pressiona(const std::string& acao,
+                                                  const std::function<void()>& operacao) {
+  actionButton = acao;
+  vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
+  try {
+    operacao();
   } catch (const Exception& e) {
     vJsonRetorno = e.Message();
     exibirLog(vJsonRetorno, clBlack);
     GravaLogIntegracao(Campo(Q_ParametrosIntegracao, "NOME_RECURSO"), 0, vIdentificador,
-                       vJsonRetorno, vJsonEnvio, Romaneio(), vStatusCode, vIdApi);
+                       vJsonRetorno, vJsonEnvio, Romaneio(), StatusDaFalha(), vIdApi);
   }
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick(TObject*) {
+  Pressiona("Resolve", [this] { OperacaoResolve(vIdApi, Layout()); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*) {
   if (MessageDlg("Atenção! Confirma o cancelamento?!", mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
-  actionButton = "Cancela";
-  vRecurso.clear(), vJsonEnvio.clear(), vJsonRetorno.clear(), vIdentificador.clear();
-  try {
-    OperacaoCancela(vIdApi, Layout());
-  } catch (const Exception& e) {
-    vJsonRetorno = e.Message();
-    exibirLog(vJsonRetorno, clBlack);
-    GravaLogIntegracao(Campo(Q_ParametrosIntegracao, "NOME_RECURSO"), 0, vIdentificador,
-                       vJsonRetorno, vJsonEnvio, Romaneio(), vStatusCode, vIdApi);
-  }
+  Pressiona("Cancela", [this] { OperacaoCancela(vIdApi, Layout()); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(TObject*) {
+  Pressiona("Envia Pedido", [this] { OperacaoEnviaPedido(vIdApi, Layout()); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(TObject*) {
+  Pressiona("Processa Retorno", [this] { OperacaoRoteirizadorRetorno(vIdApi, Layout()); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TObject*) {
+  Pressiona("Cancela Rota", [this] { OperacaoRoteirizadorCancelaRotas(vIdApi, Layout()); });
 }
 
 // ---- the sequences ---------------------------------------------------------------------
-
-namespace {
-
-// The platform steps this version does not carry: said once, in red, and
-// nothing is sent.
-void SemPlataforma(TF_IntegracaoMonitoramentoViagens& f, const std::string& layout) {
-  if (layout == "T" || layout == "X")
-    f.exibirLog("Plataforma de monitoramento não disponível nesta versão.", clRed);
-}
-
-}  // namespace
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI,
                                                       const std::string& AIntegracao) {
@@ -171,8 +239,19 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI,
     exibirLog("Integração Monitoramento de Viagens..", clBlack);
     if (ConfirmarCarregamento(AIdAPI, "confirmarCarregamento"))
       LiberarViagem(AIdAPI, "consultarliberacaoViagem");
-  } else {
-    SemPlataforma(*this, layout);
+  } else if (layout == "T") {
+    // Each step only while the one before went through.
+    auto segue = [this](bool ok) { return ok && !vErro; };
+    if (!segue(BuscarVeiculoTrafegus(AIdAPI, "BuscarVeiculo"))) return;
+    if (!segue(BuscarMotorista(AIdAPI, "BuscarMotorista"))) return;
+    if (StrToIntDef(Campo(Q_BuscaAjudanteRomaneio, "POSSUI_ENTREGADOR"), 0) == 1 &&
+        !segue(BuscarAjudante(AIdAPI, "BuscarAjudante")))
+      return;
+    if (!segue(BuscarTransportador(AIdAPI, "BuscarTransportador"))) return;
+    if (!segue(InserirViagem(AIdAPI, "InserirViagem"))) return;
+    AtualizarViagem(AIdAPI, "AtualizarViagem");
+  } else if (layout == "X") {
+    EnviaViagemRavex(AIdAPI);
   }
 }
 
@@ -192,8 +271,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI,
     // Only a trip the platform holds as scheduled is made effective.
     if (StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0) == 1)
       AtualizarViagem(AIdAPI, "AtualizarViagem");
-  } else {
-    SemPlataforma(*this, layout);
+  } else if (layout == "X") {
+    EnviaViagemRavex(AIdAPI);
   }
 }
 
@@ -208,8 +287,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI,
     // A trip never sent has nothing to cancel at the platform.
     const int status = StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0);
     if (status == 1 || status == 2) CancelarViagem(AIdAPI, "cancelarViagem");
-  } else {
-    SemPlataforma(*this, layout);
+  } else if (layout == "X") {
+    cancelarViagemFaturada(AIdAPI, "cancelarViagemFaturada");
   }
 }
 

@@ -23,7 +23,7 @@ bool MetodoC() { return ValorConfiguracao("calculo_faturamento").AsString() == "
 
 // The Velmora and Fenwald forms: the products from column 15, shifted left
 // by the offset.
-LayoutTresLinhas Deslocado(int primeira, int deslocamento, std::function<void(TForm_&)> bloco) {
+LayoutTresLinhas Deslocado(int primeira, int deslocamento, TBlocoCliente bloco) {
   int d = deslocamento;
   return {primeira, 10,      {d + 15, d + 76, d + 97, d + 113},
           d + 15,   126,     70,
@@ -35,7 +35,7 @@ std::string Primeiros(const std::string& texto, size_t n) {
   return Utf16ToUtf8(Utf8ToUtf16(texto).substr(0, n));
 }
 
-void BlocoFenwaldUrbenta(TForm_& f) {
+void BlocoFenwaldUrbenta(TForm_& f, double, double) {
   TRDprint& rd = *f.RDprint1;
   auto campo = [&f](const char* nome) { return f.Q_Relatorio->FieldByName(nome)->AsString(); };
   auto c17 = [&rd](int l, int c, const std::string& t) { rd.ImpF(l, c, t, {comp17}); };
@@ -78,15 +78,16 @@ void BlocoFenwaldUrbenta(TForm_& f) {
 
 void Impressao_Certificado_Avulso_Velmora(TForm_** Form) {
   bool c = MetodoC();
-  ImprimeFormularioTresLinhas(**Form, Deslocado(c ? 13 : 12, c ? -10 : 0, [](TForm_& f) {
-    f.ImprimeTotaisCertificadoSanitario();
-  }));
+  ImprimeFormularioTresLinhas(
+      **Form, Deslocado(c ? 13 : 12, c ? -10 : 0,
+                        [](TForm_& f, double, double) { f.ImprimeTotaisCertificadoSanitario(); }));
 }
 
 void impressaoGuiaTransitoAvulsoFenwald(TForm_** Form) {
   bool c = MetodoC();
-  LayoutTresLinhas l =
-      Deslocado(c ? 11 : 12, c ? -5 : 0, [](TForm_& f) { f.ImprimeTotaisGuiaTransitoFenwald(); });
+  LayoutTresLinhas l = Deslocado(c ? 11 : 12, c ? -5 : 0, [](TForm_& f, double, double) {
+    f.ImprimeTotaisGuiaTransitoFenwald();
+  });
   l.itens = 12;
   ImprimeFormularioTresLinhas(**Form, l);
 }
@@ -98,9 +99,10 @@ void impressaoGuiaTransitoAvulsoFenwaldUrbenta(TForm_** Form) {
 
 void Impressao_Guia_Transito_Avulso_Teskaro(TForm_** Form) {
   ImprimeFormularioTresLinhas(
-      **Form, {14, 10, {5, 70, 86, 110}, 12, 119, 74, 5, 122, 60, 97, 87, [](TForm_& f) {
-                 f.ImprimeTotaisGuiaTransitoTeskaro();
-               }});
+      **Form,
+      {14, 10, {5, 70, 86, 110}, 12, 119, 74, 5, 122, 60, 97, 87, [](TForm_& f, double, double) {
+         f.ImprimeTotaisGuiaTransitoTeskaro();
+       }});
 }
 
 }  // namespace vorta

@@ -10,6 +10,7 @@
 
 #include "edocs/nfe/DocumentosNFe.h"
 #include "frame/U_Library.h"
+#include "layouts/certificados/U_ImpressaoCertificadoAvulsoCortalvo.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
@@ -76,6 +77,18 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&impressaoGuiaTransitoAvulsoFenwaldUrbenta)},
     {"ex_impressao_guia_transito_teskaro",
      reinterpret_cast<void*>(&Impressao_Guia_Transito_Avulso_Teskaro)},
+    {"ex_impressao_certificado_sanitario_cortalvo",
+     reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoCortalvo)},
+    {"ex_impressao_certificado_sanitario_avulso_sabrekbeef",
+     reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoSabrekBeef)},
+    {"ex_impressao_certificado_sanitario_lorcavi_alimentos",
+     reinterpret_cast<void*>(&ImpressaoCertificadoAvulsoLorcaviAlimentos)},
+    {"ex_impressao_guia_transito_cortalvo",
+     reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoCortalvo)},
+    {"ex_impressao_guia_transito_avulso_sabrekbeef",
+     reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoSabrekBeef)},
+    {"ex_impressao_guia_transito_lorcavi_alimentos",
+     reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoLorcaviAlimentos)},
 };
 
 // Pages of the print, each a list of lines numbered from 1.
@@ -434,7 +447,7 @@ TEST_F(CertificadoTest, EachPermitFormPrintsItsSeriesFirmInspectionNumberAndYear
     int linhaSif, colunaSif;
     const char* sif;
     int linhaAno, colunaAno;
-    const char* ano;  // the day where the form's page ends before the year
+    const char* ano;
   };
   for (Caso c : std::array<Caso, 6>{{
            {"ex_impressao_guia_transito_gorvane", 501, 17, 8, "P01", 36, 60, "3", 40, 37,
@@ -446,7 +459,7 @@ TEST_F(CertificadoTest, EachPermitFormPrintsItsSeriesFirmInspectionNumberAndYear
            {"ex_ImpressaoGuiaTransitoGorvaneAldrevo", 501, 16, 8, "P01", 35, 60, "1", 39, 37,
             "FRIGO UM", 41, 49, "SIF - 99", 50, 150, "2024"},
            {"ex_impressao_guia_transito_aldrevo", 501, 15, 7, "501/777", 27, 53, "3", 30, 40,
-            "BOI BOM", 31, 40, "SIF - 777", 40, 99, "15"},
+            "BOI BOM", 31, 40, "SIF - 777", 40, 143, "24"},
            {"ex_impressao_guia_transito_kantrem", 501, 17, 8, "P01", 33, 48, "1", 38, 29,
             "FRIGO UM", 40, 39, "SIF - 99", 49, 130, "2024"},
        }}) {
@@ -481,9 +494,9 @@ TEST_F(CertificadoTest, TheKantremPermitSetsItsOwnPageAndCutsTheObservationAt131
   EXPECT_EQ(f.RDprint1->TamanhoQteLinhas, 48);
   EXPECT_EQ(f.RDprint1->TamanhoQteLPP, Oito);
   // 14 lines from 17: the product, filler to 28, the observation on 29 and
-  // 30 (its 132nd character); the page's 136 columns cut what runs past.
-  EXPECT_EQ(Em(p, 28, 8, 3), "xxx");
-  EXPECT_EQ(Em(p, 29, 8, 3), "ooo");
+  // 30 (its 132nd character).
+  EXPECT_EQ(Em(p, 28, 8, 200), std::string(131, 'x'));
+  EXPECT_EQ(Em(p, 29, 8, 200), std::string(131, 'o'));
   EXPECT_EQ(Em(p, 30, 8, 200), "o");
 }
 
@@ -666,6 +679,25 @@ TEST_F(CertificadoTest, RunningObservationFormsPadTheObservationWithAsterisks) {
        22,
        obs,
        {"36:7:P22|36:113:      2,00", "15:7:OBS: " + obs}},
+      // Cortalvo: 16 products from line 14; the certificate breaks when the
+      // observation is due, with its mark on line 33 and a page of zero
+      // totals; the permit breaks before it, repeating its totals.
+      {"ex_impressao_certificado_sanitario_cortalvo",
+       16,
+       obs,
+       {"29:5:P16|33:125:CONTINUA...|31:76:" + AlinhaDireitaTeste(160),
+        "14:5:OBS: " + obs + std::string(67, '*') + "|15:5:" + std::string(132, '*') +
+            "|31:76:" + AlinhaDireitaTeste(0)}},
+      {"ex_impressao_guia_transito_cortalvo",
+       16,
+       obs,
+       {"29:125:CONTINUA...", "14:5:OBS: " + obs + "|31:76:" + AlinhaDireitaTeste(160) +
+                                  "|44:39:" + std::string(12, ' ') + "CAMPO GRANDE,"}},
+      // Lorcavi cuts the first row's consignee to 34 characters.
+      {"ex_impressao_certificado_sanitario_lorcavi_alimentos",
+       1,
+       "",
+       {"12:7:P01|27:89:CLIENTE DEZ"}},
       // Wistral, edible: ten products from line 15; its mark sits on line 25.
       {"ex_impressao_certificado_sanitario_wistral",
        10,

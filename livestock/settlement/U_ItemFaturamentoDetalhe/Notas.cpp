@@ -6,6 +6,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasFiscais.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/RotinasAcerto.h"
@@ -91,6 +92,22 @@ SELECT /*PRG# 3331*/ 1 FROM VORTA_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = :ID_A
 const char* const kSqlCategoriaComplemento = R"sql(
 SELECT /*PRG# 3331*/ 1 FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND NOTA_COMPLEMENTO = 1 AND ATIVA = 1
+)sql";
+
+// The issuer an NF-e key of the seller must name: the farm's own CNPJ, else
+// the rancher's document, else the entity's, as the state's register keeps it
+// (digits only: the registers store it formatted).
+const char* const kSqlDocumentoPropriedade = R"sql(
+SELECT est.codigo_orgao_sefaz,
+       lpad(vorta.so_numero(nvl(p.cnpj_propriedade, nvl(decode(pec.UTILIZA_CNPJ_SEFAZ, 0, pec.cpf_cnpj, pec.cnpj), vorta.so_numero(ent.cpf_cnpj)))),14,'0') cpf_cnpj
+  FROM vorta_pec.propriedade_rural p, vorta_fin.cep, vorta_fin.cidade cid, vorta_mat.estado est,
+       vorta_pec.pecuarista pec, vorta_ven.entidade ent
+ WHERE p.id_propriedade_rural = :id_propriedade_rural
+   AND cep.cep = p.cep
+   AND cid.codigo = cep.codigo_cidade
+   AND est.uf = cid.uf
+   AND pec.id_entidade(+) = p.id_entidade
+   AND ent.id_entidade = p.id_entidade
 )sql";
 
 const char* const kSqlGeraNotaAcerto = R"sql(
@@ -501,6 +518,8 @@ void TF_ItemFaturamentoDetalhe::ValidaCamposNota(TDataSet& ds) {
   }
   if (tipo != "J" && ds.FieldByName("ALIQUOTA_ICMS")->IsNull())
     ds.FieldByName("ALIQUOTA_ICMS")->SetValue(Variant(0));
+  if ((tipo == "C" || tipo == "J") && ds.FieldByName("ESPECIE")->AsString() == "NFe")
+    ValidaChaveAcessoNota(ds);
   if (tipo != "C") {
     ds.FieldByName("CATEGORIA_COMPLEMENTO")->SetValue(Variant());
     return;
@@ -514,6 +533,38 @@ void TF_ItemFaturamentoDetalhe::ValidaCamposNota(TDataSet& ds) {
   if (AbreQuery(kSqlCategoriaComplemento, {{"CATEGORIA", categoria}})->IsEmpty()) {
     Aviso(
         "Atenção! Categoria não localizada. Verifique se a categoria está ativa e se é uma categoria de complemento!");
+    throw EAbort();
+  }
+}
+
+// The seller's NF-e must be his own: its key names the farm's (or the
+// rancher's) document and the note as typed.
+void TF_ItemFaturamentoDetalhe::ValidaChaveAcessoNota(TDataSet& ds) {
+  const std::string chave = Trim(ds.FieldByName("CHAVE_ACESSO")->AsString());
+  if (chave.empty()) {
+    Application().MessageBox(
+        "A chave de acesso deve ser informada quando nota for complementar ou terceiro e espécie for NFe! ",
+        "Informação", MB_OK | MB_ICONINFORMATION);
+    throw EAbort();
+  }
+  auto q = AbreQuery(
+      kSqlDocumentoPropriedade,
+      {{"id_propriedade_rural",
+        F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant()}});
+  const std::string documento = q->FieldByName("cpf_cnpj")->AsString();
+  const std::string emitente = Copy(chave, 7, 14);
+  if (emitente != documento)
+    throw Exception("O CNPJ: " + emitente +
+                    " informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade "
+                    "rural ou Entidade: " +
+                    documento + " !");
+  const std::string erro =
+      ValidaChaveAcesso(chave, static_cast<int>(NumeroCampo(q.get(), "codigo_orgao_sefaz")),
+                        documento, "", static_cast<int64_t>(NumeroCampo(&ds, "NUMERO_NOTA")),
+                        static_cast<int>(TextoParaValor(ds.FieldByName("SERIE")->AsString(), -1)),
+                        55, TDateTime(ds.FieldByName("DATA_EMISSAO")->AsFloat()));
+  if (!erro.empty()) {
+    MessageDlg(erro, mtError, {mbOK});
     throw EAbort();
   }
 }

@@ -81,6 +81,17 @@ SettlementTest::SettlementTest() {
     db.exec(sql);
 }
 
+void SettlementTest::AcertoPessoaJuridica(TF_FaturamentoDetalhe& d) {
+  d.CheckBox1->userClick();
+  NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+    i.B_Sair->userClick();
+  });
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) SELECT ID_ACERTO, 501 FROM "
+      "VORTA_PEC.ACERTO");
+}
+
 TF_FaturamentoEntrada& SettlementTest::AbreFaturamento() {
   faturamento = make<TF_FaturamentoEntrada>(&Application(), "F_FaturamentoEntrada");
   faturamento->Show();

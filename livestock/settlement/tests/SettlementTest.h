@@ -40,6 +40,10 @@ class SettlementTest : public PurchasingTest {
   void NovoAcerto(TF_FaturamentoDetalhe& d,
                   const std::function<void(TF_ItemFaturamentoDetalhe&)>& acao);
 
+  // A settlement of the seller firm, saved on the item screen with the
+  // firm's lot taken, as the lots tab leaves it.
+  void AcertoPessoaJuridica(TF_FaturamentoDetalhe& d);
+
   // The first row of a query (empty when none).
   std::vector<Variant> Linha(const std::string& sql);
 

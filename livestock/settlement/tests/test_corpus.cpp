@@ -11,6 +11,7 @@
 #include "livestock/settlement/U_AutenticaSenha.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_LoginFaturamento.h"
+#include "livestock/settlement/U_NotaEntrada.h"
 #include "livestock/settlement/U_RAdiantamentoRecibo.h"
 #include "livestock/settlement/tests/SettlementTest.h"
 
@@ -26,7 +27,8 @@ using SettlementCorpus = SettlementTest;
 
 TEST_F(SettlementCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
   EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
-  for (const char* pasta : {"U_FaturamentoDetalhe", "U_ItemFaturamentoDetalhe"})
+  for (const char* pasta : {"U_FaturamentoDetalhe", "U_ItemFaturamentoDetalhe", "U_NotaEntrada",
+                            "U_NotaEntradaDetalhe"})
     EXPECT_THAT(ConstantFailures(db.connection(), (kArea / pasta).string()), IsEmpty()) << pasta;
 }
 
@@ -38,6 +40,7 @@ TEST_F(SettlementCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
       CorpusScreenOf<TF_RAdiantamentoRecibo>("U_RAdiantamentoRecibo"),
       CorpusScreenOf<TF_AcrescimoPauta>("U_AcrescimoPauta"),
       CorpusScreenOf<TF_Acerto>("U_Acerto"),
+      CorpusScreenOf<TF_NotaEntrada>("U_NotaEntrada"),
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
 }

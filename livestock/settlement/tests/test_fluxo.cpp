@@ -128,15 +128,7 @@ TEST_F(Fluxo, TheReceiptsTellPartAndBalanceAtEachPrint) {
 // the refused note leaves no row behind.
 TEST_F(Fluxo, AThirdPartyNoteWithoutItsProducersNoteIsRefused) {
   NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
-    d.CheckBox1->userClick();
-    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
-      i.B_Sair->userClick();
-    });
-    // The firm's lot, as the clerk takes it on the lots tab.
-    db.exec(
-        "INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) SELECT ID_ACERTO, 501 FROM "
-        "VORTA_PEC.ACERTO");
+    AcertoPessoaJuridica(d);
     bool aberto = false;
     ui.onModal<TF_ItemFaturamentoDetalhe>([&](TF_ItemFaturamentoDetalhe& i) {
       ui.onModal<TF_ItemFaturamentoDetalheNotasFiscais>(
@@ -153,6 +145,54 @@ TEST_F(Fluxo, AThirdPartyNoteWithoutItsProducersNoteIsRefused) {
     EXPECT_TRUE(aberto);
   });
   EXPECT_EQ(db.count("VORTA_PEC.ACERTO_NOTA_FISCAL"), 0);
+}
+
+// The rural promissory note of model 2 reads the first payable title: the
+// due day and the amount in words, the heads in words, and, when asked for,
+// the purchase contract on a page of its own with the note's instalments.
+TEST_F(Fluxo, TheModelTwoRuralNoteCarriesItsContractWhenAsked) {
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET SEQUENCIAL_GRUPO_ICMS = 1, MODELO_NPR = 1");
+  std::vector<std::vector<std::string>> paginas;
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) { i.B_Sair->userClick(); });
+    ui.onModal<TF_RFaturamentoEntrada>([&](TF_RFaturamentoEntrada& r) {
+      r.RadioButton2->userClick();
+      for (bool contrato : {true, false}) {
+        if (r.cbContrato->Checked() != contrato) r.cbContrato->userClick();
+        ui.onModal<TF_Preview>([&](TF_Preview& p) {
+          for (const Page& pagina : p.ppViewer1->Report()->Pages().Pages) {
+            std::vector<std::string> t;
+            for (const PageItem& item : pagina.Items)
+              if (const auto* x = std::get_if<TextItem>(&item)) t.push_back(x->Text);
+            paginas.push_back(t);
+          }
+          paginas.push_back({"--"});
+          p.B_Sair->userClick();
+        });
+        r.B_Visualiza->userClick();
+      }
+      r.B_Sair->userClick();
+    });
+    d.SpeedButton8->userClick();
+  });
+  auto tem = [](const std::vector<std::string>& textos, const std::string& trecho) {
+    for (const std::string& t : textos)
+      if (t.find(trecho) != std::string::npos) return true;
+    return false;
+  };
+  const double valor = db.value("SELECT VALOR FROM VORTA_FIN.TITULO_PAGAR").AsFloat();
+  ASSERT_EQ(paginas.size(), 5u);  // note + contract, then the note alone
+  EXPECT_EQ(paginas[2], std::vector<std::string>{"--"});
+  EXPECT_EQ(paginas[4], std::vector<std::string>{"--"});
+  for (const auto* nota : {&paginas[0], &paginas[3]}) {
+    EXPECT_TRUE(tem(*nota, "Quinze dia(s) do mês de Março de 2024"));
+    EXPECT_TRUE(tem(*nota, "2 (dois) "));
+    EXPECT_TRUE(tem(*nota, "conforme Nota(s) Fiscal(is) Fatura Nº(s)"));
+    EXPECT_FALSE(tem(*nota, "INSTRUMENTO PARTICULAR DE COMPRA E"));
+  }
+  EXPECT_TRUE(tem(paginas[1], "INSTRUMENTO PARTICULAR DE COMPRA E"));
+  EXPECT_TRUE(tem(paginas[1], "15/MAR/2024 - R$ " + FormatFloat("###,###,##0.00", valor)));
+  EXPECT_TRUE(tem(paginas[1], "emitida em: "));
 }
 
 }  // namespace vorta

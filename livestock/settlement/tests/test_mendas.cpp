@@ -3,8 +3,12 @@
 // a release is decided.
 #include <gtest/gtest.h>
 
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/RotinasDigitos.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "livestock/settlement/tests/SettlementTest.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
@@ -131,6 +135,102 @@ TEST_F(Mendas, TheReleaseTellsTheErpOnlyWhenDecided) {
   });
   EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_RECURSO_LOG", "IDENTIFICADOR = 'D'"), 1);
   EXPECT_DOUBLE_EQ(db.value("SELECT ENCERRADO FROM VORTA_PEC.ACERTO").AsFloat(), 0);
+}
+
+// A complement note is typed by hand: choosing "Terceiro Complemento" (also
+// after "Própria", which numbers the note itself) leaves its number, series
+// and value open to the clerk.
+TEST_F(Mendas, AComplementNoteTakesTheTypedNumberSeriesAndValue) {
+  std::vector<std::string> digitados;
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    AcertoPessoaJuridica(d);
+    ui.onModal<TF_ItemFaturamentoDetalhe>([&](TF_ItemFaturamentoDetalhe& i) {
+      ui.onModal<TF_ItemFaturamentoDetalheNotasFiscais>(
+          [&](TF_ItemFaturamentoDetalheNotasFiscais& n) {
+            for (const char* antes : {"Terceiro Complemento", "Própria"}) {
+              n.cxDBRadioTipoNota->userSelect(antes);
+              n.cxDBRadioTipoNota->userSelect("Terceiro Complemento");
+              n.DBEditNumero->typeAndLeave("777");
+              n.DBEditSerie->typeAndLeave("2");
+              n.DBEditValor->typeAndLeave("1500");
+              TQuery* nota = i.Q_AcertoNotaFiscal;
+              digitados.push_back(nota->FieldByName("TIPO_NOTA")->AsString() + " " +
+                                  nota->FieldByName("NUMERO_NOTA")->AsString() + " " +
+                                  nota->FieldByName("SERIE")->AsString() + " " +
+                                  nota->FieldByName("VALOR")->AsString());
+            }
+            n.B_Sair->userClick();
+          });
+      i.SpeedButton17->userClick();
+      i.B_Sair->userClick();
+    });
+    d.SpeedButton5->userClick();
+  });
+  EXPECT_EQ(digitados, (std::vector<std::string>{"C 777 2 1500", "C 777 2 1500"}));
+}
+
+// The seller firm's NF-e names its issuer in the key: the farm's own CNPJ,
+// else the rancher's document. A key of another issuer is refused with both
+// numbers; one of the right issuer stands.
+TEST_F(Mendas, AFirmsNfeKeyMustNameTheFarmOrTheRancher) {
+  F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  ScopeExit semPesquisa([] { F_PesquisaGlobal5 = nullptr; });
+  db.exec("UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 31 WHERE UF = 'MG'");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_ORGAO_SEFAZ) SELECT 'MG', 'MINAS GERAIS', "
+      "31 WHERE NOT EXISTS (SELECT 1 FROM VORTA_MAT.ESTADO WHERE UF = 'MG')");
+  db.exec("UPDATE VORTA_PEC.PECUARISTA SET CPF_CNPJ = '98765432000110', UTILIZA_CNPJ_SEFAZ = 0");
+  auto chave = [](const std::string& emitente) {
+    const std::string corpo = "312403" + emitente + "55001000000123112345678";
+    return corpo + Modulo11(corpo, 9, false);
+  };
+  struct Caso {
+    const char* cnpjFazenda;  // NULL: the farm has none
+    std::string emitente;
+    std::string erro;  // empty: the note stands
+  } casos[] = {
+      {"'12.345.678/0001-95'", "12345678000195", ""},
+      {"'12.345.678/0001-95'", "98765432000110",
+       "O CNPJ: 98765432000110 informado na chave de acesso diverge do CNPJ/CPF cadastrado na "
+       "Propriedade rural ou Entidade: 12345678000195 !"},
+      {"NULL", "98765432000110", ""},
+  };
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    AcertoPessoaJuridica(d);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.emitente + " " + c.cnpjFazenda);
+      db.exec(std::string("UPDATE VORTA_PEC.PROPRIEDADE_RURAL SET CNPJ_PROPRIEDADE = ") +
+              c.cnpjFazenda);
+      db.exec("DELETE FROM VORTA_PEC.ACERTO_NOTA_FISCAL");
+      db.exec(
+          "UPDATE VORTA_PEC.NOTA_FISCAL_PRODUTOR SET MODELO_DOCUMENTO_FISCAL = 5, ESPECIE = 'NFe', "
+          "CHAVE_ACESSO = '" +
+          chave(c.emitente) + "'");
+      ui.onModal<TF_ItemFaturamentoDetalhe>([&](TF_ItemFaturamentoDetalhe& i) {
+        ui.onModal<TF_ItemFaturamentoDetalheNotasFiscais>(
+            [&](TF_ItemFaturamentoDetalheNotasFiscais& n) {
+              ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) { p.B_OK->userClick(); });
+              n.SpeedButtonPesquisaNota->userClick();
+              n.B_Grava->userClick();
+              if (!c.erro.empty()) n.B_Sair->userClick();
+            });
+        i.SpeedButton17->userClick();
+        i.B_Sair->userClick();
+      });
+      d.SpeedButton5->userClick();
+      const std::vector<ShownError> erros = takeErrors();
+      if (c.erro.empty()) {
+        EXPECT_TRUE(erros.empty());
+        EXPECT_EQ(
+            db.count("VORTA_PEC.ACERTO_NOTA_FISCAL", "CHAVE_ACESSO = '" + chave(c.emitente) + "'"),
+            1);
+      } else {
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Shown, c.erro);
+        EXPECT_EQ(db.count("VORTA_PEC.ACERTO_NOTA_FISCAL"), 0);
+      }
+    }
+  });
 }
 
 }  // namespace vorta

@@ -209,3 +209,19 @@ TEST(RDprint, TextFileAndClosingRules) {
   EXPECT_EQ(capture.Sink.Jobs.size(), 1u);
   EXPECT_NE(rd.Texto().find("  meia"), std::string::npos);
 }
+
+// The customers' forms are wider than the columns their layouts count: a
+// text past the last column is printed whole, and the PDF page shrinks to
+// hold it; only what falls left of the page is cut.
+TEST(RDprint, TextPastTheLastColumnIsKept) {
+  PrintCapture capture;
+  TRDprint rd;
+  rd.TamanhoQteColunas = 10;
+  rd.Abrir();
+  rd.Imp(1, 8, "CONTINUA...");
+  rd.ImpD(2, 3, "12,50");  // would start left of the page
+  EXPECT_EQ(rd.Texto(), "       CONTINUA...\n,50\n");
+  Document doc = rd.Documento();
+  ASSERT_EQ(doc.Pages.size(), 1u);
+  rd.Descartar();
+}

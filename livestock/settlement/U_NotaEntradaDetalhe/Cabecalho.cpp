@@ -1,0 +1,533 @@
+// The note's header: its lookups, the opening rules and locks, the number
+// rules, the totals and the save.
+#include <string>
+#include <vector>
+
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasNegocio.h"
+#include "frame/RotinasTexto.h"
+#include "livestock/settlement/U_NotaEntrada.h"
+#include "livestock/settlement/U_NotaEntradaDetalhe.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+TF_NotaEntradaDetalhe* F_NotaEntradaDetalhe = nullptr;
+
+namespace {
+
+const char* const kSqlNFe = R"sql(
+SELECT /*PRG# 3337*/ UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa
+)sql";
+
+const char* const kSqlParametros = R"sql(
+SELECT /*PRG# 3337*/ * FROM vorta_ven.parametros WHERE codigo_empresa = :empresa
+)sql";
+
+const char* const kSqlConsultaAcerto = R"sql(
+SELECT /*PRG# 3337*/ a.encerrado FROM vorta_pec.acerto a WHERE a.sequencial_nota_entrada = :sequencial_nota_entrada
+)sql";
+
+const char* const kSqlNotaGravada = R"sql(
+SELECT /*PRG# 3337*/ USO_INTERNO, SITUACAO FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+const char* const kSqlFornecedor = R"sql(
+SELECT /*PRG# 3337*/ RAZAO_SOCIAL, CGC, ID_ENTIDADE FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+const char* const kSqlPesquisaFornecedor = R"sql(
+SELECT /*PRG# 3337*/ F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código", F.CGC "CGC", F.NOME_FANTASIA "Fantasia"
+  FROM VORTA_MAT.FORNECEDOR F
+ WHERE EXISTS (SELECT 1 FROM VORTA_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE)
+)sql";
+
+const char* const kSqlCategoria = R"sql(
+SELECT /*PRG# 3337*/ DESCRICAO FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND ATIVA = 1
+)sql";
+
+const char* const kSqlPesquisaCategoria = R"sql(
+SELECT /*PRG# 3337*/ DESCRICAO "Descrição", SEQUENCIAL_CATEGORIA_ENTRADA "Código"
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE ATIVA = 1
+)sql";
+
+const char* const kSqlPesquisaPropriedade = R"sql(
+SELECT /*PRG# 3337*/ P.ID_PROPRIEDADE_RURAL "Propriedade Rural", P.DESCRICAO "Descrição", P.INSCRICAO_PRODUTOR "Inscrição",
+       P.CEP "Cep", P.CNPJ_PROPRIEDADE "CNPJ Propriedade", P.ENDERECO || ' ' || P.NUMERO "Endereço",
+       P.TELEFONE "Telefone"
+  FROM VORTA_PEC.PROPRIEDADE_RURAL P
+ WHERE P.ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+const char* const kSqlPesquisaEmpenho = R"sql(
+SELECT /*PRG# 3337*/ E.CODIGO_EMPENHO "Código", E.DESCRICAO "Descrição" FROM VORTA_GER.EMPENHO E
+)sql";
+
+const char* const kSqlPesquisaObjetoCusto = R"sql(
+SELECT /*PRG# 3337*/ O.DESCRICAO "Descrição", O.CODIGO_OBJETO_CUSTO "Código" FROM VORTA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1
+)sql";
+
+const char* const kSqlPesquisaMoeda = R"sql(
+SELECT /*PRG# 3337*/ I.DESCRICAO "Descrição", I.CODIGO_INDICE "Código" FROM VORTA_FIN.INDICE I
+)sql";
+
+const char* const kSqlNotaDoFornecedor = R"sql(
+SELECT /*PRG# 3337*/ COUNT(*) QUANTIDADE FROM VORTA_MAT.NOTA_ENTRADA
+ WHERE NOTA_ENTRADA = :NOTA_ENTRADA AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+// The next number of the species and series among the company's outgoing
+// and incoming notes; series 6 counts every origin.
+const char* const kSqlSugereNumero = R"sql(
+SELECT /*PRG# 3337*/ nvl(MAX(nota_saida),0) + 1 NUMERO
+  FROM (SELECT MAX(NS.NOTA_SAIDA) nota_saida FROM VORTA_MAT.NOTA_SAIDA NS
+         WHERE NS.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NS.ESPECIE = :ESPECIE AND NS.SERIE = :SERIE
+        UNION ALL
+        SELECT MAX(NE.NOTA_ENTRADA) FROM VORTA_MAT.NOTA_ENTRADA NE
+         WHERE NE.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NE.ESPECIE = :ESPECIE AND NE.SERIE = :SERIE
+           AND (NE.ORIGEM IN ('D', 'F') OR NE.SERIE = '6'))
+)sql";
+
+const char* const kSqlOutrosImpostos = R"sql(
+SELECT /*PRG# 3337*/  sum(t.imposto_creditado) valor FROM vorta_mat.tributacao_entrada t
+ WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada AND t.imposto_calculado = 1
+   AND t.codigo_tipo_imposto in (11,5)
+)sql";
+
+const char* const kSqlItensServico = R"sql(
+SELECT /*PRG# 3337*/ SUM(VALOR_TOTAL) VALOR_TOTAL, SUM(PESO) PESO FROM VORTA_PEC.ITEM_DESCRICAO_NOTA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+const char* const kSqlItensEspecie = R"sql(
+SELECT /*PRG# 3337*/ SUM(VALOR_TOTAL) VALOR_TOTAL FROM VORTA_PEC.ITEM_ESPECIE_NOTA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+const char* const kSqlAcertosDaNota = R"sql(
+SELECT /*PRG# 3337*/ COUNT(*) QUANTIDADE, SUM(VALOR_BRUTO) VALOR_BRUTO, SUM(ICMS_ORIGEM) ICMS_ORIGEM
+  FROM VORTA_PEC.ACERTO WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+// The note's ICMS/IPI rows rebuilt by the taxation package, inside the
+// note's save, so that the note and its taxes are written together.
+const char* const kSqlGeraTributacaoAutomatica = R"sql(
+BEGIN VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA_ENTRADA, :CODIGO_EMPRESA, 1); END;
+)sql";
+
+const char* const kSqlGeraTributacaoServico = R"sql(
+BEGIN VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIB_GADO_AVULSA(:NOTA_ENTRADA, :CODIGO_EMPRESA); END;
+)sql";
+
+TQuery* Nota() { return F_NotaEntrada->MainTable; }
+
+double Valor(const char* campo) { return NumeroCampo(Nota(), campo); }
+
+void Define(const char* campo, const Variant& valor) {
+  if (!Nota()->Editing()) Nota()->Edit();
+  Nota()->FieldByName(campo)->SetValue(valor);
+}
+
+}  // namespace
+
+TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
+  Caption = "Detalhes da Nota Fiscal de Entrada";
+  TDataSource* fonte = F_NotaEntrada ? F_NotaEntrada->DS_MainTable : nullptr;
+  Label28 = Rotulo(this, "Label28", this, "");
+  PageControl1 = make<TPageControl>(this, "PageControl1", this);
+  TabSheet1 = Pagina(this, "TabSheet1", PageControl1, "Corpo da Nota");
+  TabSheet2 = Pagina(this, "TabSheet2", PageControl1, "Itens");
+  TabSheet5 = Pagina(this, "TabSheet5", PageControl1, "Itens");
+  TabSheet3 = Pagina(this, "TabSheet3", PageControl1, "Tributação ICMS/IPI");
+  TabSheet4 = Pagina(this, "TabSheet4", PageControl1, "Outras Tributações");
+  TabSheet6 = Pagina(this, "TabSheet6", PageControl1, "Acerto");
+  auto campo = [&](TDBEdit*& e, const char* nome, const char* coluna, const char* rotulo) {
+    e = CampoDB(this, nome, TabSheet1, fonte, coluna);
+    if (*rotulo) RotuloDe(this, std::string("lbl") + nome, e, rotulo);
+  };
+  campo(DBEdit3, "DBEdit3", "ESPECIE", "Espécie");
+  campo(DBEdit4, "DBEdit4", "SERIE", "Série");
+  campo(DBEdit25, "DBEdit25", "NOTA_ENTRADA", "Nota Entrada");
+  campo(DBEdit26, "DBEdit26", "DOCUMENTO", "");
+  campo(DBEdit33, "DBEdit33", "NUMERO_COMPLEMENTO", "a");
+  campo(DBEdit1, "DBEdit1", "CODIGO_FORNECEDOR", "Fornecedor");
+  TextoDB(this, "DBText1", TabSheet1, fonte, "RAZAO_SOCIAL_FORNECEDOR");
+  campo(DBEdit28, "DBEdit28", "ID_PROPRIEDADE_RURAL", "Propriedade Rural");
+  TextoDB(this, "DBText2", TabSheet1, fonte, "Propriedade Rural");
+  Panel14 = Painel(this, "Panel14", TabSheet1);
+  DBCheckBox5 = make<TDBCheckBox>(this, "DBCheckBox5", Panel14);
+  DBCheckBox5->Caption = "Acerto Pessoa Jurídica";
+  campo(DBEdit2, "DBEdit2", "SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria Entrada");
+  TextoDB(this, "DBText3", TabSheet1, fonte, "NOME_CATEGORIA");
+  campo(RuzaviDBDateTimeEdit3, "RuzaviDBDateTimeEdit3", "DATA_ENTRADA", "Entrada");
+  campo(RuzaviDBDateTimeEdit1, "RuzaviDBDateTimeEdit1", "DATA_EMISSAO", "Emissão");
+  campo(DBEdit5, "DBEdit5", "TOTAL_PRODUTOS", "Valor Produtos");
+  campo(DBEdit6, "DBEdit6", "DESCONTOS", "Descontos");
+  campo(DBEdit7, "DBEdit7", "FRETE", "Frete");
+  campo(DBEdit8, "DBEdit8", "DESPESAS_ACESSORIAS", "Despesas Acessórias");
+  campo(DBEdit9, "DBEdit9", "VALOR_IPI", "Valor IPI");
+  campo(DBEdit10, "DBEdit10", "VALOR_TOTAL", "Valor Total");
+  campo(DBEdit27, "DBEdit27", "SEQUENCIAL_TRANSPORTADORA", "Transportadora");
+  campo(DBEdit30, "DBEdit30", "ESPECIE_VOLUMES", "Espécie Volumes");
+  campo(DBEdit31, "DBEdit31", "PESO_BRUTO", "Peso Bruto");
+  campo(DBEdit32, "DBEdit32", "PESO_LIQUIDO", "Peso Líquido");
+  campo(DBEdit11, "DBEdit11", "CODIGO_EMPENHO", "Empenho");
+  campo(DBEdit12, "DBEdit12", "CODIGO_OBJETO_CUSTO", "Código Objeto Custo");
+  campo(DBEdit29, "DBEdit29", "PLACA_VEICULO", "Placa Veículo / UF");
+  campo(DBEdit13, "DBEdit13", "UF_PLACA", "");
+  campo(DBEdit34, "DBEdit34", "ID_ORDEM_COMPRA_GADO", "Ordem Compra");
+  campo(DBEdit35, "DBEdit35", "CODIGO_INDICE", "Moeda");
+  campo(DBEdit36, "DBEdit36", "NUMERO_LOTE", "Lote");
+  campo(DBEdit37, "DBEdit37", "CODIGO_CONDICAO_PAGAMENTO", "Condição de Pagamento");
+  auto caixa = [&](TDBCheckBox*& c, const char* nome, const char* coluna, const char* titulo,
+                   TWinControl* pai) {
+    if (!c) c = make<TDBCheckBox>(this, nome, pai);
+    c->Caption = titulo;
+    c->ValueChecked = "1";
+    c->ValueUnchecked = "0";
+    if (fonte) c->bind(fonte, coluna);
+  };
+  caixa(DBCheckBox5, "DBCheckBox5", "ACERTO_PESSOA_JURIDICA", "Acerto Pessoa Jurídica", Panel14);
+  caixa(DBCheckBox4, "DBCheckBox4", "IMPRESSAO_BASE_ICMS", "Imprime Base ICMS p/ Tributação Outras",
+        TabSheet1);
+  caixa(DBCheckBox1, "DBCheckBox1", "COMPLEMENTO", "Complementar", TabSheet1);
+  // Both return boxes show TIPO: ticking one unticks the other.
+  DBCheckBox2 = make<TDBCheckBox>(this, "DBCheckBox2", TabSheet1);
+  DBCheckBox2->Caption = "Devolução";
+  DBCheckBox2->ValueChecked = "D";
+  DBCheckBox3 = make<TDBCheckBox>(this, "DBCheckBox3", TabSheet1);
+  DBCheckBox3->Caption = "Condenação";
+  DBCheckBox3->ValueChecked = "C";
+  if (fonte) {
+    DBCheckBox2->ValueUnchecked = "";
+    DBCheckBox3->ValueUnchecked = "";
+    DBCheckBox2->bind(fonte, "TIPO");
+    DBCheckBox3->bind(fonte, "TIPO");
+  }
+  GroupBoxObservacao = Grupo(this, "GroupBoxObservacao", TabSheet1, "Observação Corpo");
+  DBMemo1 = make<TDBMemo>(this, "DBMemo1", GroupBoxObservacao);
+  GroupBoxDadosAdicionais =
+      Grupo(this, "GroupBoxDadosAdicionais", TabSheet1, "Observação - Dados Adicionais");
+  DBMemo2 = make<TDBMemo>(this, "DBMemo2", GroupBoxDadosAdicionais);
+  DBMemo2->MaxLength = 520;
+  if (fonte) {
+    DBMemo1->bind(fonte, "OBSERVACOES");
+    DBMemo2->bind(fonte, "OBSERVACOES_ADICIONAIS");
+  }
+  SpeedButton8 = Botao(this, "SpeedButton8", TabSheet1, "", "Consulta Fornecedor");
+  SpeedButton1 = Botao(this, "SpeedButton1", TabSheet1, "", "Consulta Categoria Entrada");
+  SpeedButton2 = Botao(this, "SpeedButton2", TabSheet1, "", "Consulta Objeto de Custo");
+  SpeedButton3 = Botao(this, "SpeedButton3", TabSheet1, "", "Consulta Empenho");
+  SpeedButton5 = Botao(this, "SpeedButton5", TabSheet1, "", "Consulta Propriedade Rural");
+  b_moeda = Botao(this, "b_moeda", TabSheet1, "", "Consulta Moeda");
+  LigaF3(DBEdit1, SpeedButton8);
+  LigaF3(DBEdit2, SpeedButton1);
+  LigaF3(DBEdit28, SpeedButton5);
+  LigaF3(DBEdit11, SpeedButton3);
+  LigaF3(DBEdit12, SpeedButton2);
+  LigaF3(DBEdit35, b_moeda);
+  FirstTabField = DBEdit3;
+}
+
+TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TComponent* owner) : TCF_NotaEntradaDetalhe(owner) {
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
+  Q_Consulta_Acerto = QueryDaTela(this, "Q_Consulta_Acerto", kSqlConsultaAcerto);
+  MontaAcertos();
+  OnCommit = [this](bool excluindo) {
+    if (!excluindo) GerarTributacao(TabSheet5->TabVisible ? 1 : 0);
+  };
+  DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+  DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
+  DBEdit25->OnExit = [this](TObject* s) { DBEdit25Exit(s); };
+  for (TDBEdit* e : {DBEdit3, DBEdit4})
+    e->OnExit = [this](TObject*) {
+      if (!(utiliza_nfe == 1 && tipo_ambiente == 1)) SugereNumeroNota();
+    };
+  for (TDBEdit* e : {DBEdit5, DBEdit6, DBEdit7, DBEdit8})
+    e->OnExit = [this](TObject*) { Valor_Total(); };
+  DBCheckBox5->OnClick = [this](TObject* s) { DBCheckBox5Click(s); };
+  for (TDBMemo* m : {DBMemo1, DBMemo2})
+    m->OnKeyPress = [](TObject*, TChar& k) {
+      if (k == 13) k = 0;
+    };
+  SpeedButton8->OnClick = [this](TObject*) {
+    const Variant v = F_PesquisaGlobal5->Open(kSqlPesquisaFornecedor, 2, "", pgWordSearch, 1, 1);
+    if (v.IsNull()) return;
+    Define("CODIGO_FORNECEDOR", v);
+    DBEdit1Exit(DBEdit1);
+  };
+  // A search puts its choice into the field and shows the chosen name.
+  auto pesquisa = [this](TSpeedButton* botao, const char* sql, int coluna, const char* campo,
+                         const char* tabela, const char* nome, const char* chave,
+                         const char* mostra) {
+    botao->OnClick = [=, this](TObject*) {
+      std::vector<std::pair<std::string, Variant>> params;
+      if (std::string(sql).find(":ID_ENTIDADE") != std::string::npos)
+        params.push_back({"ID_ENTIDADE", Nota()->FieldByName("ID_ENTIDADE")->AsVariant()});
+      const Variant v = F_PesquisaGlobal5->Open(sql, coluna, "", pgWordSearch, 3, 2, params);
+      if (v.IsNull()) return;
+      Define(campo, v);
+      Define(mostra, BuscaValorCampo(tabela, nome, chave, v));
+    };
+  };
+  pesquisa(SpeedButton5, kSqlPesquisaPropriedade, 1, "ID_PROPRIEDADE_RURAL",
+           "VORTA_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "Propriedade Rural");
+  pesquisa(SpeedButton3, kSqlPesquisaEmpenho, 1, "CODIGO_EMPENHO", "VORTA_GER.EMPENHO", "DESCRICAO",
+           "CODIGO_EMPENHO", "DESCRICAO_EMPENHO");
+  pesquisa(SpeedButton2, kSqlPesquisaObjetoCusto, 2, "CODIGO_OBJETO_CUSTO",
+           "VORTA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "DESCRICAO_OBJETO_CUSTO");
+  pesquisa(b_moeda, kSqlPesquisaMoeda, 2, "CODIGO_INDICE", "VORTA_FIN.INDICE", "DESCRICAO",
+           "CODIGO_INDICE", "DESCRICAO_INDICE");
+  SpeedButton1->OnClick = [this](TObject*) {
+    if (Nota()->State() != dsInsert) return;
+    const Variant v = F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 2, "", pgSingle, 1, 1);
+    if (v.IsNull()) return;
+    Define("SEQUENCIAL_CATEGORIA_ENTRADA", v);
+    DBEdit2Exit(DBEdit2);
+  };
+}
+
+TF_NotaEntradaDetalhe::~TF_NotaEntradaDetalhe() {
+  if (F_NotaEntradaDetalhe == this) F_NotaEntradaDetalhe = nullptr;
+}
+
+void TF_NotaEntradaDetalhe::ConsultaRegistro(TQuery* Query) { AlteraRegistro(Query); }
+
+bool TF_NotaEntradaDetalhe::NumeracaoTravada() const {
+  return NumeroCampo(Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 1 ||
+         (utiliza_nfe == 1 && tipo_ambiente == 1);
+}
+
+void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
+  TCF_NotaEntradaDetalhe::FormShow(Sender);
+  TQuery* nota = Nota();
+  const Variant empresa = nota->FieldByName("CODIGO_EMPRESA")->AsVariant();
+  {
+    auto q = AbreQuery(kSqlNFe, {{"empresa", empresa}});
+    utiliza_nfe = static_cast<int>(NumeroCampo(q.get(), "UTILIZA_NFE"));
+    tipo_ambiente = static_cast<int>(NumeroCampo(q.get(), "IDENTIFICACAO_AMBIENTE_NFE"));
+  }
+  const bool nfe = utiliza_nfe == 1;
+  Panel14->SetVisible(nfe);
+  GroupBoxObservacao->Caption = nfe ? "Reservado ao Fisco" : "Observação Corpo";
+  GroupBoxDadosAdicionais->Caption =
+      nfe ? "Informações Complementares" : "Observação - Dados Adicionais";
+  FindComponent<TLabel>("lblDBEdit11")->Caption =
+      F_NotaEntrada->plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
+  if (nota->State() == dsEdit && F_NotaEntrada->plano_contas_unificado == 1)
+    F_NotaEntrada->verifica_conta_contabil(Valor("CODIGO_EMPENHO"));
+  Label28->Caption = F_NotaEntrada->Q_Empresa->FieldByName("RAZAO_SOCIAL")->AsString();
+  serie_inicial = nota->FieldByName("SERIE")->AsString();
+  especie_inicial = nota->FieldByName("ESPECIE")->AsString();
+  nota_inicial = Valor("NOTA_ENTRADA");
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("empresa").SetValue(empresa);
+  Q_Parametros->Open();
+  const bool travada = NumeracaoTravada() && Valor("ACERTO_PESSOA_JURIDICA") == 0;
+  for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit25}) e->SetEnabled(!travada);
+  RuzaviDBDateTimeEdit1->SetEnabled(true);
+  if (travada && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  DBEdit1Exit(DBEdit1);
+  PageControl1->SetActivePage(TabSheet1);
+  auto ligado = [](const char* coluna) { return ValorOuZero(ValorConfiguracao(coluna)) == 1; };
+  DBEdit26->SetVisible(ligado("Documento_Nota_Entrada"));
+  const bool complemento = ligado("VISUALIZA_NUMERO_COMPLEMENTO");
+  DBEdit33->SetVisible(complemento);
+  FindComponent<TLabel>("lblDBEdit33")->SetVisible(complemento);
+  const bool custo = ligado("Utiliza_Objeto_Custo_Entrada");
+  for (TControl* c :
+       std::initializer_list<TControl*>{DBEdit11, DBEdit12, SpeedButton3, SpeedButton2})
+    c->SetVisible(custo);
+  DBEdit2Exit(DBEdit2);
+  const bool inserindo = nota->State() == dsInsert;
+  for (TControl* c : std::initializer_list<TControl*>{DBEdit2, SpeedButton1, DBEdit35, b_moeda})
+    HabilitaCampo(c, inserindo);
+  const bool servico = F_NotaEntrada->RadioButton1->Checked();
+  TabSheet2->TabVisible = servico;
+  TabSheet5->TabVisible = !servico;
+  TabSheet6->TabVisible = !servico;
+  DBCheckBox4->SetVisible(servico);
+  DBCheckBox4->SetEnabled(servico);
+  if (servico && !custo) DBCheckBox4->Top = 405;
+  Q_Consulta_Acerto->Close();
+  Q_Consulta_Acerto->ParamByName("sequencial_nota_entrada")
+      .SetValue(nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant());
+  Q_Consulta_Acerto->Open();
+  bool trava = F_NotaEntrada->RadioButton2->Checked() && nota->State() == dsEdit &&
+               !Q_Consulta_Acerto->IsEmpty() && NumeroCampo(Q_Consulta_Acerto, "ENCERRADO") == 1;
+  servico_impressa = false;
+  if (nota->State() == dsEdit) {
+    auto q = AbreQuery(
+        kSqlNotaGravada,
+        {{"SEQUENCIAL_NOTA_ENTRADA", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()}});
+    const std::string situacao = q->FieldByName("SITUACAO")->AsString();
+    if (q->FieldByName("USO_INTERNO")->AsString() == "I" ||
+        (!situacao.empty() && (situacao[0] == 'C' || situacao[0] == 'R'))) {
+      servico_impressa = true;
+      trava = true;
+    }
+  }
+  AbreAcertos();
+  if (trava) Trava();
+  if (!(utiliza_nfe == 1 && tipo_ambiente == 1) &&
+      ValorConfiguracao("CALCULO_FATURAMENTO").AsString() == "METODO_C" && inserindo)
+    Define("NOTA_ENTRADA", Variant(F_NotaEntrada->ProximoNumeroNF()));
+  DBEdit29->EditMask = "LLL 0A00";
+}
+
+void TF_NotaEntradaDetalhe::Trava() {
+  HabilitaControles(this, false);
+  B_Sair->SetEnabled(true);
+}
+
+void TF_NotaEntradaDetalhe::DBEdit1Exit(TObject*) {
+  TQuery* nota = Nota();
+  if (!nota->Editing()) return;
+  const Variant codigo = nota->FieldByName("CODIGO_FORNECEDOR")->AsVariant();
+  auto q = AbreQuery(kSqlFornecedor, {{"CODIGO_FORNECEDOR", codigo}});
+  if (!codigo.IsNull())
+    nota->FieldByName("RAZAO_SOCIAL_FORNECEDOR")
+        ->SetValue(q->FieldByName("RAZAO_SOCIAL")->AsVariant());
+  nota->FieldByName("CGC_FORNECEDOR")->SetValue(q->FieldByName("CGC")->AsVariant());
+  nota->FieldByName("ID_ENTIDADE")->SetValue(q->FieldByName("ID_ENTIDADE")->AsVariant());
+  const Variant entidade = nota->FieldByName("ID_ENTIDADE")->AsVariant();
+  if (!entidade.IsNull() && EntidadeAtiva(entidade) == 0)
+    Recusa(
+        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+        mtError);
+}
+
+void TF_NotaEntradaDetalhe::DBEdit2Exit(TObject*) {
+  TQuery* nota = Nota();
+  if (!nota->Editing()) return;
+  auto q =
+      AbreQuery(kSqlCategoria,
+                {{"CATEGORIA", nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->AsVariant()}});
+  nota->FieldByName("NOME_CATEGORIA")->SetValue(Variant(q->FieldByName("DESCRICAO")->AsString()));
+}
+
+void TF_NotaEntradaDetalhe::DBEdit25Exit(TObject*) {
+  TQuery* nota = Nota();
+  if (nota->State() != dsInsert) return;
+  auto q = AbreQuery(kSqlNotaDoFornecedor,
+                     {{"NOTA_ENTRADA", nota->FieldByName("NOTA_ENTRADA")->AsVariant()},
+                      {"CODIGO_FORNECEDOR", nota->FieldByName("CODIGO_FORNECEDOR")->AsVariant()}});
+  if (NumeroCampo(q.get(), "QUANTIDADE") > 0)
+    Recusa("ATENÇÃO: Esta nota já esta cadastrada no sistema, verifique !!", mtError, DBEdit25);
+}
+
+void TF_NotaEntradaDetalhe::SugereNumeroNota() {
+  if (NumeroCampo(Q_Parametros, "CONTROLA_NUMERACAO_NOTA") != 1) return;
+  TQuery* nota = Nota();
+  if (nota->FieldByName("SERIE")->AsString() == serie_inicial &&
+      nota->FieldByName("ESPECIE")->AsString() == especie_inicial) {
+    Define("NOTA_ENTRADA", Variant(nota_inicial));
+    return;
+  }
+  auto q = AbreQuery(kSqlSugereNumero,
+                     {{"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->AsVariant()},
+                      {"ESPECIE", nota->FieldByName("ESPECIE")->AsVariant()},
+                      {"SERIE", nota->FieldByName("SERIE")->AsVariant()}});
+  double numero = NumeroCampo(q.get(), "NUMERO");
+  const std::string texto = FormatFloat("0", numero);
+  if (texto.size() > 6 && texto.substr(texto.size() - 6) == "000000") numero += 1;
+  Define("NOTA_ENTRADA", Variant(numero));
+}
+
+void TF_NotaEntradaDetalhe::DBCheckBox5Click(TObject*) {
+  if (!Q_Parametros->Active()) return;
+  if (NumeracaoTravada() && !DBCheckBox5->Checked()) {
+    for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit25}) e->SetEnabled(false);
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    Define("NOTA_ENTRADA", Variant(F_NotaEntrada->ProximoNumeroNF()));
+    Define("ESPECIE", Q_Parametros->FieldByName("ESPECIE_MATERIA_PRIMA")->AsVariant());
+    Define("SERIE", Q_Parametros->FieldByName("SERIE_MATERIA_PRIMA")->AsVariant());
+    return;
+  }
+  for (const char* c : {"NOTA_ENTRADA", "ESPECIE", "SERIE"}) Define(c, Variant());
+  for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit25}) e->SetEnabled(true);
+  if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
+}
+
+bool TF_NotaEntradaDetalhe::Acompanha() const {
+  if (F_NotaEntrada->RadioButton1->Checked()) return true;
+  if (!F_NotaEntrada->RadioButton2->Checked()) return false;
+  return Q_Consulta_Acerto->IsEmpty() || NumeroCampo(Q_Consulta_Acerto, "ENCERRADO") == 0;
+}
+
+void TF_NotaEntradaDetalhe::CalculaValores() {
+  if (!Acompanha()) return;
+  const Variant chave = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant();
+  double produtos = 0, bruto = 0, peso = 0, despesas = 0;
+  if (F_NotaEntrada->RadioButton1->Checked()) {
+    auto q = AbreQuery(kSqlItensServico, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    produtos = bruto = NumeroCampo(q.get(), "VALOR_TOTAL");
+    peso = NumeroCampo(q.get(), "PESO");
+  } else {
+    auto q = AbreQuery(kSqlItensEspecie, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    produtos = bruto = NumeroCampo(q.get(), "VALOR_TOTAL");
+    auto a = AbreQuery(kSqlAcertosDaNota, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    if (NumeroCampo(a.get(), "QUANTIDADE") > 0) {
+      bruto = NumeroCampo(a.get(), "VALOR_BRUTO");
+      despesas = NumeroCampo(a.get(), "ICMS_ORIGEM");
+    }
+  }
+  auto impostos = AbreQuery(kSqlOutrosImpostos, {{"sequencial_nota_entrada", chave}});
+  const double calculados = NumeroCampo(impostos.get(), "VALOR");
+  if (ValorOuZero(ValorConfiguracao("VALOR_LIQUIDO_TOTAL_NOTA")) != 1) {
+    Define("DESPESAS_ACESSORIAS", Variant(despesas));
+    Define("TOTAL_PRODUTOS", Variant(produtos - calculados));
+    Define("VALOR_TOTAL", Variant(bruto));
+  } else if (produtos > 0) {
+    Define("TOTAL_PRODUTOS", Variant(produtos));
+    Define("VALOR_TOTAL", Variant(produtos - Valor("DESCONTOS") + Valor("FRETE") +
+                                  Valor("DESPESAS_ACESSORIAS") + Valor("VALOR_IPI") - calculados));
+  }
+  Define("PESO_BRUTO", Variant(peso));
+  Define("PESO_LIQUIDO", Variant(peso));
+}
+
+void TF_NotaEntradaDetalhe::Valor_Total() {
+  if (!Acompanha() || ValorOuZero(ValorConfiguracao("VALOR_LIQUIDO_TOTAL_NOTA")) != 1) return;
+  auto impostos = AbreQuery(
+      kSqlOutrosImpostos,
+      {{"sequencial_nota_entrada", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()}});
+  const double produtos = Valor("TOTAL_PRODUTOS");
+  Define("VALOR_TOTAL",
+         Variant(produtos == 0 ? 0.0
+                               : produtos - Valor("DESCONTOS") + Valor("FRETE") +
+                                     Valor("DESPESAS_ACESSORIAS") + Valor("VALOR_IPI") -
+                                     NumeroCampo(impostos.get(), "VALOR")));
+}
+
+void TF_NotaEntradaDetalhe::GerarTributacao(int automatica) {
+  TQuery* nota = Nota();
+  ExecutaSQL(automatica == 1 ? kSqlGeraTributacaoAutomatica : kSqlGeraTributacaoServico,
+             {{"NOTA_ENTRADA", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()},
+              {"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+}
+
+void TF_NotaEntradaDetalhe::B_GravaClick(TObject*) {
+  if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  ExecutaOnExit();
+  GravaTransacao();
+  Close();
+}
+
+void TF_NotaEntradaDetalhe::B_NovoClick(TObject* Sender) {
+  if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  TCF_NotaEntradaDetalhe::B_NovoClick(Sender);
+  RuzaviDBDateTimeEdit1->SetEnabled(true);
+  RuzaviDBDateTimeEdit3->SetEnabled(true);
+}
+
+}  // namespace vorta

@@ -27,6 +27,7 @@
 #include "database/packages/PayablesPackages.h"
 #include "database/packages/PdvPackages.h"
 #include "database/packages/ReceivablesPackages.h"
+#include "database/packages/ReceivablesSettlementPackages.h"
 #include "database/packages/RetencaoIvaPackages.h"
 #include "database/packages/StandalonePackages.h"
 
@@ -63,6 +64,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterStandalonePackages(registry);
   RegisterBoletoPackages(registry);
   RegisterReceivablesPackages(registry);
+  RegisterReceivablesSettlementPackages(registry);
 }
 
 }  // namespace vorta

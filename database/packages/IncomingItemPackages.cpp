@@ -634,11 +634,12 @@ Variant ValorRessarcimento(Connection& c, Args& args) {
 }
 
 constexpr const char* kSqlAbertoReceber = R"sql(
-SELECT CASE WHEN DATA_BAIXA IS NULL THEN NVL(VALOR, 0) ELSE 0 END FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+SELECT CASE WHEN DATA_BAIXA IS NULL THEN NVL(VALOR, 0) - NVL(VALOR_RECEBIDO, 0) ELSE 0 END FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
 )sql";
 
 // (title[, date]): the date values a title kept in an index; the stand-in's
-// titles are in the currency, so their open value is the same on any date.
+// titles are in the currency, so their open value is the same on any date:
+// the value less what was received, nothing once written off.
 Variant ValorAbertoReceber(Connection& c, Args& args) {
   CheckArity(args, 1, 2, "VALOR_ABERTO");
   const Variant v = One(c, kSqlAbertoReceber, {{"TITULO", args[0].Value}});

@@ -335,6 +335,35 @@ ALTER TABLE VORTA.CONFIG_VORTA ADD MOEDA_ESTRANGEIRA2 NUMBER;
 -- own settlement currencies (1) or by the configured foreign currencies.
 ALTER TABLE VORTA.CONFIG_VORTA ADD CONTA_MOEDA_INTERNACIONAL NUMBER;
 
+-- ---- Settlement of receivable titles --------------------------------------------------
+-- 1: a bank movement's number is drawn when its dialog opens and offered as
+-- its document number.
+ALTER TABLE VORTA.CONFIG_VORTA ADD GERA_DOC_SEQUENCIAL_BANCARIO NUMBER;
+-- 1: the workstations read cheques' CMC-7 lines with a reader.
+ALTER TABLE VORTA.CONFIG_VORTA ADD UTILIZA_LEITOR_CHEQUE NUMBER;
+-- The titles a clerk is settling, with the amounts to settle, until the
+-- settlement is recorded. Private to each connection (two clerks settling at
+-- once never see each other's rows) and kept across commits: the settlement
+-- screens fill it, commit, and read it back in later steps.
+CREATE GLOBAL TEMPORARY TABLE WORK_RECEBIMENTO (
+  SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER,
+  SEQUENCIAL_CHEQUE_PRE          NUMBER,
+  SEQUENCIAL_TITULO_RECEBER      NUMBER,
+  CONTA_ACRESCIMO1               NUMBER,
+  CODIGO_TIPO_BAIXA              NUMBER(3),
+  VALOR_BRUTO                    NUMBER(12,2),
+  VALOR_LIQUIDO                  NUMBER(12,2),
+  ACRESCIMO1                     NUMBER(8,2),
+  ACRESCIMO2                     NUMBER(8,2),
+  DESCONTO1                      NUMBER(8,2),
+  DESCONTO2                      NUMBER(8,2),
+  DATA                           DATE,
+  CONTA_ACRESCIMO2               NUMBER,
+  CONTA_DESCONTO1                NUMBER,
+  CONTA_DESCONTO2                NUMBER,
+  OBSERVACAO                     VARCHAR2(512)
+) ON COMMIT PRESERVE ROWS;
+
 -- ---- Print layouts of customers' forms -------------------------------------------
 -- Not a table of the system: the texts a customer's pre-printed form has the
 -- layout print or compare as fixed (a firm's legal name, a plant's town),

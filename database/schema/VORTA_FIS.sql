@@ -1705,5 +1705,9 @@ CREATE INDEX VORTA_FIS.IX_HISTORICO_CODIGO ON VORTA_FIS.HISTORICO (CODIGO_HISTOR
 -- The cost object a company's automatic cost rows are charged to.
 ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_OBJETO_CUSTO NUMBER;
 
+-- ---- Settlement of receivable titles --------------------------------------------------
+-- The bank history a company's receipts are recorded with.
+ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_HISTORICO_RECEBIMENTO NUMBER;
+
 -- The establishment a company's certificates name as the goods' origin.
 ALTER TABLE VORTA_FIS.EMPRESA ADD ESTABELECIMENTO_ORIGEM VARCHAR2(100);

@@ -1,12 +1,13 @@
 // The client's credit situation on the order detail and the three limits
 // an order must respect: credit, per order and per day. A limit that cannot
 // be read refuses the order: it is never taken as "no limit".
+#include "finance/credito/U_Solicita_Alteracao_Limite_Credito.h"
+#include "finance/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
-#include "frame/TelaIndisponivel.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -313,7 +314,12 @@ void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick(TObject*) {
 void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TObject*) {
   if (MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->IsNull())
     Recusa("É Necessário Selecionar um Cliente Para Solicitar Crédito", mtInformation, DBEdit4);
-  TelaIndisponivel("TF_Solicita_Alteracao_Limite_Credito");
+  // The list is made only to reach its detail, on a new request of the
+  // order's client.
+  Owned<TF_Solicita_Alteracao_Limite_Credito> lista(
+      new TF_Solicita_Alteracao_Limite_Credito(&Application()));
+  F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(
+      "PD", MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat());
 }
 
 }  // namespace vorta

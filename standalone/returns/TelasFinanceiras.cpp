@@ -5,9 +5,12 @@
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/TelaIndisponivel.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/Forms.h"
 
 namespace vorta {
@@ -60,8 +63,27 @@ void AbreInstrucaoDevolucao(const TAberturaInstrucao& Abertura) {
   f->ShowModal();
 }
 
-void AbreRecebimentoDevolucao(const TAberturaRecebimento&) {
-  TelaIndisponivel("TF_Recebimento_Titulo");
+// The settlement screen fixed on the return's client, every company and
+// local company, settled at today's date.
+void AbreRecebimentoDevolucao(const TAberturaRecebimento& a) {
+  Owned<TF_Recebimento_Titulo> f(new TF_Recebimento_Titulo(&Application()));
+  f->devolucao = true;
+  f->devolucao_integral = a.Integral;
+  f->Q_Local->Close();
+  f->Q_Local->SQL.SetText(f->Q_Empresa->SQL.Text());
+  f->Q_Local->Open();
+  f->DBLookupComboBox1->SetKeyValue(Variant(0.0));
+  f->DBLookupComboBox3->SetKeyValue(Variant(0.0));
+  f->DataBase->SetText(DateToStr(DateOf(Now())));
+  f->ComboBox1->SetItemIndex(2);
+  f->ComboBox1Change(f->ComboBox1);
+  f->Edit2->SetText(a.Cliente.IsNull() ? std::string() : NumeroSQL(a.Cliente.AsFloat()));
+  f->Label2->Caption = a.NomeCliente.IsNull() ? std::string() : a.NomeCliente.AsString();
+  for (TControl* c :
+       std::initializer_list<TControl*>{f->DBLookupComboBox1, f->DBLookupComboBox3, f->DataBase,
+                                        f->ComboBox1, f->Edit2, f->Edit_Mes, f->b_cliente})
+    c->SetEnabled(false);
+  f->ShowModal();
 }
 
 }  // namespace vorta

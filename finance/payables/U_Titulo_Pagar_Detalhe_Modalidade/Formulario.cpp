@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/bancos/U_Banco.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -10,7 +11,6 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/TelaIndisponivel.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -446,7 +446,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
     const std::string botao = p.Botao;
     clique(p.Botao, botao + "Click", [this, botao](TObject*) { Pesquisa(botao); });
   }
-  Registra("cadBancoClick", [](TObject*) { TelaIndisponivel("TF_Banco"); });
+  Registra("cadBancoClick", [this](TObject*) {
+    Owned<TF_Banco> banco(new TF_Banco(this));
+    banco->ShowModal();
+  });
   for (const char* b : BotoesCadastroBanco())
     Controle(b)->OnClick = [this](TObject* s) { Evento("cadBancoClick")(s); };
   for (const TTeclaF3& t : TeclasF3()) {

@@ -9,7 +9,6 @@
 #include "livestock/settlement/U_Acerto.h"
 #include "livestock/settlement/U_AcrescimoPauta.h"
 #include "livestock/settlement/U_AutenticaSenha.h"
-#include "livestock/settlement/U_Banco.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_LoginFaturamento.h"
 #include "livestock/settlement/U_NotaEntrada.h"
@@ -41,7 +40,6 @@ TEST_F(SettlementCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
       CorpusScreenOf<TF_RAdiantamentoRecibo>("U_RAdiantamentoRecibo"),
       CorpusScreenOf<TF_AcrescimoPauta>("U_AcrescimoPauta"),
       CorpusScreenOf<TF_Acerto>("U_Acerto"),
-      CorpusScreenOf<TF_Banco>("U_Banco"),
       CorpusScreenOf<TF_NotaEntrada>("U_NotaEntrada"),
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());

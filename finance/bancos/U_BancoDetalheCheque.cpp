@@ -1,7 +1,7 @@
-#include "livestock/settlement/U_BancoDetalheCheque.h"
+#include "finance/bancos/U_BancoDetalheCheque.h"
 
+#include "finance/bancos/U_BancoDetalheChequeValores.h"
 #include "frame/ConstroiTela.h"
-#include "livestock/settlement/U_BancoDetalheChequeValores.h"
 #include "platform/core/ScopeExit.h"
 
 namespace vorta {

@@ -1,4 +1,4 @@
-#include "livestock/settlement/U_BancoCopiaConfigBoleto.h"
+#include "finance/bancos/U_BancoCopiaConfigBoleto.h"
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"

@@ -1,4 +1,4 @@
-#include "livestock/settlement/U_BancoDetalheChequeValores.h"
+#include "finance/bancos/U_BancoDetalheChequeValores.h"
 
 #include "frame/ConstroiTela.h"
 #include "platform/db/DataSet.h"

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "finance/bancos/U_Banco.h"
+#include "finance/bancos/U_BancoConfigBoleto.h"
+#include "finance/bancos/U_BancoCopiaConfigBoleto.h"
+#include "finance/bancos/U_BancoDetalhe.h"
+#include "finance/bancos/U_BancoDetalheCheque.h"
+#include "finance/bancos/U_BancoDetalheChequeValores.h"
 #include "frame/tests/FrameTest.h"
-#include "livestock/settlement/U_Banco.h"
-#include "livestock/settlement/U_BancoConfigBoleto.h"
-#include "livestock/settlement/U_BancoCopiaConfigBoleto.h"
-#include "livestock/settlement/U_BancoDetalhe.h"
-#include "livestock/settlement/U_BancoDetalheCheque.h"
-#include "livestock/settlement/U_BancoDetalheChequeValores.h"
 #include "platform/db/Query.h"
 
 namespace vorta {

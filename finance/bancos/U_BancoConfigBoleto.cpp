@@ -1,9 +1,9 @@
-#include "livestock/settlement/U_BancoConfigBoleto.h"
+#include "finance/bancos/U_BancoConfigBoleto.h"
 
+#include "finance/bancos/U_BancoDetalhe.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
-#include "livestock/settlement/U_BancoDetalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"

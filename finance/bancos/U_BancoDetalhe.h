@@ -14,6 +14,7 @@
 namespace vorta {
 
 class TF_BancoConfigBoleto;
+class TF_Banco_Detalhe_Extrato_Bancario;
 
 class TCF_BancoDetalhe : public TF_DetailGrid5 {
  public:
@@ -39,6 +40,31 @@ class TCF_BancoDetalhe : public TF_DetailGrid5 {
   TQuery* Q_Config_Boleto{};
   TUpdateSQL* Upd_Config_Boleto{};
   TDataSource* DS_Config_Boleto{};
+
+  TDBCheckBox* DBCheckBox_Correspondente{};  // "Banco Correspondente"
+  // The Pag-For payment file, on "Pagamento Eletrônico".
+  TDBComboBox* DBComboBox_Leiaute{};
+  TDBEdit* DBEdit_ISPB{};
+  TDBEdit* DBEdit_VersaoLeiaute{};
+  TDBEdit* DBEdit_Densidade{};
+  TDBEdit* DBEdit_NumeroInicial{};
+  TTabSheet* TabSheet3{};  // "Extrato Bancário"
+  TcxGrid* cxGridExtrato{};
+  TcxGridDBTableView* cxGridExtratoDBTableView1{};
+  TSpeedButton* b_adiciona_extrato{};
+  TSpeedButton* b_modifica_extrato{};
+  TSpeedButton* b_exclui_extrato{};
+  TQuery* Q_Extrato{};
+  TUpdateSQL* Upd_Extrato{};
+  TDataSource* DS_Extrato{};
+  TTabSheet* TabSheet4{};  // "Produtos Financeiros"
+  TcxGrid* cxGridProduto{};
+  TcxGridDBTableView* cxGridProdutoDBTableView1{};
+  TSpeedButton* b_adiciona_produto{};
+  TSpeedButton* b_exclui_produto{};
+  TQuery* Q_Produto{};
+  TUpdateSQL* Upd_Produto{};
+  TDataSource* DS_Produto{};
 };
 
 class TF_BancoDetalhe : public TCF_BancoDetalhe {
@@ -46,6 +72,19 @@ class TF_BancoDetalhe : public TCF_BancoDetalhe {
   explicit TF_BancoDetalhe(TComponent* owner);
 
   TF_BancoConfigBoleto* F_BancoConfigBoleto{};
+  TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario{};
+
+  // Leaving the code of a new bank brings the name and home page stored
+  // for it.
+  void DBEdit1Exit(TObject* Sender);
+  void AdicionaExtrato();
+  void ModificaExtrato();
+  void ExcluiExtrato();
+  void AdicionaProduto();
+  void ExcluiProduto();
+  // A bank one of whose accounts (or an account it corresponds for) is
+  // homologated for boletos.
+  bool BancoPossuiContaHomologada();
 
   void FormShow(TObject* Sender) override;
   virtual void SpeedButton1Click(TObject* Sender);

@@ -1,4 +1,4 @@
-#include "livestock/settlement/U_BancoNomeProcedureBoleto.h"
+#include "finance/bancos/U_BancoNomeProcedureBoleto.h"
 
 #include "frame/ConstroiTela.h"
 #include "platform/db/DataSet.h"

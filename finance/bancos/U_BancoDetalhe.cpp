@@ -1,0 +1,458 @@
+#include "finance/bancos/U_BancoDetalhe.h"
+
+#include "finance/bancos/U_BancoConfigBoleto.h"
+#include "finance/bancos/U_BancoCopiaConfigBoleto.h"
+#include "finance/bancos/U_BancoDetalheCheque.h"
+#include "finance/bancos/U_BancoNomeProcedureBoleto.h"
+#include "finance/bancos/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasSequencia.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kSqlConfigBoleto = R"sql(
+SELECT /*PRG# 8412*/ SEQUENCIAL_CONFIG_BOLETO, ORDEM, CODIGO_BANCO, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO
+  FROM VORTA_FIN.V_CONFIG_BOLETO
+ WHERE CODIGO_BANCO = :CODIGO_BANCO
+ ORDER BY TIPO, ORDEM
+)sql";
+
+const char* const kSqlInsereConfig = R"sql(
+INSERT /*PRG# 8412*/ INTO VORTA_FIN.CONFIG_BOLETO
+  (SEQUENCIAL_CONFIG_BOLETO, ORDEM, CODIGO_BANCO, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO)
+VALUES (:SEQUENCIAL_CONFIG_BOLETO, :ORDEM, :CODIGO_BANCO, :NOME_CAMPO, :POSICAO, :TAMANHO, :DESCRICAO, :TIPO)
+)sql";
+
+const char* const kSqlAlteraConfig = R"sql(
+UPDATE /*PRG# 8412*/ VORTA_FIN.CONFIG_BOLETO
+   SET SEQUENCIAL_CONFIG_BOLETO = :SEQUENCIAL_CONFIG_BOLETO, ORDEM = :ORDEM, CODIGO_BANCO = :CODIGO_BANCO,
+       NOME_CAMPO = :NOME_CAMPO, POSICAO = :POSICAO, TAMANHO = :TAMANHO, DESCRICAO = :DESCRICAO, TIPO = :TIPO
+ WHERE SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO
+)sql";
+
+const char* const kSqlExcluiConfig = R"sql(
+DELETE /*PRG# 8412*/ FROM VORTA_FIN.CONFIG_BOLETO WHERE SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO
+)sql";
+
+// The order runs over every bank's rows; the first row of all is 1.
+const char* const kSqlProximaOrdem = R"sql(
+SELECT /*PRG# 8412*/ NVL(MAX(ORDEM), 0) + 1 ORDEM FROM VORTA_FIN.CONFIG_BOLETO
+)sql";
+
+// An account number names an account of the bank's own agencies.
+const char* const kSqlNomeConta = R"sql(
+SELECT /*PRG# 8412*/ C.NOME
+  FROM VORTA_FIN.CONTA_CORRENTE C
+  JOIN VORTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA
+ WHERE A.CODIGO_BANCO = :CODIGO_BANCO AND C.NUMERO_CONTA = :NUMERO_CONTA
+)sql";
+
+const char* const kSqlExtrato = R"sql(
+SELECT /*PRG# 3467*/ H.ID_HISTOR_CONCILIACAO_EXTRATO, H.CODIGO_BANCO, H.HISTORICO_CORRESPONDENTE,
+       H.CODIGO_HISTORICO_BANCARIO, H.CODIGO_HISTORICO_BANCARIO_DEB, H.ATUALIZA_EXTRATO,
+       H.FORMA_BUSCA_HIST_BANCARIO, C.DESCRICAO DESC_HIST_CRE, D.DESCRICAO DESC_HIST_DEB
+  FROM VORTA_FIN.HISTORICO_CONCILIACAO_EXTRATO H, VORTA_FIN.HISTORICO_BANCARIO C,
+       VORTA_FIN.HISTORICO_BANCARIO D
+ WHERE C.CODIGO_HISTORICO_BANCARIO(+) = H.CODIGO_HISTORICO_BANCARIO
+   AND D.CODIGO_HISTORICO_BANCARIO(+) = H.CODIGO_HISTORICO_BANCARIO_DEB
+   AND H.CODIGO_BANCO = :CODIGO_BANCO
+ ORDER BY H.HISTORICO_CORRESPONDENTE
+)sql";
+const char* const kSqlInsereExtrato = R"sql(
+INSERT INTO VORTA_FIN.HISTORICO_CONCILIACAO_EXTRATO
+  (ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO, HISTORICO_CORRESPONDENTE, CODIGO_HISTORICO_BANCARIO,
+   CODIGO_HISTORICO_BANCARIO_DEB, ATUALIZA_EXTRATO, FORMA_BUSCA_HIST_BANCARIO)
+VALUES
+  (:ID_HISTOR_CONCILIACAO_EXTRATO, :CODIGO_BANCO, :HISTORICO_CORRESPONDENTE,
+   :CODIGO_HISTORICO_BANCARIO, :CODIGO_HISTORICO_BANCARIO_DEB, :ATUALIZA_EXTRATO,
+   :FORMA_BUSCA_HIST_BANCARIO)
+)sql";
+const char* const kSqlAlteraExtrato = R"sql(
+UPDATE VORTA_FIN.HISTORICO_CONCILIACAO_EXTRATO
+   SET HISTORICO_CORRESPONDENTE = :HISTORICO_CORRESPONDENTE,
+       CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,
+       CODIGO_HISTORICO_BANCARIO_DEB = :CODIGO_HISTORICO_BANCARIO_DEB,
+       ATUALIZA_EXTRATO = :ATUALIZA_EXTRATO, FORMA_BUSCA_HIST_BANCARIO = :FORMA_BUSCA_HIST_BANCARIO
+ WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO
+)sql";
+const char* const kSqlExcluiExtrato = R"sql(
+DELETE FROM VORTA_FIN.HISTORICO_CONCILIACAO_EXTRATO
+ WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO
+)sql";
+const char* const kSqlProduto = R"sql(
+SELECT BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, P.DESCRICAO
+  FROM VORTA_FIN.BANCO_PRODUTO_FINANCEIRO BP, VORTA_FIN.PRODUTO_FINANCEIRO P
+ WHERE P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO
+   AND BP.CODIGO_BANCO = :CODIGO_BANCO
+ ORDER BY BP.ID_PRODUTO_FINANCEIRO
+)sql";
+const char* const kSqlInsereProduto = R"sql(
+INSERT INTO VORTA_FIN.BANCO_PRODUTO_FINANCEIRO (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO, CODIGO_BANCO)
+VALUES (:ID_BANCO_PRODUTO_FINANCEIRO, :ID_PRODUTO_FINANCEIRO, :CODIGO_BANCO)
+)sql";
+const char* const kSqlExcluiProduto = R"sql(
+DELETE FROM VORTA_FIN.BANCO_PRODUTO_FINANCEIRO
+ WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO
+)sql";
+const char* const kSqlProdutosLivres = R"sql(
+SELECT P.ID_PRODUTO_FINANCEIRO "Código", P.DESCRICAO "Descrição"
+  FROM VORTA_FIN.PRODUTO_FINANCEIRO P
+ WHERE NOT EXISTS (SELECT 1 FROM VORTA_FIN.BANCO_PRODUTO_FINANCEIRO BP
+                    WHERE BP.ID_PRODUTO_FINANCEIRO = P.ID_PRODUTO_FINANCEIRO
+                      AND BP.CODIGO_BANCO = :CODIGO_BANCO)
+)sql";
+const char* const kSqlBancoGravado = R"sql(
+SELECT NOME, HOME_PAGE FROM VORTA_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO_BANCO
+)sql";
+const char* const kSqlContaHomologada = R"sql(
+SELECT COUNT(*) HOMOLOGADAS
+  FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A
+ WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA
+   AND A.CODIGO_BANCO = :CODIGO_BANCO
+   AND (EXISTS (SELECT 1 FROM VORTA_FIN.HOMOLOGACAO_BOLETO H
+                 WHERE H.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE)
+        OR EXISTS (SELECT 1 FROM VORTA_FIN.CONTA_CORRENTE O, VORTA_FIN.HOMOLOGACAO_BOLETO H
+                    WHERE O.SEQ_CONTA_CORRESPONDENTE = C.SEQUENCIAL_CONTA_CORRENTE
+                      AND H.SEQUENCIAL_CONTA_CORRENTE = O.SEQUENCIAL_CONTA_CORRENTE))
+)sql";
+const char* const kSqlPesquisaConta = R"sql(
+SELECT /*PRG# 8412*/ Conta_Corrente.Nome "Conta Corrente", Conta_Corrente.Numero_Conta "Número Conta"
+  FROM VORTA_FIN.Conta_Corrente
+  JOIN VORTA_FIN.Agencia ON Agencia.Sequencial_Agencia = Conta_Corrente.Sequencial_Agencia
+ WHERE Agencia.Codigo_Banco = :CODIGO_BANCO
+)sql";
+
+}  // namespace
+
+TCF_BancoDetalhe::TCF_BancoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
+  Caption = "Banco Detalhe";
+  Tag = 8412;
+  DS_Banco = make<TDataSource>(this, "DS_Banco");
+  Rotulo(this, "Label1", this, "Banco");
+  DBEdit1 = CampoDB(this, "DBEdit1", this, DS_Banco, "CODIGO_BANCO");
+  Rotulo(this, "Label2", this, "Nome");
+  DBEdit2 = CampoDB(this, "DBEdit2", this, DS_Banco, "NOME");
+  Rotulo(this, "Label3", this, "Página Web");
+  DBEdit3 = CampoDB(this, "DBEdit3", this, DS_Banco, "HOME_PAGE");
+  Rotulo(this, "Label4", this, "Conta Corrente Default");
+  DBEdit4 = CampoDB(this, "DBEdit4", this, DS_Banco, "NUMERO_CONTA");
+  SpeedButton1 = Botao(this, "SpeedButton1", this, "", "Pesquisa Número das Contas");
+  DBText1 = TextoDB(this, "DBText1", this, DS_Banco, "NOME_CONTA_CORRENTE");
+
+  Q_Config_Boleto = QueryDaTela(this, "Q_Config_Boleto", kSqlConfigBoleto);
+  Q_Config_Boleto->CachedUpdates = true;
+  Upd_Config_Boleto = make<TUpdateSQL>(this, "Upd_Config_Boleto");
+  Upd_Config_Boleto->InsertSQL.SetText(kSqlInsereConfig);
+  Upd_Config_Boleto->ModifySQL.SetText(kSqlAlteraConfig);
+  Upd_Config_Boleto->DeleteSQL.SetText(kSqlExcluiConfig);
+  Q_Config_Boleto->UpdateObject = Upd_Config_Boleto;
+  DS_Config_Boleto = make<TDataSource>(this, "DS_Config_Boleto");
+  DS_Config_Boleto->SetDataSet(Q_Config_Boleto);
+
+  PageControl1 = make<TPageControl>(this, "PageControl1", this);
+  TabSheet1 = Pagina(this, "TabSheet1", PageControl1, "Pagamento Eletrônico");
+  DBGrid1 = make<TDBGrid>(this, "DBGrid1", TabSheet1);
+  DBGrid1->SetDataSource(DS_Config_Boleto);
+  DBGrid1->ReadOnly = true;
+  for (auto [campo, titulo] : {std::pair{"ORDEM", "Ordem"}, std::pair{"DESCRICAO", "Descrição"},
+                               std::pair{"NOME_CAMPO", "Campo"}, std::pair{"POSICAO", "Posição"},
+                               std::pair{"TAMANHO", "Tamanho"}, std::pair{"TIPO", "Tipo"}})
+    DBGrid1->AddColumn(campo)->Title.Caption = titulo;
+  DBGrid1->PopupMenu = PopupMenu2;
+  SpeedButton2 = Botao(this, "SpeedButton2", TabSheet1, "", "Adiciona");
+  SpeedButton3 = Botao(this, "SpeedButton3", TabSheet1, "", "Modifica");
+  SpeedButton4 = Botao(this, "SpeedButton4", TabSheet1, "", "Exclui");
+  B_Copia = Botao(this, "B_Copia", TabSheet1, "Cópia");
+  DBCheckBox_Correspondente = make<TDBCheckBox>(this, "DBCheckBox_Correspondente", this);
+  DBCheckBox_Correspondente->Caption = "Banco Correspondente";
+  DBCheckBox_Correspondente->ValueChecked = "1";
+  DBCheckBox_Correspondente->ValueUnchecked = "0";
+  DBCheckBox_Correspondente->bind(DS_Banco, "BANCO_CORRESPONDENTE");
+  DBComboBox_Leiaute = make<TDBComboBox>(this, "DBComboBox_Leiaute", TabSheet1);
+  for (const char* l : {"CNAB 240", "CNAB 320", "CNAB 400", "CNAB 500", "CNAB 600"})
+    DBComboBox_Leiaute->Items.Add(l);
+  DBComboBox_Leiaute->bind(DS_Banco, "LEIAUTE_PAGFOR");
+  RotuloDe(this, "lblLeiaute", DBComboBox_Leiaute, "Leiaute");
+  DBEdit_ISPB = CampoDB(this, "DBEdit_ISPB", TabSheet1, DS_Banco, "CODIGO_ISPB");
+  RotuloDe(this, "lblISPB", DBEdit_ISPB, "Codigo ISPB");
+  DBEdit_VersaoLeiaute =
+      CampoDB(this, "DBEdit_VersaoLeiaute", TabSheet1, DS_Banco, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR");
+  DBEdit_VersaoLeiaute->MaxLength = 3;
+  RotuloDe(this, "lblVersaoLeiaute", DBEdit_VersaoLeiaute, "Versão Layout Arquivo");
+  DBEdit_Densidade =
+      CampoDB(this, "DBEdit_Densidade", TabSheet1, DS_Banco, "DENSIDADE_GRAVACAO_PAGFOR");
+  DBEdit_Densidade->MaxLength = 5;
+  RotuloDe(this, "lblDensidade", DBEdit_Densidade, "Densidade Gravação Remessa");
+  DBEdit_NumeroInicial =
+      CampoDB(this, "DBEdit_NumeroInicial", TabSheet1, DS_Banco, "NUMERO_INICIAL_REMESSA_PAGFOR");
+  DBEdit_NumeroInicial->MaxLength = 5;
+  DBEdit_NumeroInicial->CharCase = ecUpperCase;
+  RotuloDe(this, "lblNumeroInicial", DBEdit_NumeroInicial, "Número Inícial Remessa");
+
+  Q_Extrato = QueryDaTela(this, "Q_Extrato", kSqlExtrato);
+  Q_Extrato->CachedUpdates = true;
+  Upd_Extrato = make<TUpdateSQL>(this, "Upd_Extrato");
+  Upd_Extrato->InsertSQL.SetText(kSqlInsereExtrato);
+  Upd_Extrato->ModifySQL.SetText(kSqlAlteraExtrato);
+  Upd_Extrato->DeleteSQL.SetText(kSqlExcluiExtrato);
+  Q_Extrato->UpdateObject = Upd_Extrato;
+  DS_Extrato = make<TDataSource>(this, "DS_Extrato");
+  DS_Extrato->SetDataSet(Q_Extrato);
+  TabSheet3 = Pagina(this, "TabSheet3", PageControl1, "Extrato Bancário");
+  cxGridExtratoDBTableView1 = Grade(this, "cxGridExtrato", TabSheet3, DS_Extrato, &cxGridExtrato);
+  cxGridExtratoDBTableView1->OptionsData.Editing = false;
+  Coluna(cxGridExtratoDBTableView1, "HISTORICO_CORRESPONDENTE", "Descrição Extrato");
+  Coluna(cxGridExtratoDBTableView1, "CODIGO_HISTORICO_BANCARIO", "Histórico Crédito");
+  Coluna(cxGridExtratoDBTableView1, "DESC_HIST_CRE", "Descrição");
+  Coluna(cxGridExtratoDBTableView1, "CODIGO_HISTORICO_BANCARIO_DEB", "Histórico Débito");
+  Coluna(cxGridExtratoDBTableView1, "DESC_HIST_DEB", "Descrição");
+  b_adiciona_extrato = Botao(this, "b_adiciona_extrato", TabSheet3, "&Adiciona");
+  b_modifica_extrato = Botao(this, "b_modifica_extrato", TabSheet3, "&Modifica");
+  b_exclui_extrato = Botao(this, "b_exclui_extrato", TabSheet3, "&Exclui");
+
+  Q_Produto = QueryDaTela(this, "Q_Produto", kSqlProduto);
+  Q_Produto->CachedUpdates = true;
+  Upd_Produto = make<TUpdateSQL>(this, "Upd_Produto");
+  Upd_Produto->InsertSQL.SetText(kSqlInsereProduto);
+  Upd_Produto->DeleteSQL.SetText(kSqlExcluiProduto);
+  Q_Produto->UpdateObject = Upd_Produto;
+  DS_Produto = make<TDataSource>(this, "DS_Produto");
+  DS_Produto->SetDataSet(Q_Produto);
+  TabSheet4 = Pagina(this, "TabSheet4", PageControl1, "Produtos Financeiros");
+  cxGridProdutoDBTableView1 = Grade(this, "cxGridProduto", TabSheet4, DS_Produto, &cxGridProduto);
+  cxGridProdutoDBTableView1->OptionsData.Editing = false;
+  Coluna(cxGridProdutoDBTableView1, "ID_PRODUTO_FINANCEIRO", "Código");
+  Coluna(cxGridProdutoDBTableView1, "DESCRICAO", "Descrição");
+  b_adiciona_produto = Botao(this, "b_adiciona_produto", TabSheet4, "Adiciona");
+  b_exclui_produto = Botao(this, "b_exclui_produto", TabSheet4, "Exclui");
+
+  TabSheet2 = Pagina(this, "TabSheet2", PageControl1, "Modelos");
+  B_Cheque = Botao(this, "B_Cheque", TabSheet2, "C&heque");
+  B_Boleto = Botao(this, "B_Boleto", TabSheet2, "&Boleto");
+  FirstTabField = DBEdit1;
+}
+
+TF_BancoDetalhe::TF_BancoDetalhe(TComponent* owner) : TCF_BancoDetalhe(owner) {
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  DBEdit4->OnKeyDown = [this](TObject* s, Word& key, TShiftState) {
+    if (key == VK_F3) SpeedButton1Click(s);
+  };
+  DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
+  Q_Config_Boleto->OnNewRecord = [this](TDataSet& ds) {
+    ds.FieldByName("SEQUENCIAL_CONFIG_BOLETO")
+        ->SetValue(Variant(ProximoSequencial("VORTA_FIN.SQ_CONFIG_BOLETO")));
+    ds.FieldByName("TIPO")->SetValue(Variant(0));
+    ds.FieldByName("CODIGO_BANCO")->SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
+    auto ordem = NovaQuery(kSqlProximaOrdem);
+    ordem->Open();
+    ds.FieldByName("ORDEM")->SetValue(ordem->FieldByName("ORDEM")->AsVariant());
+  };
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+  Adiciona1->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  Modifica1->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  Exclui1->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+  DBGrid1->OnDblClick = [this](TObject* s) { SpeedButton3Click(s); };
+  B_Copia->OnClick = [this](TObject* s) { B_CopiaClick(s); };
+  B_Cheque->OnClick = [this](TObject* s) { B_ChequeClick(s); };
+  B_Boleto->OnClick = [this](TObject* s) { B_BoletoClick(s); };
+  F_BancoConfigBoleto = make<TF_BancoConfigBoleto>(this, "F_BancoConfigBoleto");
+  F_Banco_Detalhe_Extrato_Bancario = make<TF_Banco_Detalhe_Extrato_Bancario>(
+      this, "F_Banco_Detalhe_Extrato_Bancario", nullptr, DS_Extrato);
+  DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+  // The ISPB code takes digits only, at most eight.
+  DBEdit_ISPB->OnKeyPress = [this](TObject*, TChar& k) {
+    if (k == '\b') return;
+    if (k < '0' || k > '9') k = 0;
+    if (!DBEdit_ISPB->Text().empty()) DBEdit_ISPB->MaxLength = 8;
+  };
+  Q_Extrato->OnNewRecord = [this](TDataSet& ds) {
+    ds.FieldByName("ID_HISTOR_CONCILIACAO_EXTRATO")
+        ->SetAsFloat(ProximoSequencial("VORTA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO"));
+    ds.FieldByName("CODIGO_BANCO")->SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
+    ds.FieldByName("ATUALIZA_EXTRATO")->SetAsFloat(1);
+    ds.FieldByName("FORMA_BUSCA_HIST_BANCARIO")->SetAsFloat(0);
+  };
+  Q_Extrato->BeforePost = [](TDataSet& ds) {
+    if (Trim(ds.FieldByName("HISTORICO_CORRESPONDENTE")->AsString()).empty())
+      Recusa("Campo descrição precisa ser preenchido.", mtInformation);
+  };
+  b_adiciona_extrato->OnClick = [this](TObject*) { AdicionaExtrato(); };
+  b_modifica_extrato->OnClick = [this](TObject*) { ModificaExtrato(); };
+  b_exclui_extrato->OnClick = [this](TObject*) { ExcluiExtrato(); };
+  cxGridExtratoDBTableView1->OnDblClick = [this](TObject*) { ModificaExtrato(); };
+  b_adiciona_produto->OnClick = [this](TObject*) { AdicionaProduto(); };
+  b_exclui_produto->OnClick = [this](TObject*) { ExcluiProduto(); };
+}
+
+void TF_BancoDetalhe::FormShow(TObject* Sender) {
+  TCF_BancoDetalhe::FormShow(Sender);
+  DS_Banco->SetDataSet(MainTable);
+  PageControl1->SetActivePage(TabSheet1);
+  AbreConfiguracao();
+  for (TQuery* q : {Q_Extrato, Q_Produto}) {
+    q->Close();
+    q->ParamByName("CODIGO_BANCO").SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
+    q->Open();
+  }
+  // A bank whose boletos are homologated keeps its code and name.
+  const bool trava = MainTable->State() != dsInsert && BancoPossuiContaHomologada();
+  for (TDBEdit* e : {DBEdit1, DBEdit2}) {
+    e->ReadOnly = trava;
+    e->Color = trava ? clMenu : clWindow;
+  }
+  DBCheckBox_Correspondente->SetEnabled(!trava);
+}
+
+bool TF_BancoDetalhe::BancoPossuiContaHomologada() {
+  auto q = AbreQuery(kSqlContaHomologada,
+                     {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->AsVariant()}});
+  return NumeroCampo(q.get(), "HOMOLOGADAS") > 0;
+}
+
+void TF_BancoDetalhe::DBEdit1Exit(TObject*) {
+  if (MainTable->State() != dsInsert) return;
+  auto q = AbreQuery(kSqlBancoGravado,
+                     {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->AsVariant()}});
+  MainTable->FieldByName("NOME")->SetValue(q->IsEmpty() ? Variant()
+                                                        : q->FieldByName("NOME")->Value());
+  MainTable->FieldByName("HOME_PAGE")
+      ->SetValue(q->IsEmpty() ? Variant() : q->FieldByName("HOME_PAGE")->Value());
+}
+
+void TF_BancoDetalhe::AdicionaExtrato() {
+  GravaBanco();
+  F_Banco_Detalhe_Extrato_Bancario->NovoRegistro(Q_Extrato);
+}
+
+void TF_BancoDetalhe::ModificaExtrato() {
+  GravaBanco();
+  if (!Q_Extrato->IsEmpty()) F_Banco_Detalhe_Extrato_Bancario->AlteraRegistro(Q_Extrato);
+}
+
+void TF_BancoDetalhe::ExcluiExtrato() {
+  GravaBanco();
+  if (!Q_Extrato->IsEmpty()) F_Banco_Detalhe_Extrato_Bancario->ExcluiRegistro(Q_Extrato);
+}
+
+// A product link is written at once, committed on its own.
+void TF_BancoDetalhe::AdicionaProduto() {
+  GravaBanco();
+  if (!F_PesquisaGlobal5)
+    F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  const Variant produto = F_PesquisaGlobal5->Open(
+      kSqlProdutosLivres, 1, "", pgWordSearch, 1, 2,
+      {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->AsVariant()}});
+  if (produto.IsNull()) return;
+  Q_Produto->Append();
+  Q_Produto->FieldByName("ID_BANCO_PRODUTO_FINANCEIRO")
+      ->SetAsFloat(ProximoSequencial("VORTA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO"));
+  Q_Produto->FieldByName("CODIGO_BANCO")
+      ->SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
+  Q_Produto->FieldByName("ID_PRODUTO_FINANCEIRO")->SetValue(produto);
+  Q_Produto->FieldByName("DESCRICAO")
+      ->SetValue(BuscaValorCampo("VORTA_FIN.PRODUTO_FINANCEIRO", "DESCRICAO",
+                                 "ID_PRODUTO_FINANCEIRO", produto));
+  Q_Produto->Post();
+  Q_Produto->ApplyUpdates();
+  Q_Produto->CommitUpdates();
+}
+
+void TF_BancoDetalhe::ExcluiProduto() {
+  if (Q_Produto->IsEmpty()) return;
+  if (!MainTable->Editing()) MainTable->Edit();
+  if (MessageDlg("Deseja excluir o registro ?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  Q_Produto->Delete();
+  Q_Produto->ApplyUpdates();
+  Q_Produto->CommitUpdates();
+}
+
+void TF_BancoDetalhe::AbreConfiguracao() {
+  Q_Config_Boleto->Close();
+  Q_Config_Boleto->ParamByName("CODIGO_BANCO")
+      .SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
+  Q_Config_Boleto->Open();
+}
+
+void TF_BancoDetalhe::SpeedButton1Click(TObject*) {
+  const Variant numero = F_PesquisaGlobal5->Open(
+      kSqlPesquisaConta, 2, "", pgWordSearch, 1, 1,
+      {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->AsVariant()}});
+  if (numero.IsNull()) return;
+  if (!MainTable->Editing()) MainTable->Edit();
+  MainTable->FieldByName("NUMERO_CONTA")->SetValue(numero);
+  DBEdit4Exit(DBEdit4);
+}
+
+void TF_BancoDetalhe::DBEdit4Exit(TObject*) {
+  if (!MainTable->Editing()) return;
+  auto conta = AbreQuery(kSqlNomeConta,
+                         {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->AsVariant()},
+                          {"NUMERO_CONTA", MainTable->FieldByName("NUMERO_CONTA")->AsVariant()}});
+  MainTable->FieldByName("NOME_CONTA_CORRENTE")
+      ->SetValue(conta->IsEmpty() ? Variant() : conta->FieldByName("NOME")->AsVariant());
+}
+
+void TF_BancoDetalhe::GravaBanco() {
+  if (MainTable->State() != dsInsert && MainTable->State() != dsEdit) return;
+  ExecutaOnExit();
+  Grava();
+  MainTable->Edit();
+  AbreConfiguracao();
+}
+
+void TF_BancoDetalhe::SpeedButton2Click(TObject*) {
+  GravaBanco();
+  F_BancoConfigBoleto->NovoRegistro(Q_Config_Boleto);
+}
+
+void TF_BancoDetalhe::SpeedButton3Click(TObject*) {
+  GravaBanco();
+  if (!Q_Config_Boleto->IsEmpty()) F_BancoConfigBoleto->AlteraRegistro(Q_Config_Boleto);
+}
+
+void TF_BancoDetalhe::SpeedButton4Click(TObject*) {
+  GravaBanco();
+  if (!Q_Config_Boleto->IsEmpty()) F_BancoConfigBoleto->ExcluiRegistro(Q_Config_Boleto);
+}
+
+void TF_BancoDetalhe::B_CopiaClick(TObject*) {
+  GravaBanco();
+  auto* copia = make<TF_BancoCopiaConfigBoleto>(this, "F_BancoCopiaConfigBoleto", nullptr,
+                                                MainTable->FieldByName("CODIGO_BANCO")->AsVariant(),
+                                                MainTable->FieldByName("NOME")->AsString());
+  ScopeExit libera([copia] { copia->Free(); });
+  copia->ShowModal();
+}
+
+// The positions are typed into the bank row being edited, so the detail's
+// save stores them with the bank and leaving it unsaved drops them.
+void TF_BancoDetalhe::B_ChequeClick(TObject*) {
+  ExecutaOnExit();
+  if (!MainTable->Editing()) MainTable->Edit();
+  auto* cheque = make<TF_BancoDetalheCheque>(this, "F_BancoDetalheCheque", nullptr, DS_Banco);
+  ScopeExit libera([cheque] { cheque->Free(); });
+  cheque->ShowModal();
+}
+
+void TF_BancoDetalhe::B_BoletoClick(TObject*) {
+  GravaBanco();
+  auto* boleto =
+      make<TF_BancoNomeProcedureBoleto>(this, "F_BancoNomeProcedureBoleto", nullptr, DS_Banco);
+  ScopeExit libera([boleto] { boleto->Free(); });
+  boleto->ShowModal();
+}
+
+}  // namespace vorta

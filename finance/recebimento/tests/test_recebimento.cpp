@@ -1,0 +1,292 @@
+// Settling receivable titles: the amounts prepared from the company's flags,
+// a one-title settlement through its values' detail, a bank movement of
+// several titles, and the refusals that keep everything as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "finance/recebimento/U_Recebimento_Titulo.h"
+#include "finance/recebimento/U_Recebimento_Titulo_Banco.h"
+#include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/tests/FinanceTest.h"
+#include "frame/tests/PlanCheck.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/Fields.h"
+
+using namespace vorta;
+
+namespace {
+
+class Recebimento : public FinanceTest {
+ protected:
+  Recebimento() {
+    for (const char* sql : {
+             "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (70, 'ACOUGUE "
+             "CENTRAL LTDA')",
+             "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (71, 'MERCADO "
+             "DO BAIRRO')",
+             "INSERT INTO VORTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, "
+             "SEQUENCIAL_CONTA_CORRENTE, PERMITE_ALTERAR_CONTA, CODIGO_HISTORICO_BANCARIO, "
+             "PERMITE_ALTERAR_HISTORICO) VALUES (1, 'DINHEIRO', 'D', 1, NULL, 1, NULL, 1)",
+             "INSERT INTO VORTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, "
+             "SEQUENCIAL_CONTA_CORRENTE, PERMITE_ALTERAR_CONTA, CODIGO_HISTORICO_BANCARIO, "
+             "PERMITE_ALTERAR_HISTORICO) VALUES (2, 'BANCO ITAU', 'B', 1, 900, 0, 10, 0)",
+             "INSERT INTO VORTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) "
+             "VALUES (3, 'PERMUTA', 'X', 1)",
+             "INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, "
+             "NOME) VALUES (5, 341, '0012', 'CENTRO')",
+             "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+             "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, NOME, ATIVA) VALUES (900, 341, 5, "
+             "1, '12345', 'MOVIMENTO ITAU', 'S')",
+             "INSERT INTO VORTA_FIN.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO) "
+             "VALUES ('DEP', 'DEPOSITO', 'C')",
+             "INSERT INTO VORTA_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, "
+             "CODIGO_ESPECIE_MOVIMENTO, PERMITE_ALTERAR_ESPECIE) VALUES (10, 'RECEBIMENTO DE "
+             "TITULOS', 'DEP', 0)",
+             "UPDATE VORTA_FIS.EMPRESA SET CODIGO_HISTORICO_RECEBIMENTO = 10",
+             "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+             "DESCRICAO) VALUES (801, 1, 3101, 'JUROS RECEBIDOS')",
+             "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+             "DESCRICAO) VALUES (802, 1, 3102, 'MULTAS RECEBIDAS')",
+             "UPDATE VORTA_FIN.PARAMETROS SET REC_ACRESCIMO1 = 802, REC_ACRESCIMO2 = 801, "
+             "REC_ACRESCIMO1_MULTA = 1, REC_ACRESCIMO2_MORA = 1, "
+             "REC_ACRESCIMO1_PERMITE_CONTA = 1, REC_ACRESCIMO1_PERMITE_VALOR = 1, "
+             "REC_ACRESCIMO2_PERMITE_CONTA = 1, REC_ACRESCIMO2_PERMITE_VALOR = 1",
+         })
+      db.exec(sql);
+  }
+
+  // A title of company 1, due `vencimento` days from today.
+  void Titulo(int chave, double valor, int cliente, double vencimento, double multa = 0,
+              double mora = 0) {
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, "
+        "CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, CODIGO_ESPECIE, "
+        "SEQUENCIAL_ESPECIE_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, MULTA, MORA_DIARIA, "
+        "ID_ESPECIE_COBRANCA) VALUES (:C, :N, :V, 1, 1, :K, 'DUP', 1, :E, :D, :M, :R, 4)",
+        {{"C", Variant(chave)},
+         {"N", Variant("NF" + std::to_string(chave))},
+         {"V", Variant(valor)},
+         {"K", Variant(cliente)},
+         {"E", Variant(TDateTime(kHoje - 40))},
+         {"D", Variant(TDateTime(kHoje + vencimento))},
+         {"M", Variant(multa)},
+         {"R", Variant(mora)}});
+  }
+
+  TF_Recebimento_Titulo& Tela() {
+    auto* f = make<TF_Recebimento_Titulo>(&Application(), "F_Recebimento_Titulo");
+    f->Show();
+    return *f;
+  }
+
+  // Picks titles by key, one after the other, and chooses the type.
+  void Escolhe(TF_Recebimento_Titulo& f, std::initializer_list<int> chaves, int tipo) {
+    for (int c : chaves) f.Edit1->typeAndLeave(std::to_string(c));
+    f.Edit3->typeAndLeave(std::to_string(tipo));
+  }
+
+  double Coluna(const std::string& sql) { return db.value(sql).AsFloat(); }
+};
+
+TEST_F(Recebimento, ACashSettlementTakesTheFineAndInterestAndWritesTheTitleOff) {
+  // 10 days overdue: 2% fine and 0.1% a day of interest on 500.00.
+  Titulo(10, 500, 70, -10, 2, 0.1);
+  TF_Recebimento_Titulo& f = Tela();
+  Escolhe(f, {10}, 1);
+  ASSERT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(f.Q_Titulo_Aberto->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 515);
+  ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    TDataSet* w = f.Q_Recebimento_Titulo;
+    EXPECT_DOUBLE_EQ(w->FieldByName("ACRESCIMO1")->AsFloat(), 10);  // the fine
+    EXPECT_DOUBLE_EQ(w->FieldByName("ACRESCIMO2")->AsFloat(), 5);   // the interest
+    EXPECT_DOUBLE_EQ(w->FieldByName("VALOR_BRUTO")->AsFloat(), 500);
+    EXPECT_EQ(d.Label_CA1->Caption, "MULTAS RECEBIDAS");
+    d.DBEdit7->typeAndLeave("12");
+    EXPECT_DOUBLE_EQ(w->FieldByName("VALOR_LIQUIDO")->AsFloat(), 517);
+    d.B_Grava->userClick();
+  });
+  f.b_baixar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA",
+                     "SEQUENCIAL_TITULO_RECEBER = 10 AND VALOR_LIQUIDO = 517 AND ACRESCIMO1 = 12 "
+                     "AND CONTA_ACRESCIMO1 = 802 AND CONTA_ACRESCIMO2 = 801"),
+            1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER",
+                     "SEQUENCIAL_TITULO_RECEBER = 10 AND DATA_BAIXA IS NOT NULL AND "
+                     "CODIGO_TIPO_BAIXA = 1 AND VALOR_RECEBIDO = 500"),
+            1);
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 0);  // no longer open
+}
+
+TEST_F(Recebimento, LeavingTheDetailRecordsNothing) {
+  Titulo(10, 500, 70, 5);
+  TF_Recebimento_Titulo& f = Tela();
+  Escolhe(f, {10}, 1);
+  ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>(
+      [](TF_Recebimento_Titulo_Banco_Detalhe& d) { d.B_Sair->userClick(); });
+  f.b_baixarClick(nullptr);
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "DATA_BAIXA IS NULL"), 1);
+}
+
+TEST_F(Recebimento, ASurchargeWithoutItsAccountIsRefused) {
+  Titulo(10, 500, 70, 5);
+  db.exec("UPDATE VORTA_FIN.PARAMETROS SET REC_ACRESCIMO2 = NULL");
+  TF_Recebimento_Titulo& f = Tela();
+  Escolhe(f, {10}, 1);
+  ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    d.DBEdit8->typeAndLeave("3");
+    ui.expectDlg(mtError, "Falta Conta Acréscimo 2 !");
+    d.B_Grava->userClick();
+    EXPECT_TRUE(d.Visible());
+    d.DBEdit8->typeAndLeave("0");
+    d.B_Grava->userClick();
+  });
+  f.b_baixar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA", "VALOR_LIQUIDO = 500"), 1);
+}
+
+TEST_F(Recebimento, RefusalsBeforeAnythingIsPrepared) {
+  Titulo(10, 500, 70, 5);
+  TF_Recebimento_Titulo& f = Tela();
+  // A key of no open title.
+  ui.expectDlg(mtError, "Título receber inexistente nesta empresa ou já liquidado !");
+  f.Edit1->typeAndLeave("99");
+  // A type of another kind.
+  f.Edit1->typeAndLeave("10");
+  ui.expectDlg(mtInformation,
+               "Tipo de baixa inválida !\rSó serão permitidas os tipos de baixa 'Cheque "
+               "Pré-Datado', 'Banco', 'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.");
+  f.Edit3->typeAndLeave("3");
+  EXPECT_FALSE(f.b_baixar->Enabled());
+  // A collection species the type may not settle, the lone title included.
+  db.exec(
+      "INSERT INTO VORTA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) "
+      "VALUES (1, 4)");
+  f.Edit3->typeAndLeave("1");
+  ui.expectDlg(mtInformation,
+               "O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) "
+               "título(s): NF10!");
+  f.b_baixar->userClick();
+  // A company without financial parameters.
+  db.exec("DELETE FROM VORTA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA");
+  db.exec("DELETE FROM VORTA_FIN.PARAMETROS");
+  ui.expectDlg(mtWarning, "Atenção! É preciso configurar a tabela de parâmetros financeiros!");
+  f.b_baixar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA"), 0);
+}
+
+class RecebimentoBanco : public Recebimento {
+ protected:
+  RecebimentoBanco() {
+    Titulo(10, 300, 70, 5);
+    Titulo(11, 200, 70, 8);
+    Titulo(12, 100, 71, 8);
+  }
+  // Two titles of client 70 settled through the bank type.
+  void Baixa(TF_Recebimento_Titulo& f,
+             const std::function<void(TF_Recebimento_Titulo_Banco&)>& ok) {
+    f.ComboBox1->userSelect("Cliente");
+    f.Edit2->typeAndLeave("70");
+    f.Edit_Mes->typeAndLeave("0");
+    f.Edit3->typeAndLeave("2");
+    f.DBGrid3DBTableView1->userClickRow(0);
+    f.DBGrid3DBTableView1->userClickRow(1, ssCtrl);
+    ui.onModal<TF_Recebimento_Titulo_Banco>([&](TF_Recebimento_Titulo_Banco& b) { ok(b); });
+    f.b_baixar->userClick();
+  }
+};
+
+TEST_F(RecebimentoBanco, OneMovementOfTheNetTotalSettlesEveryTitle) {
+  TF_Recebimento_Titulo& f = Tela();
+  Baixa(f, [&](TF_Recebimento_Titulo_Banco& b) {
+    EXPECT_EQ(b.Edit3->Text(), "12345");  // the type's account, fixed
+    EXPECT_TRUE(b.Edit3->ReadOnly);
+    EXPECT_EQ(b.Edit6->Text(), "DEP");
+    EXPECT_EQ(b.Edit7->Text(), "DIVERSOS");
+    EXPECT_EQ(b.Label9->Caption, "500,00");
+    b.B_OK->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.MOVIMENTO_BANCARIO",
+                     "VALOR = 500 AND SEQUENCIAL_CONTA_CORRENTE = 900 AND ORIGEM = 'R' AND "
+                     "DOCUMENTO = 'DIVERSOS' AND CODIGO_ESPECIE_MOVIMENTO = 'DEP' AND "
+                     "CODIGO_HISTORICO = 10 AND CODIGO_EMPRESA = 1"),
+            1);
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO", "CODIGO_TIPO_BAIXA = 2"), 2);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "DATA_BAIXA IS NOT NULL"), 2);
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 0);
+}
+
+TEST_F(RecebimentoBanco, DroppingATitleLowersTheMovement) {
+  TF_Recebimento_Titulo& f = Tela();
+  Baixa(f, [&](TF_Recebimento_Titulo_Banco& b) {
+    f.Q_Recebimento_Titulo->First();
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    b.b_exclui->userClick();
+    EXPECT_EQ(b.Label9->Caption, "200,00");
+    b.B_OK->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.MOVIMENTO_BANCARIO", "VALOR = 200"), 1);
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO"), 1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "DATA_BAIXA IS NULL"), 2);
+}
+
+TEST_F(RecebimentoBanco, MissingDataKeepsTheDialogOpen) {
+  TF_Recebimento_Titulo& f = Tela();
+  Baixa(f, [&](TF_Recebimento_Titulo_Banco& b) {
+    b.DateEdit1->typeText("");
+    ui.expectDlg(mtError, "Falta Dados !");
+    b.B_OK->userClick();
+    EXPECT_TRUE(b.Visible());
+    b.B_Cancela->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.MOVIMENTO_BANCARIO"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO"), 0);
+}
+
+TEST_F(RecebimentoBanco, TheBankSettlementIsWholeOrNothing) {
+  TF_Recebimento_Titulo& f = Tela();
+  FaultedSave save;
+  save.Name = "bank settlement";
+  save.Save = [&] {
+    Baixa(f, [](TF_Recebimento_Titulo_Banco& b) {
+      b.B_OK->userClick();
+      if (b.Visible()) b.B_Cancela->userClick();  // refused: the clerk gives up
+    });
+  };
+  ExpectWholeOrNothing(save);
+}
+
+TEST_F(Recebimento, TheCashSettlementIsWholeOrNothing) {
+  Titulo(10, 500, 70, -10, 2, 0.1);
+  TF_Recebimento_Titulo& f = Tela();
+  Escolhe(f, {10}, 1);
+  FaultedSave save;
+  save.Name = "cash settlement";
+  save.Save = [&] {
+    ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+      d.B_Grava->userClick();
+      // A save that failed keeps the detail open; the clerk gives up.
+      if (d.Visible()) {
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+        d.B_Sair->userClick();
+      }
+    });
+    f.b_baixar->userClick();
+  };
+  ExpectWholeOrNothing(save);
+}
+
+// With a plant's years of titles, picking, searching by client and settling
+// seek their rows.
+TEST_F(RecebimentoBanco, SearchingAndSettlingSeekTheirRows) {
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    TF_Recebimento_Titulo& f = Tela();
+    f.Edit1->typeAndLeave("12");
+    Baixa(f, [](TF_Recebimento_Titulo_Banco& b) { b.B_OK->userClick(); });
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO"), 2);
+}
+
+}  // namespace

@@ -26,15 +26,6 @@ Variant ValorLiquidado(Connection& c, Args& a) {
   return Variant(Numero(t.front()["VALOR_RECEBIDO"]));
 }
 
-Variant ValorAtualizado(Connection& c, Args& a) {
-  CheckArity(a, 1, 2, "VALOR_ATUALIZADO");
-  Records t = Rows(c, kSqlTitulo, {{"TITULO", a[0].Value}});
-  if (t.empty() || !t.front()["DATA_BAIXA"].IsNull()) return Variant(0);
-  const double aberto = Numero(t.front()["VALOR"]) -
-                        std::max(0.0, Numero(t.front()["ABATIMENTO"])) -
-                        Numero(t.front()["VALOR_RECEBIDO"]);
-  return Variant(std::max(0.0, std::round(aberto * 100) / 100));
-}
 
 // What a settlement wrote off without receiving it.
 constexpr const char* kSqlCancelado = R"sql(
@@ -72,7 +63,6 @@ void RegisterReceivablesPackages(PackageRegistry& registry) {
       registry,
       {
           Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", ftFloat, ValorLiquidado),
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", ftFloat, ValorAtualizado),
           Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO", ftFloat, ValorCancelado),
           Function("VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", ftFloat,
                    PermissaoInstrucao),

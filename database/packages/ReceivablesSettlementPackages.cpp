@@ -73,13 +73,32 @@ Variant ValorMulta(Connection& c, Args& args) {
   return Variant(LeTitulo(c, args[0].Value, args[1].Value).multa);
 }
 
+constexpr const char* kSqlAbertoSemData = R"sql(
+SELECT VALOR, ABATIMENTO, VALOR_RECEBIDO, DATA_BAIXA
+  FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+Variant ValorAbertoSemData(Connection& c, const Variant& chave) {
+  Records t = Rows(c, kSqlAbertoSemData, {{"TITULO", chave}});
+  if (t.empty() || !t.front()["DATA_BAIXA"].IsNull()) return Variant(0);
+  const double aberto = Numero(t.front()["VALOR"]) -
+                        std::max(0.0, Numero(t.front()["ABATIMENTO"])) -
+                        Numero(t.front()["VALOR_RECEBIDO"]);
+  return Variant(std::max(0.0, std::round(aberto * 100) / 100));
+}
+
 Variant ValorMora(Connection& c, Args& args) {
   CheckArity(args, 2, 2, "VALOR_MORA");
   return Variant(LeTitulo(c, args[0].Value, args[1].Value).mora);
 }
 
+// What the title is worth today: on a date, its open value with the fine
+// and the interest due by then; without one, the open value net of the
+// abatement of a title not yet settled (the lists' column).
 Variant ValorAtualizado(Connection& c, Args& args) {
-  CheckArity(args, 2, 2, "VALOR_ATUALIZADO");
+  CheckArity(args, 1, 2, "VALOR_ATUALIZADO");
+  if (args.size() == 1) return ValorAbertoSemData(c, args[0].Value);
   Titulo t = LeTitulo(c, args[0].Value, args[1].Value);
   if (!t.existe) return Variant();
   return Variant(Centavos(t.aberto + t.multa + t.mora));

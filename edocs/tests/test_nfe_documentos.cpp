@@ -125,7 +125,6 @@ TEST_F(DocumentosNFe, TheDuplicataLayoutAndWhatFollowsIt) {
   } casos[] = {
       {"", {"ppVoucher:1", "ppRelatorio:1"}, nullptr},
       {"ex_edoc_impressao_duplicata_ulvenor", {"ppVoucher:1", "ppRelatorio:1"}, nullptr},
-      {"padrao", {}, "Tela não disponível nesta versão: TF_eDocImpressaoBoleto (Duplicatas)"},
       {"LAYOUT_X", {}, nullptr},
   };
   for (const Caso& caso : casos) {

@@ -160,17 +160,6 @@ TEST_F(ViagemEdoc, ViagemSoDeRomaneioSemNotaPendenteECancelamentoSemNotaAutoriza
       "WHERE SEQUENCIAL_ROMANEIO = 10");
   std::vector<double> enviados, cancelados;
   Owned<TQuery> selecao = Selecao();
-  ServicosViagem().EnviaViagemRavex = nullptr;
-  ServicosViagem().CancelaViagemRavex = nullptr;
-  F_eDoc->enviarXMLViagemMonitoramento();
-  F_eDoc->cancelarIntegracaoViagem();
-  EXPECT_EQ(Log(*F_eDoc, clRed),
-            (std::vector<std::string>{
-                "Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 7. Erro: Tela não "
-                "disponível nesta versão: EnviaViagemRavex",
-                "Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 9. Erro: Tela não "
-                "disponível nesta versão: CancelaViagemRavex"}));
-  F_eDoc->limparLog();
   ServicosViagem().EnviaViagemRavex = [&](int empresa, double romaneio, bool grava) {
     EXPECT_EQ(empresa, 0);  // no list on show: the company of none
     EXPECT_TRUE(grava);

@@ -321,16 +321,6 @@ TEST_F(NotaFaturadaTest, FailedUndoIsRolledBackAndShown) {
   EXPECT_FALSE(db.database().InTransaction());
 }
 
-TEST_F(NotaFaturadaTest, ScreensOfLaterVersionsSayTheyAreNotAvailable) {
-  db.exec("UPDATE VORTA.CONFIG_VORTA SET FATURAMENTO_MANUAL = 1");
-  F_Nota_Faturada->Show();
-  F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
-  F_Nota_Faturada->b_imprime_boleto->userClick();
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_Nota_Faturada_Detalhe_Impressao");
-}
-
 TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
   db.exec("UPDATE VORTA.CONFIG_VORTA SET FATURAMENTO_MANUAL = 1");
   F_Nota_Faturada->Show();

@@ -92,9 +92,7 @@ void ImprimeBlocoCliente(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const Bloco
   auto imp = [&rd](Lugar l, const std::string& t, TFontes fontes = {comp17}) {
     if (l.linha) rd.ImpF(l.linha, l.coluna, t, fontes);
   };
-  bool dadosEmpresa =
-      f.Q_Verifica_Imprime_Dados->Active() && !f.Q_Verifica_Imprime_Dados->IsEmpty() &&
-      f.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
+  bool dadosEmpresa = f.ImprimeDadosEmpresa();
   std::string meio = f.edMeioTransporte->Text(), placa = f.edPlaca->Text();
   bool temMeio = !Trim(meio).empty(), temPlaca = !Trim(placa).empty();
   std::string transporte;
@@ -126,9 +124,8 @@ void ImprimeBlocoCliente(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const Bloco
   imp(b.inspecao, dadosEmpresa ? campo("MARCA") + " - S.I.F " + campo("SIF")
                                : campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + f.EdtSif->Text());
   imp(b.transporte, transporte);
-  TDateTime hora;
-  if (!TryStrToTime(f.RuzaviDateTimeEdit3->Text(), hora)) hora = TDateTime(0);
-  if (TimeOf(hora).Value != 0) imp(b.hora, TimeToStr(TimeOf(hora)));
+  TDateTime hora = f.HoraLacre();
+  if (hora.Value != 0) imp(b.hora, TimeToStr(hora));
   imp(b.lacre, f.edNumeroLacre->Text());
   imp(b.remetente, campo("REMETENTE"));
   imp(b.consignatario, f.Consignatario_Ini);

@@ -16,16 +16,6 @@ namespace vorta {
 
 namespace {
 
-// The edibility of the note's products; the tag marks the plant's copy of
-// the statement in the server's statistics.
-const char* const kSqlComestivel = R"sql(
-SELECT /**/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL
-  FROM VORTA_MAT.NOTA_SAIDA NOTA, VORTA_MAT.ITEM_NOTA_SERVICO ITEM, VORTA_VEN.PRODUTO PROD
- WHERE ITEM.SEQUENCIAL_NOTA_SAIDA = NOTA.SEQUENCIAL_NOTA_SAIDA
-   AND PROD.CODIGO_PRODUTO = ITEM.CODIGO_PRODUTO
-   AND NOTA.NOTA_SAIDA = :NOTA_SAIDA
-)sql";
-
 constexpr int kMaximoLinhasObservacao = 8;
 
 class Formulario {
@@ -86,17 +76,7 @@ class Formulario {
   }
 
  private:
-  bool Comestivel() {
-    std::string sql = kSqlComestivel;
-    sql.replace(sql.find("/**/"), 4, layout_.marcaConsulta);
-    auto q = AbreQuery(
-        sql, {{"NOTA_SAIDA", F_Nota_Avulsa->Q_Nota_Saida->FieldByName("NOTA_SAIDA")->AsFloat()}});
-    if (q->IsEmpty()) {
-      MessageDlg("Não há produtos para imprimir!", mtError, {mbOK});
-      Abort();
-    }
-    return q->FieldByName("COMESTIVEL")->AsInteger() == 1;
-  }
+  bool Comestivel() { return f_.ComestivelDaNota(layout_.marcaConsulta) == 1; }
 
   std::u16string Observacao() const { return Utf8ToUtf16(Trim(f_.Memo1->Text())); }
 
@@ -156,11 +136,9 @@ class Formulario {
     Texto(p.transporte, f_.edMeioTransporte->Text().empty() ? "ROD: " + f_.edPlaca->Text()
                                                             : f_.edMeioTransporte->Text());
     Texto(p.destino, campo("DESTINO"));
-    TDateTime hora;
-    if (!TryStrToTime(f_.RuzaviDateTimeEdit3->Text(), hora)) hora = TDateTime(0);
-    if (TimeOf(hora).Value != 0)
-      Texto(p.horaLacre,
-            FormatDateTime(DefaultFormatSettings().LongTimeFormat, TimeOf(hora).Value));
+    TDateTime hora = f_.HoraLacre();
+    if (hora.Value != 0)
+      Texto(p.horaLacre, TimeToStr(hora));
     else if (layout_.semHoraLacre)
       Texto(p.horaLacre, layout_.semHoraLacre);
     Texto(p.lacre, f_.edNumeroLacre->Text());
@@ -176,11 +154,7 @@ class Formulario {
 
   // The firm's short name its form carries: the note company's trade name.
   std::string NomeFirma() {
-    if (nomeFirma_.empty())
-      nomeFirma_ =
-          AnsiUpperCase(BuscaValorCampo("VORTA_FIS.EMPRESA", "NOME_FANTASIA", "CODIGO_EMPRESA",
-                                        F_Nota_Avulsa->combo_empresas->KeyValue())
-                            .AsString());
+    if (nomeFirma_.empty()) nomeFirma_ = AnsiUpperCase(f_.NomeFantasiaEmpresa());
     return nomeFirma_;
   }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "frame/C_Print_Form.h"
+#include "platform/core/DateTime.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/NumEdit.h"
@@ -74,6 +75,15 @@ class TF_Rel_Nota_Avulsa_Certificado_Inspecao : public TF_Print_Form {
   // The edibility of the note's products (the first value the database
   // returns); no product: "Não há produtos para imprimir!" and a silent abort.
   int VerificaProdutoComestivelNaoComestivel();
+  // The same check with a layout's own tag on the statement ("" for none).
+  int ComestivelDaNota(const std::string& Marca);
+
+  // What the layouts read alike: whether the company prints its own data
+  // (IMPRIME_DADOS_CERTIFICADO = 1), the seal time typed (0 when none or
+  // not a time) and the note company's trade name.
+  bool ImprimeDadosEmpresa() const;
+  TDateTime HoraLacre() const;
+  std::string NomeFantasiaEmpresa() const;
 
   // The lower block of a page of the customers' certificates and permits.
   void ImprimeTotaisCertificadoSanitario();

@@ -15,28 +15,9 @@ namespace {
 
 using TForm_ = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 
-// Whether the note has products; the tag marks the form's copy of the
-// statement in the server's statistics.
-const char* const kSqlProdutos = R"sql(
-SELECT /**/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL 
-  FROM VORTA_MAT.NOTA_SAIDA NOTA 
-     , VORTA_MAT.ITEM_NOTA_SERVICO ITEM 
-     , VORTA_VEN.PRODUTO PROD
- WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA
-   AND ITEM.CODIGO_PRODUTO        = PROD.CODIGO_PRODUTO 
-   AND NOTA.NOTA_SAIDA            = :NOTA_SAIDA
-)sql";
-
-void VerificaProdutos(const char* marca) {
-  std::string sql = kSqlProdutos;
-  sql.replace(sql.find("/**/"), 4, marca);
-  auto q = AbreQuery(
-      sql, {{"NOTA_SAIDA", F_Nota_Avulsa->Q_Nota_Saida->FieldByName("NOTA_SAIDA")->AsFloat()}});
-  if (q->IsEmpty()) {
-    MessageDlg("Não há produtos para imprimir!", mtError, {mbOK});
-    Abort();
-  }
-}
+// Whether the note has products, by the form's edibility statement under
+// the layout's own tag.
+void VerificaProdutos(TForm_& f, const char* marca) { f.ComestivelDaNota(marca); }
 
 TBlocoCliente Bloco(const BlocoCliente& b) {
   return [&b](TForm_& f, double peso, double quantidade) {
@@ -126,25 +107,25 @@ constexpr BlocoCliente kGuiaLorcavi{
 }  // namespace
 
 void ImpressaoCertificadoAvulsoCortalvo(TForm_** Form) {
-  VerificaProdutos("/*PRG#8938*/");
+  VerificaProdutos(**Form, "/*PRG#8938*/");
   ImprimeFormularioObservacaoCorrida(
       **Form, {14, 16, {5, 76, 97, 110}, 5, 132, 125, false, 33, Bloco(kCertificadoCortalvo)});
 }
 
 void ImpressaoCertificadoAvulsoSabrekBeef(TForm_** Form) {
-  VerificaProdutos("/*PRG#8938*/");
+  VerificaProdutos(**Form, "/*PRG#8938*/");
   ImprimeFormularioObservacaoCorrida(
       **Form, {14, 10, {5, 78, 95, 111}, 5, 132, 125, false, 25, Bloco(kCertificadoSabrek)});
 }
 
 void ImpressaoCertificadoAvulsoLorcaviAlimentos(TForm_** Form) {
-  VerificaProdutos("/*PRG#8990*/");
+  VerificaProdutos(**Form, "/*PRG#8990*/");
   ImprimeFormularioObservacaoCorrida(
       **Form, {12, 11, {7, 75, 95, 120}, 7, 130, 125, false, 25, Bloco(kCertificadoLorcavi), 34});
 }
 
 void ImpressaoGuiaTransitoAvulsoCortalvo(TForm_** Form) {
-  VerificaProdutos("/*PRG#8939*/");
+  VerificaProdutos(**Form, "/*PRG#8939*/");
   ImprimeFormularioObservacaoCorrida(
       **Form, {14, 16, {5, 76, 97, 110}, 5, 132, 125, true, 0, Bloco(kGuiaCortalvo)});
 }

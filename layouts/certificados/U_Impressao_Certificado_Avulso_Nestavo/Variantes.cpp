@@ -15,11 +15,7 @@ namespace vorta {
 
 namespace {
 
-TDateTime HoraLacre(const PaginaNestavo& p) {
-  TDateTime hora;
-  if (!TryStrToTime(p.form.RuzaviDateTimeEdit3->Text(), hora)) hora = TDateTime(0);
-  return TimeOf(hora);
-}
+TDateTime HoraLacre(const PaginaNestavo& p) { return p.form.HoraLacre(); }
 
 std::string Mes() {
   uint16_t a, m, d;
@@ -75,13 +71,6 @@ void BlocoBrantel(const PaginaNestavo& p) {
   p.rd.ImpF(34, 129, FormatDateTime("yy", Date().Value), {normal});
 }
 
-// The firm's trade name its form carries: the note company's.
-std::string NomeFirma() {
-  return BuscaValorCampo("VORTA_FIS.EMPRESA", "NOME_FANTASIA", "CODIGO_EMPRESA",
-                         F_Nota_Avulsa->combo_empresas->KeyValue())
-      .AsString();
-}
-
 void BlocoTavessa(const PaginaNestavo& p) {
   TF_Rel_Nota_Avulsa_Certificado_Inspecao& f = p.form;
   auto imp = [&p](int l, int c, const std::string& t) { p.rd.Imp(l, c, t); };
@@ -91,7 +80,7 @@ void BlocoTavessa(const PaginaNestavo& p) {
   imp(24, 75, Graus(p));
   imp(26, 18, p.Campo("REMETENTE"));
   imp(26, 56, diversos ? "DIVERSOS" : p.Campo("CONSIGNATARIO"));
-  std::string firma = NomeFirma();
+  std::string firma = f.NomeFantasiaEmpresa();  // the firm its form carries
   imp(27, 17, firma + " - SIF " + p.Campo("SIF"));
   imp(28, 23, firma);
   imp(28, 56, p.Campo("REMETENTE"));

@@ -39,9 +39,7 @@ void BlocoFenwaldUrbenta(TForm_& f, double, double) {
   TRDprint& rd = *f.RDprint1;
   auto campo = [&f](const char* nome) { return f.Q_Relatorio->FieldByName(nome)->AsString(); };
   auto c17 = [&rd](int l, int c, const std::string& t) { rd.ImpF(l, c, t, {comp17}); };
-  bool dadosEmpresa =
-      f.Q_Verifica_Imprime_Dados->Active() && !f.Q_Verifica_Imprime_Dados->IsEmpty() &&
-      f.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
+  bool dadosEmpresa = f.ImprimeDadosEmpresa();
   TQuery& empresa = *F_Nota_Avulsa->Q_Empresa;
   c17(24, 20, campo("NOTAS"));
   c17(24, 50, f.edSerie->Text());
@@ -53,17 +51,12 @@ void BlocoFenwaldUrbenta(TForm_& f, double, double) {
   c17(28, 84, Primeiros(campo("EMBARCADOR"), 35));
   c17(28, 22, campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + f.EdtSif->Text());
   if (dadosEmpresa) c17(28, 32, empresa.FieldByName("CIDADE")->AsString());
-  c17(27, 20,
-      AnsiUpperCase(BuscaValorCampo("VORTA_FIS.EMPRESA", "NOME_FANTASIA", "CODIGO_EMPRESA",
-                                    F_Nota_Avulsa->combo_empresas->KeyValue())
-                        .AsString()));
+  c17(27, 20, AnsiUpperCase(f.NomeFantasiaEmpresa()));
   c17(27, 85, f.ImprimeDiversos ? "DIVERSOS" : f.Consignatario_Ini);
   if (dadosEmpresa) c17(28, 22, Primeiros(empresa.FieldByName("NOME_EMPRESA")->AsString(), 35));
   c17(29, 21, dadosEmpresa ? "Rodoviário - " + f.edPlaca->Text() : f.edMeioTransporte->Text());
   c17(29, 82, f.ImprimeDiversos ? "DIVERSOS" : campo("DESTINO"));
-  TDateTime hora;
-  if (!TryStrToTime(f.RuzaviDateTimeEdit3->Text(), hora)) hora = TDateTime(0);
-  c17(30, 31, TimeToStr(TimeOf(hora)));
+  c17(30, 31, TimeToStr(f.HoraLacre()));
   c17(30, 82, f.edNumeroLacre->Text());
   c17(31, 55, FormatFloat("00", f.edVias->Value()));
   rd.ImpF(34, 20, AlinhaDireita(campo("CIDADE"), 24) + ",", {normal});

@@ -133,8 +133,10 @@ const char* const kSqlSifEmpresa = R"sql(
   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA 
 )sql";
 
+// The tag after SELECT marks each layout's copy of the statement in the
+// server's statistics.
 const char* const kSqlComestivel = R"sql(
-SELECT /*PRG#8939*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL
+SELECT /**/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL
   FROM VORTA_MAT.NOTA_SAIDA NOTA, VORTA_MAT.ITEM_NOTA_SERVICO ITEM, VORTA_VEN.PRODUTO PROD
  WHERE ITEM.SEQUENCIAL_NOTA_SAIDA = NOTA.SEQUENCIAL_NOTA_SAIDA
    AND PROD.CODIGO_PRODUTO = ITEM.CODIGO_PRODUTO
@@ -395,14 +397,36 @@ std::string TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const std::strin
 }
 
 int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComestivel() {
-  auto q =
-      AbreQuery(kSqlComestivel,
-                {{"NOTA_SAIDA", ListaNotas().Q_Nota_Saida->FieldByName("NOTA_SAIDA")->AsFloat()}});
+  return ComestivelDaNota("/*PRG#8939*/");
+}
+
+int TF_Rel_Nota_Avulsa_Certificado_Inspecao::ComestivelDaNota(const std::string& Marca) {
+  std::string sql = kSqlComestivel;
+  sql.replace(sql.find("/**/"), 4, Marca);
+  auto q = AbreQuery(
+      sql, {{"NOTA_SAIDA", ListaNotas().Q_Nota_Saida->FieldByName("NOTA_SAIDA")->AsFloat()}});
   if (q->IsEmpty()) {
     MessageDlg(kMsgSemProdutos, mtError, {mbOK});
     Abort();
   }
   return q->FieldByName("COMESTIVEL")->AsInteger();
+}
+
+bool TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeDadosEmpresa() const {
+  return Q_Verifica_Imprime_Dados->Active() && !Q_Verifica_Imprime_Dados->IsEmpty() &&
+         Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
+}
+
+TDateTime TF_Rel_Nota_Avulsa_Certificado_Inspecao::HoraLacre() const {
+  TDateTime hora;
+  if (!TryStrToTime(RuzaviDateTimeEdit3->Text(), hora)) hora = TDateTime(0);
+  return TimeOf(hora);
+}
+
+std::string TF_Rel_Nota_Avulsa_Certificado_Inspecao::NomeFantasiaEmpresa() const {
+  return BuscaValorCampo("VORTA_FIS.EMPRESA", "NOME_FANTASIA", "CODIGO_EMPRESA",
+                         ListaNotas().combo_empresas->KeyValue())
+      .AsString();
 }
 
 void InstalaCertificadoInspecao() {

@@ -38,10 +38,7 @@ struct Linha {
 
 bool MetodoC() { return ValorConfiguracao("calculo_faturamento").AsString() == "METODO_C"; }
 
-bool DadosEmpresa(TForm_& f) {
-  return f.Q_Verifica_Imprime_Dados->Active() && !f.Q_Verifica_Imprime_Dados->IsEmpty() &&
-         f.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
-}
+bool DadosEmpresa(TForm_& f) { return f.ImprimeDadosEmpresa(); }
 
 std::string Campo(TForm_& f, const char* nome) {
   return f.Q_Relatorio->FieldByName(nome)->AsString();
@@ -59,11 +56,7 @@ std::string Quantidade(TForm_& f) {
 }
 std::string Graus(TForm_& f) { return f.edGrau1->Text() + " " + f.edGrau2->Text(); }
 std::string Vias(TForm_& f) { return FormatFloat("00", f.edVias->Value()); }
-std::string HoraLacre(TForm_& f) {
-  TDateTime hora;
-  if (!TryStrToTime(f.RuzaviDateTimeEdit3->Text(), hora)) hora = TDateTime(0);
-  return FormatDateTime(DefaultFormatSettings().LongTimeFormat, TimeOf(hora).Value);
-}
+std::string TextoHoraLacre(TForm_& f) { return TimeToStr(f.HoraLacre()); }
 std::string CidadeEmissao(TForm_& f) { return AlinhaDireita(Campo(f, "CIDADE"), 24) + ","; }
 std::string Origem(TForm_& f) {
   return Campo(f, "ESTABELECIMENTO_ORIGEM") + "- S.I.F " + f.EdtSif->Text();
@@ -133,11 +126,7 @@ void Imprime(TForm_& f, const std::vector<Linha>& linhas, bool porMetodo) {
 // The firm's short name and the plant's inspection number stand printed on
 // the customer's form beside the parties: the note company's trade name and
 // the plant's own number.
-std::string NomeFirma(TForm_&) {
-  return AnsiUpperCase(BuscaValorCampo("VORTA_FIS.EMPRESA", "NOME_FANTASIA", "CODIGO_EMPRESA",
-                                       F_Nota_Avulsa->combo_empresas->KeyValue())
-                           .AsString());
-}
+std::string NomeFirma(TForm_& f) { return AnsiUpperCase(f.NomeFantasiaEmpresa()); }
 std::string NumeroSif(TForm_& f) { return Campo(f, "SIF"); }
 std::string TextoSif(TForm_& f) { return "S.I.F. " + NumeroSif(f); }
 
@@ -164,7 +153,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitario(
       {Rodoviario, Quando::DadosEmpresa, {29, 39}, {29, 39}},
       {Constante("DIVERSOS"), Quando::Diversos, {29, 96}, {29, 96}},
       {DoRelatorio("DESTINO"), Quando::NaoDiversos, {29, 96}, {29, 92}},
-      {HoraLacre, Quando::Sempre, {30, 47}, {30, 38}},
+      {TextoHoraLacre, Quando::Sempre, {30, 47}, {30, 38}},
       {Texto(&TForm_::edNumeroLacre), Quando::Sempre, {30, 100}, {30, 89}},
       {Vias, Quando::Sempre, {31, 87}, {31, 79}},
       {Dia(Hoje), Quando::Sempre, {34, 94}, {34, 87}, true},
@@ -196,7 +185,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoFenwald()
       {Rodoviario, Quando::DadosEmpresa, {29, 39}, {29, 39}},
       {Constante("DIVERSOS"), Quando::Diversos, {27, 92}, {27, 92}},
       {DoRelatorio("DESTINO"), Quando::NaoDiversos, {29, 96}, {27, 92}},
-      {HoraLacre, Quando::Sempre, {30, 47}, {28, 40}},
+      {TextoHoraLacre, Quando::Sempre, {30, 47}, {28, 40}},
       {Texto(&TForm_::edNumeroLacre), Quando::Sempre, {30, 100}, {28, 96}},
       {Vias, Quando::Sempre, {31, 87}, {29, 80}},
       {CidadeEmissao, Quando::Sempre, {}, {32, 25}, true},
@@ -224,7 +213,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitarioD
       {Rodoviario, Quando::DadosEmpresa, {44, 33}, {}},
       {Constante("DIVERSOS"), Quando::Diversos, {44, 98}, {}},
       {DoRelatorio("DESTINO"), Quando::NaoDiversos, {44, 98}, {}},
-      {HoraLacre, Quando::Sempre, {45, 48}, {}},
+      {TextoHoraLacre, Quando::Sempre, {45, 48}, {}},
       {Texto(&TForm_::edNumeroLacre), Quando::Sempre, {46, 30}, {}},
       {Vias, Quando::Sempre, {47, 99}, {}},
       {CidadeEmissao, Quando::Sempre, {51, 68}, {}, true},
@@ -278,7 +267,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTeskaro()
       {Rodoviario, Quando::DadosEmpresa, {30, 39}, {}},
       {Constante("DIVERSOS"), Quando::Diversos, {30, 87}, {}},
       {DoRelatorio("DESTINO"), Quando::NaoDiversos, {30, 87}, {}},
-      {HoraLacre, Quando::Sempre, {31, 38}, {}},
+      {TextoHoraLacre, Quando::Sempre, {31, 38}, {}},
       {Texto(&TForm_::edNumeroLacre), Quando::Sempre, {31, 89}, {}},
       {Vias, Quando::Sempre, {32, 78}, {}},
       {CidadeEmissao, Quando::Sempre, {35, 28}, {}, true},

@@ -46,16 +46,24 @@ Respostas& Peer() {
   return r;
 }
 
-std::string& Pasta() {
-  static std::string pasta;
-  return pasta;
-}
+// The print batch's file goes to a folder of its own for the run, gone
+// after it.
+class PastaDoLote {
+ public:
+  PastaDoLote() {
+    char modelo[] = "/tmp/vorta-fuzz-plugboleto-XXXXXX";
+    if (mkdtemp(modelo)) pasta_ = std::string(modelo) + "/";
+  }
+  ~PastaDoLote() {
+    if (pasta_.empty()) return;
+    vorta::DeleteFile(pasta_ + "CORVELLAPlugBoleto.pdf");
+    rmdir(pasta_.c_str());
+  }
+  const std::string& Caminho() const { return pasta_; }
 
-void Apaga() {
-  if (Pasta().empty()) return;
-  vorta::DeleteFile(Pasta() + "CORVELLAPlugBoleto.pdf");
-  rmdir(Pasta().c_str());
-}
+ private:
+  std::string pasta_;
+};
 
 vorta::fuzz::Ambiente& Ambiente() {
   static vorta::fuzz::Ambiente& a = []() -> vorta::fuzz::Ambiente& {
@@ -90,9 +98,6 @@ vorta::fuzz::Ambiente& Ambiente() {
       ++p.Pedido;
       return r;
     });
-    char modelo[] = "/tmp/vorta-fuzz-plugboleto-XXXXXX";
-    if (mkdtemp(modelo)) Pasta() = std::string(modelo) + "/";
-    std::atexit(Apaga);
     return ambiente;
   }();
   return a;
@@ -131,9 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 1:
         vorta::GeraBoletosPlugBoleto(*titulos, "FINANCEIRO", "TITULOS_RECEBER", "");
         break;
-      case 2:
-        vorta::ImprimeBoletosPlugBoleto(*titulos, "", Pasta(), nullptr);
+      case 2: {
+        const PastaDoLote pasta;
+        if (pasta.Caminho().empty()) break;
+        vorta::ImprimeBoletosPlugBoleto(*titulos, "", pasta.Caminho(), nullptr);
         break;
+      }
       default:
         // As the console goes: registered, then rendered and recorded.
         inclui();

@@ -5,7 +5,6 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSequencia.h"
-#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/DocumentosRelacionadosXML.h"
 #include "incoming/GravacaoNotaXML.h"
@@ -131,18 +130,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
   geraCustoMedio = false;
   if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
   ConfereAntesDaTransacao();
-  TDatabase& banco = *DataModule_Library->Database1;
   // A caller that holds a transaction keeps it: the note is whole in it or
   // not there at all.
   try {
-    NaTransacao(banco, [&] {
-      for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
-        if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
-      std::vector<Linha> linhas = LeLinhas();
-      ConfereNaTransacao(linhas);
-      GravaNota(linhas);
-      if (GravaComNota) GravaComNota();
-    });
+    Gravacao::GravaNaTransacao(*this);
   } catch (const Exception& e) {
     throw Exception("Importação não realizada!\r\r" + e.Message());
   }

@@ -6,7 +6,6 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
-#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/GravacaoNotaXML.h"
 #include "incoming/RotinasImportacaoXML.h"
@@ -284,21 +283,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   geraCustoMedio = false;
   if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
   ConfereAntesDaTransacao();
-  TDatabase& banco = *DataModule_Library->Database1;
   const std::string prefixo = "Erro ao importar nota " + NumeroNota + " - ";
   // A caller that holds a transaction keeps it: the note is whole in it or
   // not there at all.
   try {
-    NaTransacao(banco, [&] {
-      gravando_ = true;
-      ScopeExit fim([this] { gravando_ = false; });
-      for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
-        if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
-      std::vector<Linha> linhas = LeLinhas();
-      ConfereNaTransacao(linhas);
-      GravaNota(linhas);
-      if (GravaComNota) GravaComNota();
-    });
+    gravando_ = true;
+    ScopeExit fim([this] { gravando_ = false; });
+    Gravacao::GravaNaTransacao(*this);
     ImportadaComInconsistencia = false;
     NotaImportadaXML = true;
     NotaGeradaImportacao = true;

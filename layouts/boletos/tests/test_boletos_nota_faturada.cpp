@@ -8,6 +8,7 @@
 
 #include "finance/boletos/tests/BoletoTest.h"
 #include "frame/tests/PdfText.h"
+#include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "platform/db/Query.h"
@@ -222,6 +223,203 @@ TEST_F(BoletosNotaFaturada, TheLaserRunRefusesWhatItCannotPrint) {
   }
   EXPECT_TRUE(Impressos().empty());
   EXPECT_TRUE(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER").IsNull());
+}
+
+TEST_F(BoletosNotaFaturada, TheBankTextFillsItsPlaceholdersForTheTitle) {
+  Titulo(1, {{"CODIGO_REPRESENTANTE", "3"}});
+  Relaciona(1);
+  Titulo(2);
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (2, 900)");
+  struct Caso {
+    const char* conta;
+    const char* banco;
+    int titulo;
+    double abatimento;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"NF <numero nota>/<numero nota>", "do banco", 1, 0, "NF 4321/4321"},
+      {" \r\n ", "AG <codigo agente> CLI <codigo cliente>", 1, 0, "AG 3 CLI 10"},
+      {"PED <numero pedido>.", nullptr, 2, 0, "PED ."},
+      {"X<valor abatimento>", nullptr, 1, 0, "X"},
+      {"X<valor abatimento>", nullptr, 1, 1234.5,
+       "X Conceder Abatimento de R$1.234,50 sobre o Valor do Título"},
+      {"MULTA <valor_multa>%", nullptr, 1, 0, "MULTA 2,5%"},
+      {nullptr, nullptr, 1, 0, ""},
+  };
+  Owned<Dialogo> f = Create<Dialogo>();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.esperado);
+    db.exec("UPDATE VORTA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = :O",
+            {{"O", c.conta ? Variant(std::string(c.conta)) : Variant()}});
+    db.exec("UPDATE VORTA_FIN.BANCO SET OBSERVACAO_BOLETO = :O",
+            {{"O", c.banco ? Variant(std::string(c.banco)) : Variant()}});
+    EXPECT_EQ(f->MontaObservacaoBoleto(237, 31, c.titulo, c.abatimento, 2.5), c.esperado);
+  }
+}
+
+// One title of the run, its bank and columns set by the case, filled into
+// the kit's boleto.
+struct CasoKit {
+  const char* nome;
+  int banco;
+  std::vector<std::string> sql;
+  std::function<void(const TgbTitulo&)> confere;
+};
+
+class PreenchimentoKit : public BoletosNotaFaturada,
+                         public ::testing::WithParamInterface<CasoKit> {};
+
+TEST_P(PreenchimentoKit, TheKitsBoletoCarriesTheTitlesRules) {
+  const CasoKit& c = GetParam();
+  Titulo(1);
+  Relaciona(1);
+  Laser();
+  for (const char* tabela : {"VORTA_FIN.BANCO", "VORTA_FIN.CONTA_CORRENTE", "VORTA_FIN.AGENCIA",
+                             "VORTA_FIN.ESPECIE_COBRANCA", "VORTA_FIN.TITULO_RECEBER"})
+    db.exec(std::string("UPDATE ") + tabela + " SET CODIGO_BANCO = :B", {{"B", Variant(c.banco)}});
+  for (const std::string& sql : c.sql) db.exec(sql);
+  NoDialogo([&](Dialogo& f) {
+    f.CurrencyEdit1->SetValue(c.banco);
+    f.B_ImpressaoLaser->userClick();
+    c.confere(f.gbBoleto());
+  });
+  EXPECT_EQ(Impressos().size(), 1u);
+}
+
+const char* const kSemLocal = "UPDATE VORTA_FIN.BANCO SET LOCAL_PAGAMENTO = NULL";
+const char* const kMetodoB = "UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_B'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Titulos, PreenchimentoKit,
+    ::testing::Values(
+        CasoKit{"Itau",
+                341,
+                {kSemLocal},
+                [](const TgbTitulo& b) {
+                  EXPECT_EQ(b.LocalPagamento, "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ");
+                }},
+        CasoKit{"PayersCity",
+                237,
+                {kSemLocal},
+                [](const TgbTitulo& b) { EXPECT_EQ(b.LocalPagamento, "RIBEIRAO PRETO"); }},
+        CasoKit{"Bank107",
+                107,
+                {},
+                [](const TgbTitulo& b) {
+                  EXPECT_EQ(b.Cedente.ContaBancaria.Banco.Codigo, "237");
+                  EXPECT_EQ(b.Carteira, "09");
+                }},
+        CasoKit{"Bank741",
+                741,
+                {"UPDATE VORTA_FIN.CARTEIRA SET CARTEIRA_IMPRESSAO = NULL"},
+                [](const TgbTitulo& b) {
+                  EXPECT_EQ(b.Cedente.ContaBancaria.Banco.Codigo, "237");
+                  EXPECT_EQ(b.Carteira, "19");
+                }},
+        CasoKit{"ProtestAt300",
+                237,
+                {kMetodoB, "UPDATE VORTA_FIN.TITULO_RECEBER SET VALOR = 300"},
+                [](const TgbTitulo& b) {
+                  EXPECT_EQ(b.Instrucoes, (std::vector<std::string>{
+                                              "  ", "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO",
+                                              "  ", "C.N.P.J./CEDENTE - 11.222.333/0001-81", "  ",
+                                              "  ", "  ", "(10/3) (NF: 4321)"}));
+                  EXPECT_EQ(b.EspecieDocumento, edDuplicataMercantil);
+                }},
+        CasoKit{"ProtestAbove300",
+                237,
+                {kMetodoB, "UPDATE VORTA_FIN.TITULO_RECEBER SET VALOR = 300.01"},
+                [](const TgbTitulo& b) {
+                  EXPECT_THAT(b.Instrucoes,
+                              ::testing::Contains("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"));
+                }},
+        CasoKit{"InvoiceMethodE",
+                237,
+                {"UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'",
+                 "UPDATE VORTA_FIN.CONTA_CORRENTE SET ACEITE_COBRANCA = 'S'"},
+                [](const TgbTitulo& b) {
+                  EXPECT_EQ(b.EspecieDocumento, edFatura);
+                  EXPECT_EQ(b.AceiteDocumento, adSim);
+                  EXPECT_EQ(b.Instrucoes, (std::vector<std::string>{
+                                              "Apos o vencimento cobrar 2%",
+                                              "Sujeito a protesto apos 03 dias do vencimento",
+                                              "***Ordem de pagamento nao quita o boleto***"}));
+                }},
+        CasoKit{"MethodEWithTheBankText",
+                237,
+                {"UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'",
+                 "UPDATE VORTA_FIN.BANCO SET OBSERVACAO_BOLETO = 'PAGAR NA REDE'"},
+                [](const TgbTitulo& b) {
+                  EXPECT_EQ(b.EspecieDocumento, edDuplicataMercantil);
+                  EXPECT_EQ(b.Instrucoes, (std::vector<std::string>{"  ", "PAGAR NA REDE"}));
+                }}),
+    [](const ::testing::TestParamInfo<CasoKit>& i) { return std::string(i.param.nome); });
+
+TEST_F(BoletosNotaFaturada, AGuarantorOfOneTitleIsNotPrintedOnTheNext) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, VALOR_TOTAL, DATA_EMISSAO) "
+      "VALUES (901, 4322, 1, 10, 70, 80, 80, 45366)");
+  Titulo(1, {{"BANCO_CORRESPONDENTE", "1"}});
+  Relaciona(1);
+  Titulo(2, {{"VALOR", "80"}});
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (2, 80, 901)");
+  db.exec("UPDATE VORTA_FIN.CONTA_CORRENTE SET SACADOR_AVALISTA = 'GARANTIDORA DO SUL SA'");
+  db.exec("UPDATE VORTA_FIN.CARTEIRA SET ESPECIE_BOLETO = NULL");
+  Laser();
+  NoDialogo([&](Dialogo& f) {
+    f.B_ImpressaoLaser->userClick();
+    EXPECT_EQ(f.gbBoleto().SacadoAvalista.Nome, "");
+    EXPECT_EQ(f.gbBoleto().Cedente.ContaBancaria.BancoCorrespondente, "");
+  });
+  ASSERT_EQ(Impressos().size(), 2u);
+  EXPECT_THAT(TextoImpresso(0), HasSubstr("GARANTIDORA DO SUL SA"));
+  EXPECT_THAT(TextoImpresso(1), Not(HasSubstr("GARANTIDORA DO SUL SA")));
+}
+
+TEST_F(BoletosNotaFaturada, TheEndOfTheAccountsRangeIsToldAndTheTitleStillPrints) {
+  Titulo(1);
+  Relaciona(1);
+  Laser();
+  // The title takes 42, the range's last number.
+  db.exec("UPDATE VORTA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = 41, NOSSO_NUMERO_FIM = 43");
+  std::string aviso;
+  ui.onModal<TF_MensagemNossoNumero>([&](TF_MensagemNossoNumero& m) {
+    aviso = m.lblMensagem->Caption;
+    m.B_Sair->userClick();
+  });
+  NoDialogo([&](Dialogo& f) { f.B_ImpressaoLaser->userClick(); });
+  EXPECT_THAT(aviso,
+              HasSubstr("da conta corrente 0012345-6(FRIGORIFICO MODELO - COBRANCA) acabou!"));
+  EXPECT_THAT(aviso, HasSubstr(" Atual  -> 43"));
+  EXPECT_EQ(Impressos().size(), 1u);
+}
+
+TEST_F(BoletosNotaFaturada, AComponentAccountNeedsItsImageFolderAndKeepsItsNumber) {
+  Titulo(1);
+  Relaciona(1);
+  Laser();
+  db.exec("UPDATE VORTA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1");
+  NoDialogo([&](Dialogo& f) {
+    ui.expectDlg(mtError,
+                 "É necessário informar o caminho das imagens nos Parâmetros Financeiro! ");
+    f.B_ImpressaoLaser->userClick();
+  });
+  EXPECT_TRUE(Impressos().empty());
+  EXPECT_EQ(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "1");
+
+  db.exec("UPDATE VORTA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\imagens'");
+  NoDialogo([&](Dialogo& f) {
+    f.B_ImpressaoLaser->userClick();
+    EXPECT_EQ(f.gbBoleto().NossoNumero, "2");
+    EXPECT_EQ(f.gbBoleto().Sacado.TipoInscricao, tiPessoaJuridica);
+  });
+  EXPECT_EQ(Impressos().size(), 1u);
 }
 
 }  // namespace

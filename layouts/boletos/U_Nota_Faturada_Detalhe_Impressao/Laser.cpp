@@ -81,6 +81,27 @@ std::string PorConsulta(const std::string& texto, const std::string& marca, cons
   }
 }
 
+std::string SubstituiNumeroNota(const std::string& texto, const Variant& titulo) {
+  return PorConsulta(texto, "<numero nota>", kSqlNotaTitulo, titulo, "nota_saida");
+}
+std::string SubstituiNumeroPedido(const std::string& texto, const Variant& titulo) {
+  return PorConsulta(texto, "<numero pedido>", kSqlPedidoTitulo, titulo, "numero_pedido");
+}
+std::string SubstituiCodigoClienteAgente(const std::string& texto, const Variant& titulo) {
+  return PorConsulta(
+      PorConsulta(texto, "<codigo cliente>", kSqlClienteAgenteTitulo, titulo, "codigo_cliente"),
+      "<codigo agente>", kSqlClienteAgenteTitulo, titulo, "codigo_representante");
+}
+std::string SubstituiValorAbatimento(const std::string& texto, double valor) {
+  return Substitui(texto, "<valor abatimento>",
+                   valor > 0 ? " Conceder Abatimento de R$" + FormatFloat(",0.00", valor) +
+                                   " sobre o Valor do Título"
+                             : "");
+}
+std::string SubstituiValorMulta(const std::string& texto, double valor) {
+  return Substitui(texto, "<valor_multa>", FloatToStr(valor));
+}
+
 std::string Campo(TQuery& q, const char* nome) { return q.FieldByName(nome)->AsString(); }
 double Numero(TQuery& q, const char* nome) { return ValorOuZero(q.FieldByName(nome)->Value()); }
 
@@ -101,17 +122,11 @@ std::string TF_Nota_Faturada_Detalhe_Impressao::MontaObservacaoBoleto(const Vari
     return "";
   }
   std::string texto = obs.FieldByName("OBSERVACAO_BOLETO")->AsString();
-  texto = PorConsulta(texto, "<numero nota>", kSqlNotaTitulo, Titulo, "nota_saida");
-  texto = PorConsulta(texto, "<numero pedido>", kSqlPedidoTitulo, Titulo, "numero_pedido");
-  texto = PorConsulta(texto, "<codigo cliente>", kSqlClienteAgenteTitulo, Titulo, "codigo_cliente");
-  texto = PorConsulta(texto, "<codigo agente>", kSqlClienteAgenteTitulo, Titulo,
-                      "codigo_representante");
-  texto = Substitui(texto, "<valor abatimento>",
-                    DescontoAbatimento > 0
-                        ? " Conceder Abatimento de R$" + FormatFloat(",0.00", DescontoAbatimento) +
-                              " sobre o Valor do Título"
-                        : "");
-  texto = Substitui(texto, "<valor_multa>", FloatToStr(ValorMulta));
+  texto = SubstituiNumeroNota(texto, Titulo);
+  texto = SubstituiNumeroPedido(texto, Titulo);
+  texto = SubstituiCodigoClienteAgente(texto, Titulo);
+  texto = SubstituiValorAbatimento(texto, DescontoAbatimento);
+  texto = SubstituiValorMulta(texto, ValorMulta);
   obs.Close();
   return texto;
 }

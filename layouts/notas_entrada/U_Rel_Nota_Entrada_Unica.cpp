@@ -95,7 +95,9 @@ void TF_Rel_Nota_Entrada_Unica::B_VisualizaClick(TObject* Sender) {
     Abort();
   }
   if (!EmpresaDestinoOK) {
-    MessageDlg("A empresa " + EmpresaDestinoID->Text() + " não existe.", mtWarning, {mbOK});
+    MessageDlg(
+        StringReplace("A empresa %s não existe.", "%s", EmpresaDestinoID->Text(), false, false),
+        mtWarning, {mbOK});
     if (EmpresaDestinoID->CanFocus()) EmpresaDestinoID->SetFocus();
     Abort();
   }

@@ -18,12 +18,31 @@ Variant RetiraEspacosEnter(Connection&, Args& a) {
   return t.empty() ? Variant() : Variant(t);
 }
 
+constexpr const char* kSqlAlcadaOrdem = R"sql(
+SELECT TIPO_ALCADA, SEQUENCIAL_ALCADA FROM VORTA_MAT.ORDEM_COMPRA
+ WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO
+)sql";
+
+Variant TipoAlcada(Connection& c, Args& a) {
+  CheckArity(a, 2, 2, "TIPO_ALCADA");
+  Records r = Rows(c, kSqlAlcadaOrdem, {{"ANO", a[0].Value}, {"NUMERO", a[1].Value}});
+  return r.empty() ? Variant() : r.front()["TIPO_ALCADA"];
+}
+
+Variant SequencialAlcada(Connection& c, Args& a) {
+  CheckArity(a, 2, 2, "SEQUENCIAL_ALCADA");
+  Records r = Rows(c, kSqlAlcadaOrdem, {{"ANO", a[0].Value}, {"NUMERO", a[1].Value}});
+  return r.empty() ? Variant() : r.front()["SEQUENCIAL_ALCADA"];
+}
+
 }  // namespace
 
 void RegisterLayoutPackages(PackageRegistry& registry) {
   RegisterStandIns(registry,
                    {
                        Function("VORTA.RETIRA_ESPACOS_ENTER", ftString, RetiraEspacosEnter),
+                       Function("VORTA_MAT.TIPO_ALCADA", ftString, TipoAlcada),
+                       Function("VORTA_MAT.SEQUENCIAL_ALCADA", ftFloat, SequencialAlcada),
                    });
 }
 

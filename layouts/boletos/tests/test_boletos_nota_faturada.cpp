@@ -16,6 +16,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/NumEdit.h"
 #include "platform/ui/StdCtrls.h"
+#include "standalone/note/U_Nota_Avulsa.h"
 
 namespace vorta {
 namespace {
@@ -419,6 +420,29 @@ TEST_F(BoletosNotaFaturada, AComponentAccountNeedsItsImageFolderAndKeepsItsNumbe
     EXPECT_EQ(f.gbBoleto().NossoNumero, "2");
     EXPECT_EQ(f.gbBoleto().Sacado.TipoInscricao, tiPessoaJuridica);
   });
+  EXPECT_EQ(Impressos().size(), 1u);
+}
+
+TEST_F(BoletosNotaFaturada, AStandAloneNotesTitlesArePrintedThroughItsOwnRelation) {
+  Titulo(1, {{"CODIGO_REPRESENTANTE", "7"}});
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (1, 900)");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = NULL, SEQUENCIAL_ROMANEIO = NULL");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_B'");
+  Laser();
+  // The stand-alone note list is open underneath.
+  Owned<TF_Nota_Avulsa> lista = Create<TF_Nota_Avulsa>();
+  F_Nota_Avulsa = lista.get();
+  InstalaBoletosNotaFaturada();
+  ui.onModal<Dialogo>([&](Dialogo& f) {
+    EXPECT_EQ(f.Q_Nota->RecordCount(), 1);
+    f.B_ImpressaoLaser->userClick();
+    EXPECT_THAT(f.gbBoleto().Instrucoes, ::testing::Contains("(10/7) (NF: 4321)"));
+    f.b_Sair->userClick();
+  });
+  TF_Nota_Faturada::AbreBoletos({&Application(), 1, 0, 900, false});
+  F_Nota_Avulsa = nullptr;
   EXPECT_EQ(Impressos().size(), 1u);
 }
 

@@ -34,6 +34,21 @@ class TRDprint;
 // printer component.
 using TImpressaoBoletoBanco = void(TQuery** Boletos, TRDprint** Impressora);
 
+// What the outside boleto component's account object and its one charge
+// document were given for a title of the component road. This system's
+// boleto prints from the same values; the component's own e-mail, layouts
+// and digit rules stay outside, so only the values are kept.
+struct TContaCobreBemX {
+  std::string CodigoAgencia, NumeroContaCorrente, CodigoCedente;
+  std::string InicioNossoNumero, FimNossoNumero, ProximoNossoNumero;
+  std::string LayoutBoleto, HTMLReciboPersonalizado, CaminhoImagensCodigoBarras, ArquivoLogotipo;
+  int MargemSuperior = 0;
+  std::string NumeroDocumento, NomeSacado, CPFSacado, CNPJSacado;
+  double PercentualJurosDiaAtraso = 0, ValorJurosDiaAtraso = 0;
+  double PercentualMultaAtraso = 0, valorMultaAtraso = 0, ValorOutrosAcrescimos = 0;
+  std::string InstrucoesCaixa, NossoNumero;
+};
+
 inline constexpr TClassInfo kTF_Nota_Faturada_Detalhe_Impressao{
     "TF_Nota_Faturada_Detalhe_Impressao", &kTFilter};
 
@@ -108,6 +123,11 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
                                     double ValorMulta);
   // The bank's own receipt page for the component road; empty when none.
   std::string BuscaHtmlBoletoCobreBemX(const Variant& Banco);
+
+  // The component road's last title, as the component was configured.
+  TContaCobreBemX CobreBemX;
+  // The image folder, then the logo file, of the component road.
+  std::string CaminhoExe;
 
   // The boleto the last title of the laser run was drawn from.
   const TgbTitulo& gbBoleto() const { return *gbBoleto_; }

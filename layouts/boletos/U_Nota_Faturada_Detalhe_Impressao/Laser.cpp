@@ -259,28 +259,66 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoCobreBemX() {
   Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")
       .SetValue(q.FieldByName("seq_conta_correspondente")->Value());
   Q_AgenciaBoleto->Open();
+  TContaCobreBemX c;
+  const std::string digitoAgencia = Trim(Campo(*Q_AgenciaBoleto, "DIGITO_AGENCIA_DEFAULT"));
+  c.CodigoAgencia = Campo(*Q_AgenciaBoleto, "CODIGO_AGENCIA_DEFAULT");
+  if (!digitoAgencia.empty()) c.CodigoAgencia += "-" + digitoAgencia;
+  c.NumeroContaCorrente =
+      Campo(q, "conta_corrente_default") + "-" + Campo(q, "digito_conta_corrente_default");
+  c.CodigoCedente = Trim(Campo(q, "CODIGO_CEDENTE_FORMATADO"));
+  c.InicioNossoNumero = "1";
+  c.FimNossoNumero = "4";
+  c.ProximoNossoNumero = "2";
+  CaminhoExe = Campo(*Q_ParametrosFinanceiro, "CAMINHO_IMAGENS_COBREBEMX");
+  if (CaminhoExe.empty() || CaminhoExe.back() != '\\') CaminhoExe += "\\";
+  c.CaminhoImagensCodigoBarras = CaminhoExe;
+  CaminhoExe += "BannerCBX.gif";
+  c.ArquivoLogotipo = CaminhoExe;
+  c.MargemSuperior = 3;
 
+  // PreencheDocumentoCobreBemX.
+  c.HTMLReciboPersonalizado = BuscaHtmlBoletoCobreBemX(Variant(Codigo_Banco));
+  c.LayoutBoleto =
+      c.HTMLReciboPersonalizado.empty() ? "CarnetReciboTopo" : "PadraoReciboPersonalizado";
+  c.NumeroDocumento = Campo(q, "numero_documento");
+  c.NomeSacado = Campo(q, "nome_cliente");
+  const bool fisica = Campo(q, "tipo_inscricao") == "F";
+  (fisica ? c.CPFSacado : c.CNPJSacado) = Campo(q, "cnpj_cliente");
+  const double mora = Numero(q, "MORA_DIARIA");
+  (Calculo_Mora == "METODO_C" ? c.PercentualJurosDiaAtraso : c.ValorJurosDiaAtraso) = mora;
+  const double multa = Numero(q, "Multa");
+  (Calculo_Multa == "METODO_A" ? c.PercentualMultaAtraso : c.valorMultaAtraso) = multa;
+  c.ValorOutrosAcrescimos = 0;
+  c.InstrucoesCaixa = MontaObservacaoBoleto(
+      Banco_Correspondente.IsNull() ? Variant(Codigo_Banco) : Banco_Correspondente,
+      Variant(sequencial_conta), q.FieldByName("sequencial_titulo_receber")->Value(),
+      Numero(q, "desconto_abatimento"), Numero(q, "valor_multa"));
+  c.NossoNumero = NumeroBoletoTitulo;
+  if (NumeroBoletoTitulo.empty() || StrToFloatDef(NumeroBoletoTitulo, 0) == 0) {
+    MessageDlg("Nosso Número em branco ou Inválido (" + NumeroBoletoTitulo + ")", mtError, {mbOK});
+    Abort();
+  }
+  CobreBemX = c;
+
+  // ImprimeBoletosSemPreview: this system's boleto from the same values.
   auto boleto = std::make_unique<TgbTitulo>();
   TgbTitulo& b = *boleto;
   TContaBancariaBoleto& conta = b.Cedente.ContaBancaria;
   conta.Banco.Codigo = FormatFloat("0", BancoImpresso(static_cast<int>(Codigo_Banco)));
   conta.CodigoAgencia = Campo(*Q_AgenciaBoleto, "CODIGO_AGENCIA_DEFAULT");
-  conta.DigitoAgencia = Trim(Campo(*Q_AgenciaBoleto, "DIGITO_AGENCIA_DEFAULT"));
+  conta.DigitoAgencia = digitoAgencia;
   conta.NumeroConta = Campo(q, "conta_corrente_default");
   conta.DigitoConta = Campo(q, "digito_conta_corrente_default");
-  b.Cedente.CodigoCedente = Trim(Campo(q, "CODIGO_CEDENTE_FORMATADO"));
+  b.Cedente.CodigoCedente = c.CodigoCedente;
   b.Cedente.Nome = Campo(q, "NOME_EMPRESA");
   b.Carteira =
       CarteiraBoleto(static_cast<int>(Codigo_Banco), Trim(Campo(q, "carteira_impressao")),
                      Campo(q, "CARTEIRA"), Numero(q, "COBRANCA_REGISTRADA") == 1,
                      static_cast<int>(Numero(q, "TIPO_COBRANCA_CARTEIRA")), Metodo_Faturamento);
-  BuscaHtmlBoletoCobreBemX(Variant(Codigo_Banco));
-
-  // PreencheDocumentoCobreBemX.
-  b.NumeroDocumento = Campo(q, "numero_documento");
-  b.Sacado.Nome = Campo(q, "nome_cliente");
+  b.NumeroDocumento = c.NumeroDocumento;
+  b.Sacado.Nome = c.NomeSacado;
   b.Sacado.NumeroCPFCGC = Campo(q, "cnpj_cliente");
-  b.Sacado.TipoInscricao = Campo(q, "tipo_inscricao") == "F" ? tiPessoaFisica : tiPessoaJuridica;
+  b.Sacado.TipoInscricao = fisica ? tiPessoaFisica : tiPessoaJuridica;
   b.Sacado.Endereco = {Campo(q, "endereco"), "",
                        Campo(q, "bairro"),   Campo(q, "cidade"),
                        Campo(q, "uf"),       Campo(q, "cep")};
@@ -290,24 +328,14 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoCobreBemX() {
     b.DataVencimento = q.FieldByName("data_vencimento")->AsDateTime();
   const double valor = Numero(q, "valor");
   b.ValorDocumento = Currency::FromDouble(valor);
-  // The component took the daily interest as an amount or a percentage of
-  // the value; the slip prints the amount.
-  const double mora = Numero(q, "MORA_DIARIA");
+  // The slip prints the daily interest as an amount.
   b.ValorMoraJuros = Currency::FromDouble(Calculo_Mora == "METODO_C" ? valor * mora / 100 : mora);
   b.ValorDesconto =
       !Q_Parametros->IsEmpty() && Numero(*Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1
           ? Currency::FromDouble(Numero(q, "desconto_abatimento"))
           : Currency();
-  const std::string instrucoes = MontaObservacaoBoleto(
-      Banco_Correspondente.IsNull() ? Variant(Codigo_Banco) : Banco_Correspondente,
-      Variant(sequencial_conta), q.FieldByName("sequencial_titulo_receber")->Value(),
-      Numero(q, "desconto_abatimento"), Numero(q, "valor_multa"));
-  if (!instrucoes.empty()) b.Instrucoes.push_back(instrucoes);
+  if (!c.InstrucoesCaixa.empty()) b.Instrucoes.push_back(c.InstrucoesCaixa);
   b.NossoNumero = NumeroBoletoTitulo;
-  if (NumeroBoletoTitulo.empty() || StrToFloatDef(NumeroBoletoTitulo, 0) == 0) {
-    MessageDlg("Nosso Número em branco ou Inválido (" + NumeroBoletoTitulo + ")", mtError, {mbOK});
-    Abort();
-  }
   gbBoleto_ = std::move(boleto);
   std::string arquivo;
   std::vector<std::string> texto;

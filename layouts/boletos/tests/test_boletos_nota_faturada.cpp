@@ -414,13 +414,44 @@ TEST_F(BoletosNotaFaturada, AComponentAccountNeedsItsImageFolderAndKeepsItsNumbe
   EXPECT_TRUE(Impressos().empty());
   EXPECT_EQ(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "1");
 
-  db.exec("UPDATE VORTA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\imagens'");
-  NoDialogo([&](Dialogo& f) {
-    f.B_ImpressaoLaser->userClick();
-    EXPECT_EQ(f.gbBoleto().NossoNumero, "2");
-    EXPECT_EQ(f.gbBoleto().Sacado.TipoInscricao, tiPessoaJuridica);
-  });
-  EXPECT_EQ(Impressos().size(), 1u);
+  struct Caso {
+    const char* pasta;
+    const char* digitoAgencia;
+    const char* pessoa;
+    const char* html;
+    const char* imagens;
+    const char* layout;
+    const char* agencia;
+  };
+  const Caso casos[] = {
+      {"C:\\imagens", "5", "J", nullptr, "C:\\imagens\\", "CarnetReciboTopo", "1234-5"},
+      {"C:\\img\\", "  ", "F", "<html/>", "C:\\img\\", "PadraoReciboPersonalizado", "1234"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.imagens);
+    db.exec("UPDATE VORTA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = :P",
+            {{"P", Variant(std::string(c.pasta))}});
+    db.exec("UPDATE VORTA_FIN.AGENCIA SET DIGITO = :D",
+            {{"D", Variant(std::string(c.digitoAgencia))}});
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = :T",
+            {{"T", Variant(std::string(c.pessoa))}});
+    db.exec("UPDATE VORTA_FIN.BANCO SET HTML_BOLETO_COBREBEMX = :H",
+            {{"H", c.html ? Variant(std::string(c.html)) : Variant()}});
+    NoDialogo([&](Dialogo& f) {
+      f.B_ImpressaoLaser->userClick();
+      const TContaCobreBemX& conta = f.CobreBemX;
+      EXPECT_EQ(conta.CaminhoImagensCodigoBarras, c.imagens);
+      EXPECT_EQ(conta.ArquivoLogotipo, std::string(c.imagens) + "BannerCBX.gif");
+      EXPECT_EQ(conta.LayoutBoleto, c.layout);
+      EXPECT_EQ(conta.CodigoAgencia, c.agencia);
+      EXPECT_EQ(conta.NumeroContaCorrente, "0012345-6");
+      EXPECT_EQ(conta.CPFSacado.empty(), std::string(c.pessoa) == "J");
+      EXPECT_EQ(conta.CNPJSacado.empty(), std::string(c.pessoa) == "F");
+      EXPECT_EQ(conta.NossoNumero, f.gbBoleto().NossoNumero);
+      EXPECT_FALSE(conta.NossoNumero.empty());
+    });
+  }
+  EXPECT_EQ(Impressos().size(), 2u);
 }
 
 TEST_F(BoletosNotaFaturada, AStandAloneNotesTitlesArePrintedThroughItsOwnRelation) {

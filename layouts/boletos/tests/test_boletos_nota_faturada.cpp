@@ -8,6 +8,7 @@
 
 #include "finance/boletos/tests/BoletoTest.h"
 #include "frame/tests/PdfText.h"
+#include "frame/tests/PlanCheck.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -475,6 +476,31 @@ TEST_F(BoletosNotaFaturada, AStandAloneNotesTitlesArePrintedThroughItsOwnRelatio
   TF_Nota_Faturada::AbreBoletos({&Application(), 1, 0, 900, false});
   F_Nota_Avulsa = nullptr;
   EXPECT_EQ(Impressos().size(), 1u);
+}
+
+TEST_F(BoletosNotaFaturada, OpeningAndPrintingReadOnlyTheShipmentsTitles) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  Titulo(1);
+  Relaciona(1);
+  Laser();
+  // The base-date check asks one branch for the shipment and the other for a
+  // note; the branch left out plans as "1 = 0" and reads nothing.
+  const std::vector<AcceptedScan> ramoVazio = {
+      {"WHERE 1 = 0", "vorta_ven.pedido", "branch of the other opener"},
+      {"WHERE 1 = 0", "vorta_fin.relacionamento_titulo_receber", "branch of the other opener"},
+      {"WHERE 1 = 0", "vorta_fin.titulo_receber", "branch of the other opener"},
+  };
+  InstalaBoletosNotaFaturada();
+  for (double nota : {0.0, 900.0}) {
+    SCOPED_TRACE(nota);
+    SemVarreduras(db.connection(), grandes, ramoVazio, [&] {
+      ui.onModal<Dialogo>([&](Dialogo& f) {
+        f.B_ImpressaoLaser->userClick();
+        f.b_Sair->userClick();
+      });
+      TF_Nota_Faturada::AbreBoletos({&Application(), 1, nota == 0 ? 70.0 : 0.0, nota, false});
+    });
+  }
 }
 
 }  // namespace

@@ -1847,3 +1847,11 @@ ALTER TABLE VORTA_FIN.REPRESENTANTE ADD FONE VARCHAR2(30);
 CREATE INDEX VORTA_FIN.IX_CLIENTE_ATIVO_SAFE_TRACE ON VORTA_FIN.CLIENTE (ATIVO_SAFE_TRACE);
 -- The card checkout's surcharge on the pre-authorised amount.
 ALTER TABLE VORTA_FIN.ESPECIE_COBRANCA ADD PREC_ACRESC_PRE_AUTORIZADO NUMBER;
+
+-- ---- Receivable titles: promissory notes and the title detail's history (rcv-titulos) ----
+-- The bank movements whose titles a promissory note stands for.
+CREATE TABLE VORTA_FIN.LINK_RECEBIMENTO_NOTA (
+  SEQUENCIAL_TITULO_RECEBER      NUMBER NOT NULL, -- the promissory note's own title
+  SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER NOT NULL  -- the settlement whose receipts the note lists
+);
+CREATE INDEX VORTA_FIN.IX_LINK_RECEBIMENTO_NOTA_TITULO ON VORTA_FIN.LINK_RECEBIMENTO_NOTA (SEQUENCIAL_TITULO_RECEBER);

@@ -9,7 +9,10 @@
 #include "finance/recebimento/U_Recebimento_Titulo_Conversao.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "finance/tests/FinanceTest.h"
+#include "frame/U_Preview.h"
 #include "platform/db/Fields.h"
+#include "platform/report/Preview.h"
+#include "platform/report/TextDump.h"
 
 using namespace vorta;
 
@@ -95,6 +98,26 @@ TEST_F(Conversao, TwoTitlesBecomeTwoNewOnesAndAreWrittenOff) {
                      "SEQUENCIAL_ESPECIE_TITULO = 2 AND NUMERO_TITULO = "
                      "TO_CHAR(SEQUENCIAL_TITULO_RECEBER)"),
             2);
+}
+
+// "Im&prime" shows the new title under the cursor as a promissory note.
+TEST_F(Conversao, TheCurrentNewTitlePrintsAsAPromissoryNote) {
+  TF_Recebimento_Titulo& f = Tela({10, 11});
+  ui.onModal<TF_Recebimento_Titulo_Conversao>([&](TF_Recebimento_Titulo_Conversao& c) {
+    NovoTitulo(c, "600");
+    NovoTitulo(c, "");
+    std::string texto;
+    ui.onModal<TF_Preview>([&](TF_Preview& p) {
+      texto = DumpTextOnly(p.ppViewer1->Report()->Pages());
+      p.B_Sair->userClick();
+    });
+    c.B_Imprime->userClick();
+    EXPECT_NE(texto.find("R$400,00"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("R$600,00"), std::string::npos);
+    EXPECT_EQ(texto.find('\f'), std::string::npos);
+    c.B_OK->userClick();
+  });
+  f.b_baixar->userClick();
 }
 
 TEST_F(Conversao, UnequalSidesAreRefusedAndCancelDeletesTheNewTitles) {

@@ -8,6 +8,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/tests/FinanceTest.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/DateTime.h"
@@ -287,6 +288,44 @@ TEST_F(RecebimentoBanco, SearchingAndSettlingSeekTheirRows) {
     Baixa(f, [](TF_Recebimento_Titulo_Banco& b) { b.B_OK->userClick(); });
   });
   EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// "&Detalhes" shows the open title under the cursor in the receivables
+// list, only to be looked at; it waits for titles to show and for the
+// pending tab.
+TEST_F(Recebimento, DetailsShowTheOpenTitleInTheReceivablesListReadOnly) {
+  Titulo(10, 300, 70, 5);
+  Titulo(11, 200, 70, 5);
+  // The clerk's own titles: the list shows only those to a user who may not see all.
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET USUARIO_CRIACAO = USER");
+  TF_Recebimento_Titulo& f = Tela();
+  EXPECT_FALSE(f.b_detalhes->Enabled());
+  f.Edit1->typeAndLeave("11");
+  ASSERT_TRUE(f.b_detalhes->Enabled());
+  f.PageControl1->userSelect(f.TabSheet2);
+  EXPECT_FALSE(f.b_detalhes->Enabled());
+  f.PageControl1->userSelect(f.TabSheet1);
+  ASSERT_TRUE(f.b_detalhes->Enabled());
+  int vistos = 0;
+  ui.onModal<TF_Titulo_Receber_Novo>(
+      [&](TF_Titulo_Receber_Novo& l) {
+        ++vistos;
+        EXPECT_EQ(l.Q_Titulo_Receber->RecordCount(), 1);
+        EXPECT_EQ(l.Q_Titulo_Receber->FieldByName("CHAVE")->AsInteger(), 11);
+        EXPECT_FALSE(l.B_Altera->Enabled());
+        EXPECT_FALSE(l.B_Novo->Enabled());
+        EXPECT_TRUE(l.B_Sair->Enabled());
+        l.B_Sair->userClick();
+      },
+      true);
+  f.b_detalhes->userClick();
+  f.DBGrid3DBTableView1->userDblClickRow(0);
+  EXPECT_EQ(vistos, 2);
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
 }
 
 }  // namespace

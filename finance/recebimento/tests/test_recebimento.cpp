@@ -110,7 +110,8 @@ TEST_F(Recebimento, ACashSettlementTakesTheFineAndInterestAndWritesTheTitleOff) 
   f.b_baixar->userClick();
   EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA",
                      "SEQUENCIAL_TITULO_RECEBER = 10 AND VALOR_LIQUIDO = 517 AND ACRESCIMO1 = 12 "
-                     "AND CONTA_ACRESCIMO1 = 802 AND CONTA_ACRESCIMO2 = 801"),
+                     "AND CONTA_ACRESCIMO1 = 802 AND CONTA_ACRESCIMO2 = 801 AND USUARIO = USER "
+                     "AND DATA_CRIACAO IS NOT NULL"),
             1);
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER",
                      "SEQUENCIAL_TITULO_RECEBER = 10 AND DATA_BAIXA IS NOT NULL AND "
@@ -213,7 +214,9 @@ TEST_F(RecebimentoBanco, OneMovementOfTheNetTotalSettlesEveryTitle) {
                      "DOCUMENTO = 'DIVERSOS' AND CODIGO_ESPECIE_MOVIMENTO = 'DEP' AND "
                      "CODIGO_HISTORICO = 10 AND CODIGO_EMPRESA = 1"),
             1);
-  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO", "CODIGO_TIPO_BAIXA = 2"), 2);
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO",
+                     "CODIGO_TIPO_BAIXA = 2 AND USUARIO = USER AND DATA_CRIACAO IS NOT NULL"),
+            2);
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "DATA_BAIXA IS NOT NULL"), 2);
   EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 0);
 }

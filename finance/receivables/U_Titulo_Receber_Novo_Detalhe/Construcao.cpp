@@ -199,6 +199,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
         "Valor"}});
   CriaAbaObservacoes();
   CriaAbaComentarios();
+  CriaAbasHistorico();
   LigaPesquisas();
   // The creation of the form: the instruction and instalment dialogs, the
   // origin items, list mode off.

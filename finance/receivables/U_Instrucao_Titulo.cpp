@@ -4,6 +4,7 @@
 #include <string>
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FaixaToolBar.h"
@@ -347,6 +348,9 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     Edit_EspecieExit(nullptr);
   };
   B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+  DBGrid1DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* c) {
+    if (c) OrdenaTitulos(c->DataBinding.FieldName);
+  };
   B_PesquisaIncluir->OnClick = [this](TObject* s) { B_PesquisaIncluirClick(s); };
   EdtEmpresaLocal->OnExit = [this](TObject* s) { EdtEmpresaLocalExit(s); };
   b_pesquisaEmpresaLocal->OnClick = [this](TObject*) {
@@ -490,6 +494,25 @@ void TF_Instrucao_Titulo::Montar_SQL_Titulo() {
   LigaParametros(Q_Titulo, valor.IsNull() ? std::string() : valor.AsString());
   Q_Titulo->Open();
   B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
+}
+
+// The list as it stands, ordered by the clicked column: an order given
+// before is replaced, the text is wrapped the first time.
+void TF_Instrucao_Titulo::OrdenaTitulos(const std::string& Campo) {
+  if (!Q_Titulo->Active() || Campo.find('"') != std::string::npos) return;
+  static const std::string kMarcador = "/* Clausula ORDER BY T */";
+  std::string sql = Q_Titulo->SQL.Text();
+  const size_t marca = sql.find(kMarcador);
+  if (marca != std::string::npos)
+    sql.erase(marca);
+  else
+    sql = "SELECT * FROM (" + sql + ") X\n";
+  sql += kMarcador + "\nORDER BY \"" + Campo + "\"";
+  const std::vector<TParameterValue> valores = GuardaParametros(*Q_Titulo);
+  Q_Titulo->Close();
+  Q_Titulo->SQL.SetText(sql);
+  RestauraParametros(*Q_Titulo, valores);
+  Q_Titulo->Open();
 }
 
 std::string TF_Instrucao_Titulo::TextoBase() const {

@@ -114,6 +114,8 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void Edit_EspecieExit(TObject* Sender);
   void B_PesquisaClick(TObject* Sender);
   void B_PesquisaIncluirClick(TObject* Sender);
+  // A click on a column title of the titles grid.
+  void OrdenaTitulos(const std::string& Campo);
   void EdtEmpresaLocalExit(TObject* Sender);
   // The account of a species change, typed or chosen in the search (from
   // the button); false, with the clerk told why, when there is none.

@@ -12,6 +12,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTextoSQL.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 
@@ -260,6 +261,17 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
                                std::pair{"NUMERO_FATURA", "Fatura"},
                                std::pair{"OBSERVACAO", "Observação"}})
     Coluna(GridBaixaDBTableView1, campo, titulo);
+  // A click on a column title orders the receipts by it.
+  GridBaixaDBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* c) {
+    if (!c || !Q_Baixa->Active() || !IdentificadorValido(c->DataBinding.FieldName)) return;
+    std::string sql = kSqlBaixa;
+    sql.erase(sql.rfind("ORDER BY"));
+    const Variant chave = Q_Baixa->ParamByName("sequencial").Value();
+    Q_Baixa->Close();
+    Q_Baixa->SQL.SetText(sql + "ORDER BY " + c->DataBinding.FieldName);
+    Q_Baixa->ParamByName("sequencial").SetValue(chave);
+    Q_Baixa->Open();
+  };
 
   // ---- "Negociação" ----
   Q_Bordero = QueryDaTela(this, "Q_Bordero", kSqlBordero);
@@ -391,6 +403,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreHistorico() {
   TQuery* t = Titulo();
   const Variant chave = t->FieldByName("CHAVE")->Value();
   Q_Baixa->Close();
+  Q_Baixa->SQL.SetText(kSqlBaixa);
   Q_Baixa->ParamByName("sequencial").SetValue(chave);
   Q_Baixa->Open();
   Q_Bordero->Close();

@@ -122,6 +122,12 @@ TEST_F(Historico, EachReceiptIsARowAndADirectWriteOffIsOne) {
     EXPECT_TRUE(q->FieldByName("DATA_LIQUIDACAO")->IsNull());
     ASSERT_TRUE(q->Locate("OBSERVACAO", Variant("ACERTO NO BALCAO"), 0));
     EXPECT_EQ(q->FieldByName("DESCRICAO_BAIXA")->AsString(), "DINHEIRO");
+    // A click on a column title orders the receipts by it.
+    d.GridBaixaDBTableView1->userClickColumnHeader(
+        d.GridBaixaDBTableView1->GetColumnByFieldName("VALOR_LIQUIDO"));
+    Application().ProcessMessages();
+    EXPECT_EQ(Coluna(q, "VALOR_LIQUIDO"),
+              (std::vector<std::string>{"110,00", "200,00", "290,00", "400,00"}));
   });
 }
 

@@ -60,6 +60,21 @@ class InstrucaoLote : public ReceberTest {
 
 TEST_F(InstrucaoLote, TheSelectedTitlesGetTheInstructionInOneBatch) {
   EXPECT_EQ(f->Q_Titulo->RecordCount(), 2);
+  // A click on a column title orders the titles by it, again and again.
+  for (const char* campo : {"Valor", "Numero"}) {
+    db.exec(
+        "UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'Z-1' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    f->DBGrid1DBTableView1->userClickColumnHeader(
+        f->DBGrid1DBTableView1->GetColumnByFieldName(campo));
+    Application().ProcessMessages();
+    f->Q_Titulo->First();
+    EXPECT_EQ(f->Q_Titulo->FieldByName("Numero")->AsString(),
+              std::string(campo) == "Valor" ? "Z-1" : "B-1")
+        << campo;
+  }
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'A-1' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+  f->B_Pesquisa->userClick();
   f->Edit_Instrucao->typeAndLeave("6");
   EXPECT_EQ(f->Lb_Instrucao->Caption, "PROTESTAR");
   f->DBGrid1DBTableView1->userClickRow(0);

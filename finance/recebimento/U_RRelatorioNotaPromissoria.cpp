@@ -43,13 +43,6 @@ SELECT t.numero_titulo, t.valor, r.valor_liquido
 
 constexpr double kLargura = 190.1;  // 210.1 mm less both margins
 
-FontSpec Fonte(double tamanho, bool negrito = false) {
-  FontSpec f;
-  f.Size = tamanho;
-  f.Bold = negrito;
-  return f;
-}
-
 std::string Repete(const std::string& texto, int vezes) {
   std::string r;
   for (int i = 0; i < vezes; ++i) r += texto;
@@ -100,33 +93,34 @@ void TF_RRelatorioNotaPromissoria::CriaNota() {
   b.Height = 80;
   b.NewPage = true;
   auto rotulo = [&b](const char* nome, const std::string& texto, double left, double top,
-                     FontSpec fonte = Fonte(10)) -> TReportItem& {
+                     FontSpec fonte = FontSpec{.Size = 10}) -> TReportItem& {
     TReportItem& it = b.AddLabel(nome, texto, left, top);
     it.Font = fonte;
     return it;
   };
   auto campo = [&b](const char* nome, const char* dado, double left, double top, double largura,
-                    FontSpec fonte = Fonte(10)) -> TReportItem& {
+                    FontSpec fonte = FontSpec{.Size = 10}) -> TReportItem& {
     TReportItem& it = b.AddDBText(nome, dado, left, top, largura);
     it.Font = fonte;
     return it;
   };
   auto linhaTexto = [&b](const char* nome, double left, double top, double largura) {
     TReportItem& it = b.AddLabel(nome, "", left, top, largura);
-    it.Font = Fonte(10);
+    it.Font = FontSpec{.Size = 10};
   };
 
   b.Add(TItemKind::Shape, "ppShapeNota", 0, 0, kLargura, 79);
   rotulo("ppLabelVencimento", "Vencimento", 110, 2);
-  campo("ppDBTextDia", "DIA_VENCIMENTO", 131, 2, 7, Fonte(10, true));
+  campo("ppDBTextDia", "DIA_VENCIMENTO", 131, 2, 7, FontSpec{.Size = 10, .Bold = true});
   rotulo("ppLabelDe1", "de", 139, 2);
-  campo("ppDBTextMes", "MES_VENCIMENTO", 144, 2, 22, Fonte(10, true));
+  campo("ppDBTextMes", "MES_VENCIMENTO", 144, 2, 22, FontSpec{.Size = 10, .Bold = true});
   rotulo("ppLabelDe2", "de", 167, 2);
-  campo("ppDBTextAno", "ANO_VENCIMENTO", 172, 2, 14, Fonte(10, true));
+  campo("ppDBTextAno", "ANO_VENCIMENTO", 172, 2, 14, FontSpec{.Size = 10, .Bold = true});
 
   rotulo("ppLabelNumero", "Nº", 3, 9);
-  campo("ppDBTextNumero", "NUMERO_TITULO", 9, 9, 60, Fonte(12, true));
-  campo("ppDBTextValor", "VALOR", 130, 9, 56, Fonte(12, true)).DisplayFormat = "R$,0.00";
+  campo("ppDBTextNumero", "NUMERO_TITULO", 9, 9, 60, FontSpec{.Size = 12, .Bold = true});
+  campo("ppDBTextValor", "VALOR", 130, 9, 56, FontSpec{.Size = 12, .Bold = true}).DisplayFormat =
+      "R$,0.00";
 
   rotulo("ppLabelAo", "Ao (s)", 3, 17);
   linhaTexto("Linha1ExtensoData", 16, 17, 170);
@@ -134,7 +128,7 @@ void TF_RRelatorioNotaPromissoria::CriaNota() {
   rotulo("ppLabelPagarei", "pagarei por esta única via de NOTA PROMISSÓRIA", 3, 27);
 
   rotulo("ppLabelAoEmpresa", "ao", 3, 33);
-  campo("ppDBTextEmpresa", "RAZAO_SOCIAL_EMPRESA", 9, 33, 110, Fonte(10, true));
+  campo("ppDBTextEmpresa", "RAZAO_SOCIAL_EMPRESA", 9, 33, 110, FontSpec{.Size = 10, .Bold = true});
   rotulo("ppLabelCnpjEmpresa", "CPF/CNPJ", 122, 33);
   campo("ppDBTextCnpjEmpresa", "CGC_EMPRESA", 140, 33, 46);
 
@@ -147,12 +141,12 @@ void TF_RRelatorioNotaPromissoria::CriaNota() {
   campo("ppDBTextPraca", "CIDADE_UF", 75, 57, 60);
 
   rotulo("ppLabelEmitente", "Emitente:", 3, 63);
-  campo("ppDBTextCliente", "RAZAO_SOCIAL_CLIENTE", 22, 63, 90, Fonte(10, true));
+  campo("ppDBTextCliente", "RAZAO_SOCIAL_CLIENTE", 22, 63, 90, FontSpec{.Size = 10, .Bold = true});
   rotulo("ppLabelCnpjCliente", "CPF/CNPJ:", 3, 68);
   campo("ppDBTextCnpjCliente", "CGC_CLIENTE", 22, 68, 40);
   campo("ppDBTextRgCliente", "RG_CLIENTE", 64, 68, 48);
   rotulo("ppLabelEndereco", "Endereço:", 3, 73);
-  campo("ppDBTextEndereco", "ENDERECO_CLIENTE", 22, 73, 100, Fonte(8));
+  campo("ppDBTextEndereco", "ENDERECO_CLIENTE", 22, 73, 100, FontSpec{.Size = 8});
 
   campo("ppDBTextEmissao", "DATA_EMISSAO", 125, 63, 62);
   b.AddLine("ppLineAssinatura", 125, 74, 62);
@@ -170,18 +164,18 @@ void TF_RRelatorioNotaPromissoria::CriaTitulos() {
   for (auto [nome, texto, left] : {std::tuple{"ppLabelNumeroTitulo", "Número Título", 80.0},
                                    std::tuple{"ppLabelValorTitulo", "Valor Título", 115.0},
                                    std::tuple{"ppLabelValorLiquidado", "Valor Liquidado", 150.0}})
-    cabecalho.AddLabel(nome, texto, left, 0).Font = Fonte(8, true);
+    cabecalho.AddLabel(nome, texto, left, 0).Font = FontSpec{.Size = 8, .Bold = true};
   cabecalho.BeforeGenerate = [this] { primeiraLinha_ = true; };
   TReportBand& linha = r.DetailBand();
   linha.Height = 4.5;
   TReportItem& referente =
       linha.AddLabel("ppLabelReferente", "Nota Promissória referente ao(s) Título(s) :", 0, 0);
-  referente.Font = Fonte(8);
-  linha.AddDBText("ppDBTextNumeroTitulo", "NUMERO_TITULO", 80, 0, 33).Font = Fonte(8);
+  referente.Font = FontSpec{.Size = 8};
+  linha.AddDBText("ppDBTextNumeroTitulo", "NUMERO_TITULO", 80, 0, 33).Font = FontSpec{.Size = 8};
   for (auto [nome, dado, left] : {std::tuple{"ppDBTextValorTitulo", "VALOR", 115.0},
                                   std::tuple{"ppDBTextValorLiquidado", "VALOR_LIQUIDO", 150.0}}) {
     TReportItem& it = linha.AddDBText(nome, dado, left, 0, 33);
-    it.Font = Fonte(8);
+    it.Font = FontSpec{.Size = 8};
     it.DisplayFormat = ",0.00";
   }
   linha.BeforeGenerate = [this, &referente] {

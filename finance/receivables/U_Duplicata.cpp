@@ -70,14 +70,6 @@ SELECT e.razao_social empresa,
 
 constexpr double kAlturaCopia = 140.23;
 
-FontSpec Fonte(double tamanho, bool negrito = false, bool italico = false) {
-  FontSpec f;
-  f.Size = tamanho;
-  f.Bold = negrito;
-  f.Italic = italico;
-  return f;
-}
-
 }  // namespace
 
 TDuplicata::TDuplicata(TComponent* owner) : TComponent(owner) {
@@ -112,13 +104,14 @@ void TDuplicata::CriaCopia(double y, const char* sufixo, const char* via) {
   TReportBand& b = ppRpDuplicata->DetailBand();
   const std::string s = sufixo;
   auto rotulo = [&](const std::string& nome, const std::string& texto, double top, double left,
-                    FontSpec fonte = Fonte(10, true)) -> TReportItem& {
+                    FontSpec fonte = FontSpec{.Size = 10, .Bold = true}) -> TReportItem& {
     TReportItem& it = b.AddLabel(nome + s, texto, left, y + top);
     it.Font = fonte;
     return it;
   };
   auto campo = [&](const std::string& nome, const std::string& dado, double top, double left,
-                   double largura, FontSpec fonte = Fonte(10, true)) -> TReportItem& {
+                   double largura,
+                   FontSpec fonte = FontSpec{.Size = 10, .Bold = true}) -> TReportItem& {
     TReportItem& it = b.AddDBText(nome + s, dado, left, y + top, largura);
     it.Font = fonte;
     return it;
@@ -145,68 +138,73 @@ void TDuplicata::CriaCopia(double y, const char* sufixo, const char* via) {
   caixa("ppShapeExtenso", 84.5, 0, 196.5, 11.5);
 
   b.Add(TItemKind::Image, "ppDBImageLogo" + s, 2.1, y + 3.2, 51.9, 22.0);
-  campo("ppDBTextEmpresa", "EMPRESA", 3.4, 61.4, 129.9, Fonte(12, true, true));
-  campo("ppDBTextEnderecoEmpresa", "ENDERECO_EMPRESA", 10.1, 61.4, 129.9, Fonte(10, false, true));
+  campo("ppDBTextEmpresa", "EMPRESA", 3.4, 61.4, 129.9,
+        FontSpec{.Size = 12, .Bold = true, .Italic = true});
+  campo("ppDBTextEnderecoEmpresa", "ENDERECO_EMPRESA", 10.1, 61.4, 129.9,
+        FontSpec{.Size = 10, .Italic = true});
   campo("ppDBTextCidadeFoneEmpresa", "CIDADE_FONE_EMPRESA", 15.1, 61.4, 129.9,
-        Fonte(10, false, true));
-  campo("ppDBTextCnpjInscEmpresa", "CNPJ_INSC_EMPRESA", 19.6, 61.4, 129.9, Fonte(10, false, true));
+        FontSpec{.Size = 10, .Italic = true});
+  campo("ppDBTextCnpjInscEmpresa", "CNPJ_INSC_EMPRESA", 19.6, 61.4, 129.9,
+        FontSpec{.Size = 10, .Italic = true});
 
   rotulo("ppLabelDataEmissao", "DATA DE EMISSÃO:", 27.0, 61.4);
-  campo("ppDBTextDataEmissao", "DATA_EMISSAO", 27.0, 96.3, 30, Fonte(12, true)).DisplayFormat =
-      "dd/mm/yyyy";
+  campo("ppDBTextDataEmissao", "DATA_EMISSAO", 27.0, 96.3, 30, FontSpec{.Size = 12, .Bold = true})
+      .DisplayFormat = "dd/mm/yyyy";
 
   rotulo("ppLabelFatura", "F A T U R A", 34.1, 14.3);
   rotulo("ppLabelDuplicata", "D U P L I C A T A", 34.1, 54.5);
   rotulo("ppLabelVencimento", "VENCIMENTO", 35.5, 98.7);
-  rotulo("ppLabelUsoBanco", "Para uso da Instituição Financeira", 34.1, 136.3, Fonte(8));
+  rotulo("ppLabelUsoBanco", "Para uso da Instituição Financeira", 34.1, 136.3, FontSpec{.Size = 8});
   linha("ppLineTitulos", 38.8, 0, 134.0);
 
-  rotulo("ppLabelValorFatura", "Valor R$", 39.7, 1.6, Fonte(8));
-  rotulo("ppLabelNumeroFatura", "Número", 39.7, 24.3, Fonte(8));
-  rotulo("ppLabelValorDuplicata", "Valor R$", 39.7, 46.8, Fonte(8));
-  rotulo("ppLabelOrdem", "N° Ordem", 39.7, 69.3, Fonte(8));
+  rotulo("ppLabelValorFatura", "Valor R$", 39.7, 1.6, FontSpec{.Size = 8});
+  rotulo("ppLabelNumeroFatura", "Número", 39.7, 24.3, FontSpec{.Size = 8});
+  rotulo("ppLabelValorDuplicata", "Valor R$", 39.7, 46.8, FontSpec{.Size = 8});
+  rotulo("ppLabelOrdem", "N° Ordem", 39.7, 69.3, FontSpec{.Size = 8});
   campo("ppDBTextValorFatura", "VALOR_FATURA", 45.8, 1.6, 22).DisplayFormat = "#,##0.00";
   campo("ppDBTextNumeroFatura", "NUMERO_FATURA", 45.8, 24.3, 22);
   campo("ppDBTextValorDuplicata", "VALOR_DUPLICATA", 45.8, 46.8, 22).DisplayFormat = "#,##0.00";
   campo("ppDBTextNumeroDuplicata", "NUMERO_DUPLICATA", 45.8, 69.3, 22);
-  campo("ppDBTextVencimento", "DATA_VENCIMENTO", 45.8, 92.1, 40, Fonte(11, true)).DisplayFormat =
-      "dd/mm/yyyy";
+  campo("ppDBTextVencimento", "DATA_VENCIMENTO", 45.8, 92.1, 40, FontSpec{.Size = 11, .Bold = true})
+      .DisplayFormat = "dd/mm/yyyy";
 
-  rotulo("ppLabelDesconto", "Desconto de ", 53.7, 1.9, Fonte(9));
+  rotulo("ppLabelDesconto", "Desconto de ", 53.7, 1.9, FontSpec{.Size = 9});
   campo("ppDBTextDesconto", "DESCONTO", 53.7, 23.5, 50).DisplayFormat = "#,##0.00";
-  rotulo("ppLabelAte", "até", 53.7, 78.3, Fonte(9));
+  rotulo("ppLabelAte", "até", 53.7, 78.3, FontSpec{.Size = 9});
   campo("ppDBTextDataDesconto", "DATA_DESCONTO", 53.7, 83.6, 40).DisplayFormat = "dd/mm/yyyy";
 
-  rotulo("ppLabelSacado", "Nome Sacado:", 59.8, 1.6, Fonte(9));
+  rotulo("ppLabelSacado", "Nome Sacado:", 59.8, 1.6, FontSpec{.Size = 9});
   campo("ppDBTextSacado", "SACADO", 59.8, 27.3, 160);
-  rotulo("ppLabelEndereco", "Endereço:", 64.6, 1.6, Fonte(9));
+  rotulo("ppLabelEndereco", "Endereço:", 64.6, 1.6, FontSpec{.Size = 9});
   campo("ppDBTextEndereco", "ENDERECO", 64.6, 27.3, 160);
-  rotulo("ppLabelMunicipio", "Município:", 69.3, 1.6, Fonte(9));
+  rotulo("ppLabelMunicipio", "Município:", 69.3, 1.6, FontSpec{.Size = 9});
   campo("ppDBTextCidade", "CIDADE", 69.3, 27.3, 80);
-  rotulo("ppLabelEstado", "Estado:", 69.3, 110.0, Fonte(9));
+  rotulo("ppLabelEstado", "Estado:", 69.3, 110.0, FontSpec{.Size = 9});
   campo("ppDBTextUf", "UF", 69.3, 124.0, 10);
-  rotulo("ppLabelCep", "Cep:", 69.3, 140.0, Fonte(9));
+  rotulo("ppLabelCep", "Cep:", 69.3, 140.0, FontSpec{.Size = 9});
   campo("ppDBTextCep", "CEP", 69.3, 150.0, 30);
-  rotulo("ppLabelPraca", "Praça Pagto.:", 74.0, 1.6, Fonte(9));
+  rotulo("ppLabelPraca", "Praça Pagto.:", 74.0, 1.6, FontSpec{.Size = 9});
   campo("ppDBTextPraca", "CIDADE", 74.0, 27.3, 80);
-  rotulo("ppLabelCnpj", "Insc. CNPJ N°:", 78.8, 1.6, Fonte(9));
+  rotulo("ppLabelCnpj", "Insc. CNPJ N°:", 78.8, 1.6, FontSpec{.Size = 9});
   campo("ppDBTextCnpj", "CNPJ", 78.8, 27.3, 60);
-  rotulo("ppLabelInscricao", "Inscr. Est. N°:", 78.8, 110.0, Fonte(9));
+  rotulo("ppLabelInscricao", "Inscr. Est. N°:", 78.8, 110.0, FontSpec{.Size = 9});
   campo("ppDBTextInscricao", "INSCRICAO_ESTADUAL", 78.8, 136.0, 50);
 
   rotulo("ppLabelValorPor", "VALOR POR", 85.2, 6.6);
   rotulo("ppLabelExtenso", "EXTENSO", 89.5, 6.6);
-  memo("ppDBMemoExtenso", "VALOR_EXTENSO", 85.2, 36.5, 157.7, 10.0, Fonte(10, true));
-  memo("ppDBMemoMensagem", "MENSAGEM", 97.1, 1.6, 193.9, 10.0, Fonte(9));
+  memo("ppDBMemoExtenso", "VALOR_EXTENSO", 85.2, 36.5, 157.7, 10.0,
+       FontSpec{.Size = 10, .Bold = true});
+  memo("ppDBMemoMensagem", "MENSAGEM", 97.1, 1.6, 193.9, 10.0, FontSpec{.Size = 9});
 
-  rotulo("ppLabelEm", "Em ______/_______/_______", 109.3, 4.0, Fonte(9));
-  rotulo("ppLabelDataAceite", "Data do Aceite", 114.0, 4.0, Fonte(8));
+  rotulo("ppLabelEm", "Em ______/_______/_______", 109.3, 4.0, FontSpec{.Size = 9});
+  rotulo("ppLabelDataAceite", "Data do Aceite", 114.0, 4.0, FontSpec{.Size = 8});
   linha("ppLineSacado", 113.0, 100.0, 90.0);
-  rotulo("ppLabelAssinaturaSacado", "Assinatura do Sacado", 114.0, 110.1, Fonte(8));
-  campo("ppDBTextEmpresaAssinatura", "EMPRESA", 118.8, 2.1, 110, Fonte(12, true));
+  rotulo("ppLabelAssinaturaSacado", "Assinatura do Sacado", 114.0, 110.1, FontSpec{.Size = 8});
+  campo("ppDBTextEmpresaAssinatura", "EMPRESA", 118.8, 2.1, 110,
+        FontSpec{.Size = 12, .Bold = true});
   linha("ppLineEmitente", 125.0, 20.0, 60.0);
-  rotulo("ppLabelAssinaturaEmitente", "Assinatura do emitente", 125.7, 27.3, Fonte(8));
-  rotulo("ppLabelVia", via, 130.5, 185.0, Fonte(6, true));
+  rotulo("ppLabelAssinaturaEmitente", "Assinatura do emitente", 125.7, 27.3, FontSpec{.Size = 8});
+  rotulo("ppLabelVia", via, 130.5, 185.0, FontSpec{.Size = 6, .Bold = true});
 }
 
 void VisualizaDuplicatas() {

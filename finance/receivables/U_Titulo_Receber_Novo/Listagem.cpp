@@ -23,13 +23,6 @@ namespace {
 // those come back.
 constexpr int kTagListagem = 10106;
 
-FontSpec Fonte(double tamanho, bool negrito = false) {
-  FontSpec f;
-  f.Size = tamanho;
-  f.Bold = negrito;
-  return f;
-}
-
 struct ColunaListagem {
   const char* titulo;
   const char* campo;
@@ -55,8 +48,8 @@ void CaixaMarcada(TReportBand& b, const std::string& nome, const std::string& ti
                   bool marcada) {
   b.Add(TItemKind::Shape, "ppShape" + nome, left, 10, 3, 3);
   TReportItem& x = b.AddLabel("ppLabelX" + nome, marcada ? "X" : "", left + 0.5, 9.6, 3);
-  x.Font = Fonte(7, true);
-  b.AddLabel("ppLabel" + nome, titulo, left + 4, 9.6).Font = Fonte(8);
+  x.Font = FontSpec{.Size = 7, .Bold = true};
+  b.AddLabel("ppLabel" + nome, titulo, left + 4, 9.6).Font = FontSpec{.Size = 8};
 }
 
 }  // namespace
@@ -72,17 +65,20 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TObject*) {
 
   TReportBand& cabecalho = relatorio.PageHeaderBand();
   cabecalho.Height = 22;
-  cabecalho.AddLabel("ppLabelTitulo", "Listagem de Títulos a Receber", 0, 0).Font = Fonte(14, true);
+  cabecalho.AddLabel("ppLabelTitulo", "Listagem de Títulos a Receber", 0, 0).Font =
+      FontSpec{.Size = 14, .Bold = true};
   CaixaMarcada(cabecalho, "Abertos", "Abertos", 0, CheckBox1->Checked());
   CaixaMarcada(cabecalho, "Liquidados", "Liquidados", 22, CheckBox2->Checked());
   CaixaMarcada(cabecalho, "Vencidos", "Vencidos", 48, CheckBox3->Checked());
-  cabecalho.AddLabel("ppLabelEmpresa", "Empresa:", 75, 9.6).Font = Fonte(8, true);
-  cabecalho.AddLabel("ppLabelNomeEmpresa", DBLookupComboBox1->Text(), 90, 9.6).Font = Fonte(8);
+  cabecalho.AddLabel("ppLabelEmpresa", "Empresa:", 75, 9.6).Font =
+      FontSpec{.Size = 8, .Bold = true};
+  cabecalho.AddLabel("ppLabelNomeEmpresa", DBLookupComboBox1->Text(), 90, 9.6).Font =
+      FontSpec{.Size = 8};
   cabecalho.AddLine("ppLineCabecalho", 0, 15, relatorio.PrintableWidth());
   for (const ColunaListagem& c : kColunas) {
     TReportItem& t =
         cabecalho.AddLabel(std::string("ppLabel_") + c.campo, c.titulo, c.left, 16.5, c.largura);
-    t.Font = Fonte(7, true);
+    t.Font = FontSpec{.Size = 7, .Bold = true};
     if (c.valor) t.Alignment = TReportAlignment::Right;
   }
 
@@ -91,7 +87,7 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TObject*) {
   for (const ColunaListagem& c : kColunas) {
     TReportItem& d =
         detalhe.AddDBText(std::string("ppDBText_") + c.campo, c.campo, c.left, 0, c.largura, 4);
-    d.Font = Fonte(7);
+    d.Font = FontSpec{.Size = 7};
     if (c.valor) {
       d.Alignment = TReportAlignment::Right;
       d.DisplayFormat = ",0.00";
@@ -104,7 +100,7 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TObject*) {
   TReportBand& resumo = relatorio.SummaryBand();
   resumo.Height = 7;
   resumo.AddLine("ppLineResumo", 0, 0.5, relatorio.PrintableWidth());
-  resumo.AddLabel("ppLabelTotal", "Total", 128, 1.5).Font = Fonte(7, true);
+  resumo.AddLabel("ppLabelTotal", "Total", 128, 1.5).Font = FontSpec{.Size = 7, .Bold = true};
   for (const ColunaListagem& c : kColunas) {
     if (!c.valor) continue;
     double total = 0;
@@ -114,20 +110,23 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TObject*) {
     }
     TReportItem& t = resumo.AddLabel(std::string("ppLabelTotal_") + c.campo,
                                      FormatFloat(",0.00", total), c.left, 1.5, c.largura);
-    t.Font = Fonte(7, true);
+    t.Font = FontSpec{.Size = 7, .Bold = true};
     t.Alignment = TReportAlignment::Right;
   }
 
   TReportBand& rodape = relatorio.PageFooterBand();
   rodape.Height = 8;
   rodape.AddLine("ppLineRodape", 0, 0.5, relatorio.PrintableWidth());
-  rodape.AddLabel("ppLabelSistema", "VORTA - Sistemas Corporativos", 0, 2).Font = Fonte(7);
-  rodape.AddLabel("ppLabelEmissao", "Emissão:", 70, 2).Font = Fonte(7);
-  rodape.AddSystemVar("ppSystemVarData", TSystemVar::PrintDate, 82, 2, 20).Font = Fonte(7);
-  rodape.AddLabel("ppLabelPagina", "Página:", 110, 2).Font = Fonte(7);
-  rodape.AddSystemVar("ppSystemVarPagina", TSystemVar::PageNo, 121, 2, 10).Font = Fonte(7);
+  rodape.AddLabel("ppLabelSistema", "VORTA - Sistemas Corporativos", 0, 2).Font =
+      FontSpec{.Size = 7};
+  rodape.AddLabel("ppLabelEmissao", "Emissão:", 70, 2).Font = FontSpec{.Size = 7};
+  rodape.AddSystemVar("ppSystemVarData", TSystemVar::PrintDate, 82, 2, 20).Font =
+      FontSpec{.Size = 7};
+  rodape.AddLabel("ppLabelPagina", "Página:", 110, 2).Font = FontSpec{.Size = 7};
+  rodape.AddSystemVar("ppSystemVarPagina", TSystemVar::PageNo, 121, 2, 10).Font =
+      FontSpec{.Size = 7};
   TReportItem& usuario = rodape.AddLabel("ppLabelUsuario", Trim(UsuarioAtual()), 140, 2, 57);
-  usuario.Font = Fonte(7);
+  usuario.Font = FontSpec{.Size = 7};
   usuario.Alignment = TReportAlignment::Right;
 
   HabilitaControlesMarcados(this, false, kTagListagem);

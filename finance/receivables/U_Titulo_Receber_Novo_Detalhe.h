@@ -116,6 +116,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TDBMemo* DBMemo_Observacao{};
   TDBEdit* DBEdit_NumeroTituloBanco{};
   TDBEdit* DBEdit_ValorAtualizado{};
+  TDBEdit* DBEdit_DataFechamentoCambio{};  // "Fechamento Câmbio"
+  TDBEdit* DBEdit_ValorFechamentoCambio{};
   TcxGrid* GridInstrucao{};
   TcxGridDBTableView* GridInstrucaoDBTableView1{};
   TSpeedButton* b_add_instrucao{};

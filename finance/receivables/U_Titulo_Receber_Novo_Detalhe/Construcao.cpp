@@ -422,6 +422,21 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
   DBEdit_NumeroTituloBanco =
       TextoDB(this, "DBEdit_NumeroTituloBanco", p, ds, "NUMERO_TITULO_BANCO");
   DBEdit_ValorAtualizado = TextoDB(this, "DBEdit_ValorAtualizado", p, ds, "VALOR_ATUALIZADO");
+  auto* cambio = Grupo(this, "GroupBox_FechamentoCambio", p, "Fechamento Câmbio");
+  DBEdit_DataFechamentoCambio =
+      CampoDB(this, "DBEdit_DataFechamentoCambio", cambio, ds, "DATA_FECHAMENTO_CAMBIO");
+  DBEdit_ValorFechamentoCambio =
+      CampoDB(this, "DBEdit_ValorFechamentoCambio", cambio, ds, "VALOR_FECHAMENTO_CAMBIO");
+  RotulaCampos(
+      this,
+      {{TextoDB(this, "DBText_CotacaoDia", p, ds, "COTACAO_DIA"), "Cotação Dia"},
+       {TextoDB(this, "DBText_CotacaoEmissao", p, ds, "COTACAO_EMISSAO"), "Cotação Dia Emissão"},
+       {TextoDB(this, "DBText_DataBaixaPerda", p, ds, "DATA_BAIXA_PERDA"), "Data Baixa Perda"},
+       {TextoDB(this, "DBText_NotaSaida", p, ds, "NOTA_SAIDA"), "Nota Saída"},
+       {TextoDB(this, "DBText_EspecieNota", p, ds, "ESPECIE_NOTA"), "Espécie"},
+       {TextoDB(this, "DBText_SerieNota", p, ds, "SERIE_NOTA"), "Série"},
+       {TextoDB(this, "DBText_NossoNumeroCorrespondente", p, ds, "NOSSO_NUMERO_BCOCORRESPONDENTE"),
+        "Nº Título Banco Correspondente"}});
   RotulaCampos(this, {{DBEdit_VencimentoOriginal, "Vencimento Original"},
                       {DBEdit_Vencimento, "Vencimento"},
                       {DBEdit_Valor, "Valor"},

@@ -420,8 +420,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject*) {
   if (aba == TabBoleto) HabilitaBotoesBoleto();
   if (aba == TabConversao) AbreConversao();
   if (aba == TabComissao) AbreComissaoTransferida();
-  if (aba == TabNegociacao)
-    DBCheckBox_Retornado->SetChecked(ValorOuZero(Valor(t, "RETORNADO_CARTEIRA_COBRANC")) == 1);
+  // "Negociação": the return check box is bound to the title's flag.
   AplicaRegrasDescontoLocal();
   if (!(lista_ && lista_->ConsultaParametrosCobranca))
     TravaBoletoAutorizado();

@@ -173,6 +173,8 @@ TEST_F(Historico, ANegotiatedTitleShowsItsBordero) {
     EXPECT_TRUE(d.DBCheckBox_Retornado->Checked());
     EXPECT_FALSE(d.DBCheckBox_Retornado->Enabled());
   });
+  NaAba(2, &TF_Titulo_Receber_Novo_Detalhe::TabNegociacao,
+        [](TF_Titulo_Receber_Novo_Detalhe& d) { EXPECT_FALSE(d.DBCheckBox_Retornado->Checked()); });
   for (int semBordero : {3, 4}) {
     SCOPED_TRACE(semBordero);
     NaAba(semBordero, nullptr,

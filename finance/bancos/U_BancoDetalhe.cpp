@@ -513,10 +513,9 @@ void TF_BancoDetalhe::bt_ExcluirTpCodBarClick(TObject*) {
   const Variant tipo = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->AsVariant();
   auto campos = AbreQuery(kSqlCamposDoTipo, {{"ID_TIPO_CODBAR", tipo}});
   if (NumeroCampo(campos.get(), "QTDE") > 0) {
-    if (Application().MessageBox(
-            "Existem registros de campos para esse tipo de CodBar.\nDeseja excluir eles para "
-            "poder continuar?",
-            ".:: Confirmação ::.", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (Application().MessageBox("Existem registros de campos para esse tipo de CodBar.\n"
+                                 "Deseja excluir eles para poder continuar?",
+                                 ".:: Confirmação ::.", MB_YESNO | MB_ICONQUESTION) != IDYES)
       Abort();
     ExecutaSQL(kSqlExcluiCamposDoTipo, {{"ID_TIPO_CODBAR", tipo}});
   }

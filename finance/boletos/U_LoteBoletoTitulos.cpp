@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
+#include "finance/boletos/U_Rel_DivergenciaHomologacao.h"
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/boletos/U_ValidacaoHomologacaoBoleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
@@ -138,6 +140,12 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
     } catch (const std::exception& e) {
       inconsistencia(e.what());
     }
+  }
+  // An account refused for want of homologation leaves no divergence to show.
+  if (vErroHomologacao && ExisteDivergenciaHomologacao()) {
+    Owned<TF_Rel_DivergenciaHomologacao> relatorio(
+        make<TF_Rel_DivergenciaHomologacao>(&l_, "F_Rel_DivergenciaHomologacao", nullptr));
+    relatorio->Pr_ImprimeDivergenciaHomologacao();
   }
 }
 

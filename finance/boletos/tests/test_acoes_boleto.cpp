@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 
+#include "finance/boletos/U_Rel_DivergenciaHomologacao.h"
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/AberturaTituloReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/tests/ReceberTest.h"
+#include "frame/U_Preview.h"
 #include "platform/os/Shell.h"
 
 namespace vorta {
@@ -111,6 +113,60 @@ TEST_F(AcoesBoleto, TheListsBatchAsksOnceAndRecordsWhatCouldNotBeDone) {
             1);
   EXPECT_EQ(db.count("VORTA_FIN.HISTORICO_HOMOLOGACAO"), 2);
   unsetenv("VORTA_CHAVE_CRIPTOGRAFA");
+}
+
+// A homologated account whose payment place changed since: the batch gives
+// the title no boleto, records why, and shows what changed.
+TEST_F(AcoesBoleto, TheBatchShowsTheDivergencesOfAChangedHomologatedAccount) {
+  setenv("VORTA_CHAVE_CRIPTOGRAFA", "chave-da-instalacao", 1);
+  auto lote = [&](const std::function<void()>& depois) {
+    TListaTituloReceber lista;
+    lista.Abre(Variant(0), Variant(0), "S", "S", "S");
+    TF_Titulo_Receber_Novo& l = lista.Lista();
+    l.b_SelecionarTodos->userClick();
+    ui.expectDlg(mtConfirmation, "Confirma a geração do boleto do Título selecionado?")
+        .reply(mrYes);
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+        [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& f) {
+          f.mmJustificativa->SetText("lote de boletos");
+          f.B_Imprime->userClick();
+        });
+    depois();
+    l.LoteBoleto->b_Boleto->userClick();
+  };
+  db.exec("UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL");
+  lote([&] { ui.expectBox("ATENÇÃO! Conta Corrente em Homologação!"); });
+  ASSERT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 1);
+
+  db.exec("UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1");
+  db.exec("UPDATE VORTA_FIN.BANCO SET LOCAL_PAGAMENTO = 'SOMENTE NO BRADESCO'");
+  db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER_BOLETO");
+  db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER");
+  InsereTitulo(
+      2, 150, "NF2-1", 30,
+      {{"ID_ESPECIE_COBRANCA", "7"}, {"CODIGO_BANCO", "237"}, {"SEQUENCIAL_CONTA_CORRENTE", "31"}});
+  std::vector<std::string> textos;
+  lote([&] {
+    ui.onModal<TF_Preview>([&](TF_Preview& p) {
+      for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
+        for (const PageItem& item : pagina.Items)
+          if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
+      p.B_Sair->userClick();
+    });
+  });
+  unsetenv("VORTA_CHAVE_CRIPTOGRAFA");
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEB_INCONSISTENCIA",
+                     "SEQUENCIAL_TITULO_RECEBER = 2 AND MENSAGEM LIKE 'Chave inválida!%'"),
+            1);
+  auto mostra = [&](const std::string& texto) {
+    return std::find(textos.begin(), textos.end(), texto) != textos.end();
+  };
+  EXPECT_TRUE(mostra("Divergências Homologação Boleto"));
+  EXPECT_TRUE(mostra("237 - BRADESCO"));
+  EXPECT_TRUE(mostra("0012345-6 - COBRANCA"));
+  EXPECT_TRUE(mostra("Local Pagamento"));
+  EXPECT_TRUE(mostra("SOMENTE NO BRADESCO"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "finance/boletos/U_AcoesBoletoTitulo.h"
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "finance/boletos/U_Rel_DivergenciaHomologacao.h"
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
@@ -74,6 +75,7 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
 
   TEscolhasImpressaoBoleto escolhas;
   bool mostrouTela = false;
+  std::string parada;
   for (const Marcado& m : marcados) {
     auto inconsistencia = [&](const std::string& msg) { l_.InsereInconsistencia(m.Chave, msg); };
     try {
@@ -89,6 +91,20 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
         continue;
       }
       if (m.Boletos == 0) {
+        // A title received in part, or whose value an instruction changed,
+        // is for "Complementar" or "Substituir": the batch stops there.
+        if (PossuiHistoricoRecebimento(Variant(m.Chave))) {
+          parada =
+              "Operação não permitida porque o título já possui histórico de recebimento. Por "
+              "favor utilize a opção Complementar!";
+          break;
+        }
+        if (PossuiInstrucaoValor(Variant(m.Chave))) {
+          parada =
+              "Operação não permitida porque o valor original do título já foi modificado. Por "
+              "favor utilize a opção Substituir ou Complementar!";
+          break;
+        }
         if (ValorOuZero(m.Conta) <= 0) {
           inconsistencia("Não foi informado a Conta Corrente no Título a Receber!");
           continue;
@@ -141,6 +157,7 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
       inconsistencia(e.what());
     }
   }
+  if (!parada.empty()) throw Exception(parada);
   // An account refused for want of homologation leaves no divergence to show.
   if (vErroHomologacao && ExisteDivergenciaHomologacao()) {
     Owned<TF_Rel_DivergenciaHomologacao> relatorio(

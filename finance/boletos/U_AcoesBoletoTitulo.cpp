@@ -22,6 +22,12 @@
 
 namespace vorta {
 
+// clang-format off
+const char* const kMsgHistoricoRecebimento = "Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!";
+const char* const kMsgValorModificado = "Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou Complementar!";
+const char* const kMsgSemHistorico = "Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!";
+// clang-format on
+
 namespace {
 
 const char* const kSqlInstrucaoValor = R"sql(
@@ -56,9 +62,6 @@ SELECT VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(Sequencial_Titulo_Receber) VALO
   FROM VORTA_FIN.TITULO_RECEBER WHERE Sequencial_Titulo_Receber = :Sequencial_Titulo_Receber
 )sql";
 
-const char* const kHistorico =
-    "Operação não permitida porque o título já possui histórico de recebimento. Por favor "
-    "utilize a opção Complementar!";
 const char* const kSemBoleto =
     "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!";
 
@@ -195,13 +198,9 @@ void TAcoesBoletoTitulo::btnNovoBoletoClick(TObject*) {
   }
   const Variant chave = t.FieldByName("CHAVE")->Value();
   d_.VerificaSituacaoNota(chave);
-  if (PossuiHistoricoRecebimento(chave)) Recusa(kHistorico, mtInformation);
+  if (PossuiHistoricoRecebimento(chave)) Recusa(kMsgHistoricoRecebimento, mtInformation);
   Reabre(Q_InstrucaoValor, chave);
-  if (!Q_InstrucaoValor->IsEmpty())
-    Recusa(
-        "Operação não permitida porque o valor original do título já foi modificado. Por favor "
-        "utilize a opção Substituir ou Complementar!",
-        mtInformation);
+  if (!Q_InstrucaoValor->IsEmpty()) Recusa(kMsgValorModificado, mtInformation);
   const bool correspondente = !t.FieldByName("SEQ_CONTA_CORRESPONDENTE")->IsNull();
   const Variant conta = correspondente ? t.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value()
                                        : t.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->Value();
@@ -262,11 +261,7 @@ void TAcoesBoletoTitulo::btnComplementarClick(TObject*) {
         "Boleto Substituto ou Complementar! ",
         mtError);
   Reabre(Q_RetiradaBanco, chave);
-  if (!PossuiHistoricoRecebimento(chave))
-    Recusa(
-        "Operação não permitida porque o título não possui histórico de recebimento! Por favor "
-        "utilize a opção Substituir!",
-        mtInformation);
+  if (!PossuiHistoricoRecebimento(chave)) Recusa(kMsgSemHistorico, mtInformation);
   if (!PodeConverter())
     Recusa("Operação não permitida! O título não possui a instrução (" +
                d_.Q_ParametrosVenda->FieldByName("codigo_instrucao_cancelamento")->AsString() +
@@ -288,7 +283,7 @@ void TAcoesBoletoTitulo::btnSubstituirBoletoClick(TObject*) {
         "Substituto ou Complementar! ",
         mtError);
   Reabre(Q_RetiradaBanco, chave);
-  if (PossuiHistoricoRecebimento(chave)) Recusa(kHistorico, mtInformation);
+  if (PossuiHistoricoRecebimento(chave)) Recusa(kMsgHistoricoRecebimento, mtInformation);
   if (PodeConverter()) {
     Converte("S", "Título a Receber Detalhe - Boleto Substituto");
     return;

@@ -15,6 +15,10 @@ namespace vorta {
 
 class TF_Titulo_Receber_Novo_Detalhe;
 
+// The refusals that send the clerk to "Complementar" or "Substituir".
+extern const char* const kMsgHistoricoRecebimento;
+extern const char* const kMsgValorModificado;
+
 // Whether the title was ever settled, wholly or in part: a bank, cheque or
 // invoice receipt, or a write-off on the title itself.
 bool PossuiHistoricoRecebimento(const Variant& Titulo);

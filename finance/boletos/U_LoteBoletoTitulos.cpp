@@ -81,9 +81,9 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
     try {
       ExecutaSQL(kSqlApagaInconsistencias, {{"sequencial_titulo_receber", Variant(m.Chave)}});
       if (m.TipoCobranca != "CO") {
-        inconsistencia(
-            "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo "
-            "Cobrança!");
+        // clang-format off
+        inconsistencia("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!");
+        // clang-format on
         continue;
       }
       if (m.Liquidado) {
@@ -94,15 +94,11 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
         // A title received in part, or whose value an instruction changed,
         // is for "Complementar" or "Substituir": the batch stops there.
         if (PossuiHistoricoRecebimento(Variant(m.Chave))) {
-          parada =
-              "Operação não permitida porque o título já possui histórico de recebimento. Por "
-              "favor utilize a opção Complementar!";
+          parada = kMsgHistoricoRecebimento;
           break;
         }
         if (PossuiInstrucaoValor(Variant(m.Chave))) {
-          parada =
-              "Operação não permitida porque o valor original do título já foi modificado. Por "
-              "favor utilize a opção Substituir ou Complementar!";
+          parada = kMsgValorModificado;
           break;
         }
         if (ValorOuZero(m.Conta) <= 0) {

@@ -544,8 +544,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick(TObject*
   const double gerado = g.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
   ReabreComParametros(Q_VerificaBoleto, {{"sequencial_titulo_receber", Variant(gerado)}});
   if (!Q_VerificaBoleto->IsEmpty()) {
-    const std::string tipo = TipoRemessaTitulo(gerado);
-    if (tipo != "PM" && tipo != "PA") {
+    const std::string TipoParametrizacao = TipoRemessaTitulo(gerado);
+    if (TipoParametrizacao != "PM" && TipoParametrizacao != "PA") {
       Owned<TF_eDocImpressaoBoleto> gerador(make<TF_eDocImpressaoBoleto>(this));
       gerador->Empresa = t.FieldByName("CODIGO_EMPRESA")->AsFloat();
       gerador->ImprimeBoletoGerado(gerado, true);
@@ -553,12 +553,13 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick(TObject*
     }
     LimpaClausulaIn(10);
     InsereClausulaIn(10, Variant(gerado));
-    Owned<TQuery> titulos =
+    // The registration road records nothing in the title's boleto list.
+    Owned<TQuery> Q_ParametrosPlugBoleto =
         TitulosPlugBoleto(10, 0, TDateTime(std::floor(DataHoraServidor().Value)));
-    Owned<TQuery> observacao = ObservacaoPlugBoleto(*titulos);
-    IncluiBoletosPlugBoleto(*titulos, *observacao, nullptr);
-    Owned<TQuery> solicita = SolicitaPlugBoleto(gerado);
-    ImprimeBoletosPlugBoleto(*solicita, "Print", "", nullptr);
+    Owned<TQuery> Q_Obs_Banco = ObservacaoPlugBoleto(*Q_ParametrosPlugBoleto);
+    IncluiBoletosPlugBoleto(*Q_ParametrosPlugBoleto, *Q_Obs_Banco, nullptr);
+    Owned<TQuery> Q_SolicitaPlugBoleto = SolicitaPlugBoleto(gerado);
+    ImprimeBoletosPlugBoleto(*Q_SolicitaPlugBoleto, "Print", "", nullptr);
     return;
   }
   const bool correspondente = !g.FieldByName("SEQ_CONTA_CORRESPONDENTE")->IsNull();

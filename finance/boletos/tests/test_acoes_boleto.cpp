@@ -360,6 +360,15 @@ TEST_F(AcoesBoleto, ASubstituteTitleTakesTheNextFreeNumberAndIsUndoneUntilItsBol
           f.B_Gravar->userClick();
           const int novo = static_cast<int>(
               db.value("SELECT SEQUENCIAL_TITULO_RECEBER FROM " + gerado).AsFloat());
+          // Without a boleto the new title is printed through the boleto dialog.
+          bool impresso = false;
+          ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+              [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& b) {
+                impresso = b.SequencialTitulo == novo;
+                b.B_Sair->userClick();
+              });
+          f.b_imprime->userClick();
+          EXPECT_TRUE(impresso);
           Boleto(db, 2, novo, "TitNovo.pdf", 0);
           ui.expectDlg(mtConfirmation, "Deseja realmente desfazer a Conversão do Título?")
               .reply(mrYes);

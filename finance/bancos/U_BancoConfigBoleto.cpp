@@ -29,7 +29,7 @@ TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(TComponent* owner)
                                     kSqlCampos, "SpeedButton1", "Pesquisa Nome do Campo"}) {}
 
 TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(TComponent* owner, const TOrigemCampos& origem)
-    : TF_DetailGrid5(owner) {
+    : TF_DetailGrid5(owner), colunas_(origem.colunas) {
   Caption = "Detalhes Pagamento Eletrônico";
   Tag = 8412;
   TDataSource* fonte = origem.fonte;
@@ -79,12 +79,14 @@ bool TCF_BancoConfigBoleto::EhColuna(const std::string& nome, bool exato) {
 
 bool TF_BancoConfigBoleto::CampoValido(const std::string& nome) { return EhColuna(nome, false); }
 
-void TF_BancoConfigBoleto::SpeedButton1Click(TObject*) {
-  const Variant nome = F_PesquisaGlobal5->Open(kSqlCampos, 1, "", pgWordSearch, 1, 1);
+void TCF_BancoConfigBoleto::EscolheColuna(pgStyle Estilo) {
+  const Variant nome = F_PesquisaGlobal5->Open(colunas_, 1, "", Estilo, 1, 1);
   if (nome.IsNull()) return;
   if (!MainTable->Editing()) MainTable->Edit();
   MainTable->FieldByName("NOME_CAMPO")->SetValue(nome);
 }
+
+void TF_BancoConfigBoleto::SpeedButton1Click(TObject*) { EscolheColuna(pgWordSearch); }
 
 void TF_BancoConfigBoleto::DBEdit2Exit(TObject*) {
   TField* campo = MainTable->FieldByName("NOME_CAMPO");

@@ -5,6 +5,7 @@
 // titles have is taken. The field of a bar-code type (U_Config_Boleto.h) is
 // the same form over another list and the payment modality's columns.
 #include "frame/C_DetailGrid5.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -31,6 +32,8 @@ class TCF_BancoConfigBoleto : public TF_DetailGrid5 {
   // Whether `nome` is one of Q_Campos' columns; spelled as the catalogue
   // stores it when `exato`, in any case otherwise.
   bool EhColuna(const std::string& nome, bool exato);
+  // The clerk picks one of the columns, which the field then names.
+  void EscolheColuna(pgStyle Estilo);
 
  protected:
   // The rows edited (`fonte`), the statement listing the columns they may
@@ -42,6 +45,9 @@ class TCF_BancoConfigBoleto : public TF_DetailGrid5 {
     const char* dica;
   };
   TCF_BancoConfigBoleto(TComponent* owner, const TOrigemCampos& origem);
+
+ private:
+  const char* colunas_;
 };
 
 class TF_BancoConfigBoleto : public TCF_BancoConfigBoleto {

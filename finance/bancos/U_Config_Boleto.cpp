@@ -1,6 +1,5 @@
 #include "finance/bancos/U_Config_Boleto.h"
 
-#include "frame/C_PesquisaGlobal5.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Keys.h"
 
@@ -32,12 +31,7 @@ TF_Config_Boleto::TF_Config_Boleto(TComponent* owner, TDataSource* fonte)
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
 }
 
-void TF_Config_Boleto::B_CampoClick(TObject*) {
-  const Variant nome = F_PesquisaGlobal5->Open(kSqlColunasModalidade, 1, "", pgSingle, 1, 1);
-  if (nome.IsNull()) return;
-  if (!MainTable->Editing()) MainTable->Edit();
-  MainTable->FieldByName("NOME_CAMPO")->SetValue(nome);
-}
+void TF_Config_Boleto::B_CampoClick(TObject*) { EscolheColuna(pgSingle); }
 
 // Leaving tells the clerk at once; the save is what refuses the row.
 void TF_Config_Boleto::DBEdit2Exit(TObject*) {

@@ -248,19 +248,21 @@ void TAcoesBoletoTitulo::Converte(const char* Origem, const char* Titulo) {
   dialogo->ShowModal();
 }
 
-void TAcoesBoletoTitulo::btnComplementarClick(TObject*) {
-  if (!btnComplementar->Enabled()) return;
+Variant TAcoesBoletoTitulo::TituloConvertivel(const char* Convertido) {
   if (d_.qryTituloReceberBoleto->IsEmpty()) Recusa(kSemBoleto, mtInformation);
-  TQuery& t = *d_.Lista()->Q_Titulo_Receber;
-  const Variant chave = t.FieldByName("CHAVE")->Value();
+  const Variant chave = d_.Lista()->Q_Titulo_Receber->FieldByName("CHAVE")->Value();
   d_.VerificaSituacaoNota(chave);
   Reabre(Q_VerficaConversao, chave);
-  if (!Q_VerficaConversao->IsEmpty())
-    Recusa(
-        "Não é permitido gerar um Boleto Complementar de um Título que foi originado de um "
-        "Boleto Substituto ou Complementar! ",
-        mtError);
+  if (!Q_VerficaConversao->IsEmpty()) Recusa(Convertido, mtError);
   Reabre(Q_RetiradaBanco, chave);
+  return chave;
+}
+
+void TAcoesBoletoTitulo::btnComplementarClick(TObject*) {
+  if (!btnComplementar->Enabled()) return;
+  const Variant chave = TituloConvertivel(
+      "Não é permitido gerar um Boleto Complementar de um Título que foi originado de um "
+      "Boleto Substituto ou Complementar! ");
   if (!PossuiHistoricoRecebimento(chave)) Recusa(kMsgSemHistorico, mtInformation);
   if (!PodeConverter())
     Recusa("Operação não permitida! O título não possui a instrução (" +
@@ -272,17 +274,10 @@ void TAcoesBoletoTitulo::btnComplementarClick(TObject*) {
 
 void TAcoesBoletoTitulo::btnSubstituirBoletoClick(TObject*) {
   if (!btnSubstituirBoleto->Enabled()) return;
-  if (d_.qryTituloReceberBoleto->IsEmpty()) Recusa(kSemBoleto, mtInformation);
+  const Variant chave = TituloConvertivel(
+      "Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto "
+      "Substituto ou Complementar! ");
   TQuery& t = *d_.Lista()->Q_Titulo_Receber;
-  const Variant chave = t.FieldByName("CHAVE")->Value();
-  d_.VerificaSituacaoNota(chave);
-  Reabre(Q_VerficaConversao, chave);
-  if (!Q_VerficaConversao->IsEmpty())
-    Recusa(
-        "Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto "
-        "Substituto ou Complementar! ",
-        mtError);
-  Reabre(Q_RetiradaBanco, chave);
   if (PossuiHistoricoRecebimento(chave)) Recusa(kMsgHistoricoRecebimento, mtInformation);
   if (PodeConverter()) {
     Converte("S", "Título a Receber Detalhe - Boleto Substituto");

@@ -49,6 +49,9 @@ class TAcoesBoletoTitulo {
   // What "Complementar" and "Substituir" share: the conversion dialog for
   // the title, then the title's open value and tabs again.
   void Converte(const char* Origem, const char* Titulo);
+  // The title a conversion may take: one with a boleto, its note
+  // authorised, not itself made by a boleto conversion (else `Convertido`).
+  Variant TituloConvertivel(const char* Convertido);
   // The title's bank-withdrawal instruction is there, and what it owes.
   bool PodeConverter();
   TF_Titulo_Receber_Novo_Detalhe& d_;

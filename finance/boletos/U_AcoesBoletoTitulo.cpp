@@ -8,6 +8,7 @@
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
@@ -29,6 +30,11 @@ const char* const kMsgSemHistorico = "Operação não permitida porque o título
 // clang-format on
 
 namespace {
+
+// The title's boletos, newest first, as the tab lists them.
+const char* const kSqlTituloReceberBoleto = R"sql(
+SELECT /*PRG# 4050*/ TRB.ID_TITULO_RECEBER_BOLETO, TRB.SEQUENCIAL_TITULO_RECEBER, TRB.BOLETO_IMPRESSO, TRB.NOME_ARQUIVO, TRB.USUARIO_CRIACAO, TRB.DATA_CRIACAO, TRB.ORIGEM, TRB.VALOR_BOLETO, TRB.JUSTIFICATIVA, DECODE(TRB.ORIGEM, 'A', 'Faturamento', 'Manual') DESCRICAO_ORIGEM FROM VORTA_FIN.TITULO_RECEBER_BOLETO TRB WHERE TRB.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER ORDER BY TRB.DATA_CRIACAO DESC
+)sql";
 
 const char* const kSqlInstrucaoValor = R"sql(
 select i.* from vorta_fin.instrucao_cobranca c, vorta_fin.instrucao_titulo i where c.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca and c.campo_modificacao = 'V' and c.tipo_complemento = 'N' and c.atualiza_titulo = 1 and i.sequencial_titulo_receber = :sequencial_titulo_receber and exists(select 1 from vorta_fin.titulo_receber_boleto b where b.sequencial_titulo_receber = :sequencial_titulo_receber)
@@ -100,6 +106,19 @@ TAcoesBoletoTitulo::TAcoesBoletoTitulo(TF_Titulo_Receber_Novo_Detalhe& Detalhe) 
     b->Left = esquerda;
     esquerda += b->Width;
   }
+  // The detail keeps the list; the tab says what each boleto was.
+  d_.qryTituloReceberBoleto->SQL.SetText(kSqlTituloReceberBoleto);
+  d_.qryTituloReceberBoleto->AfterOpen = [](TDataSet& ds) {
+    ds.FieldByName("VALOR_BOLETO")->DisplayFormat = ",0.00";
+  };
+  TcxGridDBTableView* boletos = Grade(&d_, "cxGridBoleto", d_.TabBoleto, d_.DS_TituloReceberBoleto,
+                                      &cxGridBoleto, "cxGridBoletoDBTableView1");
+  boletos->OptionsData.Editing = false;
+  for (auto [campo, titulo] :
+       {std::pair{"DATA_CRIACAO", "Data Criação"}, std::pair{"USUARIO_CRIACAO", "Usuário"},
+        std::pair{"DESCRICAO_ORIGEM", "Origem"}, std::pair{"VALOR_BOLETO", "Valor Boleto"},
+        std::pair{"JUSTIFICATIVA", "Justificativa"}, std::pair{"NOME_ARQUIVO", "Arquivo"}})
+    Coluna(boletos, campo, titulo);
   Q_InstrucaoValor = QueryDaTela(&d_, "Q_InstrucaoValor", kSqlInstrucaoValor);
   Q_VerficaConversao = QueryDaTela(&d_, "Q_VerficaConversao", kSqlVerificaConversao);
   Q_RetiradaBanco = QueryDaTela(&d_, "Q_RetiradaBanco", kSqlRetiradaBanco);

@@ -9,6 +9,7 @@
 // (U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h). The detail creates
 // them on its tab and keeps them for its lifetime.
 #include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -35,6 +36,7 @@ class TAcoesBoletoTitulo {
   TSpeedButton* btnNovoBoleto{};
   TSpeedButton* btnComplementar{};
   TSpeedButton* btnSubstituirBoleto{};
+  TcxGrid* cxGridBoleto{};  // the title's boletos
   TQuery* Q_InstrucaoValor{};
   TQuery* Q_VerficaConversao{};
   TQuery* Q_RetiradaBanco{};

@@ -19,6 +19,11 @@ host_flow_run(EXPORT ex_nota_avulsa)
 host_flow_expect_seen("The title's boleto tab with its actions"
   "Detalhes do Título a Receber[^>]*Espécie Cobrança: \"1\"[^>]*<Boleto>[^>]*\\[Atualizar\\]")
 
+host_flow_last_show(listing)
+host_flow_expect_seen("The tab lists the new boleto, made by hand, with its reason"
+  "cxGridBoleto \\(grid\\)[^\n]*\n[^\n]*Origem[^\n]*\n[^\n]*\\| DEMO \\| Manual \\| 100 \\| Primeira via do boleto \\| Tit501"
+  "${listing}")
+
 string(CONCAT query
   "SELECT T.SEQUENCIAL_TITULO_RECEBER CHAVE, T.NUMERO_TITULO_BANCO, B.ORIGEM, B.VALOR_BOLETO, "
   "B.JUSTIFICATIVA, CASE WHEN B.NOME_ARQUIVO LIKE 'Tit501%.pdf' THEN 'Tit501...' END ARQUIVO, "

@@ -159,25 +159,12 @@ void TAcoesBoletoTitulo::btnEnviaClick(TObject*) {
   const Variant idEntidade = t.FieldByName("ID_ENTIDADE")->Value();
   auto entidade = std::make_unique<TEntidade>();
   entidade->idEntidade = idEntidade;
-  for (auto [tag, coluna] :
-       {std::pair{"<EMPRESA_CNPJ>", "EMPRESA_CNPJ"},
-        std::pair{"<EMPRESA_RAZAO_SOCIAL>", "EMPRESA_RAZAO_SOCIAL"},
-        std::pair{"<EMPRESA_ENDERECO>", "EMPRESA_ENDERECO"},
-        std::pair{"<EMPRESA_CEP>", "EMPRESA_CEP"}, std::pair{"<EMPRESA_UF>", "EMPRESA_UF"},
-        std::pair{"<EMPRESA_CIDADE>", "EMPRESA_CIDADE"},
-        std::pair{"<CLIENTE_CNPJ>", "CLIENTE_CNPJ"},
-        std::pair{"<CLIENTE_RAZAO_SOCIAL>", "RAZAO_SOCIAL_CLIENTE"},
-        std::pair{"<RAZAO_SOCIAL_REPRESENTANTE>", "RAZAO_SOCIAL_REPRESENTANTE"},
-        std::pair{"<TITULO_NUMERO_NOTA>", "NOTA_SAIDA"}})
-    entidade->adicionarTag(Variant(tag), Variant(t.FieldByName(coluna)->AsString()));
+  AdicionaVariaveisBoleto(*entidade, t, "RAZAO_SOCIAL_CLIENTE");
+  entidade->adicionarTag(Variant("<RAZAO_SOCIAL_REPRESENTANTE>"),
+                         t.FieldByName("RAZAO_SOCIAL_REPRESENTANTE")->Value());
   entidade->adicionarTag(Variant("<LISTA_ANEXO>"), Variant(arquivo));
-  entidade->adicionarTag(Variant("<TITULO_DATA_VENCIMENTO>"),
-                         Variant(t.FieldByName("DATA_VENCIMENTO")->AsString()));
-  for (const char* vazia :
-       {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
-        "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
-        "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>", "<DATA_REMESSA>",
-        "<CONTA_REMESSA>", "<AGENCIA_REMESSA>", "<CLIENTE_TITULOS_VENCIMENTO_DIA>"})
+  for (const char* vazia : {"<DATA_REMESSA>", "<CONTA_REMESSA>", "<AGENCIA_REMESSA>",
+                            "<CLIENTE_TITULOS_VENCIMENTO_DIA>"})
     entidade->adicionarTag(Variant(vazia), Variant(""));
   TListaEntidades entidades;
   entidades.AddObject(FormatFloat("0", ValorOuZero(idEntidade)), std::move(entidade));

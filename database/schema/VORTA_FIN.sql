@@ -1848,6 +1848,19 @@ ALTER TABLE VORTA_FIN.REPRESENTANTE ADD FONE VARCHAR2(30);
 CREATE INDEX VORTA_FIN.IX_CLIENTE_ATIVO_SAFE_TRACE ON VORTA_FIN.CLIENTE (ATIVO_SAFE_TRACE);
 -- The card checkout's surcharge on the pre-authorised amount.
 ALTER TABLE VORTA_FIN.ESPECIE_COBRANCA ADD PREC_ACRESC_PRE_AUTORIZADO NUMBER;
+-- ---- Boleto print dialog of invoiced notes
+-- The bank's own receipt page for accounts printing through the outside
+-- boleto component; kept so a bank's setting survives, not printed here.
+ALTER TABLE VORTA_FIN.BANCO ADD HTML_BOLETO_COBREBEMX CLOB;
+ALTER TABLE VORTA_FIN.PARAMETROS ADD IMPRIME_BOLETO_LASER NUMBER;
+-- The client's standing collection instructions; the boleto prints the
+-- complement of the client's instruction.
+CREATE TABLE VORTA_FIN.INSTRUCAO_CLIENTE (
+  CODIGO_CLIENTE                 NUMBER NOT NULL,
+  CODIGO_INSTRUCAO_COBRANCA      NUMBER,
+  COMPLEMENTO                    VARCHAR2(30)
+);
+CREATE INDEX VORTA_FIN.IX_INSTRUCAO_CLIENTE_CLIENTE ON VORTA_FIN.INSTRUCAO_CLIENTE (CODIGO_CLIENTE);
 
 -- ---- Bar-code types of the bank register ----
 CREATE SEQUENCE VORTA_FIN.SQ_TIPO_CODBAR START WITH 1 INCREMENT BY 1;

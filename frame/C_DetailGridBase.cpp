@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "frame/FaixaToolBar.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasDireitos.h"
 #include "frame/TelaComSair.h"
 #include "platform/core/Exceptions.h"

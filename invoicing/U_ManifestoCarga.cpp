@@ -4,6 +4,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"

@@ -6,6 +6,7 @@
 
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoSQL.h"

@@ -3,6 +3,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"

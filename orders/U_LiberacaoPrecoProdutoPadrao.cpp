@@ -3,6 +3,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/ui/Interaction.h"
 

@@ -7,6 +7,7 @@
 #include "frame/FaixaToolBar.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasNegocio.h"
 #include "platform/ui/Interaction.h"
 

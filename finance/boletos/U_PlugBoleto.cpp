@@ -9,6 +9,7 @@
 #include "finance/boletos/U_MapeamentoDadosPlugBoleto.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "integrations/RotinasIntegracao.h"

@@ -4,7 +4,7 @@
 
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {

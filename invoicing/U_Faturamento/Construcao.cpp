@@ -4,6 +4,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "invoicing/U_Faturamento.h"

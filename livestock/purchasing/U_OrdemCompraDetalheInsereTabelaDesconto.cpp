@@ -7,6 +7,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/core/Format.h"

@@ -11,6 +11,8 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
+#include "frame/RotinasDataSet.h"
 #include "livestock/settlement/U_AcrescimoPauta.h"
 #include "livestock/settlement/U_CalculoDetalheAcertoFormaPagamento.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"

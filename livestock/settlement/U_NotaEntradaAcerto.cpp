@@ -8,6 +8,7 @@
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/settlement/RotinasAcerto.h"

@@ -5,6 +5,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasPreferencias.h"
 #include "frame/RotinasSessao.h"

@@ -3,6 +3,7 @@
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/FaixaToolBar.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "platform/core/Variant.h"
 
 namespace vorta {

@@ -14,7 +14,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 
 namespace vorta {

@@ -13,6 +13,7 @@
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "platform/db/Fields.h"

@@ -4,6 +4,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Keys.h"

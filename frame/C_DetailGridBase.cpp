@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frame/FaixaToolBar.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasDireitos.h"
 #include "frame/TelaComSair.h"

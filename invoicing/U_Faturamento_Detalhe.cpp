@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Detalhe.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"

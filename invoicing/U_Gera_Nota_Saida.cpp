@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"

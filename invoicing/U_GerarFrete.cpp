@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"

@@ -1,5 +1,6 @@
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"

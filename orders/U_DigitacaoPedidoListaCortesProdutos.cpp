@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"

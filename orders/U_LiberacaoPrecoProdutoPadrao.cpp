@@ -1,5 +1,6 @@
 #include "orders/U_LiberacaoPrecoProdutoPadrao.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/RotinasBD.h"

@@ -4,7 +4,7 @@
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
-#include "frame/FaixaToolBar.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"

@@ -7,6 +7,7 @@
 #include "finance/recebimento/SituacaoTitulos.h"
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

@@ -6,7 +6,6 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
-#include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"

@@ -5,6 +5,7 @@
 // payables when its last item goes.
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"

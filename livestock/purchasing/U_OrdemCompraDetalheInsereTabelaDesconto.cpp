@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"

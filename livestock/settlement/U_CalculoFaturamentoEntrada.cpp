@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

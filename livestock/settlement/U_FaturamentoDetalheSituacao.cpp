@@ -3,6 +3,7 @@
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

@@ -1,6 +1,7 @@
 #include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

@@ -1,5 +1,6 @@
 #include "livestock/settlement/U_FaturamentoEntradaAtalhos.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

@@ -1,5 +1,6 @@
 #include "livestock/settlement/U_ItemFaturamentoDetalheSituacao.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"

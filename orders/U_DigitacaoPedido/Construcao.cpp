@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "edocs/lookups/U_SEFAZ.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"

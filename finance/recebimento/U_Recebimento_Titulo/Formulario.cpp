@@ -4,6 +4,7 @@
 
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo/Sql.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"

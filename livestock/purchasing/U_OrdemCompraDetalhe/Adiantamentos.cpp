@@ -4,6 +4,7 @@
 // advance form (U_OrdemCompraAdiantamento.h) edits the current advance; the
 // checks of a posted advance and the registration of its payee's account
 // are this screen's, so that they hold however the advance is posted.
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

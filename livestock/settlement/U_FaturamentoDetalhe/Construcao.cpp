@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"

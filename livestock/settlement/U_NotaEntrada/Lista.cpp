@@ -3,8 +3,8 @@
 // cancellation of notes.
 #include <cmath>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
-#include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"

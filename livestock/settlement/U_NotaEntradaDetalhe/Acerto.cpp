@@ -5,8 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
-#include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"

@@ -165,6 +165,83 @@ void Rewriter::EmitFromItem(int b, int e) {
   }
 }
 
+void Rewriter::Unwrap(int& b, int& e) const {
+  while (e - b >= 2 && Op(b, "(") && t_[b].Match == e - 1) {
+    ++b;
+    --e;
+  }
+}
+
+std::string Rewriter::SoughtTable(int b, int e) const {
+  Unwrap(b, e);
+  // An OR is sought through indexes when each of its terms is, on the same
+  // table; an AND when one of its terms is.
+  for (const char* word : {"OR", "AND"}) {
+    std::vector<std::pair<int, int>> terms;
+    int s = b;
+    bool between = false;
+    for (int k = b; k < e; k = Skip(k)) {
+      if (Kw(k, "BETWEEN")) between = true;
+      if (!Kw(k, word)) continue;
+      if (between && std::string_view(word) == "AND") {
+        between = false;
+        continue;
+      }
+      terms.push_back({s, k});
+      s = k + 1;
+    }
+    if (terms.empty()) continue;
+    terms.push_back({s, e});
+    std::string table;
+    for (auto [tb, te] : terms) {
+      std::string sought = SoughtTable(tb, te);
+      if (std::string_view(word) == "AND") {
+        if (!sought.empty()) return sought;
+      } else if (sought.empty() || (!table.empty() && sought != table)) {
+        return {};
+      }
+      table = sought;
+    }
+    return std::string_view(word) == "OR" ? table : std::string();
+  }
+  std::vector<int> parts;
+  int j = ReadChain(b, e, parts);
+  if (parts.size() != 2 || j >= e) return {};
+  if (!(Op(j, "=") || Op(j, "<") || Op(j, ">") || Op(j, "<=") || Op(j, ">=") || Kw(j, "BETWEEN") ||
+        Kw(j, "IN") || Kw(j, "LIKE")))
+    return {};
+  // Values alone on the other side: a subquery's own columns count as values.
+  for (int k = j + 1; k < e; ++k) {
+    if (Op(k, "(") && Kw(k + 1, "SELECT")) {
+      k = t_[k].Match;
+      continue;
+    }
+    if (t_[k].Kind == Tk::QIdent || (t_[k].Kind == Tk::Ident && Op(k + 1, "."))) return {};
+  }
+  return PartName(t_[parts[0]]);
+}
+
+std::pair<std::string, std::string> Rewriter::JoinedTables(int b, int e) const {
+  Unwrap(b, e);
+  std::vector<int> left, right;
+  int j = ReadChain(b, e, left);
+  if (left.size() != 2 || !Op(j, "=")) return {};
+  if (ReadChain(j + 1, e, right) != e || right.size() != 2) return {};
+  return {PartName(t_[left[0]]), PartName(t_[right[0]])};
+}
+
+bool Rewriter::OrdersByColumnsOf(int c, int e, const std::string& alias) const {
+  for (auto [kb, ke] : SplitTop(c + 2, e)) {
+    std::vector<int> parts;
+    int j = ReadChain(kb, ke, parts);
+    if (parts.size() != 2 || PartName(t_[parts[0]]) != alias) return false;
+    if (Kw(j, "ASC") || Kw(j, "DESC")) ++j;
+    if (Kw(j, "NULLS") && (Kw(j + 1, "FIRST") || Kw(j + 1, "LAST"))) j += 2;
+    if (j != ke) return false;
+  }
+  return true;
+}
+
 void Rewriter::EmitSelect(int b, int e, bool compound) {
   selects_.push_back({b, e});
   struct Pop {
@@ -392,6 +469,47 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     firstItem = false;
     EmitSelectItem(ib, ie);
   }
+  // A list sorted by columns of its first table, whose search bounds only
+  // that table's columns and whose other inner tables each join a table
+  // written before them (a company, a country, a category of the row), is
+  // read from the first table: its index then gives the rows in the order
+  // asked, and the first screenful comes without sorting the whole period.
+  // The planner, seeing one-row tables among the others, would put them
+  // first and sort what the first table finds.
+  bool keepOrder = false;
+  if (from >= 0 && !compound && !groups && !limitRows && !items.empty() &&
+      items[0].Simple && IsName(items[0].B) && !IsTableCall(items[0].B) &&
+      std::any_of(tails.begin(), tails.end(), [&](int c) {
+        return Kw(c, "ORDER") && OrdersByColumnsOf(c, nextAfter(c), items[0].Key);
+      })) {
+    std::vector<std::string> inner;
+    for (const FromItem& f : items) {
+      if (!f.On.empty()) continue;
+      inner.push_back(f.Key);
+      keepOrder = f.Simple;
+      if (!keepOrder) break;
+    }
+    keepOrder = keepOrder && inner.size() >= 2;
+    bool seeksFirst = false;
+    for (auto [cb, ce] : conj) {
+      std::string sought = SoughtTable(cb, ce);
+      if (sought.empty()) continue;
+      if (sought == inner[0])
+        seeksFirst = true;
+      else if (std::find(inner.begin(), inner.end(), sought) != inner.end())
+        keepOrder = false;
+    }
+    keepOrder = keepOrder && seeksFirst;
+    for (size_t k = 1; keepOrder && k < inner.size(); ++k) {
+      auto before = [&](const std::string& a) {
+        return std::find(inner.begin(), inner.begin() + k, a) != inner.begin() + k;
+      };
+      keepOrder = std::any_of(conj.begin(), conj.end(), [&](std::pair<int, int> c) {
+        auto [l, r] = JoinedTables(c.first, c.second);
+        return (l == inner[k] && before(r)) || (r == inner[k] && before(l));
+      });
+    }
+  }
   if (from >= 0) {
     Put("FROM");
     // Inner tables first, in the order written; outer tables after the
@@ -400,7 +518,7 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     bool first = true;
     for (const FromItem& f : items) {
       if (!f.On.empty()) continue;
-      if (!first) Put(",", false);
+      if (!first) keepOrder ? Put("CROSS JOIN") : Put(",", false);
       first = false;
       placed.insert(f.Key);
       if (limitRows) Put("(SELECT * FROM");

@@ -312,6 +312,14 @@ class Rewriter {
   // around it.
   bool ReadOncePerRow(int open, int close, int alias) const;
   std::string Heading(int b, int e) const;
+  // Join order: [b, e) without parentheses around all of it; the alias of
+  // the table a condition compares a column of with values alone (empty
+  // when it does not); the two aliases an equality of two columns joins.
+  void Unwrap(int& b, int& e) const;
+  std::string SoughtTable(int b, int e) const;
+  std::pair<std::string, std::string> JoinedTables(int b, int e) const;
+  // Whether every key of the ORDER BY at c (up to e) is a column of `alias`.
+  bool OrdersByColumnsOf(int c, int e, const std::string& alias) const;
 
   // --- types ----------------------------------------------------------------
   TFieldType TypeOf(int b, int e) const;

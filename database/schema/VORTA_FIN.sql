@@ -1847,3 +1847,10 @@ ALTER TABLE VORTA_FIN.REPRESENTANTE ADD FONE VARCHAR2(30);
 CREATE INDEX VORTA_FIN.IX_CLIENTE_ATIVO_SAFE_TRACE ON VORTA_FIN.CLIENTE (ATIVO_SAFE_TRACE);
 -- The card checkout's surcharge on the pre-authorised amount.
 ALTER TABLE VORTA_FIN.ESPECIE_COBRANCA ADD PREC_ACRESC_PRE_AUTORIZADO NUMBER;
+
+-- acerto-itens: the free text of a payable title, which the settlement
+-- note's payables show (its first 40 characters).
+CREATE TABLE VORTA_FIN.DESCRICAO_TITULO (
+  SEQUENCIAL_TITULO_PAGAR        NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(400)
+);

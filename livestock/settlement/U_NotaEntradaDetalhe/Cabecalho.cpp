@@ -183,7 +183,8 @@ SELECT /*PRG# 3337*/  sum(t.imposto_creditado) valor FROM vorta_mat.tributacao_e
 )sql";
 
 const char* const kSqlItensServico = R"sql(
-SELECT /*PRG# 3337*/ SUM(VALOR_TOTAL) VALOR_TOTAL, SUM(PESO) PESO FROM VORTA_PEC.ITEM_DESCRICAO_NOTA
+SELECT /*PRG# 3337*/ SUM(DECODE(CODIGO_UNIDADE_MEDIDA, 'KG', VALOR_UNITARIO * PESO, VALOR_UNITARIO * QUANTIDADE)) VALOR_TOTAL,
+       SUM(PESO) PESO FROM VORTA_PEC.ITEM_DESCRICAO_NOTA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
@@ -211,7 +212,10 @@ TQuery* Nota() { return F_NotaEntrada->MainTable; }
 
 double Valor(const char* campo) { return NumeroCampo(Nota(), campo); }
 
+// A value the field already holds changes nothing: leaving a field does not
+// make the note ask to be saved.
 void Define(const char* campo, const Variant& valor) {
+  if (Nota()->FieldByName(campo)->AsVariant() == valor) return;
   if (!Nota()->Editing()) Nota()->Edit();
   Nota()->FieldByName(campo)->SetValue(valor);
 }
@@ -577,10 +581,9 @@ void TF_NotaEntradaDetalhe::DBEdit1Exit(TObject*) {
   const Variant codigo = nota->FieldByName("CODIGO_FORNECEDOR")->AsVariant();
   auto q = AbreQuery(kSqlFornecedor, {{"CODIGO_FORNECEDOR", codigo}});
   if (!codigo.IsNull())
-    nota->FieldByName("RAZAO_SOCIAL_FORNECEDOR")
-        ->SetValue(q->FieldByName("RAZAO_SOCIAL")->AsVariant());
-  nota->FieldByName("CGC_FORNECEDOR")->SetValue(q->FieldByName("CGC")->AsVariant());
-  nota->FieldByName("ID_ENTIDADE")->SetValue(q->FieldByName("ID_ENTIDADE")->AsVariant());
+    Define("RAZAO_SOCIAL_FORNECEDOR", q->FieldByName("RAZAO_SOCIAL")->AsVariant());
+  Define("CGC_FORNECEDOR", q->FieldByName("CGC")->AsVariant());
+  Define("ID_ENTIDADE", q->FieldByName("ID_ENTIDADE")->AsVariant());
   const Variant entidade = nota->FieldByName("ID_ENTIDADE")->AsVariant();
   if (!entidade.IsNull() && EntidadeAtiva(entidade) == 0)
     Recusa(
@@ -594,7 +597,7 @@ void TF_NotaEntradaDetalhe::DBEdit2Exit(TObject*) {
   auto q =
       AbreQuery(kSqlCategoria,
                 {{"CATEGORIA", nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->AsVariant()}});
-  nota->FieldByName("NOME_CATEGORIA")->SetValue(Variant(q->FieldByName("DESCRICAO")->AsString()));
+  Define("NOME_CATEGORIA", Variant(q->FieldByName("DESCRICAO")->AsString()));
 }
 
 void TF_NotaEntradaDetalhe::DBEdit25Exit(TObject*) {

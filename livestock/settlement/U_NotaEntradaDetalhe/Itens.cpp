@@ -455,7 +455,7 @@ void TF_NotaEntradaDetalhe::HabilitarCategoria() {
   const bool semItens = (!Q_ItemNota->Active() || Q_ItemNota->IsEmpty()) &&
                         (!Q_ItemEspecieNota->Active() || Q_ItemEspecieNota->IsEmpty());
   HabilitaCampo(DBEdit2, semItens);
-  HabilitaCampo(SpeedButton1, semItens);
+  SpeedButton1->SetEnabled(semItens);
 }
 
 void TF_NotaEntradaDetalhe::SpeedButton13Click(TObject* Sender) {
@@ -490,6 +490,7 @@ void TF_NotaEntradaDetalhe::SpeedButton6Click(TObject* Sender) {
       form->AlteraRegistro(Q_ItemEspecieNota);
   }
   CalculaValores();
+  SpeedButton19->Click();
 }
 
 }  // namespace vorta

@@ -93,8 +93,9 @@ void TF_NotaEntradaDetalhe::MontaPromissorias() {
     };
   };
   auto dia = [this](TReportItem&, std::string& t) {
-    t = DiaExtenso(static_cast<int>(NumeroCampo(Q_Titulo_Pagar, "Dia"))) + " dia(s) do mes de " +
-        Q_Titulo_Pagar->FieldByName("Mes Ano Vencimento")->AsString();
+    t = DiaExtenso(
+            static_cast<int>(TextoParaValor(Q_Titulo_Pagar->FieldByName("Dia")->AsString(), 0))) +
+        " dia(s) do mes de " + Q_Titulo_Pagar->FieldByName("Mes Ano Vencimento")->AsString();
   };
   auto quantia = [this](TReportItem&, std::string& t) {
     t = "(" + AnsiUpperCase(extenso_->GetExtenso(NumeroCampo(Q_Titulo_Pagar, "VALOR"))) + ")";

@@ -262,3 +262,65 @@ TEST_F(NotaVencimentos, ThePromissoryNotesPrintTheDueDayAndAmountInWords) {
 
 }  // namespace
 }  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// The header's codes typed by the clerk: a commitment must be active and
+// open to finance, a carrier's entity active; a payment condition brings
+// its key and name and an empty one clears them.
+TEST_F(NotaVencimentos, TheHeadersCodesAreCheckedAsTheyAreLeft) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_OBJETO_CUSTO_ENTRADA = 1");
+  db.exec("DELETE FROM VORTA_GER.EMPENHO WHERE CODIGO_EMPENHO IN (941, 942, 943)");
+  db.exec(
+      "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+      "TIPO_EMPENHO_FINANCEIRO) VALUES (941, 'GADO', 1, 1), (942, 'ANTIGO', 0, 1), (943, "
+      "'SO CUSTO', 1, 0)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES "
+      "(950, 950, 'TRANSPORTES PARADOS', 0)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
+      "RAZAO_SOCIAL) VALUES (95, 950, 'TRANSPORTES PARADOS')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+      "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (930, '30', 'TRINTA DIAS')");
+  struct Caso {
+    const char* empenho;
+    const char* mensagem;  // empty: accepted
+  } casos[] = {{"941", ""},
+               {"942", "Empenho Desativado!!"},
+               {"943", "Empenho não ativado para Financeiro!!"},
+               {"999", "Empenho Desativado!!"}};
+  Nota(1000);
+  NoDetalhe([&](TF_NotaEntradaDetalhe& d) {
+    TQuery* nota = F_NotaEntrada->MainTable;
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.empenho);
+      if (*c.mensagem) ui.expectDlg(mtWarning, c.mensagem);
+      d.DBEdit11->typeAndLeave(c.empenho);
+      if (!*c.mensagem) {
+        EXPECT_EQ(nota->FieldByName("DESCRICAO_EMPENHO")->AsString(), "GADO");
+      }
+    }
+    d.DBEdit11->typeAndLeave("941");
+    d.DBEdit37->typeAndLeave("30");
+    EXPECT_EQ(nota->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsString(), "930");
+    EXPECT_EQ(nota->FieldByName("DESC_CONDICAO_PAGAMENTO")->AsString(), "TRINTA DIAS");
+    d.DBEdit37->typeAndLeave("");
+    EXPECT_TRUE(nota->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->IsNull());
+    EXPECT_TRUE(nota->FieldByName("DESC_CONDICAO_PAGAMENTO")->IsNull());
+    d.DBEdit34->typeAndLeave("1");
+    EXPECT_EQ(
+        nota->FieldByName("NOME_PECUARISTA_ORDEM_COMPRA")->AsString(),
+        db.value("SELECT NOME FROM VORTA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 80").AsString());
+    ui.expectDlg(mtError,
+                 "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o "
+                 "Cadastro de Entidades! ");
+    d.DBEdit27->typeAndLeave("95");
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+  });
+}
+
+}  // namespace
+}  // namespace vorta

@@ -40,6 +40,7 @@ class TCF_NotaEntradaDetalhe : public TF_DetailGrid5 {
   TDBMemo *DBMemo1{}, *DBMemo2{};
   TGroupBox *GroupBoxObservacao{}, *GroupBoxDadosAdicionais{};
   TPanel* Panel14{};  // the legal-person box
+  TLabel *Label16{}, *Label17{};  // the commitment (or ledger account) and the cost object
   TSpeedButton *SpeedButton8{}, *SpeedButton1{}, *SpeedButton2{}, *SpeedButton3{}, *SpeedButton5{},
       *b_moeda{}, *SpeedButton4{}, *b_ordem_compra{}, *SpeedButton28{};
   TDBRadioGroup* cxDBRadioGroup1{};  // "Frete por Conta"
@@ -82,6 +83,7 @@ class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
 
   TQuery* Q_Parametros{};  // the company's sales parameters
   TQuery* Q_Consulta_Acerto{};
+  TQuery *Q_OutrosImpostos{}, *Q_CST_ICMS{}, *Q_TributacaoUruguai{};
   // The note's settlements, edited by U_NotaEntradaAcerto.h; each posted or
   // deleted row is written at once.
   TQuery* Q_Acerto{};
@@ -141,6 +143,8 @@ class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
   virtual void DBEdit2Exit(TObject* Sender);
   virtual void DBEdit25Exit(TObject* Sender);
   virtual void DBCheckBox5Click(TObject* Sender);
+  virtual void DBCheckBox2Click(TObject* Sender);
+  virtual void DBMemo1KeyPress(TObject* Sender, TChar& Key);
   virtual void DBEdit11Exit(TObject* Sender);
   virtual void DBEdit12Exit(TObject* Sender);
   virtual void DBEdit27Exit(TObject* Sender);
@@ -199,6 +203,8 @@ class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
   double CodigoPais();
   // The other taxes the INAC integration takes off the note.
   double OutrosImpostos();
+  // The taxes the package computed (IRRF, CSLL) off the products.
+  double ImpostosCalculados();
   void GeraTributacaoINAC();
   std::unique_ptr<TBandedReport> npServico_, npRural_;
   std::unique_ptr<TExtenso> extenso_;

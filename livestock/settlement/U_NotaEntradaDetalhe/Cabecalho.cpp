@@ -263,8 +263,10 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(TComponent* owner) : TF_DetailGri
   campo(DBEdit30, "DBEdit30", "ESPECIE_VOLUMES", "Espécie Volumes");
   campo(DBEdit31, "DBEdit31", "PESO_BRUTO", "Peso Bruto");
   campo(DBEdit32, "DBEdit32", "PESO_LIQUIDO", "Peso Líquido");
-  campo(DBEdit11, "DBEdit11", "CODIGO_EMPENHO", "Empenho");
-  campo(DBEdit12, "DBEdit12", "CODIGO_OBJETO_CUSTO", "Código Objeto Custo");
+  campo(DBEdit11, "DBEdit11", "CODIGO_EMPENHO", "");
+  Label16 = RotuloDe(this, "Label16", DBEdit11, "Empenho");
+  campo(DBEdit12, "DBEdit12", "CODIGO_OBJETO_CUSTO", "");
+  Label17 = RotuloDe(this, "Label17", DBEdit12, "Código Objeto Custo");
   campo(DBEdit29, "DBEdit29", "PLACA_VEICULO", "Placa Veículo / UF");
   campo(DBEdit13, "DBEdit13", "UF_PLACA", "");
   campo(DBEdit34, "DBEdit34", "ID_ORDEM_COMPRA_GADO", "Ordem Compra");
@@ -362,9 +364,10 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TComponent* owner) : TCF_NotaEntrad
     e->OnExit = [this](TObject*) { Valor_Total(); };
   DBCheckBox5->OnClick = [this](TObject* s) { DBCheckBox5Click(s); };
   for (TDBMemo* m : {DBMemo1, DBMemo2})
-    m->OnKeyPress = [](TObject*, TChar& k) {
-      if (k == 13) k = 0;
-    };
+    m->OnKeyPress = [this](TObject* s, TChar& k) { DBMemo1KeyPress(s, k); };
+  for (TDBCheckBox* c : {DBCheckBox2, DBCheckBox3})
+    c->OnClick = [this](TObject* s) { DBCheckBox2Click(s); };
+  Q_OutrosImpostos = QueryDaTela(this, "Q_OutrosImpostos", kSqlOutrosImpostos);
   SpeedButton8->OnClick = [this](TObject*) {
     const Variant v = F_PesquisaGlobal5->Open(kSqlPesquisaFornecedor, 2, "", pgWordSearch, 1, 1);
     if (v.IsNull()) return;
@@ -488,7 +491,7 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
   GroupBoxObservacao->Caption = nfe ? "Reservado ao Fisco" : "Observação Corpo";
   GroupBoxDadosAdicionais->Caption =
       nfe ? "Informações Complementares" : "Observação - Dados Adicionais";
-  FindComponent<TLabel>("lblDBEdit11")->Caption =
+  Label16->Caption =
       F_NotaEntrada->plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
   if (nota->State() == dsEdit && F_NotaEntrada->plano_contas_unificado == 1)
     F_NotaEntrada->verifica_conta_contabil(Valor("CODIGO_EMPENHO"));
@@ -516,8 +519,8 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
   DBEdit33->SetVisible(complemento);
   FindComponent<TLabel>("lblDBEdit33")->SetVisible(complemento);
   const bool custo = ligado("Utiliza_Objeto_Custo_Entrada");
-  for (TControl* c :
-       std::initializer_list<TControl*>{DBEdit11, DBEdit12, SpeedButton3, SpeedButton2})
+  for (TControl* c : std::initializer_list<TControl*>{Label16, Label17, DBEdit11, DBEdit12,
+                                                     SpeedButton3, SpeedButton2})
     c->SetVisible(custo);
   DBEdit2Exit(DBEdit2);
   const bool inserindo = nota->State() == dsInsert;
@@ -702,6 +705,25 @@ void TF_NotaEntradaDetalhe::SugereNumeroNota() {
   Define("NOTA_ENTRADA", Variant(numero));
 }
 
+void TF_NotaEntradaDetalhe::DBMemo1KeyPress(TObject*, TChar& Key) {
+  if (Key == 13) Key = 0;
+}
+
+// Both boxes show TIPO: a return is no condemnation, and the other way round.
+// The kind ticked is written at once, so the other box shows unticked.
+void TF_NotaEntradaDetalhe::DBCheckBox2Click(TObject* Sender) {
+  auto* caixa = static_cast<TDBCheckBox*>(Sender);
+  if (caixa->Checked()) Define("TIPO", Variant(caixa->ValueChecked));
+}
+
+double TF_NotaEntradaDetalhe::ImpostosCalculados() {
+  Q_OutrosImpostos->Close();
+  Q_OutrosImpostos->ParamByName("sequencial_nota_entrada")
+      .SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant());
+  Q_OutrosImpostos->Open();
+  return NumeroCampo(Q_OutrosImpostos, "VALOR");
+}
+
 void TF_NotaEntradaDetalhe::DBCheckBox5Click(TObject*) {
   if (!Q_Parametros->Active()) return;
   if (NumeracaoTravada() && !DBCheckBox5->Checked()) {
@@ -747,8 +769,7 @@ void TF_NotaEntradaDetalhe::CalculaValores() {
       despesas = NumeroCampo(a.get(), "ICMS_ORIGEM");
     }
   }
-  auto impostos = AbreQuery(kSqlOutrosImpostos, {{"sequencial_nota_entrada", chave}});
-  const double calculados = NumeroCampo(impostos.get(), "VALOR");
+  const double calculados = ImpostosCalculados();
   const double outros = OutrosImpostos();
   if (ValorOuZero(ValorConfiguracao("VALOR_LIQUIDO_TOTAL_NOTA")) != 1) {
     Define("DESPESAS_ACESSORIAS", Variant(despesas));
@@ -766,15 +787,13 @@ void TF_NotaEntradaDetalhe::CalculaValores() {
 
 void TF_NotaEntradaDetalhe::Valor_Total() {
   if (!Acompanha() || ValorOuZero(ValorConfiguracao("VALOR_LIQUIDO_TOTAL_NOTA")) != 1) return;
-  auto impostos = AbreQuery(
-      kSqlOutrosImpostos,
-      {{"sequencial_nota_entrada", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()}});
+  const double calculados = ImpostosCalculados();
   const double produtos = Valor("TOTAL_PRODUTOS");
-  Define("VALOR_TOTAL",
-         Variant(produtos == 0 ? 0.0
-                               : produtos - Valor("DESCONTOS") + Valor("FRETE") +
-                                     Valor("DESPESAS_ACESSORIAS") + Valor("VALOR_IPI") -
-                                     NumeroCampo(impostos.get(), "VALOR") - OutrosImpostos()));
+  Define("VALOR_TOTAL", Variant(produtos == 0 ? 0.0
+                                              : produtos - Valor("DESCONTOS") + Valor("FRETE") +
+                                                    Valor("DESPESAS_ACESSORIAS") +
+                                                    Valor("VALOR_IPI") - calculados -
+                                                    OutrosImpostos()));
 }
 
 void TF_NotaEntradaDetalhe::GerarTributacao(int automatica) {

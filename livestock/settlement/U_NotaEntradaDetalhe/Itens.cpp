@@ -224,6 +224,7 @@ void TF_NotaEntradaDetalhe::MontaItens() {
     fonte = make<TDataSource>(this, std::string("DS_") + (nome + 2));
     fonte->SetDataSet(q);
   };
+  Q_CST_ICMS = QueryDaTela(this, "Q_CST_ICMS", kSqlCstIcms);
   monta(Q_ItemNota, DS_ItemNota, "Q_ItemNota", kSqlItemNota, kSqlInsereItemNota, kSqlAlteraItemNota,
         kSqlExcluiItemNota);
   monta(Q_ItemEspecieNota, DS_ItemEspecieNota, "Q_ItemEspecieNota", kSqlItemEspecieNota,
@@ -391,11 +392,14 @@ void TF_NotaEntradaDetalhe::Q_ItemNotaBeforePost(TDataSet& ds) {
   ds.FieldByName("ID_CLASSIFICACAO_FISCAL")
       ->SetValue(cf->IsEmpty() ? Variant()
                                : cf->FieldByName("ID_CLASSIFICACAO_FISCAL")->AsVariant());
-  auto cst = AbreQuery(kSqlCstIcms, {{"CODIGO_SITUACAO_TRIBUTARIA",
-                                      ds.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsVariant()}});
+  Q_CST_ICMS->Close();
+  Q_CST_ICMS->ParamByName("CODIGO_SITUACAO_TRIBUTARIA")
+      .SetValue(ds.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsVariant());
+  Q_CST_ICMS->Open();
+  TQuery* cst = Q_CST_ICMS;
   if (cst->IsEmpty())
     Recusa("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!", mtError);
-  if (NumeroCampo(cst.get(), "CODIGO_TIPO_TRIBUTACAO") == 1 && !AcimaDeZero(ds, "ALIQUOTA_ICMS"))
+  if (NumeroCampo(cst, "CODIGO_TIPO_TRIBUTACAO") == 1 && !AcimaDeZero(ds, "ALIQUOTA_ICMS"))
     Recusa("A alíquota de ICMS deve ser maior que zero. Por favor verifique!", mtError);
   auto pis = AbreQuery(kSqlSituacaoPis,
                        {{"CODIGO", ds.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsVariant()}});

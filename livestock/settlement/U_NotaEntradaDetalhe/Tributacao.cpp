@@ -310,6 +310,7 @@ void TF_NotaEntradaDetalhe::MontaTributacao() {
   Modifica6 = item(PopupMenu7, "Modifica6", "&Modifica", "Enter", SpeedButton21);
   Exclui6 = item(PopupMenu7, "Exclui6", "&Exclui", "Ctrl+Del", SpeedButton22);
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+  Q_TributacaoUruguai = QueryDaTela(this, "Q_TributacaoUruguai", kSqlTributacaoUruguai);
   F_NotaEntradaDetalheTributacao =
       make<TF_NotaEntradaDetalheTributacao>(this, "F_NotaEntradaDetalheTributacao");
 }
@@ -432,7 +433,8 @@ void TF_NotaEntradaDetalhe::PageControl1Change(TObject*) {
 }
 
 void TF_NotaEntradaDetalhe::GeraTributacaoINAC() {
-  ExecutaSQL(kSqlTributacaoUruguai, {{"p_sequencial_nota_entrada", ChaveNota()}});
+  Q_TributacaoUruguai->ParamByName("p_sequencial_nota_entrada").SetValue(ChaveNota());
+  Q_TributacaoUruguai->ExecSQL();
   AbreOutraTributacao();
   CalculaValores();
 }

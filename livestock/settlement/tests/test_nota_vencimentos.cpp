@@ -310,6 +310,11 @@ TEST_F(NotaVencimentos, TheHeadersCodesAreCheckedAsTheyAreLeft) {
     d.DBEdit37->typeAndLeave("");
     EXPECT_TRUE(nota->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->IsNull());
     EXPECT_TRUE(nota->FieldByName("DESC_CONDICAO_PAGAMENTO")->IsNull());
+    // One return kind at a time.
+    d.DBCheckBox3->userClick();
+    d.DBCheckBox2->userClick();
+    EXPECT_EQ(nota->FieldByName("TIPO")->AsString(), "D");
+    EXPECT_FALSE(d.DBCheckBox3->Checked());
     d.DBEdit34->typeAndLeave("1");
     EXPECT_EQ(
         nota->FieldByName("NOME_PECUARISTA_ORDEM_COMPRA")->AsString(),

@@ -39,7 +39,7 @@ class TCF_NotaEntradaDetalhe : public TF_DetailGrid5 {
   TDBCheckBox *DBCheckBox1{}, *DBCheckBox2{}, *DBCheckBox3{}, *DBCheckBox4{}, *DBCheckBox5{};
   TDBMemo *DBMemo1{}, *DBMemo2{};
   TGroupBox *GroupBoxObservacao{}, *GroupBoxDadosAdicionais{};
-  TPanel* Panel14{};  // the legal-person box
+  TPanel* Panel14{};              // the legal-person box
   TLabel *Label16{}, *Label17{};  // the commitment (or ledger account) and the cost object
   TSpeedButton *SpeedButton8{}, *SpeedButton1{}, *SpeedButton2{}, *SpeedButton3{}, *SpeedButton5{},
       *b_moeda{}, *SpeedButton4{}, *b_ordem_compra{}, *SpeedButton28{};

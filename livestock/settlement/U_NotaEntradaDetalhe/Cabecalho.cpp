@@ -491,8 +491,7 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
   GroupBoxObservacao->Caption = nfe ? "Reservado ao Fisco" : "Observação Corpo";
   GroupBoxDadosAdicionais->Caption =
       nfe ? "Informações Complementares" : "Observação - Dados Adicionais";
-  Label16->Caption =
-      F_NotaEntrada->plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
+  Label16->Caption = F_NotaEntrada->plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
   if (nota->State() == dsEdit && F_NotaEntrada->plano_contas_unificado == 1)
     F_NotaEntrada->verifica_conta_contabil(Valor("CODIGO_EMPENHO"));
   Label28->Caption = F_NotaEntrada->Q_Empresa->FieldByName("RAZAO_SOCIAL")->AsString();
@@ -520,7 +519,7 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
   FindComponent<TLabel>("lblDBEdit33")->SetVisible(complemento);
   const bool custo = ligado("Utiliza_Objeto_Custo_Entrada");
   for (TControl* c : std::initializer_list<TControl*>{Label16, Label17, DBEdit11, DBEdit12,
-                                                     SpeedButton3, SpeedButton2})
+                                                      SpeedButton3, SpeedButton2})
     c->SetVisible(custo);
   DBEdit2Exit(DBEdit2);
   const bool inserindo = nota->State() == dsInsert;
@@ -789,11 +788,11 @@ void TF_NotaEntradaDetalhe::Valor_Total() {
   if (!Acompanha() || ValorOuZero(ValorConfiguracao("VALOR_LIQUIDO_TOTAL_NOTA")) != 1) return;
   const double calculados = ImpostosCalculados();
   const double produtos = Valor("TOTAL_PRODUTOS");
-  Define("VALOR_TOTAL", Variant(produtos == 0 ? 0.0
-                                              : produtos - Valor("DESCONTOS") + Valor("FRETE") +
-                                                    Valor("DESPESAS_ACESSORIAS") +
-                                                    Valor("VALOR_IPI") - calculados -
-                                                    OutrosImpostos()));
+  Define("VALOR_TOTAL",
+         Variant(produtos == 0 ? 0.0
+                               : produtos - Valor("DESCONTOS") + Valor("FRETE") +
+                                     Valor("DESPESAS_ACESSORIAS") + Valor("VALOR_IPI") -
+                                     calculados - OutrosImpostos()));
 }
 
 void TF_NotaEntradaDetalhe::GerarTributacao(int automatica) {

@@ -8,6 +8,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_Preview.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "livestock/settlement/U_NotaEntrada.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "livestock/settlement/U_NotaEntradaDetalheCompraReferente.h"
@@ -17,6 +18,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Preview.h"
+#include "platform/report/RDprint.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
@@ -325,6 +327,42 @@ TEST_F(NotaVencimentos, TheHeadersCodesAreCheckedAsTheyAreLeft) {
     d.DBEdit27->typeAndLeave("95");
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
   });
+}
+
+}  // namespace
+}  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// The page the list prints for a service note: supplier, items by their
+// unit, the note's totals and its payables; a mirror says so.
+TEST_F(NotaVencimentos, TheNotesPageCarriesItsSupplierItemsTotalsAndPayables) {
+  Nota(50);
+  Titulo(7001, 50, "M", 0, "21/04/2024");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ITEM_DESCRICAO_NOTA (ID_ITEM_DESCRICAO_NOTA, "
+      "SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, CODIGO_UNIDADE_MEDIDA, PESO, QUANTIDADE, "
+      "VALOR_UNITARIO) VALUES (1, 901, 'LENHA DE EUCALIPTO', 'KG', 12.5, 3, 4)");
+  auto* lista = make<TF_NotaEntrada>(&Application(), "F_NotaEntrada");
+  lista->Show();
+  lista->DBGrid1->userClickRow(1);
+  // The list opens the note's print datasets, then reaches for the layout
+  // its configuration names, which this test binary does not export.
+  ui.expectDlg(mtError, "Não foi possível executar a impressão da(s) nota(s)!");
+  lista->B_Print->userClick();
+  lista->CheckBox1->SetChecked(true);
+  const size_t antes = RecordedPrintJobs().size();
+  ImprimeNotaServicoGado(&F_NotaEntrada, 901);
+  const std::vector<PrintJob> jobs = RecordedPrintJobs();
+  ASSERT_EQ(jobs.size(), antes + 1);
+  const std::string& t = jobs.back().Text;
+  for (const char* esperado :
+       {"NOTA FISCAL DE ENTRADA Nº 11", "ESPELHO - SEM VALOR FISCAL", "ANTONIO DA BOA VISTA",
+        "LENHA DE EUCALIPTO (KG)", "Valor Total da Nota: 50,00", "Vencimento: 21/04/2024"})
+    EXPECT_NE(t.find(esperado), std::string::npos) << esperado << "\n" << t;
+  EXPECT_EQ(lista->RDprint->Tag, 1);
+  lista->B_Sair->userClick();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 
@@ -98,6 +99,9 @@ class TF_NotaEntrada : public TCF_NotaEntrada {
   virtual void B_NovoClick(TObject* Sender);
   virtual void B_Pesquisa_PrincipalClick(TObject* Sender);
   virtual void SpeedButton2Click(TObject* Sender);
+  virtual void RadioButton3Click(TObject* Sender);
+  virtual void RbDenegadasClick(TObject* Sender);
+  void DBGrid1DrawColumnCell(TDBGrid* Grid, int RecNo, TGridDrawState State, TFont& Font);
   void MainTableAfterOpen(TDataSet& DataSet) override;
 
  private:

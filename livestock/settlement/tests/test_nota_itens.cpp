@@ -129,6 +129,11 @@ TEST_F(NotaItens, AServiceItemIsValuedByItsUnitAndWrittenWithTheNotesTaxes) {
           FaultedSave save;
           save.Name = "a settlement note's service item";
           save.Save = [&f] { f.B_Grava->userClick(); };
+          // An item never stands without the note's ICMS rows rebuilt from it.
+          save.Invariants = {
+              "SELECT I.ID_ITEM_DESCRICAO_NOTA FROM VORTA_PEC.ITEM_DESCRICAO_NOTA I WHERE NOT "
+              "EXISTS (SELECT 1 FROM VORTA_MAT.TRIBUTACAO_ENTRADA T WHERE "
+              "T.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_TIPO_IMPOSTO = 1)"};
           ExpectWholeOrNothing(save);
         }
         f.B_Grava->userClick();

@@ -166,6 +166,11 @@ TEST_F(NotaVencimentos, RemovingAnAdvanceUnlinksItAndAnyOtherTitleIsDeleted) {
     EXPECT_FALSE(d.RuzaviDBDateTimeEdit3->Enabled());
     EXPECT_TRUE(d.SpeedButton24->Enabled());
     d.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(7001));
+    FaultedSave save;
+    save.Name = "an advance let go of the settlement note";
+    save.Save = [&d] { d.SpeedButton12->userClick(); };
+    ExpectWholeOrNothing(save);
+    d.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(7001));
     d.SpeedButton12->userClick();
     ASSERT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);
     ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);

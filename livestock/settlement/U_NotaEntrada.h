@@ -124,8 +124,9 @@ class TF_NotaEntrada : public TCF_NotaEntrada {
 
 extern TF_NotaEntrada* F_NotaEntrada;
 
-// The printed page of one note, the layout the library exports under the
-// name "imprime_nota_servico_gado" may give: called by the list's print
+// The printed page of one note, which the library exports as
+// "ex_impressao_nota_servico_gado" for the configuration column
+// imprime_nota_servico_gado to name: called by the list's print
 // with the list's form variable and the note's key, after the list opened
 // that note's print datasets.
 void ImprimeNotaServicoGado(TF_NotaEntrada** Lista, double Nota);

@@ -16,7 +16,7 @@
 #include "livestock/settlement/U_NotaEntradaDetalheOutraTributacao.h"
 #include "livestock/settlement/U_NotaEntradaDetalheTituloAdiantamento.h"
 #include "livestock/settlement/U_NotaEntradaDetalheTributacao.h"
-#include "livestock/settlement/tests/SettlementTest.h"
+#include "livestock/settlement/tests/NotaAcertoTest.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
@@ -27,11 +27,10 @@
 namespace vorta {
 namespace {
 
-class NotaItens : public SettlementTest {
+class NotaItens : public NotaAcertoTest {
  protected:
   NotaItens() {
     for (const char* sql : {
-             "UPDATE VORTA_PEC.PARAMETROS SET SEQUENCIAL_GRUPO_ICMS = 1, CATEGORIA_A_PRAZO = 51",
              "UPDATE VORTA.CONFIG_VORTA SET METODO_PIS_COFINS = 'METODO_A'",
              "INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (77, 55, 'BRASIL')",
              "UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 77",
@@ -51,42 +50,8 @@ class NotaItens : public SettlementTest {
          })
       db.exec(sql);
     F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(&Application(), "F_PesquisaGlobal2");
-    F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
   }
-  ~NotaItens() override {
-    F_PesquisaGlobal2 = nullptr;
-    F_PesquisaGlobal5 = nullptr;
-  }
-
-  // Note 901 of rancher 80's farm 10, service (or, with cattle, automatic).
-  void Nota(double valor = 0, bool automatica = false) {
-    db.exec(
-        "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, "
-        "CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, VALOR_TOTAL, "
-        "TOTAL_PRODUTOS, SITUACAO, ORIGEM, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, "
-        "TIPO_FRETE, ID_PROPRIEDADE_RURAL) VALUES (901, 80, 1, 11, '1', 'NF', "
-        "TO_DATE('14/03/2024', 'DD/MM/YYYY'), TO_DATE('15/03/2024', 'DD/MM/YYYY'), " +
-        std::to_string(valor) + ", " + std::to_string(valor) + ", 'F', 'F', 51, 1, 'C', 10)");
-    if (automatica)
-      db.exec(
-          "INSERT INTO VORTA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, "
-          "SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
-          "VALUES (1901, 901, 1, 25, 40, 1000)");
-  }
-
-  // The list in the note's mode with the detail opened on the note.
-  void NoDetalhe(const std::function<void(TF_NotaEntradaDetalhe&)>& acao, bool automatica = false) {
-    auto* lista = make<TF_NotaEntrada>(&Application(), "F_NotaEntrada");
-    lista->Show();
-    if (automatica) lista->RadioButton2->userClick();
-    ui.onModal<TF_NotaEntradaDetalhe>([&](TF_NotaEntradaDetalhe& d) {
-      acao(d);
-      d.B_Sair->userClick();
-    });
-    lista->B_Altera->userClick();
-    lista->B_Sair->userClick();
-    lista->Free();
-  }
+  ~NotaItens() override { F_PesquisaGlobal2 = nullptr; }
 
   double Valor(const std::string& sql) { return db.value(sql).AsFloat(); }
 };

@@ -13,7 +13,7 @@
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "livestock/settlement/U_NotaEntradaDetalheCompraReferente.h"
 #include "livestock/settlement/U_NotaEntradaDetalheTituloAdiantamento.h"
-#include "livestock/settlement/tests/SettlementTest.h"
+#include "livestock/settlement/tests/NotaAcertoTest.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
@@ -26,11 +26,10 @@
 namespace vorta {
 namespace {
 
-class NotaVencimentos : public SettlementTest {
+class NotaVencimentos : public NotaAcertoTest {
  protected:
   NotaVencimentos() {
     for (const char* sql : {
-             "UPDATE VORTA_PEC.PARAMETROS SET SEQUENCIAL_GRUPO_ICMS = 1, CATEGORIA_A_PRAZO = 51",
              "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME) VALUES (1, 'VORTA')",
              "INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
              "DESCRICAO) SELECT 77, 'TIT', 'TITULO' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM "
@@ -39,23 +38,6 @@ class NotaVencimentos : public SettlementTest {
              "USER FROM DUAL",
          })
       db.exec(sql);
-    F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
-  }
-  ~NotaVencimentos() override { F_PesquisaGlobal5 = nullptr; }
-
-  void Nota(double valor, bool automatica = false) {
-    db.exec(
-        "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, "
-        "CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, VALOR_TOTAL, "
-        "TOTAL_PRODUTOS, SITUACAO, ORIGEM, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, "
-        "TIPO_FRETE, ID_PROPRIEDADE_RURAL) VALUES (901, 80, 1, 11, '1', 'NF', "
-        "TO_DATE('14/03/2024', 'DD/MM/YYYY'), TO_DATE('15/03/2024', 'DD/MM/YYYY'), " +
-        std::to_string(valor) + ", " + std::to_string(valor) + ", 'F', 'F', 51, 1, 'C', 10)");
-    if (automatica)
-      db.exec(
-          "INSERT INTO VORTA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, "
-          "SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
-          "VALUES (1901, 901, 1, 25, 40, 1000)");
   }
 
   // A payable of the rancher; `vinculo` links it to the note by a payment
@@ -77,19 +59,6 @@ class NotaVencimentos : public SettlementTest {
           "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, "
           "SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, VALOR_PAGO) VALUES (901, " +
           std::to_string(chave) + ", 80, " + std::to_string(vinculo) + ")");
-  }
-
-  void NoDetalhe(const std::function<void(TF_NotaEntradaDetalhe&)>& acao, bool automatica = false) {
-    auto* lista = make<TF_NotaEntrada>(&Application(), "F_NotaEntrada");
-    lista->Show();
-    if (automatica) lista->RadioButton2->userClick();
-    ui.onModal<TF_NotaEntradaDetalhe>([&](TF_NotaEntradaDetalhe& d) {
-      acao(d);
-      d.B_Sair->userClick();
-    });
-    lista->B_Altera->userClick();
-    lista->B_Sair->userClick();
-    lista->Free();
   }
 };
 

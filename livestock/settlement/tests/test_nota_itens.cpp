@@ -350,3 +350,34 @@ TEST_F(NotaItens, AnOtherTaxRowTakesTheNotesTotalOrIsRefusedForAnNFeCompany) {
 
 }  // namespace
 }  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// For an NF-e company an item already on the note keeps its species,
+// quantity and price; only its taxes may change.
+TEST_F(NotaItens, AnNFeCompanysSpeciesItemKeepsItsQuantitiesWhenChanged) {
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 2");
+  Nota(0, true);
+  NoDetalhe(
+      [&](TF_NotaEntradaDetalhe& d) {
+        d.PageControl1->userSelect(d.TabSheet5);
+        ui.onModal<TF_NotaEntradaDetalheItemEspecie>([&](TF_NotaEntradaDetalheItemEspecie& f) {
+          for (TDBEdit* e : {f.DBEdit1, f.DBEdit2, f.DBEdit3}) EXPECT_TRUE(e->ReadOnly);
+          EXPECT_FALSE(f.SpeedButton2->Enabled());
+          EXPECT_FALSE(f.dbeAliquota->ReadOnly);
+          f.B_Sair->userClick();
+        });
+        d.SpeedButton9->userClick();
+        ui.onModal<TF_NotaEntradaDetalheItemEspecie>([&](TF_NotaEntradaDetalheItemEspecie& f) {
+          EXPECT_FALSE(f.DBEdit2->ReadOnly);
+          ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+          f.B_Sair->userClick();
+        });
+        d.SpeedButton6->userClick();
+      },
+      true);
+}
+
+}  // namespace
+}  // namespace vorta

@@ -1747,3 +1747,7 @@ CREATE TABLE VORTA_PEC.PESAGEM_DESOSSA (
   ID_LOTE_ENTRADA                NUMBER
 );
 CREATE INDEX VORTA_PEC.IX_PESAGEM_DESOSSA_ORDEM ON VORTA_PEC.PESAGEM_DESOSSA (ID_ORDEM_PRODUCAO);
+
+-- acerto-itens: the unit a species is counted in on the settlement note's
+-- items (the item takes it, it is never typed).
+ALTER TABLE VORTA_PEC.ESPECIE_GADO ADD CODIGO_UNIDADE_MEDIDA VARCHAR2(6);

@@ -1,3 +1,5 @@
+#include "frame/RotinasConsulta.h"
+#include "frame/RotinasDataSet.h"
 #include "livestock/settlement/RotinasItemNotaAcerto.h"
 
 #include <string>

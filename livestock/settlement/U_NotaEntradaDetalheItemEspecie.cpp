@@ -1,3 +1,4 @@
+#include "frame/RotinasDataSet.h"
 #include "livestock/settlement/U_NotaEntradaDetalheItemEspecie.h"
 
 #include <string>

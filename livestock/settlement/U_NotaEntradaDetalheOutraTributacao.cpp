@@ -1,3 +1,5 @@
+#include "frame/RotinasConsulta.h"
+#include "frame/RotinasDataSet.h"
 #include "livestock/settlement/U_NotaEntradaDetalheOutraTributacao.h"
 
 #include <string>

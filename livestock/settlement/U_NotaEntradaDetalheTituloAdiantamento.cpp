@@ -1,3 +1,4 @@
+#include "frame/BotoesToolBar.h"
 #include "livestock/settlement/U_NotaEntradaDetalheTituloAdiantamento.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+#include "frame/RotinasDataSet.h"
 #include "livestock/settlement/U_NotaEntradaDetalheTributacao.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/settlement/U_NotaEntrada.h"
 #include "platform/core/Format.h"

@@ -4,11 +4,13 @@
 // same transaction.
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/settlement/U_NotaEntrada.h"

@@ -4,12 +4,15 @@
 // taxation package after every item change and at every save of the note.
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"

@@ -84,8 +84,8 @@ std::string THTTPRIO::Endereco() {
 
 std::unique_ptr<TRemotable> THTTPRIO::Invoca(const TMethodInfo& op,
                                              const std::vector<TSoapValor>& argumentos) {
-  if (op.Resultado && op.Resultado->categoria == TSoapTipo::Categoria::Lista)
-    throw std::logic_error(op.Nome + " answers a list: call it with InvocaValor");
+  if (op.Resultado && op.Resultado->categoria != TSoapTipo::Categoria::Contrato)
+    throw std::logic_error(op.Nome + " answers no contract: call it with InvocaValor");
   return TSoapEnvelope::Resposta(op, Troca(op, argumentos));
 }
 
@@ -171,6 +171,11 @@ const TMethodInfo& IInvokable::Confere(std::string_view operacao,
 std::unique_ptr<TRemotable> IInvokable::Chama(std::string_view operacao,
                                               const std::vector<TSoapValor>& argumentos) {
   return rio_->Invoca(Confere(operacao, argumentos), argumentos);
+}
+
+TSoapValor IInvokable::ChamaValor(std::string_view operacao,
+                                  const std::vector<TSoapValor>& argumentos) {
+  return rio_->InvocaValor(Confere(operacao, argumentos), argumentos);
 }
 
 std::vector<TSoapValor> IInvokable::ChamaLista(std::string_view operacao,

@@ -98,8 +98,8 @@ class THTTPRIO {
   // parameter.
   std::unique_ptr<TRemotable> Invoca(const TMethodInfo& op,
                                      const std::vector<TSoapValor>& argumentos);
-  // The same for an operation of any result: its contract, or the list an
-  // array result holds.
+  // The same for an operation of any result: its contract, its plain value,
+  // or the list an array result holds.
   TSoapValor InvocaValor(const TMethodInfo& op, const std::vector<TSoapValor>& argumentos);
 
  private:
@@ -128,6 +128,8 @@ class IInvokable {
   // interface does not have or the wrong number of values.
   std::unique_ptr<TRemotable> Chama(std::string_view operacao,
                                     const std::vector<TSoapValor>& argumentos);
+  // Calls an operation of any result: its contract, plain value or list.
+  TSoapValor ChamaValor(std::string_view operacao, const std::vector<TSoapValor>& argumentos);
   // Calls an operation that answers an array: its items, in the order they
   // came (none for an empty or nil answer).
   std::vector<TSoapValor> ChamaLista(std::string_view operacao,

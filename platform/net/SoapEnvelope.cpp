@@ -362,8 +362,8 @@ std::unique_ptr<TRemotable> TSoapEnvelope::Resposta(const TMethodInfo& op,
 }
 
 std::unique_ptr<TRemotable> TSoapEnvelope::Resposta(const TMethodInfo& op, const XmlDocument& doc) {
-  if (op.Resultado && op.Resultado->categoria == C::Lista)
-    throw std::logic_error(op.Nome + " answers a list: read it with RespostaValor");
+  if (op.Resultado && op.Resultado->categoria != C::Contrato)
+    throw std::logic_error(op.Nome + " answers no contract: read it with RespostaValor");
   TSoapValor v = RespostaValor(op, doc);
   if (!op.Resultado) return nullptr;
   if (v.Vazio()) return std::make_unique<TRemotable>(*op.Resultado);
@@ -379,8 +379,9 @@ TSoapValor TSoapEnvelope::RespostaValor(const TMethodInfo& op, const XmlDocument
   if (!filhos.empty()) resultado = filhos.front().Child(op.ElementoRetorno());
   const bool lista = op.Resultado->categoria == C::Lista;
   if (!resultado || Nulo(resultado)) return lista ? TSoapValor::Lista() : TSoapValor();
-  if (lista) return LeValor(resultado, *op.Resultado, op.Nome, 0, op.RegistroResultado.NomeItem);
-  return TSoapValor::Objeto(LeContrato(resultado, *op.Resultado, 0));
+  if (op.Resultado->categoria == C::Contrato)
+    return TSoapValor::Objeto(LeContrato(resultado, *op.Resultado, 0));
+  return LeValor(resultado, *op.Resultado, op.Nome, 0, op.RegistroResultado.NomeItem);
 }
 
 // ---- the service's side ------------------------------------------------------------------

@@ -77,10 +77,10 @@ class TSoapEnvelope {
   // envelope Exception.
   static std::unique_ptr<TRemotable> Resposta(const TMethodInfo& op, const std::string& texto);
   static std::unique_ptr<TRemotable> Resposta(const TMethodInfo& op, const XmlDocument& documento);
-  // The result of any operation: its contract, or for an operation that
-  // answers an array the list of its items (each element of the item name
-  // the result's record gives, else the array's own); nothing for an
-  // operation without a result.
+  // The result of any operation: its contract, its plain value, or for an
+  // operation that answers an array the list of its items (each element of
+  // the item name the result's record gives, else the array's own); nothing
+  // for an operation without a result.
   static TSoapValor RespostaValor(const TMethodInfo& op, const XmlDocument& documento);
 
   // ---- the service's side

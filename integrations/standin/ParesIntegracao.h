@@ -31,6 +31,10 @@
 
 #include "integrations/standin/ServidorPares.h"
 
+namespace vorta {
+class XmlNode;
+}
+
 namespace vorta::pares {
 
 // A login the services accept.
@@ -240,15 +244,35 @@ class ParSiviraFull {
   // code a cancellation carried.
   std::string SituacaoViagem(int id) const;
   std::string AnomaliaViagem(int id) const;
+  // The driver delivered every note of a trip: the notes are answered by
+  // RetornarNFsEntregues, and the trip counts as closed.
+  void EntregaNotas(int id);
+  // A return of goods of a note of a trip, answered by
+  // RetornarViagemDevolucao: each item its code, quantity and weights.
+  struct ItemDevolvido {
+    std::string Codigo;
+    double Quantidade, PesoBruto, PesoLiquido;
+  };
+  void Devolve(int id, const std::string& nota, const std::string& motivo,
+               std::vector<ItemDevolvido> itens);
 
   Resposta Atende(const Requisicao& r);
 
  private:
+  struct Devolucao {
+    std::string Nota, Motivo;
+    std::vector<ItemDevolvido> Itens;
+  };
   struct Viagem {
     std::string Xml;
     bool Cancelada;
     std::string Anomalia;
+    bool Entregue = false;
+    std::vector<Devolucao> Devolucoes = {};
   };
+  // The answers of the three queries of returns, anomalies and delivered
+  // notes of the trips of an issuer.
+  Resposta Consulta(const std::string& onde, const XmlNode& operacao);
   ParesIntegracao& pares_;
   mutable std::mutex m_;
   std::string recusa_;

@@ -130,11 +130,16 @@ class ParTrafegus {
   std::string Codigo(const std::string& tipo, const std::string& chave) const;
   // The trip documents received, as sent.
   std::vector<std::string> Documentos() const;
+  // The changes taken (PUT /trafegus/motorista/{code}, ajudante/{cpf},
+  // veiculo/{plate}, the record unwrapped), each "kind address body".
+  std::vector<std::string> Alteracoes() const;
 
   Resposta Atende(const Requisicao& r);
 
  private:
   Resposta Cadastra(const Requisicao& r, const std::string& tipo);
+  Resposta Altera(const Requisicao& r, const std::string& tipo, const std::string& endereco);
+  std::vector<std::string> alteracoes_;
   Resposta InsereViagem(const Requisicao& r);
   ParesIntegracao& pares_;
   mutable std::mutex m_;
@@ -192,9 +197,12 @@ class ParRavex {
   std::vector<std::string> PeriodosPedidos() const;
   // A carrier the planner knows by its document, and the bodies received
   // by kind ("tiposveiculo", "veiculos", "pontosreferencia", "pedidos",
-  // "itens", ...).
+  // "itens", ...; a change of a point or a vehicle, PUT to its id, as
+  // "PUT pontosreferencia/{id}" and "PUT veiculos/{id}").
   void Transportadora(const std::string& documento, const std::string& id);
   std::vector<std::string> Frota(const std::string& recurso) const;
+  // A record the planner holds under its id ("veiculos", "pontosreferencia").
+  void Conhece(const std::string& recurso, const std::string& id);
 
   Resposta Atende(const Requisicao& r);
 
@@ -210,6 +218,7 @@ class ParRavex {
   std::vector<std::string> canceladas_, periodos_;
   std::map<std::string, std::string> transportadoras_;
   std::map<std::string, std::vector<std::string>> frota_;
+  std::map<std::string, std::set<std::string>> ids_;  // kind -> ids it answered
   ParesIntegracao& pares_;
   mutable std::mutex m_;
   int tokens_ = 0, proximo_ = 300;

@@ -15,6 +15,7 @@
 #include "database/Schema.h"
 #include "database/Users.h"
 #include "database/demo/DemoLivestock.h"
+#include "database/demo/DemoIntegracoes.h"
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
@@ -1296,6 +1297,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     connection.Run("SELECT VORTA_FIS.SQ_RELACIONAMENTO_RETENCAO_IVA.NEXTVAL FROM DUAL");
     connection.Run("SELECT VORTA_FIS.SQ_COMPROVANTE_RETENCAO_IVA.NEXTVAL FROM DUAL");
     InsertDemoSettlement(connection);
+    InsertDemoIntegrations(connection);
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

@@ -357,6 +357,27 @@ TEST_F(SafeTrace, TheSlaughterDataFollowsTheDeboningBackToTheAnimal) {
               "Erro na geração dos dados de Integração Safe Trace: O database link \"ORIGEM x) "
               "--\" da unidade de origem não é um nome válido");
   }
+  // With a link that is a name, the plant of origin's own slaughter of the
+  // quarter is read through it, beside this database's.
+  TestDatabase origem;
+  for (const char* sql :
+       {"INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, "
+        "ID_LOTE_ABATE) VALUES (1, 99, 6)",
+        "INSERT INTO VORTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, SEQUENCIA) "
+        "VALUES (6, 8, 3)",
+        "INSERT INTO VORTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL) "
+        "VALUES (8, 9)",
+        "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO) VALUES "
+        "(9, 'FAZENDA DA ORIGEM')"})
+    origem.exec(sql);
+  db.exec("UPDATE VORTA.UNIDADE SET DBLINK = 'ORIGEM'");
+  db.exec("CREATE DATABASE LINK ORIGEM USING '" + origem.uri() + "'");
+  std::vector<std::string> abates;
+  const romaneio comOrigem = GeraRomaneioSafeTrace(701, 7010);
+  for (const entrada& e : comOrigem.pedidos.at(0).entradas)
+    abates.push_back(e.sequencialAbateLote + " " + e.nomePropriedade);
+  EXPECT_EQ(abates,
+            (Linhas{"17 FAZENDA BOA VISTA", "99 FAZENDA DA ORIGEM", "17 FAZENDA BOA VISTA"}));
   // An order whose boxes no table made has none.
   db.exec("UPDATE VORTA_PCP.LOTE_ENTRADA SET ID_TABELA_PCP = NULL WHERE ID_LOTE_ENTRADA = 7010");
   EXPECT_THAT(entradas(), IsEmpty());

@@ -111,7 +111,8 @@ const char* const kSqlParteComposta = R"sql(
 )sql";
 
 // The link of the plant that received the lots the tables consumed,
-// directly or through an earlier deboning: the first its unit names.
+// directly or through an earlier deboning: the first its unit names. The
+// one placeholder of the tables stands for all of them.
 const char* const kSqlLinkOrigem = R"sql(
 SELECT MIN(U.DBLINK) DBLINK
   FROM VORTA.UNIDADE U
@@ -120,7 +121,7 @@ SELECT MIN(U.DBLINK) DBLINK
        SELECT CIR.CODIGO_EMPRESA_ORIGEM
          FROM VORTA_PCP.ORDEM_PRODUCAO OP, VORTA_PEC.PESAGEM_DESOSSA PD,
               VORTA_PCP.LOTE_ENTRADA LE, VORTA_VEN.CONSISTENCIA_ITEM_RECEPCAO CIR
-        WHERE OP.ID_TABELA_PCP IN ({LISTA})
+        WHERE OP.ID_TABELA_PCP IN (:ID_TABELA_PCP_0)
           AND PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO
           AND LE.ID_LOTE_ENTRADA IN (
               SELECT PD.ID_LOTE_ENTRADA FROM DUAL WHERE PD.ID_QUARTEIO IS NOT NULL
@@ -179,7 +180,7 @@ void EntradasSafeTrace(pedido& p, const std::vector<double>& tabelas) {
     lista += (i ? ", :" : ":") + nome;
     binds.emplace_back(nome, Variant(tabelas[i]));
   }
-  Owned<TQuery> origem = AbreQuery(Troca(kSqlLinkOrigem, "{LISTA}", lista), binds);
+  Owned<TQuery> origem = AbreQuery(Troca(kSqlLinkOrigem, ":ID_TABELA_PCP_0", lista), binds);
   const std::string link = Texto(origem.get(), "DBLINK");
   std::string sql = Parte(kSqlParteLocal, "TP.ID_TABELA_PCP", "PD", lista, "");
   if (!link.empty()) {

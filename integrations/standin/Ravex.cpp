@@ -22,6 +22,18 @@ bool DataUtc(const Json& v) {
   return v.is_string() && std::regex_match(v.get<std::string>(), formato);
 }
 
+// A customer as a reference point: registered with its city, changed
+// without it.
+std::vector<Membro> PontoReferencia(bool comCidade) {
+  std::vector<Membro> m;
+  for (const char* nome : {"codigo", "tipoPessoa", "cnPjCpf", "numeroIdentificacao", "nome",
+                           "telefone", "email", "contato", "endereco", "complemento", "bairro",
+                           "cep", "latitude", "longitude", "grupoReferenciaId"})
+    m.push_back({nome, TipoMembro::Texto});
+  if (comCidade) m.push_back({"cidadeId", TipoMembro::Texto});
+  return m;
+}
+
 // The path's parts after "/ravex/".
 std::vector<std::string> Partes(const std::string& caminho) {
   std::vector<std::string> partes;
@@ -131,23 +143,7 @@ Resposta ParRavex::Roteirizador(const Requisicao& r, const std::vector<std::stri
   }
   static const std::map<std::string, std::vector<Membro>> kCadastros = {
       {"gruposreferencia", {{"nome", TipoMembro::Texto}}},
-      {"pontosreferencia",
-       {{"codigo", TipoMembro::Texto},
-        {"tipoPessoa", TipoMembro::Texto},
-        {"cnPjCpf", TipoMembro::Texto},
-        {"numeroIdentificacao", TipoMembro::Texto},
-        {"nome", TipoMembro::Texto},
-        {"telefone", TipoMembro::Texto},
-        {"email", TipoMembro::Texto},
-        {"contato", TipoMembro::Texto},
-        {"endereco", TipoMembro::Texto},
-        {"complemento", TipoMembro::Texto},
-        {"bairro", TipoMembro::Texto},
-        {"cep", TipoMembro::Texto},
-        {"latitude", TipoMembro::Texto},
-        {"longitude", TipoMembro::Texto},
-        {"grupoReferenciaId", TipoMembro::Texto},
-        {"cidadeId", TipoMembro::Texto}}},
+      {"pontosreferencia", PontoReferencia(true)},
       {"produtos",
        {{"codigo", TipoMembro::Texto},
         {"descricao", TipoMembro::Texto},
@@ -209,22 +205,7 @@ Resposta ParRavex::Roteirizador(const Requisicao& r, const std::vector<std::stri
   if (r.Metodo == "PUT" && p.size() == 2 && (p[0] == "pontosreferencia" || p[0] == "veiculos")) {
     const Json v = LeJson(s, r);
     const bool ponto = p[0] == "pontosreferencia";
-    const bool certo = ponto ? Confere(s, onde, v,
-                                       {{"codigo", TipoMembro::Texto},
-                                        {"tipoPessoa", TipoMembro::Texto},
-                                        {"cnPjCpf", TipoMembro::Texto},
-                                        {"numeroIdentificacao", TipoMembro::Texto},
-                                        {"nome", TipoMembro::Texto},
-                                        {"telefone", TipoMembro::Texto},
-                                        {"email", TipoMembro::Texto},
-                                        {"contato", TipoMembro::Texto},
-                                        {"endereco", TipoMembro::Texto},
-                                        {"complemento", TipoMembro::Texto},
-                                        {"bairro", TipoMembro::Texto},
-                                        {"cep", TipoMembro::Texto},
-                                        {"latitude", TipoMembro::Texto},
-                                        {"longitude", TipoMembro::Texto},
-                                        {"grupoReferenciaId", TipoMembro::Texto}})
+    const bool certo = ponto ? Confere(s, onde, v, PontoReferencia(false))
                              : Confere(s, onde, v,
                                        {{"tipoVeiculoId", TipoMembro::Texto},
                                         {"frota", TipoMembro::Texto},

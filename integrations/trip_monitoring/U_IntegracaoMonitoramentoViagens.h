@@ -243,6 +243,8 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   // then the silent abort or false (RoteirizadorCarga.cpp).
   struct EnvioRavex;
   bool EnviaRavex(const EnvioRavex& e, double AIdAPI, const std::string& ARecurso);
+  // The customer of Q_Pedido as a reference point, with its city or not.
+  std::string CorpoPontoReferencia(bool comCidade);
   // The Ravex send of an invoiced trip (Ravex.cpp).
   void EnviaViagemRavex(double AIdAPI);
   // Status 200 with "success" true.

@@ -20,27 +20,11 @@ using Json = nlohmann::ordered_json;
 
 bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(double AIdAPI,
                                                                const std::string& ARecurso) {
-  TQuery* p = Q_Pedido;
   EnvioRavex e{"Alterando Ponto de Referência...",
                "AlterarPontoReferencia",
-               CodificaURL(Campo(p, "PONTOREFERENCIAID")),
+               CodificaURL(Campo(Q_Pedido, "PONTOREFERENCIAID")),
                // The city stays as the point was registered.
-               Json{{"codigo", Campo(p, "CODIGO_CLIENTE")},
-                    {"tipoPessoa", "F"},
-                    {"cnPjCpf", Campo(p, "CGC")},
-                    {"numeroIdentificacao", Campo(p, "INSCRICAO_ESTADUAL")},
-                    {"nome", Campo(p, "RAZAO_SOCIAL")},
-                    {"telefone", Campo(p, "TELEFONE")},
-                    {"email", Campo(p, "E_MAIL")},
-                    {"contato", Campo(p, "CONTATO")},
-                    {"endereco", Campo(p, "ENDERECO")},
-                    {"complemento", ""},
-                    {"bairro", Campo(p, "BAIRRO")},
-                    {"cep", Campo(p, "CEP")},
-                    {"latitude", Campo(p, "LATITUDE")},
-                    {"longitude", Campo(p, "LONGITUDE")},
-                    {"grupoReferenciaId", Campo(p, "GRUPOREFERENCIAID")}}
-                   .dump(),
+               CorpoPontoReferencia(false),
                {},
                "Ponto de Referência alterado com sucesso...",
                "Update de Ponto de Referência Concluído",

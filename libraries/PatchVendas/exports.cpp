@@ -10,6 +10,7 @@
 #include "integrations/route_planning/U_RoterizacaoVisilogWS.h"
 #include "integrations/route_service/WSIntegracaoRavex.h"
 #include "invoicing/U_Faturamento.h"
+#include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoCortalvo.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
@@ -180,6 +181,8 @@ __attribute__((constructor)) void MainBlock() {
   vorta::InstalaTransferenciaExpedicao();
   // The console's "Certificados" opens the certificate form of the layouts.
   vorta::InstalaCertificadoInspecao();
+  // The invoiced and stand-alone notes' "&Boleto" opens the boleto print dialog.
+  vorta::InstalaBoletosNotaFaturada();
   // The outside SOAP services are described to the SOAP client once.
   vorta::RegistraWSIntegracaoRavex();
   vorta::RegistraWS_PamCard();

@@ -279,8 +279,8 @@ class ParSiviraFull {
     bool Entregue = false;
     std::vector<Devolucao> Devolucoes = {};
   };
-  // The answers of the three queries of returns, anomalies and delivered
-  // notes of the trips of an issuer.
+  // The answers of the queries of returns, anomalies and delivered notes of
+  // the trips of an issuer, and of the trips' indicators.
   Resposta Consulta(const std::string& onde, const XmlNode& operacao);
   ParesIntegracao& pares_;
   mutable std::mutex m_;

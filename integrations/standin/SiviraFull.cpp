@@ -316,7 +316,7 @@ Resposta ParSiviraFull::Atende(const Requisicao& r) {
                         "</Identificador></CancelarViagemResult></CancelarViagemResponse>");
   }
   if (nome == "RetornarViagemDevolucao" || nome == "RetornarAnomalias" ||
-      nome == "RetornarNFsEntregues")
+      nome == "RetornarNFsEntregues" || nome == "ConsultaIndicadores")
     return Consulta(onde, operacao);
   s.Problema(onde + ": operação não esperada " + nome);
   return Falha("Operação não suportada");
@@ -356,10 +356,20 @@ Resposta ParSiviraFull::Consulta(const std::string& onde, const XmlNode& operaca
   // The three take the issuer and the period; returns and anomalies also
   // whether cancelled trips count.
   const bool devolucoes = nome != "RetornarNFsEntregues";
+  const bool indicadores = nome == "ConsultaIndicadores";
   std::vector<Elemento> forma = {Txt("Login"), Txt("Senha"), Txt("CNPJEmissor"),
                                  Val("viagemFechadas", B)};
   if (devolucoes) forma.push_back(Val("viagensCanceladas", B));
   forma.push_back(Val("periodoHoras", I));
+  // The indicators are asked of a unit and a period, for one carrier or all.
+  if (indicadores)
+    forma = {Txt("Login"),
+             Txt("Senha"),
+             Val("IdUnidade", I),
+             Txt("TipoRetorno"),
+             Txt("CNPJTransportadora"),
+             Val("InicioPeriodo", T),
+             Val("FimPeriodo", T)};
   Confere(s, onde + " " + nome, operacao, forma);
   const std::string emissor = Texto(operacao, "CNPJEmissor");
   const bool fechadas = Texto(operacao, "viagemFechadas") == "true";
@@ -370,6 +380,16 @@ Resposta ParSiviraFull::Consulta(const std::string& onde, const XmlNode& operaca
   for (const auto& [id, v] : viagens_) {
     const XmlDocument doc = XmlDocument::Parse(v.Xml);
     const XmlNode viagem = doc.Root();
+    if (indicadores) {
+      // Each trip's share of notes delivered and of notes returned.
+      if (v.Cancelada) continue;
+      const std::string entregue = v.Entregue ? "1" : "0",
+                        devolvida = v.Devolucoes.empty() ? "0" : "1";
+      itens += "<Indicadores>" + El("TripId", std::to_string(id)) + El("EfetividadeNF", entregue) +
+               El("Devolucao", devolvida) + El("Reentrega", "0") + El("ViagensAprovadasFrio", "0") +
+               El("Homologacao", "0") + El("Largada", "0") + "</Indicadores>";
+      continue;
+    }
     if (Texto(viagem, "CNPJUnidade") != emissor) continue;
     if (v.Cancelada && !canceladas && devolucoes) continue;
     if (fechadas && !v.Entregue && !v.Cancelada) continue;

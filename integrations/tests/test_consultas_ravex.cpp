@@ -96,6 +96,15 @@ TEST_F(ConsultasRavex, ListAnswersComeBackItemByItemWithTheirOwnLists) {
   // Without the cancelled trips the answer is an empty list.
   EXPECT_THAT(ws->RetornarAnomalias(a.Usuario, a.Senha, kEmissor, false, false, 24), IsEmpty());
 
+  // The indicators: one item per trip still on the road or closed.
+  std::vector<TSoapValor> indicadores = ws->ConsultaIndicadores(
+      a.Usuario, a.Senha, 3, "V", "", TXSDateTime::DoTexto("2024-03-16T00:00:00Z"),
+      TXSDateTime::DoTexto("2024-03-17T00:00:00Z"));
+  ASSERT_EQ(indicadores.size(), 2u);
+  EXPECT_EQ(indicadores[0].AsObjeto()->Inteiro("TripId"), entregue);
+  EXPECT_EQ(indicadores[0].AsObjeto()->Decimal("EfetividadeNF").DecimalString(), "1");
+  EXPECT_EQ(indicadores[1].AsObjeto()->Decimal("Devolucao").DecimalString(), "0");
+
   try {
     ws->RetornarAnomalias(a.Usuario, "errada", kEmissor, false, true, 24);
     ADD_FAILURE() << "a wrong password was answered";

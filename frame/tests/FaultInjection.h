@@ -53,6 +53,11 @@ struct FaultedSave {
   // The save commits in steps on purpose: a failure may leave the end of a
   // step, each of which the screens can take up again.
   bool Steps = false;
+  // The fault lasts: every statement from the k-th on fails, as after a
+  // lost connection (the rollback the server makes itself still goes
+  // through). For a run that takes up its next document after one fails,
+  // where a passing fault rightly leaves the next one done.
+  bool Lasting = false;
   // Queries (the system's SQL) listing what no state the save leaves may
   // hold, such as an item without its tax lines: asked of every step's end
   // and of what each run leaves; each row they give is a fault.

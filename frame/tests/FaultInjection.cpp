@@ -482,7 +482,7 @@ FaultCoverage CheckWholeOrNothing(const FaultHarness& h, const FaultedSave& save
 
   int failures = 0;
   const int shown = std::getenv("VORTA_FAULT_TRACE") ? 1 << 30 : 8;
-  for (long long k = 1; k <= clean.Count; ++k) {
+  for (long long k = 1 + save.Shard; k <= clean.Count; k += save.Shards) {
     Run r = Perform(h, save, k, AtFault::Fail, false);
     std::ostringstream why;
     const std::string at =

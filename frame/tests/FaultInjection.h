@@ -62,6 +62,10 @@ struct FaultedSave {
   // hold, such as an item without its tax lines: asked of every step's end
   // and of what each run leaves; each row they give is a fault.
   std::vector<std::string> Invariants;
+  // A long save's positions split between test cases that run side by
+  // side: this case fails the positions k with (k - 1) % Shards == Shard.
+  int Shard = 0;
+  int Shards = 1;
 };
 
 struct FaultCoverage {

@@ -59,7 +59,11 @@ TEST_F(Falhas, CancellingALoadStopsAtTheEndOfAnExchange) {
   ExpectWholeOrNothing(save);
 }
 
-TEST_F(Falhas, ResolvingALoadImportsEachCTeWholeOrNotAtAll) {
+// Resolving fetches and imports every document of the load: its positions
+// run in four cases side by side.
+class FalhasResolve : public Falhas, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FalhasResolve, ResolvingALoadImportsEachCTeWholeOrNotAtAll) {
   AbreTela();
   tela->btnEnviarNFe->userClick();
   ASSERT_EQ(plataforma.Cargas().size(), 1u);
@@ -85,7 +89,11 @@ TEST_F(Falhas, ResolvingALoadImportsEachCTeWholeOrNotAtAll) {
           [](TF_Nota_Entrada_Detalhe_Novo& d) { d.B_Sair->userClick(); });
     tela->btnResolveNFe->userClick();
   };
+  save.Shard = GetParam();
+  save.Shards = 4;
   ExpectWholeOrNothing(save);
 }
+
+INSTANTIATE_TEST_SUITE_P(Posicoes, FalhasResolve, ::testing::Range(0, 4));
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "database/demo/DemoDia.h"
 #include "database/demo/DemoLivestock.h"
 #include "database/demo/DemoBoletos.h"
+#include "database/demo/DemoIntegracoes.h"
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
@@ -1300,6 +1301,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     connection.Run("SELECT VORTA_FIS.SQ_COMPROVANTE_RETENCAO_IVA.NEXTVAL FROM DUAL");
     InsertDemoSettlement(connection);
     InsertDemoDayRows(connection);
+    InsertDemoIntegrations(connection);
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

@@ -2,14 +2,13 @@
 // (ignored, modal flag) and create their screen through ExecutaForm. Print-layout exports are
 // one-line forwarders to their layouts and join the table with them: configuration columns name
 // them, so the table spells each exactly as exported.
-
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
 #include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoCortalvo.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
-#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
@@ -98,49 +97,21 @@ LIB_EXPORT void ex_impressao_guia_transito_kantrem(FormCertificado f) {
 }
 
 // Certificates and permits of further customers.
-LIB_EXPORT void ex_impressao_certificado_sanitario_wistral(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoWistral(f);
-}
-LIB_EXPORT void ex_ImpressaoGuiaTransitoWistral(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoWistral(f);
-}
-LIB_EXPORT void ex_impressao_certificado_sanitario_driscan(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoDriscan(f);
-}
-LIB_EXPORT void ex_impressao_guia_transito_driscan(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoDriscan(f);
-}
-LIB_EXPORT void ex_impressao_certificado_sanitario_velmora(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Velmora(f);
-}
-LIB_EXPORT void ex_impressaoGuiaTransitoFenwald(FormCertificado f) {
-  vorta::impressaoGuiaTransitoAvulsoFenwald(f);
-}
-LIB_EXPORT void ex_impressao_guia_transito_fenwald_urbenta(FormCertificado f) {
-  vorta::impressaoGuiaTransitoAvulsoFenwaldUrbenta(f);
-}
-LIB_EXPORT void ex_impressao_guia_transito_teskaro(FormCertificado f) {
-  vorta::Impressao_Guia_Transito_Avulso_Teskaro(f);
-}
+LIB_EXPORT void ex_impressao_certificado_sanitario_wistral(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoWistral(f); }
+LIB_EXPORT void ex_ImpressaoGuiaTransitoWistral(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoWistral(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_driscan(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoDriscan(f); }
+LIB_EXPORT void ex_impressao_guia_transito_driscan(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoDriscan(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_velmora(FormCertificado f) { vorta::Impressao_Certificado_Avulso_Velmora(f); }
+LIB_EXPORT void ex_impressaoGuiaTransitoFenwald(FormCertificado f) { vorta::impressaoGuiaTransitoAvulsoFenwald(f); }
+LIB_EXPORT void ex_impressao_guia_transito_fenwald_urbenta(FormCertificado f) { vorta::impressaoGuiaTransitoAvulsoFenwaldUrbenta(f); }
+LIB_EXPORT void ex_impressao_guia_transito_teskaro(FormCertificado f) { vorta::Impressao_Guia_Transito_Avulso_Teskaro(f); }
 
-LIB_EXPORT void ex_impressao_certificado_sanitario_cortalvo(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoCortalvo(f);
-}
-LIB_EXPORT void ex_impressao_certificado_sanitario_avulso_sabrekbeef(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoSabrekBeef(f);
-}
-LIB_EXPORT void ex_impressao_certificado_sanitario_lorcavi_alimentos(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoLorcaviAlimentos(f);
-}
-LIB_EXPORT void ex_impressao_guia_transito_cortalvo(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoCortalvo(f);
-}
-LIB_EXPORT void ex_impressao_guia_transito_avulso_sabrekbeef(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f);
-}
-LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f);
-}
+LIB_EXPORT void ex_impressao_certificado_sanitario_cortalvo(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoCortalvo(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_avulso_sabrekbeef(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoSabrekBeef(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_lorcavi_alimentos(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoLorcaviAlimentos(f); }
+LIB_EXPORT void ex_impressao_guia_transito_cortalvo(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoCortalvo(f); }
+LIB_EXPORT void ex_impressao_guia_transito_avulso_sabrekbeef(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f); }
+LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f); }
 
 // Outgoing-note layouts, by the name CONFIG_VORTA.imprime_nota_saida holds.
 using FormNotaFaturada = vorta::TF_Nota_Faturada**;
@@ -188,32 +159,20 @@ const vorta::ExportEntry kOwnExports[] = {
      reinterpret_cast<void*>(&ex_impressao_guia_transito_aldrevo)},
     {"ex_impressao_guia_transito_kantrem",
      reinterpret_cast<void*>(&ex_impressao_guia_transito_kantrem)},
-    {"ex_impressao_certificado_sanitario_wistral",
-     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_wistral)},
+    {"ex_impressao_certificado_sanitario_wistral", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_wistral)},
     {"ex_ImpressaoGuiaTransitoWistral", reinterpret_cast<void*>(&ex_ImpressaoGuiaTransitoWistral)},
-    {"ex_impressao_certificado_sanitario_driscan",
-     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_driscan)},
-    {"ex_impressao_guia_transito_driscan",
-     reinterpret_cast<void*>(&ex_impressao_guia_transito_driscan)},
-    {"ex_impressao_certificado_sanitario_velmora",
-     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_velmora)},
+    {"ex_impressao_certificado_sanitario_driscan", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_driscan)},
+    {"ex_impressao_guia_transito_driscan", reinterpret_cast<void*>(&ex_impressao_guia_transito_driscan)},
+    {"ex_impressao_certificado_sanitario_velmora", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_velmora)},
     {"ex_impressaoGuiaTransitoFenwald", reinterpret_cast<void*>(&ex_impressaoGuiaTransitoFenwald)},
-    {"ex_impressao_guia_transito_fenwald_urbenta",
-     reinterpret_cast<void*>(&ex_impressao_guia_transito_fenwald_urbenta)},
-    {"ex_impressao_guia_transito_teskaro",
-     reinterpret_cast<void*>(&ex_impressao_guia_transito_teskaro)},
-    {"ex_impressao_certificado_sanitario_cortalvo",
-     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_cortalvo)},
-    {"ex_impressao_certificado_sanitario_avulso_sabrekbeef",
-     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_avulso_sabrekbeef)},
-    {"ex_impressao_certificado_sanitario_lorcavi_alimentos",
-     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_lorcavi_alimentos)},
-    {"ex_impressao_guia_transito_cortalvo",
-     reinterpret_cast<void*>(&ex_impressao_guia_transito_cortalvo)},
-    {"ex_impressao_guia_transito_avulso_sabrekbeef",
-     reinterpret_cast<void*>(&ex_impressao_guia_transito_avulso_sabrekbeef)},
-    {"ex_impressao_guia_transito_lorcavi_alimentos",
-     reinterpret_cast<void*>(&ex_impressao_guia_transito_lorcavi_alimentos)},
+    {"ex_impressao_guia_transito_fenwald_urbenta", reinterpret_cast<void*>(&ex_impressao_guia_transito_fenwald_urbenta)},
+    {"ex_impressao_guia_transito_teskaro", reinterpret_cast<void*>(&ex_impressao_guia_transito_teskaro)},
+    {"ex_impressao_certificado_sanitario_cortalvo", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_cortalvo)},
+    {"ex_impressao_certificado_sanitario_avulso_sabrekbeef", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_avulso_sabrekbeef)},
+    {"ex_impressao_certificado_sanitario_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_lorcavi_alimentos)},
+    {"ex_impressao_guia_transito_cortalvo", reinterpret_cast<void*>(&ex_impressao_guia_transito_cortalvo)},
+    {"ex_impressao_guia_transito_avulso_sabrekbeef", reinterpret_cast<void*>(&ex_impressao_guia_transito_avulso_sabrekbeef)},
+    {"ex_impressao_guia_transito_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_guia_transito_lorcavi_alimentos)},
     // outgoing-note layouts
     {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaZolvita)},
 };

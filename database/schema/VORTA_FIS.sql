@@ -1711,3 +1711,6 @@ ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_HISTORICO_RECEBIMENTO NUMBER;
 
 -- The establishment a company's certificates name as the goods' origin.
 ALTER TABLE VORTA_FIS.EMPRESA ADD ESTABELECIMENTO_ORIGEM VARCHAR2(100);
+
+-- Outgoing-note layouts: the classification code the note forms list with its NCM.
+ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD CODIGO_CLASSIFICACAO VARCHAR2(10);

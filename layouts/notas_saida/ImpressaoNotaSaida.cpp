@@ -1,5 +1,7 @@
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
 
+#include <algorithm>
+
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
@@ -43,6 +45,7 @@ SELECT /*PRG#7889*/ PF.TIPO_FRETE
 const char* const kClausulaCif =
     "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ";
 const char* const kMascaraValor = "###,###,##0.00";
+const char* const kCabecalhoResumo = "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota";
 
 std::string Inicio(const std::string& texto, size_t tamanho) { return texto.substr(0, tamanho); }
 
@@ -144,7 +147,7 @@ void TImpressaoNotaSaida::ProximoNumeroNota() {
 }
 
 void TImpressaoNotaSaida::ImprimeNumeroNota() {
-  Imp(f_.serie, "XX");
+  if (f_.serie.linha > 0) Imp(f_.serie, "XX");
   Impressora().ImpF(f_.numero.linha, f_.numero.coluna,
                     FormatFloat("000000", Form().numero_nota_inicial), {expandido});
 }
@@ -203,6 +206,20 @@ void TImpressaoNotaSaida::ImprimeFaturas() {
   q->ParamByName("Sequencial_Nota_Saida")
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->Open();
+  if (f_.faturasEmSlots) {
+    size_t n = 0;
+    for (q->First(); !q->Eof() && n < f_.colunasSlots.size(); q->Next(), ++n) {
+      const int coluna = f_.colunasSlots[n];
+      auto slot = [&](int linha, const std::string& texto) {
+        Impressora().Imp(linha, coluna, AlinhaDireita(texto, f_.larguraSlot));
+      };
+      slot(f_.linhaSlotNumero, q->FieldByName("numero_titulo")->AsString());
+      slot(f_.linhaSlotData, q->FieldByName("data_vencimento")->AsString());
+      slot(f_.linhaSlotValor, FormatFloat(kMascaraValor, q->FieldByName("valor")->AsFloat()));
+    }
+    q->Close();
+    return;
+  }
   int linha = f_.faturas.linha;
   int coluna = 1;
   for (q->First(); !q->Eof(); q->Next()) {
@@ -223,9 +240,14 @@ void TImpressaoNotaSaida::ImprimeProduto(TQuery& item) {
   TRDprint& rd = Impressora();
   auto valor = [&](const char* campo) { return item.FieldByName(campo)->AsFloat(); };
   auto texto = [&](const char* campo) { return item.FieldByName(campo)->AsString(); };
-  rd.Imp(linha_, f_.colCodigo, RetRec(FormatFloat("#####", valor("CODIGO_PRODUTO")), 5));
-  rd.Imp(linha_, f_.colDescricao, Inicio(texto("DESCRICAO"), 40));
-  rd.Imp(linha_, f_.colClassificacao, Inicio(texto("CODIGO_CLASSIFICACAO"), 5));
+  rd.Imp(linha_, f_.colCodigo,
+         RetRec(FormatFloat(std::string(f_.larguraCodigo, '#'), valor("CODIGO_PRODUTO")),
+                f_.larguraCodigo));
+  rd.Imp(linha_, f_.colDescricao, Inicio(texto("DESCRICAO"), f_.larguraDescricao));
+  if (f_.colQuantidade > 0 && valor("QUANTIDADE") != 0)
+    rd.Imp(linha_, f_.colQuantidade, RetRec(FormatFloat("00#.###", valor("QUANTIDADE")), 7));
+  if (f_.colClassificacao > 0)
+    rd.Imp(linha_, f_.colClassificacao, Inicio(texto("CODIGO_CLASSIFICACAO"), 5));
   rd.Imp(linha_, f_.colSituacao, texto("CODIGO_SITUACAO_TRIBUTARIA"));
   rd.Imp(linha_, f_.colUnidade, Inicio(texto("CODIGO_UNIDADE_MEDIDA"), 3));
   rd.Imp(linha_, f_.colPeso, RetRec(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 7));
@@ -317,6 +339,7 @@ void TImpressaoNotaSaida::ImprimeObservacoes() {
 }
 
 void TImpressaoNotaSaida::ImprimeClausulaCif() {
+  if (!f_.clausulaCif) return;
   if (corpo_ < f_.limiarEspaco) ++linha_;
   const double frete = Numero("FRETE");
   if (frete > 0) {
@@ -383,6 +406,92 @@ void TImpressaoNotaSaida::ImprimeTransportador() {
   Imp(f_.pesoBruto, FormatFloat("###.00", Numero("PESO_BRUTO")));
   Imp(f_.pesoLiquido, FormatFloat("###.00", Numero("PESO_LIQUIDO")));
   Imp(f_.pedido, "Pedido No. - " + Texto("NUMERO_PEDIDO"));
+}
+
+void TImpressaoNotaSaida::ImprimeResumoIcms(const TResumoIcms& r) {
+  TQuery* q = Form().Q_Resumo;
+  q->Close();
+  q->ParamByName("Sequencial_nota_saida")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->Open();
+  linha_ = r.cabecalho.linha;
+  auto valor = [&](const char* campo) {
+    return AlinhaDireita(FormatFloat("#,###,##0.00", q->FieldByName(campo)->AsFloat()), 12);
+  };
+  for (q->First(); !q->Eof(); q->Next()) {
+    ++linha_;
+    Imp(r.cabecalho, kCabecalhoResumo);
+    TRDprint& rd = Impressora();
+    // A form whose base column starts within the code's 7 columns would have
+    // the base's leading blanks erase the code's last digit: the code then
+    // ends where the base begins.
+    const int larguraNatureza = std::min(7, r.colBase - r.colNatureza);
+    rd.Imp(linha_, r.colNatureza,
+           AlinhaDireita(q->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), larguraNatureza));
+    rd.Imp(linha_, r.colBase, valor("BASE_CALCULO"));
+    rd.Imp(linha_, r.colObservacao,
+           AlinhaEsquerda(q->FieldByName("OBSERVACAO")->AsString(), r.larguraObservacao));
+    rd.Imp(linha_, r.colIcms, valor("IMPOSTO_DEBITADO"));
+    rd.Imp(linha_, r.colAliquota, FormatFloat("##0.00", q->FieldByName("ALIQUOTA")->AsFloat()));
+  }
+}
+
+void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
+  Owned<TQuery> tabela = NovaQuery(std::vector<std::string>{"SELECT " + p.tag + " C.tabela_pauta  ",
+                                                            "  FROM vorta.config_vorta C"});
+  tabela->Open();
+  const Variant pauta =
+      tabela->IsEmpty() ? Variant() : tabela->FieldByName("tabela_pauta")->Value();
+  linha_ = p.primeira;
+  int produtos = 0;
+  int colCodigo = p.colCodigo, colPreco = p.colPreco;
+  TQuery* itens = Form().Q_Item_Nota;
+  TQuery* preco = Form().Q_VerificaPauta;
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    preco->Close();
+    preco->ParamByName("Sequencial_Produto")
+        .SetValue(itens->FieldByName("SEQUENCIAL_PRODUTO")->Value());
+    preco->ParamByName("Sequencial_Tabela_Preco").SetValue(pauta);
+    preco->Open();
+    if (preco->IsEmpty()) continue;
+    const double valor = preco->FieldByName("PRECO")->AsFloat();
+    if (valor <= itens->FieldByName("VALOR_UNITARIO")->AsFloat()) continue;
+    ++produtos;
+    if (linha_ >= p.ultima || produtos > 12) continue;
+    ++linha_;
+    if (linha_ - 1 == p.primeira) {
+      Impressora().Imp(p.primeira - 1, p.colCodigo, "Pauta Fiscal:");
+      Impressora().Imp(p.primeira, p.colCodigo, "Produto   Valor Pauta");
+    }
+    Impressora().Imp(linha_, colCodigo,
+                     AlinhaDireita(itens->FieldByName("CODIGO_PRODUTO")->AsString(), 7));
+    Impressora().Imp(linha_, colPreco, AlinhaDireita(FormatFloat("#,###,##0.00", valor), 12));
+    if (linha_ + 1 > p.quebra) {
+      linha_ = p.reinicio;
+      colCodigo += p.deslocamento;
+      colPreco += p.deslocamento;
+    }
+  }
+  preco->Close();
+}
+
+void TImpressaoNotaSaida::ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      " SELECT " + c.tag + " DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+      "        CF.CODIGO_NCM Classificacao_Fiscal ", "   FROM Vorta_Fis.Classificacao_Fiscal CF, ",
+      "        VORTA_VEN.PRODUTO P, ", "        VORTA_VEN.ITEM_SAIDA_PRODUTO NS ",
+      "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
+      "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
+      "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
+  q->ParamByName("SEQ_NOTA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->Open();
+  linha_ = c.base + 1;
+  int k = 0;
+  for (q->First(); !q->Eof() && k < 8; q->Next(), ++k) {
+    Impressora().Imp(linha_ + k / 4, c.colunas[k % 4],
+                     q->FieldByName("Codigo_Classificacao")->AsString() + "-" +
+                         q->FieldByName("Classificacao_Fiscal")->AsString());
+  }
 }
 
 void TImpressaoNotaSaida::MarcaNotaImpressa() {

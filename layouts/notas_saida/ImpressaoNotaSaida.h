@@ -7,6 +7,7 @@
 // sequence, committed per note. A customer layout gives its positions in a
 // TFormularioNotaSaida and runs TImpressaoNotaSaida::Executa.
 #include <string>
+#include <vector>
 
 #include "platform/report/RDprint.h"
 
@@ -27,7 +28,7 @@ struct TFormularioNotaSaida {
   TFonteTamanho fonte = S20cpp;
   bool spooler = true;
 
-  // Number box and header.
+  // Number box and header; a form without the series mark leaves `serie` at 0.
   TPosicao serie, numero;
   TPosicao natureza, cfop, cliente, documento, emissao;
   TPosicao endereco, bairro, cep, saida;
@@ -38,16 +39,26 @@ struct TFormularioNotaSaida {
   // pass `limiteFaturas` goes to the next line.
   TPosicao faturas;
   int limiteFaturas = 0;
+  // Or in fixed slots: number, due date and value of the n-th instalment on
+  // their lines at the n-th column, each right-aligned in `larguraSlot`.
+  bool faturasEmSlots = false;
+  int linhaSlotNumero = 0, linhaSlotData = 0, linhaSlotValor = 0, larguraSlot = 0;
+  std::vector<int> colunasSlots;
 
   // Body: the line above the first item line and the columns of the rows.
   int linhaItens = 0;
   int colCodigo = 0, colDescricao = 0, colClassificacao = 0, colSituacao = 0, colUnidade = 0,
       colPeso = 0, colUnitario = 0, colTotal = 0, colIcms = 0;
-  int colTextoTotal = 0;  // the amount of a text row
+  int colQuantidade = 0;  // 0: the form has no quantity column
+  int larguraCodigo = 5;  // 5 or 7 digits
+  int larguraDescricao = 40;
+  int colTextoTotal = 0;             // the amount of a text row
+  bool omiteDescricaoPonto = false;  // a text row of just "." prints nothing
   // Observation slices of `larguraFatia` at `colFatia`; line-by-line texts at `colLinhas`.
   int larguraFatia = 0, colFatia = 0, colLinhas = 0;
   // A blank line after the observations while the body is below the
   // threshold; the CIF clause's column; the body's limit.
+  bool clausulaCif = true;
   int limiarEspaco = 0, colClausula = 0, limiteCorpo = 0;
 
   // Tax and totals.
@@ -58,6 +69,23 @@ struct TFormularioNotaSaida {
   TPosicao transportadora, tipoFrete, placa, cgcTransportadora;
   TPosicao enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp;
   TPosicao volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
+};
+
+// The additional-data blocks of the forms that have them.
+struct TResumoIcms {
+  TPosicao cabecalho;  // the heading, repeated for each row
+  int colNatureza = 0, colBase = 0, colObservacao = 0, colIcms = 0, colAliquota = 0;
+  int larguraObservacao = 22;
+};
+struct TPautaFiscal {
+  std::string tag;  // the layout's program tag
+  int primeira = 0, ultima = 0, colCodigo = 0, colPreco = 0;
+  int quebra = 0, reinicio = 0, deslocamento = 0;
+};
+struct TClassificacoesFiscais {
+  std::string tag;
+  int base = 0;
+  int colunas[4] = {0, 0, 0, 0};
 };
 
 // One run of a layout over the notes handed over. The steps carry the
@@ -103,6 +131,9 @@ class TImpressaoNotaSaida {
   virtual void ImprimeTransportador();
   // The layout's blocks after the carrier; none in the plain forms.
   virtual void ImprimeDadosAdicionais() {}
+  void ImprimeResumoIcms(const TResumoIcms& r);
+  void ImprimePautaFiscal(const TPautaFiscal& p);
+  void ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c);
   virtual void MarcaNotaImpressa();
   virtual void AvancaNumeroNota();
   virtual void FechaTrabalhoNota();

@@ -12,7 +12,9 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
+#include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "standalone/note/U_Nota_Avulsa.h"
@@ -118,6 +120,10 @@ using FormNotaFaturada = vorta::TF_Nota_Faturada**;
 LIB_EXPORT void ex_ImpressaoNotaSaidaZolvita(FormNotaFaturada f) {
   vorta::ImpressaoNotaSaidaZolvita(f);
 }
+LIB_EXPORT void ex_impressao_nota_saida_lumbrel(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Lumbrel(f);
+}
+LIB_EXPORT void ex_ImpressaoNotaSaidaEkron(FormNotaFaturada f) { vorta::ImpressaoNotaSaidaEkron(f); }
 
 namespace {
 
@@ -175,6 +181,8 @@ const vorta::ExportEntry kOwnExports[] = {
     {"ex_impressao_guia_transito_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_guia_transito_lorcavi_alimentos)},
     // outgoing-note layouts
     {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaZolvita)},
+    {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&ex_impressao_nota_saida_lumbrel)},
+    {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaEkron)},
 };
 
 // The main block: runs once when the host loads the library.

@@ -13,7 +13,9 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Numero_Nota.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "platform/db/Query.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/DBGrids.h"
@@ -24,6 +26,8 @@ namespace {
 
 const ExportEntry kExports[] = {
     {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ImpressaoNotaSaidaZolvita)},
+    {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Lumbrel)},
+    {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ImpressaoNotaSaidaEkron)},
 };
 
 // The pages of a job, each a list of lines.
@@ -89,8 +93,17 @@ class NotasSaida : public InvoicingTest {
         "WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
     db.exec(
         "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
-        "DESCRICAO_FATURAMENTO, UNIDADE, CLASSIFICACAO_FISCAL, SEQUENCIAL_GRUPO_ICMS) "
-        "VALUES (1, 101, 'PICANHA BOVINA RESFRIADA', 'KG', '02013', 1)");
+        "DESCRICAO_FATURAMENTO, UNIDADE, CLASSIFICACAO_FISCAL, SEQUENCIAL_GRUPO_ICMS, "
+        "ID_CLASSIFICACAO_FISCAL) VALUES (1, 101, 'PICANHA BOVINA RESFRIADA', 'KG', '02013', 1, "
+        "1)");
+    db.exec(
+        "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (1, '02013', '02013000')");
+    // The fiscal reference price lies above the price sold at.
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET TABELA_PAUTA = 7");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
+        "SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 7, 1, 15)");
     db.exec(
         "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
         "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS) "
@@ -122,13 +135,14 @@ class NotasSaida : public InvoicingTest {
     F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
   }
 
-  // Shows the list, selects the notes by number and presses the print button.
+  // Shows the list, selects the notes (by their key: printing renumbers
+  // them) and presses the print button.
   void Imprime(const std::vector<int>& numeros) {
     if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
     TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
     view->ClearSelection();
     TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
-    const int indice = q->FieldByName("NOTA_SAIDA")->Index();
+    const int indice = q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Index();
     const std::vector<int> linhas = view->DataRecNos();
     for (size_t n = 0; n < numeros.size(); ++n)
       for (size_t i = 0; i < linhas.size(); ++i)
@@ -179,6 +193,7 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
   struct Layout {
     const char* exportacao;
     std::vector<Campo> campos;
+    bool serie = true;  // the form's "XX" series mark
   } layouts[] = {
       {"ex_ImpressaoNotaSaidaZolvita",
        {{4, 96, "XX"},
@@ -210,12 +225,55 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {50, 11, "4"},
         {50, 20, "CAIXAS"},
         {51, 23, "Pedido No. - 5000"}}},
+      {"ex_impressao_nota_saida_lumbrel",
+       {{4, 106, "007001"},
+        {6, 108, "XX"},
+        {18, 12, "10 - CLIENTE DEZ"},
+        {18, 110, "12.345.678/0001-95"},
+        {23, 104, "28.123.456-7"},
+        {26, 59, "              7001-1"},  // four fixed slots, right-aligned
+        {29, 85, "              105,00"},
+        {35, 11, "    101"},
+        {35, 20, "PICANHA BOVINA RESFRIADA"},
+        {35, 79, "    004"},
+        {35, 145, "    200,00"},
+        {36, 20, "NUMERO DO LACRE..........:  L-500"},
+        {37, 20, "ENTREGA NA DOCA 3"},
+        {61, 141, "200,00"},
+        {64, 141, "210,00"},
+        {68, 12, "TRANSPORTES CINCO"},
+        {75, 23, "Pedido No. - 5000"},
+        {78, 97, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"},
+        {79, 98, "  5101"},  // whole, though the base starts at 104
+        {79, 135, "       24,00"},
+        {78, 12, "Pauta Fiscal:"},
+        {79, 12, "Produto   Valor Pauta"},
+        {80, 12, "    101"},
+        {80, 21, "       15,00"},
+        {85, 97, "02013-02013000"}}},
+      {"ex_ImpressaoNotaSaidaEkron",
+       {{1, 127, "007001"},
+        {15, 12, "10 - CLIENTE DEZ"},
+        {23, 59, "              7001-1"},
+        {26, 85, "              105,00"},
+        {32, 11, "    101"},
+        {58, 141, "200,00"},
+        {61, 141, "210,00"},
+        {65, 12, "TRANSPORTES CINCO"},
+        {71, 43, "Pedido No. - 5000"},
+        {75, 97, "Nat. Op. Base Calc. ICMS"},
+        {75, 12, "Pauta Fiscal:"},
+        {77, 12, "    101"},
+        {82, 97, "02013-02013000"}},
+       false},
   };
   for (const Layout& l : layouts) {
     SCOPED_TRACE(l.exportacao);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
             {{"N", Variant(l.exportacao)}});
-    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    // each form prints the note as it was before any print
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
     StartPrintRecorder();
     Impressoras(1);
     Imprime({5000});
@@ -224,6 +282,10 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
     for (const Campo& c : l.campos)
       EXPECT_EQ(Em(notas[0], c.linha, c.coluna, c.texto.size()), c.texto)
           << "line " << c.linha << ", column " << c.coluna;
+    bool serie = false;
+    for (const std::string& linha : notas[0])
+      serie = serie || linha.find("XX") != std::string::npos;
+    EXPECT_EQ(serie, l.serie);
   }
 }
 

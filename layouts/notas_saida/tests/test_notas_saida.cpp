@@ -341,3 +341,44 @@ TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {
 
 }  // namespace
 }  // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST_F(NotasSaida, AValidSuframaRegistrationDropsTheIcmsRateAndSummary) {
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1");
+  struct Caso {
+    const char* exportacao;
+    double validade;  // days from today
+    int linha, coluna;
+    std::string texto;
+  } casos[] = {
+      {"ex_ImpressaoNotaSaidaZolvita", 10, 22, 145, ""},
+      {"ex_ImpressaoNotaSaidaZolvita", -10, 22, 145, "12,0"},  // expired: the rate stays
+      {"ex_impressao_nota_saida_lumbrel", 10, 79, 12, "CADASTRO SUFRAMA Nº 123456"},
+      {"ex_impressao_nota_saida_lumbrel", 10, 78, 97, ""},  // no ICMS summary
+      {"ex_impressao_nota_saida_lumbrel", 10, 85, 97, "02013-02013000"},
+      {"ex_impressao_nota_saida_lumbrel", -10, 78, 97, "Nat. Op."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.exportacao) + " " + std::to_string(c.validade));
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = '123456', DATA_VALIDADE_SUFRAMA = :D",
+            {{"D", Variant(TDateTime(kHoje + c.validade))}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    // an empty text: nothing but blanks in the box's first columns
+    std::string lido = Em(notas[0], c.linha, c.coluna, c.texto.empty() ? 8 : c.texto.size());
+    if (c.texto.empty())
+      lido.erase(0, lido.find_first_not_of(' ') == std::string::npos ? lido.size() : 0);
+    EXPECT_EQ(lido, c.texto);
+  }
+}
+
+}  // namespace
+}  // namespace vorta

@@ -382,3 +382,48 @@ TEST_F(NotasSaida, AValidSuframaRegistrationDropsTheIcmsRateAndSummary) {
 
 }  // namespace
 }  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// The clerk who switches the preview on in the printer dialog and closes
+// each preview window without printing.
+class ClerkComPreview : public PrintDialogs {
+ public:
+  ClerkComPreview() : antes_(&CurrentPrintDialogs()) { SetPrintDialogs(this); }
+  ~ClerkComPreview() override { SetPrintDialogs(antes_); }
+  PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
+    PrinterChoice c;
+    c.Preview = true;
+    return c;
+  }
+  bool ShowPreview(const PreviewRequest& r) override {
+    botoes.push_back(r.PrintButton);
+    return false;
+  }
+  std::vector<TPreviewButton> botoes;
+
+ private:
+  PrintDialogs* antes_;
+};
+
+TEST_F(NotasSaida, APreviewedBatchIsNeitherNumberedNorMarkedNorPrintableFromThePreview) {
+  Formulario("5003");
+  std::vector<TPreviewButton> botoes;
+  {
+    ClerkComPreview clerk;
+    Imprime({5000, 5001, 5002});
+    botoes = clerk.botoes;
+  }
+  EXPECT_EQ(botoes, std::vector<TPreviewButton>(3, TPreviewButton::Inativo));
+  std::vector<std::string> numeros;
+  for (const PrintJob& job : RecordedPrintJobs())
+    if (job.Device == "Preview") numeros.push_back(Em(Paginas(job.Text)[0], 4, 128, 6));
+  EXPECT_EQ(numeros, std::vector<std::string>(3, "005003"));
+  EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+  EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 5003);
+  F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+}
+
+}  // namespace
+}  // namespace vorta

@@ -3,6 +3,7 @@
 // one-line forwarders to their layouts and join the table with them: configuration columns name
 // them, so the table spells each exactly as exported.
 #include <array>
+#include <vector>
 
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
@@ -114,6 +115,11 @@ LIB_EXPORT void ex_impressao_guia_transito_cortalvo(FormCertificado f) { vorta::
 LIB_EXPORT void ex_impressao_guia_transito_avulso_sabrekbeef(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f); }
 LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f); }
 
+namespace vorta {
+// The tables of the exports kept in files of their own.
+ExportTable ExportsLayoutsBancos();
+}  // namespace vorta
+
 namespace {
 
 const std::array<vorta::ExportEntry, 35> kOwnExports{{
@@ -172,7 +178,13 @@ const std::array<vorta::ExportEntry, 35> kOwnExports{{
 
 // The main block: runs once when the host loads the library.
 __attribute__((constructor)) void MainBlock() {
-  vorta::LibraryLoaded(kOwnExports);
+  static const std::vector<vorta::ExportEntry> kExports = [] {
+    std::vector<vorta::ExportEntry> t(kOwnExports.begin(), kOwnExports.end());
+    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos()})
+      t.insert(t.end(), outra.begin(), outra.end());
+    return t;
+  }();
+  vorta::LibraryLoaded(kExports);
   // The e-doc cancellation moves a cancelled note's boxes with the library's
   // own transfer screen.
   vorta::InstalaTransferenciaExpedicao();

@@ -286,6 +286,23 @@ TEST_F(BoletosBancos, ACooperativesFormsListTheNotesOfEachTitle) {
   }
 }
 
+TEST_F(BoletosBancos, AFailureHalfwayKeepsTheTitlesBeforeItNumberedAndTheJobOpen) {
+  // Title 2's daily rate cannot be read as a number.
+  Owned<TQuery> boletos = NovaQuery(
+      "SELECT 4711 numero_primeiro_boleto, sequencial_titulo_receber, data_emissao, "
+      "data_vencimento, numero_titulo, valor, CASE WHEN sequencial_titulo_receber = 2 THEN 'x' "
+      "ELSE '0' END mora, 'C' cidade, 'N' nome_cgc_cliente, 'E' endereco, 'B' bairro, 'P' cep "
+      "FROM VORTA_FIN.TITULO_RECEBER ORDER BY sequencial_titulo_receber");
+  TRDprint rd;
+  TQuery* q = boletos.get();
+  TRDprint* r = &rd;
+  EXPECT_ANY_THROW(Impressao_Boleto_Velmora(&q, &r));
+  EXPECT_EQ(Marca(1), "4711/I");
+  EXPECT_EQ(Marca(2), "/");
+  EXPECT_EQ(Marca(3), "/");
+  EXPECT_TRUE(rd.Aberto());
+}
+
 TEST_F(BoletosBancos, AnEmptyQueryPrintsNoBoletoAndStillEndsTheJob) {
   Owned<TQuery> vazia = NovaQuery(
       "SELECT 4711 numero_primeiro_boleto, sequencial_titulo_receber FROM "

@@ -1122,7 +1122,8 @@ CREATE TABLE VORTA_FIN.CONFIG_BOLETO (
 CREATE INDEX VORTA_FIN.IX_CONFIG_BOLETO_TIPO ON VORTA_FIN.CONFIG_BOLETO (ID_TIPO_CODBAR, TIPO, ORDEM);
 CREATE VIEW VORTA_FIN.V_CONFIG_BOLETO AS
 SELECT C.CODIGO_BANCO, C.SEQUENCIAL_CONFIG_BOLETO, C.ID_TIPO_CODBAR, C.ORDEM, C.DESCRICAO,
-       C.NOME_CAMPO, C.POSICAO, C.TAMANHO, C.TIPO
+       C.NOME_CAMPO, C.POSICAO, C.TAMANHO, C.TIPO,
+       CASE C.TIPO WHEN 0 THEN 'Código Barra' WHEN 1 THEN 'Linha Digitável' END DESCRICAO_TIPO
   FROM VORTA_FIN.CONFIG_BOLETO C;
 -- The payment types, purposes, service complements and TED purposes each
 -- bank's payment file takes, read by the database-listed bank tabs. The
@@ -1861,6 +1862,11 @@ CREATE TABLE VORTA_FIN.INSTRUCAO_CLIENTE (
 );
 CREATE INDEX VORTA_FIN.IX_INSTRUCAO_CLIENTE_CLIENTE ON VORTA_FIN.INSTRUCAO_CLIENTE (CODIGO_CLIENTE);
 
+-- ---- Bar-code types of the bank register ----
+CREATE SEQUENCE VORTA_FIN.SQ_TIPO_CODBAR START WITH 1 INCREMENT BY 1;
+-- A conversion item made for a boleto ('B': complementary or substitute
+-- title) tells its title it may not be converted again that way.
+ALTER TABLE VORTA_FIN.ITEM_CONVERSAO_RECEBER ADD ORIGEM VARCHAR2(1);
 -- ---- Receivable titles: promissory notes and the title detail's history (rcv-titulos) ----
 -- The bank movements whose titles a promissory note stands for.
 CREATE TABLE VORTA_FIN.LINK_RECEBIMENTO_NOTA (

@@ -2,6 +2,9 @@
 // (ignored, modal flag) and create their screen through ExecutaForm. Print-layout exports are
 // one-line forwarders to their layouts and join the table with them: configuration columns name
 // them, so the table spells each exactly as exported.
+#include <iterator>
+#include <vector>
+
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
 #include "integrations/freight_payment/WS_PamCard.h"
@@ -127,6 +130,10 @@ LIB_EXPORT void ex_impressao_nota_saida_lumbrel(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_Lumbrel(f);
 }
 LIB_EXPORT void ex_ImpressaoNotaSaidaEkron(FormNotaFaturada f) { vorta::ImpressaoNotaSaidaEkron(f); }
+namespace vorta {
+// The tables of the exports kept in files of their own.
+ExportTable ExportsLayoutsBancos();
+}  // namespace vorta
 
 namespace {
 
@@ -190,7 +197,13 @@ const vorta::ExportEntry kOwnExports[] = {
 
 // The main block: runs once when the host loads the library.
 __attribute__((constructor)) void MainBlock() {
-  vorta::LibraryLoaded(kOwnExports);
+  static const std::vector<vorta::ExportEntry> kExports = [] {
+    std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
+    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos()})
+      t.insert(t.end(), outra.begin(), outra.end());
+    return t;
+  }();
+  vorta::LibraryLoaded(kExports);
   // The e-doc cancellation moves a cancelled note's boxes with the library's
   // own transfer screen.
   vorta::InstalaTransferenciaExpedicao();

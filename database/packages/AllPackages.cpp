@@ -11,6 +11,7 @@
 #include "database/packages/IncomingOrderPackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/LayoutsAvulsasPackages.h"
 #include "database/packages/LivestockAdvancePackages.h"
 #include "database/packages/LivestockBatchPackages.h"
 #include "database/packages/LivestockForecastPackages.h"
@@ -65,6 +66,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterBoletoPackages(registry);
   RegisterReceivablesPackages(registry);
   RegisterReceivablesSettlementPackages(registry);
+  RegisterLayoutsAvulsasPackages(registry);
 }
 
 }  // namespace vorta

@@ -1711,3 +1711,7 @@ ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_HISTORICO_RECEBIMENTO NUMBER;
 
 -- The establishment a company's certificates name as the goods' origin.
 ALTER TABLE VORTA_FIS.EMPRESA ADD ESTABELECIMENTO_ORIGEM VARCHAR2(100);
+
+-- Stand-alone note print layouts: the classification's short code printed
+-- beside each product.
+ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD CODIGO_CLASSIFICACAO VARCHAR2(10);

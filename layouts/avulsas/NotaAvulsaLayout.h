@@ -1,0 +1,66 @@
+#pragma once
+// What the stand-alone note print layouts share: the notes a caller listed
+// under key 0 of VORTA.CLAUSULA_IN with their client, carrier and tax
+// totals, a note's items, titles, ICMS-group observations and tax tables,
+// the marking of a printed note, and the small formatting chores every
+// customer's form repeats. Each customer's layout lays these out at the
+// positions of its own pre-printed form.
+#include <string>
+
+#include "platform/core/Classes.h"
+
+namespace vorta {
+
+class TComponent;
+class TPrintDialog;
+class TQuery;
+class TRDprint;
+
+// The listed stand-alone notes (ORIGEM 'M'), in the order the database
+// returns them; other listed keys are passed over.
+extern const char* const kSqlCabecalhoNotaAvulsa;
+// A note's product items (TIPO 'P') and service items (TIPO 'S'); :SEQ_NOTA.
+extern const char* const kSqlProdutosNotaAvulsa;
+extern const char* const kSqlServicosNotaAvulsa;
+// A note's receivable titles by due date; :SEQUENCIAL_NOTA_SAIDA.
+extern const char* const kSqlParcelasNotaAvulsa;
+// The ICMS-group texts of the note's items for its category and the client's
+// region; :sequencial_nota.
+extern const char* const kSqlObservacaoGrupoIcmsNotaAvulsa;
+// Service notes: the services' total and highest ISS rate (:Sequencial), and
+// the note's ISS (:SEQUENCIAL_NOTA_SAIDA).
+extern const char* const kSqlTotaisServicoNotaAvulsa;
+extern const char* const kSqlValorIssNotaAvulsa;
+// The note's ICMS rows by CFOP (:SEQUENCIAL_NOTA_SAIDA) and the fiscal
+// classifications of its products (:SEQ_NOTA).
+extern const char* const kSqlTabelaIcmsNotaAvulsa;
+extern const char* const kSqlClassificacaoNotaAvulsa;
+
+// The characters [inicio, inicio + tamanho) of a text (0-based, counted in
+// characters, not bytes); "" past its end.
+std::string Fatia(const std::string& Texto, size_t Inicio, size_t Tamanho);
+size_t TamanhoTexto(const std::string& Texto);
+// The client's tax id with its mask, the digits taken by position from the
+// stored text: a company's (TIPO_PESSOA 'J') as 99.999.999/9999-99, anyone
+// else's as 999.999.999-99.
+std::string DocumentoClienteNotaAvulsa(const std::string& Cgc, const std::string& TipoPessoa);
+// The CFOP as the forms print it: its first digit, "." and what follows.
+std::string CfopNotaAvulsa(const std::string& Codigo);
+
+// The print dialog the layouts ask for the printer with: the stand-alone
+// note screen's. Without that screen open, one of the layout's own (owned by
+// Owner), so a layout called from elsewhere still asks.
+TPrintDialog* DialogoImpressaoNotaAvulsa(TComponent* Owner);
+
+// The header query of a run, open on its first note.
+Owned<TQuery> AbreNotasAvulsasListadas();
+
+// Marks the header's current note printed, unless it already is: the note
+// gets SITUACAO 'I', its titles the note number before their old number's
+// suffix, and its company's note sequence the number; committed at once.
+void MarcaNotaImpressa(TQuery& Cabecalho);
+
+// "A nota possui mais itens que o permitido!" and the silent abort.
+[[noreturn]] void RecusaNotaLonga();
+
+}  // namespace vorta

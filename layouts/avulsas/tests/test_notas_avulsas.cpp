@@ -1,0 +1,262 @@
+// The stand-alone note layouts printing a demo note of the list, read back
+// from the printed pages, and what they leave in the database.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Text.h"
+#include "platform/db/Query.h"
+#include "platform/report/RDprint.h"
+#include "standalone/tests/StandaloneTest.h"
+
+namespace vorta {
+namespace {
+
+using Layout = void (*)(TComponent*, TRDprint*);
+
+// The pages of a job, each a list of lines numbered from 1.
+struct Impresso {
+  std::vector<std::vector<std::u16string>> paginas;
+
+  explicit Impresso(const std::string& texto) : paginas(1) {
+    std::u16string linha;
+    for (char16_t c : Utf8ToUtf16(texto)) {
+      if (c == u'\f') {
+        paginas.back().push_back(linha);
+        linha.clear();
+        paginas.emplace_back();
+      } else if (c == u'\n') {
+        paginas.back().push_back(linha);
+        linha.clear();
+      } else {
+        linha += c;
+      }
+    }
+    if (!linha.empty()) paginas.back().push_back(linha);
+  }
+  // The text of a page (1-based) at a line and column, as long as `tamanho`.
+  std::string Em(size_t pagina, int linha, int coluna, size_t tamanho) const {
+    if (pagina < 1 || pagina > paginas.size()) return "";
+    const auto& p = paginas[pagina - 1];
+    if (linha < 1 || static_cast<size_t>(linha) > p.size()) return "";
+    const std::u16string& l = p[static_cast<size_t>(linha - 1)];
+    if (static_cast<size_t>(coluna - 1) >= l.size()) return "";
+    return Utf16ToUtf8(l.substr(static_cast<size_t>(coluna - 1), tamanho));
+  }
+  std::string Linha(size_t pagina, int linha) const { return Trim(Em(pagina, linha, 1, 1000)); }
+};
+
+struct Posicao {
+  int linha, coluna;
+  std::string texto;
+};
+
+class NotaAvulsaLayoutTest : public StandaloneTest {
+ protected:
+  NotaAvulsaLayoutTest() {
+    db.exec(
+        "UPDATE VORTA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 100, NOME = 'CLIENTE DEZ LTDA', "
+        "ENDERECO = 'RUA A', NUMERO = '10', BAIRRO = 'CENTRO', CIDADE = 'DOURADOS', "
+        "CEP = '79800000', UF = 'MS', FONE = '6733330000', RG_INSCRICAO = '283000001', "
+        "CPF_CNPJ = '98.765.432/0001-10' WHERE ID_ENTIDADE = 100");
+    db.exec(
+        "UPDATE VORTA_FIN.CLIENTE SET CGC = '12345678000190', TIPO_PESSOA = 'J' "
+        "WHERE CODIGO_CLIENTE = 10");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO) "
+        "VALUES (5101, 'VENDA DE PRODUCAO')");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SITUACAO, DATA_EMISSAO, DATA_SAIDA, ORIGEM, CODIGO_INDICE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, TIPO_FRETE, FRETE, "
+        "TOTAL_PRODUTOS, VALOR_TOTAL, PESO_BRUTO, PESO_LIQUIDO, QUANTIDADE_VOLUMES, "
+        "ESPECIE_VOLUMES) VALUES (900, 4321, 1, 10, 'A', 45366, 45367, 'M', 1, 30, 5101, 'F', "
+        "15, 300, 315, 31.5, 30, 3, 'CAIXA')");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 4000)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
+        "DESCRICAO) VALUES (1, 'DP', 'DUPLICATA')");
+  }
+
+  void Produto(const std::string& descricao, double total, int codigo = 501) {
+    ++item_;
+    db.exec(
+        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, "
+        "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
+        "PESO, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ICMS, IPI) "
+        "VALUES (" +
+        std::to_string(item_) + ", " + std::to_string(item_) + ", 900, 'P', '" + descricao +
+        "', 1, 10, " + std::to_string(total) + ", " + std::to_string(total) + ", 'KG', " +
+        std::to_string(codigo) + ", 12, 0)");
+  }
+  void Servico(const std::string& descricao, double total, double irrf = 0) {
+    ++item_;
+    db.exec(
+        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, "
+        "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
+        "VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, IRRF, ISS) VALUES (" +
+        std::to_string(item_) + ", " + std::to_string(item_) + ", 900, 'S', '" + descricao +
+        "', 1, " + std::to_string(total) + ", " + std::to_string(total) + ", 'UN', " +
+        std::to_string(irrf) + ", 5)");
+  }
+  void Titulo(const std::string& numero, double valor, double vencimento) {
+    ++titulo_;
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, "
+        "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (" +
+        std::to_string(titulo_) + ", '" + numero + "', " + std::to_string(valor) + ", " +
+        std::to_string(vencimento) + ", 1)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_NOTA_SAIDA) VALUES (" +
+        std::to_string(titulo_) + ", 900)");
+  }
+
+  // The layout run as the host runs it, the print dialog confirmed.
+  Impresso Imprime(Layout layout = &Impressao_Nota_Avulsa_Pexaron) {
+    Lista();
+    db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+    db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+    ui.expectFileDialog("TPrintDialog").confirm();
+    layout(&Application(), &rd);
+    return Impresso(rd.Texto());
+  }
+
+  std::string Valor(const std::string& sql) { return db.value(sql).AsString(); }
+
+  TRDprint rd;
+  int item_ = 0, titulo_ = 0;
+};
+
+TEST_F(NotaAvulsaLayoutTest, APexaronNoteShowsItsHeaderItemsTotalsAndTablesWhereTheFormHasThem) {
+  Produto("CARNE BOVINA", 100);
+  Produto("COSTELA", 150);
+  Produto("FIGADO", 50);
+  Titulo("100-1", 157.5, 45380);
+  Titulo("100-2", 157.5, 45395);
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGA NO CD', "
+      "OBSERVACOES_ADICIONAIS = 'PEDIDO 77' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  db.exec(
+      "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
+      "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, "
+      "IMPOSTO_DEBITADO, VALOR_IMPOSTO, OBSERVACOES) VALUES (900, 1, 1, 1, '5101', 300, 12, 36, "
+      "36, 'TRIBUTADA')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+      "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (7, 'A', '02013000')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "ID_CLASSIFICACAO_FISCAL) VALUES (501, 501, 'CARNE', 7)");
+  const Impresso p = Imprime();
+  ASSERT_EQ(p.paginas.size(), 1u);
+  const std::vector<Posicao> posicoes{
+      {5, 100, "004321"},
+      {7, 102, "XX"},
+      {12, 12, "VENDA DE PRODUCAO"},
+      {12, 58, "5.101"},
+      {15, 12, "100 - CLIENTE DEZ LTDA"},
+      {15, 110, "12.345.678/0001-90"},
+      {15, 144, "15/03/2024"},
+      {17, 12, "RUA A 10"},
+      {17, 86, "CENTRO"},
+      {17, 120, "79800000"},
+      {17, 144, "16/03/2024"},
+      {19, 12, "DOURADOS"},
+      {19, 97, "MS"},
+      {19, 104, "283000001"},
+      {26, 59, "               100-1"},
+      {28, 59, "          29/03/2024"},
+      {29, 59, "              157,50"},
+      {26, 85, "               100-2"},
+      {30, 7, "    501"},
+      {30, 16, "CARNE BOVINA"},
+      {30, 73, "A"},
+      {30, 125, "    100,00"},
+      {31, 16, "COSTELA"},
+      {32, 16, "FIGADO"},
+      {34, 16, "ENTREGA NO CD"},
+      {66, 23, "300,00"},
+      {66, 52, "36,00"},
+      {66, 141, "300,00"},
+      {68, 23, "15,00"},
+      {68, 141, "315,00"},
+      {71, 12, "O PROPRIO"},
+      {71, 93, "2"},
+      {75, 15, "3"},
+      {75, 30, "CAIXA"},
+      {75, 116, "31,500"},
+      {78, 12, "PEDIDO 77"},
+      {79, 96, "5101"},
+      {79, 103, "300,00"},
+      {79, 111, "TRIBUTADA"},
+      {79, 136, "36,00"},
+      {85, 91, "A-02013000"},
+  };
+  for (const Posicao& e : posicoes)
+    EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
+        << e.linha << ":" << e.coluna;
+  EXPECT_EQ(p.Linha(1, 33), "") << "a blank line between the items and the observations";
+  EXPECT_EQ(p.Linha(1, 69), "") << "a last page carries no continued-form number";
+
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900"),
+            "I");
+  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER WHERE "
+                  "SEQUENCIAL_TITULO_RECEBER = 2"),
+            "4321-2");
+  EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "4321");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheClientBlockFollowsThePersonTheTaxIdSourceAndTheRuralProperty) {
+  struct Caso {
+    const char* nome;
+    const char* sql;
+    const char* desfaz;
+    std::vector<Posicao> posicoes;
+  };
+  db.exec("INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (55, 'MARACAJU', 'MS')");
+  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('79150000', 55)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, "
+      "INSCRICAO_PRODUTOR) VALUES (3, 'FAZENDA BOA VISTA', 'KM 5', '79150000', 'PR-777')");
+  const std::vector<Caso> casos{
+      {"a foreign client",
+       "UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'E'",
+       "UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'J'",
+       {{15, 110, "00.000.000/0000-00"}, {19, 104, "ISENTO"}}},
+      {"a person",
+       "UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'F', CGC = '12345678901'",
+       "UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '12345678000190'",
+       {{15, 110, "123.456.789-01"}}},
+      {"the entity's tax id",
+       "UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_C'",
+       "UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = NULL",
+       {{15, 110, "98.765.432/0001-10"}}},
+      {"a rural property",
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 3",
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = NULL",
+       {{17, 12, "FAZENDA BOA VISTA KM 5"},
+        {17, 86, "      "},
+        {17, 120, "79150000"},
+        {19, 12, "MARACAJU"},
+        {19, 97, "MS"},
+        {19, 104, "PR-777"}}},
+  };
+  Produto("CARNE", 300);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(c.sql);
+    const Impresso p = Imprime();
+    for (const Posicao& e : c.posicoes)
+      EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
+          << e.linha << ":" << e.coluna;
+    db.exec(c.desfaz);
+  }
+}
+
+}  // namespace
+}  // namespace vorta

@@ -49,6 +49,10 @@ struct Impresso {
   std::string Linha(size_t pagina, int linha) const { return Trim(Em(pagina, linha, 1, 1000)); }
 };
 
+std::string AlinhaDireitaTitulo(const std::string& t) {
+  return std::string(20 - t.size(), ' ') + t;
+}
+
 struct Posicao {
   int linha, coluna;
   std::string texto;
@@ -256,6 +260,122 @@ TEST_F(NotaAvulsaLayoutTest, TheClientBlockFollowsThePersonTheTaxIdSourceAndTheR
           << e.linha << ":" << e.coluna;
     db.exec(c.desfaz);
   }
+}
+
+TEST_F(NotaAvulsaLayoutTest, ProductsAndServicesCarryTheirTotalsOverToAContinuedPage) {
+  struct Caso {
+    const char* nome;
+    int produtos, servicos;
+    // Per page: the texts that must stand there.
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"eleven products",
+       11,
+       0,
+       {{{39, 16, "P10"},
+         {40, 28, "A TRANSPORTAR....    100,00"},
+         {66, 23, "**********"},
+         {75, 141, "**********"},
+         {69, 71, "004321"}},
+        {{5, 100, "004321"},
+         {19, 114, "10:00:00"},
+         {26, 8, "DE TRANSPORTE ..... 100,00"},
+         {27, 16, "P11"},
+         {66, 141, "300,00"}}}},
+      {"seven services",
+       0,
+       7,
+       {{{52, 20, "S01"},
+         {56, 20, "S05"},
+         {57, 28, "A TRANSPORTAR....    50,00"},
+         {56, 144, "**********"},
+         {69, 71, "004321"}},
+        {{52, 2, "DE TRANSPORTE ..... 50,00"},
+         {53, 20, "S06"},
+         {54, 20, "S07"},
+         {62, 144, "     70,00"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.produtos; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    for (int i = 1; i <= c.servicos; ++i) Servico("S0" + std::to_string(i), 10);
+    const Impresso p = Imprime();
+    ASSERT_EQ(p.paginas.size(), c.paginas.size());
+    for (size_t pg = 0; pg < c.paginas.size(); ++pg)
+      for (const Posicao& e : c.paginas[pg])
+        EXPECT_EQ(p.Em(pg + 1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
+            << "page " << pg + 1 << " at " << e.linha << ":" << e.coluna;
+    EXPECT_EQ(p.Linha(c.paginas.size(), 69), "") << "the last page has no continued-form number";
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, LongDescriptionsWithheldTaxAndInstalmentsKeepToTheirRoom) {
+  Produto(std::string(45, 'A') + std::string(45, 'B') + std::string(10, 'C'), 10);
+  Produto("SEGUNDO", 10);
+  Servico("CONSULTORIA", 1000, 2);
+  Servico("MANUTENCAO", 1000, 2);
+  for (int i = 1; i <= 5; ++i) Titulo("1-" + std::to_string(i), 10, 45370 + i);
+  const Impresso p = Imprime();
+  ASSERT_EQ(p.paginas.size(), 1u);
+  EXPECT_EQ(p.Em(1, 30, 16, 46), std::string(45, 'A') + " ");
+  EXPECT_EQ(p.Em(1, 31, 16, 46), std::string(45, 'B'));
+  EXPECT_EQ(p.Em(1, 32, 16, 11), std::string(10, 'C'));
+  EXPECT_EQ(p.Em(1, 33, 16, 7), "SEGUNDO");
+  EXPECT_EQ(p.Linha(1, 52).find("CONSULTORIA") != std::string::npos, true);
+  EXPECT_EQ(p.Em(1, 53, 8, 43), "Imposto de Renda Retido na Fonte 2% : 20,00");
+  EXPECT_EQ(p.Em(1, 55, 8, 43), "Imposto de Renda Retido na Fonte 2% : 40,00")
+      << "the withheld amount adds up over the services";
+  EXPECT_EQ(p.Em(1, 26, 139, 20), AlinhaDireitaTitulo("1-4"));
+  EXPECT_EQ(p.Em(1, 26, 59, 20), AlinhaDireitaTitulo("1-1"));
+  EXPECT_EQ(p.Linha(1, 26).find("1-5"), std::string::npos) << "a fifth title has no slot";
+}
+
+TEST_F(NotaAvulsaLayoutTest, WhatARunLeavesMarkedWhenItIsCancelledRefusedOrAReprint) {
+  Produto("CARNE", 300);
+  Titulo("77-1", 300, 45380);
+  const char* situacao =
+      "SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900";
+  const char* titulo = "SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER";
+
+  Lista();
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  ui.expectFileDialog("TPrintDialog").cancel();
+  Impressao_Nota_Avulsa_Pexaron(&Application(), &rd);
+  EXPECT_FALSE(rd.Aberto());
+  EXPECT_EQ(rd.PaginaAtual(), 0);
+  EXPECT_EQ(Valor(situacao), "A");
+
+  std::string obs;
+  for (int i = 0; i < 11; ++i) obs += std::string(133, static_cast<char>('a' + i));
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '" + obs.substr(0, 266) + "'");
+  for (int i = 0; i < 7; ++i) {
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
+        "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, "
+        "OBSERVACAO) VALUES (" +
+        std::to_string(i + 1) + ", 1, 30, 'CO', '000', '" + obs.substr(0, 399 - i) + "')");
+  }
+  db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS) VALUES (1)");
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MS', 'CO')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "SEQUENCIAL_GRUPO_ICMS) VALUES (501, 501, 'CARNE', 1)");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Avulsa_Pexaron(&Application(), &rd), EAbort);
+  EXPECT_EQ(Valor(situacao), "A") << "a refused note is not marked";
+  EXPECT_EQ(Valor(titulo), "77-1");
+
+  db.exec("DELETE FROM VORTA_VEN.ITEM_GRUPO_ICMS");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+  const Impresso p = Imprime();
+  EXPECT_EQ(p.Em(1, 5, 100, 6), "004321") << "an already printed note prints again";
+  EXPECT_EQ(Valor(titulo), "77-1") << "and keeps its titles' numbers";
+  EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "4000");
 }
 
 }  // namespace

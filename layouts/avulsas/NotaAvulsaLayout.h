@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Classes.h"
+#include "platform/report/RDprint.h"
 
 namespace vorta {
 
@@ -59,6 +60,41 @@ Owned<TQuery> AbreNotasAvulsasListadas();
 // gets SITUACAO 'I', its titles the note number before their old number's
 // suffix, and its company's note sequence the number; committed at once.
 void MarcaNotaImpressa(TQuery& Cabecalho);
+
+// A place on the form: line and column.
+struct Lugar {
+  int linha, coluna;
+};
+
+// Where a form has the note's header boxes.
+struct CabecalhoNotaAvulsa {
+  Lugar serie, numero, natureza, cfop, nome, documento, emissao, endereco, bairro, cep, saida,
+      cidade, fone, uf, inscricao;
+  TFontes fonteNumero;
+};
+
+// The header of the current note: series "XX", number "000000", the nature
+// of operation (40 characters), the CFOP and the client's boxes; a foreign
+// client ('E') shows a zero CNPJ and "ISENTO".
+void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa& Lugares);
+
+// Where a form has the totals and transport boxes, in the order of the
+// standard note form.
+struct TotaisNotaAvulsa {
+  Lugar base, icms, baseSubstituicao, icmsSubstituicao, produtos, frete, seguro, despesas, ipi,
+      total, transportadora, tipoFrete, placa, cgcTransportadora, enderecoTransportadora,
+      cidadeTransportadora, ufTransportadora, inscricaoTransportadora, volumes, especie, bruto,
+      liquido;
+  TFontes fontePlaca;
+};
+
+// The totals and transport of the current note; the freight shows only
+// when the client pays it (type 2), the substitution and insurance boxes
+// "0,00".
+void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& Lugares);
+// A run of asterisks over each of those boxes, so that a continued page
+// carries no totals.
+void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& Lugares);
 
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();

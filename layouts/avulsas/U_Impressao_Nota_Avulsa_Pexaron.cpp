@@ -18,14 +18,14 @@ namespace {
 
 const char* const kValor = "###,###,##0.00";
 const char* const kQuantidade = "00#.###";
-const std::string kAsteriscos(10, '*');
+const CabecalhoNotaAvulsa kCabecalho{
+    {7, 102}, {5, 100},  {12, 12},  {12, 58}, {15, 12}, {15, 110}, {15, 144}, {17, 12},
+    {17, 86}, {17, 120}, {17, 144}, {19, 12}, {19, 80}, {19, 97},  {19, 104}, {expandido}};
 
-// The value boxes a continued page blanks out: totals, transport and
-// volumes.
-constexpr int kCaixasTotais[][2] = {{66, 23}, {66, 52},  {66, 83},  {66, 111}, {66, 141}, {68, 23},
-                                    {68, 52}, {68, 83},  {68, 111}, {68, 141}, {71, 12},  {71, 93},
-                                    {71, 98}, {71, 130}, {73, 12},  {73, 87},  {73, 114}, {73, 133},
-                                    {75, 15}, {75, 30},  {75, 116}, {75, 141}};
+const TotaisNotaAvulsa kTotais{{66, 23}, {66, 52},  {66, 83},  {66, 111}, {66, 141}, {68, 23},
+                               {68, 52}, {68, 83},  {68, 111}, {68, 141}, {71, 12},  {71, 93},
+                               {71, 98}, {71, 130}, {73, 12},  {73, 87},  {73, 114}, {73, 133},
+                               {75, 15}, {75, 30},  {75, 116}, {75, 141}, {}};
 
 class Pexaron {
  public:
@@ -63,7 +63,6 @@ class Pexaron {
 
   void Nota() {
     numero_ = F("NOTA_SAIDA");
-    documento_ = DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA"));
     const Variant seq = n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
     produtos_ = AbreQuery(kSqlProdutosNotaAvulsa, {{"SEQ_NOTA", seq}});
     servicos_ = AbreQuery(kSqlServicosNotaAvulsa, {{"SEQ_NOTA", seq}});
@@ -77,7 +76,7 @@ class Pexaron {
     AreaItens();
     Observacoes(seq);
     if (temServicos_) TotaisServico(seq);
-    TotaisETransporte();
+    ImprimeTotaisNota(rd_, *n_, kTotais);
     DadosAdicionais(seq);
   }
 
@@ -100,27 +99,8 @@ class Pexaron {
     servicos_->First();
   }
 
-  void ImprimeCabecalhoNota() {
-    rd_.ImpF(5, 100, FormatFloat("000000", numero_), {expandido});
-    rd_.Imp(7, 102, "XX");
-    rd_.Imp(12, 12, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40));
-    rd_.Imp(12, 58, CfopNotaAvulsa(S("CODIGO_NATUREZA_OPERACAO")));
-    const bool estrangeiro = S("TIPO_PESSOA") == "E";
-    rd_.Imp(15, 12, S("NOME_CLIENTE"));
-    rd_.Imp(15, 110, estrangeiro ? "00.000.000/0000-00" : documento_);
-    rd_.Imp(15, 144, S("DATA_EMISSAO"));
-    rd_.Imp(17, 12, S("ENDERECO_CLIENTE"));
-    rd_.Imp(17, 86, S("BAIRRO_CLIENTE"));
-    rd_.Imp(17, 120, S("CEP_CLIENTE"));
-    rd_.Imp(17, 144, S("DATA_SAIDA"));
-    rd_.Imp(19, 12, S("CIDADE_CLIENTE"));
-    rd_.Imp(19, 80, S("FONE_CLIENTE"));
-    rd_.Imp(19, 97, S("UF_CLIENTE"));
-    rd_.Imp(19, 104, estrangeiro ? "ISENTO" : S("INSCRICAO_ESTADUAL_CLIENTE"));
-  }
-
   void Cabecalho(bool continuacao) {
-    ImprimeCabecalhoNota();
+    ImprimeCabecalhoNota(rd_, *n_, kCabecalho);
     if (continuacao) rd_.Imp(19, 114, FormatDateTime("hh:nn:ss", DataHoraServidor()));
   }
 
@@ -237,12 +217,6 @@ class Pexaron {
     return true;
   }
 
-  void AnulaTotais() {
-    for (const auto& c : kCaixasTotais) rd_.Imp(c[0], c[1], kAsteriscos);
-    if (temServicos_)
-      for (int l : {56, 59, 62}) rd_.Imp(l, 144, kAsteriscos);
-  }
-
   void Pagina() {
     if (quebra_ != 'S') return;
     if (totalProdutos_ > 0)
@@ -250,7 +224,9 @@ class Pexaron {
     if (totalServicos_ > 0)
       rd_.Imp(linhaServico_, 28,
               "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", totalServicos_));
-    AnulaTotais();
+    AnulaTotais(rd_, kTotais);
+    if (temServicos_)
+      for (int l : {56, 59, 62}) rd_.Imp(l, 144, ReplicaCaracter(u'*', 10));
     rd_.ImpF(69, 71, FormatFloat("000000", numero_), {expandido});
     rd_.Novapagina();
     Cabecalho(true);
@@ -293,32 +269,6 @@ class Pexaron {
     rd_.Imp(62, 144, RetRec(FormatFloat(kValor, Num(*t, "VALOR_TOTAL_SERVICO")), 10));
     Owned<TQuery> iss = AbreQuery(kSqlValorIssNotaAvulsa, {{"SEQUENCIAL_NOTA_SAIDA", seq}});
     rd_.Imp(59, 144, RetRec(FormatFloat(kValor, Num(*iss, "VALOR_ISS")), 10));
-  }
-
-  void TotaisETransporte() {
-    auto v = [this](const char* campo) { return FormatFloat(kValor, F(campo)); };
-    rd_.Imp(66, 23, v("BASE_ICMS"));
-    rd_.Imp(66, 52, v("IMPOSTO_ICMS"));
-    rd_.Imp(66, 83, "0,00");
-    rd_.Imp(66, 111, "0,00");
-    rd_.Imp(66, 141, v("TOTAL_PRODUTOS"));
-    rd_.Imp(68, 23, S("TIPO_FRETE") == "2" ? v("FRETE") : "0,00");
-    rd_.Imp(68, 52, "0,00");
-    rd_.Imp(68, 83, v("DESPESAS_ACESSORIAS"));
-    rd_.Imp(68, 111, v("VALOR_TOTAL_IPI"));
-    rd_.Imp(68, 141, v("VALOR_TOTAL"));
-    rd_.Imp(71, 12, S("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd_.Imp(71, 93, S("TIPO_FRETE"));
-    rd_.Imp(71, 98, S("PLACA_VEICULO"));
-    rd_.Imp(71, 130, S("CGC_TRANSPORTADORA"));
-    rd_.Imp(73, 12, S("ENDERECO_TRANSPORTADORA"));
-    rd_.Imp(73, 87, S("CIDADE_TRANSPORTADORA"));
-    rd_.Imp(73, 114, S("UF_TRANSPORTADORA"));
-    rd_.Imp(73, 133, S("INSCRICAO_ESTADUAL_TRANSP"));
-    rd_.Imp(75, 15, S("QUANTIDADE_VOLUMES"));
-    rd_.Imp(75, 30, S("ESPECIE_VOLUMES"));
-    rd_.Imp(75, 116, FormatFloat("###.000", F("PESO_BRUTO")));
-    rd_.Imp(75, 141, FormatFloat("###.000", F("PESO_LIQUIDO")));
   }
 
   void DadosAdicionais(const Variant& seq) {
@@ -366,7 +316,6 @@ class Pexaron {
   TQuery* n_ = nullptr;
   Owned<TQuery> produtos_, servicos_;
   double numero_ = 0;
-  std::string documento_;
   int linha_ = 0, linhaServico_ = 0, produtosPagina_ = 0, servicosPagina_ = 0;
   int restantes_ = 0, servicosRestantes_ = 0;
   double totalProdutos_ = 0, totalServicos_ = 0, retido_ = 0;

@@ -90,6 +90,20 @@ SELECT NS.CODIGO_PRODUTO, 'I' TIPO, NS.DESCRICAO,
  ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
+const char* const kSqlItensNotaAvulsa = R"sql(
+SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,
+       DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.QUANTIDADE) QUANTIDADE, NS.PESO,
+       DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.VALOR_UNITARIO) VALOR_UNITARIO,
+       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS,
+       NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA, CF.Codigo_Classificacao,
+       P.Classificacao_Fiscal
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO NS, VORTA_VEN.PRODUTO P, VORTA_FIS.CLASSIFICACAO_FISCAL CF
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :seq_nota
+   AND P.Codigo_Produto (+) = NS.Codigo_Produto
+   AND CF.Id_Classificacao_Fiscal (+) = P.Id_Classificacao_Fiscal
+ ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO
+)sql";
+
 const char* const kSqlServicosNotaAvulsa = R"sql(
 SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) ITEM, 'I' TIPO, NS.CODIGO_PRODUTO, NS.DESCRICAO,
        DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.QUANTIDADE) QUANTIDADE,
@@ -169,6 +183,16 @@ SELECT DISTINCT CF.Codigo_Classificacao, CF.codigo_ncm Classificacao_Fiscal
 
 namespace {
 
+// The listed notes wrapped with their company: a note of a company not on
+// file is left out.
+const char* const kSqlNotasComEmpresaInicio = R"sql(
+SELECT N.*, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF FROM (
+)sql";
+const char* const kSqlNotasComEmpresaFim = R"sql(
+) N, VORTA_FIS.EMPRESA E
+ WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+)sql";
+
 // A title without a "-" in its old number takes the bare note number: the
 // old number has no instalment suffix to keep.
 const char* const kSqlMarcaNotaImpressa = R"sql(
@@ -216,7 +240,11 @@ TPrintDialog* DialogoImpressaoNotaAvulsa(TComponent* Owner) {
   return make<TPrintDialog>(Owner, "");
 }
 
-Owned<TQuery> AbreNotasAvulsasListadas() { return AbreQuery(kSqlCabecalhoNotaAvulsa); }
+Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa) {
+  if (!ComEmpresa) return AbreQuery(kSqlCabecalhoNotaAvulsa);
+  return AbreQuery(std::string(kSqlNotasComEmpresaInicio) + kSqlCabecalhoNotaAvulsa +
+                   kSqlNotasComEmpresaFim);
+}
 
 void MarcaNotaImpressa(TQuery& Cabecalho) {
   if (Cabecalho.FieldByName("SITUACAO")->AsString() == "I") return;

@@ -20,6 +20,8 @@ class TRDprint;
 // The listed stand-alone notes (ORIGEM 'M'), in the order the database
 // returns them; other listed keys are passed over.
 extern const char* const kSqlCabecalhoNotaAvulsa;
+// Every item of a note, products and services, in item order; :seq_nota.
+extern const char* const kSqlItensNotaAvulsa;
 // A note's product items (TIPO 'P') and service items (TIPO 'S'); :SEQ_NOTA.
 extern const char* const kSqlProdutosNotaAvulsa;
 extern const char* const kSqlServicosNotaAvulsa;
@@ -53,8 +55,9 @@ std::string CfopNotaAvulsa(const std::string& Codigo);
 // Owner), so a layout called from elsewhere still asks.
 TPrintDialog* DialogoImpressaoNotaAvulsa(TComponent* Owner);
 
-// The header query of a run, open on its first note.
-Owned<TQuery> AbreNotasAvulsasListadas();
+// The header query of a run, open on its first note. ComEmpresa: only the
+// notes of companies on file, with RAZAO_SOCIAL_EMPRESA and SIF.
+Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa = false);
 
 // Marks the header's current note printed, unless it already is: the note
 // gets SITUACAO 'I', its titles the note number before their old number's

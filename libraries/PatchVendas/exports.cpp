@@ -13,6 +13,7 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
@@ -119,10 +120,13 @@ LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) 
 LIB_EXPORT void ex_impressao_nota_avulsa_pexaron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Pexaron(Owner, RD);
 }
+LIB_EXPORT void ex_ImpressaoNotaAvulsaZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaAvulsaZolvita(Owner, RD);
+}
 
 namespace {
 
-const std::array<vorta::ExportEntry, 36> kOwnExports{{
+const std::array<vorta::ExportEntry, 37> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -121,11 +122,12 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
   }
 
   // The layout run as the host runs it, the print dialog confirmed.
-  Impresso Imprime(Layout layout = &Impressao_Nota_Avulsa_Pexaron) {
+  // Layouts that ask through RDprint's own dialog take its default answer.
+  Impresso Imprime(Layout layout = &Impressao_Nota_Avulsa_Pexaron, bool dialogoDaTela = true) {
     Lista();
     db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
     db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
-    ui.expectFileDialog("TPrintDialog").confirm();
+    if (dialogoDaTela) ui.expectFileDialog("TPrintDialog").confirm();
     layout(&Application(), &rd);
     return Impresso(rd.Texto());
   }
@@ -376,6 +378,95 @@ TEST_F(NotaAvulsaLayoutTest, WhatARunLeavesMarkedWhenItIsCancelledRefusedOrARepr
   EXPECT_EQ(p.Em(1, 5, 100, 6), "004321") << "an already printed note prints again";
   EXPECT_EQ(Valor(titulo), "77-1") << "and keeps its titles' numbers";
   EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "4000");
+}
+
+TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    bool dialogoDaTela;
+    int linhas, colunas;
+    std::vector<Posicao> posicoes;
+  };
+  const std::vector<Caso> casos{
+      {"Pexaron",
+       &Impressao_Nota_Avulsa_Pexaron,
+       true,
+       100,
+       165,
+       {{5, 100, "004321"},
+        {15, 12, "100 - CLIENTE DEZ LTDA"},
+        {15, 110, "12.345.678/0001-90"},
+        {30, 16, "CARNE"},
+        {66, 141, "300,00"},
+        {68, 141, "315,00"},
+        {71, 12, "O PROPRIO"}}},
+      {"Zolvita",
+       &ImpressaoNotaAvulsaZolvita,
+       false,
+       66,
+       160,
+       {{4, 96, "XX"},
+        {4, 128, "004321"},
+        {9, 1, "VENDA DE PRODUCAO"},
+        {9, 52, "5.101"},
+        {12, 1, "100 - CLIENTE DEZ LTDA"},
+        {12, 96, "12.345.678/0001-90"},
+        {14, 1, "RUA A 10"},
+        {16, 96, "283000001"},
+        {22, 1, "  501"},
+        {22, 9, "CARNE"},
+        {22, 127, "    300,00"},
+        {41, 140, "300,00"},
+        {43, 19, "15,00"},
+        {43, 140, "315,00"},
+        {46, 2, "O PROPRIO"},
+        {50, 20, "CAIXA"}}},
+  };
+  Produto("CARNE", 300);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    const Impresso p = Imprime(c.layout, c.dialogoDaTela);
+    EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
+    EXPECT_EQ(rd.TamanhoQteColunas, c.colunas);
+    for (const Posicao& e : c.posicoes)
+      EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
+          << e.linha << ":" << e.coluna;
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, ZolvitaFlowsTheTitlesAndKeepsTheBodyToThirteenLines) {
+  for (int i = 1; i <= 5; ++i) Produto("ITEM " + std::to_string(i), 10);
+  Servico("MONTAGEM", 5);
+  for (int i = 7; i <= 10; ++i) Produto("ITEM " + std::to_string(i), 10);
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET TIPO_FRETE = 'C', FRETE = 50, OBSERVACOES_CORPO = 'OBS'");
+  for (int i = 1; i <= 4; ++i) Titulo("123456-00" + std::to_string(i), 1000, 45370 + i);
+  const Impresso p = Imprime(&ImpressaoNotaAvulsaZolvita, false);
+  ASSERT_EQ(p.paginas.size(), 1u);
+  EXPECT_EQ(p.Em(1, 18, 1, 32), "123456-001  20/03/2024  1.000,00");
+  EXPECT_EQ(p.Em(1, 18, 43, 10), "123456-002");
+  EXPECT_EQ(p.Em(1, 18, 85, 10), "123456-003");
+  EXPECT_EQ(p.Em(1, 19, 1, 10), "123456-004") << "the fourth would pass column 146";
+  EXPECT_EQ(p.Em(1, 22, 9, 6), "ITEM 1");
+  EXPECT_EQ(p.Em(1, 27, 9, 8), "MONTAGEM") << "services print among the products";
+  EXPECT_EQ(p.Em(1, 31, 9, 7), "ITEM 10");
+  EXPECT_EQ(p.Em(1, 32, 9, 3), "OBS");
+  EXPECT_EQ(p.Linha(1, 33), "");
+  EXPECT_EQ(p.Em(1, 34, 11, 90),
+            "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00");
+  EXPECT_EQ(p.Em(1, 43, 19, 4), "0,00") << "the issuer pays the freight";
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  for (int i = 11; i <= 12; ++i) Produto("ITEM " + std::to_string(i), 10);
+  Lista();
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(ImpressaoNotaAvulsaZolvita(&Application(), &rd), EAbort);
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
 }
 
 }  // namespace

@@ -104,6 +104,21 @@ SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,
  ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
+const char* const kSqlItensUnidadePesoNotaAvulsa = R"sql(
+SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,
+       DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.QUANTIDADE) QUANTIDADE, NS.PESO,
+       DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.VALOR_UNITARIO) VALOR_UNITARIO,
+       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS,
+       NS.CODIGO_SITUACAO_TRIBUTARIA,
+       NVL(P.CODIGO_UNIDADE_PESO, NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,
+       CF.Codigo_Classificacao, P.Classificacao_Fiscal
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO NS, VORTA_VEN.PRODUTO P, VORTA_FIS.CLASSIFICACAO_FISCAL CF
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA
+   AND P.Codigo_Produto (+) = NS.Codigo_Produto
+   AND CF.Id_Classificacao_Fiscal (+) = P.Id_Classificacao_Fiscal
+ ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO
+)sql";
+
 const char* const kSqlServicosNotaAvulsa = R"sql(
 SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) ITEM, 'I' TIPO, NS.CODIGO_PRODUTO, NS.DESCRICAO,
        DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.QUANTIDADE) QUANTIDADE,
@@ -186,7 +201,12 @@ namespace {
 // The listed notes wrapped with their company: a note of a company not on
 // file is left out.
 const char* const kSqlNotasComEmpresaInicio = R"sql(
-SELECT N.*, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF FROM (
+SELECT N.*, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF,
+       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_SAIDA,
+       VORTA_FIS.BASE_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,
+       VORTA_FIS.VALOR_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS_SUBSTITUICAO,
+       VORTA_FIS.VALOR_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA) VALOR_ICMS_SUBSTITUICAO
+  FROM (
 )sql";
 const char* const kSqlNotasComEmpresaFim = R"sql(
 ) N, VORTA_FIS.EMPRESA E
@@ -240,16 +260,26 @@ TPrintDialog* DialogoImpressaoNotaAvulsa(TComponent* Owner) {
   return make<TPrintDialog>(Owner, "");
 }
 
-Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa) {
-  if (!ComEmpresa) return AbreQuery(kSqlCabecalhoNotaAvulsa);
-  return AbreQuery(std::string(kSqlNotasComEmpresaInicio) + kSqlCabecalhoNotaAvulsa +
-                   kSqlNotasComEmpresaFim);
+Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa, const std::string& Etiqueta) {
+  if (!ComEmpresa) return AbreQuery(ComEtiqueta(kSqlCabecalhoNotaAvulsa, Etiqueta));
+  return AbreQuery(ComEtiqueta(
+      std::string(kSqlNotasComEmpresaInicio) + kSqlCabecalhoNotaAvulsa + kSqlNotasComEmpresaFim,
+      Etiqueta));
 }
 
-void MarcaNotaImpressa(TQuery& Cabecalho) {
+std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta) {
+  if (Etiqueta.empty()) return SQL;
+  size_t i = SQL.find_first_not_of(" \t\r\n");
+  if (i == std::string::npos) return SQL;
+  size_t fim = SQL.find_first_of(" \t\r\n", i);
+  if (fim == std::string::npos) fim = SQL.size();
+  return SQL.substr(0, fim) + " " + Etiqueta + SQL.substr(fim);
+}
+
+void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta) {
   if (Cabecalho.FieldByName("SITUACAO")->AsString() == "I") return;
   ExecutaSQL(
-      kSqlMarcaNotaImpressa,
+      ComEtiqueta(kSqlMarcaNotaImpressa, Etiqueta),
       {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
        {"nota", Cabecalho.FieldByName("NOTA_SAIDA")->AsVariant()},
        {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
@@ -286,8 +316,8 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   auto Imp = [&RD](Lugar l, const std::string& texto) { RD.Imp(l.linha, l.coluna, texto); };
   Imp(L.base, V("BASE_ICMS"));
   Imp(L.icms, V("IMPOSTO_ICMS"));
-  Imp(L.baseSubstituicao, "0,00");
-  Imp(L.icmsSubstituicao, "0,00");
+  Imp(L.baseSubstituicao, L.substituicao ? V("BASE_ICMS_SUBSTITUICAO") : "0,00");
+  Imp(L.icmsSubstituicao, L.substituicao ? V("IMPOSTO_ICMS_SUBSTITUICAO") : "0,00");
   Imp(L.produtos, V("TOTAL_PRODUTOS"));
   Imp(L.frete, S("TIPO_FRETE") == "2" ? V("FRETE") : "0,00");
   Imp(L.seguro, "0,00");
@@ -304,8 +334,8 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   Imp(L.inscricaoTransportadora, S("INSCRICAO_ESTADUAL_TRANSP"));
   Imp(L.volumes, S("QUANTIDADE_VOLUMES"));
   Imp(L.especie, S("ESPECIE_VOLUMES"));
-  Imp(L.bruto, FormatFloat("###.000", Nota.FieldByName("PESO_BRUTO")->AsFloat()));
-  Imp(L.liquido, FormatFloat("###.000", Nota.FieldByName("PESO_LIQUIDO")->AsFloat()));
+  Imp(L.bruto, FormatFloat(L.mascaraPeso, Nota.FieldByName("PESO_BRUTO")->AsFloat()));
+  Imp(L.liquido, FormatFloat(L.mascaraPeso, Nota.FieldByName("PESO_LIQUIDO")->AsFloat()));
 }
 
 void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& L) {

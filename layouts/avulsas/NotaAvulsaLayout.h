@@ -22,6 +22,8 @@ class TRDprint;
 extern const char* const kSqlCabecalhoNotaAvulsa;
 // Every item of a note, products and services, in item order; :seq_nota.
 extern const char* const kSqlItensNotaAvulsa;
+// The same with the product's weight unit, when it has one, as the unit.
+extern const char* const kSqlItensUnidadePesoNotaAvulsa;
 // A note's product items (TIPO 'P') and service items (TIPO 'S'); :SEQ_NOTA.
 extern const char* const kSqlProdutosNotaAvulsa;
 extern const char* const kSqlServicosNotaAvulsa;
@@ -57,12 +59,18 @@ TPrintDialog* DialogoImpressaoNotaAvulsa(TComponent* Owner);
 
 // The header query of a run, open on its first note. ComEmpresa: only the
 // notes of companies on file, with RAZAO_SOCIAL_EMPRESA and SIF.
-Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa = false);
+// Also HORA_SAIDA (the server's time) and the ICMS substitution base and
+// value (IMPOSTO_ICMS_SUBSTITUICAO, also as VALOR_ICMS_SUBSTITUICAO).
+Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa = false, const std::string& Etiqueta = "");
+// The statement with a form's tag comment ("/*PRG#n*/") after its first
+// keyword, which the database's statement log groups by; unchanged without
+// one.
+std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta);
 
 // Marks the header's current note printed, unless it already is: the note
 // gets SITUACAO 'I', its titles the note number before their old number's
 // suffix, and its company's note sequence the number; committed at once.
-void MarcaNotaImpressa(TQuery& Cabecalho);
+void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta = "");
 
 // A place on the form: line and column.
 struct Lugar {
@@ -89,6 +97,9 @@ struct TotaisNotaAvulsa {
       cidadeTransportadora, ufTransportadora, inscricaoTransportadora, volumes, especie, bruto,
       liquido;
   TFontes fontePlaca;
+  // The ICMS substitution base and value from the note instead of "0,00".
+  bool substituicao = false;
+  const char* mascaraPeso = "###.000";
 };
 
 // The totals and transport of the current note; the freight shows only

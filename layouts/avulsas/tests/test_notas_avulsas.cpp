@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -422,6 +424,48 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {43, 140, "315,00"},
         {46, 2, "O PROPRIO"},
         {50, 20, "CAIXA"}}},
+      {"Gorvane Carvessi",
+       &Impressao_Nota_Avulsa_Gorvane_Carvessi,
+       false,
+       96,
+       150,
+       {{3, 87, "XX"},
+        {3, 120, "004321"},
+        {8, 48, "5.101"},
+        {11, 5, "100 - CLIENTE DEZ LTDA"},
+        {11, 92, "12.345.678/0001-90"},
+        {15, 123, "10:00:00"},
+        {22, 6, "    501"},
+        {22, 16, "CARNE"},
+        {22, 122, "    300,00"},
+        {43, 126, "300,00"},
+        {45, 21, "15,00"},
+        {45, 126, "315,00"},
+        {48, 5, "O PROPRIO"},
+        {52, 100, "31,50"},
+        {66, 36, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {66, 90, "Valor Total: 315,00"},
+        {66, 118, "004321"},
+        {70, 75, "004321"},
+        {72, 17, "CARNE"}}},
+      {"Gorvane Belquino",
+       &Impressao_Nota_Avulsa_Gorvane_Belquino,
+       false,
+       96,
+       150,
+       {{2, 85, "XX"},
+        {2, 120, "004321"},
+        {7, 47, "5.101"},
+        {10, 5, "100 - CLIENTE DEZ LTDA"},
+        {11, 88, "12.345.678/0001-90"},
+        {21, 16, "CARNE"},
+        {21, 118, "    300,00"},
+        {39, 126, "300,00"},
+        {41, 126, "315,00"},
+        {44, 5, "O PROPRIO"},
+        {49, 100, "31,50"},
+        {64, 90, "Valor Total: 315,00"},
+        {72, 17, ""}}},
   };
   Produto("CARNE", 300);
   for (const Caso& c : casos) {
@@ -430,8 +474,10 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
     const Impresso p = Imprime(c.layout, c.dialogoDaTela);
     EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
     EXPECT_EQ(rd.TamanhoQteColunas, c.colunas);
+    ASSERT_EQ(p.paginas.size(), 1u);
     for (const Posicao& e : c.posicoes)
-      EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
+      EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
+                e.texto)
           << e.linha << ":" << e.coluna;
     EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
   }
@@ -467,6 +513,55 @@ TEST_F(NotaAvulsaLayoutTest, ZolvitaFlowsTheTitlesAndKeepsTheBodyToThirteenLines
   ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
   EXPECT_THROW(ImpressaoNotaAvulsaZolvita(&Application(), &rd), EAbort);
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTwentyBodyLines) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    std::vector<std::pair<int, int>> titulos;  // where each title's number stands
+    int primeiroItem, caixa;
+  };
+  const std::vector<Caso> casos{
+      {"Carvessi",
+       &Impressao_Nota_Avulsa_Gorvane_Carvessi,
+       {{17, 12}, {17, 79}, {18, 12}, {18, 79}, {19, 79}},
+       22,
+       55},
+      {"Belquino",
+       &Impressao_Nota_Avulsa_Gorvane_Belquino,
+       {{17, 12}, {17, 79}, {18, 12}, {18, 79}},
+       21,
+       51},
+  };
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'LOTE 5'");
+  for (int i = 1; i <= 6; ++i) Titulo("T" + std::to_string(i), 10, 45370 + i);
+  for (int i = 1; i <= 20; ++i) Produto("ITEM " + std::to_string(i), 10);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE ID_ITEM_NOTA_SERVICO > 20");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'T' || SEQUENCIAL_TITULO_RECEBER");
+    const Impresso p = Imprime(c.layout, false);
+    for (size_t t = 0; t < c.titulos.size(); ++t)
+      EXPECT_EQ(p.Em(1, c.titulos[t].first, c.titulos[t].second, 2), "T" + std::to_string(t + 1));
+    EXPECT_EQ(p.Linha(1, 19).find("T6"), std::string::npos);
+    EXPECT_EQ(p.Em(1, c.primeiroItem, 16, 6), "ITEM 1");
+    EXPECT_EQ(p.Em(1, c.primeiroItem + 19, 16, 7), "ITEM 20") << "twenty body lines fit";
+    EXPECT_EQ(p.Em(1, c.caixa, 5, 48), "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777");
+    EXPECT_EQ(p.Em(1, c.caixa + 1, 5, 6), "LOTE 5");
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    Produto("ITEM 21", 10);
+    Lista();
+    db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+    ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+    EXPECT_THROW(c.layout(&Application(), &rd), EAbort);
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
+    db.exec("DELETE FROM VORTA.CLAUSULA_IN");
+  }
 }
 
 }  // namespace

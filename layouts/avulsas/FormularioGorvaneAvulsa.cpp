@@ -1,0 +1,219 @@
+#include "layouts/avulsas/FormularioGorvaneAvulsa.h"
+
+#include "frame/RotinasBD.h"
+#include "frame/RotinasTexto.h"
+#include "invoicing/RotinasTextoFixo.h"
+#include "layouts/certificados/ModeloNestavo.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr int kLimiteCorpo = 20;
+const char* const kValor = "###,###,##0.00";
+
+class Gorvane {
+ public:
+  Gorvane(TRDprint& rd, const FormularioGorvane& f) : rd_(rd), f_(f) {}
+
+  void Imprime() {
+    Owned<TQuery> cabecalho = AbreNotasAvulsasListadas(true, f_.etiqueta);
+    n_ = cabecalho.get();
+    rd_.TamanhoQteLinhas = 96;
+    rd_.TamanhoQteColunas = 150;
+    rd_.TamanhoQteLPP = Oito;
+    rd_.FonteTamanhoPadrao = S20cpp;
+    rd_.Abrir();
+    // A cancelled dialog abandons the job: nothing is laid out or marked.
+    if (!rd_.Setup()) {
+      rd_.Descartar();
+      return;
+    }
+    while (!n_->Eof()) {
+      Nota();
+      MarcaNotaImpressa(*n_, f_.etiqueta);
+      n_->Next();
+      if (!n_->Eof()) rd_.Novapagina();
+    }
+    n_->Close();
+    rd_.Fechar();
+  }
+
+ private:
+  std::string S(const char* campo) const { return n_->FieldByName(campo)->AsString(); }
+  static std::string Um(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsString(); }
+  static double Num(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsFloat(); }
+  std::string Sql(const char* sql) const { return ComEtiqueta(sql, f_.etiqueta); }
+  std::string Numero() const {
+    return FormatFloat("000000", n_->FieldByName("NOTA_SAIDA")->AsFloat());
+  }
+
+  void Nota() {
+    const Variant seq = n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
+    Owned<TQuery> itens = AbreQuery(Sql(kSqlItensUnidadePesoNotaAvulsa), {{"SEQ_NOTA", seq}});
+    ImprimeCabecalhoNota(rd_, *n_, f_.cabecalho);
+    rd_.Imp(f_.hora.linha, f_.hora.coluna, S("HORA_SAIDA"));
+    Parcelas(seq);
+    Itens(*itens);
+    Observacoes(seq);
+    if (corpo_ < 19) ++linha_;
+    if (S("TIPO_FRETE") == "1" && n_->FieldByName("FRETE")->AsFloat() > 0) {
+      ++corpo_;
+      rd_.Imp(linha_, 16,
+              "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                  FormatFloat("#,###,##0.00", n_->FieldByName("FRETE")->AsFloat()));
+    }
+    if (corpo_ > kLimiteCorpo) RecusaNotaLonga();
+    ImprimeTotaisNota(rd_, *n_, f_.totais);
+    Caixa();
+    TabelaIcms(seq);
+    Classificacoes(seq);
+    Canhoto();
+    if (f_.listaInferior) ListaInferior(*itens);
+  }
+
+  void Parcelas(const Variant& seq) {
+    Owned<TQuery> t = AbreQuery(Sql(kSqlParcelasNotaAvulsa), {{"SEQUENCIAL_NOTA_SAIDA", seq}});
+    const int colunas[2][3] = {{12, 38, 57}, {79, 104, 123}};
+    for (Lugar slot : f_.parcelas) {
+      if (t->Eof()) break;
+      const int* c = colunas[slot.coluna];
+      rd_.Imp(slot.linha, c[0], Um(*t, "NUMERO_TITULO"));
+      rd_.Imp(slot.linha, c[1], Um(*t, "DATA_VENCIMENTO"));
+      rd_.Imp(slot.linha, c[2], AlinhaDireita(FormatFloat(kValor, Num(*t, "VALOR")), 10));
+      t->Next();
+    }
+  }
+
+  void Itens(TQuery& i) {
+    linha_ = f_.linhaItens;
+    corpo_ = 0;
+    for (i.First(); !i.Eof(); i.Next()) {
+      ++linha_;
+      ++corpo_;
+      rd_.Imp(linha_, 6, RetRec(Um(i, "CODIGO_PRODUTO"), 7));
+      rd_.Imp(linha_, f_.colunaQuantidade, RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7));
+      rd_.Imp(linha_, f_.colunaSituacao, Um(i, "CODIGO_SITUACAO_TRIBUTARIA"));
+      rd_.Imp(linha_, f_.colunaUnidade, Fatia(Um(i, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
+      rd_.Imp(linha_, 91, RetRec(FormatFloat("#####.00", Num(i, "PESO")), 6));
+      rd_.Imp(linha_, f_.colunaUnitario,
+              RetRec(FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO")), 12));
+      rd_.Imp(linha_, f_.colunaTotal, RetRec(FormatFloat(kValor, Num(i, "VALOR_TOTAL")), 10));
+      rd_.Imp(linha_, f_.colunaIcms, FormatFloat("#0.0", Num(i, "ICMS")));
+      const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
+      rd_.Imp(linha_, 16, Fatia(d, 0, 50));
+      for (size_t inicio = 50; inicio < 200 && TamanhoTexto(d) > inicio; inicio += 50) {
+        ++linha_;
+        ++corpo_;
+        rd_.Imp(linha_, 16, Fatia(d, inicio, 50));
+      }
+    }
+  }
+
+  // Slices of a text joined into one line, each on its own line from the
+  // current one; `conta`: whether they count against the body.
+  void Fatias(const std::string& texto, size_t largura, int quantas, int coluna, bool conta) {
+    const std::string t = TextoEmUmaLinha(texto);
+    for (int k = 0; k < quantas; ++k) {
+      const std::string f = Fatia(t, static_cast<size_t>(k) * largura, largura);
+      if (f.empty()) continue;
+      rd_.Imp(linha_++, coluna, f);
+      if (conta) ++corpo_;
+    }
+  }
+
+  void Observacoes(const Variant& seq) {
+    ++linha_;
+    Fatias(S("OBSERVACOES_CORPO"), 122, 2, 16, true);
+    Owned<TQuery> o = AbreQuery(Sql(kSqlObservacaoGrupoIcmsNotaAvulsa), {{"sequencial_nota", seq}});
+    for (; !o->Eof(); o->Next()) Fatias(Um(*o, "OBSERVACAO"), 122, 3, 16, true);
+  }
+
+  // The producing company's legal name: the group's companies 2 and 6 by
+  // the names the installation keeps for the form, any other by its row.
+  std::string Produtora() const {
+    const int empresa = n_->FieldByName("CODIGO_EMPRESA")->AsInteger();
+    if (empresa == 2 || empresa == 6) {
+      const std::string nome = TextoLayout(f_.nome, "EMPRESA_" + std::to_string(empresa));
+      if (!nome.empty()) return nome;
+    }
+    return S("RAZAO_SOCIAL_EMPRESA");
+  }
+
+  void Caixa() {
+    linha_ = f_.linhaCaixa;
+    if (!n_->FieldByName("SIF")->IsNull())
+      Fatias("MERCADORIA PRODUZIDA POR " + Produtora() + " SIF " + S("SIF"), 48, 3, 5, false);
+    if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull())
+      Fatias(S("OBSERVACOES_ADICIONAIS"), 48, 6, 5, false);
+  }
+
+  void TabelaIcms(const Variant& seq) {
+    Owned<TQuery> icms = AbreQuery(Sql(kSqlTabelaIcmsNotaAvulsa), {{"SEQUENCIAL_NOTA_SAIDA", seq}});
+    int l = f_.linhaIcms;
+    // Each value stands right-aligned at the end of its field without
+    // printing its padding, so that no field's blanks erase its neighbour.
+    for (; !icms->Eof(); icms->Next()) {
+      ++l;
+      rd_.ImpD(l, 54 + 7 - 1, Trim(Um(*icms, "CODIGO_NATUREZA_OPERACAO")));
+      rd_.ImpD(l, 63 + 12 - 1, FormatFloat("#,###,##0.00", Num(*icms, "BASE_CALCULO")));
+      rd_.Imp(l, 76, AlinhaEsquerda(Um(*icms, "OBSERVACAO"), 22));
+      rd_.ImpD(l, 95 + 12 - 1, FormatFloat("#,###,##0.00", Num(*icms, "IMPOSTO_DEBITADO")));
+      rd_.Imp(l, 111, FormatFloat("##0.00", Num(*icms, "ALIQUOTA")));
+    }
+  }
+
+  void Classificacoes(const Variant& seq) {
+    Owned<TQuery> cf = AbreQuery(Sql(kSqlClassificacaoNotaAvulsa), {{"SEQ_NOTA", seq}});
+    const int colunas[] = {54, 70, 86, 102};
+    int n = 0;
+    for (; !cf->Eof() && n < 8; cf->Next()) {
+      // An item without a product has no classification to show.
+      if (cf->FieldByName("CODIGO_CLASSIFICACAO")->IsNull() &&
+          cf->FieldByName("CLASSIFICACAO_FISCAL")->IsNull())
+        continue;
+      rd_.Imp(f_.linhaClassificacao + n / 4, colunas[n % 4],
+              Um(*cf, "CODIGO_CLASSIFICACAO") + "-" + Um(*cf, "CLASSIFICACAO_FISCAL"));
+      ++n;
+    }
+  }
+
+  void Canhoto() {
+    const int l = f_.linhaCanhoto;
+    rd_.Imp(l, 20, S("DATA_EMISSAO"));
+    rd_.Imp(l, 36, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 52));
+    rd_.Imp(l, 90,
+            "Valor Total: " + FormatFloat(kValor, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+    rd_.ImpF(l, 118, Numero(), {comp12});
+  }
+
+  void ListaInferior(TQuery& i) {
+    rd_.Imp(70, 11, Fatia(S("NOME_CLIENTE"), 0, 52));
+    rd_.Imp(70, 75, Numero());
+    rd_.Imp(70, 114, S("DATA_EMISSAO"));
+    int l = 71;
+    for (i.First(); !i.Eof(); i.Next()) {
+      ++l;
+      rd_.Imp(l, 9, RetRec(Um(i, "CODIGO_PRODUTO"), 7));
+      rd_.Imp(l, 17, Fatia(TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO"))), 0, 50));
+      rd_.Imp(l, 101, RetRec(FormatFloat("#####.00", Num(i, "PESO")), 6));
+      rd_.Imp(l, 108, RetRec(FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO")), 12));
+      rd_.Imp(l, 122, RetRec(FormatFloat(kValor, Num(i, "VALOR_TOTAL")), 10));
+    }
+  }
+
+  TRDprint& rd_;
+  const FormularioGorvane& f_;
+  TQuery* n_ = nullptr;
+  int linha_ = 0, corpo_ = 0;
+};
+
+}  // namespace
+
+void ImprimeFormularioGorvane(TRDprint& RD, const FormularioGorvane& Formulario) {
+  Gorvane(RD, Formulario).Imprime();
+}
+
+}  // namespace vorta

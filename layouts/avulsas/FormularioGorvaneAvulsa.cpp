@@ -3,7 +3,6 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
-#include "layouts/certificados/ModeloNestavo.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 
@@ -57,19 +56,15 @@ class Gorvane {
     rd_.Imp(f_.hora.linha, f_.hora.coluna, S("HORA_SAIDA"));
     Parcelas(seq);
     Itens(*itens);
-    Observacoes(seq);
+    ++linha_;
+    corpo_ += ImprimeObservacoesCorpo(rd_, *n_, linha_, 16, 122, 122, f_.etiqueta);
     if (corpo_ < 19) ++linha_;
-    if (S("TIPO_FRETE") == "1" && n_->FieldByName("FRETE")->AsFloat() > 0) {
-      ++corpo_;
-      rd_.Imp(linha_, 16,
-              "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                  FormatFloat("#,###,##0.00", n_->FieldByName("FRETE")->AsFloat()));
-    }
+    if (ImprimeClausulaCif(rd_, *n_, linha_, 16)) ++corpo_;
     if (corpo_ > kLimiteCorpo) RecusaNotaLonga();
     ImprimeTotaisNota(rd_, *n_, f_.totais);
     Caixa();
-    TabelaIcms(seq);
-    Classificacoes(seq);
+    ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {54, 63, 76, 95, 111}, f_.etiqueta);
+    ImprimeClassificacoes(rd_, seq, f_.linhaClassificacao, {54, 70, 86, 102}, f_.etiqueta);
     Canhoto();
     if (f_.listaInferior) ListaInferior(*itens);
   }
@@ -112,72 +107,12 @@ class Gorvane {
     }
   }
 
-  // Slices of a text joined into one line, each on its own line from the
-  // current one; `conta`: whether they count against the body.
-  void Fatias(const std::string& texto, size_t largura, int quantas, int coluna, bool conta) {
-    const std::string t = TextoEmUmaLinha(texto);
-    for (int k = 0; k < quantas; ++k) {
-      const std::string f = Fatia(t, static_cast<size_t>(k) * largura, largura);
-      if (f.empty()) continue;
-      rd_.Imp(linha_++, coluna, f);
-      if (conta) ++corpo_;
-    }
-  }
-
-  void Observacoes(const Variant& seq) {
-    ++linha_;
-    Fatias(S("OBSERVACOES_CORPO"), 122, 2, 16, true);
-    Owned<TQuery> o = AbreQuery(Sql(kSqlObservacaoGrupoIcmsNotaAvulsa), {{"sequencial_nota", seq}});
-    for (; !o->Eof(); o->Next()) Fatias(Um(*o, "OBSERVACAO"), 122, 3, 16, true);
-  }
-
-  // The producing company's legal name: the group's companies 2 and 6 by
-  // the names the installation keeps for the form, any other by its row.
-  std::string Produtora() const {
-    const int empresa = n_->FieldByName("CODIGO_EMPRESA")->AsInteger();
-    if (empresa == 2 || empresa == 6) {
-      const std::string nome = TextoLayout(f_.nome, "EMPRESA_" + std::to_string(empresa));
-      if (!nome.empty()) return nome;
-    }
-    return S("RAZAO_SOCIAL_EMPRESA");
-  }
-
   void Caixa() {
     linha_ = f_.linhaCaixa;
     if (!n_->FieldByName("SIF")->IsNull())
-      Fatias("MERCADORIA PRODUZIDA POR " + Produtora() + " SIF " + S("SIF"), 48, 3, 5, false);
+      ImprimeFatias(rd_, linha_, 5, ProdutoraNotaAvulsa(*n_, f_.nome), 48, 3);
     if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull())
-      Fatias(S("OBSERVACOES_ADICIONAIS"), 48, 6, 5, false);
-  }
-
-  void TabelaIcms(const Variant& seq) {
-    Owned<TQuery> icms = AbreQuery(Sql(kSqlTabelaIcmsNotaAvulsa), {{"SEQUENCIAL_NOTA_SAIDA", seq}});
-    int l = f_.linhaIcms;
-    // Each value stands right-aligned at the end of its field without
-    // printing its padding, so that no field's blanks erase its neighbour.
-    for (; !icms->Eof(); icms->Next()) {
-      ++l;
-      rd_.ImpD(l, 54 + 7 - 1, Trim(Um(*icms, "CODIGO_NATUREZA_OPERACAO")));
-      rd_.ImpD(l, 63 + 12 - 1, FormatFloat("#,###,##0.00", Num(*icms, "BASE_CALCULO")));
-      rd_.Imp(l, 76, AlinhaEsquerda(Um(*icms, "OBSERVACAO"), 22));
-      rd_.ImpD(l, 95 + 12 - 1, FormatFloat("#,###,##0.00", Num(*icms, "IMPOSTO_DEBITADO")));
-      rd_.Imp(l, 111, FormatFloat("##0.00", Num(*icms, "ALIQUOTA")));
-    }
-  }
-
-  void Classificacoes(const Variant& seq) {
-    Owned<TQuery> cf = AbreQuery(Sql(kSqlClassificacaoNotaAvulsa), {{"SEQ_NOTA", seq}});
-    const int colunas[] = {54, 70, 86, 102};
-    int n = 0;
-    for (; !cf->Eof() && n < 8; cf->Next()) {
-      // An item without a product has no classification to show.
-      if (cf->FieldByName("CODIGO_CLASSIFICACAO")->IsNull() &&
-          cf->FieldByName("CLASSIFICACAO_FISCAL")->IsNull())
-        continue;
-      rd_.Imp(f_.linhaClassificacao + n / 4, colunas[n % 4],
-              Um(*cf, "CODIGO_CLASSIFICACAO") + "-" + Um(*cf, "CLASSIFICACAO_FISCAL"));
-      ++n;
-    }
+      ImprimeFatias(rd_, linha_, 5, S("OBSERVACOES_ADICIONAIS"), 48, 6);
   }
 
   void Canhoto() {

@@ -2,6 +2,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/certificados/ModeloNestavo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -363,6 +364,83 @@ void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& L) {
                   L.bruto,
                   L.liquido})
     RD.Imp(l.linha, l.coluna, asteriscos);
+}
+
+int ImprimeFatias(TRDprint& RD, int& Linha, int Coluna, const std::string& Texto, size_t Largura,
+                  int Quantas) {
+  const std::string t = TextoEmUmaLinha(Texto);
+  int impressas = 0;
+  for (int k = 0; k < Quantas; ++k) {
+    const std::string f = Fatia(t, static_cast<size_t>(k) * Largura, Largura);
+    if (f.empty()) continue;
+    RD.Imp(Linha++, Coluna, f);
+    ++impressas;
+  }
+  return impressas;
+}
+
+int ImprimeObservacoesCorpo(TRDprint& RD, TQuery& Nota, int& Linha, int Coluna, size_t LarguraCorpo,
+                            size_t LarguraGrupo, const std::string& Etiqueta) {
+  int linhas = ImprimeFatias(RD, Linha, Coluna, Nota.FieldByName("OBSERVACOES_CORPO")->AsString(),
+                             LarguraCorpo, 2);
+  Owned<TQuery> o =
+      AbreQuery(ComEtiqueta(kSqlObservacaoGrupoIcmsNotaAvulsa, Etiqueta),
+                {{"sequencial_nota", Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
+  for (; !o->Eof(); o->Next())
+    linhas +=
+        ImprimeFatias(RD, Linha, Coluna, o->FieldByName("OBSERVACAO")->AsString(), LarguraGrupo, 3);
+  return linhas;
+}
+
+bool ImprimeClausulaCif(TRDprint& RD, TQuery& Nota, int Linha, int Coluna) {
+  const double frete = Nota.FieldByName("FRETE")->AsFloat();
+  if (Nota.FieldByName("TIPO_FRETE")->AsString() != "1" || frete <= 0) return false;
+  RD.Imp(Linha, Coluna,
+         "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+             FormatFloat("#,###,##0.00", frete));
+  return true;
+}
+
+int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&C)[5],
+                      const std::string& Etiqueta) {
+  Owned<TQuery> icms =
+      AbreQuery(ComEtiqueta(kSqlTabelaIcmsNotaAvulsa, Etiqueta), {{"SEQUENCIAL_NOTA_SAIDA", Nota}});
+  for (; !icms->Eof(); icms->Next()) {
+    ++Linha;
+    auto Num = [&icms](const char* campo) { return icms->FieldByName(campo)->AsFloat(); };
+    RD.ImpD(Linha, C[0] + 7 - 1, Trim(icms->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString()));
+    RD.ImpD(Linha, C[1] + 12 - 1, FormatFloat("#,###,##0.00", Num("BASE_CALCULO")));
+    RD.Imp(Linha, C[2], AlinhaEsquerda(icms->FieldByName("OBSERVACAO")->AsString(), 22));
+    RD.ImpD(Linha, C[3] + 12 - 1, FormatFloat("#,###,##0.00", Num("IMPOSTO_DEBITADO")));
+    RD.Imp(Linha, C[4], FormatFloat("##0.00", Num("ALIQUOTA")));
+  }
+  return Linha;
+}
+
+void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const int (&C)[4],
+                           const std::string& Etiqueta) {
+  Owned<TQuery> cf =
+      AbreQuery(ComEtiqueta(kSqlClassificacaoNotaAvulsa, Etiqueta), {{"SEQ_NOTA", Nota}});
+  int n = 0;
+  for (; !cf->Eof() && n < 8; cf->Next()) {
+    // An item without a product has no classification to show.
+    if (cf->FieldByName("CODIGO_CLASSIFICACAO")->IsNull() &&
+        cf->FieldByName("CLASSIFICACAO_FISCAL")->IsNull())
+      continue;
+    RD.Imp(Linha + n / 4, C[n % 4],
+           cf->FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" +
+               cf->FieldByName("CLASSIFICACAO_FISCAL")->AsString());
+    ++n;
+  }
+}
+
+std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout) {
+  const int empresa = Nota.FieldByName("CODIGO_EMPRESA")->AsInteger();
+  std::string nome;
+  if (empresa == 2 || empresa == 6)
+    nome = TextoLayout(Layout, "EMPRESA_" + std::to_string(empresa));
+  if (nome.empty()) nome = Nota.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString();
+  return "MERCADORIA PRODUZIDA POR " + nome + " SIF " + Nota.FieldByName("SIF")->AsString();
 }
 
 void RecusaNotaLonga() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Classes.h"
+#include "platform/core/Variant.h"
 #include "platform/report/RDprint.h"
 
 namespace vorta {
@@ -109,6 +110,36 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& Lugar
 // A run of asterisks over each of those boxes, so that a continued page
 // carries no totals.
 void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& Lugares);
+
+// The slices [0, largura), [largura, 2 largura)... of a text joined into one
+// line, the first `quantas`, each non-empty one at the column of its own
+// line from Linha on (left on the line after the last); how many printed.
+int ImprimeFatias(TRDprint& RD, int& Linha, int Coluna, const std::string& Texto, size_t Largura,
+                  int Quantas);
+// The body observations from Linha at the column: the note's
+// OBSERVACOES_CORPO in two slices of LarguraCorpo, then each ICMS-group text
+// in three slices of LarguraGrupo; how many lines printed.
+int ImprimeObservacoesCorpo(TRDprint& RD, TQuery& Nota, int& Linha, int Coluna, size_t LarguraCorpo,
+                            size_t LarguraGrupo, const std::string& Etiqueta = "");
+// "VENDA SOB. CLAUSULA CIF..." with the freight, when the issuer pays a
+// freight above 0 (TIPO_FRETE 1); whether it printed.
+bool ImprimeClausulaCif(TRDprint& RD, TQuery& Nota, int Linha, int Coluna);
+// The note's ICMS rows, one a line after Linha: CFOP, base, observation,
+// tax and rate at the five columns. Each value stands right-aligned at the
+// end of its field without printing its padding, so that no field's blanks
+// erase its neighbour (the CFOP's field runs into the base's on the forms).
+// Returns the last line used (Linha when there is no row).
+int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[5],
+                      const std::string& Etiqueta = "");
+// The note's fiscal classifications as code "-" NCM, four a line on two
+// lines from Linha; further ones are not printed.
+void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[4],
+                           const std::string& Etiqueta = "");
+
+// "MERCADORIA PRODUZIDA POR <name> SIF <SIF>" of the Gorvane group's forms:
+// companies 2 and 6 by the legal names the installation keeps for the form
+// (Layout, keys EMPRESA_2 and EMPRESA_6), any other by its own row.
+std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout);
 
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();

@@ -63,14 +63,9 @@ class Zolvita {
     ImprimeCabecalhoNota(rd_, *n_, kCabecalho);
     Parcelas(seq);
     Itens(seq);
-    Observacoes(seq);
+    corpo_ += ImprimeObservacoesCorpo(rd_, *n_, linha_, 9, 150, 143);
     if (corpo_ < 12) ++linha_;
-    if (S("TIPO_FRETE") == "1" && n_->FieldByName("FRETE")->AsFloat() > 0) {
-      ++corpo_;
-      rd_.Imp(linha_, 11,
-              "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                  FormatFloat("#,###,##0.00", n_->FieldByName("FRETE")->AsFloat()));
-    }
+    if (ImprimeClausulaCif(rd_, *n_, linha_, 11)) ++corpo_;
     if (corpo_ > kLimiteCorpo) RecusaNotaLonga();
     ImprimeTotaisNota(rd_, *n_, kTotais);
   }
@@ -109,20 +104,6 @@ class Zolvita {
       rd_.Imp(linha_, 145, FormatFloat("#0.0", Num(*i, "ICMS")));
     }
     ++linha_;
-  }
-
-  void Observacoes(const Variant& seq) {
-    auto fatias = [this](const std::string& texto, size_t largura, int quantas) {
-      for (int k = 0; k < quantas; ++k) {
-        const std::string f = Fatia(texto, static_cast<size_t>(k) * largura, largura);
-        if (f.empty()) continue;
-        rd_.Imp(linha_++, 9, f);
-        ++corpo_;
-      }
-    };
-    fatias(TextoEmUmaLinha(S("OBSERVACOES_CORPO")), 150, 2);
-    Owned<TQuery> o = AbreQuery(kSqlObservacaoGrupoIcmsNotaAvulsa, {{"sequencial_nota", seq}});
-    for (; !o->Eof(); o->Next()) fatias(TextoEmUmaLinha(Um(*o, "OBSERVACAO")), 143, 3);
   }
 
   TRDprint& rd_;

@@ -74,7 +74,7 @@ class Pexaron {
     Cabecalho(false);
     Parcelas(seq);
     AreaItens();
-    Observacoes(seq);
+    Observacoes();
     if (temServicos_) TotaisServico(seq);
     ImprimeTotaisNota(rd_, *n_, kTotais);
     DadosAdicionais(seq);
@@ -247,20 +247,8 @@ class Pexaron {
     }
   }
 
-  void Observacoes(const Variant& seq) {
-    int linhas = 0;
-    auto fatias = [&](const std::string& texto, int quantas) {
-      for (int i = 0; i < quantas; ++i) {
-        const std::string f = Fatia(texto, static_cast<size_t>(i) * 133, 133);
-        if (f.empty()) continue;
-        rd_.Imp(linha_++, 16, f);
-        ++linhas;
-      }
-    };
-    fatias(TextoEmUmaLinha(S("OBSERVACOES_CORPO")), 2);
-    Owned<TQuery> o = AbreQuery(kSqlObservacaoGrupoIcmsNotaAvulsa, {{"sequencial_nota", seq}});
-    for (; !o->Eof(); o->Next()) fatias(TextoEmUmaLinha(Um(*o, "OBSERVACAO")), 3);
-    if (linhas > 20) RecusaNotaLonga();
+  void Observacoes() {
+    if (ImprimeObservacoesCorpo(rd_, *n_, linha_, 16, 133, 133) > 20) RecusaNotaLonga();
   }
 
   void TotaisServico(const Variant& seq) {
@@ -281,34 +269,11 @@ class Pexaron {
       }
     }
     Owned<TQuery> icms = AbreQuery(kSqlTabelaIcmsNotaAvulsa, {{"SEQUENCIAL_NOTA_SAIDA", seq}});
-    if (!icms->Eof()) {
-      // The heading stands above the rows.
+    // The heading stands above the rows.
+    if (!icms->Eof())
       rd_.Imp(78, 92, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
-      // The CFOP's field (7 from column 93) runs into the base's (12 from
-      // 97): each value stands right-aligned at the end of its field and its
-      // padding is not printed, so the base's blanks never erase the CFOP.
-      int l = 78;
-      for (; !icms->Eof(); icms->Next()) {
-        ++l;
-        rd_.ImpD(l, 93 + 7 - 1, Trim(Um(*icms, "CODIGO_NATUREZA_OPERACAO")));
-        rd_.ImpD(l, 97 + 12 - 1, FormatFloat("#,###,##0.00", Num(*icms, "BASE_CALCULO")));
-        rd_.Imp(l, 111, AlinhaEsquerda(Um(*icms, "OBSERVACAO"), 22));
-        rd_.ImpD(l, 129 + 12 - 1, FormatFloat("#,###,##0.00", Num(*icms, "IMPOSTO_DEBITADO")));
-        rd_.Imp(l, 146, FormatFloat("##0.00", Num(*icms, "ALIQUOTA")));
-      }
-    }
-    Owned<TQuery> cf = AbreQuery(kSqlClassificacaoNotaAvulsa, {{"SEQ_NOTA", seq}});
-    const int colunas[] = {91, 107, 123, 139};
-    int n = 0;
-    for (; !cf->Eof() && n < 8; cf->Next()) {
-      // An item without a product has no classification to show.
-      if (cf->FieldByName("CODIGO_CLASSIFICACAO")->IsNull() &&
-          cf->FieldByName("CLASSIFICACAO_FISCAL")->IsNull())
-        continue;
-      rd_.Imp(85 + n / 4, colunas[n % 4],
-              Um(*cf, "CODIGO_CLASSIFICACAO") + "-" + Um(*cf, "CLASSIFICACAO_FISCAL"));
-      ++n;
-    }
+    ImprimeTabelaIcms(rd_, seq, 78, {93, 97, 111, 129, 146});
+    ImprimeClassificacoes(rd_, seq, 85, {91, 107, 123, 139});
   }
 
   TComponent* owner_;

@@ -197,6 +197,12 @@ SELECT DISTINCT CF.Codigo_Classificacao, CF.codigo_ncm Classificacao_Fiscal
    AND CF.Id_Classificacao_Fiscal (+) = P.Id_Classificacao_Fiscal
 )sql";
 
+const char* const kSqlEmpresaMaisAltaListada = R"sql(
+SELECT MAX(codigo_empresa) codigo_empresa
+  FROM VORTA_MAT.NOTA_SAIDA
+ WHERE sequencial_nota_saida IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)
+)sql";
+
 namespace {
 
 // The listed notes wrapped with their company: a note of a company not on
@@ -441,6 +447,12 @@ std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout) {
     nome = TextoLayout(Layout, "EMPRESA_" + std::to_string(empresa));
   if (nome.empty()) nome = Nota.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString();
   return "MERCADORIA PRODUZIDA POR " + nome + " SIF " + Nota.FieldByName("SIF")->AsString();
+}
+
+int EmpresaMaisAltaListada() {
+  Owned<TQuery> q = AbreQuery(kSqlEmpresaMaisAltaListada);
+  return q->FieldByName("CODIGO_EMPRESA")->IsNull() ? 0
+                                                    : q->FieldByName("CODIGO_EMPRESA")->AsInteger();
 }
 
 void RecusaNotaLonga() {

@@ -18,6 +18,8 @@ class TPrintDialog;
 class TQuery;
 class TRDprint;
 
+// The highest company of the listed notes.
+extern const char* const kSqlEmpresaMaisAltaListada;
 // The listed stand-alone notes (ORIGEM 'M'), in the order the database
 // returns them; other listed keys are passed over.
 extern const char* const kSqlCabecalhoNotaAvulsa;
@@ -140,6 +142,10 @@ void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const i
 // companies 2 and 6 by the legal names the installation keeps for the form
 // (Layout, keys EMPRESA_2 and EMPRESA_6), any other by its own row.
 std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout);
+
+// The highest company among the notes listed under key 0 (0 when none),
+// by which a customer's layout hands the run to one of its plants' forms.
+int EmpresaMaisAltaListada();
 
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();

@@ -14,6 +14,7 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
@@ -125,6 +126,9 @@ LIB_EXPORT void ex_impressao_nota_avulsa_pexaron(vorta::TComponent* Owner, vorta
 LIB_EXPORT void ex_ImpressaoNotaAvulsaZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaAvulsaZolvita(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Gorvane(Owner, RD);
+}
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_carvessi(vorta::TComponent* Owner,
                                                           vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Gorvane_Carvessi(Owner, RD);
@@ -136,7 +140,7 @@ LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_belquino(vorta::TComponent* Own
 
 namespace {
 
-const std::array<vorta::ExportEntry, 39> kOwnExports{{
+const std::array<vorta::ExportEntry, 40> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
@@ -424,6 +425,26 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {43, 140, "315,00"},
         {46, 2, "O PROPRIO"},
         {50, 20, "CAIXA"}}},
+      {"Gorvane",
+       &Impressao_Nota_Avulsa_Gorvane,
+       false,
+       86,
+       160,
+       {{4, 98, "004321"},
+        {6, 98, "XX"},
+        {12, 52, "5.101"},
+        {16, 1, "100 - CLIENTE DEZ LTDA"},
+        {16, 96, "12.345.678/0001-90"},
+        {21, 140, "10:00:00"},
+        {25, 14, "TREZENTOS E QUINZE REAIS"},
+        {33, 1, "    501"},
+        {33, 11, "CARNE"},
+        {33, 135, "    300,00"},
+        {56, 145, "300,00"},
+        {59, 145, "315,00"},
+        {63, 2, "O PROPRIO"},
+        {86, 36, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {86, 104, "Valor Total: 315,00"}}},
       {"Gorvane Carvessi",
        &Impressao_Nota_Avulsa_Gorvane_Carvessi,
        false,
@@ -562,6 +583,54 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTw
     EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
     db.exec("DELETE FROM VORTA.CLAUSULA_IN");
   }
+}
+
+TEST_F(NotaAvulsaLayoutTest, GorvaneHandsAPlantsSelectionToThePlantsForm) {
+  struct Caso {
+    int empresa;
+    int linhas;  // of the form that printed
+    bool aborta;
+  };
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (4, 'CARVESSI', "
+      "'MS')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (5, 'BELQUINO', "
+      "'MS')");
+  Produto("CARNE", 300);
+  for (Caso c : {Caso{4, 96, true}, Caso{5, 96, true}, Caso{1, 86, false}}) {
+    SCOPED_TRACE(c.empresa);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = " +
+            std::to_string(c.empresa));
+    if (c.aborta)
+      EXPECT_THROW(Imprime(&Impressao_Nota_Avulsa_Gorvane, false), EAbort);
+    else
+      Imprime(&Impressao_Nota_Avulsa_Gorvane, false);
+    EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I") << "printed and marked";
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, GorvanesInstalmentsFollowTheAmountInWordsAndTheProducerLine) {
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 987654.32");
+  Produto("CARNE", 300);
+  for (int i = 1; i <= 6; ++i) Titulo("T" + std::to_string(i), 10, 45370 + i);
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Gorvane, false);
+  const std::string extenso = p.Em(1, 25, 14, 80) + p.Em(1, 26, 14, 80);
+  EXPECT_EQ(extenso.substr(0, 30), "NOVECENTOS E OITENTA E SETE MI");
+  ASSERT_FALSE(p.Linha(1, 26).empty()) << "the amount takes two lines";
+  EXPECT_EQ(p.Em(1, 26, 101, 2), "T1") << "the first title on the amount's last line";
+  EXPECT_EQ(p.Em(1, 30, 101, 2), "T5");
+  EXPECT_EQ(p.Linha(1, 31), "") << "a sixth title is not printed";
+  EXPECT_EQ(p.Em(1, 71, 2, 47), "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777");
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 15, SITUACAO = 'A'");
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF, SIF) VALUES (15, "
+      "'QUINZE', 'MS', '888')");
+  const Impresso q = Imprime(&Impressao_Nota_Avulsa_Gorvane, false);
+  EXPECT_EQ(q.Linha(1, 71), "") << "company 15 has no producer line";
 }
 
 }  // namespace

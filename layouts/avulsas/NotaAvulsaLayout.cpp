@@ -341,8 +341,12 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   Imp(L.inscricaoTransportadora, S("INSCRICAO_ESTADUAL_TRANSP"));
   Imp(L.volumes, S("QUANTIDADE_VOLUMES"));
   Imp(L.especie, S("ESPECIE_VOLUMES"));
-  Imp(L.bruto, FormatFloat(L.mascaraPeso, Nota.FieldByName("PESO_BRUTO")->AsFloat()));
-  Imp(L.liquido, FormatFloat(L.mascaraPeso, Nota.FieldByName("PESO_LIQUIDO")->AsFloat()));
+  auto P = [&Nota, &L](const char* campo) {
+    const std::string t = FormatFloat(L.mascaraPeso, Nota.FieldByName(campo)->AsFloat());
+    return L.larguraPeso > 0 ? AlinhaDireita(t, L.larguraPeso) : t;
+  };
+  Imp(L.bruto, P("PESO_BRUTO"));
+  Imp(L.liquido, P("PESO_LIQUIDO"));
 }
 
 void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& L) {

@@ -103,6 +103,7 @@ struct TotaisNotaAvulsa {
   // The ICMS substitution base and value from the note instead of "0,00".
   bool substituicao = false;
   const char* mascaraPeso = "###.000";
+  int larguraPeso = 0;  // the weights right-aligned to it (0: as formatted)
 };
 
 // The totals and transport of the current note; the freight shows only

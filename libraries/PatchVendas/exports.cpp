@@ -13,6 +13,7 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
@@ -126,6 +127,9 @@ LIB_EXPORT void ex_impressao_nota_avulsa_pexaron(vorta::TComponent* Owner, vorta
 LIB_EXPORT void ex_ImpressaoNotaAvulsaZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaAvulsaZolvita(Owner, RD);
 }
+LIB_EXPORT void ex_ImpressaoNotaAvulsaKantremoIlvaro(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaAvulsaKantremoIlvaro(Owner, RD);
+}
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Gorvane(Owner, RD);
 }
@@ -140,7 +144,7 @@ LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_belquino(vorta::TComponent* Own
 
 namespace {
 
-const std::array<vorta::ExportEntry, 40> kOwnExports{{
+const std::array<vorta::ExportEntry, 41> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},

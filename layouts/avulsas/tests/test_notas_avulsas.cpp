@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
@@ -445,6 +446,30 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {63, 2, "O PROPRIO"},
         {86, 36, "Cliente: 100 - CLIENTE DEZ LTDA"},
         {86, 104, "Valor Total: 315,00"}}},
+      {"KantremoIlvaro",
+       &ImpressaoNotaAvulsaKantremoIlvaro,
+       false,
+       88,
+       165,
+       {{3, 107, "XX"},
+        {3, 147, "004321"},
+        {9, 62, "5.101"},
+        {12, 1, "100 - CLIENTE DEZ LTDA"},
+        {12, 112, "12.345.678/0001-90"},
+        {16, 142, "10:00:00"},
+        {19, 17, "TREZENTOS E QUINZE REAIS"},
+        {24, 1, "     501"},
+        {24, 10, "CARNE"},
+        {24, 136, "    300,00"},
+        {59, 150, "300,00"},
+        {61, 17, "15,00"},
+        {61, 150, "315,00"},
+        {64, 3, "O PROPRIO"},
+        {68, 123, "     31,50"},
+        {71, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF"},
+        {83, 35, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {83, 100, "Valor Total: 315,00"},
+        {83, 147, "004321"}}},
       {"Gorvane Carvessi",
        &Impressao_Nota_Avulsa_Gorvane_Carvessi,
        false,
@@ -631,6 +656,27 @@ TEST_F(NotaAvulsaLayoutTest, GorvanesInstalmentsFollowTheAmountInWordsAndTheProd
       "'QUINZE', 'MS', '888')");
   const Impresso q = Imprime(&Impressao_Nota_Avulsa_Gorvane, false);
   EXPECT_EQ(q.Linha(1, 71), "") << "company 15 has no producer line";
+}
+
+TEST_F(NotaAvulsaLayoutTest, KantremoIlvaroCarriesALongNoteOverToFurtherForms) {
+  for (int i = 1; i <= 31; ++i) Produto("P" + std::to_string(i), 10);
+  Produto(std::string(45, 'L') + "RESTO", 10);
+  for (int i = 1; i <= 8; ++i) Titulo("T" + std::to_string(i), 10, 45370 + i);
+  const Impresso p = Imprime(&ImpressaoNotaAvulsaKantremoIlvaro, false);
+  ASSERT_EQ(p.paginas.size(), 2u);
+  EXPECT_EQ(p.Em(1, 18, 107, 2), "T1");
+  EXPECT_EQ(p.Em(1, 23, 107, 2), "T6");
+  EXPECT_EQ(p.Linha(1, 25).find("T8"), std::string::npos) << "seven titles at most";
+  EXPECT_EQ(p.Em(1, 55, 10, 45), std::string(45, 'L')) << "the 32nd line of the form";
+  EXPECT_EQ(p.Em(1, 56, 10, 34), "A TRANSPORTAR....           320,00")
+      << "the carried total includes the item whose description broke the form";
+  EXPECT_EQ(p.Em(1, 59, 17, 8), "********");
+  EXPECT_EQ(p.Em(1, 83, 147, 6), "004321") << "every form has the note number";
+  EXPECT_EQ(p.Em(2, 3, 147, 6), "004321");
+  EXPECT_EQ(p.Linha(2, 19), "") << "the amount in words only on the first form";
+  EXPECT_EQ(p.Em(2, 24, 10, 34), "DE TRANSPORTE....           320,00");
+  EXPECT_EQ(p.Em(2, 25, 10, 5), "RESTO");
+  EXPECT_EQ(p.Em(2, 61, 150, 6), "315,00") << "the totals on the last form";
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ TEST_F(NotaAvulsaLayoutTest, APexaronNoteShowsItsHeaderItemsTotalsAndTablesWhere
   Produto("FIGADO", 50);
   Titulo("100-1", 157.5, 45380);
   Titulo("100-2", 157.5, 45395);
+  Titulo("555", 0, 45400);
   db.exec(
       "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGA NO CD', "
       "OBSERVACOES_ADICIONAIS = 'PEDIDO 77' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
@@ -218,6 +219,10 @@ TEST_F(NotaAvulsaLayoutTest, APexaronNoteShowsItsHeaderItemsTotalsAndTablesWhere
   EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER WHERE "
                   "SEQUENCIAL_TITULO_RECEBER = 2"),
             "4321-2");
+  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER WHERE "
+                  "SEQUENCIAL_TITULO_RECEBER = 3"),
+            "4321")
+      << "a number without an instalment suffix takes the note's number alone";
   EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "4321");
 }
 
@@ -677,6 +682,25 @@ TEST_F(NotaAvulsaLayoutTest, KantremoIlvaroCarriesALongNoteOverToFurtherForms) {
   EXPECT_EQ(p.Em(2, 24, 10, 34), "DE TRANSPORTE....           320,00");
   EXPECT_EQ(p.Em(2, 25, 10, 5), "RESTO");
   EXPECT_EQ(p.Em(2, 61, 150, 6), "315,00") << "the totals on the last form";
+}
+
+TEST_F(NotaAvulsaLayoutTest,
+       PexaronPagesMoveOnWhenTheLastProductWaitsOrTheProductsAreWorthNothing) {
+  Produto("UNICO", 10);
+  for (int i = 1; i <= 13; ++i) Servico("S" + std::to_string(i), 1);
+  Impresso p = Imprime();
+  ASSERT_EQ(p.paginas.size(), 3u) << "the waiting product lets the services go first";
+  EXPECT_EQ(p.Em(1, 52, 20, 2), "S1");
+  EXPECT_EQ(p.Linha(1, 30), "") << "the last product waits while more than 12 services remain";
+  EXPECT_EQ(p.Em(2, 26, 16, 5), "UNICO");
+  EXPECT_EQ(p.Em(3, 53, 20, 3), "S11");
+
+  db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+  for (int i = 1; i <= 12; ++i) Produto("Z" + std::to_string(i), 0);
+  p = Imprime();
+  ASSERT_EQ(p.paginas.size(), 2u) << "a continued page counts its own products";
+  EXPECT_EQ(p.Em(2, 26, 16, 3), "Z11");
+  EXPECT_EQ(p.Em(2, 27, 16, 3), "Z12");
 }
 
 }  // namespace

@@ -18,26 +18,10 @@ class Gorvane {
   Gorvane(TRDprint& rd, const FormularioGorvane& f) : rd_(rd), f_(f) {}
 
   void Imprime() {
-    Owned<TQuery> cabecalho = AbreNotasAvulsasListadas(true, f_.etiqueta);
-    n_ = cabecalho.get();
-    rd_.TamanhoQteLinhas = 96;
-    rd_.TamanhoQteColunas = 150;
-    rd_.TamanhoQteLPP = Oito;
-    rd_.FonteTamanhoPadrao = S20cpp;
-    rd_.Abrir();
-    // A cancelled dialog abandons the job: nothing is laid out or marked.
-    if (!rd_.Setup()) {
-      rd_.Descartar();
-      return;
-    }
-    while (!n_->Eof()) {
+    ImprimeNotasAvulsas(rd_, {96, 150, Oito, S20cpp, false}, f_.etiqueta, [this](TQuery& nota) {
+      n_ = &nota;
       Nota();
-      MarcaNotaImpressa(*n_, f_.etiqueta);
-      n_->Next();
-      if (!n_->Eof()) rd_.Novapagina();
-    }
-    n_->Close();
-    rd_.Fechar();
+    });
   }
 
  private:

@@ -459,6 +459,29 @@ int EmpresaMaisAltaListada() {
                                                     : q->FieldByName("CODIGO_EMPRESA")->AsInteger();
 }
 
+void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std::string& Etiqueta,
+                         const std::function<void(TQuery&)>& Nota) {
+  Owned<TQuery> notas = AbreNotasAvulsasListadas(true, Etiqueta);
+  RD.TamanhoQteLinhas = Pagina.linhas;
+  RD.TamanhoQteColunas = Pagina.colunas;
+  RD.TamanhoQteLPP = Pagina.lpp;
+  RD.FonteTamanhoPadrao = Pagina.fonte;
+  if (Pagina.gerenciador) RD.UsaGerenciadorImpr = true;
+  RD.Abrir();
+  if (!RD.Setup()) {
+    RD.Descartar();
+    return;
+  }
+  while (!notas->Eof()) {
+    Nota(*notas);
+    MarcaNotaImpressa(*notas, Etiqueta);
+    notas->Next();
+    if (!notas->Eof()) RD.Novapagina();
+  }
+  notas->Close();
+  RD.Fechar();
+}
+
 void RecusaNotaLonga() {
   MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK}, 0);
   Abort();

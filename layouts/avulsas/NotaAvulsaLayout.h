@@ -5,6 +5,7 @@
 // the marking of a printed note, and the small formatting chores every
 // customer's form repeats. Each customer's layout lays these out at the
 // positions of its own pre-printed form.
+#include <functional>
 #include <string>
 
 #include "platform/core/Classes.h"
@@ -147,6 +148,21 @@ std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout);
 // The highest company among the notes listed under key 0 (0 when none),
 // by which a customer's layout hands the run to one of its plants' forms.
 int EmpresaMaisAltaListada();
+
+// A form's page, as the layouts that ask through RDprint's own dialog set it.
+struct PaginaNotaAvulsa {
+  int linhas, colunas;
+  TLPP lpp;
+  TFonteTamanho fonte;
+  bool gerenciador;  // print through the print manager (else as RD has it)
+};
+
+// The run of such a layout: the listed notes (of companies on file), the
+// page set on RD, the job opened and RDprint's dialog; each note laid out by
+// Nota and marked, a new page between notes, the job ended. A cancelled
+// dialog abandons the job before any note is laid out or marked.
+void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std::string& Etiqueta,
+                         const std::function<void(TQuery&)>& Nota);
 
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();

@@ -45,27 +45,10 @@ class KantremoIlvaro {
   explicit KantremoIlvaro(TRDprint& rd) : rd_(rd) {}
 
   void Imprime() {
-    Owned<TQuery> cabecalho = AbreNotasAvulsasListadas(true, kEtiqueta);
-    n_ = cabecalho.get();
-    rd_.TamanhoQteLinhas = 88;
-    rd_.TamanhoQteColunas = 165;
-    rd_.TamanhoQteLPP = Oito;
-    rd_.FonteTamanhoPadrao = S20cpp;
-    rd_.UsaGerenciadorImpr = true;
-    rd_.Abrir();
-    // A cancelled dialog abandons the job: nothing is laid out or marked.
-    if (!rd_.Setup()) {
-      rd_.Descartar();
-      return;
-    }
-    while (!n_->Eof()) {
+    ImprimeNotasAvulsas(rd_, {88, 165, Oito, S20cpp, true}, kEtiqueta, [this](TQuery& nota) {
+      n_ = &nota;
       Nota();
-      MarcaNotaImpressa(*n_, kEtiqueta);
-      n_->Next();
-      if (!n_->Eof()) rd_.Novapagina();
-    }
-    n_->Close();
-    rd_.Fechar();
+    });
   }
 
  private:

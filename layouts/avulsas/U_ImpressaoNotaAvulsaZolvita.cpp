@@ -30,27 +30,10 @@ class Zolvita {
   Zolvita(TRDprint& rd) : rd_(rd) {}
 
   void Imprime() {
-    Owned<TQuery> cabecalho = AbreNotasAvulsasListadas(true);
-    n_ = cabecalho.get();
-    rd_.TamanhoQteLinhas = 66;
-    rd_.TamanhoQteColunas = 160;
-    rd_.TamanhoQteLPP = Seis;
-    rd_.FonteTamanhoPadrao = S20cpp;
-    rd_.UsaGerenciadorImpr = true;
-    rd_.Abrir();
-    // A cancelled dialog abandons the job: nothing is laid out or marked.
-    if (!rd_.Setup()) {
-      rd_.Descartar();
-      return;
-    }
-    while (!n_->Eof()) {
+    ImprimeNotasAvulsas(rd_, {66, 160, Seis, S20cpp, true}, "", [this](TQuery& nota) {
+      n_ = &nota;
       Nota();
-      MarcaNotaImpressa(*n_);
-      n_->Next();
-      if (!n_->Eof()) rd_.Novapagina();
-    }
-    n_->Close();
-    rd_.Fechar();
+    });
   }
 
  private:

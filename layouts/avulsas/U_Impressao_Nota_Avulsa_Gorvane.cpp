@@ -35,26 +35,10 @@ class Gorvane {
   explicit Gorvane(TRDprint& rd) : rd_(rd) {}
 
   void Imprime() {
-    Owned<TQuery> cabecalho = AbreNotasAvulsasListadas(true);
-    n_ = cabecalho.get();
-    rd_.TamanhoQteLinhas = 86;
-    rd_.TamanhoQteColunas = 160;
-    rd_.TamanhoQteLPP = Oito;
-    rd_.FonteTamanhoPadrao = S20cpp;
-    rd_.Abrir();
-    // A cancelled dialog abandons the job: nothing is laid out or marked.
-    if (!rd_.Setup()) {
-      rd_.Descartar();
-      return;
-    }
-    while (!n_->Eof()) {
+    ImprimeNotasAvulsas(rd_, {86, 160, Oito, S20cpp, false}, "", [this](TQuery& nota) {
+      n_ = &nota;
       Nota();
-      MarcaNotaImpressa(*n_);
-      n_->Next();
-      if (!n_->Eof()) rd_.Novapagina();
-    }
-    n_->Close();
-    rd_.Fechar();
+    });
   }
 
  private:

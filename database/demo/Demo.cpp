@@ -14,7 +14,9 @@
 #include "database/KeptFile.h"
 #include "database/Schema.h"
 #include "database/Users.h"
+#include "database/demo/DemoDia.h"
 #include "database/demo/DemoLivestock.h"
+#include "database/demo/DemoBoletos.h"
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
@@ -1285,6 +1287,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     InsertDemoCattleAdvances(connection);
     InsertDemoStandalone(connection);
     CompleteDemoReceivables(connection);
+    InsertDemoBoletos(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.
     for (auto [sequencia, ultimo] : {std::pair{"VORTA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO", 2},
                                      std::pair{"VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE", 3},
@@ -1296,6 +1299,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     connection.Run("SELECT VORTA_FIS.SQ_RELACIONAMENTO_RETENCAO_IVA.NEXTVAL FROM DUAL");
     connection.Run("SELECT VORTA_FIS.SQ_COMPROVANTE_RETENCAO_IVA.NEXTVAL FROM DUAL");
     InsertDemoSettlement(connection);
+    InsertDemoDayRows(connection);
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

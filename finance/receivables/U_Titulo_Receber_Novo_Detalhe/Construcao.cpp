@@ -9,10 +9,11 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
-#include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "platform/db/Fields.h"
@@ -202,6 +203,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   CriaAbaInstrucoes();
   TabBoleto = Pagina(this, "TabBoleto", PageControl1, "Boleto");
   Panel_Boleto = Painel(this, "Panel_Boleto", TabBoleto, alTop);
+  AcoesBoleto = std::make_unique<TAcoesBoletoTitulo>(*this);
   TabLucrosPerdas = Pagina(this, "TabLucrosPerdas", PageControl1, "Lucros e Perdas");
   TDataSource* ds = lista_ ? lista_->DS_Titulo_Receber : nullptr;
   RotulaCampos(
@@ -294,7 +296,6 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
   DS_TituloReceberBoleto = make<TDataSource>(this, "DS_TituloReceberBoleto");
   DS_TituloReceberBoleto->SetDataSet(qryTituloReceberBoleto);
   Q_ParametrosVenda = QueryDaTela(this, "Q_ParametrosVenda", kSqlParametrosVenda);
-  AcoesBoleto = std::make_unique<TAcoesBoletoTitulo>(*this);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {

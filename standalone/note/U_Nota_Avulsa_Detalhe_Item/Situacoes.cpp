@@ -5,6 +5,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "platform/core/Exceptions.h"
@@ -113,7 +114,7 @@ SELECT /*PRG# 4488*/ G.CODIGO_GRUPO_ICMS FROM VORTA_VEN.PRODUTO P, VORTA_VEN.GRU
 
 const char* const kSqlClienteIcms = R"sql(
 SELECT /*PRG# 4488*/ NVL(C.CONSUMIDOR_FINAL, 0) CONSUMIDOR_FINAL,
-       NVL(E.OPTANTE_SIMPLES_NACIONAL, 0) SIMPLES_NACIONAL
+       NVL(E.SIMPLES_NACIONAL, 0) SIMPLES_NACIONAL
   FROM VORTA_FIN.CLIENTE C, VORTA_VEN.ENTIDADE E
  WHERE E.ID_ENTIDADE (+) = C.ID_ENTIDADE
    AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE

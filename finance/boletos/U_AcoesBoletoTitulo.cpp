@@ -14,6 +14,7 @@
 #include "frame/RotinasArquivos.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNegocio.h"

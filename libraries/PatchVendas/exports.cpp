@@ -197,6 +197,15 @@ const std::array<vorta::ExportEntry, 41> kOwnExports{{
     {"ex_impressao_guia_transito_cortalvo", reinterpret_cast<void*>(&ex_impressao_guia_transito_cortalvo)},
     {"ex_impressao_guia_transito_avulso_sabrekbeef", reinterpret_cast<void*>(&ex_impressao_guia_transito_avulso_sabrekbeef)},
     {"ex_impressao_guia_transito_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_guia_transito_lorcavi_alimentos)},
+    {"ex_impressao_nota_avulsa_pexaron", reinterpret_cast<void*>(&ex_impressao_nota_avulsa_pexaron)},
+    {"ex_ImpressaoNotaAvulsaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaZolvita)},
+    {"ex_ImpressaoNotaAvulsaKantremoIlvaro",
+     reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaKantremoIlvaro)},
+    {"ex_impressao_nota_avulsa_gorvane", reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane)},
+    {"ex_impressao_nota_avulsa_gorvane_carvessi",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_carvessi)},
+    {"ex_impressao_nota_avulsa_gorvane_belquino",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_belquino)},
 }};
 
 // The main block: runs once when the host loads the library.

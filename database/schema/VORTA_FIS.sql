@@ -1714,6 +1714,6 @@ ALTER TABLE VORTA_FIS.EMPRESA ADD ESTABELECIMENTO_ORIGEM VARCHAR2(100);
 
 -- The fiscal classification's own code and text: the settlement note's
 -- free-text items search and show them, the outgoing note forms list the
--- code with its NCM.
+-- code with its NCM, the stand-alone note forms beside each product.
 ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD CODIGO_CLASSIFICACAO VARCHAR2(20);
 ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD DESCRICAO VARCHAR2(2000);

@@ -74,8 +74,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TSpeedButton* B_EspeciePagamento{};
   TDBEdit* DBEditDescricaoEspecie{};
   TPanel* pnlNotaDevolucao{};
-  TDBEdit* DBNotaDevolucao{};
+  TDBEdit* DBNotaDevolucao{};  // "Chave Nota Devolução"
   TSpeedButton* b_nota_dev{};
+  TDBEdit* DBEditDescNotaDev{};  // the return note's number and series
   TPanel* pnlDataEntrega{};
   TCheckBox* CheckBox1{};  // "Data Entrega"
   TcxDBDateEdit* RuzaviDBDateTimeEdit1{};
@@ -191,7 +192,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TDataSource* DS_ModalidadePadrao{};
 
   // "E&xportação", "Remessa por Conta e Ordem"
-  TDBEdit* DBEdit14{};  // port
+  TDBEdit* DBEdit14{};  // "Porto Origem"
+  TSpeedButton* b_porto{};
+  TDBEdit* DBEditDescricaoPorto{};
   TDBEdit* DBEdit15{};  // remittance client
   TSpeedButton* SpeedButton4{};
   TDBEdit* DBEditRazaoClienteRemessa{};
@@ -315,6 +318,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void SpeedButton4Click(TObject* Sender);
   void DBEdit15Exit(TObject* Sender);
   void DBEdit15KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_portoClick(TObject* Sender);
+  void DBEdit14Exit(TObject* Sender);
+  void DBEdit14KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
   // ---- header: client, agent, team (3.110) ----
   void DBEdit4Enter(TObject* Sender);
@@ -384,7 +390,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void dblkModalidadeFreteCloseUp(TObject* Sender);
   void cxDBCheckBox1PropertiesChange(TObject* Sender);
   void HabilitaNumeroReservado();
+  void b_nota_devClick(TObject* Sender);
   void DBNotaDevolucaoExit(TObject* Sender);
+  void DBNotaDevolucaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void RuzaviDBDateTimeEdit1Enter(TObject* Sender);
   void RuzaviDBDateTimeEdit1Exit(TObject* Sender);
 
   // ---- limits (3.121) ----

@@ -459,6 +459,10 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   pnlNotaDevolucao = Painel(this, "pnlNotaDevolucao", pnlCategoria);
   DBNotaDevolucao = Campo(this, "DBNotaDevolucao", pnlNotaDevolucao, pedido, "NOTA_DEVOLUCAO");
   b_nota_dev = Botao(this, "b_nota_dev", pnlNotaDevolucao, "Pesquisar Nota de Devolução");
+  DBEditDescNotaDev =
+      Campo(this, "DBEditDescNotaDev", pnlNotaDevolucao, pedido, "DESC_ENTRADA_DEV");
+  DBEditDescNotaDev->ReadOnly = true;
+  DBEditDescNotaDev->TabStop = false;
   pnlDataEntrega = Painel(this, "pnlDataEntrega", pnlCategoria);
   CheckBox1 = make<TCheckBox>(this, "CheckBox1", pnlDataEntrega);
   CheckBox1->Caption = "Data Entrega";
@@ -480,7 +484,7 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
                          {DBEdit5, "Tabela Preço"},
                          {DBEdit6, "Condição Pagamento"},
                          {DBEdit11, "Espécie Cobrança"},
-                         {DBNotaDevolucao, "Nota Devolução"},
+                         {DBNotaDevolucao, "Chave Nota Devolução"},
                          {txtSituacaoPedido, "Situação"},
                          {DBEditCriacao, "Criação"},
                      });
@@ -580,7 +584,12 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
   B_EspeciePagamento->OnClick = [this](TObject* s) { B_EspeciePagamentoClick(s); };
   DBNotaDevolucao->OnExit = [this](TObject* s) { DBNotaDevolucaoExit(s); };
+  DBNotaDevolucao->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBNotaDevolucaoKeyDown(s, Key, Shift);
+  };
+  b_nota_dev->OnClick = [this](TObject* s) { b_nota_devClick(s); };
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
+  RuzaviDBDateTimeEdit1->OnEnter = [this](TObject* s) { RuzaviDBDateTimeEdit1Enter(s); };
   RuzaviDBDateTimeEdit1->OnExit = [this](TObject* s) { RuzaviDBDateTimeEdit1Exit(s); };
   for (auto [campo, botao] : {std::pair{DBEdit4, B_Cliente},
                               {DBEdit1, b_representante},
@@ -589,8 +598,7 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
                               {DBEdit9, b_secao},
                               {DBEdit5, B_TabelaPreco},
                               {DBEdit6, B_CondicaoPagamento},
-                              {DBEdit11, B_EspeciePagamento},
-                              {DBNotaDevolucao, b_nota_dev}}) {
+                              {DBEdit11, B_EspeciePagamento}}) {
     TSpeedButton* b = botao;
     TDBEdit* c = campo;
     campo->OnKeyDown = [this, b, c](TObject*, Word& Key, TShiftState) {
@@ -769,6 +777,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   dblkModalidadeFrete->OnCloseUp = [this](TObject* s) { dblkModalidadeFreteCloseUp(s); };
   DBEdit14 = Campo(this, "DBEdit14", tabExportacao, pedido, "SEQUENCIAL_PORTO");
   DBEdit15 = Campo(this, "DBEdit15", tabRemessa, pedido, "CODIGO_CLIENTE_REMESSA");
+  RotulaCampos(this, {{DBEditFilialCliente, "Filial Cliente"}, {DBEdit14, "Porto Origem"}});
   CriaEntregaRemessa();
 
   // Observations, bound to the list's observation record.

@@ -210,9 +210,9 @@ void TConsultaClienteSefaz::consultarClientesRomaneio() {
           break;
         default:
           NaTransacao(banco, [&] {
-            gravarOcorrenciaCliente(cliente, cnpj, resposta,
-                                    "Não foi possível efetuar a consulta na Sefaz no momento da "
-                                    "Expedição por problemas com conexão na Internet.");
+            gravarOcorrenciaCliente(
+                cliente, cnpj, resposta,
+                "Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.");
             atualizarSituacaoPedido(pedido, "N");
           });
           Linha(inicio + DesfechoNaoConsultado(resultado), clBlack);

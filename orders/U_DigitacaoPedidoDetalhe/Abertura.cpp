@@ -596,9 +596,9 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
   for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof() && !zerado; Q_Item_Pedido->Next())
     zerado = Num(Q_Item_Pedido, "VALOR_UNITARIO") <= 0;
   if (!zerado) return permiteFechar;
-  if (MessageDlg("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
-                 "excluído. Deseja continuar?",
-                 mtConfirmation, mbYesNo) != mrYes)
+  if (MessageDlg(
+          "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?",
+          mtConfirmation, mbYesNo) != mrYes)
     return permiteFechar = false;
   const Variant pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant();
   ExecutaSQL(kSqlExcluiPedidoRefaturado, {{"SEQUENCIAL_PEDIDO", pedido}});

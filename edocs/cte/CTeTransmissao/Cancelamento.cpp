@@ -195,8 +195,7 @@ void TCTeTransmissao::cancelarCTe(double id) {
   }
   if (possuiTituloReceberBaixado(id))
     Recusa(
-        "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor "
-        "cancele a baixa do Titulo se quiser continuar o Cancelamento!");
+        "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!");
   const std::string chave = cte->FieldByName("CHAVE_ACESSO")->AsString();
   const std::string data = cte->FieldByName("DATA_CANCELAMENTO_CTE")->AsString();
   const bool foraDoSistema =
@@ -257,8 +256,7 @@ void TCTeTransmissao::cancelarCTe(double id) {
     throw;
   } catch (const std::exception& e) {
     MessageDlg(
-        "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em "
-        "vermelho no campo \"Progresso\" !",
+        "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !",
         mtError, {mbOK});
     throw Exception(e.what());
   }

@@ -90,7 +90,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TLabel* lblLimitePedido{};
   TPanel* pnlColunaCliente{};
   TPanel* pnlColunaRede{};
-  TPanel* pnlSituacaoPagamento{};
+  TPanel* pnlSituacaoPagamento{};  // "Situação Pagamento"
+  TDBEdit* dbSituacaoPagamento{};  // the card payment's situation
   TSpeedButton* btnSituacaoPagamento{};
   TSpeedButton* btnAtualizaLimiteCredito{};
   TSpeedButton* B_SolicitaCredito{};

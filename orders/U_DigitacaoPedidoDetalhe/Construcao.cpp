@@ -542,6 +542,11 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   dbMinimoParcela->ReadOnly = true;
   dbMinimoParcela->TabStop = false;
   pnlSituacaoPagamento = Painel(this, "pnlSituacaoPagamento", gbSituacaoCliente);
+  Rotulo(this, "lblSituacaoPagamento", pnlSituacaoPagamento, "Situação Pagamento");
+  dbSituacaoPagamento =
+      Campo(this, "dbSituacaoPagamento", pnlSituacaoPagamento, pedido, "DESCRICAO_CARTAO_SITUACAO");
+  dbSituacaoPagamento->ReadOnly = true;
+  dbSituacaoPagamento->TabStop = false;
   btnSituacaoPagamento = Botao(this, "btnSituacaoPagamento", pnlSituacaoPagamento,
                                "Consultar Histórico das Transações de Pagamento");
   btnSituacaoPagamento->OnClick = [this](TObject* s) { btnSituacaoPagamentoClick(s); };

@@ -304,11 +304,7 @@ bool TConsultaClienteSefaz::desfechoConsulta(double romaneio) {
     return false;
   }
   if (qtdeNaoConsultado > 0)
-    return MessageDlg(
-               "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar "
-               "o Romaneio " +
-                   FimPerguntaLiberacao(),
-               mtConfirmation, {mbYes, mbNo}, 0) == mrYes &&
+    return MessageDlg(PerguntaLiberacao(), mtConfirmation, {mbYes, mbNo}, 0) == mrYes &&
            validarPedidosSemConsulta();
   return true;
 }

@@ -351,10 +351,13 @@ void TF_DigitacaoPedido::ValidaCondicoesComerciais() {
                               {"CODIGO_CLIENTE", v("CODIGO_CLIENTE")},
                               {"CODIGO_EMPRESA", empresa}});
   if (categoria->IsEmpty()) {
-    const char* quem = filtro == 0 ? "Agente" : filtro == 1 ? "Cliente" : "Agente/Cliente!";
-    Recusa(std::string("Categoria de Pedido inválida para o ") + quem +
-               " ou não permitida para a empresa do  Pedido!",
-           mtInformation);
+    Recusa(
+        filtro == 0
+            ? "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!"
+        : filtro == 1
+            ? "Categoria de Pedido inválida para o Cliente ou não permitida para a empresa do  Pedido!"
+            : "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!",
+        mtInformation);
   }
   const bool retornoTerceiro = Num(categoria.get(), "RETORNO_BENEF_TERCEIRO") == 1;
 

@@ -663,7 +663,8 @@ void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
                                       "NumLote=" + NumeroSQL(GerarNFCeNumeroLote(tipo))};
     log(mmFita, "", idCupom);
     log(mmFita, kTracos, idCupom);
-    log(mmFita, "Início do Envio da " + palavra + " a SEFAZ", idCupom);
+    log(mmFita, nfce ? "Início do Envio da NFCe a SEFAZ" : "Início do Envio da NFe a SEFAZ",
+        idCupom);
     log(mmFita, " ", idCupom);
     setarCupomProcessamento(idCupom);
 
@@ -709,7 +710,8 @@ void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
     retorno.descricaoRetorno = e.what();
   }
   log(mmFita, " ", idCupom);
-  log(mmFita, "Término do Envio da " + palavra + " a SEFAZ", idCupom);
+  log(mmFita, nfce ? "Término do Envio da NFCe a SEFAZ" : "Término do Envio da NFe a SEFAZ",
+      idCupom);
   log(mmFita, kTracos, idCupom);
 }
 

@@ -325,6 +325,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 
   // ---- header: client, agent, team (3.110) ----
   void DBEdit4Enter(TObject* Sender);
+  // F3 searches; Esc in the client goes back to the agent, or to the
+  // client's panel when the agent cannot take the focus.
+  void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void dbEquipeVendaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void DBEdit4Exit(TObject* Sender);
   void B_ClienteClick(TObject* Sender);
   void Q_ClienteAfterOpen(TDataSet& DataSet);

@@ -596,20 +596,24 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
   RuzaviDBDateTimeEdit1->OnEnter = [this](TObject* s) { RuzaviDBDateTimeEdit1Enter(s); };
   RuzaviDBDateTimeEdit1->OnExit = [this](TObject* s) { RuzaviDBDateTimeEdit1Exit(s); };
-  for (auto [campo, botao] : {std::pair{DBEdit4, B_Cliente},
-                              {DBEdit1, b_representante},
-                              {dbEquipeVenda, b_EquipeVenda},
-                              {DBEdit3, B_Categoria},
+  DBEdit4->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBEdit4KeyDown(s, Key, Shift);
+  };
+  DBEdit1->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBEdit1KeyDown(s, Key, Shift);
+  };
+  dbEquipeVenda->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    dbEquipeVendaKeyDown(s, Key, Shift);
+  };
+  for (auto [campo, botao] : {std::pair{DBEdit3, B_Categoria},
                               {DBEdit9, b_secao},
                               {DBEdit5, B_TabelaPreco},
                               {DBEdit6, B_CondicaoPagamento},
                               {DBEdit11, B_EspeciePagamento}}) {
     TSpeedButton* b = botao;
-    TDBEdit* c = campo;
-    campo->OnKeyDown = [this, b, c](TObject*, Word& Key, TShiftState) {
-      // F3 opens the field's search; Esc in the client goes to the agent.
+    // F3 opens the field's search.
+    campo->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
       if (Key == 114 && b->Enabled()) b->Click();
-      if (Key == 27 && c == DBEdit4 && DBEdit1->CanFocus()) DBEdit1->SetFocus();
     };
   }
   FirstTabField = DBEdit1;

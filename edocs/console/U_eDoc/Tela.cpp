@@ -616,8 +616,13 @@ void TF_eDoc::criaPaginas() {
                   Campo{"SITUACAO_NOTA", "Situação"}, Campo{"MODO", "Modo"},
                   Campo{"PROTOCOLO", "Protocolo"}, Campo{"USUARIO_CRIACAO", "Feito por"}}) {
     ++n;
-    Rotulo(this, TabSheetNFe, ("lblNFe" + std::to_string(n)).c_str(), c.titulo);
-    TDBEdit* e = make<TDBEdit>(this, "DBText" + std::to_string(n), TabSheetNFe);
+    TWinControl* pai = TabSheetNFe;
+    if (std::string(c.campo) == "PROTOCOLO") {
+      PnlProtocolo = make<TPanel>(this, "PnlProtocolo", TabSheetNFe);
+      pai = PnlProtocolo;
+    }
+    Rotulo(this, pai, ("lblNFe" + std::to_string(n)).c_str(), c.titulo);
+    TDBEdit* e = make<TDBEdit>(this, "DBText" + std::to_string(n), pai);
     e->ReadOnly = true;
     e->bind(DS_NFe, c.campo);
     CamposNFe[c.campo] = e;

@@ -659,8 +659,9 @@ int Geracao(const std::string& versaoModal) {
   return 2;
 }
 
-// The state codes a plate or an owner may carry.
-bool UFValida(const std::string& uf) {
+// The state codes a plate or an owner may carry: a whole code, never a
+// letter or a run of letters that merely occurs in the list of codes.
+bool validarUF(const std::string& uf) {
   static const std::set<std::string> ufs = {
       "SP", "MG", "RJ", "RS", "SC", "PR", "ES", "DF", "MT", "MS", "GO", "TO", "BA", "SE",
       "AL", "PB", "PE", "MA", "RN", "CE", "PI", "PA", "AM", "AP", "FN", "AC", "RR", "RO"};
@@ -683,9 +684,9 @@ bool TCTeTX2::validarTagsCTe(const std::string& documento, double idCte) {
     const std::string placa = veiculos->FieldByName("placa_334")->AsString();
     if (veiculos->FieldByName("capKG_336")->AsString().size() > 6)
       falha(".O campo Capacidade (KG) do Veículo " + placa + " ultrapassou 6 caracteres.");
-    if (!UFValida(veiculos->FieldByName("uf_342")->AsString()))
+    if (!validarUF(veiculos->FieldByName("uf_342")->AsString()))
       falha(".O campo UF Placa do Veículo " + placa + " está incorreto.");
-    if (!UFValida(veiculos->FieldByName("UF_349")->AsString()))
+    if (!validarUF(veiculos->FieldByName("UF_349")->AsString()))
       falha(".O campo UF do Proprietário do Veículo " + placa + " está incorreto.");
   }
   Owned<TQuery> cab = AbreQuery(

@@ -236,6 +236,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   bool FEdicaoDoRomaneio = false;
   bool realiza_consulta = false;
   bool GravandoPedido = false;
+  Variant dataEntregaAoEntrar_;  // the delivery date when its editor took the focus
   bool FechandoPedido = false;
   bool permiteFechar = true;
   bool exibeMensagem = true;
@@ -401,6 +402,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void DBNotaDevolucaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void RuzaviDBDateTimeEdit1Enter(TObject* Sender);
   void RuzaviDBDateTimeEdit1Exit(TObject* Sender);
+  // A changed delivery date of an order derived from another, which cannot
+  // be closed here, is saved at once.
+  void RuzaviDBDateTimeEdit1PropertiesChange(TObject* Sender);
 
   // ---- limits (3.121) ----
   void AtualizaSituacaoCredito();

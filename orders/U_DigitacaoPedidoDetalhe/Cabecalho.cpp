@@ -901,6 +901,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaNumeroReservado() {
 }
 
 void TF_DigitacaoPedidoDetalhe::RuzaviDBDateTimeEdit1Enter(TObject*) {
+  dataEntregaAoEntrar_ = MainTable->FieldByName("DATA_ENTREGA")->AsVariant();
   // The editor can be reached with the box unticked (an order derived from
   // another opens the whole panel): an order without a date keeps none.
   if (CheckBox1->Checked()) return;
@@ -908,6 +909,12 @@ void TF_DigitacaoPedidoDetalhe::RuzaviDBDateTimeEdit1Enter(TObject*) {
   TQuery* p = MainTable;
   if (EmEdicao(p) && !p->FieldByName("DATA_ENTREGA")->IsNull())
     p->FieldByName("DATA_ENTREGA")->Clear();
+}
+
+void TF_DigitacaoPedidoDetalhe::RuzaviDBDateTimeEdit1PropertiesChange(TObject*) {
+  TQuery* p = MainTable;
+  if (p->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull() || B_FecharPedido->Enabled()) return;
+  if (EmEdicao(p) && RegistroAlterado(p)) GravaEVoltaEdicao();
 }
 
 void TF_DigitacaoPedidoDetalhe::RuzaviDBDateTimeEdit1Exit(TObject*) {

@@ -595,7 +595,12 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   b_nota_dev->OnClick = [this](TObject* s) { b_nota_devClick(s); };
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
   RuzaviDBDateTimeEdit1->OnEnter = [this](TObject* s) { RuzaviDBDateTimeEdit1Enter(s); };
-  RuzaviDBDateTimeEdit1->OnExit = [this](TObject* s) { RuzaviDBDateTimeEdit1Exit(s); };
+  RuzaviDBDateTimeEdit1->OnExit = [this](TObject* s) {
+    RuzaviDBDateTimeEdit1Exit(s);
+    // The field takes the typed date as the editor is left: that is its change.
+    if (MainTable->FieldByName("DATA_ENTREGA")->AsVariant() != dataEntregaAoEntrar_)
+      RuzaviDBDateTimeEdit1PropertiesChange(s);
+  };
   DBEdit4->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
     DBEdit4KeyDown(s, Key, Shift);
   };

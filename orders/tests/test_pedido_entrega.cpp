@@ -1,6 +1,7 @@
 // The order's delivery address, between the client's main address and one
 // of its delivery addresses, the client of a remittance note, the export
 // port, the return note and the delivery date.
+#include <cmath>
 #include <string>
 
 #include "frame/C_PesquisaGlobal5.h"
@@ -191,6 +192,31 @@ TEST_F(EntregaTest, AnUntickedDeliveryDateTakesNoDate) {
     EXPECT_TRUE(d.MainTable->FieldByName("DATA_ENTREGA")->IsNull());
     EXPECT_FALSE(d.DataEntrega_OK);
   });
+}
+
+// An order derived from another is not closed here: a new delivery date is
+// saved as it is typed. Any other order keeps it for the clerk's save.
+TEST_F(EntregaTest, ADerivedOrdersNewDeliveryDateIsSavedAtOnce) {
+  struct Caso {
+    const char* origem;
+    bool salva;
+  } casos[] = {{"6", true}, {"NULL", false}};
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 30");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.origem);
+    db.exec(std::string("UPDATE VORTA_VEN.PEDIDO SET DATA_ENTREGA = :D, "
+                        "SEQUENCIAL_PEDIDO_ORIGEM = ") +
+                c.origem,
+            {{"D", Variant(TDateTime(kInicio + 1))}});
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      ASSERT_TRUE(d.CheckBox1->Checked());
+      ASSERT_EQ(d.B_FecharPedido->Enabled(), !c.salva);
+      d.RuzaviDBDateTimeEdit1->typeAndLeave(DateToStr(TDateTime(kInicio + 5)));
+    });
+    // A typed date has no time of day.
+    EXPECT_EQ(db.value("SELECT DATA_ENTREGA FROM VORTA_VEN.PEDIDO").AsFloat(),
+              c.salva ? std::floor(kInicio + 5) : kInicio + 1);
+  }
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ Variant ValorLiquidado(Connection& c, Args& a) {
   return Variant(Numero(t.front()["VALOR_RECEBIDO"]));
 }
 
-
 // What a settlement wrote off without receiving it.
 constexpr const char* kSqlCancelado = R"sql(
 SELECT CASE WHEN T.DATA_BAIXA IS NULL THEN 0
@@ -56,6 +55,19 @@ Variant ValorLucroPerda(Connection& c, Args& a) {
   return t.empty() ? Variant(0) : Variant(Numero(t.front()["VALOR_LUCRO_PERDA"]));
 }
 
+// A title's current portfolio is the one of its collection species.
+constexpr const char* kSqlCarteiraAtual = R"sql(
+SELECT EC.CODIGO_CARTEIRA
+  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.ESPECIE_COBRANCA EC
+ WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO
+   AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+)sql";
+
+Variant CarteiraAtual(Connection& c, Args& a) {
+  CheckArity(a, 1, 1, "CARTEIRA_ATUAL");
+  return One(c, kSqlCarteiraAtual, {{"TITULO", a[0].Value}});
+}
+
 }  // namespace
 
 void RegisterReceivablesPackages(PackageRegistry& registry) {
@@ -67,6 +79,7 @@ void RegisterReceivablesPackages(PackageRegistry& registry) {
           Function("VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", ftFloat,
                    PermissaoInstrucao),
           Function("VORTA_FIN.VALOR_TITULO_LUCRO_PERDA", ftFloat, ValorLucroPerda),
+          Function("VORTA_FIN.CARTEIRA_ATUAL", ftString, CarteiraAtual),
       });
 }
 

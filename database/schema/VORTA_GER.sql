@@ -117,3 +117,27 @@ CREATE TABLE VORTA_GER.PAGAMENTO_FATURA_WF (
   CODIGO_TIPO_BAIXA              NUMBER
 );
 CREATE INDEX VORTA_GER.IX_PAGAMENTO_FATURA_WF_TITULO ON VORTA_GER.PAGAMENTO_FATURA_WF (SEQUENCIAL_TITULO_PAGAR, SITUACAO);
+
+-- ---- Receivable titles: invoice receipts awaiting approval (rcv-titulos) ----
+-- A receipt of a receivable title waiting in the approval flow (SITUACAO 'P');
+-- once approved it becomes a VORTA_FIN.RECEBIMENTO_FATURA row.
+CREATE TABLE VORTA_GER.RECEBIMENTO_FATURA_WF (
+  ID_RECEBIMENTO_FATURA_WF       NUMBER NOT NULL PRIMARY KEY, -- the request's own key
+  SEQUENCIAL_TITULO_RECEBER      NUMBER NOT NULL,
+  CODIGO_TIPO_BAIXA              NUMBER,
+  DATA                           DATE,
+  VALOR_BRUTO                    NUMBER,
+  VALOR_LIQUIDO                  NUMBER,
+  ACRESCIMO1                     NUMBER,
+  ACRESCIMO2                     NUMBER,
+  DESCONTO1                      NUMBER,
+  DESCONTO2                      NUMBER,
+  OBSERVACAO                     VARCHAR2(4000),
+  SITUACAO                       VARCHAR2(1),
+  USUARIO                        VARCHAR2(30),
+  DATA_CRIACAO                   DATE,
+  NUMERO_COMPROVANTE_RETENCAO    VARCHAR2(50),
+  DATA_PAGAMENTO                 DATE,
+  NUMERO_FATURA                  VARCHAR2(30)
+);
+CREATE INDEX VORTA_GER.IX_RECEBIMENTO_FATURA_WF_TITULO ON VORTA_GER.RECEBIMENTO_FATURA_WF (SEQUENCIAL_TITULO_RECEBER, SITUACAO);

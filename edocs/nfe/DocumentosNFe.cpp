@@ -6,6 +6,7 @@
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/cte/U_eDocImpressaoDocumentos.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "finance/receivables/U_Duplicata.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -257,8 +258,8 @@ void TDocumentosNFe::imprimirDuplicatas() {
   const std::string nome = AnsiUpperCase(layout);
   if (nome.empty()) return;
   if (nome == "PADRAO") {
-    // The standard duplicata report is the boleto dialog's.
-    TelaIndisponivel("TF_eDocImpressaoBoleto (Duplicatas)");
+    VisualizaDuplicatas();
+    return;
   }
   if (nome == "EX_EDOC_IMPRESSAO_DUPLICATA_RUSMELO" ||
       nome == "EX_EDOC_IMPRESSAO_DUPLICATA_ULVENOR" || nome == "EX_IMPRESSAO_DUPLICATA_RUSMELO") {

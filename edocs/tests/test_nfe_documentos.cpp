@@ -112,8 +112,7 @@ TEST_F(DocumentosNFe, OnlyAuthorisedAndContingencyNotesHaveDocuments) {
 }
 
 // The duplicata layout the configuration names decides the duplicatas; the
-// voucher and the pending stubs follow unless the layout is unknown or is
-// the boleto dialog's own.
+// voucher and the pending stubs follow unless the layout is unknown.
 TEST_F(DocumentosNFe, TheDuplicataLayoutAndWhatFollowsIt) {
   PagasPorDuplicata();
   std::vector<int> notas = Autorizadas(1);
@@ -124,6 +123,7 @@ TEST_F(DocumentosNFe, TheDuplicataLayoutAndWhatFollowsIt) {
     const char* erro;  // the error dialog's text, when one stops the run
   } casos[] = {
       {"", {"ppVoucher:1", "ppRelatorio:1"}, nullptr},
+      {"padrao", {"ppRpDuplicata:1", "ppVoucher:1", "ppRelatorio:1"}, nullptr},
       {"ex_edoc_impressao_duplicata_ulvenor", {"ppVoucher:1", "ppRelatorio:1"}, nullptr},
       {"LAYOUT_X", {}, nullptr},
   };

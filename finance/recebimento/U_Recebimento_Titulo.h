@@ -27,6 +27,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   explicit TF_Recebimento_Titulo(TComponent* owner);
   ~TF_Recebimento_Titulo() override;
 
+  TSpeedButton* b_detalhes{};  // "&Detalhes": the open title in the receivables list
+
   // ---- search panel ----
   TPanel* Panel1{};
   TDBLookupComboBox* DBLookupComboBox1{};  // "&Local"
@@ -67,6 +69,7 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   TcxGrid* DBGrid1{};
   TcxGridDBTableView* DBGrid1DBTableView1{};
   TSpeedButton* b_cancelar{};
+  TSpeedButton* B_Imprime{};  // a conversion's promissory notes
   TLabel* QUANTIDADE_TOTAL{};
   TLabel* VALOR_TOTAL{};
   TGroupBox* GroupBox_Detalhes{};
@@ -95,6 +98,7 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   void b_cancelarClick(TObject* Sender);
   void SpeedButton2Click(TObject* Sender);
   void b_modificaClick(TObject* Sender);
+  void B_ImprimeClick(TObject* Sender);
 
   TQuery* Q_Titulo_Aberto{};
   TDataSource* DS_Titulo_Aberto{};
@@ -131,6 +135,7 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   void Edit3Exit(TObject* Sender);
   void b_tipobaixaClick(TObject* Sender);
   void b_baixarClick(TObject* Sender);
+  void b_detalhesClick(TObject* Sender);
   // Refreshes the open titles after a settlement.
   void Reativa_Sql();
 

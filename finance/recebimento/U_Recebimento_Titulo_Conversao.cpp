@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "finance/recebimento/SituacaoTitulos.h"
+#include "finance/recebimento/U_RRelatorioNotaPromissoria.h"
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "frame/ConstroiTela.h"
@@ -207,6 +208,8 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
   b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
   b_exclui = Botao(this, "b_exclui", GroupBox_Destino, "&Exclui");
   b_exclui->OnClick = [this](TObject* s) { b_excluiClick(s); };
+  B_Imprime = Botao(this, "B_Imprime", GroupBox_Destino, "Im&prime");
+  B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
   lbTotalTitulo = Rotulo(this, "lbTotalTitulo", GroupBox_Destino, "");
   make<TF_Recebimento_Titulo_Conversao_Detalhe>(this, "F_Recebimento_Titulo_Conversao_Detalhe",
                                                 nullptr, DS_Titulo_Destino);
@@ -274,6 +277,11 @@ void TF_Recebimento_Titulo_Conversao::b_excluiClick(TObject*) {
   if (Q_Titulo_Destino->IsEmpty()) return;
   F_Recebimento_Titulo_Conversao_Detalhe->ExcluiRegistro(Q_Titulo_Destino);
   Totais();
+}
+
+void TF_Recebimento_Titulo_Conversao::B_ImprimeClick(TObject*) {
+  if (Q_Titulo_Destino->IsEmpty()) return;
+  ImprimeNotaPromissoria({Q_Titulo_Destino->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value()});
 }
 
 void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoAfterInsert(TDataSet& d) {

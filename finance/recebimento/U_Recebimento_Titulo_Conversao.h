@@ -31,6 +31,7 @@ class TF_Recebimento_Titulo_Conversao : public TFilter {
   TSpeedButton* b_adiciona{};
   TSpeedButton* b_modifica{};
   TSpeedButton* b_exclui{};
+  TSpeedButton* B_Imprime{};  // the current new title as a promissory note
   TLabel* lbTotalTitulo{};
   TQuery* Q_Total{};
   TQuery* Q_Titulo_Destino{};
@@ -46,6 +47,7 @@ class TF_Recebimento_Titulo_Conversao : public TFilter {
   void b_adicionaClick(TObject* Sender);
   void b_modificaClick(TObject* Sender);
   void b_excluiClick(TObject* Sender);
+  void B_ImprimeClick(TObject* Sender);
 
  private:
   TF_Recebimento_Titulo* tela_ = nullptr;

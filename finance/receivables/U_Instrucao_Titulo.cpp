@@ -4,6 +4,7 @@
 #include <string>
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FaixaToolBar.h"
@@ -39,7 +40,46 @@ SELECT /*PRG #4052*/ T.SEQUENCIAL_TITULO_RECEBER "Chave", T.NUMERO_TITULO "Numer
  WHERE C.CODIGO_CLIENTE (+) = T.CODIGO_CLIENTE
    AND T.DATA_BAIXA IS NULL
    AND T.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, T.CODIGO_EMPRESA, :EMPRESA)
+   AND (:LOCAL = 0 OR T.CODIGO_EMPRESA_LOCAL = :LOCAL)
    AND T.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS P)
+)sql";
+
+// The period variants of the titles select.
+constexpr const char* kSqlFiltroVencimento = R"sql(
+   AND T.DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL
+)sql";
+
+constexpr const char* kSqlFiltroEmissao = R"sql(
+   AND T.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL
+)sql";
+
+constexpr const char* kSqlEmpresaLocal = R"sql(
+SELECT /*PRG #4052*/ RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlPesquisaEmpresaLocal = R"sql(
+SELECT /*PRG #4052*/ CODIGO_EMPRESA "Código", RAZAO_SOCIAL "Razão Social"
+  FROM VORTA_FIS.EMPRESA
+ WHERE RAZAO_SOCIAL LIKE :wordsearch
+ ORDER BY CODIGO_EMPRESA
+)sql";
+
+// The accounts of the species' bank that belong to the local company or to
+// a company the local company is a branch of; a typed number and a chosen
+// key narrow them when given.
+constexpr const char* kSqlContasEspecie = R"sql(
+SELECT /*PRG #4052*/ C.NUMERO_CONTA "Número", C.NOME "Descrição", C.CODIGO_BANCO "Banco", B.NOME "Nome Banco",
+       A.CODIGO_AGENCIA "Agência", A.NOME "Nome Agência", C.SEQUENCIAL_CONTA_CORRENTE "Chave"
+  FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.BANCO B, VORTA_FIN.AGENCIA A
+ WHERE C.CODIGO_BANCO = :CODIGO_BANCO
+   AND B.CODIGO_BANCO = C.CODIGO_BANCO
+   AND A.SEQUENCIAL_AGENCIA (+) = C.SEQUENCIAL_AGENCIA
+   AND (C.CODIGO_EMPRESA = :EMPRESA_LOCAL
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA_LOCAL))
+   AND (:NUMERO_CONTA IS NULL OR TO_CHAR(C.NUMERO_CONTA) = :NUMERO_CONTA)
+   AND (:CHAVE = 0 OR C.SEQUENCIAL_CONTA_CORRENTE = :CHAVE)
+ ORDER BY C.CODIGO_BANCO, C.NUMERO_CONTA
 )sql";
 
 constexpr const char* kSqlTipo = R"sql(
@@ -123,6 +163,17 @@ void TContaCorrente::carregaDados(const Variant& chave) {
 }
 
 void TContaCorrente::limpaDados() { *this = TContaCorrente(); }
+
+namespace {
+
+// The account check's refusals: the box, the focus, no account.
+bool Atencao(const std::string& texto, TWinControl* foco) {
+  Application().MessageBox(texto, ".:: Atenção ::.", MB_ICONWARNING | MB_OK);
+  if (foco) FocaControle(foco);
+  return false;
+}
+
+}  // namespace
 
 // ---- the complement dialog ---------------------------------------------------------
 
@@ -219,12 +270,46 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   RadioIdentico->Caption = "Idêntico";
   CheckBox1 = make<TCheckBox>(this, "CheckBox1", p);
   CheckBox1->Caption = "Período";
-  CheckBox1->SetVisible(false);
+  DateEdit_Inicial = make<TcxDateEdit>(this, "DateEdit_Inicial", p);
+  DateEdit_Final = make<TcxDateEdit>(this, "DateEdit_Final", p);
+  RadioVencimento = make<TRadioButton>(this, "RadioVencimento", p);
+  RadioVencimento->Caption = "Vencimento";
+  RadioVencimento->SetChecked(true);
+  RadioEmissao = make<TRadioButton>(this, "RadioEmissao", p);
+  RadioEmissao->Caption = "Emissão";
+  for (TControl* c : std::initializer_list<TControl*>{DateEdit_Inicial, DateEdit_Final,
+                                                      RadioVencimento, RadioEmissao})
+    c->SetVisible(false);
+  CheckBox1->OnClick = [this](TObject*) {
+    const bool periodo = CheckBox1->Checked();
+    for (TControl* c : std::initializer_list<TControl*>{DateEdit_Inicial, DateEdit_Final,
+                                                        RadioVencimento, RadioEmissao})
+      c->SetVisible(periodo);
+    if (periodo) {
+      DateEdit_Inicial->SetText(DateToStr(Date()));
+      DateEdit_Final->SetText(DateToStr(Date()));
+    }
+  };
   B_Pesquisa = Botao(this, "B_Pesquisa", p, "&Pesquisar");
+  B_PesquisaIncluir = Botao(this, "B_PesquisaIncluir", p, "Pesquisar e &Incluir");
   b_seleciona = Botao(this, "b_seleciona", p, "Selecionar &Todos");
   B_Adiciona = Botao(this, "B_Adiciona", p, "&Adiciona");
   B_Remove = Botao(this, "B_Remove", p, "&Remove");
   B_Confirmar = Botao(this, "B_Confirmar", p, "&Confirmar");
+  Panel_Conta = Painel(this, "Panel_Conta", this, alTop);
+  EdtEmpresaLocal = make<TEdit>(this, "EdtEmpresaLocal", Panel_Conta);
+  RotuloDe(this, "lblEmpresaLocal", EdtEmpresaLocal, "Local ");
+  b_pesquisaEmpresaLocal = Botao(this, "b_pesquisaEmpresaLocal", Panel_Conta, "", "Pesquisa");
+  LigaF3(EdtEmpresaLocal, b_pesquisaEmpresaLocal);
+  Lb_EmpresaLocal = Rotulo(this, "Lb_EmpresaLocal", Panel_Conta, "");
+  EdtContaCorrente = make<TEdit>(this, "EdtContaCorrente", Panel_Conta);
+  RotuloDe(this, "lblContaCorrente", EdtContaCorrente, "Conta Corrente ");
+  b_pesquisaContaCorrente = Botao(this, "b_pesquisaContaCorrente", Panel_Conta, "", "Pesquisa");
+  LigaF3(EdtContaCorrente, b_pesquisaContaCorrente);
+  Lb_Conta = Rotulo(this, "Lb_Conta", Panel_Conta, "");
+  Lb_Banco = Rotulo(this, "Lb_Banco", Panel_Conta, "");
+  Lb_Agencia = Rotulo(this, "Lb_Agencia", Panel_Conta, "");
+  Panel_Conta->SetVisible(false);
   Rotulo(this, "lblTotal", p, "Total");
   Lb_Total = Rotulo(this, "Lb_Total", p, "0.00");
   DBGrid1DBTableView1 = Grade(this, "DBGrid1", this, DS_Titulo, &DBGrid1);
@@ -263,6 +348,22 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     Edit_EspecieExit(nullptr);
   };
   B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+  DBGrid1DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* c) {
+    if (c) OrdenaTitulos(c->DataBinding.FieldName);
+  };
+  B_PesquisaIncluir->OnClick = [this](TObject* s) { B_PesquisaIncluirClick(s); };
+  EdtEmpresaLocal->OnExit = [this](TObject* s) { EdtEmpresaLocalExit(s); };
+  b_pesquisaEmpresaLocal->OnClick = [this](TObject*) {
+    FocaControle(EdtEmpresaLocal);
+    const Variant v = PesquisaPalavra(kSqlPesquisaEmpresaLocal, 1);
+    if (v.IsNull()) return;
+    EdtEmpresaLocal->SetText(v.AsString());
+    EdtEmpresaLocalExit(nullptr);
+  };
+  EdtContaCorrente->OnExit = [this](TObject*) {
+    if (!Trim(EdtContaCorrente->Text()).empty()) VerificaContaCorrente(false);
+  };
+  b_pesquisaContaCorrente->OnClick = [this](TObject*) { VerificaContaCorrente(true); };
   b_seleciona->OnClick = [this](TObject*) { DBGrid1DBTableView1->SelectAll(); };
   B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
   B_Remove->OnClick = [this](TObject* s) { B_RemoveClick(s); };
@@ -295,6 +396,8 @@ double TF_Instrucao_Titulo::Truncar(double Valor) {
 
 void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
   TF_Single_Form::FormShow(Sender);
+  filtro_pesquisar_incluir.clear();
+  Panel_Conta->SetVisible(false);
   LimpaClausulaIn(0);
   LimpaClausulaIn(5);
   Lb_Instrucao->Caption = "< Nenhum >";
@@ -311,6 +414,7 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
   Atualiza_Dados();
   for (TControl* c : {static_cast<TControl*>(ComboBox1), static_cast<TControl*>(ComboBox2),
                       static_cast<TControl*>(DBLookupComboBox1), static_cast<TControl*>(B_Pesquisa),
+                      static_cast<TControl*>(B_PesquisaIncluir), static_cast<TControl*>(CheckBox1),
                       static_cast<TControl*>(b_seleciona), static_cast<TControl*>(Word_Search)})
     c->SetEnabled(!devolucao);
   if (!Edit_Instrucao->Text().empty()) Edit_InstrucaoExit(nullptr);
@@ -334,11 +438,31 @@ void TF_Instrucao_Titulo::UsaTitulosDevolucao(const std::string& Sql, const Vari
   B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
 }
 
+Variant TF_Instrucao_Titulo::EmpresaLocal() const {
+  if (!Panel_Conta->Visible()) return Variant(0);
+  return Variant(StrToFloatDef(Trim(EdtEmpresaLocal->Text()), 0));
+}
+
+// The company (0: all), the local company (the typed one while the account
+// panel is shown, else 0), the period and the search value.
+void TF_Instrucao_Titulo::LigaParametros(TQuery* Q, const std::string& Valor) const {
+  if (TParam* e = Q->Params.FindParam("EMPRESA"))
+    e->SetValue(Variant(ValorOuZero(DBLookupComboBox1->KeyValue())));
+  if (TParam* l = Q->Params.FindParam("LOCAL")) l->SetValue(EmpresaLocal());
+  for (auto [nome, campo] :
+       {std::pair{"DATA_INICIAL", DateEdit_Inicial}, std::pair{"DATA_FINAL", DateEdit_Final}})
+    if (TParam* d = Q->Params.FindParam(nome)) {
+      TDateTime data{};
+      TryStrToDate(Trim(campo->Text()), data);
+      d->SetValue(Variant(data));
+    }
+  if (TParam* v = Q->Params.FindParam("VALOR")) v->SetAsString(Valor);
+}
+
 void TF_Instrucao_Titulo::AbreTitulos(const std::string& Sql) {
   Q_Titulo->Close();
   Q_Titulo->SQL.SetText(Sql);
-  if (TParam* e = Q_Titulo->Params.FindParam("EMPRESA"))
-    e->SetValue(Variant(ValorOuZero(DBLookupComboBox1->KeyValue())));
+  LigaParametros(Q_Titulo, "");
   Q_Titulo->Open();
   B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
 }
@@ -367,17 +491,38 @@ void TF_Instrucao_Titulo::Montar_SQL_Titulo() {
       Q_Titulo->Params.FindParam("VALOR") ? Q_Titulo->ParamByName("VALOR").Value() : Variant();
   Q_Titulo->Close();
   Q_Titulo->SQL.SetText(sql);
-  if (TParam* v = Q_Titulo->Params.FindParam("VALOR")) v->SetValue(valor);
-  if (TParam* e = Q_Titulo->Params.FindParam("EMPRESA"))
-    e->SetValue(Variant(ValorOuZero(DBLookupComboBox1->KeyValue())));
+  LigaParametros(Q_Titulo, valor.IsNull() ? std::string() : valor.AsString());
   Q_Titulo->Open();
   B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
 }
 
-void TF_Instrucao_Titulo::B_PesquisaClick(TObject*) {
-  if (devolucao) return;
-  std::string sql = sql_anterior_titulo;
-  std::string valor = Word_Search->Text();
+// The list as it stands, ordered by the clicked column: an order given
+// before is replaced, the text is wrapped the first time.
+void TF_Instrucao_Titulo::OrdenaTitulos(const std::string& Campo) {
+  if (!Q_Titulo->Active() || Campo.find('"') != std::string::npos) return;
+  static const std::string kMarcador = "/* Clausula ORDER BY T */";
+  std::string sql = Q_Titulo->SQL.Text();
+  const size_t marca = sql.find(kMarcador);
+  if (marca != std::string::npos)
+    sql.erase(marca);
+  else
+    sql = "SELECT * FROM (" + sql + ") X\n";
+  sql += kMarcador + "\nORDER BY \"" + Campo + "\"";
+  const std::vector<TParameterValue> valores = GuardaParametros(*Q_Titulo);
+  Q_Titulo->Close();
+  Q_Titulo->SQL.SetText(sql);
+  RestauraParametros(*Q_Titulo, valores);
+  Q_Titulo->Open();
+}
+
+std::string TF_Instrucao_Titulo::TextoBase() const {
+  if (!CheckBox1->Checked()) return sql_anterior_titulo;
+  return sql_anterior_titulo + (RadioEmissao->Checked() ? kSqlFiltroEmissao : kSqlFiltroVencimento);
+}
+
+std::string TF_Instrucao_Titulo::TextoPesquisa(std::string& valor) const {
+  std::string sql = TextoBase();
+  valor = Word_Search->Text();
   if (RadioMaiuscula->Checked())
     valor = UpperCase(valor);
   else if (RadioMinuscula->Checked())
@@ -386,18 +531,49 @@ void TF_Instrucao_Titulo::B_PesquisaClick(TObject*) {
   if (!valor.empty() && ComboBox1->ItemIndex() >= 0) {
     const std::string coluna = ComboBox1->Text();
     // The column is one of the select's own, written quoted; the value is bound.
-    if (coluna.find('"') != std::string::npos) return;
+    if (coluna.find('"') != std::string::npos) Abort();
     const std::string op = ComboBox2->Text();
     if (op == "Contendo") valor = "%" + valor + "%";
     if (op == "Iniciado") valor += "%";
     if (op == "Finalizado") valor = "%" + valor;
     sql = "SELECT * FROM (" + sql + ") P WHERE \"" + coluna + "\"" + Predicado(op);
   }
+  return sql;
+}
+
+void TF_Instrucao_Titulo::B_PesquisaClick(TObject*) {
+  if (devolucao) return;
+  std::string valor;
+  const std::string sql = TextoPesquisa(valor);
   sql_apos_pesquisa = sql;
   Q_Titulo->Close();
   Q_Titulo->SQL.SetText(sql);
-  if (TParam* v = Q_Titulo->Params.FindParam("VALOR")) v->SetAsString(valor);
+  LigaParametros(Q_Titulo, valor);
   Montar_SQL_Titulo();
+}
+
+// Each search adds what it finds to the titles gathered under key 0, so
+// the list grows with every search; the instruction then goes to them all.
+void TF_Instrucao_Titulo::B_PesquisaIncluirClick(TObject*) {
+  if (devolucao) return;
+  std::string valor;
+  filtro_pesquisar_incluir = TextoPesquisa(valor);
+  std::string sql = "SELECT * FROM (" + filtro_pesquisar_incluir + ") X";
+  if (!pendentes_.empty()) sql += " WHERE \"Chave\" NOT IN (" + PendentesTexto() + ")";
+  Owned<TQuery> achados = NovaQuery(sql.c_str());
+  LigaParametros(achados.get(), valor);
+  achados->Open();
+  const bool achou = !achados->IsEmpty();
+  for (achados->First(); !achados->Eof(); achados->Next())
+    InsereClausulaIn(0, achados->FieldByName("Chave")->Value());
+  sql_apos_pesquisa2 =
+      "SELECT * FROM (" + TextoBase() +
+      ") I WHERE \"Chave\" IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)";
+  sql_apos_pesquisa = sql_apos_pesquisa2;
+  Montar_SQL_Titulo();
+  if (!achou) return;
+  DBGrid1DBTableView1->SelectAll();
+  B_AdicionaClick(B_PesquisaIncluir);
 }
 
 void TF_Instrucao_Titulo::Edit_InstrucaoExit(TObject*) {
@@ -422,8 +598,90 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(TObject*) {
   if (!especie) {
     Edit_Especie->SetText("");
     Lb_Especie->Caption = "< Nenhum >";
-    contaCorrenteSelecionada.limpaDados();
+    EdtEmpresaLocal->SetText("");
+    Lb_EmpresaLocal->Caption = "";
+    LimpaConta();
+    Panel_Conta->SetVisible(false);
   }
+}
+
+void TF_Instrucao_Titulo::LimpaConta() {
+  contaCorrenteSelecionada.limpaDados();
+  EdtContaCorrente->SetText("");
+  Lb_Conta->Caption = Lb_Banco->Caption = Lb_Agencia->Caption = "";
+}
+
+void TF_Instrucao_Titulo::EdtEmpresaLocalExit(TObject*) {
+  Lb_EmpresaLocal->Caption = "";
+  const std::string texto = Trim(EdtEmpresaLocal->Text());
+  if (texto.empty()) return;
+  auto q = AbreQuery(kSqlEmpresaLocal, {{"CODIGO_EMPRESA", Variant(StrToFloat(texto))}});
+  if (q->IsEmpty()) {
+    Atencao("Empresa Local não cadastrada!", EdtEmpresaLocal);
+    Abort();
+  }
+  Lb_EmpresaLocal->Caption = q->FieldByName("RAZAO_SOCIAL")->AsString();
+  if (!devolucao) B_PesquisaClick(nullptr);
+}
+
+bool TF_Instrucao_Titulo::VerificaContaCorrente(bool DoBotao) {
+  // 1. and 2.
+  const std::string textoEspecie = Trim(Edit_Especie->Text());
+  if (textoEspecie.empty()) return Atencao("Informe a Epécie de Cobrança!", Edit_Especie);
+  auto especie =
+      AbreQuery(kSqlEspecie, {{"ID_ESPECIE_COBRANCA", Variant(StrToFloat(textoEspecie))}});
+  if (especie->IsEmpty()) return Atencao("Espécie de Cobrança não cadastrada!", Edit_Especie);
+  const Variant banco = especie->FieldByName("CODIGO_BANCO")->Value();
+  if (banco.IsNull()) return Atencao("Banco não informado na Epécie de Cobrança!", Edit_Especie);
+  // 3.
+  const std::string local = Trim(EdtEmpresaLocal->Text());
+  if (local.empty()) {
+    MessageDlg("Informe a Empresa Local!", mtInformation, {mbOK});
+    FocaControle(EdtEmpresaLocal);
+    return false;
+  }
+  // 4. and 5.
+  const std::string numero = Trim(EdtContaCorrente->Text());
+  auto candidatas = [&](const Variant& conta, const Variant& chave) {
+    return std::vector<std::pair<std::string, Variant>>{
+        {"CODIGO_BANCO", banco},
+        {"EMPRESA_LOCAL", Variant(StrToFloat(local))},
+        {"NUMERO_CONTA", conta},
+        {"CHAVE", chave}};
+  };
+  Variant chave(0);
+  if (DoBotao) {
+    const Variant escolhida =
+        PesquisaLista(kSqlContasEspecie, 7, candidatas(Variant(), Variant(0)));
+    chave = escolhida.IsNull() ? Variant(0) : escolhida;
+  }
+  // 6. and 7.
+  if (!DoBotao && numero.empty())
+    return Atencao(
+        "Conta Corrente não Informada!\rPreenchimento obrigatório para Instruções de alteração "
+        "de Espécie de Cobrança.",
+        EdtContaCorrente);
+  const auto filtro = candidatas(DoBotao ? Variant() : Variant(numero), chave);
+  auto q = AbreQuery(kSqlContasEspecie, filtro);
+  if (q->IsEmpty()) {
+    LimpaConta();
+    return Atencao("Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!",
+                   EdtContaCorrente);
+  }
+  if (q->RecordCount() == 1) {
+    chave = q->FieldByName("Chave")->Value();
+  } else {
+    chave = PesquisaLista(kSqlContasEspecie, 7, filtro);
+  }
+  // 8.
+  contaCorrenteSelecionada.carregaDados(chave);
+  if (contaCorrenteSelecionada.getSequencialContaCorrente() <= 0) return false;
+  const TContaCorrente& c = contaCorrenteSelecionada;
+  Lb_Conta->Caption = c.descricaoConta;
+  Lb_Banco->Caption = FormatFloat("0", c.codigoBanco) + " - " + c.nomeBanco;
+  Lb_Agencia->Caption = c.codigoAgencia + " - " + c.nomeAgencia;
+  EdtContaCorrente->SetText(FormatFloat("0", c.numeroConta));
+  return true;
 }
 
 void TF_Instrucao_Titulo::Edit_EspecieExit(TObject*) {
@@ -432,6 +690,11 @@ void TF_Instrucao_Titulo::Edit_EspecieExit(TObject*) {
   auto q = AbreQuery(kSqlEspecie,
                      {{"ID_ESPECIE_COBRANCA", Variant(StrToFloat(Trim(Edit_Especie->Text())))}});
   Lb_Especie->Caption = q->IsEmpty() ? "< Nenhum >" : q->FieldByName("DESCRICAO")->AsString();
+  const bool conta = !q->IsEmpty() && q->FieldByName("TIPO")->AsString() == "CO";
+  if (conta != Panel_Conta->Visible()) {
+    Panel_Conta->SetVisible(conta);
+    if (!conta) LimpaConta();
+  }
 }
 
 void TF_Instrucao_Titulo::AtualizaBotoes() {
@@ -450,6 +713,8 @@ void TF_Instrucao_Titulo::Atualiza_Dados() {
 }
 
 void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
+  // 1.
+  if (Panel_Conta->Visible() && !VerificaContaCorrente(false)) Abort();
   // 2.
   if (Trim(Edit_Instrucao->Text()).empty() || Lb_Instrucao->Caption == "< Nenhum >")
     Recusa("Instrução cobrança inválida !", mtError, Edit_Instrucao);

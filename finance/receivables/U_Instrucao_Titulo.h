@@ -75,7 +75,22 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   TRadioButton* RadioMinuscula{};
   TRadioButton* RadioIdentico{};
   TCheckBox* CheckBox1{};  // "Período"
+  TcxDateEdit* DateEdit_Inicial{};
+  TcxDateEdit* DateEdit_Final{};
+  TRadioButton* RadioVencimento{};
+  TRadioButton* RadioEmissao{};
+  // The account of a species change, shown for species of collection type.
+  TPanel* Panel_Conta{};
+  TEdit* EdtEmpresaLocal{};  // "Local "
+  TSpeedButton* b_pesquisaEmpresaLocal{};
+  TLabel* Lb_EmpresaLocal{};
+  TEdit* EdtContaCorrente{};  // "Conta Corrente "
+  TSpeedButton* b_pesquisaContaCorrente{};
+  TLabel* Lb_Conta{};
+  TLabel* Lb_Banco{};
+  TLabel* Lb_Agencia{};
   TSpeedButton* B_Pesquisa{};
+  TSpeedButton* B_PesquisaIncluir{};  // "Pesquisar e &Incluir"
   TSpeedButton* b_seleciona{};
   TSpeedButton* B_Adiciona{};
   TSpeedButton* B_Remove{};
@@ -87,6 +102,8 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   TcxGridDBTableView* GridInstrucoesDBTableView1{};
 
   std::string sql_anterior_titulo, sql_apos_pesquisa;
+  // The last search-and-include: its text and the condition it added.
+  std::string sql_apos_pesquisa2, filtro_pesquisar_incluir;
   bool devolucao = false;
   double valor_total = 0;
   TContaCorrente contaCorrenteSelecionada;
@@ -96,6 +113,13 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void Edit_InstrucaoExit(TObject* Sender);
   void Edit_EspecieExit(TObject* Sender);
   void B_PesquisaClick(TObject* Sender);
+  void B_PesquisaIncluirClick(TObject* Sender);
+  // A click on a column title of the titles grid.
+  void OrdenaTitulos(const std::string& Campo);
+  void EdtEmpresaLocalExit(TObject* Sender);
+  // The account of a species change, typed or chosen in the search (from
+  // the button); false, with the clerk told why, when there is none.
+  bool VerificaContaCorrente(bool DoBotao);
   void B_AdicionaClick(TObject* Sender);
   void B_RemoveClick(TObject* Sender);
   void B_ConfirmarClick(TObject* Sender);
@@ -110,6 +134,14 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
 
  private:
   void AbreTitulos(const std::string& Sql);
+  // The titles select the search starts from: by period when "Período" is
+  // checked, as loaded otherwise.
+  std::string TextoBase() const;
+  // The search text: the base wrapped and filtered on the chosen column.
+  std::string TextoPesquisa(std::string& Valor) const;
+  void LigaParametros(TQuery* Q, const std::string& Valor) const;
+  Variant EmpresaLocal() const;
+  void LimpaConta();
   void AtualizaBotoes();
   std::string PendentesTexto() const;
   TF_Instrucao_Titulo_Detalhe* detalhe_ = nullptr;

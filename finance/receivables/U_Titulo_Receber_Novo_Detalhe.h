@@ -116,6 +116,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TDBMemo* DBMemo_Observacao{};
   TDBEdit* DBEdit_NumeroTituloBanco{};
   TDBEdit* DBEdit_ValorAtualizado{};
+  TDBEdit* DBEdit_DataFechamentoCambio{};  // "Fechamento Câmbio"
+  TDBEdit* DBEdit_ValorFechamentoCambio{};
   TcxGrid* GridInstrucao{};
   TcxGridDBTableView* GridInstrucaoDBTableView1{};
   TSpeedButton* b_add_instrucao{};
@@ -133,6 +135,44 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TQuery* qryTituloReceberBoleto{};
   TDataSource* DS_TituloReceberBoleto{};
   TQuery* Q_ParametrosVenda{};
+  // The history tabs (U_Titulo_Receber_Novo_Detalhe/Historico.cpp): the
+  // receipts, the borderô, the conversions, the commissions and the
+  // cancelled settlements. Q_Comissao and Q_HistCancelamentoBaixa follow the
+  // list's current title.
+  TTabSheet* TabHistorico{};
+  TcxGrid* GridBaixa{};
+  TcxGridDBTableView* GridBaixaDBTableView1{};
+  TQuery* Q_Baixa{};
+  TDataSource* DS_Baixa{};
+  TTabSheet* TabNegociacao{};
+  TQuery* Q_Bordero{};
+  TDataSource* DS_Bordero{};
+  TRadioButton* rbBanco{};
+  TRadioButton* rbFactoring{};
+  TDBCheckBox* DBCheckBox_Retornado{};
+  TTabSheet* TabConversao{};
+  TQuery* Q_Conversao{};
+  TQuery* Q_Origem{};
+  TDataSource* DS_Origem{};
+  TQuery* Q_Destino{};
+  TDataSource* DS_Destino{};
+  TcxGrid* GridOrigem{};
+  TcxGridDBTableView* GridOrigemDBTableView1{};
+  TcxGrid* GridDestino{};
+  TcxGridDBTableView* GridDestinoDBTableView1{};
+  TTabSheet* TabComissao{};
+  TQuery* Q_Comissao{};
+  TDataSource* DS_Comissao{};
+  TQuery* Q_Comissao_Transferida{};
+  TPanel* pnlComissaoTransferida{};
+  TLabel* lblComissaoTransferida{};
+  TcxGrid* GridComissao{};
+  TcxGridDBTableView* GridComissaoDBTableView1{};
+  TTabSheet* TabHistCancelamento{};
+  TQuery* Q_HistCancelamentoBaixa{};
+  TDataSource* DS_HistCancelamentoBaixa{};
+  TcxGrid* GridCancelamento{};
+  TcxGridDBTableView* GridCancelamentoDBTableView1{};
 
   // ---- datasets ----
   TQuery* Q_Parametros{};     // the company's collection parameters
@@ -236,6 +276,12 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void CriaAbaInstrucoes();
   void CriaAbaComentarios();
   void CriaAbaObservacoes();
+  void CriaAbasHistorico();
+  void AbreHistorico();
+  void AbreConversao();
+  void AbreComissaoTransferida();
+  void HabilitaBotoesBoleto();
+  void Q_BorderoAfterOpen(TDataSet& DataSet);
   void LigaPesquisas();
   TQuery* Titulo() const;
   bool Editando() const;

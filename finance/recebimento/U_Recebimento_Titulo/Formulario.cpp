@@ -4,9 +4,12 @@
 
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo/Sql.h"
+#include "finance/receivables/AberturaTituloReceber.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -94,6 +97,8 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
   DS_Empresa = Fonte(this, "DS_Empresa", Q_Empresa);
 
+  b_detalhes = BotaoPlano(this, ToolBar1, "b_detalhes", "&Detalhes",
+                          &TF_Recebimento_Titulo::b_detalhesClick);
   Panel1 = Painel(this, "Panel1", this, alTop);
   auto lookup = [this](const char* nome, TDataSource* lista) {
     auto* c = make<TDBLookupComboBox>(this, nome, Panel1);
@@ -175,6 +180,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   b_baixar->OnClick = [this](TObject* s) { b_baixarClick(s); };
   DBGrid3DBTableView1 = Grade(this, "DBGrid3", TabSheet1, DS_Titulo_Aberto, &DBGrid3);
   DBGrid3DBTableView1->OptionsData.Editing = false;
+  DBGrid3DBTableView1->OnDblClick = [this](TObject* s) {
+    if (b_detalhes->Enabled()) b_detalhesClick(s);
+  };
   Coluna(DBGrid3DBTableView1, "CODIGO_EMPRESA", "Empresa");
   Coluna(DBGrid3DBTableView1, "SEQUENCIAL_TITULO_RECEBER", "Chave");
   Coluna(DBGrid3DBTableView1, "CODIGO_ESPECIE", "Espécie");
@@ -225,6 +233,7 @@ void TF_Recebimento_Titulo::FormShow(TObject* Sender) {
              DateEdit1, DateEdit2, b_executa, Label2, Edit2, Edit_Mes, Label_Mes, Edit4, b_cliente})
       c->SetVisible(false);
     Edit1->SetVisible(true);
+    b_detalhes->SetEnabled(false);
     b_baixar->SetEnabled(false);
   }
   auto funcionario = AbreQuery(kSqlCancelarLiquidacao);
@@ -235,6 +244,7 @@ void TF_Recebimento_Titulo::FormShow(TObject* Sender) {
 void TF_Recebimento_Titulo::ComboBox1Change(TObject*) {
   clausula_in_titulo.clear();
   Q_Titulo_Aberto->Close();
+  b_detalhes->SetEnabled(false);
   const int criterio = ComboBox1->ItemIndex();
   for (TControl* c :
        std::initializer_list<TControl*>{Edit1, Edit4, DateEdit1, DateEdit2, Edit2, b_cliente,
@@ -386,6 +396,29 @@ void TF_Recebimento_Titulo::Reativa_Sql() {
   } else {
     ReabreDataSet(Q_Titulo_Aberto);
   }
+  b_detalhes->SetEnabled(PageControl1->ActivePage() == TabSheet1 && Q_Titulo_Aberto->Active() &&
+                         !Q_Titulo_Aberto->IsEmpty());
+}
+
+// The title under the cursor in the receivables list, only to be looked at.
+void TF_Recebimento_Titulo::b_detalhesClick(TObject*) {
+  if (!Q_Titulo_Aberto->Active() || Q_Titulo_Aberto->IsEmpty()) return;
+  const Variant empresa = Q_Titulo_Aberto->FieldByName("CODIGO_EMPRESA")->Value();
+  const Variant chave = Q_Titulo_Aberto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
+  TListaTituloReceber lista(this);
+  TF_Titulo_Receber_Novo& f = lista.Lista();
+  // The list searches by its own panel and grants its rights as it is
+  // shown: the title and the lock are laid over it once it is.
+  TNotifyEvent mostra = f.OnShow;
+  f.OnShow = [&lista, &f, mostra, empresa, chave](TObject* s) {
+    if (mostra) mostra(s);
+    f.Q_Titulo_Receber->Close();
+    f.Q_Titulo_Receber->SQL.SetText(f.sql_anterior);
+    lista.Abre(empresa, chave, "S", "S", "S");
+    HabilitaControles(&f, false);
+    f.B_Sair->SetEnabled(true);
+  };
+  f.ShowModal();
 }
 
 void TF_Recebimento_Titulo::DataBaseEnter(TObject*) { v_data_base = DataBaseValor(); }
@@ -466,6 +499,7 @@ void TF_Recebimento_Titulo::Q_Titulo_AbertoAfterOpen(TDataSet& d) {
   for (const char* campo :
        {"VALOR", "VALOR_RECEBIDO", "VALOR_ABERTO", "VALOR_ATUALIZADO", "ACRESCIMO1", "DESCONTO1"})
     if (TField* f = d.FindField(campo)) f->DisplayFormat = kFormatoValor;
+  b_detalhes->SetEnabled(!d.IsEmpty());
 }
 
 }  // namespace vorta

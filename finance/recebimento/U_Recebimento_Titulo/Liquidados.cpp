@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "finance/recebimento/SituacaoTitulos.h"
+#include "finance/recebimento/U_RRelatorioNotaPromissoria.h"
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "frame/ConstroiTela.h"
@@ -204,6 +205,11 @@ END;
 constexpr const char* kSqlItensConversao = R"sql(
 SELECT SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO FROM VORTA_FIN.ITEM_CONVERSAO_RECEBER
  WHERE SEQUENCIAL_CONVERSAO = :sequencial_conversao
+)sql";
+
+constexpr const char* kSqlTitulosNovosConversao = R"sql(
+select i.sequencial_titulo_destino sequencial from vorta_fin.item_conversao_receber i 
+ where i.sequencial_conversao = :sequencial_conversao 
 )sql";
 
 // A converted title's settlement by the conversion goes with it.
@@ -415,6 +421,9 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   Coluna(DBGrid1DBTableView1, "VALOR", "Valor");
   b_cancelar = Botao(this, "b_cancelar", GroupBox_Movimento, "C&ancelar");
   b_cancelar->OnClick = [this](TObject* s) { b_cancelarClick(s); };
+  B_Imprime = Botao(this, "B_Imprime", GroupBox_Movimento, "Im&prime", "Imprime os titulos");
+  B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+  B_Imprime->SetVisible(false);
   QUANTIDADE_TOTAL = Rotulo(this, "QUANTIDADE_TOTAL", GroupBox_Movimento, "");
   Rotulo(this, "Label_Quantidade", GroupBox_Movimento, "Quantidade");
   VALOR_TOTAL = Rotulo(this, "VALOR_TOTAL", GroupBox_Movimento, "");
@@ -452,6 +461,8 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
 }
 
 void TF_Recebimento_Titulo::PageControl1Change(TObject*) {
+  b_detalhes->SetEnabled(PageControl1->ActivePage() == TabSheet1 && Q_Titulo_Aberto->Active() &&
+                         !Q_Titulo_Aberto->IsEmpty());
   if (PageControl1->ActivePage() != TabSheet2) return;
   if (Trim(DateEdit4->Text()).empty() && ComboBox1->ItemIndex() == 3) {
     DateEdit3->SetText(DateEdit1->Text());
@@ -517,6 +528,20 @@ void TF_Recebimento_Titulo::Q_BaixaAfterScroll(TDataSet& d) {
   DS_Titulos_Baixa->SetDataSet(abre);
   SpeedButton2->SetEnabled(banco && permite_cancelar == 1);
   b_modifica->SetEnabled(umTitulo || banco || cheque);
+  B_Imprime->SetVisible(!(umTitulo || banco || cheque));
+}
+
+// The promissory notes of a conversion are its new titles.
+void TF_Recebimento_Titulo::B_ImprimeClick(TObject*) {
+  if (!Q_Baixa->Active() || Q_Baixa->IsEmpty()) return;
+  auto novos =
+      AbreQuery(kSqlTitulosNovosConversao,
+                {{"sequencial_conversao", Campo(Q_Baixa, "SEQUENCIAL_RECEBIMENTO_FATURA")}});
+  std::vector<Variant> titulos;
+  for (novos->First(); !novos->Eof(); novos->Next())
+    if (!novos->FieldByName("sequencial")->IsNull())
+      titulos.push_back(novos->FieldByName("sequencial")->Value());
+  ImprimeNotaPromissoria(titulos);
 }
 
 // Only the accounts change: the amounts of a recorded settlement stay.

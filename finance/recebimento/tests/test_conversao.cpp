@@ -9,7 +9,13 @@
 #include "finance/recebimento/U_Recebimento_Titulo_Conversao.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "finance/tests/FinanceTest.h"
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/RotinasControles.h"
+#include "frame/U_Preview.h"
 #include "platform/db/Fields.h"
+#include "platform/report/Preview.h"
+#include "platform/report/TextDump.h"
+#include "platform/ui/Keys.h"
 
 using namespace vorta;
 
@@ -95,6 +101,60 @@ TEST_F(Conversao, TwoTitlesBecomeTwoNewOnesAndAreWrittenOff) {
                      "SEQUENCIAL_ESPECIE_TITULO = 2 AND NUMERO_TITULO = "
                      "TO_CHAR(SEQUENCIAL_TITULO_RECEBER)"),
             2);
+}
+
+// "Im&prime" shows the new title under the cursor as a promissory note.
+TEST_F(Conversao, TheCurrentNewTitlePrintsAsAPromissoryNote) {
+  TF_Recebimento_Titulo& f = Tela({10, 11});
+  ui.onModal<TF_Recebimento_Titulo_Conversao>([&](TF_Recebimento_Titulo_Conversao& c) {
+    NovoTitulo(c, "600");
+    NovoTitulo(c, "");
+    std::string texto;
+    ui.onModal<TF_Preview>([&](TF_Preview& p) {
+      texto = DumpTextOnly(p.ppViewer1->Report()->Pages());
+      p.B_Sair->userClick();
+    });
+    c.B_Imprime->userClick();
+    EXPECT_NE(texto.find("R$400,00"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("R$600,00"), std::string::npos);
+    EXPECT_EQ(texto.find('\f'), std::string::npos);
+    c.B_OK->userClick();
+  });
+  f.b_baixar->userClick();
+}
+
+// The new title's code fields search (F3) and fill their names; the
+// currency's mask shows the amounts, and a date needs its discount.
+TEST_F(Conversao, TheNewTitlesFieldsSearchAndFillTheirNames) {
+  db.exec("UPDATE VORTA_FIN.INDICE SET MASCARA = ',0.000' WHERE CODIGO_INDICE = 1");
+  TF_Recebimento_Titulo& f = Tela({10, 11});
+  ui.onModal<TF_Recebimento_Titulo_Conversao>([&](TF_Recebimento_Titulo_Conversao& c) {
+    ui.onModal<TF_Recebimento_Titulo_Conversao_Detalhe>(
+        [&](TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+          ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+            ASSERT_TRUE(p.Query->Locate("Código", Variant(341), 0));
+            p.B_OK->userClick();
+          });
+          FocaControle(d.DBEdit_Banco);
+          pressKey(VK_F3);
+          EXPECT_EQ(d.MainTable->FieldByName("CODIGO_BANCO")->AsInteger(), 341);
+          EXPECT_EQ(d.Lb_Banco->Caption, "ITAU");
+          d.DBEdit_Empresa->typeAndLeave("1");
+          EXPECT_FALSE(d.Lb_Empresa->Caption.empty());
+          d.DBEdit_Moeda->typeAndLeave("1");
+          EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_INDICE")->AsString(), "REAL");
+          EXPECT_EQ(d.MainTable->FieldByName("VALOR")->DisplayText(), "1.000,000");
+          d.DBEdit_DataDesconto->typeAndLeave("10/04/2024");
+          EXPECT_TRUE(d.MainTable->FieldByName("DATA_DESCONTO")->IsNull());
+          EXPECT_FALSE(d.DBEdit_DataDesconto->Enabled());
+          d.DBEdit_VencimentoOriginal->typeAndLeave("15/04/2024");
+          d.B_Grava->userClick();
+        });
+    c.b_adiciona->userClick();
+    c.B_OK->userClick();
+  });
+  f.b_baixar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "ORIGEM = 'D' AND CODIGO_BANCO = 341"), 1);
 }
 
 TEST_F(Conversao, UnequalSidesAreRefusedAndCancelDeletesTheNewTitles) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "finance/recebimento/U_RRelatorioNotaPromissoria.h"
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -35,6 +36,7 @@ const std::vector<CorpusScreen>& Telas() {
       Satelite<TF_Recebimento_Titulo_Banco_Detalhe>("U_Recebimento_Titulo_Banco_Detalhe"),
       Satelite<TF_Recebimento_Titulo_Conversao>("U_Recebimento_Titulo_Conversao"),
       Satelite<TF_Recebimento_Titulo_Cheque>("U_Recebimento_Titulo_Cheque"),
+      CorpusScreenOf<TF_RRelatorioNotaPromissoria>("U_RRelatorioNotaPromissoria"),
   };
   return telas;
 }

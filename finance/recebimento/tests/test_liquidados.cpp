@@ -9,8 +9,11 @@
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/tests/FinanceTest.h"
+#include "frame/U_Preview.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Fields.h"
+#include "platform/report/Preview.h"
+#include "platform/report/TextDump.h"
 
 using namespace vorta;
 
@@ -213,6 +216,74 @@ TEST_F(Liquidados, CancellingAChequeOrAConversionOpensTheTitlesAgain) {
       db.count("VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER = 21 AND DATA_BAIXA IS NULL"),
       1);
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER = 30"), 0);
+}
+
+// A conversion line prints its new titles as promissory notes, one a page:
+// the due date and the amount written out and filled with asterisks, and
+// the titles the note stands for under it.
+TEST_F(Liquidados, AConversionPrintsItsNewTitlesAsPromissoryNotes) {
+  for (
+      const char* sql : {
+          "INSERT INTO VORTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES "
+          "(5, 'CONVERSAO', 'V', 1)",
+          "INSERT INTO VORTA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, "
+          "CODIGO_CLIENTE) VALUES (60, 45366, 70)",
+          "INSERT INTO VORTA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, "
+          "SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 60, 21)",
+          "INSERT INTO VORTA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, "
+          "SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (2, 60, 30)",
+          "INSERT INTO VORTA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, "
+          "SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (3, 60, 31)",
+          "INSERT INTO VORTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, "
+          "VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (21, 5, 1234.5, 1234.5, 45366)",
+          "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, "
+          "CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, ORIGEM, DATA_EMISSAO, "
+          "DATA_VENCIMENTO) VALUES (30, 'NP30', 1000, 1, 1, 70, 'D', 45366, 45356)",
+          "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, "
+          "CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, ORIGEM, DATA_EMISSAO, "
+          "DATA_VENCIMENTO) VALUES (31, 'NP31', 234.5, 1, 1, 70, 'D', 45366, 45387)",
+          "INSERT INTO VORTA_FIN.LINK_RECEBIMENTO_NOTA (SEQUENCIAL_TITULO_RECEBER, "
+          "SEQUENCIAL_MOVIMENTO_BANCARIO) VALUES (30, 500)",
+          "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'UBERABA', UF = 'MG' WHERE CODIGO_EMPRESA = 1",
+          "UPDATE VORTA_FIN.CLIENTE SET CGC = '12.345.678/0001-95', INSCRICAO_ESTADUAL = '123', "
+          "ENDERECO = 'RUA A', NUMERO = '7', BAIRRO = 'CENTRO', CIDADE = 'FRANCA', UF = 'SP' "
+          "WHERE CODIGO_CLIENTE = 70",
+      })
+    db.exec(sql);
+  Titulo(21);
+  TF_Recebimento_Titulo& f = Tela();
+  NoMovimento(f);
+  EXPECT_FALSE(f.B_Imprime->Visible());
+  ASSERT_TRUE(f.Q_Baixa->Locate("DOCUMENTO", Variant("60"), 0));
+  ASSERT_TRUE(f.B_Imprime->Visible());
+  std::vector<std::string> paginas;
+  ui.onModal<TF_Preview>([&](TF_Preview& p) {
+    const Document& d = p.ppViewer1->Report()->Pages();
+    for (const Page& pagina : d.Pages) {
+      Document uma;
+      uma.Pages.push_back(pagina);
+      paginas.push_back(DumpTextOnly(uma));
+    }
+    EXPECT_NEAR(d.Pages[0].Height, 137.6, 0.01);
+    p.B_Sair->userClick();
+  });
+  f.B_Imprime->userClick();
+  ASSERT_EQ(paginas.size(), 2u);
+  const std::string& np30 = paginas[0];
+  for (const char* texto :
+       {"Vencimento | 05 | de | Março | de | 2024", "NP30", "R$1.000,00",
+        "Ao (s) | Cinco dia(s) do mês de Março do ano de Dois mil e vinte e quatro * * *",
+        "ao | FRIGORIFICO", "Hum mil reais * * *", "pagável em  | UBERABA/MG",
+        "CPF/CNPJ: | 12.345.678/0001-95 | RG: 123", "RUA A, 7 - CENTRO - FRANCA/SP",
+        "UBERABA/MG, 15/03/2024", "Número Título | Valor Título | Valor Liquidado",
+        "Nota Promissória referente ao(s) Título(s) : | NF10 | 100,00 | 100,00", "NF11 | 100,00"})
+    EXPECT_NE(np30.find(texto), std::string::npos) << texto << "\n" << np30;
+  EXPECT_EQ(np30.find("Título(s) : | NF11"), std::string::npos);
+  EXPECT_NE(paginas[1].find("Duzentos e trinta e quatro reais e cinquenta centavos * *"),
+            std::string::npos)
+      << paginas[1];
+  EXPECT_NE(paginas[1].find("Cinco dia(s) do mês de Abril do ano de"), std::string::npos);
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 0 AND NUMERO IN (30, 31)"), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/tests/FinanceTest.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/DateTime.h"
@@ -109,7 +110,8 @@ TEST_F(Recebimento, ACashSettlementTakesTheFineAndInterestAndWritesTheTitleOff) 
   f.b_baixar->userClick();
   EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA",
                      "SEQUENCIAL_TITULO_RECEBER = 10 AND VALOR_LIQUIDO = 517 AND ACRESCIMO1 = 12 "
-                     "AND CONTA_ACRESCIMO1 = 802 AND CONTA_ACRESCIMO2 = 801"),
+                     "AND CONTA_ACRESCIMO1 = 802 AND CONTA_ACRESCIMO2 = 801 AND USUARIO = USER "
+                     "AND DATA_CRIACAO IS NOT NULL"),
             1);
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER",
                      "SEQUENCIAL_TITULO_RECEBER = 10 AND DATA_BAIXA IS NOT NULL AND "
@@ -212,7 +214,9 @@ TEST_F(RecebimentoBanco, OneMovementOfTheNetTotalSettlesEveryTitle) {
                      "DOCUMENTO = 'DIVERSOS' AND CODIGO_ESPECIE_MOVIMENTO = 'DEP' AND "
                      "CODIGO_HISTORICO = 10 AND CODIGO_EMPRESA = 1"),
             1);
-  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO", "CODIGO_TIPO_BAIXA = 2"), 2);
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO",
+                     "CODIGO_TIPO_BAIXA = 2 AND USUARIO = USER AND DATA_CRIACAO IS NOT NULL"),
+            2);
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "DATA_BAIXA IS NOT NULL"), 2);
   EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 0);
 }
@@ -287,6 +291,44 @@ TEST_F(RecebimentoBanco, SearchingAndSettlingSeekTheirRows) {
     Baixa(f, [](TF_Recebimento_Titulo_Banco& b) { b.B_OK->userClick(); });
   });
   EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// "&Detalhes" shows the open title under the cursor in the receivables
+// list, only to be looked at; it waits for titles to show and for the
+// pending tab.
+TEST_F(Recebimento, DetailsShowTheOpenTitleInTheReceivablesListReadOnly) {
+  Titulo(10, 300, 70, 5);
+  Titulo(11, 200, 70, 5);
+  // The clerk's own titles: the list shows only those to a user who may not see all.
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET USUARIO_CRIACAO = USER");
+  TF_Recebimento_Titulo& f = Tela();
+  EXPECT_FALSE(f.b_detalhes->Enabled());
+  f.Edit1->typeAndLeave("11");
+  ASSERT_TRUE(f.b_detalhes->Enabled());
+  f.PageControl1->userSelect(f.TabSheet2);
+  EXPECT_FALSE(f.b_detalhes->Enabled());
+  f.PageControl1->userSelect(f.TabSheet1);
+  ASSERT_TRUE(f.b_detalhes->Enabled());
+  int vistos = 0;
+  ui.onModal<TF_Titulo_Receber_Novo>(
+      [&](TF_Titulo_Receber_Novo& l) {
+        ++vistos;
+        EXPECT_EQ(l.Q_Titulo_Receber->RecordCount(), 1);
+        EXPECT_EQ(l.Q_Titulo_Receber->FieldByName("CHAVE")->AsInteger(), 11);
+        EXPECT_FALSE(l.B_Altera->Enabled());
+        EXPECT_FALSE(l.B_Novo->Enabled());
+        EXPECT_TRUE(l.B_Sair->Enabled());
+        l.B_Sair->userClick();
+      },
+      true);
+  f.b_detalhes->userClick();
+  f.DBGrid3DBTableView1->userDblClickRow(0);
+  EXPECT_EQ(vistos, 2);
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
 }
 
 }  // namespace

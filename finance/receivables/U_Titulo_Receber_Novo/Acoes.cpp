@@ -66,8 +66,6 @@ void TF_Titulo_Receber_Novo::B_ExcluiClick(TObject* Sender) {
   detalhe_->ExcluiRegistro(Q_Titulo_Receber);
 }
 
-void TF_Titulo_Receber_Novo::B_PrintClick(TObject* Sender) { TF_EntryGrid2::B_PrintClick(Sender); }
-
 void TF_Titulo_Receber_Novo::b_exportarClick(TObject*) {
   // 1.
   if (!CurrentInteraction().executeDialog(*OpenDialog1)) return;

@@ -356,6 +356,7 @@ void TF_Titulo_Receber_Novo::CriaGrade() {
   view_TituloReceber->Bands = {{"", 0, true}, {"Boleto", 0, true}, {"", 0, true}};
   view_TituloReceber->OptionsData.Editing = true;
   cxGridBandTV = view_TituloReceber;
+  B_Print->SetEnabled(true);
   struct TColunaGrade {
     const char* Campo;
     const char* Titulo;

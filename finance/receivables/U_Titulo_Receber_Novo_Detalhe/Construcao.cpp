@@ -66,7 +66,21 @@ SELECT /*PRG #4050*/ IT.DATA, IT.DATA_CRIACAO, IT.CODIGO_INSTRUCAO_COBRANCA, IT.
        IT.SITUACAO_APROVACAO, IT.ID_BOLETIM_OCORRENCIA_DEV, IT.OBSERVACAO,
        SUBSTR(IT.OBSERVACAO, 1, 250) OBSERVACAO_MOSTRAR,
        IC.DESCRICAO, IC.NECESSITA_APROVACAO, IC.CAMPO_MODIFICACAO,
-       RM.NUMERO_REMESSA, RM.DATA DATA_REMESSA, RT.DATA DATA_RETORNO, RT.ID_RETORNO SEQUENCIAL_RETORNO
+       RM.NUMERO_REMESSA, RM.DATA DATA_REMESSA, RT.DATA DATA_RETORNO, RT.ID_RETORNO SEQUENCIAL_RETORNO,
+       (SELECT MAX(AV.USUARIO) FROM VORTA_FIN.TITULO_PAGAR_APROVACAO AV
+         WHERE AV.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER AND AV.TIPO = 'V'
+           AND AV.DATA = (SELECT MAX(AV2.DATA) FROM VORTA_FIN.TITULO_PAGAR_APROVACAO AV2
+                           WHERE AV2.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER
+                             AND AV2.TIPO = 'V')) USUARIO_VISTO,
+       (SELECT TO_CHAR(MAX(AV.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM VORTA_FIN.TITULO_PAGAR_APROVACAO AV
+         WHERE AV.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER AND AV.TIPO = 'V') DATA_VISTO,
+       (SELECT MAX(AA.USUARIO) FROM VORTA_FIN.TITULO_PAGAR_APROVACAO AA
+         WHERE AA.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER AND AA.TIPO = 'A'
+           AND AA.DATA = (SELECT MAX(AA2.DATA) FROM VORTA_FIN.TITULO_PAGAR_APROVACAO AA2
+                           WHERE AA2.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER
+                             AND AA2.TIPO = 'A')) USUARIO_APROVACAO,
+       (SELECT TO_CHAR(MAX(AA.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM VORTA_FIN.TITULO_PAGAR_APROVACAO AA
+         WHERE AA.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER AND AA.TIPO = 'A') DATA_APROVACAO
   FROM VORTA_FIN.INSTRUCAO_TITULO IT, VORTA_FIN.INSTRUCAO_COBRANCA IC, VORTA_FIN.REMESSA RM,
        VORTA_FIN.RETORNO RT
  WHERE IT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL
@@ -199,6 +213,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
         "Valor"}});
   CriaAbaObservacoes();
   CriaAbaComentarios();
+  CriaAbasHistorico();
   LigaPesquisas();
   // The creation of the form: the instruction and instalment dialogs, the
   // origin items, list mode off.
@@ -407,6 +422,21 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
   DBEdit_NumeroTituloBanco =
       TextoDB(this, "DBEdit_NumeroTituloBanco", p, ds, "NUMERO_TITULO_BANCO");
   DBEdit_ValorAtualizado = TextoDB(this, "DBEdit_ValorAtualizado", p, ds, "VALOR_ATUALIZADO");
+  auto* cambio = Grupo(this, "GroupBox_FechamentoCambio", p, "Fechamento Câmbio");
+  DBEdit_DataFechamentoCambio =
+      CampoDB(this, "DBEdit_DataFechamentoCambio", cambio, ds, "DATA_FECHAMENTO_CAMBIO");
+  DBEdit_ValorFechamentoCambio =
+      CampoDB(this, "DBEdit_ValorFechamentoCambio", cambio, ds, "VALOR_FECHAMENTO_CAMBIO");
+  RotulaCampos(
+      this,
+      {{TextoDB(this, "DBText_CotacaoDia", p, ds, "COTACAO_DIA"), "Cotação Dia"},
+       {TextoDB(this, "DBText_CotacaoEmissao", p, ds, "COTACAO_EMISSAO"), "Cotação Dia Emissão"},
+       {TextoDB(this, "DBText_DataBaixaPerda", p, ds, "DATA_BAIXA_PERDA"), "Data Baixa Perda"},
+       {TextoDB(this, "DBText_NotaSaida", p, ds, "NOTA_SAIDA"), "Nota Saída"},
+       {TextoDB(this, "DBText_EspecieNota", p, ds, "ESPECIE_NOTA"), "Espécie"},
+       {TextoDB(this, "DBText_SerieNota", p, ds, "SERIE_NOTA"), "Série"},
+       {TextoDB(this, "DBText_NossoNumeroCorrespondente", p, ds, "NOSSO_NUMERO_BCOCORRESPONDENTE"),
+        "Nº Título Banco Correspondente"}});
   RotulaCampos(this, {{DBEdit_VencimentoOriginal, "Vencimento Original"},
                       {DBEdit_Vencimento, "Vencimento"},
                       {DBEdit_Valor, "Valor"},
@@ -446,7 +476,9 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaInstrucoes() {
         std::pair{"DESCRICAO", "Descrição"}, std::pair{"COMPLEMENTO", "Complemento"},
         std::pair{"OBSERVACAO_MOSTRAR", "Observação"}, std::pair{"NUMERO_REMESSA", "Remessa"},
         std::pair{"SEQUENCIAL_RETORNO", "Retorno"}, std::pair{"DATA_REMESSA", "Data Remessa"},
-        std::pair{"DATA_RETORNO", "Data Retorno"}, std::pair{"DATA_CRIACAO", "Data Criação"}})
+        std::pair{"DATA_RETORNO", "Data Retorno"}, std::pair{"USUARIO_VISTO", "Usuário Visto"},
+        std::pair{"DATA_VISTO", "Data Visto"}, std::pair{"USUARIO_APROVACAO", "Usuário Aprovação"},
+        std::pair{"DATA_APROVACAO", "Data Aprovação"}, std::pair{"DATA_CRIACAO", "Data Criação"}})
     Coluna(GridInstrucaoDBTableView1, campo, titulo);
   GridInstrucao->Hint = "Duplo clique para mostrar a observação";
   GridInstrucaoDBTableView1->OnDblClick = [this](TObject*) {

@@ -347,6 +347,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // 23.
   HabilitaEmpresaLocal(!PossuiInstrucaoCampo("L"));
   if (!ImpressaoBoletoPelaTelaTituloReceber) FocaPrimeiroCampo();
+  // The receipts, the borderô, the commissions and the cancelled
+  // settlements are read at every showing.
+  AbreHistorico();
   // 24.
   qryTituloReceberBoleto->Close();
   qryTituloReceberBoleto->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));
@@ -407,11 +410,17 @@ void TF_Titulo_Receber_Novo_Detalhe::RuzaviDBRadioGroup1Change(TObject*) {
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject*) {
   TTabSheet* aba = PageControl1->ActivePage();
   TQuery* t = Titulo();
+  pnlComissaoTransferida->Align = alNone;
+  pnlComissaoTransferida->Height = 0;
   if (aba == TabComentarios) {
     Q_Comentario->Close();
     Q_Comentario->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));
     Q_Comentario->Open();
   }
+  if (aba == TabBoleto) HabilitaBotoesBoleto();
+  if (aba == TabConversao) AbreConversao();
+  if (aba == TabComissao) AbreComissaoTransferida();
+  // "Negociação": the return check box is bound to the title's flag.
   AplicaRegrasDescontoLocal();
   if (!(lista_ && lista_->ConsultaParametrosCobranca))
     TravaBoletoAutorizado();

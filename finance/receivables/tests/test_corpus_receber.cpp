@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/receivables/U_Duplicata.h"
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
@@ -34,6 +35,7 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_Instrucao_Titulo>("U_Instrucao_Titulo"),
       CorpusScreenOf<TF_Titulo_Receber_Novo_Observacao_Instrucao>(
           "U_Titulo_Receber_Novo_Observacao_Instrucao"),
+      CorpusScreenOf<TDuplicata>("U_Duplicata"),
   };
   return telas;
 }

@@ -8,6 +8,8 @@
 
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "finance/receivables/tests/ReceberTest.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 
 using namespace vorta;
@@ -29,6 +31,21 @@ class InstrucaoLote : public ReceberTest {
     db.exec(
         "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, "
         "PERCENTUAL_MORA_DIARIA, MULTA) VALUES (4, 'BOLETO ITAU', 'CO', 341, 0.1, 2)");
+    // The species' bank has an account of company 1 and one of company 2.
+    for (
+        const char* sql : {
+            "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (341, 'ITAU')",
+            "INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, "
+            "CODIGO_AGENCIA, NOME) VALUES (5, 341, '0012', '0012', 'CENTRO')",
+            "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+            "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, NOME) VALUES (900, 341, 5, 1, "
+            "12345, 'COBRANCA ITAU')",
+            "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'FILIAL SUL')",
+            "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+            "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, NOME) VALUES (901, 341, 5, 2, "
+            "55555, 'ITAU SUL')",
+        })
+      db.exec(sql);
     f = make<TF_Instrucao_Titulo>(&Application(), "F_Instrucao_Titulo");
     F_Instrucao_Titulo = f;
     Application().Dispatch([this] { f->Show(); });
@@ -43,6 +60,21 @@ class InstrucaoLote : public ReceberTest {
 
 TEST_F(InstrucaoLote, TheSelectedTitlesGetTheInstructionInOneBatch) {
   EXPECT_EQ(f->Q_Titulo->RecordCount(), 2);
+  // A click on a column title orders the titles by it, again and again.
+  for (const char* campo : {"Valor", "Numero"}) {
+    db.exec(
+        "UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'Z-1' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    f->DBGrid1DBTableView1->userClickColumnHeader(
+        f->DBGrid1DBTableView1->GetColumnByFieldName(campo));
+    Application().ProcessMessages();
+    f->Q_Titulo->First();
+    EXPECT_EQ(f->Q_Titulo->FieldByName("Numero")->AsString(),
+              std::string(campo) == "Valor" ? "Z-1" : "B-1")
+        << campo;
+  }
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'A-1' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+  f->B_Pesquisa->userClick();
   f->Edit_Instrucao->typeAndLeave("6");
   EXPECT_EQ(f->Lb_Instrucao->Caption, "PROTESTAR");
   f->DBGrid1DBTableView1->userClickRow(0);
@@ -70,6 +102,12 @@ TEST_F(InstrucaoLote, TheSelectedTitlesGetTheInstructionInOneBatch) {
 TEST_F(InstrucaoLote, ASpeciesChangeRecomputesFineAndInterest) {
   f->Edit_Instrucao->typeAndLeave("8");
   f->Edit_Especie->typeAndLeave("4");
+  ASSERT_TRUE(f->Panel_Conta->Visible());
+  f->EdtEmpresaLocal->typeAndLeave("1");
+  EXPECT_EQ(f->Lb_EmpresaLocal->Caption, "FRIGORIFICO MODELO LTDA");
+  f->EdtContaCorrente->typeAndLeave("12345");
+  EXPECT_EQ(f->Lb_Banco->Caption, "341 - ITAU");
+  EXPECT_EQ(f->Lb_Agencia->Caption, "0012 - CENTRO");
   f->DBGrid1DBTableView1->userClickRow(1);
   f->B_Adiciona->userClick();
   ui.expectDlg(mtInformation, "Operação confirmada !");
@@ -80,6 +118,87 @@ TEST_F(InstrucaoLote, ASpeciesChangeRecomputesFineAndInterest) {
   EXPECT_DOUBLE_EQ(r.Rows[0][0].AsFloat(), 2);    // the species' fine as it stands
   EXPECT_DOUBLE_EQ(r.Rows[0][1].AsFloat(), 0.2);  // 0,1% of 200 a day
   EXPECT_EQ(db.value("SELECT COMPLEMENTO FROM VORTA_FIN.INSTRUCAO_TITULO").AsString(), "4");
+  EXPECT_EQ(db.value("SELECT SEQ_CONTA_CORRENTE FROM VORTA_FIN.INSTRUCAO_TITULO").AsFloat(), 900);
+}
+
+// A species change needs an account of the species' bank for the local
+// company: each missing piece stops the add with nothing pending.
+TEST_F(InstrucaoLote, ASpeciesChangeNeedsAnAccountOfTheSpeciesBankForTheLocalCompany) {
+  struct Caso {
+    const char* local;
+    const char* conta;
+    const char* aviso;
+    bool caixa;  // the warning box, else an information dialog
+  } casos[] = {
+      {"", "", "Informe a Empresa Local!", false},
+      {"1", "",
+       "Conta Corrente não Informada!\rPreenchimento obrigatório para Instruções de "
+       "alteração de Espécie de Cobrança.",
+       true},
+      {"1", "55555",
+       "Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!", true},
+  };
+  f->Edit_Instrucao->typeAndLeave("8");
+  f->Edit_Especie->typeAndLeave("4");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.aviso);
+    f->EdtEmpresaLocal->SetText(caso.local);
+    f->EdtContaCorrente->SetText(caso.conta);
+    if (caso.caixa)
+      ui.expectBox(caso.aviso).withCaption(".:: Atenção ::.");
+    else
+      ui.expectDlg(mtInformation, caso.aviso);
+    f->B_Adiciona->userClick();
+    EXPECT_TRUE(f->Q_Instrucao->IsEmpty());
+  }
+  ui.expectBox("Empresa Local não cadastrada!").withCaption(".:: Atenção ::.");
+  f->EdtEmpresaLocal->typeAndLeave("77");
+  f->EdtEmpresaLocal->SetText("");
+  // A species that is not of collection type needs no account.
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (9, "
+      "'CARTEIRA', 'CA')");
+  f->Edit_Especie->typeAndLeave("9");
+  EXPECT_FALSE(f->Panel_Conta->Visible());
+  f->DBGrid1DBTableView1->userClickRow(0);
+  f->B_Adiciona->userClick();
+  EXPECT_EQ(f->Q_Instrucao->RecordCount(), 1);
+}
+
+// With "Período" the titles are searched by due or issue date; two
+// searches-and-includes gather the titles of both.
+TEST_F(InstrucaoLote, ThePeriodAndTheGatheringSearches) {
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_EMISSAO = TRUNC(SYSDATE) - 40 WHERE "
+      "SEQUENCIAL_TITULO_RECEBER = 2");
+  f->CheckBox1->userClick();
+  f->DateEdit_Inicial->SetText(DateToStr(TDateTime(Date() - 5)));
+  f->DateEdit_Final->SetText(DateToStr(Date()));
+  f->RadioEmissao->userClick();
+  f->B_Pesquisa->userClick();
+  EXPECT_EQ(f->Q_Titulo->RecordCount(), 1);
+  EXPECT_EQ(f->Q_Titulo->FieldByName("Numero")->AsString(), "A-1");
+  f->CheckBox1->userClick();
+
+  f->Edit_Instrucao->typeAndLeave("6");
+  f->ComboBox1->SetItemIndex(f->ComboBox1->Items.IndexOf("Numero"));
+  f->ComboBox2->SetItemIndex(0);
+  int dialogos = 0;
+  ui.onModal<TF_Instrucao_Titulo_Detalhe>(
+      [&](TF_Instrucao_Titulo_Detalhe& d) {
+        ++dialogos;
+        d.DBEdit_Complemento->typeAndLeave("3");
+        d.B_OK->userClick();
+      },
+      true);
+  f->Word_Search->SetText("A-");
+  f->B_PesquisaIncluir->userClick();
+  f->Word_Search->SetText("B-");
+  f->B_PesquisaIncluir->userClick();
+  EXPECT_EQ(dialogos, 2);
+  EXPECT_EQ(f->Q_Instrucao->RecordCount(), 2);
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 0 AND NUMERO IN (1, 2)"), 2);
+  EXPECT_EQ(f->Lb_Total->Caption, "300,00");
 }
 
 }  // namespace

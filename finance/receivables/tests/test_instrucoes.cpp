@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
@@ -146,6 +147,30 @@ TEST_F(Instrucoes, ADoubleClickShowsTheInstructionsObservationReadOnly) {
         });
     d.GridInstrucaoDBTableView1->userDblClickRow(0);
     EXPECT_TRUE(mostrou);
+    SaiSemGravar(d);
+  });
+}
+
+// The instruction grid shows who checked and who approved it, the latest of
+// each.
+TEST_F(Instrucoes, AnInstructionShowsItsLatestCheckAndApproval) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+      "CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO, DATA, DATA_CRIACAO) VALUES (1, 1, 5, '.', 45366, 45366)");
+  for (auto [tipo, usuario, data] :
+       {std::tuple{"V", "ANA", "45366.25"}, std::tuple{"V", "BRUNO", "45367.5"},
+        std::tuple{"A", "CARLA", "45368.75"}})
+    db.exec(
+        std::string("INSERT INTO VORTA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, "
+                    "USUARIO, DATA, SEQUENCIAL_INSTRUCAO_RECEBER) VALUES (0, '") +
+        tipo + "', '" + usuario + "', " + data + ", 1)");
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    TQuery* q = d.Q_Instrucao;
+    EXPECT_EQ(q->FieldByName("USUARIO_VISTO")->AsString(), "BRUNO");
+    EXPECT_EQ(q->FieldByName("DATA_VISTO")->AsString(), "16/03/2024 12:00:00");
+    EXPECT_EQ(q->FieldByName("USUARIO_APROVACAO")->AsString(), "CARLA");
+    EXPECT_EQ(q->FieldByName("DATA_APROVACAO")->AsString(), "17/03/2024 18:00:00");
+    EXPECT_EQ(d.GridInstrucaoDBTableView1->Columns(11)->Caption, "Usuário Visto");
     SaiSemGravar(d);
   });
 }

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "finance/receivables/tests/ReceberTest.h"
+#include "frame/U_Preview.h"
 #include "platform/db/Fields.h"
+#include "platform/report/Preview.h"
+#include "platform/report/TextDump.h"
 
 using namespace vorta;
 
@@ -116,6 +119,38 @@ TEST_F(Lista, TheExportKeepsEveryTitleOneRecordOfTheSameFields) {
       << linhas[1];
   EXPECT_NE(linhas[1].find(",100.00,"), std::string::npos);
   std::filesystem::remove(arquivo + ".csv");
+}
+
+// "&Imprime" lists the titles the search shows with its filters, company,
+// totals and user; the list stays locked while the listing is previewed.
+TEST_F(Lista, ThePrintedListingShowsTheSearchedTitlesAndTheirTotals) {
+  TListaTituloReceber l;
+  TF_Titulo_Receber_Novo& f = l.Lista();
+  f.Show();
+  f.CheckBox3->userClick();
+  f.B_Pesquisa->userClick();
+  ASSERT_TRUE(f.B_Print->Enabled());
+  std::string texto;
+  bool travada = false;
+  ui.onModal<TF_Preview>([&](TF_Preview& p) {
+    texto = DumpTextOnly(p.ppViewer1->Report()->Pages());
+    travada = !f.B_Novo->Enabled() && !f.B_Pesquisa->Enabled();
+    p.B_Sair->userClick();
+  });
+  f.B_Print->userClick();
+  EXPECT_TRUE(travada);
+  EXPECT_TRUE(f.B_Novo->Enabled());
+  EXPECT_TRUE(f.B_Pesquisa->Enabled());
+  for (const char* parte :
+       {"Listagem de Títulos a Receber",
+        "X | Abertos | Liquidados | X | Vencidos | Empresa: | <Todas>",
+        "Emp. | Chave | Esp. | Número | Favorecido | Emissão | Vencimento | Vr. Original | "
+        "Vr. Recebido | Vr. Atualizado",
+        "1 | 1 | DUP | A-1 | CASA DE CARNES BOM CORTE", "1 | 2 | DUP | B-1", "Total | 300,00",
+        "VORTA - Sistemas Corporativos | Emissão: |", "Página: | 1"})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+  EXPECT_EQ(texto.find("C-1"), std::string::npos);
+  EXPECT_NE(texto.find(usuario), std::string::npos);
 }
 
 }  // namespace

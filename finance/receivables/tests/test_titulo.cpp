@@ -201,3 +201,25 @@ TEST_F(Titulo, AManualTitleIsSentForApprovalAndLocked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The exchange closing of a title is entered on "Documento" and stored
+// with it; the quotations and the note are shown beside.
+TEST_F(Titulo, TheExchangeClosingIsStoredWithTheTitle) {
+  InsereTitulo(1, 100, "A-1", 10, {{"NOSSO_NUMERO_BCOCORRESPONDENTE", "'00012345'"}});
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    EXPECT_EQ(d.FindComponent<TDBEdit>("DBText_NossoNumeroCorrespondente")->Text(), "00012345");
+    EXPECT_NE(d.FindComponent<TDBEdit>("DBText_CotacaoEmissao")->Text().find(" - "),
+              std::string::npos);
+    d.DBEdit_DataFechamentoCambio->typeAndLeave("20/03/2024");
+    d.DBEdit_ValorFechamentoCambio->typeAndLeave("5,1234");
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER",
+                     "SEQUENCIAL_TITULO_RECEBER = 1 AND VALOR_FECHAMENTO_CAMBIO = 5.1234 AND "
+                     "TO_CHAR(DATA_FECHAMENTO_CAMBIO, 'DD/MM/YYYY') = '20/03/2024'"),
+            1);
+}
+
+}  // namespace

@@ -400,6 +400,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void b_nota_devClick(TObject* Sender);
   void DBNotaDevolucaoExit(TObject* Sender);
   void DBNotaDevolucaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void btnListaCortesProdutosClick(TObject* Sender);
+  void btnCortarProdutoPedidoClick(TObject* Sender);
   void RuzaviDBDateTimeEdit1Enter(TObject* Sender);
   void RuzaviDBDateTimeEdit1Exit(TObject* Sender);
   // A changed delivery date of an order derived from another, which cannot

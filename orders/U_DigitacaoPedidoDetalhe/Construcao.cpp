@@ -689,8 +689,8 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
       Botao(this, "btnListaCortesProdutos", Panel2, "Lista de Cortes de Produtos");
   btnCortarProdutoPedido =
       Botao(this, "btnCortarProdutoPedido", Panel2, "Cortar Produto do Pedido");
-  btnListaCortesProdutos->OnClick = [this](TObject*) { ListaCortesDoPedido(*this); };
-  btnCortarProdutoPedido->OnClick = [this](TObject*) { CortaProdutoDoPedido(*this); };
+  btnListaCortesProdutos->OnClick = [this](TObject* s) { btnListaCortesProdutosClick(s); };
+  btnCortarProdutoPedido->OnClick = [this](TObject* s) { btnCortarProdutoPedidoClick(s); };
   btnLiberarPrecoVenda = Botao(this, "btnLiberarPrecoVenda", Panel2, "Liberar Preço de Venda");
   btnLiberarPrecoVenda->OnClick = [this](TObject* s) { btnLiberarPrecoVendaClick(s); };
   pnlMensagemGrid = Painel(this, "pnlMensagemGrid", tabProdutos);
@@ -812,6 +812,14 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
          gbObsExpedicao, memoObsExpedicao);
   obsBox("gbObsFaturamento", "Observações Faturamento", "memoObsFaturamento", "OBSERVACAO_NOTA",
          gbObsFaturamento, memoObsFaturamento);
+}
+
+void TF_DigitacaoPedidoDetalhe::btnListaCortesProdutosClick(TObject*) {
+  ListaCortesDoPedido(*this);
+}
+
+void TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick(TObject*) {
+  CortaProdutoDoPedido(*this);
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaPopupItens() {

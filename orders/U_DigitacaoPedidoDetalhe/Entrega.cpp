@@ -79,11 +79,10 @@ SELECT E.NOME
    AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL
 )sql";
 
-// The ports, for the search.
+// The ports, for the search (which orders them by "Descrição").
 constexpr const char* kSqlPesquisaPorto = R"sql(
 SELECT SEQUENCIAL_PORTO "Código", DESCRICAO "Descrição", UF "UF"
   FROM VORTA_VEN.PORTO
- ORDER BY DESCRICAO
 )sql";
 
 constexpr const char* kSqlDescricaoPorto = R"sql(
@@ -326,7 +325,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit15KeyDown(TObject*, Word& Key, TShiftState
 
 void TF_DigitacaoPedidoDetalhe::b_portoClick(TObject*) {
   Foca(DBEdit14);
-  Variant porto = F_PesquisaGlobal5->Open(kSqlPesquisaPorto, 1, "", pgWordSearch, 1, 2);
+  Variant porto = F_PesquisaGlobal5->Open(kSqlPesquisaPorto, 1, "Descrição", pgWordSearch, 1, 2);
   if (porto.IsNull()) return;
   TQuery* p = MainTable;
   if (!EmEdicao(p)) p->Edit();

@@ -92,7 +92,7 @@ class TF_eDoc : public TF_Single_Form5 {
 
   // ---- tool bar ---------------------------------------------------------------
   TGroupBox *GroupOperacoes, *GroupDanfe, *GroupExtras;
-  TLabel* lblDanfe;
+  TLabel* LblDanfeDacte;
   TSpeedButton *btnEnvia, *btnResolve, *btnCancela, *btnEncerra;
   TSpeedButton *btnImprime, *btnPreview, *btnComprovantes;
   TSpeedButton *btnReenviaEmail, *btnExportaXML, *btnInutiliza, *btnDocumentos, *btnCertificados,

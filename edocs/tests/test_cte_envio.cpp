@@ -287,7 +287,7 @@ TEST_F(EnvioCTe, RomaneioMostraOsCTeDaSuaViagemNaPaginaViagem) {
     EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetRomaneio);
     ASSERT_TRUE(f.TabSheetViagem->TabVisible);
     f.PageControl1->userSelect(f.TabSheetViagem);
-    EXPECT_EQ(f.lblDanfe->Caption, "DACTE");
+    EXPECT_EQ(f.LblDanfeDacte->Caption, "DACTE");
     EXPECT_FALSE(f.btnComprovantes->Visible());
     EXPECT_FALSE(f.btnEncerra->Visible());
     EXPECT_FALSE(f.btnExportaRomaneioExcel->Visible());
@@ -301,7 +301,7 @@ TEST_F(EnvioCTe, RomaneioMostraOsCTeDaSuaViagemNaPaginaViagem) {
     EXPECT_EQ(f.Q_Viagem->FieldByName("SITUACAO_NOTA")->AsString(), "Autorizada");
     // Back on the notes, the page is the shipment's again.
     f.PageControl1->userSelect(f.TabSheetRomaneio);
-    EXPECT_EQ(f.lblDanfe->Caption, "DAMDFE");
+    EXPECT_EQ(f.LblDanfeDacte->Caption, "DAMDFE");
     EXPECT_TRUE(f.btnExportaRomaneioExcel->Visible());
   });
   EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "A");

@@ -304,8 +304,8 @@ void TF_eDoc::configurarBotoesAba() {
   btnInutiliza->SetVisible(true);
   btnEncerra->SetVisible(false);
   btnCertificados->SetVisible(false);
-  lblDanfe->Caption = "DAMDFE";
-  lblDanfe->Left = 273;
+  LblDanfeDacte->Caption = "DAMDFE";
+  LblDanfeDacte->Left = 273;
   btnImprime->Left = 274;
   configurarConexaoManager();
   carregarModosNFe();

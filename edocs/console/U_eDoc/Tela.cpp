@@ -447,7 +447,7 @@ void TF_eDoc::criaToolBar() {
 
   GroupDanfe = make<TGroupBox>(this, "GroupDanfe", ToolBar1);
   GroupDanfe->Caption = "DANFE";
-  lblDanfe = Rotulo(this, GroupDanfe, "lblDanfe", "DANFE");
+  LblDanfeDacte = Rotulo(this, GroupDanfe, "LblDanfeDacte", "DANFE");
   btnImprime = Botao(this, GroupDanfe, "btnImprime", "Imprime");
   btnPreview = Botao(this, GroupDanfe, "btnPreview", "Preview");
   btnComprovantes = Botao(this, GroupDanfe, "btnComprovantes", "Comprovantes");

@@ -345,7 +345,7 @@ void TCTeTransmissao::mostrarPagina(bool viagem) {
   c_.btnTermoCompromisso->SetVisible(false);
   c_.btnComprovantes->SetVisible(false);
   c_.btnDocumentos->SetVisible(true);
-  c_.lblDanfe->Caption = "DACTE";
+  c_.LblDanfeDacte->Caption = "DACTE";
 }
 
 void TCTeTransmissao::gerenciarCTe() {
@@ -473,8 +473,8 @@ void TCTeTransmissao::configurarPaginaViagem() {
   for (TControl* b :
        std::vector<TControl*>{c_.btnDocumentos, c_.btnPreview, c_.btnExportaXML, c_.btnInutiliza})
     b->SetVisible(true);
-  c_.lblDanfe->Caption = "DACTE";
-  c_.lblDanfe->Left = 273;
+  c_.LblDanfeDacte->Caption = "DACTE";
+  c_.LblDanfeDacte->Left = 273;
   c_.btnImprime->Left = 274;
   c_.configurarConexaoManager(Q_Viagem->FieldByName("CNPJ")->Value());
   carregarModosCTe();

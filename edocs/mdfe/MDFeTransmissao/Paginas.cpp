@@ -181,8 +181,8 @@ void TMDFeTransmissao::configurarBotoes() {
        std::vector<TControl*>{btnInserirCondutor, c_.btnComprovantes, c_.btnInutiliza,
                               c_.btnDocumentos, c_.btnTermoCompromisso, c_.btnCertificados})
     b->SetVisible(false);
-  c_.lblDanfe->Caption = "DAMDFE";
-  c_.lblDanfe->Left = 350;
+  c_.LblDanfeDacte->Caption = "DAMDFE";
+  c_.LblDanfeDacte->Left = 350;
   c_.btnPreview->Left = 351;
   c_.btnImprime->Left = 429;
 }

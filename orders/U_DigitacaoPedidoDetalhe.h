@@ -113,7 +113,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TTabSheet* tabDescontos{};
   TTabSheet* tabEntrega{};
   TTabSheet* tabFretes{};
-  TTabSheet* tabExportacao{};
+  TTabSheet* Tab_Exp{};
   TTabSheet* tabRemessa{};
   TTabSheet* tabDistribuicaoRede{};
   TTabSheet* tabComissao{};

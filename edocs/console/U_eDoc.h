@@ -94,7 +94,7 @@ class TF_eDoc : public TF_Single_Form5 {
   TGroupBox *GroupOperacoes, *GroupDanfe, *GroupExtras;
   TLabel* LblDanfeDacte;
   TSpeedButton *btnEnvia, *btnResolve, *btnCancela, *btnEncerra;
-  TSpeedButton *btnImprime, *btnPreview, *btnComprovantes;
+  TSpeedButton *btnImprime, *btnPreview, *btnComprovante;
   TSpeedButton *btnReenviaEmail, *btnExportaXML, *btnInutiliza, *btnDocumentos, *btnCertificados,
       *btnTermoCompromisso, *btnMonitoramento;
   TPanel* PanelSelecao;

@@ -288,7 +288,7 @@ TEST_F(EnvioCTe, RomaneioMostraOsCTeDaSuaViagemNaPaginaViagem) {
     ASSERT_TRUE(f.TabSheetViagem->TabVisible);
     f.PageControl1->userSelect(f.TabSheetViagem);
     EXPECT_EQ(f.LblDanfeDacte->Caption, "DACTE");
-    EXPECT_FALSE(f.btnComprovantes->Visible());
+    EXPECT_FALSE(f.btnComprovante->Visible());
     EXPECT_FALSE(f.btnEncerra->Visible());
     EXPECT_FALSE(f.btnExportaRomaneioExcel->Visible());
     EXPECT_TRUE(f.btnDocumentos->Visible());

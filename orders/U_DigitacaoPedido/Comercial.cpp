@@ -466,7 +466,7 @@ void TF_DigitacaoPedido::ValidaCondicoesComerciais() {
   }
 
   // 32. Export port.
-  if (detalhe && detalhe->tabExportacao->TabVisible && detalhe->Q_Item_Pedido->Active() &&
+  if (detalhe && detalhe->Tab_Exp->TabVisible && detalhe->Q_Item_Pedido->Active() &&
       !detalhe->Q_Item_Pedido->IsEmpty()) {
     auto indireta = AbreQuery(kSqlExportacaoIndireta,
                               {{"SEQUENCIAL_CATEGORIA_PEDIDO", v("SEQUENCIAL_CATEGORIA_PEDIDO")}});

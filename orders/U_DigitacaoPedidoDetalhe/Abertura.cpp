@@ -226,7 +226,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
         Valor(kSqlUfCliente,
               {{"CODIGO_ENTIDADE", pedido->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsVariant()}})
             .AsString();
-    tabExportacao->TabVisible = vUf_Cliente == "EX";
+    Tab_Exp->TabVisible = vUf_Cliente == "EX";
   }
   HabilitaAbasCategoria();
 

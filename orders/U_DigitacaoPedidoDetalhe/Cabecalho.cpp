@@ -344,7 +344,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaAbasCategoria() {
   Q_Categoria->Open();
   bool existe = !Q_Categoria->IsEmpty();
   bool exportacao = existe && (Txt(Q_Categoria, "SUB_OPERACAO") == "EXP" || v_UF_Cliente == "EX");
-  tabExportacao->TabVisible = exportacao;
+  Tab_Exp->TabVisible = exportacao;
   if (!exportacao && EmEdicao(p)) p->FieldByName("SEQUENCIAL_PORTO")->Clear();
   if (!existe) return;
   bool remessa = Num(Q_Categoria, "GERAR_NOTA_REMESSA") == 1;

@@ -329,7 +329,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*) {
     if (!sair) {
       p->FieldByName("ID_ESPECIE_COBRANCA")->Clear();
       PreencheCliente(*this);
-      tabExportacao->TabVisible = v_UF_Cliente == "EX";
+      Tab_Exp->TabVisible = v_UF_Cliente == "EX";
       if (!Q_Cliente->IsEmpty()) {
         ExibeLimitesRede();
         lblLimitePedido->Caption =

@@ -639,7 +639,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   tabDescontos = aba("tabDescontos", "&Descontos");
   tabEntrega = aba("tabEntrega", "&Entrega");
   tabFretes = aba("tabFretes", "&Fretes");
-  tabExportacao = aba("tabExportacao", "E&xportação");
+  Tab_Exp = aba("Tab_Exp", "E&xportação");
   tabRemessa = aba("tabRemessa", "Remessa por Conta e Ordem");
   tabDistribuicaoRede = aba("tabDistribuicaoRede", "Distribuição Rede");
   tabComissao = aba("tabComissao", "Comissão");
@@ -789,7 +789,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
   dblkModalidadeFrete->OnCloseUp = [this](TObject* s) { dblkModalidadeFreteCloseUp(s); };
-  DBEdit14 = Campo(this, "DBEdit14", tabExportacao, pedido, "SEQUENCIAL_PORTO");
+  DBEdit14 = Campo(this, "DBEdit14", Tab_Exp, pedido, "SEQUENCIAL_PORTO");
   DBEdit15 = Campo(this, "DBEdit15", tabRemessa, pedido, "CODIGO_CLIENTE_REMESSA");
   RotulaCampos(this, {{DBEditFilialCliente, "Filial Cliente"}, {DBEdit14, "Porto Origem"}});
   CriaEntregaRemessa();

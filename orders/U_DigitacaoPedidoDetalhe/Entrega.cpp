@@ -126,10 +126,9 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
   check_enderecoprincipal->OnClick = [this](TObject* s) { check_enderecoprincipalClick(s); };
   check_outro->OnClick = [this](TObject* s) { check_outroClick(s); };
 
-  b_porto = Botao(this, "b_porto", tabExportacao, "Pesquisar Porto Origem");
+  b_porto = Botao(this, "b_porto", Tab_Exp, "Pesquisar Porto Origem");
   b_porto->OnClick = [this](TObject* s) { b_portoClick(s); };
-  DBEditDescricaoPorto =
-      Campo(this, "DBEditDescricaoPorto", tabExportacao, pedido, "DESCRICAO_PORTO");
+  DBEditDescricaoPorto = Campo(this, "DBEditDescricaoPorto", Tab_Exp, pedido, "DESCRICAO_PORTO");
   DBEditDescricaoPorto->ReadOnly = true;
   DBEditDescricaoPorto->TabStop = false;
   DBEdit14->OnExit = [this](TObject* s) { DBEdit14Exit(s); };

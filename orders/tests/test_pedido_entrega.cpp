@@ -121,8 +121,8 @@ TEST_F(PesquisaTest, AnExportOrderLeavesFromThePortItNames) {
       "INSERT INTO VORTA_VEN.PORTO (SEQUENCIAL_PORTO, DESCRICAO, UF) VALUES "
       "(1, 'SANTOS', 'SP'), (2, 'PARANAGUA', 'PR')");
   NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
-    ASSERT_TRUE(d.tabExportacao->TabVisible);
-    d.PageControl1->userSelect(d.tabExportacao);
+    ASSERT_TRUE(d.Tab_Exp->TabVisible);
+    d.PageControl1->userSelect(d.Tab_Exp);
     d.DBEdit14->typeAndLeave("2");
     EXPECT_EQ(d.DBEditDescricaoPorto->Text(), "PARANAGUA");
     d.DBEdit14->typeAndLeave("9");

@@ -135,7 +135,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras) {
                                             btnInutiliza, btnEncerra, btnAtualiza})
     c->SetEnabled(habilitar);
   for (TControl* c : std::vector<TControl*>{btnObservacoesRomaneio, btnObservacoesOrdemCompra,
-                                            btnDocumentos, btnTermoCompromisso, btnComprovantes})
+                                            btnDocumentos, btnTermoCompromisso, btnComprovante})
     c->SetEnabled(habilitar || manterExtras);
 }
 

@@ -450,7 +450,7 @@ void TF_eDoc::criaToolBar() {
   LblDanfeDacte = Rotulo(this, GroupDanfe, "LblDanfeDacte", "DANFE");
   btnImprime = Botao(this, GroupDanfe, "btnImprime", "Imprime");
   btnPreview = Botao(this, GroupDanfe, "btnPreview", "Preview");
-  btnComprovantes = Botao(this, GroupDanfe, "btnComprovantes", "Comprovantes");
+  btnComprovante = Botao(this, GroupDanfe, "btnComprovante", "Comprovantes");
 
   GroupExtras = make<TGroupBox>(this, "GroupExtras", ToolBar1);
   GroupExtras->Caption = "Extras";
@@ -467,7 +467,7 @@ void TF_eDoc::criaToolBar() {
   btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
   btnImprime->OnClick = [this](TObject*) { imprimeFacade(); };
   btnPreview->OnClick = [this](TObject*) { previewFacade(); };
-  btnComprovantes->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
+  btnComprovante->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
   btnReenviaEmail->OnClick = [this](TObject*) {
     reenviarEmailFacade();
     enviarArquivosExpedicaoRomaneio();

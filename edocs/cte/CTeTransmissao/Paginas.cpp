@@ -343,7 +343,7 @@ void TCTeTransmissao::mostrarPagina(bool viagem) {
   c_.btnExportaRomaneioExcel->SetVisible(false);
   c_.btnCertificados->SetVisible(false);
   c_.btnTermoCompromisso->SetVisible(false);
-  c_.btnComprovantes->SetVisible(false);
+  c_.btnComprovante->SetVisible(false);
   c_.btnDocumentos->SetVisible(true);
   c_.LblDanfeDacte->Caption = "DACTE";
 }
@@ -467,7 +467,7 @@ void TCTeTransmissao::configurarPaginaViagem() {
   abrirLista(Q_Viagem);
   if (Q_Viagem->IsEmpty()) return;
   for (TControl* b :
-       std::vector<TControl*>{c_.btnComprovantes, c_.btnTermoCompromisso, c_.btnEncerra,
+       std::vector<TControl*>{c_.btnComprovante, c_.btnTermoCompromisso, c_.btnEncerra,
                               c_.btnCertificados, c_.btnExportaRomaneioExcel})
     b->SetVisible(false);
   for (TControl* b :

@@ -178,7 +178,7 @@ void TMDFeTransmissao::configurarBotoes() {
   for (TControl* b : std::vector<TControl*>{c_.btnEncerra, c_.btnPreview, c_.btnExportaXML})
     b->SetVisible(true);
   for (TControl* b :
-       std::vector<TControl*>{btnInserirCondutor, c_.btnComprovantes, c_.btnInutiliza,
+       std::vector<TControl*>{btnInserirCondutor, c_.btnComprovante, c_.btnInutiliza,
                               c_.btnDocumentos, c_.btnTermoCompromisso, c_.btnCertificados})
     b->SetVisible(false);
   c_.LblDanfeDacte->Caption = "DAMDFE";

@@ -24,6 +24,7 @@
 // key concludes it; the access token never reaches the log.
 //
 // The source lives in U_MultiCTe/, one file per concern.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -140,6 +141,7 @@ class TF_MultiCTe : public TF_Single_Form5 {
   virtual void btnImprimeMDFeClick(TObject* Sender);
 
   // ---- the returned CT-e as an incoming note (ImportacaoCTe.cpp)
+  // Raises what keeps the CT-e from becoming a note.
   void ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::string& ChaveAcesso,
                           const std::string& nNF);
   std::string VersaoXMLCTe(const std::string& texto);
@@ -147,6 +149,9 @@ class TF_MultiCTe : public TF_Single_Form5 {
 
   // ---- the resolve run (Resolve.cpp)
   virtual void btnResolveNFeClick(TObject* Sender);
+  // One CT-e imported as an incoming note, registered as received in the
+  // note's own transaction; raises what kept it from being imported.
+  void ImportaCTe(const Variant& pedido, const std::string& chave);
 
  private:
   void CriaDatasets();
@@ -166,6 +171,11 @@ class TF_MultiCTe : public TF_Single_Form5 {
   // The order protocol of the CT-e being imported, where the import's own
   // handler writes what it catches.
   Variant protocoloImportacao_;
+  // What the import's own handler caught: the document it belongs to is
+  // not imported, whatever the mapping screen went on to write.
+  std::string falhaImportacao_;
+  // Stored by the mapping screen with the note it writes (see ImportaCTe).
+  std::function<void()> registroCTe_;
 };
 
 extern TF_MultiCTe* F_MultiCTe;

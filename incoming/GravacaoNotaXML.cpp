@@ -10,6 +10,8 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -157,6 +159,18 @@ void GravacaoNotaXML<Form>::ConfereTitulos(Form& f, const std::string& Mensagem)
   int64_t titulos = 0;
   for (t->First(); !t->Eof(); t->Next()) titulos += Centavos(t->FieldByName("Valor")->AsFloat());
   if (titulos != CentavosTextoXML(f.ValorTotal.empty() ? "0" : f.ValorTotal)) f.Recusa(Mensagem);
+}
+
+template <class Form>
+void GravacaoNotaXML<Form>::GravaNaTransacao(Form& f) {
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    for (TMemTable* t : {f.RxMemoryData, f.RxMDistribuicaoCusto})
+      if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
+    std::vector<Linha> linhas = f.LeLinhas();
+    f.ConfereNaTransacao(linhas);
+    f.GravaNota(linhas);
+    if (f.GravaComNota) f.GravaComNota();
+  });
 }
 
 template <class Form>

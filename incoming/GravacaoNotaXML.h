@@ -63,6 +63,10 @@ struct GravacaoNotaXML {
   static void AcrescentaModeloEFrete(Form& f, ParametrosNotaXML& p);
   // The cost rows of the note.
   static void GravaDistribuicao(Form& f);
+  // The grid's last edit posted, the lines checked and the note written with
+  // what the caller stores with it (GravaComNota), in one transaction: the
+  // caller's when it holds one.
+  static void GravaNaTransacao(Form& f);
 };
 
 // The kind the note is written as: "NFe", "CTe" or "NF".

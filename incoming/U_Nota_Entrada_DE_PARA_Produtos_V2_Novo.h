@@ -22,6 +22,7 @@
 //
 // Driven without being shown (ImportacaoSilenciosa, RotinasImportacaoXML.h),
 // the checks raise their messages instead of showing dialogs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   // failed (the note stays saved and open).
   double SequenceNotaEntradaImportacao = 0;
   bool NotaImportadaXML = false;
+  // What a caller stores with the note, in the save's own transaction (a
+  // CT-e's register row): the two are there together or not at all.
+  std::function<void()> GravaComNota;
 
  private:
   // The construction, load, item mapping and item save both layout

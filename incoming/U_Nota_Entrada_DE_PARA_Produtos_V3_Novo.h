@@ -17,6 +17,7 @@
 //
 // Driven without being shown (ImportacaoSilenciosa, RotinasImportacaoXML.h),
 // the checks raise their messages instead of showing dialogs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   double SequenceNotaEntradaImportacao = 0;
   bool NotaImportadaXML = false;
   bool ImportadaComInconsistencia = false;
+  // What a caller stores with the note, in the save's own transaction (a
+  // CT-e's register row): the two are there together or not at all.
+  std::function<void()> GravaComNota;
 
  private:
   // The construction, load, item mapping and item save both layout

@@ -222,6 +222,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool ValidaNotaAlmoxarifado();
 
   // ---- CFOP and tax-situation codes ----
+  // Entering a code's edit remembers the code it held.
+  virtual void DBEdit18Enter(TObject* Sender);
+  virtual void DBEdit20Enter(TObject* Sender);
+  virtual void DBEdit20KeyPress(TObject* Sender, TChar& Key);
+  virtual void DBEdit38Enter(TObject* Sender);
+  virtual void DBEdit51Enter(TObject* Sender);
   virtual void DBEdit18Exit(TObject* Sender);
   virtual void DBEdit20Exit(TObject* Sender);
   virtual void DBEdit38Exit(TObject* Sender);
@@ -229,6 +235,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void DBEdit46Exit(TObject* Sender);
   // A credit box writes its CREDITA_ flag and re-costs the item.
   virtual void cbCreditoClick(TObject* Sender);
+  virtual void cbIcmsClick(TObject* Sender);
+  virtual void cbIpiClick(TObject* Sender);
+  virtual void cbPisClick(TObject* Sender);
+  virtual void cbCofinsClick(TObject* Sender);
+  virtual void CBICMSSTClick(TObject* Sender);
+  virtual void cbxDifAliquotaClick(TObject* Sender);
   double Cfop_Old = 0, CFOP_new = 0;
   double valor_frete_Old = 0, valor_frete_New = 0;
 

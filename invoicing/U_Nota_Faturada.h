@@ -6,6 +6,7 @@
 // read the members below, so the form must be created before they run.
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +211,18 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   virtual void b_imprime_notaClick(TObject* Sender);
   virtual void b_imprime_duplicataClick(TObject* Sender);
   virtual void b_imprime_boletoClick(TObject* Sender);
+  // The boleto print dialog of the print layouts, over a shipment's notes
+  // or one stand-alone note (NotaAvulsa); installed by the library that
+  // carries the layouts.
+  struct TAberturaBoletos {
+    TComponent* Dono = nullptr;
+    double Empresa = 0;
+    double Romaneio = 0;
+    double NotaAvulsa = 0;
+    // A wholesaler's or distributed shipment lists each note's own client.
+    bool Vazodazo = false;
+  };
+  static std::function<void(const TAberturaBoletos&)> AbreBoletos;
   // Issues the missing prescriptions of the selected notes (an agronomist
   // is asked once) and offers every prescription of them for printing.
   // The delivery order of the romaneio's notes, in the preview.

@@ -15,6 +15,7 @@
 #include "database/Schema.h"
 #include "database/Users.h"
 #include "database/demo/DemoLivestock.h"
+#include "database/demo/DemoBoletos.h"
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
@@ -1285,6 +1286,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     InsertDemoCattleAdvances(connection);
     InsertDemoStandalone(connection);
     CompleteDemoReceivables(connection);
+    InsertDemoBoletos(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.
     for (auto [sequencia, ultimo] : {std::pair{"VORTA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO", 2},
                                      std::pair{"VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE", 3},

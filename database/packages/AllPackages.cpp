@@ -1,6 +1,7 @@
 #include "database/packages/AllPackages.h"
 
 #include "database/packages/BoletoPackages.h"
+#include "database/packages/LayoutPackages.h"
 #include "database/packages/CTePackages.h"
 #include "database/packages/CheckoutPackages.h"
 #include "database/packages/EdocsPackages.h"
@@ -65,6 +66,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterBoletoPackages(registry);
   RegisterReceivablesPackages(registry);
   RegisterReceivablesSettlementPackages(registry);
+  RegisterLayoutPackages(registry);
 }
 
 }  // namespace vorta

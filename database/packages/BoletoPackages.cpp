@@ -47,15 +47,125 @@ Variant RetiraEspacos(Connection&, Args& a) {
   return Variant(t);
 }
 
+// The bank-withdrawal instruction is the company's cancelling instruction
+// given to the title.
+constexpr const char* kSqlRetiradaBanco = R"sql(
+SELECT COUNT(1) QTDE
+  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_VEN.PARAMETROS P, VORTA_FIN.INSTRUCAO_TITULO I
+ WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO
+   AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA
+   AND I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+   AND I.CODIGO_INSTRUCAO_COBRANCA = P.CODIGO_INSTRUCAO_CANCELAMENTO
+)sql";
+
+Variant PossuiRetiradaBanco(Connection& c, Args& a) {
+  CheckArity(a, 1, 1, "POSSUI_RETIRADA_BANCO");
+  const Variant n = One(c, kSqlRetiradaBanco, {{"TITULO", a[0].Value}});
+  return Variant(!n.IsNull() && n.AsFloat() > 0 ? 1 : 0);
+}
+
+constexpr const char* kSqlValorConversao = R"sql(
+SELECT DECODE(:TIPO, 'VA', VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:TITULO),
+              VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(:TITULO)) VALOR FROM DUAL
+)sql";
+
+constexpr const char* kSqlInsereTituloConvertido = R"sql(
+INSERT INTO VORTA_FIN.TITULO_RECEBER
+  (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE,
+   SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, NUMERO_TITULO, PARCELA, DATA_EMISSAO,
+   DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, SITUACAO, CODIGO_EMPENHO,
+   ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, CODIGO_INDICE, ORIGEM, MANUAL,
+   NUMERO_TITULO_BANCO, USUARIO_CRIACAO, DATA_CRIACAO)
+SELECT :NOVO, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.CODIGO_CLIENTE,
+       T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_ESPECIE, :NUMERO, T.PARCELA, TRUNC(SYSDATE),
+       :VENCIMENTO, :VENCIMENTO, :VALOR, 'A', :EMPENHO, :ESPECIE, :BANCO, :CONTA, T.CODIGO_INDICE,
+       'V', 0, '.', USER, SYSDATE
+  FROM VORTA_FIN.TITULO_RECEBER T
+ WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+constexpr const char* kSqlInsereConversao = R"sql(
+INSERT INTO VORTA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE)
+SELECT :CONVERSAO, SYSDATE, CODIGO_CLIENTE FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+constexpr const char* kSqlInsereItemConversao = R"sql(
+INSERT INTO VORTA_FIN.ITEM_CONVERSAO_RECEBER
+  (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM,
+   SEQUENCIAL_TITULO_DESTINO, ORIGEM)
+VALUES (:ITEM, :CONVERSAO, :TITULO, :NOVO, 'B')
+)sql";
+
+// The complementary ("C") or substitute ("S") title of a boleto: a new open
+// title of the same company, client and species with the given number,
+// account, collection species, bank, bank account and due date, worth the
+// title's open ("VA") or updated ("VT") value, linked to it by a boleto
+// conversion.
+void GeraTituloComplementar(Connection& c, Args& a) {
+  CheckArity(a, 9, 9, "GERA_TITULO_COMPLEMENTAR");
+  const Variant titulo = a[0].Value;
+  if (Rows(c, "SELECT 1 X FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+           {{"T", titulo}})
+          .empty())
+    AppError("Título a receber não encontrado!");
+  const Variant valor = One(c, kSqlValorConversao, {{"TIPO", a[8].Value}, {"TITULO", titulo}});
+  const Variant novo(Sequence(c, "VORTA_FIN.SQ_TITULO_RECEBER"));
+  Exec(c, kSqlInsereTituloConvertido,
+       {{"NOVO", novo},
+        {"NUMERO", a[1].Value},
+        {"VENCIMENTO", a[6].Value},
+        {"VALOR", valor},
+        {"EMPENHO", a[2].Value},
+        {"ESPECIE", a[3].Value},
+        {"BANCO", a[4].Value},
+        {"CONTA", a[5].Value},
+        {"TITULO", titulo}});
+  const Variant conversao(Sequence(c, "VORTA_FIN.SQ_CONVERSAO_TITULO_RECEBER"));
+  Exec(c, kSqlInsereConversao, {{"CONVERSAO", conversao}, {"TITULO", titulo}});
+  Exec(c, kSqlInsereItemConversao,
+       {{"ITEM", Variant(Sequence(c, "VORTA_FIN.SQ_ITEM_CONVERSAO_RECEBER"))},
+        {"CONVERSAO", conversao},
+        {"TITULO", titulo},
+        {"NOVO", novo}});
+}
+
+constexpr const char* kSqlTitulosConvertidos = R"sql(
+SELECT SEQUENCIAL_TITULO_DESTINO DESTINO, SEQUENCIAL_CONVERSAO CONVERSAO
+  FROM VORTA_FIN.ITEM_CONVERSAO_RECEBER
+ WHERE SEQUENCIAL_TITULO_ORIGEM = :TITULO AND ORIGEM = 'B'
+)sql";
+
+// Undoes the boleto conversions of the title: the titles they generated
+// and their links go.
+void ExcluiTituloComplementar(Connection& c, Args& a) {
+  CheckArity(a, 1, 1, "EXCLUI_TITULO_COMPLEMENTAR");
+  for (const Record& r : Rows(c, kSqlTitulosConvertidos, {{"TITULO", a[0].Value}})) {
+    Exec(c, "DELETE FROM VORTA_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO = :C",
+         {{"C", r["CONVERSAO"]}});
+    Exec(c, "DELETE FROM VORTA_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO = :C",
+         {{"C", r["CONVERSAO"]}});
+    Exec(c, "DELETE FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+         {{"T", r["DESTINO"]}});
+  }
+}
+
 }  // namespace
 
 void RegisterBoletoPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry, {
-                                 Function("VORTA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE", ftString,
-                                          FormataCodigoCedente),
-                                 Function("VORTA_FIN.PARCELA", ftString, Parcela),
-                                 Function("VORTA.RETIRA_ESPACOS", ftString, RetiraEspacos),
-                             });
+  RegisterStandIns(
+      registry,
+      {
+          Function("VORTA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE", ftString, FormataCodigoCedente),
+          Function("VORTA_FIN.PARCELA", ftString, Parcela),
+          Function("VORTA.RETIRA_ESPACOS", ftString, RetiraEspacos),
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO", ftFloat,
+                   PossuiRetiradaBanco),
+          Procedure("VORTA_FIN.PKG_TITULO_RECEBER.GERA_TITULO_COMPLEMENTAR",
+                    GeraTituloComplementar),
+          Procedure("VORTA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR",
+                    ExcluiTituloComplementar),
+      });
 }
 
 }  // namespace vorta

@@ -1122,7 +1122,8 @@ CREATE TABLE VORTA_FIN.CONFIG_BOLETO (
 CREATE INDEX VORTA_FIN.IX_CONFIG_BOLETO_TIPO ON VORTA_FIN.CONFIG_BOLETO (ID_TIPO_CODBAR, TIPO, ORDEM);
 CREATE VIEW VORTA_FIN.V_CONFIG_BOLETO AS
 SELECT C.CODIGO_BANCO, C.SEQUENCIAL_CONFIG_BOLETO, C.ID_TIPO_CODBAR, C.ORDEM, C.DESCRICAO,
-       C.NOME_CAMPO, C.POSICAO, C.TAMANHO, C.TIPO
+       C.NOME_CAMPO, C.POSICAO, C.TAMANHO, C.TIPO,
+       CASE C.TIPO WHEN 0 THEN 'Código Barra' WHEN 1 THEN 'Linha Digitável' END DESCRICAO_TIPO
   FROM VORTA_FIN.CONFIG_BOLETO C;
 -- The payment types, purposes, service complements and TED purposes each
 -- bank's payment file takes, read by the database-listed bank tabs. The
@@ -1847,7 +1848,25 @@ ALTER TABLE VORTA_FIN.REPRESENTANTE ADD FONE VARCHAR2(30);
 CREATE INDEX VORTA_FIN.IX_CLIENTE_ATIVO_SAFE_TRACE ON VORTA_FIN.CLIENTE (ATIVO_SAFE_TRACE);
 -- The card checkout's surcharge on the pre-authorised amount.
 ALTER TABLE VORTA_FIN.ESPECIE_COBRANCA ADD PREC_ACRESC_PRE_AUTORIZADO NUMBER;
+-- ---- Boleto print dialog of invoiced notes
+-- The bank's own receipt page for accounts printing through the outside
+-- boleto component; kept so a bank's setting survives, not printed here.
+ALTER TABLE VORTA_FIN.BANCO ADD HTML_BOLETO_COBREBEMX CLOB;
+ALTER TABLE VORTA_FIN.PARAMETROS ADD IMPRIME_BOLETO_LASER NUMBER;
+-- The client's standing collection instructions; the boleto prints the
+-- complement of the client's instruction.
+CREATE TABLE VORTA_FIN.INSTRUCAO_CLIENTE (
+  CODIGO_CLIENTE                 NUMBER NOT NULL,
+  CODIGO_INSTRUCAO_COBRANCA      NUMBER,
+  COMPLEMENTO                    VARCHAR2(30)
+);
+CREATE INDEX VORTA_FIN.IX_INSTRUCAO_CLIENTE_CLIENTE ON VORTA_FIN.INSTRUCAO_CLIENTE (CODIGO_CLIENTE);
 
+-- ---- Bar-code types of the bank register ----
+CREATE SEQUENCE VORTA_FIN.SQ_TIPO_CODBAR START WITH 1 INCREMENT BY 1;
+-- A conversion item made for a boleto ('B': complementary or substitute
+-- title) tells its title it may not be converted again that way.
+ALTER TABLE VORTA_FIN.ITEM_CONVERSAO_RECEBER ADD ORIGEM VARCHAR2(1);
 -- ---- Receivable titles: promissory notes and the title detail's history (rcv-titulos) ----
 -- The bank movements whose titles a promissory note stands for.
 CREATE TABLE VORTA_FIN.LINK_RECEBIMENTO_NOTA (

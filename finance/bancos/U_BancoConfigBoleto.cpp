@@ -24,15 +24,20 @@ const char* const kCampoInvalido = "Nome de Campo Inválido!";
 
 }  // namespace
 
-TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(TComponent* owner) : TF_DetailGrid5(owner) {
+TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(TComponent* owner)
+    : TCF_BancoConfigBoleto(owner, {dynamic_cast<TCF_BancoDetalhe*>(owner)->DS_Config_Boleto,
+                                    kSqlCampos, "SpeedButton1", "Pesquisa Nome do Campo"}) {}
+
+TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(TComponent* owner, const TOrigemCampos& origem)
+    : TF_DetailGrid5(owner), colunas_(origem.colunas) {
   Caption = "Detalhes Pagamento Eletrônico";
   Tag = 8412;
-  TDataSource* fonte = dynamic_cast<TCF_BancoDetalhe*>(owner)->DS_Config_Boleto;
+  TDataSource* fonte = origem.fonte;
   Rotulo(this, "Label1", this, "Ordem");
   DBEdit1 = CampoDB(this, "DBEdit1", this, fonte, "ORDEM");
   Rotulo(this, "Label2", this, "Campo");
   DBEdit2 = CampoDB(this, "DBEdit2", this, fonte, "NOME_CAMPO");
-  SpeedButton1 = Botao(this, "SpeedButton1", this, "", "Pesquisa Nome do Campo");
+  SpeedButton1 = Botao(this, origem.botao, this, "", origem.dica);
   Rotulo(this, "Label3", this, "Descrição");
   DBEdit3 = CampoDB(this, "DBEdit3", this, fonte, "DESCRICAO");
   Rotulo(this, "Label4", this, "Posição");
@@ -46,7 +51,7 @@ TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(TComponent* owner) : TF_DetailGrid5
   DBRadioGroup1->Values.Add("0");
   DBRadioGroup1->Values.Add("1");
   DBRadioGroup1->bind(fonte, "TIPO");
-  Q_Campos = QueryDaTela(this, "Q_Campos", kSqlCampos);
+  Q_Campos = QueryDaTela(this, "Q_Campos", origem.colunas);
   B_Novo->SetVisible(false);
   Novo1->Visible = false;
   FirstTabField = DBEdit1;
@@ -66,18 +71,22 @@ TF_BancoConfigBoleto::TF_BancoConfigBoleto(TComponent* owner)
   };
 }
 
-bool TF_BancoConfigBoleto::CampoValido(const std::string& nome) {
+bool TCF_BancoConfigBoleto::EhColuna(const std::string& nome, bool exato) {
   if (Trim(nome).empty()) return false;
   if (!Q_Campos->Active()) Q_Campos->Open();
-  return Q_Campos->Locate("Nome do Campo", Variant(AnsiUpperCase(Trim(nome))));
+  return Q_Campos->Locate("Nome do Campo", Variant(exato ? nome : AnsiUpperCase(Trim(nome))));
 }
 
-void TF_BancoConfigBoleto::SpeedButton1Click(TObject*) {
-  const Variant nome = F_PesquisaGlobal5->Open(kSqlCampos, 1, "", pgWordSearch, 1, 1);
+bool TF_BancoConfigBoleto::CampoValido(const std::string& nome) { return EhColuna(nome, false); }
+
+void TCF_BancoConfigBoleto::EscolheColuna(pgStyle Estilo) {
+  const Variant nome = F_PesquisaGlobal5->Open(colunas_, 1, "", Estilo, 1, 1);
   if (nome.IsNull()) return;
   if (!MainTable->Editing()) MainTable->Edit();
   MainTable->FieldByName("NOME_CAMPO")->SetValue(nome);
 }
+
+void TF_BancoConfigBoleto::SpeedButton1Click(TObject*) { EscolheColuna(pgWordSearch); }
 
 void TF_BancoConfigBoleto::DBEdit2Exit(TObject*) {
   TField* campo = MainTable->FieldByName("NOME_CAMPO");

@@ -5,12 +5,15 @@
 #include "finance/bancos/U_BancoDetalheCheque.h"
 #include "finance/bancos/U_BancoNomeProcedureBoleto.h"
 #include "finance/bancos/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "finance/bancos/U_Copia_Config_Boleto.h"
+#include "finance/bancos/U_TipoCodBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
@@ -133,6 +136,37 @@ SELECT /*PRG# 8412*/ Conta_Corrente.Nome "Conta Corrente", Conta_Corrente.Numero
  WHERE Agencia.Codigo_Banco = :CODIGO_BANCO
 )sql";
 
+const char* const kSqlTiposCodBar = R"sql(
+SELECT --PRG# 3467
+       ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO
+  FROM VORTA_FIN.TIPO_CODBAR
+ WHERE CODIGO_BANCO = :CODIGO_BANCO
+ ORDER BY ID_TIPO_CODBAR
+)sql";
+const char* const kSqlInsereTipoCodBar = R"sql(
+INSERT --PRG# 3467
+  INTO VORTA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)
+VALUES (:ID_TIPO_CODBAR, :CODIGO_BANCO, :DESCRICAO, :CODIGO_BARRA_PADRAO)
+)sql";
+const char* const kSqlAlteraTipoCodBar = R"sql(
+UPDATE --PRG# 3467
+       VORTA_FIN.TIPO_CODBAR
+   SET ID_TIPO_CODBAR = :ID_TIPO_CODBAR, CODIGO_BANCO = :CODIGO_BANCO, DESCRICAO = :DESCRICAO,
+       CODIGO_BARRA_PADRAO = :CODIGO_BARRA_PADRAO
+ WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR
+)sql";
+const char* const kSqlExcluiTipoCodBar = R"sql(
+DELETE --PRG# 3467
+  FROM VORTA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR
+)sql";
+const char* const kSqlCamposDoTipo = R"sql(
+SELECT COUNT(1) QTDE FROM VORTA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR
+)sql";
+const char* const kSqlExcluiCamposDoTipo = R"sql(
+ DELETE VORTA_FIN.CONFIG_BOLETO
+  WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR
+)sql";
+
 }  // namespace
 
 TCF_BancoDetalhe::TCF_BancoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
@@ -237,6 +271,41 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
   b_adiciona_produto = Botao(this, "b_adiciona_produto", TabSheet4, "Adiciona");
   b_exclui_produto = Botao(this, "b_exclui_produto", TabSheet4, "Exclui");
 
+  Q_TipoCodBar = QueryDaTela(this, "Q_TipoCodBar", kSqlTiposCodBar);
+  Q_TipoCodBar->CachedUpdates = true;
+  Upd_TipoCodBar = make<TUpdateSQL>(this, "Upd_TipoCodBar");
+  Upd_TipoCodBar->InsertSQL.SetText(kSqlInsereTipoCodBar);
+  Upd_TipoCodBar->ModifySQL.SetText(kSqlAlteraTipoCodBar);
+  Upd_TipoCodBar->DeleteSQL.SetText(kSqlExcluiTipoCodBar);
+  Q_TipoCodBar->UpdateObject = Upd_TipoCodBar;
+  DS_TipoCodBar = make<TDataSource>(this, "DS_TipoCodBar");
+  DS_TipoCodBar->SetDataSet(Q_TipoCodBar);
+  TabSheetTipoCodBar =
+      Pagina(this, "TabSheetTipoCodBar", PageControl1, "Tipos de Códigos de Barra");
+  DBTVTipoCodBar = Grade(this, "cxGridTipoCodBar", TabSheetTipoCodBar, DS_TipoCodBar,
+                         &cxGridTipoCodBar, "DBTVTipoCodBar");
+  DBTVTipoCodBar->OptionsData.Editing = false;
+  Coluna(DBTVTipoCodBar, "ID_TIPO_CODBAR", "Código");
+  Coluna(DBTVTipoCodBar, "DESCRICAO", "Descrição");
+  Coluna(DBTVTipoCodBar, "CODIGO_BARRA_PADRAO", "Padrão")->Visible = false;
+  bt_AdicionaTpCodBar = Botao(this, "bt_AdicionaTpCodBar", TabSheetTipoCodBar, "Adiciona");
+  bt_ModificaTpCodBar = Botao(this, "bt_ModificaTpCodBar", TabSheetTipoCodBar, "Modifica");
+  bt_ExcluirTpCodBar = Botao(this, "bt_ExcluirTpCodBar", TabSheetTipoCodBar, "Exclui");
+  b_copiaTpCodBar = Botao(this, "b_copiaTpCodBar", TabSheetTipoCodBar, "&Copia");
+  lblTipoCodBarPadrao =
+      Rotulo(this, "lblTipoCodBarPadrao", TabSheetTipoCodBar, "Código de Barra Padrão");
+  PopupMenuTipoCodBar = make<TPopupMenu>(this, "PopupMenuTipoCodBar");
+  AdicionaTpCodBar1 =
+      MakeMenuItem(this, "AdicionaTpCodBar1", "Adiciona", TextToShortCut("Ins"), nullptr);
+  ModificaTpCodBar1 =
+      MakeMenuItem(this, "ModificaTpCodBar1", "Modifica", TextToShortCut("Alt+Enter"), nullptr);
+  ExcluiTpCodBar1 =
+      MakeMenuItem(this, "ExcluiTpCodBar1", "Exclui", TextToShortCut("Ctrl+Del"), nullptr);
+  CopiaTpCodBar1 = MakeMenuItem(this, "CopiaTpCodBar1", "Cópia", scNone, nullptr);
+  for (TMenuItem* i : {AdicionaTpCodBar1, ModificaTpCodBar1, ExcluiTpCodBar1, CopiaTpCodBar1})
+    PopupMenuTipoCodBar->Add(i);
+  cxGridTipoCodBar->PopupMenu = PopupMenuTipoCodBar;
+
   TabSheet2 = Pagina(this, "TabSheet2", PageControl1, "Modelos");
   B_Cheque = Botao(this, "B_Cheque", TabSheet2, "C&heque");
   B_Boleto = Botao(this, "B_Boleto", TabSheet2, "&Boleto");
@@ -295,6 +364,41 @@ TF_BancoDetalhe::TF_BancoDetalhe(TComponent* owner) : TCF_BancoDetalhe(owner) {
   cxGridExtratoDBTableView1->OnDblClick = [this](TObject*) { ModificaExtrato(); };
   b_adiciona_produto->OnClick = [this](TObject*) { AdicionaProduto(); };
   b_exclui_produto->OnClick = [this](TObject*) { ExcluiProduto(); };
+
+  Q_TipoCodBar->OnNewRecord = [this](TDataSet& ds) {
+    ds.FieldByName("ID_TIPO_CODBAR")->SetAsFloat(ProximoSequencial("VORTA_FIN.SQ_TIPO_CODBAR"));
+    ds.FieldByName("CODIGO_BANCO")->SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
+    ds.FieldByName("CODIGO_BARRA_PADRAO")->SetAsFloat(0);
+  };
+  F_TipoCodBar = make<TF_TipoCodBar>(this, "F_TipoCodBar", nullptr, DS_TipoCodBar);
+  vorta::F_TipoCodBar = F_TipoCodBar;
+  bt_AdicionaTpCodBar->OnClick = [this](TObject* s) { bt_AdicionaTpCodBarClick(s); };
+  bt_ModificaTpCodBar->OnClick = [this](TObject* s) { bt_ModificaTpCodBarClick(s); };
+  bt_ExcluirTpCodBar->OnClick = [this](TObject* s) { bt_ExcluirTpCodBarClick(s); };
+  b_copiaTpCodBar->OnClick = [this](TObject* s) { b_copiaTpCodBarClick(s); };
+  // The menu acts only where its button would.
+  auto comoBotao = [](TSpeedButton* b) {
+    return [b](TObject*) {
+      if (b->Enabled()) b->Click();
+    };
+  };
+  AdicionaTpCodBar1->OnClick = comoBotao(bt_AdicionaTpCodBar);
+  ModificaTpCodBar1->OnClick = comoBotao(bt_ModificaTpCodBar);
+  ExcluiTpCodBar1->OnClick = comoBotao(bt_ExcluirTpCodBar);
+  CopiaTpCodBar1->OnClick = comoBotao(b_copiaTpCodBar);
+  DBTVTipoCodBar->OnDblClick = [this](TObject* s) { bt_ModificaTpCodBarClick(s); };
+  DBTVTipoCodBar->OnColumnHeaderClick = [](TObject*, TcxGridDBColumn* c) {
+    c->SetSortOrder(c->SortOrder() == soAscending ? soDescending : soAscending);
+  };
+  DBTVTipoCodBar->OnCustomDrawCell = [this](TcxGridDBTableView*, int linha, TcxGridDBColumn*,
+                                            TcxCellStyle& estilo, bool&) {
+    if (!DBTVTipoCodBar->Rows(linha).IsData) return;
+    if (DBTVTipoCodBar->FocusedRowIndex() == linha)
+      estilo.TextColor = clWhite;
+    else if (ValorOuZero(DBTVTipoCodBar->CellValue(
+                 linha, DBTVTipoCodBar->GetColumnByFieldName("CODIGO_BARRA_PADRAO"))) == 1)
+      estilo.TextColor = clBlue;
+  };
 }
 
 void TF_BancoDetalhe::FormShow(TObject* Sender) {
@@ -302,6 +406,7 @@ void TF_BancoDetalhe::FormShow(TObject* Sender) {
   DS_Banco->SetDataSet(MainTable);
   PageControl1->SetActivePage(TabSheet1);
   AbreConfiguracao();
+  AbreTiposCodBar();
   for (TQuery* q : {Q_Extrato, Q_Produto}) {
     q->Close();
     q->ParamByName("CODIGO_BANCO").SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
@@ -377,6 +482,67 @@ void TF_BancoDetalhe::ExcluiProduto() {
   Q_Produto->Delete();
   Q_Produto->ApplyUpdates();
   Q_Produto->CommitUpdates();
+}
+
+void TF_BancoDetalhe::AbreTiposCodBar() {
+  Q_TipoCodBar->Close();
+  Q_TipoCodBar->ParamByName("CODIGO_BANCO")
+      .SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
+  Q_TipoCodBar->Open();
+}
+
+void TF_BancoDetalhe::bt_AdicionaTpCodBarClick(TObject*) {
+  if (!bt_AdicionaTpCodBar->Enabled() || !bt_AdicionaTpCodBar->Visible()) return;
+  GravaBanco();
+  F_TipoCodBar->NovoRegistro(Q_TipoCodBar);
+}
+
+void TF_BancoDetalhe::bt_ModificaTpCodBarClick(TObject*) {
+  if (!bt_ModificaTpCodBar->Enabled() || !bt_ModificaTpCodBar->Visible()) return;
+  GravaBanco();
+  if (!Q_TipoCodBar->IsEmpty()) F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
+}
+
+void TF_BancoDetalhe::bt_ExcluirTpCodBarClick(TObject*) {
+  if (!bt_ExcluirTpCodBar->Enabled() || !bt_ExcluirTpCodBar->Visible()) return;
+  if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+    Application().MessageBox("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!",
+                             ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
+    Abort();
+  }
+  const Variant tipo = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->AsVariant();
+  auto campos = AbreQuery(kSqlCamposDoTipo, {{"ID_TIPO_CODBAR", tipo}});
+  if (NumeroCampo(campos.get(), "QTDE") > 0) {
+    if (Application().MessageBox("Existem registros de campos para esse tipo de CodBar.\n"
+                                 "Deseja excluir eles para poder continuar?",
+                                 ".:: Confirmação ::.", MB_YESNO | MB_ICONQUESTION) != IDYES)
+      Abort();
+    ExecutaSQL(kSqlExcluiCamposDoTipo, {{"ID_TIPO_CODBAR", tipo}});
+  }
+  F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
+  if (MainTable->State() == dsBrowse) MainTable->Edit();
+}
+
+void TF_BancoDetalhe::b_copiaTpCodBarClick(TObject*) {
+  if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+    Application().MessageBox("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!",
+                             ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  const Variant atual = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->AsVariant();
+  Owned<TF_Copia_Config_Boleto> copia(
+      make<TF_Copia_Config_Boleto>(this, "F_Copia_Config_Boleto", nullptr));
+  F_Copia_Config_Boleto = copia.get();
+  ScopeExit esquece([] { F_Copia_Config_Boleto = nullptr; });
+  copia->codigoBancoOrigem = MainTable->FieldByName("CODIGO_BANCO")->AsFloat();
+  copia->idTipoCodBarOrigem = atual.AsFloat();
+  copia->L_BancoOrigem->Caption = MainTable->FieldByName("CODIGO_BANCO")->AsString() + " - " +
+                                  MainTable->FieldByName("NOME")->AsString();
+  copia->L_TipoCodBarOrigem->Caption = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->AsString() +
+                                       " - " + Q_TipoCodBar->FieldByName("DESCRICAO")->AsString();
+  copia->ShowModal();
+  AbreTiposCodBar();
+  Q_TipoCodBar->Locate("ID_TIPO_CODBAR", atual);
 }
 
 void TF_BancoDetalhe::AbreConfiguracao() {

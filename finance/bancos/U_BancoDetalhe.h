@@ -4,7 +4,9 @@
 // in U_BancoConfigBoleto.h and copied to another bank by
 // U_BancoCopiaConfigBoleto.h; and its print models ("Modelos"): the cheque
 // form's field positions (U_BancoDetalheCheque.h), typed into the bank row
-// and saved with it, and the export that prints its boletos.
+// and saved with it, and the export that prints its boletos. Its bar-code
+// types ("Tipos de Códigos de Barra") are edited in U_TipoCodBar.h and
+// copied to another bank by U_Copia_Config_Boleto.h.
 #include "frame/C_DetailGrid5.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -14,6 +16,7 @@
 namespace vorta {
 
 class TF_BancoConfigBoleto;
+class TF_TipoCodBar;
 class TF_Banco_Detalhe_Extrato_Bancario;
 
 class TCF_BancoDetalhe : public TF_DetailGrid5 {
@@ -65,6 +68,22 @@ class TCF_BancoDetalhe : public TF_DetailGrid5 {
   TQuery* Q_Produto{};
   TUpdateSQL* Upd_Produto{};
   TDataSource* DS_Produto{};
+  TTabSheet* TabSheetTipoCodBar{};  // "Tipos de Códigos de Barra"
+  TQuery* Q_TipoCodBar{};
+  TUpdateSQL* Upd_TipoCodBar{};
+  TDataSource* DS_TipoCodBar{};
+  TcxGrid* cxGridTipoCodBar{};
+  TcxGridDBTableView* DBTVTipoCodBar{};
+  TSpeedButton* bt_AdicionaTpCodBar{};
+  TSpeedButton* bt_ModificaTpCodBar{};
+  TSpeedButton* bt_ExcluirTpCodBar{};
+  TSpeedButton* b_copiaTpCodBar{};
+  TLabel* lblTipoCodBarPadrao{};  // the legend of the default's colour
+  TPopupMenu* PopupMenuTipoCodBar{};
+  TMenuItem* AdicionaTpCodBar1{};
+  TMenuItem* ModificaTpCodBar1{};
+  TMenuItem* ExcluiTpCodBar1{};
+  TMenuItem* CopiaTpCodBar1{};
 };
 
 class TF_BancoDetalhe : public TCF_BancoDetalhe {
@@ -73,6 +92,7 @@ class TF_BancoDetalhe : public TCF_BancoDetalhe {
 
   TF_BancoConfigBoleto* F_BancoConfigBoleto{};
   TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario{};
+  TF_TipoCodBar* F_TipoCodBar{};
 
   // Leaving the code of a new bank brings the name and home page stored
   // for it.
@@ -97,6 +117,12 @@ class TF_BancoDetalhe : public TCF_BancoDetalhe {
   virtual void B_BoletoClick(TObject* Sender);
   // The bank's configuration rows, again from the database.
   void AbreConfiguracao();
+  virtual void bt_AdicionaTpCodBarClick(TObject* Sender);
+  virtual void bt_ModificaTpCodBarClick(TObject* Sender);
+  virtual void bt_ExcluirTpCodBarClick(TObject* Sender);
+  virtual void b_copiaTpCodBarClick(TObject* Sender);
+  // The bank's bar-code types, again from the database.
+  void AbreTiposCodBar();
 
  private:
   // A bank being typed is saved before its configuration is touched, so

@@ -29,6 +29,8 @@
 
 namespace vorta {
 
+class TEntidade;
+
 enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 
 // What the generator reads of the electronic-document console while one is
@@ -148,5 +150,10 @@ extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;
 
 // The general text of the title query, its criteria switched off.
 const char* SqlBoletoLaser();
+
+// The variables of a boleto's e-mail: the company's and the client's, read
+// from the title row's columns (the client's name from ColunaCliente), the
+// title's due date and note, and those a boleto leaves empty.
+void AdicionaVariaveisBoleto(TEntidade& Entidade, TDataSet& Titulo, const char* ColunaCliente);
 
 }  // namespace vorta

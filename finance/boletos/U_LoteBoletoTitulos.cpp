@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "finance/boletos/U_AcoesBoletoTitulo.h"
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
+#include "finance/boletos/U_Rel_DivergenciaHomologacao.h"
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/boletos/U_ValidacaoHomologacaoBoleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
@@ -72,14 +75,15 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
 
   TEscolhasImpressaoBoleto escolhas;
   bool mostrouTela = false;
+  std::string parada;
   for (const Marcado& m : marcados) {
     auto inconsistencia = [&](const std::string& msg) { l_.InsereInconsistencia(m.Chave, msg); };
     try {
       ExecutaSQL(kSqlApagaInconsistencias, {{"sequencial_titulo_receber", Variant(m.Chave)}});
       if (m.TipoCobranca != "CO") {
-        inconsistencia(
-            "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo "
-            "Cobrança!");
+        // clang-format off
+        inconsistencia("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!");
+        // clang-format on
         continue;
       }
       if (m.Liquidado) {
@@ -87,6 +91,16 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
         continue;
       }
       if (m.Boletos == 0) {
+        // A title received in part, or whose value an instruction changed,
+        // is for "Complementar" or "Substituir": the batch stops there.
+        if (PossuiHistoricoRecebimento(Variant(m.Chave))) {
+          parada = kMsgHistoricoRecebimento;
+          break;
+        }
+        if (PossuiInstrucaoValor(Variant(m.Chave))) {
+          parada = kMsgValorModificado;
+          break;
+        }
         if (ValorOuZero(m.Conta) <= 0) {
           inconsistencia("Não foi informado a Conta Corrente no Título a Receber!");
           continue;
@@ -138,6 +152,13 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
     } catch (const std::exception& e) {
       inconsistencia(e.what());
     }
+  }
+  if (!parada.empty()) throw Exception(parada);
+  // An account refused for want of homologation leaves no divergence to show.
+  if (vErroHomologacao && ExisteDivergenciaHomologacao()) {
+    Owned<TF_Rel_DivergenciaHomologacao> relatorio(
+        make<TF_Rel_DivergenciaHomologacao>(&l_, "F_Rel_DivergenciaHomologacao", nullptr));
+    relatorio->Pr_ImprimeDivergenciaHomologacao();
   }
 }
 

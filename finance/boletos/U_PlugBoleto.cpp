@@ -9,6 +9,7 @@
 #include "finance/boletos/U_MapeamentoDadosPlugBoleto.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasCodificacao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "integrations/RotinasIntegracao.h"
@@ -202,9 +203,18 @@ std::vector<std::string> IdsDe(const Json& dados) {
   return ids;
 }
 
+// A text of the service's (an id, a protocol) as one piece of an address:
+// percent-encoded, and never a dot segment, so that no answer changes which
+// resource the next request asks for.
+std::string NoEndereco(const std::string& texto) {
+  if (texto == "." || texto == "..") return SubstituiTexto(texto, ".", "%2E");
+  return CodificaURL(texto);
+}
+
 std::string Juntos(const std::vector<std::string>& ids) {
   std::string t;
-  for (const std::string& id : ids) t += (t.empty() ? "" : ",") + SubstituiTexto(id, "\"", "");
+  for (const std::string& id : ids)
+    t += (t.empty() ? "" : ",") + NoEndereco(SubstituiTexto(id, "\"", ""));
   return t;
 }
 
@@ -351,7 +361,7 @@ void GeraBoletosPlugBoleto(TQuery& Titulos, const std::string& Origem, const std
     const Variant id = Titulos.FieldByName("ID_INTEGRACAO_PLUGBOLETO")->Value();
     if (id.IsNull()) continue;
     const HttpResponse estado =
-        Envia(c, "GET", c.UrlBase + "/api/v1/boletos?IdIntegracao=" + id.AsString());
+        Envia(c, "GET", c.UrlBase + "/api/v1/boletos?IdIntegracao=" + NoEndereco(id.AsString()));
     const Json respostaEstado = LeResposta(estado);
     const Json& dados = Membro(respostaEstado, "_dados");
     if (!dados.is_array() || dados.empty()) continue;
@@ -359,7 +369,7 @@ void GeraBoletosPlugBoleto(TQuery& Titulos, const std::string& Origem, const std
     const std::string protocolo = SolicitaImpressao(c, Titulos, {id.AsString()}, impressao);
     if (TextoRecebido(impressao.Body).find("FALHA") != std::string::npos) {
       const HttpResponse motivo =
-          Envia(c, "GET", c.UrlBase + "/api/v1/boletos?idIntegracao=" + id.AsString());
+          Envia(c, "GET", c.UrlBase + "/api/v1/boletos?idIntegracao=" + NoEndereco(id.AsString()));
       const Json respostaMotivo = LeResposta(motivo);
       const Json& d = Membro(respostaMotivo, "_dados");
       Avisa("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.");
@@ -369,7 +379,7 @@ void GeraBoletosPlugBoleto(TQuery& Titulos, const std::string& Origem, const std
     }
     Espera()(5);
     const HttpResponse pdf =
-        Envia(c, "GET", c.UrlDownload + "/api/v1/boletos/impressao/lote/" + protocolo);
+        Envia(c, "GET", c.UrlDownload + "/api/v1/boletos/impressao/lote/" + NoEndereco(protocolo));
     if (pdf.Status / 100 != 2)
       throw Exception("Não foi possível obter o boleto " + id.AsString() + ".");
     const Variant titulo = Titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
@@ -417,7 +427,7 @@ void ImprimeBoletosPlugBoleto(TQuery& Titulos, const std::string& Acao, const st
   const std::string protocolo = SolicitaImpressao(c, Titulos, IdsDe(dados), impressao);
   Espera()(6);
   const HttpResponse pdf =
-      Envia(c, "GET", c.UrlDownload + "/api/v1/boletos/impressao/lote/" + protocolo);
+      Envia(c, "GET", c.UrlDownload + "/api/v1/boletos/impressao/lote/" + NoEndereco(protocolo));
   if (pdf.Status / 100 != 2) throw Exception("Não foi possível obter os boletos.");
   if (FileExists(arquivo)) DeleteFile(arquivo);
   WriteFileText(arquivo, pdf.Body);

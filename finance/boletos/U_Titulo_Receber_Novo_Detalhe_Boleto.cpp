@@ -174,10 +174,18 @@ bool TF_Titulo_Receber_Novo_Detalhe_Boleto::ValidaDataBase() {
   return true;
 }
 
-std::string TF_Titulo_Receber_Novo_Detalhe_Boleto::BuscaTipoRemessaTitulo() {
+std::string TipoRemessaTitulo(double Titulo) {
   Owned<TQuery> q =
-      AbreQuery(kSqlTipoRemessaTitulo, {{"SEQUENCIAL_TITULO_RECEBER", Variant(SequencialTitulo)}});
+      AbreQuery(kSqlTipoRemessaTitulo, {{"SEQUENCIAL_TITULO_RECEBER", Variant(Titulo)}});
   return q->IsEmpty() ? "" : Trim(q->FieldByName("TIPO_REMESSA")->AsString());
+}
+
+Owned<TQuery> SolicitaPlugBoleto(double Titulo) {
+  return AbreQuery(kSqlSolicitaPlugBoleto, {{"TITULO_RECEBER", Variant(Titulo)}});
+}
+
+std::string TF_Titulo_Receber_Novo_Detalhe_Boleto::BuscaTipoRemessaTitulo() {
+  return TipoRemessaTitulo(SequencialTitulo);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_VisualizaClick(TObject*) { Produz(true); }
@@ -198,8 +206,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraPeloServico(bool Visualizar)
   }
   Owned<TQuery> observacao = ObservacaoPlugBoleto(*titulos);
   IncluiBoletosPlugBoleto(*titulos, *observacao, nullptr);
-  Owned<TQuery> solicita =
-      AbreQuery(kSqlSolicitaPlugBoleto, {{"TITULO_RECEBER", Variant(SequencialTitulo)}});
+  Owned<TQuery> solicita = SolicitaPlugBoleto(SequencialTitulo);
   GeraBoletosPlugBoleto(*solicita, "FINANCEIRO", "TITULOS_RECEBER", mmJustificativa->Text());
   ImprimeBoletosPlugBoleto(*solicita, Visualizar ? "Open" : "Print", "", nullptr);
   if (ReabreBoletosTitulo) ReabreBoletosTitulo();

@@ -73,4 +73,10 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
 
 extern TF_Titulo_Receber_Novo_Detalhe_Boleto* F_Titulo_Receber_Novo_Detalhe_Boleto;
 
+// The remittance type of the title's account ("PM" and "PA" register
+// through the service).
+std::string TipoRemessaTitulo(double Titulo);
+// The title as the registration service's render and print take it.
+Owned<TQuery> SolicitaPlugBoleto(double Titulo);
+
 }  // namespace vorta

@@ -269,6 +269,11 @@ std::string Statement(const std::string& sql) {
   return s.substr(0, 160);
 }
 
+bool IsRollback(std::string_view sql) {
+  const std::string s = Trim(std::string(sql));
+  return s.size() >= 8 && LowerCase(s.substr(0, 8)) == "rollback";
+}
+
 // What the probe does at statement k of the run.
 enum class AtFault { None, Fail, Kill };
 
@@ -324,7 +329,12 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
       if (trace)
         std::cerr << "  " << count + 1 << (sqlite3_get_autocommit(h.Database) ? "   " : " T ")
                   << Statement(std::string(sql)) << "\n";
-      if (++count != k) return 0;
+      ++count;
+      if (save.Lasting && k > 0 && count > k) {
+        if (IsRollback(sql)) return 0;
+        return SQLITE_FULL;
+      }
+      if (count != k) return 0;
       faulted = std::string(sql.substr(0, 400));
       if (action == AtFault::Kill) kill(getpid(), SIGKILL);
       return SQLITE_FULL;
@@ -472,7 +482,7 @@ FaultCoverage CheckWholeOrNothing(const FaultHarness& h, const FaultedSave& save
 
   int failures = 0;
   const int shown = std::getenv("VORTA_FAULT_TRACE") ? 1 << 30 : 8;
-  for (long long k = 1; k <= clean.Count; ++k) {
+  for (long long k = 1 + save.Shard; k <= clean.Count; k += save.Shards) {
     Run r = Perform(h, save, k, AtFault::Fail, false);
     std::ostringstream why;
     const std::string at =

@@ -53,10 +53,19 @@ struct FaultedSave {
   // The save commits in steps on purpose: a failure may leave the end of a
   // step, each of which the screens can take up again.
   bool Steps = false;
+  // The fault lasts: every statement from the k-th on fails, as after a
+  // lost connection (the rollback the server makes itself still goes
+  // through). For a run that takes up its next document after one fails,
+  // where a passing fault rightly leaves the next one done.
+  bool Lasting = false;
   // Queries (the system's SQL) listing what no state the save leaves may
   // hold, such as an item without its tax lines: asked of every step's end
   // and of what each run leaves; each row they give is a fault.
   std::vector<std::string> Invariants;
+  // A long save's positions split between test cases that run side by
+  // side: this case fails the positions k with (k - 1) % Shards == Shard.
+  int Shard = 0;
+  int Shards = 1;
 };
 
 struct FaultCoverage {

@@ -219,6 +219,7 @@ void TF_MultiCTe::GravaLogErroMultiCTE(const Variant& FProtocoloIntegracao,
 void TF_MultiCTe::NotificarErroMultiCTE(TObject*, const std::exception& E) {
   // What the mapping screens' handlers raise belongs to the order being
   // imported, never to a dialog.
+  if (falhaImportacao_.empty()) falhaImportacao_ = E.what();
   GravaLogErroMultiCTE(protocoloImportacao_, E.what());
 }
 

@@ -68,17 +68,16 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
   codigoEmpresaImportacao_ = CodigoEmpresa;
   const Variant protocolo = Q_NotasFiscais->FieldByName("PROTOCOLO_INTEGRACAO")->Value();
   const std::string xml = Q_NotasFiscais->FieldByName("CTE_XML")->AsString();
+  // A CT-e that cannot be read is a failed import, told as such: it is not
+  // registered and the next run tries it again.
+  if (xml.empty())
+    throw Exception("Erro ao importar XML do CTe: Chave de Acesso: " + ChaveAcesso +
+                    " não encontrada!");
   try {
-    if (xml.empty()) {
-      GravaLogErroMultiCTE(protocolo, "Erro ao importar XML do CTe: Chave de Acesso: " +
-                                          ChaveAcesso + " não encontrada!");
-      return;
-    }
     PreparaImportacaoCTe(xml);
   } catch (const std::exception& e) {
-    GravaLogErroMultiCTE(protocolo, std::string("Erro ao importar XML: ") + e.what() +
-                                        " - Chave de Acesso: " + ChaveAcesso);
-    return;
+    throw Exception(std::string("Erro ao importar XML: ") + e.what() +
+                    " - Chave de Acesso: " + ChaveAcesso);
   }
   const std::string versao = VersaoXMLCTe(xml);
   const TDateTime emissao = DateOf(Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime());
@@ -90,6 +89,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
   F_Nota_Entrada_Novo = lista;
   TExceptionEvent anterior = Application().OnException;
   protocoloImportacao_ = protocolo;
+  falhaImportacao_.clear();
   Application().OnException = [this](TObject* s, const std::exception& e) {
     NotificarErroMultiCTE(s, e);
   };
@@ -121,6 +121,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
       f->Free();
     });
     prepara(*f);
+    f->GravaComNota = registroCTe_;
     f->HabilitaDesabilitaImpostoEntradaAutomatico();
     f->CarregaDadosNotaFiscal();
     f->TomaParametrosMultiCte(*Q_ParametroMultiCte);
@@ -133,9 +134,11 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
       f->Free();
     });
     prepara(*f);
+    f->GravaComNota = registroCTe_;
     f->FormShow(f);
     Grava(*f, emissao, id_categoria_MultiCTe);
   }
+  if (!falhaImportacao_.empty()) throw Exception(falhaImportacao_);
 }
 
 }  // namespace vorta

@@ -7,6 +7,7 @@
 #include "freight_soap/U_MultiCTe/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -45,6 +46,69 @@ std::string Texto(TQuery* q, const char* campo) { return q->FieldByName(campo)->
 
 }  // namespace
 
+void TF_MultiCTe::ImportaCTe(const Variant& pedido, const std::string& chave) {
+  exibirLog("Iniciando importação da Nota Fiscal de Entrada.", clBlack);
+  exibirLog(" ", clBlack);
+  GravaLogErroMultiCTE(pedido, "");
+  const Variant inicio = ValorConfiguracao("INICIO_IMPOSTO_ENTRADA_AUTO");
+  if (inicio.IsNull()) throw ParadaResolve(kSemImpostoAutomatico);
+  if (DateOf(Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime()) <
+      DateOf(inicio.AsDateTime()))
+    throw ParadaResolve(
+        "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto "
+        "Automático");
+  Q_ParametroMultiCte->Close();
+  Q_ParametroMultiCte->ParamByName("CODIGO_EMPRESA")
+      .SetValue(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value());
+  Q_ParametroMultiCte->Open();
+  auto parametro = [this](const char* campo) {
+    return Q_ParametroMultiCte->IsEmpty()
+               ? 0.0
+               : ValorOuZero(Q_ParametroMultiCte->FieldByName(campo)->Value());
+  };
+  id_categoria_MultiCTe = parametro("MULTICTE_CATEGORIA");
+  if (id_categoria_MultiCTe == 0)
+    throw ParadaResolve(
+        std::string("Não foi configurado uma \"Categoria de Entrada\" para a importação "
+                    "do Multi Cte!\r") +
+        "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria "
+        "CTe\".");
+  if (parametro("MULTICTE_CONTA_CONTABIL") == 0)
+    throw ParadaResolve(
+        std::string("Não foi configurado uma \"Conta Contábil\" para a importação do "
+                    "Multi Cte!\r") +
+        "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
+        "Financeira -> \"Conta Contábil\".");
+  if (parametro("POSSUI_CENTRO_CUSTO") == 1 && parametro("MULTICTE_OBJETO_CUSTO") == 0)
+    throw ParadaResolve(
+        std::string("Não foi configurado um \"Objeto de Custo\" para a importação do "
+                    "Multi Cte!\r") +
+        "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
+        "Financeira -> \"Objeto de Custo\".");
+  // Read now: the mapping screen stores the row while it saves.
+  const std::vector<std::pair<std::string, Variant>> registro = {
+      {"CHAVE", Variant(chave)},
+      {"CODIGO_EMPRESA", Q_NotasFiscais->FieldByName("CODIGO_EMPRESA")->Value()},
+      {"DHEMI", Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->Value()},
+      {"SERIE", Variant(Texto(Q_NotasFiscais, "CTE_SERIE"))},
+      {"NNF", Variant(Texto(Q_NotasFiscais, "CTE_NUMERO"))},
+      {"SITUACAO_NFE", Variant(Texto(Q_NotasFiscais, "CTE_SITUACAO"))},
+      {"VALOR_TOTAL", Q_NotasFiscais->FieldByName("VALOR_TOTAL")->Value()},
+      {"CNPJ_EMITENTE", Variant(Texto(Q_Remetente, "CNPJ_CPF"))},
+      {"NOME_EMITENTE", Variant(Texto(Q_Remetente, "RAZAO_SOCIAL"))}};
+  bool registrado = false;
+  registroCTe_ = [&] {
+    ExecutaSQL(kSqlRegistraCTe, registro);
+    registrado = true;
+  };
+  ScopeExit esquece([this] { registroCTe_ = nullptr; });
+  ImportaXmlMultiCTE(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value(), chave,
+                     Texto(Q_NotasFiscais, "NUMERO_DOCUMENTO"));
+  // A mapping screen that stopped short of its save wrote nothing.
+  if (!registrado)
+    throw Exception("Nota Fiscal de Entrada não gerada para a Chave de Acesso: " + chave);
+}
+
 void TF_MultiCTe::btnResolveNFeClick(TObject*) {
   if (!btnResolveNFe->Enabled()) return;
   try {
@@ -81,7 +145,11 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
     }
 
     // Phase 2: each authorised CT-e not yet registered becomes an incoming
-    // note.
+    // note. A CT-e is registered together with its note, items, taxes and
+    // payables, in one transaction: one that fails leaves nothing of it,
+    // its order's row and the panel tell why, and the next run tries it
+    // again. The note's closing follows, in a transaction of its own: a
+    // note it leaves open is whole and waits for the clerk.
     Q_NotasFiscais->Close();
     Q_NotasFiscais->Open();
     for (Q_NotasFiscais->First(); !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next()) {
@@ -92,72 +160,29 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
               AbreQuery(kSqlChaveRegistrada, {{"CHAVE", Variant(chave)}})->Fields(0)->Value()) > 0)
         continue;
       const Variant pedido = Q_NotasFiscais->FieldByName("PROTOCOLO_INTEGRACAO")->Value();
-      try {
-        ExecutaSQL(kSqlRegistraCTe,
-                   {{"CHAVE", Variant(chave)},
-                    {"CODIGO_EMPRESA", Q_NotasFiscais->FieldByName("CODIGO_EMPRESA")->Value()},
-                    {"DHEMI", Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->Value()},
-                    {"SERIE", Variant(Texto(Q_NotasFiscais, "CTE_SERIE"))},
-                    {"NNF", Variant(Texto(Q_NotasFiscais, "CTE_NUMERO"))},
-                    {"SITUACAO_NFE", Variant(Texto(Q_NotasFiscais, "CTE_SITUACAO"))},
-                    {"VALOR_TOTAL", Q_NotasFiscais->FieldByName("VALOR_TOTAL")->Value()},
-                    {"CNPJ_EMITENTE", Variant(Texto(Q_Remetente, "CNPJ_CPF"))},
-                    {"NOME_EMITENTE", Variant(Texto(Q_Remetente, "RAZAO_SOCIAL"))}});
+      const std::string numero = Texto(Q_NotasFiscais, "CTE_NUMERO");
+      // Written after the rollback, so that the order keeps why.
+      auto registraFalha = [&](const std::string& mensagem) {
         try {
-          exibirLog("Iniciando importação da Nota Fiscal de Entrada.", clBlack);
-          exibirLog(" ", clBlack);
-          GravaLogErroMultiCTE(pedido, "");
-          const Variant inicio = ValorConfiguracao("INICIO_IMPOSTO_ENTRADA_AUTO");
-          if (inicio.IsNull()) throw ParadaResolve(kSemImpostoAutomatico);
-          if (DateOf(Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime()) <
-              DateOf(inicio.AsDateTime()))
-            throw ParadaResolve(
-                "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto "
-                "Automático");
-          Q_ParametroMultiCte->Close();
-          Q_ParametroMultiCte->ParamByName("CODIGO_EMPRESA")
-              .SetValue(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value());
-          Q_ParametroMultiCte->Open();
-          auto parametro = [this](const char* campo) {
-            return Q_ParametroMultiCte->IsEmpty()
-                       ? 0.0
-                       : ValorOuZero(Q_ParametroMultiCte->FieldByName(campo)->Value());
-          };
-          id_categoria_MultiCTe = parametro("MULTICTE_CATEGORIA");
-          if (id_categoria_MultiCTe == 0)
-            throw ParadaResolve(
-                std::string("Não foi configurado uma \"Categoria de Entrada\" para a importação "
-                            "do Multi Cte!\r") +
-                "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria "
-                "CTe\".");
-          if (parametro("MULTICTE_CONTA_CONTABIL") == 0)
-            throw ParadaResolve(
-                std::string("Não foi configurado uma \"Conta Contábil\" para a importação do "
-                            "Multi Cte!\r") +
-                "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
-                "Financeira -> \"Conta Contábil\".");
-          if (parametro("POSSUI_CENTRO_CUSTO") == 1 && parametro("MULTICTE_OBJETO_CUSTO") == 0)
-            throw ParadaResolve(
-                std::string("Não foi configurado um \"Objeto de Custo\" para a importação do "
-                            "Multi Cte!\r") +
-                "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
-                "Financeira -> \"Objeto de Custo\".");
-          ImportaXmlMultiCTE(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value(), chave,
-                             Texto(Q_NotasFiscais, "NUMERO_DOCUMENTO"));
-          exibirLog("Nota Fiscal de Entrada importada com sucesso.", clGreen);
-          exibirLog(" ", clBlack);
-        } catch (const ParadaResolve&) {
-          throw;
+          GravaLogErroMultiCTE(pedido, mensagem);
         } catch (const std::exception& e) {
-          GravaLogErroMultiCTE(pedido, e.what());
-          exibirLog("Houveram inconsistências na importação da Nota Fiscal de Entrada.", clRed);
-          exibirLog(" ", clBlack);
+          LogErro("Erro ao gravar o motivo da falha do CTe " + numero + ". (", e);
         }
+      };
+      try {
+        ImportaCTe(pedido, chave);
+        exibirLog("Nota Fiscal de Entrada importada com sucesso.", clGreen);
+        exibirLog(" ", clBlack);
       } catch (const ParadaResolve& e) {
-        GravaLogErroMultiCTE(pedido, e.Message());
+        registraFalha(e.Message());
+        exibirLog("CTe " + numero + ": " + e.Message(), clRed);
+        exibirLog(" ", clBlack);
         break;
       } catch (const std::exception& e) {
-        GravaLogErroMultiCTE(pedido, e.what());
+        registraFalha(e.what());
+        exibirLog("Houveram inconsistências na importação da Nota Fiscal de Entrada.", clRed);
+        exibirLog("CTe " + numero + ": " + e.what(), clRed);
+        exibirLog(" ", clBlack);
       }
     }
   } catch (...) {

@@ -10,6 +10,7 @@
 
 #include "freight_soap/U_MultiCTeMotivoCancelamento.h"
 #include "freight_soap/tests/MultiCTeTest.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 
 using namespace vorta;
 
@@ -57,5 +58,42 @@ TEST_F(Falhas, CancellingALoadStopsAtTheEndOfAnExchange) {
   };
   ExpectWholeOrNothing(save);
 }
+
+// Resolving fetches and imports every document of the load: its positions
+// run in four cases side by side.
+class FalhasResolve : public Falhas, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FalhasResolve, ResolvingALoadImportsEachCTeWholeOrNotAtAll) {
+  AbreTela();
+  tela->btnEnviarNFe->userClick();
+  ASSERT_EQ(plataforma.Cargas().size(), 1u);
+  FaultedSave save = Salva("resolving a load: documents fetched, each CT-e an incoming note");
+  // A CT-e that fails is taken up by the next one, and by the next run:
+  // only a fault that lasts shows what one document leaves.
+  save.Lasting = true;
+  // Why a CT-e failed is written on its order after the rollback.
+  save.IgnoredColumns = {"VORTA_VEN.ROMANEIO_MULTICTE.SITUACAO_CARGA_MULTICTE",
+                         "VORTA_VEN.ITEM_MULTICTE.CTE_LOG_ERROS"};
+  // No CT-e is registered without its note, nor a note without its
+  // payables.
+  save.Invariants = {
+      R"sql(SELECT M.CHAVE FROM VORTA_FIS.MDE_CONSULTARETORNO M
+             WHERE NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
+                                WHERE N.CHAVE_ACESSO_NFE = M.CHAVE))sql",
+      R"sql(SELECT N.CHAVE_ACESSO_NFE FROM VORTA_MAT.NOTA_ENTRADA N
+             WHERE NOT EXISTS (SELECT 1 FROM VORTA_FIN.TITULO_PAGAR T
+                                WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA))sql"};
+  save.Save = [this] {
+    for (int i = 0; i < 2; ++i)
+      ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
+          [](TF_Nota_Entrada_Detalhe_Novo& d) { d.B_Sair->userClick(); });
+    tela->btnResolveNFe->userClick();
+  };
+  save.Shard = GetParam();
+  save.Shards = 4;
+  ExpectWholeOrNothing(save);
+}
+
+INSTANTIATE_TEST_SUITE_P(Posicoes, FalhasResolve, ::testing::Range(0, 4));
 
 }  // namespace

@@ -1,6 +1,7 @@
 // "Resolve": the NF-e files given and linked, the CT-e and MDF-e fetched
 // with their PDFs, and each authorised CT-e imported as an incoming note.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "freight_soap/tests/MultiCTeTest.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
@@ -158,15 +159,16 @@ TEST_F(ResolveTest, WhatTheImportNeedsIsCheckedAndStopsTheRunOnTheOrdersRow) {
     db.exec(c.sql);
     db.exec("DELETE FROM VORTA_FIS.MDE_CONSULTARETORNO");
     tela->btnResolveNFe->userClick();
-    // The first CT-e is registered and its order's row tells why; the
-    // second is not tried.
+    // The first CT-e's order tells why, in the panel too, and nothing of it
+    // is registered, so the next run takes it up; the second is not tried.
     EXPECT_EQ(Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = "
                     "701"),
               c.erro);
     EXPECT_EQ(Texto("SELECT NVL(CTE_LOG_ERROS, '-') FROM VORTA_VEN.ITEM_MULTICTE WHERE "
                     "SEQUENCIAL_PEDIDO = 702"),
               "-");
-    EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 1);
+    EXPECT_NE(TextoProgresso().find("CTe 100: " + c.erro), std::string::npos);
+    EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 0);
     EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45356");
     db.exec("UPDATE VORTA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 1");
@@ -188,6 +190,45 @@ TEST_F(ResolveTest, ACTeTheMappingRefusesIsToldOnItsRowAndTheOthersGoOn) {
             std::string::npos);
   // Nothing of a half-saved note stays behind.
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 0);
+}
+
+TEST_F(ResolveTest, ACTeWhosePayablesFailLeavesNothingAndTheNextRunImportsIt) {
+  // The first CT-e's payable cannot be written (the error a full disk
+  // gives); its note, items and taxes were already written in the save.
+  sqlite3_exec(db.connection().Native(),
+               "CREATE TRIGGER FALHA_TITULO BEFORE INSERT ON \"vorta_fin.titulo_pagar\" WHEN "
+               "NEW.NUMERO_TITULO LIKE '100%' BEGIN SELECT RAISE(ABORT, 'database or disk is "
+               "full'); END",
+               nullptr, nullptr, nullptr);
+  EnviaEResolve(1);
+  const std::string primeira =
+      Texto("SELECT CTE_CHAVE_ACESSO FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 701");
+  // Nothing of the first: no note, no register row; its order and the
+  // panel say so. The second went on.
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" +
+                  primeira + "'"),
+            "0");
+  EXPECT_EQ(
+      Texto("SELECT COUNT(*) FROM VORTA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '" + primeira + "'"),
+      "0");
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 1);
+  EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 1);
+  EXPECT_NE(Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 701")
+                .find("database or disk is full"),
+            std::string::npos);
+  EXPECT_NE(TextoProgresso().find("CTe 100: "), std::string::npos) << TextoProgresso();
+
+  sqlite3_exec(db.connection().Native(), "DROP TRIGGER FALHA_TITULO", nullptr, nullptr, nullptr);
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
+      [](TF_Nota_Entrada_Detalhe_Novo& d) { d.B_Sair->userClick(); });
+  tela->btnResolveNFe->userClick();
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" +
+                  primeira + "'"),
+            "1");
+  EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 2);
+  EXPECT_EQ(Texto("SELECT NVL(CTE_LOG_ERROS, '-') FROM VORTA_VEN.ITEM_MULTICTE WHERE "
+                  "SEQUENCIAL_PEDIDO = 701"),
+            "-");
 }
 
 TEST_F(ResolveTest, ABadAnswerOfAFetchIsShownAndLeavesTheRowsAsTheyWere) {

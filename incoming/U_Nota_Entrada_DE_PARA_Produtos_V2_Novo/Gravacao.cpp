@@ -130,17 +130,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
   geraCustoMedio = false;
   if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
   ConfereAntesDaTransacao();
-  TDatabase& banco = *DataModule_Library->Database1;
+  // A caller that holds a transaction keeps it: the note is whole in it or
+  // not there at all.
   try {
-    if (!banco.InTransaction()) banco.StartTransaction();
-    for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
-      if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
-    std::vector<Linha> linhas = LeLinhas();
-    ConfereNaTransacao(linhas);
-    GravaNota(linhas);
-    banco.Commit();
+    Gravacao::GravaNaTransacao(*this);
   } catch (const Exception& e) {
-    if (banco.InTransaction()) banco.Rollback();
     throw Exception("Importação não realizada!\r\r" + e.Message());
   }
   NotaImportadaXML = true;

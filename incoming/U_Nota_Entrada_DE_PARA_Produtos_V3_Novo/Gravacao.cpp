@@ -283,23 +283,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   geraCustoMedio = false;
   if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
   ConfereAntesDaTransacao();
-  TDatabase& banco = *DataModule_Library->Database1;
   const std::string prefixo = "Erro ao importar nota " + NumeroNota + " - ";
+  // A caller that holds a transaction keeps it: the note is whole in it or
+  // not there at all.
   try {
-    if (!banco.InTransaction()) banco.StartTransaction();
     gravando_ = true;
     ScopeExit fim([this] { gravando_ = false; });
-    for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
-      if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
-    std::vector<Linha> linhas = LeLinhas();
-    ConfereNaTransacao(linhas);
-    GravaNota(linhas);
+    Gravacao::GravaNaTransacao(*this);
     ImportadaComInconsistencia = false;
     NotaImportadaXML = true;
-    if (banco.InTransaction()) banco.Commit();
     NotaGeradaImportacao = true;
   } catch (const Exception& e) {
-    if (banco.InTransaction()) banco.Rollback();
     throw Exception(prefixo + e.Message());
   }
   // The note is saved: what follows can leave it open with inconsistencies,

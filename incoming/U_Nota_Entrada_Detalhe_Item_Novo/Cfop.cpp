@@ -63,30 +63,53 @@ bool ForaDoBrasil() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA"
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaCodigos() {
-  DBEdit18->OnEnter = [this](TObject*) {
-    Cfop_Old = Numero(MainTable, "CODIGO_NATUREZA_OPERACAO");
-  };
+  DBEdit18->OnEnter = [this](TObject* s) { DBEdit18Enter(s); };
   DBEdit18->OnExit = [this](TObject* s) { DBEdit18Exit(s); };
-  DBEdit20->OnEnter = [this](TObject*) {
-    sit_trib_Old = Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA");
-  };
+  DBEdit20->OnEnter = [this](TObject* s) { DBEdit20Enter(s); };
   DBEdit20->OnExit = [this](TObject* s) { DBEdit20Exit(s); };
-  // The ICMS situation is a number written with its leading zeros.
-  DBEdit20->OnKeyPress = [](TObject*, TChar& Key) {
-    if (!((Key >= u'0' && Key <= u'9') || Key == 8)) Key = 0;
-  };
-  DBEdit38->OnEnter = [this](TObject*) {
-    sitTribIPIOld = Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI");
-  };
+  DBEdit20->OnKeyPress = [this](TObject* s, TChar& Key) { DBEdit20KeyPress(s, Key); };
+  DBEdit38->OnEnter = [this](TObject* s) { DBEdit38Enter(s); };
   DBEdit38->OnExit = [this](TObject* s) { DBEdit38Exit(s); };
-  DBEdit51->OnEnter = [this](TObject*) {
-    sit_trib_pis_cofins_old = Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS");
-  };
+  DBEdit51->OnEnter = [this](TObject* s) { DBEdit51Enter(s); };
   DBEdit51->OnExit = [this](TObject* s) { DBEdit51Exit(s); };
   DBEdit46->OnEnter = [this](TObject*) { valor_frete_Old = Numero(MainTable, "VALOR_FRETE"); };
   DBEdit46->OnExit = [this](TObject* s) { DBEdit46Exit(s); };
-  for (TDBCheckBox* b : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota})
-    b->OnClick = [this](TObject* s) { cbCreditoClick(s); };
+  cbIcms->OnClick = [this](TObject* s) { cbIcmsClick(s); };
+  cbIpi->OnClick = [this](TObject* s) { cbIpiClick(s); };
+  cbPis->OnClick = [this](TObject* s) { cbPisClick(s); };
+  cbCofins->OnClick = [this](TObject* s) { cbCofinsClick(s); };
+  CBICMSST->OnClick = [this](TObject* s) { CBICMSSTClick(s); };
+  cbxDifAliquota->OnClick = [this](TObject* s) { cbxDifAliquotaClick(s); };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Enter(TObject*) {
+  Cfop_Old = Numero(MainTable, "CODIGO_NATUREZA_OPERACAO");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Enter(TObject*) {
+  sit_trib_Old = Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA");
+}
+
+// The ICMS situation is a number written with its leading zeros.
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20KeyPress(TObject*, TChar& Key) {
+  if (!((Key >= u'0' && Key <= u'9') || Key == 8)) Key = 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Enter(TObject*) {
+  sitTribIPIOld = Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Enter(TObject*) {
+  sit_trib_pis_cofins_old = Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbIcmsClick(TObject* Sender) { cbCreditoClick(Sender); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbIpiClick(TObject* Sender) { cbCreditoClick(Sender); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbPisClick(TObject* Sender) { cbCreditoClick(Sender); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbCofinsClick(TObject* Sender) { cbCreditoClick(Sender); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::CBICMSSTClick(TObject* Sender) { cbCreditoClick(Sender); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbxDifAliquotaClick(TObject* Sender) {
+  cbCreditoClick(Sender);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {

@@ -111,6 +111,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
   cbNaoConsideraDesconto->OnClick = [this](TObject* s) { cbNaoConsideraDescontoClick(s); };
   DBEdit18 = campo("DBEdit18", GroupBox1, "CFOP", "CODIGO_NATUREZA_OPERACAO");
   DBTextDespesas = TextoDB(this, "DBTextDespesas", GroupBox1, ds, "DESPESAS_ACESSORIAS");
+  Rotulo(this, "lbDBTextDescontoNota", GroupBox1, "Desconto Nota");
   DBTextDescontoNota = TextoDB(this, "DBTextDescontoNota", GroupBox1, ds, "DESCONTO_NOTA");
 
   DBEdit20 = campo("DBEdit20", tsICMS, "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA");
@@ -125,7 +126,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
   chkLiberadoICMS = libera("chkLiberadoICMS", tsICMS, "LIBERADO_VALOR_ICMS_NFE1");
   edtIcmsDiferido = campo("edtIcmsDiferido", tsICMS, "% Diferido", "ICMS_DIFERIDO");
   Edt_AliquotaDesoneracao =
-      campo("Edt_AliquotaDesoneracao", tsICMS, "% Desoneração", "ALIQUOTA_DESONERACAO");
+      campo("Edt_AliquotaDesoneracao", tsICMS, "Alíq. Desoneração", "ALIQUOTA_DESONERACAO");
   Edt_ValorDesoneracao =
       campo("Edt_ValorDesoneracao", tsICMS, "Valor Desoneração", "VALOR_DESONERACAO");
   chkLiberadaValorDesoneracao =

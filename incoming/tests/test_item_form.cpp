@@ -118,6 +118,21 @@ TEST_F(ItemFormTest, ANewItemTakesItsMaterialAndWarehouseAndIsSavedWithTheNote) 
             1);
 }
 
+// What the clerk reads beside the relief rate and the note discount share,
+// the names the console's scripts type.
+TEST_F(ItemFormTest, TheTaxFiguresReadAsTheClerkKnowsThem) {
+  NovoItem([&](Item& i) {
+    for (auto [rotulo, texto] : {std::pair{"lbEdt_AliquotaDesoneracao", "Alíq. Desoneração"},
+                                 std::pair{"lbDBTextDescontoNota", "Desconto Nota"}}) {
+      auto* l = dynamic_cast<TLabel*>(i.FindComponent(rotulo));
+      ASSERT_NE(l, nullptr) << rotulo;
+      EXPECT_EQ(l->Caption, texto);
+    }
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+}
+
 TEST_F(ItemFormTest, AnExistingItemKeepsItsMaterialAndSavesItsNewValues) {
   ItemGravado(500, 10, 3);
   NaNota([&](Detalhe& d) {

@@ -96,6 +96,38 @@ TEST_F(MapeamentoV3Test, ASupplierNFeBecomesANoteAndItsMappingIsLearned) {
   EXPECT_EQ(Conta("VORTA_MAT.ITEM_ENTRADA"), 4);
 }
 
+// The issuer is the supplier the document was opened for, even when its
+// entity has other supplier codes; without one, the lowest code of the CNPJ.
+// Its entity's Simples Nacional gives the supplier's framing.
+TEST_F(MapeamentoV3Test, TheIssuerIsTheSupplierTheDocumentWasOpenedFor) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF, "
+      "SITUACAO) VALUES (58, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG', 'A')");
+  struct Caso {
+    double aberto;
+    int simples;
+    double fornecedor;
+    int enquadramento;
+  };
+  for (const Caso& c : {Caso{58, 0, 58, 0}, Caso{51, 1, 51, 2}, Caso{0, 1, 51, 2}}) {
+    SCOPED_TRACE(c.aberto);
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET SIMPLES_NACIONAL = :S WHERE ID_ENTIDADE = 151",
+            {{"S", Variant(c.simples)}});
+    auto* f = make<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+        &Application(), "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+    f->CodigoEmpresa = 1;
+    f->UfEmpresa = "MG";
+    f->nEspecie = "NFE";
+    f->codigo_fornecedor = c.aberto;
+    f->PoeDocumento(nfe1);
+    f->ExecutaWS("NFE");
+    f->CarregaDadosNotaFiscal();
+    EXPECT_EQ(f->codFornec, c.fornecedor);
+    EXPECT_EQ(f->EnquadramentoFornecedor, c.enquadramento);
+    f->Free();
+  }
+}
+
 TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
   auto& f = Abre(CTe(177, "250.00"), "CTE");

@@ -246,9 +246,14 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TObject*) {
   ImprimePorNome("imprime_duplicata", "Não foi possível executar a impressão da(s) duplicata(s)!");
 }
 
+std::function<void(const TF_Nota_Faturada::TAberturaBoletos&)> TF_Nota_Faturada::AbreBoletos;
+
 void TF_Nota_Faturada::b_imprime_boletoClick(TObject*) {
   clausula_in.clear();
-  TelaIndisponivel("TF_Nota_Faturada_Detalhe_Impressao");
+  if (!AbreBoletos) TelaIndisponivel("TF_Nota_Faturada_Detalhe_Impressao");
+  const bool temNota = Q_Nota_Fiscal->Active() && !Q_Nota_Fiscal->IsEmpty();
+  AbreBoletos({this, temNota ? Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat() : 0,
+               Q_Nota_Fiscal->ParamByName("romaneio").AsFloat(), 0, VazodazoOuDistribuir()});
 }
 
 // The delivery order is the invoicing screen's own report over key 0: one

@@ -7,6 +7,7 @@
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
+#include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoCortalvo.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
@@ -177,6 +178,8 @@ __attribute__((constructor)) void MainBlock() {
   vorta::InstalaTransferenciaExpedicao();
   // The console's "Certificados" opens the certificate form of the layouts.
   vorta::InstalaCertificadoInspecao();
+  // The invoiced and stand-alone notes' "&Boleto" opens the boleto print dialog.
+  vorta::InstalaBoletosNotaFaturada();
 }
 
 }  // namespace

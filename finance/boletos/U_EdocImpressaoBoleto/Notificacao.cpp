@@ -66,6 +66,27 @@ select nf.numero_documento, nf.serie
 
 }  // namespace
 
+void AdicionaVariaveisBoleto(TEntidade& Entidade, TDataSet& Titulo, const char* ColunaCliente) {
+  for (auto [tag, coluna] :
+       {std::pair{"<EMPRESA_CNPJ>", "EMPRESA_CNPJ"},
+        std::pair{"<EMPRESA_RAZAO_SOCIAL>", "EMPRESA_RAZAO_SOCIAL"},
+        std::pair{"<EMPRESA_ENDERECO>", "EMPRESA_ENDERECO"},
+        std::pair{"<EMPRESA_CEP>", "EMPRESA_CEP"}, std::pair{"<EMPRESA_UF>", "EMPRESA_UF"},
+        std::pair{"<EMPRESA_CIDADE>", "EMPRESA_CIDADE"},
+        std::pair{"<CLIENTE_CNPJ>", "CLIENTE_CNPJ"},
+        std::pair{"<CLIENTE_RAZAO_SOCIAL>", ColunaCliente}})
+    Entidade.adicionarTag(Variant(tag), Titulo.FieldByName(coluna)->Value());
+  for (const char* vazia :
+       {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
+        "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
+        "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>"})
+    Entidade.adicionarTag(Variant(vazia), Variant(""));
+  Entidade.adicionarTag(Variant("<TITULO_DATA_VENCIMENTO>"),
+                        Variant(Titulo.FieldByName("DATA_VENCIMENTO")->AsString()));
+  Entidade.adicionarTag(Variant("<TITULO_NUMERO_NOTA>"),
+                        Variant(Titulo.FieldByName("NOTA_SAIDA")->AsString()));
+}
+
 void TF_eDocImpressaoBoleto::CriaNotificacao() {
   AvisoNotificacaoExibido = false;
   qryDadosEmail = QueryDaTela(this, "qryDadosEmail", kSqlDadosEmail);
@@ -120,24 +141,7 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
   n.codigoEmpresa = d.FieldByName("CODIGO_EMPRESA")->Value();
   n.idProcesso = d.FieldByName("ID_PROCESSO_NOTIFICACAO")->Value();
   n.Entidade->idEntidade = d.FieldByName("ID_ENTIDADE")->Value();
-  for (auto [tag, coluna] :
-       {std::pair{"<EMPRESA_CNPJ>", "EMPRESA_CNPJ"},
-        std::pair{"<EMPRESA_RAZAO_SOCIAL>", "EMPRESA_RAZAO_SOCIAL"},
-        std::pair{"<EMPRESA_ENDERECO>", "EMPRESA_ENDERECO"},
-        std::pair{"<EMPRESA_CEP>", "EMPRESA_CEP"}, std::pair{"<EMPRESA_UF>", "EMPRESA_UF"},
-        std::pair{"<EMPRESA_CIDADE>", "EMPRESA_CIDADE"},
-        std::pair{"<CLIENTE_CNPJ>", "CLIENTE_CNPJ"},
-        std::pair{"<CLIENTE_RAZAO_SOCIAL>", "RAZAO_SOCIAL"}})
-    n.Entidade->adicionarTag(Variant(tag), d.FieldByName(coluna)->Value());
-  for (const char* vazia :
-       {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
-        "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
-        "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>"})
-    n.Entidade->adicionarTag(Variant(vazia), Variant(""));
-  n.Entidade->adicionarTag(Variant("<TITULO_DATA_VENCIMENTO>"),
-                           Variant(d.FieldByName("DATA_VENCIMENTO")->AsString()));
-  n.Entidade->adicionarTag(Variant("<TITULO_NUMERO_NOTA>"),
-                           Variant(d.FieldByName("NOTA_SAIDA")->AsString()));
+  AdicionaVariaveisBoleto(*n.Entidade, d, "RAZAO_SOCIAL");
   const std::string caminho = Caminho.empty() ? carregarBoleto(SequencialTitulo) : Caminho;
   if (!caminho.empty()) {
     auto anexo = std::make_unique<TAnexo>();

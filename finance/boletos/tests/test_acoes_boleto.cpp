@@ -3,10 +3,15 @@
 
 #include <cstdlib>
 
+#include "finance/boletos/U_Rel_DivergenciaHomologacao.h"
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/AberturaTituloReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/tests/ReceberTest.h"
+#include "frame/U_Notify.h"
+#include "frame/U_Preview.h"
+#include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 
 namespace vorta {
@@ -44,6 +49,7 @@ class AcoesBoleto : public ReceberTest {
 
 TEST_F(AcoesBoleto, ViewOffersANewBoletoWhichTheDialogGeneratesAndViewShowsAfterwards) {
   NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabBoleto);
     ui.expectDlg(mtWarning, "ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?").reply(mrYes);
     ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
         [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& f) {
@@ -64,6 +70,7 @@ TEST_F(AcoesBoleto, ViewOffersANewBoletoWhichTheDialogGeneratesAndViewShowsAfter
 TEST_F(AcoesBoleto, AnAccountNotHomologatedOpensNoDialog) {
   db.exec("DELETE FROM VORTA_FIN.HOMOLOGACAO_BOLETO");
   NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabBoleto);
     ui.expectBox("ATENÇÃO: Não está homologada a impressão de boleto").containing();
     d.AcoesBoleto->btnNovoBoleto->userClick();
   });
@@ -111,6 +118,268 @@ TEST_F(AcoesBoleto, TheListsBatchAsksOnceAndRecordsWhatCouldNotBeDone) {
             1);
   EXPECT_EQ(db.count("VORTA_FIN.HISTORICO_HOMOLOGACAO"), 2);
   unsetenv("VORTA_CHAVE_CRIPTOGRAFA");
+}
+
+// A homologated account whose payment place changed since: the batch gives
+// the title no boleto, records why, and shows what changed.
+TEST_F(AcoesBoleto, TheBatchShowsTheDivergencesOfAChangedHomologatedAccount) {
+  setenv("VORTA_CHAVE_CRIPTOGRAFA", "chave-da-instalacao", 1);
+  auto lote = [&](const std::function<void()>& depois) {
+    TListaTituloReceber lista;
+    lista.Abre(Variant(0), Variant(0), "S", "S", "S");
+    TF_Titulo_Receber_Novo& l = lista.Lista();
+    l.b_SelecionarTodos->userClick();
+    ui.expectDlg(mtConfirmation, "Confirma a geração do boleto do Título selecionado?")
+        .reply(mrYes);
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+        [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& f) {
+          f.mmJustificativa->SetText("lote de boletos");
+          f.B_Imprime->userClick();
+        });
+    depois();
+    l.LoteBoleto->b_Boleto->userClick();
+  };
+  db.exec("UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL");
+  lote([&] { ui.expectBox("ATENÇÃO! Conta Corrente em Homologação!"); });
+  ASSERT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 1);
+
+  db.exec("UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1");
+  db.exec("UPDATE VORTA_FIN.BANCO SET LOCAL_PAGAMENTO = 'SOMENTE NO BRADESCO'");
+  db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER_BOLETO");
+  db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER");
+  InsereTitulo(
+      2, 150, "NF2-1", 30,
+      {{"ID_ESPECIE_COBRANCA", "7"}, {"CODIGO_BANCO", "237"}, {"SEQUENCIAL_CONTA_CORRENTE", "31"}});
+  std::vector<std::string> textos;
+  lote([&] {
+    ui.onModal<TF_Preview>([&](TF_Preview& p) {
+      for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
+        for (const PageItem& item : pagina.Items)
+          if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
+      p.B_Sair->userClick();
+    });
+  });
+  unsetenv("VORTA_CHAVE_CRIPTOGRAFA");
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEB_INCONSISTENCIA",
+                     "SEQUENCIAL_TITULO_RECEBER = 2 AND MENSAGEM LIKE 'Chave inválida!%'"),
+            1);
+  auto mostra = [&](const std::string& texto) {
+    return std::find(textos.begin(), textos.end(), texto) != textos.end();
+  };
+  EXPECT_TRUE(mostra("Divergências Homologação Boleto"));
+  EXPECT_TRUE(mostra("237 - BRADESCO"));
+  EXPECT_TRUE(mostra("0012345-6 - COBRANCA"));
+  EXPECT_TRUE(mostra("Local Pagamento"));
+  EXPECT_TRUE(mostra("SOMENTE NO BRADESCO"));
+}
+
+// A title received in part is for "Complementar": the batch stops at it,
+// before any boleto is made for it.
+TEST_F(AcoesBoleto, TheBatchStopsAtATitleReceivedInPart) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, "
+      "SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (1, 1, 50, 50)");
+  TListaTituloReceber lista;
+  lista.Abre(Variant(0), Variant(0), "S", "S", "S");
+  TF_Titulo_Receber_Novo& l = lista.Lista();
+  l.b_SelecionarTodos->userClick();
+  ui.expectDlg(mtConfirmation, "Confirma a geração do boleto do Título selecionado?").reply(mrYes);
+  l.LoteBoleto->b_Boleto->userClick();
+  const std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Shown,
+            "Operação não permitida porque o título já possui histórico de recebimento. Por "
+            "favor utilize a opção Complementar!");
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 0);
+}
+
+// A stored boleto of the title, made `dias` days ago.
+void Boleto(TestDatabase& db, int id, int titulo, const std::string& arquivo, int dias) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, "
+      "SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, DATA_CRIACAO, ORIGEM, "
+      "VALOR_BOLETO) VALUES (:I, :T, :A, :B, SYSDATE - :D, 'M', 150)",
+      {{"I", Variant(id)},
+       {"T", Variant(titulo)},
+       {"A", Variant(arquivo)},
+       {"B", Variant(Bytes{'%', 'P', 'D', 'F', static_cast<uint8_t>('0' + id)})},
+       {"D", Variant(dias)}});
+}
+
+TEST_F(AcoesBoleto, SendAttachesTheNewestBoletoToTheClientsNotification) {
+  Boleto(db, 1, 1, "Tit1-antigo.pdf", 3);
+  Boleto(db, 2, 1, "Tit1-novo.pdf", 0);
+  bool composto = false;
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabBoleto);
+    ui.expectDlg(mtConfirmation, "Deseja Gerar Notificação para o Título Selecionado?")
+        .reply(mrYes);
+    ui.onModal<TF_Notify>([&](TF_Notify& n) {
+      composto = true;
+      ASSERT_EQ(n.listaAnexos->Count(), 1);
+      const TAnexo& anexo = *n.listaAnexos->Objects(0);
+      EXPECT_EQ(anexo.nomeArquivo.AsString(), "Tit1-novo.pdf");
+      EXPECT_EQ(ReadFileBytes(anexo.caminhoArquivo.AsString()), (Bytes{'%', 'P', 'D', 'F', '2'}));
+      ASSERT_EQ(n.ListaEntidades->Count(), 1);
+      const TEntidade& e = *n.ListaEntidades->Objects(0);
+      EXPECT_EQ(e.idEntidade.AsFloat(), 200);
+      EXPECT_EQ(SubstituiVariavelMensagem(e.ListaTags.get(),
+                                          "<CLIENTE_RAZAO_SOCIAL> <LISTA_ANEXO>|<DATA_REMESSA>|"),
+                "CASA DE CARNES BOM CORTE Tit1-novo.pdf||");
+      n.B_Sair->userClick();
+    });
+    d.AcoesBoleto->btnEnvia->userClick();
+  });
+  EXPECT_TRUE(composto);
+}
+
+// What "Complementar" and "Substituir" refuse, each with the reason that
+// points the clerk to the other or to what is missing.
+struct CasoConversao {
+  const char* nome;
+  bool complementar;
+  bool boleto, historico, retirada, convertido;
+  TMsgDlgType tipo;
+  const char* mensagem;  // nullptr: the conversion dialog opens
+};
+
+class ConversaoBoleto : public AcoesBoleto, public ::testing::WithParamInterface<CasoConversao> {
+ protected:
+  ConversaoBoleto() {
+    db.exec(
+        "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_CANCELAMENTO) "
+        "VALUES (1, 6)");
+  }
+};
+
+TEST_P(ConversaoBoleto, EachRefusalTellsTheClerkWhy) {
+  const CasoConversao& c = GetParam();
+  if (c.boleto) Boleto(db, 1, 1, "Tit1.pdf", 0);
+  if (c.historico)
+    db.exec(
+        "INSERT INTO VORTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, "
+        "SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (1, 1, 50, 50)");
+  if (c.retirada)
+    db.exec(
+        "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (CODIGO_INSTRUCAO_COBRANCA, "
+        "SEQUENCIAL_TITULO_RECEBER, DATA) VALUES (6, 1, SYSDATE)");
+  if (c.convertido)
+    db.exec(
+        "INSERT INTO VORTA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, "
+        "SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO, ORIGEM) "
+        "VALUES (1, 1, 99, 1, 'B')");
+  bool aberto = false;
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabBoleto);
+    if (c.mensagem)
+      ui.expectDlg(c.tipo, c.mensagem);
+    else
+      ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
+          [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& f) {
+            aberto = true;
+            EXPECT_EQ(f.v_origem_processo, c.complementar ? "C" : "S");
+            EXPECT_EQ(f.Caption, c.complementar ? "Título a Receber Detalhe - Boleto Complementar"
+                                                : "Título a Receber Detalhe - Boleto Substituto");
+            f.B_Sair->userClick();
+          });
+    (c.complementar ? d.AcoesBoleto->btnComplementar : d.AcoesBoleto->btnSubstituirBoleto)
+        ->userClick();
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(aberto, c.mensagem == nullptr);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcoesBoleto, ConversaoBoleto,
+    ::testing::Values(
+        CasoConversao{"sem_boleto", true, false, true, true, false, mtInformation,
+                      "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, "
+                      "verifique!"},
+        CasoConversao{"complemento_sem_historico", true, true, false, true, false, mtInformation,
+                      "Operação não permitida porque o título não possui histórico de "
+                      "recebimento! Por favor utilize a opção Substituir!"},
+        CasoConversao{"substituto_com_historico", false, true, true, true, false, mtInformation,
+                      "Operação não permitida porque o título já possui histórico de "
+                      "recebimento. Por favor utilize a opção Complementar!"},
+        CasoConversao{"complemento_sem_retirada", true, true, true, false, false, mtInformation,
+                      "Operação não permitida! O título não possui a instrução (6) de retirada "
+                      "do banco, ou já está baixado. Por favor verifique!"},
+        CasoConversao{"substituto_sem_retirada", false, true, false, false, false, mtInformation,
+                      "Operação não permitida! O título não possui a instrução (6) de retirada "
+                      "do banco. Por favor verifique!"},
+        CasoConversao{"substituto_de_convertido", false, true, false, true, true, mtError,
+                      "Não é permitido gerar um Boleto Substituto de um Título que foi originado "
+                      "de um Boleto Substituto ou Complementar! "},
+        CasoConversao{"complemento", true, true, true, true, false, mtInformation, nullptr},
+        CasoConversao{"substituto", false, true, false, true, false, mtInformation, nullptr}),
+    [](const ::testing::TestParamInfo<CasoConversao>& i) { return std::string(i.param.nome); });
+
+// The substitute of title NF1-1 (NF1-2 taken) is NF1-3, worth what the
+// title owes, and goes away on undo only while it has no boleto.
+TEST_F(AcoesBoleto, ASubstituteTitleTakesTheNextFreeNumberAndIsUndoneUntilItsBoletoIsPrinted) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_CANCELAMENTO) "
+      "VALUES (1, 6)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (CODIGO_INSTRUCAO_COBRANCA, "
+      "SEQUENCIAL_TITULO_RECEBER, DATA) VALUES (6, 1, SYSDATE)");
+  InsereTitulo(2, 80, "NF1-2", 30);
+  Boleto(db, 1, 1, "Tit1.pdf", 0);
+  for (int i = 0; i < 2; ++i) db.value("SELECT VORTA_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL");
+  const std::string gerado =
+      "VORTA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'NF1-3' AND VALOR = 150 AND "
+      "SEQUENCIAL_CONTA_CORRENTE = 31 AND ID_ESPECIE_COBRANCA = 7 AND SITUACAO = 'A'";
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabBoleto);
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
+        [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& f) {
+          EXPECT_EQ(f.edtTitulo->Text(), "NF1-3");
+          EXPECT_EQ(f.edtBanco->Text(), "237");
+          EXPECT_EQ(f.edtContaCorrente->Text(), "0012345");
+          EXPECT_EQ(f.txtValor->Caption, "150,00");
+          EXPECT_FALSE(f.b_imprime->Enabled());
+          ui.expectDlg(mtInformation, "Conversão realizada com sucesso! Gerado a Chave ")
+              .containing();
+          f.B_Gravar->userClick();
+          EXPECT_EQ(db.count(gerado), 1);
+          EXPECT_EQ(db.count("VORTA_FIN.ITEM_CONVERSAO_RECEBER",
+                             "SEQUENCIAL_TITULO_ORIGEM = 1 AND ORIGEM = 'B'"),
+                    1);
+          EXPECT_EQ(f.B_Gravar->Caption, "&Desfazer");
+          ui.expectDlg(mtConfirmation, "Deseja realmente desfazer a Conversão do Título?")
+              .reply(mrYes);
+          ui.expectDlg(mtInformation, "Conversão desfeita com sucesso!");
+          f.B_Gravar->userClick();
+          EXPECT_EQ(db.count(gerado), 0);
+          EXPECT_EQ(f.B_Gravar->Caption, "&Gravar");
+
+          ui.expectDlg(mtInformation, "Conversão realizada com sucesso! Gerado a Chave ")
+              .containing();
+          f.B_Gravar->userClick();
+          const int novo = static_cast<int>(
+              db.value("SELECT SEQUENCIAL_TITULO_RECEBER FROM " + gerado).AsFloat());
+          // Without a boleto the new title is printed through the boleto dialog.
+          bool impresso = false;
+          ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+              [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& b) {
+                impresso = b.SequencialTitulo == novo;
+                b.B_Sair->userClick();
+              });
+          f.b_imprime->userClick();
+          EXPECT_TRUE(impresso);
+          Boleto(db, 2, novo, "TitNovo.pdf", 0);
+          ui.expectDlg(mtConfirmation, "Deseja realmente desfazer a Conversão do Título?")
+              .reply(mrYes);
+          ui.expectDlg(mtError, "Operação não permitida o boleto já foi impresso!");
+          f.B_Gravar->userClick();
+          EXPECT_EQ(db.count(gerado), 1);
+          f.B_Sair->userClick();
+        });
+    d.AcoesBoleto->btnSubstituirBoleto->userClick();
+    SaiSemGravar(d);
+  });
 }
 
 }  // namespace

@@ -197,6 +197,22 @@ TEST_F(PlugBoleto, AFailedRenderingStopsTheFetchWithItsReason) {
   EXPECT_TRUE(Impressos().empty());
 }
 
+// The ids the service gave go back in the address percent-encoded: one
+// with a blank, an ampersand or a comma asks for itself and nothing else.
+TEST_F(PlugBoleto, AnIdGoesBackInTheAddressAsOneValue) {
+  Titulo(1, {{"NUMERO_TITULO_BANCO", "'1'"}, {"ID_INTEGRACAO_PLUGBOLETO", "'id 1&x=2'"}});
+  Titulo(2, {{"NUMERO_TITULO_BANCO", "'2'"}, {"ID_INTEGRACAO_PLUGBOLETO", "'id,2'"}});
+  Lista({1, 2});
+  Owned<TQuery> titulos = Integrados();
+  GeraBoletosPlugBoleto(*titulos, "FINANCEIRO", "TITULOS_RECEBER", "");
+  ImprimeBoletosPlugBoleto(*titulos, "Print", "", nullptr);
+  std::vector<std::string> consultas;
+  for (const auto& r : servico.Servidor().Recebidas("/plugboleto/api/v1/boletos"))
+    consultas.push_back(r.Consulta);
+  EXPECT_THAT(consultas, ElementsAre("IdIntegracao=id%201%26x%3D2", "IdIntegracao=id%2C2",
+                                     "IdIntegracao=id%201%26x%3D2,id%2C2"));
+}
+
 TEST_F(PlugBoleto, NoRequestLeavesInsideATransactionNorToAPlainHttpHost) {
   Titulo(1, {{"NUMERO_TITULO_BANCO", "'1'"}});
   Lista({1});

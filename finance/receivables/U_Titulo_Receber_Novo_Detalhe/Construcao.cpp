@@ -202,6 +202,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   CriaAbaInstrucoes();
   TabBoleto = Pagina(this, "TabBoleto", PageControl1, "Boleto");
   Panel_Boleto = Painel(this, "Panel_Boleto", TabBoleto, alTop);
+  AcoesBoleto = std::make_unique<TAcoesBoletoTitulo>(*this);
   TabLucrosPerdas = Pagina(this, "TabLucrosPerdas", PageControl1, "Lucros e Perdas");
   TDataSource* ds = lista_ ? lista_->DS_Titulo_Receber : nullptr;
   RotulaCampos(
@@ -294,7 +295,6 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
   DS_TituloReceberBoleto = make<TDataSource>(this, "DS_TituloReceberBoleto");
   DS_TituloReceberBoleto->SetDataSet(qryTituloReceberBoleto);
   Q_ParametrosVenda = QueryDaTela(this, "Q_ParametrosVenda", kSqlParametrosVenda);
-  AcoesBoleto = std::make_unique<TAcoesBoletoTitulo>(*this);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {

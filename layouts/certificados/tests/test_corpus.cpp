@@ -6,7 +6,11 @@
 
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/ScreenCorpus.h"
+#include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "layouts/notas_entrada/U_Nota_Entrada_Impressao.h"
+#include "layouts/notas_entrada/U_Rel_Nota_Entrada_Unica.h"
+#include "layouts/notas_entrada/U_Relatorio_Recibo_Nota.h"
 
 namespace vorta {
 namespace {
@@ -17,6 +21,14 @@ const std::vector<CorpusScreen>& Telas() {
   static const std::vector<CorpusScreen> telas = {
       CorpusScreenOf<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(
           "U_Rel_Nota_Avulsa_Certificado_Inspecao"),
+      CorpusScreenOf<TF_Nota_Faturada_Detalhe_Impressao>("U_Nota_Faturada_Detalhe_Impressao"),
+      CorpusScreenOf<TF_Rel_Nota_Entrada_Unica>("U_Rel_Nota_Entrada_Unica"),
+      CorpusScreenOf<TF_Relatorio_Recibo_Nota>("U_Relatorio_Recibo_Nota"),
+      {"U_Nota_Entrada_Impressao",
+       [] {
+         return make<TF_Nota_Entrada_Impressao>(&Application(), "Corpus", nullptr,
+                                                static_cast<TDataSource*>(nullptr));
+       }},
   };
   return telas;
 }

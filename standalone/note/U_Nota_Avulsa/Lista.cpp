@@ -292,7 +292,9 @@ void TF_Nota_Avulsa::b_imprime_duplicataClick(TObject*) {
 
 void TF_Nota_Avulsa::b_imprime_boletoClick(TObject*) {
   if (NotaVazia(Q_Nota_Saida)) Abort();
-  TelaIndisponivel("TF_Nota_Faturada_Detalhe_Impressao");
+  if (!TF_Nota_Faturada::AbreBoletos) TelaIndisponivel("TF_Nota_Faturada_Detalhe_Impressao");
+  TF_Nota_Faturada::AbreBoletos({this, ValorOuZero(combo_empresas->KeyValue()), 0,
+                                 Numero(*Q_Nota_Saida, "SEQUENCIAL_NOTA_SAIDA"), false});
 }
 
 void TF_Nota_Avulsa::FormClose(TObject* Sender, TCloseAction& Action) {

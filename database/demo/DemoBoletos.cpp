@@ -1,0 +1,54 @@
+#include "database/demo/DemoBoletos.h"
+
+#include <string>
+#include <utility>
+
+#include "database/Schema.h"
+#include "platform/db/Connection.h"
+
+namespace vorta {
+
+namespace {
+
+// The branch (company 2) collects its stand-alone sales by boleto: its own
+// account at the demo's bank, homologated for the boleto species, and the
+// open titles of its customer 11 charged on it. The bank reads its boletos
+// by the usual bar-code layout (its default type), by which the payables
+// split a supplier's boleto of that bank.
+constexpr const char* kBoletoRows = R"sql(
+INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO,
+  SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NOME, NUMERO_BOLETO,
+  NOSSO_NUMERO_INI, NOSSO_NUMERO_FIM, FLAG_MENSAGEM, QUANTIDADE_RESTA_MSG, CODIGO_CEDENTE)
+  VALUES (2, 237, 1, 2, '56781', '3', 'Cobrança Filial', 500, 1, 5000, 1, 50, '56781');
+INSERT INTO VORTA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA,
+  CODIGO_EMPRESA) VALUES (2, 1, 2);
+INSERT INTO VORTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,
+  SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (2, 1, 2, 1);
+UPDATE VORTA_FIN.TITULO_RECEBER
+   SET ID_ESPECIE_COBRANCA = 1, CODIGO_BANCO = 237, SEQUENCIAL_CONTA_CORRENTE = 2
+ WHERE CODIGO_EMPRESA = 2 AND CODIGO_CLIENTE = 11 AND SITUACAO = 'A';
+INSERT INTO VORTA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, DESCRICAO, CODIGO_BANCO, CODIGO_BARRA_PADRAO)
+  VALUES (2, 'Cobrança Banco Modelo', 237, 1);
+INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM,
+  DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO)
+  SELECT 100 + ORDEM, 237, 2, ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, 0
+    FROM (SELECT 1 ORDEM, 'Banco' DESCRICAO, 'CODIGO_BANCO' NOME_CAMPO, 1 POSICAO, 3 TAMANHO FROM DUAL UNION ALL
+          SELECT 2, 'Moeda', 'MOEDA', 4, 1 FROM DUAL UNION ALL
+          SELECT 3, 'Dígito', 'DIGITO_CODIGO_BARRA', 5, 1 FROM DUAL UNION ALL
+          SELECT 4, 'Fator de vencimento', 'FATOR_VENCIMENTO', 6, 4 FROM DUAL UNION ALL
+          SELECT 5, 'Valor', 'VALOR_DOCUMENTO', 10, 10 FROM DUAL UNION ALL
+          SELECT 6, 'Campo livre', 'CAMPO_LIVRE', 20, 25 FROM DUAL);
+)sql";
+
+}  // namespace
+
+void InsertDemoBoletos(Connection& connection) {
+  RunScript(connection, kBoletoRows, "demo boleto rows");
+  // New types and fields take numbers after the demo's own.
+  for (auto [sequencia, usados] :
+       {std::pair{"VORTA_FIN.SQ_TIPO_CODBAR", 2}, std::pair{"VORTA_FIN.SQ_CONFIG_BOLETO", 106}})
+    for (int i = 0; i < usados; ++i)
+      connection.Run(std::string("SELECT ") + sequencia + ".NEXTVAL FROM DUAL");
+}
+
+}  // namespace vorta

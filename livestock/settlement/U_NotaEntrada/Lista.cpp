@@ -3,12 +3,14 @@
 // cancellation of notes.
 #include <cmath>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
-#include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasDireitos.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"

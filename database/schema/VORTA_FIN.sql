@@ -416,7 +416,7 @@ CREATE TABLE VORTA_FIN.INDICE (
 -- Occurrences recorded for a client (an order enabled without consulting
 -- the taxpayer registry among them).
 CREATE TABLE VORTA_FIN.OCORRENCIA_CLIENTE (
-  ID_OCORRENCIA_CLIENTE          NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  SEQUENCIAL_OCORRENCIA_CLIENTE  NUMBER NOT NULL PRIMARY KEY,
   CODIGO_CLIENTE                 NUMBER,
   DATA                           DATE,
   DATA_CRIACAO                   DATE,

@@ -1,3 +1,4 @@
+#include "frame/RotinasConsulta.h"
 #include "layouts/bancos/BoletoPreImpresso.h"
 
 #include "frame/RotinasBD.h"

@@ -170,7 +170,7 @@ const char* const kSqlExcluiCamposDoTipo = R"sql(
 }  // namespace
 
 TCF_BancoDetalhe::TCF_BancoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
-  Caption = "Banco Detalhe";
+  Caption = "Detalhes do Banco";
   Tag = 8412;
   DS_Banco = make<TDataSource>(this, "DS_Banco");
   Rotulo(this, "Label1", this, "Banco");
@@ -218,6 +218,16 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
     DBComboBox_Leiaute->Items.Add(l);
   DBComboBox_Leiaute->bind(DS_Banco, "LEIAUTE_PAGFOR");
   RotuloDe(this, "lblLeiaute", DBComboBox_Leiaute, "Leiaute");
+  // The payment-file settings are matched as typed by the file routines,
+  // which expect them in lower case.
+  DBEdit_Remessa =
+      CampoDB(this, "DBEdit_Remessa", TabSheet1, DS_Banco, "REMESSA_PAGAMENTO_ELETRONICO");
+  DBEdit_Remessa->CharCase = ecLowerCase;
+  RotuloDe(this, "lblRemessa", DBEdit_Remessa, "Gera Remessa");
+  DBEdit_Retorno =
+      CampoDB(this, "DBEdit_Retorno", TabSheet1, DS_Banco, "RETORNO_PAGAMENTO_ELETRONICO");
+  DBEdit_Retorno->CharCase = ecLowerCase;
+  RotuloDe(this, "lblRetorno", DBEdit_Retorno, "Processa Retorno");
   DBEdit_ISPB = CampoDB(this, "DBEdit_ISPB", TabSheet1, DS_Banco, "CODIGO_ISPB");
   RotuloDe(this, "lblISPB", DBEdit_ISPB, "Codigo ISPB");
   DBEdit_VersaoLeiaute =

@@ -1,5 +1,5 @@
 #pragma once
-// "Banco Detalhe": one bank of U_Banco.h with its default current account;
+// "Detalhes do Banco": one bank of U_Banco.h with its default current account;
 // its boleto field configuration ("Pagamento Eletrônico"), each row edited
 // in U_BancoConfigBoleto.h and copied to another bank by
 // U_BancoCopiaConfigBoleto.h; and its print models ("Modelos"): the cheque
@@ -48,6 +48,8 @@ class TCF_BancoDetalhe : public TF_DetailGrid5 {
   // The Pag-For payment file, on "Pagamento Eletrônico".
   TDBComboBox* DBComboBox_Leiaute{};
   TDBEdit* DBEdit_ISPB{};
+  TDBEdit* DBEdit_Remessa{};  // "Gera Remessa"
+  TDBEdit* DBEdit_Retorno{};  // "Processa Retorno"
   TDBEdit* DBEdit_VersaoLeiaute{};
   TDBEdit* DBEdit_Densidade{};
   TDBEdit* DBEdit_NumeroInicial{};

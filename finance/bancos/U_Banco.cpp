@@ -159,7 +159,7 @@ TF_Banco::TF_Banco(TComponent* owner) : TCF_Banco(owner) {
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
   Novo1->OnClick = [this](TObject* s) { B_NovoClick(s); };
   Grid->OnDblClick = [this](TObject*) { B_Altera->Click(); };
-  F_BancoDetalhe = make<TF_BancoDetalhe>(this, "F_BancoDetalhe");
+  F_Banco_Detalhe = make<TF_Banco_Detalhe>(this, "F_Banco_Detalhe");
 }
 
 TF_Banco::~TF_Banco() {
@@ -181,16 +181,16 @@ void TF_Banco::AjustaContaCorrente(TDataSet& ds) {
         ->SetValue(conta->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsVariant());
 }
 
-void TF_Banco::B_NovoClick(TObject*) { F_BancoDetalhe->NovoRegistro(MainTable); }
+void TF_Banco::B_NovoClick(TObject*) { F_Banco_Detalhe->NovoRegistro(MainTable); }
 
 void TF_Banco::B_AlteraClick(TObject* Sender) {
   TCF_Banco::B_AlteraClick(Sender);
-  if (!MainTable->IsEmpty()) F_BancoDetalhe->AlteraRegistro(MainTable);
+  if (!MainTable->IsEmpty()) F_Banco_Detalhe->AlteraRegistro(MainTable);
 }
 
 void TF_Banco::B_ExcluiClick(TObject* Sender) {
   TCF_Banco::B_ExcluiClick(Sender);
-  if (!MainTable->IsEmpty()) F_BancoDetalhe->ExcluiRegistro(MainTable);
+  if (!MainTable->IsEmpty()) F_Banco_Detalhe->ExcluiRegistro(MainTable);
 }
 
 void TF_Banco::B_LocalizaClick(TObject* Sender) {

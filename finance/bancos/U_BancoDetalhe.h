@@ -19,9 +19,9 @@ class TF_BancoConfigBoleto;
 class TF_TipoCodBar;
 class TF_Banco_Detalhe_Extrato_Bancario;
 
-class TCF_BancoDetalhe : public TF_DetailGrid5 {
+class TCF_Banco_Detalhe : public TF_DetailGrid5 {
  public:
-  explicit TCF_BancoDetalhe(TComponent* owner);
+  explicit TCF_Banco_Detalhe(TComponent* owner);
 
   TDataSource* DS_Banco{};
   TDBEdit* DBEdit1{};            // "Banco"
@@ -88,9 +88,9 @@ class TCF_BancoDetalhe : public TF_DetailGrid5 {
   TMenuItem* CopiaTpCodBar1{};
 };
 
-class TF_BancoDetalhe : public TCF_BancoDetalhe {
+class TF_Banco_Detalhe : public TCF_Banco_Detalhe {
  public:
-  explicit TF_BancoDetalhe(TComponent* owner);
+  explicit TF_Banco_Detalhe(TComponent* owner);
 
   TF_BancoConfigBoleto* F_BancoConfigBoleto{};
   TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario{};

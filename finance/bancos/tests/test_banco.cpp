@@ -35,7 +35,7 @@ TEST_F(Banco, ANewBankKeepsItsDefaultAccountAndTheChequePositionsTypedBeforeItsS
     db.exec(sql);
   auto* lista = make<TF_Banco>(&Application(), "F_Banco");
   lista->Show();
-  ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
+  ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
     d.DBEdit1->typeAndLeave("341");
     d.DBEdit2->typeAndLeave("BANCO ITAU");
     d.DBEdit4->typeAndLeave("12345-6");
@@ -84,7 +84,7 @@ TEST_F(Banco, TheYearAndDueDateDialogsStoreTheirOwnColumnsAndACancelKeepsNone) {
       "DESCRICAO_VENCIMENTO) VALUES (1, 'BANCO UM', 4, 'BOM PARA ')");
   auto* lista = make<TF_Banco>(&Application(), "F_Banco");
   lista->Show();
-  ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
+  ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
     d.PageControl1->userSelect(d.TabSheet1);
     d.DBEdit_Remessa->typeAndLeave("REM");
     d.DBEdit_Retorno->typeAndLeave("Ret");
@@ -139,7 +139,7 @@ TEST_F(Banco, BoletoFieldsNameTitleColumnsInOrder) {
   lista->Show();
   auto novoCampo = [&](int banco, const char* campo, const char* tipo) {
     ASSERT_TRUE(lista->MainTable->Locate("CODIGO_BANCO", Variant(banco)));
-    ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
+    ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
       ui.onModal<TF_BancoConfigBoleto>([&](TF_BancoConfigBoleto& c) {
         if (std::string(campo) == "VALOR") {
           ui.expectDlg(mtError, "Nome de Campo Inválido!");

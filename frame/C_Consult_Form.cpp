@@ -1,5 +1,7 @@
 #include "frame/C_Consult_Form.h"
 
+#include "frame/BotoesToolBar.h"
+
 namespace vorta {
 
 TF_Consult_Form::TF_Consult_Form(TComponent* owner) : TF_Single_Form(owner) {

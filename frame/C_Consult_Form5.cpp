@@ -1,5 +1,6 @@
 #include "frame/C_Consult_Form5.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_FiltroGlobal.h"
 #include "platform/db/Query.h"

@@ -1,5 +1,7 @@
 #include "frame/C_DetailGrid7.h"
 
+#include "frame/BotoesToolBar.h"
+
 namespace vorta {
 
 TCF_DetailGrid7::TCF_DetailGrid7(TComponent* owner) : TCF_Global_Form7(owner) {

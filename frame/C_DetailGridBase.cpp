@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "frame/FaixaToolBar.h"
-#include "frame/RotinasBD.h"
+#include "frame/BotoesToolBar.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasDireitos.h"
 #include "frame/TelaComSair.h"
 #include "platform/core/Exceptions.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDireitos.h"

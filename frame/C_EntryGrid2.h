@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_FiltroGlobal.h"
 #include "frame/C_Global_Form.h"
 #include "platform/ui/Forms.h"

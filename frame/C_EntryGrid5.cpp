@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_FiltroGlobal.h"
 #include "frame/C_FiltroGlobal2.h"

@@ -1,5 +1,6 @@
 #include "frame/C_Print_Form.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Form.h"
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasDireitos.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Form.h"
 #include "frame/C_Global_Form.h"
 #include "frame/DialogosDeImpressao.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The white tool-bar strip that the plain screens of both generations put
-// across their top, and the buttons and pop-up menu items that descendants
-// put into it.
+// across their top. The buttons and pop-up menu items that descendants put
+// into it are made by BotoesToolBar.h.
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -20,26 +20,5 @@ struct TFaixaToolBar {
   // buttons take the given size.
   void CriaFaixaToolBar(TForm* form, int ButtonWidth = 70, int ButtonHeight = 26);
 };
-
-// A speed button owned by the form on a tool bar, with its caption and
-// hint; the hint shows when there is one.
-TSpeedButton* BotaoToolBar(TForm* form, TWinControl* ToolBar, const char* Name, const char* Caption,
-                           const char* Hint);
-// A flat speed button owned by the form on a tool bar, with its caption;
-// Clique, when given, runs on a click.
-TSpeedButton* BotaoPlano(TForm* form, TWinControl* ToolBar, const char* Name, const char* Caption,
-                         TNotifyEvent Clique = nullptr);
-// The same, its click running a handler of the form.
-template <class F>
-TSpeedButton* BotaoPlano(F* form, TWinControl* ToolBar, const char* Name, const char* Caption,
-                         void (F::*Handler)(TObject*)) {
-  return BotaoPlano(form, ToolBar, Name, Caption,
-                    [form, Handler](TObject* Sender) { (form->*Handler)(Sender); });
-}
-// A pop-up menu item owned by the form, added at the end of Menu, with its
-// caption ("-" for a separator), its shortcut written as text ("Ctrl+P";
-// none when empty) and Clique, when given, run on a click.
-TMenuItem* ItemMenu(TForm* form, TPopupMenu* Menu, const char* Name, const char* Caption,
-                    const char* Atalho = "", TNotifyEvent Clique = nullptr);
 
 }  // namespace vorta

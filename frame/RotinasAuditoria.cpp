@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"

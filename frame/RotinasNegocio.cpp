@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"

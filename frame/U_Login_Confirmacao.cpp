@@ -1,5 +1,6 @@
 #include "frame/U_Login_Confirmacao.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSessao.h"

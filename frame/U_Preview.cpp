@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/DialogosDeImpressao.h"
 #include "platform/core/Format.h"

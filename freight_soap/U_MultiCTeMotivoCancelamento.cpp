@@ -1,5 +1,6 @@
 #include "freight_soap/U_MultiCTeMotivoCancelamento.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Interaction.h"

@@ -1,13 +1,7 @@
 #include "host/EdocStandIn.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -17,8 +11,6 @@
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Files.h"
-
-extern char** environ;
 
 namespace vorta {
 
@@ -50,33 +42,6 @@ std::string Digitos(const std::string& texto) {
   return d;
 }
 
-// The stand-in program: beside the host, or where the build tree keeps it.
-std::string Programa() {
-  const std::string aqui = Folders::ExecutableFolder();
-  for (const std::string& p : {aqui + "/vorta-edoc-manager", aqui + "/../edocs/vorta-edoc-manager"})
-    if (FileExists(p)) return p;
-  return "";
-}
-
-// The first line the program prints, "porta=N", within a few seconds.
-int LePorta(int fd) {
-  std::string linha;
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (linha.find('\n') == std::string::npos) {
-    auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
-        limite - std::chrono::steady_clock::now());
-    if (resta.count() <= 0) return 0;
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(resta.count())) <= 0) continue;
-    char c[256];
-    ssize_t n = read(fd, c, sizeof c);
-    if (n <= 0) return 0;
-    linha.append(c, static_cast<size_t>(n));
-  }
-  if (linha.rfind("porta=", 0) != 0) return 0;
-  return StrToIntDef(Trim(linha.substr(6, linha.find('\n') - 6)), 0);
-}
-
 }  // namespace
 
 std::unique_ptr<EdocStandIn> EdocStandIn::StartFor(Connection& connection,
@@ -85,7 +50,7 @@ std::unique_ptr<EdocStandIn> EdocStandIn::StartFor(Connection& connection,
   if (!DirectoryExists(pasta)) return nullptr;
   StatementResult contas = connection.Run(kSqlContasLocais);
   if (contas.Rows.empty()) return nullptr;
-  const std::string programa = Programa();
+  const std::string programa = StandInProcess::Find("vorta-edoc-manager", "edocs");
   if (programa.empty()) {
     std::cerr << "vorta-host: vorta-edoc-manager is not beside the host; the e-Doc screens "
                  "cannot reach the demo's document manager\n";
@@ -93,15 +58,10 @@ std::unique_ptr<EdocStandIn> EdocStandIn::StartFor(Connection& connection,
   }
   // The demo's companies share one manager account but their CNPJs.
   const std::vector<Variant>& primeira = contas.Rows[0];
-  std::vector<std::string> args = {programa,
-                                   "--porta",
-                                   "0",
-                                   "--grupo",
-                                   primeira[1].AsString(),
-                                   "--usuario",
-                                   primeira[2].AsString(),
-                                   "--enquanto-pid",
-                                   std::to_string(getpid())};
+  std::vector<std::string> args = {"--porta",        "0",
+                                   "--grupo",        primeira[1].AsString(),
+                                   "--usuario",      primeira[2].AsString(),
+                                   "--enquanto-pid", std::to_string(getpid())};
   for (const auto& conta : contas.Rows)
     if (conta[1].AsString() == primeira[1].AsString() &&
         conta[2].AsString() == primeira[2].AsString()) {
@@ -116,35 +76,9 @@ std::unique_ptr<EdocStandIn> EdocStandIn::StartFor(Connection& connection,
     }
 
   // The account's password reaches the program only in its environment.
-  std::vector<std::string> ambiente = {"VORTA_EDOC_SENHA=" + primeira[3].AsString()};
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("VORTA_EDOC_SENHA=", 0) != 0) ambiente.push_back(*e);
-  std::vector<char*> argv, envp;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (std::string& e : ambiente) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  int saida[2];
-  if (pipe(saida) != 0) throw Exception("cannot start the document manager: no pipe");
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&acoes, saida[1], 1);
-  posix_spawn_file_actions_addclose(&acoes, saida[0]);
-  pid_t pid = 0;
-  int falha = posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&acoes);
-  close(saida[1]);
-  for (std::string& e : ambiente) e.assign(e.size(), '\0');
-  if (falha != 0) {
-    close(saida[0]);
-    throw Exception("cannot start " + programa);
-  }
-  int porta = LePorta(saida[0]);
-  close(saida[0]);
-  std::unique_ptr<EdocStandIn> standIn(new EdocStandIn(pid, porta));
-  if (porta <= 0) throw Exception(programa + " did not start");
+  std::unique_ptr<EdocStandIn> standIn(new EdocStandIn(StandInProcess::Start(
+      programa, std::move(args), {"VORTA_EDOC_SENHA=" + primeira[3].AsString()})));
+  const int porta = standIn->Port();
   BindValues binds{{"PORTA", Variant(static_cast<double>(porta))}};
   connection.Run(kSqlPortaEdoc, binds);
   connection.Run(kSqlPortaXml, binds);
@@ -153,10 +87,6 @@ std::unique_ptr<EdocStandIn> EdocStandIn::StartFor(Connection& connection,
   return standIn;
 }
 
-EdocStandIn::~EdocStandIn() {
-  kill(pid_, SIGTERM);
-  int status = 0;
-  waitpid(pid_, &status, 0);
-}
+EdocStandIn::~EdocStandIn() = default;
 
 }  // namespace vorta

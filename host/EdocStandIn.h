@@ -6,10 +6,10 @@
 // the suppliers' documents the demo keeps for them, points the companies'
 // parameters at that port, and stops it when the run ends. The stand-in also
 // ends by itself once the host is gone.
-#include <sys/types.h>
-
 #include <memory>
 #include <string>
+
+#include "host/StandInProcess.h"
 
 namespace vorta {
 
@@ -27,12 +27,11 @@ class EdocStandIn {
   EdocStandIn(const EdocStandIn&) = delete;
   EdocStandIn& operator=(const EdocStandIn&) = delete;
 
-  int Port() const { return port_; }
+  int Port() const { return process_->Port(); }
 
  private:
-  EdocStandIn(pid_t pid, int port) : pid_(pid), port_(port) {}
-  pid_t pid_;
-  int port_;
+  explicit EdocStandIn(std::unique_ptr<StandInProcess> process) : process_(std::move(process)) {}
+  std::unique_ptr<StandInProcess> process_;
 };
 
 }  // namespace vorta

@@ -20,6 +20,7 @@
 #include "database/packages/AllPackages.h"
 #include "host/Console.h"
 #include "host/EdocStandIn.h"
+#include "host/IntegrationStandIn.h"
 #include "host/Interrupt.h"
 #include "host/Library.h"
 #include "libraries/shell/HostGlue.h"
@@ -266,6 +267,8 @@ int Run(const Options& o) {
   // A demo's companies send their documents to the stand-in of their
   // manager, which lives as long as the run.
   std::unique_ptr<EdocStandIn> manager = EdocStandIn::StartFor(*connection, path);
+  // And their integrations reach the stand-ins of the outside services.
+  std::unique_ptr<IntegrationStandIn> services = IntegrationStandIn::StartFor(*connection, path);
 
   std::ifstream scriptFile;
   if (!o.script.empty()) {

@@ -1,5 +1,6 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"

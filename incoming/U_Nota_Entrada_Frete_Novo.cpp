@@ -7,6 +7,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoSQL.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"

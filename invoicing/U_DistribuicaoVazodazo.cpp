@@ -1,7 +1,9 @@
 #include "invoicing/U_DistribuicaoVazodazo.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoSQL.h"

@@ -1,5 +1,6 @@
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento.h"

@@ -1,5 +1,6 @@
 #include "invoicing/U_FaturamentoRemessaFormacaoLote.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"

@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"

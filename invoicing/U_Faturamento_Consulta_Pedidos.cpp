@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/Exceptions.h"

@@ -11,6 +11,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"

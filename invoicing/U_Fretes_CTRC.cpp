@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"

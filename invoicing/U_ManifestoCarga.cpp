@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"

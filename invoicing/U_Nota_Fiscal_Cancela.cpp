@@ -1,6 +1,7 @@
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "invoicing/U_Faturamento.h"

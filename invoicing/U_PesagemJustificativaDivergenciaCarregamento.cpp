@@ -1,5 +1,6 @@
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoSQL.h"

@@ -1,5 +1,6 @@
 #include "orders/U_DigitacaoPedidoMover.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"

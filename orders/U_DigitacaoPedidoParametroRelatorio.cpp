@@ -2,6 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "orders/U_DigitacaoPedido.h"

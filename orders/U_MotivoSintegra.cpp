@@ -1,5 +1,6 @@
 #include "orders/U_MotivoSintegra.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"

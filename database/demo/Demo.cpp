@@ -14,8 +14,10 @@
 #include "database/KeptFile.h"
 #include "database/Schema.h"
 #include "database/Users.h"
+#include "database/demo/DemoDia.h"
 #include "database/demo/DemoLivestock.h"
 #include "database/demo/DemoBoletos.h"
+#include "database/demo/DemoIntegracoes.h"
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
@@ -1298,6 +1300,8 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     connection.Run("SELECT VORTA_FIS.SQ_RELACIONAMENTO_RETENCAO_IVA.NEXTVAL FROM DUAL");
     connection.Run("SELECT VORTA_FIS.SQ_COMPROVANTE_RETENCAO_IVA.NEXTVAL FROM DUAL");
     InsertDemoSettlement(connection);
+    InsertDemoDayRows(connection);
+    InsertDemoIntegrations(connection);
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

@@ -493,6 +493,27 @@ void GeraTribGadoAvulsa(Connection& c, Args& args) {
   Tributo(c, args[0].Value, kIcms, base, aliquota, std::round(base * aliquota) / 100.0);
 }
 
+// The INAC integration's default taxes: one row per entry tax of the
+// company's country the note lacks (ICMS and IPI aside), on the note's
+// total, rate and value to be typed.
+void GeraTributacaoUruguai(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "GERA_TRIBUTACAO_URUGUAI");
+  constexpr const char* kSqlFaltantes = R"sql(
+SELECT T.CODIGO_TIPO_IMPOSTO TIPO, N.VALOR_TOTAL BASE
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS_TIPO_IMPOSTO P, VORTA_FIS.TIPO_IMPOSTO T
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND P.ID_PAIS = E.ID_PAIS
+   AND T.CODIGO_TIPO_IMPOSTO = P.CODIGO_TIPO_IMPOSTO AND T.ENTRADA = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2)
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.TRIBUTACAO_ENTRADA X
+                    WHERE X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+                      AND X.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO)
+ ORDER BY T.CODIGO_TIPO_IMPOSTO
+)sql";
+  const Records faltantes = Rows(c, kSqlFaltantes, {{"NOTA", args[0].Value}});
+  for (Record r : faltantes)
+    Tributo(c, args[0].Value, static_cast<int>(r["TIPO"].AsFloat()),
+            r["BASE"].IsNull() ? 0 : r["BASE"].AsFloat(), 0, 0);
+}
+
 void RateioFunruralTributacao(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "RATEIO_FUNRURAL_TRIBUTACAO");
   constexpr const char* kSqlNota =
@@ -613,6 +634,8 @@ void RegisterLivestockSettlementPackages(PackageRegistry& registry) {
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.DESFAZ_CALCULO_IRRF_CSLL",
                     DesfazCalculoIrrfCsll),
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIB_GADO_AVULSA", GeraTribGadoAvulsa),
+          Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_URUGUAI",
+                    GeraTributacaoUruguai),
           Procedure("VORTA_MAT.PKG_NOTA_SAIDA.ATUALIZAR_ITEM_NOTA_SERVICO",
                     AtualizarItemNotaServico),
           Procedure("VORTA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_DEVOLUCAO_GADO",

@@ -35,6 +35,8 @@
 //         producers bear no IRRF or CSLL
 //     DESFAZ_CALCULO_IRRF_CSLL(nota) -> the note's IRRF and CSLL rows removed
 //     GERA_TRIB_GADO_AVULSA(nota, empresa) -> ICMS rows of a return note's items
+//     GERA_TRIBUTACAO_URUGUAI(nota) -> the INAC integration's default rows: each
+//         entry tax of the company's country the note lacks, on its total
 //   VORTA_MAT.PKG_NOTA_SAIDA.ATUALIZAR_ITEM_NOTA_SERVICO(tipo, nota) -> the
 //       outgoing note's totals from its items
 //   VORTA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_DEVOLUCAO_GADO(nota) -> the

@@ -380,3 +380,12 @@ CREATE UNIQUE INDEX VORTA.UK_TEXTO_LAYOUT ON VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CH
 -- IPI; 1 when the INAC integration's other taxes are kept on the notes.
 ALTER TABLE VORTA.CONFIG_VORTA ADD VALOR_LIQUIDO_TOTAL_NOTA NUMBER;
 ALTER TABLE VORTA.CONFIG_VORTA ADD INTEGRACAO_INAC NUMBER;
+
+-- Traceability: the plants of the group and the database link that reaches
+-- each one's own database (where its slaughter records are).
+CREATE TABLE VORTA.UNIDADE (
+  ID_UNIDADE                     NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  CODIGO_EMPRESA                 NUMBER,
+  DBLINK                         VARCHAR2(128)
+);
+CREATE INDEX VORTA.IX_UNIDADE_EMPRESA ON VORTA.UNIDADE (CODIGO_EMPRESA);

@@ -1968,6 +1968,16 @@ CREATE INDEX VORTA_FIN.IX_V_CANCELAMENTO_TIT_RECEBER ON VORTA_FIN.V_CANCELAMENTO
 -- A check or approval of a receivable title's collection instruction.
 ALTER TABLE VORTA_FIN.TITULO_PAGAR_APROVACAO ADD SEQUENCIAL_INSTRUCAO_RECEBER NUMBER;
 CREATE INDEX VORTA_FIN.IX_TITULO_PAGAR_APROVACAO_INSTRUCAO ON VORTA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_INSTRUCAO_RECEBER, TIPO);
+
+-- acerto-itens: the free text of a payable title, which the settlement
+-- note's payables show (its first 40 characters).
+CREATE TABLE VORTA_FIN.DESCRICAO_TITULO (
+  SEQUENCIAL_TITULO_PAGAR        NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(400)
+);
+-- Traceability: where a rural property's town lies.
+ALTER TABLE VORTA_FIN.CIDADE ADD LATITUDE VARCHAR2(20);
+ALTER TABLE VORTA_FIN.CIDADE ADD LONGITUDE VARCHAR2(20);
 -- Bank register: the cheque printer's digit, the return setting of the
 -- payment files, and the collection-file settings the boleto side reads.
 ALTER TABLE VORTA_FIN.BANCO ADD DIGITO_IMPRESSORA_CHEQUE NUMBER;

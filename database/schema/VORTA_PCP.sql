@@ -169,3 +169,17 @@ CREATE INDEX VORTA_PCP.IX_LOTE_ENTRADA_ORDEM_PRODUCAO ON VORTA_PCP.LOTE_ENTRADA 
 
 -- Production table items: the SIF a lot was received under.
 ALTER TABLE VORTA_PCP.ITEM_TABELA_PCP ADD SIF VARCHAR2(10);
+
+-- ---- Traceability: what a deboning consumed, back to the slaughtered animal ------------
+-- A slaughtered animal's quarter as it entered deboning: its band (1 or 2).
+CREATE TABLE VORTA_PCP.QUARTEIO (
+  ID_QUARTEIO                    NUMBER NOT NULL PRIMARY KEY,  -- the deboning weighing's ID_QUARTEIO
+  ID_REGISTRO_ABATE              NUMBER,  -- the slaughter record of the animal the quarter is of
+  BANDA                          NUMBER
+);
+CREATE INDEX VORTA_PCP.IX_QUARTEIO_REGISTRO_ABATE ON VORTA_PCP.QUARTEIO (ID_REGISTRO_ABATE);
+-- The product families of the production tables; a deboning table's names the quarter.
+CREATE TABLE VORTA_PCP.FAMILIA (
+  ID_FAMILIA                     NUMBER NOT NULL PRIMARY KEY,  -- the production table's ID_FAMILIA
+  DESCRICAO                      VARCHAR2(60)
+);

@@ -1,6 +1,7 @@
 #include "edocs/lookups/U_CEP.h"
 
 #include "edocs/lookups/WS_CEP.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"

@@ -6,6 +6,7 @@
 #include "edocs/printing/U_LayoutNotaFiscal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

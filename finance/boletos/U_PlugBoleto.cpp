@@ -10,6 +10,7 @@
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "integrations/RotinasIntegracao.h"

@@ -3,6 +3,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "platform/db/Query.h"
 
 namespace vorta {

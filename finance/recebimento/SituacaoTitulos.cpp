@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"

@@ -1,7 +1,7 @@
 #include "finance/tests/FinanceTest.h"
 
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {

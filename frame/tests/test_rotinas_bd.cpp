@@ -7,6 +7,8 @@
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasDireitos.h"
 #include "frame/RotinasMarcas.h"
 #include "frame/RotinasMensagemErro.h"

@@ -2,6 +2,7 @@
 // and turns each authorised CT-e not yet registered into an incoming note.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "freight_soap/Contratos/Catalogo.h"
 #include "freight_soap/U_MultiCTe.h"
 #include "freight_soap/U_MultiCTe/Comum.h"

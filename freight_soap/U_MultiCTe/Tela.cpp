@@ -1,5 +1,6 @@
 // The freight-service screen itself: its controls, the loading of the
 // romaneio and its notes, the note selection and the progress panel.
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "freight_soap/U_MultiCTe.h"

@@ -1,8 +1,11 @@
 // vorta-host run end to end on the tests' plug-in, as CI runs a screen.
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -412,6 +415,69 @@ TEST(HostTest, UsageAndMissingPieces) {
   RunResult r = RunHost({"--demo", "--company", "9", "PatchVendas", "executa_faturamento"},
                         {"VORTA_PASSWORD=demo"});
   EXPECT_NE(r.output.find("(its companies: 1, 2)"), std::string::npos) << r.output;
+}
+
+// A run on a demo starts the outside services' stand-ins with the accounts
+// of the demo's integration rows and points those rows at them; the
+// freight platform's own address stays, and the stand-ins end with the run.
+TEST(HostTest, TheDemosIntegrationsReachTheirStandInsDuringTheRun) {
+  const std::string folder = Folders::TempFolder();
+  const std::string db = folder + "integracoes.db";
+  ASSERT_EQ(RunProgram({VORTA_SQL_PATH, "--demo", db, "-e", "SELECT 1 FROM DUAL"}).status, 0);
+  // Started by the screen, as a person would: a request to the Trafegus
+  // stand-in at the address the register holds, with the demo's account.
+  const std::string program = folder + "chama_trafegus.sh";
+  WriteFileText(program, "#!/bin/bash\nurl=$(\"" + std::string(VORTA_SQL_PATH) + "\" --db \"" + db +
+                             "\" -e \"SELECT URL FROM VORTA_MAT.INTEGRACAO_API WHERE "
+                             "ID_INTEGRACAO_API = 12\" | grep -o 'http://[^ ]*')\n"
+                             "porta=${url#http://127.0.0.1:}; porta=${porta%%/*}\n"
+                             "exec 3<>/dev/tcp/127.0.0.1/$porta\n"
+                             "printf 'GET /trafegus/veiculo/XYZ9A99 HTTP/1.1\\r\\nHost: x\\r\\n"
+                             "Authorization: Basic %s\\r\\nX-App-Trafegus: 417\\r\\nConnection: "
+                             "close\\r\\n\\r\\n' \"$(printf vorta:demo-trafegus | base64)\" >&3\n"
+                             "cat <&3 > \"$0.resposta\"\n");
+  ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+  const std::string script =
+      Script("integracoes.txt", "type Edit_Nome " + program + "\nclick B_Executa\nclick B_Sair\n");
+  RunResult r = RunHost({"--db", db, "--script", script, TEST_PLUGIN_PATH, "ex_tela_teste"},
+                        {"VORTA_PASSWORD=demo"});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string linha = "the demo's integration services listen on 127.0.0.1:";
+  const size_t at = r.output.find(linha);
+  ASSERT_NE(at, std::string::npos) << r.output;
+  const std::string porta =
+      r.output.substr(at + linha.size(), r.output.find('\n', at) - at - linha.size());
+
+  const std::string resposta = ReadFileText(program + ".resposta");
+  EXPECT_NE(resposta.find("HTTP/1.1 200"), std::string::npos) << resposta;
+  EXPECT_NE(resposta.find("Registro não encontrado"), std::string::npos) << resposta;
+  RunResult urls = RunProgram(
+      {VORTA_SQL_PATH, "--db", db, "-e", "SELECT URL FROM VORTA_MAT.INTEGRACAO_API ORDER BY 1"});
+  ASSERT_EQ(urls.status, 0) << urls.output;
+  for (const std::string& url :
+       {std::string("http://127.0.0.1:8780/VEZ.WebService"),
+        "http://127.0.0.1:" + porta + "/pathfind", "http://127.0.0.1:" + porta + "/trafegus",
+        "http://127.0.0.1:" + porta + "/ravex"})
+    EXPECT_NE(urls.output.find(url), std::string::npos) << url << " in\n" << urls.output;
+  RunResult servicos =
+      RunProgram({VORTA_SQL_PATH, "--db", db, "-e",
+                  "SELECT WEB_SERVICE_URL || ' ' || URL_SAFE_TRACE FROM VORTA_VEN.PARAMETROS WHERE "
+                  "CODIGO_EMPRESA = 1"});
+  EXPECT_NE(servicos.output.find("http://127.0.0.1:" + porta +
+                                 "/sivirafull/Service.asmx http://"
+                                 "127.0.0.1:" +
+                                 porta + "/safetrace"),
+            std::string::npos)
+      << servicos.output;
+
+  // Gone with the run.
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(std::stoi(porta)));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_NE(connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  close(s);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasNumeros.h"
 #include "incoming/CargaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"

@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasNumeros.h"
 #include "incoming/CargaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"

@@ -4,6 +4,7 @@
 // method, the counterpart's SUFRAMA and public-body status and the item's
 // ICMS tax type.
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Format.h"

@@ -3,6 +3,7 @@
 // item, and remembers the values later exits compare with.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"

@@ -3,7 +3,7 @@
 // recomputed by the same routine as the Brazilian taxes.
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"

@@ -2,6 +2,7 @@
 // titles, stored whole in the database. The note's own are added, described
 // again and removed in the attachment dialog; any listed file opens with the
 // desktop's program from the user's temporary folder.
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"

@@ -11,6 +11,7 @@
 #include "edocs/console/ManagerEdoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTexto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"

@@ -5,6 +5,7 @@
 // file that works the tab (CriaAbasDetalhe).
 #include <utility>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"

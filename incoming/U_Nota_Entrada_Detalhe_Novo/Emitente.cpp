@@ -6,6 +6,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"

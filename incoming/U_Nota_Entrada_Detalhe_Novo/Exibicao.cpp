@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"

@@ -3,6 +3,7 @@
 // the note's save; their sum may not exceed the note's total.
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

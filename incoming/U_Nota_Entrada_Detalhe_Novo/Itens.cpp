@@ -5,8 +5,10 @@
 // payables when its last item goes.
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"

@@ -1,6 +1,7 @@
 // Construction of the incoming-note list: the tool bar's own buttons, the
 // search bar common to the three tabs, and each tab's controls; the
 // datasets are built by the files that work them.
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "incoming/U_Nota_Entrada_Novo.h"

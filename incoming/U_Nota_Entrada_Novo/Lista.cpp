@@ -7,6 +7,7 @@
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"

@@ -11,6 +11,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasNegocio.h"

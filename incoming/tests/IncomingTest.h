@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/tests/FrameTest.h"
 #include "platform/db/Query.h"
 

@@ -73,6 +73,25 @@ TEST_F(IncomingPlan, TheListOpensAndSearchesSeekingItsRows) {
   EXPECT_EQ(NumerosListados(), std::vector<int>{101});
 }
 
+// The list reads its notes first, by the company's date index, newest
+// first, so that its first screenful comes without sorting the period.
+TEST_F(IncomingPlan, TheListReadsItsPeriodInTheOrderItShows) {
+  StatementRecorder gravados(db.connection());
+  AbreLista();
+  int listas = 0;
+  for (const std::string& sql : gravados.Statements()) {
+    if (sql.find("ORDER BY N.DATA_ENTRADA DESC") == std::string::npos) continue;
+    ++listas;
+    std::string plano = QueryPlanText(db.connection(), sql);
+    // the notes lead: a one-row table read first would leave them to a sort
+    EXPECT_EQ(plano.rfind("SEARCH N USING INDEX VORTA_MAT.IX_NOTA_ENTRADA_EMPRESA_DATA", 0), 0)
+        << plano;
+    EXPECT_EQ(plano.find("TEMP B-TREE FOR ORDER BY"), std::string::npos) << plano;
+  }
+  EXPECT_GT(listas, 0);
+  EXPECT_EQ(NumerosListados(), std::vector<int>{101});
+}
+
 // A note opens on the detail with its items and payables.
 TEST_F(IncomingPlan, ANoteOpensWithItsItemsSeekingTheirRows) {
   AbreLista();

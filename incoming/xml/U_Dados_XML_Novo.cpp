@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <tuple>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
 
 namespace vorta {

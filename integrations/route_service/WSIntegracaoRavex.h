@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/net/SoapCliente.h"
 
@@ -42,6 +43,24 @@ class SiviraFullWebServiceSoap : public IInvokable {
   std::unique_ptr<TRemotable> CancelarViagem(const std::string& Login, const std::string& Senha,
                                              int IdViagem, const std::string& Identificador,
                                              const std::string& Cnpj, const std::string& Anomalia);
+  // The queries that answer lists: each item a RetornoDevolucao, Anomalia,
+  // NotaEntregue or Indicadores, in the order the service sent them.
+  std::vector<TSoapValor> RetornarViagemDevolucao(const std::string& Login,
+                                                  const std::string& Senha,
+                                                  const std::string& CNPJEmissor,
+                                                  bool viagemFechadas, bool viagensCanceladas,
+                                                  int periodoHoras);
+  std::vector<TSoapValor> RetornarAnomalias(const std::string& Login, const std::string& Senha,
+                                            const std::string& CNPJEmissor, bool viagemFechadas,
+                                            bool viagensCanceladas, int periodoHoras);
+  std::vector<TSoapValor> RetornarNFsEntregues(const std::string& Login, const std::string& Senha,
+                                               const std::string& CNPJEmissor, bool viagemFechadas,
+                                               int periodoHoras);
+  std::vector<TSoapValor> ConsultaIndicadores(const std::string& Login, const std::string& Senha,
+                                              int IdUnidade, const std::string& TipoRetorno,
+                                              const std::string& CNPJTransportadora,
+                                              const TXSDateTime& InicioPeriodo,
+                                              const TXSDateTime& FimPeriodo);
 };
 
 // The HTTP GET and POST forms: every argument is text.

@@ -31,6 +31,10 @@
 
 #include "integrations/standin/ServidorPares.h"
 
+namespace vorta {
+class XmlNode;
+}
+
 namespace vorta::pares {
 
 // A login the services accept.
@@ -126,11 +130,16 @@ class ParTrafegus {
   std::string Codigo(const std::string& tipo, const std::string& chave) const;
   // The trip documents received, as sent.
   std::vector<std::string> Documentos() const;
+  // The changes taken (PUT /trafegus/motorista/{code}, ajudante/{cpf},
+  // veiculo/{plate}, the record unwrapped), each "kind address body".
+  std::vector<std::string> Alteracoes() const;
 
   Resposta Atende(const Requisicao& r);
 
  private:
   Resposta Cadastra(const Requisicao& r, const std::string& tipo);
+  Resposta Altera(const Requisicao& r, const std::string& tipo, const std::string& endereco);
+  std::vector<std::string> alteracoes_;
   Resposta InsereViagem(const Requisicao& r);
   ParesIntegracao& pares_;
   mutable std::mutex m_;
@@ -188,9 +197,12 @@ class ParRavex {
   std::vector<std::string> PeriodosPedidos() const;
   // A carrier the planner knows by its document, and the bodies received
   // by kind ("tiposveiculo", "veiculos", "pontosreferencia", "pedidos",
-  // "itens", ...).
+  // "itens", ...; a change of a point or a vehicle, PUT to its id, as
+  // "PUT pontosreferencia/{id}" and "PUT veiculos/{id}").
   void Transportadora(const std::string& documento, const std::string& id);
   std::vector<std::string> Frota(const std::string& recurso) const;
+  // A record the planner holds under its id ("veiculos", "pontosreferencia").
+  void Conhece(const std::string& recurso, const std::string& id);
 
   Resposta Atende(const Requisicao& r);
 
@@ -206,6 +218,7 @@ class ParRavex {
   std::vector<std::string> canceladas_, periodos_;
   std::map<std::string, std::string> transportadoras_;
   std::map<std::string, std::vector<std::string>> frota_;
+  std::map<std::string, std::set<std::string>> ids_;  // kind -> ids it answered
   ParesIntegracao& pares_;
   mutable std::mutex m_;
   int tokens_ = 0, proximo_ = 300;
@@ -240,15 +253,35 @@ class ParSiviraFull {
   // code a cancellation carried.
   std::string SituacaoViagem(int id) const;
   std::string AnomaliaViagem(int id) const;
+  // The driver delivered every note of a trip: the notes are answered by
+  // RetornarNFsEntregues, and the trip counts as closed.
+  void EntregaNotas(int id);
+  // A return of goods of a note of a trip, answered by
+  // RetornarViagemDevolucao: each item its code, quantity and weights.
+  struct ItemDevolvido {
+    std::string Codigo;
+    double Quantidade, PesoBruto, PesoLiquido;
+  };
+  void Devolve(int id, const std::string& nota, const std::string& motivo,
+               std::vector<ItemDevolvido> itens);
 
   Resposta Atende(const Requisicao& r);
 
  private:
+  struct Devolucao {
+    std::string Nota, Motivo;
+    std::vector<ItemDevolvido> Itens;
+  };
   struct Viagem {
     std::string Xml;
     bool Cancelada;
     std::string Anomalia;
+    bool Entregue = false;
+    std::vector<Devolucao> Devolucoes = {};
   };
+  // The answers of the queries of returns, anomalies and delivered notes of
+  // the trips of an issuer, and of the trips' indicators.
+  Resposta Consulta(const std::string& onde, const XmlNode& operacao);
   ParesIntegracao& pares_;
   mutable std::mutex m_;
   std::string recusa_;

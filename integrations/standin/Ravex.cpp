@@ -22,6 +22,18 @@ bool DataUtc(const Json& v) {
   return v.is_string() && std::regex_match(v.get<std::string>(), formato);
 }
 
+// A customer as a reference point: registered with its city, changed
+// without it.
+std::vector<Membro> PontoReferencia(bool comCidade) {
+  std::vector<Membro> m;
+  for (const char* nome : {"codigo", "tipoPessoa", "cnPjCpf", "numeroIdentificacao", "nome",
+                           "telefone", "email", "contato", "endereco", "complemento", "bairro",
+                           "cep", "latitude", "longitude", "grupoReferenciaId"})
+    m.push_back({nome, TipoMembro::Texto});
+  if (comCidade) m.push_back({"cidadeId", TipoMembro::Texto});
+  return m;
+}
+
 // The path's parts after "/ravex/".
 std::vector<std::string> Partes(const std::string& caminho) {
   std::vector<std::string> partes;
@@ -105,6 +117,11 @@ void ParRavex::Transportadora(const std::string& documento, const std::string& i
   transportadoras_[documento] = id;
 }
 
+void ParRavex::Conhece(const std::string& recurso, const std::string& id) {
+  std::lock_guard<std::mutex> l(m_);
+  ids_[recurso].insert(id);
+}
+
 std::vector<std::string> ParRavex::Frota(const std::string& recurso) const {
   std::lock_guard<std::mutex> l(m_);
   auto it = frota_.find(recurso);
@@ -126,23 +143,7 @@ Resposta ParRavex::Roteirizador(const Requisicao& r, const std::vector<std::stri
   }
   static const std::map<std::string, std::vector<Membro>> kCadastros = {
       {"gruposreferencia", {{"nome", TipoMembro::Texto}}},
-      {"pontosreferencia",
-       {{"codigo", TipoMembro::Texto},
-        {"tipoPessoa", TipoMembro::Texto},
-        {"cnPjCpf", TipoMembro::Texto},
-        {"numeroIdentificacao", TipoMembro::Texto},
-        {"nome", TipoMembro::Texto},
-        {"telefone", TipoMembro::Texto},
-        {"email", TipoMembro::Texto},
-        {"contato", TipoMembro::Texto},
-        {"endereco", TipoMembro::Texto},
-        {"complemento", TipoMembro::Texto},
-        {"bairro", TipoMembro::Texto},
-        {"cep", TipoMembro::Texto},
-        {"latitude", TipoMembro::Texto},
-        {"longitude", TipoMembro::Texto},
-        {"grupoReferenciaId", TipoMembro::Texto},
-        {"cidadeId", TipoMembro::Texto}}},
+      {"pontosreferencia", PontoReferencia(true)},
       {"produtos",
        {{"codigo", TipoMembro::Texto},
         {"descricao", TipoMembro::Texto},
@@ -170,7 +171,9 @@ Resposta ParRavex::Roteirizador(const Requisicao& r, const std::vector<std::stri
     const Json v = LeJson(s, r);
     if (!Confere(s, onde, v, kCadastros.at(cadastro))) return Insucesso(400, "Registro inválido");
     frota_[cadastro].push_back(r.Corpo);
-    return Sucesso(std::to_string(++proximo_));
+    const std::string id = std::to_string(++proximo_);
+    ids_[cadastro].insert(id);
+    return Sucesso(id);
   }
   if (r.Metodo == "POST" && p.size() == 1 && (p[0] == "tiposveiculo" || p[0] == "veiculos")) {
     const Json v = LeJson(s, r);
@@ -195,7 +198,29 @@ Resposta ParRavex::Roteirizador(const Requisicao& r, const std::vector<std::stri
                                        {"estrangeiro", TipoMembro::Booleano}});
     if (!certo) return Insucesso(400, "Registro inválido");
     frota_[p[0]].push_back(r.Corpo);
-    return Sucesso(std::to_string(++proximo_));
+    const std::string id = std::to_string(++proximo_);
+    ids_[p[0]].insert(id);
+    return Sucesso(id);
+  }
+  if (r.Metodo == "PUT" && p.size() == 2 && (p[0] == "pontosreferencia" || p[0] == "veiculos")) {
+    const Json v = LeJson(s, r);
+    const bool ponto = p[0] == "pontosreferencia";
+    const bool certo = ponto ? Confere(s, onde, v, PontoReferencia(false))
+                             : Confere(s, onde, v,
+                                       {{"tipoVeiculoId", TipoMembro::Texto},
+                                        {"frota", TipoMembro::Texto},
+                                        {"peso", TipoMembro::NumeroTexto},
+                                        {"cubagem", TipoMembro::NumeroTexto},
+                                        {"tara", TipoMembro::NumeroTexto},
+                                        {"spot", TipoMembro::Booleano}});
+    if (!certo) return Insucesso(400, "Registro inválido");
+    if (!ids_[p[0]].count(p[1]))
+      return Insucesso(404,
+                       ponto ? "Ponto de referência não encontrado" : "Veículo não encontrado");
+    frota_["PUT " + p[0] + "/" + p[1]].push_back(r.Corpo);
+    // The point's id comes inside its record, the vehicle's as the data.
+    if (ponto) return Sucesso(Json{{"id", p[1]}, {"nome", v["nome"]}});
+    return Sucesso(p[1]);
   }
   if (r.Metodo == "GET" && p[0] == "roteirizacoes" && p.size() == 1) {
     for (const char* data : {"pDataInicial", "pDataFinal"})

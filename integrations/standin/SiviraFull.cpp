@@ -315,8 +315,123 @@ Resposta ParSiviraFull::Atende(const Requisicao& r) {
                         XmlEscape(Texto(operacao, "Identificador")) +
                         "</Identificador></CancelarViagemResult></CancelarViagemResponse>");
   }
+  if (nome == "RetornarViagemDevolucao" || nome == "RetornarAnomalias" ||
+      nome == "RetornarNFsEntregues" || nome == "ConsultaIndicadores")
+    return Consulta(onde, operacao);
   s.Problema(onde + ": operação não esperada " + nome);
   return Falha("Operação não suportada");
+}
+
+void ParSiviraFull::EntregaNotas(int id) {
+  std::lock_guard<std::mutex> l(m_);
+  if (auto it = viagens_.find(id); it != viagens_.end()) it->second.Entregue = true;
+}
+
+void ParSiviraFull::Devolve(int id, const std::string& nota, const std::string& motivo,
+                            std::vector<ItemDevolvido> itens) {
+  std::lock_guard<std::mutex> l(m_);
+  if (auto it = viagens_.find(id); it != viagens_.end())
+    it->second.Devolucoes.push_back({nota, motivo, std::move(itens)});
+}
+
+namespace {
+
+std::string El(const std::string& nome, const std::string& valor) {
+  return valor.empty() ? "<" + nome + " />"
+                       : "<" + nome + ">" + XmlEscape(valor) + "</" + nome + ">";
+}
+
+std::string Numero(double v) {
+  std::string t = std::to_string(v);
+  while (!t.empty() && t.back() == '0') t.pop_back();
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
+
+}  // namespace
+
+Resposta ParSiviraFull::Consulta(const std::string& onde, const XmlNode& operacao) {
+  ServidorPares& s = pares_.Servidor();
+  const std::string nome = operacao.Name();
+  // The three take the issuer and the period; returns and anomalies also
+  // whether cancelled trips count.
+  const bool devolucoes = nome != "RetornarNFsEntregues";
+  const bool indicadores = nome == "ConsultaIndicadores";
+  std::vector<Elemento> forma = {Txt("Login"), Txt("Senha"), Txt("CNPJEmissor"),
+                                 Val("viagemFechadas", B)};
+  if (devolucoes) forma.push_back(Val("viagensCanceladas", B));
+  forma.push_back(Val("periodoHoras", I));
+  // The indicators are asked of a unit and a period, for one carrier or all.
+  if (indicadores)
+    forma = {Txt("Login"),
+             Txt("Senha"),
+             Val("IdUnidade", I),
+             Txt("TipoRetorno"),
+             Txt("CNPJTransportadora"),
+             Val("InicioPeriodo", T),
+             Val("FimPeriodo", T)};
+  Confere(s, onde + " " + nome, operacao, forma);
+  const std::string emissor = Texto(operacao, "CNPJEmissor");
+  const bool fechadas = Texto(operacao, "viagemFechadas") == "true";
+  const bool canceladas = Texto(operacao, "viagensCanceladas") == "true";
+
+  std::string itens;
+  std::lock_guard<std::mutex> l(m_);
+  for (const auto& [id, v] : viagens_) {
+    const XmlDocument doc = XmlDocument::Parse(v.Xml);
+    const XmlNode viagem = doc.Root();
+    if (indicadores) {
+      // Each trip's share of notes delivered and of notes returned.
+      if (v.Cancelada) continue;
+      const std::string entregue = v.Entregue ? "1" : "0",
+                        devolvida = v.Devolucoes.empty() ? "0" : "1";
+      itens += "<Indicadores>" + El("TripId", std::to_string(id)) + El("EfetividadeNF", entregue) +
+               El("Devolucao", devolvida) + El("Reentrega", "0") + El("ViagensAprovadasFrio", "0") +
+               El("Homologacao", "0") + El("Largada", "0") + "</Indicadores>";
+      continue;
+    }
+    if (Texto(viagem, "CNPJUnidade") != emissor) continue;
+    if (v.Cancelada && !canceladas && devolucoes) continue;
+    if (fechadas && !v.Entregue && !v.Cancelada) continue;
+    const std::string numero = Texto(viagem, "Identificador"), placa = Texto(viagem, "Placa");
+    if (nome == "RetornarNFsEntregues") {
+      if (!v.Entregue) continue;
+      for (const XmlNode& e : viagem.Child("Entregas").Children("Entrega"))
+        for (const XmlNode& nf : e.Child("NotasFiscais").Children("NotaFiscal"))
+          itens += "<NotaEntregue>" + El("Identificador", numero) +
+                   El("IdViagem", std::to_string(id)) + El("Placa", placa) +
+                   El("NotaFiscal", Texto(nf, "Numero")) +
+                   El("Serie", Texto(nf, "Serie").empty() ? "0" : Texto(nf, "Serie")) +
+                   El("InicioEntrega", Texto(e, "EstimativaInicio")) +
+                   El("ConclusaoEntrega", Texto(e, "EstimativaFim")) +
+                   El("EntregaManual", "false") + El("IdOperador", "0") + "</NotaEntregue>";
+      continue;
+    }
+    if (nome == "RetornarAnomalias") {
+      if (!v.Cancelada) continue;
+      itens += "<Anomalia>" + El("TipoRetorno", "2") + El("CodigoMotivo", v.Anomalia) +
+               El("Motivo", "Viagem cancelada") + El("IdSetor", "0") + El("IdArea", "0") +
+               El("IdUsuario", "0") + El("IdOperador", "0") + El("NumeroViagem", numero) +
+               El("CNPJUnidade", emissor) + El("Placa", placa) +
+               El("IdViagem", std::to_string(id)) + El("DevolucaoContabil", "false") +
+               "<ItensDevolvidos /></Anomalia>";
+      continue;
+    }
+    for (const Devolucao& d : v.Devolucoes) {
+      itens += "<RetornoDevolucao>" + El("TipoRetorno", "1") + El("Motivo", d.Motivo) +
+               El("NumeroViagem", numero) + El("CNPJUnidade", emissor) + El("NumeroNF", d.Nota) +
+               El("Placa", placa) + El("IdViagem", std::to_string(id)) + "<ItensDevolvidos>";
+      for (const ItemDevolvido& i : d.Itens)
+        itens += "<ItemDevolucao>" + El("Codigo", i.Codigo) +
+                 El("QtdeDevolvida", Numero(i.Quantidade)) + "<ValorDevolvido xsi:nil=\"true\" />" +
+                 El("PesoBrutoDevolvido", Numero(i.PesoBruto)) +
+                 El("PesoLiquidoDevolvido", Numero(i.PesoLiquido)) +
+                 "<CubagemDevolida xsi:nil=\"true\" /></ItemDevolucao>";
+      itens += "</ItensDevolvidos></RetornoDevolucao>";
+    }
+  }
+  return Xml(200, "<" + nome + "Response xmlns=\"" + XmlEscape(Namespace) + "\"><" + nome +
+                      "Result>" + itens + "</" + nome + "Result></" + nome + "Response>");
 }
 
 }  // namespace vorta::pares

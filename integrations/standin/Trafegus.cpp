@@ -32,6 +32,8 @@ Resposta ParTrafegus::Atende(const Requisicao& r) {
   for (const char* tipo : {"veiculo", "motorista", "ajudante", "transportador"}) {
     if (r.Metodo == "POST" && recurso == tipo) return Cadastra(r, tipo);
     const std::string chave = Resto(r.Caminho, std::string("/trafegus/") + tipo + "/");
+    if (r.Metodo == "PUT" && !chave.empty() && std::string(tipo) != "transportador")
+      return Altera(r, tipo, chave);
     if (r.Metodo == "GET" && !chave.empty()) {
       std::lock_guard<std::mutex> l(m_);
       auto it = cadastros_.find(std::string(tipo) + "/" + chave);

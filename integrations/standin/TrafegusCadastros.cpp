@@ -133,6 +133,43 @@ Resposta ParTrafegus::Cadastra(const Requisicao& r, const std::string& tipo) {
   return RespostaJson(200, Json{{tipo, Json::array({Json{{c.codigo, codigo}}})}});
 }
 
+std::vector<std::string> ParTrafegus::Alteracoes() const {
+  std::lock_guard<std::mutex> l(m_);
+  return alteracoes_;
+}
+
+Resposta ParTrafegus::Altera(const Requisicao& r, const std::string& tipo,
+                             const std::string& endereco) {
+  ServidorPares& s = pares_.Servidor();
+  const std::string onde = r.Metodo + " " + r.Caminho;
+  const Cadastro& c = *CadastroDe(tipo);
+  if (r.Cabecalho("Content-Type").find("application/json") == std::string::npos)
+    s.Problema(onde + ": sem o tipo application/json");
+  // A change goes as the record itself, not in the registration's list.
+  const Json registro = LeJson(s, r);
+  if (!Confere(s, onde, registro, c.membros))
+    return RespostaJson(400, Json{{"error", Json::array({"Registro inválido"})}});
+  std::lock_guard<std::mutex> l(m_);
+  // The driver is addressed by his platform code, the others by the key
+  // they were registered with.
+  auto it = cadastros_.end();
+  if (tipo == "motorista") {
+    for (auto i = cadastros_.begin(); i != cadastros_.end(); ++i)
+      if (i->first.rfind("motorista/", 0) == 0 && i->second == endereco) it = i;
+  } else {
+    it = cadastros_.find(tipo + "/" + endereco);
+  }
+  if (it == cadastros_.end())
+    return RespostaJson(404, Json{{"error", Json::array({"Registro não encontrado"})}});
+  const std::string codigo = it->second;
+  cadastros_.erase(it);
+  cadastros_[tipo + "/" + Texto(registro, c.chave)] = codigo;
+  alteracoes_.push_back(tipo + " " + endereco + " " + r.Corpo);
+  return RespostaJson(
+      200, Json{{c.codigo == std::string("codigo_embarcador") ? "codigo_embarcador" : "codigo",
+                 codigo}});
+}
+
 Resposta ParTrafegus::InsereViagem(const Requisicao& r) {
   ServidorPares& s = pares_.Servidor();
   const std::string onde = r.Metodo + " " + r.Caminho;

@@ -3,6 +3,10 @@
 // listens and runs until it is stopped (or, with --enquanto-pid, until that
 // process is gone).
 //   vorta-integration-peers [--porta N] [--enquanto-pid PID]
+// The accounts the peers accept come in the environment, as the demo's
+// rows name them: VORTA_PAR_<PEER>_USUARIO, _SENHA and, for Pathfind, its
+// operator in _DOMINIO (<PEER> one of PATHFIND TRAFEGUS RAVEX WEBHOOKS
+// CHECKOUT SIVIRAFULL SAFETRACE); a peer without them keeps its own.
 #include <signal.h>
 #include <unistd.h>
 
@@ -18,6 +22,34 @@
 namespace {
 volatile sig_atomic_t parar = 0;
 void Para(int) { parar = 1; }
+
+// The variable's value, taken out of the environment; false when unset.
+bool Toma(const std::string& nome, std::string& valor) {
+  const char* v = std::getenv(nome.c_str());
+  if (!v) return false;
+  valor = v;
+  unsetenv(nome.c_str());
+  return true;
+}
+
+void Conta(const char* par, vorta::pares::Conta& conta) {
+  const std::string v = std::string("VORTA_PAR_") + par + "_";
+  Toma(v + "USUARIO", conta.Usuario);
+  Toma(v + "SENHA", conta.Senha);
+}
+
+void Contas(vorta::pares::ParesIntegracao& p) {
+  Conta("TRAFEGUS", p.Trafegus().Acesso);
+  Conta("RAVEX", p.Ravex().Acesso);
+  Conta("WEBHOOKS", p.Webhooks().Acesso);
+  Conta("CHECKOUT", p.Checkout().Acesso);
+  Conta("SIVIRAFULL", p.SiviraFull().Acesso);
+  Conta("SAFETRACE", p.SafeTrace().Acesso);
+  vorta::pares::ParPathfind& pf = p.Pathfind();
+  Toma("VORTA_PAR_PATHFIND_USUARIO", pf.Usuario);
+  Toma("VORTA_PAR_PATHFIND_SENHA", pf.Uuid);
+  Toma("VORTA_PAR_PATHFIND_DOMINIO", pf.Operador);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,6 +68,7 @@ int main(int argc, char** argv) {
   signal(SIGTERM, Para);
   signal(SIGINT, Para);
   vorta::pares::ParesIntegracao pares(porta);
+  Contas(pares);
   std::cout << "porta=" << pares.Servidor().Porta() << std::endl;
   while (!parar) {
     if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0) break;

@@ -38,7 +38,10 @@ class MonitoramentoTrafegus : public MonitoramentoTest {
              {"EnviarAjudante", "/ajudante"},
              {"EnviarTransportador", "/transportador"},
              {"InserirViagem", "/viagem"},
-             {"cancelarViagem", "/viagem/:id_viagem/status"}})
+             {"cancelarViagem", "/viagem/:id_viagem/status"},
+             {"AtualizarMotorista", "/motorista/"},
+             {"AtualizarAjudante", "/ajudante/"},
+             {"AtualizarVeiculo", "/veiculo/"}})
       RegistraRecurso(id++, 6, nome, caminho);
     for (const char* sql : {
              "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_INTEGRACAO, "
@@ -380,6 +383,68 @@ TEST_F(MonitoramentoTrafegus, TheTripDocumentIsSoughtThroughItsShipment) {
   std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
   SemVarreduras(db.connection(), grandes, {}, [&] { Abre().btn_Envia->userClick(); });
   EXPECT_TRUE(tela->vViagemFaturada);
+}
+
+// The changes of a driver, an assistant and a vehicle the platform knows go
+// unwrapped to the record's own address, and the code of a 200 is kept; an
+// answer that is not the platform's 200 changes nothing and is logged
+// pending; a broken answer stops with its red line.
+TEST_F(MonitoramentoTrafegus, ChangesGoToTheRecordsAddressAndOnlyATwoHundredKeepsTheCode) {
+  Faturado();
+  db.exec(
+      "UPDATE VORTA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = '5101', NOME = 'JOAO NOVO' "
+      "WHERE ID_ENTIDADE = 300");
+  pares.Trafegus().Conhece("motorista", "12345678901", "5101");
+  pares.Trafegus().Conhece("veiculo", "ABC1D23", "4400");
+  using Op = bool (TF_IntegracaoMonitoramentoViagens::*)(double, const std::string&);
+  struct Caso {
+    Op operacao;
+    const char* recurso;
+    const char* alteracao;  // what the platform received
+    const char* coluna;     // the code kept on the plant's row
+    const char* codigo;
+    const char* log;
+  };
+  for (const Caso& c : {
+           Caso{&TF_IntegracaoMonitoramentoViagens::AtualizarMotorista, "AtualizarMotorista",
+                R"(motorista 5101 {"cpf_motorista":"12345678901","nome":"JOAO NOVO"})",
+                "SELECT ID_MOTORISTA_TRAFEGUS FROM VORTA_RH.FUNCIONARIO WHERE ID_ENTIDADE = 300",
+                "5101", "800 ALTERAÇÃO | 300 | Integração Concluida | 0"},
+           Caso{&TF_IntegracaoMonitoramentoViagens::AtualizarAjudante, "AtualizarAjudante",
+                R"(ajudante 98765432100 {"cpf_ajudante":"98765432100","nome":"PEDRO AJUDANTE"})",
+                "SELECT ID_MOTORISTA_TRAFEGUS FROM VORTA_RH.FUNCIONARIO WHERE ID_ENTIDADE = 301",
+                "7700", "800 ALTERAÇÃO | 301 | Integração Concluida | 0"},
+           Caso{&TF_IntegracaoMonitoramentoViagens::AtualizarVeiculo, "AtualizarVeiculo",
+                R"(veiculo ABC1D23 {"placa":"ABC1D23","tipo_veiculo":"2"})",
+                "SELECT ID_INTEGRACAO_TRAFEGUS FROM VORTA_FRO.EQUIPAMENTO WHERE "
+                "CODIGO_EQUIPAMENTO = 40",
+                "4400", "ABC1D23 ALTERAÇÃO | 800 | Integração Concluida | 0"},
+       }) {
+    SCOPED_TRACE(c.recurso);
+    db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_LOG");
+    TF_IntegracaoMonitoramentoViagens& f = Abre();
+    ASSERT_TRUE(f.Autenticacao(6, "Authenticate"));
+    EXPECT_TRUE((f.*c.operacao)(6, c.recurso));
+    EXPECT_THAT(pares.Trafegus().Alteracoes(), Contains(c.alteracao));
+    EXPECT_EQ(Coluna(c.coluna), c.codigo);
+    EXPECT_THAT(LinhasLog(), ElementsAre(c.log));
+  }
+
+  // The platform no longer knows the driver: nothing kept, logged pending.
+  db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_LOG");
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = '5999' WHERE ID_ENTIDADE = 300");
+  TF_IntegracaoMonitoramentoViagens& f = Abre();
+  ASSERT_TRUE(f.Autenticacao(6, "Authenticate"));
+  EXPECT_TRUE(f.AtualizarMotorista(6, "AtualizarMotorista"));
+  EXPECT_EQ(
+      Coluna("SELECT ID_MOTORISTA_TRAFEGUS FROM VORTA_RH.FUNCIONARIO WHERE ID_ENTIDADE = 300"),
+      "5999");
+  EXPECT_THAT(LinhasLog(), ElementsAre("800 ALTERAÇÃO | 300 | Integração Pendente (Cliente) | 1"));
+
+  pares.Servidor().Programa("PUT /trafegus/veiculo/ABC1D23", pares::Comportamento::Quebrado());
+  EXPECT_THROW(f.AtualizarVeiculo(6, "AtualizarVeiculo"), EAbort);
+  EXPECT_THAT(Linhas(), Contains(StartsWith("Atenção! Falha na Busca de Veículo - ")));
+  EXPECT_EQ(f.vRecurso, "AtualizarVeiculo");
 }
 
 }  // namespace

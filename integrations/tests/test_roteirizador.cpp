@@ -2,6 +2,7 @@
 // imported as new shipments with their orders, the orders a route may not
 // take, a plate no vehicle has, and a route cancelled.
 #include <set>
+#include <tuple>
 
 #include "frame/tests/PlanCheck.h"
 #include "integrations/tests/MonitoramentoTest.h"
@@ -36,7 +37,9 @@ class Roteirizador : public MonitoramentoTest {
              {"enviarPontoReferencia", "/pontosreferencia"},
              {"enviarProdutos", "/produtos"},
              {"enviarPedido", "/pedidos"},
-             {"enviarItensPedido", "/pedidos/:id_pedido/itens"}})
+             {"enviarItensPedido", "/pedidos/:id_pedido/itens"},
+             {"alterarPontoReferencia", "/pontosreferencia/"},
+             {"alterarVeiculo", "/veiculos/"}})
       RegistraRecurso(id++, 8, nome, caminho);
     for (
         const char* sql : {
@@ -281,6 +284,66 @@ TEST_F(Roteirizador, TheLinkReadsByKeys) {
     Abre().btnEnviaCarga->userClick();
   });
   EXPECT_THAT(Importados(), ElementsAre("R1 | 12,5 | 40 | 9 | 8001"));
+}
+
+// A customer's reference point and a vehicle the planner knows are changed
+// at their own ids: the point without its city, the vehicle as a spot one
+// at the vehicle's id, never the carrier's. A change the planner does not
+// take stops with its line and keeps the plant's ids.
+TEST_F(Roteirizador, APointAndAVehicleAreChangedAtTheirOwnIds) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, ENDERECO, NUMERO, "
+        "CIDADE, UF, ID_INTEGRACAO_RAVEX) VALUES (501, 'ACOUGUE NOVO', '123', 'RUA B', '7', "
+        "'CUIABA', 'MT', 'P77')",
+        "UPDATE VORTA_VEN.PEDIDO SET CODIGO_CLIENTE = 501 WHERE SEQUENCIAL_PEDIDO = 8001",
+        "INSERT INTO VORTA_FRO.TIPO_FROTA (ID_TIPO_FROTA, DESCRICAO, CAPACIDADE_KG, "
+        "CAPACIDADE_M3, ID_INTEGRACAO_RAVEX) VALUES (7, 'TRUCK', 14000, 48.5, 'TV7')",
+        "INSERT INTO VORTA_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF, "
+        "ID_INTEGRACAO_RAVEX) VALUES (5, 'TRANSPORTES RAPIDO', '99888777000166', 'T55')",
+        "UPDATE VORTA_FRO.EQUIPAMENTO SET ID_TIPO_FROTA = 7, CODIGO_PROPRIETARIO = 5, "
+        "TARA = 6500.5, ID_INTEGRACAO_RAVEX = 'V40' WHERE CODIGO_EQUIPAMENTO = 40"})
+    db.exec(sql);
+  pares.Ravex().Conhece("pontosreferencia", "P77");
+  pares.Ravex().Conhece("veiculos", "V40");
+  pares.Ravex().Conhece("veiculos", "T55");  // a vehicle the carrier's id would change
+  TF_IntegracaoMonitoramentoViagens& f = Abre();
+  ASSERT_TRUE(f.Autenticacao(8, "Authenticate"));
+  f.vCodigoCliente = 501;
+  for (auto [q, param, valor] : {std::tuple{f.Q_Pedido, "sequencial_pedido", 8001},
+                                 std::tuple{f.Q_Veiculo, "CODIGO_EQUIPAMENTO", 40}}) {
+    q->Close();
+    if (q == f.Q_Pedido) q->ParamByName("codigo_empresa").SetValue(Variant(1));
+    q->ParamByName(param).SetValue(Variant(valor));
+    q->Open();
+  }
+
+  EXPECT_TRUE(f.alterarPontoReferencia(8, "alterarPontoReferencia"));
+  const std::vector<std::string> pontos = pares.Ravex().Frota("PUT pontosreferencia/P77");
+  ASSERT_EQ(pontos.size(), 1u);
+  EXPECT_THAT(pontos[0], HasSubstr(R"("nome":"ACOUGUE NOVO")"));
+  EXPECT_THAT(pontos[0], Not(HasSubstr("cidadeId")));
+  EXPECT_THAT(Linhas(), Contains("Ponto de Referência alterado com sucesso..."));
+
+  EXPECT_TRUE(f.alterarVeiculoRavex(8, "alterarVeiculo"));
+  EXPECT_THAT(pares.Ravex().Frota("PUT veiculos/T55"), IsEmpty());
+  const std::vector<std::string> veiculos = pares.Ravex().Frota("PUT veiculos/V40");
+  ASSERT_EQ(veiculos.size(), 1u);
+  EXPECT_EQ(veiculos[0], R"({"tipoVeiculoId":"TV7","frota":"40","peso":"14000","cubagem":"48.5",)"
+                         R"("tara":"6500.5","spot":true})");
+  EXPECT_THAT(LinhasLog(), Contains("Update de Ponto de Referência Concluído INCLUSÃO | P77 | "
+                                    "Integração Concluida | 0"));
+  EXPECT_THAT(LinhasLog(), Contains("V40 INCLUSÃO | 40 | Integração Concluida | 0"));
+
+  // The planner no longer holds the point: the change stops, the id stays.
+  pares.Ravex().Conhece("pontosreferencia", "P78");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = 'P99'");
+  f.Q_Pedido->Close();
+  f.Q_Pedido->Open();
+  EXPECT_THROW(f.alterarPontoReferencia(8, "alterarPontoReferencia"), EAbort);
+  EXPECT_THAT(Linhas(), Contains(HasSubstr("Atenção! Falha na Alteração do Ponto de Referência - "
+                                           "{\"success\":false")));
+  EXPECT_EQ(db.value("SELECT ID_INTEGRACAO_RAVEX FROM VORTA_FIN.CLIENTE").AsString(), "P99");
+  EXPECT_EQ(f.vRecurso, "AlterarPontoReferencia");
 }
 
 }  // namespace

@@ -236,5 +236,152 @@ TEST_F(SafeTrace, TheSendsStatementsStayOnTheRomaneiosRows) {
   });
 }
 
+// The animals behind a box: the deboning that made it consumed a quarter of
+// a slaughtered animal (read here with its farm, invoice, transit permit and
+// the species of the purchase), and a smaller lot an earlier deboning made
+// of the other quarter. The earlier deboning's animal needs its farm's
+// postcode and town; the direct one is reported without them.
+TEST_F(SafeTrace, TheSlaughterDataFollowsTheDeboningBackToTheAnimal) {
+  for (
+      const char* sql : {
+          "UPDATE VORTA_PCP.LOTE_ENTRADA SET ID_TABELA_PCP = 60 WHERE ID_LOTE_ENTRADA = 7010",
+          "INSERT INTO VORTA_PCP.FAMILIA (ID_FAMILIA, DESCRICAO) VALUES (1, 'DIANTEIRO'), "
+          "(2, 'TRASEIRO')",
+          "INSERT INTO VORTA_PCP.TABELA_PCP (ID_TABELA_PCP, ID_FAMILIA) VALUES (60, 1), (73, 2)",
+          "INSERT INTO VORTA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP) VALUES "
+          "(61, 60), (72, 73)",
+          // The direct weighing of a quarter, and one of a lot the earlier table made.
+          "INSERT INTO VORTA_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, "
+          "DATA_MOVIMENTO, ID_QUARTEIO, ID_LOTE_ENTRADA) VALUES (62, 61, 45361.25, 63, 64), "
+          "(70, 61, 45361.5, NULL, 71), (74, 72, 45360.75, 75, NULL)",
+          "INSERT INTO VORTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF) VALUES (64, '999')",
+          "INSERT INTO VORTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ORDEM_PRODUCAO) VALUES (71, 72)",
+          "INSERT INTO VORTA_PCP.QUARTEIO (ID_QUARTEIO, ID_REGISTRO_ABATE, BANDA) VALUES "
+          "(63, 1, 1), (75, 1, 2)",
+          "UPDATE VORTA_PEC.REGISTRO_ABATE SET SEQUENCIA_ABATE = 17, SEXO = 'M', NUMERO_DENTES = "
+          "4, ID_QUALIDADE = 5, ID_LOTE_ABATE = 6, ID_CARCACA_PESAGEM = 7, CODIGO_EMPRESA = 1",
+          "UPDATE VORTA_FIS.EMPRESA SET RAZAO_SOCIAL = 'FRIGORIFICO MODELO', "
+          "CGC = '99.888.777/0001-66', UF = 'MG', CIDADE = 'UBERABA'",
+          "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, PESO1, "
+          "PESO2) VALUES (7, 6, 245.5, 1250)",
+          "INSERT INTO VORTA_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO) VALUES "
+          "(5, 'MEDIANA')",
+          "INSERT INTO VORTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, SEQUENCIA, "
+          "DATA) VALUES (6, 8, 3, 45359.25)",
+          "INSERT INTO VORTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, "
+          "ID_PROPRIEDADE_RURAL, ID_ENTIDADE_PROPRIETARIO) VALUES (8, 9, 90)",
+          "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, "
+          "DESCRICAO, NIRF, NUMERO_CAR) VALUES (9, 91, 'FAZENDA BOA VISTA', '1234567', "
+          "'MG-3170107-ABC')",
+          "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES "
+          "(90, 'MARIA PROPRIETARIA', '987.654.321-00'), (91, 'JOAO PECUARISTA', "
+          "'123.456.789-01')",
+          "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, "
+          "ID_ORDEM_COMPRA_GADO, NUMERO_NOTA_FISCAL_PRODUTOR) VALUES (1, 8, 12), (2, 8, 10)",
+          "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO) "
+          "VALUES (11, 8)",
+          "INSERT INTO VORTA_PEC.GTA (ID_GTA, ID_RECEBIMENTO_GADO, NUMERO_GTA) VALUES "
+          "(1, 11, '000451'), (2, 11, '000452')",
+          "INSERT INTO VORTA_PEC.GRUPO_ESPECIE (ID_GRUPO_ESPECIE, DESCRICAO) VALUES (13, 'BOVINOS')",
+          "INSERT INTO VORTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, ID_GRUPO_ESPECIE) VALUES (12, 13)",
+          "INSERT INTO VORTA_PEC.ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, "
+          "ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO) VALUES (1, 11, 12)",
+      })
+    db.exec(sql);
+  using Linhas = std::vector<std::string>;
+  auto entradas = [&] {
+    const romaneio r = GeraRomaneioSafeTrace(701, 7010);
+    Linhas l;
+    for (const entrada& e : r.pedidos.at(0).entradas)
+      l.push_back(e.numeroPedido + " " + e.idBanda + " " + e.pesoCarcacaQuente + " " +
+                  e.nomeQuarto + " " + e.loteDesossa + " " + e.razaoSocialPropriedade + " " +
+                  std::to_string(e.cnpjPropriedade) + " " + e.municipioPropriedade);
+    return l;
+  };
+  EXPECT_EQ(entradas(), (Linhas{"60 1 245.500 DIANTEIRO 62 JOAO PECUARISTA 12345678901 "}));
+
+  db.exec("UPDATE VORTA_PEC.PROPRIEDADE_RURAL SET CEP = '38400000'");
+  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('38400000', 5)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, LATITUDE, LONGITUDE) VALUES "
+      "(5, 'UBERLANDIA', 'MG', '-18.91', '-48.27')");
+  EXPECT_EQ(entradas(),
+            (Linhas{"60 1 245.500 DIANTEIRO 62 JOAO PECUARISTA 12345678901 UBERLANDIA",
+                    "73 2 1,250.000 TRASEIRO 74 MARIA PROPRIETARIA 98765432100 UBERLANDIA"}));
+
+  const romaneio r = GeraRomaneioSafeTrace(701, 0);
+  ASSERT_EQ(r.pedidos.size(), 2u);
+  // The other order's box came from no deboning table.
+  EXPECT_THAT(r.pedidos[1].entradas, IsEmpty());
+  EXPECT_EQ(r.pedidos[1].tipoProteina, "");
+  const pedido& p = r.pedidos[0];
+  EXPECT_EQ(p.tipoProteina, "BOVINOS");
+  const entrada& e = p.entradas.at(0);
+  EXPECT_EQ(e.codigoArquivo, 1);
+  EXPECT_EQ(e.dataAbate, "2024-03-08 09:00:00 UTC");  // the lot's day at 06:00 local
+  EXPECT_EQ(e.loteAbate, "3");
+  EXPECT_EQ(e.sequencialAbateLote, "17");
+  EXPECT_EQ(e.sexo, "M");
+  EXPECT_EQ(e.qtdeDentes, 4);
+  EXPECT_EQ(e.acabamento, "MEDIANA");
+  EXPECT_EQ(e.dataDesossa, "2024-03-10 09:00:00 UTC");
+  EXPECT_EQ(e.sifFrigorifico, "1234");
+  EXPECT_EQ(e.cnpjFrigorifico, 99888777000166);
+  EXPECT_EQ(e.nirfPropriedade, "1234567");
+  EXPECT_EQ(e.CAR, "MG-3170107-ABC");
+  EXPECT_EQ(e.codPropriedade, "9");
+  EXPECT_EQ(e.nfPropriedade, "12");
+  EXPECT_EQ(e.GTA, "000452");
+  EXPECT_EQ(e.sifDesossa, "999");
+  EXPECT_EQ(e.latitudePropriedade, "-18.91");
+  // The document carries them in the order's "entradas".
+  std::string texto;
+  GeraXMLSafeTrace(p, "", texto);
+  const XmlNode doc = XmlDocument::Parse(texto).Root();
+  EXPECT_EQ(doc.Child("tipoProteina").Text(), "BOVINOS");
+  EXPECT_EQ(doc.Child("entradas").Children("entrada").size(), 2u);
+  // The quarter came from another plant whose link is no name: refused
+  // before it reaches a statement.
+  db.exec("UPDATE VORTA_PCP.LOTE_ENTRADA SET NUMERO_CAIXA = 640 WHERE ID_LOTE_ENTRADA = 64");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONSISTENCIA_ITEM_RECEPCAO (NUMERO_CAIXA, "
+      "CODIGO_EMPRESA_ORIGEM) VALUES (640, 2)");
+  db.exec(
+      "INSERT INTO VORTA.UNIDADE (ID_UNIDADE, CODIGO_EMPRESA, DBLINK) VALUES "
+      "(1, 2, 'ORIGEM x) --')");
+  try {
+    GeraRomaneioSafeTrace(701, 7010);
+    ADD_FAILURE() << "a link that is no name was used";
+  } catch (const Exception& erro) {
+    EXPECT_EQ(erro.Message(),
+              "Erro na geração dos dados de Integração Safe Trace: O database link \"ORIGEM x) "
+              "--\" da unidade de origem não é um nome válido");
+  }
+  // With a link that is a name, the plant of origin's own slaughter of the
+  // quarter is read through it, beside this database's.
+  TestDatabase origem;
+  for (const char* sql :
+       {"INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, "
+        "ID_LOTE_ABATE) VALUES (1, 99, 6)",
+        "INSERT INTO VORTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, SEQUENCIA) "
+        "VALUES (6, 8, 3)",
+        "INSERT INTO VORTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL) "
+        "VALUES (8, 9)",
+        "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO) VALUES "
+        "(9, 'FAZENDA DA ORIGEM')"})
+    origem.exec(sql);
+  db.exec("UPDATE VORTA.UNIDADE SET DBLINK = 'ORIGEM'");
+  db.exec("CREATE DATABASE LINK ORIGEM USING '" + origem.uri() + "'");
+  std::vector<std::string> abates;
+  const romaneio comOrigem = GeraRomaneioSafeTrace(701, 7010);
+  for (const entrada& e : comOrigem.pedidos.at(0).entradas)
+    abates.push_back(e.sequencialAbateLote + " " + e.nomePropriedade);
+  EXPECT_EQ(abates,
+            (Linhas{"17 FAZENDA BOA VISTA", "99 FAZENDA DA ORIGEM", "17 FAZENDA BOA VISTA"}));
+  // An order whose boxes no table made has none.
+  db.exec("UPDATE VORTA_PCP.LOTE_ENTRADA SET ID_TABELA_PCP = NULL WHERE ID_LOTE_ENTRADA = 7010");
+  EXPECT_THAT(entradas(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorta

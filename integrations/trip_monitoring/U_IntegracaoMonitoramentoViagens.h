@@ -154,6 +154,10 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   bool enviarTipoVeiculo(double AIdAPI, const std::string& ARecurso);
   bool localizarTransportadora(double AIdAPI, const std::string& ARecurso);
   bool enviarVeiculoRavex(double AIdAPI, const std::string& ARecurso);
+  // The changes of a customer's reference point and of a vehicle the
+  // planner knows (no flow of the screen makes them), at their planner ids.
+  bool alterarPontoReferencia(double AIdAPI, const std::string& ARecurso);
+  bool alterarVeiculoRavex(double AIdAPI, const std::string& ARecurso);
   void OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao);
   void OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string& AIntegracao);
   bool obterRotas(double AIdAPI, const std::string& ARecurso);
@@ -189,6 +193,12 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   bool EnviarMotorista(double AIdAPI, const std::string& ARecurso);
   bool EnviarAjudante(double AIdAPI, const std::string& ARecurso);
   bool EnviarTransportador(double AIdAPI, const std::string& ARecurso);
+  // The changes of what the platform already knows (no flow of the screen
+  // makes them): the driver at his platform code, the assistant at his CPF,
+  // the vehicle at its plate; only a 200 writes the code back.
+  bool AtualizarMotorista(double AIdAPI, const std::string& ARecurso);
+  bool AtualizarAjudante(double AIdAPI, const std::string& ARecurso);
+  bool AtualizarVeiculo(double AIdAPI, const std::string& ARecurso);
   bool InserirViagem(double AIdAPI, const std::string& ARecurso);
   bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
   bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
@@ -233,6 +243,8 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   // then the silent abort or false (RoteirizadorCarga.cpp).
   struct EnvioRavex;
   bool EnviaRavex(const EnvioRavex& e, double AIdAPI, const std::string& ARecurso);
+  // The customer of Q_Pedido as a reference point, with its city or not.
+  std::string CorpoPontoReferencia(bool comCidade);
   // The Ravex send of an invoiced trip (Ravex.cpp).
   void EnviaViagemRavex(double AIdAPI);
   // Status 200 with "success" true.
@@ -244,6 +256,8 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   struct RegistroTrafegus;
   bool Busca(const BuscaTrafegus& b, double AIdAPI, const std::string& ARecurso);
   bool Registra(const RegistroTrafegus& r, double AIdAPI, const std::string& ARecurso);
+  struct AtualizacaoTrafegus;
+  bool Atualiza(const AtualizacaoTrafegus& a, double AIdAPI, const std::string& ARecurso);
   // The integration's application code in the header every Trafegus
   // request carries.
   void CabecalhoTrafegus();

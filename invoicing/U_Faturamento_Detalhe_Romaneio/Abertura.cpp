@@ -4,6 +4,7 @@
 #include <set>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "invoicing/U_Faturamento.h"

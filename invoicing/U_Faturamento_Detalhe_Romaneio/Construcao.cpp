@@ -2,6 +2,7 @@
 // panels and the page frames, then each concern's builder in the order the
 // screen is laid out. What a page holds (its datasets, grids and buttons) is
 // built in the concern file that works it.
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "invoicing/U_Faturamento.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"

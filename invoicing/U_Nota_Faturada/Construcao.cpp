@@ -1,3 +1,4 @@
+#include "frame/BotoesToolBar.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada/Comum.h"

@@ -7,6 +7,7 @@
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"

@@ -7,6 +7,7 @@
 #include "edocs/nfe_text/U_NFe.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/TelaIndisponivel.h"

@@ -2,6 +2,7 @@
 // buttons that follow the current note.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Gera_Nota_Saida.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"

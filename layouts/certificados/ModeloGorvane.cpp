@@ -1,6 +1,5 @@
 #include "layouts/certificados/ModeloGorvane.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasTexto.h"
 #include "platform/core/DateTime.h"

@@ -28,12 +28,19 @@ LIB_EXPORT void Ex_F_NotaEntrada(void*, bool modal) {
   vorta::ExecutaForm(vorta::F_NotaEntrada, modal);
 }
 
+// The page of a settlement note, the layout "imprime_nota_servico_gado"
+// names.
+LIB_EXPORT void ex_impressao_nota_servico_gado(vorta::TF_NotaEntrada** lista, double nota) {
+  vorta::ImprimeNotaServicoGado(lista, nota);
+}
+
 namespace {
 
-const std::array<vorta::ExportEntry, 3> kOwnExports{{
+const std::array<vorta::ExportEntry, 4> kOwnExports{{
     {"executa_ordem_compra", reinterpret_cast<void*>(&executa_ordem_compra)},
     {"Ex_F_Faturamento", reinterpret_cast<void*>(&Ex_F_Faturamento)},
     {"Ex_F_NotaEntrada", reinterpret_cast<void*>(&Ex_F_NotaEntrada)},
+    {"ex_impressao_nota_servico_gado", reinterpret_cast<void*>(&ex_impressao_nota_servico_gado)},
 }};
 
 // The main block: runs once when the host loads the library.

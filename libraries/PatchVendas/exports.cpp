@@ -6,6 +6,9 @@
 
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
+#include "integrations/freight_payment/WS_PamCard.h"
+#include "integrations/route_planning/U_RoterizacaoVisilogWS.h"
+#include "integrations/route_service/WSIntegracaoRavex.h"
 #include "invoicing/U_Faturamento.h"
 #include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
@@ -180,6 +183,10 @@ __attribute__((constructor)) void MainBlock() {
   vorta::InstalaCertificadoInspecao();
   // The invoiced and stand-alone notes' "&Boleto" opens the boleto print dialog.
   vorta::InstalaBoletosNotaFaturada();
+  // The outside SOAP services are described to the SOAP client once.
+  vorta::RegistraWSIntegracaoRavex();
+  vorta::RegistraWS_PamCard();
+  vorta::RegistraRoterizacaoVisilogWS();
 }
 
 }  // namespace

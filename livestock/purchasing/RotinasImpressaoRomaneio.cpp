@@ -2,6 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/purchasing/RomaneioAbateDados.h"
 #include "platform/core/DateTime.h"

@@ -1,5 +1,6 @@
 #include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"

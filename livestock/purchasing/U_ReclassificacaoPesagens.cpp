@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"

@@ -1,7 +1,7 @@
 #include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_AcertoDetalheItem.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_Acerto.h"
 #include "livestock/settlement/U_AcertoDetalhe.h"

@@ -3,7 +3,6 @@
 #include "livestock/settlement/U_AcrescimoPauta.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "livestock/settlement/U_AcrescimoPautaDetalhe.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

@@ -1,5 +1,6 @@
 #include "livestock/settlement/U_AutenticaSenha.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"

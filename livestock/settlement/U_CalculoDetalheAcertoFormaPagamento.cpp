@@ -1,7 +1,6 @@
 #include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_CalculoDetalheAcertoFormaPagamento.h"
 
-#include "frame/RotinasBD.h"
 #include "livestock/settlement/U_CalculoFaturamentoEntrada.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"

@@ -2,6 +2,7 @@
 #include "livestock/settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalheSituacao.h"

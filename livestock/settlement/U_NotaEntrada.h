@@ -16,6 +16,7 @@
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 
@@ -98,6 +99,9 @@ class TF_NotaEntrada : public TCF_NotaEntrada {
   virtual void B_NovoClick(TObject* Sender);
   virtual void B_Pesquisa_PrincipalClick(TObject* Sender);
   virtual void SpeedButton2Click(TObject* Sender);
+  virtual void RadioButton3Click(TObject* Sender);
+  virtual void RbDenegadasClick(TObject* Sender);
+  void DBGrid1DrawColumnCell(TDBGrid* Grid, int RecNo, TGridDrawState State, TFont& Font);
   void MainTableAfterOpen(TDataSet& DataSet) override;
 
  private:
@@ -119,5 +123,12 @@ class TF_NotaEntrada : public TCF_NotaEntrada {
 };
 
 extern TF_NotaEntrada* F_NotaEntrada;
+
+// The printed page of one note, which the library exports as
+// "ex_impressao_nota_servico_gado" for the configuration column
+// imprime_nota_servico_gado to name: called by the list's print
+// with the list's form variable and the note's key, after the list opened
+// that note's print datasets.
+void ImprimeNotaServicoGado(TF_NotaEntrada** Lista, double Nota);
 
 }  // namespace vorta

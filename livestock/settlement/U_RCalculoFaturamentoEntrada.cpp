@@ -1,7 +1,6 @@
 #include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_RCalculoFaturamentoEntrada.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "platform/report/Banded.h"

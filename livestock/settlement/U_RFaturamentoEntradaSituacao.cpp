@@ -1,6 +1,5 @@
 #include "livestock/settlement/U_RFaturamentoEntradaSituacao.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"

@@ -3,6 +3,7 @@
 // the order stays within the client's credit and the detail's discounts, and
 // a grouped or transmitted order is not changed.
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"

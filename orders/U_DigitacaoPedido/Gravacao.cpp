@@ -4,6 +4,7 @@
 // transaction; a refusal shows its message and aborts the post, which rolls
 // the save back.
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSessao.h"

@@ -5,6 +5,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"

@@ -2,6 +2,7 @@
 // first occurrence when the system numbers orders itself, and the alerts
 // about the clerk's old orders still pending.
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"

@@ -3,6 +3,7 @@
 // routines the other concerns share.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"

@@ -1,9 +1,9 @@
 // The order detail's components: the header fields bound to the list's
 // order record, the client-situation boxes, the tabs, and the screen's own
 // datasets (items, weight, credit, client, category, situation, prices).
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
-#include "frame/FaixaToolBar.h"
 #include "frame/RotinasBD.h"
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"

@@ -3,7 +3,7 @@
 // move of the item cursor, the locks of transfer and derived orders, the
 // negotiated-quantity box and the layout routines of the header.
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Exceptions.h"

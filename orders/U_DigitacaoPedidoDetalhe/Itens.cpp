@@ -4,6 +4,7 @@
 // item is posted, and what follows a post or a delete.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasNumeros.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"

@@ -5,6 +5,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido.h"

@@ -111,6 +111,10 @@ void TSoapCatalogo::Carrega(const std::vector<std::string_view>& textos) {
   };
   auto unidades = [&](const std::vector<std::string>& p, size_t de, size_t ate, TSoapTipo* t) {
     for (size_t i = de; i < ate; ++i) {
+      if (p[i] == "unqualified") {
+        t->Qualificado = false;
+        continue;
+      }
       Declaracao d;
       d.Tipo = t;
       size_t igual = p[i].find('=');
@@ -181,14 +185,23 @@ void TSoapCatalogo::Carrega(const std::vector<std::string_view>& textos) {
     membro.Nome = m.nome;
     membro.Tipo = e_->Resolve(m.tipo);
     if (!membro.Tipo) Erro(m.linha, "tipo desconhecido " + m.tipo + " em " + m.contrato->Nome);
-    if (m.uso == "opt") {
+    std::string uso = m.uso;
+    const std::string repetido = " unbounded";
+    if (uso.size() > repetido.size() &&
+        uso.compare(uso.size() - repetido.size(), repetido.size(), repetido) == 0) {
+      if (membro.Tipo->categoria != C::Lista)
+        Erro(m.linha, "só uma lista se repete: " + m.nome + " em " + m.contrato->Nome);
+      membro.Repetido = true;
+      uso.resize(uso.size() - repetido.size());
+    }
+    if (uso == "opt") {
       membro.Opcional = true;
-    } else if (m.uso == "opt nil") {
+    } else if (uso == "opt nil") {
       membro.Opcional = membro.Anulavel = true;
-    } else if (m.uso == "nil always") {
+    } else if (uso == "nil always") {
       membro.Opcional = false;
       membro.Anulavel = true;
-    } else if (m.uso == "always") {
+    } else if (uso == "always") {
       membro.Opcional = false;
     } else {
       Erro(m.linha, "uso desconhecido " + m.uso);
@@ -226,7 +239,8 @@ std::vector<TSoapCatalogo::Operacao> TSoapCatalogo::Operacoes(std::string_view t
     Operacao op;
     op.Nome = p[1];
     op.Resultado = e_->Resolve(p[2]);
-    if (!op.Resultado || op.Resultado->categoria != C::Contrato)
+    if (!op.Resultado ||
+        (op.Resultado->categoria != C::Contrato && op.Resultado->categoria != C::Lista))
       Erro(linha, "resultado desconhecido " + p[2]);
     r.push_back(std::move(op));
   }

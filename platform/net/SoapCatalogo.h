@@ -22,7 +22,10 @@
 // arrays "ArrayOf" and the item's name, and each is declared so, whole).
 // <use> is "opt" (travels once assigned), "opt nil", "nil always" or
 // "always": a member the service's tables mark "(no accessor)", with no
-// specified flag, written whatever was assigned. A class is named after its XML name unless the
+// specified flag, written whatever was assigned; a list member followed by
+// "unbounded" travels as one element of its name per item, unwrapped. The
+// word "unqualified" among a contract's or array's units writes its members'
+// (items') elements without a namespace. A class is named after its XML name unless the
 // unit's entry says otherwise. Entries may name types defined later or in
 // another text of the same load.
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "platform/net/Http.h"
 
@@ -83,6 +84,16 @@ std::string THTTPRIO::Endereco() {
 
 std::unique_ptr<TRemotable> THTTPRIO::Invoca(const TMethodInfo& op,
                                              const std::vector<TSoapValor>& argumentos) {
+  if (op.Resultado && op.Resultado->categoria != TSoapTipo::Categoria::Contrato)
+    throw std::logic_error(op.Nome + " answers no contract: call it with InvocaValor");
+  return TSoapEnvelope::Resposta(op, Troca(op, argumentos));
+}
+
+TSoapValor THTTPRIO::InvocaValor(const TMethodInfo& op, const std::vector<TSoapValor>& argumentos) {
+  return TSoapEnvelope::RespostaValor(op, Troca(op, argumentos));
+}
+
+XmlDocument THTTPRIO::Troca(const TMethodInfo& op, const std::vector<TSoapValor>& argumentos) {
   if (!interface_) throw EIntfCastError();
   const bool soap12 = (Converter.Options & soSOAP12) != 0;
   std::vector<const TSOAPHeader*> cabecalhos;
@@ -135,7 +146,7 @@ std::unique_ptr<TRemotable> THTTPRIO::Invoca(const TMethodInfo& op,
       throw falha("HTTP " + std::to_string(resposta.Status), resposta.Status);
     throw;
   }
-  return TSoapEnvelope::Resposta(op, doc);
+  return doc;
 }
 
 // ---- interfaces and factories -----------------------------------------------------------
@@ -147,14 +158,33 @@ IInvokable::IInvokable(THTTPRIO& rio, std::unique_ptr<THTTPRIO> dono)
 
 IInvokable::~IInvokable() = default;
 
-std::unique_ptr<TRemotable> IInvokable::Chama(std::string_view operacao,
-                                              const std::vector<TSoapValor>& argumentos) {
+const TMethodInfo& IInvokable::Confere(std::string_view operacao,
+                                       const std::vector<TSoapValor>& argumentos) const {
   const TMethodInfo* op = info_->Operacao(operacao);
   if (!op) throw Exception(info_->Nome + " não tem a operação " + std::string(operacao));
   if (argumentos.size() != op->Parametros.size())
     throw Exception(op->Nome + " recebe " + std::to_string(op->Parametros.size()) +
                     " parâmetros, não " + std::to_string(argumentos.size()));
-  return rio_->Invoca(*op, argumentos);
+  return *op;
+}
+
+std::unique_ptr<TRemotable> IInvokable::Chama(std::string_view operacao,
+                                              const std::vector<TSoapValor>& argumentos) {
+  return rio_->Invoca(Confere(operacao, argumentos), argumentos);
+}
+
+TSoapValor IInvokable::ChamaValor(std::string_view operacao,
+                                  const std::vector<TSoapValor>& argumentos) {
+  return rio_->InvocaValor(Confere(operacao, argumentos), argumentos);
+}
+
+std::vector<TSoapValor> IInvokable::ChamaLista(std::string_view operacao,
+                                               const std::vector<TSoapValor>& argumentos) {
+  const TMethodInfo& op = Confere(operacao, argumentos);
+  if (!op.Resultado || op.Resultado->categoria != TSoapTipo::Categoria::Lista)
+    throw std::logic_error(op.Nome + " does not answer a list");
+  TSoapValor v = rio_->InvocaValor(op, argumentos);
+  return std::move(v.Itens());
 }
 
 const TMethodInfo& IInvokable::Slot(int n) const {

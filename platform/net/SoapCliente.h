@@ -98,8 +98,12 @@ class THTTPRIO {
   // parameter.
   std::unique_ptr<TRemotable> Invoca(const TMethodInfo& op,
                                      const std::vector<TSoapValor>& argumentos);
+  // The same for an operation of any result: its contract, its plain value,
+  // or the list an array result holds.
+  TSoapValor InvocaValor(const TMethodInfo& op, const std::vector<TSoapValor>& argumentos);
 
  private:
+  XmlDocument Troca(const TMethodInfo& op, const std::vector<TSoapValor>& argumentos);
   std::string Endereco();
   std::string url_, wsdl_, enderecoWsdl_;
   std::vector<std::unique_ptr<TSOAPHeader>> cabecalhos_;
@@ -124,6 +128,12 @@ class IInvokable {
   // interface does not have or the wrong number of values.
   std::unique_ptr<TRemotable> Chama(std::string_view operacao,
                                     const std::vector<TSoapValor>& argumentos);
+  // Calls an operation of any result: its contract, plain value or list.
+  TSoapValor ChamaValor(std::string_view operacao, const std::vector<TSoapValor>& argumentos);
+  // Calls an operation that answers an array: its items, in the order they
+  // came (none for an empty or nil answer).
+  std::vector<TSoapValor> ChamaLista(std::string_view operacao,
+                                     const std::vector<TSoapValor>& argumentos);
   // The operation in a slot of the interface (counted from 0; the first
   // three are the base interface's own).
   const TMethodInfo& Slot(int n) const;
@@ -133,6 +143,8 @@ class IInvokable {
                         std::string_view nome) const;
 
  private:
+  const TMethodInfo& Confere(std::string_view operacao,
+                             const std::vector<TSoapValor>& argumentos) const;
   THTTPRIO* rio_;
   std::unique_ptr<THTTPRIO> dono_;
   const TInterfaceInfo* info_;

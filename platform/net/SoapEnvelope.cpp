@@ -42,7 +42,8 @@ class Escritor {
     std::string decl;
     const std::string p = Prefixo(ns, decl);
     // The namespace of what the element holds is declared on it.
-    if (tipo.categoria == C::Contrato || tipo.categoria == C::Lista) Prefixo(tipo.Namespace, decl);
+    if ((tipo.categoria == C::Contrato || tipo.categoria == C::Lista) && tipo.Qualificado)
+      Prefixo(tipo.Namespace, decl);
     const std::string tag = p.empty() ? nome : p + ":" + nome;
     out_ += "<" + tag + decl;
     // What is held as an object (a contract, a list, a decimal, a date and
@@ -59,7 +60,8 @@ class Escritor {
       } else if (tipo.categoria == C::Lista) {
         out_ += ">";
         const std::string item = nomeItem.empty() ? tipo.NomeItem : nomeItem;
-        for (const TSoapValor& v : valor.Itens()) Elemento(item, tipo.Namespace, *tipo.Item, v);
+        for (const TSoapValor& v : valor.Itens())
+          Elemento(item, NamespaceItens(tipo), *tipo.Item, v);
         out_ += "</" + tag + ">";
       } else {
         const std::string conteudo = Texto(tipo, valor);
@@ -80,7 +82,15 @@ class Escritor {
       if (m.Opcional && !c.Especificado(k)) continue;
       std::string item;
       if (m.Tipo->categoria == C::Lista) item = RemClassRegistry().NomeItem(unidade_, t, m.Nome);
-      Elemento(m.Nome, t.Namespace, *m.Tipo, c.Valor(k), item);
+      const std::string ns = NamespaceItens(t);
+      const TSoapValor& v = c.Valor(k);
+      if (m.Repetido && !v.Vazio()) {
+        Exige(*m.Tipo);
+        for (const TSoapValor& i : v.Itens())
+          Elemento(item.empty() ? m.Nome : item, ns, *m.Tipo->Item, i);
+        continue;
+      }
+      Elemento(m.Nome, ns, *m.Tipo, v, item);
     }
   }
 
@@ -90,12 +100,33 @@ class Escritor {
       throw Exception("Remotable Type " + tipo.Nome + " not registered");
   }
 
+  static std::string NamespaceItens(const TSoapTipo& t) {
+    return t.Qualificado ? t.Namespace : std::string();
+  }
+
+  // The namespace the unprefixed elements are in at this point ("" for none).
+  std::string Padrao() const {
+    for (auto it = escopos_.rbegin(); it != escopos_.rend(); ++it)
+      for (const auto& [uri, prefixo] : *it)
+        if (prefixo.empty()) return uri;
+    return {};
+  }
+
   // The prefix of `uri` in scope ("" for the default namespace), declaring a
-  // new one on the element being opened when it is not.
+  // new one on the element being opened when it is not. An element of no
+  // namespace goes unprefixed, undeclaring the default one when there is one.
   std::string Prefixo(const std::string& uri, std::string& decl) {
+    const std::string padrao = Padrao();
+    if (uri.empty()) {
+      if (!padrao.empty()) {
+        decl += " xmlns=\"\"";
+        escopos_.back()[""] = "";
+      }
+      return {};
+    }
     for (auto it = escopos_.rbegin(); it != escopos_.rend(); ++it) {
       auto f = it->find(uri);
-      if (f != it->end()) return f->second;
+      if (f != it->end() && (!f->second.empty() || padrao == uri)) return f->second;
     }
     std::string p;
     int n = proximo_++;
@@ -169,7 +200,8 @@ std::string Apara(const std::string& s) {
   throw Exception("Valor inválido em " + onde + ": \"" + texto + "\"");
 }
 
-TSoapValor LeValor(const XmlNode& n, const TSoapTipo& tipo, const std::string& onde, int nivel);
+TSoapValor LeValor(const XmlNode& n, const TSoapTipo& tipo, const std::string& onde, int nivel,
+                   const std::string& nomeItem = {});
 
 std::unique_ptr<TRemotable> LeContrato(const XmlNode& n, const TSoapTipo& tipo, int nivel) {
   if (nivel > kProfundidadeMaxima) throw Exception("Resposta SOAP aninhada demais");
@@ -178,20 +210,33 @@ std::unique_ptr<TRemotable> LeContrato(const XmlNode& n, const TSoapTipo& tipo, 
     const int i = tipo.IndiceMembro(filho.Name());
     if (i < 0) continue;
     const TSoapMembro& m = tipo.Membros[static_cast<size_t>(i)];
-    c->SetValor(i, Nulo(filho) ? TSoapValor()
-                               : LeValor(filho, *m.Tipo, tipo.Nome + "." + m.Nome, nivel + 1));
+    const std::string onde = tipo.Nome + "." + m.Nome;
+    if (m.Repetido) {
+      // Each element is one item; a lone nil one is the list's absence.
+      if (Nulo(filho)) {
+        if (!c->Especificado(i)) c->SetValor(i, TSoapValor());
+        continue;
+      }
+      TSoapValor lista =
+          c->Valor(i).tipo() == TSoapValor::Tipo::Lista ? c->Valor(i) : TSoapValor::Lista();
+      lista.Itens().push_back(LeValor(filho, *m.Tipo->Item, onde, nivel + 1));
+      c->SetValor(i, std::move(lista));
+      continue;
+    }
+    c->SetValor(i, Nulo(filho) ? TSoapValor() : LeValor(filho, *m.Tipo, onde, nivel + 1));
   }
   return c;
 }
 
-TSoapValor LeValor(const XmlNode& n, const TSoapTipo& tipo, const std::string& onde, int nivel) {
+TSoapValor LeValor(const XmlNode& n, const TSoapTipo& tipo, const std::string& onde, int nivel,
+                   const std::string& nomeItem) {
   switch (tipo.categoria) {
     case C::Contrato:
       return TSoapValor::Objeto(LeContrato(n, tipo, nivel));
     case C::Lista: {
       if (nivel > kProfundidadeMaxima) throw Exception("Resposta SOAP aninhada demais");
       std::vector<TSoapValor> itens;
-      for (const XmlNode& item : n.Children(tipo.NomeItem)) {
+      for (const XmlNode& item : n.Children(nomeItem.empty() ? tipo.NomeItem : nomeItem)) {
         if (Nulo(item)) ValorInvalido(onde, "nil");
         itens.push_back(LeValor(item, *tipo.Item, onde, nivel + 1));
       }
@@ -287,7 +332,8 @@ std::string TSoapEnvelope::Requisicao(const TInterfaceInfo& interface, const TMe
     const TParamInfo& p = op.Parametros[i];
     const TSoapValor vazio;
     const TSoapValor& v = i < argumentos.size() ? argumentos[i] : vazio;
-    e.Elemento(p.NomeNoFio(), interface.Namespace, *p.Tipo, v, p.NomeItem);
+    e.Elemento(p.NomeNoFio(), (p.Flags & pfUnqualified) ? std::string() : interface.Namespace,
+               *p.Tipo, v, p.NomeItem);
   }
   out += "</" + op.NomeNoFio() + "></" + env + ":Body></" + env + ":Envelope>";
   return out;
@@ -316,14 +362,26 @@ std::unique_ptr<TRemotable> TSoapEnvelope::Resposta(const TMethodInfo& op,
 }
 
 std::unique_ptr<TRemotable> TSoapEnvelope::Resposta(const TMethodInfo& op, const XmlDocument& doc) {
+  if (op.Resultado && op.Resultado->categoria != C::Contrato)
+    throw std::logic_error(op.Nome + " answers no contract: read it with RespostaValor");
+  TSoapValor v = RespostaValor(op, doc);
+  if (!op.Resultado) return nullptr;
+  if (v.Vazio()) return std::make_unique<TRemotable>(*op.Resultado);
+  return std::make_unique<TRemotable>(*v.AsObjeto());
+}
+
+TSoapValor TSoapEnvelope::RespostaValor(const TMethodInfo& op, const XmlDocument& doc) {
   XmlNode corpo = Corpo(doc);
   // An operation that answers nothing has only its fault to tell.
-  if (!op.Resultado) return nullptr;
+  if (!op.Resultado) return {};
   std::vector<XmlNode> filhos = corpo.Children();
   XmlNode resultado;
   if (!filhos.empty()) resultado = filhos.front().Child(op.ElementoRetorno());
-  if (!resultado || Nulo(resultado)) return std::make_unique<TRemotable>(*op.Resultado);
-  return LeContrato(resultado, *op.Resultado, 0);
+  const bool lista = op.Resultado->categoria == C::Lista;
+  if (!resultado || Nulo(resultado)) return lista ? TSoapValor::Lista() : TSoapValor();
+  if (op.Resultado->categoria == C::Contrato)
+    return TSoapValor::Objeto(LeContrato(resultado, *op.Resultado, 0));
+  return LeValor(resultado, *op.Resultado, op.Nome, 0, op.RegistroResultado.NomeItem);
 }
 
 // ---- the service's side ------------------------------------------------------------------
@@ -354,14 +412,20 @@ TSoapEnvelope::Chamada TSoapEnvelope::LeRequisicao(const TInterfaceInfo& interfa
 
 std::string TSoapEnvelope::RespostaDe(const TInterfaceInfo& interface, const TMethodInfo& op,
                                       const TRemotable& resultado) {
+  return RespostaDe(interface, op, TSoapValor::Objeto(resultado));
+}
+
+std::string TSoapEnvelope::RespostaDe(const TInterfaceInfo& interface, const TMethodInfo& op,
+                                      const TSoapValor& resultado) {
   const std::string env = "s";
   std::string out = Abertura(env, false);
   out +=
       "<s:Body><" + op.NomeNoFio() + "Response xmlns=\"" + XmlEscape(interface.Namespace) + "\">";
   Escritor e(interface.Unidade, out);
   e.Conhecido(interface.Namespace, "");
-  e.Elemento(op.ElementoRetorno(), interface.Namespace, *op.Resultado,
-             TSoapValor::Objeto(resultado));
+  const TParamInfo& r = op.RegistroResultado;
+  e.Elemento(op.ElementoRetorno(), (r.Flags & pfUnqualified) ? std::string() : interface.Namespace,
+             *op.Resultado, resultado, r.NomeItem);
   out += "</" + op.NomeNoFio() + "Response></s:Body></s:Envelope>";
   return out;
 }

@@ -13,8 +13,10 @@
 // XML Schema forms and enumerations by the name of their value.
 //
 // Reading matches members by element name, whatever the prefix; a member the
-// answer lacks keeps its empty value. A fault raises ERemotableException
-// with the fault's text.
+// answer lacks keeps its empty value. A type whose schema leaves its element
+// forms unqualified writes its members without a namespace, and a list
+// member marked unbounded travels as repeated elements of its own name. A fault raises
+// ERemotableException with the fault's text.
 #include <memory>
 #include <string>
 #include <utility>
@@ -75,6 +77,11 @@ class TSoapEnvelope {
   // envelope Exception.
   static std::unique_ptr<TRemotable> Resposta(const TMethodInfo& op, const std::string& texto);
   static std::unique_ptr<TRemotable> Resposta(const TMethodInfo& op, const XmlDocument& documento);
+  // The result of any operation: its contract, its plain value, or for an
+  // operation that answers an array the list of its items (each element of
+  // the item name the result's record gives, else the array's own); nothing
+  // for an operation without a result.
+  static TSoapValor RespostaValor(const TMethodInfo& op, const XmlDocument& documento);
 
   // ---- the service's side
   struct Chamada {
@@ -88,6 +95,9 @@ class TSoapEnvelope {
   static Chamada LeRequisicao(const TInterfaceInfo& interface, const std::string& texto);
   static std::string RespostaDe(const TInterfaceInfo& interface, const TMethodInfo& op,
                                 const TRemotable& resultado);
+  // A result of any kind (a contract or the list of an array result).
+  static std::string RespostaDe(const TInterfaceInfo& interface, const TMethodInfo& op,
+                                const TSoapValor& resultado);
   static std::string Falha(const std::string& faultCode, const std::string& faultString);
 
   // The Body of a parsed envelope; raises ERemotableException for a fault

@@ -39,6 +39,7 @@ enum TParamFlag : unsigned {
   pfNone = 0,
   pfOptional = 1,
   pfNillable = 2,
+  pfUnqualified = 4,  // travels without a namespace
 };
 
 struct TParamInfo {

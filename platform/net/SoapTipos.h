@@ -54,6 +54,9 @@ struct TSoapMembro {
   bool Opcional = true;
   // May travel as an empty element with nil "true".
   bool Anulavel = false;
+  // A list whose items travel as repeated elements of the member's name
+  // (maxOccurs unbounded), with no element of its own around them.
+  bool Repetido = false;
 };
 
 class TSoapTipo {
@@ -82,6 +85,10 @@ class TSoapTipo {
   const TSoapTipo* Item = nullptr;   // of a list
   std::string NomeItem;              // of a list: the item elements' name
   std::vector<std::string> Valores;  // of an enumeration, position 0 first
+  // Whether the elements of its members (or of its items, for a list) carry
+  // the type's namespace; a schema with unqualified element forms writes
+  // them without one.
+  bool Qualificado = true;
 
   bool Simples() const { return categoria < Categoria::Contrato; }
   // The member's position; -1 when the contract has none of that name.

@@ -5,6 +5,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Keys.h"

@@ -1,5 +1,6 @@
 #include "standalone/returns/U_AprovacaoTituloPagarDetalhe.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

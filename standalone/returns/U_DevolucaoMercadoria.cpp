@@ -1,5 +1,6 @@
 #include "standalone/returns/U_DevolucaoMercadoria.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

@@ -5,6 +5,7 @@
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"

@@ -3,6 +3,7 @@
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/Boleto.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasSistema.h"
 #include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"

@@ -1,8 +1,9 @@
 // The generator's form: its tool bar, its queries and what it reads of the
 // configuration when created.
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
-#include "frame/FaixaToolBar.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "platform/core/Variant.h"
 
 namespace vorta {

@@ -6,6 +6,7 @@
 #include "finance/boletos/U_ValidacaoHomologacaoBoleto.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSistema.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"

@@ -14,6 +14,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"

@@ -6,7 +6,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Format.h"

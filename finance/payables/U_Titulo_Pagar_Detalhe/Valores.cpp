@@ -8,6 +8,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

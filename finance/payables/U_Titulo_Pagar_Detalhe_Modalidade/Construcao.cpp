@@ -10,6 +10,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Construtor.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Paginas.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

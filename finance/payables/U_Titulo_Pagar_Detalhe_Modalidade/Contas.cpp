@@ -9,6 +9,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Paginas.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"

@@ -11,6 +11,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Paginas.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"

@@ -7,7 +7,6 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Paginas.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasLeitor.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasSistema.h"

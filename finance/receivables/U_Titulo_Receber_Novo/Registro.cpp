@@ -10,6 +10,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNumeros.h"

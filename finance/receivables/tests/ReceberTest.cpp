@@ -1,7 +1,7 @@
 #include "finance/receivables/tests/ReceberTest.h"
 
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {

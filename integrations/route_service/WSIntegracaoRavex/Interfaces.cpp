@@ -234,6 +234,44 @@ std::unique_ptr<TRemotable> SiviraFullWebServiceSoap::CancelarViagem(
                                   TSoapValor::Texto(Cnpj), TSoapValor::Texto(Anomalia)});
 }
 
+std::vector<TSoapValor> SiviraFullWebServiceSoap::RetornarViagemDevolucao(
+    const std::string& Login, const std::string& Senha, const std::string& CNPJEmissor,
+    bool viagemFechadas, bool viagensCanceladas, int periodoHoras) {
+  return ChamaLista("RetornarViagemDevolucao",
+                    {TSoapValor::Texto(Login), TSoapValor::Texto(Senha),
+                     TSoapValor::Texto(CNPJEmissor), TSoapValor::Booleano(viagemFechadas),
+                     TSoapValor::Booleano(viagensCanceladas), TSoapValor::Inteiro(periodoHoras)});
+}
+
+std::vector<TSoapValor> SiviraFullWebServiceSoap::RetornarAnomalias(
+    const std::string& Login, const std::string& Senha, const std::string& CNPJEmissor,
+    bool viagemFechadas, bool viagensCanceladas, int periodoHoras) {
+  return ChamaLista("RetornarAnomalias",
+                    {TSoapValor::Texto(Login), TSoapValor::Texto(Senha),
+                     TSoapValor::Texto(CNPJEmissor), TSoapValor::Booleano(viagemFechadas),
+                     TSoapValor::Booleano(viagensCanceladas), TSoapValor::Inteiro(periodoHoras)});
+}
+
+std::vector<TSoapValor> SiviraFullWebServiceSoap::RetornarNFsEntregues(
+    const std::string& Login, const std::string& Senha, const std::string& CNPJEmissor,
+    bool viagemFechadas, int periodoHoras) {
+  return ChamaLista(
+      "RetornarNFsEntregues",
+      {TSoapValor::Texto(Login), TSoapValor::Texto(Senha), TSoapValor::Texto(CNPJEmissor),
+       TSoapValor::Booleano(viagemFechadas), TSoapValor::Inteiro(periodoHoras)});
+}
+
+std::vector<TSoapValor> SiviraFullWebServiceSoap::ConsultaIndicadores(
+    const std::string& Login, const std::string& Senha, int IdUnidade,
+    const std::string& TipoRetorno, const std::string& CNPJTransportadora,
+    const TXSDateTime& InicioPeriodo, const TXSDateTime& FimPeriodo) {
+  return ChamaLista(
+      "ConsultaIndicadores",
+      {TSoapValor::Texto(Login), TSoapValor::Texto(Senha), TSoapValor::Inteiro(IdUnidade),
+       TSoapValor::Texto(TipoRetorno), TSoapValor::Texto(CNPJTransportadora),
+       TSoapValor::DataHora(InicioPeriodo), TSoapValor::DataHora(FimPeriodo)});
+}
+
 std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(
     bool UseWSDL, const std::string& Addr, std::unique_ptr<THTTPRIO>&& HTTPRIO) {
   RegistraWSIntegracaoRavex();

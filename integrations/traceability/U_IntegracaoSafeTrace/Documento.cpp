@@ -117,47 +117,26 @@ VALUES
   (:ID_SAFETRACE_PEDIDO, :SEQUENCIAL_PEDIDO, :XML_REMESSA, SYSDATE, USER, 'E', 0)
 )sql";
 
-// A whole number of the document: digits only, else the gathering stops.
-int64_t Inteiro64(const std::string& texto, const char* oque) {
-  int64_t v = 0;
-  if (texto.empty()) return 0;
-  if (!TryStrToInt64(texto, v))
-    throw Exception("'" + texto + "' não é um número inteiro válido (" + oque + ")");
-  return v;
-}
-
-// "1,250.000": three decimals, "." for them and "," between thousands.
-std::string Peso(double valor) {
-  std::string t = FormatFloat("#,##0.000", valor);
-  for (char& c : t) c = c == '.' ? ',' : c == ',' ? '.' : c;
-  return Trim(t);
-}
-
-// A moment of the database (local time) as the service reads it: in UTC,
-// and saying so.
-std::string MomentoUtc(const TField* campo) {
-  if (campo->IsNull()) return {};
-  return FormatDateTime("yyyy-mm-dd hh:nn:ss", LocalToUtc(campo->AsDateTime())) + " UTC";
-}
-
 // A day: the date as it is, marked as the service expects.
 std::string Dia(const TField* campo) {
   if (campo->IsNull()) return {};
   return FormatDateTime("yyyy-mm-dd", campo->AsDateTime()) + " UTC";
 }
 
-void Caixas(pedido& p, bool abateProprio) {
+// The order's boxes; the production tables they came from, in box order.
+std::vector<double> Caixas(pedido& p, bool abateProprio) {
+  std::vector<double> tabelas;
   Owned<TQuery> q =
       AbreQuery(kSqlCaixas, {{"SEQUENCIAL_PEDIDO", Variant(TextoParaValor(p.numeroPedido, 0))}});
   for (q->First(); !q->Eof(); q->Next()) {
     auto f = [&](const char* nome) { return q->FieldByName(nome); };
     caixa c;
     c.numeroPedido = f("NUMERO_PEDIDO")->AsString();
-    c.codigoProduto = Inteiro64(Trim(f("CODIGO_PRODUTO")->AsString()), "codigoProduto");
+    c.codigoProduto = InteiroSafeTrace(Trim(f("CODIGO_PRODUTO")->AsString()), "codigoProduto");
     c.nomeProduto = f("NOME_PRODUTO")->AsString();
-    c.pesoLiquidoProduto = Peso(f("PESO")->IsNull() ? 0 : f("PESO")->AsFloat());
+    c.pesoLiquidoProduto = PesoSafeTrace(f("PESO")->IsNull() ? 0 : f("PESO")->AsFloat());
     c.idCaixa = f("ID_CAIXA")->AsString();
-    c.dataDesossa = MomentoUtc(f("DATA_PRODUCAO"));
+    c.dataDesossa = MomentoUtcSafeTrace(f("DATA_PRODUCAO"));
     if (abateProprio) {
       c.loteDesossa.inter = Dia(f("DATA_ABATE"));
       c.sifFrigorifico = f("CODIGO_SIF")->AsString();
@@ -171,9 +150,11 @@ void Caixas(pedido& p, bool abateProprio) {
     }
     c.numeroNota = f("NOTA_SAIDA")->AsString();
     c.palete = f("ID_PALLET_EXPEDICAO")->AsString();
-    c.cnpjDestino = Inteiro64(f("CNPJ_DESTINO")->AsString(), "cnpjDestino");
+    c.cnpjDestino = InteiroSafeTrace(f("CNPJ_DESTINO")->AsString(), "cnpjDestino");
     p.caixas.push_back(std::move(c));
+    if (!f("ID_TABELA_PCP")->IsNull()) tabelas.push_back(f("ID_TABELA_PCP")->AsFloat());
   }
+  return tabelas;
 }
 
 std::string Documento(const std::string& xml) {
@@ -211,6 +192,25 @@ void GravaLinha(const char* consulta, const char* atualiza, const char* insere, 
 
 }  // namespace
 
+int64_t InteiroSafeTrace(const std::string& texto, const char* oque) {
+  int64_t v = 0;
+  if (texto.empty()) return 0;
+  if (!TryStrToInt64(texto, v))
+    throw Exception("'" + texto + "' não é um número inteiro válido (" + oque + ")");
+  return v;
+}
+
+std::string PesoSafeTrace(double valor) {
+  std::string t = FormatFloat("#,##0.000", valor);
+  for (char& c : t) c = c == '.' ? ',' : c == ',' ? '.' : c;
+  return Trim(t);
+}
+
+std::string MomentoUtcSafeTrace(const TField* campo) {
+  if (campo->IsNull()) return {};
+  return FormatDateTime("yyyy-mm-dd hh:nn:ss", LocalToUtc(campo->AsDateTime())) + " UTC";
+}
+
 std::vector<double> PedidosSafeTrace(double SequencialRomaneio) {
   Owned<TQuery> q = AbreQuery(kSqlPedidos, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio)},
                                             {"SEQUENCIAL_PEDIDO", Variant(0)}});
@@ -242,7 +242,8 @@ romaneio CarregaDadosSafeTrace(double SequencialRomaneio, double SequencialPedid
     p.sifFrigorifico = pedidos->FieldByName("SIF")->AsString();
     p.emailRetorno = pedidos->FieldByName("DESTINATARIO_SAFE_TRACE")->AsString();
     p.siglaWebService = "SAFETRACE";
-    Caixas(p, abateProprio);
+    const std::vector<double> tabelas = Caixas(p, abateProprio);
+    if (!tabelas.empty()) EntradasSafeTrace(p, tabelas);
     r.pedidos.push_back(std::move(p));
   }
   return r;

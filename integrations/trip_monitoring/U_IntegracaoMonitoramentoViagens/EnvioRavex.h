@@ -12,14 +12,21 @@ namespace vorta {
 struct TF_IntegracaoMonitoramentoViagens::EnvioRavex {
   std::string inicio;
   const char* nomeFalha;
-  std::string endereco;  // empty: the resource's own
+  // What goes after the resource's address (the record's id of a change).
+  std::string complemento;
   std::string corpo;
   std::function<void(const std::string& id)> grava;
   std::string sucesso;  // the green line, when there is one
   std::string identificador, chave;
-  const char* identificadorFalha;
+  std::string identificadorFalha;
   std::string mensagemFalha;
   bool aborta = true;
+  // A change goes as PUT to the record's own address.
+  TRESTRequestMethod metodo = rmPOST;
+  // The answer's member that holds the platform's id.
+  const char* membroId = "data";
+  // Whether the failure's line sends the clerk to the integration console.
+  bool console = true;
 };
 
 }  // namespace vorta

@@ -53,12 +53,12 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaRavex(const EnvioRavex& e, double A
                                                    const std::string& ARecurso) {
   if (!e.inicio.empty()) exibirLog(e.inicio, clBlack);
   if (!Registro(AIdAPI, ARecurso, e.nomeFalha)) Abort();
-  Prepara(e.endereco.empty() ? Recurso() : e.endereco, rmPOST, e.corpo);
+  Prepara(Recurso() + e.complemento, e.metodo, e.corpo);
   try {
     Executa();
     if (!SucessoRavex()) throw Exception(restResponse->Content);
     vStatusCode = 200;
-    const std::string id = getCamposJsonString(restResponse->Content, "data");
+    const std::string id = getCamposJsonString(restResponse->Content, e.membroId);
     e.grava(id);
     if (!e.sucesso.empty()) exibirLog(e.sucesso, clGreen);
     auto texto = [&](const std::string& t) { return t == "{id}" ? id : t; };
@@ -69,7 +69,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaRavex(const EnvioRavex& e, double A
     throw;
   } catch (const Exception&) {
     Falha(restResponse->StatusCode, e.nomeFalha, e.corpo, e.identificadorFalha,
-          e.mensagemFalha + restResponse->Content + kSufixo);
+          e.mensagemFalha + restResponse->Content + (e.console ? kSufixo : ""));
     if (e.aborta) Abort();
     return false;
   }

@@ -174,29 +174,33 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI,
   return EnviaRavex(e, AIdAPI, ARecurso);
 }
 
+std::string TF_IntegracaoMonitoramentoViagens::CorpoPontoReferencia(bool comCidade) {
+  TQuery* p = Q_Pedido;
+  Json j{{"codigo", Campo(p, "CODIGO_CLIENTE")},
+         {"tipoPessoa", "F"},
+         {"cnPjCpf", Campo(p, "CGC")},
+         {"numeroIdentificacao", Campo(p, "INSCRICAO_ESTADUAL")},
+         {"nome", Campo(p, "RAZAO_SOCIAL")},
+         {"telefone", Campo(p, "TELEFONE")},
+         {"email", Campo(p, "E_MAIL")},
+         {"contato", Campo(p, "CONTATO")},
+         {"endereco", Campo(p, "ENDERECO")},
+         {"complemento", ""},
+         {"bairro", Campo(p, "BAIRRO")},
+         {"cep", Campo(p, "CEP")},
+         {"latitude", Campo(p, "LATITUDE")},
+         {"longitude", Campo(p, "LONGITUDE")},
+         {"grupoReferenciaId", Campo(p, "GRUPOREFERENCIAID")}};
+  if (comCidade) j["cidadeId"] = Campo(p, "ID_CIDADE_RAVEX");
+  return j.dump();
+}
+
 bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI,
                                                               const std::string& ARecurso) {
-  TQuery* p = Q_Pedido;
   EnvioRavex e{"Enviando Ponto de Referencia...",
                "enviarPontoReferencia",
                "",
-               Json{{"codigo", Campo(p, "CODIGO_CLIENTE")},
-                    {"tipoPessoa", "F"},
-                    {"cnPjCpf", Campo(p, "CGC")},
-                    {"numeroIdentificacao", Campo(p, "INSCRICAO_ESTADUAL")},
-                    {"nome", Campo(p, "RAZAO_SOCIAL")},
-                    {"telefone", Campo(p, "TELEFONE")},
-                    {"email", Campo(p, "E_MAIL")},
-                    {"contato", Campo(p, "CONTATO")},
-                    {"endereco", Campo(p, "ENDERECO")},
-                    {"complemento", ""},
-                    {"bairro", Campo(p, "BAIRRO")},
-                    {"cep", Campo(p, "CEP")},
-                    {"latitude", Campo(p, "LATITUDE")},
-                    {"longitude", Campo(p, "LONGITUDE")},
-                    {"grupoReferenciaId", Campo(p, "GRUPOREFERENCIAID")},
-                    {"cidadeId", Campo(p, "ID_CIDADE_RAVEX")}}
-                   .dump(),
+               CorpoPontoReferencia(true),
                {},
                "Ponto de Referência enviado com sucesso...",
                "Envio de Ponto de Referência Concluído",

@@ -1,11 +1,13 @@
 // The dialog itself: its controls and queries, what it reads on showing,
 // the bank filter and the print through the bank's own layout.
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTextoSQL.h"

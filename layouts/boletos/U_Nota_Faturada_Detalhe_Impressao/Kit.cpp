@@ -3,7 +3,6 @@
 // plant's billing method, then printed.
 #include "frame/Boleto.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "platform/core/Format.h"

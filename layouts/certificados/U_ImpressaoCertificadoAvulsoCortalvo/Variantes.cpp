@@ -1,7 +1,6 @@
 // Where the Cortalvo, SabrekBeef and Lorcavi forms put the products and
 // their lower blocks. The certificates total each page; the permits show
 // the form's totals, those of the last page with products.
-#include "frame/RotinasBD.h"
 #include "layouts/certificados/ModeloClientes.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoCortalvo.h"
 #include "platform/core/Exceptions.h"

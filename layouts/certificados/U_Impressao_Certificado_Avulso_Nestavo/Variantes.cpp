@@ -1,6 +1,5 @@
 // The Nestavo form and the forms after it: where each puts the products,
 // and the block each prints at the foot of a page.
-#include "frame/RotinasBD.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/certificados/ModeloNestavo.h"

@@ -1,7 +1,7 @@
 // Where each of the three-line forms puts its products and which lower block
 // closes its pages. The billing method "METODO_C" moves the Velmora and
 // Fenwald forms' products.
-#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/certificados/ModeloClientes.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "edocs/console/U_eDoc.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"

@@ -1,6 +1,7 @@
 // The order list's components: the filter strip, the planner over MainTable,
 // the status buttons with their colour legend, and the datasets the list and
 // the order detail read.
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"

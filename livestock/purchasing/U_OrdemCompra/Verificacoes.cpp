@@ -10,6 +10,7 @@
 #include "edocs/lookups/U_SEFAZ.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "livestock/purchasing/U_OrdemCompra.h"

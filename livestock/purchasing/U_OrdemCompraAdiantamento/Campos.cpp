@@ -4,6 +4,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"

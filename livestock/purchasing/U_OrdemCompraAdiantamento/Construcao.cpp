@@ -2,6 +2,7 @@
 // payment, kind and deduction, title species, cost account and paying
 // company, and the payee with his account.
 #include "finance/payables/AberturaTituloPagar.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"

@@ -3,7 +3,9 @@
 // order shows, and the order's situation which of them may change.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/purchasing/U_OrdemCompra.h"

@@ -5,7 +5,9 @@
 // rancher's supplier record on it, and the line itself stores only the link.
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/purchasing/U_OrdemCompra.h"

@@ -6,7 +6,9 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasNegocio.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 

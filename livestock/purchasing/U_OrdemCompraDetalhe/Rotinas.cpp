@@ -3,6 +3,7 @@
 #include "frame/Rotinas.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 

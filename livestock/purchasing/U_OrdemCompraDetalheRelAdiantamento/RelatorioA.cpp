@@ -5,6 +5,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "livestock/purchasing/ItensRelatorio.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"

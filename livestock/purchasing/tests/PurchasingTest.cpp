@@ -1,6 +1,6 @@
 #include "livestock/purchasing/tests/PurchasingTest.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/db/Query.h"

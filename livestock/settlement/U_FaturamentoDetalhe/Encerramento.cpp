@@ -8,6 +8,7 @@
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
 #include "livestock/settlement/IntegracaoProtheus.h"

@@ -3,12 +3,14 @@
 // cancellation of notes.
 #include <cmath>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
-#include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasDireitos.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"
@@ -368,29 +370,16 @@ TF_NotaEntrada::TF_NotaEntrada(TComponent* owner) : TCF_NotaEntrada(owner) {
     if (B_Altera->Enabled()) B_Altera->Click();
   };
   DBGrid1->OnGetCellFont = [this](TDBGrid* g, int rec, TColumn*, TGridDrawState st, TFont& f) {
-    if (MainTable->IsEmpty()) return;
-    if ((st & gdSelected) && g->Focused()) {
-      f.Color = clWhite;
-      return;
-    }
-    const std::string situacao =
-        MainTable->RowValue(rec, MainTable->FieldByName("SITUACAO")->Index()).AsString();
-    if (situacao == "C")
-      f.Color = clRed;
-    else if (situacao == "R")
-      f.Color = kDenegada;
-    else
-      f.Color =
-          ValorOuZero(MainTable->RowValue(rec, MainTable->FieldByName("AUTOMATICA")->Index())) == 1
-              ? clBlue
-              : clGreen;
+    DBGrid1DrawColumnCell(g, rec, st, f);
   };
   DBLookupComboBox1->OnCloseUp = [this](TObject*) {
     AbreParametros();
     B_Localiza->Click();
   };
-  for (TRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RbDenegadas})
+  for (TRadioButton* r : {RadioButton1, RadioButton2})
     r->OnClick = [this](TObject*) { ModoClick(); };
+  RadioButton3->OnClick = [this](TObject* s) { RadioButton3Click(s); };
+  RbDenegadas->OnClick = [this](TObject* s) { RbDenegadasClick(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   B_Pesquisa_Principal->OnClick = [this](TObject* s) { B_Pesquisa_PrincipalClick(s); };
 }
@@ -473,6 +462,32 @@ void TF_NotaEntrada::HabilitaCancelamento() {
   B_Exclui->SetEnabled(valida && !NO_Delete);
   // Automatic notes come from the settlement only.
   B_Novo->SetEnabled(!ModoAutomatico() && !NO_Insert);
+}
+
+void TF_NotaEntrada::RadioButton3Click(TObject*) { ModoClick(); }
+
+void TF_NotaEntrada::RbDenegadasClick(TObject*) { ModoClick(); }
+
+// Green for service notes, blue for automatic ones, red when cancelled, the
+// teal of "Denegadas" when denied; white on the selected row of the
+// focused grid.
+void TF_NotaEntrada::DBGrid1DrawColumnCell(TDBGrid* g, int rec, TGridDrawState st, TFont& f) {
+  if (MainTable->IsEmpty()) return;
+  if ((st & gdSelected) && g->Focused()) {
+    f.Color = clWhite;
+    return;
+  }
+  const std::string situacao =
+      MainTable->RowValue(rec, MainTable->FieldByName("SITUACAO")->Index()).AsString();
+  if (situacao == "C")
+    f.Color = clRed;
+  else if (situacao == "R")
+    f.Color = kDenegada;
+  else
+    f.Color =
+        ValorOuZero(MainTable->RowValue(rec, MainTable->FieldByName("AUTOMATICA")->Index())) == 1
+            ? clBlue
+            : clGreen;
 }
 
 void TF_NotaEntrada::AbreDetalhe(Acao acao) {

@@ -7,7 +7,9 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/settlement/U_NotaEntrada.h"
@@ -15,6 +17,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
+#include "platform/report/Extenso.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/StdCtrls.h"
@@ -80,6 +85,82 @@ const char* const kSqlPesquisaMoeda = R"sql(
 SELECT /*PRG# 3337*/ I.DESCRICAO "Descrição", I.CODIGO_INDICE "Código" FROM VORTA_FIN.INDICE I
 )sql";
 
+const char* const kSqlPesquisaTransportadora = R"sql(
+SELECT /*PRG# 3337*/ T.SEQUENCIAL_TRANSPORTADORA "Código", T.RAZAO_SOCIAL "Razão Social"
+  FROM VORTA_VEN.TRANSPORTADORA T
+ WHERE EXISTS (SELECT 1 FROM VORTA_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = T.ID_ENTIDADE)
+)sql";
+
+const char* const kSqlTransportadora = R"sql(
+SELECT /*PRG# 3337*/ RAZAO_SOCIAL, ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA
+ WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA
+)sql";
+
+// The orders not cancelled, of the note's supplier when it names one.
+const char* const kSqlPesquisaOrdemCompra = R"sql(
+SELECT /*PRG# 3337*/ O.ID_ORDEM_COMPRA_GADO "Ordem Compra", E.NOME "Pecuarista"
+  FROM VORTA_PEC.ORDEM_COMPRA_GADO O, VORTA_VEN.ENTIDADE E
+ WHERE E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO
+   AND NVL(O.SITUACAO, ' ') <> 'CA'
+   AND (:CODIGO_FORNECEDOR = 0 OR E.CODIGO_ENTIDADE = :CODIGO_FORNECEDOR)
+)sql";
+
+const char* const kSqlOrdemCompra = R"sql(
+SELECT /*PRG# 3337*/ E.NOME, O.CODIGO_INDICE, I.DESCRICAO DESCRICAO_INDICE
+  FROM VORTA_PEC.ORDEM_COMPRA_GADO O
+  JOIN VORTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO
+  LEFT JOIN VORTA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE
+ WHERE O.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+)sql";
+
+const char* const kSqlPesquisaCondicao = R"sql(
+SELECT /*PRG# 3337*/ C.DESCRICAO "Descrição", C.CODIGO_CONDICAO_PAGAMENTO "Código"
+  FROM VORTA_VEN.CONDICAO_PAGAMENTO C
+)sql";
+
+const char* const kSqlCondicao = R"sql(
+SELECT /*PRG# 3337*/ SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM VORTA_VEN.CONDICAO_PAGAMENTO
+ WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO
+)sql";
+
+// Under the unified chart only accounts without children of the note's
+// company, or of a company whose branch list names it.
+const char* const kSqlPesquisaConta = R"sql(
+SELECT /*PRG# 3337*/ E.CODIGO_EMPENHO "Código", E.DESCRICAO "Descrição"
+  FROM VORTA_GER.EMPENHO E, VORTA_FIS.CONTA_CONTABIL C
+ WHERE C.CONTA = E.CODIGO_EMPENHO
+   AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
+   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
+)sql";
+
+const char* const kSqlContaAtiva = R"sql(
+SELECT /*PRG# 3337*/ E.ATIVO FROM VORTA_GER.EMPENHO E, VORTA_FIS.CONTA_CONTABIL C
+ WHERE C.CONTA = E.CODIGO_EMPENHO AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO
+   AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
+   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
+)sql";
+
+const char* const kSqlEmpenho = R"sql(
+SELECT /*PRG# 3337*/ DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO FROM VORTA_GER.EMPENHO
+ WHERE CODIGO_EMPENHO = :CODIGO_EMPENHO
+)sql";
+
+// The cost objects an account with a distribution table may be charged to.
+const char* const kSqlPesquisaObjetoCustoConta = R"sql(
+SELECT /*PRG# 3337*/ O.DESCRICAO "Descrição", O.CODIGO_OBJETO_CUSTO "Código"
+  FROM VORTA_GER.OBJETO_CUSTO O, VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C
+ WHERE O.ATIVO = 1 AND C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+   AND C.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL
+)sql";
+
+const char* const kSqlObjetoCusto = R"sql(
+SELECT /*PRG# 3337*/ DESCRICAO, ATIVO FROM VORTA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO
+)sql";
+
 const char* const kSqlNotaDoFornecedor = R"sql(
 SELECT /*PRG# 3337*/ COUNT(*) QUANTIDADE FROM VORTA_MAT.NOTA_ENTRADA
  WHERE NOTA_ENTRADA = :NOTA_ENTRADA AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
@@ -104,7 +185,8 @@ SELECT /*PRG# 3337*/  sum(t.imposto_creditado) valor FROM vorta_mat.tributacao_e
 )sql";
 
 const char* const kSqlItensServico = R"sql(
-SELECT /*PRG# 3337*/ SUM(VALOR_TOTAL) VALOR_TOTAL, SUM(PESO) PESO FROM VORTA_PEC.ITEM_DESCRICAO_NOTA
+SELECT /*PRG# 3337*/ SUM(DECODE(CODIGO_UNIDADE_MEDIDA, 'KG', VALOR_UNITARIO * PESO, VALOR_UNITARIO * QUANTIDADE)) VALOR_TOTAL,
+       SUM(PESO) PESO FROM VORTA_PEC.ITEM_DESCRICAO_NOTA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
@@ -132,7 +214,10 @@ TQuery* Nota() { return F_NotaEntrada->MainTable; }
 
 double Valor(const char* campo) { return NumeroCampo(Nota(), campo); }
 
+// A value the field already holds changes nothing: leaving a field does not
+// make the note ask to be saved.
 void Define(const char* campo, const Variant& valor) {
+  if (Nota()->FieldByName(campo)->AsVariant() == valor) return;
   if (!Nota()->Editing()) Nota()->Edit();
   Nota()->FieldByName(campo)->SetValue(valor);
 }
@@ -180,13 +265,21 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(TComponent* owner) : TF_DetailGri
   campo(DBEdit30, "DBEdit30", "ESPECIE_VOLUMES", "Espécie Volumes");
   campo(DBEdit31, "DBEdit31", "PESO_BRUTO", "Peso Bruto");
   campo(DBEdit32, "DBEdit32", "PESO_LIQUIDO", "Peso Líquido");
-  campo(DBEdit11, "DBEdit11", "CODIGO_EMPENHO", "Empenho");
-  campo(DBEdit12, "DBEdit12", "CODIGO_OBJETO_CUSTO", "Código Objeto Custo");
+  campo(DBEdit11, "DBEdit11", "CODIGO_EMPENHO", "");
+  Label16 = RotuloDe(this, "Label16", DBEdit11, "Empenho");
+  campo(DBEdit12, "DBEdit12", "CODIGO_OBJETO_CUSTO", "");
+  Label17 = RotuloDe(this, "Label17", DBEdit12, "Código Objeto Custo");
   campo(DBEdit29, "DBEdit29", "PLACA_VEICULO", "Placa Veículo / UF");
   campo(DBEdit13, "DBEdit13", "UF_PLACA", "");
   campo(DBEdit34, "DBEdit34", "ID_ORDEM_COMPRA_GADO", "Ordem Compra");
   campo(DBEdit35, "DBEdit35", "CODIGO_INDICE", "Moeda");
   campo(DBEdit36, "DBEdit36", "NUMERO_LOTE", "Lote");
+  for (auto [nome, coluna] :
+       {std::pair{"DBText4", "RAZAO_SOCIAL_TRANSPORTADORA"},
+        std::pair{"DBText5", "DESCRICAO_EMPENHO"}, std::pair{"DBText6", "DESCRICAO_OBJETO_CUSTO"},
+        std::pair{"DBText7", "NOME_PECUARISTA_ORDEM_COMPRA"},
+        std::pair{"DBText8", "DESCRICAO_INDICE"}, std::pair{"DBText9", "DESC_CONDICAO_PAGAMENTO"}})
+    TextoDB(this, nome, TabSheet1, fonte, coluna);
   campo(DBEdit37, "DBEdit37", "CODIGO_CONDICAO_PAGAMENTO", "Condição de Pagamento");
   auto caixa = [&](TDBCheckBox*& c, const char* nome, const char* coluna, const char* titulo,
                    TWinControl* pai) {
@@ -229,6 +322,21 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(TComponent* owner) : TF_DetailGri
   SpeedButton3 = Botao(this, "SpeedButton3", TabSheet1, "", "Consulta Empenho");
   SpeedButton5 = Botao(this, "SpeedButton5", TabSheet1, "", "Consulta Propriedade Rural");
   b_moeda = Botao(this, "b_moeda", TabSheet1, "", "Consulta Moeda");
+  SpeedButton4 = Botao(this, "SpeedButton4", TabSheet1, "", "Consulta Transportadora");
+  b_ordem_compra = Botao(this, "b_ordem_compra", TabSheet1, "", "Consulta Ordem Compra");
+  SpeedButton28 = Botao(this, "SpeedButton28", TabSheet1, "", "Consulta Condição de Pagamento");
+  cxDBRadioGroup1 = make<TDBRadioGroup>(this, "cxDBRadioGroup1", TabSheet1);
+  cxDBRadioGroup1->Caption = "Frete por Conta";
+  cxDBRadioGroup1->Items.Add("Emitente");
+  cxDBRadioGroup1->Items.Add("Destinatário");
+  cxDBRadioGroup1->Values.Add("C");
+  cxDBRadioGroup1->Values.Add("F");
+  if (fonte) cxDBRadioGroup1->bind(fonte, "TIPO_FRETE");
+  GroupBoxINAC = Grupo(this, "GroupBoxINAC", TabSheet1, "Integração INAC");
+  DBEdit36->SetParent(GroupBoxINAC);
+  LigaF3(DBEdit27, SpeedButton4);
+  LigaF3(DBEdit34, b_ordem_compra);
+  LigaF3(DBEdit37, SpeedButton28);
   LigaF3(DBEdit1, SpeedButton8);
   LigaF3(DBEdit2, SpeedButton1);
   LigaF3(DBEdit28, SpeedButton5);
@@ -239,6 +347,8 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(TComponent* owner) : TF_DetailGri
 }
 
 TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TComponent* owner) : TCF_NotaEntradaDetalhe(owner) {
+  // The tax-row form made here reads the detail's data sources.
+  F_NotaEntradaDetalhe = this;
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_Consulta_Acerto = QueryDaTela(this, "Q_Consulta_Acerto", kSqlConsultaAcerto);
   MontaAcertos();
@@ -256,9 +366,10 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TComponent* owner) : TCF_NotaEntrad
     e->OnExit = [this](TObject*) { Valor_Total(); };
   DBCheckBox5->OnClick = [this](TObject* s) { DBCheckBox5Click(s); };
   for (TDBMemo* m : {DBMemo1, DBMemo2})
-    m->OnKeyPress = [](TObject*, TChar& k) {
-      if (k == 13) k = 0;
-    };
+    m->OnKeyPress = [this](TObject* s, TChar& k) { DBMemo1KeyPress(s, k); };
+  for (TDBCheckBox* c : {DBCheckBox2, DBCheckBox3})
+    c->OnClick = [this](TObject* s) { DBCheckBox2Click(s); };
+  Q_OutrosImpostos = QueryDaTela(this, "Q_OutrosImpostos", kSqlOutrosImpostos);
   SpeedButton8->OnClick = [this](TObject*) {
     const Variant v = F_PesquisaGlobal5->Open(kSqlPesquisaFornecedor, 2, "", pgWordSearch, 1, 1);
     if (v.IsNull()) return;
@@ -281,12 +392,69 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TComponent* owner) : TCF_NotaEntrad
   };
   pesquisa(SpeedButton5, kSqlPesquisaPropriedade, 1, "ID_PROPRIEDADE_RURAL",
            "VORTA_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "Propriedade Rural");
-  pesquisa(SpeedButton3, kSqlPesquisaEmpenho, 1, "CODIGO_EMPENHO", "VORTA_GER.EMPENHO", "DESCRICAO",
-           "CODIGO_EMPENHO", "DESCRICAO_EMPENHO");
-  pesquisa(SpeedButton2, kSqlPesquisaObjetoCusto, 2, "CODIGO_OBJETO_CUSTO",
-           "VORTA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "DESCRICAO_OBJETO_CUSTO");
+  SpeedButton3->OnClick = [this](TObject*) {
+    const bool unificado = F_NotaEntrada->plano_contas_unificado != 0;
+    const Variant v = F_PesquisaGlobal5->Open(
+        unificado ? kSqlPesquisaConta : kSqlPesquisaEmpenho, 1, "", pgWordSearch, 3, 2,
+        unificado
+            ? std::vector<std::pair<std::string, Variant>>{{"CODIGO_EMPRESA",
+                                                            Nota()
+                                                                ->FieldByName("CODIGO_EMPRESA")
+                                                                ->AsVariant()}}
+            : std::vector<std::pair<std::string, Variant>>{});
+    if (v.IsNull()) return;
+    Define("CODIGO_EMPENHO", v);
+    DBEdit11Exit(DBEdit11);
+  };
+  SpeedButton2->OnClick = [this](TObject*) {
+    TQuery* conta = F_NotaEntrada->Q_ContaContabil;
+    const bool porConta = F_NotaEntrada->plano_contas_unificado != 0 && conta->Active() &&
+                          !conta->IsEmpty() && NumeroCampo(conta, "POSSUI_OBJETO_CUSTO") > 1;
+    const Variant v = F_PesquisaGlobal5->Open(
+        porConta ? kSqlPesquisaObjetoCustoConta : kSqlPesquisaObjetoCusto, 2, "", pgWordSearch, 3,
+        2,
+        porConta ? std::vector<std::pair<std::string, Variant>>{{"CODIGO_CONTA_CONTABIL",
+                                                                 conta
+                                                                     ->FieldByName(
+                                                                         "CODIGO_CONTA_CONTABIL")
+                                                                     ->AsVariant()}}
+                 : std::vector<std::pair<std::string, Variant>>{});
+    if (v.IsNull()) return;
+    Define("CODIGO_OBJETO_CUSTO", v);
+    DBEdit12Exit(DBEdit12);
+  };
+  SpeedButton4->OnClick = [this](TObject*) {
+    const Variant v =
+        F_PesquisaGlobal5->Open(kSqlPesquisaTransportadora, 1, "", pgWordSearch, 3, 2);
+    if (v.IsNull()) return;
+    Define("SEQUENCIAL_TRANSPORTADORA", v);
+    DBEdit27Exit(DBEdit27);
+  };
+  b_ordem_compra->OnClick = [this](TObject*) {
+    const Variant v =
+        F_PesquisaGlobal5->Open(kSqlPesquisaOrdemCompra, 1, "", pgSingle, 1, 1,
+                                {{"CODIGO_FORNECEDOR", Variant(Valor("CODIGO_FORNECEDOR"))}});
+    if (v.IsNull()) return;
+    Define("ID_ORDEM_COMPRA_GADO", v);
+    DBEdit34Exit(DBEdit34);
+  };
+  SpeedButton28->OnClick = [this](TObject*) {
+    const Variant v = F_PesquisaGlobal5->Open(kSqlPesquisaCondicao, 2, "", pgSingle, 1, 1);
+    if (v.IsNull()) return;
+    Define("CODIGO_CONDICAO_PAGAMENTO", v);
+    DBEdit37Exit(DBEdit37);
+  };
+  DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
+  DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
+  DBEdit27->OnExit = [this](TObject* s) { DBEdit27Exit(s); };
+  DBEdit34->OnExit = [this](TObject* s) { DBEdit34Exit(s); };
+  DBEdit37->OnExit = [this](TObject* s) { DBEdit37Exit(s); };
   pesquisa(b_moeda, kSqlPesquisaMoeda, 2, "CODIGO_INDICE", "VORTA_FIN.INDICE", "DESCRICAO",
            "CODIGO_INDICE", "DESCRICAO_INDICE");
+  MontaItens();
+  MontaTributacao();
+  MontaTitulos();
+  MontaPromissorias();
   SpeedButton1->OnClick = [this](TObject*) {
     if (Nota()->State() != dsInsert) return;
     const Variant v = F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 2, "", pgSingle, 1, 1);
@@ -317,12 +485,15 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
     tipo_ambiente = static_cast<int>(NumeroCampo(q.get(), "IDENTIFICACAO_AMBIENTE_NFE"));
   }
   const bool nfe = utiliza_nfe == 1;
+  // An NF-e company's ICMS/IPI rows come from the taxation package only.
+  for (TSpeedButton* b : {SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19})
+    b->SetEnabled(!nfe);
+  for (TMenuItem* i : {Adiciona2, Modifica2, Exclui2, Executa1}) i->Enabled = !nfe;
   Panel14->SetVisible(nfe);
   GroupBoxObservacao->Caption = nfe ? "Reservado ao Fisco" : "Observação Corpo";
   GroupBoxDadosAdicionais->Caption =
       nfe ? "Informações Complementares" : "Observação - Dados Adicionais";
-  FindComponent<TLabel>("lblDBEdit11")->Caption =
-      F_NotaEntrada->plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
+  Label16->Caption = F_NotaEntrada->plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
   if (nota->State() == dsEdit && F_NotaEntrada->plano_contas_unificado == 1)
     F_NotaEntrada->verifica_conta_contabil(Valor("CODIGO_EMPENHO"));
   Label28->Caption = F_NotaEntrada->Q_Empresa->FieldByName("RAZAO_SOCIAL")->AsString();
@@ -336,6 +507,11 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
   for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit25}) e->SetEnabled(!travada);
   RuzaviDBDateTimeEdit1->SetEnabled(true);
   if (travada && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  AbreTributacao();
+  AbreOutraTributacao();
+  TabSheet3->TabVisible = CodigoPais() == 55;
+  ReabreTitulos();
+  AbreItens();
   DBEdit1Exit(DBEdit1);
   PageControl1->SetActivePage(TabSheet1);
   auto ligado = [](const char* coluna) { return ValorOuZero(ValorConfiguracao(coluna)) == 1; };
@@ -344,8 +520,8 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
   DBEdit33->SetVisible(complemento);
   FindComponent<TLabel>("lblDBEdit33")->SetVisible(complemento);
   const bool custo = ligado("Utiliza_Objeto_Custo_Entrada");
-  for (TControl* c :
-       std::initializer_list<TControl*>{DBEdit11, DBEdit12, SpeedButton3, SpeedButton2})
+  for (TControl* c : std::initializer_list<TControl*>{Label16, Label17, DBEdit11, DBEdit12,
+                                                      SpeedButton3, SpeedButton2})
     c->SetVisible(custo);
   DBEdit2Exit(DBEdit2);
   const bool inserindo = nota->State() == dsInsert;
@@ -382,10 +558,24 @@ void TF_NotaEntradaDetalhe::FormShow(TObject* Sender) {
       ValorConfiguracao("CALCULO_FATURAMENTO").AsString() == "METODO_C" && inserindo)
     Define("NOTA_ENTRADA", Variant(F_NotaEntrada->ProximoNumeroNF()));
   DBEdit29->EditMask = "LLL 0A00";
+  const bool inac = ligado("integracao_INAC");
+  SpeedButton27->SetVisible(inac);
+  GroupBoxINAC->SetVisible(inac && servico);
+  HabilitarCategoria();
+  if (trava) {
+    // A locked note still shows its tabs and prints its promissory notes.
+    SpeedButton24->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
+    SpeedButton25->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
+  }
 }
 
 void TF_NotaEntradaDetalhe::Trava() {
   HabilitaControles(this, false);
+  SpeedButton16->SetEnabled(false);
+  for (TPopupMenu* menu : {PopupMenu3, PopupMenu4, PopupMenu5, PopupMenu6, PopupMenu7})
+    for (int i = 0; i < menu->Items().Count(); ++i) menu->Items().Items(i)->Enabled = false;
+  SpeedButton24->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
+  SpeedButton25->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
   B_Sair->SetEnabled(true);
 }
 
@@ -395,10 +585,9 @@ void TF_NotaEntradaDetalhe::DBEdit1Exit(TObject*) {
   const Variant codigo = nota->FieldByName("CODIGO_FORNECEDOR")->AsVariant();
   auto q = AbreQuery(kSqlFornecedor, {{"CODIGO_FORNECEDOR", codigo}});
   if (!codigo.IsNull())
-    nota->FieldByName("RAZAO_SOCIAL_FORNECEDOR")
-        ->SetValue(q->FieldByName("RAZAO_SOCIAL")->AsVariant());
-  nota->FieldByName("CGC_FORNECEDOR")->SetValue(q->FieldByName("CGC")->AsVariant());
-  nota->FieldByName("ID_ENTIDADE")->SetValue(q->FieldByName("ID_ENTIDADE")->AsVariant());
+    Define("RAZAO_SOCIAL_FORNECEDOR", q->FieldByName("RAZAO_SOCIAL")->AsVariant());
+  Define("CGC_FORNECEDOR", q->FieldByName("CGC")->AsVariant());
+  Define("ID_ENTIDADE", q->FieldByName("ID_ENTIDADE")->AsVariant());
   const Variant entidade = nota->FieldByName("ID_ENTIDADE")->AsVariant();
   if (!entidade.IsNull() && EntidadeAtiva(entidade) == 0)
     Recusa(
@@ -412,7 +601,7 @@ void TF_NotaEntradaDetalhe::DBEdit2Exit(TObject*) {
   auto q =
       AbreQuery(kSqlCategoria,
                 {{"CATEGORIA", nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->AsVariant()}});
-  nota->FieldByName("NOME_CATEGORIA")->SetValue(Variant(q->FieldByName("DESCRICAO")->AsString()));
+  Define("NOME_CATEGORIA", Variant(q->FieldByName("DESCRICAO")->AsString()));
 }
 
 void TF_NotaEntradaDetalhe::DBEdit25Exit(TObject*) {
@@ -423,6 +612,80 @@ void TF_NotaEntradaDetalhe::DBEdit25Exit(TObject*) {
                       {"CODIGO_FORNECEDOR", nota->FieldByName("CODIGO_FORNECEDOR")->AsVariant()}});
   if (NumeroCampo(q.get(), "QUANTIDADE") > 0)
     Recusa("ATENÇÃO: Esta nota já esta cadastrada no sistema, verifique !!", mtError, DBEdit25);
+}
+
+void TF_NotaEntradaDetalhe::DBEdit27Exit(TObject*) {
+  if (!Nota()->Editing() || Valor("SEQUENCIAL_TRANSPORTADORA") == 0) return;
+  auto q = AbreQuery(kSqlTransportadora,
+                     {{"SEQUENCIAL_TRANSPORTADORA",
+                       Nota()->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsVariant()}});
+  Define("RAZAO_SOCIAL_TRANSPORTADORA", q->FieldByName("RAZAO_SOCIAL")->AsVariant());
+  const Variant entidade = q->FieldByName("ID_ENTIDADE")->AsVariant();
+  if (!entidade.IsNull() && EntidadeAtiva(entidade) == 0)
+    Recusa(
+        "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ",
+        mtError);
+}
+
+void TF_NotaEntradaDetalhe::DBEdit34Exit(TObject*) {
+  TQuery* nota = Nota();
+  if (!nota->Editing() || nota->FieldByName("ID_ORDEM_COMPRA_GADO")->IsNull()) return;
+  auto q =
+      AbreQuery(kSqlOrdemCompra,
+                {{"ID_ORDEM_COMPRA_GADO", nota->FieldByName("ID_ORDEM_COMPRA_GADO")->AsVariant()}});
+  Define("NOME_PECUARISTA_ORDEM_COMPRA", q->FieldByName("NOME")->AsVariant());
+  if (nota->State() == dsInsert && !q->FieldByName("CODIGO_INDICE")->IsNull()) {
+    Define("CODIGO_INDICE", q->FieldByName("CODIGO_INDICE")->AsVariant());
+    Define("DESCRICAO_INDICE", q->FieldByName("DESCRICAO_INDICE")->AsVariant());
+  }
+}
+
+void TF_NotaEntradaDetalhe::DBEdit37Exit(TObject*) {
+  TQuery* nota = Nota();
+  if (!nota->Editing()) return;
+  const std::string codigo = Trim(nota->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString());
+  if (codigo.empty()) {
+    Define("SEQUENCIAL_CONDICAO_PAGAMENTO", Variant());
+    Define("DESC_CONDICAO_PAGAMENTO", Variant());
+    return;
+  }
+  auto q = AbreQuery(kSqlCondicao, {{"CODIGO_CONDICAO_PAGAMENTO", Variant(codigo)}});
+  Define("SEQUENCIAL_CONDICAO_PAGAMENTO",
+         q->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsVariant());
+  Define("DESC_CONDICAO_PAGAMENTO", q->FieldByName("DESCRICAO")->AsVariant());
+}
+
+void TF_NotaEntradaDetalhe::DBEdit11Exit(TObject*) {
+  TQuery* nota = Nota();
+  if (!nota->Editing() || Trim(DBEdit3->Text()).empty()) return;
+  const Variant codigo = nota->FieldByName("CODIGO_EMPENHO")->AsVariant();
+  auto empenho = AbreQuery(kSqlEmpenho, {{"CODIGO_EMPENHO", codigo}});
+  Define("DESCRICAO_EMPENHO", empenho->FieldByName("DESCRICAO")->AsVariant());
+  const int unificado = F_NotaEntrada->plano_contas_unificado;
+  if (unificado == 1) F_NotaEntrada->verifica_conta_contabil(ValorOuZero(codigo));
+  if (unificado != 0) {
+    auto conta = AbreQuery(kSqlContaAtiva,
+                           {{"CODIGO_EMPENHO", codigo},
+                            {"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+    if (conta->IsEmpty() || NumeroCampo(conta.get(), "ATIVO") != 1)
+      Recusa("Conta Contábil Desativada!!", mtWarning, DBEdit11);
+    return;
+  }
+  if (empenho->IsEmpty() || NumeroCampo(empenho.get(), "ATIVO") != 1)
+    Recusa("Empenho Desativado!!", mtWarning, DBEdit11);
+  if (NumeroCampo(empenho.get(), "TIPO_EMPENHO_FINANCEIRO") != 1)
+    Recusa("Empenho não ativado para Financeiro!!", mtWarning, DBEdit11);
+}
+
+void TF_NotaEntradaDetalhe::DBEdit12Exit(TObject*) {
+  TQuery* nota = Nota();
+  if (!nota->Editing()) return;
+  const Variant codigo = nota->FieldByName("CODIGO_OBJETO_CUSTO")->AsVariant();
+  auto q = AbreQuery(kSqlObjetoCusto, {{"CODIGO_OBJETO_CUSTO", codigo}});
+  if (ValorOuZero(codigo) != 0 || codigo.IsNull())
+    Define("DESCRICAO_OBJETO_CUSTO", q->FieldByName("DESCRICAO")->AsVariant());
+  if (!Trim(DBEdit12->Text()).empty() && NumeroCampo(q.get(), "ATIVO") != 1)
+    Recusa("Objeto de Custo não esta Ativo!!", mtWarning, DBEdit12);
 }
 
 void TF_NotaEntradaDetalhe::SugereNumeroNota() {
@@ -441,6 +704,25 @@ void TF_NotaEntradaDetalhe::SugereNumeroNota() {
   const std::string texto = FormatFloat("0", numero);
   if (texto.size() > 6 && texto.substr(texto.size() - 6) == "000000") numero += 1;
   Define("NOTA_ENTRADA", Variant(numero));
+}
+
+void TF_NotaEntradaDetalhe::DBMemo1KeyPress(TObject*, TChar& Key) {
+  if (Key == 13) Key = 0;
+}
+
+// Both boxes show TIPO: a return is no condemnation, and the other way round.
+// The kind ticked is written at once, so the other box shows unticked.
+void TF_NotaEntradaDetalhe::DBCheckBox2Click(TObject* Sender) {
+  auto* caixa = static_cast<TDBCheckBox*>(Sender);
+  if (caixa->Checked()) Define("TIPO", Variant(caixa->ValueChecked));
+}
+
+double TF_NotaEntradaDetalhe::ImpostosCalculados() {
+  Q_OutrosImpostos->Close();
+  Q_OutrosImpostos->ParamByName("sequencial_nota_entrada")
+      .SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant());
+  Q_OutrosImpostos->Open();
+  return NumeroCampo(Q_OutrosImpostos, "VALOR");
 }
 
 void TF_NotaEntradaDetalhe::DBCheckBox5Click(TObject*) {
@@ -464,6 +746,13 @@ bool TF_NotaEntradaDetalhe::Acompanha() const {
   return Q_Consulta_Acerto->IsEmpty() || NumeroCampo(Q_Consulta_Acerto, "ENCERRADO") == 0;
 }
 
+double TF_NotaEntradaDetalhe::OutrosImpostos() {
+  if (ValorOuZero(ValorConfiguracao("integracao_INAC")) == 0 || !Q_Outra_Tributacao->Active() ||
+      Q_Outra_Tributacao->IsEmpty())
+    return 0;
+  return NumeroCampo(Q_Outra_Tributacao, "TOTAL_IMPOSTOS");
+}
+
 void TF_NotaEntradaDetalhe::CalculaValores() {
   if (!Acompanha()) return;
   const Variant chave = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant();
@@ -481,16 +770,17 @@ void TF_NotaEntradaDetalhe::CalculaValores() {
       despesas = NumeroCampo(a.get(), "ICMS_ORIGEM");
     }
   }
-  auto impostos = AbreQuery(kSqlOutrosImpostos, {{"sequencial_nota_entrada", chave}});
-  const double calculados = NumeroCampo(impostos.get(), "VALOR");
+  const double calculados = ImpostosCalculados();
+  const double outros = OutrosImpostos();
   if (ValorOuZero(ValorConfiguracao("VALOR_LIQUIDO_TOTAL_NOTA")) != 1) {
     Define("DESPESAS_ACESSORIAS", Variant(despesas));
     Define("TOTAL_PRODUTOS", Variant(produtos - calculados));
-    Define("VALOR_TOTAL", Variant(bruto));
+    Define("VALOR_TOTAL", Variant(bruto - outros));
   } else if (produtos > 0) {
     Define("TOTAL_PRODUTOS", Variant(produtos));
-    Define("VALOR_TOTAL", Variant(produtos - Valor("DESCONTOS") + Valor("FRETE") +
-                                  Valor("DESPESAS_ACESSORIAS") + Valor("VALOR_IPI") - calculados));
+    Define("VALOR_TOTAL",
+           Variant(produtos - Valor("DESCONTOS") + Valor("FRETE") + Valor("DESPESAS_ACESSORIAS") +
+                   Valor("VALOR_IPI") - calculados - outros));
   }
   Define("PESO_BRUTO", Variant(peso));
   Define("PESO_LIQUIDO", Variant(peso));
@@ -498,15 +788,13 @@ void TF_NotaEntradaDetalhe::CalculaValores() {
 
 void TF_NotaEntradaDetalhe::Valor_Total() {
   if (!Acompanha() || ValorOuZero(ValorConfiguracao("VALOR_LIQUIDO_TOTAL_NOTA")) != 1) return;
-  auto impostos = AbreQuery(
-      kSqlOutrosImpostos,
-      {{"sequencial_nota_entrada", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()}});
+  const double calculados = ImpostosCalculados();
   const double produtos = Valor("TOTAL_PRODUTOS");
   Define("VALOR_TOTAL",
          Variant(produtos == 0 ? 0.0
                                : produtos - Valor("DESCONTOS") + Valor("FRETE") +
                                      Valor("DESPESAS_ACESSORIAS") + Valor("VALOR_IPI") -
-                                     NumeroCampo(impostos.get(), "VALOR")));
+                                     calculados - OutrosImpostos()));
 }
 
 void TF_NotaEntradaDetalhe::GerarTributacao(int automatica) {

@@ -1,6 +1,5 @@
 #include "livestock/settlement/tests/SettlementTest.h"
 
-#include "frame/RotinasBD.h"
 #include "platform/db/Query.h"
 
 namespace vorta {

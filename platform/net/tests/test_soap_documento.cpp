@@ -416,6 +416,7 @@ TEST(SoapDocumento, TheCatalogueRefusesWhatItCannotResolve) {
       {"enum A:E T :\n", "enumeração sem valores"},
       {"contract A:B T=B2/B\n  X string talvez\n", "uso desconhecido talvez"},
       {"coisa A:B\n", "entrada desconhecida"},
+      {"contract A:B T=B2/B\n  X string opt unbounded\n", "só uma lista se repete"},
   };
   for (const Caso& k : casos) {
     TSoapCatalogo c;
@@ -426,6 +427,113 @@ TEST(SoapDocumento, TheCatalogueRefusesWhatItCannotResolve) {
       EXPECT_NE(std::string(e.what()).find(k.erro), std::string::npos) << e.what();
     }
   }
+}
+
+// A service whose schema leaves the element forms unqualified: the argument,
+// the answer and every member travel without a namespace, a list member as
+// repeated elements of its own name, the answer as an array of items.
+const char* const kCatalogoSemNamespace = R"cat(
+contract http://frete.teste.invalid/:pedido unqualified F=pedido/pedido
+  contexto string opt
+  campos http://frete.teste.invalid/:resposta opt nil unbounded
+contract http://frete.teste.invalid/:campo unqualified F=campo/campo
+  chave string opt
+  valor string opt
+array http://frete.teste.invalid/:resposta of http://frete.teste.invalid/:campo unqualified F
+)cat";
+
+const char* const kNsFrete = "http://frete.teste.invalid/";
+
+const TSoapCatalogo& CatalogoSemNamespace() {
+  static TSoapCatalogo* c = [] {
+    auto* cat = new TSoapCatalogo;
+    cat->Carrega({kCatalogoSemNamespace});
+    for (const auto& d : cat->Declaracoes()) {
+      if (d.Tipo->categoria == TSoapTipo::Categoria::Contrato) {
+        TSoapCatalogo::RegistraClasse(d);
+        TSoapCatalogo::RegistraElemento(d);
+      } else {
+        TSoapCatalogo::RegistraInfo(d);
+      }
+    }
+    RemClassRegistry().RegisterExternalPropName("F", "pedido", *cat->Tipo(kNsFrete, "pedido"),
+                                                "campos", "campos");
+    TInterfaceInfo i;
+    i.Nome = "IFrete";
+    i.Unidade = "F";
+    TMethodInfo op;
+    op.Nome = "executa";
+    op.Resultado = cat->Tipo(kNsFrete, "resposta");
+    TParamInfo arg;
+    arg.Nome = "arg0";
+    arg.Tipo = cat->Tipo(kNsFrete, "pedido");
+    op.Parametros.push_back(arg);
+    i.Operacoes.push_back(op);
+    TInvokableClassRegistry& r = InvRegistry();
+    r.DeclareInterface(std::move(i));
+    r.RegisterInterface("IFrete", kNsFrete, "");
+    r.RegisterInvokeOptions("IFrete", ioDocument);
+    r.RegisterMethodInfo("IFrete", "executa", "", "return", pfOptional | pfUnqualified);
+    r.RegisterParamInfo("IFrete", "executa", "arg0", "", "", "", pfUnqualified);
+    r.RegisterParamInfo("IFrete", "executa", "return", "", "", "campos",
+                        pfOptional | pfUnqualified);
+    return cat;
+  }();
+  return *c;
+}
+
+TRemotable Campo(const char* chave, const char* valor) {
+  TRemotable f(*CatalogoSemNamespace().Tipo(kNsFrete, "campo"));
+  f.SetTexto("chave", chave);
+  if (valor) f.SetTexto("valor", valor);
+  return f;
+}
+
+TEST(SoapDocumento, UnqualifiedElementsTravelWithoutANamespaceAndRepeatedOnesUnwrapped) {
+  const TInterfaceInfo& i = []() -> const TInterfaceInfo& {
+    CatalogoSemNamespace();
+    return *InvRegistry().Interface("IFrete");
+  }();
+  TRemotable pedido(*CatalogoSemNamespace().Tipo(kNsFrete, "pedido"));
+  pedido.SetTexto("contexto", "Consulta");
+  pedido.AdicionaItem("campos", TSoapValor::Objeto(Campo("viagem.id", "77")));
+  pedido.AdicionaItem("campos", TSoapValor::Objeto(Campo("viagem.placa", nullptr)));
+  const std::string req =
+      TSoapEnvelope::Requisicao(i, *i.Operacao("executa"), {TSoapValor::Objeto(pedido)}, {}, false);
+  EXPECT_NE(req.find("<SOAP-ENV:Body><executa xmlns=\"http://frete.teste.invalid/\">"
+                     "<arg0 xmlns=\"\"><contexto>Consulta</contexto>"
+                     "<campos><chave>viagem.id</chave><valor>77</valor></campos>"
+                     "<campos><chave>viagem.placa</chave></campos>"
+                     "</arg0></executa></SOAP-ENV:Body>"),
+            std::string::npos)
+      << req;
+
+  // The service reads the repeated elements back into the list, and the
+  // client reads the answer's items.
+  ServidorSoapTeste srv([&](const ServidorSoapTeste::Requisicao& r) {
+    TSoapEnvelope::Chamada c = TSoapEnvelope::LeRequisicao(i, r.Corpo);
+    const TRemotable* lido = c.Argumentos[0].AsObjeto();
+    EXPECT_TRUE(lido && *lido == pedido);
+    return TSoapEnvelope::RespostaDe(
+        i, *c.Operacao,
+        TSoapValor::Lista({TSoapValor::Objeto(Campo("mensagem.codigo", "0")),
+                           TSoapValor::Objeto(Campo("mensagem.texto", "Operação realizada"))}));
+  });
+  THTTPRIO rio;
+  rio.Vincula("IFrete");
+  rio.SetURL(srv.Url());
+  IInvokable ws(rio, nullptr);
+  std::vector<TSoapValor> itens = ws.ChamaLista("executa", {TSoapValor::Objeto(pedido)});
+  ASSERT_EQ(itens.size(), 2u);
+  EXPECT_EQ(itens[1].AsObjeto()->Texto("valor"), "Operação realizada");
+  const std::string resposta =
+      TSoapEnvelope::RespostaDe(i, *i.Operacao("executa"), TSoapValor::Lista({}));
+  EXPECT_NE(resposta.find("<executaResponse xmlns=\"http://frete.teste.invalid/\">"
+                          "<return xmlns=\"\"></return></executaResponse>"),
+            std::string::npos)
+      << resposta;
+  // A contract result is read whole; a list result only as a list.
+  EXPECT_THROW(ws.Chama("executa", {TSoapValor::Objeto(pedido)}), std::logic_error);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the grid and the datasets, with the statements they run.
 #include <memory>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"

@@ -2,7 +2,9 @@
 // the renumbering on a species or series change.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -2,6 +2,7 @@
 // defaults and its checks at post, and what follows a saved or deleted item.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"

@@ -4,6 +4,7 @@
 
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "platform/ui/Keys.h"
 #include "standalone/note/CalculoNotaAvulsa.h"
 #include "standalone/note/U_NotaAvulsaDetalheItemExportacaoRemessa.h"

@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"

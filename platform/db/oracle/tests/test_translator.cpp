@@ -417,6 +417,53 @@ TEST(Conditions, ANumberAboveZeroIsNoIndexTerm) {
   }
 }
 
+// A list sorted by its first table's columns, searched by that table's
+// columns alone, is read from it (CROSS JOIN keeps the engine to the order
+// written); any other shape leaves the planner its choice.
+TEST(JoinOrder, AListSortedAndSoughtByItsFirstTableIsReadFromIt) {
+  testing::FakeCatalog catalog;
+  const char* lista =
+      "SELECT N.X FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P "
+      "WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND P.ID_PAIS = E.ID_PAIS "
+      "AND (N.DATA_ENTRADA BETWEEN :A AND :B) %s ORDER BY N.DATA_ENTRADA DESC, N.SEQ DESC";
+  const struct {
+    const char* where;  // more of the WHERE, or a text replacing the statement
+    bool kept;
+  } cases[] = {
+      {"", true},
+      {"AND N.ORIGEM IN ('M', 'D') AND (NVL(E.ATIVA, 0) = 0 OR E.X IS NULL)", true},
+      // another inner table sought by its own column: it may lead
+      {"AND P.SIGLA = 'BR'", false},
+      {"AND E.CODIGO_EMPRESA = :EMPRESA", false},
+      {"AND (E.CGC = :CGC OR E.CGC_MATRIZ = (SELECT MAX(F.CGC) FROM F WHERE F.CGC = :CGC))", false},
+      // no order the first table's index could give
+      {"SELECT N.X FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA "
+       "= N.CODIGO_EMPRESA AND N.DATA_ENTRADA = :A ORDER BY E.NOME, N.SEQ",
+       false},
+      // the second table joins only a table written after it
+      {"SELECT N.X FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_FIS.PAIS P, VORTA_FIS.EMPRESA E "
+       "WHERE P.ID_PAIS = E.ID_PAIS AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND N.DATA_ENTRADA "
+       "= :A ORDER BY N.SEQ",
+       false},
+      // nothing seeks the first table
+      {"SELECT N.X FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA "
+       "= N.CODIGO_EMPRESA ORDER BY N.SEQ",
+       false},
+      {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_FIS.EMPRESA E WHERE "
+       "E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND N.DATA_ENTRADA = :A GROUP BY N.SEQ ORDER BY N.SEQ",
+       false},
+  };
+  for (const auto& c : cases) {
+    std::string oracle = c.where;
+    if (oracle.rfind("SELECT", 0) != 0) {
+      oracle = lista;
+      oracle.replace(oracle.find("%s"), 2, c.where);
+    }
+    std::string sql = Translate(oracle, catalog).Sql;
+    EXPECT_EQ(sql.find("CROSS JOIN") != std::string::npos, c.kept) << sql;
+  }
+}
+
 // A subquery in FROM whose column a subquery of its own computes, and
 // that the query around mentions more than once, is read once per row.
 TEST_F(TranslatorRows, SubqueriesInFromAreReadOncePerRowWhereTheirColumnsAreMentionedAgain) {

@@ -1,0 +1,38 @@
+#include "frame/RotinasDataSet.h"
+
+#include "frame/Rotinas.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Fields.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+
+double NumeroCampo(TDataSet* DataSet, const char* Campo) {
+  if (!DataSet || !DataSet->Active() || DataSet->IsEmpty()) return 0;
+  return ValorOuZero(DataSet->FieldByName(Campo)->Value());
+}
+
+void ReabreDataSet(TDataSet* DataSet) {
+  if (!DataSet) return;
+  TBookmark marca = DataSet->GetBookmark();
+  DataSet->Close();
+  DataSet->Open();
+  if (!DataSet->IsEmpty() && DataSet->BookmarkValid(marca)) DataSet->GotoBookmark(marca);
+}
+
+bool RegistroAlterado(TQuery* Query) {
+  if (!Query || !Query->Active() || Query->IsEmpty()) return false;
+  for (int i = 0; i < Query->FieldCount(); ++i) {
+    TField* field = Query->Fields(i);
+    if (dynamic_cast<TBlobField*>(field)) {
+      if (field->Modified()) return true;
+    } else if (Query->State() == dsEdit) {
+      if (field->NewValue().AsString() != field->OldValue().AsString()) return true;
+    } else if (Query->State() == dsInsert) {
+      if (!field->IsNull()) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace vorta

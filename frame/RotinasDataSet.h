@@ -1,0 +1,19 @@
+#pragma once
+// The dataset chores every screen repeats: a numeric column of the current
+// row, reopening on the same record, and whether a row has a change to post.
+
+namespace vorta {
+
+class TDataSet;
+class TQuery;
+
+// A numeric column of the dataset's current row; 0 when the dataset is
+// missing, closed or empty, or the value is null (so "= 1" tests a flag).
+double NumeroCampo(TDataSet* DataSet, const char* Campo);
+// Closes and reopens the dataset, going back to the record it was on when
+// that record still exists.
+void ReabreDataSet(TDataSet* DataSet);
+// True when the open query's current record has a change to post.
+bool RegistroAlterado(TQuery* Query);
+
+}  // namespace vorta

@@ -1,0 +1,335 @@
+#include "platform/db/oracle/translator/Rewriter.h"
+
+namespace vorta::oracle::rewrite {
+
+void Rewriter::EmitRange(int b, int e, Ctx ctx) {
+  int i = b;
+  while (i < e) {
+    if (Kw(i, "SELECT") || Kw(i, "WITH")) {
+      EmitQuery(i, e);
+      return;
+    }
+    if (StartsOperand(i) || ((Op(i, "-") || Op(i, "+")) && i + 1 < e && StartsOperand(i + 1) &&
+                             (i == b || t_[i - 1].Kind == Tk::Op))) {
+      // Oracle's || takes a NULL operand as '': collect the whole chain.
+      std::vector<std::pair<int, int>> chain;
+      int s = i;
+      int end = ReadOperand(i, e);
+      chain.push_back({s, end});
+      while (end + 1 < e && Op(end, "||")) {
+        s = end + 1;
+        end = ReadOperand(s, e);
+        if (end == s) NotSupported("'||' without a right operand");
+        chain.push_back({s, end});
+      }
+      if (chain.size() > 1) {
+        Put("ORA_CONCAT(", t_[i].Space);
+        for (size_t k = 0; k < chain.size(); ++k) {
+          if (k) Put(",", false);
+          // A date joins text in the session's date format, as Oracle converts it.
+          bool date = TypeOf(chain[k].first, chain[k].second) == ftDateTime;
+          if (date) Put("TO_CHAR(");
+          EmitOperand(chain[k].first, chain[k].second, ctx);
+          if (date) Put(",'DD/MM/YYYY')", false);
+        }
+        Put(")", false);
+      } else {
+        EmitOperand(s, end, ctx);
+      }
+      i = end;
+      continue;
+    }
+    EmitToken(i);
+    ++i;
+  }
+}
+
+// An operand that divides is written with ORA_DIV, which raises ORA-01476
+// for a zero divisor as Oracle does (the engine would answer NULL). Its
+// factors keep their order: * and / bind alike, left to right, and + and -
+// split the terms.
+bool Rewriter::EmitDivisions(int b, int e, Ctx ctx) {
+  auto factorEnd = [&](int i) {
+    while (i < e && (Op(i, "-") || Op(i, "+"))) ++i;
+    return i < e && StartsOperand(i) ? ReadAtom(i, e) : -1;
+  };
+  // Only an operand made of factors and the four operators is rewritten.
+  bool divides = false;
+  for (int i = factorEnd(b); i != e; i = factorEnd(i + 1)) {
+    if (i < 0 || i > e || !(Op(i, "+") || Op(i, "-") || Op(i, "*") || Op(i, "/"))) return false;
+    divides = divides || Op(i, "/");
+  }
+  if (!divides) return false;
+  auto factor = [&](int s, int end) { return Capture([&] { EmitOperand(s, end, ctx); }); };
+  int i = b, end = factorEnd(b);
+  std::string sql, term = factor(i, end);
+  for (i = end; i < e; i = end) {
+    end = factorEnd(i + 1);
+    std::string next = factor(i + 1, end);
+    if (Op(i, "/")) {
+      term = "ORA_DIV(" + term + ", " + next + ")";
+    } else if (Op(i, "*")) {
+      term += " * " + next;
+    } else {
+      sql += term + " " + t_[i].Text + " ";
+      term = next;
+    }
+  }
+  Put(sql + term, t_[b].Space);
+  return true;
+}
+
+void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
+  if (EmitDivisions(b, e, ctx)) return;
+  int i = b;
+  while (i < e) {
+    const Token& k = t_[i];
+    if (Op(i, "(")) {
+      int m = k.Match;
+      Put("(", k.Space);
+      if (Kw(i + 1, "SELECT") || Kw(i + 1, "WITH"))
+        EmitQuery(i + 1, m);
+      else
+        EmitRange(i + 1, m, ctx);
+      Put(")", false);
+      i = m + 1;
+    } else if (Kw(i, "CASE")) {
+      Put("CASE", k.Space);
+      EmitRange(i + 1, k.Match, ctx);
+      Put("END");
+      i = k.Match + 1;
+    } else if (k.Kind == Tk::Ident && k.Up == "DATE" && i + 1 < e && t_[i + 1].Kind == Tk::String) {
+      Put("TO_DATE(" + t_[i + 1].Text + ",'YYYY-MM-DD')", k.Space);
+      i += 2;
+    } else if ((k.Kind == Tk::Ident && !IsReservedWord(k.Up)) || k.Kind == Tk::QIdent) {
+      i = EmitName(i, e, ctx);
+    } else {
+      EmitToken(i);
+      ++i;
+    }
+  }
+}
+
+std::string Rewriter::ColumnSql(const std::vector<int>& parts) const {
+  std::string col = PartSql(t_[parts.back()]);
+  if (parts.size() == 1) return col;
+  if (parts.size() == 2) {
+    // A bare table name whose table was written with its schema.
+    const TableRef* ref = Lookup(PartName(t_[parts[0]]));
+    return (ref ? ref->Sql : PartSql(t_[parts[0]])) + "." + col;
+  }
+  if (parts.size() == 3) {
+    std::string table = PartName(t_[parts[0]]) + "." + PartName(t_[parts[1]]);
+    return Quote(table) + "." + col;
+  }
+  NotSupported("a column name with more than three parts");
+}
+
+int Rewriter::EmitName(int i, int e, Ctx ctx) {
+  const Token& first = t_[i];
+  std::vector<int> parts;
+  bool star = false;
+  int j = ReadChain(i, e, parts, &star);
+  bool call = j < e && Op(j, "(");
+  if (star) {
+    std::string q;
+    if (parts.size() == 1) {
+      const TableRef* ref = Lookup(PartName(first));
+      q = ref ? ref->Sql : PartSql(first);
+    } else {
+      q = TableSql(parts);
+    }
+    Put(q + ".*", first.Space);
+    return j;
+  }
+  if (i > 0 && Kw(i - 1, "REFERENCES")) {
+    Put(TableSql(parts), first.Space);
+    return j;
+  }
+  const Token& last = t_[parts.back()];
+  if (parts.size() >= 2 && last.Kind == Tk::Ident &&
+      (last.Up == "NEXTVAL" || last.Up == "CURRVAL")) {
+    std::vector<int> seq(parts.begin(), parts.end() - 1);
+    std::string fn = last.Up == "NEXTVAL" ? "ORA_NEXTVAL('" : "ORA_CURRVAL('";
+    std::string name = Dotted(seq);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // A sequence of the other side: seq.NEXTVAL@LINK, or any sequence while
+    // a routine runs through a link.
+    if (const std::string link = LinkOf(last); !link.empty()) name += "@" + link;
+    Put(fn + name + "')", first.Space);
+    return j;
+  }
+  if (parts.size() >= 2) {
+    std::string dotted = Dotted(parts);
+    TFieldType rt = ftUnknown;
+    if (!last.Link.empty() && cat_.IsFunction(dotted, &rt)) {
+      // A function of the other side: called with the link, so that what it
+      // reads is read there.
+      LinkOf(last);
+      Put("ORA_VIA_LINK('" + last.Link + "','" + dotted + "'", first.Space);
+      if (call && t_[j].Match > j + 1) {
+        Put(",", false);
+        EmitRange(j + 1, t_[j].Match, ctx);
+      }
+      Put(")", false);
+      return call ? t_[j].Match + 1 : j;
+    }
+    if (cat_.IsFunction(dotted, &rt)) {
+      Put(EngineName(dotted), first.Space);
+      if (call) {
+        Put("(", false);
+        EmitRange(j + 1, t_[j].Match, ctx);
+        Put(")", false);
+        return t_[j].Match + 1;
+      }
+      Put("()", false);
+      return j;
+    }
+    if (call) throw EDatabaseError(904, "ORA-00904: \"" + dotted + "\": invalid identifier");
+  }
+  if (parts.size() == 1 && first.Kind == Tk::Ident) {
+    if (!call) {
+      if (const char* pseudo = PseudoColumnSql(first.Up)) return Put(pseudo, first.Space), j;
+      if (first.Up == "ROWNUM") {
+        if (ctx != Ctx::SelectList) NotSupported("ROWNUM in this position");
+        Put("ROW_NUMBER() OVER ()", first.Space);
+        return j;
+      }
+    } else if (first.Up == "LISTAGG") {
+      return EmitListAgg(j, e, ctx);
+    } else if (first.Up == "DECODE" && SplitTop(j + 1, t_[j].Match).size() >= 3) {
+      return EmitDecode(j, ctx);
+    } else {
+      int m = t_[j].Match;
+      Put(first.Up, first.Space);
+      Put("(", false);
+      EmitRange(j + 1, m, ctx);
+      // A date without a format is shown in the session's date format.
+      if (first.Up == "TO_CHAR" && SplitTop(j + 1, m).size() == 1 && TypeOf(j + 1, m) == ftDateTime)
+        Put(",'DD/MM/YYYY'", false);
+      Put(")", false);
+      return m + 1;
+    }
+  }
+  Put(ColumnSql(parts), first.Space);
+  if (j < e && t_[j].Kind == Tk::OuterMark) {
+    if (!skipOuterMarks_) NotSupported("the outer join operator (+) in this position");
+    ++j;
+  }
+  return j;
+}
+
+// DECODE(expr, search, result, ..., [default]) as a CASE: Oracle evaluates
+// a result only when its search matches, so DECODE(q, 0, 0, p / q) guards
+// its division. ORA_SAME compares as DECODE does (NULL matches NULL).
+int Rewriter::EmitDecode(int open, Ctx ctx) {
+  int m = t_[open].Match;
+  std::vector<std::pair<int, int>> args = SplitTop(open + 1, m);
+  auto arg = [&](size_t k) {
+    return Capture([&] { EmitRange(args[k].first, args[k].second, ctx); });
+  };
+  std::string expr = arg(0);
+  std::string sql = "CASE";
+  for (size_t k = 1; k + 1 < args.size(); k += 2)
+    sql += " WHEN ORA_SAME(" + expr + ", " + arg(k) + ") = 1 THEN " + arg(k + 1);
+  if (args.size() % 2 == 0) sql += " ELSE " + arg(args.size() - 1);
+  Put(sql + " END", t_[open - 1].Space);
+  return m + 1;
+}
+
+// LISTAGG([ALL | DISTINCT] value [, delimiter]) [WITHIN GROUP (ORDER BY
+// key [ASC | DESC] [NULLS FIRST | LAST], ...)]: the aggregate ORA_LISTAGG
+// with the order keys after the value (see Functions.h).
+int Rewriter::EmitListAgg(int open, int e, Ctx ctx) {
+  const Token& name = t_[open - 1];
+  int close = t_[open].Match;
+  int b = open + 1;
+  bool distinct = Kw(b, "DISTINCT");
+  if (distinct || Kw(b, "ALL")) ++b;
+  for (int k = b; k < close; k = Skip(k))
+    if (Kw(k, "ON") && Kw(k + 1, "OVERFLOW")) NotSupported("LISTAGG ... ON OVERFLOW");
+  auto args = SplitTop(b, close);
+  if (args.empty() || args.size() > 2)
+    throw EDatabaseError(909, "ORA-00909: invalid number of arguments (LISTAGG)");
+  struct Key {
+    int B, E, Flags;
+  };
+  std::vector<Key> keys;
+  int after = close + 1;
+  if (after + 2 < e && Kw(after, "WITHIN") && Kw(after + 1, "GROUP") && Op(after + 2, "(")) {
+    int gb = after + 3, ge = t_[after + 2].Match;
+    if (!Kw(gb, "ORDER") || !Kw(gb + 1, "BY"))
+      NotSupported("LISTAGG ... WITHIN GROUP without ORDER BY");
+    for (auto [kb, ke] : SplitTop(gb + 2, ge)) {
+      int flags = 0;
+      if (ke - kb > 2 && Kw(ke - 2, "NULLS") && (Kw(ke - 1, "FIRST") || Kw(ke - 1, "LAST"))) {
+        flags |= Kw(ke - 1, "FIRST") ? 2 : 4;
+        ke -= 2;
+      }
+      if (ke - kb > 1 && (Kw(ke - 1, "DESC") || Kw(ke - 1, "ASC"))) {
+        if (Kw(ke - 1, "DESC")) flags |= 1;
+        --ke;
+      }
+      keys.push_back({kb, ke, flags});
+    }
+    after = ge + 1;
+  }
+  if (after < e && Kw(after, "OVER"))
+    NotSupported("LISTAGG ... OVER (LISTAGG as an analytic function)");
+  Put("ORA_LISTAGG(", name.Space);
+  EmitRange(args[0].first, args[0].second, ctx);
+  Put(",", false);
+  if (args.size() > 1)
+    EmitRange(args[1].first, args[1].second, ctx);
+  else
+    Put("NULL");
+  Put(",", false);
+  Put(distinct ? "1" : "0");
+  for (const Key& k : keys) {
+    Put(",", false);
+    Put(std::to_string(k.Flags));
+    Put(",", false);
+    EmitRange(k.B, k.E, ctx);
+  }
+  Put(")", false);
+  return after;
+}
+
+void Rewriter::EmitToken(int i) {
+  const Token& k = t_[i];
+  switch (k.Kind) {
+    case Tk::String:
+      Put(k.Text == "''" ? "NULL" : k.Text, k.Space);
+      return;
+    case Tk::Param:
+      Put("?" + std::to_string(params_.at(k.Up)), k.Space);
+      return;
+    case Tk::OuterMark:
+      if (!skipOuterMarks_) NotSupported("the outer join operator (+) in this position");
+      return;
+    case Tk::Ident:
+      if (k.Up == "MINUS") return Put("EXCEPT", k.Space);
+      if (k.Up == "PRIOR" || k.Up == "CONNECT") NotSupported(k.Up);
+      Put(k.Up, k.Space);
+      return;
+    case Tk::Op:
+      if (k.Text == "^=" || k.Text == "!=") return Put("<>", k.Space);
+      if (k.Text == "(") {  // reached only through a group the caller did not expand
+        Put("(", k.Space);
+        EmitRange(i + 1, k.Match);
+        Put(")", false);
+        return;
+      }
+      if (k.Text == "=>") NotSupported("named notation (=>) in SQL");
+      // The engine divides two integers as integers; Oracle's NUMBER never
+      // does. Making the left operand real keeps the precedence: * and /
+      // bind alike, left to right.
+      if (k.Text == "/") return Put("* 1.0 /", k.Space);
+      Put(k.Text, k.Space && k.Text != "," && k.Text != ")" && k.Text != ".");
+      return;
+    default:
+      Put(k.Text, k.Space);
+  }
+}
+
+}  // namespace vorta::oracle::rewrite

@@ -1,0 +1,439 @@
+#include "platform/db/oracle/translator/Rewriter.h"
+
+namespace vorta::oracle::rewrite {
+
+void Rewriter::Insert() {
+  int n = Size();
+  if (!Kw(1, "INTO")) NotSupported("INSERT without INTO");
+  Put("INSERT INTO");
+  std::string alias;
+  scopes_.emplace_back();
+  int i = ParseTableRef(2, n, scopes_.back(), &alias);
+  std::vector<int> parts;
+  ReadChain(2, n, parts);
+  if (parts.empty()) NotSupported("INSERT INTO a subquery");
+  Put(TableSql(parts));
+  if (!alias.empty()) Put("AS " + alias);
+  EmitRange(i, n);
+  scopes_.pop_back();
+}
+
+void Rewriter::UpdateOrDelete(bool isDelete) {
+  int n = Size();
+  int i = 1;
+  if (isDelete && Kw(i, "FROM")) ++i;
+  Put(isDelete ? "DELETE FROM" : "UPDATE");
+  std::vector<int> parts;
+  ReadChain(i, n, parts);
+  if (parts.empty()) NotSupported(std::string(isDelete ? "DELETE" : "UPDATE") + " without a table");
+  std::string alias;
+  scopes_.emplace_back();
+  int j = ParseTableRef(i, n, scopes_.back(), &alias);
+  Put(TableSql(parts));
+  if (!alias.empty()) Put("AS " + alias);
+  int where = n;
+  for (int k = j; k < n; k = Skip(k)) {
+    if (Kw(k, "RETURNING")) NotSupported("RETURNING");
+    if (Kw(k, "WHERE") && where == n) where = k;
+  }
+  if (!isDelete) {
+    if (!Kw(j, "SET")) NotSupported("UPDATE without SET");
+    Put("SET");
+    bool first = true;
+    for (auto [ab, ae] : SplitTop(j + 1, where)) {
+      if (!first) Put(",", false);
+      first = false;
+      int eq = ab;
+      while (eq < ae && !Op(eq, "=")) eq = Skip(eq);
+      if (eq >= ae) NotSupported("this UPDATE assignment");
+      // The engine takes bare column names on the left of SET.
+      auto bare = [&](int b, int e) {
+        std::vector<int> parts;
+        if (ReadChain(b, e, parts) != e || parts.empty()) NotSupported("this UPDATE assignment");
+        return PartSql(t_[parts.back()]);
+      };
+      if (Op(ab, "(") && t_[ab].Match == eq - 1) {
+        std::string cols;
+        for (auto [cb, ce] : SplitTop(ab + 1, eq - 1))
+          cols += (cols.empty() ? "" : ", ") + bare(cb, ce);
+        Put("(" + cols + ") =");
+      } else {
+        Put(bare(ab, eq) + " =");
+      }
+      EmitRange(eq + 1, ae);
+    }
+    j = where;
+  }
+  EmitRange(j, n);
+  scopes_.pop_back();
+}
+
+void Rewriter::Merge() {
+  int n = Size();
+  if (!Kw(1, "INTO")) NotSupported("MERGE without INTO");
+  std::vector<int> tparts;
+  int i = ReadChain(2, n, tparts);
+  if (tparts.empty()) NotSupported("MERGE without a target table");
+  std::string target = TableSql(tparts);
+  scopes_.emplace_back();
+  TableRef tref = MakeTableRef(tparts);
+  std::string ta = PartSql(t_[tparts.back()]);
+  if (Kw(i, "AS")) ++i;
+  if (IsName(i)) ta = PartSql(t_[i]), tref.Key = PartName(t_[i]), ++i;
+  tref.Sql = ta;
+  scopes_.back().push_back(tref);
+  if (!Kw(i, "USING")) NotSupported("MERGE without USING");
+  ++i;
+  std::string source;
+  TableRef sref;
+  if (Op(i, "(")) {
+    int m = t_[i].Match;
+    source = "(" + Capture([&] { EmitQuery(i + 1, m); }) + ")";
+    i = m + 1;
+  } else {
+    std::vector<int> sparts;
+    i = ReadChain(i, n, sparts);
+    if (sparts.empty()) NotSupported("this MERGE source");
+    source = TableSql(sparts);
+    sref = MakeTableRef(sparts);
+  }
+  std::string sa = sref.Key.empty() ? "MERGE_SOURCE" : PartSql(t_[i - 1]);
+  if (Kw(i, "AS")) ++i;
+  if (IsName(i)) sa = PartSql(t_[i]), sref.Key = PartName(t_[i]), ++i;
+  sref.Sql = sa;
+  scopes_.back().push_back(sref);
+  if (!Kw(i, "ON") || !Op(i + 1, "(")) NotSupported("MERGE without ON (...)");
+  int condB = i + 2, condE = t_[i + 1].Match;
+  i = condE + 1;
+  auto cond = [&] { return Capture([&] { EmitRange(condB, condE); }); };
+  // Strips a target qualifier: the engine's SET and column lists take bare names.
+  auto bare = [&](int b, int e) {
+    std::vector<int> parts;
+    if (ReadChain(b, e, parts) != e || parts.empty()) NotSupported("this MERGE column");
+    return PartSql(t_[parts.back()]);
+  };
+  std::string update, insert;
+  while (i < n) {
+    if (!Kw(i, "WHEN")) NotSupported("this MERGE clause");
+    bool matched = Kw(i + 1, "MATCHED");
+    int k = matched ? i + 2 : i + 3;
+    if (!matched && !(Kw(i + 1, "NOT") && Kw(i + 2, "MATCHED"))) NotSupported("this MERGE clause");
+    if (!Kw(k, "THEN")) NotSupported("this MERGE clause");
+    ++k;
+    int end = k;
+    while (end < n && !Kw(end, "WHEN")) end = Skip(end);
+    if (matched) {
+      if (!Kw(k, "UPDATE") || !Kw(k + 1, "SET")) NotSupported("this MERGE update");
+      int sb = k + 2, se = end, wb = -1;
+      for (int q = sb; q < end; q = Skip(q)) {
+        if (Kw(q, "DELETE")) NotSupported("MERGE ... DELETE WHERE");
+        if (Kw(q, "WHERE") && wb < 0) se = q, wb = q + 1;
+      }
+      std::string set;
+      for (auto [ab, ae] : SplitTop(sb, se)) {
+        int eq = ab, valueEnd = ae;  // clang before 16 cannot capture ae itself
+        while (eq < valueEnd && !Op(eq, "=")) ++eq;
+        if (eq == valueEnd) NotSupported("this MERGE assignment");
+        if (!set.empty()) set += ", ";
+        set += bare(ab, eq) + " = " + Capture([&] { EmitRange(eq + 1, valueEnd); });
+      }
+      update = "UPDATE " + target + " AS " + ta + " SET " + set + " FROM " + source + " AS " + sa +
+               " WHERE (" + cond() + ")";
+      if (wb >= 0) update += " AND (" + Capture([&] { EmitRange(wb, end); }) + ")";
+    } else {
+      if (!Kw(k, "INSERT")) NotSupported("this MERGE insert");
+      int q = k + 1;
+      std::string cols;
+      if (Op(q, "(")) {
+        for (auto [cb, ce] : SplitTop(q + 1, t_[q].Match))
+          cols += (cols.empty() ? "" : ", ") + bare(cb, ce);
+        cols = " (" + cols + ")";
+        q = t_[q].Match + 1;
+      }
+      if (!Kw(q, "VALUES") || !Op(q + 1, "(")) NotSupported("this MERGE insert");
+      int vb = q + 2, ve = t_[q + 1].Match;
+      insert = "INSERT INTO " + target + cols + " SELECT " + Capture([&] { EmitRange(vb, ve); }) +
+               " FROM " + source + " AS " + sa + " WHERE NOT EXISTS (SELECT 1 FROM " + target +
+               " AS " + ta + " WHERE " + cond() + ")";
+      if (Kw(ve + 1, "WHERE")) insert += " AND (" + Capture([&] { EmitRange(ve + 2, end); }) + ")";
+    }
+    i = end;
+  }
+  scopes_.pop_back();
+  // Rows updated first, so that the rows the insert adds are not updated too.
+  if (!update.empty()) {
+    out_ = update;
+    if (!insert.empty()) tr_.MoreSql.push_back(insert);
+  } else {
+    out_ = insert;
+  }
+  if (out_.empty()) NotSupported("MERGE without WHEN clauses");
+}
+
+void Rewriter::Create() {
+  int n = Size();
+  int i = 1;
+  bool orReplace = false, unique = false;
+  if (Kw(i, "OR") && Kw(i + 1, "REPLACE")) orReplace = true, i += 2;
+  if (Kw(i, "GLOBAL") && Kw(i + 1, "TEMPORARY")) tr_.Temporary = true, i += 2;
+  if (Kw(i, "UNIQUE")) unique = true, ++i;
+  std::vector<int> parts;
+  // CREATE [PUBLIC] DATABASE LINK name [CONNECT TO ...] USING 'target': the
+  // connection keeps where the link leads and attaches it.
+  if (Kw(i, "PUBLIC")) ++i;
+  if (Kw(i, "DATABASE") && Kw(i + 1, "LINK")) {
+    if (!IsName(i + 2)) NotSupported("CREATE DATABASE LINK without a name");
+    int using_ = i + 3;
+    while (using_ < n && !Kw(using_, "USING")) ++using_;
+    if (using_ + 2 != n || t_[using_ + 1].Kind != Tk::String)
+      NotSupported("CREATE DATABASE LINK without USING 'target'");
+    tr_.LinkName = PartName(t_[i + 2]);
+    const std::string& lit = t_[using_ + 1].Text;
+    for (size_t k = 1; k + 1 < lit.size(); ++k) {
+      tr_.LinkTarget += lit[k];
+      if (lit[k] == '\'' && lit[k + 1] == '\'') ++k;
+    }
+    return;
+  }
+  if (Kw(i, "TABLE")) {
+    i = ReadChain(i + 1, n, parts);
+    if (parts.empty()) NotSupported("CREATE TABLE without a name");
+    Put(std::string("CREATE ") + (tr_.Temporary ? "TEMP " : "") + "TABLE " + TableSql(parts));
+    if (Op(i, "(")) {
+      int m = t_[i].Match;
+      Put("(", true);
+      for (int k = i + 1; k < m;) {
+        // Defaults run in the engine, which knows no SYSDATE of ours there.
+        if (Kw(k, "DEFAULT") && Kw(k + 1, "SYSDATE")) {
+          Put("DEFAULT (julianday('now','localtime') - 2415018.5)");
+          k += 2;
+          continue;
+        }
+        int next = k + 1;
+        while (next < m && !Kw(next, "DEFAULT")) next = Skip(next);
+        EmitRange(k, next);
+        k = next;
+      }
+      Put(")", false);
+      i = m + 1;
+    }
+    if (Kw(i, "AS")) {
+      Put("AS");
+      EmitRange(i + 1, n);
+    }
+    // ON COMMIT, TABLESPACE and storage clauses mean nothing to the engine.
+    return;
+  }
+  if (Kw(i, "INDEX")) {
+    i = ReadChain(i + 1, n, parts);
+    if (parts.empty() || !Kw(i, "ON")) NotSupported("this CREATE INDEX");
+    std::string name = parts.size() == 1 ? PartSql(t_[parts[0]]) : Quote(Dotted(parts));
+    std::vector<int> tparts;
+    i = ReadChain(i + 1, n, tparts);
+    if (tparts.empty() || !Op(i, "(")) NotSupported("this CREATE INDEX");
+    Put(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name + " ON " +
+        TableSql(tparts));
+    EmitRange(i, t_[i].Match + 1);
+    // The rows an index keeps, written out (what Oracle keeps with an index
+    // on an expression that is NULL for the others).
+    if (Kw(t_[i].Match + 1, "WHERE")) {
+      Put("WHERE");
+      EmitRange(t_[i].Match + 2, n);
+      return;
+    }
+    // Oracle keeps no entry for a row whose indexed column is NULL; the
+    // engine's index leaves those rows out too, so that a lookup on a column
+    // most rows leave empty costs, and is planned, as it is there. (A NOT
+    // NULL column has no such rows, and the engine would not use the index
+    // for it with the condition.)
+    auto columns = SplitTop(i + 1, t_[i].Match);
+    if (columns.size() == 1 && columns[0].second == columns[0].first + 1 &&
+        IsName(columns[0].first) &&
+        !cat_.ColumnNotNull(Dotted(tparts), PartName(t_[columns[0].first])))
+      Put("WHERE " + PartSql(t_[columns[0].first]) + " IS NOT NULL");
+    return;
+  }
+  if (Kw(i, "SEQUENCE")) {
+    i = ReadChain(i + 1, n, parts);
+    if (parts.empty()) NotSupported("CREATE SEQUENCE without a name");
+    tr_.SequenceName = Dotted(parts);
+    auto number = [&](int k, long long& out) {
+      bool neg = Op(k, "-");
+      if (neg) ++k;
+      if (k >= n || !WholeNumber(t_[k], out)) NotSupported("this CREATE SEQUENCE option");
+      if (neg) out = -out;
+      return k + 1;
+    };
+    while (i < n) {
+      if (Kw(i, "START") && Kw(i + 1, "WITH"))
+        i = number(i + 2, tr_.SequenceStart);
+      else if (Kw(i, "INCREMENT") && Kw(i + 1, "BY"))
+        i = number(i + 2, tr_.SequenceIncrement);
+      else
+        ++i;  // MINVALUE, CACHE, NOCYCLE ... have no meaning here
+    }
+    return;
+  }
+  if (Kw(i, "VIEW") || (Kw(i, "FORCE") && Kw(i + 1, "VIEW"))) {
+    if (Kw(i, "FORCE")) ++i;
+    i = ReadChain(i + 1, n, parts);
+    if (parts.empty() || !Kw(i, "AS")) NotSupported("this CREATE VIEW");
+    std::string name = TableSql(parts);
+    std::string create = "CREATE VIEW " + name + " AS " + Capture([&] { EmitRange(i + 1, n); });
+    if (orReplace) {
+      out_ = "DROP VIEW IF EXISTS " + name;
+      tr_.MoreSql.push_back(create);
+    } else {
+      out_ = create;
+    }
+    return;
+  }
+  NotSupported("CREATE " + (i < n ? t_[i].Up : "at the end of the text"));
+}
+
+// ALTER TABLE t ADD c TYPE [DEFAULT ...], or ADD (c TYPE): the engine adds
+// one column per statement, so a list of several is refused. ALTER TABLE t
+// RENAME COLUMN a TO b renames a column; the engine rewrites the views that
+// read it.
+void Rewriter::Alter() {
+  int n = Size();
+  std::vector<int> parts;
+  int i = ReadChain(2, n, parts);
+  if (!parts.empty() && Kw(i, "RENAME") && Kw(i + 1, "COLUMN") && IsName(i + 2) &&
+      Kw(i + 3, "TO") && IsName(i + 4) && i + 5 == n) {
+    Put("ALTER TABLE " + TableSql(parts) + " RENAME COLUMN " + PartSql(t_[i + 2]) + " TO " +
+        PartSql(t_[i + 4]));
+    return;
+  }
+  if (parts.empty() || !Kw(i, "ADD")) NotSupported("this ALTER TABLE");
+  int from = i + 1, to = n;
+  if (Op(from, "(")) {
+    to = t_[from].Match;
+    ++from;
+  }
+  for (int k = from; k < to; k = Skip(k))
+    if (Op(k, ",")) NotSupported("ALTER TABLE ADD of more than one column");
+  Put("ALTER TABLE " + TableSql(parts) + " ADD COLUMN ");
+  EmitRange(from, to);
+}
+
+void Rewriter::Drop() {
+  int n = Size();
+  std::vector<int> parts;
+  if (Kw(1, "TABLE") || Kw(1, "VIEW") || Kw(1, "INDEX")) {
+    ReadChain(2, n, parts);
+    if (parts.empty()) NotSupported("DROP without a name");
+    std::string name =
+        (Kw(1, "INDEX") && parts.size() == 1) ? PartSql(t_[parts[0]]) : TableSql(parts);
+    Put("DROP " + t_[1].Up + " " + name);  // CASCADE CONSTRAINTS, PURGE: nothing to do
+    return;
+  }
+  NotSupported("DROP " + (n > 1 ? t_[1].Up : "at the end of the text"));
+}
+
+// LOCK TABLE t [, t2 ...] IN mode MODE [NOWAIT | WAIT n]. The engine locks
+// the whole database for writing, not a table: the modes that keep other
+// sessions from changing the tables (SHARE, SHARE ROW EXCLUSIVE, EXCLUSIVE)
+// take that write lock at once, by a write that changes no row, and it lasts
+// until the transaction ends, as Oracle's does; the row modes (ROW SHARE,
+// ROW EXCLUSIVE, SHARE UPDATE) block nobody's changes, so they only check
+// that the tables exist. A lock held elsewhere ends in ORA-00054.
+void Rewriter::Lock() {
+  int n = Size();
+  int in = 2;
+  while (in < n && !Kw(in, "IN")) ++in;
+  if (in >= n) NotSupported("LOCK TABLE without IN ... MODE");
+  std::vector<std::string> tables;
+  for (int i = 2; i < in;) {
+    std::vector<int> parts;
+    int j = ReadChain(i, in, parts);
+    if (parts.empty()) NotSupported("a table reference " + Near(i));
+    tables.push_back(TableSql(parts));
+    if (j < in && !Op(j, ",")) NotSupported("a table reference " + Near(j));
+    i = j + 1;
+  }
+  if (tables.empty()) NotSupported("LOCK TABLE without a table");
+  int mode = in + 1;
+  while (mode < n && !Kw(mode, "MODE")) ++mode;
+  if (mode >= n || mode == in + 1) NotSupported("LOCK TABLE without IN ... MODE");
+  std::string words;
+  for (int k = in + 1; k < mode; ++k) words += (words.empty() ? "" : " ") + t_[k].Up;
+  bool rows = words == "ROW SHARE" || words == "ROW EXCLUSIVE" || words == "SHARE UPDATE";
+  if (!rows && words != "SHARE" && words != "SHARE ROW EXCLUSIVE" && words != "EXCLUSIVE")
+    NotSupported("LOCK TABLE IN " + words + " MODE");
+  int rest = mode + 1;
+  if (Kw(rest, "NOWAIT"))
+    ++rest;
+  else if (Kw(rest, "WAIT") && rest + 1 < n && t_[rest + 1].Kind == Tk::Number)
+    rest += 2;
+  if (rest < n) NotSupported("what follows LOCK TABLE ... MODE " + Near(rest));
+  for (size_t k = 0; k < tables.size(); ++k) {
+    std::string sql = (rows ? "SELECT 1 FROM " : "DELETE FROM ") + tables[k] + " WHERE 0";
+    if (k == 0)
+      out_ = sql;
+    else
+      tr_.MoreSql.push_back(sql);
+  }
+}
+
+Translation Rewriter::Run() {
+  while (!t_.empty() && (Op(Size() - 1, ";") || Op(Size() - 1, "/"))) t_.pop_back();
+  for (const Token& k : t_) {
+    if (k.Kind != Tk::Param || params_.count(k.Up)) continue;
+    params_[k.Up] = static_cast<int>(tr_.ParamNames.size()) + 1;
+    tr_.ParamNames.push_back(k.Up);
+  }
+  if (t_.empty()) return std::move(tr_);  // comments only: a no-op
+  const Token& w = t_[0];
+  std::string first = w.Kind == Tk::Ident ? w.Up : w.Text;
+  int n = Size();
+  bool query =
+      first == "SELECT" || first == "WITH" || (first == "(" && (Kw(1, "SELECT") || Kw(1, "WITH")));
+  wantTypes_ = query;  // subqueries of DML and DDL return no columns
+  if (query) {
+    tr_.Kind = StatementKind::Select;
+    EmitQuery(0, n);
+  } else if (first == "INSERT") {
+    tr_.Kind = StatementKind::Insert;
+    Insert();
+  } else if (first == "UPDATE" || first == "DELETE") {
+    tr_.Kind = first == "UPDATE" ? StatementKind::Update : StatementKind::Delete;
+    UpdateOrDelete(first == "DELETE");
+  } else if (first == "MERGE") {
+    tr_.Kind = StatementKind::Merge;
+    Merge();
+  } else if (first == "BEGIN" || first == "DECLARE") {
+    tr_.Kind = StatementKind::Block;
+  } else if (first == "SET" && Kw(1, "ROLE")) {
+    tr_.Kind = StatementKind::SetRole;
+  } else if ((first == "SET" && Kw(1, "TRANSACTION")) || (first == "ALTER" && Kw(1, "SESSION"))) {
+    tr_.Kind = StatementKind::Other;
+  } else if (first == "CREATE") {
+    tr_.Kind = StatementKind::Ddl;
+    Create();
+  } else if (first == "DROP") {
+    tr_.Kind = StatementKind::Ddl;
+    Drop();
+  } else if (first == "ALTER" && Kw(1, "TABLE")) {
+    tr_.Kind = StatementKind::Ddl;
+    Alter();
+  } else if (first == "TRUNCATE" && Kw(1, "TABLE")) {
+    tr_.Kind = StatementKind::Delete;
+    std::vector<int> parts;
+    ReadChain(2, n, parts);
+    if (parts.empty()) NotSupported("TRUNCATE without a table");
+    out_ = "DELETE FROM " + TableSql(parts);
+  } else if (first == "COMMIT" || first == "ROLLBACK") {
+    tr_.Kind = StatementKind::Other;
+    out_ = first;
+  } else if (first == "LOCK" && Kw(1, "TABLE")) {
+    tr_.Kind = StatementKind::Other;
+    Lock();
+  } else {
+    NotSupported(first);
+  }
+  tr_.Sql = std::move(out_);
+  return std::move(tr_);
+}
+
+}  // namespace vorta::oracle::rewrite

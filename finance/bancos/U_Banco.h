@@ -8,7 +8,7 @@
 
 namespace vorta {
 
-class TF_BancoDetalhe;
+class TF_Banco_Detalhe;
 
 // The list's layout: the banks with their default account, kept in
 // MainTable's cache until the detail saves a row.
@@ -22,7 +22,7 @@ class TF_Banco : public TCF_Banco {
   explicit TF_Banco(TComponent* owner);
   ~TF_Banco() override;
 
-  TF_BancoDetalhe* F_BancoDetalhe{};
+  TF_Banco_Detalhe* F_Banco_Detalhe{};
 
   virtual void B_NovoClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender) override;

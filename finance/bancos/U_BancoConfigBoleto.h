@@ -12,7 +12,7 @@
 
 namespace vorta {
 
-class TF_BancoDetalhe;
+class TF_Banco_Detalhe;
 
 class TCF_BancoConfigBoleto : public TF_DetailGrid5 {
  public:
@@ -61,7 +61,7 @@ class TF_BancoConfigBoleto : public TCF_BancoConfigBoleto {
   bool CampoValido(const std::string& nome);
 
  private:
-  TF_BancoDetalhe* banco_;
+  TF_Banco_Detalhe* banco_;
 };
 
 }  // namespace vorta

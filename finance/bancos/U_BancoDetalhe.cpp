@@ -171,8 +171,8 @@ const char* const kSqlExcluiCamposDoTipo = R"sql(
 
 }  // namespace
 
-TCF_BancoDetalhe::TCF_BancoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
-  Caption = "Banco Detalhe";
+TCF_Banco_Detalhe::TCF_Banco_Detalhe(TComponent* owner) : TF_DetailGrid5(owner) {
+  Caption = "Detalhes do Banco";
   Tag = 8412;
   DS_Banco = make<TDataSource>(this, "DS_Banco");
   Rotulo(this, "Label1", this, "Banco");
@@ -220,6 +220,16 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
     DBComboBox_Leiaute->Items.Add(l);
   DBComboBox_Leiaute->bind(DS_Banco, "LEIAUTE_PAGFOR");
   RotuloDe(this, "lblLeiaute", DBComboBox_Leiaute, "Leiaute");
+  // The payment-file settings are matched as typed by the file routines,
+  // which expect them in lower case.
+  DBEdit_Remessa =
+      CampoDB(this, "DBEdit_Remessa", TabSheet1, DS_Banco, "REMESSA_PAGAMENTO_ELETRONICO");
+  DBEdit_Remessa->CharCase = ecLowerCase;
+  RotuloDe(this, "lblRemessa", DBEdit_Remessa, "Gera Remessa");
+  DBEdit_Retorno =
+      CampoDB(this, "DBEdit_Retorno", TabSheet1, DS_Banco, "RETORNO_PAGAMENTO_ELETRONICO");
+  DBEdit_Retorno->CharCase = ecLowerCase;
+  RotuloDe(this, "lblRetorno", DBEdit_Retorno, "Processa Retorno");
   DBEdit_ISPB = CampoDB(this, "DBEdit_ISPB", TabSheet1, DS_Banco, "CODIGO_ISPB");
   RotuloDe(this, "lblISPB", DBEdit_ISPB, "Codigo ISPB");
   DBEdit_VersaoLeiaute =
@@ -314,7 +324,7 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
   FirstTabField = DBEdit1;
 }
 
-TF_BancoDetalhe::TF_BancoDetalhe(TComponent* owner) : TCF_BancoDetalhe(owner) {
+TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner) : TCF_Banco_Detalhe(owner) {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   DBEdit4->OnKeyDown = [this](TObject* s, Word& key, TShiftState) {
     if (key == VK_F3) SpeedButton1Click(s);
@@ -403,8 +413,8 @@ TF_BancoDetalhe::TF_BancoDetalhe(TComponent* owner) : TCF_BancoDetalhe(owner) {
   };
 }
 
-void TF_BancoDetalhe::FormShow(TObject* Sender) {
-  TCF_BancoDetalhe::FormShow(Sender);
+void TF_Banco_Detalhe::FormShow(TObject* Sender) {
+  TCF_Banco_Detalhe::FormShow(Sender);
   DS_Banco->SetDataSet(MainTable);
   PageControl1->SetActivePage(TabSheet1);
   AbreConfiguracao();
@@ -423,13 +433,13 @@ void TF_BancoDetalhe::FormShow(TObject* Sender) {
   DBCheckBox_Correspondente->SetEnabled(!trava);
 }
 
-bool TF_BancoDetalhe::BancoPossuiContaHomologada() {
+bool TF_Banco_Detalhe::BancoPossuiContaHomologada() {
   auto q = AbreQuery(kSqlContaHomologada,
                      {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->AsVariant()}});
   return NumeroCampo(q.get(), "HOMOLOGADAS") > 0;
 }
 
-void TF_BancoDetalhe::DBEdit1Exit(TObject*) {
+void TF_Banco_Detalhe::DBEdit1Exit(TObject*) {
   if (MainTable->State() != dsInsert) return;
   auto q = AbreQuery(kSqlBancoGravado,
                      {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->AsVariant()}});
@@ -439,23 +449,23 @@ void TF_BancoDetalhe::DBEdit1Exit(TObject*) {
       ->SetValue(q->IsEmpty() ? Variant() : q->FieldByName("HOME_PAGE")->Value());
 }
 
-void TF_BancoDetalhe::AdicionaExtrato() {
+void TF_Banco_Detalhe::AdicionaExtrato() {
   GravaBanco();
   F_Banco_Detalhe_Extrato_Bancario->NovoRegistro(Q_Extrato);
 }
 
-void TF_BancoDetalhe::ModificaExtrato() {
+void TF_Banco_Detalhe::ModificaExtrato() {
   GravaBanco();
   if (!Q_Extrato->IsEmpty()) F_Banco_Detalhe_Extrato_Bancario->AlteraRegistro(Q_Extrato);
 }
 
-void TF_BancoDetalhe::ExcluiExtrato() {
+void TF_Banco_Detalhe::ExcluiExtrato() {
   GravaBanco();
   if (!Q_Extrato->IsEmpty()) F_Banco_Detalhe_Extrato_Bancario->ExcluiRegistro(Q_Extrato);
 }
 
 // A product link is written at once, committed on its own.
-void TF_BancoDetalhe::AdicionaProduto() {
+void TF_Banco_Detalhe::AdicionaProduto() {
   GravaBanco();
   if (!F_PesquisaGlobal5)
     F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
@@ -477,7 +487,7 @@ void TF_BancoDetalhe::AdicionaProduto() {
   Q_Produto->CommitUpdates();
 }
 
-void TF_BancoDetalhe::ExcluiProduto() {
+void TF_Banco_Detalhe::ExcluiProduto() {
   if (Q_Produto->IsEmpty()) return;
   if (!MainTable->Editing()) MainTable->Edit();
   if (MessageDlg("Deseja excluir o registro ?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
@@ -486,26 +496,26 @@ void TF_BancoDetalhe::ExcluiProduto() {
   Q_Produto->CommitUpdates();
 }
 
-void TF_BancoDetalhe::AbreTiposCodBar() {
+void TF_Banco_Detalhe::AbreTiposCodBar() {
   Q_TipoCodBar->Close();
   Q_TipoCodBar->ParamByName("CODIGO_BANCO")
       .SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
   Q_TipoCodBar->Open();
 }
 
-void TF_BancoDetalhe::bt_AdicionaTpCodBarClick(TObject*) {
+void TF_Banco_Detalhe::bt_AdicionaTpCodBarClick(TObject*) {
   if (!bt_AdicionaTpCodBar->Enabled() || !bt_AdicionaTpCodBar->Visible()) return;
   GravaBanco();
   F_TipoCodBar->NovoRegistro(Q_TipoCodBar);
 }
 
-void TF_BancoDetalhe::bt_ModificaTpCodBarClick(TObject*) {
+void TF_Banco_Detalhe::bt_ModificaTpCodBarClick(TObject*) {
   if (!bt_ModificaTpCodBar->Enabled() || !bt_ModificaTpCodBar->Visible()) return;
   GravaBanco();
   if (!Q_TipoCodBar->IsEmpty()) F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
 }
 
-void TF_BancoDetalhe::bt_ExcluirTpCodBarClick(TObject*) {
+void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(TObject*) {
   if (!bt_ExcluirTpCodBar->Enabled() || !bt_ExcluirTpCodBar->Visible()) return;
   if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
     Application().MessageBox("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!",
@@ -525,7 +535,7 @@ void TF_BancoDetalhe::bt_ExcluirTpCodBarClick(TObject*) {
   if (MainTable->State() == dsBrowse) MainTable->Edit();
 }
 
-void TF_BancoDetalhe::b_copiaTpCodBarClick(TObject*) {
+void TF_Banco_Detalhe::b_copiaTpCodBarClick(TObject*) {
   if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
     Application().MessageBox("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!",
                              ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
@@ -547,14 +557,14 @@ void TF_BancoDetalhe::b_copiaTpCodBarClick(TObject*) {
   Q_TipoCodBar->Locate("ID_TIPO_CODBAR", atual);
 }
 
-void TF_BancoDetalhe::AbreConfiguracao() {
+void TF_Banco_Detalhe::AbreConfiguracao() {
   Q_Config_Boleto->Close();
   Q_Config_Boleto->ParamByName("CODIGO_BANCO")
       .SetValue(MainTable->FieldByName("CODIGO_BANCO")->AsVariant());
   Q_Config_Boleto->Open();
 }
 
-void TF_BancoDetalhe::SpeedButton1Click(TObject*) {
+void TF_Banco_Detalhe::SpeedButton1Click(TObject*) {
   const Variant numero = F_PesquisaGlobal5->Open(
       kSqlPesquisaConta, 2, "", pgWordSearch, 1, 1,
       {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->AsVariant()}});
@@ -564,7 +574,7 @@ void TF_BancoDetalhe::SpeedButton1Click(TObject*) {
   DBEdit4Exit(DBEdit4);
 }
 
-void TF_BancoDetalhe::DBEdit4Exit(TObject*) {
+void TF_Banco_Detalhe::DBEdit4Exit(TObject*) {
   if (!MainTable->Editing()) return;
   auto conta = AbreQuery(kSqlNomeConta,
                          {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->AsVariant()},
@@ -573,7 +583,7 @@ void TF_BancoDetalhe::DBEdit4Exit(TObject*) {
       ->SetValue(conta->IsEmpty() ? Variant() : conta->FieldByName("NOME")->AsVariant());
 }
 
-void TF_BancoDetalhe::GravaBanco() {
+void TF_Banco_Detalhe::GravaBanco() {
   if (MainTable->State() != dsInsert && MainTable->State() != dsEdit) return;
   ExecutaOnExit();
   Grava();
@@ -581,22 +591,22 @@ void TF_BancoDetalhe::GravaBanco() {
   AbreConfiguracao();
 }
 
-void TF_BancoDetalhe::SpeedButton2Click(TObject*) {
+void TF_Banco_Detalhe::SpeedButton2Click(TObject*) {
   GravaBanco();
   F_BancoConfigBoleto->NovoRegistro(Q_Config_Boleto);
 }
 
-void TF_BancoDetalhe::SpeedButton3Click(TObject*) {
+void TF_Banco_Detalhe::SpeedButton3Click(TObject*) {
   GravaBanco();
   if (!Q_Config_Boleto->IsEmpty()) F_BancoConfigBoleto->AlteraRegistro(Q_Config_Boleto);
 }
 
-void TF_BancoDetalhe::SpeedButton4Click(TObject*) {
+void TF_Banco_Detalhe::SpeedButton4Click(TObject*) {
   GravaBanco();
   if (!Q_Config_Boleto->IsEmpty()) F_BancoConfigBoleto->ExcluiRegistro(Q_Config_Boleto);
 }
 
-void TF_BancoDetalhe::B_CopiaClick(TObject*) {
+void TF_Banco_Detalhe::B_CopiaClick(TObject*) {
   GravaBanco();
   auto* copia = make<TF_BancoCopiaConfigBoleto>(this, "F_BancoCopiaConfigBoleto", nullptr,
                                                 MainTable->FieldByName("CODIGO_BANCO")->AsVariant(),
@@ -607,7 +617,7 @@ void TF_BancoDetalhe::B_CopiaClick(TObject*) {
 
 // The positions are typed into the bank row being edited, so the detail's
 // save stores them with the bank and leaving it unsaved drops them.
-void TF_BancoDetalhe::B_ChequeClick(TObject*) {
+void TF_Banco_Detalhe::B_ChequeClick(TObject*) {
   ExecutaOnExit();
   if (!MainTable->Editing()) MainTable->Edit();
   auto* cheque = make<TF_BancoDetalheCheque>(this, "F_BancoDetalheCheque", nullptr, DS_Banco);
@@ -615,7 +625,7 @@ void TF_BancoDetalhe::B_ChequeClick(TObject*) {
   cheque->ShowModal();
 }
 
-void TF_BancoDetalhe::B_BoletoClick(TObject*) {
+void TF_Banco_Detalhe::B_BoletoClick(TObject*) {
   GravaBanco();
   auto* boleto =
       make<TF_BancoNomeProcedureBoleto>(this, "F_BancoNomeProcedureBoleto", nullptr, DS_Banco);

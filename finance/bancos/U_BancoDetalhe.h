@@ -1,5 +1,5 @@
 #pragma once
-// "Banco Detalhe": one bank of U_Banco.h with its default current account;
+// "Detalhes do Banco": one bank of U_Banco.h with its default current account;
 // its boleto field configuration ("Pagamento Eletrônico"), each row edited
 // in U_BancoConfigBoleto.h and copied to another bank by
 // U_BancoCopiaConfigBoleto.h; and its print models ("Modelos"): the cheque
@@ -19,9 +19,9 @@ class TF_BancoConfigBoleto;
 class TF_TipoCodBar;
 class TF_Banco_Detalhe_Extrato_Bancario;
 
-class TCF_BancoDetalhe : public TF_DetailGrid5 {
+class TCF_Banco_Detalhe : public TF_DetailGrid5 {
  public:
-  explicit TCF_BancoDetalhe(TComponent* owner);
+  explicit TCF_Banco_Detalhe(TComponent* owner);
 
   TDataSource* DS_Banco{};
   TDBEdit* DBEdit1{};            // "Banco"
@@ -48,6 +48,8 @@ class TCF_BancoDetalhe : public TF_DetailGrid5 {
   // The Pag-For payment file, on "Pagamento Eletrônico".
   TDBComboBox* DBComboBox_Leiaute{};
   TDBEdit* DBEdit_ISPB{};
+  TDBEdit* DBEdit_Remessa{};  // "Gera Remessa"
+  TDBEdit* DBEdit_Retorno{};  // "Processa Retorno"
   TDBEdit* DBEdit_VersaoLeiaute{};
   TDBEdit* DBEdit_Densidade{};
   TDBEdit* DBEdit_NumeroInicial{};
@@ -86,9 +88,9 @@ class TCF_BancoDetalhe : public TF_DetailGrid5 {
   TMenuItem* CopiaTpCodBar1{};
 };
 
-class TF_BancoDetalhe : public TCF_BancoDetalhe {
+class TF_Banco_Detalhe : public TCF_Banco_Detalhe {
  public:
-  explicit TF_BancoDetalhe(TComponent* owner);
+  explicit TF_Banco_Detalhe(TComponent* owner);
 
   TF_BancoConfigBoleto* F_BancoConfigBoleto{};
   TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario{};

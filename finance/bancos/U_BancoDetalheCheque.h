@@ -14,14 +14,17 @@ class TCF_BancoDetalheCheque : public TF_Single_Form5 {
   TCF_BancoDetalheCheque(TComponent* owner, TDataSource* banco);
 
   TDataSource* DS_Banco{};
-  TDBEdit* DBEdit1{};     // "Quantidade Linhas"
-  TDBEdit* DBEdit2{};     // "Largura"
-  TButton* B_Valor{};     // "&R$ 1.234,78"
-  TButton* B_Extenso1{};  // "(&Hum mil, Duzentos e trinta e quatro reais e Setenta e "
-  TButton* B_Extenso2{};  // "&Oito Centavos)***..."
-  TButton* B_Nominal{};   // "Nome da Empresa"
-  TButton* B_Data{};      // "Cidade, Dia de Mês "
-  TButton* B_Ano{};       // "Ano"
+  TDBEdit* DBEdit1{};       // "Quantidade Linhas"
+  TDBEdit* DBEdit2{};       // "Largura"
+  TDBEdit* DBEdit3{};       // "Digito Impressora"
+  TDBEdit* DBEdit4{};       // "Quantidade Cheques"
+  TButton* B_Valor{};       // "&R$ 1.234,78"
+  TButton* B_Extenso1{};    // "(&Hum mil, Duzentos e trinta e quatro reais e Setenta e "
+  TButton* B_Extenso2{};    // "&Oito Centavos)***..."
+  TButton* B_Nominal{};     // "No&me da Empresa"
+  TButton* B_Data{};        // "C&idade, Dia de Mês "
+  TButton* B_Ano{};         // "&Ano"
+  TButton* B_Vencimento{};  // "&Vencimento"
 };
 
 class TF_BancoDetalheCheque : public TCF_BancoDetalheCheque {

@@ -149,6 +149,11 @@ std::string TNumericField::DisplayText() const {
   return AsString();
 }
 
+std::string TNumericField::DisplayTextOf(const Variant& value) const {
+  if (value.IsNull() || DisplayFormat.empty()) return value.AsString();
+  return FormatFloat(DisplayFormat, value.AsFloat());
+}
+
 Variant TFloatField::Normalize(const Variant& value) const {
   if (value.IsNull() || blankText(value)) return Variant();
   return Converted(*this, [&] { return value.AsFloat(); });
@@ -177,6 +182,11 @@ std::string TDateTimeField::DisplayText() const {
   if (IsNull()) return "";
   if (!DisplayFormat.empty()) return FormatDateTime(DisplayFormat, AsDateTime());
   return DateTimeToStr(AsDateTime());
+}
+
+std::string TDateTimeField::DisplayTextOf(const Variant& value) const {
+  if (value.IsNull() || DisplayFormat.empty()) return value.AsString();
+  return FormatDateTime(DisplayFormat, value.AsDateTime());
 }
 
 Variant TDateTimeField::Normalize(const Variant& value) const {

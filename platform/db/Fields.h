@@ -68,6 +68,9 @@ class TField {
   // The text shown in grids and exports (DisplayFormat applied), and the text
   // an edit shows.
   virtual std::string DisplayText() const { return AsString(); }
+  // The text a grid shows for a value of this field in any row: under a
+  // DisplayFormat the same text DisplayText gives on the current row.
+  virtual std::string DisplayTextOf(const Variant& value) const { return value.AsString(); }
   std::string Text() const { return AsString(); }
   // What a person typed: under a time or date mask it must be a real time
   // or date (a mask left blank clears the field).
@@ -119,6 +122,7 @@ class TNumericField : public TField {
  public:
   using TField::TField;
   std::string DisplayText() const override;
+  std::string DisplayTextOf(const Variant& value) const override;
 };
 
 class TFloatField : public TNumericField {
@@ -179,6 +183,7 @@ class TDateTimeField : public TField {
   const char* ClassName() const override { return "TDateTimeField"; }
   std::string AsString() const override;
   std::string DisplayText() const override;
+  std::string DisplayTextOf(const Variant& value) const override;
   Variant Normalize(const Variant& value) const override;
 };
 

@@ -471,7 +471,8 @@ Variant TcxGridDBTableView::CellValue(int rowIndex, TcxGridDBColumn* column) con
 std::string TcxGridDBTableView::CellText(int rowIndex, TcxGridDBColumn* column) const {
   const Variant value = CellValue(rowIndex, column);
   const TcxColumnProperties& p = column->Properties;
-  if (!p.ListSource) return value.AsString();
+  if (!p.ListSource)
+    return column->Field() ? column->Field()->DisplayTextOf(value) : value.AsString();
   return LookupListText(p.ListSource, p.KeyFieldNames, p.ListFieldNames, value);
 }
 

@@ -35,20 +35,20 @@ TEST_F(Banco, ANewBankKeepsItsDefaultAccountAndTheChequePositionsTypedBeforeItsS
     db.exec(sql);
   auto* lista = make<TF_Banco>(&Application(), "F_Banco");
   lista->Show();
-  ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
+  ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
     d.DBEdit1->typeAndLeave("341");
     d.DBEdit2->typeAndLeave("BANCO ITAU");
     d.DBEdit4->typeAndLeave("12345-6");
     EXPECT_EQ(d.DBText1->Text(), "MOVIMENTO");
     ui.onModal<TF_BancoDetalheCheque>([&](TF_BancoDetalheCheque& c) {
       c.DBEdit1->typeText("30");
-      ui.onModal<TF_BancoDetalheChequeValores>([](TF_BancoDetalheChequeValores& v) {
+      ui.onModal<TF_Detalhe_Banco_Cheque_Valores>([](TF_Detalhe_Banco_Cheque_Valores& v) {
         v.SpinEdit1->typeAndLeave("2");
         v.SpinEdit2->typeAndLeave("50");
         v.B_Ok->userClick();
       });
       c.B_Valor->userClick();
-      ui.onModal<TF_BancoDetalheChequeNominal>([](TF_BancoDetalheChequeNominal& v) {
+      ui.onModal<TF_Detalhe_Banco_Cheque_Nominal>([](TF_Detalhe_Banco_Cheque_Nominal& v) {
         v.SpinEdit1->typeAndLeave("9");
         v.B_Cancela->userClick();
       });
@@ -76,6 +76,60 @@ TEST_F(Banco, ANewBankKeepsItsDefaultAccountAndTheChequePositionsTypedBeforeItsS
   EXPECT_TRUE(lista->MainTable->Locate("CODIGO_BANCO", Variant(341)));
 }
 
+// The year and due-date dialogs carry a third column each; a cancel gives
+// all three back, and the payment-file settings are stored in lower case.
+TEST_F(Banco, TheYearAndDueDateDialogsStoreTheirOwnColumnsAndACancelKeepsNone) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, ANO_QUANTIDADE_CASAS, "
+      "DESCRICAO_VENCIMENTO) VALUES (1, 'BANCO UM', 4, 'BOM PARA ')");
+  auto* lista = make<TF_Banco>(&Application(), "F_Banco");
+  lista->Show();
+  ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheet1);
+    d.DBEdit_Remessa->typeAndLeave("REM");
+    d.DBEdit_Retorno->typeAndLeave("Ret");
+    ui.onModal<TF_BancoDetalheCheque>([&](TF_BancoDetalheCheque& c) {
+      c.DBEdit3->typeAndLeave("7");
+      c.DBEdit4->typeAndLeave("3");
+      ui.onModal<TF_Detalhe_Banco_Cheque_Ano>([](TF_Detalhe_Banco_Cheque_Ano& a) {
+        a.SpinEdit1->typeAndLeave("4");
+        a.RG_Casas->userSelect("2 - AA");
+        a.B_Ok->userClick();
+      });
+      c.B_Ano->userClick();
+      ui.onModal<TF_Detalhe_Banco_Cheque_Vencimento>([](TF_Detalhe_Banco_Cheque_Vencimento& v) {
+        v.SpinEdit1->typeAndLeave("12");
+        v.DBEdit_Descricao->typeAndLeave("PARA O DIA ");
+        v.B_Cancela->userClick();
+      });
+      c.B_Vencimento->userClick();
+      ui.onModal<TF_Detalhe_Banco_Cheque_Vencimento>([](TF_Detalhe_Banco_Cheque_Vencimento& v) {
+        v.SpinEdit2->typeAndLeave("40");
+        v.B_Ok->userClick();
+      });
+      c.B_Vencimento->userClick();
+      c.B_Sair->userClick();
+    });
+    d.PageControl1->userSelect(d.TabSheet2);
+    d.B_Cheque->userClick();
+    d.B_Grava->userClick();
+  });
+  lista->B_Altera->userClick();
+  const auto linha = db.connection()
+                         .Run(
+                             "SELECT DIGITO_IMPRESSORA_CHEQUE, QUANTIDADE_CHEQUES, LINHA_ANO, "
+                             "ANO_QUANTIDADE_CASAS, LINHA_VENCIMENTO, COLUNA_VENCIMENTO, "
+                             "DESCRICAO_VENCIMENTO, REMESSA_PAGAMENTO_ELETRONICO, "
+                             "RETORNO_PAGAMENTO_ELETRONICO FROM VORTA_FIN.BANCO "
+                             "WHERE CODIGO_BANCO = 1")
+                         .Rows;
+  ASSERT_EQ(linha.size(), 1u);
+  std::vector<std::string> valores;
+  for (const auto& v : linha[0]) valores.push_back(v.AsString());
+  EXPECT_EQ(valores,
+            (std::vector<std::string>{"7", "3", "4", "2", "0", "40", "BOM PARA ", "rem", "ret"}));
+}
+
 // The fields of a boleto name columns of the payable titles; the first row
 // of all banks is 1 and the next follows it, whichever bank it is of.
 TEST_F(Banco, BoletoFieldsNameTitleColumnsInOrder) {
@@ -85,7 +139,7 @@ TEST_F(Banco, BoletoFieldsNameTitleColumnsInOrder) {
   lista->Show();
   auto novoCampo = [&](int banco, const char* campo, const char* tipo) {
     ASSERT_TRUE(lista->MainTable->Locate("CODIGO_BANCO", Variant(banco)));
-    ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
+    ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
       ui.onModal<TF_BancoConfigBoleto>([&](TF_BancoConfigBoleto& c) {
         if (std::string(campo) == "VALOR") {
           ui.expectDlg(mtError, "Nome de Campo Inválido!");

@@ -46,10 +46,10 @@ class Cadastro : public FinanceTest {
     return *f;
   }
   // The detail on bank 341.
-  void NoItau(const std::function<void(TF_BancoDetalhe&)>& acao) {
+  void NoItau(const std::function<void(TF_Banco_Detalhe&)>& acao) {
     TF_Banco& f = Lista();
     ASSERT_TRUE(f.MainTable->Locate("CODIGO_BANCO", Variant(341), 0));
-    ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
+    ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
       acao(d);
       if (d.Visible()) d.B_Grava->userClick();
     });
@@ -60,7 +60,7 @@ class Cadastro : public FinanceTest {
 
 TEST_F(Cadastro, ANewBankTakesItsDefaultsAndItsStoredName) {
   TF_Banco& f = Lista();
-  ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
+  ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
     d.DBEdit1->typeAndLeave("237");  // a bank already stored
     EXPECT_EQ(d.DBEdit2->Text(), "BRADESCO");
     d.DBEdit1->typeAndLeave("756");
@@ -107,7 +107,7 @@ TEST_F(Cadastro, ABankWithHomologatedBoletosKeepsItsCodeAndName) {
         p = q + 1;
       }
     }
-    NoItau([&](TF_BancoDetalhe& d) {
+    NoItau([&](TF_Banco_Detalhe& d) {
       EXPECT_EQ(d.DBEdit1->ReadOnly, c.travado);
       EXPECT_EQ(d.DBEdit2->ReadOnly, c.travado);
       EXPECT_EQ(d.DBCheckBox_Correspondente->Enabled(), !c.travado);
@@ -116,7 +116,7 @@ TEST_F(Cadastro, ABankWithHomologatedBoletosKeepsItsCodeAndName) {
 }
 
 TEST_F(Cadastro, AStatementTextNeedsItsDescriptionAndHistoriesOfTheirKind) {
-  NoItau([&](TF_BancoDetalhe& d) {
+  NoItau([&](TF_Banco_Detalhe& d) {
     d.PageControl1->userSelect(d.TabSheet3);
     ui.onModal<TF_Banco_Detalhe_Extrato_Bancario>([&](TF_Banco_Detalhe_Extrato_Bancario& e) {
       ui.expectDlg(mtInformation, "Histórico Bancário Inexistente.");
@@ -143,7 +143,7 @@ TEST_F(Cadastro, AStatementTextNeedsItsDescriptionAndHistoriesOfTheirKind) {
 }
 
 TEST_F(Cadastro, AProductAddedAndDeletedLeavesNoLink) {
-  NoItau([&](TF_BancoDetalhe& d) {
+  NoItau([&](TF_Banco_Detalhe& d) {
     d.PageControl1->userSelect(d.TabSheet4);
     ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) { p.B_OK->userClick(); });
     d.b_adiciona_produto->userClick();

@@ -40,11 +40,11 @@ class TipoCodBar : public FrameTest {
         nome + "', '" + nome + "', 1, 3, " + std::to_string(kind) + ")");
   }
   // The bank's detail on its bar-code types' tab.
-  void NoBanco(const std::function<void(TF_BancoDetalhe&)>& passos) {
+  void NoBanco(const std::function<void(TF_Banco_Detalhe&)>& passos) {
     auto* lista = make<TF_Banco>(&Application(), "F_Banco");
     lista->Show();
     ASSERT_TRUE(lista->MainTable->Locate("CODIGO_BANCO", Variant(1)));
-    ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
+    ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
       d.PageControl1->userSelect(d.TabSheetTipoCodBar);
       passos(d);
       d.B_Sair->userClick();
@@ -69,7 +69,7 @@ const char* const kOutroPadrao =
 TEST_F(TipoCodBar, ABankKeepsOneDefaultType) {
   Tipo(1, "FEBRABAN", 1);
   Tipo(2, "CONCESSIONARIA", 0);
-  NoBanco([&](TF_BancoDetalhe& d) {
+  NoBanco([&](TF_Banco_Detalhe& d) {
     auto altera = [&](int id, bool marca, bool recusa) {
       ASSERT_TRUE(d.Q_TipoCodBar->Locate("ID_TIPO_CODBAR", Variant(id)));
       ui.onModal<TF_TipoCodBar>([&](TF_TipoCodBar& t) {
@@ -101,7 +101,7 @@ TEST_F(TipoCodBar, ANewFieldFollowsTheBarCodesLastAndNamesAModalityColumn) {
   Campo(12, 1, 7, "CAMPO_LIVRE", 1);
   Tipo(2, "OUTRO", 0);
   Campo(13, 2, 9, "MOEDA", 0);
-  NoBanco([&](TF_BancoDetalhe& d) {
+  NoBanco([&](TF_Banco_Detalhe& d) {
     ui.onModal<TF_TipoCodBar>([&](TF_TipoCodBar& t) {
       EXPECT_EQ(t.DBTVCfgBoleto->DataRecNos().size(), 3u);
       ui.onModal<TF_Config_Boleto>([&](TF_Config_Boleto& c) {
@@ -139,7 +139,7 @@ TEST_F(TipoCodBar, ANewFieldFollowsTheBarCodesLastAndNamesAModalityColumn) {
 TEST_F(TipoCodBar, DeletingATypeAsksForItsFieldsFirst) {
   Tipo(1, "FEBRABAN", 0);
   for (int i = 0; i < 3; ++i) Campo(10 + i, 1, i + 1, "MOEDA", 0);
-  NoBanco([&](TF_BancoDetalhe& d) {
+  NoBanco([&](TF_Banco_Detalhe& d) {
     ui.expectBox(
           "Existem registros de campos para esse tipo de CodBar.\nDeseja excluir eles "
           "para poder continuar?")
@@ -159,7 +159,7 @@ TEST_F(TipoCodBar, DeletingATypeAsksForItsFieldsFirst) {
 }
 
 TEST_F(TipoCodBar, WithoutTypesNothingIsDeletedOrCopied) {
-  NoBanco([&](TF_BancoDetalhe& d) {
+  NoBanco([&](TF_Banco_Detalhe& d) {
     ui.expectBox("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!")
         .withCaption(".:: Advertência ::.");
     d.bt_ExcluirTpCodBar->userClick();
@@ -180,7 +180,7 @@ TEST_F(TipoCodBar, ACopiedTypeIsTheDestinationsOwnAndWholeOrNothing) {
   Campo(1, 1, 1, "CODIGO_BANCO", 0);
   Campo(2, 1, 2, "MOEDA", 0);
   Campo(3, 1, 1, "CAMPO_LIVRE", 1);
-  NoBanco([&](TF_BancoDetalhe& d) {
+  NoBanco([&](TF_Banco_Detalhe& d) {
     ui.onModal<TF_Copia_Config_Boleto>([&](TF_Copia_Config_Boleto& c) {
       EXPECT_EQ(c.L_BancoOrigem->Caption, "1 - BANCO UM");
       EXPECT_EQ(c.L_TipoCodBarOrigem->Caption, "1 - FEBRABAN");

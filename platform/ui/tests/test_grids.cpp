@@ -283,6 +283,41 @@ TEST_F(GridTest, ALookupColumnShowsAndTakesTheListsTextAndStoresItsKey) {
   EXPECT_EQ(view->CellText(0, view->GetColumnByFieldName("CLIENTE")), "beta");
 }
 
+// A whole amount shows its decimals like any other: the column takes the
+// field's format in every row, not only on the current one.
+TEST_F(GridTest, ACellShowsItsValueInTheFieldsDisplayFormatInEveryRow) {
+  TMemTable valores;
+  valores.FieldDefs.Add("INTEIRO", ftInteger);
+  valores.FieldDefs.Add("REAL", ftFloat);
+  valores.CreateDataSet();
+  for (auto [inteiro, real] :
+       {std::pair{Variant(100), Variant(1234.5)}, std::pair{Variant(1500), Variant(7.0)},
+        std::pair{Variant(), Variant()}}) {
+    valores.Append();
+    valores.FieldByName("INTEIRO")->SetValue(inteiro);
+    valores.FieldByName("REAL")->SetValue(real);
+    valores.Post();
+  }
+  valores.FieldByName("INTEIRO")->DisplayFormat = ",0.00";
+  valores.FieldByName("REAL")->DisplayFormat = ",0.00";
+  TDataSource fonte;
+  fonte.SetDataSet(&valores);
+  auto* v = make<TcxGridDBTableView>(form.get(), "cxGrid1DBTableView2");
+  grid->AddLevel(v);
+  v->DataController.SetDataSource(&fonte);
+  auto* inteiro = v->CreateColumn("colInteiro");
+  inteiro->DataBinding.FieldName = "INTEIRO";
+  auto* real = v->CreateColumn("colReal");
+  real->DataBinding.FieldName = "REAL";
+  valores.First();
+  const std::vector<std::vector<std::string>> esperado{
+      {"100,00", "1.234,50"}, {"1.500,00", "7,00"}, {"", ""}};
+  for (int linha = 0; linha < 3; ++linha)
+    EXPECT_EQ((std::vector<std::string>{v->CellText(linha, inteiro), v->CellText(linha, real)}),
+              esperado[linha])
+        << "linha " << linha;
+}
+
 TEST_F(GridTest, LeavingADBGridsColumnAsksItsHandlerWhichMayKeepTheSelection) {
   auto* dbgrid = make<TDBGrid>(form.get(), "DBGrid1", form.get());
   dbgrid->SetDataSource(&source);

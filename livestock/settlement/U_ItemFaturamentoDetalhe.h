@@ -166,6 +166,18 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   virtual void SpeedButton14Click(TObject* Sender);
   bool ExisteDevolucaoLancada(double id_acerto);
   double ValorFunruralNotas(double id_acerto);
+  void PesquisaEspecieDevolucao();
+  void DBGrid5ColExit(TObject* Sender);
+  void DBGrid5KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBGrid5Exit(TObject* Sender);
+  void Q_DevolucaoBeforeInsert(TDataSet& DataSet);
+  void Q_DevolucaoAfterInsert(TDataSet& DataSet);
+  void Q_DevolucaoBeforePost(TDataSet& DataSet);
+  void Q_DevolucaoAfterPost(TDataSet& DataSet);
+  void Q_DevolucaoBeforeDelete(TDataSet& DataSet);
+  void Q_DevolucaoAfterDelete(TDataSet& DataSet);
+  void Q_DevolucaoAfterOpen(TDataSet& DataSet);
+  void Q_DevolucaoAfterScroll(TDataSet& DataSet);
 
   // ---- notes ----
   virtual void SpeedButton17Click(TObject* Sender);

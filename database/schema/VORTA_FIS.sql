@@ -1712,7 +1712,8 @@ ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_HISTORICO_RECEBIMENTO NUMBER;
 -- The establishment a company's certificates name as the goods' origin.
 ALTER TABLE VORTA_FIS.EMPRESA ADD ESTABELECIMENTO_ORIGEM VARCHAR2(100);
 
--- acerto-itens: the fiscal classification's own code and text, which the
--- settlement note's free-text items search and show.
+-- The fiscal classification's own code and text: the settlement note's
+-- free-text items search and show them, the outgoing note forms list the
+-- code with its NCM.
 ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD CODIGO_CLASSIFICACAO VARCHAR2(20);
 ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD DESCRICAO VARCHAR2(2000);

@@ -1748,7 +1748,7 @@ CREATE TABLE VORTA_PEC.PESAGEM_DESOSSA (
 );
 CREATE INDEX VORTA_PEC.IX_PESAGEM_DESOSSA_ORDEM ON VORTA_PEC.PESAGEM_DESOSSA (ID_ORDEM_PRODUCAO);
 
--- acerto-itens: the unit a species is counted in on the settlement note's
+-- settlement: the unit a species is counted in on the settlement note's
 -- items (the item takes it, it is never typed).
 ALTER TABLE VORTA_PEC.ESPECIE_GADO ADD CODIGO_UNIDADE_MEDIDA VARCHAR2(6);
 -- ---- Traceability: the slaughtered animal a shipped cut came from ----------------------

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -115,6 +117,9 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
   const std::string notasDaChave0 =
       "\n   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)"
       "\n ORDER BY NS.NOTA_SAIDA, 1";
+  const std::string notasDaTabela =
+      "\n AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE "
+      "CHAVE = 0)\n ORDER BY NOTA_SAIDA.NOTA_SAIDA";
   // What the layouts bind besides the note.
   const std::map<std::string, Variant> parametros = {
       {"SEQUENCIAL_NOTA_SAIDA", 5000}, {"SEQ_NOTA", 5000},
@@ -133,7 +138,8 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
        "TRANSPORTES CINCO"},
       {"Q_Item_Nota", 1, "PESO", 19, "VALOR_TOTAL", 190},  // weight of the lots
       {"Q_Item_Nota_DozuriZ", 1, "VALOR_TOTAL", 180, "TIPO_FRETE", 2},
-      {"Q_Item_Nota_Frig", 1, "VALOR_TOTAL", 36, "ALIQUOTA_ICMS", 12},  // by unit
+      // by unit, then the romaneio's seal as a text row
+      {"Q_Item_Nota_Frig", 2, "VALOR_TOTAL", 36, "TOTAL_ITEM", 36},
       // 300 of ST base at 18% less the operation's 24 of ICMS
       {"Q_Item_Pedido", 1, "VALOR_ICMS_ST", 30, "BASE_ICMS_ST", 300},
       {"Q_Observacao", 2, "OBSERVACAO", "ENTREGAR CEDO"},
@@ -173,7 +179,9 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
     for (int i = 0; i < q->Params.Count(); ++i)
       q->Params[i].SetValue(parametros.at(q->Params[i].Name()));
     if (q->Params.Count() == 0 && q->SQL.Text().find("CLAUSULA_IN") == std::string::npos)
-      q->SQL.SetText(q->SQL.Text() + notasDaChave0);  // as the layouts restrict it
+      // as the layouts restrict it; the note layouts' base names the note table itself
+      q->SQL.SetText(q->SQL.Text() +
+                     (std::string(c.consulta) == "Q_Imprime_Nota" ? notasDaTabela : notasDaChave0));
     q->Open();
     EXPECT_EQ(q->RecordCount(), c.linhas);
     EXPECT_EQ(q->FieldByName(c.coluna)->Value(), c.valor);
@@ -181,17 +189,26 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
       EXPECT_EQ(q->FieldByName(c.coluna2)->Value(), c.valor2);
     }
     q->Last();
+    if (std::string(c.consulta) == "Q_Item_Nota_Frig") {
+      EXPECT_EQ(q->FieldByName("TIPO")->AsInteger(), 3);
+      EXPECT_TRUE(q->FieldByName("CODIGO_PRODUTO")->IsNull());
+      EXPECT_THAT(q->FieldByName("DESCRICAO")->AsString(),
+                  ::testing::StartsWith("NUMERO DO LACRE..........:  "));
+    }
     if (std::string(c.consulta) == "Q_Observacao") {
       EXPECT_EQ(q->FieldByName("OBSERVACAO")->AsString(), "ICMS DIFERIDO");  // one line
     }
     if (std::string(c.consulta) == "Q_Imprime_Nota") {
       EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(), "O PROPRIO");
       EXPECT_EQ(q->FieldByName("FRETE_CONTA")->AsString(), "1");
+      EXPECT_EQ(q->FieldByName("TIPO_FRETE")->AsString(), "1");  // CIF, not the raw 'C'
+      EXPECT_EQ(q->FieldByName("NOME_CLIENTE")->AsString(), "10 - CLIENTE DEZ");
+      EXPECT_EQ(q->FieldByName("CGC_TRANSPORTADORA")->AsString(), ".");
     }
   }
   // The layouts start from the text kept at creation.
   EXPECT_EQ(textoCriacao.find("ORDER BY NS.NOTA_SAIDA"), std::string::npos);
-  EXPECT_NE(textoCriacao.find("FROM VORTA_MAT.NOTA_SAIDA NS"), std::string::npos);
+  EXPECT_NE(textoCriacao.find("FROM VORTA_MAT.NOTA_SAIDA NOTA_SAIDA"), std::string::npos);
 }
 
 TEST_F(NotaFaturadaImpressaoTest, PrintingANoteNumbersItAndRenumbersItsOrdersTitles) {

@@ -2,8 +2,6 @@
 // (ignored, modal flag) and create their screen through ExecutaForm. Print-layout exports are
 // one-line forwarders to their layouts and join the table with them: configuration columns name
 // them, so the table spells each exactly as exported.
-#include <array>
-
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
 #include "integrations/freight_payment/WS_PamCard.h"
@@ -17,6 +15,9 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
+#include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
+#include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "standalone/note/U_Nota_Avulsa.h"
@@ -117,9 +118,19 @@ LIB_EXPORT void ex_impressao_guia_transito_cortalvo(FormCertificado f) { vorta::
 LIB_EXPORT void ex_impressao_guia_transito_avulso_sabrekbeef(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f); }
 LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f); }
 
+// Outgoing-note layouts, by the name CONFIG_VORTA.imprime_nota_saida holds.
+using FormNotaFaturada = vorta::TF_Nota_Faturada**;
+LIB_EXPORT void ex_ImpressaoNotaSaidaZolvita(FormNotaFaturada f) {
+  vorta::ImpressaoNotaSaidaZolvita(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_lumbrel(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Lumbrel(f);
+}
+LIB_EXPORT void ex_ImpressaoNotaSaidaEkron(FormNotaFaturada f) { vorta::ImpressaoNotaSaidaEkron(f); }
+
 namespace {
 
-const std::array<vorta::ExportEntry, 35> kOwnExports{{
+const vorta::ExportEntry kOwnExports[] = {
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
@@ -171,7 +182,11 @@ const std::array<vorta::ExportEntry, 35> kOwnExports{{
     {"ex_impressao_guia_transito_cortalvo", reinterpret_cast<void*>(&ex_impressao_guia_transito_cortalvo)},
     {"ex_impressao_guia_transito_avulso_sabrekbeef", reinterpret_cast<void*>(&ex_impressao_guia_transito_avulso_sabrekbeef)},
     {"ex_impressao_guia_transito_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_guia_transito_lorcavi_alimentos)},
-}};
+    // outgoing-note layouts
+    {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaZolvita)},
+    {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&ex_impressao_nota_saida_lumbrel)},
+    {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaEkron)},
+};
 
 // The main block: runs once when the host loads the library.
 __attribute__((constructor)) void MainBlock() {

@@ -1,0 +1,522 @@
+#include "layouts/notas_saida/ImpressaoNotaSaida.h"
+
+#include <algorithm>
+
+#include "frame/RotinasBD.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
+#include "invoicing/RotinasTextoFixo.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kNotasEntregues =
+    " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = "
+    "0)";
+const char* const kOrdemNotas = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
+
+// The sequence is locked before its highest number is read, so that two
+// clerks printing at once do not draw the same form number.
+const std::vector<std::string> kTravaSequencia = {
+    "Begin ", "lock table vorta_mat.nota_saida_sequencia in exclusive mode; ", "End; "};
+const std::vector<std::string> kProximaNota = {"Select Max(sequencia_nota) + 1 proxima_nota ",
+                                               "  from vorta_mat.nota_saida_sequencia ",
+                                               " where codigo_empresa = :empresa "};
+
+// The freight type the note client's town is priced under for the note's
+// company: a CIF price lets the freight box show the note's freight.
+const char* const kTipoFreteCidade = R"sql(
+SELECT /*PRG#7889*/ PF.TIPO_FRETE
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL, VORTA_PEC.PRECO_FRETE PF
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+   AND PF.CIDADE_DESTINO = CL.CIDADE
+   AND PF.UF_DESTINO = CL.UF
+   AND PF.CODIGO_EMPRESA = NS.CODIGO_EMPRESA
+   AND PF.TIPO_FRETE = :TIPO_FRETE
+)sql";
+
+const char* const kClausulaCif =
+    "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ";
+const char* const kMascaraValor = "###,###,##0.00";
+const char* const kCabecalhoResumo = "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota";
+
+std::string Inicio(const std::string& texto, size_t tamanho) { return texto.substr(0, tamanho); }
+
+}  // namespace
+
+TImpressaoNotaSaida::TImpressaoNotaSaida(TF_Nota_Faturada** Form,
+                                         const TFormularioNotaSaida& formulario)
+    : f_(formulario), form_(Form) {}
+
+std::string TImpressaoNotaSaida::RetRec(const std::string& Rec, int QUANT) {
+  return vorta::RetRec(Rec, QUANT);
+}
+
+TRDprint& TImpressaoNotaSaida::Impressora() const { return *Form().RDprint; }
+TQuery& TImpressaoNotaSaida::Nota() const { return *Form().Q_Imprime_Nota; }
+std::string TImpressaoNotaSaida::Texto(const char* campo) const {
+  return Nota().FieldByName(campo)->AsString();
+}
+double TImpressaoNotaSaida::Numero(const char* campo) const {
+  return Nota().FieldByName(campo)->AsFloat();
+}
+
+void TImpressaoNotaSaida::Imp(const TPosicao& p, const std::string& texto) {
+  Impressora().Imp(p.linha, p.coluna, texto);
+}
+
+void TImpressaoNotaSaida::Executa() {
+  ConfiguraPagina();
+  SelecionaNotas();
+  while (!Nota().Eof()) {
+    try {
+      AbreTrabalhoNota();
+      ProximoNumeroNota();
+      ImprimeNumeroNota();
+      ImprimeCabecalhoPadrao();
+      VerificaSuframa();
+      RenumeraTitulos();
+      ImprimeFaturas();
+      ImprimeItens();
+      ImprimeObservacoes();
+      ImprimeClausulaCif();
+      VerificaLimiteItens();
+      ImprimeCalculoImposto();
+      ImprimeTransportador();
+      ImprimeDadosAdicionais();
+      MarcaNotaImpressa();
+      AvancaNumeroNota();
+      FechaTrabalhoNota();
+    } catch (...) {
+      // What was laid out of the failing note still goes out.
+      if (Impressora().Aberto()) Impressora().Fechar();
+      throw;
+    }
+  }
+  Nota().Close();
+}
+
+void TImpressaoNotaSaida::ConfiguraPagina() {
+  TRDprint& rd = Impressora();
+  rd.TamanhoQteLinhas = f_.linhas;
+  rd.TamanhoQteColunas = f_.colunas;
+  rd.TamanhoQteLPP = f_.lpp;
+  rd.FonteTamanhoPadrao = f_.fonte;
+  rd.UsaGerenciadorImpr = f_.spooler;
+}
+
+void TImpressaoNotaSaida::SelecionaNotas() {
+  TQuery& q = Nota();
+  q.Close();
+  q.SQL.Clear();
+  q.SQL.SetText(Form().sql_impressao);
+  q.SQL.Add(kNotasEntregues);
+  q.SQL.Add(kOrdemNotas);
+  q.Open();
+  q.First();
+}
+
+void TImpressaoNotaSaida::AbreTrabalhoNota() {
+  TRDprint& rd = Impressora();
+  rd.Abrir();
+  rd.Setup();
+  // A previewed note is neither numbered nor marked, so it cannot be sent
+  // to the printer from the preview either.
+  rd.OpcoesPreview.BotaoImprimir =
+      rd.OpcoesPreview.Preview ? TPreviewButton::Inativo : TPreviewButton::Ativo;
+}
+
+void TImpressaoNotaSaida::ProximoNumeroNota() {
+  if (Form().controla_formulario != 0) return;
+  {
+    Owned<TQuery> trava = NovaQuery(kTravaSequencia);
+    trava->ExecSQL();
+  }
+  Owned<TQuery> proxima = NovaQuery(kProximaNota);
+  proxima->ParamByName("empresa").SetValue(Nota().FieldByName("CODIGO_EMPRESA")->Value());
+  proxima->Open();
+  Form().numero_nota_inicial =
+      proxima->IsEmpty() ? 0 : proxima->FieldByName("proxima_nota")->AsFloat();
+}
+
+void TImpressaoNotaSaida::ImprimeNumeroNota() {
+  if (f_.serie.linha > 0) Imp(f_.serie, "XX");
+  Impressora().ImpF(f_.numero.linha, f_.numero.coluna,
+                    FormatFloat("000000", Form().numero_nota_inicial), {expandido});
+}
+
+std::string TImpressaoNotaSaida::FormataDocumentoCliente() const {
+  const std::string tipo = Texto("TIPO_PESSOA");
+  if (tipo == "E") return "00.000.000/0000-00";
+  const std::string d = Texto("CGC_CLIENTE");
+  auto parte = [&](size_t de, size_t n) { return de < d.size() ? d.substr(de, n) : ""; };
+  if (tipo == "J")
+    return parte(0, 2) + "." + parte(2, 3) + "." + parte(5, 3) + "/" + parte(8, 4) + "-" +
+           parte(12, 2);
+  return parte(0, 3) + "." + parte(3, 3) + "." + parte(6, 3) + "-" + parte(9, 2);
+}
+
+void TImpressaoNotaSaida::ImprimeCabecalhoPadrao() {
+  TRDprint& rd = Impressora();
+  rd.ImpF(f_.natureza.linha, f_.natureza.coluna, Inicio(Texto("DESCRICAO_NATUREZA_OPERACAO"), 40),
+          f_.estiloNatureza);
+  const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
+  Imp(f_.cfop, cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15));
+  Imp(f_.cliente, Texto("NOME_CLIENTE"));
+  Imp(f_.documento, FormataDocumentoCliente());
+  Imp(f_.emissao, Texto("DATA_EMISSAO"));
+  Imp(f_.endereco, Texto("ENDERECO_CLIENTE"));
+  Imp(f_.bairro, Texto("BAIRRO_CLIENTE"));
+  Imp(f_.cep, Texto("CEP_CLIENTE"));
+  Imp(f_.saida, Texto("DATA_SAIDA"));
+  Imp(f_.cidade, Texto("CIDADE_CLIENTE"));
+  Imp(f_.fone, Texto("FONE_CLIENTE"));
+  Imp(f_.uf, Texto("UF_CLIENTE"));
+  Imp(f_.inscricao, Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+}
+
+void TImpressaoNotaSaida::VerificaSuframa() {
+  TQuery& q = Nota();
+  suframa_ = q.FieldByName("VALIDA_SUFRAMA")->AsFloat() != 0 &&
+             !q.FieldByName("SUFRAMA")->IsNull() &&
+             q.FieldByName("DATA_EMISSAO")->AsDateTime() <=
+                 q.FieldByName("DATA_VALIDADE_SUFRAMA")->AsDateTime();
+}
+
+void TImpressaoNotaSaida::RenumeraTitulos() {
+  TQuery* q = Form().Q_Atualiza_Titulo;
+  q->Close();
+  q->ParamByName("nota").SetAsFloat(Form().numero_nota_inicial);
+  q->ParamByName("sequencial_pedido").SetValue(Nota().FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  q->ParamByName("sequencial_nota_saida")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->ExecSQL();
+}
+
+void TImpressaoNotaSaida::ImprimeFaturas() {
+  TQuery* q = Form().Q_Fatura;
+  q->Close();
+  q->ParamByName("Sequencial_Nota_Saida")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->Open();
+  if (f_.faturasEmSlots) {
+    size_t n = 0;
+    for (q->First(); !q->Eof() && n < f_.colunasSlots.size(); q->Next(), ++n) {
+      const int coluna = f_.colunasSlots[n];
+      auto slot = [&](int linha, const std::string& texto) {
+        Impressora().Imp(linha, coluna, AlinhaDireita(texto, f_.larguraSlot));
+      };
+      slot(f_.linhaSlotNumero, q->FieldByName("numero_titulo")->AsString());
+      slot(f_.linhaSlotData, q->FieldByName("data_vencimento")->AsString());
+      slot(f_.linhaSlotValor, FormatFloat(kMascaraValor, q->FieldByName("valor")->AsFloat()));
+    }
+    q->Close();
+    return;
+  }
+  int linha = f_.faturas.linha;
+  int coluna = 1;
+  for (q->First(); !q->Eof(); q->Next()) {
+    const std::string texto = q->FieldByName("numero_titulo")->AsString() + "  " +
+                              q->FieldByName("data_vencimento")->AsString() + "  " +
+                              FormatFloat(kMascaraValor, q->FieldByName("valor")->AsFloat());
+    if (static_cast<int>(texto.size()) + coluna > f_.limiteFaturas) {
+      ++linha;
+      coluna = 1;
+    }
+    Impressora().Imp(linha, coluna, texto);
+    coluna += static_cast<int>(texto.size()) + 10;
+  }
+  q->Close();
+}
+
+void TImpressaoNotaSaida::ImprimeProduto(TQuery& item) {
+  TRDprint& rd = Impressora();
+  auto valor = [&](const char* campo) { return item.FieldByName(campo)->AsFloat(); };
+  auto texto = [&](const char* campo) { return item.FieldByName(campo)->AsString(); };
+  rd.Imp(linha_, f_.colCodigo,
+         RetRec(FormatFloat(std::string(f_.larguraCodigo, '#'), valor("CODIGO_PRODUTO")),
+                f_.larguraCodigo));
+  rd.Imp(linha_, f_.colDescricao, Inicio(texto("DESCRICAO"), f_.larguraDescricao));
+  if (f_.colQuantidade > 0 && valor("QUANTIDADE") != 0)
+    rd.Imp(linha_, f_.colQuantidade, RetRec(FormatFloat("00#.###", valor("QUANTIDADE")), 7));
+  if (f_.colClassificacao > 0)
+    rd.Imp(linha_, f_.colClassificacao, Inicio(texto("CODIGO_CLASSIFICACAO"), 5));
+  rd.Imp(linha_, f_.colSituacao, texto("CODIGO_SITUACAO_TRIBUTARIA"));
+  rd.Imp(linha_, f_.colUnidade, Inicio(texto("CODIGO_UNIDADE_MEDIDA"), 3));
+  rd.Imp(linha_, f_.colPeso, RetRec(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 7));
+  rd.Imp(linha_, f_.colUnitario, RetRec(FormatFloat(kMascaraValor, valor("VALOR_UNITARIO")), 10));
+  rd.Imp(linha_, f_.colTotal, RetRec(FormatFloat(kMascaraValor, valor("TOTAL_ITEM")), 10));
+  if (!suframa_) rd.Imp(linha_, f_.colIcms, FormatFloat("#0.0", valor("ALIQUOTA_ICMS")));
+}
+
+void TImpressaoNotaSaida::ImprimeItens() {
+  TQuery* q = Form().Q_Item_Nota;
+  q->Close();
+  q->SQL.Clear();
+  q->SQL.SetText(Form().Q_Item_Nota_Frig->SQL.Text());
+  q->ParamByName("sequencial_nota_saida")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->Open();
+  linha_ = f_.linhaItens;
+  corpo_ = 0;
+  for (q->First(); !q->Eof(); q->Next()) {
+    ++linha_;
+    ++corpo_;
+    if (!q->FieldByName("CODIGO_PRODUTO")->IsNull()) {
+      ImprimeProduto(*q);
+      continue;
+    }
+    const std::string observacao = q->FieldByName("OBSERVACAO_CORPO")->AsString();
+    if (observacao.empty()) {
+      Impressora().Imp(linha_, f_.colDescricao,
+                       Inicio(q->FieldByName("DESCRICAO")->AsString(), 40));
+      const double total = q->FieldByName("TOTAL_ITEM")->AsFloat();
+      if (total > 0)
+        Impressora().Imp(linha_, f_.colTextoTotal, RetRec(FormatFloat(kMascaraValor, total), 10));
+    } else {
+      ImprimeLinhasTexto(observacao, linha_);
+      const double desconto = q->FieldByName("DESCONTO_SUFRAMA")->AsFloat();
+      if (desconto != 0)
+        Impressora().Imp(linha_, f_.colTextoTotal,
+                         RetRec(FormatFloat(kMascaraValor, desconto), 10));
+    }
+  }
+  ++linha_;
+}
+
+void TImpressaoNotaSaida::ImprimeLinhasTexto(const std::string& texto, int& linha) {
+  if (texto.find('\r') == std::string::npos) {
+    Impressora().Imp(linha, f_.colLinhas, TiraCaracteresEspeciais(texto));
+    return;
+  }
+  std::string resto = SubstituiTexto(TiraCaracteresEspeciais(texto), "\n", "");
+  while (!resto.empty()) {
+    const size_t p = resto.find('\r');
+    if (p == std::string::npos) {
+      Impressora().Imp(linha, f_.colLinhas, resto);
+      break;
+    }
+    Impressora().Imp(linha, f_.colLinhas, resto.substr(0, p));
+    resto = resto.substr(p + 1);
+    ++linha;
+    ++corpo_;
+  }
+}
+
+void TImpressaoNotaSaida::ImprimeTextoFatiado(const std::string& texto, int& linha) {
+  const std::string uma = TextoEmUmaLinha(texto);
+  const size_t w = static_cast<size_t>(f_.larguraFatia);
+  for (size_t fatia = 0; fatia < 3 && fatia * w < uma.size(); ++fatia) {
+    Impressora().Imp(linha, f_.colFatia, uma.substr(fatia * w, w));
+    ++linha;
+    ++corpo_;
+  }
+}
+
+void TImpressaoNotaSaida::ImprimeObservacoes() {
+  TF_Nota_Faturada& form = Form();
+  auto quantidade = [](TQuery* q) {
+    return q && q->Active() && !q->IsEmpty() ? q->FieldByName("quantidade")->AsFloat() : 0.0;
+  };
+  TQuery* q = form.Q_Observacao;
+  q->Close();
+  q->SQL.Clear();
+  const bool curta =
+      quantidade(form.Q_VerificaVazodazo) > 0 || quantidade(form.Q_VerificaDistribuicao) > 0;
+  q->SQL.SetText((curta ? form.Q_ObservacaoVazodazo : form.Q_Observacao_DozuriZ)->SQL.Text());
+  q->ParamByName("sequencial_nota_saida")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->Open();
+  for (q->First(); !q->Eof(); q->Next())
+    ImprimeTextoFatiado(q->FieldByName("OBSERVACAO")->AsString(), linha_);
+}
+
+void TImpressaoNotaSaida::ImprimeClausulaCif() {
+  if (!f_.clausulaCif) return;
+  if (corpo_ < f_.limiarEspaco) ++linha_;
+  const double frete = Numero("FRETE");
+  if (frete > 0) {
+    ++corpo_;
+    Impressora().Imp(linha_, f_.colClausula, kClausulaCif + FormatFloat("#,###,##0.00", frete));
+  }
+}
+
+void TImpressaoNotaSaida::VerificaLimiteItens() {
+  if (corpo_ <= f_.limiteCorpo) return;
+  MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK});
+  Abort();
+}
+
+void TImpressaoNotaSaida::ImprimeCalculoImposto() {
+  TF_Nota_Faturada& form = Form();
+  TQuery* parametros = form.Q_Parametros;
+  parametros->Close();
+  parametros->ParamByName("CODIGO_EMPRESA").SetValue(EmpresaAtual());
+  parametros->Open();
+
+  // The freight type of the row the items ended on: a text row has none.
+  TQuery* item = form.Q_Item_Nota;
+  const std::string tipoItem = item->IsEmpty() || item->FieldByName("CODIGO_PRODUTO")->IsNull()
+                                   ? ""
+                                   : item->FieldByName("TIPO_FRETE")->AsString();
+  double tipoFrete = 0;
+  if (!tipoItem.empty()) {
+    auto preco =
+        AbreQuery(kTipoFreteCidade,
+                  {{"sequencial_nota_saida", Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
+                   {"TIPO_FRETE", Variant(tipoItem)}});
+    if (!preco->IsEmpty()) tipoFrete = preco->FieldByName("TIPO_FRETE")->AsFloat();
+  }
+
+  auto valor = [&](const char* campo) { return FormatFloat(kMascaraValor, Numero(campo)); };
+  Imp(f_.baseIcms, valor("BASE_ICMS"));
+  Imp(f_.valorIcms, valor("IMPOSTO_ICMS"));
+  Imp(f_.baseSubstituicao, "0,00");
+  Imp(f_.valorSubstituicao, "0,00");
+  Imp(f_.totalProdutos, valor("TOTAL_PRODUTOS"));
+  const bool semFrete = !parametros->IsEmpty() &&
+                        parametros->FieldByName("imprime_frete_nota")->AsFloat() == 0 &&
+                        tipoFrete != 1;
+  Imp(f_.frete, semFrete ? "0,00" : valor("FRETE"));
+  Imp(f_.seguro, "0,00");
+  Imp(f_.despesas, valor("DESPESAS_ACESSORIAS"));
+  Imp(f_.ipi, valor("VALOR_TOTAL_IPI"));
+  Imp(f_.totalNota, valor("VALOR_TOTAL"));
+}
+
+void TImpressaoNotaSaida::ImprimeTransportador() {
+  Imp(f_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+  Imp(f_.tipoFrete, Texto("TIPO_FRETE"));
+  Impressora().ImpF(f_.placa.linha, f_.placa.coluna, Texto("PLACA_VEICULO"), {comp12});
+  Imp(f_.cgcTransportadora, Texto("CGC_TRANSPORTADORA"));
+  Imp(f_.enderecoTransp, Texto("ENDERECO_TRANSPORTADORA"));
+  Imp(f_.cidadeTransp, Texto("CIDADE_TRANSPORTADORA"));
+  Imp(f_.ufTransp, Texto("UF_TRANSPORTADORA"));
+  Imp(f_.inscricaoTransp, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  if (Numero("QUANTIDADE_VOLUMES") != 0) Imp(f_.volumes, Texto("QUANTIDADE_VOLUMES"));
+  Imp(f_.especie, Texto("ESPECIE_VOLUMES"));
+  Imp(f_.marca, Texto("MARCA"));
+  Imp(f_.pesoBruto, FormatFloat("###.00", Numero("PESO_BRUTO")));
+  Imp(f_.pesoLiquido, FormatFloat("###.00", Numero("PESO_LIQUIDO")));
+  Imp(f_.pedido, "Pedido No. - " + Texto("NUMERO_PEDIDO"));
+}
+
+void TImpressaoNotaSaida::ImprimeResumoIcms(const TResumoIcms& r) {
+  TQuery* q = Form().Q_Resumo;
+  q->Close();
+  q->ParamByName("Sequencial_nota_saida")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->Open();
+  linha_ = r.cabecalho.linha;
+  auto valor = [&](const char* campo) {
+    return AlinhaDireita(FormatFloat("#,###,##0.00", q->FieldByName(campo)->AsFloat()), 12);
+  };
+  for (q->First(); !q->Eof(); q->Next()) {
+    ++linha_;
+    Imp(r.cabecalho, kCabecalhoResumo);
+    TRDprint& rd = Impressora();
+    // A form whose base column starts within the code's 7 columns would have
+    // the base's leading blanks erase the code's last digit: the code then
+    // ends where the base begins.
+    const int larguraNatureza = std::min(7, r.colBase - r.colNatureza);
+    rd.Imp(linha_, r.colNatureza,
+           AlinhaDireita(q->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), larguraNatureza));
+    rd.Imp(linha_, r.colBase, valor("BASE_CALCULO"));
+    rd.Imp(linha_, r.colObservacao,
+           AlinhaEsquerda(q->FieldByName("OBSERVACAO")->AsString(), r.larguraObservacao));
+    rd.Imp(linha_, r.colIcms, valor("IMPOSTO_DEBITADO"));
+    rd.Imp(linha_, r.colAliquota, FormatFloat("##0.00", q->FieldByName("ALIQUOTA")->AsFloat()));
+  }
+}
+
+void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
+  Owned<TQuery> tabela = NovaQuery(std::vector<std::string>{"SELECT " + p.tag + " C.tabela_pauta  ",
+                                                            "  FROM vorta.config_vorta C"});
+  tabela->Open();
+  const Variant pauta =
+      tabela->IsEmpty() ? Variant() : tabela->FieldByName("tabela_pauta")->Value();
+  linha_ = p.primeira;
+  int produtos = 0;
+  int colCodigo = p.colCodigo, colPreco = p.colPreco;
+  TQuery* itens = Form().Q_Item_Nota;
+  TQuery* preco = Form().Q_VerificaPauta;
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    preco->Close();
+    preco->ParamByName("Sequencial_Produto")
+        .SetValue(itens->FieldByName("SEQUENCIAL_PRODUTO")->Value());
+    preco->ParamByName("Sequencial_Tabela_Preco").SetValue(pauta);
+    preco->Open();
+    if (preco->IsEmpty()) continue;
+    const double valor = preco->FieldByName("PRECO")->AsFloat();
+    if (valor <= itens->FieldByName("VALOR_UNITARIO")->AsFloat()) continue;
+    ++produtos;
+    if (linha_ >= p.ultima || produtos > 12) continue;
+    ++linha_;
+    if (linha_ - 1 == p.primeira) {
+      Impressora().Imp(p.primeira - 1, p.colCodigo, "Pauta Fiscal:");
+      Impressora().Imp(p.primeira, p.colCodigo, "Produto   Valor Pauta");
+    }
+    Impressora().Imp(linha_, colCodigo,
+                     AlinhaDireita(itens->FieldByName("CODIGO_PRODUTO")->AsString(), 7));
+    Impressora().Imp(linha_, colPreco, AlinhaDireita(FormatFloat("#,###,##0.00", valor), 12));
+    if (linha_ + 1 > p.quebra) {
+      linha_ = p.reinicio;
+      colCodigo += p.deslocamento;
+      colPreco += p.deslocamento;
+    }
+  }
+  preco->Close();
+}
+
+void TImpressaoNotaSaida::ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      " SELECT " + c.tag + " DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+      "        CF.CODIGO_NCM Classificacao_Fiscal ", "   FROM Vorta_Fis.Classificacao_Fiscal CF, ",
+      "        VORTA_VEN.PRODUTO P, ", "        VORTA_VEN.ITEM_SAIDA_PRODUTO NS ",
+      "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
+      "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
+      "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
+  q->ParamByName("SEQ_NOTA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->Open();
+  linha_ = c.base + 1;
+  int k = 0;
+  for (q->First(); !q->Eof() && k < 8; q->Next(), ++k) {
+    Impressora().Imp(linha_ + k / 4, c.colunas[k % 4],
+                     q->FieldByName("Codigo_Classificacao")->AsString() + "-" +
+                         q->FieldByName("Classificacao_Fiscal")->AsString());
+  }
+}
+
+void TImpressaoNotaSaida::MarcaNotaImpressa() {
+  marcada_ = false;
+  if (Texto("SITUACAO") == "I" || Impressora().OpcoesPreview.Preview) return;
+  TQuery* q = Form().Q_Atualiza_NotaC;
+  q->Close();
+  q->ParamByName("nota").SetAsFloat(Form().numero_nota_inicial);
+  q->ParamByName("empresa").SetValue(Nota().FieldByName("CODIGO_EMPRESA")->Value());
+  q->ParamByName("sequencial_pedido").SetValue(Nota().FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  q->ParamByName("sequencial_nota_saida")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->ParamByName("serie").SetAsString(Texto("SERIE_CATEGORIA"));
+  q->ParamByName("especie").SetAsString(Texto("ESPECIE_CATEGORIA"));
+  q->ExecSQL();
+  marcada_ = true;
+}
+
+void TImpressaoNotaSaida::AvancaNumeroNota() {
+  if (marcada_ && Form().controla_formulario > 0) Form().numero_nota_inicial += 1;
+}
+
+void TImpressaoNotaSaida::FechaTrabalhoNota() {
+  Nota().Next();
+  Impressora().Fechar();
+}
+
+}  // namespace vorta

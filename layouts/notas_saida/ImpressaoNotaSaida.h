@@ -1,0 +1,152 @@
+#pragma once
+// What every outgoing-note layout does the same way: the notes handed over
+// under CLAUSULA_IN key 0, the form number of each note (from the company's
+// note sequence under its lock, or from the operator's first number), the
+// header, instalments, body, totals and carrier at the customer form's
+// positions, and the marking that numbers the note, its order, titles and
+// sequence, committed per note. A customer layout gives its positions in a
+// TFormularioNotaSaida and runs TImpressaoNotaSaida::Executa.
+#include <string>
+#include <vector>
+
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+
+class TF_Nota_Faturada;
+class TQuery;
+
+struct TPosicao {
+  int linha = 0, coluna = 0;
+};
+
+// A customer's pre-printed note form.
+struct TFormularioNotaSaida {
+  // The page.
+  int linhas = 66, colunas = 160;
+  TLPP lpp = Seis;
+  TFonteTamanho fonte = S20cpp;
+  bool spooler = true;
+
+  // Number box and header; a form without the series mark leaves `serie` at 0.
+  TPosicao serie, numero;
+  TPosicao natureza, cfop, cliente, documento, emissao;
+  TPosicao endereco, bairro, cep, saida;
+  TPosicao cidade, fone, uf, inscricao;
+  TFontes estiloNatureza;
+
+  // Instalments as running text from column 1 of `faturas`; one that would
+  // pass `limiteFaturas` goes to the next line.
+  TPosicao faturas;
+  int limiteFaturas = 0;
+  // Or in fixed slots: number, due date and value of the n-th instalment on
+  // their lines at the n-th column, each right-aligned in `larguraSlot`.
+  bool faturasEmSlots = false;
+  int linhaSlotNumero = 0, linhaSlotData = 0, linhaSlotValor = 0, larguraSlot = 0;
+  std::vector<int> colunasSlots;
+
+  // Body: the line above the first item line and the columns of the rows.
+  int linhaItens = 0;
+  int colCodigo = 0, colDescricao = 0, colClassificacao = 0, colSituacao = 0, colUnidade = 0,
+      colPeso = 0, colUnitario = 0, colTotal = 0, colIcms = 0;
+  int colQuantidade = 0;  // 0: the form has no quantity column
+  int larguraCodigo = 5;  // 5 or 7 digits
+  int larguraDescricao = 40;
+  int colTextoTotal = 0;             // the amount of a text row
+  bool omiteDescricaoPonto = false;  // a text row of just "." prints nothing
+  // Observation slices of `larguraFatia` at `colFatia`; line-by-line texts at `colLinhas`.
+  int larguraFatia = 0, colFatia = 0, colLinhas = 0;
+  // A blank line after the observations while the body is below the
+  // threshold; the CIF clause's column; the body's limit.
+  bool clausulaCif = true;
+  int limiarEspaco = 0, colClausula = 0, limiteCorpo = 0;
+
+  // Tax and totals.
+  TPosicao baseIcms, valorIcms, baseSubstituicao, valorSubstituicao, totalProdutos;
+  TPosicao frete, seguro, despesas, ipi, totalNota;
+
+  // Carrier and volumes.
+  TPosicao transportadora, tipoFrete, placa, cgcTransportadora;
+  TPosicao enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp;
+  TPosicao volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
+};
+
+// The additional-data blocks of the forms that have them.
+struct TResumoIcms {
+  TPosicao cabecalho;  // the heading, repeated for each row
+  int colNatureza = 0, colBase = 0, colObservacao = 0, colIcms = 0, colAliquota = 0;
+  int larguraObservacao = 22;
+};
+struct TPautaFiscal {
+  std::string tag;  // the layout's program tag
+  int primeira = 0, ultima = 0, colCodigo = 0, colPreco = 0;
+  int quebra = 0, reinicio = 0, deslocamento = 0;
+};
+struct TClassificacoesFiscais {
+  std::string tag;
+  int base = 0;
+  int colunas[4] = {0, 0, 0, 0};
+};
+
+// One run of a layout over the notes handed over. The steps carry the
+// names the customer layouts are written in, so that a layout that departs
+// from the frame overrides only the step it changes.
+class TImpressaoNotaSaida {
+ public:
+  TImpressaoNotaSaida(TF_Nota_Faturada** Form, const TFormularioNotaSaida& formulario);
+  virtual ~TImpressaoNotaSaida() = default;
+
+  // Prints, numbers and marks every note; a failing note closes its job
+  // with what was laid out and leaves with its exception, the notes before
+  // it staying printed and marked.
+  void Executa();
+
+  static std::string RetRec(const std::string& Rec, int QUANT);
+
+ protected:
+  TF_Nota_Faturada& Form() const { return **form_; }
+  TRDprint& Impressora() const;
+  TQuery& Nota() const;
+  std::string Texto(const char* campo) const;
+  double Numero(const char* campo) const;
+
+  virtual void ConfiguraPagina();
+  virtual void SelecionaNotas();
+  virtual void AbreTrabalhoNota();
+  virtual void ProximoNumeroNota();
+  virtual void ImprimeNumeroNota();
+  virtual void ImprimeCabecalhoPadrao();
+  std::string FormataDocumentoCliente() const;
+  virtual void VerificaSuframa();
+  virtual void RenumeraTitulos();
+  virtual void ImprimeFaturas();
+  virtual void ImprimeItens();
+  virtual void ImprimeProduto(TQuery& item);
+  void ImprimeLinhasTexto(const std::string& texto, int& linha);
+  void ImprimeTextoFatiado(const std::string& texto, int& linha);
+  virtual void ImprimeObservacoes();
+  virtual void ImprimeClausulaCif();
+  virtual void VerificaLimiteItens();
+  virtual void ImprimeCalculoImposto();
+  virtual void ImprimeTransportador();
+  // The layout's blocks after the carrier; none in the plain forms.
+  virtual void ImprimeDadosAdicionais() {}
+  void ImprimeResumoIcms(const TResumoIcms& r);
+  void ImprimePautaFiscal(const TPautaFiscal& p);
+  void ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c);
+  virtual void MarcaNotaImpressa();
+  virtual void AvancaNumeroNota();
+  virtual void FechaTrabalhoNota();
+
+  const TFormularioNotaSaida& f_;
+  int linha_ = 0;
+  int corpo_ = 0;
+  bool suframa_ = false;
+  bool marcada_ = false;
+
+ private:
+  void Imp(const TPosicao& p, const std::string& texto);
+  TF_Nota_Faturada** form_;
+};
+
+}  // namespace vorta

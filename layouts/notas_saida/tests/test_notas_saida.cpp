@@ -1,0 +1,429 @@
+// Outgoing-note layouts run from the invoiced-notes list: each note printed
+// on its customer's form and read back from the job it printed, numbered
+// and marked as the clerk's batch asks.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/RotinasBD.h"
+#include "frame/U_Library.h"
+#include "frame/tests/FrameTestPrint.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_Numero_Nota.h"
+#include "invoicing/tests/InvoicingTest.h"
+#include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
+#include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
+#include "platform/db/Query.h"
+#include "platform/report/Printer.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+namespace {
+
+const ExportEntry kExports[] = {
+    {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ImpressaoNotaSaidaZolvita)},
+    {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Lumbrel)},
+    {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ImpressaoNotaSaidaEkron)},
+};
+
+// The pages of a job, each a list of lines.
+std::vector<std::vector<std::string>> Paginas(const std::string& texto) {
+  std::vector<std::vector<std::string>> paginas(1);
+  std::string linha;
+  for (char c : texto) {
+    if (c == '\f') {
+      paginas.emplace_back();
+    } else if (c == '\n') {
+      paginas.back().push_back(linha);
+      linha.clear();
+    } else {
+      linha += c;
+    }
+  }
+  if (!linha.empty()) paginas.back().push_back(linha);
+  return paginas;
+}
+
+// What a page holds from line `l`, column `c` (both from 1), `n` characters.
+std::string Em(const std::vector<std::string>& pagina, int l, int c, size_t n) {
+  if (l < 1 || static_cast<size_t>(l) > pagina.size()) return "";
+  const std::string& linha = pagina[l - 1];
+  if (static_cast<size_t>(c) > linha.size()) return "";
+  return linha.substr(c - 1, n);
+}
+
+// Romaneio 500 of the meat company: note 5000 (order 5000) of a company
+// client with one item, a body observation, two instalments and freight;
+// notes 5001 and 5002 of the same order, without items.
+class NotasSaida : public InvoicingTest {
+ protected:
+  NotasSaida() {
+    ExportsDaBiblioteca(kExports);
+    Romaneio(500, Estado::Faturado);
+    db.exec(
+        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, ALTERAR_NOTA_SAIDA) "
+        "VALUES (1, 'VORTA', 1)");
+    db.exec(
+        "UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0, "
+        "IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaZolvita'");
+    db.exec(
+        "UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '12.345.678/0001-95', "
+        "INSCRICAO_ESTADUAL = '28.123.456-7', ENDERECO = 'RUA DAS FLORES 10', BAIRRO = 'CENTRO', "
+        "CIDADE = 'DOURADOS', UF = 'MS', CEP = '79800-000', TELEFONE = '6733334444'");
+    db.exec(
+        "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE, "
+        "ESPECIE, OPERACAO) VALUES (3, 'VENDA', '1', 'NF', 'V')");
+    for (int n : {5001, 5002})
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, "
+          "SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO, ORIGEM, SEQUENCIAL_ROMANEIO) VALUES (:N, "
+          ":N, 5000, 1, 'G', 'A', 500)",
+          {{"N", Variant(n)}});
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 3, CODIGO_CLIENTE = 10, "
+        "DATA_EMISSAO = DATA_SAIDA, TOTAL_PRODUTOS = 200, VALOR_TOTAL = 210, FRETE = 10, "
+        "TIPO_FRETE = 'C', SERIE = '1', ESPECIE = 'NF', PESO_BRUTO = 21, PESO_LIQUIDO = 20, QUANTIDADE_VOLUMES = 4, "
+        "ESPECIE_VOLUMES = 'CAIXAS', SEQUENCIAL_TRANSPORTADORA = 5");
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGA NA DOCA 3' "
+        "WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+        "DESCRICAO_FATURAMENTO, UNIDADE, CLASSIFICACAO_FISCAL, SEQUENCIAL_GRUPO_ICMS, "
+        "ID_CLASSIFICACAO_FISCAL) VALUES (1, 101, 'PICANHA BOVINA RESFRIADA', 'KG', '02013', 1, "
+        "1)");
+    db.exec(
+        "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (1, '02013', '02013000')");
+    // The fiscal reference price lies above the price sold at.
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET TABELA_PAUTA = 7");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
+        "SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 7, 1, 15)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
+        "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS) "
+        "VALUES (1, 1, 3, 'MS', 12)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, "
+        "CODIGO_SITUACAO_TRIBUTARIA) VALUES (1, 5000, 5000, 1, 4, 20, 10, '000')");
+    db.exec(
+        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, "
+        "CODIGO_NATUREZA_OPERACAO, TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, "
+        "VALOR_IMPOSTO) VALUES (5000, '5101', 1, 1, 200, 12, 24)");
+    for (int t : {1, 2}) {
+      db.exec(
+          "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+          "VALOR, DATA_VENCIMENTO) VALUES (:T, :N, 105, :D)",
+          {{"T", Variant(t)},
+           {"N", Variant("5000-" + std::to_string(t))},
+           {"D", Variant(TDateTime(kHoje + 30 * t))}});
+      db.exec(
+          "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+          "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, 5000, 5000)",
+          {{"T", Variant(t)}});
+    }
+    db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, '1', 7000)");
+
+    FaturamentoNoRomaneio(500);
+    if (F_Nota_Faturada) F_Nota_Faturada->Free();
+    F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
+  }
+
+  // Shows the list, selects the notes (by their key: printing renumbers
+  // them) and presses the print button.
+  void Imprime(const std::vector<int>& numeros) {
+    if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
+    TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
+    view->ClearSelection();
+    TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
+    const int indice = q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Index();
+    const std::vector<int> linhas = view->DataRecNos();
+    for (size_t n = 0; n < numeros.size(); ++n)
+      for (size_t i = 0; i < linhas.size(); ++i)
+        if (q->RowValue(linhas[i], indice).AsInteger() == numeros[n])
+          view->userClickRow(static_cast<int>(i), n == 0 ? ssNone : ssCtrl);
+    F_Nota_Faturada->b_imprime_nota->userClick();
+  }
+
+  // The clerk confirms the printer of each of `n` notes.
+  void Impressoras(int n) {
+    for (int i = 0; i < n; ++i) ui.expectFileDialog("TPrintDialog").confirm();
+  }
+
+  // The operator's first form number in the dialog the list asks.
+  void Formulario(const char* digitado) {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+    ui.onModal<TF_Numero_Nota>([=](TF_Numero_Nota& d) {
+      d.Edit1->typeText(digitado);
+      d.B_OK->userClick();
+    });
+  }
+
+  // The printed notes' first pages, one per job.
+  std::vector<std::vector<std::string>> Impressas() {
+    std::vector<std::vector<std::string>> notas;
+    for (const PrintJob& job : RecordedPrintJobs())
+      if (job.Device != "Preview") notas.push_back(Paginas(job.Text)[0]);
+    return notas;
+  }
+
+  // Each note's situation and number, as "5000:I:7001 5001:...".
+  std::string Notas() {
+    std::string texto;
+    auto q = AbreQuery(
+        "SELECT SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ':' || NOTA_SAIDA N "
+        "FROM VORTA_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA");
+    for (q->First(); !q->Eof(); q->Next())
+      texto += (texto.empty() ? "" : " ") + q->FieldByName("N")->AsString();
+    return texto;
+  }
+};
+
+TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
+  struct Campo {
+    int linha, coluna;
+    std::string texto;
+  };
+  struct Layout {
+    const char* exportacao;
+    std::vector<Campo> campos;
+    bool serie = true;  // the form's "XX" series mark
+  } layouts[] = {
+      {"ex_ImpressaoNotaSaidaZolvita",
+       {{4, 96, "XX"},
+        {4, 128, "007001"},  // the company's next number
+        {12, 1, "10 - CLIENTE DEZ"},
+        {12, 96, "12.345.678/0001-95"},
+        {14, 1, "RUA DAS FLORES 10"},
+        {16, 90, "MS"},
+        {16, 96, "28.123.456-7"},
+        {18, 1, "7001-1  "},  // the instalments carry the form number
+        {22, 1, "  101"},
+        {22, 9, "PICANHA BOVINA RESFRIADA"},
+        {22, 76, "02013"},
+        {22, 93, "KG"},
+        {22, 97, "  20,00"},
+        {22, 127, "    200,00"},
+        {22, 145, "12,0"},
+        {23, 9, "NUMERO DO LACRE..........:  L-500"},
+        {24, 11, "ENTREGA NA DOCA 3"},
+        {26, 11,
+         "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 10,00"},
+        {41, 19, "200,00"},
+        {41, 50, "24,00"},
+        {41, 140, "200,00"},
+        {43, 140, "210,00"},
+        {46, 2, "TRANSPORTES CINCO"},
+        {46, 73, "1"},
+        {46, 105, "55555555000155"},
+        {50, 11, "4"},
+        {50, 20, "CAIXAS"},
+        {51, 23, "Pedido No. - 5000"}}},
+      {"ex_impressao_nota_saida_lumbrel",
+       {{4, 106, "007001"},
+        {6, 108, "XX"},
+        {18, 12, "10 - CLIENTE DEZ"},
+        {18, 110, "12.345.678/0001-95"},
+        {23, 104, "28.123.456-7"},
+        {26, 59, "              7001-1"},  // four fixed slots, right-aligned
+        {29, 85, "              105,00"},
+        {35, 11, "    101"},
+        {35, 20, "PICANHA BOVINA RESFRIADA"},
+        {35, 79, "    004"},
+        {35, 145, "    200,00"},
+        {36, 20, "NUMERO DO LACRE..........:  L-500"},
+        {37, 20, "ENTREGA NA DOCA 3"},
+        {61, 141, "200,00"},
+        {64, 141, "210,00"},
+        {68, 12, "TRANSPORTES CINCO"},
+        {75, 23, "Pedido No. - 5000"},
+        {78, 97, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"},
+        {79, 98, "  5101"},  // whole, though the base starts at 104
+        {79, 135, "       24,00"},
+        {78, 12, "Pauta Fiscal:"},
+        {79, 12, "Produto   Valor Pauta"},
+        {80, 12, "    101"},
+        {80, 21, "       15,00"},
+        {85, 97, "02013-02013000"}}},
+      {"ex_ImpressaoNotaSaidaEkron",
+       {{1, 127, "007001"},
+        {15, 12, "10 - CLIENTE DEZ"},
+        {23, 59, "              7001-1"},
+        {26, 85, "              105,00"},
+        {32, 11, "    101"},
+        {58, 141, "200,00"},
+        {61, 141, "210,00"},
+        {65, 12, "TRANSPORTES CINCO"},
+        {71, 43, "Pedido No. - 5000"},
+        {75, 97, "Nat. Op. Base Calc. ICMS"},
+        {75, 12, "Pauta Fiscal:"},
+        {77, 12, "    101"},
+        {82, 97, "02013-02013000"}},
+       false},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.exportacao);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(l.exportacao)}});
+    // each form prints the note as it was before any print
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    for (const Campo& c : l.campos)
+      EXPECT_EQ(Em(notas[0], c.linha, c.coluna, c.texto.size()), c.texto)
+          << "line " << c.linha << ", column " << c.coluna;
+    bool serie = false;
+    for (const std::string& linha : notas[0])
+      serie = serie || linha.find("XX") != std::string::npos;
+    EXPECT_EQ(serie, l.serie);
+  }
+}
+
+TEST_F(NotasSaida, TheOperatorsNumbersRunThroughTheBatchAndOnlyNewNotesTakeOne) {
+  // 5001 was printed before: it shows the current number, which neither
+  // advances nor is stored, so 5002 gets the same one.
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 5001");
+  Formulario("5003");  // the proposal: the highest number of the series plus one
+  Impressoras(3);
+  Imprime({5000, 5001, 5002});
+  const auto notas = Impressas();
+  ASSERT_EQ(notas.size(), 3u);
+  EXPECT_EQ(Em(notas[0], 4, 128, 6), "005003");
+  EXPECT_EQ(Em(notas[1], 4, 128, 6), "005004");
+  EXPECT_EQ(Em(notas[2], 4, 128, 6), "005004");
+  EXPECT_EQ(Notas(), "5000:I:5003 5001:I:5001 5002:I:5004");
+  EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 5005);
+  EXPECT_EQ(AbreQuery("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA")
+                ->FieldByName("SEQUENCIA_NOTA")
+                ->AsInteger(),
+            5004);
+}
+
+TEST_F(NotasSaida, AnOverlongBodyIsRefusedAfterTheNotesBeforeItWereMarked) {
+  std::string linhas;
+  for (int i = 1; i <= 13; ++i) linhas += "LINHA " + std::to_string(i) + "\r\n";
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :O WHERE SEQUENCIAL_NOTA_SAIDA = 5001",
+      {{"O", Variant(linhas)}});
+  Impressoras(2);
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  Imprime({5000, 5001, 5002});
+  ui.verifyAllConsumed();
+  // The refused note's job went out with what was laid out, without totals.
+  const auto notas = Impressas();
+  ASSERT_EQ(notas.size(), 2u);
+  EXPECT_EQ(Em(notas[1], 23, 11, 7), "LINHA 1");  // below the seal
+  EXPECT_EQ(Em(notas[1], 41, 140, 6), "");
+  EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+}
+
+TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX'");
+  StartPrintRecorder();
+  Impressoras(1);
+  Imprime({5000});
+  const auto notas = Impressas();
+  ASSERT_EQ(notas.size(), 1u);
+  EXPECT_EQ(Em(notas[0], 12, 96, 18), "00.000.000/0000-00");
+  EXPECT_EQ(Em(notas[0], 16, 96, 6), "ISENTO");
+  EXPECT_EQ(Em(notas[0], 16, 90, 2), "  ");
+}
+
+}  // namespace
+}  // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST_F(NotasSaida, AValidSuframaRegistrationDropsTheIcmsRateAndSummary) {
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1");
+  struct Caso {
+    const char* exportacao;
+    double validade;  // days from today
+    int linha, coluna;
+    std::string texto;
+  } casos[] = {
+      {"ex_ImpressaoNotaSaidaZolvita", 10, 22, 145, ""},
+      {"ex_ImpressaoNotaSaidaZolvita", -10, 22, 145, "12,0"},  // expired: the rate stays
+      {"ex_impressao_nota_saida_lumbrel", 10, 79, 12, "CADASTRO SUFRAMA Nº 123456"},
+      {"ex_impressao_nota_saida_lumbrel", 10, 78, 97, ""},  // no ICMS summary
+      {"ex_impressao_nota_saida_lumbrel", 10, 85, 97, "02013-02013000"},
+      {"ex_impressao_nota_saida_lumbrel", -10, 78, 97, "Nat. Op."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.exportacao) + " " + std::to_string(c.validade));
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = '123456', DATA_VALIDADE_SUFRAMA = :D",
+            {{"D", Variant(TDateTime(kHoje + c.validade))}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    // an empty text: nothing but blanks in the box's first columns
+    std::string lido = Em(notas[0], c.linha, c.coluna, c.texto.empty() ? 8 : c.texto.size());
+    if (c.texto.empty())
+      lido.erase(0, lido.find_first_not_of(' ') == std::string::npos ? lido.size() : 0);
+    EXPECT_EQ(lido, c.texto);
+  }
+}
+
+}  // namespace
+}  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// The clerk who switches the preview on in the printer dialog and closes
+// each preview window without printing.
+class ClerkComPreview : public PrintDialogs {
+ public:
+  ClerkComPreview() : antes_(&CurrentPrintDialogs()) { SetPrintDialogs(this); }
+  ~ClerkComPreview() override { SetPrintDialogs(antes_); }
+  PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
+    PrinterChoice c;
+    c.Preview = true;
+    return c;
+  }
+  bool ShowPreview(const PreviewRequest& r) override {
+    botoes.push_back(r.PrintButton);
+    return false;
+  }
+  std::vector<TPreviewButton> botoes;
+
+ private:
+  PrintDialogs* antes_;
+};
+
+TEST_F(NotasSaida, APreviewedBatchIsNeitherNumberedNorMarkedNorPrintableFromThePreview) {
+  Formulario("5003");
+  std::vector<TPreviewButton> botoes;
+  {
+    ClerkComPreview clerk;
+    Imprime({5000, 5001, 5002});
+    botoes = clerk.botoes;
+  }
+  EXPECT_EQ(botoes, std::vector<TPreviewButton>(3, TPreviewButton::Inativo));
+  std::vector<std::string> numeros;
+  for (const PrintJob& job : RecordedPrintJobs())
+    if (job.Device == "Preview") numeros.push_back(Em(Paginas(job.Text)[0], 4, 128, 6));
+  EXPECT_EQ(numeros, std::vector<std::string>(3, "005003"));
+  EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+  EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 5003);
+  F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+}
+
+}  // namespace
+}  // namespace vorta

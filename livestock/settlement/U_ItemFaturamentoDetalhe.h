@@ -166,6 +166,31 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   virtual void SpeedButton14Click(TObject* Sender);
   bool ExisteDevolucaoLancada(double id_acerto);
   double ValorFunruralNotas(double id_acerto);
+  void PesquisaEspecieDevolucao();
+  void Q_AcertoNotaFiscalBeforeOpen(TDataSet& DataSet);
+  void Q_AcertoNotaFiscalAfterOpen(TDataSet& DataSet);
+  void Q_AcertoNotaFiscalAfterScroll(TDataSet& DataSet);
+  void Q_AcertoNotaFiscalAfterInsert(TDataSet& DataSet);
+  void Q_AcertoNotaFiscalBeforePost(TDataSet& DataSet);
+  void Q_AcertoNotaFiscalAfterPost(TDataSet& DataSet);
+  void Q_AcertoNotaFiscalBeforeDelete(TDataSet& DataSet);
+  void Q_AcertoNotaFiscalAfterDelete(TDataSet& DataSet);
+  void Q_NotaFiscalProdutorAfterOpen(TDataSet& DataSet);
+  void Q_OcorrenciaAcertoBeforeOpen(TDataSet& DataSet);
+  void Q_OcorrenciaAcertoBeforeDelete(TDataSet& DataSet);
+  void DBGrid4Exit(TObject* Sender);
+  void Q_AdiantamentosNotaEntradaAfterDelete(TDataSet& DataSet);
+  void DBGrid5ColExit(TObject* Sender);
+  void DBGrid5KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBGrid5Exit(TObject* Sender);
+  void Q_DevolucaoBeforeInsert(TDataSet& DataSet);
+  void Q_DevolucaoAfterInsert(TDataSet& DataSet);
+  void Q_DevolucaoBeforePost(TDataSet& DataSet);
+  void Q_DevolucaoAfterPost(TDataSet& DataSet);
+  void Q_DevolucaoBeforeDelete(TDataSet& DataSet);
+  void Q_DevolucaoAfterDelete(TDataSet& DataSet);
+  void Q_DevolucaoAfterOpen(TDataSet& DataSet);
+  void Q_DevolucaoAfterScroll(TDataSet& DataSet);
 
   // ---- notes ----
   virtual void SpeedButton17Click(TObject* Sender);

@@ -103,9 +103,8 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsAdiantamento() {
   Q_AdiantamentosNotaEntrada->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
   };
-  Q_AdiantamentosNotaEntrada->AfterDelete = [this](TDataSet&) {
-    Q_AdiantamentosNotaEntrada->ApplyUpdates();
-    Q_AdiantamentosNotaEntrada->CommitUpdates();
+  Q_AdiantamentosNotaEntrada->AfterDelete = [this](TDataSet& ds) {
+    Q_AdiantamentosNotaEntradaAfterDelete(ds);
   };
   DsAdiantamentosNotaEntrada = make<TDataSource>(this, "DsAdiantamentosNotaEntrada");
   DsAdiantamentosNotaEntrada->SetDataSet(Q_AdiantamentosNotaEntrada);
@@ -275,6 +274,11 @@ void TF_ItemFaturamentoDetalhe::SpeedButton8Click(TObject*) {
   detalhe->desconto_pf = 0;
   detalhe->adiantamento = 0;
   AbreFormaPagamento();
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AdiantamentosNotaEntradaAfterDelete(TDataSet&) {
+  Q_AdiantamentosNotaEntrada->ApplyUpdates();
+  Q_AdiantamentosNotaEntrada->CommitUpdates();
 }
 
 }  // namespace vorta

@@ -125,169 +125,14 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsDevolucao() {
   upd->ModifySQL.SetText(kSqlAlteraDevolucao);
   upd->DeleteSQL.SetText(kSqlExcluiDevolucao);
   Q_Devolucao->UpdateObject = upd;
-  Q_Devolucao->AfterOpen = [this](TDataSet& ds) {
-    ds.FieldByName("VALOR_UNITARIO")->DisplayFormat = "##,###,##0.00";
-    ds.FieldByName("VALOR_TOTAL")->DisplayFormat = "##,###,##0.00";
-    if (cmbDevolucaoFinanceiraDefault) cmbDevolucaoFinanceiraDefault->ReadOnly = !ds.IsEmpty();
-  };
-  Q_Devolucao->AfterScroll = [this](TDataSet& ds) {
-    if (cmbDevolucaoFinanceiraDefault) cmbDevolucaoFinanceiraDefault->ReadOnly = !ds.IsEmpty();
-  };
-  Q_Devolucao->BeforeInsert = [this](TDataSet&) {
-    TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
-    auto p = AbreQuery(kSqlParametrosDevolucao, {{"codigo_empresa", detalhe->Empresa()}});
-    struct Exige {
-      const char* campo;
-      const char* mensagem;
-    };
-    for (
-        const Exige& e :
-        {Exige{
-             "categoria_devolucao_entrada",
-             "Categoria Devolução NF Entrada não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria."},
-         Exige{
-             "categoria_devolucao_saida",
-             "Categoria Devolução NF Saída não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria."},
-         Exige{
-             "natureza_dev_dentro_estado",
-             "Natureza Operação Devolução Dentro Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação."},
-         Exige{
-             "natureza_dev_fora_estado",
-             "Natureza Operação Devolução Fora Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação."}})
-      if (p->IsEmpty() || Trim(p->FieldByName(e.campo)->AsString()).empty()) {
-        Aviso(e.mensagem);
-        throw EAbort();
-      }
-    auto cliente = AbreQuery(
-        kSqlCliente,
-        {{"id_entidade",
-          F_FaturamentoEntrada->MainTable->FieldByName("ID_ENTIDADE_PROPRIETARIO")->AsVariant()}});
-    if (cliente->IsEmpty()) {
-      Aviso(
-          "O Pecuarista precisa ser configurado como Cliente, Verifique o Cadastro de Entidades!");
-      throw EAbort();
-    }
-    AtivaQuery();
-    if (Q_LotesAbatidos->IsEmpty()) {
-      Aviso("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
-      throw EAbort();
-    }
-  };
-  Q_Devolucao->OnNewRecord = [this](TDataSet& ds) {
-    TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
-    ds.FieldByName("ID_ACERTO_DEVOLUCAO")
-        ->SetValue(Variant(ProximoSequencial("VORTA_PEC.SQ_ACERTO_DEVOLUCAO")));
-    ds.FieldByName("ID_ACERTO")->SetValue(detalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
-    ds.FieldByName("DESCRICAO_TIPO")->SetValue(Variant("Unidade"));
-    auto u = AbreQuery(
-        kSqlUnidade,
-        {{"codigo_unidade_medida",
-          Variant(detalhe->Q_Parametros->FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA")->AsString())}});
-    if (!u->IsEmpty())
-      ds.FieldByName("DESCRICAO_UNIDADE_MEDIDA")
-          ->SetValue(u->FieldByName("descricao")->AsVariant());
-  };
-  Q_Devolucao->BeforePost = [this](TDataSet& ds) {
-    TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
-    TQuery* acerto = detalhe->Q_Acerto;
-    const double id = NumeroCampo(acerto, "ID_ACERTO");
-    const double pj = NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA");
-    if ((pj == 1 ||
-         (pj == 0 && NumeroCampo(detalhe->Q_Parametros, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1)) &&
-        acerto->FieldByName("DEVOLUCAO_FINANCEIRA")->IsNull()) {
-      Application().MessageBox(
-          "Atenção! É obrigatório informar o campo Financeiro. Por favor verifique!", "Atenção",
-          MB_OK | MB_ICONERROR);
-      throw EAbort();
-    }
-    const bool porValor = ds.FieldByName("DESCRICAO_TIPO")->AsString() != "Unidade";
-    ds.FieldByName("TIPO")->SetValue(Variant(porValor ? "V" : "C"));
-    if (pj == 0 && porValor) {
-      Aviso("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
-      throw EAbort();
-    }
-    if (porValor) {
-      ds.FieldByName("QUANTIDADE")->SetValue(Variant(0));
-      ds.FieldByName("VALOR_UNITARIO")->SetValue(Variant(0));
-      if (detalhe->TotalNotasPessoaJuridica(id) <=
-          NumeroCampo(acerto, "VALOR_BRUTO") + ValorFunruralNotas(id)) {
-        Aviso("Atenção! Não existe valor para ser devolvido!");
-        ds.Cancel();
-        throw EAbort();
-      }
-    }
-    auto v = [&](const char* c) { return ValorOuZero(ds.FieldByName(c)->Value()); };
-    if (v("ID_ESPECIE_GADO") == 0 && v("QUANTIDADE") == 0 && v("VALOR_UNITARIO") == 0 &&
-        v("VALOR_TOTAL") == 0) {
-      ds.Cancel();
-      throw EAbort();
-    }
-    if (v("ID_ESPECIE_GADO") == 0) {
-      Aviso("Espécie não informada!");
-      throw EAbort();
-    }
-    auto nas = AbreQuery(kSqlEspecieNasNotas,
-                         {{"Id_Ordem_Compra_Gado", detalhe->OrdemCompra()},
-                          {"Id_Especie_Gado", ds.FieldByName("ID_ESPECIE_GADO")->AsVariant()}});
-    if (nas->IsEmpty()) {
-      Aviso("Atenção!\rEspécie não lançada no Recebimento de Gado. Verifique!");
-      ds.Cancel();
-      throw EAbort();
-    }
-    if (!porValor) {
-      if (v("QUANTIDADE") <= 0) {
-        Aviso("A Quantidade tem que ser maior que Zero");
-        throw EAbort();
-      }
-      if (v("VALOR_UNITARIO") <= 0) {
-        Aviso("O Valor Unitário tem que ser maior que Zero");
-        throw EAbort();
-      }
-      ds.FieldByName("VALOR_TOTAL")->SetValue(Variant(v("VALOR_UNITARIO") * v("QUANTIDADE")));
-    }
-    detalhe->AbreExibeNF();
-    TQuery* nf = detalhe->Q_ExibeNF;
-    for (nf->First(); !nf->Eof(); nf->Next()) {
-      if (nf->FieldByName("TIPO_NOTA")->AsString() != "D") continue;
-      const std::string s = nf->FieldByName("SITUACAO")->AsString();
-      const std::string nota = nf->FieldByName("NOTA")->AsString();
-      std::string motivo;
-      if (!s.empty() && (s[0] == 'A' || s[0] == 'P'))
-        motivo = ") já foi impressa, portanto não pode ser alterada.";
-      if (s == "C") motivo = ") está cancelada, portanto não pode ser alterada.";
-      if (s == "G") motivo = ") está denegada, portanto não pode ser alterada.";
-      if (!motivo.empty()) {
-        Aviso("A NF de Devolução (" + nota + motivo);
-        ds.Cancel();
-        throw EAbort();
-      }
-    }
-  };
-  Q_Devolucao->AfterPost = [this](TDataSet& ds) {
-    vValorDevolucao = ValorOuZero(ds.FieldByName("VALOR_TOTAL")->Value());
-    AplicaDevolucao(vValorDevolucao, false);
-  };
-  Q_Devolucao->BeforeDelete = [this](TDataSet& ds) {
-    TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
-    detalhe->AbreExibeNF();
-    TQuery* nf = detalhe->Q_ExibeNF;
-    for (nf->First(); !nf->Eof(); nf->Next()) {
-      if (nf->FieldByName("TIPO_NOTA")->AsString() != "D") continue;
-      const std::string s = nf->FieldByName("SITUACAO")->AsString();
-      const std::string nota = nf->FieldByName("NOTA")->AsString();
-      std::string motivo;
-      if (!s.empty() && (s[0] == 'A' || s[0] == 'P'))
-        motivo = ") já foi impressa, portanto não pode ser excluída.";
-      if (s == "C") motivo = ") está cancelada, portanto não pode ser excluída.";
-      if (s == "G") motivo = ") está denegada, portanto não pode ser excluída.";
-      if (!motivo.empty()) {
-        Aviso("A NF de Devolução (" + nota + motivo);
-        throw EAbort();
-      }
-    }
-    vValorDevolucao = ValorOuZero(ds.FieldByName("VALOR_TOTAL")->Value());
-  };
-  Q_Devolucao->AfterDelete = [this](TDataSet&) { AplicaDevolucao(-vValorDevolucao, true); };
+  Q_Devolucao->AfterOpen = [this](TDataSet& ds) { Q_DevolucaoAfterOpen(ds); };
+  Q_Devolucao->AfterScroll = [this](TDataSet& ds) { Q_DevolucaoAfterScroll(ds); };
+  Q_Devolucao->BeforeInsert = [this](TDataSet& ds) { Q_DevolucaoBeforeInsert(ds); };
+  Q_Devolucao->OnNewRecord = [this](TDataSet& ds) { Q_DevolucaoAfterInsert(ds); };
+  Q_Devolucao->BeforePost = [this](TDataSet& ds) { Q_DevolucaoBeforePost(ds); };
+  Q_Devolucao->AfterPost = [this](TDataSet& ds) { Q_DevolucaoAfterPost(ds); };
+  Q_Devolucao->BeforeDelete = [this](TDataSet& ds) { Q_DevolucaoBeforeDelete(ds); };
+  Q_Devolucao->AfterDelete = [this](TDataSet& ds) { Q_DevolucaoAfterDelete(ds); };
   DsDevolucao = make<TDataSource>(this, "DsDevolucao");
   DsDevolucao->SetDataSet(Q_Devolucao);
 }
@@ -370,64 +215,11 @@ void TF_ItemFaturamentoDetalhe::MontaDevolucoes() {
     DBGrid5->AddColumn(campo)->Title.Caption = titulo;
   DBGrid5->Columns(2)->ReadOnly = true;
   DBGrid5->OnTitleClick = [this](TColumn* c) { CliqueTitulo(c); };
-  DBGrid5->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-    if (key != VK_F3 || !Q_Devolucao->Editing()) return;
-    const Variant escolhido =
-        F_PesquisaGlobal5->Open(kSqlPesquisaEspecie, 1, "", pgWordSearch, 1, 2);
-    if (!escolhido.IsNull()) Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->SetValue(escolhido);
+  DBGrid5->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) {
+    DBGrid5KeyDown(s, key, sh);
   };
-  DBGrid5->OnColExit = [this](TObject*) {
-    if (!Q_Devolucao->Editing()) return;
-    TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
-    const std::string campo =
-        DBGrid5->SelectedField() ? DBGrid5->SelectedField()->FieldName() : std::string();
-    const bool porValor = Q_Devolucao->FieldByName("DESCRICAO_TIPO")->AsString() == "Valor";
-    if (campo == "DESCRICAO_TIPO") {
-      if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 0 && porValor) {
-        Aviso(
-            "Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
-        throw EAbort();
-      }
-      if (porValor) {
-        const double id = NumeroCampo(acerto, "ID_ACERTO");
-        const double notas = F_FaturamentoDetalhe->TotalNotasPessoaJuridica(id);
-        const double bruto = NumeroCampo(acerto, "VALOR_BRUTO");
-        const double funrural = ValorFunruralNotas(id);
-        if (bruto + funrural >= notas) {
-          Aviso("Atenção! Não existe valor para ser devolvido!");
-          Q_Devolucao->Cancel();
-          return;
-        }
-        Q_Devolucao->FieldByName("VALOR_TOTAL")
-            ->SetValue(
-                Variant(notas - bruto - funrural - F_FaturamentoDetalhe->ValorDevolucaoAcerto(id)));
-      }
-    } else if (!porValor && (campo == "QUANTIDADE" || campo == "VALOR_UNITARIO")) {
-      Q_Devolucao->FieldByName("VALOR_TOTAL")
-          ->SetValue(Variant(NumeroCampo(Q_Devolucao, "QUANTIDADE") *
-                             NumeroCampo(Q_Devolucao, "VALOR_UNITARIO")));
-    } else if (campo == "ID_ESPECIE_GADO" &&
-               !Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->IsNull()) {
-      auto q = AbreQuery(kSqlEspecie, {{"ID_ESPECIE_GADO",
-                                        Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->AsVariant()}});
-      if (q->IsEmpty()) {
-        Aviso("Espécie não Cadastrada!");
-        throw EAbort();
-      }
-      if (NumeroCampo(q.get(), "ATIVO") == 0) {
-        MessageDlg("Atenção! Esta espécie " + q->FieldByName("DESCRICAO")->AsString() +
-                       " está inativado no sistema!",
-                   mtInformation, {mbOK});
-        Q_Devolucao->FieldByName("DESCRICAO_ESPECIE")->SetValue(Variant());
-        throw EAbort();
-      }
-      Q_Devolucao->FieldByName("DESCRICAO_ESPECIE")
-          ->SetValue(q->FieldByName("DESCRICAO")->AsVariant());
-    }
-  };
-  DBGrid5->OnExit = [this](TObject*) {
-    if (Q_Devolucao->Editing()) Q_Devolucao->Post();
-  };
+  DBGrid5->OnColExit = [this](TObject* s) { DBGrid5ColExit(s); };
+  DBGrid5->OnExit = [this](TObject* s) { DBGrid5Exit(s); };
   SpeedButton13 = Botao(this, "SpeedButton13", TabSheet4, "", "Inclui Devolução");
   SpeedButton13->OnClick = [this](TObject* s) { SpeedButton13Click(s); };
   SpeedButton15 = Botao(this, "SpeedButton15", TabSheet4, "", "Altera Devolução");
@@ -473,6 +265,246 @@ void TF_ItemFaturamentoDetalhe::SpeedButton14Click(TObject*) {
   if (Q_Devolucao->IsEmpty()) return;
   Q_Devolucao->Delete();
   AbreFormaPagamento();
+}
+
+void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterOpen(TDataSet& ds) {
+  ds.FieldByName("VALOR_UNITARIO")->DisplayFormat = "##,###,##0.00";
+  ds.FieldByName("VALOR_TOTAL")->DisplayFormat = "##,###,##0.00";
+  if (cmbDevolucaoFinanceiraDefault) cmbDevolucaoFinanceiraDefault->ReadOnly = !ds.IsEmpty();
+}
+
+void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterScroll(TDataSet& ds) {
+  if (cmbDevolucaoFinanceiraDefault) cmbDevolucaoFinanceiraDefault->ReadOnly = !ds.IsEmpty();
+}
+
+void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforeInsert(TDataSet&) {
+  TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
+  auto p = AbreQuery(kSqlParametrosDevolucao, {{"codigo_empresa", detalhe->Empresa()}});
+  struct Exige {
+    const char* campo;
+    const char* mensagem;
+  };
+  for (
+      const Exige& e :
+      {Exige{
+           "categoria_devolucao_entrada",
+           "Categoria Devolução NF Entrada não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria."},
+       Exige{
+           "categoria_devolucao_saida",
+           "Categoria Devolução NF Saída não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria."},
+       Exige{
+           "natureza_dev_dentro_estado",
+           "Natureza Operação Devolução Dentro Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação."},
+       Exige{
+           "natureza_dev_fora_estado",
+           "Natureza Operação Devolução Fora Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação."}})
+    if (p->IsEmpty() || Trim(p->FieldByName(e.campo)->AsString()).empty()) {
+      Aviso(e.mensagem);
+      throw EAbort();
+    }
+  auto cliente = AbreQuery(
+      kSqlCliente,
+      {{"id_entidade",
+        F_FaturamentoEntrada->MainTable->FieldByName("ID_ENTIDADE_PROPRIETARIO")->AsVariant()}});
+  if (cliente->IsEmpty()) {
+    Aviso("O Pecuarista precisa ser configurado como Cliente, Verifique o Cadastro de Entidades!");
+    throw EAbort();
+  }
+  AtivaQuery();
+  if (Q_LotesAbatidos->IsEmpty()) {
+    Aviso("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
+    throw EAbort();
+  }
+}
+
+void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterInsert(TDataSet& ds) {
+  TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
+  ds.FieldByName("ID_ACERTO_DEVOLUCAO")
+      ->SetValue(Variant(ProximoSequencial("VORTA_PEC.SQ_ACERTO_DEVOLUCAO")));
+  ds.FieldByName("ID_ACERTO")->SetValue(detalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
+  ds.FieldByName("DESCRICAO_TIPO")->SetValue(Variant("Unidade"));
+  auto u = AbreQuery(
+      kSqlUnidade,
+      {{"codigo_unidade_medida",
+        Variant(detalhe->Q_Parametros->FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA")->AsString())}});
+  if (!u->IsEmpty())
+    ds.FieldByName("DESCRICAO_UNIDADE_MEDIDA")->SetValue(u->FieldByName("descricao")->AsVariant());
+}
+
+void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforePost(TDataSet& ds) {
+  TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
+  TQuery* acerto = detalhe->Q_Acerto;
+  const double id = NumeroCampo(acerto, "ID_ACERTO");
+  const double pj = NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA");
+  if ((pj == 1 ||
+       (pj == 0 && NumeroCampo(detalhe->Q_Parametros, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1)) &&
+      acerto->FieldByName("DEVOLUCAO_FINANCEIRA")->IsNull()) {
+    Application().MessageBox(
+        "Atenção! É obrigatório informar o campo Financeiro. Por favor verifique!", "Atenção",
+        MB_OK | MB_ICONERROR);
+    throw EAbort();
+  }
+  const bool porValor = ds.FieldByName("DESCRICAO_TIPO")->AsString() != "Unidade";
+  ds.FieldByName("TIPO")->SetValue(Variant(porValor ? "V" : "C"));
+  if (pj == 0 && porValor) {
+    Aviso("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
+    throw EAbort();
+  }
+  if (porValor) {
+    ds.FieldByName("QUANTIDADE")->SetValue(Variant(0));
+    ds.FieldByName("VALOR_UNITARIO")->SetValue(Variant(0));
+    if (detalhe->TotalNotasPessoaJuridica(id) <=
+        NumeroCampo(acerto, "VALOR_BRUTO") + ValorFunruralNotas(id)) {
+      Aviso("Atenção! Não existe valor para ser devolvido!");
+      ds.Cancel();
+      throw EAbort();
+    }
+  }
+  auto v = [&](const char* c) { return ValorOuZero(ds.FieldByName(c)->Value()); };
+  if (v("ID_ESPECIE_GADO") == 0 && v("QUANTIDADE") == 0 && v("VALOR_UNITARIO") == 0 &&
+      v("VALOR_TOTAL") == 0) {
+    ds.Cancel();
+    throw EAbort();
+  }
+  if (v("ID_ESPECIE_GADO") == 0) {
+    Aviso("Espécie não informada!");
+    throw EAbort();
+  }
+  auto nas = AbreQuery(kSqlEspecieNasNotas,
+                       {{"Id_Ordem_Compra_Gado", detalhe->OrdemCompra()},
+                        {"Id_Especie_Gado", ds.FieldByName("ID_ESPECIE_GADO")->AsVariant()}});
+  if (nas->IsEmpty()) {
+    Aviso("Atenção!\rEspécie não lançada no Recebimento de Gado. Verifique!");
+    ds.Cancel();
+    throw EAbort();
+  }
+  if (!porValor) {
+    if (v("QUANTIDADE") <= 0) {
+      Aviso("A Quantidade tem que ser maior que Zero");
+      throw EAbort();
+    }
+    if (v("VALOR_UNITARIO") <= 0) {
+      Aviso("O Valor Unitário tem que ser maior que Zero");
+      throw EAbort();
+    }
+    ds.FieldByName("VALOR_TOTAL")->SetValue(Variant(v("VALOR_UNITARIO") * v("QUANTIDADE")));
+  }
+  detalhe->AbreExibeNF();
+  TQuery* nf = detalhe->Q_ExibeNF;
+  for (nf->First(); !nf->Eof(); nf->Next()) {
+    if (nf->FieldByName("TIPO_NOTA")->AsString() != "D") continue;
+    const std::string s = nf->FieldByName("SITUACAO")->AsString();
+    const std::string nota = nf->FieldByName("NOTA")->AsString();
+    std::string motivo;
+    if (!s.empty() && (s[0] == 'A' || s[0] == 'P'))
+      motivo = ") já foi impressa, portanto não pode ser alterada.";
+    if (s == "C") motivo = ") está cancelada, portanto não pode ser alterada.";
+    if (s == "G") motivo = ") está denegada, portanto não pode ser alterada.";
+    if (!motivo.empty()) {
+      Aviso("A NF de Devolução (" + nota + motivo);
+      ds.Cancel();
+      throw EAbort();
+    }
+  }
+}
+
+void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterPost(TDataSet& ds) {
+  vValorDevolucao = ValorOuZero(ds.FieldByName("VALOR_TOTAL")->Value());
+  AplicaDevolucao(vValorDevolucao, false);
+}
+
+void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforeDelete(TDataSet& ds) {
+  TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
+  detalhe->AbreExibeNF();
+  TQuery* nf = detalhe->Q_ExibeNF;
+  for (nf->First(); !nf->Eof(); nf->Next()) {
+    if (nf->FieldByName("TIPO_NOTA")->AsString() != "D") continue;
+    const std::string s = nf->FieldByName("SITUACAO")->AsString();
+    const std::string nota = nf->FieldByName("NOTA")->AsString();
+    std::string motivo;
+    if (!s.empty() && (s[0] == 'A' || s[0] == 'P'))
+      motivo = ") já foi impressa, portanto não pode ser excluída.";
+    if (s == "C") motivo = ") está cancelada, portanto não pode ser excluída.";
+    if (s == "G") motivo = ") está denegada, portanto não pode ser excluída.";
+    if (!motivo.empty()) {
+      Aviso("A NF de Devolução (" + nota + motivo);
+      throw EAbort();
+    }
+  }
+  vValorDevolucao = ValorOuZero(ds.FieldByName("VALOR_TOTAL")->Value());
+}
+
+void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterDelete(TDataSet&) {
+  AplicaDevolucao(-vValorDevolucao, true);
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid5KeyDown(TObject*, Word& key, TShiftState) {
+  if (key == VK_F3) PesquisaEspecieDevolucao();
+}
+
+// Only the species column searches; a chosen species goes straight on to
+// the quantity.
+void TF_ItemFaturamentoDetalhe::PesquisaEspecieDevolucao() {
+  if (!Q_Devolucao->Editing()) return;
+  if (!DBGrid5->SelectedField() || DBGrid5->SelectedField()->FieldName() != "ID_ESPECIE_GADO")
+    return;
+  const Variant escolhido = F_PesquisaGlobal5->Open(kSqlPesquisaEspecie, 1, "", pgWordSearch, 1, 2);
+  if (escolhido.IsNull()) return;
+  Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->SetValue(escolhido);
+  DBGrid5->SetSelectedIndex(4);
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(TObject*) {
+  if (!Q_Devolucao->Editing()) return;
+  TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
+  const std::string campo =
+      DBGrid5->SelectedField() ? DBGrid5->SelectedField()->FieldName() : std::string();
+  const bool porValor = Q_Devolucao->FieldByName("DESCRICAO_TIPO")->AsString() == "Valor";
+  if (campo == "DESCRICAO_TIPO") {
+    if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 0 && porValor) {
+      Aviso("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
+      throw EAbort();
+    }
+    if (porValor) {
+      const double id = NumeroCampo(acerto, "ID_ACERTO");
+      const double notas = F_FaturamentoDetalhe->TotalNotasPessoaJuridica(id);
+      const double bruto = NumeroCampo(acerto, "VALOR_BRUTO");
+      const double funrural = ValorFunruralNotas(id);
+      if (bruto + funrural >= notas) {
+        Aviso("Atenção! Não existe valor para ser devolvido!");
+        Q_Devolucao->Cancel();
+        return;
+      }
+      Q_Devolucao->FieldByName("VALOR_TOTAL")
+          ->SetValue(
+              Variant(notas - bruto - funrural - F_FaturamentoDetalhe->ValorDevolucaoAcerto(id)));
+    }
+  } else if (!porValor && (campo == "QUANTIDADE" || campo == "VALOR_UNITARIO")) {
+    Q_Devolucao->FieldByName("VALOR_TOTAL")
+        ->SetValue(Variant(NumeroCampo(Q_Devolucao, "QUANTIDADE") *
+                           NumeroCampo(Q_Devolucao, "VALOR_UNITARIO")));
+  } else if (campo == "ID_ESPECIE_GADO" && !Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->IsNull()) {
+    auto q =
+        AbreQuery(kSqlEspecie,
+                  {{"ID_ESPECIE_GADO", Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->AsVariant()}});
+    if (q->IsEmpty()) {
+      Aviso("Espécie não Cadastrada!");
+      throw EAbort();
+    }
+    if (NumeroCampo(q.get(), "ATIVO") == 0) {
+      MessageDlg("Atenção! Esta espécie " + q->FieldByName("DESCRICAO")->AsString() +
+                     " está inativado no sistema!",
+                 mtInformation, {mbOK});
+      Q_Devolucao->FieldByName("DESCRICAO_ESPECIE")->SetValue(Variant());
+      throw EAbort();
+    }
+    Q_Devolucao->FieldByName("DESCRICAO_ESPECIE")
+        ->SetValue(q->FieldByName("DESCRICAO")->AsVariant());
+  }
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid5Exit(TObject*) {
+  if (Q_Devolucao->Editing()) Q_Devolucao->Post();
 }
 
 }  // namespace vorta

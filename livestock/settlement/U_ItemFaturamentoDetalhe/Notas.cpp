@@ -199,81 +199,18 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsNotas() {
   upd->ModifySQL.SetText(kSqlAlteraNota);
   upd->DeleteSQL.SetText(kSqlExcluiNota);
   Q_AcertoNotaFiscal->UpdateObject = upd;
-  Q_AcertoNotaFiscal->BeforeOpen = [this](TDataSet&) {
-    Q_AcertoNotaFiscal->ParamByName("id_acerto")
-        .SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
-  };
-  Q_AcertoNotaFiscal->AfterOpen = [this](TDataSet& ds) {
-    if (PaisEspanhol() && !F_FaturamentoDetalhe->Q_NotaEntradaParametro->IsEmpty())
-      ds.FieldByName("NUMERO_NOTA")->DisplayFormat =
-          F_FaturamentoDetalhe->Q_NotaEntradaParametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")
-              ->AsString();
-    ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
-    ds.FieldByName("BASE_ICMS")->DisplayFormat = "0.00";
-    ds.FieldByName("ALIQUOTA_ICMS")->DisplayFormat = "0.00";
-    ds.FieldByName("CHAVE_ACESSO")->EditMask =
-        "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
-  };
-  Q_AcertoNotaFiscal->AfterScroll = [this](TDataSet&) {
-    if (Q_OcorrenciaAcerto->Editing()) Q_OcorrenciaAcerto->Post();
-    AbreOcorrencias();
-    AbreFormaPagamento();
-    AbreAdiantamentosNota();
-  };
-  Q_AcertoNotaFiscal->OnNewRecord = [this](TDataSet& ds) {
-    ds.FieldByName("ID_ACERTO_NOTA_FISCAL")
-        ->SetValue(Variant(ProximoSequencial("VORTA_PEC.SQ_ACERTO_NOTA_FISCAL")));
-    ds.FieldByName("ID_ACERTO")
-        ->SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
-    ds.FieldByName("TIPO_NOTA")->SetValue(Variant("J"));
-    for (const char* c : {"NUMERO_NOTA", "BASE_ICMS", "ALIQUOTA_ICMS", "VALOR"})
-      ds.FieldByName(c)->SetValue(Variant(0));
-    ds.FieldByName("SERIE")->SetValue(Variant(""));
-    ds.FieldByName("ESPECIE")->SetValue(Variant(""));
-  };
-  Q_AcertoNotaFiscal->BeforePost = [this](TDataSet& ds) {
-    const std::string tipo = ds.FieldByName("TIPO_NOTA")->AsString();
-    if (tipo != "J") {
-      ValidaNotaPropriaOuComplemento(ds);
-    } else if (ds.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()) {
-      Aviso("Nota Fiscal do Produtor não informada!");
-      throw EAbort();
-    }
-    ValidaCamposNota(ds);
-  };
-  Q_AcertoNotaFiscal->AfterPost = [this](TDataSet& ds) {
-    const Variant acerto = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
-    NaTransacao(*Q_AcertoNotaFiscal->Database(), [&] {
-      Q_AcertoNotaFiscal->ApplyUpdates();
-      Q_AcertoNotaFiscal->CommitUpdates();
-      ExecutaSQL(kSqlGeraNotaAcerto, {{"p_id_acerto", acerto},
-                                      {"p_id_acerto_nota_fiscal",
-                                       ds.FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant()}});
-      ExecutaSQL(kSqlRateioFunrural, {{"p_id_acerto", acerto}});
-    });
-  };
-  Q_AcertoNotaFiscal->BeforeDelete = [this](TDataSet& ds) {
-    if (ds.FieldByName("TIPO_NOTA")->AsString() != "J") return;
-    auto q = AbreQuery(
-        kSqlExisteValida,
-        {{"id_acerto", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant()}});
-    if (!q->IsEmpty()) {
-      Aviso(
-          "Atenção! Operação não permitida, primeiro exclua as Notas Terceiro Complemento ou Própria!");
-      throw EAbort();
-    }
-  };
-  Q_AcertoNotaFiscal->AfterDelete = [this](TDataSet&) {
-    Q_AcertoNotaFiscal->ApplyUpdates();
-    Q_AcertoNotaFiscal->CommitUpdates();
-  };
+  Q_AcertoNotaFiscal->BeforeOpen = [this](TDataSet& ds) { Q_AcertoNotaFiscalBeforeOpen(ds); };
+  Q_AcertoNotaFiscal->AfterOpen = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterOpen(ds); };
+  Q_AcertoNotaFiscal->AfterScroll = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterScroll(ds); };
+  Q_AcertoNotaFiscal->OnNewRecord = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterInsert(ds); };
+  Q_AcertoNotaFiscal->BeforePost = [this](TDataSet& ds) { Q_AcertoNotaFiscalBeforePost(ds); };
+  Q_AcertoNotaFiscal->AfterPost = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterPost(ds); };
+  Q_AcertoNotaFiscal->BeforeDelete = [this](TDataSet& ds) { Q_AcertoNotaFiscalBeforeDelete(ds); };
+  Q_AcertoNotaFiscal->AfterDelete = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterDelete(ds); };
   DS_AcertoNotaFiscal = make<TDataSource>(this, "DS_AcertoNotaFiscal");
   DS_AcertoNotaFiscal->SetDataSet(Q_AcertoNotaFiscal);
   Q_NotaFiscalProdutor = QueryDaTela(this, "Q_NotaFiscalProdutor", kSqlNotaFiscalProdutor);
-  Q_NotaFiscalProdutor->AfterOpen = [](TDataSet& ds) {
-    for (const char* c : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_TOTAL", "VALOR_ICMS"})
-      ds.FieldByName(c)->DisplayFormat = "#,##0.00";
-  };
+  Q_NotaFiscalProdutor->AfterOpen = [this](TDataSet& ds) { Q_NotaFiscalProdutorAfterOpen(ds); };
   DsNotaFiscalProdutor = make<TDataSource>(this, "DsNotaFiscalProdutor");
   DsNotaFiscalProdutor->SetDataSet(Q_NotaFiscalProdutor);
 }
@@ -568,6 +505,87 @@ void TF_ItemFaturamentoDetalhe::ValidaChaveAcessoNota(TDataSet& ds) {
     MessageDlg(erro, mtError, {mbOK});
     throw EAbort();
   }
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforeOpen(TDataSet&) {
+  Q_AcertoNotaFiscal->ParamByName("id_acerto")
+      .SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterOpen(TDataSet& ds) {
+  if (PaisEspanhol() && !F_FaturamentoDetalhe->Q_NotaEntradaParametro->IsEmpty())
+    ds.FieldByName("NUMERO_NOTA")->DisplayFormat =
+        F_FaturamentoDetalhe->Q_NotaEntradaParametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")
+            ->AsString();
+  ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
+  ds.FieldByName("BASE_ICMS")->DisplayFormat = "0.00";
+  ds.FieldByName("ALIQUOTA_ICMS")->DisplayFormat = "0.00";
+  ds.FieldByName("CHAVE_ACESSO")->EditMask =
+      "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterScroll(TDataSet&) {
+  if (Q_OcorrenciaAcerto->Editing()) Q_OcorrenciaAcerto->Post();
+  AbreOcorrencias();
+  AbreFormaPagamento();
+  AbreAdiantamentosNota();
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterInsert(TDataSet& ds) {
+  ds.FieldByName("ID_ACERTO_NOTA_FISCAL")
+      ->SetValue(Variant(ProximoSequencial("VORTA_PEC.SQ_ACERTO_NOTA_FISCAL")));
+  ds.FieldByName("ID_ACERTO")
+      ->SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
+  ds.FieldByName("TIPO_NOTA")->SetValue(Variant("J"));
+  for (const char* c : {"NUMERO_NOTA", "BASE_ICMS", "ALIQUOTA_ICMS", "VALOR"})
+    ds.FieldByName(c)->SetValue(Variant(0));
+  ds.FieldByName("SERIE")->SetValue(Variant(""));
+  ds.FieldByName("ESPECIE")->SetValue(Variant(""));
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforePost(TDataSet& ds) {
+  const std::string tipo = ds.FieldByName("TIPO_NOTA")->AsString();
+  if (tipo != "J") {
+    ValidaNotaPropriaOuComplemento(ds);
+  } else if (ds.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()) {
+    Aviso("Nota Fiscal do Produtor não informada!");
+    throw EAbort();
+  }
+  ValidaCamposNota(ds);
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterPost(TDataSet& ds) {
+  const Variant acerto = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
+  NaTransacao(*Q_AcertoNotaFiscal->Database(), [&] {
+    Q_AcertoNotaFiscal->ApplyUpdates();
+    Q_AcertoNotaFiscal->CommitUpdates();
+    ExecutaSQL(kSqlGeraNotaAcerto,
+               {{"p_id_acerto", acerto},
+                {"p_id_acerto_nota_fiscal", ds.FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant()}});
+    ExecutaSQL(kSqlRateioFunrural, {{"p_id_acerto", acerto}});
+  });
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforeDelete(TDataSet& ds) {
+  if (ds.FieldByName("TIPO_NOTA")->AsString() != "J") return;
+  auto q = AbreQuery(
+      kSqlExisteValida,
+      {{"id_acerto", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant()}});
+  if (!q->IsEmpty()) {
+    Aviso(
+        "Atenção! Operação não permitida, primeiro exclua as Notas Terceiro Complemento ou Própria!");
+    throw EAbort();
+  }
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterDelete(TDataSet&) {
+  Q_AcertoNotaFiscal->ApplyUpdates();
+  Q_AcertoNotaFiscal->CommitUpdates();
+}
+
+void TF_ItemFaturamentoDetalhe::Q_NotaFiscalProdutorAfterOpen(TDataSet& ds) {
+  for (const char* c : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_TOTAL", "VALOR_ICMS"})
+    ds.FieldByName(c)->DisplayFormat = "#,##0.00";
 }
 
 }  // namespace vorta

@@ -88,11 +88,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
   upd->ModifySQL.SetText(kSqlAlteraOcorrencia);
   upd->DeleteSQL.SetText(kSqlExcluiOcorrencia);
   Q_OcorrenciaAcerto->UpdateObject = upd;
-  Q_OcorrenciaAcerto->BeforeOpen = [this](TDataSet&) {
-    Q_OcorrenciaAcerto->ParamByName("ID_ACERTO")
-        .SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
-    Q_OcorrenciaAcerto->ParamByName("ID_ACERTO_NOTA_FISCAL").SetValue(Variant(IdNotaAtual()));
-  };
+  Q_OcorrenciaAcerto->BeforeOpen = [this](TDataSet& ds) { Q_OcorrenciaAcertoBeforeOpen(ds); };
   Q_OcorrenciaAcerto->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
   };
@@ -170,14 +166,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
   };
   Q_OcorrenciaAcerto->AfterPost = [grava](TDataSet&) { grava(false); };
   Q_OcorrenciaAcerto->AfterDelete = [grava](TDataSet&) { grava(true); };
-  Q_OcorrenciaAcerto->BeforeDelete = [this](TDataSet& ds) {
-    if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 &&
-        !ds.FieldByName("ID_RETENCAO_IVA")->IsNull()) {
-      Aviso(
-          "Esta Ocorrência não pode ser excluida pois foi gerada automaticamente pelo Cálculo de Retenção IVA!");
-      throw EAbort();
-    }
-  };
+  Q_OcorrenciaAcerto->BeforeDelete = [this](TDataSet& ds) { Q_OcorrenciaAcertoBeforeDelete(ds); };
   DsOcorrenciaAcerto = make<TDataSource>(this, "DsOcorrenciaAcerto");
   DsOcorrenciaAcerto->SetDataSet(Q_OcorrenciaAcerto);
 }
@@ -212,9 +201,7 @@ void TF_ItemFaturamentoDetalhe::MontaOcorrencias() {
     if (!escolhido.IsNull())
       Q_OcorrenciaAcerto->FieldByName("CODIGO_OCORRENCIA")->SetValue(escolhido);
   };
-  DBGrid4->OnExit = [this](TObject*) {
-    if (Q_OcorrenciaAcerto->Editing()) Q_OcorrenciaAcerto->Post();
-  };
+  DBGrid4->OnExit = [this](TObject* s) { DBGrid4Exit(s); };
   SpeedButton7 = Botao(this, "SpeedButton7", TabSheet3, "", "Inclui Ocorrência");
   SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
   SpeedButton10 = Botao(this, "SpeedButton10", TabSheet3, "", "Exclui Ocorrência");
@@ -270,6 +257,25 @@ void TF_ItemFaturamentoDetalhe::SpeedButton10Click(TObject*) {
     ExcluiTitulosPagarNota(nota);
   Q_OcorrenciaAcerto->Delete();
   AbreOcorrencias();
+}
+
+void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforeOpen(TDataSet&) {
+  Q_OcorrenciaAcerto->ParamByName("ID_ACERTO")
+      .SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
+  Q_OcorrenciaAcerto->ParamByName("ID_ACERTO_NOTA_FISCAL").SetValue(Variant(IdNotaAtual()));
+}
+
+void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforeDelete(TDataSet& ds) {
+  if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 &&
+      !ds.FieldByName("ID_RETENCAO_IVA")->IsNull()) {
+    Aviso(
+        "Esta Ocorrência não pode ser excluida pois foi gerada automaticamente pelo Cálculo de Retenção IVA!");
+    throw EAbort();
+  }
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid4Exit(TObject*) {
+  if (Q_OcorrenciaAcerto->Editing()) Q_OcorrenciaAcerto->Post();
 }
 
 }  // namespace vorta

@@ -1,8 +1,8 @@
 # The company turns trip monitoring on with one platform (the last letter of
 # the flow's name gives its layout) and, from the monitoring screen of the
-# demo's invoiced and authorised romaneio, sends its trip and cancels it. The platform's
-# stand-in answers on loopback; the romaneio and the integration log then
-# say what happened, with no account secret in them.
+# demo's invoiced and authorised romaneio, sends its trip and cancels it.
+# The platform's stand-in answers on loopback; the romaneio and the
+# integration log then say what happened, with no account secret in them.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
 get_filename_component(flow "${DB}" NAME_WE)

@@ -65,10 +65,11 @@ std::vector<std::string> ScreenExports(const std::string& path) {
       if (name == "DBSync" || name == "LibExit" || name.rfind("vorta_", 0) == 0 ||
           name.rfind("_Z", 0) == 0 || name.rfind("_", 0) == 0)
         continue;
-      // Print layouts take the address of the form they print through.
+      // Print layouts take the address of the form, or of the query and
+      // printer, they print through: no screen to open.
       std::string lower = name;
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (lower.rfind("ex_impressao", 0) == 0) continue;
+      if (lower.rfind("ex_impressao", 0) == 0 || lower.rfind("ex_imprime_", 0) == 0) continue;
       names.push_back(name);
     }
     break;

@@ -256,8 +256,10 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner, const ch
   };
   DBGrid1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* c) { CliqueTitulo(DBGrid1, c); };
 
+  make<TLabel>(this, "Label2", this)->Caption = "Quantidade Pedidos";
   Label4 = make<TLabel>(this, "Label4", this);
   Label4->Caption = "0";
+  make<TLabel>(this, "Label3", this)->Caption = "Peso";
   Label5 = make<TLabel>(this, "Label5", this);
   Label5->Caption = "0.000";
 }

@@ -74,8 +74,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TSpeedButton* B_EspeciePagamento{};
   TDBEdit* DBEditDescricaoEspecie{};
   TPanel* pnlNotaDevolucao{};
-  TDBEdit* DBNotaDevolucao{};
+  TDBEdit* DBNotaDevolucao{};  // "Chave Nota Devolução"
   TSpeedButton* b_nota_dev{};
+  TDBEdit* DBEditDescNotaDev{};  // the return note's number and series
   TPanel* pnlDataEntrega{};
   TCheckBox* CheckBox1{};  // "Data Entrega"
   TcxDBDateEdit* RuzaviDBDateTimeEdit1{};
@@ -89,7 +90,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TLabel* lblLimitePedido{};
   TPanel* pnlColunaCliente{};
   TPanel* pnlColunaRede{};
-  TPanel* pnlSituacaoPagamento{};
+  TPanel* pnlSituacaoPagamento{};  // "Situação Pagamento"
+  TDBEdit* dbSituacaoPagamento{};  // the card payment's situation
   TSpeedButton* btnSituacaoPagamento{};
   TSpeedButton* btnAtualizaLimiteCredito{};
   TSpeedButton* B_SolicitaCredito{};
@@ -111,7 +113,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TTabSheet* tabDescontos{};
   TTabSheet* tabEntrega{};
   TTabSheet* tabFretes{};
-  TTabSheet* tabExportacao{};
+  TTabSheet* Tab_Exp{};
   TTabSheet* tabRemessa{};
   TTabSheet* tabDistribuicaoRede{};
   TTabSheet* tabComissao{};
@@ -191,7 +193,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TDataSource* DS_ModalidadePadrao{};
 
   // "E&xportação", "Remessa por Conta e Ordem"
-  TDBEdit* DBEdit14{};  // port
+  TDBEdit* DBEdit14{};  // "Porto Origem"
+  TSpeedButton* b_porto{};
+  TDBEdit* DBEditDescricaoPorto{};
   TDBEdit* DBEdit15{};  // remittance client
   TSpeedButton* SpeedButton4{};
   TDBEdit* DBEditRazaoClienteRemessa{};
@@ -232,6 +236,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   bool FEdicaoDoRomaneio = false;
   bool realiza_consulta = false;
   bool GravandoPedido = false;
+  Variant dataEntregaAoEntrar_;  // the delivery date when its editor took the focus
   bool FechandoPedido = false;
   bool permiteFechar = true;
   bool exibeMensagem = true;
@@ -315,9 +320,17 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void SpeedButton4Click(TObject* Sender);
   void DBEdit15Exit(TObject* Sender);
   void DBEdit15KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void b_portoClick(TObject* Sender);
+  void DBEdit14Exit(TObject* Sender);
+  void DBEdit14KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
   // ---- header: client, agent, team (3.110) ----
   void DBEdit4Enter(TObject* Sender);
+  // F3 searches; Esc in the client goes back to the agent, or to the
+  // client's panel when the agent cannot take the focus.
+  void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void dbEquipeVendaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void DBEdit4Exit(TObject* Sender);
   void B_ClienteClick(TObject* Sender);
   void Q_ClienteAfterOpen(TDataSet& DataSet);
@@ -384,8 +397,16 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void dblkModalidadeFreteCloseUp(TObject* Sender);
   void cxDBCheckBox1PropertiesChange(TObject* Sender);
   void HabilitaNumeroReservado();
+  void b_nota_devClick(TObject* Sender);
   void DBNotaDevolucaoExit(TObject* Sender);
+  void DBNotaDevolucaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void btnListaCortesProdutosClick(TObject* Sender);
+  void btnCortarProdutoPedidoClick(TObject* Sender);
+  void RuzaviDBDateTimeEdit1Enter(TObject* Sender);
   void RuzaviDBDateTimeEdit1Exit(TObject* Sender);
+  // A changed delivery date of an order derived from another, which cannot
+  // be closed here, is saved at once.
+  void RuzaviDBDateTimeEdit1PropertiesChange(TObject* Sender);
 
   // ---- limits (3.121) ----
   void AtualizaSituacaoCredito();

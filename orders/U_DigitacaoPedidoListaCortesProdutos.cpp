@@ -176,7 +176,7 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
   rdgTipoFiltro->Items.Add("Todos");
   rdgTipoFiltro->Items.Add("Meu Pedido");
   rdgTipoFiltro->SetItemIndex(0);
-  rdgTipoFiltro->OnClick = [this](TObject*) { Reabre(); };
+  rdgTipoFiltro->OnClick = [this](TObject* s) { rdgTipoFiltroClick(s); };
 
   Q_Pendentes = QueryDaTela(this, "Q_Pendentes", kSqlPendentes);
   // Only the selection is ever changed, and it is never written.
@@ -236,14 +236,12 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
     Coluna(viewDescartados, campo, titulo, banda);
   Soma(viewDescartados, {"QTDE_CORTE", "PESO_CORTE"});
 
-  auto botao = [this](const char* nome, const char* titulo, int como) {
-    TSpeedButton* b = BotaoPlano(this, tabPendentes, nome, titulo);
-    b->OnClick = [this, como](TObject*) { Marca(como); };
-    return b;
-  };
-  btnSelecionarTodos = botao("btnSelecionarTodos", "Selecionar Todos", 1);
-  btnDesmarcarTodos = botao("btnDesmarcarTodos", "Desmarcar Todos", 0);
-  btnInverterSelecao = botao("btnInverterSelecao", "Inverter Seleção", -1);
+  btnSelecionarTodos = BotaoPlano(this, tabPendentes, "btnSelecionarTodos", "Selecionar Todos");
+  btnSelecionarTodos->OnClick = [this](TObject* s) { btnSelecionarTodosClick(s); };
+  btnDesmarcarTodos = BotaoPlano(this, tabPendentes, "btnDesmarcarTodos", "Desmarcar Todos");
+  btnDesmarcarTodos->OnClick = [this](TObject* s) { btnDesmarcarTodosClick(s); };
+  btnInverterSelecao = BotaoPlano(this, tabPendentes, "btnInverterSelecao", "Inverter Seleção");
+  btnInverterSelecao->OnClick = [this](TObject* s) { btnInverterSelecaoClick(s); };
 }
 
 void TF_DigitacaoPedidoListaCortesProdutos::FormShow(TObject* Sender) {
@@ -280,6 +278,11 @@ void TF_DigitacaoPedidoListaCortesProdutos::Q_PendentesAfterOpen(TDataSet& ds) {
   ds.FieldByName("PESO_CORTE")->DisplayFormat = "###,##0.000";
   ds.FieldByName("DISPONIVEL_PESO")->DisplayFormat = "###,##0.000";
 }
+
+void TF_DigitacaoPedidoListaCortesProdutos::rdgTipoFiltroClick(TObject*) { Reabre(); }
+void TF_DigitacaoPedidoListaCortesProdutos::btnSelecionarTodosClick(TObject*) { Marca(1); }
+void TF_DigitacaoPedidoListaCortesProdutos::btnDesmarcarTodosClick(TObject*) { Marca(0); }
+void TF_DigitacaoPedidoListaCortesProdutos::btnInverterSelecaoClick(TObject*) { Marca(-1); }
 
 void TF_DigitacaoPedidoListaCortesProdutos::Marca(int Como) {
   TQuery* q = Q_Pendentes;

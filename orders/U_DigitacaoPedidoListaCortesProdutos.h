@@ -44,6 +44,10 @@ class TF_DigitacaoPedidoListaCortesProdutos : public TF_Single_Form5 {
   void FormShow(TObject* Sender) override;
   void btnRecuperarClick(TObject* Sender);
   void btnDescartarClick(TObject* Sender);
+  void rdgTipoFiltroClick(TObject* Sender);
+  void btnSelecionarTodosClick(TObject* Sender);
+  void btnDesmarcarTodosClick(TObject* Sender);
+  void btnInverterSelecaoClick(TObject* Sender);
 
  private:
   void Reabre();

@@ -12,6 +12,7 @@
 #include "database/packages/IncomingOrderPackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/LayoutsAvulsasPackages.h"
 #include "database/packages/LivestockAdvancePackages.h"
 #include "database/packages/LivestockBatchPackages.h"
 #include "database/packages/LivestockForecastPackages.h"
@@ -67,6 +68,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterReceivablesPackages(registry);
   RegisterReceivablesSettlementPackages(registry);
   RegisterLayoutPackages(registry);
+  RegisterLayoutsAvulsasPackages(registry);
 }
 
 }  // namespace vorta

@@ -78,6 +78,7 @@ class TF_eDoc : public TF_Single_Form5 {
   std::map<std::string, TDBEdit*> CamposNFe;  // by field name
   TDBEdit* DBText4;                           // the access key
   TGroupBox* GroupCancelamento;
+  TPanel* PnlProtocolo{};  // the note's authorisation protocol
   TPopupMenu* ppChaveAcesso;
   TMenuItem* CopiarChaveAcesso1;
   // Romaneio page.
@@ -91,9 +92,9 @@ class TF_eDoc : public TF_Single_Form5 {
 
   // ---- tool bar ---------------------------------------------------------------
   TGroupBox *GroupOperacoes, *GroupDanfe, *GroupExtras;
-  TLabel* lblDanfe;
+  TLabel* LblDanfeDacte;
   TSpeedButton *btnEnvia, *btnResolve, *btnCancela, *btnEncerra;
-  TSpeedButton *btnImprime, *btnPreview, *btnComprovantes;
+  TSpeedButton *btnImprime, *btnPreview, *btnComprovante;
   TSpeedButton *btnReenviaEmail, *btnExportaXML, *btnInutiliza, *btnDocumentos, *btnCertificados,
       *btnTermoCompromisso, *btnMonitoramento;
   TPanel* PanelSelecao;

@@ -258,8 +258,8 @@ SELECT CASE WHEN V.GER = 2 THEN '2.00' ELSE V.VERSAO_MODAL END "versao_2",
             THEN TO_CHAR(V.MRODO_DATA_PREVISAO_ENTREGA, 'YYYY-MM-DD') END "dPrev_306",
        CASE WHEN V.GER = 2 AND V.TIPO_CTE IN (0, 3) THEN V.MRODO_LOTACAO END "lota_307",
        CASE WHEN V.GER = 2 THEN V.REGISTRO_CIOT END "CIOT_1001",
-       V.MOTORISTA_NOME "xNome_354",
-       V.MOTORISTA_CPF "cpf_355",
+       V.MRODO_MOTORISTA_NOME "xNome_354",
+       V.MRODO_CPF "cpf_355",
        CASE WHEN V.GER = 2 THEN V.CHAVE_ACESSO_COMPLEMENTO END "chave_467",
        CASE WHEN V.DIFA = 1 THEN TO_CHAR(V.DIFA_BASE_CALC_UF_DESTINO, 'FM999999999990.00') END
          "vBCUFFim_676",
@@ -288,11 +288,11 @@ SELECT CASE WHEN V.GER = 2 THEN '2.00' ELSE V.VERSAO_MODAL END "versao_2",
                CASE WHEN X.VERSAO_MODAL = '4.00' THEN 4 WHEN X.VERSAO_MODAL = '3.00' THEN 3
                     ELSE 2 END GER,
                CASE WHEN X.TIPO_AMBIENTE <> 1 THEN 1 ELSE 0 END HOMOLOGACAO,
-               CASE X.TOMADOR_PAPEL WHEN 0 THEN X.REMETENTE_NAOCONTRIBUINTE_ICMS
-                                    WHEN 1 THEN X.EXPEDIDOR_NAOCONTRIBUINTE_ICMS
-                                    WHEN 2 THEN X.RECEBEDOR_NAOCONTRIBUINTE_ICMS
-                                    WHEN 3 THEN X.DESTINATARIO_NAOCONTRIBUINTE_ICMS
-                                    WHEN 4 THEN X.TOMADOR_NAOCONTRIBUINTE_ICMS END
+               CASE X.TOMADOR_PAPEL WHEN 0 THEN X.REM_NAOCONTRIBUINTE_ICMS
+                                    WHEN 1 THEN X.EXP_NAOCONTRIBUINTE_ICMS
+                                    WHEN 2 THEN X.REC_NAOCONTRIBUINTE_ICMS
+                                    WHEN 3 THEN X.DEST_NAOCONTRIBUINTE_ICMS
+                                    WHEN 4 THEN X.TOM_NAOCONTRIBUINTE_ICMS END
                  TOMA_NAOCONTRIBUINTE,
                CASE X.TOMADOR_PAPEL WHEN 0 THEN X.REMETENTE_IE
                                     WHEN 1 THEN X.EXPEDIDOR_IE
@@ -659,8 +659,9 @@ int Geracao(const std::string& versaoModal) {
   return 2;
 }
 
-// The state codes a plate or an owner may carry.
-bool UFValida(const std::string& uf) {
+// The state codes a plate or an owner may carry: a whole code, never a
+// letter or a run of letters that merely occurs in the list of codes.
+bool validarUF(const std::string& uf) {
   static const std::set<std::string> ufs = {
       "SP", "MG", "RJ", "RS", "SC", "PR", "ES", "DF", "MT", "MS", "GO", "TO", "BA", "SE",
       "AL", "PB", "PE", "MA", "RN", "CE", "PI", "PA", "AM", "AP", "FN", "AC", "RR", "RO"};
@@ -683,9 +684,9 @@ bool TCTeTX2::validarTagsCTe(const std::string& documento, double idCte) {
     const std::string placa = veiculos->FieldByName("placa_334")->AsString();
     if (veiculos->FieldByName("capKG_336")->AsString().size() > 6)
       falha(".O campo Capacidade (KG) do Veículo " + placa + " ultrapassou 6 caracteres.");
-    if (!UFValida(veiculos->FieldByName("uf_342")->AsString()))
+    if (!validarUF(veiculos->FieldByName("uf_342")->AsString()))
       falha(".O campo UF Placa do Veículo " + placa + " está incorreto.");
-    if (!UFValida(veiculos->FieldByName("UF_349")->AsString()))
+    if (!validarUF(veiculos->FieldByName("UF_349")->AsString()))
       falha(".O campo UF do Proprietário do Veículo " + placa + " está incorreto.");
   }
   Owned<TQuery> cab = AbreQuery(

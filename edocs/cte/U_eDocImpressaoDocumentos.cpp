@@ -95,8 +95,7 @@ SELECT NULL ID_MODELO_DOCUMENTO, 'AB' TIPO, NULL NOME_ARQUIVO, NULL MODELO,
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
 constexpr const char* kAviso = ".:: Aviso ::.";
 constexpr const char* kSemSoftware =
-    "Não existe nenhum Software necessário para visualizar o documento!\rVerifique a "
-    "instalação do Microsoft Office ou OpenOffice";
+    "Não existe nenhum Software necessário para visualizar o documento!\rVerifique a instalação do Microsoft Office ou OpenOffice";
 constexpr const char* kProblemasModelo =
     "Problemas ao buscar o modelo. Verifique o cadastro de modelos!";
 

@@ -126,9 +126,7 @@ const char* const kPossuiComposicao =
     "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a "
     "fazer a transferência de produtos Expedidos manualmente!";
 const char* const kRestaramItens =
-    "Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
-    "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência "
-    "Expedição\"";
+    "Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição\"";
 
 double NumeroDoCampo(const TEdit* campo) { return StrToFloatDef(Trim(campo->Text()), 0); }
 
@@ -435,8 +433,7 @@ void TF_eDocCancelamento::ValidarRecepcaoFisica() {
   if (vVariosDocumentosComLeitor)
     Recusa("Documento Nº " + selecao()->FieldByName("NUMERO_DOCUMENTO")->AsString() + ", " + texto);
   Recusa(
-      "Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por "
-      "favor, verifique!");
+      "Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!");
 }
 
 void TF_eDocCancelamento::edtRecepcaoFisicaExit(TObject*) { ValidarRecepcaoFisica(); }
@@ -505,21 +502,18 @@ void TF_eDocCancelamento::ValidaPedidoDestino() {
                                   {"CODIGO_EMPRESA", Variant(valorLinha("CODIGO_EMPRESA"))}});
   if (q->FieldByName("TOTAL")->AsFloat() == 0)
     Recusa(
-        "Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui "
-        "Romaneio ou não está na situação de Aprovado! Por favor, verifique!");
+        "Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui Romaneio ou não está na situação de Aprovado! Por favor, verifique!");
   const bool expedido = ValorOuZero(q->FieldByName("EXPEDIDO")->Value()) == 1;
   if (expedido && ValorOuZero(q->FieldByName("EXPEDIDO_PEDIDO")->Value()) > 0) {
     MessageDlg(
-        "Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por "
-        "favor, verifique!",
+        "Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!",
         mtWarning, {mbOK});
     limpa();
     Abort();
   }
   if (expedido && ValorOuZero(q->FieldByName("EXPEDIDO_PEDIDO_ATUAL")->Value()) > 0) {
     MessageDlg(
-        "Não é possível cancelar a Nota porque o Pedido informado possui expedição! Por favor, "
-        "verifique!",
+        "Não é possível cancelar a Nota porque o Pedido informado possui expedição! Por favor, verifique!",
         mtWarning, {mbOK});
     limpa();
     Abort();
@@ -545,8 +539,7 @@ bool TF_eDocCancelamento::ValidaPedido(double vOrigem, double vDestino, double v
                                     {"CODIGO_EMPRESA", Variant(valorLinha("CODIGO_EMPRESA"))}});
     if (ValorOuZero(q->FieldByName("EXPEDIDO_PEDIDO_ATUAL")->Value()) > 0) {
       MessageDlg(
-          "Não é possível cancelar a Nota porque o Pedido informado já esta expedido! Por favor, "
-          "verifique!",
+          "Não é possível cancelar a Nota porque o Pedido informado já esta expedido! Por favor, verifique!",
           mtWarning, {mbOK});
       return false;
     }
@@ -714,9 +707,7 @@ bool TF_eDocCancelamento::verificaTransferenciaConcluida() {
   }
   if (!concluida)
     MessageDlg(
-        "ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da "
-        "expedição pra serem transferidos para o Pedido de Destino! Por favor, clique novamente "
-        "em \"Transferência Expedição.",
+        "ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição.",
         mtWarning, {mbOK});
   return concluida;
 }

@@ -42,11 +42,9 @@ END;
 )sql";
 
 const char* const kPerguntaNFe =
-    "Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas "
-    "NFe´s selecionadas.\rCofirma a operação?";
+    "Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas NFe´s selecionadas.\rCofirma a operação?";
 const char* const kPerguntaCTe =
-    "Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas "
-    "CTe´s selecionadas.\rCofirma a operação?";
+    "Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas CTe´s selecionadas.\rCofirma a operação?";
 const char* const kPerguntaMDFe =
     "Atenção! Existe mais de uma MDFe selecionada. Esta observação será aplicada em todas "
     "MDFe´s selecionadas.\rCofirma a operação?";

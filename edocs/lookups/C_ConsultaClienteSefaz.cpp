@@ -37,7 +37,7 @@ SELECT TIPO FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE
 
 const char* const kSqlInsereOcorrencia = R"sql(
 INSERT INTO VORTA_FIN.OCORRENCIA_CLIENTE
-  (ID_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO,
+  (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO,
    DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)
 VALUES
   (:ID, :CODIGO_CLIENTE, SYSDATE, 'Z', 0, :HISTORICO, SYSDATE, USER, :NOME_ARQUIVO, :ARQUIVO)
@@ -210,9 +210,9 @@ void TConsultaClienteSefaz::consultarClientesRomaneio() {
           break;
         default:
           NaTransacao(banco, [&] {
-            gravarOcorrenciaCliente(cliente, cnpj, resposta,
-                                    "Não foi possível efetuar a consulta na Sefaz no momento da "
-                                    "Expedição por problemas com conexão na Internet.");
+            gravarOcorrenciaCliente(
+                cliente, cnpj, resposta,
+                "Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.");
             atualizarSituacaoPedido(pedido, "N");
           });
           Linha(inicio + DesfechoNaoConsultado(resultado), clBlack);
@@ -304,11 +304,7 @@ bool TConsultaClienteSefaz::desfechoConsulta(double romaneio) {
     return false;
   }
   if (qtdeNaoConsultado > 0)
-    return MessageDlg(
-               "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar "
-               "o Romaneio " +
-                   FimPerguntaLiberacao(),
-               mtConfirmation, {mbYes, mbNo}, 0) == mrYes &&
+    return MessageDlg(PerguntaLiberacao(), mtConfirmation, {mbYes, mbNo}, 0) == mrYes &&
            validarPedidosSemConsulta();
   return true;
 }

@@ -82,7 +82,7 @@ class TConsultaClienteSefaz : public TF_Single_Form5 {
   virtual const char* SqlSituacaoPedido() const = 0;
   virtual std::string DesfechoPessoaFisica() const = 0;
   virtual std::string DesfechoNaoConsultado(int resultado) const = 0;
-  virtual std::string FimPerguntaLiberacao() const = 0;
+  virtual std::string PerguntaLiberacao() const = 0;
 
  private:
   void consultarClientesRomaneio();

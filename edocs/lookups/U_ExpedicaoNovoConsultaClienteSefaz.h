@@ -16,7 +16,9 @@ class TF_ExpedicaoNovoConsultaClienteSefaz : public TConsultaClienteSefaz {
   const char* SqlSituacaoPedido() const override;
   std::string DesfechoPessoaFisica() const override;
   std::string DesfechoNaoConsultado(int resultado) const override;
-  std::string FimPerguntaLiberacao() const override { return "para Expedição?"; }
+  std::string PerguntaLiberacao() const override {
+    return "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Expedição?";
+  }
 };
 
 }  // namespace vorta

@@ -15,7 +15,9 @@ class TF_FaturamentoConsultaClienteSefaz : public TConsultaClienteSefaz {
   const char* SqlSituacaoPedido() const override;
   std::string DesfechoPessoaFisica() const override;
   std::string DesfechoNaoConsultado(int resultado) const override;
-  std::string FimPerguntaLiberacao() const override { return "para Faturar?"; }
+  std::string PerguntaLiberacao() const override {
+    return "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?";
+  }
 };
 
 }  // namespace vorta

@@ -358,8 +358,7 @@ void TF_SEFAZ::cxButton1Click(TObject*) {
       }
       default:
         Progresso(
-            "Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e "
-            "tente consultar novamente.");
+            "Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.");
         _Resultado = 9;
     }
   }

@@ -250,12 +250,10 @@ TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao) {
   FIdCupom = NumeroSQL(id_cupom);
   if (FPortaSat.empty() || FIpSat.empty())
     throw Exception(
-        "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba "
-        "SAT.");
+        "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.");
   if (FDelimitador.empty())
     throw Exception(
-        "O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na "
-        "vorta_pdv.parametros campo sat_delimitador.");
+        "O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na vorta_pdv.parametros campo sat_delimitador.");
   if (q.FieldByName("CNPJ_SOFTWARE_HOUSE")->AsString().empty())
     throw Exception("O CNPJ da Software House não está parametrizado.");
   if (q.FieldByName("SAT_VERSAO")->AsString().empty())
@@ -267,20 +265,16 @@ TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao) {
   if (ValorOuZero(q.FieldByName("INFORMADO_CLIENTE")->Value()) == 1) {
     if (q.FieldByName("CLI_UF")->AsString().empty())
       throw Exception(
-          "A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está "
-          "cadastrado.");
+          "A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está cadastrado.");
     if (q.FieldByName("CLI_MUNI")->AsString().empty())
       throw Exception(
-          "O município do cliente não foi informado. Por favor verifique se o município está "
-          "informado no cadastro do cliente.");
+          "O município do cliente não foi informado. Por favor verifique se o município está informado no cadastro do cliente.");
     if (q.FieldByName("CLI_BAIRRO")->AsString().empty())
       throw Exception(
-          "O bairro do cliente não foi informado. Por favor verifique se o bairro está informado "
-          "no cadastro do cliente.");
+          "O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do cliente.");
     if (q.FieldByName("CLI_END")->AsString().empty())
       throw Exception(
-          "O endereço do cliente não foi informado. Por favor verifique se o endereço está "
-          "informado no cadastro do cliente.");
+          "O endereço do cliente não foi informado. Por favor verifique se o endereço está informado no cadastro do cliente.");
   }
   conecta();
 }
@@ -299,8 +293,7 @@ TSAT::TSAT(double sequencialPDV) {
   FFormaImpressao = q.FieldByName("FORMA_IMPRESSAO")->AsString();
   if (FPortaSat.empty() || FIpSat.empty())
     throw Exception(
-        "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba "
-        "SAT.");
+        "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.");
   conecta();
 }
 
@@ -392,8 +385,7 @@ std::string DesdeDelimitador(const std::string& texto, const std::string& d, int
 void ExigeDelimitador(const std::string& resposta, const std::string& d) {
   if (d.empty() || !Contem(resposta, d))
     throw Exception(
-        "O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está "
-        "diferente do Delimitador configurado no NeverStop, por favor verifique.");
+        "O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está diferente do Delimitador configurado no NeverStop, por favor verifique.");
 }
 
 }  // namespace

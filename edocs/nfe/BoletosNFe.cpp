@@ -180,12 +180,18 @@ void TBoletosNFe::gerarBoletosNotas(TQuery& Notas, int Operacao) {
     // The notes just authorised e-mail and print only the boletos they did
     // not have yet.
     gerador->SetEnviaBoletoApenasSeNaoExistir(1);
+    bool concluida = false;
     try {
-      gerador->GerenciarGeracaoBoleto(Operacao == 1 ? opReenviar : opEnviar, true, false);
+      concluida =
+          gerador->GerenciarGeracaoBoleto(Operacao == 1 ? opReenviar : opEnviar, true, false);
     } catch (const EAbort&) {
       // The generator has shown the clerk why it printed nothing; the notes
       // are authorised all the same and the send goes on to its last steps.
     }
+    if (concluida)
+      c_.exibirLog("Geração dos Boletos Concluída...", clGreen);
+    else
+      c_.exibirLog("Falha no Envio dos Boletos!", clRed);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -274,8 +274,7 @@ void TArquivoExpedicao::gerarArquivoExpedicao(const std::string& NumeroDocumento
     dados->Open();
     if (dados->IsEmpty()) {
       logVermelho(
-          "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por "
-          "Leitora para envio do Arquivo por E-mail!");
+          "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do Arquivo por E-mail!");
       return;
     }
     FcontrolaExibicaoMSGExpedicao = 1;
@@ -412,9 +411,7 @@ void TArquivoExpedicao::enviarArquivoExpedicaoEmail(const std::string& Arquivo,
   vExisteAutoTexto = !texto->IsEmpty();
   if (!vExisteAutoTexto) {
     c_.exibirLog(
-        "Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi "
-        "configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo "
-        "Expedição!");
+        "Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!");
     return;
   }
   // Each customer's mail names the order of its own note.

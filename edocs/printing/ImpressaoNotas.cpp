@@ -314,6 +314,7 @@ void TImpressaoNotas::cancelarImpressao(int pImprime) {
     if (c_.Cancelamento.confirmado && c_.TabSheetNFe->TabVisible) {
       c_.GroupCancelamento->SetVisible(true);
       c_.GroupCancelamento->Height = 50;
+      c_.PnlProtocolo->SetVisible(false);
     }
   } catch (const EAbort&) {
     habilitaControlesImpressao(true, false);

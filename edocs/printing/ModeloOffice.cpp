@@ -215,10 +215,9 @@ bool TModeloOffice::Carrega(const std::string& nomeArquivo, const std::string& m
 }
 
 std::string TModeloOffice::MensagemFalha() const {
-  return std::string("Não foi possível acessar o modelo do ") +
-         (word_ ? "Microsoft Word" : "OpenOffice") +
-         ".\r\nVerifique se existe layout do modelo cadastrado ou se o mesmo não está sendo "
-         "visualizado!";
+  return word_
+             ? "Não foi possível acessar o modelo do Microsoft Word.\r\nVerifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!"
+             : "Não foi possível acessar o modelo do OpenOffice.\r\nVerifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!";
 }
 
 void TModeloOffice::Grava(const std::string& destino,

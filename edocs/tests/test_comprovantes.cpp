@@ -49,7 +49,7 @@ class Comprovantes : public EdocsTest {
       if (!canhotos) d.cbxRelacaoCanhotos->userClick();
       d.B_Imprime->userClick();
     });
-    f.btnComprovantes->userClick();
+    f.btnComprovante->userClick();
   }
 
   static int Conta(const std::string& texto, const std::string& trecho) {
@@ -109,7 +109,7 @@ TEST_F(Comprovantes, ANoteWithoutFiscalValueBlocksTheReceiptsUnlessItsCategoryIs
   Romaneio(1, [&](TF_eDoc& f) {
     f.btnDesmarcarTodos->userClick();
     ui.expectDlg(mtWarning, "Nenhum Documento Selecionado para Impressão do Comprovante!");
-    f.btnComprovantes->userClick();
+    f.btnComprovante->userClick();
     f.btnSelecionarTodos->userClick();
     ui.expectDlg(mtWarning, "Os Documentos " +
                                 db.value("SELECT NUMERO_DOCUMENTO FROM VORTA_NFE.VW_NFE2 WHERE "
@@ -118,7 +118,7 @@ TEST_F(Comprovantes, ANoteWithoutFiscalValueBlocksTheReceiptsUnlessItsCategoryIs
                                     .AsString() +
                                 " não serão impressos pois não se encontram Autorizados, "
                                 "Cancelados ou Denegados!");
-    f.btnComprovantes->userClick();
+    f.btnComprovante->userClick();
   });
   EXPECT_TRUE(RecordedPrintJobs().empty());
   db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 1");
@@ -140,7 +140,7 @@ TEST_F(Comprovantes, TheDialogNeedsAReportToPrint) {
       }
       d.B_Sair->userClick();
     });
-    f.btnComprovantes->userClick();
+    f.btnComprovante->userClick();
   });
   EXPECT_TRUE(RecordedPrintJobs().empty());
 }

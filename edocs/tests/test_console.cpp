@@ -55,8 +55,8 @@ TEST_F(Console, OpensOnANoteWithItsFieldsAndTheManagersState) {
   // The romaneio page's print group.
   Romaneio(1, [&](TF_eDoc& f) {
     f.configurarBotoesAba();
-    EXPECT_EQ(f.lblDanfe->Caption, "DAMDFE");
-    EXPECT_EQ(f.lblDanfe->Left, 273);
+    EXPECT_EQ(f.LblDanfeDacte->Caption, "DAMDFE");
+    EXPECT_EQ(f.LblDanfeDacte->Left, 273);
     EXPECT_EQ(f.btnImprime->Left, 274);
     EXPECT_TRUE(f.btnTermoCompromisso->Visible());
     EXPECT_FALSE(f.btnCertificados->Visible());

@@ -82,7 +82,7 @@ TEST_F(ConsoleOrdemCompra, TheIncomingNoteIsSentBeforeItsReturn) {
   OrdemCompra(50, [&](TF_eDoc& f) {
     EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetOrdemCompra);
     EXPECT_FALSE(f.TabSheetRomaneio->TabVisible);
-    EXPECT_FALSE(f.btnComprovantes->Visible());
+    EXPECT_FALSE(f.btnComprovante->Visible());
     EXPECT_FALSE(f.btnDocumentos->Visible());
     EXPECT_EQ(Ids(*f.Q_OrdemCompra), (std::vector<int>{notas[0], notas[2]}));
     EXPECT_EQ(f.Q_OrdemCompra->FieldByName("VALOR_TOTAL")->DisplayFormat, "#,0.00");

@@ -52,6 +52,32 @@ TEST_F(EnvioCTe, LoteAutorizadoGuardaProtocoloDataEXml) {
                      "CTe: 8 : Resultado: 100  Autorizado o uso do CT-e", ""}));
 }
 
+// A vehicle's plate state is one of the country's codes, written whole; a
+// letter or a run of letters found inside the list of codes is refused
+// before anything is sent.
+TEST_F(EnvioCTe, APlateStateOutsideTheCodesKeepsTheCTeBack) {
+  struct Caso {
+    const char* uf;
+    bool aceita;
+  } casos[] = {{"FN", true},  {"mg", true}, {"SS", false}, {"GR", false},
+               {"JR", false}, {"S", false}, {"SPM", false}};
+  int id = 20;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.uf);
+    ++id;
+    NovoCTe(id);
+    db.exec("UPDATE VORTA_FIS.CTE_VEICULO SET UF = :UF WHERE ID_CTE = :ID",
+            {{"UF", Variant(c.uf)}, {"ID", Variant(id)}});
+    std::vector<std::string> vermelhos;
+    CTes({id}, [&](TF_eDoc& f) {
+      f.btnEnvia->userClick();
+      vermelhos = Log(f, clRed);
+    });
+    EXPECT_EQ(Contem(vermelhos, ".O campo UF Placa do Veículo ABC1D23 está incorreto."), !c.aceita);
+    EXPECT_EQ(ValorCTe(id, "SITUACAO").AsString(), c.aceita ? "A" : "D");
+  }
+}
+
 TEST_F(EnvioCTe, LayoutQuatroEnviaUmCTePorRequisicaoSemCabecalho) {
   ParametroNFe("VERSAO_CTE_MODAL", "'4.00'");
   NovoCTe(7, "4.00");
@@ -261,8 +287,8 @@ TEST_F(EnvioCTe, RomaneioMostraOsCTeDaSuaViagemNaPaginaViagem) {
     EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetRomaneio);
     ASSERT_TRUE(f.TabSheetViagem->TabVisible);
     f.PageControl1->userSelect(f.TabSheetViagem);
-    EXPECT_EQ(f.lblDanfe->Caption, "DACTE");
-    EXPECT_FALSE(f.btnComprovantes->Visible());
+    EXPECT_EQ(f.LblDanfeDacte->Caption, "DACTE");
+    EXPECT_FALSE(f.btnComprovante->Visible());
     EXPECT_FALSE(f.btnEncerra->Visible());
     EXPECT_FALSE(f.btnExportaRomaneioExcel->Visible());
     EXPECT_TRUE(f.btnDocumentos->Visible());
@@ -275,7 +301,7 @@ TEST_F(EnvioCTe, RomaneioMostraOsCTeDaSuaViagemNaPaginaViagem) {
     EXPECT_EQ(f.Q_Viagem->FieldByName("SITUACAO_NOTA")->AsString(), "Autorizada");
     // Back on the notes, the page is the shipment's again.
     f.PageControl1->userSelect(f.TabSheetRomaneio);
-    EXPECT_EQ(f.lblDanfe->Caption, "DAMDFE");
+    EXPECT_EQ(f.LblDanfeDacte->Caption, "DAMDFE");
     EXPECT_TRUE(f.btnExportaRomaneioExcel->Visible());
   });
   EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "A");

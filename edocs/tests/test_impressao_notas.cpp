@@ -344,6 +344,25 @@ TEST_F(NotasImpressas, APrintedNoteIsCancelledInTheDatabaseOnly) {
   EXPECT_TRUE(manager.Requisicoes("nfe", "cancela").empty());
 }
 
+// Opened on the note, the cancelled printed note shows its cancellation in
+// place of the authorisation protocol it never had.
+TEST_F(NotasImpressas, ThePrintedNotesPageShowsItsCancellation) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A'");
+  Nota(notas[0], [&](TF_eDoc& f) {
+    dynamic_cast<TNFeTransmissao&>(f.operacoes(TTipoDocumentoEdoc::NFe)).DialogoCancelamento =
+        [](TF_eDoc& c) { c.dadosCancelamento("Formulario rasgado", "Erro", "1", 0, 0, true); };
+    ASSERT_TRUE(f.TabSheetNFe->TabVisible);
+    EXPECT_TRUE(f.PnlProtocolo->Visible());
+    EXPECT_FALSE(f.GroupCancelamento->Visible());
+    ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) Nota(s)?").reply(mrYes);
+    f.BtnCancelaIntegral->userClick();
+    EXPECT_TRUE(f.GroupCancelamento->Visible());
+    EXPECT_FALSE(f.PnlProtocolo->Visible());
+  });
+  EXPECT_EQ(Situacao(notas[0]), "C");
+}
+
 class LayoutsNota : public EdocsTest {
  protected:
   std::string Arquivo(const std::string& nome, const std::string& texto) {

@@ -36,7 +36,7 @@ TEST_F(EnvioMDFe, LoteAutorizadoGuardaProtocoloDataEXml) {
   NovoMDFe(42);
   std::vector<std::string> log;
   MDFes({41, 42}, [&](TF_eDoc& f) {
-    EXPECT_EQ(f.lblDanfe->Caption, "DAMDFE");
+    EXPECT_EQ(f.LblDanfeDacte->Caption, "DAMDFE");
     EXPECT_TRUE(f.btnEncerra->Visible());
     EXPECT_FALSE(f.btnInutiliza->Visible());
     f.btnEnvia->userClick();
@@ -246,7 +246,7 @@ TEST_F(EnvioMDFe, RomaneioMostraSeuMDFeNaPaginaMDFe) {
   Romaneio(1, [&](TF_eDoc& f) {
     EXPECT_TRUE(f.TabSheetMDFe->TabVisible);
     f.PageControl1->userSelect(f.TabSheetMDFe);
-    EXPECT_EQ(f.lblDanfe->Caption, "DAMDFE");
+    EXPECT_EQ(f.LblDanfeDacte->Caption, "DAMDFE");
     ASSERT_EQ(f.Q_MDFe->RecordCount(), 1);
     EXPECT_EQ(f.Q_MDFe->FieldByName("SEL")->AsInteger(), 0);
     f.btnSelecionarTodos->userClick();

@@ -219,20 +219,24 @@ TEST_F(BoletosNFe, TheBoletoDialogGetsTheNotesNotPaidByDuplicata) {
           "administrador do sistema!");
     }
     Fatura(numero);
-    std::vector<std::string> log, vermelhos;
+    std::vector<std::string> log, vermelhos, verdes;
     Romaneio(numero, [&](TF_eDoc& f) {
       f.btnEnvia->userClick();
       log = Log(f);
       vermelhos = Log(f, clRed);
+      verdes = Log(f, clGreen);
     });
     EXPECT_EQ(vermelhos, std::vector<std::string>{});
     EXPECT_EQ(Contem(log, "Iniciando geração e envio dos Boletos..."), caso.boletos > 0);
-    EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO B, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, "
-                       "VORTA_MAT.NOTA_SAIDA NS",
-                       "RT.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER AND "
-                       "NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND "
-                       "NS.SEQUENCIAL_ROMANEIO = " + std::to_string(numero)),
-              caso.boletos);
+    EXPECT_EQ(Contem(verdes, "Geração dos Boletos Concluída..."), caso.boletos > 0);
+    EXPECT_EQ(
+        db.count("VORTA_FIN.TITULO_RECEBER_BOLETO B, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, "
+                 "VORTA_MAT.NOTA_SAIDA NS",
+                 "RT.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER AND "
+                 "NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND "
+                 "NS.SEQUENCIAL_ROMANEIO = " +
+                     std::to_string(numero)),
+        caso.boletos);
     EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE IN (7, 9)"), 0);
   }
 }

@@ -54,13 +54,14 @@ TEST_F(EnvioNFe, AuthorisedBatchStoresProtocolDateAndXml) {
   EXPECT_EQ(envios[0].Campos["arquivo"], "NumLote=1\r\nFormato=tx2\r\n" +
                                              Coluna(notas[0], "ARQUIVO_TX2").AsString() +
                                              Coluna(notas[1], "ARQUIVO_TX2").AsString());
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "Montando lote de envio NFe...", "NFe 1 adicionado ao lote.",
-                     "NFe 2 adicionado ao lote.", "Enviando Lote...aguardando retorno da SEFAZ",
-                     "Processando retorno...", "NFe: 1 : Autorizado o uso da NF-e",
-                     "NFe: 2 : Autorizado o uso da NF-e", "", "",
-                     "Iniciando geração e envio dos Boletos..."}));
-  EXPECT_EQ(verdes.size(), 2u);
+  EXPECT_EQ(
+      log,
+      (std::vector<std::string>{
+          "Montando lote de envio NFe...", "NFe 1 adicionado ao lote.", "NFe 2 adicionado ao lote.",
+          "Enviando Lote...aguardando retorno da SEFAZ", "Processando retorno...",
+          "NFe: 1 : Autorizado o uso da NF-e", "NFe: 2 : Autorizado o uso da NF-e", "", "",
+          "Iniciando geração e envio dos Boletos...", "Geração dos Boletos Concluída..."}));
+  EXPECT_EQ(verdes.size(), 3u);
   // Each title's boleto is stored with its note's origin and both print
   // joined in one file.
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "ORIGEM = 'A'"), 2);

@@ -2,6 +2,9 @@
 // (ignored, modal flag) and create their screen through ExecutaForm. Print-layout exports are
 // one-line forwarders to their layouts and join the table with them: configuration columns name
 // them, so the table spells each exactly as exported.
+#include <iterator>
+#include <vector>
+
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
 #include "integrations/freight_payment/WS_PamCard.h"
@@ -18,6 +21,12 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "standalone/note/U_Nota_Avulsa.h"
@@ -128,6 +137,34 @@ LIB_EXPORT void ex_impressao_nota_saida_lumbrel(FormNotaFaturada f) {
 }
 LIB_EXPORT void ex_ImpressaoNotaSaidaEkron(FormNotaFaturada f) { vorta::ImpressaoNotaSaidaEkron(f); }
 
+// Stand-alone note layouts, called by the host with an owner and its
+// printer component.
+LIB_EXPORT void ex_impressao_nota_avulsa_pexaron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Pexaron(Owner, RD);
+}
+LIB_EXPORT void ex_ImpressaoNotaAvulsaZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaAvulsaZolvita(Owner, RD);
+}
+LIB_EXPORT void ex_ImpressaoNotaAvulsaKantremoIlvaro(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaAvulsaKantremoIlvaro(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Gorvane(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_carvessi(vorta::TComponent* Owner,
+                                                          vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Gorvane_Carvessi(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_belquino(vorta::TComponent* Owner,
+                                                          vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Gorvane_Belquino(Owner, RD);
+}
+
+namespace vorta {
+// The tables of the exports kept in files of their own.
+ExportTable ExportsLayoutsBancos();
+}  // namespace vorta
+
 namespace {
 
 const vorta::ExportEntry kOwnExports[] = {
@@ -186,11 +223,26 @@ const vorta::ExportEntry kOwnExports[] = {
     {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaZolvita)},
     {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&ex_impressao_nota_saida_lumbrel)},
     {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaEkron)},
+    {"ex_impressao_nota_avulsa_pexaron", reinterpret_cast<void*>(&ex_impressao_nota_avulsa_pexaron)},
+    {"ex_ImpressaoNotaAvulsaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaZolvita)},
+    {"ex_ImpressaoNotaAvulsaKantremoIlvaro",
+     reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaKantremoIlvaro)},
+    {"ex_impressao_nota_avulsa_gorvane", reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane)},
+    {"ex_impressao_nota_avulsa_gorvane_carvessi",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_carvessi)},
+    {"ex_impressao_nota_avulsa_gorvane_belquino",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_belquino)},
 };
 
 // The main block: runs once when the host loads the library.
 __attribute__((constructor)) void MainBlock() {
-  vorta::LibraryLoaded(kOwnExports);
+  static const std::vector<vorta::ExportEntry> kExports = [] {
+    std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
+    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos()})
+      t.insert(t.end(), outra.begin(), outra.end());
+    return t;
+  }();
+  vorta::LibraryLoaded(kExports);
   // The e-doc cancellation moves a cancelled note's boxes with the library's
   // own transfer screen.
   vorta::InstalaTransferenciaExpedicao();

@@ -352,10 +352,13 @@ void TF_DigitacaoPedido::ValidaCondicoesComerciais() {
                               {"CODIGO_CLIENTE", v("CODIGO_CLIENTE")},
                               {"CODIGO_EMPRESA", empresa}});
   if (categoria->IsEmpty()) {
-    const char* quem = filtro == 0 ? "Agente" : filtro == 1 ? "Cliente" : "Agente/Cliente!";
-    Recusa(std::string("Categoria de Pedido inválida para o ") + quem +
-               " ou não permitida para a empresa do  Pedido!",
-           mtInformation);
+    Recusa(
+        filtro == 0
+            ? "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!"
+        : filtro == 1
+            ? "Categoria de Pedido inválida para o Cliente ou não permitida para a empresa do  Pedido!"
+            : "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!",
+        mtInformation);
   }
   const bool retornoTerceiro = Num(categoria.get(), "RETORNO_BENEF_TERCEIRO") == 1;
 
@@ -464,7 +467,7 @@ void TF_DigitacaoPedido::ValidaCondicoesComerciais() {
   }
 
   // 32. Export port.
-  if (detalhe && detalhe->tabExportacao->TabVisible && detalhe->Q_Item_Pedido->Active() &&
+  if (detalhe && detalhe->Tab_Exp->TabVisible && detalhe->Q_Item_Pedido->Active() &&
       !detalhe->Q_Item_Pedido->IsEmpty()) {
     auto indireta = AbreQuery(kSqlExportacaoIndireta,
                               {{"SEQUENCIAL_CATEGORIA_PEDIDO", v("SEQUENCIAL_CATEGORIA_PEDIDO")}});

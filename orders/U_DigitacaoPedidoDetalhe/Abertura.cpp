@@ -227,7 +227,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
         Valor(kSqlUfCliente,
               {{"CODIGO_ENTIDADE", pedido->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsVariant()}})
             .AsString();
-    tabExportacao->TabVisible = vUf_Cliente == "EX";
+    Tab_Exp->TabVisible = vUf_Cliente == "EX";
   }
   HabilitaAbasCategoria();
 
@@ -597,9 +597,9 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
   for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof() && !zerado; Q_Item_Pedido->Next())
     zerado = Num(Q_Item_Pedido, "VALOR_UNITARIO") <= 0;
   if (!zerado) return permiteFechar;
-  if (MessageDlg("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
-                 "excluído. Deseja continuar?",
-                 mtConfirmation, mbYesNo) != mrYes)
+  if (MessageDlg(
+          "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?",
+          mtConfirmation, mbYesNo) != mrYes)
     return permiteFechar = false;
   const Variant pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant();
   ExecutaSQL(kSqlExcluiPedidoRefaturado, {{"SEQUENCIAL_PEDIDO", pedido}});

@@ -318,6 +318,22 @@ SELECT NE.NOTA_ENTRADA, NE.SERIE
    AND NE.CODIGO_CLIENTE = :CLIENTE
 )sql";
 
+// The open incoming notes of the company (:EMPRESA) that may be returned
+// against an order: their category asks for an occurrence bulletin.
+constexpr const char* kSqlPesquisaNotaDevolucao = R"sql(
+SELECT NE.SEQUENCIAL_NOTA_ENTRADA "Chave", NE.ESPECIE "Espécie", NE.SERIE "Série",
+       NE.NOTA_ENTRADA "Documento", NE.DATA_EMISSAO "Data Emissão",
+       NE.DATA_ENTRADA "Data Entrada", NE.CODIGO_CLIENTE "Código Cliente",
+       C.RAZAO_SOCIAL "Razão Social", C.CGC "CNPJ"
+  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.CATEGORIA_NOTA_ENTRADA CN, VORTA_FIN.CLIENTE C
+ WHERE NVL(NE.SITUACAO, ' ') NOT IN ('F', 'C')
+   AND CN.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND CN.SOLICITAR_BOLETIM_OCORRENCIA = 1
+   AND NE.CODIGO_EMPRESA = :EMPRESA
+   AND C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
+ ORDER BY NE.DATA_ENTRADA DESC
+)sql";
+
 }  // namespace
 
 // ---- category ---------------------------------------------------------------------
@@ -330,7 +346,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaAbasCategoria() {
   Q_Categoria->Open();
   bool existe = !Q_Categoria->IsEmpty();
   bool exportacao = existe && (Txt(Q_Categoria, "SUB_OPERACAO") == "EXP" || v_UF_Cliente == "EX");
-  tabExportacao->TabVisible = exportacao;
+  Tab_Exp->TabVisible = exportacao;
   if (!exportacao && EmEdicao(p)) p->FieldByName("SEQUENCIAL_PORTO")->Clear();
   if (!existe) return;
   bool remessa = Num(Q_Categoria, "GERAR_NOTA_REMESSA") == 1;
@@ -886,6 +902,23 @@ void TF_DigitacaoPedidoDetalhe::HabilitaNumeroReservado() {
                                  Num(Q_Categoria, "UTILIZA_NUMERACAO_NF_RESERVADA") == 1);
 }
 
+void TF_DigitacaoPedidoDetalhe::RuzaviDBDateTimeEdit1Enter(TObject*) {
+  dataEntregaAoEntrar_ = MainTable->FieldByName("DATA_ENTREGA")->AsVariant();
+  // The editor can be reached with the box unticked (an order derived from
+  // another opens the whole panel): an order without a date keeps none.
+  if (CheckBox1->Checked()) return;
+  RuzaviDBDateTimeEdit1->SetEnabled(false);
+  TQuery* p = MainTable;
+  if (EmEdicao(p) && !p->FieldByName("DATA_ENTREGA")->IsNull())
+    p->FieldByName("DATA_ENTREGA")->Clear();
+}
+
+void TF_DigitacaoPedidoDetalhe::RuzaviDBDateTimeEdit1PropertiesChange(TObject*) {
+  TQuery* p = MainTable;
+  if (p->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull() || B_FecharPedido->Enabled()) return;
+  if (EmEdicao(p) && RegistroAlterado(p)) GravaEVoltaEdicao();
+}
+
 void TF_DigitacaoPedidoDetalhe::RuzaviDBDateTimeEdit1Exit(TObject*) {
   AtualizaSituacaoCredito();
   DataEntrega_OK = !MainTable->FieldByName("DATA_ENTREGA")->IsNull();
@@ -910,6 +943,23 @@ void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(TObject*) {
   p->FieldByName("NRO_NOTA_DEV")->SetValue(nota->FieldByName("NOTA_ENTRADA")->AsVariant());
   NotaDevolucao_Ok = true;
   GatilhoInclusaoItens(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::b_nota_devClick(TObject*) {
+  Foca(DBNotaDevolucao);
+  TQuery* p = MainTable;
+  // The search lists every client's notes; the exit refuses another's.
+  Variant nota =
+      F_PesquisaGlobal5->Open(kSqlPesquisaNotaDevolucao, 1, "", pgWordSearch, 3, 4,
+                              {{"EMPRESA", p->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+  if (nota.IsNull()) return;
+  if (!EmEdicao(p)) p->Edit();
+  p->FieldByName("NOTA_DEVOLUCAO")->SetValue(nota);
+  DBNotaDevolucaoExit(DBNotaDevolucao);
+}
+
+void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == 114 && b_nota_dev->Enabled()) b_nota_dev->Click();
 }
 
 }  // namespace vorta

@@ -216,6 +216,19 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Enter(TObject*) {
   vcodClienteAntigo = Txt(MainTable, "CODIGO_ENTIDADE_CLIENTE");
 }
 
+void TF_DigitacaoPedidoDetalhe::DBEdit4KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == 114 && B_Cliente->Enabled()) B_Cliente->Click();
+  if (Key == 27) Foca(DBEdit1->CanFocus() ? static_cast<TWinControl*>(DBEdit1) : pnlAgenteCliente);
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit1KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == 114 && b_representante->Enabled()) b_representante->Click();
+}
+
+void TF_DigitacaoPedidoDetalhe::dbEquipeVendaKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == 114 && b_EquipeVenda->Enabled()) b_EquipeVenda->Click();
+}
+
 void TF_DigitacaoPedidoDetalhe::Q_ClienteAfterOpen(TDataSet& ds) {
   bool achou = !ds.IsEmpty() && !ds.FieldByName("CODIGO_CLIENTE")->IsNull();
   if (MainTable && EmEdicao(MainTable)) {
@@ -318,7 +331,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*) {
     if (!sair) {
       p->FieldByName("ID_ESPECIE_COBRANCA")->Clear();
       PreencheCliente(*this);
-      tabExportacao->TabVisible = v_UF_Cliente == "EX";
+      Tab_Exp->TabVisible = v_UF_Cliente == "EX";
       if (!Q_Cliente->IsEmpty()) {
         ExibeLimitesRede();
         lblLimitePedido->Caption =

@@ -459,6 +459,10 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   pnlNotaDevolucao = Painel(this, "pnlNotaDevolucao", pnlCategoria);
   DBNotaDevolucao = Campo(this, "DBNotaDevolucao", pnlNotaDevolucao, pedido, "NOTA_DEVOLUCAO");
   b_nota_dev = Botao(this, "b_nota_dev", pnlNotaDevolucao, "Pesquisar Nota de Devolução");
+  DBEditDescNotaDev =
+      Campo(this, "DBEditDescNotaDev", pnlNotaDevolucao, pedido, "DESC_ENTRADA_DEV");
+  DBEditDescNotaDev->ReadOnly = true;
+  DBEditDescNotaDev->TabStop = false;
   pnlDataEntrega = Painel(this, "pnlDataEntrega", pnlCategoria);
   CheckBox1 = make<TCheckBox>(this, "CheckBox1", pnlDataEntrega);
   CheckBox1->Caption = "Data Entrega";
@@ -480,7 +484,7 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
                          {DBEdit5, "Tabela Preço"},
                          {DBEdit6, "Condição Pagamento"},
                          {DBEdit11, "Espécie Cobrança"},
-                         {DBNotaDevolucao, "Nota Devolução"},
+                         {DBNotaDevolucao, "Chave Nota Devolução"},
                          {txtSituacaoPedido, "Situação"},
                          {DBEditCriacao, "Criação"},
                      });
@@ -538,6 +542,11 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   dbMinimoParcela->ReadOnly = true;
   dbMinimoParcela->TabStop = false;
   pnlSituacaoPagamento = Painel(this, "pnlSituacaoPagamento", gbSituacaoCliente);
+  Rotulo(this, "lblSituacaoPagamento", pnlSituacaoPagamento, "Situação Pagamento");
+  dbSituacaoPagamento =
+      Campo(this, "dbSituacaoPagamento", pnlSituacaoPagamento, pedido, "DESCRICAO_CARTAO_SITUACAO");
+  dbSituacaoPagamento->ReadOnly = true;
+  dbSituacaoPagamento->TabStop = false;
   btnSituacaoPagamento = Botao(this, "btnSituacaoPagamento", pnlSituacaoPagamento,
                                "Consultar Histórico das Transações de Pagamento");
   btnSituacaoPagamento->OnClick = [this](TObject* s) { btnSituacaoPagamentoClick(s); };
@@ -580,23 +589,36 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
   B_EspeciePagamento->OnClick = [this](TObject* s) { B_EspeciePagamentoClick(s); };
   DBNotaDevolucao->OnExit = [this](TObject* s) { DBNotaDevolucaoExit(s); };
+  DBNotaDevolucao->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBNotaDevolucaoKeyDown(s, Key, Shift);
+  };
+  b_nota_dev->OnClick = [this](TObject* s) { b_nota_devClick(s); };
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
-  RuzaviDBDateTimeEdit1->OnExit = [this](TObject* s) { RuzaviDBDateTimeEdit1Exit(s); };
-  for (auto [campo, botao] : {std::pair{DBEdit4, B_Cliente},
-                              {DBEdit1, b_representante},
-                              {dbEquipeVenda, b_EquipeVenda},
-                              {DBEdit3, B_Categoria},
+  RuzaviDBDateTimeEdit1->OnEnter = [this](TObject* s) { RuzaviDBDateTimeEdit1Enter(s); };
+  RuzaviDBDateTimeEdit1->OnExit = [this](TObject* s) {
+    RuzaviDBDateTimeEdit1Exit(s);
+    // The field takes the typed date as the editor is left: that is its change.
+    if (MainTable->FieldByName("DATA_ENTREGA")->AsVariant() != dataEntregaAoEntrar_)
+      RuzaviDBDateTimeEdit1PropertiesChange(s);
+  };
+  DBEdit4->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBEdit4KeyDown(s, Key, Shift);
+  };
+  DBEdit1->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBEdit1KeyDown(s, Key, Shift);
+  };
+  dbEquipeVenda->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    dbEquipeVendaKeyDown(s, Key, Shift);
+  };
+  for (auto [campo, botao] : {std::pair{DBEdit3, B_Categoria},
                               {DBEdit9, b_secao},
                               {DBEdit5, B_TabelaPreco},
                               {DBEdit6, B_CondicaoPagamento},
-                              {DBEdit11, B_EspeciePagamento},
-                              {DBNotaDevolucao, b_nota_dev}}) {
+                              {DBEdit11, B_EspeciePagamento}}) {
     TSpeedButton* b = botao;
-    TDBEdit* c = campo;
-    campo->OnKeyDown = [this, b, c](TObject*, Word& Key, TShiftState) {
-      // F3 opens the field's search; Esc in the client goes to the agent.
+    // F3 opens the field's search.
+    campo->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
       if (Key == 114 && b->Enabled()) b->Click();
-      if (Key == 27 && c == DBEdit4 && DBEdit1->CanFocus()) DBEdit1->SetFocus();
     };
   }
   FirstTabField = DBEdit1;
@@ -617,7 +639,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   tabDescontos = aba("tabDescontos", "&Descontos");
   tabEntrega = aba("tabEntrega", "&Entrega");
   tabFretes = aba("tabFretes", "&Fretes");
-  tabExportacao = aba("tabExportacao", "E&xportação");
+  Tab_Exp = aba("Tab_Exp", "E&xportação");
   tabRemessa = aba("tabRemessa", "Remessa por Conta e Ordem");
   tabDistribuicaoRede = aba("tabDistribuicaoRede", "Distribuição Rede");
   tabComissao = aba("tabComissao", "Comissão");
@@ -667,8 +689,8 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
       Botao(this, "btnListaCortesProdutos", Panel2, "Lista de Cortes de Produtos");
   btnCortarProdutoPedido =
       Botao(this, "btnCortarProdutoPedido", Panel2, "Cortar Produto do Pedido");
-  btnListaCortesProdutos->OnClick = [this](TObject*) { ListaCortesDoPedido(*this); };
-  btnCortarProdutoPedido->OnClick = [this](TObject*) { CortaProdutoDoPedido(*this); };
+  btnListaCortesProdutos->OnClick = [this](TObject* s) { btnListaCortesProdutosClick(s); };
+  btnCortarProdutoPedido->OnClick = [this](TObject* s) { btnCortarProdutoPedidoClick(s); };
   btnLiberarPrecoVenda = Botao(this, "btnLiberarPrecoVenda", Panel2, "Liberar Preço de Venda");
   btnLiberarPrecoVenda->OnClick = [this](TObject* s) { btnLiberarPrecoVendaClick(s); };
   pnlMensagemGrid = Painel(this, "pnlMensagemGrid", tabProdutos);
@@ -767,8 +789,9 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
   dblkModalidadeFrete->OnCloseUp = [this](TObject* s) { dblkModalidadeFreteCloseUp(s); };
-  DBEdit14 = Campo(this, "DBEdit14", tabExportacao, pedido, "SEQUENCIAL_PORTO");
+  DBEdit14 = Campo(this, "DBEdit14", Tab_Exp, pedido, "SEQUENCIAL_PORTO");
   DBEdit15 = Campo(this, "DBEdit15", tabRemessa, pedido, "CODIGO_CLIENTE_REMESSA");
+  RotulaCampos(this, {{DBEditFilialCliente, "Filial Cliente"}, {DBEdit14, "Porto Origem"}});
   CriaEntregaRemessa();
 
   // Observations, bound to the list's observation record.
@@ -789,6 +812,14 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
          gbObsExpedicao, memoObsExpedicao);
   obsBox("gbObsFaturamento", "Observações Faturamento", "memoObsFaturamento", "OBSERVACAO_NOTA",
          gbObsFaturamento, memoObsFaturamento);
+}
+
+void TF_DigitacaoPedidoDetalhe::btnListaCortesProdutosClick(TObject*) {
+  ListaCortesDoPedido(*this);
+}
+
+void TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick(TObject*) {
+  CortaProdutoDoPedido(*this);
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaPopupItens() {

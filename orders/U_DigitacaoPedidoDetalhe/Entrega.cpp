@@ -1,11 +1,13 @@
 // The order's delivery address (the client's main address or one of its
-// delivery addresses, on "&Entrega") and the client of a remittance note on
-// account and order ("Remessa por Conta e Ordem").
+// delivery addresses, on "&Entrega"), the port an export order leaves from
+// ("E&xportação") and the client of a remittance note on account and order
+// ("Remessa por Conta e Ordem").
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 
@@ -77,6 +79,16 @@ SELECT E.NOME
    AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL
 )sql";
 
+// The ports, for the search (which orders them by "Descrição").
+constexpr const char* kSqlPesquisaPorto = R"sql(
+SELECT SEQUENCIAL_PORTO "Código", DESCRICAO "Descrição", UF "UF"
+  FROM VORTA_VEN.PORTO
+)sql";
+
+constexpr const char* kSqlDescricaoPorto = R"sql(
+SELECT DESCRICAO FROM VORTA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :SEQUENCIAL_PORTO
+)sql";
+
 }  // namespace
 
 void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
@@ -113,6 +125,16 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
   lblUfEntrega = rotulo("lblUfEntrega");
   check_enderecoprincipal->OnClick = [this](TObject* s) { check_enderecoprincipalClick(s); };
   check_outro->OnClick = [this](TObject* s) { check_outroClick(s); };
+
+  b_porto = Botao(this, "b_porto", Tab_Exp, "Pesquisar Porto Origem");
+  b_porto->OnClick = [this](TObject* s) { b_portoClick(s); };
+  DBEditDescricaoPorto = Campo(this, "DBEditDescricaoPorto", Tab_Exp, pedido, "DESCRICAO_PORTO");
+  DBEditDescricaoPorto->ReadOnly = true;
+  DBEditDescricaoPorto->TabStop = false;
+  DBEdit14->OnExit = [this](TObject* s) { DBEdit14Exit(s); };
+  DBEdit14->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBEdit14KeyDown(s, Key, Shift);
+  };
 
   Rotulo(this, "lblClienteRemessa", tabRemessa, "Cliente Nota Remessa");
   DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
@@ -296,6 +318,34 @@ void TF_DigitacaoPedidoDetalhe::DBEdit15Exit(TObject*) {
 
 void TF_DigitacaoPedidoDetalhe::DBEdit15KeyDown(TObject*, Word& Key, TShiftState) {
   if (Key == 114) SpeedButton4->Click();
+}
+
+// ---- port of origin --------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::b_portoClick(TObject*) {
+  Foca(DBEdit14);
+  Variant porto = F_PesquisaGlobal5->Open(kSqlPesquisaPorto, 1, "Descrição", pgWordSearch, 1, 2);
+  if (porto.IsNull()) return;
+  TQuery* p = MainTable;
+  if (!EmEdicao(p)) p->Edit();
+  p->FieldByName("SEQUENCIAL_PORTO")->SetValue(porto);
+  DBEdit14Exit(DBEdit14);
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit14Exit(TObject*) {
+  if (Trim(DBEdit14->Text()).empty()) return;
+  TQuery* p = MainTable;
+  // An unknown port leaves the text empty: the code speaks for itself.
+  const std::string descricao =
+      Valor(kSqlDescricaoPorto, {{"SEQUENCIAL_PORTO", Variant(Num(p, "SEQUENCIAL_PORTO"))}})
+          .AsString();
+  if (Txt(p, "DESCRICAO_PORTO") == descricao) return;
+  if (!EmEdicao(p)) p->Edit();
+  p->FieldByName("DESCRICAO_PORTO")->SetAsString(descricao);
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit14KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == 114 && b_porto->Enabled()) b_porto->Click();
 }
 
 }  // namespace vorta

@@ -46,8 +46,7 @@ void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TObject*) {
   if (!item->Active() || item->IsEmpty()) return;
   if (Num(p, "RESTANTE_MIX_PRODUTO") > 0)
     Recusa(
-        "Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior "
-        "que zero",
+        "Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior que zero",
         mtError);
   if (!F_LiberacaoPreco) CriaLiberacaoPreco();
   TF_LiberacaoPreco& lista = *F_LiberacaoPreco;

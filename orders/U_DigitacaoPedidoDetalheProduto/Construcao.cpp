@@ -566,6 +566,11 @@ void TF_DigitacaoPedidoDetalheProduto::MontaCriterios() {
       Campo(this, "edtValorUnitarioFaturamento", f, item, "VALOR_UNITARIO_FATURAMENTO");
   edtValorTotalFaturamento =
       SoLeitura(Campo(this, "edtValorTotalFaturamento", f, item, "VALOR_TOTAL_FATURAMENTO"));
+  RotulaCampos(this, {{edtProdutoFaturamento, "Produto Faturamento"},
+                      {edtUnidadeFaturamento, "Código Unidade Medida"},
+                      {edtQuantidadeFaturamento, "Quantidade Faturamento"},
+                      {edtValorUnitarioFaturamento, "Valor Unitário Faturamento"},
+                      {edtValorTotalFaturamento, "Total Pedido"}});
 
   ckDesativarContrato->OnClick = [this](TObject* s) { ckDesativarContratoClick(s); };
   btnOrdemVenda->OnClick = [this](TObject* s) { btnOrdemVendaClick(s); };

@@ -65,10 +65,12 @@ std::string DiferencaExportada(TF_DigitacaoPedidoDetalheProduto& f) {
             {{"SEQUENCIAL_ITEM_PEDIDO", it->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsVariant()}}));
   const double diferenca = vinculada - quantidade;
   if (diferenca == 0) return "";
-  return std::string("Atenção! Na aba exportação, a quantidade informada que será exportada ") +
-         (diferenca > 0 ? "está maior que" : "está menor que") +
-         " a quantidade do item do Pedido! Quantidade exportada:" + FloatToStr(vinculada) +
-         ", Quantidade do pedido:" + FloatToStr(quantidade) + ".  Por Favor verifique!";
+  return std::string(
+             diferenca > 0
+                 ? "Atenção! Na aba exportação, a quantidade informada que será exportada está maior que a quantidade do item do Pedido! Quantidade exportada:"
+                 : "Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item do Pedido! Quantidade exportada:") +
+         FloatToStr(vinculada) + ", Quantidade do pedido:" + FloatToStr(quantidade) +
+         ".  Por Favor verifique!";
 }
 
 }  // namespace

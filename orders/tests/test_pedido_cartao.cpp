@@ -155,4 +155,17 @@ TEST_F(CartaoTest, TheCardHistoryOpensFromTheOrder) {
   });
 }
 
+// The box of a card order shows where its payment stands; other orders
+// have no such box.
+TEST_F(CartaoTest, ACardOrderShowsWhereItsPaymentStands) {
+  Cartao("CT", "http://127.0.0.1:1/");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET CARTAO_SITUACAO = 'A'");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ASSERT_TRUE(d.pnlSituacaoPagamento->Visible());
+    EXPECT_EQ(d.dbSituacaoPagamento->Text(), "Financeiro Aprovado");
+  });
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) { EXPECT_FALSE(d.pnlSituacaoPagamento->Visible()); });
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // The order's delivery address, between the client's main address and one
-// of its delivery addresses, and the client of a remittance note.
+// of its delivery addresses, the client of a remittance note, the export
+// port, the return note and the delivery date.
+#include <cmath>
 #include <string>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "orders/tests/PedidoItemFixture.h"
 
 namespace {
@@ -89,6 +92,131 @@ TEST_F(EntregaTest, TheRemittanceClientIsALiveClientOfTheRepresentative) {
     EXPECT_TRUE(d.MainTable->FieldByName("CODIGO_CLIENTE_REMESSA")->IsNull());
     EXPECT_TRUE(d.MainTable->FieldByName("RAZAO_CLIENTE_REMESSA")->IsNull());
   });
+}
+
+// The search dialog as the library opens it; `escolhe` picks in it.
+class PesquisaTest : public EntregaTest {
+ protected:
+  PesquisaTest() {
+    F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  }
+  ~PesquisaTest() override { delete F_PesquisaGlobal5; }
+
+  // The codes the dialog lists, in its order, then the row of `chave` chosen.
+  std::vector<int> Escolhe(TF_PesquisaGlobal5& p, int chave) {
+    std::vector<int> codigos;
+    for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+      codigos.push_back(p.Query->Fields(0)->AsInteger());
+    EXPECT_TRUE(p.Query->Locate(p.Query->Fields(0)->FieldName(), Variant(chave)));
+    p.B_OK->userClick();
+    return codigos;
+  }
+};
+
+// The port of an export order: typed, its name shown (none for an unknown
+// code); F3 searches the ports by name and the chosen one is stored.
+TEST_F(PesquisaTest, AnExportOrderLeavesFromThePortItNames) {
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP'");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PORTO (SEQUENCIAL_PORTO, DESCRICAO, UF) VALUES "
+      "(1, 'SANTOS', 'SP'), (2, 'PARANAGUA', 'PR')");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ASSERT_TRUE(d.Tab_Exp->TabVisible);
+    d.PageControl1->userSelect(d.Tab_Exp);
+    d.DBEdit14->typeAndLeave("2");
+    EXPECT_EQ(d.DBEditDescricaoPorto->Text(), "PARANAGUA");
+    d.DBEdit14->typeAndLeave("9");
+    EXPECT_EQ(d.DBEditDescricaoPorto->Text(), "");
+    std::vector<int> listados;
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+      EXPECT_EQ(p.ComboBox1->Text(), "Descrição");
+      EXPECT_EQ(p.ComboBox2->Text(), "Iniciado");
+      listados = Escolhe(p, 1);
+    });
+    d.DBEdit14->SetFocus();
+    pressKey(114);
+    EXPECT_EQ(listados, (std::vector<int>{2, 1}));
+    EXPECT_EQ(d.DBEditDescricaoPorto->Text(), "SANTOS");
+    Grava(d);
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PORTO = 1"), 1);
+}
+
+// The return note: the search offers the company's open notes that ask for
+// a bulletin, newest first, whoever their client; the exit takes only the
+// order's client's, and says so of another's.
+TEST_F(PesquisaTest, TheReturnNoteIsAnOpenNoteOfTheOrdersClient) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, "
+      "DESCRICAO, SOLICITAR_BOLETIM_OCORRENCIA) VALUES (1, 'DEVOLUCAO', 1), (2, 'COMPRA', 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+      "NOTA_ENTRADA, SERIE, DATA_ENTRADA, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
+      "SITUACAO) VALUES "
+      "(900, 1, 5500, '1', 46000, 10, 1, 'A'), (901, 1, 5501, '1', 46001, 11, 1, 'A'), "
+      "(902, 1, 5502, '1', 46002, 10, 1, 'F'), (903, 2, 5503, '1', 46003, 10, 1, 'A'), "
+      "(904, 1, 5504, '1', 46004, 10, 2, 'A'), (905, 1, 5505, '2', 45999, 10, 1, NULL)");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET NOTA_DEVOLUCAO = 905");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ASSERT_TRUE(d.pnlNotaDevolucao->Visible());
+    std::vector<int> listados;
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+      EXPECT_EQ(p.ComboBox1->Text(), "Documento");
+      EXPECT_EQ(p.ComboBox2->Text(), "Contendo");
+      listados = Escolhe(p, 901);
+    });
+    ui.expectDlg(mtError,
+                 "Atenção! Nota de Devolução não está aberta ou não pertence ao cliente "
+                 "informado neste pedido! Por favor Verifique!")
+        .reply(mrOk);
+    d.b_nota_dev->userClick();
+    EXPECT_EQ(listados, (std::vector<int>{901, 900, 905}));
+    EXPECT_FALSE(d.NotaDevolucao_Ok);
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { Escolhe(p, 900); });
+    d.DBNotaDevolucao->SetFocus();
+    pressKey(114);
+    EXPECT_TRUE(d.NotaDevolucao_Ok);
+    EXPECT_EQ(d.DBEditDescNotaDev->Text(), "Nota: 5500 Série: 1");
+  });
+}
+
+// An order derived from another opens the whole date panel; with "Data
+// Entrega" unticked the editor takes no date and the order counts as dateless.
+TEST_F(EntregaTest, AnUntickedDeliveryDateTakesNoDate) {
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_PEDIDO_ORIGEM = 6");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ASSERT_FALSE(d.CheckBox1->Checked());
+    ASSERT_TRUE(d.RuzaviDBDateTimeEdit1->Enabled());
+    d.RuzaviDBDateTimeEdit1->typeAndLeave("20/12/2026");
+    EXPECT_FALSE(d.RuzaviDBDateTimeEdit1->Enabled());
+    EXPECT_TRUE(d.MainTable->FieldByName("DATA_ENTREGA")->IsNull());
+    EXPECT_FALSE(d.DataEntrega_OK);
+  });
+}
+
+// An order derived from another is not closed here: a new delivery date is
+// saved as it is typed. Any other order keeps it for the clerk's save.
+TEST_F(EntregaTest, ADerivedOrdersNewDeliveryDateIsSavedAtOnce) {
+  struct Caso {
+    const char* origem;
+    bool salva;
+  } casos[] = {{"6", true}, {"NULL", false}};
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 30");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.origem);
+    db.exec(std::string("UPDATE VORTA_VEN.PEDIDO SET DATA_ENTREGA = :D, "
+                        "SEQUENCIAL_PEDIDO_ORIGEM = ") +
+                c.origem,
+            {{"D", Variant(TDateTime(kInicio + 1))}});
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      ASSERT_TRUE(d.CheckBox1->Checked());
+      ASSERT_EQ(d.B_FecharPedido->Enabled(), !c.salva);
+      d.RuzaviDBDateTimeEdit1->typeAndLeave(DateToStr(TDateTime(kInicio + 5)));
+    });
+    // A typed date has no time of day.
+    EXPECT_EQ(db.value("SELECT DATA_ENTREGA FROM VORTA_VEN.PEDIDO").AsFloat(),
+              c.salva ? std::floor(kInicio + 5) : kInicio + 1);
+  }
 }
 
 }  // namespace

@@ -153,7 +153,14 @@ bool Shell::OpenURL(const std::string& url) {
   return Runner().Start(argv);
 }
 
-bool Shell::Print(const std::string& path) { return Runner().Start(PrintCommand(path)); }
+// The print command reads the file while it runs; callers remove their
+// temporary files once the print is handed over, so it is waited for (a
+// spooler takes a moment), though never longer than half a minute.
+bool Shell::Print(const std::string& path) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  return Runner().StartAndWait(PrintCommand(path),
+                               [limite] { return std::chrono::steady_clock::now() < limite; });
+}
 bool Shell::Run(const ArgumentVector& argv) { return Runner().Start(argv); }
 bool Shell::RunAndWait(const ArgumentVector& argv, const std::function<bool()>& keepWaiting) {
   return Runner().StartAndWait(argv, keepWaiting);

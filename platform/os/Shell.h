@@ -46,7 +46,8 @@ class Shell {
   // become an option or a local program for the opener.
   static bool OpenURL(const std::string& url);
   // Prints a file: the print command ("lp" unless VORTA_PRINT_COMMAND or
-  // SetPrintCommand names another) with the path as its last argument.
+  // SetPrintCommand names another) with the path as its last argument,
+  // waited for until it has taken the file (at most half a minute).
   static bool Print(const std::string& path);
   // Runs a program given as an argument vector; Wait waits for its end.
   static bool Run(const ArgumentVector& argv);

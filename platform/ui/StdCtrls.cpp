@@ -67,6 +67,8 @@ void TCustomEdit::typeText(const std::string& text) {
   Application().Dispatch(
       [&] {
         if (!Focused()) SetFocus();
+        // An edit its own OnEnter locks takes no keys.
+        if (!EnabledChain()) return;
         if (BeginUserEdit()) SetText(text);
       },
       this);

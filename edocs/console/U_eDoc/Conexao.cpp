@@ -91,8 +91,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
     throw;
   } catch (const std::exception& e) {
     MessageDlg(
-        "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager "
-        "eDoc!\r" +
+        "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r" +
             std::string(e.what()),
         mtError, {mbOK});
   }

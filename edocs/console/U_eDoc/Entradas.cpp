@@ -117,7 +117,7 @@ void TF_eDoc::abrirParametrosVendas(const Variant& empresa) {
 void TF_eDoc::gerenciarNFe(int id_nota_fiscal, TNFe& Nota) {
   mostraSomente(TabSheetNFe);
   btnExportaRomaneioExcel->SetVisible(false);
-  btnComprovantes->SetVisible(true);
+  btnComprovante->SetVisible(true);
   PanelSelecao->SetVisible(false);
 
   Q_NFe->Close();
@@ -160,7 +160,7 @@ void TF_eDoc::gerenciarRomaneio() {
   });
   mostraSomente(TabSheetRomaneio);
   btnExportaRomaneioExcel->SetVisible(true);
-  btnComprovantes->SetVisible(true);
+  btnComprovante->SetVisible(true);
   Q_Romaneio->Close();
   Q_Romaneio->Open();
   Q_Romaneio->FieldByName("VALOR_TOTAL")->DisplayFormat = "#,0.00";
@@ -184,7 +184,7 @@ void TF_eDoc::gerenciarRomaneio() {
 void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
   mostraSomente(TabSheetOrdemCompra);
   btnExportaRomaneioExcel->SetVisible(false);
-  btnComprovantes->SetVisible(false);
+  btnComprovante->SetVisible(false);
   // The order's documents are told apart by their numbers; the note's id
   // stays out of sight.
   for (int i = 0; i < DBTVOrdemCompra->ColumnCount(); ++i)
@@ -296,7 +296,7 @@ void TF_eDoc::configurarBotoesAba() {
   }
   if (PageControl1->ActivePage() != TabSheetRomaneio) return;
   btnExportaRomaneioExcel->SetVisible(true);
-  btnComprovantes->SetVisible(true);
+  btnComprovante->SetVisible(true);
   btnDocumentos->SetVisible(true);
   btnTermoCompromisso->SetVisible(true);
   btnPreview->SetVisible(true);
@@ -304,8 +304,8 @@ void TF_eDoc::configurarBotoesAba() {
   btnInutiliza->SetVisible(true);
   btnEncerra->SetVisible(false);
   btnCertificados->SetVisible(false);
-  lblDanfe->Caption = "DAMDFE";
-  lblDanfe->Left = 273;
+  LblDanfeDacte->Caption = "DAMDFE";
+  LblDanfeDacte->Left = 273;
   btnImprime->Left = 274;
   configurarConexaoManager();
   carregarModosNFe();

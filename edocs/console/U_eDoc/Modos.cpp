@@ -271,8 +271,7 @@ void TF_eDoc::HabilitarControleContingenciaEPEC(bool habilitar) {
   if (intervalo == 0) {
     TimerStandBy->SetEnabled(false);
     MessageDlg(
-        "Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por "
-        "favor Verique!",
+        "Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!",
         mtWarning, {mbOK});
     return;
   }
@@ -285,8 +284,7 @@ void TF_eDoc::btnContingenciaClick(TObject*) {
   formaEmissaoAtual(forma);
   if (UpperCase(forma.descricao) != "NORMAL")
     Recusa(
-        "A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor "
-        "Verifique");
+        "A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique");
   Owned<TF_eDocContingenciaEPEC> dialogo(make<TF_eDocContingenciaEPEC>(this));
   dialogo->ShowModal();
 }

@@ -136,7 +136,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras) {
                                             btnInutiliza, btnEncerra, btnAtualiza})
     c->SetEnabled(habilitar);
   for (TControl* c : std::vector<TControl*>{btnObservacoesRomaneio, btnObservacoesOrdemCompra,
-                                            btnDocumentos, btnTermoCompromisso, btnComprovantes})
+                                            btnDocumentos, btnTermoCompromisso, btnComprovante})
     c->SetEnabled(habilitar || manterExtras);
 }
 
@@ -149,8 +149,7 @@ void TF_eDoc::exibirLog(const std::string& linha, TColor cor) {
   if (RichProgresso->CanFocus()) RichProgresso->SetFocus();
   if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 && !texto.empty())
     MessageDlg(
-        "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro "
-        "retornado.\r" +
+        "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" +
             texto,
         mtWarning, {mbOK});
   // Long operations keep the screen alive through the log.

@@ -364,8 +364,7 @@ void TF_eDoc::btnTermoCompromissoClick(TObject*) {
   if (Q_ParametrosVendas->IsEmpty() ||
       Q_ParametrosVendas->FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->IsNull())
     Recusa(
-        "É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros "
-        "Comerciais aba Faturamento. Verifique!");
+        "É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba Faturamento. Verifique!");
   selecionarNFe();
   std::string romaneios;
   for (Owned<TQuery> q = AbreQuery(kRomaneiosSelecionados); !q->Eof(); q->Next())

@@ -447,10 +447,10 @@ void TF_eDoc::criaToolBar() {
 
   GroupDanfe = make<TGroupBox>(this, "GroupDanfe", ToolBar1);
   GroupDanfe->Caption = "DANFE";
-  lblDanfe = Rotulo(this, GroupDanfe, "lblDanfe", "DANFE");
+  LblDanfeDacte = Rotulo(this, GroupDanfe, "LblDanfeDacte", "DANFE");
   btnImprime = Botao(this, GroupDanfe, "btnImprime", "Imprime");
   btnPreview = Botao(this, GroupDanfe, "btnPreview", "Preview");
-  btnComprovantes = Botao(this, GroupDanfe, "btnComprovantes", "Comprovantes");
+  btnComprovante = Botao(this, GroupDanfe, "btnComprovante", "Comprovantes");
 
   GroupExtras = make<TGroupBox>(this, "GroupExtras", ToolBar1);
   GroupExtras->Caption = "Extras";
@@ -467,7 +467,7 @@ void TF_eDoc::criaToolBar() {
   btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
   btnImprime->OnClick = [this](TObject*) { imprimeFacade(); };
   btnPreview->OnClick = [this](TObject*) { previewFacade(); };
-  btnComprovantes->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
+  btnComprovante->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
   btnReenviaEmail->OnClick = [this](TObject*) {
     reenviarEmailFacade();
     enviarArquivosExpedicaoRomaneio();
@@ -616,8 +616,13 @@ void TF_eDoc::criaPaginas() {
                   Campo{"SITUACAO_NOTA", "Situação"}, Campo{"MODO", "Modo"},
                   Campo{"PROTOCOLO", "Protocolo"}, Campo{"USUARIO_CRIACAO", "Feito por"}}) {
     ++n;
-    Rotulo(this, TabSheetNFe, ("lblNFe" + std::to_string(n)).c_str(), c.titulo);
-    TDBEdit* e = make<TDBEdit>(this, "DBText" + std::to_string(n), TabSheetNFe);
+    TWinControl* pai = TabSheetNFe;
+    if (std::string(c.campo) == "PROTOCOLO") {
+      PnlProtocolo = make<TPanel>(this, "PnlProtocolo", TabSheetNFe);
+      pai = PnlProtocolo;
+    }
+    Rotulo(this, pai, ("lblNFe" + std::to_string(n)).c_str(), c.titulo);
+    TDBEdit* e = make<TDBEdit>(this, "DBText" + std::to_string(n), pai);
     e->ReadOnly = true;
     e->bind(DS_NFe, c.campo);
     CamposNFe[c.campo] = e;

@@ -195,8 +195,7 @@ void TCTeTransmissao::cancelarCTe(double id) {
   }
   if (possuiTituloReceberBaixado(id))
     Recusa(
-        "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor "
-        "cancele a baixa do Titulo se quiser continuar o Cancelamento!");
+        "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!");
   const std::string chave = cte->FieldByName("CHAVE_ACESSO")->AsString();
   const std::string data = cte->FieldByName("DATA_CANCELAMENTO_CTE")->AsString();
   const bool foraDoSistema =
@@ -257,8 +256,7 @@ void TCTeTransmissao::cancelarCTe(double id) {
     throw;
   } catch (const std::exception& e) {
     MessageDlg(
-        "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em "
-        "vermelho no campo \"Progresso\" !",
+        "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !",
         mtError, {mbOK});
     throw Exception(e.what());
   }
@@ -298,11 +296,12 @@ void TCTeTransmissao::ReenviarEmail() {
   TQuery& nova = *selecionarCTe();
   for (nova.First(); !nova.Eof(); nova.Next()) {
     // The taker's entity and name by its role; none for an unknown role.
-    static const char* const papeis[][2] = {{"ID_REMETENTE", "NOME_REMETENTE"},
-                                            {"ID_EXPEDIDOR", "NOME_EXPEDIDOR"},
-                                            {"ID_RECEBEDOR", "NOME_RECEBEDOR"},
-                                            {"ID_DESTINATARIO", "NOME_DESTINATARIO"},
-                                            {"TOMADOR_ID_ENTIDADE", "NOME_TOMADOR"}};
+    static const char* const papeis[][2] = {
+        {"REMETENTE_ID_ENTIDADE", "REMETENTE_RAZAO_SOCIAL"},
+        {"EXPEDIDOR_ID_ENTIDADE", "EXPEDIDOR_RAZAO_SOCIAL"},
+        {"RECEBEDOR_ID_ENTIDADE", "RECEBEDOR_RAZAO_SOCIAL"},
+        {"DESTINATARIO_ID_ENTIDADE", "DESTINATARIO_RAZAO_SOCIAL"},
+        {"TOMADOR_ID_ENTIDADE", "TOMADOR_RAZAO_SOCIAL"}};
     const Variant papel = nova.FieldByName("TOMADOR_PAPEL")->Value();
     double entidade = 0;
     std::string nome;

@@ -180,12 +180,11 @@ bool TCTeTransmissao::verificaSelecaoEnvioCTe(char operacao) {
   Owned<TQuery> fora =
       AbreQuery(kForaDaSituacao, {{"SITUACAO", Variant(operacao == 'E' ? "D" : "P")}});
   if (ValorOuZero(fora->FieldByName("QUANTIDADE")->Value()) > 0) {
-    MessageDlg(operacao == 'E'
-                   ? "Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o "
-                     "botão resolver caso tenha CTe em Processamento."
-                   : "Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o "
-                     "botão enviar caso tenha CTe em Digitação.",
-               mtWarning, {mbOK});
+    MessageDlg(
+        operacao == 'E'
+            ? "Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso tenha CTe em Processamento."
+            : "Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha CTe em Digitação.",
+        mtWarning, {mbOK});
     ok = false;
   }
   if (operacao == 'E') {
@@ -423,8 +422,7 @@ void TCTeTransmissao::setarSituacaoCTeCancelado(const std::string& chave, const 
   std::string cancelamento;
   try {
     std::vector<std::string> linhas = c_.Manager.LinhasConsulta(
-        "/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro="
-        "chave=" +
+        "/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=" +
         CodificaURL(chave));
     std::string texto = linhas.empty() ? std::string() : Trim(linhas.front());
     const std::string fim = "</procEventoCTe>";

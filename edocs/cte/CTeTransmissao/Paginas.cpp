@@ -175,11 +175,11 @@ const char* const kCTeSelecionado = R"sql(
 SELECT C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACESSO,
        SUBSTR(VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,
        VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO) MODO,
-       C.REMETENTE_ID_ENTIDADE ID_REMETENTE, REM.NOME NOME_REMETENTE,
-       C.EXPEDIDOR_ID_ENTIDADE ID_EXPEDIDOR, EXP.NOME NOME_EXPEDIDOR,
-       C.RECEBEDOR_ID_ENTIDADE ID_RECEBEDOR, REC.NOME NOME_RECEBEDOR,
-       C.DESTINATARIO_ID_ENTIDADE ID_DESTINATARIO, DEST.NOME NOME_DESTINATARIO,
-       C.TOMADOR_ID_ENTIDADE, TOM.NOME NOME_TOMADOR, C.FORMA_EMISSAO, C.TOMADOR_PAPEL,
+       C.REMETENTE_ID_ENTIDADE, REM.NOME REMETENTE_RAZAO_SOCIAL,
+       C.EXPEDIDOR_ID_ENTIDADE, EXP.NOME EXPEDIDOR_RAZAO_SOCIAL,
+       C.RECEBEDOR_ID_ENTIDADE, REC.NOME RECEBEDOR_RAZAO_SOCIAL,
+       C.DESTINATARIO_ID_ENTIDADE, DEST.NOME DESTINATARIO_RAZAO_SOCIAL,
+       C.TOMADOR_ID_ENTIDADE, TOM.NOME TOMADOR_RAZAO_SOCIAL, C.FORMA_EMISSAO, C.TOMADOR_PAPEL,
        E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA,
        DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE,
               3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE) ID_ENTIDADE_EMAIL,
@@ -343,9 +343,9 @@ void TCTeTransmissao::mostrarPagina(bool viagem) {
   c_.btnExportaRomaneioExcel->SetVisible(false);
   c_.btnCertificados->SetVisible(false);
   c_.btnTermoCompromisso->SetVisible(false);
-  c_.btnComprovantes->SetVisible(false);
+  c_.btnComprovante->SetVisible(false);
   c_.btnDocumentos->SetVisible(true);
-  c_.lblDanfe->Caption = "DACTE";
+  c_.LblDanfeDacte->Caption = "DACTE";
 }
 
 void TCTeTransmissao::gerenciarCTe() {
@@ -467,14 +467,14 @@ void TCTeTransmissao::configurarPaginaViagem() {
   abrirLista(Q_Viagem);
   if (Q_Viagem->IsEmpty()) return;
   for (TControl* b :
-       std::vector<TControl*>{c_.btnComprovantes, c_.btnTermoCompromisso, c_.btnEncerra,
+       std::vector<TControl*>{c_.btnComprovante, c_.btnTermoCompromisso, c_.btnEncerra,
                               c_.btnCertificados, c_.btnExportaRomaneioExcel})
     b->SetVisible(false);
   for (TControl* b :
        std::vector<TControl*>{c_.btnDocumentos, c_.btnPreview, c_.btnExportaXML, c_.btnInutiliza})
     b->SetVisible(true);
-  c_.lblDanfe->Caption = "DACTE";
-  c_.lblDanfe->Left = 273;
+  c_.LblDanfeDacte->Caption = "DACTE";
+  c_.LblDanfeDacte->Left = 273;
   c_.btnImprime->Left = 274;
   c_.configurarConexaoManager(Q_Viagem->FieldByName("CNPJ")->Value());
   carregarModosCTe();

@@ -210,8 +210,7 @@ std::string TMDFeTransmissao::validaRetornoCancelamentoMDFe(const std::string& r
 std::string TMDFeTransmissao::obterXMLCancelamentoMDFe(const std::string& chave) {
   try {
     std::string texto = Trim(c_.Manager.Get(
-        "/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdMDFe&Filtro="
-        "chave=" +
+        "/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdMDFe&Filtro=chave=" +
         CodificaURL(chave)));
     c_.Manager.validaException(texto);
     const std::string fim = "</procCancMDFe>";
@@ -285,8 +284,7 @@ void TMDFeTransmissao::encerrarMDFe(double id) {
     throw;
   } catch (const std::exception& e) {
     MessageDlg(
-        "Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em "
-        "vermelho no campo \"Progresso\" !",
+        "Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !",
         mtError, {mbOK});
     throw Exception(e.what());
   }
@@ -323,8 +321,7 @@ void TMDFeTransmissao::inserirCondutorMDFe() {
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
     if (selecao.FieldByName("SITUACAO_MDFE")->AsString() != "A") {
       MessageDlg(
-          "Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação "
-          "\"Autorizada\"!",
+          "Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!",
           mtWarning, {mbOK});
       c_.limparLog();
       return;

@@ -178,11 +178,11 @@ void TMDFeTransmissao::configurarBotoes() {
   for (TControl* b : std::vector<TControl*>{c_.btnEncerra, c_.btnPreview, c_.btnExportaXML})
     b->SetVisible(true);
   for (TControl* b :
-       std::vector<TControl*>{btnInserirCondutor, c_.btnComprovantes, c_.btnInutiliza,
+       std::vector<TControl*>{btnInserirCondutor, c_.btnComprovante, c_.btnInutiliza,
                               c_.btnDocumentos, c_.btnTermoCompromisso, c_.btnCertificados})
     b->SetVisible(false);
-  c_.lblDanfe->Caption = "DAMDFE";
-  c_.lblDanfe->Left = 350;
+  c_.LblDanfeDacte->Caption = "DAMDFE";
+  c_.LblDanfeDacte->Left = 350;
   c_.btnPreview->Left = 351;
   c_.btnImprime->Left = 429;
 }

@@ -153,8 +153,7 @@ void TMDFeTransmissao::alterarModoMDFe(const std::string& modo) {
     if (UpperCase(modo) != "NORMAL") {
       c_.GroupMotivoContingencia->SetVisible(true);
       MessageDlg(
-          "Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da "
-          "Contingência.",
+          "Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.",
           mtInformation, {mbOK});
     } else {
       c_.GroupMotivoContingencia->SetVisible(false);

@@ -663,7 +663,8 @@ void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
                                       "NumLote=" + NumeroSQL(GerarNFCeNumeroLote(tipo))};
     log(mmFita, "", idCupom);
     log(mmFita, kTracos, idCupom);
-    log(mmFita, "Início do Envio da " + palavra + " a SEFAZ", idCupom);
+    log(mmFita, nfce ? "Início do Envio da NFCe a SEFAZ" : "Início do Envio da NFe a SEFAZ",
+        idCupom);
     log(mmFita, " ", idCupom);
     setarCupomProcessamento(idCupom);
 
@@ -709,7 +710,8 @@ void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
     retorno.descricaoRetorno = e.what();
   }
   log(mmFita, " ", idCupom);
-  log(mmFita, "Término do Envio da " + palavra + " a SEFAZ", idCupom);
+  log(mmFita, nfce ? "Término do Envio da NFCe a SEFAZ" : "Término do Envio da NFe a SEFAZ",
+      idCupom);
   log(mmFita, kTracos, idCupom);
 }
 
@@ -753,8 +755,7 @@ std::string TNFCeTransmissao::ResolverNFCe(double id_cupom, const std::string& c
   const std::string& s = r.situacao;
   if (s != "P" && s != "REGISTRADA" && s != "ENVIADA" && s != "RECEBIDA" && s != "REJEITADA") {
     log(mmFita,
-        "Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido "
-        "podem ser resolvidos!",
+        "Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!",
         id_cupom);
     log(mmFita, kTracos, id_cupom);
     return resultado;
@@ -811,8 +812,7 @@ bool TNFCeTransmissao::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFo
   if (s == "A") {
     if (propria != "A") {
       log(mmFita,
-          "O Cupom está AUTORIZADO na SEFAZ e no sistema não. Será feita a atualização da "
-          "situação no sistema.",
+          "O Cupom está AUTORIZADO na SEFAZ e no sistema não. Será feita a atualização da situação no sistema.",
           idCupom);
       setarCupomAutorizado(r);
       log(mmFita, "Atualização realizada!", idCupom);
@@ -822,8 +822,7 @@ bool TNFCeTransmissao::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFo
   }
   if (s == "C") {
     log(mmFita,
-        "O Cupom está CANCELADO na SEFAZ e no sistema não. Será feita a atualização da situação "
-        "no sistema.",
+        "O Cupom está CANCELADO na SEFAZ e no sistema não. Será feita a atualização da situação no sistema.",
         idCupom);
     if (propria != "C") {
       NaTransacao(ConexaoCupom(), [&] {

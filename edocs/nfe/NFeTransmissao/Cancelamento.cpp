@@ -264,10 +264,9 @@ void TNFeTransmissao::validaRetornoCancelamento(const std::string& resposta,
 
 std::string TNFeTransmissao::buscarXMLCancelamentoDestinatario(const std::string& chave) {
   try {
-    return TManagerEdoc::extraiXMLCancelamento(
-        c_.Manager.Get("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario"
-                       "&Visao=TspdNFe&Filtro=chave=" +
-                       CodificaURL(chave)));
+    return TManagerEdoc::extraiXMLCancelamento(c_.Manager.Get(
+        "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=" +
+        CodificaURL(chave)));
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {

@@ -136,12 +136,11 @@ bool TNFeTransmissao::verificaSelecaoEnvio(char operacao) {
   Owned<TQuery> fora =
       AbreQuery(kForaDaSituacao, {{"SITUACAO", Variant(operacao == 'E' ? "D" : "P")}});
   if (ValorOuZero(fora->FieldByName("QUANTIDADE")->Value()) > 0) {
-    MessageDlg(operacao == 'E'
-                   ? "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão "
-                     "resolver caso tenha NFe em Processamento."
-                   : "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o "
-                     "botão enviar caso tenha NFe em Digitação.",
-               mtWarning, {mbOK});
+    MessageDlg(
+        operacao == 'E'
+            ? "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em Processamento."
+            : "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe em Digitação.",
+        mtWarning, {mbOK});
     ok = false;
   }
   TFormaEmissao forma;
@@ -255,8 +254,7 @@ void TNFeTransmissao::interpretarRetornoEnvio(double id, const std::string& chav
     retorno.id_documento = id;
     if (retorno.EPEC && Trim(retorno.codigoRetorno) == "468")
       retorno.descricaoRetorno +=
-          "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a "
-          "Trasmissão da NFe Novamente.";
+          "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a Trasmissão da NFe Novamente.";
     if (contingencia) {
       retorno.codigoRetorno = modo == "FS-DA" || modo == "CONTINGENCIA" ? "999" : "124";
       retorno.situacao = "P";

@@ -92,8 +92,7 @@ void TNFeTransmissao::desfazerFaturamento() {
       romaneio.IsEmpty() ? 0 : romaneio.FieldByName("QTDE_REENTREGA")->AsInteger();
   if (reentregas > 0 && reentregas != c_.V_QtdeReentradaSelecionado &&
       MessageDlg(
-          "Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja "
-          "continuar?",
+          "Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?",
           mtConfirmation, {mbYes, mbNo}) != mrYes)
     Abort();
 

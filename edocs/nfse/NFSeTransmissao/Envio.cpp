@@ -20,8 +20,7 @@ namespace vorta {
 namespace {
 
 constexpr const char* kCampos =
-    "/ManagerAPIWeb/nfse/consulta?Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,"
-    "dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc";
+    "/ManagerAPIWeb/nfse/consulta?Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc";
 
 // The manager's names of the company's city.
 constexpr const char* kSqlParametrosNFSe = R"sql(

@@ -100,7 +100,7 @@ void TNFSeTransmissao::gerenciarNFSe(int chave) {
   }
   c_.PageControl1->SetActivePage(c_.TabSheetNFSe);
   c_.btnExportaRomaneioExcel->SetVisible(false);
-  c_.btnComprovantes->SetVisible(false);
+  c_.btnComprovante->SetVisible(false);
   c_.PanelSelecao->SetVisible(true);
   Q_NFSe->Close();
   Q_NFSe->ParamByName("ID_NOTA_FISCAL").SetValue(Variant(chave));

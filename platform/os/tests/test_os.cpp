@@ -57,6 +57,19 @@ TEST_F(ShellTest, OpenAndPrintHandTheFileAsOneArgument) {
   EXPECT_FALSE(Shell::Open("/x.pdf"));
 }
 
+// A caller removes its temporary file once Print returns: the print command
+// has read it by then, however slow it is to start.
+TEST_F(ShellTest, APrintHasTakenTheFileWhenPrintReturns) {
+  Shell::SetRunner(nullptr);
+  const std::string dir = freshFolder("impressao");
+  const std::string arquivo = dir + "/boleto.pdf";
+  const std::string copia = dir + "/copia.pdf";
+  WriteFileText(arquivo, "%PDF-1.4");
+  Shell::SetPrintCommand({"sh", "-c", "sleep 0.3; cp \"$1\" \"" + copia + "\"", "imprime"});
+  EXPECT_TRUE(Shell::Print(arquivo));
+  EXPECT_TRUE(std::filesystem::exists(copia));
+}
+
 // Only a web address reaches the opener, whole and as its one argument.
 TEST_F(ShellTest, OpenURLHandsOnlyAWebAddressToTheOpener) {
   for (const char* url : {"http://10.0.0.5:8080/vorta-nfe/", "HTTPS://emissor.local/"})

@@ -1,0 +1,170 @@
+#pragma once
+// What the stand-alone note print layouts share: the notes a caller listed
+// under key 0 of VORTA.CLAUSULA_IN with their client, carrier and tax
+// totals, a note's items, titles, ICMS-group observations and tax tables,
+// the marking of a printed note, and the small formatting chores every
+// customer's form repeats. Each customer's layout lays these out at the
+// positions of its own pre-printed form.
+#include <functional>
+#include <string>
+
+#include "platform/core/Classes.h"
+#include "platform/core/Variant.h"
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+
+class TComponent;
+class TPrintDialog;
+class TQuery;
+class TRDprint;
+
+// The highest company of the listed notes.
+extern const char* const kSqlEmpresaMaisAltaListada;
+// The listed stand-alone notes (ORIGEM 'M'), in the order the database
+// returns them; other listed keys are passed over.
+extern const char* const kSqlCabecalhoNotaAvulsa;
+// Every item of a note, products and services, in item order; :seq_nota.
+extern const char* const kSqlItensNotaAvulsa;
+// The same with the product's weight unit, when it has one, as the unit.
+extern const char* const kSqlItensUnidadePesoNotaAvulsa;
+// A note's product items (TIPO 'P') and service items (TIPO 'S'); :SEQ_NOTA.
+extern const char* const kSqlProdutosNotaAvulsa;
+extern const char* const kSqlServicosNotaAvulsa;
+// A note's receivable titles by due date; :SEQUENCIAL_NOTA_SAIDA.
+extern const char* const kSqlParcelasNotaAvulsa;
+// The ICMS-group texts of the note's items for its category and the client's
+// region; :sequencial_nota.
+extern const char* const kSqlObservacaoGrupoIcmsNotaAvulsa;
+// Service notes: the services' total and highest ISS rate (:Sequencial), and
+// the note's ISS (:SEQUENCIAL_NOTA_SAIDA).
+extern const char* const kSqlTotaisServicoNotaAvulsa;
+extern const char* const kSqlValorIssNotaAvulsa;
+// The note's ICMS rows by CFOP (:SEQUENCIAL_NOTA_SAIDA) and the fiscal
+// classifications of its products (:SEQ_NOTA).
+extern const char* const kSqlTabelaIcmsNotaAvulsa;
+extern const char* const kSqlClassificacaoNotaAvulsa;
+
+// The characters [inicio, inicio + tamanho) of a text (0-based, counted in
+// characters, not bytes); "" past its end.
+std::string Fatia(const std::string& Texto, size_t Inicio, size_t Tamanho);
+size_t TamanhoTexto(const std::string& Texto);
+// The client's tax id with its mask, the digits taken by position from the
+// stored text: a company's (TIPO_PESSOA 'J') as 99.999.999/9999-99, anyone
+// else's as 999.999.999-99.
+std::string DocumentoClienteNotaAvulsa(const std::string& Cgc, const std::string& TipoPessoa);
+// The CFOP as the forms print it: its first digit, "." and what follows.
+std::string CfopNotaAvulsa(const std::string& Codigo);
+
+// The print dialog the layouts ask for the printer with: the stand-alone
+// note screen's. Without that screen open, one of the layout's own (owned by
+// Owner), so a layout called from elsewhere still asks.
+TPrintDialog* DialogoImpressaoNotaAvulsa(TComponent* Owner);
+
+// The header query of a run, open on its first note. ComEmpresa: only the
+// notes of companies on file, with RAZAO_SOCIAL_EMPRESA and SIF.
+// Also HORA_SAIDA (the server's time) and the ICMS substitution base and
+// value (IMPOSTO_ICMS_SUBSTITUICAO, also as VALOR_ICMS_SUBSTITUICAO).
+Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa = false, const std::string& Etiqueta = "");
+// The statement with a form's tag comment ("/*PRG#n*/") after its first
+// keyword, which the database's statement log groups by; unchanged without
+// one.
+std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta);
+
+// Marks the header's current note printed, unless it already is: the note
+// gets SITUACAO 'I', its titles the note number before their old number's
+// suffix, and its company's note sequence the number; committed at once.
+void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta = "");
+
+// A place on the form: line and column.
+struct Lugar {
+  int linha, coluna;
+};
+
+// Where a form has the note's header boxes.
+struct CabecalhoNotaAvulsa {
+  Lugar serie, numero, natureza, cfop, nome, documento, emissao, endereco, bairro, cep, saida,
+      cidade, fone, uf, inscricao;
+  TFontes fonteNumero;
+};
+
+// The header of the current note: series "XX", number "000000", the nature
+// of operation (40 characters), the CFOP and the client's boxes; a foreign
+// client ('E') shows a zero CNPJ and "ISENTO".
+void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa& Lugares);
+
+// Where a form has the totals and transport boxes, in the order of the
+// standard note form.
+struct TotaisNotaAvulsa {
+  Lugar base, icms, baseSubstituicao, icmsSubstituicao, produtos, frete, seguro, despesas, ipi,
+      total, transportadora, tipoFrete, placa, cgcTransportadora, enderecoTransportadora,
+      cidadeTransportadora, ufTransportadora, inscricaoTransportadora, volumes, especie, bruto,
+      liquido;
+  TFontes fontePlaca;
+  // The ICMS substitution base and value from the note instead of "0,00".
+  bool substituicao = false;
+  const char* mascaraPeso = "###.000";
+  int larguraPeso = 0;  // the weights right-aligned to it (0: as formatted)
+};
+
+// The totals and transport of the current note; the freight shows only
+// when the client pays it (type 2), the substitution and insurance boxes
+// "0,00".
+void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& Lugares);
+// A run of asterisks over each of those boxes, so that a continued page
+// carries no totals.
+void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& Lugares);
+
+// The slices [0, largura), [largura, 2 largura)... of a text joined into one
+// line, the first `quantas`, each non-empty one at the column of its own
+// line from Linha on (left on the line after the last); how many printed.
+int ImprimeFatias(TRDprint& RD, int& Linha, int Coluna, const std::string& Texto, size_t Largura,
+                  int Quantas);
+// The body observations from Linha at the column: the note's
+// OBSERVACOES_CORPO in two slices of LarguraCorpo, then each ICMS-group text
+// in three slices of LarguraGrupo; how many lines printed.
+int ImprimeObservacoesCorpo(TRDprint& RD, TQuery& Nota, int& Linha, int Coluna, size_t LarguraCorpo,
+                            size_t LarguraGrupo, const std::string& Etiqueta = "");
+// "VENDA SOB. CLAUSULA CIF..." with the freight, when the issuer pays a
+// freight above 0 (TIPO_FRETE 1); whether it printed.
+bool ImprimeClausulaCif(TRDprint& RD, TQuery& Nota, int Linha, int Coluna);
+// The note's ICMS rows, one a line after Linha: CFOP, base, observation,
+// tax and rate at the five columns. Each value stands right-aligned at the
+// end of its field without printing its padding, so that no field's blanks
+// erase its neighbour (the CFOP's field runs into the base's on the forms).
+// Returns the last line used (Linha when there is no row).
+int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[5],
+                      const std::string& Etiqueta = "");
+// The note's fiscal classifications as code "-" NCM, four a line on two
+// lines from Linha; further ones are not printed.
+void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[4],
+                           const std::string& Etiqueta = "");
+
+// "MERCADORIA PRODUZIDA POR <name> SIF <SIF>" of the Gorvane group's forms:
+// companies 2 and 6 by the legal names the installation keeps for the form
+// (Layout, keys EMPRESA_2 and EMPRESA_6), any other by its own row.
+std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout);
+
+// The highest company among the notes listed under key 0 (0 when none),
+// by which a customer's layout hands the run to one of its plants' forms.
+int EmpresaMaisAltaListada();
+
+// A form's page, as the layouts that ask through RDprint's own dialog set it.
+struct PaginaNotaAvulsa {
+  int linhas, colunas;
+  TLPP lpp;
+  TFonteTamanho fonte;
+  bool gerenciador;  // print through the print manager (else as RD has it)
+};
+
+// The run of such a layout: the listed notes (of companies on file), the
+// page set on RD, the job opened and RDprint's dialog; each note laid out by
+// Nota and marked, a new page between notes, the job ended. A cancelled
+// dialog abandons the job before any note is laid out or marked.
+void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std::string& Etiqueta,
+                         const std::function<void(TQuery&)>& Nota);
+
+// "A nota possui mais itens que o permitido!" and the silent abort.
+[[noreturn]] void RecusaNotaLonga();
+
+}  // namespace vorta

@@ -1,0 +1,51 @@
+// The print-layout exports of boletos on pre-printed forms, duplicatas and
+// return notes, and their table, which the library's main block adds to its
+// own. Each is a one-line forwarder; configuration columns name them, so the
+// table spells each exactly as exported.
+#include "frame/U_Library.h"
+#include "layouts/bancos/U_Impressao_Boleto_Velmora.h"
+#include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
+#include "libraries/shell/Shell.h"
+
+// Boletos, by the name VORTA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO holds: the
+// caller's boleto query and printer component, by the address of each.
+using BoletosBanco = vorta::TQuery**;
+using ImpressoraBoletos = vorta::TRDprint**;
+LIB_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(BoletosBanco q,
+                                                              ImpressoraBoletos rd) {
+  vorta::Imprime_Boletos_Nota_Saida_Banco_do_Brasil(q, rd);
+}
+LIB_EXPORT void ex_imprime_boletos_nota_saida_bradesco(BoletosBanco q, ImpressoraBoletos rd) {
+  vorta::Imprime_Boletos_Nota_Saida_Bradesco(q, rd);
+}
+LIB_EXPORT void ex_imprime_boletos_nota_saida_credinosp(BoletosBanco q, ImpressoraBoletos rd) {
+  vorta::Imprime_Boletos_Nota_Saida_Credinosp(q, rd);
+}
+LIB_EXPORT void ex_imprime_boletos_nota_saida_real(BoletosBanco q, ImpressoraBoletos rd) {
+  vorta::Imprime_Boletos_Nota_Saida_Real(q, rd);
+}
+LIB_EXPORT void ex_impressao_boleto_velmora(BoletosBanco q, ImpressoraBoletos rd) {
+  vorta::Impressao_Boleto_Velmora(q, rd);
+}
+
+namespace {
+
+const vorta::ExportEntry kExportsLayoutsBancos[] = {
+    {"ex_imprime_boletos_nota_saida_banco_do_brasil",
+     reinterpret_cast<void*>(&ex_imprime_boletos_nota_saida_banco_do_brasil)},
+    {"ex_imprime_boletos_nota_saida_bradesco",
+     reinterpret_cast<void*>(&ex_imprime_boletos_nota_saida_bradesco)},
+    {"ex_imprime_boletos_nota_saida_credinosp",
+     reinterpret_cast<void*>(&ex_imprime_boletos_nota_saida_credinosp)},
+    {"ex_imprime_boletos_nota_saida_real",
+     reinterpret_cast<void*>(&ex_imprime_boletos_nota_saida_real)},
+    {"ex_impressao_boleto_velmora", reinterpret_cast<void*>(&ex_impressao_boleto_velmora)},
+};
+
+}  // namespace
+
+namespace vorta {
+
+ExportTable ExportsLayoutsBancos() { return kExportsLayoutsBancos; }
+
+}  // namespace vorta

@@ -21,7 +21,7 @@ host_flow_expect_seen("The title's boleto tab with its actions"
 
 host_flow_last_show(listing)
 host_flow_expect_seen("The tab lists the new boleto, made by hand, with its reason"
-  "cxGridBoleto \\(grid\\)[^\n]*\n[^\n]*Origem[^\n]*\n[^\n]*\\| DEMO \\| Manual \\| 100 \\| Primeira via do boleto \\| Tit501"
+  "cxGridBoleto \\(grid\\)[^\n]*\n[^\n]*Origem[^\n]*\n[^\n]*\\| DEMO \\| Manual \\| 100,00 \\| Primeira via do boleto \\| Tit501"
   "${listing}")
 
 string(CONCAT query

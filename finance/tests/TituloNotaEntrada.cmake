@@ -16,7 +16,7 @@ host_flow_expect_seen("The boleto's pieces on the modality form"
 host_flow_expect_seen("The settlement view of the instalment"
   "<Histórico Pagamento>[^>]*Original\n +425,00\n[^>]*Em Aberto\n +425,00")
 host_flow_expect_seen("The note's titles"
-  "\\| 15/01/2027 \\| 501-1/2 \\| R\\$ \\| 0 \\| 0 \\| 425 \\|\n[^\n]*\\| 14/02/2027 \\| 501-2/2 \\|")
+  "\\| 15/01/2027 \\| 501-1/2 \\| R\\$ \\| 0,00 \\| 0,00 \\| 425,00 \\|\n[^\n]*\\| 14/02/2027 \\| 501-2/2 \\|")
 
 host_flow_expect_rows("The note's titles"
   "SELECT T.NUMERO_TITULO, TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY') VENCIMENTO, T.VALOR, T.ORIGEM, T.CODIGO_FORNECEDOR FORNECEDOR, T.SEQUENCIAL_ESPECIE_TITULO ESPECIE, T.USUARIO_CRIACAO FROM VORTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = 501 ORDER BY T.NUMERO_TITULO" [=[

@@ -25,7 +25,7 @@ host_flow_run(EXPORT executa_dados_xml SCRIPT "${trabalho}/importar_cte_pasta.sc
 # The weight freight came mapped by its parameter; the toll as the clerk
 # typed it. The CT-e names the supplier's NF-e it carried.
 host_flow_expect_seen("The weight freight was not mapped by its freight parameter"
-  "\\| FRETE PESO \\|[^\n]*\\| 906 \\| [^|]+ \\| SV \\| 1 \\| 1 \\|[^\n]*\\| 5352 \\| 1352 \\| 00 \\| 000 \\|[^\n]*\\| 1 \\| SV \\| 0 \\|\n")
+  "\\| FRETE PESO \\|[^\n]*\\| 906 \\| [^|]+ \\| SV \\| 1 \\| 1,000 \\|[^\n]*\\| 5352 \\| 1352 \\| 00 \\| 000 \\|[^\n]*\\| 1,000 \\| SV \\| 0 \\|\n")
 # Beside the material: the purchase quantity, the stock unit and the direct
 # application; no ICMS reduction on this layout generation.
 host_flow_expect_seen("The material's purchase quantity, stock unit or direct application is not shown"
@@ -34,7 +34,7 @@ if(console MATCHES "% Redução")
   message(FATAL_ERROR "The CT-e 2.00 mapping grid shows an ICMS reduction")
 endif()
 host_flow_expect_seen("The toll's row does not show what the clerk typed"
-  "\\| PEDAGIO \\|[^\n]*\\| 907 \\| Pedágio sobre compras \\| SV \\|[^\n]*\\| 03 \\| 0 \\|  \\| 70 \\|")
+  "\\| PEDAGIO \\|[^\n]*\\| 907 \\| Pedágio sobre compras \\| SV \\|[^\n]*\\| 03 \\| 00,00 \\|  \\| 70 \\|")
 host_flow_expect_seen("The documents the CT-e carries are not listed"
   "cxGridDocumentos \\(grid\\)[^\n]*\n[^\n]*Modelo[^\n]*\n[^\n]*\\| NFe \\|[^\n]*31261245678123000114550010000123451000123457")
 host_flow_expect_seen("The import was not reported saved"

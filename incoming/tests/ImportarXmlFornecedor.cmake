@@ -9,16 +9,16 @@ host_flow_run(EXPORT executa_nota_entrada)
 
 # The mapping screen showed the known products mapped and the gloves typed.
 host_flow_expect_seen("The detergent was not mapped by the supplier's code"
-  "\\| HC-ALC20 \\| DETERGENTE ALCALINO CLORADO BOMBONA 20L \\| BD \\| 10 \\| 185 \\| 1850 \\| 1850 \\| 903 \\| Detergente alcalino clorado \\| BD \\| 20 \\| 200 \\|")
+  "\\| HC-ALC20 \\| DETERGENTE ALCALINO CLORADO BOMBONA 20L \\| BD \\| 10,00 \\| 185,00 \\| 1.850,00 \\| 1.850,00 \\| 903 \\| Detergente alcalino clorado \\| BD \\| 20 \\| 200,000 \\|")
 host_flow_expect_seen("The gloves' row does not show what the clerk typed"
-  "\\| LV-NIT40 \\| [^\n]*\\| 905 \\| Luva nitrílica cano longo \\| PR \\| 1 \\| 100 \\|[^\n]*\\| 5102 \\| 1101 \\|")
+  "\\| LV-NIT40 \\| [^\n]*\\| 905 \\| Luva nitrílica cano longo \\| PR \\| 1 \\| 100,000 \\|[^\n]*\\| 5102 \\| 1101 \\|")
 host_flow_expect_seen("The import was not reported saved"
   "<< box \"Informação\": Documento 12345 - Dados Importados com sucesso\\.")
 # The saved note on the detail screen, with its instalments.
 host_flow_expect_seen("The saved note did not open on the detail screen"
   "== Detalhes Nota Entrada \\(TF_Nota_Entrada_Detalhe_Novo\\) ==[^=]*Número \\(disabled\\): \"12345\"")
 host_flow_expect_seen("The detail screen does not list the first instalment"
-  "\\| 15/01/2027 \\| 12345-1 \\| R\\$ \\| 0 \\| 0 \\| 1849 \\|")
+  "\\| 15/01/2027 \\| 12345-1 \\| R\\$ \\| 0,00 \\| 0,00 \\| 1.849,00 \\|")
 # Back on the list, the document has left the XML tab.
 host_flow_last_show(listing)
 if(listing MATCHES "31261245678123000114550010000123451000123457")

@@ -40,7 +40,7 @@ endfunction()
 host_flow_run(EXPORT executa_nota_entrada)
 # "Financeiro" listed the advance, and the closing button turned into the
 # reopening one.
-if(NOT console MATCHES "\\| [0-9/]+ \\| AD-901 \\| R\\$ \\|[^\n]*\\| 425 \\|")
+if(NOT console MATCHES "\\| [0-9/]+ \\| AD-901 \\| R\\$ \\|[^\n]*\\| 425,00 \\|")
   message(FATAL_ERROR "The note's instalments did not list the advance:\n${console}")
 endif()
 if(NOT console MATCHES "> click Fechar Nota\n> show\n[^>]*\\[Reabrir Nota\\]\n")

@@ -18,7 +18,7 @@ host_flow_expect_seen("The carrier search did not find the carrier"
 # The invoiced notes of the romaneio list the one note.
 host_flow_last_show(listing)
 if(NOT listing MATCHES "TF_Nota_Faturada" OR
-   NOT listing MATCHES "\\| 5010 \\| Boi Gordo \\| [0-9/]+ \\| 24586 \\| Gerada \\|")
+   NOT listing MATCHES "\\| 5010 \\| Boi Gordo \\| [0-9/]+ \\| 24.586,00 \\| Gerada \\|")
   message(FATAL_ERROR "The invoiced notes do not list the distributed note:\n${listing}")
 endif()
 # The list of freight documents shows the generated one: from the plant to
@@ -31,7 +31,7 @@ endif()
 math(EXPR length "${closed} - ${generated}")
 string(SUBSTRING "${console}" ${generated} ${length} freight_list)
 if(NOT freight_list MATCHES "TF_Fretes_CTRC" OR
-   NOT freight_list MATCHES "\\| 1 \\| [0-9/]+ \\| Frigorífico Modelo Ltda \\| Açougue Boi Gordo ME \\| 1220 \\| 329,4 \\| Pago \\| 8 \\|")
+   NOT freight_list MATCHES "\\| 1 \\| [0-9/]+ \\| Frigorífico Modelo Ltda \\| Açougue Boi Gordo ME \\| 1.220,00 \\| 329,40 \\| Pago \\| 8 \\|")
   message(FATAL_ERROR "The freight documents do not list the generated one:\n${freight_list}")
 endif()
 

@@ -8,7 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 host_flow_run(EXPORT ex_nota_avulsa)
 
 host_flow_expect_seen("The list does not show the note closed for emission"
-  "\\| 3 \\| Em Emissão \\|[^\n]*\\| 40 \\| 11 \\| Casa de Carnes Central Ltda \\|[^\n]*\\| 190 \\|")
+  "\\| 3 \\| Em Emissão \\|[^\n]*\\| 40 \\| 11 \\| Casa de Carnes Central Ltda \\|[^\n]*\\| 190,00 \\|")
 host_flow_expect_seen("The console did not authorise the note" "NFe: 3 : Autorizado o uso da NF-e")
 host_flow_expect_seen("The console did not cancel the note" "Cancelamento de NF-e homologado")
 

@@ -12,6 +12,7 @@
 #include "layouts/bancos/U_Impressao_Boleto_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
 #include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -38,22 +39,6 @@ const ExportEntry kExports[] = {
     {"ex_impressao_boleto_velmora", reinterpret_cast<void*>(&Impressao_Boleto_Velmora)},
 };
 
-// Pages of the print, each a list of lines numbered from 1.
-std::vector<Pagina> Paginas(const std::string& texto) {
-  std::vector<Pagina> paginas(1);
-  std::string linha;
-  for (char c : texto) {
-    if (c == '\f') {
-      paginas.emplace_back();
-    } else if (c == '\n') {
-      paginas.back().push_back(linha);
-      linha.clear();
-    } else {
-      linha += c;
-    }
-  }
-  return paginas;
-}
 
 // The text of the page's line from the column on, trailing blanks cut.
 std::string Em(const Pagina& pagina, int linha, int coluna) {

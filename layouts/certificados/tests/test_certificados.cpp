@@ -17,6 +17,7 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -91,22 +92,6 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoLorcaviAlimentos)},
 };
 
-// Pages of the print, each a list of lines numbered from 1.
-std::vector<std::vector<std::string>> Paginas(const std::string& texto) {
-  std::vector<std::vector<std::string>> paginas(1);
-  std::string linha;
-  for (char c : texto) {
-    if (c == '\f') {
-      paginas.emplace_back();
-    } else if (c == '\n') {
-      paginas.back().push_back(linha);
-      linha.clear();
-    } else {
-      linha += c;
-    }
-  }
-  return paginas;
-}
 
 // The text at a line and column of a page ("" past its end), counted in
 // characters.

@@ -16,6 +16,7 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
+#include "layouts/tests/PaginasImpressas.h"
 #include "platform/db/Query.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/DBGrids.h"
@@ -30,23 +31,6 @@ const ExportEntry kExports[] = {
     {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ImpressaoNotaSaidaEkron)},
 };
 
-// The pages of a job, each a list of lines.
-std::vector<std::vector<std::string>> Paginas(const std::string& texto) {
-  std::vector<std::vector<std::string>> paginas(1);
-  std::string linha;
-  for (char c : texto) {
-    if (c == '\f') {
-      paginas.emplace_back();
-    } else if (c == '\n') {
-      paginas.back().push_back(linha);
-      linha.clear();
-    } else {
-      linha += c;
-    }
-  }
-  if (!linha.empty()) paginas.back().push_back(linha);
-  return paginas;
-}
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
 std::string Em(const std::vector<std::string>& pagina, int l, int c, size_t n) {

@@ -1,5 +1,7 @@
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 
+#include <algorithm>
+
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/certificados/ModeloNestavo.h"
@@ -7,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
+#include "platform/report/Extenso.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/StdCtrls.h"
 #include "standalone/note/U_Nota_Avulsa.h"
@@ -299,7 +302,8 @@ void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa&
   Imp(L.serie, "XX");
   RD.ImpF(L.numero.linha, L.numero.coluna,
           FormatFloat("000000", Nota.FieldByName("NOTA_SAIDA")->AsFloat()), L.fonteNumero);
-  Imp(L.natureza, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40));
+  RD.ImpF(L.natureza.linha, L.natureza.coluna, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40),
+          L.fonteNatureza);
   Imp(L.cfop, CfopNotaAvulsa(S("CODIGO_NATUREZA_OPERACAO")));
   Imp(L.nome, S("NOME_CLIENTE"));
   Imp(L.documento, estrangeiro ? "00.000.000/0000-00"
@@ -427,30 +431,43 @@ int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&
   return Linha;
 }
 
-void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const int (&C)[4],
-                           const std::string& Etiqueta) {
+void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const std::vector<int>& C,
+                           int Maximo, const std::string& Etiqueta) {
   Owned<TQuery> cf =
       AbreQuery(ComEtiqueta(kSqlClassificacaoNotaAvulsa, Etiqueta), {{"SEQ_NOTA", Nota}});
+  const int porLinha = static_cast<int>(C.size());
   int n = 0;
-  for (; !cf->Eof() && n < 8; cf->Next()) {
+  for (; !cf->Eof() && (Maximo <= 0 || n < Maximo); cf->Next()) {
     // An item without a product has no classification to show.
     if (cf->FieldByName("CODIGO_CLASSIFICACAO")->IsNull() &&
         cf->FieldByName("CLASSIFICACAO_FISCAL")->IsNull())
       continue;
-    RD.Imp(Linha + n / 4, C[n % 4],
+    RD.Imp(Linha + n / porLinha, C[static_cast<size_t>(n % porLinha)],
            cf->FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" +
                cf->FieldByName("CLASSIFICACAO_FISCAL")->AsString());
     ++n;
   }
 }
 
-std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout) {
+std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout,
+                                const std::vector<int>& NomeFixo) {
   const int empresa = Nota.FieldByName("CODIGO_EMPRESA")->AsInteger();
   std::string nome;
-  if (empresa == 2 || empresa == 6)
+  if (std::find(NomeFixo.begin(), NomeFixo.end(), empresa) != NomeFixo.end())
     nome = TextoLayout(Layout, "EMPRESA_" + std::to_string(empresa));
   if (nome.empty()) nome = Nota.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString();
   return "MERCADORIA PRODUZIDA POR " + nome + " SIF " + Nota.FieldByName("SIF")->AsString();
+}
+
+void ImprimeExtensoNotaAvulsa(TRDprint& RD, TQuery& Nota, int& Linha, int Coluna) {
+  Owned<TExtenso> extenso = Create<TExtenso>();
+  extenso->Value = Nota.FieldByName("VALOR_TOTAL")->AsFloat();
+  std::string resto = UpperCase(extenso->Text());
+  while (!Trim(resto).empty()) {
+    ++Linha;
+    RD.Imp(Linha, Coluna, TiraCaracteresEspeciais(Fatia(resto, 0, 80)));
+    resto = Fatia(resto, 80, std::string::npos);
+  }
 }
 
 int EmpresaMaisAltaListada() {

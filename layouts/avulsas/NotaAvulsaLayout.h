@@ -7,6 +7,7 @@
 // positions of its own pre-printed form.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Classes.h"
 #include "platform/core/Variant.h"
@@ -86,6 +87,7 @@ struct CabecalhoNotaAvulsa {
   Lugar serie, numero, natureza, cfop, nome, documento, emissao, endereco, bairro, cep, saida,
       cidade, fone, uf, inscricao;
   TFontes fonteNumero;
+  TFontes fonteNatureza{};  // none: the default font
 };
 
 // The header of the current note: series "XX", number "000000", the nature
@@ -135,15 +137,24 @@ bool ImprimeClausulaCif(TRDprint& RD, TQuery& Nota, int Linha, int Coluna);
 // Returns the last line used (Linha when there is no row).
 int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[5],
                       const std::string& Etiqueta = "");
-// The note's fiscal classifications as code "-" NCM, four a line on two
-// lines from Linha; further ones are not printed.
-void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[4],
+// The note's fiscal classifications as code "-" NCM, one at each of the
+// columns of a line from Linha on, then the next line; the first Maximo (0:
+// all of them).
+void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha,
+                           const std::vector<int>& Colunas, int Maximo = 8,
                            const std::string& Etiqueta = "");
 
 // "MERCADORIA PRODUZIDA POR <name> SIF <SIF>" of the Gorvane group's forms:
-// companies 2 and 6 by the legal names the installation keeps for the form
-// (Layout, keys EMPRESA_2 and EMPRESA_6), any other by its own row.
-std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout);
+// the companies the form names (2 and 6 unless told) by the legal names the
+// installation keeps for the form (Layout, keys EMPRESA_n), any other by its
+// own row.
+std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout,
+                                const std::vector<int>& NomeFixo = {2, 6});
+
+// The note's total in words, upper-cased, 80 characters a line at the column
+// from the line after Linha on, as many lines as it takes; Linha is left on
+// the last one.
+void ImprimeExtensoNotaAvulsa(TRDprint& RD, TQuery& Nota, int& Linha, int Coluna);
 
 // The highest company among the notes listed under key 0 (0 when none),
 // by which a customer's layout hands the run to one of its plants' forms.

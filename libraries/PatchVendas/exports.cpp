@@ -163,6 +163,7 @@ LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_belquino(vorta::TComponent* Own
 namespace vorta {
 // The tables of the exports kept in files of their own.
 ExportTable ExportsLayoutsBancos();
+ExportTable ExportsLayoutsAvulsas();
 }  // namespace vorta
 
 namespace {
@@ -238,7 +239,8 @@ const vorta::ExportEntry kOwnExports[] = {
 __attribute__((constructor)) void MainBlock() {
   static const std::vector<vorta::ExportEntry> kExports = [] {
     std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
-    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos()})
+    for (vorta::ExportTable outra :
+         {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsAvulsas()})
       t.insert(t.end(), outra.begin(), outra.end());
     return t;
   }();

@@ -10,6 +10,9 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -517,6 +520,71 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {49, 100, "31,50"},
         {64, 90, "Valor Total: 315,00"},
         {72, 17, ""}}},
+      {"Gorvane Continuo",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       false,
+       88,
+       165,
+       {{3, 103, "XX"},
+        {4, 149, "004321"},
+        {10, 55, "5.101"},
+        {13, 3, "100 - CLIENTE DEZ LTDA"},
+        {13, 104, "12.345.678/0001-90"},
+        {17, 150, "10:00:00"},
+        {20, 17, "TREZENTOS E QUINZE REAIS"},
+        {28, 2, "     501"},
+        {28, 14, "CARNE"},
+        {28, 140, "    300,00"},
+        {57, 145, "300,00"},
+        {59, 19, "15,00"},
+        {59, 145, "315,00"},
+        {63, 3, "O PROPRIO"},
+        {67, 125, "     31,50"},
+        {85, 40, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {85, 108, "Valor Total: 315,00"},
+        {85, 149, "004321"}}},
+      {"Gorvane Plimvar",
+       &Impressao_Nota_Avulsa_Gorvane_Plimvar,
+       false,
+       88,
+       165,
+       {{1, 147, "004321"},
+        {3, 104, "XX"},
+        {9, 2, "VENDA DE PRODUCAO"},
+        {13, 3, "100 - CLIENTE DEZ LTDA"},
+        {19, 150, "10:00:00"},
+        {20, 17, ""},
+        {28, 1, "     501"},
+        {28, 10, "CARNE"},
+        {28, 110, "    300,00"},
+        {53, 145, "300,00"},
+        {56, 145, "315,00"},
+        {60, 3, "O PROPRIO"},
+        {81, 147, "004321"},
+        {84, 2, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {84, 68, "Valor Total: 315,00"}}},
+      {"Gorvane Hostrava",
+       &Impressao_Nota_Avulsa_Gorvane_Hostrava,
+       false,
+       88,
+       165,
+       {{2, 102, "XX"},
+        {3, 147, "004321"},
+        {12, 3, "100 - CLIENTE DEZ LTDA"},
+        {16, 150, "10:00:00"},
+        {19, 17, "TREZENTOS E QUINZE REAIS"},
+        {27, 2, "     501"},
+        {27, 14, "CARNE"},
+        {27, 140, "    300,00"},
+        {27, 153, "12,0"},
+        {27, 157, ""},
+        {52, 145, "300,00"},
+        {54, 145, "315,00"},
+        {58, 3, "O PROPRIO"},
+        {69, 108, "004321"},
+        {83, 147, "004321"},
+        {84, 40, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {84, 108, "Valor Total: 315,00"}}},
   };
   Produto("CARNE", 300);
   for (const Caso& c : casos) {
@@ -628,16 +696,20 @@ TEST_F(NotaAvulsaLayoutTest, GorvaneHandsAPlantsSelectionToThePlantsForm) {
       "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (5, 'BELQUINO', "
       "'MS')");
   Produto("CARNE", 300);
-  for (Caso c : {Caso{4, 96, true}, Caso{5, 96, true}, Caso{1, 86, false}}) {
-    SCOPED_TRACE(c.empresa);
-    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = " +
-            std::to_string(c.empresa));
-    if (c.aborta)
-      EXPECT_THROW(Imprime(&Impressao_Nota_Avulsa_Gorvane, false), EAbort);
-    else
-      Imprime(&Impressao_Nota_Avulsa_Gorvane, false);
-    EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
-    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I") << "printed and marked";
+  for (Layout layout : {&Impressao_Nota_Avulsa_Gorvane, &Impressao_Nota_Avulsa_Gorvane_Continuo,
+                        &Impressao_Nota_Avulsa_Gorvane_Hostrava}) {
+    const int propria = layout == &Impressao_Nota_Avulsa_Gorvane ? 86 : 88;
+    for (Caso c : {Caso{4, 96, true}, Caso{5, 96, true}, Caso{1, propria, false}}) {
+      SCOPED_TRACE(c.empresa);
+      db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = " +
+              std::to_string(c.empresa));
+      if (c.aborta)
+        EXPECT_THROW(Imprime(layout, false), EAbort);
+      else
+        Imprime(layout, false);
+      EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
+      EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I") << "printed and marked";
+    }
   }
 }
 
@@ -701,6 +773,146 @@ TEST_F(NotaAvulsaLayoutTest,
   ASSERT_EQ(p.paginas.size(), 2u) << "a continued page counts its own products";
   EXPECT_EQ(p.Em(2, 26, 16, 3), "Z11");
   EXPECT_EQ(p.Em(2, 27, 16, 3), "Z12");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsCarryALongNoteOverWithItsRunningTotal) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    int itens;
+    std::string ultima;  // the last item's description
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::string longa = std::string(45, 'L') + "RESTO";
+  const std::vector<Caso> casos{
+      {"Continuo",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       26,
+       "",
+       {{{28, 14, "P01"},
+         {52, 14, "P25"},
+         {53, 10, "A TRANSPORTAR....           250,00"},
+         {57, 19, "********"},
+         {65, 126, "**"},
+         {67, 151, "********"},
+         {85, 149, "004321"},
+         {85, 40, "         "}},
+        {{4, 149, "004321"},
+         {20, 17, ""},
+         {28, 10, "DE TRANSPORTE....           250,00"},
+         {29, 14, "P26"},
+         {57, 145, "300,00"},
+         {85, 40, "Cliente: 100"}}}},
+      {"Continuo, a description's second line",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       25,
+       longa,
+       {{{52, 14, std::string(45, 'L')}, {53, 10, "A TRANSPORTAR....           250,00"}},
+        {{28, 10, "DE TRANSPORTE....           250,00"}, {29, 14, "RESTO"}}}},
+      {"Plimvar",
+       &Impressao_Nota_Avulsa_Gorvane_Plimvar,
+       25,
+       "",
+       {{{51, 10, "P24"}, {52, 10, "A TRANSPORTAR....           240,00"}, {53, 18, "********"}},
+        {{1, 147, "004321"}, {28, 10, "DE TRANSPORTE....           240,00"}, {29, 10, "P25"}}}},
+      {"Hostrava: the carried amount shares the first totals line",
+       &Impressao_Nota_Avulsa_Gorvane_Hostrava,
+       26,
+       "",
+       {{{27, 14, "P01"},
+         {51, 14, "P25"},
+         {52, 10, "A TRANSPORTAR....           250,00"},
+         {52, 85, "********"}},
+        {{27, 10, "DE TRANSPORTE....           250,00"}, {28, 14, "P26"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i)
+      Produto(
+          i == c.itens && !c.ultima.empty() ? c.ultima : (i < 10 ? "P0" : "P") + std::to_string(i),
+          10);
+    const Impresso p = Imprime(c.layout, false);
+    ASSERT_EQ(p.paginas.size(), c.paginas.size());
+    for (size_t pg = 0; pg < c.paginas.size(); ++pg)
+      for (const Posicao& e : c.paginas[pg])
+        EXPECT_EQ(
+            p.Em(pg + 1, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
+            e.texto)
+            << "page " << pg + 1 << " at " << e.linha << ":" << e.coluna;
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsKeepTheirLowerBlocksApart) {
+  Produto("CARNE", 300);
+  db.exec(
+      "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+      "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (7, 'A', '02013000')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "ID_CLASSIFICACAO_FISCAL) VALUES (501, 501, 'CARNE', 7)");
+  for (int cfop : {5101, 5102, 5103})
+    db.exec(
+        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
+        "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, "
+        "ALIQUOTA, IMPOSTO_DEBITADO, VALOR_IMPOSTO) VALUES (900, 1, 1, 1, '" +
+        std::to_string(cfop) + "', 100, 12, 12, 12)");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" + std::string(70, 'x') +
+          std::string(70, 'y') + std::string(10, 'z') + "'");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    std::vector<Posicao> posicoes;
+  };
+  const std::vector<Caso> casos{
+      {"Continuo",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       {{71, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777"},
+        {72, 3, std::string(70, 'x')},
+        {73, 3, std::string(70, 'y') + " "},
+        {72, 87, "   5101"},
+        {74, 87, "   5103"},
+        {76, 88, "A-02013000"}}},
+      {"Plimvar: the ICMS table below the second line of observations",
+       &Impressao_Nota_Avulsa_Gorvane_Plimvar,
+       {{68, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777"},
+        {70, 3, std::string(70, 'x')},
+        {71, 3, std::string(70, 'y')},
+        {72, 3, "   5101"},
+        {74, 3, "   5103"},
+        {75, 3, "A-02013000"}}},
+      {"Hostrava: the classifications below the third ICMS row",
+       &Impressao_Nota_Avulsa_Gorvane_Hostrava,
+       {{64, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777"},
+        {66, 3, std::string(70, 'x')},
+        {69, 3, "   5101"},
+        {71, 3, "   5103"},
+        {72, 3, "A-02013000"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    const Impresso p = Imprime(c.layout, false);
+    for (const Posicao& e : c.posicoes)
+      EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
+          << e.linha << ":" << e.coluna;
+  }
+
+  // Company 9 is one of the plants the Hostrava form names by a fixed text.
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF, SIF) VALUES (9, 'NOVE', "
+      "'MS', '999')");
+  db.exec(
+      "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES "
+      "('ex_impressao_nota_avulsa_gorvane_hostrava', 'EMPRESA_9', 'GORVANE NOVE S/A')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = 9");
+  EXPECT_EQ(Imprime(&Impressao_Nota_Avulsa_Gorvane_Hostrava, false).Linha(1, 64),
+            "MERCADORIA PRODUZIDA POR GORVANE NOVE S/A SIF 999");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  EXPECT_EQ(Imprime(&Impressao_Nota_Avulsa_Gorvane_Continuo, false).Linha(1, 71),
+            "MERCADORIA PRODUZIDA POR NOVE SIF 999");
 }
 
 }  // namespace

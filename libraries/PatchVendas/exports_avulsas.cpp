@@ -1,0 +1,42 @@
+// The print-layout exports of stand-alone notes on customers' forms added
+// since the first layouts, and their table, which the library's main block
+// adds to its own. The host calls each with an owner and its printer
+// component; configuration columns name them, so the table spells each
+// exactly as exported.
+#include "frame/U_Library.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "libraries/shell/Shell.h"
+
+LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_continuo(vorta::TComponent* Owner,
+                                                          vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Gorvane_Continuo(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_plimvar(vorta::TComponent* Owner,
+                                                         vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Gorvane_Plimvar(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_hostrava(vorta::TComponent* Owner,
+                                                          vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Gorvane_Hostrava(Owner, RD);
+}
+
+namespace {
+
+const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
+    {"ex_impressao_nota_avulsa_gorvane_continuo",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_continuo)},
+    {"ex_impressao_nota_avulsa_gorvane_plimvar",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_plimvar)},
+    {"ex_impressao_nota_avulsa_gorvane_hostrava",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_hostrava)},
+};
+
+}  // namespace
+
+namespace vorta {
+
+ExportTable ExportsLayoutsAvulsas() { return kExportsLayoutsAvulsas; }
+
+}  // namespace vorta

@@ -1,8 +1,10 @@
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/certificados/ModeloNestavo.h"
 #include "platform/core/Exceptions.h"
@@ -299,7 +301,7 @@ void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa&
   auto S = [&Nota](const char* campo) { return Nota.FieldByName(campo)->AsString(); };
   auto Imp = [&RD](Lugar l, const std::string& texto) { RD.Imp(l.linha, l.coluna, texto); };
   const bool estrangeiro = S("TIPO_PESSOA") == "E";
-  Imp(L.serie, "XX");
+  RD.ImpF(L.serie.linha, L.serie.coluna, "XX", L.fonteSerie);
   RD.ImpF(L.numero.linha, L.numero.coluna,
           FormatFloat("000000", Nota.FieldByName("NOTA_SAIDA")->AsFloat()), L.fonteNumero);
   RD.ImpF(L.natureza.linha, L.natureza.coluna, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40),
@@ -319,6 +321,22 @@ void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa&
   Imp(L.inscricao, estrangeiro ? "ISENTO" : S("INSCRICAO_ESTADUAL_CLIENTE"));
 }
 
+namespace {
+
+// A stored "." or a tax id without any digit (a carrier on file without
+// one) prints as it stands, so that it cannot end the run of every note
+// after it.
+std::string DocumentoTransportadora(std::string Documento, const std::string& TipoPessoa) {
+  const bool digito = std::any_of(Documento.begin(), Documento.end(),
+                                  [](unsigned char c) { return std::isdigit(c) != 0; });
+  if (Documento == "." || !digito) return Documento;
+  if (TipoPessoa == "J") return FormataCNPJ(Documento);
+  if (TipoPessoa == "F") return FormataCPF(Documento);
+  return Documento;
+}
+
+}  // namespace
+
 void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   auto S = [&Nota](const char* campo) { return Nota.FieldByName(campo)->AsString(); };
   auto V = [&Nota](const char* campo) {
@@ -330,7 +348,7 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   Imp(L.baseSubstituicao, L.substituicao ? V("BASE_ICMS_SUBSTITUICAO") : "0,00");
   Imp(L.icmsSubstituicao, L.substituicao ? V("IMPOSTO_ICMS_SUBSTITUICAO") : "0,00");
   Imp(L.produtos, V("TOTAL_PRODUTOS"));
-  Imp(L.frete, S("TIPO_FRETE") == "2" ? V("FRETE") : "0,00");
+  Imp(L.frete, L.freteSempre || S("TIPO_FRETE") == "2" ? V("FRETE") : "0,00");
   Imp(L.seguro, "0,00");
   Imp(L.despesas, V("DESPESAS_ACESSORIAS"));
   Imp(L.ipi, V("VALOR_TOTAL_IPI"));
@@ -338,7 +356,10 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   Imp(L.transportadora, S("RAZAO_SOCIAL_TRANSPORTADORA"));
   Imp(L.tipoFrete, S("TIPO_FRETE"));
   RD.ImpF(L.placa.linha, L.placa.coluna, S("PLACA_VEICULO"), L.fontePlaca);
-  Imp(L.cgcTransportadora, S("CGC_TRANSPORTADORA"));
+  Imp(L.cgcTransportadora,
+      L.documentoTransportadoraPorPessoa
+          ? DocumentoTransportadora(S("CGC_TRANSPORTADORA"), S("TIPO_PESSOA_TRANSP"))
+          : S("CGC_TRANSPORTADORA"));
   Imp(L.enderecoTransportadora, S("ENDERECO_TRANSPORTADORA"));
   Imp(L.cidadeTransportadora, S("CIDADE_TRANSPORTADORA"));
   Imp(L.ufTransportadora, S("UF_TRANSPORTADORA"));
@@ -479,6 +500,11 @@ int EmpresaMaisAltaListada() {
 void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std::string& Etiqueta,
                          const std::function<void(TQuery&)>& Nota) {
   Owned<TQuery> notas = AbreNotasAvulsasListadas(true, Etiqueta);
+  ImprimeNotasAvulsas(RD, *notas, Pagina, Etiqueta, Nota);
+}
+
+void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pagina,
+                         const std::string& Etiqueta, const std::function<void(TQuery&)>& Nota) {
   RD.TamanhoQteLinhas = Pagina.linhas;
   RD.TamanhoQteColunas = Pagina.colunas;
   RD.TamanhoQteLPP = Pagina.lpp;
@@ -489,13 +515,13 @@ void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std
     RD.Descartar();
     return;
   }
-  while (!notas->Eof()) {
-    Nota(*notas);
-    MarcaNotaImpressa(*notas, Etiqueta);
-    notas->Next();
-    if (!notas->Eof()) RD.Novapagina();
+  while (!Notas.Eof()) {
+    Nota(Notas);
+    MarcaNotaImpressa(Notas, Etiqueta);
+    Notas.Next();
+    if (!Notas.Eof()) RD.Novapagina();
   }
-  notas->Close();
+  Notas.Close();
   RD.Fechar();
 }
 

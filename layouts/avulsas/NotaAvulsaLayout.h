@@ -88,6 +88,7 @@ struct CabecalhoNotaAvulsa {
       cidade, fone, uf, inscricao;
   TFontes fonteNumero;
   TFontes fonteNatureza{};  // none: the default font
+  TFontes fonteSerie{};
 };
 
 // The header of the current note: series "XX", number "000000", the nature
@@ -106,7 +107,10 @@ struct TotaisNotaAvulsa {
   // The ICMS substitution base and value from the note instead of "0,00".
   bool substituicao = false;
   const char* mascaraPeso = "###.000";
-  int larguraPeso = 0;  // the weights right-aligned to it (0: as formatted)
+  int larguraPeso = 0;       // the weights right-aligned to it (0: as formatted)
+  bool freteSempre = false;  // the freight whoever pays it
+  // The carrier's tax id masked by its person type (TIPO_PESSOA_TRANSP).
+  bool documentoTransportadoraPorPessoa = false;
 };
 
 // The totals and transport of the current note; the freight shows only
@@ -174,6 +178,9 @@ struct PaginaNotaAvulsa {
 // dialog abandons the job before any note is laid out or marked.
 void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std::string& Etiqueta,
                          const std::function<void(TQuery&)>& Nota);
+// The same over notes the layout opened itself.
+void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pagina,
+                         const std::string& Etiqueta, const std::function<void(TQuery&)>& Nota);
 
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();

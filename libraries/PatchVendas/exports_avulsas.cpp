@@ -7,6 +7,7 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 #include "libraries/shell/Shell.h"
 
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_continuo(vorta::TComponent* Owner,
@@ -21,6 +22,9 @@ LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_hostrava(vorta::TComponent* Own
                                                           vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Gorvane_Hostrava(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_morvalia(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Morvalia(Owner, RD);
+}
 
 namespace {
 
@@ -31,6 +35,8 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_plimvar)},
     {"ex_impressao_nota_avulsa_gorvane_hostrava",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_hostrava)},
+    {"ex_impressao_nota_avulsa_morvalia",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_morvalia)},
 };
 
 }  // namespace

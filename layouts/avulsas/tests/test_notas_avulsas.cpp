@@ -13,6 +13,7 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -520,6 +521,33 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {49, 100, "31,50"},
         {64, 90, "Valor Total: 315,00"},
         {72, 17, ""}}},
+      {"Morvalia",
+       &Impressao_Nota_Avulsa_Morvalia,
+       true,
+       66,
+       160,
+       {{3, 103, "XX"},
+        {3, 144, "004321"},
+        {8, 1, "VENDA DE PRODUCAO"},
+        {8, 56, "5.101"},
+        {11, 1, "100 - CLIENTE DEZ LTDA"},
+        {11, 104, "12.345.678/0001-90"},
+        {11, 146, "15/03/2024"},
+        {13, 1, "RUA A 10"},
+        {15, 106, "283000001"},
+        {19, 2, "    501"},
+        {19, 14, "CARNE"},
+        {19, 58, "    001"},
+        {19, 91, "      10,000"},
+        {19, 126, "    300,00"},
+        {42, 138, "300,00"},
+        {44, 12, "15,00"},
+        {44, 138, "315,00"},
+        {47, 1, "O PROPRIO"},
+        {51, 116, "31,500"},
+        {63, 40, "100 - CLIENTE DEZ LTDA"},
+        {63, 105, "Valor Total: 315,00"},
+        {63, 144, "004321"}}},
       {"Gorvane Continuo",
        &Impressao_Nota_Avulsa_Gorvane_Continuo,
        false,
@@ -913,6 +941,111 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsKeepTheirLowerBlocksApart)
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
   EXPECT_EQ(Imprime(&Impressao_Nota_Avulsa_Gorvane_Continuo, false).Linha(1, 71),
             "MERCADORIA PRODUZIDA POR NOVE SIF 999");
+}
+
+TEST_F(NotaAvulsaLayoutTest, MorvaliaGoesOnToAFurtherFormWheneverOneIsFull) {
+  struct Caso {
+    const char* nome;
+    int itens;
+    size_t descricao;  // characters of each description
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"eighteen items",
+       18,
+       3,
+       {{{19, 14, "P01"},
+         {35, 14, "P17"},
+         {36, 28, "A TRANSPORTAR....    170,00"},
+         {42, 12, "******"},
+         {49, 82, "****************"},
+         {51, 142, "*******"},
+         {63, 144, "004321"}},
+        {{3, 144, "004321"},
+         {19, 10, "DE TRANSPORTE .....  170,00"},
+         {20, 14, "P18"},
+         {42, 138, "300,00"}}}},
+      {"seventeen items of two lines, more than their estimate",
+       17,
+       45,
+       {{{35, 14, "P09"}, {36, 28, "A TRANSPORTAR....    90,00"}},
+        {{19, 10, "DE TRANSPORTE .....  90,00"},
+         {20, 14, "-----"},
+         {35, 14, "P17"},
+         {36, 28, "A TRANSPORTAR....    170,00"},
+         {37, 1, ""}},
+        {{19, 10, "DE TRANSPORTE .....  170,00"}, {20, 14, "-----"}, {42, 138, "300,00"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i) {
+      const std::string d = (i < 10 ? "P0" : "P") + std::to_string(i);
+      Produto(d + std::string(c.descricao - d.size(), '-'), 10);
+    }
+    const Impresso p = Imprime(&Impressao_Nota_Avulsa_Morvalia);
+    ASSERT_EQ(p.paginas.size(), c.paginas.size());
+    for (size_t pg = 0; pg < c.paginas.size(); ++pg)
+      for (const Posicao& e : c.paginas[pg])
+        EXPECT_EQ(
+            p.Em(pg + 1, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
+            e.texto)
+            << "page " << pg + 1 << " at " << e.linha << ":" << e.coluna;
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, MorvaliaLaysOutUnitsObservationLinesAndTheCarriersTaxId) {
+  Produto("CARNE", 300);
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, "
+      "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, PESO, "
+      "VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO) VALUES (2, 2, 900, 'P', "
+      "'CAIXA', 5, 50, 2, 10, 'UN', 502), (3, 3, 900, 'P', 'BRINDE', 0, 1, 0, 0, 'UN', 503)");
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 5, OBSERVACOES_CORPO = "
+      "'LINHA UM' || CHR(13) || CHR(10) || 'LINHA DOIS' || CHR(13) || CHR(10) || CHR(13) || "
+      "CHR(10) || 'LINHA QUATRO', OBSERVACOES_ADICIONAIS = '" +
+      std::string(316, 'a') + std::string(79, 'b') + "12345'");
+  db.exec("INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, TIPO_ENTIDADE) VALUES (55, 'J')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
+      "RAZAO_SOCIAL) VALUES (5, 55, 'TRANSPORTES SUL')");
+  struct Caso {
+    const char* tipo;
+    const char* cgc;
+    const char* impresso;
+  };
+  for (const Caso& c : {Caso{"J", "12345678000190", "12.345.678/0001-90"},
+                        Caso{"F", "12345678901", "123.456.789-01"}, Caso{"J", ".", "."},
+                        Caso{"J", "ISENTO", "ISENTO"}, Caso{"X", "123", "123"}}) {
+    SCOPED_TRACE(c.cgc);
+    db.exec(std::string("UPDATE VORTA_VEN.ENTIDADE SET TIPO_ENTIDADE = '") + c.tipo +
+            "' WHERE ID_ENTIDADE = 55");
+    db.exec(std::string("UPDATE VORTA_VEN.TRANSPORTADORA SET CGC = '") + c.cgc + "'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    const Impresso p = Imprime(&Impressao_Nota_Avulsa_Morvalia);
+    EXPECT_EQ(p.Em(1, 47, 128, 20), c.impresso);
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+    if (std::string(c.tipo) != "J" || std::string(c.cgc) != ".") continue;
+    const std::vector<Posicao> posicoes{
+        {20, 14, "CAIXA"},
+        {20, 58, "       "},
+        {20, 94, "    005"},
+        {21, 94, "       "},
+        {22, 1, "LINHA UM"},
+        {23, 1, "LINHA DOIS"},
+        {25, 1, "LINHA QUATRO"},
+        {47, 1, "TRANSPORTES SUL"},
+        {54, 1, std::string(79, 'a')},
+        {57, 1, std::string(79, 'a')},
+        {58, 1, std::string(79, 'b')},
+    };
+    for (const Posicao& e : posicoes)
+      EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.size()), e.texto) << e.linha << ":" << e.coluna;
+    EXPECT_EQ(p.Linha(1, 24), "") << "an empty line of the observation";
+    EXPECT_EQ(p.Linha(1, 59), "") << "the rest of the additional observations is not printed";
+  }
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ class Continuo {
       ImprimeClausulaCif(rd_, *n_, linha_, 11);
     }
     ImprimeTotaisNota(rd_, *n_, f_.totais);
-    if (n_->FieldByName("CODIGO_EMPRESA")->AsInteger() != 15 && !n_->FieldByName("SIF")->IsNull())
+    if (f_.produtoraSempre ||
+        (n_->FieldByName("CODIGO_EMPRESA")->AsInteger() != 15 && !n_->FieldByName("SIF")->IsNull()))
       Imp(f_.produtora, ProdutoraNotaAvulsa(*n_, f_.nome, f_.empresasNomeFixo));
     DadosAdicionais(seq);
     Imp(f_.cliente, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
@@ -149,6 +150,7 @@ class Continuo {
       ImprimeFatias(rd_, l, kColunaAdicionais, S("OBSERVACOES_ADICIONAIS"), kLarguraAdicionais, 2);
       --l;  // the last line printed
     }
+    if (f_.linhaIcms == 0) return;
     int icms = f_.linhaIcms;
     if (f_.colunasIcms[0] < kColunaAdicionais + kLarguraAdicionais) icms = std::max(icms, l);
     const int ultimaIcms =
@@ -158,7 +160,8 @@ class Continuo {
                           f_.etiqueta);
     const int classificacao =
         ultimaIcms > icms ? std::max(f_.linhaClassificacao, ultimaIcms + 1) : f_.linhaClassificacao;
-    ImprimeClassificacoes(rd_, seq, classificacao, f_.colunasClassificacao, 0, f_.etiqueta);
+    if (!f_.colunasClassificacao.empty())
+      ImprimeClassificacoes(rd_, seq, classificacao, f_.colunasClassificacao, 0, f_.etiqueta);
   }
 
   TRDprint& rd_;

@@ -51,12 +51,14 @@ struct FormularioContinuo {
   Lugar produtora;
   std::vector<int> empresasNomeFixo;
   int linhaAdicionais;  // the line before the additional observations
-  int linhaIcms;        // the line before the ICMS table
+  int linhaIcms;        // the line before the ICMS table (0: the form has none)
   std::array<int, 5> colunasIcms;
   int linhaClassificacao;
-  std::vector<int> colunasClassificacao;  // the entries of one line
+  std::vector<int> colunasClassificacao;  // the entries of one line (none: no table)
   Lugar cliente, valorTotal;              // the receipt stub
   Lugar numeroRepetido{0, 0};             // the number once more on the last form (line 0: not)
+  // The producing company's line on every note, SIF or not, by its own name.
+  bool produtoraSempre = false;
 };
 
 // Prints the notes listed under key 0 on the form and marks each one; the

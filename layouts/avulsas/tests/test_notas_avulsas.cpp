@@ -67,6 +67,17 @@ struct Posicao {
   std::string texto;
 };
 
+// Each page's texts where they must stand; an empty text: nothing at that
+// column.
+void ConferePaginas(const Impresso& p, const std::vector<std::vector<Posicao>>& paginas) {
+  ASSERT_EQ(p.paginas.size(), paginas.size());
+  for (size_t pg = 0; pg < paginas.size(); ++pg)
+    for (const Posicao& e : paginas[pg])
+      EXPECT_EQ(p.Em(pg + 1, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
+                e.texto)
+          << "page " << pg + 1 << " at " << e.linha << ":" << e.coluna;
+}
+
 class NotaAvulsaLayoutTest : public StandaloneTest {
  protected:
   NotaAvulsaLayoutTest() {
@@ -318,11 +329,7 @@ TEST_F(NotaAvulsaLayoutTest, ProductsAndServicesCarryTheirTotalsOverToAContinued
     for (int i = 1; i <= c.produtos; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
     for (int i = 1; i <= c.servicos; ++i) Servico("S0" + std::to_string(i), 10);
     const Impresso p = Imprime();
-    ASSERT_EQ(p.paginas.size(), c.paginas.size());
-    for (size_t pg = 0; pg < c.paginas.size(); ++pg)
-      for (const Posicao& e : c.paginas[pg])
-        EXPECT_EQ(p.Em(pg + 1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
-            << "page " << pg + 1 << " at " << e.linha << ":" << e.coluna;
+    ConferePaginas(p, c.paginas);
     EXPECT_EQ(p.Linha(c.paginas.size(), 69), "") << "the last page has no continued-form number";
   }
 }
@@ -862,13 +869,7 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsCarryALongNoteOverWithItsR
           i == c.itens && !c.ultima.empty() ? c.ultima : (i < 10 ? "P0" : "P") + std::to_string(i),
           10);
     const Impresso p = Imprime(c.layout, false);
-    ASSERT_EQ(p.paginas.size(), c.paginas.size());
-    for (size_t pg = 0; pg < c.paginas.size(); ++pg)
-      for (const Posicao& e : c.paginas[pg])
-        EXPECT_EQ(
-            p.Em(pg + 1, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
-            e.texto)
-            << "page " << pg + 1 << " at " << e.linha << ":" << e.coluna;
+    ConferePaginas(p, c.paginas);
   }
 }
 
@@ -985,13 +986,7 @@ TEST_F(NotaAvulsaLayoutTest, MorvaliaGoesOnToAFurtherFormWheneverOneIsFull) {
       Produto(d + std::string(c.descricao - d.size(), '-'), 10);
     }
     const Impresso p = Imprime(&Impressao_Nota_Avulsa_Morvalia);
-    ASSERT_EQ(p.paginas.size(), c.paginas.size());
-    for (size_t pg = 0; pg < c.paginas.size(); ++pg)
-      for (const Posicao& e : c.paginas[pg])
-        EXPECT_EQ(
-            p.Em(pg + 1, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
-            e.texto)
-            << "page " << pg + 1 << " at " << e.linha << ":" << e.coluna;
+    ConferePaginas(p, c.paginas);
   }
 }
 

@@ -511,7 +511,7 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
   RD.FonteTamanhoPadrao = Pagina.fonte;
   if (Pagina.gerenciador) RD.UsaGerenciadorImpr = true;
   RD.Abrir();
-  if (!RD.Setup()) {
+  if (Pagina.setup && !RD.Setup()) {
     RD.Descartar();
     return;
   }

@@ -169,7 +169,8 @@ struct PaginaNotaAvulsa {
   int linhas, colunas;
   TLPP lpp;
   TFonteTamanho fonte;
-  bool gerenciador;  // print through the print manager (else as RD has it)
+  bool gerenciador;   // print through the print manager (else as RD has it)
+  bool setup = true;  // RDprint's own dialog (else the layout asked already)
 };
 
 // The run of such a layout: the listed notes (of companies on file), the

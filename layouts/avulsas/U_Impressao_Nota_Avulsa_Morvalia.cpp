@@ -7,6 +7,7 @@
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
+#include "layouts/avulsas/QuebraNotaAvulsa.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -94,7 +95,10 @@ constexpr Anulada kAnuladas[] = {
 
 class Morvalia {
  public:
-  Morvalia(TComponent* owner, TRDprint& rd) : owner_(owner), rd_(rd) {}
+  Morvalia(TComponent* owner, TRDprint& rd)
+      : owner_(owner),
+        rd_(rd),
+        quebra_(rd, kLinhasForm, [this](int& linha) { NovaForma(linha); }) {}
 
   void Imprime() {
     Owned<TQuery> notas =
@@ -116,14 +120,10 @@ class Morvalia {
   void Nota() {
     const Variant seq = n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
     Owned<TQuery> itens = AbreQuery(ComEtiqueta(kSqlItensMorvalia, kEtiqueta), {{"SEQ_NOTA", seq}});
-    linhasPagina_ = 0;
-    deslocamento_ = 0;
-    total_ = 0;
-    quebra_ = false;
-    linhasNota_ = itens->RecordCount();
+    quebra_.Inicia(itens->RecordCount());
     ImprimeCabecalho();
     for (; !itens->Eof(); itens->Next()) {
-      VerificaQuebraPagina();
+      quebra_.Verifica(linha_);
       if (itens->FieldByName("CODIGO_PRODUTO")->IsNull()) {
         if (!itens->FieldByName("OBSERVACAO_CORPO")->IsNull())
           ImprimeLinhasObservacao(Um(*itens, "OBSERVACAO_CORPO"));
@@ -149,32 +149,16 @@ class Morvalia {
     rd_.ImpF(63, 144, FormatFloat("000000", n_->FieldByName("NOTA_SAIDA")->AsFloat()), {expandido});
   }
 
-  // A full form always goes on to a further one: the number of forms a note
-  // takes is only known once its descriptions and observation lines are
-  // laid out, and a form's items must not run over its fixed boxes.
-  void VerificaQuebraPagina() {
-    if (linhasPagina_ >= kLinhasForm - deslocamento_ && linhasNota_ > kLinhasForm) {
-      quebra_ = true;
-      ++linha_;
-      rd_.Imp(linha_, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total_));
-      for (const Anulada& a : kAnuladas)
-        rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
-      Canhoto();
-      rd_.Novapagina();
-      ImprimeCabecalho();
-      linhasPagina_ = 0;
-    }
-    ++linha_;
-    if (quebra_ && total_ > 0) {
-      rd_.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kValor, total_));
-      deslocamento_ = 1;
-      quebra_ = false;
-      ++linha_;
-    }
+  void NovaForma(int& linha) {
+    for (const Anulada& a : kAnuladas) rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
+    Canhoto();
+    rd_.Novapagina();
+    ImprimeCabecalho();
+    linha = linha_;
   }
 
   void Item(TQuery& i) {
-    ++linhasPagina_;
+    ++quebra_.linhasPagina;
     const bool kg = Um(i, "CODIGO_UNIDADE_MEDIDA") == "KG";
     rd_.Imp(linha_, 2, RetRec(Um(i, "CODIGO_PRODUTO"), 7));
     if (kg) rd_.Imp(linha_, 58, RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7));
@@ -190,13 +174,13 @@ class Morvalia {
     rd_.Imp(linha_, 140, FormatFloat("#0.0", Num(i, "ICMS")));
     rd_.Imp(linha_, 146, FormatFloat("#0.0", Num(i, "IPI")));
     rd_.Imp(linha_, 150, RetRec(FormatFloat(kValor, Num(i, "IPI_VALOR")), 8));
-    total_ += Num(i, "VALOR_TOTAL");
+    quebra_.total += Num(i, "VALOR_TOTAL");
     const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
     rd_.Imp(linha_, 14, Fatia(d, 0, 40));
     for (size_t inicio = 40; inicio < 200 && TamanhoTexto(d) > inicio; inicio += 40) {
-      ++linhasPagina_;
-      ++linhasNota_;
-      VerificaQuebraPagina();
+      ++quebra_.linhasPagina;
+      ++quebra_.linhasNota;
+      quebra_.Verifica(linha_);
       rd_.Imp(linha_, 14, Fatia(d, inicio, 40));
     }
   }
@@ -208,16 +192,16 @@ class Morvalia {
     std::u16string pendente;
     for (char16_t c : Utf8ToUtf16(texto)) {
       if (c == u'\r') {
-        VerificaQuebraPagina();
-        ++linhasPagina_;
-        ++linhasNota_;
+        quebra_.Verifica(linha_);
+        ++quebra_.linhasPagina;
+        ++quebra_.linhasNota;
         ImprimeLinhaPendente(pendente);
       } else if (c != u'\n') {
         pendente += c;
       }
     }
     if (!pendente.empty()) {
-      ++linhasPagina_;
+      ++quebra_.linhasPagina;
       ++linha_;
       ImprimeLinhaPendente(pendente);
     }
@@ -256,9 +240,8 @@ class Morvalia {
   TComponent* owner_;
   TRDprint& rd_;
   TQuery* n_ = nullptr;
-  int linha_ = 0, linhasPagina_ = 0, deslocamento_ = 0;
-  double linhasNota_ = 0, total_ = 0;
-  bool quebra_ = false;
+  QuebraNotaAvulsa quebra_;
+  int linha_ = 0;
 };
 
 }  // namespace

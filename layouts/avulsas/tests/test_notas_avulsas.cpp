@@ -7,6 +7,7 @@
 
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel_Quimica.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
@@ -555,6 +556,32 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {63, 40, "100 - CLIENTE DEZ LTDA"},
         {63, 105, "Valor Total: 315,00"},
         {63, 144, "004321"}}},
+      {"Brantel_Quimica",
+       &Impressao_Nota_Avulsa_Brantel_Quimica,
+       true,
+       66,
+       166,
+       {{4, 108, "XX"},
+        {4, 144, "004321"},
+        {9, 5, "VENDA DE PRODUCAO"},
+        {9, 50, "5.101"},
+        {12, 5, "100 - CLIENTE DEZ LTDA"},
+        {12, 105, "12.345.678/0001-90"},
+        {16, 106, "283000001"},
+        {20, 6, "    501"},
+        {20, 22, "CARNE"},
+        {20, 82, "    001"},
+        {20, 112, "    300,00"},
+        {20, 135, "12"},
+        {39, 138, "300,00"},
+        {41, 12, "15,00"},
+        {41, 138, "315,00"},
+        {44, 4, "O PROPRIO"},
+        {48, 118, "31,500"},
+        {56, 5, "Data Vencimento:"},
+        {62, 31, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {62, 96, "Valor Total: 315,00"},
+        {62, 142, "004321"}}},
       {"Gorvane Continuo",
        &Impressao_Nota_Avulsa_Gorvane_Continuo,
        false,
@@ -1041,6 +1068,99 @@ TEST_F(NotaAvulsaLayoutTest, MorvaliaLaysOutUnitsObservationLinesAndTheCarriersT
     EXPECT_EQ(p.Linha(1, 24), "") << "an empty line of the observation";
     EXPECT_EQ(p.Linha(1, 59), "") << "the rest of the additional observations is not printed";
   }
+}
+
+TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaCarriesOverAfterThirteenLinesAndOpensNoEmptyForm) {
+  struct Caso {
+    const char* nome;
+    int itens;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"fourteen items",
+       14,
+       {{{32, 22, "P13"},
+         {33, 28, "A TRANSPORTAR....    130,00"},
+         {39, 12, "******"},
+         {46, 84, "****************"},
+         {62, 142, "004321"},
+         {62, 31, "         "}},
+        {{4, 144, "004321"},
+         {20, 10, "DE TRANSPORTE .....  130,00"},
+         {21, 22, "P14"},
+         {39, 138, "300,00"}}}},
+      {"twenty-five items: the last one fills the second form",
+       25,
+       {{{32, 22, "P13"}},
+        {{20, 10, "DE TRANSPORTE .....  130,00"},
+         {32, 22, "P25"},
+         {33, 28, ""},
+         {39, 138, "300,00"},
+         {62, 31, "Cliente: 100"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    ConferePaginas(Imprime(&Impressao_Nota_Avulsa_Brantel_Quimica), c.paginas);
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaPlacesObservationsDueDatesAndTablesWithoutOverlap) {
+  Produto("CARNE", 150);
+  Produto("OSSO", 150);
+  db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS) VALUES (1)");
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MS', 'CO')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "SEQUENCIAL_GRUPO_ICMS) VALUES (501, 501, 'CARNE', 1)");
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+      "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO, "
+      "REGIME_RICMS_DECRETO_49113) VALUES (1, 1, 30, 'CO', '000', '" +
+      std::string(139, 'g') + std::string(159, 'h') + std::string(102, 'i') +
+      "', 0), (2, 1, 30, 'CO', '000', 'SO DO REGIME', 1)");
+  for (int cfop : {5101, 5102, 5103})
+    db.exec(
+        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
+        "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, "
+        "ALIQUOTA, IMPOSTO_DEBITADO, VALOR_IMPOSTO) VALUES (900, 1, 1, 1, '" +
+        std::to_string(cfop) + "', 100, 12, 12, 12)");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'ENTREGAR PELA MANHA'");
+  Titulo("1-2", 100, 45400);
+  Titulo("1-1", 100, 45390);
+  Titulo("1-3", 100, 45400);
+
+  Impresso p = Imprime(&Impressao_Nota_Avulsa_Brantel_Quimica);
+  const std::vector<Posicao> posicoes{
+      {23, 6, std::string(139, 'g')},
+      {24, 6, std::string(159, 'h')},
+      {25, 6, std::string(102, 'i')},
+      {51, 3, "Nat. Op. Base Calculo ICMS"},
+      {52, 2, "   5101"},
+      {54, 2, "   5103"},
+      {55, 3, "ENTREGAR PELA MANHA"},
+      {56, 5, "Data Vencimento:  / 08/04/2024 / 18/04/2024"},
+  };
+  for (const Posicao& e : posicoes)
+    EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.size()), e.texto) << e.linha << ":" << e.coluna;
+  EXPECT_EQ(p.Linha(1, 26), "") << "a text of the decree regime only for its clients";
+
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET REGIME_RICMS_DECRETO_49113 = 1");
+  Produto("SEBO", 10);
+  db.exec(
+      "DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER <> 2");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', OBSERVACOES_CORPO = 'CORPO DA NOTA'");
+  p = Imprime(&Impressao_Nota_Avulsa_Brantel_Quimica);
+  EXPECT_EQ(p.Em(1, 35, 4, 13), "CORPO DA NOTA");
+  EXPECT_EQ(p.Em(1, 36, 6, 139), std::string(139, 'g')) << "from line 35, below the body text";
+  EXPECT_EQ(p.Em(1, 37, 6, 159), std::string(159, 'h'));
+  EXPECT_EQ(p.Em(1, 38, 6, 102), std::string(102, 'i'));
+  EXPECT_EQ(p.Linha(1, 39).find("SO DO REGIME"), std::string::npos)
+      << "no observation on the totals line";
+  EXPECT_EQ(p.Em(1, 56, 5, 27), "Data Vencimento: 08/04/2024") << "a single due date";
 }
 
 }  // namespace

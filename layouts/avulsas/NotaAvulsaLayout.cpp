@@ -245,6 +245,37 @@ BEGIN
 END;
 )sql";
 
+// The same, the note also taking the number it was printed under.
+const char* const kSqlMarcaNotaImpressaNumerada = R"sql(
+BEGIN
+  UPDATE VORTA_MAT.NOTA_SAIDA
+        SET SITUACAO = 'I',
+        NOTA_SAIDA = :nota
+   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
+  UPDATE VORTA_FIN.TITULO_RECEBER T
+     SET T.NUMERO_TITULO = TO_CHAR(:nota) ||
+         DECODE(VORTA.POS('-', T.NUMERO_TITULO), 0, NULL,
+                SUBSTR(T.NUMERO_TITULO, VORTA.POS('-', T.NUMERO_TITULO)))
+   WHERE T.SEQUENCIAL_TITULO_RECEBER IN
+         (SELECT R.SEQUENCIAL_TITULO_RECEBER
+            FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
+           WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);
+  UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
+   WHERE CODIGO_EMPRESA = :empresa;
+  COMMIT;
+END;
+)sql";
+
+// Two clerks printing at once must not draw the same number.
+const char* const kSqlTravaSequenciaNota = R"sql(
+Begin lock table vorta_mat.nota_saida_sequencia in exclusive mode; End;
+)sql";
+const char* const kSqlProximaNota = R"sql(
+Select Max(sequencia_nota) + 1 proxima_nota
+  from vorta_mat.nota_saida_sequencia
+ where codigo_empresa = :empresa
+)sql";
+
 }  // namespace
 
 size_t TamanhoTexto(const std::string& Texto) { return Utf8ToUtf16(Texto).size(); }
@@ -295,6 +326,23 @@ void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta) {
       {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
        {"nota", Cabecalho.FieldByName("NOTA_SAIDA")->AsVariant()},
        {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+}
+
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero) {
+  if (Cabecalho.FieldByName("SITUACAO")->AsString() == "I") return;
+  ExecutaSQL(
+      kSqlMarcaNotaImpressaNumerada,
+      {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
+       {"nota", Variant(Numero)},
+       {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+}
+
+double ProximaNotaTravada(const Variant& Empresa) {
+  ExecutaSQL(kSqlTravaSequenciaNota);
+  Owned<TQuery> q = AbreQuery(kSqlProximaNota, {{"empresa", Empresa}});
+  return q->IsEmpty() || q->FieldByName("PROXIMA_NOTA")->IsNull()
+             ? 0
+             : q->FieldByName("PROXIMA_NOTA")->AsFloat();
 }
 
 void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa& L) {
@@ -361,7 +409,9 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
           ? DocumentoTransportadora(S("CGC_TRANSPORTADORA"), S("TIPO_PESSOA_TRANSP"))
           : S("CGC_TRANSPORTADORA"));
   Imp(L.enderecoTransportadora, S("ENDERECO_TRANSPORTADORA"));
-  Imp(L.cidadeTransportadora, S("CIDADE_TRANSPORTADORA"));
+  Imp(L.cidadeTransportadora, L.corteCidadeTransportadora > 0 ? Fatia(S("CIDADE_TRANSPORTADORA"), 0,
+                                                                      L.corteCidadeTransportadora)
+                                                              : S("CIDADE_TRANSPORTADORA"));
   Imp(L.ufTransportadora, S("UF_TRANSPORTADORA"));
   Imp(L.inscricaoTransportadora, S("INSCRICAO_ESTADUAL_TRANSP"));
   Imp(L.volumes, S("QUANTIDADE_VOLUMES"));

@@ -76,6 +76,12 @@ std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta);
 // gets SITUACAO 'I', its titles the note number before their old number's
 // suffix, and its company's note sequence the number; committed at once.
 void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta = "");
+// The same for a note printed under the number given, which it also takes.
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero);
+
+// The company's next note number (0 without a sequence), read under an
+// exclusive lock of the sequence table that the marking's commit releases.
+double ProximaNotaTravada(const Variant& Empresa);
 
 // A place on the form: line and column.
 struct Lugar {
@@ -111,6 +117,7 @@ struct TotaisNotaAvulsa {
   bool freteSempre = false;  // the freight whoever pays it
   // The carrier's tax id masked by its person type (TIPO_PESSOA_TRANSP).
   bool documentoTransportadoraPorPessoa = false;
+  size_t corteCidadeTransportadora = 0;  // the carrier's city cut to it (0: whole)
 };
 
 // The totals and transport of the current note; the freight shows only

@@ -8,6 +8,9 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
 #include "libraries/shell/Shell.h"
 
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_continuo(vorta::TComponent* Owner,
@@ -25,6 +28,16 @@ LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_hostrava(vorta::TComponent* Own
 LIB_EXPORT void ex_impressao_nota_avulsa_morvalia(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Morvalia(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_nestavo(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Nestavo(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_nestavonorte(vorta::TComponent* Owner,
+                                                      vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_NestavoNorte(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_rusmelo(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Rusmelo(Owner, RD);
+}
 
 namespace {
 
@@ -37,6 +50,12 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_hostrava)},
     {"ex_impressao_nota_avulsa_morvalia",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_morvalia)},
+    {"ex_impressao_nota_avulsa_nestavo",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_nestavo)},
+    {"ex_impressao_nota_avulsa_nestavonorte",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_nestavonorte)},
+    {"ex_impressao_nota_avulsa_rusmelo",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_rusmelo)},
 };
 
 }  // namespace

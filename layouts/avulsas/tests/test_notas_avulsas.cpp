@@ -15,7 +15,10 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -582,6 +585,70 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {62, 31, "Cliente: 100 - CLIENTE DEZ LTDA"},
         {62, 96, "Valor Total: 315,00"},
         {62, 142, "004321"}}},
+      {"Nestavo",
+       &Impressao_Nota_Avulsa_Nestavo,
+       true,
+       66,
+       96,
+       {{3, 60, "XX"},
+        {3, 86, "004001"},
+        {8, 2, "5101-VENDA DE PRODUCAO"},
+        {8, 30, "5101"},
+        {11, 2, "CLIENTE DEZ LTDA"},
+        {11, 62, "12.345.678/0001-90"},
+        {13, 2, "RUA A 10"},
+        {14, 86, "10:00"},
+        {15, 62, "283000001"},
+        {19, 1, "  501"},
+        {19, 7, "CARNE"},
+        {19, 57, "    001"},
+        {19, 65, " 10,00"},
+        {19, 72, "  300,00"},
+        {19, 83, "    300,00"},
+        {19, 94, "12"},
+        {41, 82, "300,00"},
+        {43, 8, "15,00"},
+        {43, 82, "315,00"},
+        {46, 2, "O PROPRIO"},
+        {50, 67, "31,500"},
+        {61, 86, "004001"}}},
+      {"NestavoNorte",
+       &Impressao_Nota_Avulsa_NestavoNorte,
+       true,
+       66,
+       166,
+       {{2, 61, "XX"},
+        {2, 88, "004001"},
+        {7, 2, "VENDA DE PRODUCAO"},
+        {7, 31, "5101"},
+        {10, 2, "CLIENTE DEZ LTDA"},
+        {14, 86, "10:00"},
+        {22, 1, "  501"},
+        {22, 7, "CARNE"},
+        {40, 82, "300,00"},
+        {42, 14, "15,00"},
+        {42, 82, "315,00"},
+        {45, 4, "O PROPRIO"},
+        {61, 86, "004001"}}},
+      {"Rusmelo",
+       &Impressao_Nota_Avulsa_Rusmelo,
+       true,
+       66,
+       166,
+       {{4, 60, "XX"},
+        {4, 86, "004001"},
+        {9, 2, "VENDA DE PRODUCAO"},
+        {12, 2, "CLIENTE DEZ LTDA"},
+        {14, 2, "RUA A 10"},
+        {14, 52, "CENTRO"},
+        {14, 86, "16/03/2024"},
+        {20, 1, "  501"},
+        {20, 64, "  10,0"},
+        {42, 82, "300,00"},
+        {44, 8, "15,00"},
+        {44, 82, "315,00"},
+        {47, 4, "O PROPRIO"},
+        {63, 86, "004001"}}},
       {"Gorvane Continuo",
        &Impressao_Nota_Avulsa_Gorvane_Continuo,
        false,
@@ -651,7 +718,9 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
   Produto("CARNE", 300);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    // The numbering forms draw the sequence's next number.
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 4321");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000");
     const Impresso p = Imprime(c.layout, c.dialogoDaTela);
     EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
     EXPECT_EQ(rd.TamanhoQteColunas, c.colunas);
@@ -1161,6 +1230,106 @@ TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaPlacesObservationsDueDatesAndTablesWi
   EXPECT_EQ(p.Linha(1, 39).find("SO DO REGIME"), std::string::npos)
       << "no observation on the totals line";
   EXPECT_EQ(p.Em(1, 56, 5, 27), "Data Vencimento: 08/04/2024") << "a single due date";
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheNestavoFormsCarryOverAtTheirItemCountAndOpenNoEmptyForm) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    int itens;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"Nestavo, fifteen items",
+       &Impressao_Nota_Avulsa_Nestavo,
+       15,
+       {{{32, 7, "P14"},
+         {33, 28, "A TRANSPORTAR....    140,00"},
+         {41, 8, "******"},
+         {46, 2, "****************"},
+         {50, 84, "*******"},
+         {61, 86, "004001"}},
+        {{3, 86, "004001"}, {19, 10, "DE TRANSPORTE .....  140,00"}, {20, 7, "P15"}}}},
+      {"Nestavo, twenty-seven items: the last fills the second form",
+       &Impressao_Nota_Avulsa_Nestavo,
+       27,
+       {{{32, 7, "P14"}}, {{32, 7, "P27"}, {33, 28, ""}, {43, 82, "315,00"}}}},
+      {"NestavoNorte, twelve items",
+       &Impressao_Nota_Avulsa_NestavoNorte,
+       12,
+       {{{32, 7, "P11"}, {33, 28, "A TRANSPORTAR....    110,00"}},
+        {{22, 10, "DE TRANSPORTE .....  110,00"}, {23, 7, "P12"}}}},
+      {"Rusmelo, fifteen items",
+       &Impressao_Nota_Avulsa_Rusmelo,
+       15,
+       {{{33, 7, "P14"}, {34, 28, "A TRANSPORTAR....    140,00"}},
+        {{20, 10, "DE TRANSPORTE .....  140,00"}, {21, 7, "P15"}}}},
+      {"Rusmelo, fourteen items: the body observation below the last",
+       &Impressao_Nota_Avulsa_Rusmelo,
+       14,
+       {{{33, 7, "P14"}, {34, 7, "OBS DO CORPO"}}}},
+  };
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'OBS DO CORPO'");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    ConferePaginas(Imprime(c.layout), c.paginas);
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheNestavoFormsNumberANoteFromItsCompanysSequence) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    const char* controla;
+    const char* situacao;
+    int sequencia;
+    std::string impresso;
+    int numero;  // the note's and the sequence's number afterwards
+  };
+  Produto("CARNE", 300);
+  Titulo("77-1", 300, 45380);
+  const std::vector<Caso> casos{
+      {"the next of the sequence", &Impressao_Nota_Avulsa_NestavoNorte, "0", "A", 4000, "004001",
+       4001},
+      {"seven digits", &Impressao_Nota_Avulsa_NestavoNorte, "0", "A", 999999, "1000000", 1000000},
+      {"Nestavo passes over a million and prints six digits", &Impressao_Nota_Avulsa_Nestavo, "0",
+       "A", 999999, "000001", 1000001},
+      {"the forms numbered by hand", &Impressao_Nota_Avulsa_Rusmelo, "1", "A", 4000, "004321",
+       4321},
+      {"a reprint", &Impressao_Nota_Avulsa_Rusmelo, "0", "I", 4000, "004321", 4000},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(std::string("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = ") + c.controla);
+    db.exec(std::string("UPDATE VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4321, SITUACAO = '") +
+            c.situacao + "'");
+    db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '77-1'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = " +
+            std::to_string(c.sequencia));
+    const Impresso p = Imprime(c.layout);
+    const int rodape = c.layout == &Impressao_Nota_Avulsa_Rusmelo ? 63 : 61;
+    EXPECT_EQ(p.Em(1, rodape, 86, c.impresso.size()), c.impresso);
+    EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"),
+              std::to_string(c.numero));
+    if (std::string(c.situacao) == "I") continue;
+    EXPECT_EQ(Valor("SELECT NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA"), std::to_string(c.numero));
+    EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER"),
+              std::to_string(c.numero) + "-1");
+  }
+
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, BAIRRO, "
+      "ENDERECO, NUMERO) VALUES (3, 'FAZENDA BOA VISTA', 'ZONA RURAL', 'ESTRADA', 'KM 5')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I', ID_PROPRIEDADE_RURAL = 3");
+  const Impresso r = Imprime(&Impressao_Nota_Avulsa_Rusmelo);
+  EXPECT_EQ(r.Em(1, 14, 2, 17), "FAZENDA BOA VISTA");
+  EXPECT_EQ(r.Em(1, 14, 52, 10), "ZONA RURAL");
+  const Impresso n = Imprime(&Impressao_Nota_Avulsa_Nestavo);
+  EXPECT_EQ(n.Em(1, 13, 2, 15), "ESTRADA KM 5   ") << "the property's address, no district";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "libraries/shell/Shell.h"
 
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_continuo(vorta::TComponent* Owner,
@@ -38,6 +39,9 @@ LIB_EXPORT void ex_impressao_nota_avulsa_nestavonorte(vorta::TComponent* Owner,
 LIB_EXPORT void ex_impressao_nota_avulsa_rusmelo(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Rusmelo(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_yorvela(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Yorvela(Owner, RD);
+}
 
 namespace {
 
@@ -56,6 +60,8 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_nestavonorte)},
     {"ex_impressao_nota_avulsa_rusmelo",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_rusmelo)},
+    {"ex_impressao_nota_avulsa_yorvela",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_yorvela)},
 };
 
 }  // namespace

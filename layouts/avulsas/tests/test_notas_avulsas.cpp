@@ -1,10 +1,13 @@
 // The stand-alone note layouts printing a demo note of the list, read back
 // from the printed pages, and what they leave in the database.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel_Quimica.h"
@@ -19,9 +22,12 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
+#include "platform/os/Files.h"
+#include "platform/os/ImpressaoTexto.h"
 #include "platform/report/RDprint.h"
 #include "standalone/tests/StandaloneTest.h"
 
@@ -1330,6 +1336,162 @@ TEST_F(NotaAvulsaLayoutTest, TheNestavoFormsNumberANoteFromItsCompanysSequence) 
   EXPECT_EQ(r.Em(1, 14, 52, 10), "ZONA RURAL");
   const Impresso n = Imprime(&Impressao_Nota_Avulsa_Nestavo);
   EXPECT_EQ(n.Em(1, 13, 2, 15), "ESTRADA KM 5   ") << "the property's address, no district";
+}
+
+// The Yorvela form's text file, written into a spool folder of the test's
+// own and handed to a recorded print command.
+class YorvelaTest : public NotaAvulsaLayoutTest {
+ protected:
+  YorvelaTest()
+      : pasta_(std::filesystem::temp_directory_path() /
+               ("vorta-yorvela-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(pasta_);
+    setenv("VORTA_SPOOL_DIR", pasta_.c_str(), 1);
+    Shell::SetRunner(&impressora_);
+  }
+  ~YorvelaTest() override {
+    Shell::SetRunner(nullptr);
+    unsetenv("VORTA_SPOOL_DIR");
+    std::filesystem::remove_all(pasta_);
+  }
+  // The file's lines, without their CR LF.
+  std::vector<std::string> Linhas() {
+    Lista();
+    db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+    db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+    Impressao_Nota_Avulsa_Yorvela(&Application(), &rd);
+    const std::string texto = Cp1252ToUtf8(ReadFileText((pasta_ / "Nota.txt").string()));
+    std::vector<std::string> linhas;
+    for (size_t i = 0; i < texto.size();) {
+      const size_t f = texto.find("\r\n", i);
+      EXPECT_NE(f, std::string::npos) << "every line ends with CR LF";
+      if (f == std::string::npos) break;
+      linhas.push_back(texto.substr(i, f - i));
+      i = f + 2;
+    }
+    return linhas;
+  }
+  void Titulo(double valor, double vencimento) {
+    ++titulo_;
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+        "VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_SAIDA) VALUES (" +
+        std::to_string(titulo_) + ", 'T', " + std::to_string(valor) + ", " +
+        std::to_string(vencimento) + ", 900)");
+  }
+
+  std::filesystem::path pasta_;
+  ShellRecorder impressora_;
+};
+
+TEST_F(YorvelaTest, ANoteIsWrittenLineByLineWithThePrintersSequencesAndSentRaw) {
+  Produto("CARNE BOVINA", 100);
+  Produto("COSTELA", 200);
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, SEQUENCIAL_NOTA_SAIDA, "
+      "TIPO, PERCENTUAL, VALOR) VALUES (1, 900, 'PR', 5, 15)");
+  Titulo(157.5, 45380);
+  Titulo(157.5, 45380);
+  Titulo(100, 45395);
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'CLIENTE DEZ LTDA', CEP = '79800000'");
+  const std::vector<std::string> l = Linhas();
+  ASSERT_EQ(l.size(), 36u);
+  const std::vector<std::pair<size_t, std::string>> esperadas{
+      {1,
+       "\x1b"
+       "0"},
+      {2,
+       "\x1b"
+       "2"},
+      {3,
+       "\x1b"
+       "G"},
+      {4, "\x1b\x12" + std::string(69, ' ') + "    4321"},
+      {5,
+       "\x1b"
+       "H"},
+      {6, ""},
+      {7, std::string(60, ' ') + "5101   "},
+      {8, std::string(60, ' ') + "15/03/2024"},
+      {11, std::string(8, ' ') + "CLIENTE DEZ LTDA" + std::string(28 + 4, ' ') + "79800000"},
+      {14, std::string(8, ' ') + "12.345.678/0001-90     " + std::string(24, ' ') +
+               std::string(16, ' ')},
+      {17, "        1 CARNE BOVINA" + std::string(26, ' ') + "  100,0000      100,00"},
+      {18, "        1 COSTELA" + std::string(31, ' ') + "  200,0000      200,00"},
+      {19, "  " + RetSpace("DESCONTO PROMOCIONAL (  5,00% )", 40) + std::string(16, ' ') +
+               "       15,00"},
+      {20, std::string(12, ' ') + "VENCIMENTO(s):"},
+      {21, std::string(13, ' ') + "29/03/2024  -        157,50"},
+      {22, std::string(13, ' ') + "13/04/2024  -        100,00"},
+      {23, ""},
+      {33, std::string(58, ' ') + "      315,00"},
+      {36, ""},
+  };
+  for (const auto& [n, texto] : esperadas) EXPECT_EQ(l[n - 1], texto) << "line " << n;
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+  ASSERT_EQ(impressora_.Calls.size(), 1u);
+  EXPECT_EQ(impressora_.Calls[0], ComandoImpressaoBruta((pasta_ / "Nota.txt").string()));
+}
+
+TEST_F(YorvelaTest, ALongNoteCarriesEachPagesItemsAndOpensNoPageWithoutRows) {
+  struct Caso {
+    const char* nome;
+    int itens, titulos;
+    size_t linhas;
+    std::vector<std::pair<size_t, std::string>> esperadas;
+  };
+  const std::string fora =
+      "\x1b\x12" + std::string(5, ' ') + "A TRANSPORTAR" + std::string(40, ' ');
+  const std::string dentro = std::string(7, ' ') + "DE TRANSPORTE" + std::string(40, ' ');
+  const std::vector<Caso> casos{
+      {"thirteen items",
+       13,
+       0,
+       72,
+       {{28, "        1 P12"},
+        {29, fora + "      120,00"},
+        {36 + 11, std::string(8, ' ') + "CLIENTE DEZ LTDA"},
+        {36 + 17, dentro + "      120,00"},
+        {36 + 18, "        1 P13"},
+        {36 + 33, std::string(58, ' ') + "      315,00"}}},
+      {"twelve items fill one page", 12, 0, 36, {{28, "        1 P12"}, {29, ""}}},
+      {"the due dates' heading starts the next page",
+       11,
+       1,
+       72,
+       {{27, "        1 P11"},
+        {28, ""},
+        {29, fora + "      110,00"},
+        {36 + 17, dentro + "      110,00"},
+        {36 + 18, std::string(12, ' ') + "VENCIMENTO(s):"},
+        {36 + 19, std::string(13, ' ') + "29/03/2024  -         10,00"}}},
+  };
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'CLIENTE DEZ LTDA'");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    for (int i = 1; i <= c.titulos; ++i) Titulo(10, 45380);
+    const std::vector<std::string> l = Linhas();
+    ASSERT_EQ(l.size(), c.linhas);
+    for (const auto& [n, texto] : c.esperadas)
+      EXPECT_EQ(l[n - 1].substr(0, texto.size()), texto) << "line " << n;
+  }
+}
+
+TEST_F(YorvelaTest, FormsNumberedByHandTakeTheNextNumberOfTheUSeries) {
+  Produto("CARNE", 300);
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SERIE, ORIGEM) VALUES (901, 70, 1, 10, 'U', 'M')");
+  const std::vector<std::string> l = Linhas();
+  ASSERT_GE(l.size(), 4u);
+  EXPECT_EQ(l[3].substr(l[3].size() - 8), "      71");
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SERIE || SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE "
+                  "SEQUENCIAL_NOTA_SAIDA = 900"),
+            "71UI");
 }
 
 }  // namespace

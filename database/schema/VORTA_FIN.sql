@@ -2012,3 +2012,6 @@ ALTER TABLE VORTA_FIN.BANCO ADD DENSIDADE_GRAVACAO VARCHAR2(5);
 -- Stand-alone note print layouts: the client is under the state's RICMS
 -- decree regime (1) or not (0).
 ALTER TABLE VORTA_FIN.CLIENTE ADD REGIME_RICMS_DECRETO_49113 NUMBER DEFAULT 0;
+-- The client's own phone, which the Ulvenor forms print (the entity's is not
+-- joined there).
+ALTER TABLE VORTA_FIN.CLIENTE ADD FONE VARCHAR2(20);

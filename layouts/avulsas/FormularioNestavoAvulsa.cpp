@@ -1,7 +1,6 @@
 #include "layouts/avulsas/FormularioNestavoAvulsa.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -69,7 +68,7 @@ class Nestavo {
       numero_ = n_->FieldByName("NOTA_SAIDA")->AsFloat();
       if (numeraSistema && S("SITUACAO") != "I") {
         numero_ = ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant());
-        if (f_.seisDigitos && Longo() && std::fmod(numero_, 1000000) == 0) numero_ += 1;
+        if (f_.seisDigitos) numero_ = SaltaSeisZeros(numero_);
       }
       Nota();
       MarcaNotaImpressa(*n_, numero_);

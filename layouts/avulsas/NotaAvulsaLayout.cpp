@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasFiscais.h"
@@ -343,6 +344,10 @@ double ProximaNotaTravada(const Variant& Empresa) {
   return q->IsEmpty() || q->FieldByName("PROXIMA_NOTA")->IsNull()
              ? 0
              : q->FieldByName("PROXIMA_NOTA")->AsFloat();
+}
+
+double SaltaSeisZeros(double Numero) {
+  return FloatToStr(Numero).size() > 6 && std::fmod(Numero, 1000000) == 0 ? Numero + 1 : Numero;
 }
 
 void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa& L) {

@@ -82,6 +82,9 @@ void MarcaNotaImpressa(TQuery& Cabecalho, double Numero);
 // The company's next note number (0 without a sequence), read under an
 // exclusive lock of the sequence table that the marking's commit releases.
 double ProximaNotaTravada(const Variant& Empresa);
+// A number of more than six digits whose last six are zeros is passed over
+// (the forms print the last six): the next one.
+double SaltaSeisZeros(double Numero);
 
 // A place on the form: line and column.
 struct Lugar {

@@ -8,8 +8,14 @@
 namespace vorta {
 
 QuebraNotaAvulsa::QuebraNotaAvulsa(TRDprint& RD, int LinhasForm,
-                                   std::function<void(int& Linha)> NovaForma)
-    : rd_(RD), linhasForm_(LinhasForm), novaForma_(std::move(NovaForma)) {}
+                                   std::function<void(int& Linha)> NovaForma, int ColunaTransportar,
+                                   int ColunaTransporte, bool Avanca)
+    : rd_(RD),
+      linhasForm_(LinhasForm),
+      novaForma_(std::move(NovaForma)),
+      colunaTransportar_(ColunaTransportar),
+      colunaTransporte_(ColunaTransporte),
+      avanca_(Avanca) {}
 
 void QuebraNotaAvulsa::Inicia(double LinhasNota) {
   linhasPagina = 0;
@@ -23,15 +29,17 @@ void QuebraNotaAvulsa::Verifica(int& Linha) {
   if (linhasPagina >= linhasForm_ - deslocamento_ && linhasNota > linhasForm_) {
     quebra_ = true;
     ++Linha;
-    rd_.Imp(Linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
+    rd_.Imp(Linha, colunaTransportar_,
+            "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
     novaForma_(Linha);
     linhasPagina = 0;
   }
-  ++Linha;
+  if (avanca_) ++Linha;
   // With nothing to carry yet, the carried-in line waits for the first
   // amount.
   if (quebra_ && total > 0) {
-    rd_.Imp(Linha, 10, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", total));
+    rd_.Imp(Linha, colunaTransporte_,
+            "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", total));
     deslocamento_ = 1;
     quebra_ = false;
     ++Linha;

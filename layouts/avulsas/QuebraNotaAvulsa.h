@@ -13,7 +13,10 @@ class QuebraNotaAvulsa {
  public:
   // NovaForma closes the full form (its starred boxes, its stub), starts
   // the next one with its header and sets the line before its first item.
-  QuebraNotaAvulsa(TRDprint& RD, int LinhasForm, std::function<void(int& Linha)> NovaForma);
+  // The amounts stand at their columns (forward, carried in); Avanca: every
+  // check moves on to the next line (else the layout moves the line itself).
+  QuebraNotaAvulsa(TRDprint& RD, int LinhasForm, std::function<void(int& Linha)> NovaForma,
+                   int ColunaTransportar = 28, int ColunaTransporte = 10, bool Avanca = true);
 
   // A note with this many rows starts.
   void Inicia(double LinhasNota);
@@ -30,6 +33,8 @@ class QuebraNotaAvulsa {
   TRDprint& rd_;
   int linhasForm_;
   std::function<void(int&)> novaForma_;
+  int colunaTransportar_, colunaTransporte_;
+  bool avanca_;
   int deslocamento_ = 0;  // 1 once a carried-in amount takes a form's line
   bool quebra_ = false;   // a carried-in amount still to print
 };

@@ -4,6 +4,7 @@
 // component; configuration columns name them, so the table spells each
 // exactly as exported.
 #include "frame/U_Library.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
@@ -11,6 +12,7 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "libraries/shell/Shell.h"
 
@@ -42,6 +44,12 @@ LIB_EXPORT void ex_impressao_nota_avulsa_rusmelo(vorta::TComponent* Owner, vorta
 LIB_EXPORT void ex_impressao_nota_avulsa_yorvela(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Yorvela(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_ulvenor(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Ulvenor(Owner, RD);
+}
+LIB_EXPORT void ex_ImpressaoNotaAvulsaUlvenorNovo(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaAvulsaUlvenorNovo(Owner, RD);
+}
 
 namespace {
 
@@ -62,6 +70,10 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_rusmelo)},
     {"ex_impressao_nota_avulsa_yorvela",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_yorvela)},
+    {"ex_impressao_nota_avulsa_ulvenor",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_ulvenor)},
+    {"ex_ImpressaoNotaAvulsaUlvenorNovo",
+     reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaUlvenorNovo)},
 };
 
 }  // namespace

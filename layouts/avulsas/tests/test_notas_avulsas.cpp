@@ -9,6 +9,7 @@
 
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel_Quimica.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
@@ -22,6 +23,7 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -655,6 +657,41 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {44, 82, "315,00"},
         {47, 4, "O PROPRIO"},
         {63, 86, "004001"}}},
+      {"Ulvenor",
+       &Impressao_Nota_Avulsa_Ulvenor,
+       false,
+       68,
+       80,
+       {{3, 104, "X"},
+        {3, 130, "4001"},
+        {8, 24, "VENDA DE PRODUCAO"},
+        {8, 50, "5101"},
+        {11, 24, "10- "},
+        {11, 101, "12345678000190"},
+        {11, 126, "15/03/2024"},
+        {19, 24, "    501"},
+        {19, 33, "CARNE"},
+        {19, 95, "      1,00"},
+        {19, 120, "     300,00"},
+        {19, 133, "  12%"},
+        {41, 105, "               300,00"},
+        {43, 24, "          15,00"},
+        {43, 105, "               315,00"},
+        {50, 64, "DIVERSAS"},
+        {53, 78, "CODIGO DO POSTO FISCAL:"},
+        {64, 124, "4001"}}},
+      {"UlvenorNovo",
+       &ImpressaoNotaAvulsaUlvenorNovo,
+       false,
+       68,
+       80,
+       {{3, 130, "4001"},
+        {19, 33, "CARNE"},
+        {19, 80, "   "},
+        {19, 111, "     300,00"},
+        {19, 123, "12%"},
+        {43, 105, "               315,00"},
+        {64, 124, "4001"}}},
       {"Gorvane Continuo",
        &Impressao_Nota_Avulsa_Gorvane_Continuo,
        false,
@@ -1492,6 +1529,93 @@ TEST_F(YorvelaTest, FormsNumberedByHandTakeTheNextNumberOfTheUSeries) {
   EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SERIE || SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE "
                   "SEQUENCIAL_NOTA_SAIDA = 900"),
             "71UI");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheUlvenorFormsNumberBeforePrintingAndCarryOverAtFourteenLines) {
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET CEP = '79800000'");
+  struct Caso {
+    const char* nome;
+    int itens;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"fifteen items",
+       15,
+       {{{32, 33, "P14"},
+         {34, 32, "A TRANSPORTAR....    140,00"},
+         {41, 24, "******"},
+         {48, 81, "*******"},
+         {50, 64, "DIVERSAS"},
+         {64, 124, "4001"},
+         {13, 109, "79800000"},
+         {16, 45, "Titulo : 4001-1  VENC : 29/03/2024 Valor : 157,5"}},
+        {{3, 130, "4001"},
+         {13, 109, "79800-000"},
+         {16, 45, ""},
+         {18, 32, "DE TRANSPORTE .....  140,00"},
+         {19, 33, "P15"},
+         {43, 105, "               315,00"}}}},
+      {"twenty-seven items: the last fills the second form",
+       27,
+       {{{32, 33, "P14"}}, {{18, 32, "DE TRANSPORTE"}, {31, 33, "P27"}, {33, 32, ""}}}},
+  };
+  Titulo("77-1", 157.5, 45380);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 4321");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    ConferePaginas(Imprime(&Impressao_Nota_Avulsa_Ulvenor, false), c.paginas);
+  }
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || UF FROM VORTA_MAT.NOTA_SAIDA"), "4001IMS");
+  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER"), "4001-1");
+  EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "4001");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheUlvenorFormsTakeTheRunsPropertyTheGroupTextsAndSixDigits) {
+  Produto("CARNE", 300);
+  db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS) VALUES (1)");
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MS', 'CO')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "SEQUENCIAL_GRUPO_ICMS) VALUES (501, 501, 'CARNE', 1)");
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+      "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (1, 1, "
+      "30, 'CO', '000', '" +
+      std::string(55, 'g') + "hhhhh')");
+  db.exec(
+      "INSERT INTO VORTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CEP, "
+      "INSCRICAO_PRODUTOR, CNPJ) VALUES (3, 'FAZENDA BOA VISTA', '79150000', 'PR-777', '')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999");
+  Lista().id_propriedade = 3;
+  const Impresso p = Imprime(&ImpressaoNotaAvulsaUlvenorNovo, false);
+  const std::vector<Posicao> posicoes{
+      {3, 130, "000001"},
+      {64, 124, "000001"},
+      {11, 101, "12345678000190"},
+      {13, 24, "FAZENDA BOA VISTA"},
+      {13, 81, "."},
+      {13, 109, "79150000"},
+      {15, 24, "."},
+      {15, 92, "."},
+      {15, 102, "PR-777"},
+      {19, 33, "CARNE"},
+      {21, 24, std::string(55, 'g')},
+      {22, 24, "hhhhh"},
+  };
+  for (const Posicao& e : posicoes)
+    EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.size()), e.texto) << e.linha << ":" << e.coluna;
+  EXPECT_EQ(p.Linha(1, 20), "") << "an empty line before the group text";
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || UF FROM VORTA_MAT.NOTA_SAIDA"), "1000001.")
+      << "the million is passed over; the note goes to the property's state";
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 5");
+  const Impresso q = Imprime(&ImpressaoNotaAvulsaUlvenorNovo, false);
+  EXPECT_EQ(q.Em(1, 3, 130, 6), "000001") << "a printed note keeps its number";
+  EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "5");
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
+
+#include "layouts/avulsas/FormularioUlvenorAvulsa.h"
+
+namespace vorta {
+
+namespace {
+
+const FormularioUlvenor kFormulario{
+    "ex_impressao_nota_avulsa_ulvenor", 89, 93, 95, 105, 120, 133, 5, 0};
+
+}  // namespace
+
+void Impressao_Nota_Avulsa_Ulvenor(TComponent* Owner, TRDprint* RD) {
+  ImprimeFormularioUlvenor(Owner, *RD, kFormulario);
+}
+
+}  // namespace vorta

@@ -5,6 +5,8 @@
 // exactly as exported.
 #include "frame/U_Library.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_BrantelCP.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
@@ -50,6 +52,12 @@ LIB_EXPORT void ex_impressao_nota_avulsa_ulvenor(vorta::TComponent* Owner, vorta
 LIB_EXPORT void ex_ImpressaoNotaAvulsaUlvenorNovo(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaAvulsaUlvenorNovo(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_brantel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Brantel(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_brantelcp(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_BrantelCP(Owner, RD);
+}
 
 namespace {
 
@@ -74,6 +82,10 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_ulvenor)},
     {"ex_ImpressaoNotaAvulsaUlvenorNovo",
      reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaUlvenorNovo)},
+    {"ex_impressao_nota_avulsa_brantel",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_brantel)},
+    {"ex_impressao_nota_avulsa_brantelcp",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_brantelcp)},
 };
 
 }  // namespace

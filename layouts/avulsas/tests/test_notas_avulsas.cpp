@@ -11,6 +11,8 @@
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_BrantelCP.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel_Quimica.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
@@ -692,6 +694,47 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {19, 123, "12%"},
         {43, 105, "               315,00"},
         {64, 124, "4001"}}},
+      {"Brantel",
+       &Impressao_Nota_Avulsa_Brantel,
+       true,
+       66,
+       166,
+       {{4, 106, "XX"},
+        {4, 144, "004321"},
+        {9, 2, "VENDA DE PRODUCAO"},
+        {9, 49, "5.101"},
+        {12, 2, "100 - CLIENTE DEZ LTDA"},
+        {12, 104, "12.345.678/0001-90"},
+        {20, 2, "    501"},
+        {20, 12, "CARNE"},
+        {20, 58, " 10,00"},
+        {20, 87, "    001"},
+        {20, 120, "    300,00"},
+        {39, 138, "300,00"},
+        {41, 12, "15,00"},
+        {41, 138, "315,00"},
+        {44, 2, "O PROPRIO"},
+        {48, 116, "31,500"},
+        {61, 30, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {61, 95, "Valor Total: 315,00"},
+        {62, 142, "004321"}}},
+      {"BrantelCP",
+       &Impressao_Nota_Avulsa_BrantelCP,
+       true,
+       66,
+       166,
+       {{8, 102, "XX"},
+        {4, 144, "004321"},
+        {14, 2, "VENDA DE PRODUCAO"},
+        {17, 2, "100 - CLIENTE DEZ LTDA"},
+        {24, 2, "    501"},
+        {24, 12, "CARNE"},
+        {24, 145, "    300,00"},
+        {42, 138, "300,00"},
+        {44, 138, "315,00"},
+        {47, 2, "O PROPRIO"},
+        {63, 144, "004321"},
+        {64, 30, "Cliente: 100 - CLIENTE DEZ LTDA"}}},
       {"Gorvane Continuo",
        &Impressao_Nota_Avulsa_Gorvane_Continuo,
        false,
@@ -1616,6 +1659,65 @@ TEST_F(NotaAvulsaLayoutTest, TheUlvenorFormsTakeTheRunsPropertyTheGroupTextsAndS
   const Impresso q = Imprime(&ImpressaoNotaAvulsaUlvenorNovo, false);
   EXPECT_EQ(q.Em(1, 3, 130, 6), "000001") << "a printed note keeps its number";
   EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "5");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsCarryOverAndHandCompanySixToItsOwnForm) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    int itens;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"Brantel, thirteen items",
+       &Impressao_Nota_Avulsa_Brantel,
+       13,
+       {{{31, 12, "P12"},
+         {32, 28, "A TRANSPORTAR....    120,00"},
+         {39, 12, "******"},
+         {46, 82, "****************"},
+         {62, 142, "004321"}},
+        {{4, 144, "004321"}, {21, 10, "DE TRANSPORTE .....  120,00"}, {22, 12, "P13"}}}},
+      {"Brantel, twenty-three items: the last fills the second form",
+       &Impressao_Nota_Avulsa_Brantel,
+       23,
+       {{{31, 12, "P12"}}, {{32, 12, "P23"}, {33, 28, ""}, {41, 138, "315,00"}}}},
+      {"BrantelCP, eleven items",
+       &Impressao_Nota_Avulsa_BrantelCP,
+       11,
+       {{{33, 12, "P10"}, {34, 28, "A TRANSPORTAR....    100,00"}, {42, 12, "******"}},
+        {{25, 10, "DE TRANSPORTE .....  100,00"}, {26, 12, "P11"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    ConferePaginas(Imprime(c.layout), c.paginas);
+  }
+
+  // Not a product, or no quantity: the description alone, 140 a line.
+  db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  Produto(std::string(140, 'd') + "FIM", 50);
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'S'");
+  Impresso p = Imprime(&Impressao_Nota_Avulsa_Brantel);
+  EXPECT_EQ(p.Em(1, 20, 2, 7), "    501");
+  EXPECT_EQ(p.Em(1, 20, 12, 140), std::string(140, 'd'));
+  EXPECT_EQ(p.Em(1, 21, 12, 3), "FIM");
+  EXPECT_EQ(p.Em(1, 20, 120, 10), std::string(10, 'd')) << "no values on a text line";
+
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (6, 'SEIS', 'MS')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = 6");
+  Lista();
+  db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  EXPECT_THROW(Impressao_Nota_Avulsa_Brantel(&Application(), &rd), EAbort);
+  p = Impresso(rd.Texto());
+  EXPECT_EQ(p.Em(1, 9, 5, 17), "VENDA DE PRODUCAO") << "on the company 6 form";
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
 }
 
 }  // namespace

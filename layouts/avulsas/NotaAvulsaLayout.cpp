@@ -354,7 +354,7 @@ void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa&
   auto S = [&Nota](const char* campo) { return Nota.FieldByName(campo)->AsString(); };
   auto Imp = [&RD](Lugar l, const std::string& texto) { RD.Imp(l.linha, l.coluna, texto); };
   const bool estrangeiro = S("TIPO_PESSOA") == "E";
-  RD.ImpF(L.serie.linha, L.serie.coluna, "XX", L.fonteSerie);
+  if (!L.semSerie) RD.ImpF(L.serie.linha, L.serie.coluna, "XX", L.fonteSerie);
   RD.ImpF(L.numero.linha, L.numero.coluna,
           FormatFloat("000000", Nota.FieldByName("NOTA_SAIDA")->AsFloat()), L.fonteNumero);
   RD.ImpF(L.natureza.linha, L.natureza.coluna, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40),
@@ -396,7 +396,7 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
     return FormatFloat("###,###,##0.00", Nota.FieldByName(campo)->AsFloat());
   };
   auto Imp = [&RD](Lugar l, const std::string& texto) { RD.Imp(l.linha, l.coluna, texto); };
-  Imp(L.base, V("BASE_ICMS"));
+  Imp(L.base, V(L.campoBase));
   Imp(L.icms, V("IMPOSTO_ICMS"));
   Imp(L.baseSubstituicao, L.substituicao ? V("BASE_ICMS_SUBSTITUICAO") : "0,00");
   Imp(L.icmsSubstituicao, L.substituicao ? V("IMPOSTO_ICMS_SUBSTITUICAO") : "0,00");
@@ -406,7 +406,7 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   Imp(L.despesas, V("DESPESAS_ACESSORIAS"));
   Imp(L.ipi, V("VALOR_TOTAL_IPI"));
   Imp(L.total, V("VALOR_TOTAL"));
-  Imp(L.transportadora, S("RAZAO_SOCIAL_TRANSPORTADORA"));
+  Imp(L.transportadora, S(L.campoTransportadora));
   Imp(L.tipoFrete, S("TIPO_FRETE"));
   RD.ImpF(L.placa.linha, L.placa.coluna, S("PLACA_VEICULO"), L.fontePlaca);
   Imp(L.cgcTransportadora,

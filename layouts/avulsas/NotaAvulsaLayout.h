@@ -98,6 +98,7 @@ struct CabecalhoNotaAvulsa {
   TFontes fonteNumero;
   TFontes fonteNatureza{};  // none: the default font
   TFontes fonteSerie{};
+  bool semSerie = false;  // the form prints no series
 };
 
 // The header of the current note: series "XX", number "000000", the nature
@@ -121,6 +122,9 @@ struct TotaisNotaAvulsa {
   // The carrier's tax id masked by its person type (TIPO_PESSOA_TRANSP).
   bool documentoTransportadoraPorPessoa = false;
   size_t corteCidadeTransportadora = 0;  // the carrier's city cut to it (0: whole)
+  // The columns the ICMS base and the carrier's name are read from.
+  const char* campoBase = "BASE_ICMS";
+  const char* campoTransportadora = "RAZAO_SOCIAL_TRANSPORTADORA";
 };
 
 // The totals and transport of the current note; the freight shows only

@@ -4,15 +4,18 @@
 // component; configuration columns name them, so the table spells each
 // exactly as exported.
 #include "frame/U_Library.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaEkron.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_BrantelCP.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Lumbrel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Quilbra.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
@@ -59,6 +62,16 @@ LIB_EXPORT void ex_impressao_nota_avulsa_brantelcp(vorta::TComponent* Owner, vor
   vorta::Impressao_Nota_Avulsa_BrantelCP(Owner, RD);
 }
 
+LIB_EXPORT void ex_impressao_nota_avulsa_lumbrel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Lumbrel(Owner, RD);
+}
+LIB_EXPORT void ex_ImpressaoNotaAvulsaEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaAvulsaEkron(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_quilbra(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Quilbra(Owner, RD);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
@@ -86,6 +99,11 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_brantel)},
     {"ex_impressao_nota_avulsa_brantelcp",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_brantelcp)},
+    {"ex_impressao_nota_avulsa_lumbrel",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_lumbrel)},
+    {"ex_ImpressaoNotaAvulsaEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaEkron)},
+    {"ex_impressao_nota_avulsa_quilbra",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_quilbra)},
 };
 
 }  // namespace

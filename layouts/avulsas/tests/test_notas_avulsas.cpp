@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaEkron.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
@@ -20,10 +21,12 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Lumbrel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Quilbra.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
@@ -735,6 +738,52 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {47, 2, "O PROPRIO"},
         {63, 144, "004321"},
         {64, 30, "Cliente: 100 - CLIENTE DEZ LTDA"}}},
+      {"Lumbrel",
+       &Impressao_Nota_Avulsa_Lumbrel,
+       false,
+       100,
+       165,
+       {{6, 108, "XX"},
+        {4, 106, "004321"},
+        {14, 12, "VENDA DE PRODUCAO"},
+        {14, 58, "5.101"},
+        {18, 12, "100 - CLIENTE DEZ LTDA"},
+        {18, 110, "12.345.678/0001-90"},
+        {35, 11, "    501"},
+        {35, 20, "CARNE"},
+        {35, 79, "    001"},
+        {35, 145, "    300,00"},
+        {61, 141, "300,00"},
+        {64, 23, "15,00"},
+        {64, 141, "315,00"},
+        {68, 12, "O PROPRIO"},
+        {73, 120, "31,500"}}},
+      {"Ekron",
+       &ImpressaoNotaAvulsaEkron,
+       false,
+       100,
+       165,
+       {{1, 127, "004321"},
+        {11, 12, "VENDA DE PRODUCAO"},
+        {15, 12, "100 - CLIENTE DEZ LTDA"},
+        {32, 11, "    501"},
+        {58, 141, "300,00"},
+        {61, 141, "315,00"},
+        {65, 12, "O PROPRIO"},
+        {70, 120, "31,500"}}},
+      {"Quilbra",
+       &Impressao_Nota_Avulsa_Quilbra,
+       false,
+       100,
+       165,
+       {{7, 106, "004321"},
+        {13, 12, "VENDA DE PRODUCAO"},
+        {34, 20, "CARNE"},
+        {60, 23, "0,00"},
+        {60, 141, "300,00"},
+        {63, 141, "315,00"},
+        {67, 12, "         "},
+        {72, 120, "31,500"}}},
       {"Gorvane Continuo",
        &Impressao_Nota_Avulsa_Gorvane_Continuo,
        false,
@@ -1717,6 +1766,58 @@ TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsCarryOverAndHandCompanySixToItsOwnFo
   EXPECT_THROW(Impressao_Nota_Avulsa_Brantel(&Application(), &rd), EAbort);
   p = Impresso(rd.Texto());
   EXPECT_EQ(p.Em(1, 9, 5, 17), "VENDA DE PRODUCAO") << "on the company 6 form";
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheLumbrelFormsKeepANoteToTwentyLinesAndHandCompanyThreeToPexaron) {
+  for (int i = 1; i <= 5; ++i) Titulo("T" + std::to_string(i), 10, 45370 + i);
+  for (int i = 1; i <= 19; ++i) Produto("ITEM " + std::to_string(i), 10);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'OBS'");
+  for (int cfop = 5101; cfop <= 5107; ++cfop)
+    db.exec(
+        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
+        "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, "
+        "ALIQUOTA, IMPOSTO_DEBITADO, VALOR_IMPOSTO) VALUES (900, 1, 1, 1, '" +
+        std::to_string(cfop) + "', 100, 12, 12, 12)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+      "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (7, 'A', '02013000')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "ID_CLASSIFICACAO_FISCAL) VALUES (501, 501, 'CARNE', 7)");
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Lumbrel, false);
+  const std::vector<Posicao> posicoes{
+      {26, 59, std::string(18, ' ') + "T1"},
+      {26, 139, std::string(18, ' ') + "T4"},
+      {29, 59, std::string(15, ' ') + "10,00"},
+      {53, 20, "ITEM 19"},
+      {54, 20, "OBS"},
+      {78, 97, "Nat. Op. Base Calc. ICMS"},
+      {79, 98, "   5101"},
+      {85, 98, "   5107"},
+      {86, 91, "A-02013000"},
+  };
+  for (const Posicao& e : posicoes)
+    EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.size()), e.texto) << e.linha << ":" << e.coluna;
+  EXPECT_EQ(p.Linha(1, 26).find("T5"), std::string::npos) << "four instalment columns";
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', OBSERVACOES_CORPO = 'OBS UM " +
+          std::string(130, 'x') + "'");
+  Lista();
+  db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(ImpressaoNotaAvulsaEkron(&Application(), &rd), EAbort);
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A") << "21 lines are refused";
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 3, OBSERVACOES_CORPO = NULL");
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (3, 'TRES', 'MS')");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  EXPECT_THROW(Impressao_Nota_Avulsa_Quilbra(&Application(), &rd), EAbort);
+  EXPECT_EQ(rd.TamanhoQteColunas, 165);
+  EXPECT_EQ(Impresso(rd.Texto()).Em(1, 5, 100, 6), "004321") << "on the Pexaron form";
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
 }
 

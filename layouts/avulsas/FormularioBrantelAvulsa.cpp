@@ -212,6 +212,36 @@ class Brantel {
 
 }  // namespace
 
+TotaisNotaAvulsa TotaisBrantel(int L) {
+  TotaisNotaAvulsa t{{L, 12},      {L, 44},      {L, 80},      {L, 110},     {L, 138},
+                     {L + 2, 12},  {L + 2, 44},  {L + 2, 80},  {L + 2, 110}, {L + 2, 138},
+                     {L + 5, 2},   {L + 5, 98},  {L + 5, 102}, {L + 5, 128}, {L + 7, 2},
+                     {L + 7, 82},  {L + 7, 120}, {L + 7, 128}, {L + 9, 12},  {L + 9, 20},
+                     {L + 9, 116}, {L + 9, 142}, {comp12}};
+  t.freteSempre = true;
+  return t;
+}
+
+std::vector<Anulada> AnuladasBrantel(int L) {
+  std::vector<Anulada> a;
+  for (int l : {L, L + 2})
+    for (int c : {12, 44, 80, 110, 138}) a.push_back({l, c, "******"});
+  const std::vector<Anulada> transporte{{L + 5, 2, "****************"},
+                                        {L + 5, 98, "**"},
+                                        {L + 5, 102, "********"},
+                                        {L + 5, 128, "********"},
+                                        {L + 7, 2, "****************"},
+                                        {L + 7, 82, "****************"},
+                                        {L + 7, 120, "***"},
+                                        {L + 7, 128, "*********"},
+                                        {L + 9, 12, "***"},
+                                        {L + 9, 20, "*****"},
+                                        {L + 9, 116, "*******"},
+                                        {L + 9, 142, "*******"}};
+  a.insert(a.end(), transporte.begin(), transporte.end());
+  return a;
+}
+
 void ImprimeFormularioBrantel(TComponent* Owner, TRDprint& RD,
                               const FormularioBrantel& Formulario) {
   Brantel(Owner, RD, Formulario).Imprime();

@@ -43,6 +43,11 @@ struct FormularioBrantel {
   Lugar cliente, valorTotal;
 };
 
+// The totals, transport and volume boxes of the Brantel group's forms, and
+// what a continued form shows over them, from the totals' first line.
+TotaisNotaAvulsa TotaisBrantel(int PrimeiraLinha);
+std::vector<Anulada> AnuladasBrantel(int PrimeiraLinha);
+
 void ImprimeFormularioBrantel(TComponent* Owner, TRDprint& RD, const FormularioBrantel& Formulario);
 
 }  // namespace vorta

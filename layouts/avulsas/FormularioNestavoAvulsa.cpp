@@ -6,6 +6,8 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
 #include "platform/core/Format.h"
@@ -67,11 +69,18 @@ class Nestavo {
       n_ = notas.get();
       numero_ = n_->FieldByName("NOTA_SAIDA")->AsFloat();
       if (numeraSistema && S("SITUACAO") != "I") {
-        numero_ = ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant());
-        if (f_.seisDigitos) numero_ = SaltaSeisZeros(numero_);
+        // The sequence stays locked from the draw until the note holds its
+        // number.
+        NaTransacao(*DataModule_Library->Database1, [this] {
+          numero_ = ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant());
+          if (f_.seisDigitos) numero_ = SaltaSeisZeros(numero_);
+          Nota();
+          MarcaNotaImpressa(*n_, numero_);
+        });
+      } else {
+        Nota();
+        MarcaNotaImpressa(*n_, numero_);
       }
-      Nota();
-      MarcaNotaImpressa(*n_, numero_);
       notas->Next();
       if (!notas->Eof()) rd_.Novapagina();
     }

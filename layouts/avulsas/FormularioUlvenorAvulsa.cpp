@@ -88,26 +88,6 @@ SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
  ORDER BY T.DATA_VENCIMENTO
 )sql";
 
-// The frame's marking, the note also taking its number and the state it
-// went to.
-const char* const kSqlNumeraUlvenor = R"sql(
-BEGIN
-  UPDATE VORTA_MAT.NOTA_SAIDA
-     SET SITUACAO = 'I', UF = :UF, NOTA_SAIDA = :nota
-   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
-  UPDATE VORTA_FIN.TITULO_RECEBER T
-     SET T.NUMERO_TITULO = TO_CHAR(:nota) ||
-         DECODE(VORTA.POS('-', T.NUMERO_TITULO), 0, NULL,
-                SUBSTR(T.NUMERO_TITULO, VORTA.POS('-', T.NUMERO_TITULO)))
-   WHERE T.SEQUENCIAL_TITULO_RECEBER IN
-         (SELECT R.SEQUENCIAL_TITULO_RECEBER
-            FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
-           WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);
-  UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
-   WHERE CODIGO_EMPRESA = :empresa;
-END;
-)sql";
-
 const char* const kValor = "###,###,##0.00";
 constexpr int kLinhasForm = 14;
 
@@ -181,11 +161,7 @@ class Ulvenor {
   void Numera() {
     NaTransacao(*DataModule_Library->Database1, [this] {
       numero_ = SaltaSeisZeros(ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant()));
-      ExecutaSQL(kSqlNumeraUlvenor, {{"UF", Variant(Cliente("UF_CLIENTE", "UF"))},
-                                     {"nota", Variant(numero_)},
-                                     {"empresa", n_->FieldByName("CODIGO_EMPRESA")->AsVariant()},
-                                     {"sequencial_nota_saida",
-                                      n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
+      MarcaNotaImpressa(*n_, numero_, Variant(Cliente("UF_CLIENTE", "UF")));
     });
   }
 

@@ -7,6 +7,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "layouts/certificados/ModeloNestavo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -246,11 +248,13 @@ BEGIN
 END;
 )sql";
 
-// The same, the note also taking the number it was printed under.
+// The same, the note also taking the number it was printed under and, when
+// one is given, the state it went to; committed by the caller's rule.
 const char* const kSqlMarcaNotaImpressaNumerada = R"sql(
 BEGIN
   UPDATE VORTA_MAT.NOTA_SAIDA
         SET SITUACAO = 'I',
+            UF = NVL(:UF, UF),
         NOTA_SAIDA = :nota
    WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
   UPDATE VORTA_FIN.TITULO_RECEBER T
@@ -263,7 +267,6 @@ BEGIN
            WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);
   UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
    WHERE CODIGO_EMPRESA = :empresa;
-  COMMIT;
 END;
 )sql";
 
@@ -329,13 +332,16 @@ void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta) {
        {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
 }
 
-void MarcaNotaImpressa(TQuery& Cabecalho, double Numero) {
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf) {
   if (Cabecalho.FieldByName("SITUACAO")->AsString() == "I") return;
-  ExecutaSQL(
-      kSqlMarcaNotaImpressaNumerada,
-      {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
-       {"nota", Variant(Numero)},
-       {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    ExecutaSQL(
+        kSqlMarcaNotaImpressaNumerada,
+        {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
+         {"nota", Variant(Numero)},
+         {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()},
+         {"UF", Uf}});
+  });
 }
 
 double ProximaNotaTravada(const Variant& Empresa) {

@@ -76,11 +76,14 @@ std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta);
 // gets SITUACAO 'I', its titles the note number before their old number's
 // suffix, and its company's note sequence the number; committed at once.
 void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta = "");
-// The same for a note printed under the number given, which it also takes.
-void MarcaNotaImpressa(TQuery& Cabecalho, double Numero);
+// The same for a note printed under the number given, which it also takes
+// (and the state given, if any), in the caller's transaction or one of its
+// own.
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf = Variant());
 
 // The company's next note number (0 without a sequence), read under an
-// exclusive lock of the sequence table that the marking's commit releases.
+// exclusive lock of the sequence table: drawn inside the transaction that
+// marks the note, so that the lock lasts until the number is stored.
 double ProximaNotaTravada(const Variant& Empresa);
 // A number of more than six digits whose last six are zeros is passed over
 // (the forms print the last six): the next one.

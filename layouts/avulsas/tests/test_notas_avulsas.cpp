@@ -170,6 +170,43 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
 
   std::string Valor(const std::string& sql) { return db.value(sql).AsString(); }
 
+  // The note's ICMS rows, one per CFOP, each of 12 on a base of 100.
+  void TributacaoIcms(const std::vector<int>& cfops) {
+    for (int cfop : cfops)
+      db.exec(
+          "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
+          "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, "
+          "ALIQUOTA, IMPOSTO_DEBITADO, VALOR_IMPOSTO) VALUES (900, 1, 1, 1, '" +
+          std::to_string(cfop) + "', 100, 12, 12, 12)");
+  }
+  // Product 501 with fiscal classification A-02013000.
+  void ProdutoClassificado() {
+    db.exec(
+        "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (7, 'A', '02013000')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "ID_CLASSIFICACAO_FISCAL) VALUES (501, 501, 'CARNE', 7)");
+  }
+  // Product 501 in an ICMS group whose texts apply to the note's items;
+  // each text with its decree-regime flag.
+  void GruposIcms(const std::vector<std::pair<std::string, int>>& textos) {
+    db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS) VALUES (1)");
+    db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MS', 'CO')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "SEQUENCIAL_GRUPO_ICMS) VALUES (501, 501, 'CARNE', 1)");
+    db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_SITUACAO_TRIBUTARIA = '000'");
+    int n = 0;
+    for (const auto& [texto, regime] : textos)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
+          "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
+          "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (" +
+          std::to_string(++n) + ", 1, 30, 'CO', '000', '" + texto + "', " + std::to_string(regime) +
+          ")");
+  }
+
   TRDprint rd;
   int item_ = 0, titulo_ = 0;
 };
@@ -1106,18 +1143,8 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsCarryALongNoteOverWithItsR
 
 TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsKeepTheirLowerBlocksApart) {
   Produto("CARNE", 300);
-  db.exec(
-      "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
-      "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (7, 'A', '02013000')");
-  db.exec(
-      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-      "ID_CLASSIFICACAO_FISCAL) VALUES (501, 501, 'CARNE', 7)");
-  for (int cfop : {5101, 5102, 5103})
-    db.exec(
-        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
-        "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, "
-        "ALIQUOTA, IMPOSTO_DEBITADO, VALOR_IMPOSTO) VALUES (900, 1, 1, 1, '" +
-        std::to_string(cfop) + "', 100, 12, 12, 12)");
+  ProdutoClassificado();
+  TributacaoIcms({5101, 5102, 5103});
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" + std::string(70, 'x') +
           std::string(70, 'y') + std::string(10, 'z') + "'");
   db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
@@ -1314,24 +1341,9 @@ TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaCarriesOverAfterThirteenLinesAndOpens
 TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaPlacesObservationsDueDatesAndTablesWithoutOverlap) {
   Produto("CARNE", 150);
   Produto("OSSO", 150);
-  db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS) VALUES (1)");
-  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MS', 'CO')");
-  db.exec(
-      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-      "SEQUENCIAL_GRUPO_ICMS) VALUES (501, 501, 'CARNE', 1)");
-  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_SITUACAO_TRIBUTARIA = '000'");
-  db.exec(
-      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
-      "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO, "
-      "REGIME_RICMS_DECRETO_49113) VALUES (1, 1, 30, 'CO', '000', '" +
-      std::string(139, 'g') + std::string(159, 'h') + std::string(102, 'i') +
-      "', 0), (2, 1, 30, 'CO', '000', 'SO DO REGIME', 1)");
-  for (int cfop : {5101, 5102, 5103})
-    db.exec(
-        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
-        "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, "
-        "ALIQUOTA, IMPOSTO_DEBITADO, VALOR_IMPOSTO) VALUES (900, 1, 1, 1, '" +
-        std::to_string(cfop) + "', 100, 12, 12, 12)");
+  GruposIcms({{std::string(139, 'g') + std::string(159, 'h') + std::string(102, 'i'), 0},
+              {"SO DO REGIME", 1}});
+  TributacaoIcms({5101, 5102, 5103});
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'ENTREGAR PELA MANHA'");
   Titulo("1-2", 100, 45400);
   Titulo("1-1", 100, 45390);
@@ -1667,17 +1679,7 @@ TEST_F(NotaAvulsaLayoutTest, TheUlvenorFormsNumberBeforePrintingAndCarryOverAtFo
 
 TEST_F(NotaAvulsaLayoutTest, TheUlvenorFormsTakeTheRunsPropertyTheGroupTextsAndSixDigits) {
   Produto("CARNE", 300);
-  db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS) VALUES (1)");
-  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MS', 'CO')");
-  db.exec(
-      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-      "SEQUENCIAL_GRUPO_ICMS) VALUES (501, 501, 'CARNE', 1)");
-  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_SITUACAO_TRIBUTARIA = '000'");
-  db.exec(
-      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
-      "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (1, 1, "
-      "30, 'CO', '000', '" +
-      std::string(55, 'g') + "hhhhh')");
+  GruposIcms({{std::string(55, 'g') + "hhhhh", 0}});
   db.exec(
       "INSERT INTO VORTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CEP, "
       "INSCRICAO_PRODUTOR, CNPJ) VALUES (3, 'FAZENDA BOA VISTA', '79150000', 'PR-777', '')");
@@ -1773,18 +1775,8 @@ TEST_F(NotaAvulsaLayoutTest, TheLumbrelFormsKeepANoteToTwentyLinesAndHandCompany
   for (int i = 1; i <= 5; ++i) Titulo("T" + std::to_string(i), 10, 45370 + i);
   for (int i = 1; i <= 19; ++i) Produto("ITEM " + std::to_string(i), 10);
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'OBS'");
-  for (int cfop = 5101; cfop <= 5107; ++cfop)
-    db.exec(
-        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
-        "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, "
-        "ALIQUOTA, IMPOSTO_DEBITADO, VALOR_IMPOSTO) VALUES (900, 1, 1, 1, '" +
-        std::to_string(cfop) + "', 100, 12, 12, 12)");
-  db.exec(
-      "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
-      "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (7, 'A', '02013000')");
-  db.exec(
-      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-      "ID_CLASSIFICACAO_FISCAL) VALUES (501, 501, 'CARNE', 7)");
+  TributacaoIcms({5101, 5102, 5103, 5104, 5105, 5106, 5107});
+  ProdutoClassificado();
   const Impresso p = Imprime(&Impressao_Nota_Avulsa_Lumbrel, false);
   const std::vector<Posicao> posicoes{
       {26, 59, std::string(18, ' ') + "T1"},

@@ -27,23 +27,9 @@ const char* const kSqlNotasRegimeFim = R"sql(
  WHERE CLIENTE.CODIGO_CLIENTE = N.CODIGO_CLIENTE
 )sql";
 
-// The ICMS-group texts, those of the decree regime only for its clients.
-const char* const kSqlGruposIcmsRegime = R"sql(
-SELECT DISTINCT IG.OBSERVACAO
-  FROM VORTA_VEN.ITEM_GRUPO_ICMS IG, VORTA_VEN.GRUPO_ICMS G, VORTA_VEN.PRODUTO P,
-       VORTA_MAT.ITEM_NOTA_SERVICO I, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL,
-       VORTA_MAT.ESTADO UF
- WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota
-   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
-   AND P.CODIGO_PRODUTO = I.CODIGO_PRODUTO
-   AND G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS
-   AND IG.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS
-   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
-   AND UF.UF = CL.UF
-   AND IG.DESTINO = UF.CODIGO_REGIAO_UF
-   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
-   AND IG.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA
-   AND RTRIM(IG.OBSERVACAO) IS NOT NULL
+// Added to the frame's ICMS-group texts: those of the decree regime only
+// for its clients.
+const char* const kSqlCondicaoRegime = R"sql(
    AND (NVL(IG.REGIME_RICMS_DECRETO_49113, 0) = 0
         OR (IG.REGIME_RICMS_DECRETO_49113 = 1 AND CL.REGIME_RICMS_DECRETO_49113 = 1))
 )sql";
@@ -151,9 +137,10 @@ class Brantel {
     const int linhasCorpo = corpo.empty() ? 0 : TamanhoTexto(corpo) > 150 ? 2 : 1;
     const int c = f_.corpo.linha;
     int l = f_.gruposAposItens > 0 && linha_ < f_.gruposAposItens ? linha_ + 1 : f_.linhaGrupos;
-    Owned<TQuery> o =
-        AbreQuery(f_.regimeRicms ? kSqlGruposIcmsRegime : Sql(kSqlObservacaoGrupoIcmsNotaAvulsa),
-                  {{"sequencial_nota", seq}});
+    Owned<TQuery> o = AbreQuery(
+        f_.regimeRicms ? std::string(kSqlObservacaoGrupoIcmsNotaAvulsa) + kSqlCondicaoRegime
+                       : Sql(kSqlObservacaoGrupoIcmsNotaAvulsa),
+        {{"sequencial_nota", seq}});
     for (; !o->Eof(); o->Next()) {
       const std::string t = TextoEmUmaLinha(Um(*o, "OBSERVACAO"));
       for (auto [inicio, tamanho] : {std::pair<size_t, size_t>{0, 139}, {139, 159}, {298, 152}}) {

@@ -84,15 +84,19 @@ struct Posicao {
   std::string texto;
 };
 
+// The texts of one page where they must stand.
+void ConferePosicoes(const Impresso& p, const std::vector<Posicao>& posicoes, size_t pagina = 1) {
+  for (const Posicao& e : posicoes)
+    EXPECT_EQ(p.Em(pagina, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
+              e.texto)
+        << "page " << pagina << " at " << e.linha << ":" << e.coluna;
+}
+
 // Each page's texts where they must stand; an empty text: nothing at that
 // column.
 void ConferePaginas(const Impresso& p, const std::vector<std::vector<Posicao>>& paginas) {
   ASSERT_EQ(p.paginas.size(), paginas.size());
-  for (size_t pg = 0; pg < paginas.size(); ++pg)
-    for (const Posicao& e : paginas[pg])
-      EXPECT_EQ(p.Em(pg + 1, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
-                e.texto)
-          << "page " << pg + 1 << " at " << e.linha << ":" << e.coluna;
+  for (size_t pg = 0; pg < paginas.size(); ++pg) ConferePosicoes(p, paginas[pg], pg + 1);
 }
 
 class NotaAvulsaLayoutTest : public StandaloneTest {
@@ -277,9 +281,7 @@ TEST_F(NotaAvulsaLayoutTest, APexaronNoteShowsItsHeaderItemsTotalsAndTablesWhere
       {79, 136, "36,00"},
       {85, 91, "A-02013000"},
   };
-  for (const Posicao& e : posicoes)
-    EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
-        << e.linha << ":" << e.coluna;
+  ConferePosicoes(p, posicoes);
   EXPECT_EQ(p.Linha(1, 33), "") << "a blank line between the items and the observations";
   EXPECT_EQ(p.Linha(1, 69), "") << "a last page carries no continued-form number";
 
@@ -335,9 +337,7 @@ TEST_F(NotaAvulsaLayoutTest, TheClientBlockFollowsThePersonTheTaxIdSourceAndTheR
     SCOPED_TRACE(c.nome);
     db.exec(c.sql);
     const Impresso p = Imprime();
-    for (const Posicao& e : c.posicoes)
-      EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
-          << e.linha << ":" << e.coluna;
+    ConferePosicoes(p, c.posicoes);
     db.exec(c.desfaz);
   }
 }
@@ -897,10 +897,7 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
     EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
     EXPECT_EQ(rd.TamanhoQteColunas, c.colunas);
     ASSERT_EQ(p.paginas.size(), 1u);
-    for (const Posicao& e : c.posicoes)
-      EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
-                e.texto)
-          << e.linha << ":" << e.coluna;
+    ConferePosicoes(p, c.posicoes);
     EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
   }
 }
@@ -1182,9 +1179,7 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsKeepTheirLowerBlocksApart)
     SCOPED_TRACE(c.nome);
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
     const Impresso p = Imprime(c.layout, false);
-    for (const Posicao& e : c.posicoes)
-      EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
-          << e.linha << ":" << e.coluna;
+    ConferePosicoes(p, c.posicoes);
   }
 
   // Company 9 is one of the plants the Hostrava form names by a fixed text.
@@ -1294,8 +1289,7 @@ TEST_F(NotaAvulsaLayoutTest, MorvaliaLaysOutUnitsObservationLinesAndTheCarriersT
         {57, 1, std::string(79, 'a')},
         {58, 1, std::string(79, 'b')},
     };
-    for (const Posicao& e : posicoes)
-      EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.size()), e.texto) << e.linha << ":" << e.coluna;
+    ConferePosicoes(p, posicoes);
     EXPECT_EQ(p.Linha(1, 24), "") << "an empty line of the observation";
     EXPECT_EQ(p.Linha(1, 59), "") << "the rest of the additional observations is not printed";
   }
@@ -1360,8 +1354,7 @@ TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaPlacesObservationsDueDatesAndTablesWi
       {55, 3, "ENTREGAR PELA MANHA"},
       {56, 5, "Data Vencimento:  / 08/04/2024 / 18/04/2024"},
   };
-  for (const Posicao& e : posicoes)
-    EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.size()), e.texto) << e.linha << ":" << e.coluna;
+  ConferePosicoes(p, posicoes);
   EXPECT_EQ(p.Linha(1, 26), "") << "a text of the decree regime only for its clients";
 
   db.exec("UPDATE VORTA_FIN.CLIENTE SET REGIME_RICMS_DECRETO_49113 = 1");
@@ -1700,8 +1693,7 @@ TEST_F(NotaAvulsaLayoutTest, TheUlvenorFormsTakeTheRunsPropertyTheGroupTextsAndS
       {21, 24, std::string(55, 'g')},
       {22, 24, "hhhhh"},
   };
-  for (const Posicao& e : posicoes)
-    EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.size()), e.texto) << e.linha << ":" << e.coluna;
+  ConferePosicoes(p, posicoes);
   EXPECT_EQ(p.Linha(1, 20), "") << "an empty line before the group text";
   EXPECT_EQ(Valor("SELECT NOTA_SAIDA || UF FROM VORTA_MAT.NOTA_SAIDA"), "1000001.")
       << "the million is passed over; the note goes to the property's state";
@@ -1789,8 +1781,7 @@ TEST_F(NotaAvulsaLayoutTest, TheLumbrelFormsKeepANoteToTwentyLinesAndHandCompany
       {85, 98, "   5107"},
       {86, 91, "A-02013000"},
   };
-  for (const Posicao& e : posicoes)
-    EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.size()), e.texto) << e.linha << ":" << e.coluna;
+  ConferePosicoes(p, posicoes);
   EXPECT_EQ(p.Linha(1, 26).find("T5"), std::string::npos) << "four instalment columns";
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
 

@@ -160,6 +160,18 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TcxGridDBTableView* GridOrigemDBTableView1{};
   TcxGrid* GridDestino{};
   TcxGridDBTableView* GridDestinoDBTableView1{};
+  // "Serasa/PEFIN": the titles the title's credit-bureau boleto item covers
+  // and that item; its "Visualiza" is the boleto actions'.
+  TTabSheet* TabSerasa{};
+  TQuery* Q_OrigemSerasa{};
+  TDataSource* DS_OrigemSerasa{};
+  TQuery* Q_BoletoSerasa{};
+  TDataSource* DS_BoletoSerasa{};
+  TPanel* Panel_Serasa{};
+  TcxGrid* GridOrigemSerasa{};
+  TcxGridDBTableView* GridOrigemSerasaDBTableView1{};
+  TcxGrid* GridBoletoSerasa{};
+  TcxGridDBTableView* GridBoletoSerasaDBTableView1{};
   TTabSheet* TabComissao{};
   TQuery* Q_Comissao{};
   TDataSource* DS_Comissao{};
@@ -280,6 +292,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void AbreHistorico();
   void AbreConversao();
   void AbreComissaoTransferida();
+  void AbreSerasa();
   void HabilitaBotoesBoleto();
   void Q_BorderoAfterOpen(TDataSet& DataSet);
   void LigaPesquisas();

@@ -420,6 +420,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject*) {
   }
   if (aba == TabBoleto) HabilitaBotoesBoleto();
   if (aba == TabConversao) AbreConversao();
+  if (aba == TabSerasa) AbreSerasa();
   if (aba == TabComissao) AbreComissaoTransferida();
   // "Negociação": the return check box is bound to the title's flag.
   AplicaRegrasDescontoLocal();

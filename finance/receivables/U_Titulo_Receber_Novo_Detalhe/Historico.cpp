@@ -1,7 +1,8 @@
 // The tabs that show what happened to the title, read only: its receipts
 // ("Histórico Recebimento"), the borderô it was negotiated on
-// ("Negociação"), the conversions it took part in ("Conversão"), the
-// commissions it produced ("Comissão") and its cancelled settlements
+// ("Negociação"), the conversions it took part in ("Conversão"), its
+// credit-bureau boleto ("Serasa/PEFIN"), the commissions it produced ("Comissão") and its cancelled
+// settlements
 // ("Hist. Cancelamento Baixa").
 #include <string>
 
@@ -165,6 +166,38 @@ SELECT /*PRG #4050*/ V.*, IX.MASCARA
    AND V.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_DESTINO
    AND IX.CODIGO_INDICE (+) = V.CODIGO_INDICE
  ORDER BY V.SEQUENCIAL_TITULO_RECEBER
+)sql";
+
+// The titles of the credit-bureau boleto items ('B') that cover the title.
+constexpr const char* kSqlOrigemSerasa = R"sql(
+SELECT /*PRG #4050*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER, IX.DESCRICAO DESCRICAO_INDICE,
+       S.CODIGO_ESPECIE, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
+  FROM VORTA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO DT, VORTA_FIN.SERASA_PEFIN_ITEM P,
+       VORTA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D, VORTA_FIN.TITULO_RECEBER T,
+       VORTA_FIN.ESPECIE_TITULO S, VORTA_FIN.INDICE IX
+ WHERE DT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+   AND P.ID_SERASA_PEFIN_ITEM = DT.ID_SERASA_PEFIN_ITEM
+   AND P.INDICADOR_TIPO_COMUNICADO = 'B'
+   AND D.ID_SERASA_PEFIN_ITEM = P.ID_SERASA_PEFIN_ITEM
+   AND T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER
+   AND S.SEQUENCIAL_ESPECIE_TITULO (+) = T.SEQUENCIAL_ESPECIE_TITULO
+   AND IX.CODIGO_INDICE (+) = T.CODIGO_INDICE
+ ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER
+)sql";
+
+// The credit-bureau boleto items of the title, with their remittance.
+constexpr const char* kSqlBoletoSerasa = R"sql(
+SELECT /*PRG #4050*/ P.CODIGO_EMPRESA, P.DATA_EMISSAO, P.DATA_VENCIMENTO, P.VALOR_BOLETO,
+       P.ID_ESPECIE_COBRANCA, P.ID_SERASA_PEFIN_ITEM, P.SEQUENCIAL_TITULO_GERADO, P.NUMERO_TITULO,
+       P.NUMERO_TITULO_BANCO, P.DATA_BASE, R.DATA_FECHAMENTO, R.USUARIO_FECHAMENTO,
+       R.NUMERO_REMESSA
+  FROM VORTA_FIN.SERASA_PEFIN_ITEM P, VORTA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D,
+       VORTA_FIN.SERASA_PEFIN R
+ WHERE D.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+   AND P.ID_SERASA_PEFIN_ITEM = D.ID_SERASA_PEFIN_ITEM
+   AND P.INDICADOR_TIPO_COMUNICADO = 'B'
+   AND R.ID_SERASA_PEFIN = P.ID_SERASA_PEFIN
+ ORDER BY P.ID_SERASA_PEFIN_ITEM
 )sql";
 
 constexpr const char* kSqlComissao = R"sql(
@@ -343,6 +376,39 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
     v->DataController.FooterSummaryItems.push_back({"VALOR", skSum, ",0.00"});
   }
 
+  // ---- "Serasa/PEFIN" ----
+  Q_OrigemSerasa = QueryDaTela(this, "Q_OrigemSerasa", kSqlOrigemSerasa);
+  Q_OrigemSerasa->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR"}, ",0.00"); };
+  DS_OrigemSerasa = Fonte(this, "DS_OrigemSerasa", Q_OrigemSerasa);
+  Q_BoletoSerasa = QueryDaTela(this, "Q_BoletoSerasa", kSqlBoletoSerasa);
+  Q_BoletoSerasa->CachedUpdates = true;
+  Q_BoletoSerasa->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR_BOLETO"}, ",0.00"); };
+  DS_BoletoSerasa = Fonte(this, "DS_BoletoSerasa", Q_BoletoSerasa);
+  TabSerasa = Pagina(this, "TabSerasa", PageControl1, "Serasa/PEFIN");
+  GridOrigemSerasaDBTableView1 =
+      Grade(this, "GridOrigemSerasa", TabSerasa, DS_OrigemSerasa, &GridOrigemSerasa);
+  GridOrigemSerasaDBTableView1->OptionsData.Editing = false;
+  GridOrigemSerasaDBTableView1->OptionsView.Footer = true;
+  for (auto [campo, titulo] :
+       {std::pair{"CODIGO_EMPRESA", "Empresa"}, std::pair{"SEQUENCIAL_TITULO_RECEBER", "Chave"},
+        std::pair{"DESCRICAO_INDICE", "Índice"}, std::pair{"CODIGO_ESPECIE", "Espécie"},
+        std::pair{"NUMERO_TITULO", "Número Título"}, std::pair{"DATA_VENCIMENTO", "Vencimento"},
+        std::pair{"VALOR", "Valor"}})
+    Coluna(GridOrigemSerasaDBTableView1, campo, titulo);
+  GridOrigemSerasaDBTableView1->DataController.FooterSummaryItems.push_back(
+      {"VALOR", skSum, ",0.00"});
+  Panel_Serasa = Painel(this, "Panel_Serasa", TabSerasa, alTop);
+  GridBoletoSerasaDBTableView1 =
+      Grade(this, "GridBoletoSerasa", TabSerasa, DS_BoletoSerasa, &GridBoletoSerasa);
+  GridBoletoSerasaDBTableView1->OptionsData.Editing = false;
+  for (auto [campo, titulo] :
+       {std::pair{"CODIGO_EMPRESA", "Empresa"}, std::pair{"NUMERO_TITULO", "Número Título"},
+        std::pair{"NUMERO_TITULO_BANCO", "Número Título Banco"},
+        std::pair{"DATA_EMISSAO", "Emissão"}, std::pair{"DATA_VENCIMENTO", "Vencimento"},
+        std::pair{"VALOR_BOLETO", "Valor"}})
+    Coluna(GridBoletoSerasaDBTableView1, campo, titulo);
+  AcoesBoleto->CriaBotaoSerasa(Panel_Serasa);
+
   // ---- "Comissão" ----
   Q_Comissao = QueryDaTela(this, "Q_Comissao", kSqlComissao);
   if (lista) Q_Comissao->SetDataSource(lista);
@@ -449,6 +515,16 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreConversao() {
   Q_Destino->Close();
   Q_Destino->ParamByName("sequencial_conversao").SetValue(ultima);
   Q_Destino->Open();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreSerasa() {
+  const Variant chave = Titulo()->FieldByName("CHAVE")->Value();
+  for (TQuery* q : {Q_OrigemSerasa, Q_BoletoSerasa}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(chave);
+    q->Open();
+  }
+  AcoesBoleto->btnVisualizaBoletoSerasa->SetEnabled(!Q_BoletoSerasa->IsEmpty());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {

@@ -144,6 +144,25 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TcxGridDBTableView* GridBaixaDBTableView1{};
   TQuery* Q_Baixa{};
   TDataSource* DS_Baixa{};
+  // The settled amounts over the receipts, per currency, beside the
+  // quotation (U_Titulo_Receber_Novo_Detalhe/PainelMoeda.cpp): the
+  // configuration's and the receipts' currencies, the sums and the
+  // exchange figures.
+  TQuery* Q_ConfigVorta{};
+  TQuery* Q_Resumo{};
+  TQuery* Q_Cotacao{};
+  TGroupBox* pnlMoedaNacional{};
+  TGroupBox* pnlMoedaEstrangeira{};
+  TGroupBox* pnlCotacao{};
+  // One row of a panel: its caption and the amount it shows.
+  struct TLinhaPainel {
+    TLabel* Titulo{};
+    TLabel* Valor{};
+  };
+  TLinhaPainel NacOriginal, NacAtualizado, NacLiquidado, NacLiquidadoE1, NacLiquidadoE2, NacAberto,
+      EstOriginal, EstAtualizado, EstLiquidado, EstLiquidadoE1, EstLiquidadoE2, EstAberto, CotHoje,
+      CotHoje2, CotCambio;
+  void ExibePainelMoeda(bool Exibe);
   TTabSheet* TabNegociacao{};
   TQuery* Q_Bordero{};
   TDataSource* DS_Bordero{};
@@ -293,6 +312,11 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void AbreConversao();
   void AbreComissaoTransferida();
   void AbreSerasa();
+  void CriaPainelMoeda();
+  void AbrePainelMoeda();
+  void Q_ResumoAfterOpen(TDataSet& DataSet);
+  void Q_CotacaoBeforeOpen(TDataSet& DataSet);
+  void Q_CotacaoAfterOpen(TDataSet& DataSet);
   void HabilitaBotoesBoleto();
   void Q_BorderoAfterOpen(TDataSet& DataSet);
   void LigaPesquisas();

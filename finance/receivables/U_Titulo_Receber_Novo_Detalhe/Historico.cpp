@@ -269,6 +269,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   };
   DS_Baixa = Fonte(this, "DS_Baixa", Q_Baixa);
   TabHistorico = Pagina(this, "TabHistorico", PageControl1, "Histórico Recebimento");
+  CriaPainelMoeda();
   GridBaixaDBTableView1 = Grade(this, "GridBaixa", TabHistorico, DS_Baixa, &GridBaixa);
   GridBaixa->Align = alClient;
   GridBaixaDBTableView1->OptionsData.Editing = false;
@@ -473,6 +474,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreHistorico() {
   Q_Baixa->SQL.SetText(kSqlBaixa);
   Q_Baixa->ParamByName("sequencial").SetValue(chave);
   Q_Baixa->Open();
+  AbrePainelMoeda();
   Q_Bordero->Close();
   Q_Bordero->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(chave);
   Q_Bordero->ParamByName("SEQUENCIAL").SetValue(t->FieldByName("SEQUENCIAL_BORDERO")->Value());

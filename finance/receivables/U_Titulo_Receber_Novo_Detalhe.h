@@ -288,6 +288,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void b_add_adicionaClick(TObject* Sender);
   void b_Mod_ComentarioClick(TObject* Sender);
   void b_Del_comentarioClick(TObject* Sender);
+  void Q_InstrucaoBeforeOpen(TDataSet& DataSet);
+  void Q_InstrucaoAfterOpen(TDataSet& DataSet);
   void Q_InstrucaoAfterScroll(TDataSet& DataSet);
   void Q_InstrucaoAfterInsert(TDataSet& DataSet);
   void Q_InstrucaoBeforePost(TDataSet& DataSet);
@@ -319,6 +321,11 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void Q_CotacaoAfterOpen(TDataSet& DataSet);
   void HabilitaBotoesBoleto();
   void Q_BorderoAfterOpen(TDataSet& DataSet);
+  void Q_OrigemAfterOpen(TDataSet& DataSet);
+  void Q_DestinoAfterOpen(TDataSet& DataSet);
+  void Q_ComissaoAfterOpen(TDataSet& DataSet);
+  void Q_Comissao_TransferidaBeforeOpen(TDataSet& DataSet);
+  void Q_HistCancelamentoBaixaAfterOpen(TDataSet& DataSet);
   void LigaPesquisas();
   TQuery* Titulo() const;
   bool Editando() const;

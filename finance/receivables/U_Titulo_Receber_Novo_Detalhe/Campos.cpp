@@ -500,8 +500,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ContaExit(TObject*) {
       return;
     }
     MessageDlg(
-        "Existem várias contas correntes com o número informado..\r Informe a conta corrente "
-        "desejada na pesquisa a seguir!",
+        "Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!",
         mtWarning, {mbOK});
     const Variant chave = pesquisaContaCorrente(5);
     Define(t, "SEQUENCIAL_CONTA_CORRENTE", chave);

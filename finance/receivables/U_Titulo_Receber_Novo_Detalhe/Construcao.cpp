@@ -265,7 +265,8 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
   DSQ_Instrucao_Titulo = make<TDataSource>(this, "DSQ_Instrucao_Titulo");
   DSQ_Instrucao_Titulo->SetDataSet(Q_Instrucao);
   Q_Instrucao->AfterScroll = [this](TDataSet& d) { Q_InstrucaoAfterScroll(d); };
-  Q_Instrucao->AfterOpen = [this](TDataSet& d) { Q_InstrucaoAfterScroll(d); };
+  Q_Instrucao->BeforeOpen = [this](TDataSet& d) { Q_InstrucaoBeforeOpen(d); };
+  Q_Instrucao->AfterOpen = [this](TDataSet& d) { Q_InstrucaoAfterOpen(d); };
   Q_Instrucao->AfterInsert = [this](TDataSet& d) { Q_InstrucaoAfterInsert(d); };
   Q_Instrucao->BeforePost = [this](TDataSet& d) { Q_InstrucaoBeforePost(d); };
   Q_Instrucao->BeforeDelete = [this](TDataSet& d) { Q_InstrucaoBeforeDelete(d); };

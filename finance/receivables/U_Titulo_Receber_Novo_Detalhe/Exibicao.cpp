@@ -270,7 +270,6 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   Panel8->SetVisible(!t->FieldByName("SEQ_CONTA_CORRESPONDENTE")->IsNull());
   // 7.
   Q_Instrucao->Close();
-  Q_Instrucao->ParamByName("SEQUENCIAL").SetValue(Valor(t, "CHAVE"));
   Q_Instrucao->Open();
   Q_Observacao->Close();
   Q_Observacao->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));

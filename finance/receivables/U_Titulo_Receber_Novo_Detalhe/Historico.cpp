@@ -354,10 +354,10 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   // ---- "Conversão" ----
   Q_Conversao = QueryDaTela(this, "Q_Conversao", kSqlConversao);
   Q_Origem = QueryDaTela(this, "Q_Origem", kSqlOrigem);
-  Q_Origem->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR"}, ",0.00"); };
+  Q_Origem->AfterOpen = [this](TDataSet& d) { Q_OrigemAfterOpen(d); };
   DS_Origem = Fonte(this, "DS_Origem", Q_Origem);
   Q_Destino = QueryDaTela(this, "Q_Destino", kSqlDestino);
-  Q_Destino->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR"}, ",0.00"); };
+  Q_Destino->AfterOpen = [this](TDataSet& d) { Q_DestinoAfterOpen(d); };
   DS_Destino = Fonte(this, "DS_Destino", Q_Destino);
   TabConversao = Pagina(this, "TabConversao", PageControl1, "Conversão");
   auto* origem = Grupo(this, "GroupBox_Origem", TabConversao, "Origem");
@@ -413,11 +413,10 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   // ---- "Comissão" ----
   Q_Comissao = QueryDaTela(this, "Q_Comissao", kSqlComissao);
   if (lista) Q_Comissao->SetDataSource(lista);
-  Q_Comissao->AfterOpen = [](TDataSet& d) {
-    Formata(d, {"VALOR_BASE", "VALOR_COMISSAO"}, ",0.00");
-  };
+  Q_Comissao->AfterOpen = [this](TDataSet& d) { Q_ComissaoAfterOpen(d); };
   DS_Comissao = Fonte(this, "DS_Comissao", Q_Comissao);
   Q_Comissao_Transferida = QueryDaTela(this, "Q_Comissao_Transferida", kSqlComissaoTransferida);
+  Q_Comissao_Transferida->BeforeOpen = [this](TDataSet& d) { Q_Comissao_TransferidaBeforeOpen(d); };
   TabComissao = Pagina(this, "TabComissao", PageControl1, "Comissão");
   pnlComissaoTransferida = Painel(this, "pnlComissaoTransferida", TabComissao, alNone);
   pnlComissaoTransferida->Height = 0;
@@ -452,7 +451,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   // ---- "Hist. Cancelamento Baixa" ----
   Q_HistCancelamentoBaixa = QueryDaTela(this, "Q_HistCancelamentoBaixa", kSqlHistCancelamentoBaixa);
   if (lista) Q_HistCancelamentoBaixa->SetDataSource(lista);
-  Q_HistCancelamentoBaixa->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR"}, ",0.00"); };
+  Q_HistCancelamentoBaixa->AfterOpen = [this](TDataSet& d) { Q_HistCancelamentoBaixaAfterOpen(d); };
   DS_HistCancelamentoBaixa = Fonte(this, "DS_HistCancelamentoBaixa", Q_HistCancelamentoBaixa);
   TabHistCancelamento =
       Pagina(this, "TabHistCancelamento", PageControl1, "Hist. Cancelamento Baixa");
@@ -501,6 +500,27 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_BorderoAfterOpen(TDataSet& d) {
     rbFactoring->SetChecked(true);
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::Q_OrigemAfterOpen(TDataSet& d) {
+  Formata(d, {"VALOR"}, ",0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_DestinoAfterOpen(TDataSet& d) {
+  Formata(d, {"VALOR"}, ",0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ComissaoAfterOpen(TDataSet& d) {
+  Formata(d, {"VALOR_BASE", "VALOR_COMISSAO"}, ",0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_Comissao_TransferidaBeforeOpen(TDataSet&) {
+  Q_Comissao_Transferida->ParamByName("p_sequencial_titulo_origem")
+      .SetValue(Titulo()->FieldByName("CHAVE")->Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_HistCancelamentoBaixaAfterOpen(TDataSet& d) {
+  Formata(d, {"VALOR"}, ",0.00");
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::AbreConversao() {
   const Variant chave = Titulo()->FieldByName("CHAVE")->Value();
   Q_Conversao->Close();
@@ -531,8 +551,6 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreSerasa() {
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {
   Q_Comissao_Transferida->Close();
-  Q_Comissao_Transferida->ParamByName("p_sequencial_titulo_origem")
-      .SetValue(Titulo()->FieldByName("CHAVE")->Value());
   Q_Comissao_Transferida->Open();
   if (Q_Comissao_Transferida->IsEmpty()) return;
   std::string titulos = "Comissão transferida para o(s) Título(s)\r";

@@ -195,7 +195,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TQuery* Q_Comissao{};
   TDataSource* DS_Comissao{};
   TQuery* Q_Comissao_Transferida{};
-  TPanel* pnlComissaoTransferida{};
+  TPanel* Pnl_ComissaoConversao{};
   TLabel* lblComissaoTransferida{};
   TcxGrid* GridComissao{};
   TcxGridDBTableView* GridComissaoDBTableView1{};

@@ -410,8 +410,8 @@ void TF_Titulo_Receber_Novo_Detalhe::RuzaviDBRadioGroup1Change(TObject*) {
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject*) {
   TTabSheet* aba = PageControl1->ActivePage();
   TQuery* t = Titulo();
-  pnlComissaoTransferida->Align = alNone;
-  pnlComissaoTransferida->Height = 0;
+  Pnl_ComissaoConversao->Align = alNone;
+  Pnl_ComissaoConversao->Height = 0;
   if (aba == TabComentarios) {
     Q_Comentario->Close();
     Q_Comentario->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));

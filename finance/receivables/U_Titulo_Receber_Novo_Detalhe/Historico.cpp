@@ -418,9 +418,9 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   Q_Comissao_Transferida = QueryDaTela(this, "Q_Comissao_Transferida", kSqlComissaoTransferida);
   Q_Comissao_Transferida->BeforeOpen = [this](TDataSet& d) { Q_Comissao_TransferidaBeforeOpen(d); };
   TabComissao = Pagina(this, "TabComissao", PageControl1, "Comissão");
-  pnlComissaoTransferida = Painel(this, "pnlComissaoTransferida", TabComissao, alNone);
-  pnlComissaoTransferida->Height = 0;
-  lblComissaoTransferida = Rotulo(this, "lblComissaoTransferida", pnlComissaoTransferida, "");
+  Pnl_ComissaoConversao = Painel(this, "Pnl_ComissaoConversao", TabComissao, alNone);
+  Pnl_ComissaoConversao->Height = 0;
+  lblComissaoTransferida = Rotulo(this, "lblComissaoTransferida", Pnl_ComissaoConversao, "");
   GridComissaoDBTableView1 = Grade(this, "GridComissao", TabComissao, DS_Comissao, &GridComissao);
   GridComissao->Align = alClient;
   GridComissaoDBTableView1->OptionsData.Editing = false;
@@ -559,8 +559,8 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {
     titulos += Q_Comissao_Transferida->FieldByName("NUMERO_TITULO")->AsString() + ", chave " +
                Q_Comissao_Transferida->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsString() + "\r";
   lblComissaoTransferida->Caption = titulos;
-  pnlComissaoTransferida->Align = alClient;
-  pnlComissaoTransferida->Height = TabComissao->Height;
+  Pnl_ComissaoConversao->Align = alClient;
+  Pnl_ComissaoConversao->Height = TabComissao->Height;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesBoleto() {

@@ -223,18 +223,18 @@ TEST_F(Historico, TheConversionsOfATitleAndWhereItsCommissionWent) {
   NaAba(2, &TF_Titulo_Receber_Novo_Detalhe::TabComissao, [](TF_Titulo_Receber_Novo_Detalhe& d) {
     EXPECT_EQ(d.lblComissaoTransferida->Caption,
               "Comissão transferida para o(s) Título(s)\rNPR-3, chave 3\rNPR-4, chave 4\r");
-    EXPECT_EQ(d.pnlComissaoTransferida->Align, alClient);
+    EXPECT_EQ(d.Pnl_ComissaoConversao->Align, alClient);
     EXPECT_EQ(Coluna(d.Q_Comissao, "VALOR_COMISSAO"), (std::vector<std::string>{"30,00"}));
     EXPECT_EQ(Coluna(d.Q_Comissao, "RAZAO_SOCIAL"),
               (std::vector<std::string>{"REPRESENTACOES SUL"}));
     d.PageControl1->userSelect(d.TabDocumento);
-    EXPECT_EQ(d.pnlComissaoTransferida->Align, alNone);
-    EXPECT_EQ(d.pnlComissaoTransferida->Height, 0);
+    EXPECT_EQ(d.Pnl_ComissaoConversao->Align, alNone);
+    EXPECT_EQ(d.Pnl_ComissaoConversao->Height, 0);
   });
   // A title converted by a type that keeps the commission transfers nothing.
   db.exec("UPDATE VORTA_FIN.TIPO_BAIXA SET GERAR_ESTORNO_COMISSAO = 1 WHERE CODIGO_TIPO_BAIXA = 5");
   NaAba(2, &TF_Titulo_Receber_Novo_Detalhe::TabComissao, [](TF_Titulo_Receber_Novo_Detalhe& d) {
-    EXPECT_EQ(d.pnlComissaoTransferida->Align, alNone);
+    EXPECT_EQ(d.Pnl_ComissaoConversao->Align, alNone);
   });
 }
 

@@ -416,6 +416,13 @@ class BoletoSerasa : public AcoesBoleto {
 
 TEST_F(BoletoSerasa, TheTabShowsTheBoletoItemOfTheTitleAndAnOpenRemittanceShowsNoBoleto) {
   NoTitulo(2, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    std::vector<std::string> abas;
+    for (int i = 0; i < d.PageControl1->PageCount(); ++i)
+      abas.push_back(d.PageControl1->Pages(i)->Caption);
+    EXPECT_THAT(abas, ::testing::ElementsAre("Documento", "Instruções", "Boleto", "Negociação",
+                                             "Histórico Recebimento", "Conversão", "Serasa/PEFIN",
+                                             "Lucros e Perdas", "Observações", "Comentários",
+                                             "Comissão", "Hist. Cancelamento Baixa"));
     d.PageControl1->userSelect(d.TabSerasa);
     TcxGridDBTableView* origem = d.GridOrigemSerasaDBTableView1;
     ASSERT_EQ(origem->RowCount(), 2);

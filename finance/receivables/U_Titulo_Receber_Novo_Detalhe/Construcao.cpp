@@ -216,6 +216,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   CriaAbaObservacoes();
   CriaAbaComentarios();
   CriaAbasHistorico();
+  // The tabs in the order the clerk knows them, after the first three.
+  for (TTabSheet* aba : {TabNegociacao, TabHistorico, TabConversao, TabSerasa, TabLucrosPerdas,
+                         TabObservacoes, TabComentarios, TabComissao, TabHistCancelamento}) {
+    aba->SetPageControl(nullptr);
+    aba->SetPageControl(PageControl1);
+  }
   LigaPesquisas();
   // The creation of the form: the instruction and instalment dialogs, the
   // origin items, list mode off.

@@ -116,6 +116,9 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TDBMemo* DBMemo_Observacao{};
   TDBEdit* DBEdit_NumeroTituloBanco{};
   TDBEdit* DBEdit_ValorAtualizado{};
+  TDBEdit* DBText_CifraNacional{};  // the national symbol beside the updated value
+  TLabel* lblCotacaoDia{};
+  TDBEdit* DBText_CotacaoDia{};
   TDBEdit* DBEdit_DataFechamentoCambio{};  // "Fechamento Câmbio"
   TDBEdit* DBEdit_ValorFechamentoCambio{};
   TcxGrid* GridInstrucao{};
@@ -291,6 +294,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void Q_InstrucaoBeforeOpen(TDataSet& DataSet);
   void Q_InstrucaoAfterOpen(TDataSet& DataSet);
   void Q_InstrucaoAfterScroll(TDataSet& DataSet);
+  void Q_InstrucaoAfterPost(TDataSet& DataSet);
   void Q_InstrucaoAfterInsert(TDataSet& DataSet);
   void Q_InstrucaoBeforePost(TDataSet& DataSet);
   void Q_InstrucaoBeforeDelete(TDataSet& DataSet);
@@ -314,6 +318,11 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void AbreConversao();
   void AbreComissaoTransferida();
   void AbreSerasa();
+  // A title in another currency than the national one: the national
+  // symbol beside its national amounts and, with CotacaoDia, the day's
+  // quotation.
+  bool MoedaEstrangeira() const;
+  void ExibeMoedaTitulo(bool CotacaoDia);
   void CriaPainelMoeda();
   void AbrePainelMoeda();
   void Q_ResumoAfterOpen(TDataSet& DataSet);

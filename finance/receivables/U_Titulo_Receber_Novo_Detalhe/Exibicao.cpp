@@ -350,6 +350,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // The receipts, the borderô, the commissions and the cancelled
   // settlements are read at every showing.
   AbreHistorico();
+  // 18., once the receipts are read: a title received in its currency
+  // keeps it.
+  ExibeMoedaTitulo(true);
+  if (b_indice->Enabled()) {
+    const bool recebido = !Q_Baixa->IsEmpty();
+    if (recebido || !ModoConsulta()) {
+      HabilitaCampo(DBEdit_Indice, !recebido);
+      b_indice->SetEnabled(!recebido);
+    }
+  }
   // 24.
   qryTituloReceberBoleto->Close();
   qryTituloReceberBoleto->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));

@@ -82,6 +82,8 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterOpen(TDataSet& d) {
   Q_InstrucaoAfterScroll(d);
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterPost(TDataSet&) { ExibeMoedaTitulo(false); }
+
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(TDataSet& d) {
   const bool vazio = d.IsEmpty();
   const bool semArquivo = !vazio && d.FieldByName("SEQUENCIAL_RETORNO")->IsNull() &&

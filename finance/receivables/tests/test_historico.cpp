@@ -293,9 +293,16 @@ TEST_F(Historico, ThePanelsSumWhatTheTitleReceivedPerCurrency) {
     EXPECT_EQ(d.pnlMoedaNacional->Width, 608);
     EXPECT_FALSE(d.pnlMoedaEstrangeira->Visible());
     EXPECT_FALSE(d.pnlCotacao->Visible());
+    EXPECT_FALSE(d.DBText_CifraNacional->Visible());
+    EXPECT_FALSE(d.DBText_CotacaoDia->Visible());
+    // Received already: its currency stays.
+    EXPECT_FALSE(d.b_indice->Enabled());
   });
   NaAba(2, &TF_Titulo_Receber_Novo_Detalhe::TabHistorico, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
     EXPECT_EQ(linha(d.NacLiquidado), "Liquidado=255,00");
+    EXPECT_TRUE(d.DBText_CifraNacional->Visible());
+    EXPECT_EQ(d.DBText_CifraNacional->Text(), "R$");
+    EXPECT_TRUE(d.lblCotacaoDia->Visible());
     ASSERT_TRUE(d.pnlMoedaEstrangeira->Visible());
     EXPECT_EQ(d.pnlMoedaEstrangeira->Caption, "US$");
     EXPECT_EQ(linha(d.EstOriginal), "Original=100,00");

@@ -259,7 +259,11 @@ TEST_F(MonitoramentoTrafegus, AMissingPlateOrCPFIsNamedAndNothingIsAskedWithoutI
   for (const Caso& c : {
            Caso{"UPDATE VORTA_VEN.ROMANEIO SET PLACA_VEICULO = ' '",
                 "UPDATE VORTA_VEN.ROMANEIO SET PLACA_VEICULO = 'ABC1D23'",
-                "Atenção! O romaneio 800 não tem a placa do veículo 40, verifique o romaneio."},
+                "Atenção! O veículo 40 do romaneio 800 não tem placa informada, verifique o "
+                "romaneio."},
+           Caso{"UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = NULL",
+                "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 40",
+                "Atenção! O romaneio 800 não tem veículo informado, verifique o romaneio."},
            Caso{"UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = NULL",
                 "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 30",
                 "Atenção! O romaneio 800 não tem motorista informado, verifique o romaneio."},

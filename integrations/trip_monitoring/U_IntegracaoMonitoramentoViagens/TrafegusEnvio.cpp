@@ -114,6 +114,7 @@ bool TF_IntegracaoMonitoramentoViagens::Busca(const BuscaTrafegus& b, double AId
 bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI,
                                                               const std::string& ARecurso) {
   const std::string placa = Campo(Q_Romaneio, "PLACA_VEICULO");
+  const std::string veiculo = Campo(Q_Romaneio, "CODIGO_VEICULO");
   BuscaTrafegus b{"Buscando veículo",
                   "BuscarVeiculo",
                   placa,
@@ -126,8 +127,10 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI,
                   clBlack,
                   "Atenção! Falha na Busca de Veículo - ",
                   false,
-                  "Atenção! O romaneio " + Romaneio() + " não tem a placa do veículo " +
-                      Campo(Q_Romaneio, "CODIGO_VEICULO") + ", verifique o romaneio.",
+                  veiculo.empty() ? "Atenção! O romaneio " + Romaneio() +
+                                        " não tem veículo informado, verifique o romaneio."
+                                  : "Atenção! O veículo " + veiculo + " do romaneio " + Romaneio() +
+                                        " não tem placa informada, verifique o romaneio.",
                   {},
                   {}};
   b.grava = [&](const std::string& resposta) {

@@ -79,7 +79,7 @@ const std::string kEsc = "\x1b";
 class Yorvela {
  public:
   void Imprime() {
-    arquivo_ = Folders::PrinterSpoolFolder() + "/Nota.txt";
+    arquivo_ = ImpressaoTexto::Caminho("Nota.txt");
     WriteFileText(arquivo_, "");
     Owned<TQuery> notas = AbreQuery(kSqlNotasYorvela);
     const bool numeraSistema = ValorConfiguracao("controla_formulario").AsFloat() == 0;
@@ -104,7 +104,7 @@ class Yorvela {
       }
     }
     notas->Close();
-    ImprimeTextoBruto(arquivo_);
+    ImpressaoTexto::Envia(arquivo_);
   }
 
  private:

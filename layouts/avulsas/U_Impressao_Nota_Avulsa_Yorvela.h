@@ -10,7 +10,7 @@ class TComponent;
 class TRDprint;
 
 // Writes the stand-alone notes listed under key 0 of VORTA.CLAUSULA_IN into
-// "Nota.txt" in the printer spool folder, marks each written note printed
+// "Nota.txt" in the current folder, marks each written note printed
 // (numbering it in the 'U' series when the installation does not number the
 // notes) and hands the file to the raw print command. RD is not used.
 void Impressao_Nota_Avulsa_Yorvela(TComponent* Owner, TRDprint* RD);

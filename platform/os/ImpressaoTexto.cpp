@@ -1,42 +1,67 @@
 #include "platform/os/ImpressaoTexto.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
-#include <sstream>
-#include <utility>
+#include <vector>
+
+#include "platform/os/Files.h"
 
 namespace vorta {
 
 namespace {
 
-std::mutex trava;
-ArgumentVector comando;
+struct Estado {
+  std::mutex lock;
+  ArgumentVector comando;
+};
+
+Estado& estado() {
+  static Estado e;
+  return e;
+}
+
+std::string diretorioAtual() {
+  std::vector<char> buf(4096);
+  if (!getcwd(buf.data(), buf.size())) return ".";
+  return buf.data();
+}
 
 }  // namespace
 
-ArgumentVector ComandoImpressaoBruta(const std::string& Arquivo) {
+ArgumentVector ImpressaoTexto::Comando(const std::string& path) {
   ArgumentVector argv;
   {
-    std::lock_guard<std::mutex> g(trava);
-    argv = comando;
+    std::lock_guard<std::mutex> g(estado().lock);
+    argv = estado().comando;
   }
   if (argv.empty()) {
     const char* env = std::getenv("VORTA_RAW_PRINT_COMMAND");
-    std::istringstream palavras(env && *env ? env : "lp -o raw");
-    for (std::string p; palavras >> p;) argv.push_back(p);
+    argv = env && *env ? ArgumentVector{env} : ArgumentVector{"lp", "-o", "raw"};
   }
-  // A path is never read as an option of the command.
-  argv.push_back(!Arquivo.empty() && Arquivo[0] == '-' ? "./" + Arquivo : Arquivo);
+  // A file name must never be read as an option of the command.
+  argv.push_back(!path.empty() && path[0] == '-' ? "./" + path : path);
   return argv;
 }
 
-bool ImprimeTextoBruto(const std::string& Arquivo) {
-  return Shell::Runner().Start(ComandoImpressaoBruta(Arquivo));
+void ImpressaoTexto::SetComando(ArgumentVector comando) {
+  std::lock_guard<std::mutex> g(estado().lock);
+  estado().comando = std::move(comando);
 }
 
-void DefineComandoImpressaoBruta(ArgumentVector Comando) {
-  std::lock_guard<std::mutex> g(trava);
-  comando = std::move(Comando);
+bool ImpressaoTexto::Envia(const std::string& path) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  return Shell::Runner().StartAndWait(
+      Comando(path), [limite] { return std::chrono::steady_clock::now() < limite; });
+}
+
+std::string ImpressaoTexto::Caminho(const std::string& nome) {
+  const bool comUnidade = nome.size() > 2 && nome[1] == ':' && (nome[2] == '\\' || nome[2] == '/');
+  if (!comUnidade) return PathInside(diretorioAtual(), nome, true);
+  std::string arquivo = nome.substr(3);
+  return PathInside(Folders::PrinterSpoolFolder(), arquivo, true);
 }
 
 }  // namespace vorta

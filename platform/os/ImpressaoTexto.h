@@ -1,20 +1,31 @@
 #pragma once
-// Text prints for dot-matrix printers: a file written with the printer's
-// own control sequences goes to it byte for byte, not through a driver that
-// would lay it out again. The raw print command ("lp -o raw" unless
-// VORTA_RAW_PRINT_COMMAND, words split at blanks, or DefineComandoImpressao-
-// Bruta names another) gets the path as its last argument and is started
-// without waiting: the file stays where it was written.
+// Text prints made for a character printer: a file that already holds the
+// printer's own control codes and must reach it byte for byte, as the host
+// system's shell once copied such a file to the printer port. Here the file
+// goes to the raw print command, which sends it through the spooler untouched.
 #include <string>
 
 #include "platform/os/Shell.h"
 
 namespace vorta {
 
-// Whether the print command started.
-bool ImprimeTextoBruto(const std::string& Arquivo);
-ArgumentVector ComandoImpressaoBruta(const std::string& Arquivo);
-// The leading arguments of the command; empty restores the default.
-void DefineComandoImpressaoBruta(ArgumentVector Comando);
+class ImpressaoTexto {
+ public:
+  // Hands the file to the raw print command ("lp -o raw" unless
+  // VORTA_RAW_PRINT_COMMAND or SetComando names another) with the path as its
+  // last argument, and waits until the command has taken the file (at most
+  // half a minute), so that the next print may overwrite it. False when the
+  // command could not be started.
+  static bool Envia(const std::string& path);
+  static ArgumentVector Comando(const std::string& path);
+  // The leading arguments of the command; empty restores the default.
+  static void SetComando(ArgumentVector comando);
+
+  // Where a print file named as the host system named it is written: a name
+  // with a drive ("C:\Dup.txt") lands in the printer spool folder under its
+  // own file name; a bare name stays in the current directory. A name that
+  // would lead out of either is refused with an Exception.
+  static std::string Caminho(const std::string& nome);
+};
 
 }  // namespace vorta

@@ -1472,20 +1472,20 @@ TEST_F(NotaAvulsaLayoutTest, TheNestavoFormsNumberANoteFromItsCompanysSequence) 
   EXPECT_EQ(n.Em(1, 13, 2, 15), "ESTRADA KM 5   ") << "the property's address, no district";
 }
 
-// The Yorvela form's text file, written into a spool folder of the test's
-// own and handed to a recorded print command.
+// The Yorvela form's text file, written into a folder of the test's own as
+// the current one and handed to a recorded print command.
 class YorvelaTest : public NotaAvulsaLayoutTest {
  protected:
   YorvelaTest()
       : pasta_(std::filesystem::temp_directory_path() /
                ("vorta-yorvela-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(pasta_);
-    setenv("VORTA_SPOOL_DIR", pasta_.c_str(), 1);
+    std::filesystem::current_path(pasta_);
     Shell::SetRunner(&impressora_);
   }
   ~YorvelaTest() override {
     Shell::SetRunner(nullptr);
-    unsetenv("VORTA_SPOOL_DIR");
+    std::filesystem::current_path(anterior_);
     std::filesystem::remove_all(pasta_);
   }
   // The file's lines, without their CR LF.
@@ -1514,7 +1514,7 @@ class YorvelaTest : public NotaAvulsaLayoutTest {
         std::to_string(vencimento) + ", 900)");
   }
 
-  std::filesystem::path pasta_;
+  std::filesystem::path anterior_ = std::filesystem::current_path(), pasta_;
   ShellRecorder impressora_;
 };
 
@@ -1564,7 +1564,7 @@ TEST_F(YorvelaTest, ANoteIsWrittenLineByLineWithThePrintersSequencesAndSentRaw) 
   for (const auto& [n, texto] : esperadas) EXPECT_EQ(l[n - 1], texto) << "line " << n;
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
   ASSERT_EQ(impressora_.Calls.size(), 1u);
-  EXPECT_EQ(impressora_.Calls[0], ComandoImpressaoBruta((pasta_ / "Nota.txt").string()));
+  EXPECT_EQ(impressora_.Calls[0], ImpressaoTexto::Comando((pasta_ / "Nota.txt").string()));
 }
 
 TEST_F(YorvelaTest, ALongNoteCarriesEachPagesItemsAndOpensNoPageWithoutRows) {

@@ -1,43 +1,73 @@
-// Text prints handed to the printer as they stand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
+#include "platform/core/Exceptions.h"
+#include "platform/os/Files.h"
 #include "platform/os/ImpressaoTexto.h"
 
-namespace vorta {
+using namespace vorta;
+
 namespace {
 
 class ImpressaoTextoTest : public ::testing::Test {
  protected:
-  void SetUp() override { Shell::SetRunner(&recorder); }
-  void TearDown() override {
-    Shell::SetRunner(nullptr);
-    DefineComandoImpressaoBruta({});
-    unsetenv("VORTA_RAW_PRINT_COMMAND");
+  void SetUp() override {
+    pasta = Folders::TempFolder() + "texto";
+    ASSERT_TRUE(ForceDirectories(pasta));
+    setenv("VORTA_SPOOL_DIR", (pasta + "/spool").c_str(), 1);
   }
-  ShellRecorder recorder;
+  void TearDown() override {
+    ImpressaoTexto::SetComando({});
+    Shell::SetRunner(nullptr);
+    unsetenv("VORTA_SPOOL_DIR");
+    unsetenv("VORTA_RAW_PRINT_COMMAND");
+    std::filesystem::remove_all(pasta);
+  }
+  std::string pasta;
 };
 
-TEST_F(ImpressaoTextoTest, TheFileGoesRawToThePrintCommandAsItsOneLastArgument) {
-  const std::string tricky = "/tmp/nota 1; rm -rf ~ $(x).txt";
-  EXPECT_TRUE(ImprimeTextoBruto(tricky));
-  EXPECT_TRUE(ImprimeTextoBruto("-nota.txt"));
-  ASSERT_EQ(recorder.Calls.size(), 2u);
-  EXPECT_EQ(recorder.Calls[0], (ArgumentVector{"lp", "-o", "raw", tricky}));
-  EXPECT_EQ(recorder.Calls[1], (ArgumentVector{"lp", "-o", "raw", "./-nota.txt"}));
-  recorder.Answer = false;
-  EXPECT_FALSE(ImprimeTextoBruto("Nota.txt"));
+// The control codes and the code page's single bytes reach the printer as the
+// layout wrote them: the command gets the file itself, not a rendering of it.
+TEST_F(ImpressaoTextoTest, TheFileReachesThePrintCommandByteForByte) {
+  const std::string arquivo = ImpressaoTexto::Caminho("C:\\Dup.txt");
+  EXPECT_EQ(arquivo, pasta + "/spool/Dup.txt");
+  const std::string bytes = "\x1b\x0f\r\nS\xc3O PAULO\r\n\x1b\x12\r\n";
+  WriteFileText(arquivo, bytes);
+  const std::string copia = pasta + "/impressora.bin";
+  ImpressaoTexto::SetComando({"sh", "-c", "sleep 0.2; cat \"$1\" > \"" + copia + "\"", "raw"});
+  EXPECT_TRUE(ImpressaoTexto::Envia(arquivo));
+  // Taken before Envia returns, so the next print may overwrite the file.
+  ASSERT_TRUE(FileExists(copia));
+  EXPECT_EQ(ReadFileText(copia), bytes);
 }
 
-TEST_F(ImpressaoTextoTest, TheCommandComesFromTheSettingOrTheEnvironment) {
-  setenv("VORTA_RAW_PRINT_COMMAND", "lpr  -P matricial -l", 1);
-  EXPECT_EQ(ComandoImpressaoBruta("Nota.txt"),
-            (ArgumentVector{"lpr", "-P", "matricial", "-l", "Nota.txt"}));
-  DefineComandoImpressaoBruta({"lp", "-d", "epson", "-o", "raw"});
-  EXPECT_EQ(ComandoImpressaoBruta("Nota.txt"),
-            (ArgumentVector{"lp", "-d", "epson", "-o", "raw", "Nota.txt"}));
+TEST_F(ImpressaoTextoTest, TheRawCommandIsSpooledUntouchedAndCanBeChanged) {
+  ShellRecorder gravador;
+  Shell::SetRunner(&gravador);
+  EXPECT_TRUE(ImpressaoTexto::Envia("/tmp/a b; rm -rf ~.txt"));
+  EXPECT_TRUE(ImpressaoTexto::Envia("-d.txt"));  // never read as an option
+  setenv("VORTA_RAW_PRINT_COMMAND", "matricial-raw", 1);
+  EXPECT_TRUE(ImpressaoTexto::Envia("f"));
+  ImpressaoTexto::SetComando({"lpr", "-l", "-P", "epson"});  // a setting wins
+  gravador.Answer = false;
+  EXPECT_FALSE(ImpressaoTexto::Envia("f"));
+  ASSERT_EQ(gravador.Calls.size(), 4u);
+  EXPECT_EQ(gravador.Calls[0], (ArgumentVector{"lp", "-o", "raw", "/tmp/a b; rm -rf ~.txt"}));
+  EXPECT_EQ(gravador.Calls[1], (ArgumentVector{"lp", "-o", "raw", "./-d.txt"}));
+  EXPECT_EQ(gravador.Calls[2], (ArgumentVector{"matricial-raw", "f"}));
+  EXPECT_EQ(gravador.Calls[3], (ArgumentVector{"lpr", "-l", "-P", "epson", "f"}));
+}
+
+TEST_F(ImpressaoTextoTest, ABareNameStaysInTheCurrentDirectoryAndNoNameLeavesItsFolder) {
+  char atual[4096];
+  ASSERT_TRUE(getcwd(atual, sizeof atual));
+  EXPECT_EQ(ImpressaoTexto::Caminho("Dup.txt"), std::string(atual) + "/Dup.txt");
+  for (const char* nome : {"C:\\..\\x.txt", "..\\x.txt", "C:\\a\\b.txt", "/etc/passwd", "C:\\"})
+    EXPECT_THROW(ImpressaoTexto::Caminho(nome), Exception) << nome;
 }
 
 }  // namespace
-}  // namespace vorta

@@ -3,12 +3,14 @@
 // and marked as the clerk's batch asks.
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
 #include "frame/tests/FrameTestPrint.h"
+#include "frame/tests/PlanCheck.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Numero_Nota.h"
@@ -30,7 +32,6 @@ const ExportEntry kExports[] = {
     {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Lumbrel)},
     {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ImpressaoNotaSaidaEkron)},
 };
-
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
 std::string Em(const std::vector<std::string>& pagina, int l, int c, size_t n) {
@@ -309,6 +310,78 @@ TEST_F(NotasSaida, AnOverlongBodyIsRefusedAfterTheNotesBeforeItWereMarked) {
   EXPECT_EQ(Em(notas[1], 23, 11, 7), "LINHA 1");  // below the seal
   EXPECT_EQ(Em(notas[1], 41, 140, 6), "");
   EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+}
+
+// The note's own discounts, the order's delivery place and the SUFRAMA
+// relief follow the products and the seal as text rows of the body.
+TEST_F(NotasSaida, TheBodyCarriesDiscountsDeliveryPlaceAndIcmsReliefAfterTheProducts) {
+  db.exec(
+      "UPDATE VORTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 2.5, DESCONTO_CONCEDIDO = 1, "
+      "SEQUENCIAL_LOCAL_ENTREGA = 9");
+  db.exec(
+      "INSERT INTO VORTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, "
+      "NUMERO, BAIRRO, CIDADE, CEP, UF) VALUES (9, 10, 'AV BRASIL', '900', 'JARDIM', 'ITAPORA', "
+      "'79890-000', 'MS')");
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET OBSERVACAO_LOCAL_ENTREGA = 'ENTREGAR EM:'");
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1");
+  const char* tipos[][2] = {{"PR", "5"}, {"CO", "2"}, {"SF", "7"}, {"IC", "3"}, {"ES", "4"}};
+  int id = 0;
+  for (const auto& t : tipos)
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
+        "SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR) VALUES (:I, 5000, :T, :V)",
+        {{"I", Variant(++id)}, {"T", Variant(t[0])}, {"V", Variant(std::stod(t[1]))}});
+  struct Caso {
+    double validade;                 // of the client's SUFRAMA registration, days from today
+    std::vector<std::string> corpo;  // lines 23 on, from the description column
+  } casos[] = {
+      {10,
+       {"DESCONTO PROMOCIONAL.....:  2.50%", "DESCONTO CONCEDIDO.......:  1.00%",
+        "NUMERO DO LACRE..........:  L-500", "  ENTREGA NA DOCA 3",
+        "  ENTREGAR EM:", "  Local de Entrega: CLIENTE DEZ Endereco: AV BRASIL 900",
+        "  Bairro: JARDIM Cidade: ITAPORA Cep: 79890-000 UF: MS",
+        "  Desconto Referente ICMS Suframa", "  ICMS DISPENSADO"}},
+      // expired: no SUFRAMA relief line, the dispensed ICMS stays
+      {-10,
+       {"DESCONTO PROMOCIONAL.....:  2.50%", "DESCONTO CONCEDIDO.......:  1.00%",
+        "NUMERO DO LACRE..........:  L-500", "  ENTREGA NA DOCA 3",
+        "  ENTREGAR EM:", "  Local de Entrega: CLIENTE DEZ Endereco: AV BRASIL 900",
+        "  Bairro: JARDIM Cidade: ITAPORA Cep: 79890-000 UF: MS", "  ICMS DISPENSADO", ""}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.validade);
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = '123456', DATA_VALIDADE_SUFRAMA = :D",
+            {{"D", Variant(TDateTime(kHoje + c.validade))}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    for (size_t i = 0; i < c.corpo.size(); ++i) {
+      std::string lido = Em(notas[0], 23 + static_cast<int>(i), 9, 60);
+      lido.erase(lido.find_last_not_of(' ') + 1);
+      EXPECT_EQ(lido, c.corpo[i]) << "line " << 23 + i;
+    }
+  }
+  // the discounts' values in the total column, the relief's on its own line
+  EXPECT_EQ(Em(Impressas()[0], 23, 135, 10), "      5,00");
+  EXPECT_EQ(Em(Impressas()[0], 24, 135, 10), "      2,00");
+}
+
+// Printing a batch seeks the notes, their rows and their marks: with the
+// planner seeing a plant's tables, no large table is read whole.
+TEST_F(NotasSaida, PrintingANoteReadsNoLargeTableWhole) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  for (const char* exportacao :
+       {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_lumbrel"}) {
+    SCOPED_TRACE(exportacao);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    Impressoras(1);
+    if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
+    SemVarreduras(db.connection(), grandes, {}, [&] { Imprime({5000}); });
+  }
 }
 
 TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {

@@ -291,23 +291,28 @@ void TImpressaoNotaSaida::ImprimeItens() {
   ++linha_;
 }
 
-void TImpressaoNotaSaida::ImprimeLinhasTexto(const std::string& texto, int& linha) {
+void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha,
+                        int& corpo) {
   if (texto.find('\r') == std::string::npos) {
-    Impressora().Imp(linha, f_.colLinhas, TiraCaracteresEspeciais(texto));
+    rd.Imp(linha, coluna, TiraCaracteresEspeciais(texto));
     return;
   }
   std::string resto = SubstituiTexto(TiraCaracteresEspeciais(texto), "\n", "");
   while (!resto.empty()) {
     const size_t p = resto.find('\r');
     if (p == std::string::npos) {
-      Impressora().Imp(linha, f_.colLinhas, resto);
+      rd.Imp(linha, coluna, resto);
       break;
     }
-    Impressora().Imp(linha, f_.colLinhas, resto.substr(0, p));
+    rd.Imp(linha, coluna, resto.substr(0, p));
     resto = resto.substr(p + 1);
     ++linha;
-    ++corpo_;
+    ++corpo;
   }
+}
+
+void TImpressaoNotaSaida::ImprimeLinhasTexto(const std::string& texto, int& linha) {
+  vorta::ImprimeLinhasTexto(Impressora(), f_.colLinhas, texto, linha, corpo_);
 }
 
 void TImpressaoNotaSaida::ImprimeTextoFatiado(const std::string& texto, int& linha) {

@@ -88,6 +88,11 @@ struct TClassificacoesFiscais {
   int colunas[4] = {0, 0, 0, 0};
 };
 
+// A text one piece per line break at `coluna` from `linha`: a text of n
+// lines ends n - 1 lines further down, each line counted in `corpo`. Without
+// a break it is printed on `linha`, which stays.
+void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha, int& corpo);
+
 // One run of a layout over the notes handed over. The steps carry the
 // names the customer layouts are written in, so that a layout that departs
 // from the frame overrides only the step it changes.

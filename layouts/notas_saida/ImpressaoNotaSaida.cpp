@@ -291,6 +291,36 @@ void TImpressaoNotaSaida::ImprimeItens() {
   ++linha_;
 }
 
+std::vector<std::string> QuebraTexto(const std::string& texto, size_t largura) {
+  // Words end at a blank or tab outside quotes; each keeps the separator
+  // that came before it.
+  std::vector<std::string> palavras(1);
+  char aspas = 0;
+  for (char c : texto) {
+    if (aspas == 0 && (c == ' ' || c == '\t')) {
+      palavras.emplace_back(1, c);
+      continue;
+    }
+    if (aspas != 0 && c == aspas)
+      aspas = 0;
+    else if (aspas == 0 && (c == '\'' || c == '"'))
+      aspas = c;
+    palavras.back() += c;
+  }
+  std::vector<std::string> linhas;
+  std::string linha;
+  for (std::string& p : palavras) {
+    if (!linha.empty() && linha.size() + p.size() > largura) {
+      linhas.push_back(linha);
+      linha = p.substr(p.empty() || (p[0] != ' ' && p[0] != '\t') ? 0 : 1);
+    } else {
+      linha += p;
+    }
+  }
+  if (!linha.empty()) linhas.push_back(linha);
+  return linhas;
+}
+
 void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha,
                         int& corpo) {
   if (texto.find('\r') == std::string::npos) {

@@ -93,6 +93,11 @@ struct TClassificacoesFiscais {
 // a break it is printed on `linha`, which stays.
 void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha, int& corpo);
 
+// The text cut into lines of at most `largura` characters, each break
+// after a blank or tab; a word longer than the width, or a quoted passage,
+// is never split.
+std::vector<std::string> QuebraTexto(const std::string& texto, size_t largura);
+
 // One run of a layout over the notes handed over. The steps carry the
 // names the customer layouts are written in, so that a layout that departs
 // from the frame overrides only the step it changes.
@@ -110,7 +115,8 @@ class TImpressaoNotaSaida {
 
  protected:
   TF_Nota_Faturada& Form() const { return **form_; }
-  TRDprint& Impressora() const;
+  // The form's component the layout prints on.
+  virtual TRDprint& Impressora() const;
   TQuery& Nota() const;
   std::string Texto(const char* campo) const;
   double Numero(const char* campo) const;

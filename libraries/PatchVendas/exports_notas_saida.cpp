@@ -7,6 +7,8 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
 #include "libraries/shell/Shell.h"
 
 // The invoiced-notes list hands over the address of its form variable.
@@ -19,6 +21,12 @@ LIB_EXPORT void ex_impressao_nota_saida_lumbrel(FormNotaFaturada f) {
 }
 LIB_EXPORT void ex_ImpressaoNotaSaidaEkron(FormNotaFaturada f) {
   vorta::ImpressaoNotaSaidaEkron(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_nestavo(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Nestavo(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_nestavonorte(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_NestavoNorte(f);
 }
 
 // Service notes: the stand-alone-notes form itself and the print component.
@@ -33,6 +41,9 @@ const vorta::ExportEntry kExportsLayoutsNotasSaida[] = {
     {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaZolvita)},
     {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&ex_impressao_nota_saida_lumbrel)},
     {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaEkron)},
+    {"ex_impressao_nota_saida_nestavo", reinterpret_cast<void*>(&ex_impressao_nota_saida_nestavo)},
+    {"ex_impressao_nota_saida_nestavonorte",
+     reinterpret_cast<void*>(&ex_impressao_nota_saida_nestavonorte)},
     {"ex_impressao_nota_saida_avulsa_servico_Kantremo",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_avulsa_servico_Kantremo)},
 };

@@ -18,6 +18,8 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/db/Query.h"
 #include "platform/report/Printer.h"
@@ -31,6 +33,9 @@ const ExportEntry kExports[] = {
     {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ImpressaoNotaSaidaZolvita)},
     {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Lumbrel)},
     {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ImpressaoNotaSaidaEkron)},
+    {"ex_impressao_nota_saida_nestavo", reinterpret_cast<void*>(&Impressao_Nota_Saida_Nestavo)},
+    {"ex_impressao_nota_saida_nestavonorte",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_NestavoNorte)},
 };
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
@@ -178,7 +183,8 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
   struct Layout {
     const char* exportacao;
     std::vector<Campo> campos;
-    bool serie = true;  // the form's "XX" series mark
+    bool serie = true;         // the form's "XX" series mark
+    const char* calculo = "";  // the configuration's billing calculation
   } layouts[] = {
       {"ex_ImpressaoNotaSaidaZolvita",
        {{4, 96, "XX"},
@@ -251,11 +257,63 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {77, 12, "    101"},
         {82, 97, "02013-02013000"}},
        false},
+      // items of the order's weight (the second item query), the slaughter
+      // plant of company 1 and the receipt stub
+      {"ex_impressao_nota_saida_nestavo",
+       {{3, 60, "XX"},
+        {3, 86, "007001"},
+        {11, 2, "CLIENTE DEZ"},
+        {11, 62, "12.345.678/0001-95"},
+        {13, 53, "CENTRO"},
+        {14, 86, "10:00"},
+        {15, 62, "281.234.567"},  // the state registration as printed
+        {19, 1, "  101"},
+        {19, 7, "PICANHA BOVINA RESFRIADA"},
+        {19, 57, "    004"},
+        {19, 65, " 20,00"},
+        {19, 83, "    200,00"},
+        {19, 94, "12"},
+        {35, 11, "ENTREGA NA DOCA 3"},
+        {41, 8, "200,00"},
+        {41, 24, "24,00"},
+        {43, 82, "210,00"},
+        {46, 75, "55.555.555/0001-55"},
+        {50, 10, "4"},
+        {50, 20, "DIVERSOS"},  // several units of the last item
+        {50, 84, "20,000"},
+        {57, 1, "GADO ABATIDO NO FRIGOIFICO FRIGORIFICO UM"},
+        {58, 1, "CAMPO GRANDE/MS - CNPJ 11111111000111"},
+        {62, 54, "RG:"},
+        {62, 86, "007001"},
+        {64, 20, "10 - CLIENTE DEZ"},
+        {64, 75, "R$ 210,00"}},
+       true,
+       "METODO_E"},
+      {"ex_impressao_nota_saida_nestavonorte",
+       {{2, 60, "XX"},
+        {2, 86, "007001"},
+        {10, 2, "CLIENTE DEZ"},
+        {10, 86, "15/03/2024"},
+        {14, 62, "281.234.567"},
+        {23, 1, "  101"},
+        {23, 54, "KG"},
+        {23, 64, " 20,00"},
+        {34, 11, "ENTREGA NA DOCA 3"},
+        {40, 82, "200,00"},
+        {42, 82, "210,00"},
+        {45, 75, "55555555000155"},
+        {56, 1, "GADO ABATIDO NO FRIGORIFICO FRIGORIFICO UM"},
+        {61, 86, "007001"},
+        {63, 75, "R$ 210,00"}},
+       true,
+       "METODO_E"},
   };
+  db.exec(
+      "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'CAMPO GRANDE', UF = 'MS' WHERE CODIGO_EMPRESA = 1");
   for (const Layout& l : layouts) {
     SCOPED_TRACE(l.exportacao);
-    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
-            {{"N", Variant(l.exportacao)}});
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N, CALCULO_FATURAMENTO = :C",
+            {{"N", Variant(l.exportacao)}, {"C", Variant(l.calculo)}});
     // each form prints the note as it was before any print
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
@@ -374,13 +432,116 @@ TEST_F(NotasSaida, TheBodyCarriesDiscountsDeliveryPlaceAndIcmsReliefAfterTheProd
 TEST_F(NotasSaida, PrintingANoteReadsNoLargeTableWhole) {
   const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
   for (const char* exportacao :
-       {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_lumbrel"}) {
+       {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_lumbrel",
+        "ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
     SCOPED_TRACE(exportacao);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
     Impressoras(1);
     if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
     SemVarreduras(db.connection(), grandes, {}, [&] { Imprime({5000}); });
+  }
+}
+
+// The two Nestavo forms number every note, one printed before again; a
+// sequence landing on six zeros skips that number on the six-digit form.
+TEST_F(NotasSaida, NestavoFormsNumberAndMarkEveryNoteAgain) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
+  struct Caso {
+    const char* exportacao;
+    int linha, coluna;
+    std::string impresso;
+    const char* notas;
+  } casos[] = {
+      {"ex_impressao_nota_saida_nestavo", 3, 86, "000001",
+       "5000:I:1000001 5001:G:5001 5002:G:5002"},
+      {"ex_impressao_nota_saida_nestavonorte", 2, 86, "1000000",
+       "5000:I:1000000 5001:G:5001 5002:G:5002"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(Em(notas[0], c.linha, c.coluna, c.impresso.size()), c.impresso);
+    EXPECT_EQ(Notas(), c.notas);
+  }
+}
+
+// One job for the run: each note on its page, numbered from the operator's
+// first number.
+TEST_F(NotasSaida, NestavoFormsPrintTheRunOnOneJobAPagePerNote) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_nestavo'");
+  Formulario("5003");
+  StartPrintRecorder();
+  Impressoras(1);
+  Imprime({5000, 5001, 5002});
+  ASSERT_EQ(RecordedPrintJobs().size(), 1u);
+  const auto paginas = Paginas(RecordedPrintJobs()[0].Text);
+  ASSERT_EQ(paginas.size(), 3u);
+  EXPECT_EQ(Em(paginas[2], 3, 86, 6), "005005");
+  EXPECT_EQ(Notas(), "5000:I:5003 5001:I:5004 5002:I:5005");
+  EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 5006);
+}
+
+TEST_F(NotasSaida, NestavoFormsPrintAndMarkNothingWhenThePrinterDialogIsCancelled) {
+  for (const char* e :
+       {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
+    SCOPED_TRACE(e);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    StartPrintRecorder();
+    ui.expectFileDialog("TPrintDialog").cancel();
+    Imprime({5000});
+    ui.verifyAllConsumed();
+    EXPECT_TRUE(RecordedPrintJobs().empty());
+    EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+  }
+}
+
+// The tax observations fill the box; on the northern form the due dates of
+// a boleto order take the box's last line when the origin lines follow it,
+// and the observations stop above them rather than be printed over.
+TEST_F(NotasSaida, NestavoTaxObservationsFillTheirBoxAndLeaveTheDueDatesTheirLine) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) "
+      "VALUES (4, 'BOLETO', 'CO')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 4");
+  std::string observacao;
+  for (int i = 1; i <= 30; ++i) observacao += "OBS" + std::to_string(100 + i) + " ";
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = :O", {{"O", Variant(observacao)}});
+  struct Caso {
+    const char* exportacao;
+    int primeira, ultima;  // the observation lines printed
+    int vencimentos;       // 0: none
+  } casos[] = {
+      {"ex_impressao_nota_saida_nestavo", 53, 56, 0},
+      {"ex_impressao_nota_saida_nestavonorte", 52, 54, 55},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    for (int l = c.primeira; l <= c.ultima; ++l)
+      EXPECT_EQ(Em(notas[0], l, 2, 3), "OBS") << "line " << l;
+    EXPECT_EQ(Em(notas[0], c.ultima + 1, 2, 3) == "OBS", false);
+    if (c.vencimentos) {
+      const std::string venc = Em(notas[0], c.vencimentos, 1, 200);
+      EXPECT_THAT(venc, ::testing::StartsWith("Venc. "));
+      EXPECT_THAT(venc, ::testing::Not(::testing::HasSubstr("OBS")));
+    }
   }
 }
 

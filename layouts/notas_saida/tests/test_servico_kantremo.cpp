@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/DialogosDeImpressao.h"
 #include "frame/RotinasBD.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "frame/tests/PlanCheck.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaAvulsaServicoKantremo.h"
 #include "layouts/tests/PaginasImpressas.h"
@@ -75,6 +77,11 @@ class ServicoKantremo : public StandaloneTest {
 
   std::vector<std::vector<std::string>> Imprime() {
     TF_Nota_Avulsa& lista = Lista();
+    // the component's setup asks the screen's printer dialog, as it does
+    // once the library is loaded
+    InstalaDialogosDeImpressao();
+    StartPrintRecorder();
+    ui.expectFileDialog("TPrintDialog").confirm();
     ImpressaoNotaSaidaAvulsaServicoKantremo(&lista, &rd);
     return Paginas(rd.Texto());
   }

@@ -290,6 +290,50 @@ SELECT NULL, NULL, DECODE(D.TIPO, 'SF', 10, 11), NULL, NULL,
  ORDER BY 1 NULLS LAST, 3
 )sql";
 
+// The items of a note in the order's sequence, then the note's discounts
+// (no item key, a name and a value) and the ICMS-group observations of its
+// products for the client's state (no item key, the observation).
+const char* const kItemNotaUlvenor = R"sql(
+SELECT /*PRG# 4405*/ I.ID_ITEM_SAIDA_PRODUTO, CAST(NULL AS VARCHAR2(2000)) OBSERVACAO,
+       GI.CODIGO_GRUPO_ICMS CODIGO_GRUPO, PR.CODIGO_PRODUTO,
+       SUBSTR(DECODE(CL.UF, 'EX', PR.DESCRICAO_EXPORTACAO, PR.DESCRICAO_FATURAMENTO), 1, 50)
+         NOME_PRODUTO,
+       I.QUANTIDADE, I.CODIGO_SITUACAO_TRIBUTARIA,
+       NVL(I.CODIGO_UNIDADE_MEDIDA, PR.UNIDADE) CODIGO_UNIDADE_MEDIDA, I.PESO PESO_LIQUIDO,
+       I.VALOR_UNITARIO,
+       ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, I.PESO) * I.VALOR_UNITARIO
+             * (1 - NVL(I.DESCONTO, 0) / 100), 2) VALOR_TOTAL_PRODUTO,
+       I.ALIQUOTA_ICMS, I.ALIQUOTA_IPI, I.VALOR_IPI, I.SEQUENCIAL_ITEM_PEDIDO ORDEM
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_VEN.GRUPO_ICMS GI,
+       VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota
+   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND GI.SEQUENCIAL_GRUPO_ICMS (+) = PR.SEQUENCIAL_GRUPO_ICMS
+   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
+UNION ALL
+SELECT 0, NULL, NULL, NULL,
+       DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'CO', 'DESCONTO CONCEDIDO',
+              'ES', 'DESCONTO ESPECIAL', 'TR', 'DESCONTO TROCA', 'SF', 'DESCONTO SUFRAMA',
+              'IC', 'ICMS DISPENSADO', 'DESCONTO'),
+       0, NULL, NULL, 0, 0, NVL(D.VALOR, 0), NULL, NULL, NULL, NULL
+  FROM VORTA_MAT.NOTA_SAIDA_DESCONTO D
+ WHERE D.SEQUENCIAL_NOTA_SAIDA = :seq_nota
+UNION ALL
+SELECT DISTINCT 0, G.OBSERVACAO, NULL, NULL, NULL, 0, NULL, NULL, 0, 0, 0, NULL, NULL, NULL, NULL
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_VEN.ITEM_GRUPO_ICMS G,
+       VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota
+   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+   AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+   AND G.DESTINO = CL.UF
+   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND G.OBSERVACAO IS NOT NULL
+ ORDER BY 15 NULLS LAST, 1 DESC, 2 NULLS FIRST
+)sql";
+
 // The ICMS-group observations of the note's products for the client's state,
 // on one line and cut to what the layout's box holds; some layouts print the
 // note's own observations with them.
@@ -726,6 +770,7 @@ void TF_Nota_Faturada::CriaConsultasImpressao() {
   Q_Item_Nota = QueryDaTela(this, "Q_Item_Nota", kItemNota);
   Q_Item_Nota_DozuriZ = QueryDaTela(this, "Q_Item_Nota_DozuriZ", kItemNotaDozuriZ);
   Q_Item_Nota_Frig = QueryDaTela(this, "Q_Item_Nota_Frig", kItemNotaFrig);
+  Q_Item_Nota_Ulvenor = QueryDaTela(this, "Q_Item_Nota_Ulvenor", kItemNotaUlvenor);
   Q_Item_Pedido = QueryDaTela(this, "Q_Item_Pedido", kItemPedido);
   Q_Observacao = QueryDaTela(this, "Q_Observacao", kObservacao);
   Q_Observacao_DozuriZ = QueryDaTela(this, "Q_Observacao_DozuriZ", kObservacaoDozuriZ);

@@ -5,10 +5,12 @@
 #include "frame/U_Library.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaAvulsaServicoKantremo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
+#include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Ulvenor.h"
 #include "libraries/shell/Shell.h"
 
 // The invoiced-notes list hands over the address of its form variable.
@@ -28,6 +30,12 @@ LIB_EXPORT void ex_impressao_nota_saida_nestavo(FormNotaFaturada f) {
 LIB_EXPORT void ex_impressao_nota_saida_nestavonorte(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_NestavoNorte(f);
 }
+LIB_EXPORT void ex_impressao_nota_saida_ulvenor(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Ulvenor(f);
+}
+LIB_EXPORT void ex_ImpressaoNotaSaidaUlvenorNovo(FormNotaFaturada f) {
+  vorta::ImpressaoNotaSaidaUlvenorNovo(f);
+}
 
 // Service notes: the stand-alone-notes form itself and the print component.
 LIB_EXPORT void ex_impressao_nota_saida_avulsa_servico_Kantremo(vorta::TF_Nota_Avulsa* f,
@@ -44,6 +52,9 @@ const vorta::ExportEntry kExportsLayoutsNotasSaida[] = {
     {"ex_impressao_nota_saida_nestavo", reinterpret_cast<void*>(&ex_impressao_nota_saida_nestavo)},
     {"ex_impressao_nota_saida_nestavonorte",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_nestavonorte)},
+    {"ex_impressao_nota_saida_ulvenor", reinterpret_cast<void*>(&ex_impressao_nota_saida_ulvenor)},
+    {"ex_ImpressaoNotaSaidaUlvenorNovo",
+     reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaUlvenorNovo)},
     {"ex_impressao_nota_saida_avulsa_servico_Kantremo",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_avulsa_servico_Kantremo)},
 };

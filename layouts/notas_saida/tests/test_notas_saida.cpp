@@ -16,11 +16,14 @@
 #include "invoicing/U_Numero_Nota.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
+#include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Ulvenor.h"
 #include "layouts/tests/PaginasImpressas.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/DBGrids.h"
@@ -36,6 +39,8 @@ const ExportEntry kExports[] = {
     {"ex_impressao_nota_saida_nestavo", reinterpret_cast<void*>(&Impressao_Nota_Saida_Nestavo)},
     {"ex_impressao_nota_saida_nestavonorte",
      reinterpret_cast<void*>(&Impressao_Nota_Saida_NestavoNorte)},
+    {"ex_impressao_nota_saida_ulvenor", reinterpret_cast<void*>(&Impressao_Nota_Saida_Ulvenor)},
+    {"ex_ImpressaoNotaSaidaUlvenorNovo", reinterpret_cast<void*>(&ImpressaoNotaSaidaUlvenorNovo)},
 };
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
@@ -543,6 +548,153 @@ TEST_F(NotasSaida, NestavoTaxObservationsFillTheirBoxAndLeaveTheDueDatesTheirLin
       EXPECT_THAT(venc, ::testing::Not(::testing::HasSubstr("OBS")));
     }
   }
+}
+
+// The Ulvenor forms take the notes of the other branches from the list's
+// text of keys; each note is numbered and marked before it is printed.
+class NotasUlvenor : public NotasSaida {
+ protected:
+  NotasUlvenor() {
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME' WHERE CODIGO_EMPRESA = 1");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET PEDIDO_CLIENTE = 'PC-77'");
+    db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_ICMS = 12, VALOR_IPI = 3");
+  }
+  // `n` more product rows of 1,00 each after the note's first.
+  void Itens(int n) {
+    for (int i = 2; i <= n + 1; ++i)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+          "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+          "VALOR_UNITARIO) VALUES (:I, 5000, 5000 + :I, 1, 1, 1, 1)",
+          {{"I", Variant(i)}});
+  }
+  std::vector<std::vector<std::string>> Paginas5000(const char* exportacao) {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
+    StartPrintRecorder();
+    Imprime({5000});
+    EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+    return RecordedPrintJobs().empty() ? std::vector<std::vector<std::string>>{}
+                                       : Paginas(RecordedPrintJobs()[0].Text);
+  }
+};
+
+TEST_F(NotasUlvenor, EachFormPrintsTheNoteAtItsPositions) {
+  struct Campo {
+    int linha, coluna;
+    std::string texto;
+  };
+  const std::vector<Campo> comuns = {
+      {3, 104, "X"},
+      {3, 130, "7001"},
+      {11, 24, "10- CLIENTE DEZ"},
+      {11, 101, "12.345.678/0001-95"},
+      {15, 102, "28.123.456-7"},
+      {16, 45, "Titulo : 7001-1  VENC : "},
+      {19, 24, "    101"},
+      {19, 33, "PICANHA BOVINA RESFRIADA"},
+      {19, 60, "  4"},
+      {19, 65, "PC"},
+      {41, 24, "         200,00"},
+      {43, 24, "          10,00"},
+      {43, 105, "               210,00"},
+      {46, 24, "TRANSPORTES CINCO"},
+      {50, 64, "DIVERSAS"},
+      {50, 83, "5000"},
+      {51, 55, "Ref. Pedido Nº PC-77"},
+      {64, 124, "7001"},
+  };
+  struct Layout {
+    const char* exportacao;
+    std::vector<Campo> campos;
+  } layouts[] = {
+      {"ex_impressao_nota_saida_ulvenor",
+       {{19, 89, "000"},
+        {19, 93, "KG"},
+        {19, 95, "    20,000"},
+        {19, 122, "     200,00"},
+        {19, 133, "  12%"}}},
+      {"ex_ImpressaoNotaSaidaUlvenorNovo",
+       {{19, 80, "000"},
+        {19, 88, "KG"},  // whole, though the weight's box starts at 89
+        {19, 93, "20,000"},
+        {19, 111, "     200,00"},
+        {19, 123, "12%"},
+        {19, 129, "     3,00"}}},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.exportacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+    const auto paginas = Paginas5000(l.exportacao);
+    ASSERT_EQ(paginas.size(), 1u);
+    std::vector<Campo> campos = comuns;
+    campos.insert(campos.end(), l.campos.begin(), l.campos.end());
+    for (const Campo& c : campos)
+      EXPECT_EQ(Em(paginas[0], c.linha, c.coluna, c.texto.size()), c.texto)
+          << "line " << c.linha << ", column " << c.coluna;
+    EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+  }
+}
+
+// 20 rows a page: past them the running total is carried to the next page,
+// whose carry-in line leaves room for 19; the pages before the last have
+// their amounts struck out.
+TEST_F(NotasUlvenor, RowsPastAPageCarryTheirTotalToTheNext) {
+  struct Caso {
+    int linhas;
+    size_t paginas;
+    std::string carregado;  // page 1, line 39
+    int ultimaLinha2;       // page 2's last row line
+  } casos[] = {
+      {20, 1, "", 0},
+      {21, 2, "A TRANSPORTAR....    219,00", 20},
+      {39, 3, "A TRANSPORTAR....    219,00", 38},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linhas);
+    db.exec("DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO > 1");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+    Itens(c.linhas - 1);
+    const auto paginas = Paginas5000("ex_impressao_nota_saida_ulvenor");
+    ASSERT_EQ(paginas.size(), c.paginas);
+    EXPECT_EQ(Em(paginas[0], 39, 32, c.carregado.size() + 1), c.carregado);
+    if (c.paginas == 1) {
+      EXPECT_EQ(Em(paginas[0], 41, 24, 15), "         200,00");
+      continue;
+    }
+    EXPECT_EQ(Em(paginas[0], 41, 24, 6), "******");  // struck on a continued page
+    EXPECT_EQ(Em(paginas[0], 64, 124, 4), "7001");
+    EXPECT_EQ(Em(paginas[1], 3, 130, 4), "7001");
+    EXPECT_EQ(Em(paginas[1], 16, 45, 8), "");  // the title line only on the first page
+    EXPECT_EQ(Em(paginas[1], 19, 32, 27), "DE TRANSPORTE .....  219,00");
+    EXPECT_EQ(Em(paginas[1], c.ultimaLinha2, 122, 11), "       1,00");
+    EXPECT_EQ(Em(paginas[1], c.ultimaLinha2 + 1, 122, 11), "");
+    EXPECT_EQ(Em(paginas.back(), 41, 24, 15), "         200,00");
+  }
+}
+
+TEST_F(NotasUlvenor, PrintingReadsNoLargeTableWhole) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  for (const char* e : {"ex_impressao_nota_saida_ulvenor", "ex_ImpressaoNotaSaidaUlvenorNovo"}) {
+    SCOPED_TRACE(e);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
+    SemVarreduras(db.connection(), grandes, {}, [&] { Imprime({5000}); });
+  }
+}
+
+// The list's text of keys reaches the statement only as numbers.
+TEST_F(NotasUlvenor, AKeyListThatIsNotNumbersIsRefusedBeforeAnythingIsPrinted) {
+  F_Nota_Faturada->clausula_in = "5000) OR (1 = 1";
+  StartPrintRecorder();
+  EXPECT_THROW(Impressao_Nota_Saida_Ulvenor(&F_Nota_Faturada), Exception);
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+  F_Nota_Faturada->clausula_in.clear();
+  Impressao_Nota_Saida_Ulvenor(&F_Nota_Faturada);  // nothing chosen: nothing to do
+  EXPECT_TRUE(RecordedPrintJobs().empty());
 }
 
 TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {

@@ -276,7 +276,7 @@ void TImpressaoNotaSaida::ImprimeItens() {
     const std::string observacao = q->FieldByName("OBSERVACAO_CORPO")->AsString();
     if (observacao.empty()) {
       Impressora().Imp(linha_, f_.colDescricao,
-                       Inicio(q->FieldByName("DESCRICAO")->AsString(), 40));
+                       Inicio(q->FieldByName("DESCRICAO")->AsString(), f_.larguraTextoDescricao));
       const double total = q->FieldByName("TOTAL_ITEM")->AsFloat();
       if (total > 0)
         Impressora().Imp(linha_, f_.colTextoTotal, RetRec(FormatFloat(kMascaraValor, total), 10));
@@ -429,7 +429,7 @@ void TImpressaoNotaSaida::ImprimeCalculoImposto() {
 void TImpressaoNotaSaida::ImprimeTransportador() {
   Imp(f_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   Imp(f_.tipoFrete, Texto("TIPO_FRETE"));
-  Impressora().ImpF(f_.placa.linha, f_.placa.coluna, Texto("PLACA_VEICULO"), {comp12});
+  Impressora().ImpF(f_.placa.linha, f_.placa.coluna, Texto("PLACA_VEICULO"), f_.estiloPlaca);
   Imp(f_.cgcTransportadora, Texto("CGC_TRANSPORTADORA"));
   Imp(f_.enderecoTransp, Texto("ENDERECO_TRANSPORTADORA"));
   Imp(f_.cidadeTransp, Texto("CIDADE_TRANSPORTADORA"));
@@ -455,7 +455,7 @@ void TImpressaoNotaSaida::ImprimeResumoIcms(const TResumoIcms& r) {
   };
   for (q->First(); !q->Eof(); q->Next()) {
     ++linha_;
-    Imp(r.cabecalho, kCabecalhoResumo);
+    if (r.cabecalho.coluna > 0) Imp(r.cabecalho, kCabecalhoResumo);
     TRDprint& rd = Impressora();
     // A form whose base column starts within the code's 7 columns would have
     // the base's leading blanks erase the code's last digit: the code then
@@ -471,7 +471,7 @@ void TImpressaoNotaSaida::ImprimeResumoIcms(const TResumoIcms& r) {
   }
 }
 
-void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
+int TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
   Owned<TQuery> tabela = NovaQuery(std::vector<std::string>{"SELECT " + p.tag + " C.tabela_pauta  ",
                                                             "  FROM vorta.config_vorta C"});
   tabela->Open();
@@ -480,6 +480,8 @@ void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
   linha_ = p.primeira;
   int produtos = 0;
   int colCodigo = p.colCodigo, colPreco = p.colPreco;
+  bool titulo = false;
+  int listados = 0;
   TQuery* itens = Form().Q_Item_Nota;
   TQuery* preco = Form().Q_VerificaPauta;
   for (itens->First(); !itens->Eof(); itens->Next()) {
@@ -492,11 +494,15 @@ void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
     const double valor = preco->FieldByName("PRECO")->AsFloat();
     if (valor <= itens->FieldByName("VALOR_UNITARIO")->AsFloat()) continue;
     ++produtos;
-    if (linha_ >= p.ultima || produtos > 12) continue;
+    if (linha_ >= p.ultima || produtos > p.maximo) continue;
+    ++listados;
     ++linha_;
+    // Each column of prices stands under its own heading; the block's
+    // title goes above the first.
     if (linha_ - 1 == p.primeira) {
-      Impressora().Imp(p.primeira - 1, p.colCodigo, "Pauta Fiscal:");
-      Impressora().Imp(p.primeira, p.colCodigo, "Produto   Valor Pauta");
+      if (!titulo) Impressora().Imp(p.primeira - 1, p.colCodigo, "Pauta Fiscal:");
+      titulo = true;
+      Impressora().Imp(p.primeira, colCodigo, "Produto   Valor Pauta");
     }
     Impressora().Imp(linha_, colCodigo,
                      AlinhaDireita(itens->FieldByName("CODIGO_PRODUTO")->AsString(), 7));
@@ -508,6 +514,7 @@ void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
     }
   }
   preco->Close();
+  return listados;
 }
 
 void TImpressaoNotaSaida::ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c) {

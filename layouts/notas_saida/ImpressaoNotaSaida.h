@@ -52,6 +52,7 @@ struct TFormularioNotaSaida {
   int colQuantidade = 0;  // 0: the form has no quantity column
   int larguraCodigo = 5;  // 5 or 7 digits
   int larguraDescricao = 40;
+  int larguraTextoDescricao = 40;    // a text row's description
   int colTextoTotal = 0;             // the amount of a text row
   bool omiteDescricaoPonto = false;  // a text row of just "." prints nothing
   // Observation slices of `larguraFatia` at `colFatia`; line-by-line texts at `colLinhas`.
@@ -67,19 +68,21 @@ struct TFormularioNotaSaida {
 
   // Carrier and volumes.
   TPosicao transportadora, tipoFrete, placa, cgcTransportadora;
+  TFontes estiloPlaca = {comp12};
   TPosicao enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp;
   TPosicao volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
 };
 
 // The additional-data blocks of the forms that have them.
 struct TResumoIcms {
-  TPosicao cabecalho;  // the heading, repeated for each row
+  TPosicao cabecalho;  // the heading, repeated for each row; column 0: none
   int colNatureza = 0, colBase = 0, colObservacao = 0, colIcms = 0, colAliquota = 0;
   int larguraObservacao = 22;
 };
 struct TPautaFiscal {
   std::string tag;  // the layout's program tag
   int primeira = 0, ultima = 0, colCodigo = 0, colPreco = 0;
+  int maximo = 12;  // the most products listed
   int quebra = 0, reinicio = 0, deslocamento = 0;
 };
 struct TClassificacoesFiscais {
@@ -143,7 +146,8 @@ class TImpressaoNotaSaida {
   // The layout's blocks after the carrier; none in the plain forms.
   virtual void ImprimeDadosAdicionais() {}
   void ImprimeResumoIcms(const TResumoIcms& r);
-  void ImprimePautaFiscal(const TPautaFiscal& p);
+  // Returns how many products it listed.
+  int ImprimePautaFiscal(const TPautaFiscal& p);
   void ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c);
   virtual void MarcaNotaImpressa();
   virtual void AvancaNumeroNota();

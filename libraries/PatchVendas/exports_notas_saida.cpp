@@ -7,6 +7,8 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Carvessi.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
@@ -29,6 +31,12 @@ LIB_EXPORT void ex_impressao_nota_saida_nestavo(FormNotaFaturada f) {
 }
 LIB_EXPORT void ex_impressao_nota_saida_nestavonorte(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_NestavoNorte(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_gorvane_carvessi(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Gorvane_Carvessi(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_gorvane_belquino(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Gorvane_Belquino(f);
 }
 LIB_EXPORT void ex_impressao_nota_saida_ulvenor(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_Ulvenor(f);
@@ -55,6 +63,10 @@ const vorta::ExportEntry kExportsLayoutsNotasSaida[] = {
     {"ex_impressao_nota_saida_ulvenor", reinterpret_cast<void*>(&ex_impressao_nota_saida_ulvenor)},
     {"ex_ImpressaoNotaSaidaUlvenorNovo",
      reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaUlvenorNovo)},
+    {"ex_impressao_nota_saida_gorvane_carvessi",
+     reinterpret_cast<void*>(&ex_impressao_nota_saida_gorvane_carvessi)},
+    {"ex_impressao_nota_saida_gorvane_belquino",
+     reinterpret_cast<void*>(&ex_impressao_nota_saida_gorvane_belquino)},
     {"ex_impressao_nota_saida_avulsa_servico_Kantremo",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_avulsa_servico_Kantremo)},
 };

@@ -18,6 +18,8 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Carvessi.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
@@ -40,6 +42,10 @@ const ExportEntry kExports[] = {
     {"ex_impressao_nota_saida_nestavonorte",
      reinterpret_cast<void*>(&Impressao_Nota_Saida_NestavoNorte)},
     {"ex_impressao_nota_saida_ulvenor", reinterpret_cast<void*>(&Impressao_Nota_Saida_Ulvenor)},
+    {"ex_impressao_nota_saida_gorvane_carvessi",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Carvessi)},
+    {"ex_impressao_nota_saida_gorvane_belquino",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Belquino)},
     {"ex_ImpressaoNotaSaidaUlvenorNovo", reinterpret_cast<void*>(&ImpressaoNotaSaidaUlvenorNovo)},
 };
 
@@ -294,6 +300,64 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {64, 75, "R$ 210,00"}},
        true,
        "METODO_E"},
+      // the producer and SIF, the ICMS summary without a heading, the
+      // reference prices and the stub with its items
+      {"ex_impressao_nota_saida_gorvane_carvessi",
+       {{3, 87, "XX"},
+        {3, 120, "007001"},
+        {11, 5, "10 - CLIENTE DEZ"},
+        {11, 92, "12.345.678/0001-95"},
+        {15, 92, "28.123.456-7"},
+        {15, 123, "10:00:00"},
+        {17, 12, "7001-1"},
+        {17, 38, "14/04/2024"},
+        {17, 57, "    105,00"},
+        {17, 79, "7001-2"},
+        {22, 6, "    101"},
+        {22, 16, "PICANHA BOVINA RESFRIADA"},
+        {22, 68, "    004"},
+        {22, 91, "  20,00"},
+        {22, 122, "    200,00"},
+        {22, 134, "12,0"},
+        {23, 16, "NUMERO DO LACRE..........:  L-500"},
+        {24, 16, "ENTREGA NA DOCA 3"},
+        {26, 16, "VENDA SOB. CLAUSULA CIF."},
+        {43, 21, "200,00"},
+        {45, 126, "210,00"},
+        {48, 92, "ABC1234"},
+        {54, 30, "Pedido No. - 5000"},
+        {55, 5, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 1234"},
+        {55, 54, "   5101"},
+        {56, 5, "Pauta Fiscal:"},
+        {57, 5, "Produto   Valor Pauta"},
+        {58, 5, "    101"},
+        {58, 14, "       15,00"},
+        {62, 54, "02013-02013000"},
+        {66, 36, "Cliente: 10 - CLIENTE DEZ"},
+        {66, 90, "Valor Total: 210,00"},
+        {66, 118, "007001"},
+        {70, 75, "500/007001"},
+        {72, 9, "    101"}}},
+      {"ex_impressao_nota_saida_gorvane_belquino",
+       {{2, 85, "XX"},
+        {2, 120, "007001"},
+        {10, 5, "10 - CLIENTE DEZ"},
+        {11, 88, "12.345.678/0001-95"},
+        {21, 6, "    101"},
+        {21, 72, "    004"},
+        {21, 118, "    200,00"},
+        {39, 21, "200,00"},
+        {41, 126, "210,00"},
+        {45, 5, "TRANSPORTES CINCO"},
+        {49, 120, "20,00"},
+        {50, 30, "Pedido No. - 5000"},
+        {51, 5, "MERCADORIA PRODUZIDA POR"},
+        {51, 54, "   5101"},
+        {59, 5, "Pauta Fiscal:"},
+        {60, 5, "Produto   Valor Pauta"},
+        {61, 5, "    101"},
+        {59, 54, "02013-02013000"},
+        {64, 118, "007001"}}},
       {"ex_impressao_nota_saida_nestavonorte",
        {{2, 60, "XX"},
         {2, 86, "007001"},
@@ -314,7 +378,8 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
        "METODO_E"},
   };
   db.exec(
-      "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'CAMPO GRANDE', UF = 'MS' WHERE CODIGO_EMPRESA = 1");
+      "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'CAMPO GRANDE', UF = 'MS', SIF = '1234' "
+      "WHERE CODIGO_EMPRESA = 1");
   for (const Layout& l : layouts) {
     SCOPED_TRACE(l.exportacao);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N, CALCULO_FATURAMENTO = :C",
@@ -695,6 +760,99 @@ TEST_F(NotasUlvenor, AKeyListThatIsNotNumbersIsRefusedBeforeAnythingIsPrinted) {
   F_Nota_Faturada->clausula_in.clear();
   Impressao_Nota_Saida_Ulvenor(&F_Nota_Faturada);  // nothing chosen: nothing to do
   EXPECT_TRUE(RecordedPrintJobs().empty());
+}
+
+// The Gorvane plants' bodies hold what fits above their totals: a line more
+// is refused with the message, before the totals are printed over.
+TEST_F(NotasSaida, GorvaneBodiesAreRefusedPastTheLinesAboveTheirTotals) {
+  struct Caso {
+    const char* exportacao;
+    int linhas;  // of the body observation; with the item, seal and clause: + 3
+    bool recusada;
+  } casos[] = {
+      {"ex_impressao_nota_saida_gorvane_carvessi", 17, false},
+      {"ex_impressao_nota_saida_gorvane_carvessi", 18, true},
+      {"ex_impressao_nota_saida_gorvane_belquino", 15, false},
+      {"ex_impressao_nota_saida_gorvane_belquino", 16, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.exportacao) + " " + std::to_string(c.linhas));
+    std::string texto;
+    for (int i = 1; i <= c.linhas; ++i)
+      texto += "L" + std::to_string(i) + (i < c.linhas ? "\r\n" : "");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', OBSERVACOES_CORPO = :O",
+            {{"O", Variant(texto)}});
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    StartPrintRecorder();
+    Impressoras(1);
+    if (c.recusada) ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+    Imprime({5000});
+    ui.verifyAllConsumed();
+    EXPECT_EQ(Notas().substr(0, 6), c.recusada ? "5000:G" : "5000:I");
+  }
+}
+
+// The driver of the shipment: below the classifications on Carvessi's form;
+// on Belquino's, on the line of the reference prices, to their right.
+TEST_F(NotasSaida, GorvaneFormsNameTheShipmentsDriverClearOfThePrices) {
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET NOME = 'JOAO DA SILVA'");
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 1");
+  struct Caso {
+    const char* exportacao;
+    int linha, coluna;
+  } casos[] = {
+      {"ex_impressao_nota_saida_gorvane_carvessi", 63, 5},
+      {"ex_impressao_nota_saida_gorvane_belquino", 61, 32},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(Em(notas[0], c.linha, c.coluna, 24), "Motorista: JOAO DA SILVA");
+  }
+  EXPECT_EQ(Em(Impressas()[0], 61, 5, 7), "    101");  // the price the driver would cover
+}
+
+// Past four reference prices the list goes on in a column to the right,
+// under a heading of its own; the block's title stays above the first.
+TEST_F(NotasSaida, EachColumnOfReferencePricesHasItsHeading) {
+  for (int p = 2; p <= 5; ++p) {
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+        "DESCRICAO_FATURAMENTO, UNIDADE, SEQUENCIAL_GRUPO_ICMS) VALUES (:P, 100 + :P, 'CORTE', "
+        "'KG', 1)",
+        {{"P", Variant(p)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
+        "SEQUENCIAL_PRODUTO, PRECO) VALUES (:P, 7, :P, 15)",
+        {{"P", Variant(p)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+        "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+        "VALUES (:P, 5000, :P, 1, 1, 10)",
+        {{"P", Variant(p)}});
+  }
+  db.exec(
+      "UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = "
+      "'ex_impressao_nota_saida_gorvane_carvessi'");
+  StartPrintRecorder();
+  Impressoras(1);
+  Imprime({5000});
+  const auto notas = Impressas();
+  ASSERT_EQ(notas.size(), 1u);
+  EXPECT_EQ(Em(notas[0], 56, 5, 13), "Pauta Fiscal:");
+  EXPECT_EQ(Em(notas[0], 56, 32, 13), "");
+  EXPECT_EQ(Em(notas[0], 57, 5, 21), "Produto   Valor Pauta");
+  EXPECT_EQ(Em(notas[0], 61, 5, 7), "    104");
+  EXPECT_EQ(Em(notas[0], 57, 32, 21), "Produto   Valor Pauta");
+  EXPECT_EQ(Em(notas[0], 58, 32, 7), "    105");
 }
 
 TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {

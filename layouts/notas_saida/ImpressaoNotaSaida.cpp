@@ -136,10 +136,15 @@ void TImpressaoNotaSaida::AbreTrabalhoNota() {
 void TImpressaoNotaSaida::ProximoNumeroNota() {
   if (Form().controla_formulario != 0) return;
   {
-    Owned<TQuery> trava = NovaQuery(kTravaSequencia);
+    std::vector<std::string> linhas = kTravaSequencia;
+    if (!f_.tagNumeracao.empty()) linhas[0] = "Begin " + f_.tagNumeracao;
+    Owned<TQuery> trava = NovaQuery(linhas);
     trava->ExecSQL();
   }
-  Owned<TQuery> proxima = NovaQuery(kProximaNota);
+  std::vector<std::string> linhas = kProximaNota;
+  if (!f_.tagNumeracao.empty())
+    linhas[0] = "Select " + f_.tagNumeracao + " Max(sequencia_nota) + 1 proxima_nota ";
+  Owned<TQuery> proxima = NovaQuery(linhas);
   proxima->ParamByName("empresa").SetValue(Nota().FieldByName("CODIGO_EMPRESA")->Value());
   proxima->Open();
   Form().numero_nota_inicial =

@@ -27,6 +27,7 @@ struct TFormularioNotaSaida {
   TLPP lpp = Seis;
   TFonteTamanho fonte = S20cpp;
   bool spooler = true;
+  std::string tagNumeracao;  // the program tag of the numbering statements
 
   // Number box and header; a form without the series mark leaves `serie` at 0.
   TPosicao serie, numero;

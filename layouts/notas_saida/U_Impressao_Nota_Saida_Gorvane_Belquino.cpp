@@ -14,6 +14,7 @@ TFormularioGorvane Belquino() {
   f.lpp = Oito;
   f.fonte = S20cpp;
   f.spooler = true;
+  f.tagNumeracao = "/*PRG#7926*/";
   f.serie = {2, 85};
   f.numero = {2, 120};
   f.natureza = {7, 5};

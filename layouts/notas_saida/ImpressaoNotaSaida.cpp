@@ -418,8 +418,8 @@ void TImpressaoNotaSaida::ImprimeCalculoImposto() {
   auto valor = [&](const char* campo) { return FormatFloat(kMascaraValor, Numero(campo)); };
   Imp(f_.baseIcms, valor("BASE_ICMS"));
   Imp(f_.valorIcms, valor("IMPOSTO_ICMS"));
-  Imp(f_.baseSubstituicao, "0,00");
-  Imp(f_.valorSubstituicao, "0,00");
+  Imp(f_.baseSubstituicao, f_.substituicaoDaNota ? valor("BASE_ICMS_SUBSTITUICAO") : "0,00");
+  Imp(f_.valorSubstituicao, f_.substituicaoDaNota ? valor("IMPOSTO_ICMS_SUBSTITUICAO") : "0,00");
   Imp(f_.totalProdutos, valor("TOTAL_PRODUTOS"));
   const bool semFrete = !parametros->IsEmpty() &&
                         parametros->FieldByName("imprime_frete_nota")->AsFloat() == 0 &&

@@ -65,6 +65,7 @@ struct TFormularioNotaSaida {
 
   // Tax and totals.
   TPosicao baseIcms, valorIcms, baseSubstituicao, valorSubstituicao, totalProdutos;
+  bool substituicaoDaNota = false;  // the note's substitution amounts, else "0,00"
   TPosicao frete, seguro, despesas, ipi, totalNota;
 
   // Carrier and volumes.

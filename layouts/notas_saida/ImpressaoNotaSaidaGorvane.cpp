@@ -8,6 +8,7 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "platform/report/Extenso.h"
 
 namespace vorta {
 
@@ -31,7 +32,8 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
     q->Open();
     size_t n = 0;
     for (q->First(); !q->Eof() && n < g_.faturas.size(); q->Next(), ++n) {
-      const TSlotFatura& s = g_.faturas[n];
+      TSlotFatura s = g_.faturas[g_.extenso.linha > 0 ? 0 : n];
+      if (g_.extenso.linha > 0) s.linha = linhaExtenso_ + static_cast<int>(n);
       TRDprint& rd = Impressora();
       rd.Imp(s.linha, s.colNumero, q->FieldByName("numero_titulo")->AsString());
       rd.Imp(s.linha, s.colData, q->FieldByName("data_vencimento")->AsString());
@@ -49,17 +51,28 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
     const int l = linha_;
     rd.Imp(l, f_.colCodigo, RetRec(FormatFloat("#######", valor("CODIGO_PRODUTO")), 7));
     rd.Imp(l, f_.colDescricao, item.FieldByName("DESCRICAO")->AsString().substr(0, 40));
-    if (valor("QUANTIDADE") != 0)
-      rd.Imp(l, g_.colQuantidade, RetRec(FormatFloat("00#.###", valor("QUANTIDADE")), 7));
+    const std::string quantidade = RetRec(FormatFloat("00#.###", valor("QUANTIDADE")), 7);
+    const bool faturada = !item.FieldByName("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull();
+    if (valor("QUANTIDADE") != 0) rd.Imp(l, g_.colQuantidade, quantidade);
+    if (g_.colClassificacao > 0)
+      rd.Imp(l, g_.colClassificacao,
+             item.FieldByName("CODIGO_CLASSIFICACAO")->AsString().substr(0, 5));
     rd.Imp(l, g_.colSituacao, item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
     rd.Imp(l, g_.colUnidade, item.FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString().substr(0, 3));
-    rd.Imp(l, g_.colPeso,
-           item.FieldByName("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull()
-               ? RetRec(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 7)
-               : RetRec(FormatFloat("00#.###", valor("QUANTIDADE")), 7));
+    if (!faturada)
+      rd.Imp(l, g_.colPeso, RetRec(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 7));
+    else if (g_.quantidadeFaturadaNaQuantidade)
+      rd.Imp(l, g_.colQuantidade, quantidade);
+    else
+      rd.Imp(l, g_.colPeso, quantidade);
     rd.Imp(l, g_.colUnitario, RetRec(FormatFloat(kMascaraValor, valor("VALOR_UNITARIO")), 10));
     rd.Imp(l, g_.colTotal, RetRec(FormatFloat(kMascaraValor, valor("TOTAL_ITEM")), 10));
     if (!suframa_) rd.Imp(l, g_.colIcms, FormatFloat("#0.0", valor("ALIQUOTA_ICMS")));
+  }
+
+  void RenumeraTitulos() override {
+    TImpressaoNotaSaida::RenumeraTitulos();
+    if (g_.extenso.linha > 0) ImprimeExtenso();
   }
 
   void ImprimeCabecalhoPadrao() override {
@@ -86,6 +99,18 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
   }
 
  private:
+  void ImprimeExtenso() {
+    TF_Nota_Faturada& form = Form();
+    form.Extenso1->Value = Numero("VALOR_TOTAL");
+    form.extenso = AnsiUpperCase(form.Extenso1->Text());
+    linhaExtenso_ = g_.extenso.linha;
+    for (size_t i = 0; i < 3 && i * 80 < form.extenso.size(); ++i) {
+      if (i > 0) ++linhaExtenso_;
+      Impressora().Imp(linhaExtenso_, g_.extenso.coluna,
+                       TiraCaracteresEspeciais(form.extenso.substr(i * 80, 80)));
+    }
+  }
+
   // The producing firm is the company of the list's current note.
   void ImprimeProdutorSif() {
     TQuery* lista = Form().Q_Nota_Fiscal;
@@ -94,6 +119,10 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
         "MERCADORIA PRODUZIDA POR " + lista->FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString() +
         " SIF " + lista->FieldByName("SIF")->AsString());
     int linha = g_.linhaProdutor;
+    if (g_.produtorInteiro) {
+      Impressora().Imp(linha, g_.colProdutor, texto);
+      return;
+    }
     for (size_t i = 0; i < 3 && i * 48 < texto.size(); ++i)
       Impressora().Imp(linha++, 5, texto.substr(i * 48, 48));
   }
@@ -116,13 +145,18 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
     const size_t cabe = static_cast<size_t>(std::max(0, f_.colunas - coluna + 1));
     Impressora().Imp(g_.motorista.linha, coluna,
                      ("Motorista: " + q->FieldByName("NOME_MOTORISTA")->AsString())
-                         .substr(0, std::min<size_t>(100, cabe)));
+                         .substr(0, std::min(g_.larguraMotorista, cabe)));
   }
 
   void ImprimeCanhoto() {
     TRDprint& rd = Impressora();
     const std::string numero = FormatFloat("000000", Form().numero_nota_inicial);
     const int l = g_.linhaCanhoto;
+    if (g_.canhotoSimples) {
+      rd.Imp(l, 36, ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 60));
+      rd.Imp(l, 104, "Valor Total: " + FormatFloat(kMascaraValor, Numero("VALOR_TOTAL")));
+      return;
+    }
     rd.Imp(l, 20, Texto("DATA_EMISSAO"));
     rd.Imp(l, 36, ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 52));
     rd.Imp(l, 90, "Valor Total: " + FormatFloat(kMascaraValor, Numero("VALOR_TOTAL")));
@@ -148,6 +182,7 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
   }
 
   const TFormularioGorvane& g_;
+  int linhaExtenso_ = 0;
 };
 
 }  // namespace

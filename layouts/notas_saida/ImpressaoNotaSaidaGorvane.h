@@ -19,6 +19,19 @@ struct TFormularioGorvane {
   TFormularioNotaSaida nota;
   TPosicao hora;  // the exit time
   std::vector<TSlotFatura> faturas;
+  // Or the amount in words from `extenso` (80 characters a line, at most
+  // three) with the instalments one a line from its last line, at the
+  // columns of the first slot, at most as many as `faturas` has slots.
+  TPosicao extenso;
+  int colClassificacao = 0;  // 0: the form has none
+  // A product billed in a unit of its own shows that quantity in the
+  // quantity column (else in the weight column).
+  bool quantidadeFaturadaNaQuantidade = false;
+  bool produtorInteiro = false;  // on one line, not cut
+  int colProdutor = 5;
+  size_t larguraMotorista = 100;
+  // A stub of the client and total only, on `linhaCanhoto`.
+  bool canhotoSimples = false;
   int colQuantidade = 68, colSituacao = 78, colUnidade = 82, colPeso = 91, colUnitario = 104,
       colTotal = 122, colIcms = 134;
   int linhaProdutor = 55;

@@ -7,6 +7,7 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Carvessi.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
@@ -31,6 +32,9 @@ LIB_EXPORT void ex_impressao_nota_saida_nestavo(FormNotaFaturada f) {
 }
 LIB_EXPORT void ex_impressao_nota_saida_nestavonorte(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_NestavoNorte(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_gorvane(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Gorvane(f);
 }
 LIB_EXPORT void ex_impressao_nota_saida_gorvane_carvessi(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_Gorvane_Carvessi(f);
@@ -63,6 +67,7 @@ const vorta::ExportEntry kExportsLayoutsNotasSaida[] = {
     {"ex_impressao_nota_saida_ulvenor", reinterpret_cast<void*>(&ex_impressao_nota_saida_ulvenor)},
     {"ex_ImpressaoNotaSaidaUlvenorNovo",
      reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaUlvenorNovo)},
+    {"ex_impressao_nota_saida_gorvane", reinterpret_cast<void*>(&ex_impressao_nota_saida_gorvane)},
     {"ex_impressao_nota_saida_gorvane_carvessi",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_gorvane_carvessi)},
     {"ex_impressao_nota_saida_gorvane_belquino",

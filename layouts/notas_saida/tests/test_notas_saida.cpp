@@ -18,6 +18,7 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Carvessi.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
@@ -42,6 +43,7 @@ const ExportEntry kExports[] = {
     {"ex_impressao_nota_saida_nestavonorte",
      reinterpret_cast<void*>(&Impressao_Nota_Saida_NestavoNorte)},
     {"ex_impressao_nota_saida_ulvenor", reinterpret_cast<void*>(&Impressao_Nota_Saida_Ulvenor)},
+    {"ex_impressao_nota_saida_gorvane", reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane)},
     {"ex_impressao_nota_saida_gorvane_carvessi",
      reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Carvessi)},
     {"ex_impressao_nota_saida_gorvane_belquino",
@@ -338,6 +340,34 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {66, 118, "007001"},
         {70, 75, "500/007001"},
         {72, 9, "    101"}}},
+      // the amount in words with the instalments one a line beside it
+      {"ex_impressao_nota_saida_gorvane",
+       {{6, 98, "XX"},
+        {4, 98, "007001"},
+        {16, 1, "10 - CLIENTE DEZ"},
+        {21, 140, "10:00:00"},
+        {25, 14, "DUZENTOS E DEZ REAIS"},
+        {25, 101, "7001-1"},
+        {25, 145, "    105,00"},
+        {26, 101, "7001-2"},
+        {33, 1, "    101"},
+        {33, 60, "    004"},
+        {33, 69, "02013"},
+        {33, 97, "  20,00"},
+        {33, 135, "    200,00"},
+        {34, 11, "NUMERO DO LACRE"},
+        {37, 11, "VENDA SOB. CLAUSULA CIF."},
+        {56, 85, "0,00"},
+        {59, 145, "210,00"},
+        {63, 100, "ABC1234"},
+        {70, 23, "Pedido No. - 5000"},
+        {71, 2, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 1234"},
+        {72, 2, "Pauta Fiscal:"},
+        {72, 81, "   5101"},
+        {74, 2, "    101"},
+        {77, 84, "02013-02013000"},
+        {86, 36, "Cliente: 10 - CLIENTE DEZ"},
+        {86, 104, "Valor Total: 210,00"}}},
       {"ex_impressao_nota_saida_gorvane_belquino",
        {{2, 85, "XX"},
         {2, 120, "007001"},
@@ -853,6 +883,35 @@ TEST_F(NotasSaida, EachColumnOfReferencePricesHasItsHeading) {
   EXPECT_EQ(Em(notas[0], 61, 5, 7), "    104");
   EXPECT_EQ(Em(notas[0], 57, 32, 21), "Produto   Valor Pauta");
   EXPECT_EQ(Em(notas[0], 58, 32, 7), "    105");
+}
+
+// The firm's form is chosen by the company of the list's current note: the
+// plants' forms for companies 4 and 5 print the whole run, which then ends
+// as cancelled; any other company's notes go on the firm's own form.
+TEST_F(NotasSaida, TheGorvaneFormHandsTheRunToThePlantOfTheListsCurrentNote) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) "
+      "SELECT 4, 'CARVESSI', 'FRIG' FROM DUAL UNION ALL SELECT 5, 'BELQUINO', 'FRIG' FROM DUAL");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_gorvane'");
+  struct Caso {
+    int empresa;
+    int linha, coluna;  // where the form has its series mark
+  } casos[] = {{4, 3, 87}, {5, 2, 85}, {1, 6, 98}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.empresa);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', CODIGO_EMPRESA = :E",
+            {{"E", Variant(c.empresa)}});
+    F_Nota_Faturada->Q_Nota_Fiscal->Close();
+    F_Nota_Faturada->Q_Nota_Fiscal->Open();
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(Em(notas[0], c.linha, c.coluna, 2), "XX");
+  }
+  EXPECT_EQ(Em(Impressas()[0], 25, 14, 20), "DUZENTOS E DEZ REAIS");  // the amount in words
+  EXPECT_EQ(F_Nota_Faturada->extenso, "DUZENTOS E DEZ REAIS");
 }
 
 TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {

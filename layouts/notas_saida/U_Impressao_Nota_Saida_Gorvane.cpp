@@ -136,10 +136,9 @@ TFormularioGorvane Gorvane() {
 
 }  // namespace
 
-void Impressao_Nota_Saida_Gorvane(TF_Nota_Faturada** Form) {
-  // The list's current note chooses the form for the whole run; after a
-  // plant's form the run ends as cancelled, so the list takes no further
-  // step.
+// The list's current note chooses the form for the whole run; after a
+// plant's form the run ends as cancelled, so the list takes no further step.
+void DespachaPorEmpresa(TF_Nota_Faturada** Form) {
   switch (EmpresaDaLista(**Form)) {
     case 4:
       Impressao_Nota_Saida_Gorvane_Carvessi(Form);
@@ -150,6 +149,10 @@ void Impressao_Nota_Saida_Gorvane(TF_Nota_Faturada** Form) {
     default:
       break;
   }
+}
+
+void Impressao_Nota_Saida_Gorvane(TF_Nota_Faturada** Form) {
+  DespachaPorEmpresa(Form);
   static const TFormularioGorvane formulario = Gorvane();
   ImprimeNotasGorvane(Form, formulario);
 }

@@ -7,5 +7,8 @@ namespace vorta {
 class TF_Nota_Faturada;
 
 void Impressao_Nota_Saida_Gorvane(TF_Nota_Faturada** Form);
+// Runs the plant's form for a list standing on a note of company 4 or 5 and
+// ends with the silent abort; returns for any other company.
+void DespachaPorEmpresa(TF_Nota_Faturada** Form);
 
 }  // namespace vorta

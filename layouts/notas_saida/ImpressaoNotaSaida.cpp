@@ -157,15 +157,18 @@ void TImpressaoNotaSaida::ImprimeNumeroNota() {
                     FormatFloat("000000", Form().numero_nota_inicial), {expandido});
 }
 
-std::string TImpressaoNotaSaida::FormataDocumentoCliente() const {
-  const std::string tipo = Texto("TIPO_PESSOA");
-  if (tipo == "E") return "00.000.000/0000-00";
-  const std::string d = Texto("CGC_CLIENTE");
+std::string PontuaDocumento(const std::string& d, bool juridica) {
   auto parte = [&](size_t de, size_t n) { return de < d.size() ? d.substr(de, n) : ""; };
-  if (tipo == "J")
+  if (juridica)
     return parte(0, 2) + "." + parte(2, 3) + "." + parte(5, 3) + "/" + parte(8, 4) + "-" +
            parte(12, 2);
   return parte(0, 3) + "." + parte(3, 3) + "." + parte(6, 3) + "-" + parte(9, 2);
+}
+
+std::string TImpressaoNotaSaida::FormataDocumentoCliente() const {
+  const std::string tipo = Texto("TIPO_PESSOA");
+  if (tipo == "E") return "00.000.000/0000-00";
+  return PontuaDocumento(Texto("CGC_CLIENTE"), tipo == "J");
 }
 
 void TImpressaoNotaSaida::ImprimeCabecalhoPadrao() {
@@ -360,7 +363,7 @@ void TImpressaoNotaSaida::ImprimeTextoFatiado(const std::string& texto, int& lin
   }
 }
 
-void TImpressaoNotaSaida::ImprimeObservacoes() {
+TQuery& TImpressaoNotaSaida::AbreObservacoes() {
   TF_Nota_Faturada& form = Form();
   auto quantidade = [](TQuery* q) {
     return q && q->Active() && !q->IsEmpty() ? q->FieldByName("quantidade")->AsFloat() : 0.0;
@@ -374,8 +377,13 @@ void TImpressaoNotaSaida::ImprimeObservacoes() {
   q->ParamByName("sequencial_nota_saida")
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->Open();
-  for (q->First(); !q->Eof(); q->Next())
-    ImprimeTextoFatiado(q->FieldByName("OBSERVACAO")->AsString(), linha_);
+  return *q;
+}
+
+void TImpressaoNotaSaida::ImprimeObservacoes() {
+  TQuery& q = AbreObservacoes();
+  for (q.First(); !q.Eof(); q.Next())
+    ImprimeTextoFatiado(q.FieldByName("OBSERVACAO")->AsString(), linha_);
 }
 
 void TImpressaoNotaSaida::ImprimeClausulaCif() {

@@ -93,6 +93,11 @@ struct TClassificacoesFiscais {
   int colunas[4] = {0, 0, 0, 0};
 };
 
+// A document's digits punctuated as a CNPJ (12.345.678/0001-95) or, not
+// `juridica`, as a CPF (123.456.789-01); missing digits leave their parts
+// empty.
+std::string PontuaDocumento(const std::string& digitos, bool juridica);
+
 // A text one piece per line break at `coluna` from `linha`: a text of n
 // lines ends n - 1 lines further down, each line counted in `corpo`. Without
 // a break it is printed on `linha`, which stays.
@@ -140,6 +145,9 @@ class TImpressaoNotaSaida {
   virtual void ImprimeProduto(TQuery& item);
   void ImprimeLinhasTexto(const std::string& texto, int& linha);
   void ImprimeTextoFatiado(const std::string& texto, int& linha);
+  // The tax observations of the note's products, in the query the
+  // shipment asks for, opened.
+  TQuery& AbreObservacoes();
   virtual void ImprimeObservacoes();
   virtual void ImprimeClausulaCif();
   virtual void VerificaLimiteItens();

@@ -38,14 +38,6 @@ const std::vector<std::string> kCobradoPorBoleto = {
 
 const char* const kMascaraValor = "###,###,##0.00";
 
-std::string Documento(const std::string& d, bool juridica) {
-  auto parte = [&](size_t de, size_t n) { return de < d.size() ? d.substr(de, n) : ""; };
-  if (juridica)
-    return parte(0, 2) + "." + parte(2, 3) + "." + parte(5, 3) + "/" + parte(8, 4) + "-" +
-           parte(12, 2);
-  return parte(0, 3) + "." + parte(3, 3) + "." + parte(6, 3) + "-" + parte(9, 2);
-}
-
 class TImpressaoNestavo : public TImpressaoNotaSaida {
  public:
   TImpressaoNestavo(TF_Nota_Faturada** Form, const TFormularioNestavo& f)
@@ -117,7 +109,7 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
           n_.naturezaComCodigo ? cfop + "-" + descricao.substr(0, 25) : descricao.substr(0, 28));
     Campo(n_.cfop, cfop);
     Campo(n_.cliente, Texto("NOME_ENTIDADE_CLIENTE"));
-    Campo(n_.documento, Documento(Texto("CGC_CLIENTE"), Texto("TIPO_PESSOA") == "J"));
+    Campo(n_.documento, PontuaDocumento(Texto("CGC_CLIENTE"), Texto("TIPO_PESSOA") == "J"));
     Campo(n_.emissao, Texto("DATA_EMISSAO"));
     Campo(n_.endereco, Texto("ENDERECO_CLIENTE"));
     Campo(n_.bairro, Texto("BAIRRO_CLIENTE"));
@@ -175,29 +167,13 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
     return itens;
   }
 
-  void AbreObservacoesFiscais() {
-    TF_Nota_Faturada& form = Form();
-    auto quantidade = [](TQuery* q) {
-      return q && q->Active() && !q->IsEmpty() ? q->FieldByName("quantidade")->AsFloat() : 0.0;
-    };
-    TQuery* q = form.Q_Observacao;
-    q->Close();
-    q->SQL.Clear();
-    const bool longa =
-        quantidade(form.Q_VerificaVazodazo) <= 0 && quantidade(form.Q_VerificaDistribuicao) <= 0;
-    q->SQL.SetText((longa ? form.Q_Observacao_DozuriZ : form.Q_ObservacaoVazodazo)->SQL.Text());
-    q->ParamByName("sequencial_nota_saida")
-        .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-    q->Open();
-  }
-
   void ImprimeTransporte() {
     Campo(n_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
     Campo(n_.tipoFrete, Texto("TIPO_FRETE"));
     Campo(n_.placa, Texto("PLACA_VEICULO"));
     const std::string cgc = Texto("CGC_TRANSPORTADORA");
     Campo(n_.cgcTransportadora,
-          n_.mascaraCgcTransportadora && cgc.size() == 14 ? Documento(cgc, true) : cgc);
+          n_.mascaraCgcTransportadora && cgc.size() == 14 ? PontuaDocumento(cgc, true) : cgc);
     Campo(n_.enderecoTransp, Texto("ENDERECO_TRANSPORTADORA"));
     const std::string cidade = Texto("CIDADE_TRANSPORTADORA");
     Campo(n_.cidadeTransp,
@@ -269,7 +245,7 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
     ImprimeCabecalho();
     const int itens = ImprimeItensNestavo();
     int linha = n_.linhaObservacoesCorpo + (itens > 12 ? 2 : itens > 10 ? 1 : 0);
-    AbreObservacoesFiscais();
+    AbreObservacoes();
     TField* corpo = Nota().FieldByName("OBSERVACOES_CORPO");
     if (!corpo->IsNull())
       for (const std::string& l : QuebraTexto(TextoEmUmaLinha(corpo->AsString()), 61))

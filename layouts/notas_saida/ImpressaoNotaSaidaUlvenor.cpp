@@ -212,11 +212,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     }
     const bool cnpj = tipo == "J" || (u_.cnpjDaPropriedade && !Texto("CNPJ_PR").empty());
     const std::string d = SomenteNumeros(Texto("CGC_CLIENTE"));
-    auto parte = [&](size_t de, size_t n) { return de < d.size() ? d.substr(de, n) : ""; };
-    rd.Imp(11, 101,
-           cnpj ? parte(0, 2) + "." + parte(2, 3) + "." + parte(5, 3) + "/" + parte(8, 4) + "-" +
-                      parte(12, 2)
-                : parte(0, 3) + "." + parte(3, 3) + "." + parte(6, 3) + "-" + parte(9, 2));
+    rd.Imp(11, 101, PontuaDocumento(d, cnpj));
     rd.Imp(11, 126, Texto("DATA_EMISSAO"));
     rd.Imp(13, 24, Texto("ENDERECO_CLIENTE"));
     rd.Imp(13, 81, Texto("BAIRRO_CLIENTE"));

@@ -72,12 +72,7 @@ class TImpressaoKantremo {
   }
 
   std::string Documento() const {
-    const std::string d = Texto("CNPJ_CLIENTE");
-    auto parte = [&](size_t de, size_t n) { return de < d.size() ? d.substr(de, n) : ""; };
-    if (Texto("TIPO_PESSOA") == "J")
-      return parte(0, 2) + "." + parte(2, 3) + "." + parte(5, 3) + "/" + parte(8, 4) + "-" +
-             parte(12, 2);
-    return parte(0, 3) + "." + parte(3, 3) + "." + parte(6, 3) + "-" + parte(9, 2);
+    return PontuaDocumento(Texto("CNPJ_CLIENTE"), Texto("TIPO_PESSOA") == "J");
   }
 
   // A new page with the header once the item area is full; the first

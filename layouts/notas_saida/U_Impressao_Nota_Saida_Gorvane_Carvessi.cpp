@@ -4,9 +4,7 @@
 
 namespace vorta {
 
-namespace {
-
-TFormularioGorvane Carvessi() {
+TFormularioGorvane FormularioCarvessi() {
   TFormularioGorvane g;
   TFormularioNotaSaida& f = g.nota;
   f.linhas = 96;
@@ -101,10 +99,8 @@ TFormularioGorvane Carvessi() {
   return g;
 }
 
-}  // namespace
-
 void Impressao_Nota_Saida_Gorvane_Carvessi(TF_Nota_Faturada** Form) {
-  static const TFormularioGorvane formulario = Carvessi();
+  static const TFormularioGorvane formulario = FormularioCarvessi();
   ImprimeNotasGorvane(Form, formulario);
 }
 

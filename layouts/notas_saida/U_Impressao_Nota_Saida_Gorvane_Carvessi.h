@@ -7,4 +7,8 @@ class TF_Nota_Faturada;
 
 void Impressao_Nota_Saida_Gorvane_Carvessi(TF_Nota_Faturada** Form);
 
+// Carvessi's form values, from which the family's other plant forms vary.
+struct TFormularioGorvane;
+TFormularioGorvane FormularioCarvessi();
+
 }  // namespace vorta

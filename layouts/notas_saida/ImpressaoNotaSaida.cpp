@@ -565,6 +565,18 @@ void TImpressaoNotaSaida::MarcaNotaImpressa() {
   marcada_ = true;
 }
 
+void TImpressaoNotaSaida::MarcaNotaImpressaSerieUm() {
+  TQuery* q = Form().Q_Atualiza_Nota;
+  q->Close();
+  q->ParamByName("nota").SetAsFloat(Form().numero_nota_inicial);
+  q->ParamByName("empresa").SetValue(Nota().FieldByName("CODIGO_EMPRESA")->Value());
+  q->ParamByName("sequencial_pedido").SetValue(Nota().FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  q->ParamByName("sequencial_nota_saida")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->ExecSQL();
+  marcada_ = true;
+}
+
 void TImpressaoNotaSaida::AvancaNumeroNota() {
   if (marcada_ && Form().controla_formulario > 0) Form().numero_nota_inicial += 1;
 }

@@ -160,6 +160,9 @@ class TImpressaoNotaSaida {
   int ImprimePautaFiscal(const TPautaFiscal& p);
   void ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c);
   virtual void MarcaNotaImpressa();
+  // The short marking: series 1, the advances keep their numbers, no
+  // current account; whatever the note's situation.
+  void MarcaNotaImpressaSerieUm();
   virtual void AvancaNumeroNota();
   virtual void FechaTrabalhoNota();
 

@@ -278,15 +278,7 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
           n_.estiloCanhoto);
 
     // Every note is marked, one printed before again under the current number.
-    TQuery* q = Form().Q_Atualiza_Nota;
-    q->Close();
-    q->ParamByName("nota").SetAsFloat(Form().numero_nota_inicial);
-    q->ParamByName("empresa").SetValue(Nota().FieldByName("CODIGO_EMPRESA")->Value());
-    q->ParamByName("sequencial_pedido").SetValue(Nota().FieldByName("SEQUENCIAL_PEDIDO")->Value());
-    q->ParamByName("sequencial_nota_saida")
-        .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-    q->ExecSQL();
-    marcada_ = true;
+    MarcaNotaImpressaSerieUm();
     AvancaNumeroNota();
   }
 

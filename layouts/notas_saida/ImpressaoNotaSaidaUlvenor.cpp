@@ -180,15 +180,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
       const std::string numero = FormatFloat("0", form.numero_nota_inicial);
       if (numero.size() > 6 && numero.compare(numero.size() - 6, 6, "000000") == 0)
         form.numero_nota_inicial += 1;
-      TQuery* q = form.Q_Atualiza_Nota;
-      q->Close();
-      q->ParamByName("nota").SetAsFloat(form.numero_nota_inicial);
-      q->ParamByName("empresa").SetValue(Nota().FieldByName("CODIGO_EMPRESA")->Value());
-      q->ParamByName("sequencial_pedido")
-          .SetValue(Nota().FieldByName("SEQUENCIAL_PEDIDO")->Value());
-      q->ParamByName("sequencial_nota_saida")
-          .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-      q->ExecSQL();
+      MarcaNotaImpressaSerieUm();
       if (db->InTransaction()) db->Commit();
     } catch (...) {
       if (db->InTransaction()) db->Rollback();

@@ -39,26 +39,14 @@ Variant Pos(Connection&, Args& args) {
   return Variant(p == std::string::npos ? 0 : static_cast<int>(p) + 1);
 }
 
-// The registration as stored, without its surrounding blanks; the person
-// type and the state do not change how it reads on these forms.
-Variant FormataRgInscricao(Connection&, Args& args) {
-  CheckArity(args, 3, 3, "FORMATA_RG_INSCRICAO");
-  if (args[0].Value.IsNull()) return Variant();
-  std::string t = args[0].Value.AsString();
-  const size_t i = t.find_first_not_of(' '), f = t.find_last_not_of(' ');
-  return i == std::string::npos ? Variant() : Variant(t.substr(i, f - i + 1));
-}
-
 }  // namespace
 
 void RegisterLayoutsAvulsasPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry,
-                   {
-                       Function("VORTA_FIS.ALIQUOTA_ICMS", ftFloat, AliquotaIcms),
-                       Function("VORTA_FIS.VALOR_IPI", ftFloat, ValorIpi),
-                       Function("VORTA.POS", ftFloat, Pos),
-                       Function("VORTA.FORMATA_RG_INSCRICAO", ftString, FormataRgInscricao),
-                   });
+  RegisterStandIns(registry, {
+                                 Function("VORTA_FIS.ALIQUOTA_ICMS", ftFloat, AliquotaIcms),
+                                 Function("VORTA_FIS.VALOR_IPI", ftFloat, ValorIpi),
+                                 Function("VORTA.POS", ftFloat, Pos),
+                             });
 }
 
 }  // namespace vorta

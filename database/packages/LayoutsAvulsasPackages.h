@@ -9,8 +9,6 @@
 //   VORTA.POS(procura, texto) -> the 1-based position of the first
 //       occurrence of procura in texto; 0 when it does not occur or either is
 //       null
-//   VORTA.FORMATA_RG_INSCRICAO(inscricao, tipo_pessoa, uf) -> the state
-//       registration as printed: the stored text without surrounding blanks
 //
 // Nothing is written.
 

@@ -9,7 +9,6 @@
 #include "frame/U_Datamodule_Library.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
-#include "layouts/certificados/ModeloNestavo.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/RDprint.h"
@@ -80,6 +79,11 @@ const char* const kSqlLinhasUlvenorFim = R"sql(
  ORDER BY L.PARTE, L.ID_ITEM_SAIDA_PRODUTO
 )sql";
 
+// The fiscal post of the note's company, which the forms print at the foot.
+const char* const kSqlPostoFiscalUlvenor = R"sql(
+SELECT CODIGO_POSTO_FISCAL FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa
+)sql";
+
 const char* const kSqlPrimeiroTituloUlvenor = R"sql(
 SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
   FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
@@ -118,7 +122,6 @@ class Ulvenor {
     rd_.TamanhoQteLinhas = 68;
     rd_.TamanhoQteColunas = 80;
     rd_.Abrir();
-    posto_ = "CODIGO DO POSTO FISCAL: " + TextoLayout(f_.nome, "POSTO_FISCAL");
     const bool numeraSistema = ValorConfiguracao("controla_formulario").AsFloat() == 0;
     // The notes numbered so far reach the printer also when a later one
     // fails: they are committed under the numbers laid out on them.
@@ -126,6 +129,10 @@ class Ulvenor {
       while (!notas->Eof()) {
         n_ = notas.get();
         numero_ = n_->FieldByName("NOTA_SAIDA")->AsFloat();
+        Owned<TQuery> posto = AbreQuery(
+            kSqlPostoFiscalUlvenor, {{"empresa", n_->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+        posto_ = "CODIGO DO POSTO FISCAL: " +
+                 (posto->IsEmpty() ? "" : posto->FieldByName("CODIGO_POSTO_FISCAL")->AsString());
         if (numeraSistema && S("SITUACAO") != "I") Numera();
         Nota();
         notas->Next();

@@ -12,7 +12,6 @@ class TComponent;
 class TRDprint;
 
 struct FormularioUlvenor {
-  const char* nome;  // the export, under which the form's fiscal post is kept
   int situacao, unidade, quantidade, unitario, total, icms;
   int larguraIcms;  // a missing rate prints a lone "%"
   int ipi;          // the IPI rate's column, its value two further (0: none)

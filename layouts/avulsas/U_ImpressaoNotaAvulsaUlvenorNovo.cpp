@@ -6,8 +6,7 @@ namespace vorta {
 
 namespace {
 
-const FormularioUlvenor kFormulario{
-    "ex_ImpressaoNotaAvulsaUlvenorNovo", 80, 88, 88, 96, 111, 123, 3, 127};
+const FormularioUlvenor kFormulario{80, 88, 88, 96, 111, 123, 3, 127};
 
 }  // namespace
 

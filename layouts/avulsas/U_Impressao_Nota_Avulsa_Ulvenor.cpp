@@ -6,8 +6,7 @@ namespace vorta {
 
 namespace {
 
-const FormularioUlvenor kFormulario{
-    "ex_impressao_nota_avulsa_ulvenor", 89, 93, 95, 105, 120, 133, 5, 0};
+const FormularioUlvenor kFormulario{89, 93, 95, 105, 120, 133, 5, 0};
 
 }  // namespace
 

@@ -648,7 +648,7 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {11, 62, "12.345.678/0001-90"},
         {13, 2, "RUA A 10"},
         {14, 86, "10:00"},
-        {15, 62, "283000001"},
+        {15, 62, "283.000.001"},
         {19, 1, "  501"},
         {19, 7, "CARNE"},
         {19, 57, "    001"},
@@ -720,7 +720,7 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {43, 24, "          15,00"},
         {43, 105, "               315,00"},
         {50, 64, "DIVERSAS"},
-        {53, 78, "CODIGO DO POSTO FISCAL:"},
+        {53, 78, "CODIGO DO POSTO FISCAL: 123"},
         {64, 124, "4001"}}},
       {"UlvenorNovo",
        &ImpressaoNotaAvulsaUlvenorNovo,
@@ -891,6 +891,9 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     // The numbering forms draw the sequence's next number.
+    db.exec("DELETE FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_POSTO_FISCAL) VALUES (1, '123')");
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 4321");
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000");
     const Impresso p = Imprime(c.layout, c.dialogoDaTela);

@@ -190,19 +190,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
         Variant(CodigoEmpresa));
     TQuery* q = a->Q_Titulo_Adiantamento;
     if (q->RecordCount() == 1 &&
-        MessageDlg("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja "
-                   "adicionar esse título na Nota Entrada?",
-                   mtConfirmation, {mbYes, mbNo}) == mrYes) {
+        MessageDlg(
+            "Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?",
+            mtConfirmation, {mbYes, mbNo}) == mrYes) {
       const double aberto = q->FieldByName("VALOR_ABERTO")->AsFloat();
       const double valor = aberto > nValotTotalNF ? nValotTotalNF : aberto;
       adiciona(valor, q->FieldByName("NUMERO_TITULO")->AsString(),
                q->FieldByName("DATA_VENCIMENTO")->Value(), 1,
                q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
       adiantamentos = Centavos(valor);
-    } else if (q->RecordCount() >= 2 &&
-               MessageDlg("Foram localizados adiantamentos lançados para esse fornecedor. Deseja "
-                          "selecionar os títulos para adicionar na Nota Entrada?",
-                          mtConfirmation, {mbYes, mbNo}) == mrYes) {
+    } else if (
+        q->RecordCount() >= 2 &&
+        MessageDlg(
+            "Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?",
+            mtConfirmation, {mbYes, mbNo}) == mrYes) {
       auto* d = make<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(
           this, "F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3");
       ScopeExit liberaDialogo([d] { d->Free(); });

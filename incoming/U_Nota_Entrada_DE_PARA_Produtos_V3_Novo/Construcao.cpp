@@ -248,8 +248,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   };
   pnlDocumentosReferenciados = Painel(this, "pnlDocumentosReferenciados", this);
   pnlDocumentosReferenciados->Caption =
-      "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está "
-      "fechada";
+      "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada";
   pnlDocumentosReferenciados->Hide();
   Construcao::CriaAvisoGerandoNota(*this);
   CriaVinculos();

@@ -610,8 +610,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
     return;
   if (DateOf(vencimento) < DateOf(entrada))
     ::vorta::Recusa(
-        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da "
-        "parcela do título do contrato!");
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!");
 }
 
 // ---------------------------------------------------------------- remittance notes

@@ -216,8 +216,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
     if (!EmEdicao(item)) item->Edit();
     Define(item, "APLICACAO_DIRETA", Variant(0));
     Recusa(
-        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e "
-        "Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.",
+        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.",
         mtError);
   }
   if (tipo == "M" && EmEdicao(item) &&
@@ -239,8 +238,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
     if (!EmEdicao(item)) item->Edit();
     Define(item, "APLICACAO_DIRETA", Variant(1));
     Recusa(
-        "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras "
-        "relacionadas !",
+        "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !",
         mtError);
   }
   if (Visible()) {

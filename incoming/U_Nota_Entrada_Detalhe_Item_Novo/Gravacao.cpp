@@ -89,8 +89,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
       (Numero(MainTable, "CODIGO_TIPO_IMPOSTO") == 0 ||
        Numero(MainTable, "CODIGO_TIPO_SERVICO") == 0))
     Recusa(
-        "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota "
-        "de Entrada!",
+        "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!",
         mtWarning);
   TF_DetailGrid2::B_GravaClick(Sender);
 }

@@ -448,8 +448,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
   }
   if (valorTotal < pago) {
     MessageDlg(
-        "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao "
-        "valor total da nota!",
+        "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!",
         mtWarning, {mbOK});
     return;
   }

@@ -418,8 +418,7 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
   if (d && d->contrato_despesa == 1 && !Vazio(n, "ID_CONTRATO") &&
       Data(n, "VENCIMENTO_PARCELA") < Data(n, "DATA_ENTRADA"))
     Recusa(
-        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da "
-        "parcela do título do contrato!",
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!",
         mtError);
   // 25.
   if (Quantos(kSqlCategoriaPermitida,

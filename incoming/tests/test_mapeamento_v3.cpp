@@ -128,6 +128,38 @@ TEST_F(MapeamentoV3Test, TheIssuerIsTheSupplierTheDocumentWasOpenedFor) {
   }
 }
 
+// Saving checks the issuer again by its entity; the supplier the document
+// was opened for stays the note's and its titles', not the entity's lowest.
+TEST_F(MapeamentoV3Test, TheNoteIsSavedForTheSupplierTheDocumentWasOpenedFor) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF, "
+      "SITUACAO) VALUES (58, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG', 'A')");
+  InsereDePara(db, false);
+  auto* f = make<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+      &Application(), "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+  f->CodigoEmpresa = 1;
+  f->UfEmpresa = "MG";
+  f->nEspecie = "NFE";
+  f->codigo_fornecedor = 58;
+  f->PoeDocumento(nfe1);
+  f->ExecutaWS("NFE");
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, "15/03/2024", kCompra);
+  Corrige(*f, "CX-100", {{"ProdutoPara", "1001"}});
+  Corrige(*f, "ET-7",
+          {{"ProdutoPara", "1002"},
+           {"CfopPara", "1101"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "003"},
+           {"CofinsPara", "70"}});
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f->B_GravaClick(f->B_Grava);
+  EXPECT_EQ(Texto("SELECT CODIGO_FORNECEDOR FROM VORTA_MAT.NOTA_ENTRADA"), "58");
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(DISTINCT CODIGO_FORNECEDOR) FROM VORTA_FIN.TITULO_PAGAR"),
+            "58");
+  f->Free();
+}
+
 TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
   auto& f = Abre(CTe(177, "250.00"), "CTE");

@@ -346,8 +346,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(
                          {{"SEQUENCIAL_NOTA_ENTRADA", Sequencial_Nota_Entrada}});
   if (tipos->IsEmpty()) return true;
   std::string texto =
-      "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo "
-      "Imposto!\rTipo Imposto: ";
+      "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo Imposto: ";
   for (tipos->First(); !tipos->Eof(); tipos->Next())
     texto += "\r" + tipos->Fields(0)->AsString() + "-" + tipos->Fields(1)->AsString();
   Application().MessageBox(texto, "Atenção", MB_ICONWARNING | MB_OK);

@@ -30,15 +30,9 @@ TEST_F(MapeamentoV3Test, ASupplierNFeBecomesANoteAndItsMappingIsLearned) {
   EXPECT_EQ(Grade(f, "CX-100", "CofinsPara"), "50");
   EXPECT_EQ(Grade(f, "ET-7", "IcmsDe"), "040");
   EXPECT_EQ(Grade(f, "ET-7", "IcmsPara"), "");
-  Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+  MapeiaNfe1(f);
   EXPECT_EQ(Grade(f, "CX-100", "DescricaoProdutoPara"), "CAIXA PAPELAO 60X40");
   EXPECT_EQ(Grade(f, "CX-100", "QuantidadeConvertida"), "100");
-  Corrige(f, "ET-7",
-          {{"ProdutoPara", "1002"},
-           {"CfopPara", "1101"},
-           {"IcmsPara", "040"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"}});
 
   ui.expectBox("Documento 501 - Dados Importados com sucesso.");
   f.B_GravaClick(f.B_Grava);
@@ -135,29 +129,14 @@ TEST_F(MapeamentoV3Test, TheNoteIsSavedForTheSupplierTheDocumentWasOpenedFor) {
       "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF, "
       "SITUACAO) VALUES (58, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG', 'A')");
   InsereDePara(db, false);
-  auto* f = make<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
-      &Application(), "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
-  f->CodigoEmpresa = 1;
-  f->UfEmpresa = "MG";
-  f->nEspecie = "NFE";
-  f->codigo_fornecedor = 58;
-  f->PoeDocumento(nfe1);
-  f->ExecutaWS("NFE");
-  f->CarregaDadosNotaFiscal();
-  Categoria(*f, "15/03/2024", kCompra);
-  Corrige(*f, "CX-100", {{"ProdutoPara", "1001"}});
-  Corrige(*f, "ET-7",
-          {{"ProdutoPara", "1002"},
-           {"CfopPara", "1101"},
-           {"IcmsPara", "040"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"}});
+  auto& f = Abre(nfe1, "NFE", 58);
+  Categoria(f, "15/03/2024", kCompra);
+  MapeiaNfe1(f);
   ui.expectBox("Documento 501 - Dados Importados com sucesso.");
-  f->B_GravaClick(f->B_Grava);
+  f.B_GravaClick(f.B_Grava);
   EXPECT_EQ(Texto("SELECT CODIGO_FORNECEDOR FROM VORTA_MAT.NOTA_ENTRADA"), "58");
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(DISTINCT CODIGO_FORNECEDOR) FROM VORTA_FIN.TITULO_PAGAR"),
             "58");
-  f->Free();
 }
 
 TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {

@@ -279,7 +279,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDocumentoRelacionado(
     d->FieldByName("Nota")->SetValue(Variant(StrToFloatDef(Copy(chave, 26, 9), 0)));
     d->FieldByName("Mod")->SetAsString(Copy(chave, 21, 2));
     d->FieldByName("especie")->SetAsString(especie);
-    pnlDocumentosReferenciados->Show();
+    pnlDocRefNaoEncontrado->Show();
   }
   d->Post();
 }

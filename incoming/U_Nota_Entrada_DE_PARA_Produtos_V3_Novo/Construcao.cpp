@@ -240,16 +240,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   Coluna(documentos, "NotaEntradaNaoEncontrada", "NotaEntradaNaoEncontrada")->Visible = false;
   documentos->OnCustomDrawCell = [this](TcxGridDBTableView* v, int linha, TcxGridDBColumn*,
                                         TcxCellStyle& estilo, bool&) {
-    if (TipoDocumentoXML != "CTe") return;
-    if (v->CellValue(linha, v->GetColumnByFieldName("NotaEntradaNaoEncontrada")).AsString() != "1")
-      return;
-    estilo.TextColor = clRed;
-    pnlDocumentosReferenciados->Show();
+    cxGridDBTableView1CustomDrawCell(v, linha, estilo);
   };
-  pnlDocumentosReferenciados = Painel(this, "pnlDocumentosReferenciados", this);
-  pnlDocumentosReferenciados->Caption =
+  pnlDocRefNaoEncontrado = Painel(this, "pnlDocRefNaoEncontrado", this);
+  pnlDocRefNaoEncontrado->Caption =
       "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada";
-  pnlDocumentosReferenciados->Hide();
+  pnlDocRefNaoEncontrado->Hide();
   Construcao::CriaAvisoGerandoNota(*this);
   CriaVinculos();
   CriaPesquisas();
@@ -292,7 +288,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   HabilitaDesabilitaImpostoEntradaAutomatico();
   CarregaDadosNotaFiscal();
-  pnlDocumentosReferenciados->Hide();
+  pnlDocRefNaoEncontrado->Hide();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
@@ -329,6 +325,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObject*, Word& Key,
                                                                            TShiftState) {
   if (Key == 114 && b_Pesquisa->Enabled()) b_Pesquisa->Click();
+}
+
+// A CT-e's document the plant has not closed is drawn red, and the panel
+// says why.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell(
+    TcxGridDBTableView* Sender, int Linha, TcxCellStyle& Estilo) {
+  if (TipoDocumentoXML != "CTe") return;
+  if (Sender->CellValue(Linha, Sender->GetColumnByFieldName("NotaEntradaNaoEncontrada"))
+          .AsString() != "1")
+    return;
+  Estilo.TextColor = clRed;
+  pnlDocRefNaoEncontrado->Show();
 }
 
 }  // namespace vorta

@@ -429,13 +429,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
   }
 }
 
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExisteBoletimPedidoCartao(
+    double SequencialNotaEntrada) {
+  return AbreQuery(kSqlBoletimPedidoCartao,
+                   {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaEntrada)}})
+             ->Fields(0)
+             ->AsInteger() > 0;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraFinanceira() {
   if (!GRB_RegraFinanceira->Visible()) return;
   cxDB_RegraFinanceira->SetEnabled(true);
   // A return of goods paid by card is refunded, never compensated.
-  if (AbreQuery(kSqlBoletimPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}})
-          ->Fields(0)
-          ->AsInteger() > 0) {
+  if (ExisteBoletimPedidoCartao(sequencialNota_)) {
     cxDB_RegraFinanceira->SetItemIndex(0);
     cxDB_RegraFinanceira->SetEnabled(false);
   }

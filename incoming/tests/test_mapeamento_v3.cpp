@@ -771,7 +771,7 @@ TEST_F(MapeamentoV3Test, ACTeNeedsTheClosedNotesItCarriesAndIsRelatedToThem) {
     auto& f = Abre(xml, "CTE");
     EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("NotaEntradaNaoEncontrada")->AsInteger(), 1);
     EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("Nota")->AsInteger(), 501);
-    EXPECT_TRUE(f.pnlDocumentosReferenciados->Visible());
+    EXPECT_TRUE(f.pnlDocRefNaoEncontrado->Visible());
     Categoria(f, "15/03/2024", kCompra);
     ui.expectDlg(mtError,
                  "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota "

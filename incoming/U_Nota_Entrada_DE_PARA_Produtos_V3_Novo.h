@@ -48,7 +48,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TcxDateEdit *edt_Data{}, *edt_DataEmi{};
   TEdit* edt_CategoriaEntrada{};
   TSpeedButton *b_Pesquisa{}, *btnPreview{}, *btnVisualizaRegrasImpostos{};
-  TGroupBox *gbBoletimOcorrencia{}, *gbOrdemCompra{}, *gbOrdemCompraAnimais{}, *gbContrato{};
+  TGroupBox *gbBoletimOcorrencia{}, *gbOrdemCompra{}, *gbOrdemCompraAnimais{},
+      *gbContratoDespesas{};
   TGroupBox* GRB_RegraFinanceira{};
   // "Reembolso" (R) or "Compensação" (C): how the returned goods are
   // settled; the save writes the choice on the note.

@@ -96,7 +96,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TTabSheet* tsIVA{};
   TTabSheet* tbDifal{};
   TTabSheet* tbPrevidencia{};
-  TDBCheckBox* cbPossuiContribuicao{};    // "Possui Retenção da Contribuição Previdenciária"
+  TDBCheckBox* chkPossuiContribuicao{};   // "Possui Retenção da Contribuição Previdenciária"
   TDBCheckBox* cbNaoConsideraDesconto{};  // "Não Considerar Desconto nos Impostos"
   TDBEdit* DBEdit18{};                    // CODIGO_NATUREZA_OPERACAO
   TDBEdit* DBTextDespesas{};              // DESPESAS_ACESSORIAS, the note's expenses share

@@ -404,8 +404,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
   RxMemoryBO->EmptyTable();
   RxMemoryOcAnimais->EmptyTable();
   solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
-  for (TGroupBox* g :
-       {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra, gbOrdemCompraAnimais, gbContrato})
+  for (TGroupBox* g : {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra,
+                       gbOrdemCompraAnimais, gbContratoDespesas})
     g->Hide();
   if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty()) return;
   const bool nfe = TipoDocumentoXML == "NFe";
@@ -420,13 +420,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
     cxDB_RegraFinanceira->SetItemIndex(-1);
     cxDB_RegraFinanceira->SetEnabled(true);
   } else if (flag("CONTRATO_DESPESA")) {
-    gbContrato->Show();
+    gbContratoDespesas->Show();
     contrato_despesa = 1;
   } else {
     gbOrdemCompra->SetVisible(nfe);
   }
   if (flag("EXIGE_ORDEM_COMPRA_ANIMAIS")) {
-    for (TGroupBox* g : {gbBoletimOcorrencia, gbContrato, gbOrdemCompra, GRB_RegraFinanceira})
+    for (TGroupBox* g :
+         {gbBoletimOcorrencia, gbContratoDespesas, gbOrdemCompra, GRB_RegraFinanceira})
       g->Hide();
     gbOrdemCompraAnimais->Show();
     solicita_boletim_ocorrencia = 0;

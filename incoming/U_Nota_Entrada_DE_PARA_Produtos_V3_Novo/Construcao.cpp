@@ -194,19 +194,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   Memo_OrdemCompra->Hide();
   Memo_OrdemCompra->SetEnabled(false);
   gbOrdemCompraAnimais = Grupo(this, "gbOrdemCompraAnimais", cabecalho, "Ordem Compra Animais");
-  gbContrato = Grupo(this, "gbContrato", cabecalho, "Contrato Despesas");
-  Rotulo(this, "lblContrato", gbContrato, "Contrato");
-  edtContrato = make<TEdit>(this, "edtContrato", gbContrato);
-  txtContrato = Rotulo(this, "txtContrato", gbContrato, "");
-  Rotulo(this, "lblParcela", gbContrato, "Parcela");
-  edtParcela = make<TEdit>(this, "edtParcela", gbContrato);
+  gbContratoDespesas = Grupo(this, "gbContratoDespesas", cabecalho, "Contrato Despesas");
+  Rotulo(this, "lblContrato", gbContratoDespesas, "Contrato");
+  edtContrato = make<TEdit>(this, "edtContrato", gbContratoDespesas);
+  txtContrato = Rotulo(this, "txtContrato", gbContratoDespesas, "");
+  Rotulo(this, "lblParcela", gbContratoDespesas, "Parcela");
+  edtParcela = make<TEdit>(this, "edtParcela", gbContratoDespesas);
   edtParcela->SetEnabled(false);
-  Rotulo(this, "lblValorContrato", gbContrato, "Valor");
-  txtValor = Rotulo(this, "txtValor", gbContrato, "");
-  Rotulo(this, "lblVencimento", gbContrato, "Vencimento");
-  edtDataVencimento = make<TcxDateEdit>(this, "edtDataVencimento", gbContrato);
-  for (TGroupBox* g :
-       {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra, gbOrdemCompraAnimais, gbContrato})
+  Rotulo(this, "lblValorContrato", gbContratoDespesas, "Valor");
+  txtValor = Rotulo(this, "txtValor", gbContratoDespesas, "");
+  Rotulo(this, "lblVencimento", gbContratoDespesas, "Vencimento");
+  edtDataVencimento = make<TcxDateEdit>(this, "edtDataVencimento", gbContratoDespesas);
+  for (TGroupBox* g : {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra,
+                       gbOrdemCompraAnimais, gbContratoDespesas})
     g->Hide();
 
   Construcao::CriaGradeItens(*this);

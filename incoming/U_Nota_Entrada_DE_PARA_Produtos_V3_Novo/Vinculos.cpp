@@ -212,9 +212,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaVinculos() {
             &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick);
   btnExcluiOcAnimais = botao("btnExcluiOcAnimais", gbOrdemCompraAnimais, "Exclui registro ",
                              &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiOcAnimaisClick);
-  btnContrato = botao("btnContrato", gbContrato, "",
+  btnContrato = botao("btnContrato", gbContratoDespesas, "",
                       &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnContratoClick);
-  btnParcela = botao("btnParcela", gbContrato, "",
+  btnParcela = botao("btnParcela", gbContratoDespesas, "",
                      &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnParcelaClick);
   edtContrato->OnExit = [this](TObject* s) { edtContratoExit(s); };
   edtContrato->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {

@@ -85,7 +85,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
   if (detalhe_->Q_Total_Custo)
     Reabre(detalhe_->Q_Total_Custo,
            {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  if (EmEdicao(MainTable) && cbPossuiContribuicao->Checked() &&
+  if (EmEdicao(MainTable) && chkPossuiContribuicao->Checked() &&
       (Numero(MainTable, "CODIGO_TIPO_IMPOSTO") == 0 ||
        Numero(MainTable, "CODIGO_TIPO_SERVICO") == 0))
     Recusa(

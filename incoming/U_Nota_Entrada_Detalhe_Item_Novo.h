@@ -680,7 +680,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TMenuItem* Modifica4{};
   TMenuItem* Exclui4{};
   TQuery* Q_Adicao{};
-  TUpdateSQL* Upd_Adicao{};
+  TUpdateSQL* Upd_Adiciao{};
   TDataSource* DS_Adicao{};
   virtual void B_UF_DesembaracaoClick(TObject* Sender);
   virtual void DBEdit66Exit(TObject* Sender);

@@ -22,8 +22,9 @@ namespace {
 // hold. An order's position within its day is numbered over every order
 // found, so the engine sorts them all before the first row; the figures
 // that look other rows up (distances, totals, weighings, the forecast and
-// monitoring states) are worked out above that sort (Y), as each row is
-// read, and the planner's item text above them.
+// monitoring states) and the texts written out of dates are worked out
+// above that sort (Y), as each row is read, and the planner's item text
+// above them.
 const char* const kSqlOrdens = R"sql(
 SELECT /*PRG# 3356*/ Y.*,
        Y."Distância Terra" + Y."Distância Asfalto" "Distância Total",
@@ -62,6 +63,15 @@ SELECT X.*,
          SITUACAO_ESCALA_OC,
        VORTA_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO(X.ID_ORDEM_COMPRA_GADO)
          STATUS_MONITORAMENTO,
+       TO_CHAR(SYSDATE, 'DD') || ' de ' ||
+         DECODE(TO_CHAR(SYSDATE, 'MM'), '01', 'Janeiro', '02', 'Fevereiro', '03', 'Março',
+                '04', 'Abril', '05', 'Maio', '06', 'Junho', '07', 'Julho', '08', 'Agosto',
+                '09', 'Setembro', '10', 'Outubro', '11', 'Novembro', 'Dezembro') ||
+         ' de ' || TO_CHAR(SYSDATE, 'YYYY') "Emissão",
+       CASE X.SITUACAO_NEGOCIACAO_M_FUTURO
+         WHEN 'A' THEN 'Aceita - ' || TO_CHAR(X.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
+         WHEN 'R' THEN 'Recusada - ' || TO_CHAR(X.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
+         ELSE 'Pendente' END DESCR_SIT_NEGOCIACAO_M_FUTURO,
        ROW_NUMBER() OVER (PARTITION BY X."Data Abate" ORDER BY X."Número Ordem Compra") - 1
          CAMPO_RESOURCE
   FROM (
@@ -88,11 +98,6 @@ SELECT C.ID_ORDEM_COMPRA_GADO "Número Ordem Compra", C.ID_ORDEM_COMPRA_GADO,
        C.QUANTIDADE_CAMINHAO "Quantidade Caminhão", C.PESAR_BALANCA "Pesar Balança",
        C.PESO_MORTO "Peso Morto", C.FUNRURAL_LIVRE "Funrural", C.OBSERVACAO "Observação",
        C.OBSERVACAO_RECEBIMENTO "Observação Recebimento",
-       TO_CHAR(SYSDATE, 'DD') || ' de ' ||
-         DECODE(TO_CHAR(SYSDATE, 'MM'), '01', 'Janeiro', '02', 'Fevereiro', '03', 'Março',
-                '04', 'Abril', '05', 'Maio', '06', 'Junho', '07', 'Julho', '08', 'Agosto',
-                '09', 'Setembro', '10', 'Outubro', '11', 'Novembro', 'Dezembro') ||
-         ' de ' || TO_CHAR(SYSDATE, 'YYYY') "Emissão",
        C.CODIGO_INDICE "Código Moeda", IX.DESCRICAO "Descrição Moeda",
        C.TIPO_FRETE "Tipo Frete", C.SEQUENCIAL_TRANSPORTADORA "Código Transportadora",
        T.RAZAO_SOCIAL "Razão Social Transportadora",
@@ -102,10 +107,6 @@ SELECT C.ID_ORDEM_COMPRA_GADO "Número Ordem Compra", C.ID_ORDEM_COMPRA_GADO,
        RA.NOME RESPONSAVEL_ABATE, RA.CODIGO_ENTIDADE CODIGO_RESPONSAVEL_ABATE,
        PRR.DESCRICAO DESC_PROPRIEDADE_RECEBIMENTO, ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_RECEB,
        ER.NOME NOME_ENTIDADE_RECEB,
-       CASE C.SITUACAO_NEGOCIACAO_M_FUTURO
-         WHEN 'A' THEN 'Aceita - ' || TO_CHAR(C.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
-         WHEN 'R' THEN 'Recusada - ' || TO_CHAR(C.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
-         ELSE 'Pendente' END DESCR_SIT_NEGOCIACAO_M_FUTURO,
        C.ALIQUOTA_ICMS, C.REDUCAO_ICMS, C.VALOR_ICMS, C.ALIQUOTA_FUNRURAL, C.VALOR_FUNRURAL,
        C.USUARIO_FECHAMENTO, C.DATA_FECHAMENTO, C.DATA_APROVACAO, C.USUARIO_APROVACAO,
        C.DATA_EMISSAO, C.PORCENTAGEM_COMISSAO, C.VALOR_COMISSAO, C.KM_FRETE,

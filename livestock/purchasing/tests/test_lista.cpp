@@ -370,6 +370,8 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
     EXPECT_EQ(n("Valor Total"), c.valor);
     EXPECT_EQ(t("SITUACAO_ESCALA_OC"), dia == 0 ? "F" : "P");
     EXPECT_EQ(t("STATUS_MONITORAMENTO"), c.status);
+    EXPECT_EQ(t("Emissão"), "15 de Março de 2024");
+    EXPECT_EQ(t("DESCR_SIT_NEGOCIACAO_M_FUTURO"), "Pendente");
     EXPECT_NE(t("NUMERO_DESCRICAO_OC").find("O.C: Nº " + std::to_string(101 + linha)),
               std::string::npos);
   }

@@ -94,21 +94,21 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
   void Produto(const std::string& descricao, double total, int codigo = 501) {
     ++item_;
     db.exec(
-        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, "
+        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO ("
         "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
         "PESO, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ICMS, IPI) "
         "VALUES (" +
-        std::to_string(item_) + ", " + std::to_string(item_) + ", 900, 'P', '" + descricao +
+        std::to_string(item_) + ", 900, 'P', '" + descricao +
         "', 1, 10, " + std::to_string(total) + ", " + std::to_string(total) + ", 'KG', " +
         std::to_string(codigo) + ", 12, 0)");
   }
   void Servico(const std::string& descricao, double total, double irrf = 0) {
     ++item_;
     db.exec(
-        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, "
+        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO ("
         "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
         "VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, IRRF, ISS) VALUES (" +
-        std::to_string(item_) + ", " + std::to_string(item_) + ", 900, 'S', '" + descricao +
+        std::to_string(item_) + ", 900, 'S', '" + descricao +
         "', 1, " + std::to_string(total) + ", " + std::to_string(total) + ", 'UN', " +
         std::to_string(irrf) + ", 5)");
   }
@@ -591,7 +591,7 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTw
   for (int i = 1; i <= 20; ++i) Produto("ITEM " + std::to_string(i), 10);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE ID_ITEM_NOTA_SERVICO > 20");
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO > 20");
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
     db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'T' || SEQUENCIAL_TITULO_RECEBER");
     const Impresso p = Imprime(c.layout, false);

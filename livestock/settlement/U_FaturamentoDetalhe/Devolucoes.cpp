@@ -575,19 +575,23 @@ void TF_FaturamentoDetalhe::GeraNotaSaidaDevolucao() {
       campo("QUANTIDADE_VOLUMES", Variant(0));
       campo("FINALIDADE_EMISSAO",
             Q_Parametros->FieldByName("FINALIDADE_EMISSAO_DEV_VALOR")->AsVariant());
-      if (F_ItemFaturamentoDetalhe) {
+      // The seller's note the clerk stands on in the settlement's notes: the
+      // producer's note the value is returned on.
+      TQuery* notas =
+          F_ItemFaturamentoDetalhe ? F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal : nullptr;
+      if (notas && notas->Active() && !notas->IsEmpty()) {
         auto produtor = AbreQuery(
             kSqlNotaProdutorDevolucao,
             {{"ID_PROPRIEDADE_RURAL", Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant()},
-             {"NUMERO_NOTA_FISCAL_PRODUTOR",
-              Variant(Trim(F_ItemFaturamentoDetalhe->Edit1->Text()))},
-             {"SERIE", Variant(Trim(F_ItemFaturamentoDetalhe->Edit3->Text()))}});
+             {"NUMERO_NOTA_FISCAL_PRODUTOR", notas->FieldByName("NUMERO_NOTA")->AsVariant()},
+             {"SERIE", notas->FieldByName("SERIE")->AsVariant()}});
         if (!produtor->IsEmpty())
-          campo("OBSERVACOES_CORPO",
-                Variant("DEVOLUCAO DE VALOR REF. NF. " +
-                        produtor->FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")->AsString() +
-                        " DO DIA " +
-                        FormatDateTime("dd/mm/yy", NumeroCampo(produtor.get(), "DATA_EMISSAO"))));
+          campo(
+              "OBSERVACOES_CORPO",
+              Variant(
+                  "DEVOLUCAO DE VALOR REF. NF. " +
+                  produtor->FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")->AsString() + " DO DIA " +
+                  FormatDateTime("dd/mm/yy", produtor->FieldByName("DATA_EMISSAO")->AsDateTime())));
       }
     }
     nota->Post();

@@ -225,6 +225,59 @@ TEST_F(Devolucoes, ALinesNotesFollowTheLinesAndGoWithTheLast) {
       db.value("SELECT VALOR_ABATIMENTO_DEV FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO").IsNull());
 }
 
+// A firm's return of value gives the outgoing note alone: no heads, the
+// issue purpose of value returns, no farm when the firm is the addressee,
+// the remark of the producer's note it returns on, and no abatement.
+TEST_F(Devolucoes, AFirmsReturnOfValueGivesOnlyTheOutgoingNote) {
+  db.exec(
+      "UPDATE VORTA_PEC.PARAMETROS SET DESTINATARIO_NF_DEVOLUCAO_PJ = 'P', "
+      "FINALIDADE_EMISSAO_DEV_VALOR = 4");
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    AcertoPessoaJuridica(d);
+    for (const char* sql : {
+             "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, "
+             "TIPO_NOTA, ID_NOTA_FISCAL_PRODUTOR, NUMERO_NOTA, ESPECIE, SERIE, VALOR) SELECT 77, "
+             "ID_ACERTO, 'J', 71, 123, 'NFP', '1', 13000 FROM VORTA_PEC.ACERTO",
+             "UPDATE VORTA_PEC.ACERTO SET DEVOLUCAO_FINANCEIRA = 'AB', ID_PROPRIEDADE_RURAL = 10",
+         })
+      db.exec(sql);
+    d.AtivaQueryAcerto();
+    ui.onModal<TF_ItemFaturamentoDetalhe>([&](TF_ItemFaturamentoDetalhe& i) {
+      i.PageControl1->userSelect(i.TabSheet4);
+      i.SpeedButton13->userClick();
+      TDBGrid* g = i.DBGrid5;
+      g->typeCell("Valor");
+      g->userSelectColumn(1);
+      g->typeCell("1");
+      g->userSelectColumn(6);
+      i.DBGrid1->userClick();
+      i.B_Sair->userClick();
+    });
+    d.SpeedButton5->userClick();
+  });
+  const double devolvido = db.value("SELECT VALOR_TOTAL FROM VORTA_PEC.ACERTO_DEVOLUCAO").AsFloat();
+  EXPECT_GT(devolvido, 0);
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO", "SEQ_NOTA_ENTRADA_DEVOLUCAO IS NULL"), 1);
+  const auto nota = Linha(
+      "SELECT S.VALOR_TOTAL, S.QUANTIDADE_VOLUMES, S.FINALIDADE_EMISSAO, S.ID_PROPRIEDADE_RURAL, "
+      "S.OBSERVACOES_CORPO FROM VORTA_PEC.ACERTO A JOIN VORTA_MAT.NOTA_SAIDA S ON "
+      "S.SEQUENCIAL_NOTA_SAIDA = A.SEQ_NOTA_SAIDA_DEVOLUCAO");
+  ASSERT_FALSE(nota.empty());
+  EXPECT_DOUBLE_EQ(nota[0].AsFloat(), devolvido);
+  EXPECT_DOUBLE_EQ(nota[1].AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(nota[2].AsFloat(), 4);
+  EXPECT_TRUE(nota[3].IsNull());
+  EXPECT_EQ(nota[4].AsString(), "DEVOLUCAO DE VALOR REF. NF. 123 DO DIA 14/03/24");
+  const auto item = Linha(
+      "SELECT VALOR_TOTAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, TIPO_DEVOLUCAO FROM "
+      "VORTA_MAT.ITEM_NOTA_SERVICO");
+  ASSERT_FALSE(item.empty());
+  EXPECT_DOUBLE_EQ(item[0].AsFloat(), devolvido);
+  EXPECT_DOUBLE_EQ(item[1].AsFloat(), 0);
+  EXPECT_EQ(item[2].AsString() + item[3].AsString(), "UNV");
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO_FORMA_PAGAMENTO", "VALOR_ABATIMENTO_DEV IS NOT NULL"), 0);
+}
+
 // A printed incoming return note stops the removal of the last line: the
 // line and both notes stay, the outgoing one with its items and taxes.
 TEST_F(Devolucoes, APrintedReturnNoteKeepsTheLineAndBothNotes) {

@@ -278,6 +278,53 @@ TEST_F(Devolucoes, AFirmsReturnOfValueGivesOnlyTheOutgoingNote) {
   EXPECT_EQ(db.count("VORTA_PEC.ACERTO_FORMA_PAGAMENTO", "VALOR_ABATIMENTO_DEV IS NOT NULL"), 0);
 }
 
+// Bought by the kilo, the outgoing items carry weight and no heads, and the
+// note names no species of volumes and counts none.
+TEST_F(Devolucoes, ByTheKiloTheOutgoingItemsCarryWeight) {
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET UNIDADE_MEDIDA_NOTA_ENTRADA = 'KG'");
+  NasDevolucoes([&](TF_FaturamentoDetalhe&, TF_ItemFaturamentoDetalhe& i) {
+    DigitaDevolucao(i, "1", "450", "10");
+  });
+  const auto item = Linha(
+      "SELECT QUANTIDADE, PESO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA FROM "
+      "VORTA_MAT.ITEM_NOTA_SERVICO");
+  ASSERT_FALSE(item.empty());
+  EXPECT_DOUBLE_EQ(item[0].AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(item[1].AsFloat(), 450);
+  EXPECT_DOUBLE_EQ(item[2].AsFloat(), 4500);
+  EXPECT_EQ(item[3].AsString(), "KG");
+  const auto nota = Linha(
+      "SELECT ESPECIE_VOLUMES, QUANTIDADE_VOLUMES FROM VORTA_MAT.NOTA_SAIDA WHERE ORIGEM = 'M'");
+  ASSERT_FALSE(nota.empty());
+  EXPECT_TRUE(nota[0].IsNull());
+  EXPECT_TRUE(nota[1].IsNull());
+}
+
+// A natural person whose returns count on the settlement's own note gets
+// the outgoing return note alone; the settlement's value takes the line.
+TEST_F(Devolucoes, ReturnsSummedOnTheOwnNoteGiveOnlyTheOutgoingNote) {
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET SOMA_DEVOLUCAO_NOTA_ENTRADA = 1");
+  double antes = 0;
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    NovoAcerto(d, [](TF_ItemFaturamentoDetalhe& i) { i.B_Sair->userClick(); });
+    db.exec("UPDATE VORTA_PEC.ACERTO SET DEVOLUCAO_FINANCEIRA = 'AB'");
+    antes = db.value("SELECT VALOR_BRUTO FROM VORTA_PEC.ACERTO").AsFloat();
+    d.AtivaQueryAcerto();
+    ui.onModal<TF_ItemFaturamentoDetalhe>([&](TF_ItemFaturamentoDetalhe& i) {
+      i.PageControl1->userSelect(i.TabSheet4);
+      DigitaDevolucao(i, "1", "1", "500");
+      i.B_Sair->userClick();
+    });
+    d.SpeedButton5->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO",
+                     "SEQ_NOTA_ENTRADA_DEVOLUCAO IS NULL AND "
+                     "SEQ_NOTA_SAIDA_DEVOLUCAO IS NOT NULL"),
+            1);
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_DESCRICAO_NOTA"), 0);
+  EXPECT_DOUBLE_EQ(db.value("SELECT VALOR_BRUTO FROM VORTA_PEC.ACERTO").AsFloat(), antes + 500);
+}
+
 // A printed incoming return note stops the removal of the last line: the
 // line and both notes stay, the outgoing one with its items and taxes.
 TEST_F(Devolucoes, APrintedReturnNoteKeepsTheLineAndBothNotes) {

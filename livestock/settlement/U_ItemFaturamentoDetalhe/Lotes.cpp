@@ -103,7 +103,7 @@ update vorta_pec.ACERTO set sequencial_categoria_entrada = :sequencial_categoria
 )sql";
 
 const char* const kSqlPrecoLote = R"sql(
-Select /*PRG# 3331*/ id_lote_abate, quantidade, quantidade_acerto from vorta_pec.lote_abate_preco where id_lote_abate = :id_lote_abate order by id_lote_abate_preco
+Select id_lote_abate, quantidade, quantidade_acerto from vorta_pec.lote_abate_preco where id_lote_abate = :id_lote_abate /*PRG# 3331*/ order by id_lote_abate_preco
 )sql";
 
 const char* const kSqlIntegral = R"sql(
@@ -115,15 +115,15 @@ insert into VORTA_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) val
 )sql";
 
 const char* const kSqlLoteInteiro = R"sql(
-update /*PRG# 3331*/ vorta_pec.lote_abate set integral = 1 where id_lote_abate = :id_lote_abate
+update vorta_pec.lote_abate set integral = 1 where id_lote_abate = :id_lote_abate /*PRG# 3331*/
 )sql";
 
 const char* const kSqlExcluiAcertoLote = R"sql(
-delete /*PRG# 3331*/ from vorta_pec.acerto_lote where id_acerto = :id_acerto and id_lote_abate = :id_lote_abate
+delete from vorta_pec.acerto_lote where id_acerto = :id_acerto and id_lote_abate = :id_lote_abate /*PRG# 3331*/
 )sql";
 
 const char* const kSqlExcluiOcorrencias = R"sql(
-delete /*PRG# 3331*/ from vorta_pec.ocorrencia_acerto where id_acerto = :id_acerto
+delete from vorta_pec.ocorrencia_acerto where id_acerto = :id_acerto /*PRG# 3331*/
 )sql";
 
 // The order's lots released to settlement and in no valid settlement.

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/tests/PlanCheck.h"
 #include "livestock/settlement/tests/SettlementTest.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
@@ -401,6 +403,20 @@ TEST_F(Devolucoes, AReturnLineIsSavedWholeOrNotAtAll) {
     };
     ExpectWholeOrNothing(save);
   });
+}
+
+// With a plant's statistics, a return line's notes are found, numbered and
+// written by their settlement, note and company, never by a full scan.
+TEST_F(Devolucoes, AReturnLineReadsByItsSettlementAndNotes) {
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  NasDevolucoes([&](TF_FaturamentoDetalhe&, TF_ItemFaturamentoDetalhe& i) {
+    SemVarreduras(db.connection(), grandes,
+                  {{"FROM \"VORTA_PEC.CARCACA_PESAGEM\" CP)", "vorta_pec.carcaca_pesagem",
+                    "the lots are offered once the plant has weighed any carcass: the test stops "
+                    "at the first row"}},
+                  [&] { DigitaDevolucao(i, "1", "1", "5000"); });
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.ITEM_NOTA_SERVICO"), 1);
 }
 
 }  // namespace

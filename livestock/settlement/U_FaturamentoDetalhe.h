@@ -278,6 +278,8 @@ class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
   void MontaGradeNotas();
   void MontaDatasetsFinanceiro();
   void MontaDatasetsDevolucao();
+  void ExcluiNotaDevolucaoLigada(TQuery* Nota, const char* Chave, const char* Impressa,
+                                 const char* Desliga, const char* Exclui);
   void ManutencaoAcerto(TObject* Sender);
   void ExcluiAcertoAtual();
   void HabilitaCampo();

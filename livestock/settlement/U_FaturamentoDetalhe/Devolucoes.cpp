@@ -740,51 +740,40 @@ void TF_FaturamentoDetalhe::ExcluiNotaDevolucao() {
 }
 
 void TF_FaturamentoDetalhe::ExcluiNotaDevolucaoSaida() {
-  const Variant acerto = Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
-  Reabre(Q_NotaSaidaDevolucao, "ID_ACERTO", acerto);
-  const std::string situacao = Q_NotaSaidaDevolucao->IsEmpty()
-                                   ? std::string()
-                                   : Q_NotaSaidaDevolucao->FieldByName("SITUACAO")->AsString();
-  if (situacao == "I") {
-    Aviso(
-        "Atenção! A Nota de Devolução (Saída) está impressa, portanto não poderá ser excluída!.\r"
-        "Para prosseguir, cancele e depois exclua a Nota de Devolução (Saída) do Acerto.");
-    throw EAbort();
-  }
-  if (situacao == "C" || situacao == "R")
-    ExecutaSQL(kSqlDesligaNotaSaidaDevolucao, {{"ID_ACERTO", acerto}});
-  else
-    ExecutaSQL(
-        kSqlExcluiNotaSaidaDevolucao,
-        {{"ID_ACERTO", acerto},
-         {"NOTA", Q_NotaSaidaDevolucao->IsEmpty()
-                      ? Variant(0)
-                      : Q_NotaSaidaDevolucao->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
-  AbreExibeNF();
+  ExcluiNotaDevolucaoLigada(
+      Q_NotaSaidaDevolucao, "SEQUENCIAL_NOTA_SAIDA",
+      "Atenção! A Nota de Devolução (Saída) está impressa, portanto não poderá ser excluída!.\r"
+      "Para prosseguir, cancele e depois exclua a Nota de Devolução (Saída) do Acerto.",
+      kSqlDesligaNotaSaidaDevolucao, kSqlExcluiNotaSaidaDevolucao);
 }
 
 void TF_FaturamentoDetalhe::ExcluiNotaDevolucaoEntrada() {
+  ExcluiNotaDevolucaoLigada(
+      Q_NotaEntradaDevolucao, "SEQUENCIAL_NOTA_ENTRADA",
+      "Atenção! A Nota de Devolução (Entrada) está impressa, portanto não pode ser excluída!.\r"
+      "Para prosseguir, cancele e depois exclua a Nota de Devolução (Entrada) do Acerto.",
+      kSqlDesligaNotaEntradaDevolucao, kSqlExcluiNotaEntradaDevolucao);
+}
+
+// A printed note refuses; a cancelled or refused one is only let go of;
+// any other goes with its items and taxes (also when there is none).
+void TF_FaturamentoDetalhe::ExcluiNotaDevolucaoLigada(TQuery* Nota, const char* Chave,
+                                                      const char* Impressa, const char* Desliga,
+                                                      const char* Exclui) {
   const Variant acerto = Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
-  Reabre(Q_NotaEntradaDevolucao, "ID_ACERTO", acerto);
-  const std::string situacao = Q_NotaEntradaDevolucao->IsEmpty()
-                                   ? std::string()
-                                   : Q_NotaEntradaDevolucao->FieldByName("SITUACAO")->AsString();
+  Reabre(Nota, "ID_ACERTO", acerto);
+  const std::string situacao =
+      Nota->IsEmpty() ? std::string() : Nota->FieldByName("SITUACAO")->AsString();
   if (situacao == "I") {
-    Aviso(
-        "Atenção! A Nota de Devolução (Entrada) está impressa, portanto não pode ser excluída!.\r"
-        "Para prosseguir, cancele e depois exclua a Nota de Devolução (Entrada) do Acerto.");
+    Aviso(Impressa);
     throw EAbort();
   }
   if (situacao == "C" || situacao == "R")
-    ExecutaSQL(kSqlDesligaNotaEntradaDevolucao, {{"ID_ACERTO", acerto}});
+    ExecutaSQL(Desliga, {{"ID_ACERTO", acerto}});
   else
-    ExecutaSQL(
-        kSqlExcluiNotaEntradaDevolucao,
-        {{"ID_ACERTO", acerto},
-         {"NOTA",
-          Q_NotaEntradaDevolucao->IsEmpty()
-              ? Variant(0)
-              : Q_NotaEntradaDevolucao->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()}});
+    ExecutaSQL(Exclui,
+               {{"ID_ACERTO", acerto},
+                {"NOTA", Nota->IsEmpty() ? Variant(0) : Nota->FieldByName(Chave)->AsVariant()}});
   AbreExibeNF();
 }
 

@@ -140,6 +140,8 @@ class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
   TQuery* Q_ValidaICMSNFP{};
   TQuery* Q_VenParametros{};
   TQuery* Q_UF_PropriedadeRural{};
+  TQuery* Q_Valida_Numero_Nota{};  // the company's next electronic number
+  TQuery* Q_Sequencia1{};          // the next number of the series
   TQuery* Q_TempAdiantamentoNotaEntrada{};
   TQuery* Q_AcertoTitulos{};
   TQuery* Q_ItemNota{};

@@ -264,12 +264,14 @@ bool TF_FaturamentoDetalhe::ValidaEmpenhoTransferencia(double CodigoEmpenho) {
   auto q = AbreQuery(kSqlEmpenho, {{"codigo_empenho", Variant(CodigoEmpenho)}});
   if (q->IsEmpty()) {
     Aviso(
-        "ATENÇÃO: O Empenho Transferência não Configurado.\rVerique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
+        "ATENÇÃO: O Empenho Transferência não Configurado.\r"
+        "Verique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
     return false;
   }
   if (q->FieldByName("tipo")->AsString() != "D") {
     Aviso(
-        "ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo 'D'espesa.\rVerique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
+        "ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo 'D'espesa.\r"
+        "Verique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
     return false;
   }
   return true;

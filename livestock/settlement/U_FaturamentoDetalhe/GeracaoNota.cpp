@@ -633,7 +633,7 @@ void TF_FaturamentoDetalhe::EscreveItens(bool Nova) {
   p.DeduzFunrural = VerificaDestacaFunrural() == 0;
   p.Aliquota = aliquota;
   p.Despesa = NumeroCampo(Q_Acerto, "VALOR_DESPESAS");
-  p.AdiantamentoIcms = icmsAdiantado;
+  p.adiantamento_icms = icmsAdiantado;
   p.Ocorrencia = ValorOcorrenciaNFComplementoDebito(ValorOuZero(acerto));
   for (const TItemNota& i : ItensNota(lotes, extras, p)) {
     if (!Nova) {

@@ -155,6 +155,9 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   virtual void SpeedButton7Click(TObject* Sender);
   virtual void SpeedButton10Click(TObject* Sender);
   void AbreOcorrencias();
+  // The occurrence catalogue searched from the code column of a row being
+  // edited.
+  void PesquisaOcorrencia();
 
   // ---- advances ----
   virtual void SpeedButton3Click(TObject* Sender);

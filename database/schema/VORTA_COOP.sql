@@ -43,3 +43,7 @@ CREATE TABLE VORTA_COOP.PROPRIEDADE_RURAL (
 -- ---- Incoming-note print parameters: a customer's rural properties
 ALTER TABLE VORTA_COOP.PROPRIEDADE_RURAL ADD ID_ENTIDADE NUMBER;
 CREATE INDEX VORTA_COOP.IX_PROPRIEDADE_RURAL_ENTIDADE ON VORTA_COOP.PROPRIEDADE_RURAL (ID_ENTIDADE);
+
+-- ---- Outgoing-note print layouts ----------------------------------------------------
+-- The phone a note addressed to a rural property prints for its client.
+ALTER TABLE VORTA_COOP.PROPRIEDADE_RURAL ADD TELEFONE VARCHAR2(20);

@@ -4,6 +4,11 @@
 // table spells each exactly as exported.
 #include "frame/U_Library.h"
 #include "layouts/bancos/U_Impressao_Boleto_Velmora.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Amastel.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Ostravel.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Rusmelo.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Ulvenor.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
 #include "libraries/shell/Shell.h"
 
@@ -28,6 +33,25 @@ LIB_EXPORT void ex_impressao_boleto_velmora(BoletosBanco q, ImpressoraBoletos rd
   vorta::Impressao_Boleto_Velmora(q, rd);
 }
 
+// Duplicatas, by the name CONFIG_VORTA.IMPRIME_DUPLICATA holds: the address
+// of the caller's invoiced-note form variable.
+using TelaDuplicatas = vorta::TF_Nota_Faturada**;
+LIB_EXPORT void ex_impressao_duplicata_rusmelo(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Rusmelo(f);
+}
+LIB_EXPORT void ex_impressao_duplicata_ulvenor(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Ulvenor(f);
+}
+LIB_EXPORT void ex_impressao_duplicata_ostravel(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Ostravel(f);
+}
+LIB_EXPORT void ex_impressao_duplicata_amastel(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Amastel(f);
+}
+LIB_EXPORT void ex_impressao_duplicata_velmora(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Velmora(f);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsBancos[] = {
@@ -40,6 +64,11 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
     {"ex_imprime_boletos_nota_saida_real",
      reinterpret_cast<void*>(&ex_imprime_boletos_nota_saida_real)},
     {"ex_impressao_boleto_velmora", reinterpret_cast<void*>(&ex_impressao_boleto_velmora)},
+    {"ex_impressao_duplicata_rusmelo", reinterpret_cast<void*>(&ex_impressao_duplicata_rusmelo)},
+    {"ex_impressao_duplicata_ulvenor", reinterpret_cast<void*>(&ex_impressao_duplicata_ulvenor)},
+    {"ex_impressao_duplicata_ostravel", reinterpret_cast<void*>(&ex_impressao_duplicata_ostravel)},
+    {"ex_impressao_duplicata_amastel", reinterpret_cast<void*>(&ex_impressao_duplicata_amastel)},
+    {"ex_impressao_duplicata_velmora", reinterpret_cast<void*>(&ex_impressao_duplicata_velmora)},
 };
 
 }  // namespace

@@ -32,6 +32,15 @@ void AbreSobreABase(TF_Nota_Faturada& f) {
 
 }  // namespace
 
+TQuery& ReabreCom(TQuery& q, const std::string& SQL) {
+  q.Close();
+  q.SQL.Clear();
+  q.SQL.SetText(SQL);
+  q.Open();
+  q.First();
+  return q;
+}
+
 bool RomaneioComissionado(TF_Nota_Faturada& f) {
   TQuery& q = *f.Q_VerificaVazodazo;
   q.Close();
@@ -122,6 +131,23 @@ void ArquivoDuplicata::Envia() {
   // did not start can still be sent by hand.
   if (!ImpressaoTexto::Envia(caminho_))
     throw Exception("Não foi possível enviar o arquivo " + caminho_ + " para a impressora.");
+}
+
+std::string LinhaTitulo(TQuery& q, int Margem, int AntesVencimento) {
+  return Espacos(Margem) + FormatFloat("000000", q.FieldByName("nota_saida")->AsFloat()) +
+         Espacos(17) + FormatFloat("###,###,##0.00", q.FieldByName("valor")->AsFloat()) +
+         Espacos(17) + q.FieldByName("numero_titulo")->AsString() + Espacos(AntesVencimento) +
+         DataCurta(q, "data_vencimento");
+}
+
+void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& f, ArquivoDuplicata& Arquivo, TQuery& q,
+                                bool Marca, const std::function<BlocoDuplicata()>& Bloco) {
+  for (; !q.Eof(); q.Next()) {
+    ExtensoEmLinhas(f, q.FieldByName("valor")->AsFloat());
+    Arquivo.Bloco(Bloco());
+    if (Marca) MarcaDuplicataImpressa(q.FieldByName("sequencial_titulo_receber")->AsFloat());
+  }
+  Arquivo.Envia();
 }
 
 }  // namespace vorta

@@ -4,6 +4,7 @@
 // into the form's lines, the printed mark, the dates as the forms write them,
 // and the text file that goes to the character printer as it stands.
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,9 @@ class TQuery;
 // shipment has commissioned orders, over the notes without titles instead
 // (which the form then keeps as its base text). Positioned on the first row.
 TQuery& AbreDuplicatasDasNotas(TF_Nota_Faturada& f);
+// Closes the form's query, puts the layout's own statement in its place and
+// opens it on its first row.
+TQuery& ReabreCom(TQuery& q, const std::string& SQL);
 // True when the current note's shipment has orders whose representative is
 // paid by commission type 3.
 bool RomaneioComissionado(TF_Nota_Faturada& f);
@@ -62,6 +66,17 @@ class ArquivoDuplicata {
   std::ofstream& arquivo_;
   std::string caminho_;
 };
+
+using BlocoDuplicata = std::vector<std::pair<int, std::string>>;
+// The line of note, amount, title and due date: Margem blanks, the note
+// "000000", the amount "###,###,##0.00" and the title 17 blanks apart, then
+// AntesVencimento blanks and the due date.
+std::string LinhaTitulo(TQuery& q, int Margem, int AntesVencimento);
+// The text-file run: a block per row of q from its current one (the amount
+// in words cut first), each title marked after its block when Marca, then the
+// file sent to the printer.
+void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& f, ArquivoDuplicata& Arquivo, TQuery& q,
+                                bool Marca, const std::function<BlocoDuplicata()>& Bloco);
 
 inline constexpr const char* kInicioDuplicata = "\x1b\x0f";  // ESC SI: condensed on
 inline constexpr const char* kFimDuplicatas = "\x1b\x12";    // ESC DC2: condensed off

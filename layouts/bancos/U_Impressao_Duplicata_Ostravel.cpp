@@ -62,21 +62,13 @@ std::string RetSpace(const std::string& Rec, int Tamanho) {
 
 void Impressao_Duplicata_Ostravel(TF_Nota_Faturada** Tela) {
   TF_Nota_Faturada& f = **Tela;
-  TQuery& q = *f.Q_Impressao_Duplicata;
-  q.Close();
-  q.SQL.Clear();
-  q.SQL.SetText(kSqlDuplicatasOstravel);
-  q.Open();
-  q.First();
+  TQuery& q = ReabreCom(*f.Q_Impressao_Duplicata, kSqlDuplicatasOstravel);
   ArquivoDuplicata arquivo(f, ImpressaoTexto::Caminho("C:\\Dup.txt"));
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
-  for (; !q.Eof(); q.Next()) {
-    ExtensoEmLinhas(f, q.FieldByName("valor")->AsFloat());
-    arquivo.Bloco({
+  ImprimeDuplicatasEmArquivo(f, arquivo, q, false, [&]() -> BlocoDuplicata {
+    return {
         {7, Espacos(98) + DataCurta(q, "data_emissao")},
-        {11, Espacos(35) + FormatFloat("000000", q.FieldByName("nota_saida")->AsFloat()) +
-                 Espacos(17) + FormatFloat("###,###,##0.00", q.FieldByName("valor")->AsFloat()) +
-                 Espacos(17) + t("numero_titulo") + Espacos(13) + DataCurta(q, "data_vencimento")},
+        {11, LinhaTitulo(q, 35, 13)},
         {16, Espacos(39) + t("razao_social")},
         {17, Espacos(39) + RetSpace(TiraEspacos(t("endereco")), 66) + Espacos(10) + t("BAIRRO")},
         {18, Espacos(39) + RetSpace(TiraEspacos(t("descricao")), 62) + Espacos(3) + t("uf") +
@@ -86,9 +78,8 @@ void Impressao_Duplicata_Ostravel(TF_Nota_Faturada** Tela) {
         {22, Espacos(39) + UpperCase(f.texto1)},
         {23, Espacos(39) + UpperCase(f.texto2)},
         {24, Espacos(39) + UpperCase(f.texto3)},
-    });
-  }
-  arquivo.Envia();
+    };
+  });
 }
 
 }  // namespace vorta

@@ -16,13 +16,10 @@ void Impressao_Duplicata_Rusmelo(TF_Nota_Faturada** Tela) {
   ArquivoDuplicata arquivo(f, ImpressaoTexto::Caminho("Dup.txt"));
   TQuery& q = AbreDuplicatasDasNotas(f);
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
-  for (; !q.Eof(); q.Next()) {
-    ExtensoEmLinhas(f, q.FieldByName("valor")->AsFloat());
-    arquivo.Bloco({
+  ImprimeDuplicatasEmArquivo(f, arquivo, q, true, [&]() -> BlocoDuplicata {
+    return {
         {6, Espacos(90) + DataCurta(q, "data_emissao")},
-        {10, Espacos(38) + FormatFloat("000000", q.FieldByName("nota_saida")->AsFloat()) +
-                 Espacos(17) + FormatFloat("###,###,##0.00", q.FieldByName("valor")->AsFloat()) +
-                 Espacos(17) + t("numero_titulo") + Espacos(9) + DataCurta(q, "data_vencimento")},
+        {10, LinhaTitulo(q, 38, 9)},
         {17, Espacos(47) + t("razao_social")},
         {18, Espacos(47) + t("endereco")},
         {19, Espacos(47) + TiraEspacos(t("descricao")) + Espacos(54) + t("uf")},
@@ -32,10 +29,8 @@ void Impressao_Duplicata_Rusmelo(TF_Nota_Faturada** Tela) {
         {25, Espacos(47) + UpperCase(f.texto1)},
         {26, Espacos(47) + UpperCase(f.texto2)},
         {27, Espacos(47) + UpperCase(f.texto3)},
-    });
-    MarcaDuplicataImpressa(q.FieldByName("sequencial_titulo_receber")->AsFloat());
-  }
-  arquivo.Envia();
+    };
+  });
 }
 
 }  // namespace vorta

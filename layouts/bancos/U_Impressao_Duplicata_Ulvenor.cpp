@@ -96,12 +96,7 @@ void Impressao_Duplicata_Ulvenor(TF_Nota_Faturada** Tela) {
   TF_Nota_Faturada& f = **Tela;
   TRDprint& rd = *f.RDPrintDup;
   PerguntaCondicao(f);
-  TQuery& q = *f.Q_Impressao_Duplicata;
-  q.Close();
-  q.SQL.Clear();
-  q.SQL.SetText(kSqlTitulosUlvenor);
-  q.Open();
-  q.First();
+  TQuery& q = ReabreCom(*f.Q_Impressao_Duplicata, kSqlTitulosUlvenor);
   TQuery& obs = *f.Q_Titulo_Observacao;
   obs.Close();
   obs.SQL.SetText(kSqlObservacoesTitulo);

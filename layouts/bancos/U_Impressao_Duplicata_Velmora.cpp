@@ -14,13 +14,10 @@ void Impressao_Duplicata_Velmora(TF_Nota_Faturada** Tela) {
   ArquivoDuplicata arquivo(f, ImpressaoTexto::Caminho("C:\\Dup.txt"));
   TQuery& q = AbreDuplicatasDasNotas(f);
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
-  for (; !q.Eof(); q.Next()) {
-    ExtensoEmLinhas(f, q.FieldByName("valor")->AsFloat());
-    arquivo.Bloco({
+  ImprimeDuplicatasEmArquivo(f, arquivo, q, true, [&]() -> BlocoDuplicata {
+    return {
         {8, Espacos(90) + DataCurta(q, "data_emissao")},
-        {11, Espacos(38) + FormatFloat("000000", q.FieldByName("nota_saida")->AsFloat()) +
-                 Espacos(17) + FormatFloat("###,###,##0.00", q.FieldByName("valor")->AsFloat()) +
-                 Espacos(17) + t("numero_titulo") + Espacos(9) + DataCurta(q, "data_vencimento")},
+        {11, LinhaTitulo(q, 38, 9)},
         {16, Espacos(47) + t("razao_social")},
         {17, Espacos(47) + t("endereco")},
         {18,
@@ -30,10 +27,8 @@ void Impressao_Duplicata_Velmora(TF_Nota_Faturada** Tela) {
         {22, Espacos(47) + UpperCase(f.texto1)},
         {23, Espacos(47) + UpperCase(f.texto2)},
         {24, Espacos(47) + UpperCase(f.texto3)},
-    });
-    MarcaDuplicataImpressa(q.FieldByName("sequencial_titulo_receber")->AsFloat());
-  }
-  arquivo.Envia();
+    };
+  });
 }
 
 }  // namespace vorta

@@ -13,6 +13,7 @@
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/LayoutsAvulsasPackages.h"
+#include "database/packages/LayoutsDevolucaoPackages.h"
 #include "database/packages/LivestockAdvancePackages.h"
 #include "database/packages/LivestockBatchPackages.h"
 #include "database/packages/LivestockForecastPackages.h"
@@ -69,6 +70,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterReceivablesSettlementPackages(registry);
   RegisterLayoutPackages(registry);
   RegisterLayoutsAvulsasPackages(registry);
+  RegisterLayoutsDevolucaoPackages(registry);
 }
 
 }  // namespace vorta

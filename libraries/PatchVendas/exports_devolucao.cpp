@@ -10,6 +10,8 @@
 #include "layouts/bancos/U_Impressao_Duplicata_Ulvenor.h"
 #include "layouts/bancos/U_Impressao_Duplicata_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 #include "libraries/shell/Shell.h"
 
 // Boletos, by the name VORTA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO holds: the
@@ -52,6 +54,16 @@ LIB_EXPORT void ex_impressao_duplicata_velmora(TelaDuplicatas f) {
   vorta::Impressao_Duplicata_Velmora(f);
 }
 
+// Return notes: the return-notes screen and its printer component.
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_carvessi(vorta::TComponent* Owner,
+                                                             vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Carvessi(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_belquina(vorta::TComponent* Owner,
+                                                             vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Belquino(Owner, RD);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsBancos[] = {
@@ -69,6 +81,10 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
     {"ex_impressao_duplicata_ostravel", reinterpret_cast<void*>(&ex_impressao_duplicata_ostravel)},
     {"ex_impressao_duplicata_amastel", reinterpret_cast<void*>(&ex_impressao_duplicata_amastel)},
     {"ex_impressao_duplicata_velmora", reinterpret_cast<void*>(&ex_impressao_duplicata_velmora)},
+    {"ex_impressao_nota_devolucao_gorvane_carvessi",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_carvessi)},
+    {"ex_impressao_nota_devolucao_gorvane_belquina",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_belquina)},
 };
 
 }  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// The run the return-note forms share: each return listed under key 0 of
+// VORTA.CLAUSULA_IN printed as its incoming note on one page of the
+// customer's pre-printed form (header, item area with its row limit, note
+// observations, totals, transport, referenced notes), then marked printed
+// under its number. A form gives its geometry and positions as a sheet.
+#include <functional>
+#include <string>
+
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+
+class TComponent;
+class TPrintDialog;
+class TQuery;
+
+// What the return-notes screen that asks for the print offers the layouts
+// besides itself: the rural property chosen for the whole run (its address
+// and producer registration replace the client's), and its print dialog for
+// the forms that ask before printing. An Owner that is no such screen prints
+// with the client's address.
+class TOrigemNotaDevolucao {
+ public:
+  virtual ~TOrigemNotaDevolucao() = default;
+  // 0 or less: none chosen.
+  virtual double PropriedadeRuralImpressao() const = 0;
+  virtual TPrintDialog* DialogoImpressao() = 0;
+};
+
+struct Posicao {
+  int Linha = 0, Coluna = 0;
+};
+
+class TNotaDevolucao;
+
+// A form's sheet: what each member of the family sets, the frame doing the
+// rest.
+struct TFolhaDevolucao {
+  int Linhas = 66, Colunas = 80;
+  TLPP Espacamento = Seis;
+  TFonteTamanho Fonte = S10cpp;
+  // Written after the first word of every statement (a program tag), or "".
+  std::string Marca;
+  // Whether the header reads the substitution columns; without them their
+  // boxes print "0,00".
+  bool Substituicao = true;
+
+  // The "XX" and the number at the top.
+  Posicao Xx, Numero;
+  // The header texts (natureza, client, dates).
+  std::function<void(TNotaDevolucao&)> Cabecalho;
+
+  int PrimeiraLinhaItem = 22;
+  int LimiteLinhas = 20;
+  // Columns of a product row's code, description, quantity, tax situation,
+  // unit, weight, unit value, total and rate; of a discount's value; of
+  // texts (observation rows and the note observations, sliced at Fatia).
+  int ColCodigo = 6, ColDescricao = 16, ColQuantidade = 68, ColSituacao = 78, ColUnidade = 82,
+      ColPeso = 91, ColUnitario = 104, ColTotal = 122, ColAliquota = 134, ColDesconto = 122,
+      ColTexto = 16, Fatia = 122;
+
+  // Totals: the five boxes of each of the two lines, at these columns.
+  int LinhaTotais1 = 43, LinhaTotais2 = 45;
+  int ColTotais[5] = {21, 46, 75, 101, 126};
+  std::function<void(TNotaDevolucao&)> Transporte;
+
+  // Referenced notes: the block's lines and the heading's line within it.
+  int PrimeiraReferencia = 55, UltimaReferencia = 60, LinhaTitulo = 55;
+
+  // What the form prints after the references (a lower part), or nothing.
+  std::function<void(TNotaDevolucao&)> Adicional;
+};
+
+// One run's state, as the sheet's blocks read it.
+class TNotaDevolucao {
+ public:
+  TRDprint& RD;
+  const TFolhaDevolucao& Folha;
+  TQuery& Cabecalho;  // the header record of the return being printed
+  TQuery& Itens;      // its item rows, in print order
+  double Numero = 0;  // the note number printed and recorded
+
+  std::string Texto(const char* Coluna) const;
+  double Valor(const char* Coluna) const;
+  // A date column as a short date, with the time when not midnight.
+  std::string Data(const char* Coluna) const;
+  // The client's CNPJ (type 'J') or CPF, separators always printed.
+  std::string DocumentoCliente() const;
+  // An amount in the boxes' "###,###,##0.00".
+  std::string Quantia(const char* Coluna) const;
+  // A weight "#,##0.000" right-aligned in 9.
+  std::string Peso(const char* Coluna) const;
+};
+
+// Prints the returns listed under key 0 on the sheet and marks each one.
+void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha);
+
+}  // namespace vorta

@@ -1,0 +1,298 @@
+// Return notes printed on the Gorvane plants' forms and read back from the
+// printed page: one page a return, its number recorded once printed.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/RotinasClausulaIn.h"
+#include "frame/tests/FrameTest.h"
+#include "frame/tests/FrameTestPrint.h"
+#include "layouts/devolucao/NotaDevolucaoLayout.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/tests/PaginasImpressas.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Text.h"
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+namespace {
+
+using Pagina = std::vector<std::string>;
+using Layout = void (*)(TComponent*, TRDprint*);
+
+std::string Em(const Pagina& pagina, int linha, int coluna) {
+  if (linha < 1 || static_cast<size_t>(linha) > pagina.size()) return "";
+  std::u16string l = Utf8ToUtf16(pagina[static_cast<size_t>(linha - 1)]);
+  if (static_cast<size_t>(coluna - 1) >= l.size()) return "";
+  std::u16string resto = l.substr(static_cast<size_t>(coluna - 1));
+  while (!resto.empty() && resto.back() == u' ') resto.pop_back();
+  return Utf16ToUtf8(resto);
+}
+
+// The return-notes screen as the layouts see it: the rural property chosen.
+class TelaDevolucoes : public TComponent, public TOrigemNotaDevolucao {
+ public:
+  using TComponent::TComponent;
+  double Propriedade = 0;
+  double PropriedadeRuralImpressao() const override { return Propriedade; }
+  TPrintDialog* DialogoImpressao() override { return nullptr; }
+};
+
+// The clerk who cancels the printer's set-up.
+class ImpressoraCancelada : public PrintDialogs {
+ public:
+  ImpressoraCancelada() : antes_(&CurrentPrintDialogs()) { SetPrintDialogs(this); }
+  ~ImpressoraCancelada() override { SetPrintDialogs(antes_); }
+  PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
+    PrinterChoice c;
+    c.Confirmed = false;
+    return c;
+  }
+
+ private:
+  PrintDialogs* antes_;
+};
+
+// Return 1 of client 10 (company in Campo Grande) came back on outgoing note
+// 4321 with 3 boxes of product 8 at 10,00 and 10 kg of product 9 at 12,50;
+// the note had a 5% discount of 12,50. It is documented by incoming note 555
+// of company 4.
+class NotasDevolucao : public FrameTest {
+ protected:
+  NotasDevolucao() {
+    StartPrintRecorder();
+    tela = std::make_unique<TelaDevolucoes>(nullptr);
+    db.exec("INSERT INTO VORTA.CONFIG_VORTA (FORMA_FATURAMENTO) VALUES ('R')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (100, 77, "
+        "'MERCADO BOM')");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+        "TIPO_PESSOA, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, INSCRICAO_ESTADUAL, FONE) VALUES "
+        "(10, 100, 'MERCADO BOM', '12345678000199', 'J', 'RUA DOIS', '20', 'VILA', "
+        "'CAMPO GRANDE', 'MS', '79000-000', '283', '6733330000')");
+    db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', 'MS', 5)");
+    db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (1, 'C')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+        "DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS) VALUES "
+        "(1, 1, 5, 3, '000', 12)");
+    for (auto [p, nome, unidade] :
+         {std::tuple{8, "CAIXA DE OSSO", "CX"}, std::tuple{9, "PICANHA", "KG"}})
+      db.exec(
+          "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+          "DESCRICAO_FATURAMENTO, CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS) VALUES (:P, :P, "
+          ":N, :N, :U, 1)",
+          {{"P", Variant(p)}, {"N", Variant(nome)}, {"U", Variant(unidade)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (900, 4321, 4, 10, 3, "
+        "45360)");
+    for (int p : {8, 9})
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+          "SEQUENCIAL_PRODUTO, DESCONTO) VALUES (:P, 900, :P, 0)",
+          {{"P", Variant(p)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
+        "SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (1, 900, 'CO', 5, 12.5)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, "
+        "CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, "
+        "FRETE, PESO_BRUTO, PESO_LIQUIDO, OBSERVACOES) VALUES (300, 555, 4, 10, 45366, 45366, "
+        "155, 142.5, 0, 11, 10, :O)",
+        {{"O", Variant(std::string(122, 'A') + "\r\n" + std::string(121, 'B') + " CCCCC")}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+        "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO) VALUES (1, 300, 1, "
+        "1, 1202, 155, 12, 18.6)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES (5202, "
+        "'DEVOLUCAO DE VENDA')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA) "
+        "VALUES (1, 300)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
+        "SEQUENCIAL_NOTA_SAIDA, ID_DEVOLUCAO_CLIENTE_NOTA) VALUES (1, 900, 11)");
+    Item(101, 8, 3, 0, 10);
+    Item(102, 9, 2, 10, 12.5);
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) "
+        "VALUES (4, '1', 9000)");
+    InsereClausulaIn(0, Variant(1));
+  }
+  ~NotasDevolucao() override { StopPrintRecorder(); }
+
+  void Item(int id, int produto, double quantidade, double peso, double unitario) {
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
+        "ID_DEVOLUCAO_CLIENTE, ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+        "VALOR_UNITARIO) VALUES (:I, 1, 11, :P, :Q, :W, :U)",
+        {{"I", Variant(id)},
+         {"P", Variant(produto)},
+         {"Q", Variant(quantidade)},
+         {"W", Variant(peso)},
+         {"U", Variant(unitario)}});
+  }
+
+  // Runs the layout (the printer's set-up confirmed); its pages.
+  std::vector<Pagina> Imprime(Layout layout) {
+    layout(tela.get(), &rd);
+    return Paginas(rd.Texto());
+  }
+
+  std::string Marca() {
+    return db.value(
+                 "SELECT NVL(SITUACAO, '-') || '/' || NVL(NUMERO_NOTA_ENTRADA, 0) FROM "
+                 "VORTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1")
+               .AsString() +
+           "/" + db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsString();
+  }
+
+  std::unique_ptr<TelaDevolucoes> tela;
+  TRDprint rd;
+};
+
+struct Campo {
+  int linha, coluna;
+  std::string texto;
+};
+
+TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
+  const std::string discount = "DESCONTO CONCEDIDO.......:  5.00%";
+  // 250 characters in one line ("A..A B..B CCCCC"): slices of 122, 122, 6.
+  const std::string fatia2(121, 'B');
+  const struct {
+    Layout layout;
+    const char* nome;
+    std::vector<Campo> campos;
+  } casos[] = {
+      {&Impressao_Nota_Devolucao_Gorvane_Carvessi,
+       "Carvessi",
+       {{3, 100, "XX                  000555"},
+        {8, 5, "DEVOLUCAO DE VENDA" + std::string(25, ' ') + "1202"},
+        {11, 5, "77 - MERCADO BOM"},
+        {11, 92, "12.345.678/0001-99             15/03/2024"},
+        {13, 5, "RUA DOIS 20"},
+        {15, 61, "6733330000"},
+        {22, 6, "      8   CAIXA DE OSSO"},
+        {22, 68, "    003   000 CX"},
+        {22, 122, "     30,00  12,0"},
+        {23, 122, "    125,00  12,0"},  // by weight: 10 kg at 12,50
+        {24, 16, discount},
+        {24, 122, "     12,50"},
+        {25, 1, ""},
+        {26, 16, std::string(122, 'A')},
+        {27, 17, fatia2},
+        {28, 17, "CCCCC"},
+        {29, 16, ""},
+        {43, 21, "155,00"},
+        {43, 126, "155,00"},
+        {45, 46, "0,00"},
+        {45, 126, "142,50"},
+        {48, 5, "O PROPRIO"},
+        {52, 100, "   11,000"},
+        {55, 5, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {56, 5, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {66, 118, "000555"},
+        {72, 9, "      8 CAIXA DE OSSO"},
+        {73, 9, "      9 PICANHA"},
+        {74, 1, ""}}},
+      {&Impressao_Nota_Devolucao_Gorvane_Belquino,
+       "Belquino",
+       {{2, 85, "XX"},
+        {2, 120, "000555"},
+        {7, 47, "1202"},
+        {10, 5, "77 - MERCADO BOM"},
+        {11, 88, "12.345.678/0001-99"},
+        {21, 72, "    003"},
+        {22, 118, "    125,00"},
+        {23, 16, discount},
+        {39, 75, "0,00"},
+        {39, 101, "0,00"},
+        {41, 126, "142,50"},
+        {44, 5, "O PROPRIO"},
+        {51, 5, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {52, 5, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {66, 118, "000555"},
+        {72, 1, ""}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9000");
+    const std::vector<Pagina> paginas = Imprime(c.layout);
+    ASSERT_EQ(paginas.size(), 1u);
+    // Each text from its column on (nothing there for an empty one).
+    for (const Campo& campo : c.campos) {
+      const std::string em = Em(paginas[0], campo.linha, campo.coluna);
+      EXPECT_EQ(campo.texto.empty() ? em : em.substr(0, campo.texto.size()), campo.texto)
+          << "line " << campo.linha;
+    }
+    EXPECT_EQ(rd.TamanhoQteLinhas, 96);
+    // The company's last number takes the printed one, lower though it is.
+    EXPECT_EQ(Marca(), "I/555/555");
+  }
+}
+
+TEST_F(NotasDevolucao, APrintedOrCancelledReturnPrintsAgainAndWritesNothing) {
+  for (const char* situacao : {"I", "C"}) {
+    SCOPED_TRACE(situacao);
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = :S, NUMERO_NOTA_ENTRADA = 1",
+            {{"S", Variant(situacao)}});
+    const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Gorvane_Carvessi);
+    EXPECT_EQ(Em(paginas.at(0), 3, 120), "000555");
+    EXPECT_EQ(Marca(), std::string(situacao) + "/1/9000");
+  }
+}
+
+// 20 rows print; a 21st (here a note observation slice) refuses the note
+// after its rows were laid out, without totals, marking or closing the job.
+TEST_F(NotasDevolucao, MoreRowsThanTheFormHoldsRefuseTheNote) {
+  for (int i = 0; i < 16; ++i) Item(200 + i, 9, 1, 1, 1);  // 18 products and the discount
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'UMA'");
+  Imprime(&Impressao_Nota_Devolucao_Gorvane_Carvessi);
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9000");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = :O",
+          {{"O", Variant(std::string(130, 'X'))}});
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd), EAbort);
+  // The slices run on into the totals' lines; the boxes stay empty.
+  const Pagina pagina = Paginas(rd.Texto()).at(0);
+  EXPECT_EQ(Em(pagina, 42, 16), std::string(122, 'X'));
+  EXPECT_EQ(Em(pagina, 43, 16), std::string(8, 'X'));
+  EXPECT_EQ(Em(pagina, 45, 1), "");
+  EXPECT_EQ(Em(pagina, 48, 1), "");
+  EXPECT_EQ(Marca(), "-/0/9000");
+  EXPECT_TRUE(RecordedPrintJobs().size() == 1u);  // only the first run's page
+}
+
+// The rural property the screen chose replaces the client's address; a
+// cancelled set-up prints and marks nothing.
+TEST_F(NotasDevolucao, ThePropertyOfThePrintStandsForTheClientsAddress) {
+  db.exec(
+      "INSERT INTO VORTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, UF, "
+      "INSCRICAO_PRODUTOR) VALUES (8, 'FAZENDA BOA VISTA', 'SIDROLANDIA', 'MS', 'P-123')");
+  tela->Propriedade = 8;
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Gorvane_Carvessi);
+  EXPECT_EQ(Em(paginas.at(0), 13, 5).substr(0, 77),
+            "FAZENDA BOA VISTA" + std::string(59, ' ') + "0");
+  EXPECT_EQ(Em(paginas.at(0), 15, 5).substr(0, 11), "SIDROLANDIA");
+  EXPECT_EQ(Em(paginas.at(0), 15, 92).substr(0, 5), "P-123");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+  ImpressoraCancelada cancela;
+  EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd), EAbort);
+  EXPECT_EQ(Marca(), "-/0/555");
+  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vorta

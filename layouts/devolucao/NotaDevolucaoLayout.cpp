@@ -240,6 +240,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   rd.TamanhoQteColunas = Folha.Colunas;
   rd.TamanhoQteLPP = Folha.Espacamento;
   rd.FonteTamanhoPadrao = Folha.Fonte;
+  if (Folha.Gerenciador) rd.UsaGerenciadorImpr = true;
   rd.Abrir();
   if (!rd.Setup()) {
     rd.Descartar();
@@ -284,7 +285,9 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
       ++linhas;
       auto t = [&](const char* c) { return itens->FieldByName(c)->AsString(); };
       auto v = [&](const char* c) { return itens->FieldByName(c)->AsFloat(); };
-      if (!t("CODIGO_PRODUTO").empty()) {
+      if (!t("CODIGO_PRODUTO").empty() && Folha.Produto) {
+        Folha.Produto(nota, linha);
+      } else if (!t("CODIGO_PRODUTO").empty()) {
         rd.Imp(linha, Folha.ColCodigo, RetRec(FormatFloat("#######", v("CODIGO_PRODUTO")), 7));
         rd.Imp(linha, Folha.ColDescricao, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
         rd.Imp(linha, Folha.ColQuantidade, RetRec(FormatFloat("00#.###", v("QUANTIDADE")), 7));
@@ -297,7 +300,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
                RetRec(FormatFloat("###,###,##0.00", v("VALOR_TOTAL_PRODUTO")), 10));
         rd.Imp(linha, Folha.ColAliquota, FormatFloat("#0.0", v("ALIQUOTA_ICMS")));
       } else if (t("OBSERVACAO").empty()) {
-        rd.Imp(linha, Folha.ColDescricao, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
+        rd.Imp(linha, Folha.ColDescricaoDesconto, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
         if (v("VALOR_DESCONTO") > 0)
           rd.Imp(linha, Folha.ColDesconto,
                  RetRec(FormatFloat("#,0.00;0", v("VALOR_DESCONTO")), 10));
@@ -310,7 +313,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     while (!observacoes.empty()) {
       ++linha;
       ++linhas;
-      rd.Imp(linha, Folha.ColTexto, Copy(observacoes, 1, Folha.Fatia));
+      rd.Imp(linha, Folha.ColObservacoes, Copy(observacoes, 1, Folha.Fatia));
       observacoes = Copy(observacoes, Folha.Fatia + 1, Length(observacoes));
     }
     if (linhas > Folha.LimiteLinhas) {
@@ -326,15 +329,17 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     const char* totais2[] = {"FRETE", nullptr, "DESPESAS_ACESSORIAS", "VALOR_TOTAL_IPI",
                              "VALOR_TOTAL"};
     for (int i = 0; i < 5; ++i)
-      rd.Imp(Folha.LinhaTotais2, Folha.ColTotais[i],
+      rd.Imp(Folha.LinhaTotais2, Folha.ColTotais2[i],
              totais2[i] ? nota.Quantia(totais2[i]) : "0,00");
     Folha.Transporte(nota);
 
-    referencias->Close();
-    referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
-    referencias->Open();
-    referencias->First();
-    if (!referencias->IsEmpty())
+    if (Folha.Referencias) {
+      referencias->Close();
+      referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
+      referencias->Open();
+      referencias->First();
+    }
+    if (Folha.Referencias && !referencias->IsEmpty())
       for (int l = Folha.PrimeiraReferencia; l <= Folha.UltimaReferencia; ++l) {
         if (l == Folha.LinhaTitulo) {
           rd.Imp(l, 5, "ENTRADA DEVOLUCAO REFERENTE A:");

@@ -40,6 +40,8 @@ struct TFolhaDevolucao {
   int Linhas = 66, Colunas = 80;
   TLPP Espacamento = Seis;
   TFonteTamanho Fonte = S10cpp;
+  // Set on the printer when the form asks for the print manager.
+  bool Gerenciador = false;
   // Written after the first word of every statement (a program tag), or "".
   std::string Marca;
   // Whether the header reads the substitution columns; without them their
@@ -54,18 +56,25 @@ struct TFolhaDevolucao {
   int PrimeiraLinhaItem = 22;
   int LimiteLinhas = 20;
   // Columns of a product row's code, description, quantity, tax situation,
-  // unit, weight, unit value, total and rate; of a discount's value; of
-  // texts (observation rows and the note observations, sliced at Fatia).
+  // unit, weight, unit value, total and rate; of a discount's description
+  // and value; of observation rows; of the note observations, sliced at
+  // Fatia.
   int ColCodigo = 6, ColDescricao = 16, ColQuantidade = 68, ColSituacao = 78, ColUnidade = 82,
-      ColPeso = 91, ColUnitario = 104, ColTotal = 122, ColAliquota = 134, ColDesconto = 122,
-      ColTexto = 16, Fatia = 122;
+      ColPeso = 91, ColUnitario = 104, ColTotal = 122, ColAliquota = 134, ColDescricaoDesconto = 16,
+      ColDesconto = 122, ColTexto = 16, ColObservacoes = 16, Fatia = 122;
+  // A form whose product rows differ from the reference form's prints them
+  // itself, on the line given.
+  std::function<void(TNotaDevolucao&, int)> Produto;
 
   // Totals: the five boxes of each of the two lines, at these columns.
   int LinhaTotais1 = 43, LinhaTotais2 = 45;
   int ColTotais[5] = {21, 46, 75, 101, 126};
+  int ColTotais2[5] = {21, 46, 75, 101, 126};
   std::function<void(TNotaDevolucao&)> Transporte;
 
-  // Referenced notes: the block's lines and the heading's line within it.
+  // Referenced notes: whether the form has the block, its lines and the
+  // heading's line within it.
+  bool Referencias = true;
   int PrimeiraReferencia = 55, UltimaReferencia = 60, LinhaTitulo = 55;
 
   // What the form prints after the references (a lower part), or nothing.

@@ -10,6 +10,7 @@
 #include "layouts/bancos/U_Impressao_Duplicata_Ulvenor.h"
 #include "layouts/bancos/U_Impressao_Duplicata_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 #include "libraries/shell/Shell.h"
@@ -63,6 +64,9 @@ LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_belquina(vorta::TComponent* 
                                                              vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Devolucao_Gorvane_Belquino(Owner, RD);
 }
+LIB_EXPORT void ex_ImpressaoNotaDevolucaoZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaDevolucaoZolvita(Owner, RD);
+}
 
 namespace {
 
@@ -85,6 +89,8 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_carvessi)},
     {"ex_impressao_nota_devolucao_gorvane_belquina",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_belquina)},
+    {"ex_ImpressaoNotaDevolucaoZolvita",
+     reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoZolvita)},
 };
 
 }  // namespace

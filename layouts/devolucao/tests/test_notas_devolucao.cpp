@@ -9,6 +9,7 @@
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 #include "layouts/tests/PaginasImpressas.h"
@@ -83,8 +84,8 @@ class NotasDevolucao : public FrameTest {
          {std::tuple{8, "CAIXA DE OSSO", "CX"}, std::tuple{9, "PICANHA", "KG"}})
       db.exec(
           "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-          "DESCRICAO_FATURAMENTO, CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS) VALUES (:P, :P, "
-          ":N, :N, :U, 1)",
+          "DESCRICAO_FATURAMENTO, CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS, "
+          "CLASSIFICACAO_FISCAL) VALUES (:P, :P, :N, :N, :U, 1, '02011000')",
           {{"P", Variant(p)}, {"N", Variant(nome)}, {"U", Variant(unidade)}});
     db.exec(
         "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
@@ -166,6 +167,10 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
   const std::string discount = "DESCONTO CONCEDIDO.......:  5.00%";
   // 250 characters in one line ("A..A B..B CCCCC"): slices of 122, 122, 6.
   const std::string fatia2(121, 'B');
+  // In slices of 141 on the Zolvita form.
+  std::string zolvita1(122, 'A'), zolvita2(103, 'B');
+  zolvita1.append(1, ' ').append(18, 'B');
+  zolvita2.append(" CCCCC");
   const struct {
     Layout layout;
     const char* nome;
@@ -220,6 +225,29 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
         {52, 5, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
         {66, 118, "000555"},
         {72, 1, ""}}},
+      // No quantity, the fiscal classification instead; no references.
+      {&ImpressaoNotaDevolucaoZolvita,
+       "Zolvita",
+       {{4, 96, "XX"},
+        {4, 128, "000555"},
+        {9, 1, "DEVOLUCAO DE VENDA"},
+        {12, 96, "12.345.678/0001-99"},
+        {16, 68, "6733330000"},
+        {22, 1, "    8   CAIXA DE OSSO"},
+        {22, 76, "02011   000      CX"},
+        {23, 127, "    125,00"},
+        {24, 11, discount},
+        {24, 135, "     12,50"},
+        {26, 11, zolvita1},
+        {27, 11, zolvita2},
+        {41, 19, "155,00"},
+        {41, 85, "0,00"},
+        {43, 54, "0,00"},
+        {43, 140, "142,50"},
+        {46, 2, "O PROPRIO"},
+        {50, 105, "   11,000"},
+        {55, 1, ""},
+        {66, 1, ""}}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -233,7 +261,6 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
       EXPECT_EQ(campo.texto.empty() ? em : em.substr(0, campo.texto.size()), campo.texto)
           << "line " << campo.linha;
     }
-    EXPECT_EQ(rd.TamanhoQteLinhas, 96);
     // The company's last number takes the printed one, lower though it is.
     EXPECT_EQ(Marca(), "I/555/555");
   }

@@ -1,12 +1,14 @@
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 
@@ -159,6 +161,20 @@ inline constexpr const char* kSqlMarcaDevolucaoImpressa = R"sql(
  END;          
 )sql";
 
+// The sequence is locked before its highest number is read, so that two
+// clerks printing at once do not draw the same number.
+inline constexpr const char* kSqlTravaSequenciaDevolucao = R"sql(
+Begin 
+lock table vorta_mat.nota_saida_sequencia in exclusive mode; 
+End; 
+)sql";
+
+inline constexpr const char* kSqlProximaNotaDevolucao = R"sql(
+Select Max(sequencia_nota) + 1 proxima_nota 
+  from vorta_mat.nota_saida_sequencia 
+ where codigo_empresa = :empresa 
+)sql";
+
 // The program tag after the statement's first word.
 std::string Marcada(const std::string& SQL, const std::string& Marca) {
   if (Marca.empty()) return SQL;
@@ -205,6 +221,10 @@ std::string Mascara(const std::string& texto,
 
 }  // namespace
 
+const char* EnderecoNotaDevolucao(bool propriedade) {
+  return propriedade ? kSqlEnderecoPropriedade : kSqlEnderecoCliente;
+}
+
 std::string TNotaDevolucao::Texto(const char* Coluna) const {
   return Cabecalho.FieldByName(Coluna)->AsString();
 }
@@ -224,6 +244,10 @@ std::string TNotaDevolucao::DocumentoCliente() const {
                                      : Mascara(doc, {{3, "."}, {6, "."}, {9, "-"}});
 }
 
+std::string TNotaDevolucao::NumeroImpresso() const {
+  return FormatFloat(Folha.FormatoNumero, Numero);
+}
+
 std::string TNotaDevolucao::Quantia(const char* Coluna) const {
   return FormatFloat("###,###,##0.00", Valor(Coluna));
 }
@@ -235,6 +259,9 @@ std::string TNotaDevolucao::Peso(const char* Coluna) const {
 void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha) {
   TRDprint& rd = *RD;
   auto* origem = dynamic_cast<TOrigemNotaDevolucao*>(Owner);
+  if (Folha.PerguntaImpressora && origem && origem->DialogoImpressao() &&
+      !origem->DialogoImpressao()->Execute())
+    return;
   Owned<TQuery> referencias = Consulta(Folha, kSqlReferenciasDevolucao);
   rd.TamanhoQteLinhas = Folha.Linhas;
   rd.TamanhoQteColunas = Folha.Colunas;
@@ -242,7 +269,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   rd.FonteTamanhoPadrao = Folha.Fonte;
   if (Folha.Gerenciador) rd.UsaGerenciadorImpr = true;
   rd.Abrir();
-  if (!rd.Setup()) {
+  if (Folha.Setup && !rd.Setup()) {
     rd.Descartar();
     Abort();
   }
@@ -252,16 +279,18 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
       .SetAsFloat(origem ? origem->PropriedadeRuralImpressao() : 0);
   propriedade->Open();
   const bool daPropriedade = !propriedade->IsEmpty();
-  std::string sql = std::string(kSqlCabecalhoDevolucao) +
-                    (daPropriedade ? kSqlEnderecoPropriedade : kSqlEnderecoCliente) +
-                    (Folha.Substituicao ? kSqlSubstituicaoDevolucao : "") +
-                    kSqlCabecalhoDevolucaoOrigem;
+  std::string sql = Folha.SqlCabecalho ? Folha.SqlCabecalho(daPropriedade)
+                                       : std::string(kSqlCabecalhoDevolucao) +
+                                             EnderecoNotaDevolucao(daPropriedade) +
+                                             (Folha.Substituicao ? kSqlSubstituicaoDevolucao : "") +
+                                             kSqlCabecalhoDevolucaoOrigem;
   Owned<TQuery> cabecalho = Consulta(Folha, sql);
   if (daPropriedade)
     for (const char* c : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
       cabecalho->ParamByName(c).SetAsString(propriedade->FieldByName(c)->AsString());
   cabecalho->Open();
-  Owned<TQuery> itens = Consulta(Folha, kSqlItensDevolucao);
+  Owned<TQuery> itens =
+      Consulta(Folha, Folha.SqlItens.empty() ? std::string(kSqlItensDevolucao) : Folha.SqlItens);
 
   TNotaDevolucao nota{rd, Folha, *cabecalho, *itens};
   bool primeira = true;
@@ -269,11 +298,18 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     if (!primeira) rd.Novapagina();
     primeira = false;
     nota.Numero = nota.Valor("NOTA_ENTRADA");
+    if (Folha.NumeroDaSequencia && ValorConfiguracao("controla_formulario").AsFloat() == 0 &&
+        nota.Texto("SITUACAO") != "I") {
+      NovaQuery(kSqlTravaSequenciaDevolucao)->ExecSQL();
+      nota.Numero =
+          AbreQuery(kSqlProximaNotaDevolucao, {{"empresa", Variant(nota.Valor("CODIGO_EMPRESA"))}})
+              ->FieldByName("proxima_nota")
+              ->AsFloat();
+    }
     const Variant devolucao = cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
 
     rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
-    rd.ImpF(Folha.Numero.Linha, Folha.Numero.Coluna, FormatFloat("000000", nota.Numero),
-            {expandido});
+    rd.ImpF(Folha.Numero.Linha, Folha.Numero.Coluna, nota.NumeroImpresso(), {expandido});
     Folha.Cabecalho(nota);
 
     itens->Close();
@@ -309,7 +345,8 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
       }
     }
     ++linha;  // a blank line before the note's observations
-    std::string observacoes = Trim(TextoEmUmaLinha(nota.Texto("OBSERVACOES")));
+    std::string observacoes =
+        Folha.ObservacoesNota ? Trim(TextoEmUmaLinha(nota.Texto("OBSERVACOES"))) : "";
     while (!observacoes.empty()) {
       ++linha;
       ++linhas;
@@ -352,7 +389,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
       }
     if (Folha.Adicional) Folha.Adicional(nota);
 
-    const std::string situacao = nota.Texto("SITUACAO_DEVOLUCAO");
+    const std::string situacao = nota.Texto(Folha.ColunaSituacao.c_str());
     if (situacao != "I" && situacao != "C")
       ExecutaSQL(Marcada(kSqlMarcaDevolucaoImpressa, Folha.Marca),
                  {{"nota", Variant(nota.Numero)},

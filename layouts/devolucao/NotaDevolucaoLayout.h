@@ -42,6 +42,23 @@ struct TFolhaDevolucao {
   TFonteTamanho Fonte = S10cpp;
   // Set on the printer when the form asks for the print manager.
   bool Gerenciador = false;
+  // Whether the run asks the screen's print dialog first, and the printer's
+  // own set-up after opening the report.
+  bool PerguntaImpressora = false;
+  bool Setup = true;
+  // A form whose statements differ gives them: the header (for the client's
+  // address or the property's) and the item query, by the aliases the frame
+  // reads.
+  std::function<std::string(bool propriedade)> SqlCabecalho;
+  std::string SqlItens;
+  // The number from the company's note sequence, under its lock, while the
+  // configuration does not control the forms and the note was not printed;
+  // else the incoming note's own number. Printed by FormatoNumero.
+  bool NumeroDaSequencia = false;
+  std::string FormatoNumero = "000000";
+  // The header column that says the return was printed ('I') or cancelled
+  // ('C'), which leaves it unmarked.
+  std::string ColunaSituacao = "SITUACAO_DEVOLUCAO";
   // Written after the first word of every statement (a program tag), or "".
   std::string Marca;
   // Whether the header reads the substitution columns; without them their
@@ -55,6 +72,8 @@ struct TFolhaDevolucao {
 
   int PrimeiraLinhaItem = 22;
   int LimiteLinhas = 20;
+  // Whether the note's observations follow the items in slices.
+  bool ObservacoesNota = true;
   // Columns of a product row's code, description, quantity, tax situation,
   // unit, weight, unit value, total and rate; of a discount's description
   // and value; of observation rows; of the note observations, sliced at
@@ -91,6 +110,7 @@ class TNotaDevolucao {
   double Numero = 0;  // the note number printed and recorded
 
   std::string Texto(const char* Coluna) const;
+  std::string NumeroImpresso() const;
   double Valor(const char* Coluna) const;
   // A date column as a short date, with the time when not midnight.
   std::string Data(const char* Coluna) const;
@@ -101,6 +121,11 @@ class TNotaDevolucao {
   // A weight "#,##0.000" right-aligned in 9.
   std::string Peso(const char* Coluna) const;
 };
+
+// The header's address columns (ENDERECO_CLIENTE to UF_CLIENTE): the
+// client's, or the property's values bound as :endereco, :bairro,
+// :inscricao_produtor, :cidade, :cep and :uf.
+const char* EnderecoNotaDevolucao(bool propriedade);
 
 // Prints the returns listed under key 0 on the sheet and marks each one.
 void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha);

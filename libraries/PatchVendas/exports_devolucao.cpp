@@ -13,6 +13,7 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "libraries/shell/Shell.h"
 
 // Boletos, by the name VORTA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO holds: the
@@ -67,6 +68,10 @@ LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_belquina(vorta::TComponent* 
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaDevolucaoZolvita(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_nestavonorte(vorta::TComponent* Owner,
+                                                         vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_NestavoNorte(Owner, RD);
+}
 
 namespace {
 
@@ -91,6 +96,8 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_belquina)},
     {"ex_ImpressaoNotaDevolucaoZolvita",
      reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoZolvita)},
+    {"ex_impressao_nota_devolucao_nestavonorte",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_nestavonorte)},
 };
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/report/RDprint.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 namespace {
@@ -37,8 +39,9 @@ class TelaDevolucoes : public TComponent, public TOrigemNotaDevolucao {
  public:
   using TComponent::TComponent;
   double Propriedade = 0;
+  TPrintDialog* PrintDialog1 = nullptr;
   double PropriedadeRuralImpressao() const override { return Propriedade; }
-  TPrintDialog* DialogoImpressao() override { return nullptr; }
+  TPrintDialog* DialogoImpressao() override { return PrintDialog1; }
 };
 
 // The clerk who cancels the printer's set-up.
@@ -319,6 +322,63 @@ TEST_F(NotasDevolucao, ThePropertyOfThePrintStandsForTheClientsAddress) {
   EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd), EAbort);
   EXPECT_EQ(Marca(), "-/0/555");
   EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+}
+
+// The wide form after the screen's print dialog: numbered from the
+// company's sequence, the return's own observation on its two lines and the
+// note's ICMS entries below the transport.
+TEST_F(NotasDevolucao, NestavoNorteNumbersFromTheSequenceAndListsTheIcmsEntries) {
+  tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+      "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES) VALUES "
+      "(2, 300, 1, 3, 1202, 155, 12, 18.6, 'DEVOLUCAO PARCIAL DA NOTA')");
+  std::string observacao(150, 'O');
+  observacao.append("P");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = :O", {{"O", Variant(observacao)}});
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET CODIGO_SITUACAO_TRIBUTARIA = '020'");
+
+  ui.expectFileDialog("TPrintDialog").confirm();
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_NestavoNorte);
+  ASSERT_EQ(paginas.size(), 1u);
+  const Pagina& p = paginas[0];
+  EXPECT_EQ(Em(p, 2, 101), "XX" + std::string(42, ' ') + "9001");
+  EXPECT_EQ(Em(p, 10, 110).substr(0, 18), "12.345.678/0001-99");
+  EXPECT_EQ(Em(p, 22, 2).substr(0, 20), "      8  CAIXA DE OS");
+  EXPECT_EQ(Em(p, 22, 86).substr(0, 18), "020  CX        003");
+  EXPECT_EQ(Em(p, 36, 11), std::string(150, 'O'));
+  EXPECT_EQ(Em(p, 37, 11), "P");
+  EXPECT_EQ(Em(p, 40, 12).substr(0, 6), "155,00");
+  EXPECT_EQ(Em(p, 49, 116), "11,000" + std::string(20, ' ') + "10,000");
+  EXPECT_EQ(Em(p, 52, 4), "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+  EXPECT_EQ(Em(p, 53, 4), "   1202        155,00 DEVOLUCAO PARCIAL DA            18,60     12,00");
+  EXPECT_EQ(Em(p, 61, 142), "9001");
+  EXPECT_EQ(Marca(), "I/9001/9001");
+
+  // The configuration controlling the forms keeps the note's own number.
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  EXPECT_EQ(Em(Imprime(&Impressao_Nota_Devolucao_NestavoNorte).at(0), 61, 142), "555");
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  // A dialog cancelled prints and marks nothing.
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  ui.expectFileDialog("TPrintDialog").cancel();
+  Impressao_Nota_Devolucao_NestavoNorte(tela.get(), &rd);
+  EXPECT_EQ(Marca(), "-/555/555");
+  EXPECT_EQ(RecordedPrintJobs().size(), 2u);
+}
+
+// Items past line 35 would print over the observation and the totals of the
+// one-page form: such a return is refused as the other forms refuse theirs.
+TEST_F(NotasDevolucao, NestavoNorteRefusesMoreItemsThanItsItemLines) {
+  for (int i = 0; i < 13; ++i) Item(200 + i, 9, 1, 1, 1);  // 15 items
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Devolucao_NestavoNorte(tela.get(), &rd), EAbort);
+  EXPECT_EQ(Marca(), "-/0/9000");
+  EXPECT_TRUE(RecordedPrintJobs().empty());
 }
 
 }  // namespace

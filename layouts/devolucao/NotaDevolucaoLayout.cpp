@@ -93,10 +93,13 @@ inline constexpr const char* kSqlSubstituicaoDevolucao = R"sql(
        VORTA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO
 )sql";
 
-inline constexpr const char* kSqlCabecalhoDevolucaoOrigem = R"sql(
+inline constexpr const char* kSqlCabecalhoDevolucaoTabelas = R"sql(
   FROM VORTA.CONFIG_VORTA, VORTA_VEN.TRANSPORTADORA, VORTA_MAT.NATUREZA_OPERACAO,
        VORTA_FIN.TIPO_CLIENTE, VORTA_VEN.ENTIDADE, VORTA_FIN.CLIENTE, VORTA_MAT.NOTA_ENTRADA,
        VORTA_VEN.DEVOLUCAO_CLIENTE
+)sql";
+
+inline constexpr const char* kSqlCabecalhoDevolucaoOrigem = R"sql(
  WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA
    AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO (+) = VORTA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)
    AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE
@@ -279,11 +282,13 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
       .SetAsFloat(origem ? origem->PropriedadeRuralImpressao() : 0);
   propriedade->Open();
   const bool daPropriedade = !propriedade->IsEmpty();
-  std::string sql = Folha.SqlCabecalho ? Folha.SqlCabecalho(daPropriedade)
-                                       : std::string(kSqlCabecalhoDevolucao) +
-                                             EnderecoNotaDevolucao(daPropriedade) +
-                                             (Folha.Substituicao ? kSqlSubstituicaoDevolucao : "") +
-                                             kSqlCabecalhoDevolucaoOrigem;
+  std::string sql =
+      Folha.SqlCabecalho
+          ? Folha.SqlCabecalho(daPropriedade)
+          : std::string(kSqlCabecalhoDevolucao) + EnderecoNotaDevolucao(daPropriedade) +
+                (Folha.Substituicao ? kSqlSubstituicaoDevolucao : "") + Folha.ColunasCabecalho +
+                kSqlCabecalhoDevolucaoTabelas + Folha.TabelasCabecalho +
+                kSqlCabecalhoDevolucaoOrigem + Folha.CondicoesCabecalho;
   Owned<TQuery> cabecalho = Consulta(Folha, sql);
   if (daPropriedade)
     for (const char* c : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
@@ -315,8 +320,10 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     itens->Close();
     itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
     itens->Open();
+    nota.Folhas = 0;
     int linha = Folha.PrimeiraLinhaItem - 1, linhas = 0;
-    for (itens->First(); !itens->Eof(); itens->Next()) {
+    if (Folha.AreaItens) Folha.AreaItens(nota);
+    for (itens->First(); !Folha.AreaItens && !itens->Eof(); itens->Next()) {
       ++linha;
       ++linhas;
       auto t = [&](const char* c) { return itens->FieldByName(c)->AsString(); };
@@ -345,15 +352,16 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
       }
     }
     ++linha;  // a blank line before the note's observations
-    std::string observacoes =
-        Folha.ObservacoesNota ? Trim(TextoEmUmaLinha(nota.Texto("OBSERVACOES"))) : "";
+    std::string observacoes = Folha.ObservacoesNota && !Folha.AreaItens
+                                  ? Trim(TextoEmUmaLinha(nota.Texto("OBSERVACOES")))
+                                  : "";
     while (!observacoes.empty()) {
       ++linha;
       ++linhas;
       rd.Imp(linha, Folha.ColObservacoes, Copy(observacoes, 1, Folha.Fatia));
       observacoes = Copy(observacoes, Folha.Fatia + 1, Length(observacoes));
     }
-    if (linhas > Folha.LimiteLinhas) {
+    if (!Folha.AreaItens && linhas > Folha.LimiteLinhas) {
       MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK});
       Abort();
     }
@@ -379,9 +387,9 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     if (Folha.Referencias && !referencias->IsEmpty())
       for (int l = Folha.PrimeiraReferencia; l <= Folha.UltimaReferencia; ++l) {
         if (l == Folha.LinhaTitulo) {
-          rd.Imp(l, 5, "ENTRADA DEVOLUCAO REFERENTE A:");
+          rd.Imp(l, Folha.ColReferencia, "ENTRADA DEVOLUCAO REFERENTE A:");
         } else if (!referencias->Eof()) {
-          rd.Imp(l, 5,
+          rd.Imp(l, Folha.ColReferencia,
                  "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA")->AsString() +
                      " EMITIDA EM: " + referencias->FieldByName("DATA_EMISSAO")->AsString());
           referencias->Next();

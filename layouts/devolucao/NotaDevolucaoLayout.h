@@ -50,6 +50,8 @@ struct TFolhaDevolucao {
   // address or the property's) and the item query, by the aliases the frame
   // reads.
   std::function<std::string(bool propriedade)> SqlCabecalho;
+  // Or, on the family's header, further columns, tables and conditions.
+  std::string ColunasCabecalho, TabelasCabecalho, CondicoesCabecalho;
   std::string SqlItens;
   // The number from the company's note sequence, under its lock, while the
   // configuration does not control the forms and the note was not printed;
@@ -84,6 +86,10 @@ struct TFolhaDevolucao {
   // A form whose product rows differ from the reference form's prints them
   // itself, on the line given.
   std::function<void(TNotaDevolucao&, int)> Produto;
+  // A form that carries long notes over to further sheets lays out the whole
+  // item area itself (the item query open on the return's rows); it then has
+  // no row limit and no note observations.
+  std::function<void(TNotaDevolucao&)> AreaItens;
 
   // Totals: the five boxes of each of the two lines, at these columns.
   int LinhaTotais1 = 43, LinhaTotais2 = 45;
@@ -94,7 +100,7 @@ struct TFolhaDevolucao {
   // Referenced notes: whether the form has the block, its lines and the
   // heading's line within it.
   bool Referencias = true;
-  int PrimeiraReferencia = 55, UltimaReferencia = 60, LinhaTitulo = 55;
+  int PrimeiraReferencia = 55, UltimaReferencia = 60, LinhaTitulo = 55, ColReferencia = 5;
 
   // What the form prints after the references (a lower part), or nothing.
   std::function<void(TNotaDevolucao&)> Adicional;
@@ -108,6 +114,7 @@ class TNotaDevolucao {
   TQuery& Cabecalho;  // the header record of the return being printed
   TQuery& Itens;      // its item rows, in print order
   double Numero = 0;  // the note number printed and recorded
+  int Folhas = 0;     // sheets of the return closed so far (continued forms)
 
   std::string Texto(const char* Coluna) const;
   std::string NumeroImpresso() const;

@@ -13,6 +13,7 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "libraries/shell/Shell.h"
 
@@ -72,6 +73,10 @@ LIB_EXPORT void ex_impressao_nota_devolucao_nestavonorte(vorta::TComponent* Owne
                                                          vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Devolucao_NestavoNorte(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_morvalia(vorta::TComponent* Owner,
+                                                     vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Morvalia(Owner, RD);
+}
 
 namespace {
 
@@ -98,6 +103,8 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
      reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoZolvita)},
     {"ex_impressao_nota_devolucao_nestavonorte",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_nestavonorte)},
+    {"ex_impressao_nota_devolucao_morvalia",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_morvalia)},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
@@ -379,6 +380,44 @@ TEST_F(NotasDevolucao, NestavoNorteRefusesMoreItemsThanItsItemLines) {
   EXPECT_THROW(Impressao_Nota_Devolucao_NestavoNorte(tela.get(), &rd), EAbort);
   EXPECT_EQ(Marca(), "-/0/9000");
   EXPECT_TRUE(RecordedPrintJobs().empty());
+}
+
+// A long note goes on over further sheets with its running total; each sheet
+// closed by a break is starred out and says which of how many it is.
+TEST_F(NotasDevolucao, MorvaliaCarriesALongNoteOverToFurtherSheets) {
+  for (int i = 0; i < 31; ++i) Item(200 + i, 9, 1, 1, 1);  // 34 rows with the discount
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'TROCA DE EMBALAGEM'");
+  tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Morvalia);
+  ASSERT_EQ(paginas.size(), 3u);  // 17, 16 and 1 rows
+  const Pagina &p1 = paginas[0], &p2 = paginas[1], &p3 = paginas[2];
+  EXPECT_EQ(Em(p1, 3, 119), "XX" + std::string(23, ' ') + "000555");
+  EXPECT_EQ(Em(p1, 11, 146), "15/03/2024");
+  EXPECT_EQ(Em(p1, 19, 2).substr(0, 25), "      8     CAIXA DE OSSO");
+  EXPECT_EQ(Em(p1, 19, 94).substr(0, 7), "    003");
+  EXPECT_EQ(Em(p1, 20, 14).substr(0, 17), "PICANHA - 002    ");
+  EXPECT_EQ(Em(p1, 20, 91).substr(0, 12), "      10,000");
+  EXPECT_EQ(Em(p1, 35, 14).substr(0, 7), "PICANHA");
+  EXPECT_EQ(Em(p1, 36, 28), "A TRANSPORTAR....    170,00");
+  EXPECT_EQ(Em(p1, 39, 12), "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+  EXPECT_EQ(Em(p1, 42, 12).substr(0, 6), "******");
+  EXPECT_EQ(Em(p1, 59, 2), "Folha 01 / 03 - Continua...");
+  EXPECT_EQ(Em(p1, 63, 40).substr(0, 25), "Cliente: 77 - MERCADO BOM");
+  EXPECT_EQ(Em(p2, 11, 148), "15/03/2024");
+  EXPECT_EQ(Em(p2, 19, 10), "DE TRANSPORTE .....  170,00");
+  EXPECT_EQ(Em(p2, 36, 28), "A TRANSPORTAR....    186,00");
+  EXPECT_EQ(Em(p2, 59, 2), "Folha 02 / 03 - Continua...");
+  EXPECT_EQ(Em(p3, 19, 10), "DE TRANSPORTE .....  186,00");
+  EXPECT_EQ(Em(p3, 20, 14).substr(0, 18), "DESCONTO CONCEDIDO");
+  EXPECT_EQ(Em(p3, 37, 1), "TROCA DE EMBALAGEM");
+  EXPECT_EQ(Em(p3, 42, 12).substr(0, 6), "155,00");
+  EXPECT_EQ(Em(p3, 47, 1).substr(0, 10), "O PROPRIO ");
+  EXPECT_EQ(Em(p3, 54, 23), "ENTRADA DEVOLUCAO REFERENTE A:");
+  EXPECT_EQ(Em(p3, 55, 23), "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024");
+  EXPECT_EQ(Em(p3, 59, 2), "Folha 03 / 03");
+  EXPECT_THAT(Em(p3, 63, 105), ::testing::StartsWith("Valor Total: 142,50"));
+  EXPECT_EQ(Marca(), "I/555/555");
 }
 
 }  // namespace

@@ -109,6 +109,26 @@ inline constexpr const char* kSqlCabecalhoDevolucaoOrigem = R"sql(
    AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from vorta.clausula_in where chave = 0)
 )sql";
 
+// The item query's tables and joins, for the forms that select other
+// columns of them.
+inline constexpr const char* kSqlOrigemItensDevolucao = R"sql(
+  FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM, VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA,
+       VORTA_VEN.ITEM_SAIDA_PRODUTO, VORTA_VEN.PRODUTO, VORTA_FIN.CLIENTE,
+       VORTA_VEN.ITEM_GRUPO_ICMS, VORTA_VEN.GRUPO_ICMS, VORTA_MAT.ESTADO, VORTA_MAT.NOTA_SAIDA
+ WHERE DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
+   AND DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA
+   AND PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO
+   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA
+   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO
+   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA
+   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE
+   AND ESTADO.UF = CLIENTE.UF
+   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS
+   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS
+   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF
+   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO
+)sql";
+
 // Products by code, then the discounts (no code), as the form lists them.
 inline constexpr const char* kSqlItensDevolucao = R"sql(
 SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,
@@ -224,6 +244,22 @@ std::string Mascara(const std::string& texto,
 
 }  // namespace
 
+const char* OrigemItensDevolucao() { return kSqlOrigemItensDevolucao; }
+
+double ProximaNotaDevolucao(double Empresa) {
+  NovaQuery(kSqlTravaSequenciaDevolucao)->ExecSQL();
+  return AbreQuery(kSqlProximaNotaDevolucao, {{"empresa", Variant(Empresa)}})
+      ->FieldByName("proxima_nota")
+      ->AsFloat();
+}
+
+void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca) {
+  ExecutaSQL(Marcada(kSqlMarcaDevolucaoImpressa, Marca),
+             {{"nota", Variant(Nota)},
+              {"ID_DEVOLUCAO_CLIENTE", Variant(Devolucao)},
+              {"empresa", Variant(Empresa)}});
+}
+
 const char* EnderecoNotaDevolucao(bool propriedade) {
   return propriedade ? kSqlEnderecoPropriedade : kSqlEnderecoCliente;
 }
@@ -304,13 +340,8 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     primeira = false;
     nota.Numero = nota.Valor("NOTA_ENTRADA");
     if (Folha.NumeroDaSequencia && ValorConfiguracao("controla_formulario").AsFloat() == 0 &&
-        nota.Texto("SITUACAO") != "I") {
-      NovaQuery(kSqlTravaSequenciaDevolucao)->ExecSQL();
-      nota.Numero =
-          AbreQuery(kSqlProximaNotaDevolucao, {{"empresa", Variant(nota.Valor("CODIGO_EMPRESA"))}})
-              ->FieldByName("proxima_nota")
-              ->AsFloat();
-    }
+        nota.Texto("SITUACAO") != "I")
+      nota.Numero = ProximaNotaDevolucao(nota.Valor("CODIGO_EMPRESA"));
     const Variant devolucao = cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
 
     rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
@@ -399,10 +430,8 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
 
     const std::string situacao = nota.Texto(Folha.ColunaSituacao.c_str());
     if (situacao != "I" && situacao != "C")
-      ExecutaSQL(Marcada(kSqlMarcaDevolucaoImpressa, Folha.Marca),
-                 {{"nota", Variant(nota.Numero)},
-                  {"ID_DEVOLUCAO_CLIENTE", Variant(devolucao.AsFloat())},
-                  {"empresa", Variant(nota.Valor("CODIGO_EMPRESA"))}});
+      MarcaNotaDevolucao(nota.Numero, devolucao.AsFloat(), nota.Valor("CODIGO_EMPRESA"),
+                         Folha.Marca);
   }
   cabecalho->Close();
   rd.Fechar();

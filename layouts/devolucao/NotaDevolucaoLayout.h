@@ -134,6 +134,16 @@ class TNotaDevolucao {
 // :inscricao_produtor, :cidade, :cep and :uf.
 const char* EnderecoNotaDevolucao(bool propriedade);
 
+// The FROM and WHERE of an item query over the return's items and their
+// outgoing notes, products and ICMS rows (the return bound as
+// :ID_DEVOLUCAO_CLIENTE), without an ORDER BY.
+const char* OrigemItensDevolucao();
+// The company's next note number, read under the sequence's lock.
+double ProximaNotaDevolucao(double Empresa);
+// Marks the return printed under its number and moves the company's note
+// sequence to it, committing at once; Marca tags the statement.
+void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca);
+
 // Prints the returns listed under key 0 on the sheet and marks each one.
 void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha);
 

@@ -10,11 +10,13 @@
 #include "layouts/bancos/U_Impressao_Duplicata_Ulvenor.h"
 #include "layouts/bancos/U_Impressao_Duplicata_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
 #include "libraries/shell/Shell.h"
 
 // Boletos, by the name VORTA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO holds: the
@@ -77,6 +79,13 @@ LIB_EXPORT void ex_impressao_nota_devolucao_morvalia(vorta::TComponent* Owner,
                                                      vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Devolucao_Morvalia(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_ulvenor(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Ulvenor(Owner, RD);
+}
+LIB_EXPORT void ex_ImpressaoNotaDevolucaoUlvenorNovo(vorta::TComponent* Owner,
+                                                     vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaDevolucaoUlvenorNovo(Owner, RD);
+}
 
 namespace {
 
@@ -105,6 +114,10 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_nestavonorte)},
     {"ex_impressao_nota_devolucao_morvalia",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_morvalia)},
+    {"ex_impressao_nota_devolucao_ulvenor",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_ulvenor)},
+    {"ex_ImpressaoNotaDevolucaoUlvenorNovo",
+     reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoUlvenorNovo)},
 };
 
 }  // namespace

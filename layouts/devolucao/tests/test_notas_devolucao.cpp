@@ -9,11 +9,13 @@
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -418,6 +420,49 @@ TEST_F(NotasDevolucao, MorvaliaCarriesALongNoteOverToFurtherSheets) {
   EXPECT_EQ(Em(p3, 59, 2), "Folha 03 / 03");
   EXPECT_THAT(Em(p3, 63, 105), ::testing::StartsWith("Valor Total: 142,50"));
   EXPECT_EQ(Marca(), "I/555/555");
+}
+
+// The Ulvenor form numbers a return from the company's sequence and marks it
+// before printing it; a long note goes on over further sheets.
+TEST_F(NotasDevolucao, UlvenorNumbersBeforePrintingAndCarriesLongNotesOver) {
+  for (int i = 0; i < 19; ++i) Item(200 + i, 9, 1, 1, 1);  // 21 items: two sheets
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Ulvenor);
+  EXPECT_EQ(Marca(), "I/9001/9001");
+  ASSERT_EQ(paginas.size(), 2u);
+  const Pagina &p1 = paginas[0], &p2 = paginas[1];
+  EXPECT_EQ(Em(p1, 3, 112), "X" + std::string(17, ' ') + "9001");
+  EXPECT_EQ(Em(p1, 11, 24).substr(0, 15), "10- MERCADO BOM");
+  EXPECT_EQ(Em(p1, 19, 24).substr(0, 22), "      8  CAIXA DE OSSO");
+  EXPECT_EQ(Em(p1, 19, 95).substr(0, 38), "     3,000       10,00           30,00");
+  EXPECT_EQ(Em(p1, 20, 122).substr(0, 11), "      25,00");  // no weight rule
+  EXPECT_EQ(Em(p1, 38, 32), "A TRANSPORTAR....    72,00");
+  EXPECT_EQ(Em(p1, 41, 24).substr(0, 6), "******");
+  EXPECT_EQ(Em(p1, 50, 64).substr(0, 8), "DIVERSAS");
+  EXPECT_THAT(Em(p1, 53, 78), ::testing::StartsWith("CODIGO DO POSTO FISCAL:"));
+  EXPECT_EQ(Em(p1, 64, 124), "9001");
+  EXPECT_EQ(Em(p2, 19, 32), "DE TRANSPORTE .....  72,00");
+  EXPECT_EQ(Em(p2, 21, 24).substr(0, 7), "      9");
+  EXPECT_EQ(Em(p2, 22, 1), "");
+  EXPECT_EQ(Em(p2, 41, 24).substr(0, 15), "         155,00");
+  EXPECT_EQ(Em(p2, 46, 24).substr(0, 9), "O PROPRIO");
+
+  // Printed before: its incoming note's own number, nothing written.
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7");
+  EXPECT_EQ(Em(Imprime(&Impressao_Nota_Devolucao_Ulvenor).at(0), 3, 130), "555");
+  EXPECT_EQ(Marca(), "I/9001/7");
+}
+
+// Numbers print by their last six digits, and one whose last six are all
+// zero is passed over; the newer form adds each item's IPI.
+TEST_F(NotasDevolucao, UlvenorNovoPassesOverANumberOfSixZerosAndShowsTheIpi) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET ALIQUOTA_IPI = 10, VALOR_IPI = 3");
+  const std::vector<Pagina> paginas = Imprime(&ImpressaoNotaDevolucaoUlvenorNovo);
+  EXPECT_EQ(Marca(), "I/1000001/1000001");
+  EXPECT_EQ(Em(paginas.at(0), 3, 130), "000001");
+  EXPECT_EQ(Em(paginas.at(0), 64, 124), "000001");
+  // The IPI value's field starts on the rate's last column.
+  EXPECT_EQ(Em(paginas.at(0), 19, 127), "10     3,00");
 }
 
 }  // namespace

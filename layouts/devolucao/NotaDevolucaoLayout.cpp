@@ -3,6 +3,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasTexto.h"
+#include "frame/TelaIndisponivel.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -198,6 +199,10 @@ Select Max(sequencia_nota) + 1 proxima_nota
  where codigo_empresa = :empresa 
 )sql";
 
+inline constexpr const char* kSqlEmpresaDevolucao = R"sql(
+SELECT codigo_empresa FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
+)sql";
+
 // The program tag after the statement's first word.
 std::string Marcada(const std::string& SQL, const std::string& Marca) {
   if (Marca.empty()) return SQL;
@@ -243,6 +248,14 @@ std::string Mascara(const std::string& texto,
 }
 
 }  // namespace
+
+double EmpresaDaDevolucaoAtual(TComponent* Owner) {
+  auto* origem = dynamic_cast<TOrigemNotaDevolucao*>(Owner);
+  if (!origem) TelaIndisponivel("TF_Devolucao_Nota_Saida");
+  Owned<TQuery> q = AbreQuery(kSqlEmpresaDevolucao,
+                              {{"ID_DEVOLUCAO_CLIENTE", Variant(origem->DevolucaoAtual())}});
+  return q->IsEmpty() ? 0 : q->FieldByName("codigo_empresa")->AsFloat();
+}
 
 const char* OrigemItensDevolucao() { return kSqlOrigemItensDevolucao; }
 
@@ -308,7 +321,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   rd.FonteTamanhoPadrao = Folha.Fonte;
   if (Folha.Gerenciador) rd.UsaGerenciadorImpr = true;
   rd.Abrir();
-  if (Folha.Setup && !rd.Setup()) {
+  if (Folha.Setup && !rd.Setup() && Folha.SetupCancela) {
     rd.Descartar();
     Abort();
   }

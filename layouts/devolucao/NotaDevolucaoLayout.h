@@ -26,6 +26,9 @@ class TOrigemNotaDevolucao {
   // 0 or less: none chosen.
   virtual double PropriedadeRuralImpressao() const = 0;
   virtual TPrintDialog* DialogoImpressao() = 0;
+  // The return the clerk stands on, whose plant decides the form of the
+  // layouts that hand plants over; 0 when none.
+  virtual double DevolucaoAtual() const { return 0; }
 };
 
 struct Posicao {
@@ -46,6 +49,8 @@ struct TFolhaDevolucao {
   // own set-up after opening the report.
   bool PerguntaImpressora = false;
   bool Setup = true;
+  // Whether a cancelled set-up ends the run (else the print goes on).
+  bool SetupCancela = true;
   // A form whose statements differ gives them: the header (for the client's
   // address or the property's) and the item query, by the aliases the frame
   // reads.
@@ -143,6 +148,10 @@ double ProximaNotaDevolucao(double Empresa);
 // Marks the return printed under its number and moves the company's note
 // sequence to it, committing at once; Marca tags the statement.
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca);
+
+// The company of the outgoing notes of the return the screen stands on (0
+// when it has none). Without the return-notes screen it cannot be known.
+double EmpresaDaDevolucaoAtual(TComponent* Owner);
 
 // Prints the returns listed under key 0 on the sheet and marks each one.
 void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha);

@@ -12,6 +12,7 @@
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
@@ -86,6 +87,9 @@ LIB_EXPORT void ex_ImpressaoNotaDevolucaoUlvenorNovo(vorta::TComponent* Owner,
                                                      vorta::TRDprint* RD) {
   vorta::ImpressaoNotaDevolucaoUlvenorNovo(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane(Owner, RD);
+}
 
 namespace {
 
@@ -118,6 +122,8 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_ulvenor)},
     {"ex_ImpressaoNotaDevolucaoUlvenorNovo",
      reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoUlvenorNovo)},
+    {"ex_impressao_nota_devolucao_gorvane",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane)},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
@@ -43,7 +44,9 @@ class TelaDevolucoes : public TComponent, public TOrigemNotaDevolucao {
   using TComponent::TComponent;
   double Propriedade = 0;
   TPrintDialog* PrintDialog1 = nullptr;
+  double Atual = 1;
   double PropriedadeRuralImpressao() const override { return Propriedade; }
+  double DevolucaoAtual() const override { return Atual; }
   TPrintDialog* DialogoImpressao() override { return PrintDialog1; }
 };
 
@@ -463,6 +466,33 @@ TEST_F(NotasDevolucao, UlvenorNovoPassesOverANumberOfSixZerosAndShowsTheIpi) {
   EXPECT_EQ(Em(paginas.at(0), 64, 124), "000001");
   // The IPI value's field starts on the rate's last column.
   EXPECT_EQ(Em(paginas.at(0), 19, 127), "10     3,00");
+}
+
+// The group's form for its other companies; a return of the Carvessi plant
+// (company 4) goes to that plant's form, and the group's run stops there.
+TEST_F(NotasDevolucao, GorvaneHandsItsPlantsReturnsToThePlantsForms) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1");
+  Pagina p = Imprime(&Impressao_Nota_Devolucao_Gorvane).at(0);
+  EXPECT_EQ(Em(p, 4, 117), "000555");
+  EXPECT_EQ(Em(p, 6, 116), "XX");
+  EXPECT_EQ(Em(p, 16, 96).substr(0, 18), "12.345.678/0001-99");
+  EXPECT_EQ(Em(p, 33, 1).substr(0, 23), "      8   CAIXA DE OSSO");
+  EXPECT_EQ(Em(p, 33, 60).substr(0, 12), "    003  020");
+  EXPECT_EQ(Em(p, 35, 11),
+            "DESCONTO CONCEDIDO.......:  5.00%" + std::string(91, ' ') + "     12,50");
+  EXPECT_EQ(Em(p, 37, 11).substr(0, 5), "AAAAA");
+  EXPECT_EQ(Em(p, 56, 145), "155,00");
+  EXPECT_EQ(Em(p, 63, 2).substr(0, 9), "O PROPRIO");
+  EXPECT_EQ(Em(p, 72, 2), "ENTRADA DEVOLUCAO REFERENTE A:");
+  EXPECT_EQ(Em(p, 73, 2), "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024");
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 4");
+  EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane(tela.get(), &rd), EAbort);
+  EXPECT_EQ(rd.TamanhoQteLinhas, 96);  // the plant's form
+  EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), 3, 120), "000555");
+  EXPECT_EQ(RecordedPrintJobs().size(), 2u);
 }
 
 }  // namespace

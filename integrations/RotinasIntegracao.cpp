@@ -20,15 +20,15 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The rule of CampoJson on a parsed object.
-std::string BuscaCampo(const Json& objeto, const std::string& nome) {
+std::string BuscaCampoJson(const Json& objeto, const std::string& nome) {
   if (!objeto.is_object()) return {};
   for (auto it = objeto.begin(); it != objeto.end(); ++it) {
     std::string achado;
     const Json& valor = it.value();
     if (valor.is_object()) {
-      achado = BuscaCampo(valor, nome);
+      achado = BuscaCampoJson(valor, nome);
     } else if (valor.is_array()) {
-      if (!valor.empty()) achado = BuscaCampo(valor.front(), nome);
+      if (!valor.empty()) achado = BuscaCampoJson(valor.front(), nome);
     } else if (SameText(Trim(it.key()), nome)) {
       return valor.is_string() ? valor.get<std::string>() : valor.is_null() ? "" : valor.dump();
     }
@@ -97,7 +97,7 @@ std::string TextoRecebido(const std::string& Corpo) { return TextFileToUtf8(Corp
 std::string CampoJson(const std::string& Json, const std::string& Nome) {
   const auto objeto = Json::parse(TextoRecebido(Json), nullptr, false);
   if (objeto.is_discarded()) return {};
-  return BuscaCampo(objeto, Trim(Nome));
+  return BuscaCampoJson(objeto, Trim(Nome));
 }
 
 std::string DataIsoUtc(TDateTime Local) { return TextoData(LocalToUtc(Local)) + "Z"; }

@@ -92,6 +92,19 @@ UPDATE VORTA_VEN.PARAMETROS SET ID_API_CARGA_PATHFIND = 11, ID_API_CARGA_TRAFEGU
   WEB_SERVICE_SENHA = 'demo-rotas', URL_SAFE_TRACE = 'http://127.0.0.1:0/safetrace',
   USUARIO_SAFE_TRACE = '4471', SENHA_SAFE_TRACE = 'demo-safetrace'
   WHERE CODIGO_EMPRESA = 1;
+-- The route and delivery service knows the trip's origin by the plant's
+-- postcode and town, and keeps the goods between its temperatures.
+INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('38000-000', 3170107);
+UPDATE VORTA_FIN.CIDADE SET CODIGO = ID_CIDADE, CODIGO_MUNICIPIO_IBGE = ID_CIDADE
+  WHERE ID_CIDADE = 3170107;
+UPDATE VORTA_VEN.PARAMETROS SET TEMPERATURA_MINIMA = 0, TEMPERATURA_MAXIMA = 7
+  WHERE CODIGO_EMPRESA = 1;
+-- Romaneio 2's orders were sold through the demo's representative, whom the
+-- route service names on each of their notes.
+UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 1 WHERE SEQUENCIAL_ROMANEIO = 2;
+-- The route Pathfind's planner gave romaneio 6's order, with its stop.
+UPDATE VORTA_VEN.PEDIDO SET ROTA_MONITORAMENTO_ID = 4601,
+  ROTA_MONITORAMENTO_POI = 'POI-UBERABA-CENTRO' WHERE SEQUENCIAL_PEDIDO = 7;
 )sql";
 
 }  // namespace

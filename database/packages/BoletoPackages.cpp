@@ -150,6 +150,55 @@ void ExcluiTituloComplementar(Connection& c, Args& a) {
   }
 }
 
+// The credit-bureau boleto is printed on a receivable title made for the
+// item: the client, branch, account and bank of the first title the item
+// covers, with the item's own company, number, dates, value and collection
+// species. The caller removes the title once the boleto is stored on the
+// item; the title never stands on its own.
+constexpr const char* kSqlItemPefin = R"sql(
+SELECT P.ID_SERASA_PEFIN_ITEM, MIN(D.SEQUENCIAL_TITULO_RECEBER) TITULO
+  FROM VORTA_FIN.SERASA_PEFIN_ITEM P, VORTA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D
+ WHERE P.ID_SERASA_PEFIN_ITEM = :ITEM
+   AND D.ID_SERASA_PEFIN_ITEM = P.ID_SERASA_PEFIN_ITEM
+ GROUP BY P.ID_SERASA_PEFIN_ITEM
+)sql";
+
+constexpr const char* kSqlInsereTituloPefin = R"sql(
+INSERT INTO VORTA_FIN.TITULO_RECEBER
+  (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE,
+   SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, NUMERO_TITULO, PARCELA, DATA_EMISSAO,
+   DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, SITUACAO, SITUACAO_APROVACAO,
+   CODIGO_EMPENHO, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE,
+   BANCO_CORRESPONDENTE, SEQ_CONTA_CORRESPONDENTE, CODIGO_INDICE, CODIGO_REPRESENTANTE, ORIGEM,
+   MANUAL, NUMERO_TITULO_BANCO, USUARIO_CRIACAO, DATA_CRIACAO)
+SELECT :NOVO, NVL(P.CODIGO_EMPRESA, T.CODIGO_EMPRESA), T.CODIGO_EMPRESA_LOCAL, T.CODIGO_CLIENTE,
+       T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_ESPECIE, NVL(P.NUMERO_TITULO, T.NUMERO_TITULO), 1,
+       NVL(P.DATA_EMISSAO, TRUNC(SYSDATE)), P.DATA_VENCIMENTO, P.DATA_VENCIMENTO, P.VALOR_BOLETO,
+       'A', 'A', T.CODIGO_EMPENHO, NVL(P.ID_ESPECIE_COBRANCA, T.ID_ESPECIE_COBRANCA),
+       T.CODIGO_BANCO, T.SEQUENCIAL_CONTA_CORRENTE, T.BANCO_CORRESPONDENTE,
+       T.SEQ_CONTA_CORRESPONDENTE, T.CODIGO_INDICE, T.CODIGO_REPRESENTANTE, 'D', 1,
+       NVL(P.NUMERO_TITULO_BANCO, '.'), USER, SYSDATE
+  FROM VORTA_FIN.SERASA_PEFIN_ITEM P, VORTA_FIN.TITULO_RECEBER T
+ WHERE P.ID_SERASA_PEFIN_ITEM = :ITEM
+   AND T.SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+constexpr const char* kSqlLigaTituloPefin = R"sql(
+UPDATE VORTA_FIN.SERASA_PEFIN_ITEM SET SEQUENCIAL_TITULO_GERADO = :NOVO
+ WHERE ID_SERASA_PEFIN_ITEM = :ITEM
+)sql";
+
+Variant GeraBoletoPefin(Connection& c, Args& a) {
+  CheckArity(a, 1, 1, "GERA_BOLETO_PEFIN");
+  const Records item = Rows(c, kSqlItemPefin, {{"ITEM", a[0].Value}});
+  if (item.empty()) AppError("Item do PEFIN sem títulos para gerar o boleto!");
+  const Variant novo(Sequence(c, "VORTA_FIN.SQ_TITULO_RECEBER"));
+  Exec(c, kSqlInsereTituloPefin,
+       {{"NOVO", novo}, {"ITEM", a[0].Value}, {"TITULO", item.front()["TITULO"]}});
+  Exec(c, kSqlLigaTituloPefin, {{"NOVO", novo}, {"ITEM", a[0].Value}});
+  return novo;
+}
+
 }  // namespace
 
 void RegisterBoletoPackages(PackageRegistry& registry) {
@@ -165,6 +214,7 @@ void RegisterBoletoPackages(PackageRegistry& registry) {
                     GeraTituloComplementar),
           Procedure("VORTA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR",
                     ExcluiTituloComplementar),
+          Function("VORTA_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN", ftFloat, GeraBoletoPefin),
       });
 }
 

@@ -17,7 +17,12 @@
 //   VORTA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR(title)
 //       removes the titles the title's boleto conversions generated, with
 //       their conversions
-// Only the last two write, in the caller's transaction.
+//   VORTA_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN(item)
+//       a new open title for the credit-bureau item's boleto (the client and
+//       account of the first title it covers, the item's company, number,
+//       dates, value and collection species), linked to the item by its
+//       SEQUENCIAL_TITULO_GERADO; returns the title's key
+// Only the last three write, in the caller's transaction.
 
 namespace vorta {
 

@@ -25,7 +25,7 @@ ROWS=$("$SQL" --db "$DB" -e "SELECT NF.NUMERO, NF.SITUACAO, LENGTH(NF.CHAVE_ACES
 EXPECTED='NUMERO | SITUACAO | CHAVE | PROTOCOLO | XML | CANC | JUSTIFICATIVA                   | NS
 -------+----------+-------+-----------+-----+------+---------------------------------+---
      3 | C        |    44 | S         | S   | S    | Nota emitida com o valor errado | C
-     4 | A        |    44 | S         | S   | N    | -                               | G
+     4 | A        |    44 | S         | S   | N    | -                               | I
 (2 rows)'
 if [ "$ROWS" != "$EXPECTED" ]; then
   echo "romaneio 2's notes after sending and cancelling:"; echo "$ROWS"; echo "expected:"; echo "$EXPECTED"; exit 1

@@ -8,17 +8,20 @@
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FaixaToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
-#include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSistema.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "frame/U_Notify.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -69,6 +72,26 @@ SELECT COUNT(1) QTDE
 const char* const kSqlValorAberto = R"sql(
 SELECT VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(Sequencial_Titulo_Receber) VALOR_ABERTO
   FROM VORTA_FIN.TITULO_RECEBER WHERE Sequencial_Titulo_Receber = :Sequencial_Titulo_Receber
+)sql";
+
+// The item's boleto is printed on a title the package makes for it, which
+// goes again once the boleto is stored on the item. The package's own
+// commit is left out: the whole action is one transaction, so a failure
+// after it never leaves that title among the client's receivables.
+const char* const kSqlGeraBoletoPefin = R"sql(
+declare
+  sequencial_titulo_gerado number;
+begin
+  sequencial_titulo_gerado := vorta_fin.pkg_serasa_pefin_item.gera_boleto_pefin(:p_id_serasa_pefin_item);
+end;
+)sql";
+
+const char* const kSqlExcluiTituloGerado = R"sql(
+ delete from vorta_fin.titulo_receber where sequencial_titulo_receber = :sequencial_titulo_gerado 
+)sql";
+
+const char* const kSqlDesligaTituloGerado = R"sql(
+ update vorta_fin.serasa_pefin_item set sequencial_titulo_gerado = null where id_serasa_pefin_item = :id_serasa_pefin_item 
 )sql";
 
 const char* const kSemBoleto =
@@ -226,6 +249,50 @@ void TAcoesBoletoTitulo::btnNovoBoletoClick(TObject*) {
       NumeroCampo(d_.Q_ParametrosVenda, "DESCONTO_ABATIMENTO_BOLETO") == 1);
   dialogo->ShowModal();
   if (dialogo->getNovoBoletoGerado()) ReabreDataSet(d_.qryTituloReceberBoleto);
+}
+
+void TAcoesBoletoTitulo::CriaBotaoSerasa(TWinControl* Painel) {
+  btnVisualizaBoletoSerasa = BotaoPlano(&d_, Painel, "btnVisualizaBoletoSerasa", "Visualiza",
+                                        [this](TObject* s) { btnVisualizaBoletoSerasaClick(s); });
+  btnVisualizaBoletoSerasa->SetEnabled(false);
+}
+
+void TAcoesBoletoTitulo::btnVisualizaBoletoSerasaClick(TObject*) {
+  if (!btnVisualizaBoletoSerasa->Enabled()) return;
+  TQuery& item = *d_.Q_BoletoSerasa;
+  if (item.FieldByName("DATA_FECHAMENTO")->IsNull() &&
+      Trim(item.FieldByName("USUARIO_FECHAMENTO")->AsString()).empty())
+    Recusa("Atenção! Não é possivel visualizar o boleto pois a remessa " +
+               item.FieldByName("NUMERO_REMESSA")->AsString() +
+               " ainda não foi fechada. Por favor, verifique!",
+           mtError);
+  const Variant id = item.FieldByName("ID_SERASA_PEFIN_ITEM")->Value();
+  const TDateTime dataBase = item.FieldByName("DATA_BASE")->AsDateTime();
+  try {
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      ExecutaSQL(kSqlGeraBoletoPefin, {{"p_id_serasa_pefin_item", id}});
+      const Variant gerado = BuscaValorCampo(
+          "VORTA_FIN.SERASA_PEFIN_ITEM", "SEQUENCIAL_TITULO_GERADO", "ID_SERASA_PEFIN_ITEM", id);
+      LimpaClausulaIn(10);
+      InsereClausulaIn(10, gerado);
+      {
+        Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
+        gerador->ImpressaoBoletoPelaTelaTituloReceber = d_.ImpressaoBoletoPelaTelaTituloReceber;
+        gerador->ID_SERASA_PEFIN_ITEM = id.AsFloat();
+        gerador->Imprimir = 0;
+        gerador->Empresa = d_.Lista()->Q_Titulo_Receber->FieldByName("CODIGO_EMPRESA")->AsFloat();
+        gerador->GerarBoleto("M", "N", 0, dataBase, "", true, true, false);
+      }
+      ExecutaSQL(kSqlExcluiTituloGerado, {{"sequencial_titulo_gerado", gerado}});
+      ExecutaSQL(kSqlDesligaTituloGerado, {{"id_serasa_pefin_item", id}});
+      if (item.UpdatesPending()) item.ApplyUpdates();
+    });
+  } catch (...) {
+    // The rollback left the item as the grid shows it.
+    if (item.UpdatesPending()) item.CancelUpdates();
+    throw;
+  }
+  ReabreDataSet(&item);
 }
 
 bool TAcoesBoletoTitulo::PodeConverter() {

@@ -6,8 +6,10 @@
 // "Envia" e-mails the newest boleto through the notification composer, and
 // "Complementar" and "Substituir" convert a title whose boleto no longer
 // tells what is owed into a new title with a boleto of its own
-// (U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h). The detail creates
-// them on its tab and keeps them for its lifetime.
+// (U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h). The "Visualiza" of
+// the "Serasa/PEFIN" tab makes and shows the boleto of the title's
+// credit-bureau item, stored on the item. The detail creates them on its
+// tabs and keeps them for its lifetime.
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
@@ -36,6 +38,7 @@ class TAcoesBoletoTitulo {
   TSpeedButton* btnNovoBoleto{};
   TSpeedButton* btnComplementar{};
   TSpeedButton* btnSubstituirBoleto{};
+  TSpeedButton* btnVisualizaBoletoSerasa{};
   TcxGrid* cxGridBoleto{};  // the title's boletos
   TQuery* Q_InstrucaoValor{};
   TQuery* Q_VerficaConversao{};
@@ -46,6 +49,9 @@ class TAcoesBoletoTitulo {
   void btnNovoBoletoClick(TObject* Sender);
   void btnComplementarClick(TObject* Sender);
   void btnSubstituirBoletoClick(TObject* Sender);
+  void btnVisualizaBoletoSerasaClick(TObject* Sender);
+  // The credit-bureau tab's button, on the panel the detail gives it.
+  void CriaBotaoSerasa(TWinControl* Painel);
 
  private:
   // What "Complementar" and "Substituir" share: the conversion dialog for

@@ -205,8 +205,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*) {
          {"DATA_EMISSAO", t->FieldByName("DATA_EMISSAO")->Value()}});
     if (ValorOuZero(existe->Fields(0)->Value()) > 0)
       Recusa(
-          "Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data "
-          "emissão, espécie e empresa!",
+          "Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, espécie e empresa!",
           mtWarning);
     parcelas.push_back({v_numero_titulo, data});
   }

@@ -658,8 +658,7 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool DoBotao) {
   // 6. and 7.
   if (!DoBotao && numero.empty())
     return Atencao(
-        "Conta Corrente não Informada!\rPreenchimento obrigatório para Instruções de alteração "
-        "de Espécie de Cobrança.",
+        "Conta Corrente não Informada!\rPreenchimento obrigatório para Instruções de alteração de Espécie de Cobrança.",
         EdtContaCorrente);
   const auto filtro = candidatas(DoBotao ? Variant() : Variant(numero), chave);
   auto q = AbreQuery(kSqlContasEspecie, filtro);

@@ -116,6 +116,9 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TDBMemo* DBMemo_Observacao{};
   TDBEdit* DBEdit_NumeroTituloBanco{};
   TDBEdit* DBEdit_ValorAtualizado{};
+  TDBEdit* DBText_CifraNacional{};  // the national symbol beside the updated value
+  TLabel* lblCotacaoDia{};
+  TDBEdit* DBText_CotacaoDia{};
   TDBEdit* DBEdit_DataFechamentoCambio{};  // "Fechamento Câmbio"
   TDBEdit* DBEdit_ValorFechamentoCambio{};
   TcxGrid* GridInstrucao{};
@@ -144,6 +147,25 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TcxGridDBTableView* GridBaixaDBTableView1{};
   TQuery* Q_Baixa{};
   TDataSource* DS_Baixa{};
+  // The settled amounts over the receipts, per currency, beside the
+  // quotation (U_Titulo_Receber_Novo_Detalhe/PainelMoeda.cpp): the
+  // configuration's and the receipts' currencies, the sums and the
+  // exchange figures.
+  TQuery* Q_ConfigVorta{};
+  TQuery* Q_Resumo{};
+  TQuery* Q_Cotacao{};
+  TGroupBox* pnlMoedaNacional{};
+  TGroupBox* pnlMoedaEstrangeira{};
+  TGroupBox* pnlCotacao{};
+  // One row of a panel: its caption and the amount it shows.
+  struct TLinhaPainel {
+    TLabel* Titulo{};
+    TLabel* Valor{};
+  };
+  TLinhaPainel NacOriginal, NacAtualizado, NacLiquidado, NacLiquidadoE1, NacLiquidadoE2, NacAberto,
+      EstOriginal, EstAtualizado, EstLiquidado, EstLiquidadoE1, EstLiquidadoE2, EstAberto, CotHoje,
+      CotHoje2, CotCambio;
+  void ExibePainelMoeda(bool Exibe);
   TTabSheet* TabNegociacao{};
   TQuery* Q_Bordero{};
   TDataSource* DS_Bordero{};
@@ -160,11 +182,23 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   TcxGridDBTableView* GridOrigemDBTableView1{};
   TcxGrid* GridDestino{};
   TcxGridDBTableView* GridDestinoDBTableView1{};
+  // "Serasa/PEFIN": the titles the title's credit-bureau boleto item covers
+  // and that item; its "Visualiza" is the boleto actions'.
+  TTabSheet* TabSerasa{};
+  TQuery* Q_OrigemSerasa{};
+  TDataSource* DS_OrigemSerasa{};
+  TQuery* Q_BoletoSerasa{};
+  TDataSource* DS_BoletoSerasa{};
+  TPanel* Panel_Serasa{};
+  TcxGrid* GridOrigemSerasa{};
+  TcxGridDBTableView* GridOrigemSerasaDBTableView1{};
+  TcxGrid* GridBoletoSerasa{};
+  TcxGridDBTableView* GridBoletoSerasaDBTableView1{};
   TTabSheet* TabComissao{};
   TQuery* Q_Comissao{};
   TDataSource* DS_Comissao{};
   TQuery* Q_Comissao_Transferida{};
-  TPanel* pnlComissaoTransferida{};
+  TPanel* Pnl_ComissaoConversao{};
   TLabel* lblComissaoTransferida{};
   TcxGrid* GridComissao{};
   TcxGridDBTableView* GridComissaoDBTableView1{};
@@ -257,7 +291,10 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void b_add_adicionaClick(TObject* Sender);
   void b_Mod_ComentarioClick(TObject* Sender);
   void b_Del_comentarioClick(TObject* Sender);
+  void Q_InstrucaoBeforeOpen(TDataSet& DataSet);
+  void Q_InstrucaoAfterOpen(TDataSet& DataSet);
   void Q_InstrucaoAfterScroll(TDataSet& DataSet);
+  void Q_InstrucaoAfterPost(TDataSet& DataSet);
   void Q_InstrucaoAfterInsert(TDataSet& DataSet);
   void Q_InstrucaoBeforePost(TDataSet& DataSet);
   void Q_InstrucaoBeforeDelete(TDataSet& DataSet);
@@ -280,8 +317,24 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void AbreHistorico();
   void AbreConversao();
   void AbreComissaoTransferida();
+  void AbreSerasa();
+  // A title in another currency than the national one: the national
+  // symbol beside its national amounts and, with CotacaoDia, the day's
+  // quotation.
+  bool MoedaEstrangeira() const;
+  void ExibeMoedaTitulo(bool CotacaoDia);
+  void CriaPainelMoeda();
+  void AbrePainelMoeda();
+  void Q_ResumoAfterOpen(TDataSet& DataSet);
+  void Q_CotacaoBeforeOpen(TDataSet& DataSet);
+  void Q_CotacaoAfterOpen(TDataSet& DataSet);
   void HabilitaBotoesBoleto();
   void Q_BorderoAfterOpen(TDataSet& DataSet);
+  void Q_OrigemAfterOpen(TDataSet& DataSet);
+  void Q_DestinoAfterOpen(TDataSet& DataSet);
+  void Q_ComissaoAfterOpen(TDataSet& DataSet);
+  void Q_Comissao_TransferidaBeforeOpen(TDataSet& DataSet);
+  void Q_HistCancelamentoBaixaAfterOpen(TDataSet& DataSet);
   void LigaPesquisas();
   TQuery* Titulo() const;
   bool Editando() const;

@@ -85,6 +85,9 @@ class ParPathfind {
   std::vector<std::string> Pois(const std::string& rota) const;
   // The platform releases the route: its query answers "DONE" from now on.
   void Libera(const std::string& rota);
+  // The platform releases each route as soon as its release is asked (the
+  // demo's, where no one stands at the platform's side).
+  bool LiberaAoPedir = false;
 
   Resposta Atende(const Requisicao& r);
 

@@ -81,6 +81,7 @@ Resposta ParPathfind::Atende(const Requisicao& r) {
     if (Json::parse(r.Corpo, nullptr, false) != Json::object())
       s.Problema(onde + ": o corpo deveria ser {}");
     pedidas_.insert(rota);
+    if (LiberaAoPedir) liberadas_.insert(rota);
     return RespostaJson(202, Json{{"message", "Liberação solicitada"}});
   }
   if (acao == "liberacao" && r.Metodo == "GET")

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <stdexcept>
 
 #include "integrations/standin/Comum.h"
@@ -194,6 +195,19 @@ std::vector<Requisicao> ServidorPares::Recebidas(const std::string& caminho) con
 void ServidorPares::Problema(const std::string& texto) {
   std::lock_guard<std::mutex> l(m_);
   problemas_.push_back(texto);
+  Anota("problema: " + texto);
+}
+
+void ServidorPares::Diario(const std::string& arquivo) {
+  std::lock_guard<std::mutex> l(m_);
+  diario_ = arquivo;
+}
+
+// Under m_.
+void ServidorPares::Anota(const std::string& linha) {
+  if (diario_.empty()) return;
+  std::ofstream diario(diario_, std::ios::app);
+  diario << linha << "\n";
 }
 
 std::vector<std::string> ServidorPares::Problemas() const {
@@ -256,6 +270,7 @@ void ServidorPares::Atende(int cliente) {
   {
     std::lock_guard<std::mutex> l(m_);
     recebidas_.push_back(r);
+    Anota(r.Metodo + " " + r.Caminho);
     for (auto it = programados_.begin(); it != programados_.end(); ++it)
       if (Casa(it->first, r.Metodo + " " + r.Caminho)) {
         programado = it->second;

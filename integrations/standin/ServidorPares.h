@@ -84,8 +84,14 @@ class ServidorPares {
   std::vector<Requisicao> Recebidas(const std::string& caminho) const;
   void Problema(const std::string& texto);
   std::vector<std::string> Problemas() const;
+  // From now on each request ("METHOD /path") and each problem
+  // ("problema: ...") is added to the file as it comes, before its answer,
+  // for those who read the peers from outside the program. No body goes
+  // there: logins carry the accounts.
+  void Diario(const std::string& arquivo);
 
  private:
+  void Anota(const std::string& linha);
   void Aceita();
   void Atende(int cliente);
 
@@ -99,6 +105,7 @@ class ServidorPares {
   std::vector<std::pair<std::string, Comportamento>> programados_;
   std::vector<Requisicao> recebidas_;
   std::vector<std::string> problemas_;
+  std::string diario_;
 };
 
 }  // namespace vorta::pares

@@ -7,6 +7,9 @@
 // rows name them: VORTA_PAR_<PEER>_USUARIO, _SENHA and, for Pathfind, its
 // operator in _DOMINIO (<PEER> one of PATHFIND TRAFEGUS RAVEX WEBHOOKS
 // CHECKOUT SIVIRAFULL SAFETRACE); a peer without them keeps its own.
+// With VORTA_PARES_DIARIO naming a file, every request and every problem
+// the peers find in one is added to it as it comes. Pathfind releases a
+// route as soon as its release is asked.
 #include <signal.h>
 #include <unistd.h>
 
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
   signal(SIGINT, Para);
   vorta::pares::ParesIntegracao pares(porta);
   Contas(pares);
+  pares.Pathfind().LiberaAoPedir = true;
+  if (const char* diario = std::getenv("VORTA_PARES_DIARIO")) pares.Servidor().Diario(diario);
   std::cout << "porta=" << pares.Servidor().Porta() << std::endl;
   while (!parar) {
     if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0) break;

@@ -1,34 +1,13 @@
 # The company turns trip monitoring on with one platform (the last letter of
 # the flow's name gives its layout) and, from the monitoring screen of the
-# demo's invoiced and authorised romaneio, sends its trip and cancels it.
-# The platform's stand-in answers on loopback; the romaneio and the
-# integration log then say what happened, with no account secret in them.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+# demo's invoiced and authorised romaneio, sends its trip and cancels it
+# (Pathfind's, released at the platform, is followed up with "Resolve"
+# first). The platform's stand-in answers on loopback; the romaneio, the
+# integration log and what the stand-in took then say what happened, with
+# no account secret in the log.
+include(${CMAKE_CURRENT_LIST_DIR}/Plataforma.cmake)
 
-get_filename_component(flow "${DB}" NAME_WE)
-string(REGEX MATCH "[a-z]$" layout "${flow}")
-string(TOUPPER "${layout}" layout)
-
-# The demo keeps the platforms off: a first run only builds this flow's
-# database, which is then switched on before the person's run.
-set(abre "${DB}.abre.script")
-file(WRITE "${abre}" "click Sair\n")
-host_flow_run(SCRIPT "${abre}")
-file(REMOVE "${abre}")
-# A monitored trip goes in a registered truck with its driver: the invoiced romaneio gets the
-# demo's own (its plate alone names no vehicle of the fleet), and the
-# platform knows a driver by his CPF.
-foreach(comando
-    "UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = '${layout}' WHERE CODIGO_EMPRESA = 1"
-    "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 1, PLACA_VEICULO = 'BRA2E19', CODIGO_MOTORISTA = 31 WHERE SEQUENCIAL_ROMANEIO = 6"
-    "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '529.982.247-25' WHERE ID_ENTIDADE = 31")
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${comando}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "The platform could not be switched on:\n${erros}${saida}")
-  endif()
-endforeach()
-
+plataforma_liga()
 host_flow_run(ON_SAME_DB)
 
 host_flow_expect_seen("The monitoring screen opened on the invoiced romaneio"
@@ -51,8 +30,8 @@ STATUS_MONITORAMENTO | ID_VIAGEM_TRAFEGUS | ID_VIAGEM_MONITORAMENTO | ID_INTEGRA
   host_flow_expect_rows("The integration log" "${passos}" [=[
 SITUACAO             | IDENTIFICADOR
 ---------------------+-----------------------------------------
-Integração Concluida | BuscarVeiculo Placa: BRA2E19 CONSULTA
-Integração Concluida | EnviarVeiculo Placa: BRA2E19 INCLUSÃO
+Integração Concluida | BuscarVeiculo Placa: RTY4U56 CONSULTA
+Integração Concluida | EnviarVeiculo Placa: RTY4U56 INCLUSÃO
 Integração Concluida | BuscarMotorista Romaneio: 6 CONSULTA
 Integração Concluida | EnviarMotorista Romaneio: 6 INCLUSÃO
 Integração Concluida | BuscarTransportador Romaneio: 6 CONSULTA
@@ -61,6 +40,17 @@ Integração Concluida | InserirViagem Romaneio: 6 INCLUSÃO
 Integração Concluida | Efetivando viagem INCLUSÃO
 Integração Concluida | Cancelamento viagem INCLUSÃO
 (9 rows)
+]=])
+  plataforma_expect_requests("What Trafegus took" [=[
+GET /trafegus/veiculo/RTY4U56
+POST /trafegus/veiculo
+GET /trafegus/motorista/529.982.247-25
+POST /trafegus/motorista
+GET /trafegus/transportador/07.526.557/0001-00
+POST /trafegus/transportador
+POST /trafegus/viagem
+PUT /trafegus/viagem/5004/status
+PUT /trafegus/viagem/5004/status
 ]=])
 endif()
 if(layout STREQUAL "X")
@@ -82,19 +72,43 @@ Integração Concluida | Confirmação de Envio de Nota Fiscal Concluído INCLUS
 Integração Concluida | Cancelamento Viagem Faturada Concluído INCLUSÃO
 (5 rows)
 ]=])
+  plataforma_expect_requests("What Ravex took" [=[
+POST /ravex/token
+GET /ravex/viagens/identificador/6
+POST /ravex/viagens
+POST /ravex/viagens/301/entregas
+POST /ravex/viagens/301/entregas/302/notas
+PUT /ravex/viagens/301/cancelar
+]=])
 endif()
 
-# No account secret reaches the log.
-execute_process(
-  COMMAND "${SQL}" --db "${DB}" -e
-          "SELECT JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO FROM VORTA_MAT.INTEGRACAO_LOG"
-  OUTPUT_VARIABLE log RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR log STREQUAL "")
-  message(FATAL_ERROR "The integration log could not be read")
+if(layout STREQUAL "P")
+  # Pathfind takes the load with its stop and the release request; the
+  # platform releases the route, "Resolve" finds it so, and its reversal
+  # leaves the romaneio unsent again, its order keeping its route.
+  host_flow_expect_rows("The romaneio after the reversal" "${romaneio}" [=[
+STATUS_MONITORAMENTO | ID_VIAGEM_TRAFEGUS | ID_VIAGEM_MONITORAMENTO | ID_INTEGRACAO_RAVEX
+---------------------+--------------------+-------------------------+--------------------
+0                    |                    |                         |
+(1 row)
+]=])
+  host_flow_expect_rows("The integration log" "${passos}" [=[
+SITUACAO             | IDENTIFICADOR
+---------------------+-------------------------------------------------------------------
+Integração Concluida | Atualização Token INCLUSÃO
+Integração Concluida | Confirmação de Careregamento Concluído INCLUSÃO
+Integração Concluida | Liberação de Viagem Concluído INCLUSÃO
+Integração Concluida | Processo de Liberação de Viagem Concluído INCLUSÃO
+Integração Concluida | Processo de Cancelamento da Liberação de Viagem Concluído INCLUSÃO
+(5 rows)
+]=])
+  plataforma_expect_requests("What Pathfind took" [=[
+POST /pathfind/login
+POST /pathfind/carregamento
+POST /pathfind/rotas/4601/liberacao
+GET /pathfind/rotas/4601/liberacao
+POST /pathfind/rotas/4601/reversao
+]=])
 endif()
-foreach(segredo demo-uuid-pathfind demo-trafegus demo-ravex)
-  string(FIND "${log}" "${segredo}" onde)
-  if(NOT onde EQUAL -1)
-    message(FATAL_ERROR "The integration log keeps an account secret:\n${log}")
-  endif()
-endforeach()
+
+plataforma_expect_no_secret()

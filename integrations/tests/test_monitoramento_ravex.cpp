@@ -175,6 +175,20 @@ TEST_F(MonitoramentoRavex, AnInvoicedTripGoesWithItsDeliveriesNotesAndItemsOnceA
   EXPECT_EQ(pares.Ravex().TokensEmitidos(), 1);
 }
 
+// A client the platform holds no point for is not looked up by an empty
+// point: its delivery goes as a new one.
+TEST_F(MonitoramentoRavex, AClientWithoutAPointIsNotLookedUpByAnEmptyOne) {
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_CLIENTE = 501");
+  Abre().btn_Envia->userClick();
+  EXPECT_THAT(Linhas(), Contains("Notas Fiscal Concluída"));
+  EXPECT_EQ(pares.Ravex().Entregas().size(), 2u);
+  std::vector<std::string> pontos;
+  for (const pares::Requisicao& r : pares.Servidor().Recebidas())
+    if (r.Caminho.find("/entregas/ponto/") != std::string::npos)
+      pontos.push_back(r.Caminho.substr(r.Caminho.rfind('/')));
+  EXPECT_THAT(pontos, ElementsAre("/P502"));
+}
+
 // What the platform refuses is shown and never logged as done, and stops
 // the send where the step says.
 TEST_F(MonitoramentoRavex, ARefusalStopsTheSendAndIsNotLoggedAsDone) {

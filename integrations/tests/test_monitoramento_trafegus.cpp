@@ -246,6 +246,49 @@ TEST_F(MonitoramentoTrafegus, ARegistrationWithoutItsCodeIsLoggedPending) {
       Coluna("SELECT ID_MOTORISTA_TRAFEGUS FROM VORTA_RH.FUNCIONARIO WHERE ID_ENTIDADE = 301"), "");
 }
 
+// A lookup's key is the last segment of its address: a shipment without the
+// plate, the driver or the assistant, or a person without a CPF, is named
+// and stops the send before the lookup goes out.
+TEST_F(MonitoramentoTrafegus, AMissingPlateOrCPFIsNamedAndNothingIsAskedWithoutIt) {
+  Faturado();
+  struct Caso {
+    const char* estraga;
+    const char* conserta;
+    const char* linha;
+  };
+  for (const Caso& c : {
+           Caso{"UPDATE VORTA_VEN.ROMANEIO SET PLACA_VEICULO = ' '",
+                "UPDATE VORTA_VEN.ROMANEIO SET PLACA_VEICULO = 'ABC1D23'",
+                "Atenção! O veículo 40 do romaneio 800 não tem placa informada, verifique o "
+                "romaneio."},
+           Caso{"UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = NULL",
+                "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 40",
+                "Atenção! O romaneio 800 não tem veículo informado, verifique o romaneio."},
+           Caso{"UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = NULL",
+                "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 30",
+                "Atenção! O romaneio 800 não tem motorista informado, verifique o romaneio."},
+           Caso{"UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = NULL WHERE ID_ENTIDADE = 300",
+                "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '12345678901' WHERE ID_ENTIDADE = 300",
+                "Atenção! O motorista 30 - JOAO MOTORISTA do romaneio 800 não tem CPF cadastrado, "
+                "verifique o seu cadastro."},
+           Caso{"UPDATE VORTA_VEN.ROMANEIO SET CODIGO_ENTREGADOR = NULL, CODIGO_ENTREGADOR2 = 31",
+                "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_ENTREGADOR = 31, CODIGO_ENTREGADOR2 = NULL",
+                "Atenção! O romaneio 800 não tem ajudante informado, verifique o romaneio."},
+       }) {
+    SCOPED_TRACE(c.estraga);
+    db.exec(c.estraga);
+    TF_IntegracaoMonitoramentoViagens& f = Abre();
+    f.btn_Envia->userClick();
+    EXPECT_THAT(Linhas(), Contains(c.linha));
+    EXPECT_THAT(Linhas(), Not(Contains(HasSubstr("Falha de Comunicação"))));
+    EXPECT_FALSE(f.vViagemFaturada);
+    for (const pares::Requisicao& r : pares.Servidor().Recebidas())
+      EXPECT_NE(r.Caminho.back(), '/') << r.Metodo << " " << r.Caminho;
+    EXPECT_EQ(Status(), "0");
+    db.exec(c.conserta);
+  }
+}
+
 // The platform refusing the trip, or refusing the login on it, leaves the
 // shipment unsent; neither is logged as done.
 TEST_F(MonitoramentoTrafegus, ARefusedTripLeavesTheShipmentUnsent) {

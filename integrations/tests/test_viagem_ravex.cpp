@@ -296,6 +296,13 @@ TEST_F(ViagemRavex, FailuresAreReportedAndChangeNothing) {
   NaTransacao(*DataModule_Library->Database1,
               [&] { EXPECT_THAT(Envia().mensagem, HasSubstr("transação aberta")); });
   EXPECT_EQ(pares.Servidor().Recebidas().size(), antes);
+  // Without its header (the company's postcode unknown) no empty trip goes.
+  db.exec("DELETE FROM VORTA_FIN.CEP");
+  const Envio semCabecalho = Envia();
+  EXPECT_EQ(semCabecalho.id, -1);
+  EXPECT_THAT(semCabecalho.mensagem, HasSubstr("O romaneio 601 não tem os dados da viagem"));
+  EXPECT_EQ(pares.Servidor().Recebidas().size(), antes);
+  EXPECT_EQ(Romaneio("STATUS_MONITORAMENTO"), "");
 }
 
 // An accepted trip is cancelled with the company's anomaly code; a

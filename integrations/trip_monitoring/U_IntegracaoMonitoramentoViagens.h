@@ -256,6 +256,10 @@ class TF_IntegracaoMonitoramentoViagens : public TForm {
   struct RegistroTrafegus;
   bool Busca(const BuscaTrafegus& b, double AIdAPI, const std::string& ARecurso);
   bool Registra(const RegistroTrafegus& r, double AIdAPI, const std::string& ARecurso);
+  // What a lookup says when the shipment lacks the driver or assistant, or
+  // the person's CPF.
+  std::string FaltaPessoa(const char* papel, const std::string& codigo,
+                          const std::string& nome) const;
   struct AtualizacaoTrafegus;
   bool Atualiza(const AtualizacaoTrafegus& a, double AIdAPI, const std::string& ARecurso);
   // The integration's application code in the header every Trafegus

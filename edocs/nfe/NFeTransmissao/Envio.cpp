@@ -40,6 +40,10 @@ BEGIN
          NUMERO_PROTOCOLO = :NUMERO_PROTOCOLO,
          ARQUIVO_NFE = :ARQUIVO_NFE
    WHERE ID_NOTA_FISCAL = :ID_NOTA;
+  -- The outgoing note reads as authorised from now on: what follows the
+  -- send (the trip, the traceability) waits for no note still generated.
+  UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'
+   WHERE ID_NOTA_FISCAL = :ID_NOTA AND NVL(SITUACAO, 'G') = 'G';
   COMMIT;
 END;
 )sql";

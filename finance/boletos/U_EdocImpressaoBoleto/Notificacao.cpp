@@ -114,13 +114,15 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
   qryDadosEmail->Open();
   TQuery& d = *qryDadosEmail;
   if (d.IsEmpty()) {
-    const char* texto = "Esta empresa não está com parâmetros de Notificação configurados.";
+    // The console's log says it without the warning's opening word.
     if (F_eDocBoleto) {
-      F_eDocBoleto->exibirLog(texto, clRed);
-    } else if (ImpressaoBoletoPelaTelaTituloReceber) {
-      throw Exception(std::string("ATENÇÃO! ") + texto);
+      F_eDocBoleto->exibirLog("Esta empresa não está com parâmetros de Notificação configurados.",
+                              clRed);
     } else {
-      MessageDlg(std::string("ATENÇÃO! ") + texto, mtWarning, {mbOK});
+      const char* aviso =
+          "ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.";
+      if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(aviso);
+      MessageDlg(aviso, mtWarning, {mbOK});
     }
     return true;
   }

@@ -382,5 +382,118 @@ TEST_F(AcoesBoleto, ASubstituteTitleTakesTheNextFreeNumberAndIsUndoneUntilItsBol
   });
 }
 
+// Remittance 15 holds the credit-bureau boleto item 5 ('B'), worth 230.00
+// and covering titles 1 (150.00) and 2 (80.00); title 3 is only under a
+// negative-record item ('N') of the same remittance.
+class BoletoSerasa : public AcoesBoleto {
+ protected:
+  BoletoSerasa() {
+    for (int t : {2, 3})
+      InsereTitulo(t, t == 2 ? 80 : 40, "NF" + std::to_string(t) + "-1", 30,
+                   {{"ID_ESPECIE_COBRANCA", "7"},
+                    {"CODIGO_BANCO", "237"},
+                    {"SEQUENCIAL_CONTA_CORRENTE", "31"}});
+    for (int i = 0; i < 3; ++i) db.value("SELECT VORTA_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL");
+    db.exec("INSERT INTO VORTA_FIN.SERASA_PEFIN (ID_SERASA_PEFIN, NUMERO_REMESSA) VALUES (1, 15)");
+    for (const char* item : {"5, 'B', 'PEFIN-5', 230", "6, 'N', 'PEFIN-6', 40"})
+      db.exec(std::string("INSERT INTO VORTA_FIN.SERASA_PEFIN_ITEM (ID_SERASA_PEFIN_ITEM, "
+                          "INDICADOR_TIPO_COMUNICADO, NUMERO_TITULO, VALOR_BOLETO, "
+                          "ID_SERASA_PEFIN, CODIGO_EMPRESA, DATA_EMISSAO, DATA_VENCIMENTO, "
+                          "ID_ESPECIE_COBRANCA, DATA_BASE) VALUES (") +
+              item + ", 1, 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 20, 7, TRUNC(SYSDATE))");
+    for (const char* documento : {"(1, 5, 1)", "(2, 5, 2)", "(3, 6, 3)"})
+      db.exec(std::string("INSERT INTO VORTA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO "
+                          "(ID_SERASA_PEFIN_ITEM_DOCUMENTO, ID_SERASA_PEFIN_ITEM, "
+                          "SEQUENCIAL_TITULO_RECEBER) VALUES ") +
+              documento);
+  }
+  void FechaRemessa() {
+    db.exec(
+        "UPDATE VORTA_FIN.SERASA_PEFIN SET DATA_FECHAMENTO = SYSDATE, USUARIO_FECHAMENTO = "
+        "'COBRANCA'");
+  }
+};
+
+TEST_F(BoletoSerasa, TheTabShowsTheBoletoItemOfTheTitleAndAnOpenRemittanceShowsNoBoleto) {
+  NoTitulo(2, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    std::vector<std::string> abas;
+    for (int i = 0; i < d.PageControl1->PageCount(); ++i)
+      abas.push_back(d.PageControl1->Pages(i)->Caption);
+    EXPECT_THAT(abas, ::testing::ElementsAre("Documento", "Instruções", "Boleto", "Negociação",
+                                             "Histórico Recebimento", "Conversão", "Serasa/PEFIN",
+                                             "Lucros e Perdas", "Observações", "Comentários",
+                                             "Comissão", "Hist. Cancelamento Baixa"));
+    d.PageControl1->userSelect(d.TabSerasa);
+    TcxGridDBTableView* origem = d.GridOrigemSerasaDBTableView1;
+    ASSERT_EQ(origem->RowCount(), 2);
+    EXPECT_EQ(origem->CellText(0, origem->GetColumnByFieldName("NUMERO_TITULO")), "NF1-1");
+    EXPECT_EQ(origem->CellText(1, origem->GetColumnByFieldName("VALOR")), "80,00");
+    EXPECT_EQ(origem->DataController.FooterSummaryText(0), "230,00");
+    TcxGridDBTableView* boleto = d.GridBoletoSerasaDBTableView1;
+    ASSERT_EQ(boleto->RowCount(), 1);
+    EXPECT_EQ(boleto->CellText(0, boleto->GetColumnByFieldName("NUMERO_TITULO")), "PEFIN-5");
+    EXPECT_EQ(boleto->CellText(0, boleto->GetColumnByFieldName("VALOR_BOLETO")), "230,00");
+    ASSERT_TRUE(d.AcoesBoleto->btnVisualizaBoletoSerasa->Enabled());
+    ui.expectDlg(mtError,
+                 "Atenção! Não é possivel visualizar o boleto pois a remessa 15 ainda não foi "
+                 "fechada. Por favor, verifique!");
+    d.AcoesBoleto->btnVisualizaBoletoSerasa->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 3);
+  EXPECT_EQ(db.count("VORTA_FIN.SERASA_PEFIN_ITEM", "BOLETO_IMPRESSO IS NOT NULL"), 0);
+  // A negative record is no boleto: nothing to show or view.
+  NoTitulo(3, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSerasa);
+    EXPECT_EQ(d.Q_OrigemSerasa->RecordCount(), 0);
+    EXPECT_EQ(d.Q_BoletoSerasa->RecordCount(), 0);
+    EXPECT_FALSE(d.AcoesBoleto->btnVisualizaBoletoSerasa->Enabled());
+  });
+}
+
+// The boleto of a closed remittance's item is printed on a title made for
+// it and kept on the item; the title is gone afterwards, and a failure at
+// any statement leaves neither the title nor half a boleto.
+TEST_F(BoletoSerasa, AClosedItemsBoletoIsKeptOnTheItemAndItsTitleNeverStays) {
+  FechaRemessa();
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSerasa);
+    FaultedSave save;
+    save.Name = "credit-bureau boleto";
+    save.Save = [&] { d.AcoesBoleto->btnVisualizaBoletoSerasa->userClick(); };
+    save.Invariants = {
+        "SELECT SEQUENCIAL_TITULO_RECEBER FROM VORTA_FIN.TITULO_RECEBER WHERE "
+        "SEQUENCIAL_TITULO_RECEBER > 3",
+        "SELECT ID_SERASA_PEFIN_ITEM FROM VORTA_FIN.SERASA_PEFIN_ITEM WHERE "
+        "SEQUENCIAL_TITULO_GERADO IS NOT NULL"};
+    ExpectWholeOrNothing(save);
+    if (db.count("VORTA_FIN.SERASA_PEFIN_ITEM", "BOLETO_IMPRESSO IS NOT NULL") == 0)
+      d.AcoesBoleto->btnVisualizaBoletoSerasa->userClick();
+    EXPECT_TRUE(d.Q_BoletoSerasa->FieldByName("SEQUENCIAL_TITULO_GERADO")->IsNull());
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 3);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 0);
+  const auto item = db.connection()
+                        .Run(
+                            "SELECT BOLETO_IMPRESSO, NOME_ARQUIVO, LINHA_DIGITAVEL, "
+                            "SEQUENCIAL_TITULO_GERADO FROM VORTA_FIN.SERASA_PEFIN_ITEM WHERE "
+                            "ID_SERASA_PEFIN_ITEM = 5")
+                        .Rows;
+  ASSERT_EQ(item.size(), 1u);
+  const Bytes pdf = item[0][0].AsBytes();
+  ASSERT_GT(pdf.size(), 4u);
+  EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 4), "%PDF");
+  EXPECT_EQ(item[0][1].AsString().rfind("Tit", 0), 0u);
+  // The digitable line ends with the item's value: 230,00.
+  std::string digitos;
+  for (char c : item[0][2].AsString())
+    if (c >= '0' && c <= '9') digitos += c;
+  ASSERT_EQ(digitos.size(), 47u);
+  EXPECT_EQ(digitos.substr(37), "0000023000");
+  EXPECT_TRUE(item[0][3].IsNull());
+  // Shown, not printed.
+  ASSERT_FALSE(shell.Calls.empty());
+  EXPECT_NE(shell.Calls.back().back().find("Merge.pdf"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vorta

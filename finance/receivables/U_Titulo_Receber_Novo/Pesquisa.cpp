@@ -22,7 +22,7 @@ namespace vorta {
 namespace {
 
 constexpr const char* kSqlVisualizaTitulos = R"sql(
-SELECT /*PRG #4049*/ visualizar_titulo_receber FROM vorta_rh.funcionario WHERE username = trim(user)
+SELECT visualizar_titulo_receber FROM vorta_rh.funcionario WHERE username = trim(user)
 )sql";
 
 const std::vector<std::string> kTodosBlocos = {

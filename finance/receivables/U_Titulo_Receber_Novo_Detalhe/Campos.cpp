@@ -500,8 +500,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ContaExit(TObject*) {
       return;
     }
     MessageDlg(
-        "Existem várias contas correntes com o número informado..\r Informe a conta corrente "
-        "desejada na pesquisa a seguir!",
+        "Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!",
         mtWarning, {mbOK});
     const Variant chave = pesquisaContaCorrente(5);
     Define(t, "SEQUENCIAL_CONTA_CORRENTE", chave);
@@ -676,8 +675,24 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ValorExit(TObject*) {
   }
 }
 
+bool TF_Titulo_Receber_Novo_Detalhe::MoedaEstrangeira() const {
+  TQuery* t = Titulo();
+  return !t->FieldByName("CODIGO_INDICE")->IsNull() &&
+         ValorOuZero(t->FieldByName("CODIGO_INDICE")->Value()) !=
+             ValorOuZero(ValorConfiguracao("MOEDA_NACIONAL"));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ExibeMoedaTitulo(bool CotacaoDia) {
+  const bool estrangeira = MoedaEstrangeira();
+  DBText_CifraNacional->SetVisible(estrangeira);
+  if (!CotacaoDia) return;
+  lblCotacaoDia->SetVisible(estrangeira);
+  DBText_CotacaoDia->SetVisible(estrangeira);
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_IndiceExit(TObject*) {
   TQuery* t = Titulo();
+  DBText_CifraNacional->SetVisible(MoedaEstrangeira());
   if (!Editando()) return;
   Define(
       t, "DESCRICAO_INDICE",
@@ -688,6 +703,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_IndiceExit(TObject*) {
     auto q = AbreQuery(kSqlCotacaoDia, {{"codigo_indice", Valor(t, "CODIGO_INDICE")}});
     Define(t, "COTACAO_DIA", q->Fields(0)->Value());
   }
+  ExibeMoedaTitulo(true);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_EspecieCobrancaExit(TObject*) {

@@ -216,6 +216,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   CriaAbaObservacoes();
   CriaAbaComentarios();
   CriaAbasHistorico();
+  // The tabs in the order the clerk knows them, after the first three.
+  for (TTabSheet* aba : {TabNegociacao, TabHistorico, TabConversao, TabSerasa, TabLucrosPerdas,
+                         TabObservacoes, TabComentarios, TabComissao, TabHistCancelamento}) {
+    aba->SetPageControl(nullptr);
+    aba->SetPageControl(PageControl1);
+  }
   LigaPesquisas();
   // The creation of the form: the instruction and instalment dialogs, the
   // origin items, list mode off.
@@ -265,10 +271,12 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
   DSQ_Instrucao_Titulo = make<TDataSource>(this, "DSQ_Instrucao_Titulo");
   DSQ_Instrucao_Titulo->SetDataSet(Q_Instrucao);
   Q_Instrucao->AfterScroll = [this](TDataSet& d) { Q_InstrucaoAfterScroll(d); };
-  Q_Instrucao->AfterOpen = [this](TDataSet& d) { Q_InstrucaoAfterScroll(d); };
+  Q_Instrucao->BeforeOpen = [this](TDataSet& d) { Q_InstrucaoBeforeOpen(d); };
+  Q_Instrucao->AfterOpen = [this](TDataSet& d) { Q_InstrucaoAfterOpen(d); };
   Q_Instrucao->AfterInsert = [this](TDataSet& d) { Q_InstrucaoAfterInsert(d); };
   Q_Instrucao->BeforePost = [this](TDataSet& d) { Q_InstrucaoBeforePost(d); };
   Q_Instrucao->BeforeDelete = [this](TDataSet& d) { Q_InstrucaoBeforeDelete(d); };
+  Q_Instrucao->AfterPost = [this](TDataSet& d) { Q_InstrucaoAfterPost(d); };
 
   Q_Comentario = QueryDaTela(this, "Q_Comentario", kSqlComentario);
   Q_Comentario->CachedUpdates = true;
@@ -428,10 +436,14 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
       CampoDB(this, "DBEdit_DataFechamentoCambio", cambio, ds, "DATA_FECHAMENTO_CAMBIO");
   DBEdit_ValorFechamentoCambio =
       CampoDB(this, "DBEdit_ValorFechamentoCambio", cambio, ds, "VALOR_FECHAMENTO_CAMBIO");
+  DBText_CotacaoDia = TextoDB(this, "DBText_CotacaoDia", p, ds, "COTACAO_DIA");
+  lblCotacaoDia = RotuloDe(this, "lblCotacaoDia", DBText_CotacaoDia, "Cotação Dia");
+  // The updated value of a title in another currency is in the national
+  // one: its symbol stands beside it.
+  DBText_CifraNacional = TextoDB(this, "DBText_CifraNacional", p, ds, "CIFRA_MOEDA_NACIONAL");
   RotulaCampos(
       this,
-      {{TextoDB(this, "DBText_CotacaoDia", p, ds, "COTACAO_DIA"), "Cotação Dia"},
-       {TextoDB(this, "DBText_CotacaoEmissao", p, ds, "COTACAO_EMISSAO"), "Cotação Dia Emissão"},
+      {{TextoDB(this, "DBText_CotacaoEmissao", p, ds, "COTACAO_EMISSAO"), "Cotação Dia Emissão"},
        {TextoDB(this, "DBText_DataBaixaPerda", p, ds, "DATA_BAIXA_PERDA"), "Data Baixa Perda"},
        {TextoDB(this, "DBText_NotaSaida", p, ds, "NOTA_SAIDA"), "Nota Saída"},
        {TextoDB(this, "DBText_EspecieNota", p, ds, "ESPECIE_NOTA"), "Espécie"},

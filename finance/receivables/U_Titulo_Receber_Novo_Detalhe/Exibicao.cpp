@@ -270,7 +270,6 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   Panel8->SetVisible(!t->FieldByName("SEQ_CONTA_CORRESPONDENTE")->IsNull());
   // 7.
   Q_Instrucao->Close();
-  Q_Instrucao->ParamByName("SEQUENCIAL").SetValue(Valor(t, "CHAVE"));
   Q_Instrucao->Open();
   Q_Observacao->Close();
   Q_Observacao->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));
@@ -351,6 +350,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // The receipts, the borderô, the commissions and the cancelled
   // settlements are read at every showing.
   AbreHistorico();
+  // 18., once the receipts are read: a title received in its currency
+  // keeps it.
+  ExibeMoedaTitulo(true);
+  if (b_indice->Enabled()) {
+    const bool recebido = !Q_Baixa->IsEmpty();
+    if (recebido || !ModoConsulta()) {
+      HabilitaCampo(DBEdit_Indice, !recebido);
+      b_indice->SetEnabled(!recebido);
+    }
+  }
   // 24.
   qryTituloReceberBoleto->Close();
   qryTituloReceberBoleto->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));
@@ -411,8 +420,8 @@ void TF_Titulo_Receber_Novo_Detalhe::RuzaviDBRadioGroup1Change(TObject*) {
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject*) {
   TTabSheet* aba = PageControl1->ActivePage();
   TQuery* t = Titulo();
-  pnlComissaoTransferida->Align = alNone;
-  pnlComissaoTransferida->Height = 0;
+  Pnl_ComissaoConversao->Align = alNone;
+  Pnl_ComissaoConversao->Height = 0;
   if (aba == TabComentarios) {
     Q_Comentario->Close();
     Q_Comentario->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));
@@ -420,6 +429,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject*) {
   }
   if (aba == TabBoleto) HabilitaBotoesBoleto();
   if (aba == TabConversao) AbreConversao();
+  if (aba == TabSerasa) AbreSerasa();
   if (aba == TabComissao) AbreComissaoTransferida();
   // "Negociação": the return check box is bound to the title's flag.
   AplicaRegrasDescontoLocal();

@@ -1,7 +1,8 @@
 // The tabs that show what happened to the title, read only: its receipts
 // ("Histórico Recebimento"), the borderô it was negotiated on
-// ("Negociação"), the conversions it took part in ("Conversão"), the
-// commissions it produced ("Comissão") and its cancelled settlements
+// ("Negociação"), the conversions it took part in ("Conversão"), its
+// credit-bureau boleto ("Serasa/PEFIN"), the commissions it produced ("Comissão") and its cancelled
+// settlements
 // ("Hist. Cancelamento Baixa").
 #include <string>
 
@@ -167,6 +168,38 @@ SELECT /*PRG #4050*/ V.*, IX.MASCARA
  ORDER BY V.SEQUENCIAL_TITULO_RECEBER
 )sql";
 
+// The titles of the credit-bureau boleto items ('B') that cover the title.
+constexpr const char* kSqlOrigemSerasa = R"sql(
+SELECT /*PRG #4050*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER, IX.DESCRICAO DESCRICAO_INDICE,
+       S.CODIGO_ESPECIE, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
+  FROM VORTA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO DT, VORTA_FIN.SERASA_PEFIN_ITEM P,
+       VORTA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D, VORTA_FIN.TITULO_RECEBER T,
+       VORTA_FIN.ESPECIE_TITULO S, VORTA_FIN.INDICE IX
+ WHERE DT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+   AND P.ID_SERASA_PEFIN_ITEM = DT.ID_SERASA_PEFIN_ITEM
+   AND P.INDICADOR_TIPO_COMUNICADO = 'B'
+   AND D.ID_SERASA_PEFIN_ITEM = P.ID_SERASA_PEFIN_ITEM
+   AND T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER
+   AND S.SEQUENCIAL_ESPECIE_TITULO (+) = T.SEQUENCIAL_ESPECIE_TITULO
+   AND IX.CODIGO_INDICE (+) = T.CODIGO_INDICE
+ ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER
+)sql";
+
+// The credit-bureau boleto items of the title, with their remittance.
+constexpr const char* kSqlBoletoSerasa = R"sql(
+SELECT /*PRG #4050*/ P.CODIGO_EMPRESA, P.DATA_EMISSAO, P.DATA_VENCIMENTO, P.VALOR_BOLETO,
+       P.ID_ESPECIE_COBRANCA, P.ID_SERASA_PEFIN_ITEM, P.SEQUENCIAL_TITULO_GERADO, P.NUMERO_TITULO,
+       P.NUMERO_TITULO_BANCO, P.DATA_BASE, R.DATA_FECHAMENTO, R.USUARIO_FECHAMENTO,
+       R.NUMERO_REMESSA
+  FROM VORTA_FIN.SERASA_PEFIN_ITEM P, VORTA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D,
+       VORTA_FIN.SERASA_PEFIN R
+ WHERE D.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+   AND P.ID_SERASA_PEFIN_ITEM = D.ID_SERASA_PEFIN_ITEM
+   AND P.INDICADOR_TIPO_COMUNICADO = 'B'
+   AND R.ID_SERASA_PEFIN = P.ID_SERASA_PEFIN
+ ORDER BY P.ID_SERASA_PEFIN_ITEM
+)sql";
+
 constexpr const char* kSqlComissao = R"sql(
 SELECT /*PRG #4050*/ V.ID_CONTA_CORRENTE_AGENTE, V.CODIGO_EMPRESA, V.DATA_CRIACAO, V.DATA_LIBERACAO,
        V.STATUS, V.CODIGO_ESPECIE_COMISSAO, V.DESCRICAO_ESPECIE_COMISSAO, V.DOCUMENTO, V.VALOR_BASE,
@@ -236,6 +269,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   };
   DS_Baixa = Fonte(this, "DS_Baixa", Q_Baixa);
   TabHistorico = Pagina(this, "TabHistorico", PageControl1, "Histórico Recebimento");
+  CriaPainelMoeda();
   GridBaixaDBTableView1 = Grade(this, "GridBaixa", TabHistorico, DS_Baixa, &GridBaixa);
   GridBaixa->Align = alClient;
   GridBaixaDBTableView1->OptionsData.Editing = false;
@@ -320,10 +354,10 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   // ---- "Conversão" ----
   Q_Conversao = QueryDaTela(this, "Q_Conversao", kSqlConversao);
   Q_Origem = QueryDaTela(this, "Q_Origem", kSqlOrigem);
-  Q_Origem->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR"}, ",0.00"); };
+  Q_Origem->AfterOpen = [this](TDataSet& d) { Q_OrigemAfterOpen(d); };
   DS_Origem = Fonte(this, "DS_Origem", Q_Origem);
   Q_Destino = QueryDaTela(this, "Q_Destino", kSqlDestino);
-  Q_Destino->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR"}, ",0.00"); };
+  Q_Destino->AfterOpen = [this](TDataSet& d) { Q_DestinoAfterOpen(d); };
   DS_Destino = Fonte(this, "DS_Destino", Q_Destino);
   TabConversao = Pagina(this, "TabConversao", PageControl1, "Conversão");
   auto* origem = Grupo(this, "GroupBox_Origem", TabConversao, "Origem");
@@ -343,18 +377,50 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
     v->DataController.FooterSummaryItems.push_back({"VALOR", skSum, ",0.00"});
   }
 
+  // ---- "Serasa/PEFIN" ----
+  Q_OrigemSerasa = QueryDaTela(this, "Q_OrigemSerasa", kSqlOrigemSerasa);
+  Q_OrigemSerasa->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR"}, ",0.00"); };
+  DS_OrigemSerasa = Fonte(this, "DS_OrigemSerasa", Q_OrigemSerasa);
+  Q_BoletoSerasa = QueryDaTela(this, "Q_BoletoSerasa", kSqlBoletoSerasa);
+  Q_BoletoSerasa->CachedUpdates = true;
+  Q_BoletoSerasa->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR_BOLETO"}, ",0.00"); };
+  DS_BoletoSerasa = Fonte(this, "DS_BoletoSerasa", Q_BoletoSerasa);
+  TabSerasa = Pagina(this, "TabSerasa", PageControl1, "Serasa/PEFIN");
+  GridOrigemSerasaDBTableView1 =
+      Grade(this, "GridOrigemSerasa", TabSerasa, DS_OrigemSerasa, &GridOrigemSerasa);
+  GridOrigemSerasaDBTableView1->OptionsData.Editing = false;
+  GridOrigemSerasaDBTableView1->OptionsView.Footer = true;
+  for (auto [campo, titulo] :
+       {std::pair{"CODIGO_EMPRESA", "Empresa"}, std::pair{"SEQUENCIAL_TITULO_RECEBER", "Chave"},
+        std::pair{"DESCRICAO_INDICE", "Índice"}, std::pair{"CODIGO_ESPECIE", "Espécie"},
+        std::pair{"NUMERO_TITULO", "Número Título"}, std::pair{"DATA_VENCIMENTO", "Vencimento"},
+        std::pair{"VALOR", "Valor"}})
+    Coluna(GridOrigemSerasaDBTableView1, campo, titulo);
+  GridOrigemSerasaDBTableView1->DataController.FooterSummaryItems.push_back(
+      {"VALOR", skSum, ",0.00"});
+  Panel_Serasa = Painel(this, "Panel_Serasa", TabSerasa, alTop);
+  GridBoletoSerasaDBTableView1 =
+      Grade(this, "GridBoletoSerasa", TabSerasa, DS_BoletoSerasa, &GridBoletoSerasa);
+  GridBoletoSerasaDBTableView1->OptionsData.Editing = false;
+  for (auto [campo, titulo] :
+       {std::pair{"CODIGO_EMPRESA", "Empresa"}, std::pair{"NUMERO_TITULO", "Número Título"},
+        std::pair{"NUMERO_TITULO_BANCO", "Número Título Banco"},
+        std::pair{"DATA_EMISSAO", "Emissão"}, std::pair{"DATA_VENCIMENTO", "Vencimento"},
+        std::pair{"VALOR_BOLETO", "Valor"}})
+    Coluna(GridBoletoSerasaDBTableView1, campo, titulo);
+  AcoesBoleto->CriaBotaoSerasa(Panel_Serasa);
+
   // ---- "Comissão" ----
   Q_Comissao = QueryDaTela(this, "Q_Comissao", kSqlComissao);
   if (lista) Q_Comissao->SetDataSource(lista);
-  Q_Comissao->AfterOpen = [](TDataSet& d) {
-    Formata(d, {"VALOR_BASE", "VALOR_COMISSAO"}, ",0.00");
-  };
+  Q_Comissao->AfterOpen = [this](TDataSet& d) { Q_ComissaoAfterOpen(d); };
   DS_Comissao = Fonte(this, "DS_Comissao", Q_Comissao);
   Q_Comissao_Transferida = QueryDaTela(this, "Q_Comissao_Transferida", kSqlComissaoTransferida);
+  Q_Comissao_Transferida->BeforeOpen = [this](TDataSet& d) { Q_Comissao_TransferidaBeforeOpen(d); };
   TabComissao = Pagina(this, "TabComissao", PageControl1, "Comissão");
-  pnlComissaoTransferida = Painel(this, "pnlComissaoTransferida", TabComissao, alNone);
-  pnlComissaoTransferida->Height = 0;
-  lblComissaoTransferida = Rotulo(this, "lblComissaoTransferida", pnlComissaoTransferida, "");
+  Pnl_ComissaoConversao = Painel(this, "Pnl_ComissaoConversao", TabComissao, alNone);
+  Pnl_ComissaoConversao->Height = 0;
+  lblComissaoTransferida = Rotulo(this, "lblComissaoTransferida", Pnl_ComissaoConversao, "");
   GridComissaoDBTableView1 = Grade(this, "GridComissao", TabComissao, DS_Comissao, &GridComissao);
   GridComissao->Align = alClient;
   GridComissaoDBTableView1->OptionsData.Editing = false;
@@ -385,7 +451,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   // ---- "Hist. Cancelamento Baixa" ----
   Q_HistCancelamentoBaixa = QueryDaTela(this, "Q_HistCancelamentoBaixa", kSqlHistCancelamentoBaixa);
   if (lista) Q_HistCancelamentoBaixa->SetDataSource(lista);
-  Q_HistCancelamentoBaixa->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR"}, ",0.00"); };
+  Q_HistCancelamentoBaixa->AfterOpen = [this](TDataSet& d) { Q_HistCancelamentoBaixaAfterOpen(d); };
   DS_HistCancelamentoBaixa = Fonte(this, "DS_HistCancelamentoBaixa", Q_HistCancelamentoBaixa);
   TabHistCancelamento =
       Pagina(this, "TabHistCancelamento", PageControl1, "Hist. Cancelamento Baixa");
@@ -407,6 +473,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreHistorico() {
   Q_Baixa->SQL.SetText(kSqlBaixa);
   Q_Baixa->ParamByName("sequencial").SetValue(chave);
   Q_Baixa->Open();
+  AbrePainelMoeda();
   Q_Bordero->Close();
   Q_Bordero->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(chave);
   Q_Bordero->ParamByName("SEQUENCIAL").SetValue(t->FieldByName("SEQUENCIAL_BORDERO")->Value());
@@ -433,6 +500,27 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_BorderoAfterOpen(TDataSet& d) {
     rbFactoring->SetChecked(true);
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::Q_OrigemAfterOpen(TDataSet& d) {
+  Formata(d, {"VALOR"}, ",0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_DestinoAfterOpen(TDataSet& d) {
+  Formata(d, {"VALOR"}, ",0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ComissaoAfterOpen(TDataSet& d) {
+  Formata(d, {"VALOR_BASE", "VALOR_COMISSAO"}, ",0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_Comissao_TransferidaBeforeOpen(TDataSet&) {
+  Q_Comissao_Transferida->ParamByName("p_sequencial_titulo_origem")
+      .SetValue(Titulo()->FieldByName("CHAVE")->Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_HistCancelamentoBaixaAfterOpen(TDataSet& d) {
+  Formata(d, {"VALOR"}, ",0.00");
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::AbreConversao() {
   const Variant chave = Titulo()->FieldByName("CHAVE")->Value();
   Q_Conversao->Close();
@@ -451,10 +539,18 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreConversao() {
   Q_Destino->Open();
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::AbreSerasa() {
+  const Variant chave = Titulo()->FieldByName("CHAVE")->Value();
+  for (TQuery* q : {Q_OrigemSerasa, Q_BoletoSerasa}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(chave);
+    q->Open();
+  }
+  AcoesBoleto->btnVisualizaBoletoSerasa->SetEnabled(!Q_BoletoSerasa->IsEmpty());
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {
   Q_Comissao_Transferida->Close();
-  Q_Comissao_Transferida->ParamByName("p_sequencial_titulo_origem")
-      .SetValue(Titulo()->FieldByName("CHAVE")->Value());
   Q_Comissao_Transferida->Open();
   if (Q_Comissao_Transferida->IsEmpty()) return;
   std::string titulos = "Comissão transferida para o(s) Título(s)\r";
@@ -463,8 +559,8 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {
     titulos += Q_Comissao_Transferida->FieldByName("NUMERO_TITULO")->AsString() + ", chave " +
                Q_Comissao_Transferida->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsString() + "\r";
   lblComissaoTransferida->Caption = titulos;
-  pnlComissaoTransferida->Align = alClient;
-  pnlComissaoTransferida->Height = TabComissao->Height;
+  Pnl_ComissaoConversao->Align = alClient;
+  Pnl_ComissaoConversao->Height = TabComissao->Height;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesBoleto() {

@@ -73,6 +73,17 @@ void TF_Titulo_Receber_Novo_Detalhe::PreparaTituloParaSatelite() {
   if (t->State() == dsBrowse) t->Edit();
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeOpen(TDataSet&) {
+  Q_Instrucao->ParamByName("SEQUENCIAL").SetValue(Titulo()->FieldByName("CHAVE")->Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterOpen(TDataSet& d) {
+  if (TField* f = d.FindField("DATA")) f->DisplayFormat = "dd/mm/yyyy hh:nn";
+  Q_InstrucaoAfterScroll(d);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterPost(TDataSet&) { ExibeMoedaTitulo(false); }
+
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(TDataSet& d) {
   const bool vazio = d.IsEmpty();
   const bool semArquivo = !vazio && d.FieldByName("SEQUENCIAL_RETORNO")->IsNull() &&

@@ -223,18 +223,96 @@ TEST_F(Historico, TheConversionsOfATitleAndWhereItsCommissionWent) {
   NaAba(2, &TF_Titulo_Receber_Novo_Detalhe::TabComissao, [](TF_Titulo_Receber_Novo_Detalhe& d) {
     EXPECT_EQ(d.lblComissaoTransferida->Caption,
               "Comissão transferida para o(s) Título(s)\rNPR-3, chave 3\rNPR-4, chave 4\r");
-    EXPECT_EQ(d.pnlComissaoTransferida->Align, alClient);
+    EXPECT_EQ(d.Pnl_ComissaoConversao->Align, alClient);
     EXPECT_EQ(Coluna(d.Q_Comissao, "VALOR_COMISSAO"), (std::vector<std::string>{"30,00"}));
     EXPECT_EQ(Coluna(d.Q_Comissao, "RAZAO_SOCIAL"),
               (std::vector<std::string>{"REPRESENTACOES SUL"}));
     d.PageControl1->userSelect(d.TabDocumento);
-    EXPECT_EQ(d.pnlComissaoTransferida->Align, alNone);
-    EXPECT_EQ(d.pnlComissaoTransferida->Height, 0);
+    EXPECT_EQ(d.Pnl_ComissaoConversao->Align, alNone);
+    EXPECT_EQ(d.Pnl_ComissaoConversao->Height, 0);
   });
   // A title converted by a type that keeps the commission transfers nothing.
   db.exec("UPDATE VORTA_FIN.TIPO_BAIXA SET GERAR_ESTORNO_COMISSAO = 1 WHERE CODIGO_TIPO_BAIXA = 5");
   NaAba(2, &TF_Titulo_Receber_Novo_Detalhe::TabComissao, [](TF_Titulo_Receber_Novo_Detalhe& d) {
-    EXPECT_EQ(d.pnlComissaoTransferida->Align, alNone);
+    EXPECT_EQ(d.Pnl_ComissaoConversao->Align, alNone);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// What the title received per currency: a title in reais received by bank,
+// cheque and invoice sums them in the national panel alone; a title in
+// dollars received by an invoice that an exchange contract closed shows the
+// reais the contract converted, the dollars it took and the quotation.
+TEST_F(Historico, ThePanelsSumWhatTheTitleReceivedPerCurrency) {
+  for (
+      const char* sql : {
+          "INSERT INTO VORTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (2, 'DOLAR', "
+          "'US$')",
+          "UPDATE VORTA.CONFIG_VORTA SET MOEDA_ESTRANGEIRA1 = 2",
+          "INSERT INTO VORTA_FIN.VALOR_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, "
+          "TRUNC(SYSDATE) - 30, 5)",
+          "INSERT INTO VORTA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+          "SEQUENCIAL_CONTA_CORRENTE, ESPECIE, DOCUMENTO, DATA, VALOR) VALUES (500, 900, 'DEP', "
+          "'D-77', TRUNC(SYSDATE) - 1, 400)",
+          "INSERT INTO VORTA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+          "SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) "
+          "VALUES (500, 1, 2, 400, 400, TRUNC(SYSDATE) - 3)",
+          "INSERT INTO VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, "
+          "SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) "
+          "VALUES (1, 1, 1, 300, 290, TRUNC(SYSDATE) - 2)",
+          "INSERT INTO VORTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, "
+          "SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES "
+          "(1, 1, 1, 200, 200, TRUNC(SYSDATE) - 1)",
+          "INSERT INTO VORTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, "
+          "SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA, "
+          "VALOR_COTACAO) VALUES (2, 2, 1, 250, 250, TRUNC(SYSDATE) - 1, 5)",
+          "INSERT INTO VORTA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, VALOR_CAMBIO) VALUES (7, "
+          "5.1)",
+          "INSERT INTO VORTA_FIN.MOVIMENTO_CONTRATO_CAMBIO (ID_MOVIMENTO_CONTRATO_CAMBIO, "
+          "ID_CONTRATO_CAMBIO, SEQUENCIAL_RECEBIMENTO_FATURA, VALOR, TAXA_CONVERSAO) VALUES (1, 7, "
+          "2, 50, 5.1)",
+      })
+    db.exec(sql);
+  InsereTitulo(1, 1000, "A-1", 10);
+  InsereTitulo(2, 100, "B-1", 10);
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 2, DATA_EMISSAO = TRUNC(SYSDATE) - 10 "
+      "WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+  auto linha = [](const TF_Titulo_Receber_Novo_Detalhe::TLinhaPainel& l) {
+    return l.Titulo->Visible() ? l.Titulo->Caption + "=" + l.Valor->Caption : std::string("-");
+  };
+  NaAba(1, &TF_Titulo_Receber_Novo_Detalhe::TabHistorico, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    EXPECT_EQ(d.pnlMoedaNacional->Caption, "Moeda Nacional (R$) ");
+    EXPECT_EQ(linha(d.NacLiquidado), "Liquidado=890,00");
+    // A dollar is configured but nothing came in dollars: both rows say so.
+    EXPECT_EQ(linha(d.NacLiquidadoE1), "Liquidado (US$) =0,00");
+    EXPECT_EQ(d.pnlMoedaNacional->Height, 93);
+    EXPECT_EQ(d.pnlMoedaNacional->Width, 608);
+    EXPECT_FALSE(d.pnlMoedaEstrangeira->Visible());
+    EXPECT_FALSE(d.pnlCotacao->Visible());
+    EXPECT_FALSE(d.DBText_CifraNacional->Visible());
+    EXPECT_FALSE(d.DBText_CotacaoDia->Visible());
+    // Received already: its currency stays.
+    EXPECT_FALSE(d.b_indice->Enabled());
+  });
+  NaAba(2, &TF_Titulo_Receber_Novo_Detalhe::TabHistorico, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    EXPECT_EQ(linha(d.NacLiquidado), "Liquidado=255,00");
+    EXPECT_TRUE(d.DBText_CifraNacional->Visible());
+    EXPECT_EQ(d.DBText_CifraNacional->Text(), "R$");
+    EXPECT_TRUE(d.lblCotacaoDia->Visible());
+    ASSERT_TRUE(d.pnlMoedaEstrangeira->Visible());
+    EXPECT_EQ(d.pnlMoedaEstrangeira->Caption, "US$");
+    EXPECT_EQ(linha(d.EstOriginal), "Original=100,00");
+    EXPECT_EQ(linha(d.EstLiquidado), "Liquidado=50,00");
+    EXPECT_EQ(d.pnlMoedaNacional->Width, 409);
+    ASSERT_TRUE(d.pnlCotacao->Visible());
+    EXPECT_EQ(linha(d.CotHoje), "Cotação=5,00");
+    EXPECT_EQ(linha(d.CotCambio), "Câmbio=5,00");
+    EXPECT_EQ(d.Q_Cotacao->FieldByName("VALOR_LIQUIDADO_CONVERSAO")->AsFloat(), 50);
+    EXPECT_EQ(d.Q_Cotacao->FieldByName("VALOR_ABERTO_CONVERSAO")->AsFloat(), 50);
   });
 }
 

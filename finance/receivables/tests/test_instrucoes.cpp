@@ -166,6 +166,7 @@ TEST_F(Instrucoes, AnInstructionShowsItsLatestCheckAndApproval) {
         tipo + "', '" + usuario + "', " + data + ", 1)");
   NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
     TQuery* q = d.Q_Instrucao;
+    EXPECT_EQ(q->FieldByName("DATA")->DisplayText(), "15/03/2024 00:00");
     EXPECT_EQ(q->FieldByName("USUARIO_VISTO")->AsString(), "BRUNO");
     EXPECT_EQ(q->FieldByName("DATA_VISTO")->AsString(), "16/03/2024 12:00:00");
     EXPECT_EQ(q->FieldByName("USUARIO_APROVACAO")->AsString(), "CARLA");

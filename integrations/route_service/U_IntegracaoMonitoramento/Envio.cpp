@@ -97,6 +97,12 @@ void EnviaViagemRavex(double CodigoEmpresa, double SequencialRomaneio, bool Grav
     std::unique_ptr<SiviraFullWebServiceSoap> ws = GetSiviraFullWebServiceSoap(false, p.Url);
     std::unique_ptr<TRemotable> viagem = NovaMensagemRavex("Viagem");
     PreencheViagem(*viagem, SequencialRomaneio);
+    // A trip without its header would go as an empty trip the service may
+    // still accept: the romaneio would read as monitored with nothing sent.
+    if (!viagem->Especificado("Identificador"))
+      throw Exception("O romaneio " + FormatFloat("0", SequencialRomaneio) +
+                      " não tem os dados da viagem: verifique o CEP e a cidade da empresa, a "
+                      "região de venda do romaneio e os parâmetros de vendas.");
     XmlEnvio = GeraXMLEnvelope(*viagem, p.Usuario, p.Senha, ImportarViagem, false, p.Url);
     ExigeSemTransacao();
     std::unique_ptr<TRemotable> retorno = ws->ImportarViagem(p.Usuario, p.Senha, *viagem);

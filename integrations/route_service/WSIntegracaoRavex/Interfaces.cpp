@@ -64,9 +64,12 @@ std::vector<TMethodInfo> Operacoes(const std::vector<Op>& ops) {
 
 using P = std::vector<std::pair<const char*, const char*>>;
 
-const P kLogin = {{"Login", "string"}, {"Senha", "string"}};
+// A function, not a namespace-scope vector: the library registers the
+// interfaces from its load constructor, which may run before this unit's
+// static objects exist.
+P Login() { return {{"Login", "string"}, {"Senha", "string"}}; }
 P ComLogin(P resto) {
-  P r = kLogin;
+  P r = Login();
   r.insert(r.end(), resto.begin(), resto.end());
   return r;
 }
@@ -94,7 +97,7 @@ std::vector<Op> OperacoesSoap() {
                  {"IdUnidade", "int"},
                  {"dtInicial", "dateTime"},
                  {"dtFinal", "dateTime"}})},
-      {"Autenticar", "Retorno", kLogin},
+      {"Autenticar", "Retorno", Login()},
       {"ImportarViagem", "Retorno", ComLogin({{"Viagem", "Viagem"}})},
       {"ImportarVendedor", "Retorno", ComLogin({{"Vendedor", "Pessoa"}})},
       {"ImportarGerente", "Retorno", ComLogin({{"Gerente", "Pessoa"}})},

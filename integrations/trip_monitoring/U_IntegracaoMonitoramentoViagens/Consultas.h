@@ -81,6 +81,11 @@ UPDATE VORTA_MAT.INTEGRACAO_RECURSO
  WHERE ID_INTEGRACAO_RECURSO = :id_integracao_recurso
 )sql";
 
+// Trafegus made the trip effective.
+inline const char* const kSqlViagemEfetivada = R"sql(
+update vorta_ven.romaneio set status_monitoramento = 2 where sequencial_romaneio = :sequencial_romaneio
+)sql";
+
 inline const char* const kSqlAtualizaStatus = R"sql(
 update vorta_ven.romaneio set status_monitoramento = :status_monitoramento
  where sequencial_romaneio = :sequencial_romaneio

@@ -169,10 +169,16 @@ bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI,
     vErro = true;
     return false;
   }
+  // A client the platform has no point of for cannot have a delivery there:
+  // the address would end in an empty segment and ask for another resource.
+  const std::string ponto = Campo(Q_Entregas, "PONTOREFERENCIAID");
+  if (Trim(ponto).empty()) {
+    exibirLog("Entrega não encontrada", clHighlight);
+    return true;
+  }
   std::string endereco =
       Substitui(Recurso(), ":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "ID_MONITORAMENTO"));
-  endereco =
-      Substitui(endereco, ":id_integracao_ravex_pedido", Campo(Q_Entregas, "PONTOREFERENCIAID"));
+  endereco = Substitui(endereco, ":id_integracao_ravex_pedido", CodificaURL(ponto));
   Prepara(endereco, rmGET, "{}");
   try {
     Executa();

@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/Consultas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -50,7 +52,7 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(double AIdAPI,
     const int status = restResponse->StatusCode;
     if (status == 201) {
       vStatusCode = status;
-      AtualizaStatus(2);
+      ExecutaSQL(kSqlViagemEfetivada, {{"sequencial_romaneio", Variant(vSequencialRomaneio)}});
       exibirLog("Viagem Efetivada com sucesso!", clGreen);
     } else {
       exibirLog(restResponse->Content, clRed);

@@ -39,6 +39,18 @@ std::string Erros(const Json& resposta) {
 
 // ---- lookups ---------------------------------------------------------------------------
 
+// The platform knows people by their CPF: a shipment without the person, or
+// a person without the CPF, is named so the clerk knows which register to mend.
+std::string TF_IntegracaoMonitoramentoViagens::FaltaPessoa(const char* papel,
+                                                           const std::string& codigo,
+                                                           const std::string& nome) const {
+  if (codigo.empty())
+    return std::string("Atenção! O romaneio ") + Romaneio() + " não tem " + papel +
+           " informado, verifique o romaneio.";
+  return std::string("Atenção! O ") + papel + " " + codigo + " - " + nome + " do romaneio " +
+         Romaneio() + " não tem CPF cadastrado, verifique o seu cadastro.";
+}
+
 // What one lookup says and does; the shape is the same for the vehicle, the
 // driver and the assistant.
 struct TF_IntegracaoMonitoramentoViagens::BuscaTrafegus {
@@ -51,6 +63,8 @@ struct TF_IntegracaoMonitoramentoViagens::BuscaTrafegus {
   TColor corNaoEncontrado;
   const char* mensagemFalha;
   bool recursoComoErro;
+  // What the shipment lacks for the lookup's key, said when the key is empty.
+  std::string faltando;
   // The code found, written back; the registration when not found.
   std::function<void(const std::string& resposta)> grava;
   std::function<bool()> registra;
@@ -63,6 +77,12 @@ bool TF_IntegracaoMonitoramentoViagens::Busca(const BuscaTrafegus& b, double AId
     if (b.recursoComoErro && vIdentificador == "Recurso Pendente")
       throw Exception("Atenção, recurso " + ARecurso + " não parametrizado na API " +
                       FloatToStr(AIdAPI) + ", verifique no console de Integração.");
+    Abort();
+  }
+  // The key is the last segment of the address: without it the request
+  // would ask for the whole list and its failure read as a wrong URL.
+  if (Trim(b.chaveEndereco).empty()) {
+    Falha(999, b.nomeFalha, b.corpoFalha, b.identificador, b.faltando);
     Abort();
   }
   const std::string endereco = Recurso() + CodificaURL(b.chaveEndereco);
@@ -94,6 +114,7 @@ bool TF_IntegracaoMonitoramentoViagens::Busca(const BuscaTrafegus& b, double AId
 bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI,
                                                               const std::string& ARecurso) {
   const std::string placa = Campo(Q_Romaneio, "PLACA_VEICULO");
+  const std::string veiculo = Campo(Q_Romaneio, "CODIGO_VEICULO");
   BuscaTrafegus b{"Buscando veículo",
                   "BuscarVeiculo",
                   placa,
@@ -106,6 +127,10 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI,
                   clBlack,
                   "Atenção! Falha na Busca de Veículo - ",
                   false,
+                  veiculo.empty() ? "Atenção! O romaneio " + Romaneio() +
+                                        " não tem veículo informado, verifique o romaneio."
+                                  : "Atenção! O veículo " + veiculo + " do romaneio " + Romaneio() +
+                                        " não tem placa informada, verifique o romaneio.",
                   {},
                   {}};
   b.grava = [&](const std::string& resposta) {
@@ -119,20 +144,22 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI,
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(double AIdAPI,
                                                         const std::string& ARecurso) {
-  BuscaTrafegus b{"Buscando motorista",
-                  "BuscarMotorista",
-                  Campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA"),
-                  "BuscarMotorista Romaneio: " + Romaneio(),
-                  Campo(Q_Romaneio, "ID_ENTIDADE_MOTORISTA"),
-                  "",
-                  "Motorista encontrado, iniciando atualização do motorista",
-                  clGreen,
-                  "Motorista não encontrado, iniciando inclusão do motorista",
-                  clBlack,
-                  "Atenção! Falha na Busca de Motorista - ",
-                  true,
-                  {},
-                  {}};
+  BuscaTrafegus b{
+      "Buscando motorista",
+      "BuscarMotorista",
+      Campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA"),
+      "BuscarMotorista Romaneio: " + Romaneio(),
+      Campo(Q_Romaneio, "ID_ENTIDADE_MOTORISTA"),
+      "",
+      "Motorista encontrado, iniciando atualização do motorista",
+      clGreen,
+      "Motorista não encontrado, iniciando inclusão do motorista",
+      clBlack,
+      "Atenção! Falha na Busca de Motorista - ",
+      true,
+      FaltaPessoa("motorista", Campo(Q_Romaneio, "CODIGO_MOTORISTA"), Campo(Q_Romaneio, "NOME")),
+      {},
+      {}};
   b.grava = [&](const std::string& resposta) {
     ExecutaSQL(kSqlAtualizaMotoristaTrafegus,
                {{"id_motorista_trafegus", Variant(getCamposJsonString(resposta, "codigo"))},
@@ -158,6 +185,8 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const std:
                   clGreen,
                   "Atenção! Falha na Busca do Ajudante - ",
                   false,
+                  FaltaPessoa("ajudante", Campo(Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR"),
+                              Campo(Q_BuscaAjudanteRomaneio, "ENTREGADOR_NOME")),
                   {},
                   {}};
   b.grava = [&](const std::string& resposta) {

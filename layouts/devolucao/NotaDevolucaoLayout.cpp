@@ -249,12 +249,17 @@ std::string Mascara(const std::string& texto,
 
 }  // namespace
 
-double EmpresaDaDevolucaoAtual(TComponent* Owner) {
+double EmpresaDaDevolucaoAtual(TComponent* Owner, const std::string& Marca) {
   auto* origem = dynamic_cast<TOrigemNotaDevolucao*>(Owner);
   if (!origem) TelaIndisponivel("TF_Devolucao_Nota_Saida");
-  Owned<TQuery> q = AbreQuery(kSqlEmpresaDevolucao,
+  Owned<TQuery> q = AbreQuery(Marcada(kSqlEmpresaDevolucao, Marca),
                               {{"ID_DEVOLUCAO_CLIENTE", Variant(origem->DevolucaoAtual())}});
   return q->IsEmpty() ? 0 : q->FieldByName("codigo_empresa")->AsFloat();
+}
+
+std::string ItensDevolucaoSemOrdem() {
+  const std::string sql = kSqlItensDevolucao;
+  return sql.substr(0, sql.rfind(" ORDER BY"));
 }
 
 const char* OrigemItensDevolucao() { return kSqlOrigemItensDevolucao; }

@@ -151,7 +151,11 @@ void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std
 
 // The company of the outgoing notes of the return the screen stands on (0
 // when it has none). Without the return-notes screen it cannot be known.
-double EmpresaDaDevolucaoAtual(TComponent* Owner);
+// Marca tags the statement.
+double EmpresaDaDevolucaoAtual(TComponent* Owner, const std::string& Marca = "");
+// The family's item query without its order, for forms that order it their
+// own way.
+std::string ItensDevolucaoSemOrdem();
 
 // Prints the returns listed under key 0 on the sheet and marks each one.
 void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha);

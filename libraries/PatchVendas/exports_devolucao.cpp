@@ -15,6 +15,9 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Continuo.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Hostrava.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Plimvar.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
@@ -90,6 +93,18 @@ LIB_EXPORT void ex_ImpressaoNotaDevolucaoUlvenorNovo(vorta::TComponent* Owner,
 LIB_EXPORT void ex_impressao_nota_devolucao_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Devolucao_Gorvane(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_continuo(vorta::TComponent* Owner,
+                                                             vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Continuo(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_plimvar(vorta::TComponent* Owner,
+                                                            vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Plimvar(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_hostrava(vorta::TComponent* Owner,
+                                                             vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Hostrava(Owner, RD);
+}
 
 namespace {
 
@@ -124,6 +139,12 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
      reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoUlvenorNovo)},
     {"ex_impressao_nota_devolucao_gorvane",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane)},
+    {"ex_impressao_nota_devolucao_gorvane_continuo",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_continuo)},
+    {"ex_impressao_nota_devolucao_gorvane_plimvar",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_plimvar)},
+    {"ex_impressao_nota_devolucao_gorvane_hostrava",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_hostrava)},
 };
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Continuo.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Hostrava.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Plimvar.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
@@ -50,18 +53,21 @@ class TelaDevolucoes : public TComponent, public TOrigemNotaDevolucao {
   TPrintDialog* DialogoImpressao() override { return PrintDialog1; }
 };
 
-// The clerk who cancels the printer's set-up.
-class ImpressoraCancelada : public PrintDialogs {
+// The clerk at the printer's set-up, who confirms it or cancels it.
+class Impressora : public PrintDialogs {
  public:
-  ImpressoraCancelada() : antes_(&CurrentPrintDialogs()) { SetPrintDialogs(this); }
-  ~ImpressoraCancelada() override { SetPrintDialogs(antes_); }
+  explicit Impressora(bool confirma = true) : confirma_(confirma), antes_(&CurrentPrintDialogs()) {
+    SetPrintDialogs(this);
+  }
+  ~Impressora() override { SetPrintDialogs(antes_); }
   PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
     PrinterChoice c;
-    c.Confirmed = false;
+    c.Confirmed = confirma_;
     return c;
   }
 
  private:
+  bool confirma_;
   PrintDialogs* antes_;
 };
 
@@ -165,6 +171,7 @@ class NotasDevolucao : public FrameTest {
 
   std::unique_ptr<TelaDevolucoes> tela;
   TRDprint rd;
+  Impressora impressora;  // confirms the set-up unless a test cancels it
 };
 
 struct Campo {
@@ -324,7 +331,7 @@ TEST_F(NotasDevolucao, ThePropertyOfThePrintStandsForTheClientsAddress) {
   EXPECT_EQ(Em(paginas.at(0), 15, 92).substr(0, 5), "P-123");
 
   db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
-  ImpressoraCancelada cancela;
+  Impressora cancela(false);
   EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd), EAbort);
   EXPECT_EQ(Marca(), "-/0/555");
   EXPECT_EQ(RecordedPrintJobs().size(), 1u);
@@ -493,6 +500,61 @@ TEST_F(NotasDevolucao, GorvaneHandsItsPlantsReturnsToThePlantsForms) {
   EXPECT_EQ(rd.TamanhoQteLinhas, 96);  // the plant's form
   EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), 3, 120), "000555");
   EXPECT_EQ(RecordedPrintJobs().size(), 2u);
+}
+
+// The continuous plant forms carry a long note over with its running total;
+// the note's observation always shares the page of its last row.
+TEST_F(NotasDevolucao, PlimvarCarriesALongNoteOverWithItsRunningTotal) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1");
+  db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA_DESCONTO");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = NULL");
+  db.exec(
+      "UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET PESO = 1, VALOR_UNITARIO = 1 "
+      "WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 102");
+  for (int i = 0; i < 28; ++i) Item(200 + i, 9, 1, 1, 1);  // 30 product rows
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Gorvane_Plimvar);
+  ASSERT_EQ(paginas.size(), 2u);
+  const Pagina &p1 = paginas[0], &p2 = paginas[1];
+  EXPECT_EQ(Em(p1, 1, 147), "000555");
+  EXPECT_EQ(Em(p1, 28, 10).substr(0, 13), "CAIXA DE OSSO");  // by description
+  EXPECT_EQ(Em(p1, 51, 10).substr(0, 7), "PICANHA");
+  // 24 rows: 30,00 for the boxes and 23 x 1,00 by weight.
+  EXPECT_EQ(Em(p1, 52, 10), "A TRANSPORTAR....           53,00");
+  EXPECT_EQ(Em(p1, 53, 18).substr(0, 8), "********");
+  EXPECT_EQ(Em(p1, 81, 147), "000555");
+  EXPECT_EQ(Em(p2, 28, 10), "DE TRANSPORTE....           53,00");
+  EXPECT_EQ(Em(p2, 34, 10).substr(0, 7), "PICANHA");
+  EXPECT_EQ(Em(p2, 35, 1), "");
+  EXPECT_EQ(Em(p2, 53, 145), "155,00");
+  EXPECT_EQ(Em(p2, 68, 3), "ENTRADA DEVOLUCAO REFERENTE A:");
+  EXPECT_EQ(Em(p2, 69, 3), "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024");
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  // Hostrava holds 25 rows a page and prints the number once more.
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  const std::vector<Pagina> h = Imprime(&Impressao_Nota_Devolucao_Gorvane_Hostrava);
+  ASSERT_EQ(h.size(), 2u);
+  // Its carried total falls on the totals' line, legible over their stars.
+  EXPECT_EQ(Em(h[0], 52, 10).substr(0, 33), "A TRANSPORTAR....           54,00");
+  EXPECT_EQ(Em(h[1], 69, 108), "000555");
+}
+
+// The dispatcher sends company 4 to the Carvessi form and every other
+// company, none included, to the Belquino form.
+TEST_F(NotasDevolucao, TheGorvaneDispatcherSendsEachPlantToItsForm) {
+  const struct {
+    int empresa;
+    int linhaXx, colunaXx;
+  } casos[] = {{4, 3, 100}, {5, 2, 85}, {1, 2, 85}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.empresa);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = :E", {{"E", Variant(c.empresa)}});
+    Impressao_Nota_Devolucao_Gorvane_Continuo(tela.get(), &rd);
+    EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), c.linhaXx, c.colunaXx).substr(0, 2), "XX");
+  }
+  tela->Atual = 99;  // no outgoing note behind it: company 0
+  Impressao_Nota_Devolucao_Gorvane_Continuo(tela.get(), &rd);
+  EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), 2, 85).substr(0, 2), "XX");
 }
 
 }  // namespace

@@ -40,14 +40,8 @@ const ExportEntry kExports[] = {
     {"ex_impressao_duplicata_velmora", reinterpret_cast<void*>(&Impressao_Duplicata_Velmora)},
 };
 
-// The text of the line from the column on, trailing blanks cut.
 std::string Em(const Pagina& pagina, int linha, int coluna) {
-  if (linha < 1 || static_cast<size_t>(linha) > pagina.size()) return "";
-  std::u16string l = Utf8ToUtf16(pagina[static_cast<size_t>(linha - 1)]);
-  if (static_cast<size_t>(coluna - 1) >= l.size()) return "";
-  std::u16string resto = l.substr(static_cast<size_t>(coluna - 1));
-  while (!resto.empty() && resto.back() == u' ') resto.pop_back();
-  return Utf16ToUtf8(resto);
+  return TextoEm(pagina, linha, coluna);
 }
 
 // Romaneio 500 of the meat company with notes 5000 (titles 71: 1.234,50 due

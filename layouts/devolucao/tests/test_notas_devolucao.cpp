@@ -33,12 +33,7 @@ using Pagina = std::vector<std::string>;
 using Layout = void (*)(TComponent*, TRDprint*);
 
 std::string Em(const Pagina& pagina, int linha, int coluna) {
-  if (linha < 1 || static_cast<size_t>(linha) > pagina.size()) return "";
-  std::u16string l = Utf8ToUtf16(pagina[static_cast<size_t>(linha - 1)]);
-  if (static_cast<size_t>(coluna - 1) >= l.size()) return "";
-  std::u16string resto = l.substr(static_cast<size_t>(coluna - 1));
-  while (!resto.empty() && resto.back() == u' ') resto.pop_back();
-  return Utf16ToUtf8(resto);
+  return TextoEm(pagina, linha, coluna);
 }
 
 // The return-notes screen as the layouts see it: the rural property chosen.

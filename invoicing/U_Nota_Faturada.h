@@ -96,6 +96,7 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TQuery* Q_Item_Nota{};
   TQuery* Q_Item_Nota_DozuriZ{};
   TQuery* Q_Item_Nota_Frig{};
+  TQuery* Q_Item_Nota_Ulvenor{};
   TQuery* Q_Item_Pedido{};
   TQuery* Q_Observacao{};
   TQuery* Q_Observacao_DozuriZ{};

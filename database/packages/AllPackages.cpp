@@ -14,6 +14,7 @@
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/LayoutsAvulsasPackages.h"
 #include "database/packages/LayoutsDevolucaoPackages.h"
+#include "database/packages/LayoutsNotasSaidaPackages.h"
 #include "database/packages/LivestockAdvancePackages.h"
 #include "database/packages/LivestockBatchPackages.h"
 #include "database/packages/LivestockForecastPackages.h"
@@ -71,6 +72,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLayoutPackages(registry);
   RegisterLayoutsAvulsasPackages(registry);
   RegisterLayoutsDevolucaoPackages(registry);
+  RegisterLayoutsNotasSaidaPackages(registry);
 }
 
 }  // namespace vorta

@@ -43,6 +43,8 @@ CREATE TABLE VORTA_COOP.PROPRIEDADE_RURAL (
 -- ---- Incoming-note print parameters: a customer's rural properties
 ALTER TABLE VORTA_COOP.PROPRIEDADE_RURAL ADD ID_ENTIDADE NUMBER;
 CREATE INDEX VORTA_COOP.IX_PROPRIEDADE_RURAL_ENTIDADE ON VORTA_COOP.PROPRIEDADE_RURAL (ID_ENTIDADE);
--- Return-note print layouts: the rural property's phone, printed in place of
--- the client's.
+
+-- ---- Outgoing-note print layouts ----------------------------------------------------
+-- The phone a note addressed to a rural property prints for its client (the
+-- return notes print it too).
 ALTER TABLE VORTA_COOP.PROPRIEDADE_RURAL ADD TELEFONE VARCHAR2(20);

@@ -2652,6 +2652,12 @@ ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD BAIRRO VARCHAR2(60);
 ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD CEP VARCHAR2(10);
 ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD TELEFONE VARCHAR2(20);
 ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD FAX VARCHAR2(20);
+
+-- ---- Outgoing-note print layouts ----------------------------------------------------
+-- The company's caption printed in a note's body above the order's delivery place.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD OBSERVACAO_LOCAL_ENTREGA VARCHAR2(200);
+-- The company's tax-post code some note forms print; kept per company since the form gives it as a fixed text.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD CODIGO_POSTO_FISCAL VARCHAR2(5);
 -- Duplicata print layouts: the contractual discount of an order's item, which
 -- makes its titles' abatements a commercial agreement on the duplicata.
 ALTER TABLE VORTA_VEN.ITEM_PEDIDO ADD DESCONTO_CONTRATUAL NUMBER;

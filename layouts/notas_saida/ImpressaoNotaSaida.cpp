@@ -136,10 +136,15 @@ void TImpressaoNotaSaida::AbreTrabalhoNota() {
 void TImpressaoNotaSaida::ProximoNumeroNota() {
   if (Form().controla_formulario != 0) return;
   {
-    Owned<TQuery> trava = NovaQuery(kTravaSequencia);
+    std::vector<std::string> linhas = kTravaSequencia;
+    if (!f_.tagNumeracao.empty()) linhas[0] = "Begin " + f_.tagNumeracao;
+    Owned<TQuery> trava = NovaQuery(linhas);
     trava->ExecSQL();
   }
-  Owned<TQuery> proxima = NovaQuery(kProximaNota);
+  std::vector<std::string> linhas = kProximaNota;
+  if (!f_.tagNumeracao.empty())
+    linhas[0] = "Select " + f_.tagNumeracao + " Max(sequencia_nota) + 1 proxima_nota ";
+  Owned<TQuery> proxima = NovaQuery(linhas);
   proxima->ParamByName("empresa").SetValue(Nota().FieldByName("CODIGO_EMPRESA")->Value());
   proxima->Open();
   Form().numero_nota_inicial =
@@ -152,15 +157,18 @@ void TImpressaoNotaSaida::ImprimeNumeroNota() {
                     FormatFloat("000000", Form().numero_nota_inicial), {expandido});
 }
 
-std::string TImpressaoNotaSaida::FormataDocumentoCliente() const {
-  const std::string tipo = Texto("TIPO_PESSOA");
-  if (tipo == "E") return "00.000.000/0000-00";
-  const std::string d = Texto("CGC_CLIENTE");
+std::string PontuaDocumento(const std::string& d, bool juridica) {
   auto parte = [&](size_t de, size_t n) { return de < d.size() ? d.substr(de, n) : ""; };
-  if (tipo == "J")
+  if (juridica)
     return parte(0, 2) + "." + parte(2, 3) + "." + parte(5, 3) + "/" + parte(8, 4) + "-" +
            parte(12, 2);
   return parte(0, 3) + "." + parte(3, 3) + "." + parte(6, 3) + "-" + parte(9, 2);
+}
+
+std::string TImpressaoNotaSaida::FormataDocumentoCliente() const {
+  const std::string tipo = Texto("TIPO_PESSOA");
+  if (tipo == "E") return "00.000.000/0000-00";
+  return PontuaDocumento(Texto("CGC_CLIENTE"), tipo == "J");
 }
 
 void TImpressaoNotaSaida::ImprimeCabecalhoPadrao() {
@@ -276,7 +284,7 @@ void TImpressaoNotaSaida::ImprimeItens() {
     const std::string observacao = q->FieldByName("OBSERVACAO_CORPO")->AsString();
     if (observacao.empty()) {
       Impressora().Imp(linha_, f_.colDescricao,
-                       Inicio(q->FieldByName("DESCRICAO")->AsString(), 40));
+                       Inicio(q->FieldByName("DESCRICAO")->AsString(), f_.larguraTextoDescricao));
       const double total = q->FieldByName("TOTAL_ITEM")->AsFloat();
       if (total > 0)
         Impressora().Imp(linha_, f_.colTextoTotal, RetRec(FormatFloat(kMascaraValor, total), 10));
@@ -291,23 +299,58 @@ void TImpressaoNotaSaida::ImprimeItens() {
   ++linha_;
 }
 
-void TImpressaoNotaSaida::ImprimeLinhasTexto(const std::string& texto, int& linha) {
+std::vector<std::string> QuebraTexto(const std::string& texto, size_t largura) {
+  // Words end at a blank or tab outside quotes; each keeps the separator
+  // that came before it.
+  std::vector<std::string> palavras(1);
+  char aspas = 0;
+  for (char c : texto) {
+    if (aspas == 0 && (c == ' ' || c == '\t')) {
+      palavras.emplace_back(1, c);
+      continue;
+    }
+    if (aspas != 0 && c == aspas)
+      aspas = 0;
+    else if (aspas == 0 && (c == '\'' || c == '"'))
+      aspas = c;
+    palavras.back() += c;
+  }
+  std::vector<std::string> linhas;
+  std::string linha;
+  for (std::string& p : palavras) {
+    if (!linha.empty() && linha.size() + p.size() > largura) {
+      linhas.push_back(linha);
+      linha = p.substr(p.empty() || (p[0] != ' ' && p[0] != '\t') ? 0 : 1);
+    } else {
+      linha += p;
+    }
+  }
+  if (!linha.empty()) linhas.push_back(linha);
+  return linhas;
+}
+
+void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha,
+                        int& corpo) {
   if (texto.find('\r') == std::string::npos) {
-    Impressora().Imp(linha, f_.colLinhas, TiraCaracteresEspeciais(texto));
+    rd.Imp(linha, coluna, TiraCaracteresEspeciais(texto));
     return;
   }
   std::string resto = SubstituiTexto(TiraCaracteresEspeciais(texto), "\n", "");
   while (!resto.empty()) {
     const size_t p = resto.find('\r');
     if (p == std::string::npos) {
-      Impressora().Imp(linha, f_.colLinhas, resto);
+      rd.Imp(linha, coluna, resto);
       break;
     }
-    Impressora().Imp(linha, f_.colLinhas, resto.substr(0, p));
+    rd.Imp(linha, coluna, resto.substr(0, p));
     resto = resto.substr(p + 1);
     ++linha;
-    ++corpo_;
+    ++corpo;
   }
+}
+
+void TImpressaoNotaSaida::ImprimeLinhasTexto(const std::string& texto, int& linha) {
+  vorta::ImprimeLinhasTexto(Impressora(), f_.colLinhas, texto, linha, corpo_);
 }
 
 void TImpressaoNotaSaida::ImprimeTextoFatiado(const std::string& texto, int& linha) {
@@ -320,7 +363,7 @@ void TImpressaoNotaSaida::ImprimeTextoFatiado(const std::string& texto, int& lin
   }
 }
 
-void TImpressaoNotaSaida::ImprimeObservacoes() {
+TQuery& TImpressaoNotaSaida::AbreObservacoes() {
   TF_Nota_Faturada& form = Form();
   auto quantidade = [](TQuery* q) {
     return q && q->Active() && !q->IsEmpty() ? q->FieldByName("quantidade")->AsFloat() : 0.0;
@@ -334,8 +377,13 @@ void TImpressaoNotaSaida::ImprimeObservacoes() {
   q->ParamByName("sequencial_nota_saida")
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->Open();
-  for (q->First(); !q->Eof(); q->Next())
-    ImprimeTextoFatiado(q->FieldByName("OBSERVACAO")->AsString(), linha_);
+  return *q;
+}
+
+void TImpressaoNotaSaida::ImprimeObservacoes() {
+  TQuery& q = AbreObservacoes();
+  for (q.First(); !q.Eof(); q.Next())
+    ImprimeTextoFatiado(q.FieldByName("OBSERVACAO")->AsString(), linha_);
 }
 
 void TImpressaoNotaSaida::ImprimeClausulaCif() {
@@ -378,8 +426,8 @@ void TImpressaoNotaSaida::ImprimeCalculoImposto() {
   auto valor = [&](const char* campo) { return FormatFloat(kMascaraValor, Numero(campo)); };
   Imp(f_.baseIcms, valor("BASE_ICMS"));
   Imp(f_.valorIcms, valor("IMPOSTO_ICMS"));
-  Imp(f_.baseSubstituicao, "0,00");
-  Imp(f_.valorSubstituicao, "0,00");
+  Imp(f_.baseSubstituicao, f_.substituicaoDaNota ? valor("BASE_ICMS_SUBSTITUICAO") : "0,00");
+  Imp(f_.valorSubstituicao, f_.substituicaoDaNota ? valor("IMPOSTO_ICMS_SUBSTITUICAO") : "0,00");
   Imp(f_.totalProdutos, valor("TOTAL_PRODUTOS"));
   const bool semFrete = !parametros->IsEmpty() &&
                         parametros->FieldByName("imprime_frete_nota")->AsFloat() == 0 &&
@@ -394,7 +442,7 @@ void TImpressaoNotaSaida::ImprimeCalculoImposto() {
 void TImpressaoNotaSaida::ImprimeTransportador() {
   Imp(f_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   Imp(f_.tipoFrete, Texto("TIPO_FRETE"));
-  Impressora().ImpF(f_.placa.linha, f_.placa.coluna, Texto("PLACA_VEICULO"), {comp12});
+  Impressora().ImpF(f_.placa.linha, f_.placa.coluna, Texto("PLACA_VEICULO"), f_.estiloPlaca);
   Imp(f_.cgcTransportadora, Texto("CGC_TRANSPORTADORA"));
   Imp(f_.enderecoTransp, Texto("ENDERECO_TRANSPORTADORA"));
   Imp(f_.cidadeTransp, Texto("CIDADE_TRANSPORTADORA"));
@@ -420,7 +468,7 @@ void TImpressaoNotaSaida::ImprimeResumoIcms(const TResumoIcms& r) {
   };
   for (q->First(); !q->Eof(); q->Next()) {
     ++linha_;
-    Imp(r.cabecalho, kCabecalhoResumo);
+    if (r.cabecalho.coluna > 0) Imp(r.cabecalho, kCabecalhoResumo);
     TRDprint& rd = Impressora();
     // A form whose base column starts within the code's 7 columns would have
     // the base's leading blanks erase the code's last digit: the code then
@@ -436,7 +484,7 @@ void TImpressaoNotaSaida::ImprimeResumoIcms(const TResumoIcms& r) {
   }
 }
 
-void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
+int TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
   Owned<TQuery> tabela = NovaQuery(std::vector<std::string>{"SELECT " + p.tag + " C.tabela_pauta  ",
                                                             "  FROM vorta.config_vorta C"});
   tabela->Open();
@@ -445,6 +493,8 @@ void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
   linha_ = p.primeira;
   int produtos = 0;
   int colCodigo = p.colCodigo, colPreco = p.colPreco;
+  bool titulo = false;
+  int listados = 0;
   TQuery* itens = Form().Q_Item_Nota;
   TQuery* preco = Form().Q_VerificaPauta;
   for (itens->First(); !itens->Eof(); itens->Next()) {
@@ -457,11 +507,15 @@ void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
     const double valor = preco->FieldByName("PRECO")->AsFloat();
     if (valor <= itens->FieldByName("VALOR_UNITARIO")->AsFloat()) continue;
     ++produtos;
-    if (linha_ >= p.ultima || produtos > 12) continue;
+    if (linha_ >= p.ultima || produtos > p.maximo) continue;
+    ++listados;
     ++linha_;
+    // Each column of prices stands under its own heading; the block's
+    // title goes above the first.
     if (linha_ - 1 == p.primeira) {
-      Impressora().Imp(p.primeira - 1, p.colCodigo, "Pauta Fiscal:");
-      Impressora().Imp(p.primeira, p.colCodigo, "Produto   Valor Pauta");
+      if (!titulo) Impressora().Imp(p.primeira - 1, p.colCodigo, "Pauta Fiscal:");
+      titulo = true;
+      Impressora().Imp(p.primeira, colCodigo, "Produto   Valor Pauta");
     }
     Impressora().Imp(linha_, colCodigo,
                      AlinhaDireita(itens->FieldByName("CODIGO_PRODUTO")->AsString(), 7));
@@ -473,6 +527,7 @@ void TImpressaoNotaSaida::ImprimePautaFiscal(const TPautaFiscal& p) {
     }
   }
   preco->Close();
+  return listados;
 }
 
 void TImpressaoNotaSaida::ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c) {
@@ -506,6 +561,18 @@ void TImpressaoNotaSaida::MarcaNotaImpressa() {
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->ParamByName("serie").SetAsString(Texto("SERIE_CATEGORIA"));
   q->ParamByName("especie").SetAsString(Texto("ESPECIE_CATEGORIA"));
+  q->ExecSQL();
+  marcada_ = true;
+}
+
+void TImpressaoNotaSaida::MarcaNotaImpressaSerieUm() {
+  TQuery* q = Form().Q_Atualiza_Nota;
+  q->Close();
+  q->ParamByName("nota").SetAsFloat(Form().numero_nota_inicial);
+  q->ParamByName("empresa").SetValue(Nota().FieldByName("CODIGO_EMPRESA")->Value());
+  q->ParamByName("sequencial_pedido").SetValue(Nota().FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  q->ParamByName("sequencial_nota_saida")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->ExecSQL();
   marcada_ = true;
 }

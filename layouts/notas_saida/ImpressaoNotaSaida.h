@@ -27,6 +27,7 @@ struct TFormularioNotaSaida {
   TLPP lpp = Seis;
   TFonteTamanho fonte = S20cpp;
   bool spooler = true;
+  std::string tagNumeracao;  // the program tag of the numbering statements
 
   // Number box and header; a form without the series mark leaves `serie` at 0.
   TPosicao serie, numero;
@@ -52,6 +53,7 @@ struct TFormularioNotaSaida {
   int colQuantidade = 0;  // 0: the form has no quantity column
   int larguraCodigo = 5;  // 5 or 7 digits
   int larguraDescricao = 40;
+  int larguraTextoDescricao = 40;    // a text row's description
   int colTextoTotal = 0;             // the amount of a text row
   bool omiteDescricaoPonto = false;  // a text row of just "." prints nothing
   // Observation slices of `larguraFatia` at `colFatia`; line-by-line texts at `colLinhas`.
@@ -63,23 +65,26 @@ struct TFormularioNotaSaida {
 
   // Tax and totals.
   TPosicao baseIcms, valorIcms, baseSubstituicao, valorSubstituicao, totalProdutos;
+  bool substituicaoDaNota = false;  // the note's substitution amounts, else "0,00"
   TPosicao frete, seguro, despesas, ipi, totalNota;
 
   // Carrier and volumes.
   TPosicao transportadora, tipoFrete, placa, cgcTransportadora;
+  TFontes estiloPlaca = {comp12};
   TPosicao enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp;
   TPosicao volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
 };
 
 // The additional-data blocks of the forms that have them.
 struct TResumoIcms {
-  TPosicao cabecalho;  // the heading, repeated for each row
+  TPosicao cabecalho;  // the heading, repeated for each row; column 0: none
   int colNatureza = 0, colBase = 0, colObservacao = 0, colIcms = 0, colAliquota = 0;
   int larguraObservacao = 22;
 };
 struct TPautaFiscal {
   std::string tag;  // the layout's program tag
   int primeira = 0, ultima = 0, colCodigo = 0, colPreco = 0;
+  int maximo = 12;  // the most products listed
   int quebra = 0, reinicio = 0, deslocamento = 0;
 };
 struct TClassificacoesFiscais {
@@ -87,6 +92,21 @@ struct TClassificacoesFiscais {
   int base = 0;
   int colunas[4] = {0, 0, 0, 0};
 };
+
+// A document's digits punctuated as a CNPJ (12.345.678/0001-95) or, not
+// `juridica`, as a CPF (123.456.789-01); missing digits leave their parts
+// empty.
+std::string PontuaDocumento(const std::string& digitos, bool juridica);
+
+// A text one piece per line break at `coluna` from `linha`: a text of n
+// lines ends n - 1 lines further down, each line counted in `corpo`. Without
+// a break it is printed on `linha`, which stays.
+void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha, int& corpo);
+
+// The text cut into lines of at most `largura` characters, each break
+// after a blank or tab; a word longer than the width, or a quoted passage,
+// is never split.
+std::vector<std::string> QuebraTexto(const std::string& texto, size_t largura);
 
 // One run of a layout over the notes handed over. The steps carry the
 // names the customer layouts are written in, so that a layout that departs
@@ -105,7 +125,8 @@ class TImpressaoNotaSaida {
 
  protected:
   TF_Nota_Faturada& Form() const { return **form_; }
-  TRDprint& Impressora() const;
+  // The form's component the layout prints on.
+  virtual TRDprint& Impressora() const;
   TQuery& Nota() const;
   std::string Texto(const char* campo) const;
   double Numero(const char* campo) const;
@@ -124,6 +145,9 @@ class TImpressaoNotaSaida {
   virtual void ImprimeProduto(TQuery& item);
   void ImprimeLinhasTexto(const std::string& texto, int& linha);
   void ImprimeTextoFatiado(const std::string& texto, int& linha);
+  // The tax observations of the note's products, in the query the
+  // shipment asks for, opened.
+  TQuery& AbreObservacoes();
   virtual void ImprimeObservacoes();
   virtual void ImprimeClausulaCif();
   virtual void VerificaLimiteItens();
@@ -132,9 +156,13 @@ class TImpressaoNotaSaida {
   // The layout's blocks after the carrier; none in the plain forms.
   virtual void ImprimeDadosAdicionais() {}
   void ImprimeResumoIcms(const TResumoIcms& r);
-  void ImprimePautaFiscal(const TPautaFiscal& p);
+  // Returns how many products it listed.
+  int ImprimePautaFiscal(const TPautaFiscal& p);
   void ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c);
   virtual void MarcaNotaImpressa();
+  // The short marking: series 1, the advances keep their numbers, no
+  // current account; whatever the note's situation.
+  void MarcaNotaImpressaSerieUm();
   virtual void AvancaNumeroNota();
   virtual void FechaTrabalhoNota();
 

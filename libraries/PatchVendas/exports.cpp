@@ -18,9 +18,6 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
-#include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
-#include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
-#include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
@@ -127,16 +124,6 @@ LIB_EXPORT void ex_impressao_guia_transito_cortalvo(FormCertificado f) { vorta::
 LIB_EXPORT void ex_impressao_guia_transito_avulso_sabrekbeef(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f); }
 LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f); }
 
-// Outgoing-note layouts, by the name CONFIG_VORTA.imprime_nota_saida holds.
-using FormNotaFaturada = vorta::TF_Nota_Faturada**;
-LIB_EXPORT void ex_ImpressaoNotaSaidaZolvita(FormNotaFaturada f) {
-  vorta::ImpressaoNotaSaidaZolvita(f);
-}
-LIB_EXPORT void ex_impressao_nota_saida_lumbrel(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Lumbrel(f);
-}
-LIB_EXPORT void ex_ImpressaoNotaSaidaEkron(FormNotaFaturada f) { vorta::ImpressaoNotaSaidaEkron(f); }
-
 // Stand-alone note layouts, called by the host with an owner and its
 // printer component.
 LIB_EXPORT void ex_impressao_nota_avulsa_pexaron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
@@ -163,6 +150,7 @@ LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_belquino(vorta::TComponent* Own
 namespace vorta {
 // The tables of the exports kept in files of their own.
 ExportTable ExportsLayoutsBancos();
+ExportTable ExportsLayoutsNotasSaida();
 }  // namespace vorta
 
 namespace {
@@ -219,10 +207,6 @@ const vorta::ExportEntry kOwnExports[] = {
     {"ex_impressao_guia_transito_cortalvo", reinterpret_cast<void*>(&ex_impressao_guia_transito_cortalvo)},
     {"ex_impressao_guia_transito_avulso_sabrekbeef", reinterpret_cast<void*>(&ex_impressao_guia_transito_avulso_sabrekbeef)},
     {"ex_impressao_guia_transito_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_guia_transito_lorcavi_alimentos)},
-    // outgoing-note layouts
-    {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaZolvita)},
-    {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&ex_impressao_nota_saida_lumbrel)},
-    {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaEkron)},
     {"ex_impressao_nota_avulsa_pexaron", reinterpret_cast<void*>(&ex_impressao_nota_avulsa_pexaron)},
     {"ex_ImpressaoNotaAvulsaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaZolvita)},
     {"ex_ImpressaoNotaAvulsaKantremoIlvaro",
@@ -238,7 +222,7 @@ const vorta::ExportEntry kOwnExports[] = {
 __attribute__((constructor)) void MainBlock() {
   static const std::vector<vorta::ExportEntry> kExports = [] {
     std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
-    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos()})
+    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida()})
       t.insert(t.end(), outra.begin(), outra.end());
     return t;
   }();

@@ -3,20 +3,30 @@
 // and marked as the clerk's batch asks.
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
 #include "frame/tests/FrameTestPrint.h"
+#include "frame/tests/PlanCheck.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Numero_Nota.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
+#include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Carvessi.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Ulvenor.h"
 #include "layouts/tests/PaginasImpressas.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/DBGrids.h"
@@ -29,8 +39,17 @@ const ExportEntry kExports[] = {
     {"ex_ImpressaoNotaSaidaZolvita", reinterpret_cast<void*>(&ImpressaoNotaSaidaZolvita)},
     {"ex_impressao_nota_saida_lumbrel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Lumbrel)},
     {"ex_ImpressaoNotaSaidaEkron", reinterpret_cast<void*>(&ImpressaoNotaSaidaEkron)},
+    {"ex_impressao_nota_saida_nestavo", reinterpret_cast<void*>(&Impressao_Nota_Saida_Nestavo)},
+    {"ex_impressao_nota_saida_nestavonorte",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_NestavoNorte)},
+    {"ex_impressao_nota_saida_ulvenor", reinterpret_cast<void*>(&Impressao_Nota_Saida_Ulvenor)},
+    {"ex_impressao_nota_saida_gorvane", reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane)},
+    {"ex_impressao_nota_saida_gorvane_carvessi",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Carvessi)},
+    {"ex_impressao_nota_saida_gorvane_belquino",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Belquino)},
+    {"ex_ImpressaoNotaSaidaUlvenorNovo", reinterpret_cast<void*>(&ImpressaoNotaSaidaUlvenorNovo)},
 };
-
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
 std::string Em(const std::vector<std::string>& pagina, int l, int c, size_t n) {
@@ -177,7 +196,8 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
   struct Layout {
     const char* exportacao;
     std::vector<Campo> campos;
-    bool serie = true;  // the form's "XX" series mark
+    bool serie = true;         // the form's "XX" series mark
+    const char* calculo = "";  // the configuration's billing calculation
   } layouts[] = {
       {"ex_ImpressaoNotaSaidaZolvita",
        {{4, 96, "XX"},
@@ -250,11 +270,150 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {77, 12, "    101"},
         {82, 97, "02013-02013000"}},
        false},
+      // items of the order's weight (the second item query), the slaughter
+      // plant of company 1 and the receipt stub
+      {"ex_impressao_nota_saida_nestavo",
+       {{3, 60, "XX"},
+        {3, 86, "007001"},
+        {11, 2, "CLIENTE DEZ"},
+        {11, 62, "12.345.678/0001-95"},
+        {13, 53, "CENTRO"},
+        {14, 86, "10:00"},
+        {15, 62, "281.234.567"},  // the state registration as printed
+        {19, 1, "  101"},
+        {19, 7, "PICANHA BOVINA RESFRIADA"},
+        {19, 57, "    004"},
+        {19, 65, " 20,00"},
+        {19, 83, "    200,00"},
+        {19, 94, "12"},
+        {35, 11, "ENTREGA NA DOCA 3"},
+        {41, 8, "200,00"},
+        {41, 24, "24,00"},
+        {43, 82, "210,00"},
+        {46, 75, "55.555.555/0001-55"},
+        {50, 10, "4"},
+        {50, 20, "DIVERSOS"},  // several units of the last item
+        {50, 84, "20,000"},
+        {57, 1, "GADO ABATIDO NO FRIGOIFICO FRIGORIFICO UM"},
+        {58, 1, "CAMPO GRANDE/MS - CNPJ 11111111000111"},
+        {62, 54, "RG:"},
+        {62, 86, "007001"},
+        {64, 20, "10 - CLIENTE DEZ"},
+        {64, 75, "R$ 210,00"}},
+       true,
+       "METODO_E"},
+      // the producer and SIF, the ICMS summary without a heading, the
+      // reference prices and the stub with its items
+      {"ex_impressao_nota_saida_gorvane_carvessi",
+       {{3, 87, "XX"},
+        {3, 120, "007001"},
+        {11, 5, "10 - CLIENTE DEZ"},
+        {11, 92, "12.345.678/0001-95"},
+        {15, 92, "28.123.456-7"},
+        {15, 123, "10:00:00"},
+        {17, 12, "7001-1"},
+        {17, 38, "14/04/2024"},
+        {17, 57, "    105,00"},
+        {17, 79, "7001-2"},
+        {22, 6, "    101"},
+        {22, 16, "PICANHA BOVINA RESFRIADA"},
+        {22, 68, "    004"},
+        {22, 91, "  20,00"},
+        {22, 122, "    200,00"},
+        {22, 134, "12,0"},
+        {23, 16, "NUMERO DO LACRE..........:  L-500"},
+        {24, 16, "ENTREGA NA DOCA 3"},
+        {26, 16, "VENDA SOB. CLAUSULA CIF."},
+        {43, 21, "200,00"},
+        {45, 126, "210,00"},
+        {48, 92, "ABC1234"},
+        {54, 30, "Pedido No. - 5000"},
+        {55, 5, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 1234"},
+        {55, 54, "   5101"},
+        {56, 5, "Pauta Fiscal:"},
+        {57, 5, "Produto   Valor Pauta"},
+        {58, 5, "    101"},
+        {58, 14, "       15,00"},
+        {62, 54, "02013-02013000"},
+        {66, 36, "Cliente: 10 - CLIENTE DEZ"},
+        {66, 90, "Valor Total: 210,00"},
+        {66, 118, "007001"},
+        {70, 75, "500/007001"},
+        {72, 9, "    101"}}},
+      // the amount in words with the instalments one a line beside it
+      {"ex_impressao_nota_saida_gorvane",
+       {{6, 98, "XX"},
+        {4, 98, "007001"},
+        {16, 1, "10 - CLIENTE DEZ"},
+        {21, 140, "10:00:00"},
+        {25, 14, "DUZENTOS E DEZ REAIS"},
+        {25, 101, "7001-1"},
+        {25, 145, "    105,00"},
+        {26, 101, "7001-2"},
+        {33, 1, "    101"},
+        {33, 60, "    004"},
+        {33, 69, "02013"},
+        {33, 97, "  20,00"},
+        {33, 135, "    200,00"},
+        {34, 11, "NUMERO DO LACRE"},
+        {37, 11, "VENDA SOB. CLAUSULA CIF."},
+        {56, 85, "0,00"},
+        {59, 145, "210,00"},
+        {63, 100, "ABC1234"},
+        {70, 23, "Pedido No. - 5000"},
+        {71, 2, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 1234"},
+        {72, 2, "Pauta Fiscal:"},
+        {72, 81, "   5101"},
+        {74, 2, "    101"},
+        {77, 84, "02013-02013000"},
+        {86, 36, "Cliente: 10 - CLIENTE DEZ"},
+        {86, 104, "Valor Total: 210,00"}}},
+      {"ex_impressao_nota_saida_gorvane_belquino",
+       {{2, 85, "XX"},
+        {2, 120, "007001"},
+        {10, 5, "10 - CLIENTE DEZ"},
+        {11, 88, "12.345.678/0001-95"},
+        {21, 6, "    101"},
+        {21, 72, "    004"},
+        {21, 118, "    200,00"},
+        {39, 21, "200,00"},
+        {41, 126, "210,00"},
+        {45, 5, "TRANSPORTES CINCO"},
+        {49, 120, "20,00"},
+        {50, 30, "Pedido No. - 5000"},
+        {51, 5, "MERCADORIA PRODUZIDA POR"},
+        {51, 54, "   5101"},
+        {59, 5, "Pauta Fiscal:"},
+        {60, 5, "Produto   Valor Pauta"},
+        {61, 5, "    101"},
+        {59, 54, "02013-02013000"},
+        {64, 118, "007001"}}},
+      {"ex_impressao_nota_saida_nestavonorte",
+       {{2, 60, "XX"},
+        {2, 86, "007001"},
+        {10, 2, "CLIENTE DEZ"},
+        {10, 86, "15/03/2024"},
+        {14, 62, "281.234.567"},
+        {23, 1, "  101"},
+        {23, 54, "KG"},
+        {23, 64, " 20,00"},
+        {34, 11, "ENTREGA NA DOCA 3"},
+        {40, 82, "200,00"},
+        {42, 82, "210,00"},
+        {45, 75, "55555555000155"},
+        {56, 1, "GADO ABATIDO NO FRIGORIFICO FRIGORIFICO UM"},
+        {61, 86, "007001"},
+        {63, 75, "R$ 210,00"}},
+       true,
+       "METODO_E"},
   };
+  db.exec(
+      "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'CAMPO GRANDE', UF = 'MS', SIF = '1234' "
+      "WHERE CODIGO_EMPRESA = 1");
   for (const Layout& l : layouts) {
     SCOPED_TRACE(l.exportacao);
-    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
-            {{"N", Variant(l.exportacao)}});
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N, CALCULO_FATURAMENTO = :C",
+            {{"N", Variant(l.exportacao)}, {"C", Variant(l.calculo)}});
     // each form prints the note as it was before any print
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
@@ -309,6 +468,450 @@ TEST_F(NotasSaida, AnOverlongBodyIsRefusedAfterTheNotesBeforeItWereMarked) {
   EXPECT_EQ(Em(notas[1], 23, 11, 7), "LINHA 1");  // below the seal
   EXPECT_EQ(Em(notas[1], 41, 140, 6), "");
   EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+}
+
+// The note's own discounts, the order's delivery place and the SUFRAMA
+// relief follow the products and the seal as text rows of the body.
+TEST_F(NotasSaida, TheBodyCarriesDiscountsDeliveryPlaceAndIcmsReliefAfterTheProducts) {
+  db.exec(
+      "UPDATE VORTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 2.5, DESCONTO_CONCEDIDO = 1, "
+      "SEQUENCIAL_LOCAL_ENTREGA = 9");
+  db.exec(
+      "INSERT INTO VORTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, "
+      "NUMERO, BAIRRO, CIDADE, CEP, UF) VALUES (9, 10, 'AV BRASIL', '900', 'JARDIM', 'ITAPORA', "
+      "'79890-000', 'MS')");
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET OBSERVACAO_LOCAL_ENTREGA = 'ENTREGAR EM:'");
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1");
+  const char* tipos[][2] = {{"PR", "5"}, {"CO", "2"}, {"SF", "7"}, {"IC", "3"}, {"ES", "4"}};
+  int id = 0;
+  for (const auto& t : tipos)
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
+        "SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR) VALUES (:I, 5000, :T, :V)",
+        {{"I", Variant(++id)}, {"T", Variant(t[0])}, {"V", Variant(std::stod(t[1]))}});
+  struct Caso {
+    double validade;                 // of the client's SUFRAMA registration, days from today
+    std::vector<std::string> corpo;  // lines 23 on, from the description column
+  } casos[] = {
+      {10,
+       {"DESCONTO PROMOCIONAL.....:  2.50%", "DESCONTO CONCEDIDO.......:  1.00%",
+        "NUMERO DO LACRE..........:  L-500", "  ENTREGA NA DOCA 3",
+        "  ENTREGAR EM:", "  Local de Entrega: CLIENTE DEZ Endereco: AV BRASIL 900",
+        "  Bairro: JARDIM Cidade: ITAPORA Cep: 79890-000 UF: MS",
+        "  Desconto Referente ICMS Suframa", "  ICMS DISPENSADO"}},
+      // expired: no SUFRAMA relief line, the dispensed ICMS stays
+      {-10,
+       {"DESCONTO PROMOCIONAL.....:  2.50%", "DESCONTO CONCEDIDO.......:  1.00%",
+        "NUMERO DO LACRE..........:  L-500", "  ENTREGA NA DOCA 3",
+        "  ENTREGAR EM:", "  Local de Entrega: CLIENTE DEZ Endereco: AV BRASIL 900",
+        "  Bairro: JARDIM Cidade: ITAPORA Cep: 79890-000 UF: MS", "  ICMS DISPENSADO", ""}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.validade);
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = '123456', DATA_VALIDADE_SUFRAMA = :D",
+            {{"D", Variant(TDateTime(kHoje + c.validade))}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    for (size_t i = 0; i < c.corpo.size(); ++i) {
+      std::string lido = Em(notas[0], 23 + static_cast<int>(i), 9, 60);
+      lido.erase(lido.find_last_not_of(' ') + 1);
+      EXPECT_EQ(lido, c.corpo[i]) << "line " << 23 + i;
+    }
+  }
+  // the discounts' values in the total column, the relief's on its own line
+  EXPECT_EQ(Em(Impressas()[0], 23, 135, 10), "      5,00");
+  EXPECT_EQ(Em(Impressas()[0], 24, 135, 10), "      2,00");
+}
+
+// Printing a batch seeks the notes, their rows and their marks: with the
+// planner seeing a plant's tables, no large table is read whole.
+TEST_F(NotasSaida, PrintingANoteReadsNoLargeTableWhole) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  for (const char* exportacao :
+       {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_lumbrel",
+        "ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
+    SCOPED_TRACE(exportacao);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    Impressoras(1);
+    if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
+    SemVarreduras(db.connection(), grandes, {}, [&] { Imprime({5000}); });
+  }
+}
+
+// The two Nestavo forms number every note, one printed before again; a
+// sequence landing on six zeros skips that number on the six-digit form.
+TEST_F(NotasSaida, NestavoFormsNumberAndMarkEveryNoteAgain) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
+  struct Caso {
+    const char* exportacao;
+    int linha, coluna;
+    std::string impresso;
+    const char* notas;
+  } casos[] = {
+      {"ex_impressao_nota_saida_nestavo", 3, 86, "000001",
+       "5000:I:1000001 5001:G:5001 5002:G:5002"},
+      {"ex_impressao_nota_saida_nestavonorte", 2, 86, "1000000",
+       "5000:I:1000000 5001:G:5001 5002:G:5002"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(Em(notas[0], c.linha, c.coluna, c.impresso.size()), c.impresso);
+    EXPECT_EQ(Notas(), c.notas);
+  }
+}
+
+// One job for the run: each note on its page, numbered from the operator's
+// first number.
+TEST_F(NotasSaida, NestavoFormsPrintTheRunOnOneJobAPagePerNote) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_nestavo'");
+  Formulario("5003");
+  StartPrintRecorder();
+  Impressoras(1);
+  Imprime({5000, 5001, 5002});
+  ASSERT_EQ(RecordedPrintJobs().size(), 1u);
+  const auto paginas = Paginas(RecordedPrintJobs()[0].Text);
+  ASSERT_EQ(paginas.size(), 3u);
+  EXPECT_EQ(Em(paginas[2], 3, 86, 6), "005005");
+  EXPECT_EQ(Notas(), "5000:I:5003 5001:I:5004 5002:I:5005");
+  EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 5006);
+}
+
+TEST_F(NotasSaida, NestavoFormsPrintAndMarkNothingWhenThePrinterDialogIsCancelled) {
+  for (const char* e :
+       {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
+    SCOPED_TRACE(e);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    StartPrintRecorder();
+    ui.expectFileDialog("TPrintDialog").cancel();
+    Imprime({5000});
+    ui.verifyAllConsumed();
+    EXPECT_TRUE(RecordedPrintJobs().empty());
+    EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+  }
+}
+
+// The tax observations fill the box; on the northern form the due dates of
+// a boleto order take the box's last line when the origin lines follow it,
+// and the observations stop above them rather than be printed over.
+TEST_F(NotasSaida, NestavoTaxObservationsFillTheirBoxAndLeaveTheDueDatesTheirLine) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) "
+      "VALUES (4, 'BOLETO', 'CO')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 4");
+  std::string observacao;
+  for (int i = 1; i <= 30; ++i) observacao += "OBS" + std::to_string(100 + i) + " ";
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = :O", {{"O", Variant(observacao)}});
+  struct Caso {
+    const char* exportacao;
+    int primeira, ultima;  // the observation lines printed
+    int vencimentos;       // 0: none
+  } casos[] = {
+      {"ex_impressao_nota_saida_nestavo", 53, 56, 0},
+      {"ex_impressao_nota_saida_nestavonorte", 52, 54, 55},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    for (int l = c.primeira; l <= c.ultima; ++l)
+      EXPECT_EQ(Em(notas[0], l, 2, 3), "OBS") << "line " << l;
+    EXPECT_EQ(Em(notas[0], c.ultima + 1, 2, 3) == "OBS", false);
+    if (c.vencimentos) {
+      const std::string venc = Em(notas[0], c.vencimentos, 1, 200);
+      EXPECT_THAT(venc, ::testing::StartsWith("Venc. "));
+      EXPECT_THAT(venc, ::testing::Not(::testing::HasSubstr("OBS")));
+    }
+  }
+}
+
+// The Ulvenor forms take the notes of the other branches from the list's
+// text of keys; each note is numbered and marked before it is printed.
+class NotasUlvenor : public NotasSaida {
+ protected:
+  NotasUlvenor() {
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME' WHERE CODIGO_EMPRESA = 1");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET PEDIDO_CLIENTE = 'PC-77'");
+    db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_ICMS = 12, VALOR_IPI = 3");
+  }
+  // `n` more product rows of 1,00 each after the note's first.
+  void Itens(int n) {
+    for (int i = 2; i <= n + 1; ++i)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+          "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+          "VALOR_UNITARIO) VALUES (:I, 5000, 5000 + :I, 1, 1, 1, 1)",
+          {{"I", Variant(i)}});
+  }
+  std::vector<std::vector<std::string>> Paginas5000(const char* exportacao) {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
+    StartPrintRecorder();
+    Imprime({5000});
+    EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+    return RecordedPrintJobs().empty() ? std::vector<std::vector<std::string>>{}
+                                       : Paginas(RecordedPrintJobs()[0].Text);
+  }
+};
+
+TEST_F(NotasUlvenor, EachFormPrintsTheNoteAtItsPositions) {
+  struct Campo {
+    int linha, coluna;
+    std::string texto;
+  };
+  const std::vector<Campo> comuns = {
+      {3, 104, "X"},
+      {3, 130, "7001"},
+      {11, 24, "10- CLIENTE DEZ"},
+      {11, 101, "12.345.678/0001-95"},
+      {15, 102, "28.123.456-7"},
+      {16, 45, "Titulo : 7001-1  VENC : "},
+      {19, 24, "    101"},
+      {19, 33, "PICANHA BOVINA RESFRIADA"},
+      {19, 60, "  4"},
+      {19, 65, "PC"},
+      {41, 24, "         200,00"},
+      {43, 24, "          10,00"},
+      {43, 105, "               210,00"},
+      {46, 24, "TRANSPORTES CINCO"},
+      {50, 64, "DIVERSAS"},
+      {50, 83, "5000"},
+      {51, 55, "Ref. Pedido Nº PC-77"},
+      {64, 124, "7001"},
+  };
+  struct Layout {
+    const char* exportacao;
+    std::vector<Campo> campos;
+  } layouts[] = {
+      {"ex_impressao_nota_saida_ulvenor",
+       {{19, 89, "000"},
+        {19, 93, "KG"},
+        {19, 95, "    20,000"},
+        {19, 122, "     200,00"},
+        {19, 133, "  12%"}}},
+      {"ex_ImpressaoNotaSaidaUlvenorNovo",
+       {{19, 80, "000"},
+        {19, 88, "KG"},  // whole, though the weight's box starts at 89
+        {19, 93, "20,000"},
+        {19, 111, "     200,00"},
+        {19, 123, "12%"},
+        {19, 129, "     3,00"}}},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.exportacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+    const auto paginas = Paginas5000(l.exportacao);
+    ASSERT_EQ(paginas.size(), 1u);
+    std::vector<Campo> campos = comuns;
+    campos.insert(campos.end(), l.campos.begin(), l.campos.end());
+    for (const Campo& c : campos)
+      EXPECT_EQ(Em(paginas[0], c.linha, c.coluna, c.texto.size()), c.texto)
+          << "line " << c.linha << ", column " << c.coluna;
+    EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+  }
+}
+
+// 20 rows a page: past them the running total is carried to the next page,
+// whose carry-in line leaves room for 19; the pages before the last have
+// their amounts struck out.
+TEST_F(NotasUlvenor, RowsPastAPageCarryTheirTotalToTheNext) {
+  struct Caso {
+    int linhas;
+    size_t paginas;
+    std::string carregado;  // page 1, line 39
+    int ultimaLinha2;       // page 2's last row line
+  } casos[] = {
+      {20, 1, "", 0},
+      {21, 2, "A TRANSPORTAR....    219,00", 20},
+      {39, 3, "A TRANSPORTAR....    219,00", 38},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linhas);
+    db.exec("DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO > 1");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+    Itens(c.linhas - 1);
+    const auto paginas = Paginas5000("ex_impressao_nota_saida_ulvenor");
+    ASSERT_EQ(paginas.size(), c.paginas);
+    EXPECT_EQ(Em(paginas[0], 39, 32, c.carregado.size() + 1), c.carregado);
+    if (c.paginas == 1) {
+      EXPECT_EQ(Em(paginas[0], 41, 24, 15), "         200,00");
+      continue;
+    }
+    EXPECT_EQ(Em(paginas[0], 41, 24, 6), "******");  // struck on a continued page
+    EXPECT_EQ(Em(paginas[0], 64, 124, 4), "7001");
+    EXPECT_EQ(Em(paginas[1], 3, 130, 4), "7001");
+    EXPECT_EQ(Em(paginas[1], 16, 45, 8), "");  // the title line only on the first page
+    EXPECT_EQ(Em(paginas[1], 19, 32, 27), "DE TRANSPORTE .....  219,00");
+    EXPECT_EQ(Em(paginas[1], c.ultimaLinha2, 122, 11), "       1,00");
+    EXPECT_EQ(Em(paginas[1], c.ultimaLinha2 + 1, 122, 11), "");
+    EXPECT_EQ(Em(paginas.back(), 41, 24, 15), "         200,00");
+  }
+}
+
+TEST_F(NotasUlvenor, PrintingReadsNoLargeTableWhole) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  for (const char* e : {"ex_impressao_nota_saida_ulvenor", "ex_ImpressaoNotaSaidaUlvenorNovo"}) {
+    SCOPED_TRACE(e);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
+    SemVarreduras(db.connection(), grandes, {}, [&] { Imprime({5000}); });
+  }
+}
+
+// The list's text of keys reaches the statement only as numbers.
+TEST_F(NotasUlvenor, AKeyListThatIsNotNumbersIsRefusedBeforeAnythingIsPrinted) {
+  F_Nota_Faturada->clausula_in = "5000) OR (1 = 1";
+  StartPrintRecorder();
+  EXPECT_THROW(Impressao_Nota_Saida_Ulvenor(&F_Nota_Faturada), Exception);
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+  F_Nota_Faturada->clausula_in.clear();
+  Impressao_Nota_Saida_Ulvenor(&F_Nota_Faturada);  // nothing chosen: nothing to do
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+}
+
+// The Gorvane plants' bodies hold what fits above their totals: a line more
+// is refused with the message, before the totals are printed over.
+TEST_F(NotasSaida, GorvaneBodiesAreRefusedPastTheLinesAboveTheirTotals) {
+  struct Caso {
+    const char* exportacao;
+    int linhas;  // of the body observation; with the item, seal and clause: + 3
+    bool recusada;
+  } casos[] = {
+      {"ex_impressao_nota_saida_gorvane_carvessi", 17, false},
+      {"ex_impressao_nota_saida_gorvane_carvessi", 18, true},
+      {"ex_impressao_nota_saida_gorvane_belquino", 15, false},
+      {"ex_impressao_nota_saida_gorvane_belquino", 16, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.exportacao) + " " + std::to_string(c.linhas));
+    std::string texto;
+    for (int i = 1; i <= c.linhas; ++i)
+      texto += "L" + std::to_string(i) + (i < c.linhas ? "\r\n" : "");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', OBSERVACOES_CORPO = :O",
+            {{"O", Variant(texto)}});
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    StartPrintRecorder();
+    Impressoras(1);
+    if (c.recusada) ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+    Imprime({5000});
+    ui.verifyAllConsumed();
+    EXPECT_EQ(Notas().substr(0, 6), c.recusada ? "5000:G" : "5000:I");
+  }
+}
+
+// The driver of the shipment: below the classifications on Carvessi's form;
+// on Belquino's, on the line of the reference prices, to their right.
+TEST_F(NotasSaida, GorvaneFormsNameTheShipmentsDriverClearOfThePrices) {
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET NOME = 'JOAO DA SILVA'");
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 1");
+  struct Caso {
+    const char* exportacao;
+    int linha, coluna;
+  } casos[] = {
+      {"ex_impressao_nota_saida_gorvane_carvessi", 63, 5},
+      {"ex_impressao_nota_saida_gorvane_belquino", 61, 32},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(Em(notas[0], c.linha, c.coluna, 24), "Motorista: JOAO DA SILVA");
+  }
+  EXPECT_EQ(Em(Impressas()[0], 61, 5, 7), "    101");  // the price the driver would cover
+}
+
+// Past four reference prices the list goes on in a column to the right,
+// under a heading of its own; the block's title stays above the first.
+TEST_F(NotasSaida, EachColumnOfReferencePricesHasItsHeading) {
+  for (int p = 2; p <= 5; ++p) {
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+        "DESCRICAO_FATURAMENTO, UNIDADE, SEQUENCIAL_GRUPO_ICMS) VALUES (:P, 100 + :P, 'CORTE', "
+        "'KG', 1)",
+        {{"P", Variant(p)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
+        "SEQUENCIAL_PRODUTO, PRECO) VALUES (:P, 7, :P, 15)",
+        {{"P", Variant(p)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+        "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+        "VALUES (:P, 5000, :P, 1, 1, 10)",
+        {{"P", Variant(p)}});
+  }
+  db.exec(
+      "UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = "
+      "'ex_impressao_nota_saida_gorvane_carvessi'");
+  StartPrintRecorder();
+  Impressoras(1);
+  Imprime({5000});
+  const auto notas = Impressas();
+  ASSERT_EQ(notas.size(), 1u);
+  EXPECT_EQ(Em(notas[0], 56, 5, 13), "Pauta Fiscal:");
+  EXPECT_EQ(Em(notas[0], 56, 32, 13), "");
+  EXPECT_EQ(Em(notas[0], 57, 5, 21), "Produto   Valor Pauta");
+  EXPECT_EQ(Em(notas[0], 61, 5, 7), "    104");
+  EXPECT_EQ(Em(notas[0], 57, 32, 21), "Produto   Valor Pauta");
+  EXPECT_EQ(Em(notas[0], 58, 32, 7), "    105");
+}
+
+// The firm's form is chosen by the company of the list's current note: the
+// plants' forms for companies 4 and 5 print the whole run, which then ends
+// as cancelled; any other company's notes go on the firm's own form.
+TEST_F(NotasSaida, TheGorvaneFormHandsTheRunToThePlantOfTheListsCurrentNote) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) "
+      "SELECT 4, 'CARVESSI', 'FRIG' FROM DUAL UNION ALL SELECT 5, 'BELQUINO', 'FRIG' FROM DUAL");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_gorvane'");
+  struct Caso {
+    int empresa;
+    int linha, coluna;  // where the form has its series mark
+  } casos[] = {{4, 3, 87}, {5, 2, 85}, {1, 6, 98}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.empresa);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', CODIGO_EMPRESA = :E",
+            {{"E", Variant(c.empresa)}});
+    F_Nota_Faturada->Q_Nota_Fiscal->Close();
+    F_Nota_Faturada->Q_Nota_Fiscal->Open();
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(Em(notas[0], c.linha, c.coluna, 2), "XX");
+  }
+  EXPECT_EQ(Em(Impressas()[0], 25, 14, 20), "DUZENTOS E DEZ REAIS");  // the amount in words
+  EXPECT_EQ(F_Nota_Faturada->extenso, "DUZENTOS E DEZ REAIS");
 }
 
 TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {

@@ -9,7 +9,6 @@
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
-#include "platform/os/Environment.h"
 #include "platform/report/RDprint.h"
 
 namespace vorta {
@@ -92,11 +91,11 @@ std::string NumeroImpresso(double numero) {
   return texto.size() > 6 ? texto.substr(texto.size() - 6) : texto;
 }
 
-// The plant's tax post is a fixed value of its forms, kept as a setting of
-// the workstation.
-std::string PostoFiscal() {
-  return "CODIGO DO POSTO FISCAL: " + Environment::GetEnv("VORTA_POSTO_FISCAL_ULVENOR");
-}
+// The plant's tax post is a fixed value of its forms, kept with the company's
+// sales parameters as the outgoing-note forms keep it.
+inline constexpr const char* kSqlPostoFiscalUlvenor = R"sql(
+SELECT CODIGO_POSTO_FISCAL FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa
+)sql";
 
 struct Corrida {
   TRDprint& rd;
@@ -105,6 +104,9 @@ struct Corrida {
   bool novo;
   double numero = 0;
   bool continuacao = false;  // a continuing sheet
+  std::string posto;         // the tax-post line of the note's company
+
+  std::string PostoFiscal() const { return posto; }
 
   std::string Texto(const char* c) const { return cabecalho.FieldByName(c)->AsString(); }
   double Valor(const char* c) const { return cabecalho.FieldByName(c)->AsFloat(); }
@@ -219,6 +221,11 @@ struct Corrida {
   }
 
   void Imprime() {
+    Owned<TQuery> parametros =
+        AbreQuery(kSqlPostoFiscalUlvenor, {{"empresa", Variant(Valor("CODIGO_EMPRESA"))}});
+    posto =
+        "CODIGO DO POSTO FISCAL: " +
+        (parametros->IsEmpty() ? "" : parametros->FieldByName("CODIGO_POSTO_FISCAL")->AsString());
     Numera();
     itens.Close();
     itens.ParamByName("ID_DEVOLUCAO_CLIENTE")
@@ -285,7 +292,7 @@ void ImprimeNotasDevolucaoUlvenor(TComponent* Owner, TRDprint* RD, bool Novo) {
                             (Novo ? kSqlColunasIpiUlvenorNovo : "") + kSqlNotaSaidaItensUlvenor +
                             OrigemItensDevolucao() + kSqlOrdemItensUlvenor;
   Owned<TQuery> q = NovaQuery(itens.c_str());
-  Corrida corrida{rd, *cabecalho, *q, Novo};
+  Corrida corrida{rd, *cabecalho, *q, Novo, 0, false, ""};
   bool primeira = true;
   for (cabecalho->First(); !cabecalho->Eof(); cabecalho->Next()) {
     if (!primeira) rd.Novapagina();

@@ -431,6 +431,8 @@ TEST_F(NotasDevolucao, MorvaliaCarriesALongNoteOverToFurtherSheets) {
 // before printing it; a long note goes on over further sheets.
 TEST_F(NotasDevolucao, UlvenorNumbersBeforePrintingAndCarriesLongNotesOver) {
   for (int i = 0; i < 19; ++i) Item(200 + i, 9, 1, 1, 1);  // 21 items: two sheets
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_POSTO_FISCAL) VALUES (4, '123-4')");
   const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Ulvenor);
   EXPECT_EQ(Marca(), "I/9001/9001");
   ASSERT_EQ(paginas.size(), 2u);
@@ -443,7 +445,8 @@ TEST_F(NotasDevolucao, UlvenorNumbersBeforePrintingAndCarriesLongNotesOver) {
   EXPECT_EQ(Em(p1, 38, 32), "A TRANSPORTAR....    72,00");
   EXPECT_EQ(Em(p1, 41, 24).substr(0, 6), "******");
   EXPECT_EQ(Em(p1, 50, 64).substr(0, 8), "DIVERSAS");
-  EXPECT_THAT(Em(p1, 53, 78), ::testing::StartsWith("CODIGO DO POSTO FISCAL:"));
+  EXPECT_EQ(Em(p1, 53, 78), "CODIGO DO POSTO FISCAL: 123-4");
+  EXPECT_EQ(Em(p2, 53, 78), "CODIGO DO POSTO FISCAL: 123-4");
   EXPECT_EQ(Em(p1, 64, 124), "9001");
   EXPECT_EQ(Em(p2, 19, 32), "DE TRANSPORTE .....  72,00");
   EXPECT_EQ(Em(p2, 21, 24).substr(0, 7), "      9");

@@ -1890,8 +1890,8 @@ CREATE TABLE VORTA_MAT.USUARIO_ALCADA_ESPECIAL (
   CODIGO_USUARIO                 VARCHAR2(30) NOT NULL
 );
 CREATE INDEX VORTA_MAT.IX_USUARIO_ALCADA_ESPECIAL ON VORTA_MAT.USUARIO_ALCADA_ESPECIAL (SEQUENCIAL_ALCADA_ESPECIAL);
--- Stand-alone note print layouts: the percentage a note's discount was
--- granted at, which the text-file form prints beside its amount.
+-- The percentage a note's discount was granted at, which the stand-alone
+-- and return-note forms print beside its amount.
 ALTER TABLE VORTA_MAT.NOTA_SAIDA_DESCONTO ADD PERCENTUAL NUMBER;
 -- ---- Livestock settlement, the outgoing return note's items: the PIS and
 -- COFINS credit codes they take of the settlement's cattle items.

@@ -30,9 +30,10 @@ const std::vector<std::string> kProximaNota = {"Select Max(sequencia_nota) + 1 p
                                                " where codigo_empresa = :empresa "};
 
 // The freight type the note client's town is priced under for the note's
-// company: a CIF price lets the freight box show the note's freight.
+// company: a CIF price lets the freight box show the note's freight. The
+// note's freight ICMS rate comes with it.
 const char* const kTipoFreteCidade = R"sql(
-SELECT /*PRG#7889*/ PF.TIPO_FRETE
+SELECT /*PRG#7889*/ PF.TIPO_FRETE, NVL(NS.ALIQUOTA_FRETE, 0) ALIQUOTA_ICMS
   FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL, VORTA_PEC.PRECO_FRETE PF
  WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
    AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
@@ -402,6 +403,38 @@ void TImpressaoNotaSaida::VerificaLimiteItens() {
   Abort();
 }
 
+TImpressaoNotaSaida::TFreteCidade TImpressaoNotaSaida::FreteDaCidade() {
+  // The freight type of the row the items ended on: a text row has none.
+  TQuery* item = Form().Q_Item_Nota;
+  const std::string tipoItem = item->IsEmpty() || item->FieldByName("CODIGO_PRODUTO")->IsNull()
+                                   ? ""
+                                   : item->FieldByName("TIPO_FRETE")->AsString();
+  TFreteCidade frete;
+  if (tipoItem.empty()) return frete;
+  auto preco =
+      AbreQuery(kTipoFreteCidade,
+                {{"sequencial_nota_saida", Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
+                 {"TIPO_FRETE", Variant(tipoItem)}});
+  if (preco->IsEmpty()) return frete;
+  frete.tipo = preco->FieldByName("TIPO_FRETE")->AsFloat();
+  frete.aliquota = preco->FieldByName("ALIQUOTA_ICMS")->AsFloat();
+  return frete;
+}
+
+void TImpressaoNotaSaida::VerificaQuebraPagina() {
+  if (f_.limitePagina == 0 || corpo_ <= f_.limitePagina) return;
+  TRDprint& rd = Impressora();
+  const std::string total = FormatFloat("##,###,##0.00", totalPagina_);
+  rd.Imp(linha_, f_.colTransporte, "A TRANSPORTAR....           " + total);
+  AnulaTotais();
+  rd.Novapagina();
+  ImprimeCabecalhoNota();
+  ++linha_;
+  rd.Imp(linha_, f_.colTransporte, "DE TRANSPORTE....           " + total);
+  corpo_ = 2;
+  ++linha_;
+}
+
 void TImpressaoNotaSaida::ImprimeCalculoImposto() {
   TF_Nota_Faturada& form = Form();
   TQuery* parametros = form.Q_Parametros;
@@ -409,19 +442,7 @@ void TImpressaoNotaSaida::ImprimeCalculoImposto() {
   parametros->ParamByName("CODIGO_EMPRESA").SetValue(EmpresaAtual());
   parametros->Open();
 
-  // The freight type of the row the items ended on: a text row has none.
-  TQuery* item = form.Q_Item_Nota;
-  const std::string tipoItem = item->IsEmpty() || item->FieldByName("CODIGO_PRODUTO")->IsNull()
-                                   ? ""
-                                   : item->FieldByName("TIPO_FRETE")->AsString();
-  double tipoFrete = 0;
-  if (!tipoItem.empty()) {
-    auto preco =
-        AbreQuery(kTipoFreteCidade,
-                  {{"sequencial_nota_saida", Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
-                   {"TIPO_FRETE", Variant(tipoItem)}});
-    if (!preco->IsEmpty()) tipoFrete = preco->FieldByName("TIPO_FRETE")->AsFloat();
-  }
+  const double tipoFrete = FreteDaCidade().tipo;
 
   auto valor = [&](const char* campo) { return FormatFloat(kMascaraValor, Numero(campo)); };
   Imp(f_.baseIcms, valor("BASE_ICMS"));
@@ -542,8 +563,8 @@ void TImpressaoNotaSaida::ImprimeClassificacoesFiscais(const TClassificacoesFisc
   q->Open();
   linha_ = c.base + 1;
   int k = 0;
-  for (q->First(); !q->Eof() && k < 8; q->Next(), ++k) {
-    Impressora().Imp(linha_ + k / 4, c.colunas[k % 4],
+  for (q->First(); !q->Eof() && (c.limite == 0 || k < c.limite); q->Next(), ++k) {
+    Impressora().Imp(linha_ + k / c.porLinha, c.colunas[k % c.porLinha],
                      q->FieldByName("Codigo_Classificacao")->AsString() + "-" +
                          q->FieldByName("Classificacao_Fiscal")->AsString());
   }

@@ -37,8 +37,13 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     corpo_ = 0;
   }
 
+  // A form whose carry-over line is a totals line keeps the carry-over
+  // whole: the boxes it covers are not struck out.
   void AnulaTotais() override {
-    for (const TTextoFixo& t : c_.anulados) Impressora().Imp(t.linha, t.coluna, t.texto);
+    const int fim =
+        f_.colTransporte + 28 + static_cast<int>(FormatFloat("##,###,##0.00", totalPagina_).size());
+    for (const TTextoFixo& t : c_.anulados)
+      if (t.linha != linha_ || t.coluna >= fim) Impressora().Imp(t.linha, t.coluna, t.texto);
   }
 
   void RenumeraTitulos() override {

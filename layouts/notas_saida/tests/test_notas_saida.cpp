@@ -1004,6 +1004,61 @@ TEST_F(NotasSaida, TheGorvaneFormHandsTheRunToThePlantOfTheListsCurrentNote) {
   EXPECT_EQ(F_Nota_Faturada->extenso, "DUZENTOS E DEZ REAIS");
 }
 
+// The continuous forms run a long body over pages: the line past the page's
+// limit carries the total of the rows printed so far to the next page, whose
+// first item line brings it; every page but the last has its boxes struck
+// out, and the last one carries the totals.
+TEST_F(NotasSaida, ContinuousFormsCarryTheTotalOfALongBodyToTheNextPage) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET FRETE = 0");
+  struct Caso {
+    const char* exportacao;
+    int linhas;  // item lines that fit on the first page
+    int transportar, deTransporte, totais, cliente;
+  } casos[] = {
+      {"ex_impressao_nota_saida_gorvane_continuo", 25, 53, 28, 57, 13},
+      {"ex_impressao_nota_saida_plimvar", 24, 52, 28, 53, 13},
+      {"ex_impressao_nota_saida_gorvane_hostrava", 25, 52, 27, 52, 12},
+  };
+  for (const Caso& c : casos) {
+    for (int extra : {0, 1}) {
+      SCOPED_TRACE(std::string(c.exportacao) + " +" + std::to_string(extra));
+      // the product and the seal, then the body text's lines
+      const int texto = c.linhas - 2 + extra;
+      std::string corpo;
+      for (int i = 1; i <= texto; ++i) corpo += "L" + std::to_string(i) + (i < texto ? "\r\n" : "");
+      db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', OBSERVACOES_CORPO = :O",
+              {{"O", Variant(corpo)}});
+      db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+              {{"N", Variant(c.exportacao)}});
+      StartPrintRecorder();
+      Impressoras(1);
+      Imprime({5000});
+      std::vector<std::vector<std::string>> paginas;
+      for (const PrintJob& job : RecordedPrintJobs())
+        if (job.Device != "Preview") paginas = Paginas(job.Text);
+      ASSERT_EQ(paginas.size(), extra ? 2u : 1u);
+      const std::vector<std::string>& ultima = paginas.back();
+      EXPECT_EQ(Em(ultima, c.totais, 145, 6), "200,00");
+      if (!extra) {
+        for (const std::string& linha : ultima)
+          EXPECT_EQ(linha.find("A TRANSPORTAR"), std::string::npos) << "no carry-over on one page";
+        continue;
+      }
+      const std::vector<std::string>& primeira = paginas[0];
+      EXPECT_EQ(Em(primeira, c.transportar, 10, 34), "A TRANSPORTAR....           200,00");
+      // Hostrava's carry-over shares its line with the first totals: the
+      // boxes it covers keep its text, the others are struck out
+      EXPECT_EQ(Em(primeira, c.totais, 145, 8), "********");
+      EXPECT_NE(Em(primeira, c.transportar - 1, 11, 4).find("L" + std::to_string(texto - 1)),
+                std::string::npos);
+      EXPECT_EQ(Em(ultima, c.deTransporte, 10, 34), "DE TRANSPORTE....           200,00");
+      EXPECT_EQ(Em(ultima, c.deTransporte + 1, 11, 4), "L" + std::to_string(texto));
+      EXPECT_EQ(Em(ultima, c.cliente, 3, 16), "10 - CLIENTE DEZ") << "the header on every page";
+    }
+  }
+  EXPECT_EQ(Notas().substr(0, 6), "5000:I");
+}
+
 TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {
   db.exec("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX'");
   StartPrintRecorder();

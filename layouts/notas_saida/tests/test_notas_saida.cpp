@@ -1059,6 +1059,49 @@ TEST_F(NotasSaida, ContinuousFormsCarryTheTotalOfALongBodyToTheNextPage) {
   EXPECT_EQ(Notas().substr(0, 6), "5000:I");
 }
 
+// Each continuous form has room for so many instalments; the ones past it
+// are left off.
+TEST_F(NotasSaida, ContinuousFormsPrintTheInstalmentsTheirBoxesHold) {
+  for (int t = 3; t <= 10; ++t) {
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, "
+        "DATA_VENCIMENTO) VALUES (:T, :N, 21, :D)",
+        {{"T", Variant(t)},
+         {"N", Variant("5000-" + std::to_string(t))},
+         {"D", Variant(TDateTime(kHoje + 30 * t))}});
+    db.exec(
+        "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, 5000, 5000)",
+        {{"T", Variant(t)}});
+  }
+  struct Caso {
+    const char* exportacao;
+    std::vector<TPosicao> ultimas;  // where the last instalments of each column go
+    std::string numeros;            // and what they show
+    TPosicao alem;                  // where one more would go
+  } casos[] = {
+      {"ex_impressao_nota_saida_gorvane_continuo", {{24, 107}}, "7001-4 ", {25, 107}},
+      {"ex_impressao_nota_saida_gorvane_hostrava", {{24, 107}}, "7001-6 ", {25, 107}},
+      {"ex_impressao_nota_saida_plimvar", {{25, 22}, {26, 60}}, "7001-4 7001-9 ", {27, 60}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    std::string ultimas;
+    for (const TPosicao& p : c.ultimas) ultimas += Em(notas[0], p.linha, p.coluna, 6) + " ";
+    EXPECT_EQ(ultimas, c.numeros);
+    EXPECT_EQ(Trim(Em(notas[0], c.alem.linha, c.alem.coluna, 6)), "");
+  }
+}
+
 TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {
   db.exec("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX'");
   StartPrintRecorder();

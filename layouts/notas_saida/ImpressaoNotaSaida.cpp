@@ -472,8 +472,12 @@ void TImpressaoNotaSaida::ImprimeTransportador() {
   if (Numero("QUANTIDADE_VOLUMES") != 0) Imp(f_.volumes, Texto("QUANTIDADE_VOLUMES"));
   Imp(f_.especie, Texto("ESPECIE_VOLUMES"));
   Imp(f_.marca, Texto("MARCA"));
-  Imp(f_.pesoBruto, FormatFloat("###.00", Numero("PESO_BRUTO")));
-  Imp(f_.pesoLiquido, FormatFloat("###.00", Numero("PESO_LIQUIDO")));
+  auto peso = [&](const char* campo) {
+    const std::string p = FormatFloat("###.00", Numero(campo));
+    return f_.larguraPesos > 0 ? AlinhaDireita(p, f_.larguraPesos) : p;
+  };
+  Imp(f_.pesoBruto, peso("PESO_BRUTO"));
+  Imp(f_.pesoLiquido, peso("PESO_LIQUIDO"));
   Imp(f_.pedido, "Pedido No. - " + Texto("NUMERO_PEDIDO"));
 }
 

@@ -76,6 +76,7 @@ struct TFormularioNotaSaida {
   TFontes estiloPlaca = {comp12};
   TPosicao enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp;
   TPosicao volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
+  int larguraPesos = 0;  // the weights right-aligned in it; 0: as formatted
 };
 
 // The additional-data blocks of the forms that have them.

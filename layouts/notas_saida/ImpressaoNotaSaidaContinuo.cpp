@@ -280,6 +280,7 @@ void Pagina(TFormularioNotaSaida& f) {
   f.colClausula = 11;
   f.colTransporte = 10;
   f.larguraFatia = 143;
+  f.larguraPesos = 10;
 }
 
 void Colunas(TFormularioContinuo& c, const std::vector<int>& k) {

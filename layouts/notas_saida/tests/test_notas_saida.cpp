@@ -426,6 +426,7 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {57, 145, "200,00"},
         {59, 145, "210,00"},
         {63, 3, "TRANSPORTES CINCO"},
+        {67, 149, "     20,00"},
         {70, 23, "Pedido No. - 5000"},
         {71, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 1234"},
         {72, 3, "Pauta Fiscal:"},
@@ -982,13 +983,23 @@ TEST_F(NotasSaida, TheGorvaneFormHandsTheRunToThePlantOfTheListsCurrentNote) {
   db.exec(
       "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) "
       "SELECT 4, 'CARVESSI', 'FRIG' FROM DUAL UNION ALL SELECT 5, 'BELQUINO', 'FRIG' FROM DUAL");
-  db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_gorvane'");
   struct Caso {
+    const char* exportacao;
     int empresa;
     int linha, coluna;  // where the form has its series mark
-  } casos[] = {{4, 3, 87}, {5, 2, 85}, {1, 6, 98}};
+  } casos[] = {
+      // the continuous form reads the company's state as well: one not of MS
+      // has the CIF clause for its freight
+      {"ex_impressao_nota_saida_gorvane_continuo", 4, 3, 87},
+      {"ex_impressao_nota_saida_gorvane_continuo", 1, 3, 102},
+      {"ex_impressao_nota_saida_gorvane", 4, 3, 87},
+      {"ex_impressao_nota_saida_gorvane", 5, 2, 85},
+      {"ex_impressao_nota_saida_gorvane", 1, 6, 98},
+  };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.empresa);
+    SCOPED_TRACE(std::string(c.exportacao) + " " + std::to_string(c.empresa));
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', CODIGO_EMPRESA = :E",
             {{"E", Variant(c.empresa)}});
     F_Nota_Faturada->Q_Nota_Fiscal->Close();
@@ -999,6 +1010,9 @@ TEST_F(NotasSaida, TheGorvaneFormHandsTheRunToThePlantOfTheListsCurrentNote) {
     const auto notas = Impressas();
     ASSERT_EQ(notas.size(), 1u);
     EXPECT_EQ(Em(notas[0], c.linha, c.coluna, 2), "XX");
+    if (c.linha == 3 && c.coluna == 102) {
+      EXPECT_EQ(Em(notas[0], 31, 11, 24), "VENDA SOB. CLAUSULA CIF.");
+    }
   }
   EXPECT_EQ(Em(Impressas()[0], 25, 14, 20), "DUZENTOS E DEZ REAIS");  // the amount in words
   EXPECT_EQ(F_Nota_Faturada->extenso, "DUZENTOS E DEZ REAIS");

@@ -265,7 +265,7 @@ void TImpressaoNotaSaida::ImprimeProduto(TQuery& item) {
   if (!suframa_) rd.Imp(linha_, f_.colIcms, FormatFloat("#0.0", valor("ALIQUOTA_ICMS")));
 }
 
-void TImpressaoNotaSaida::ImprimeItens() {
+TQuery& TImpressaoNotaSaida::AbreItens() {
   TQuery* q = Form().Q_Item_Nota;
   q->Close();
   q->SQL.Clear();
@@ -273,6 +273,23 @@ void TImpressaoNotaSaida::ImprimeItens() {
   q->ParamByName("sequencial_nota_saida")
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->Open();
+  return *q;
+}
+
+std::string TImpressaoNotaSaida::NomeMotorista(const std::string& tag) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      " SELECT " + tag + " R.SEQUENCIAL_ROMANEIO, ",
+      "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ", "   FROM VORTA_VEN.ROMANEIO R, ",
+      "        VORTA_RH.FUNCIONARIO F", "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
+      "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "});
+  q->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  q->Open();
+  return q->IsEmpty() ? "" : q->FieldByName("NOME_MOTORISTA")->AsString();
+}
+
+void TImpressaoNotaSaida::ImprimeItens() {
+  TQuery* q = &AbreItens();
   linha_ = f_.linhaItens;
   corpo_ = 0;
   for (q->First(); !q->Eof(); q->Next()) {

@@ -148,6 +148,11 @@ class TImpressaoNotaSaida {
   virtual void RenumeraTitulos();
   virtual void ImprimeFaturas();
   virtual void ImprimeItens();
+  // The note's item rows in the text of the frigorific item query, opened.
+  TQuery& AbreItens();
+  // The shipment's driver, empty when it has none; `tag` is the layout's
+  // program tag.
+  std::string NomeMotorista(const std::string& tag);
   virtual void ImprimeProduto(TQuery& item);
   void ImprimeLinhasTexto(const std::string& texto, int& linha);
   void ImprimeTextoFatiado(const std::string& texto, int& linha);

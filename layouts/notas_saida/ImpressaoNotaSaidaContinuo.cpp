@@ -102,13 +102,7 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
   // Every line of the item area, a body text's continuation lines too, can
   // start a new page.
   void ImprimeItens() override {
-    TQuery* q = Form().Q_Item_Nota;
-    q->Close();
-    q->SQL.Clear();
-    q->SQL.SetText(Form().Q_Item_Nota_Frig->SQL.Text());
-    q->ParamByName("sequencial_nota_saida")
-        .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-    q->Open();
+    TQuery* q = &AbreItens();
     linha_ = f_.linhaItens;
     corpo_ = 0;
     totalPagina_ = 0;
@@ -249,17 +243,9 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
   }
 
   void ImprimeMotorista() {
-    Owned<TQuery> q = NovaQuery(std::vector<std::string>{
-        " SELECT /*PRG#7780*/ R.SEQUENCIAL_ROMANEIO, ",
-        "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ", "   FROM VORTA_VEN.ROMANEIO R, ",
-        "        VORTA_RH.FUNCIONARIO F", "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
-        "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "});
-    q->ParamByName("SEQUENCIAL_ROMANEIO")
-        .SetValue(Nota().FieldByName("SEQUENCIAL_ROMANEIO")->Value());
-    q->Open();
-    if (q->IsEmpty()) return;
-    Impressora().Imp(c_.motorista.linha, c_.motorista.coluna,
-                     ("Motorista: " + q->FieldByName("NOME_MOTORISTA")->AsString()).substr(0, 80));
+    const std::string nome = NomeMotorista("/*PRG#7780*/");
+    if (nome.empty()) return;
+    Impressora().Imp(c_.motorista.linha, c_.motorista.coluna, ("Motorista: " + nome).substr(0, 80));
   }
 
   const TFormularioContinuo& c_;

@@ -36,15 +36,14 @@ constexpr const char* kSqlInsereMaterialFornecedor = R"sql(
 INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR
   (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO,
    CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)
-SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO, M.CODIGO_UNIDADE_MEDIDA UNIDADE,
+SELECT VORTA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO, M.CODIGO_UNIDADE_MEDIDA UNIDADE,
        :CODIGO_MATERIAL_FORNECEDOR
   FROM VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
 constexpr const char* kSqlBuscaConversao = R"sql(
-SELECT COUNT(*) FROM VORTA_MAT.CONVERSAO_UNIDADE
- WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
+SELECT 1 FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :CODIGO_UNIDADE_MEDIDA
 )sql";
 
 constexpr const char* kSqlInsereConversao = R"sql(
@@ -234,9 +233,9 @@ double Material(const std::string& para) { return StrToFloatDef(SomenteNumeros(p
 }  // namespace
 
 bool ConverteUnidadeXML(const Variant& Material, const std::string& Unidade) {
-  auto q =
-      AbreQuery(kSqlBuscaConversao, {{"CODIGO_MATERIAL", Material}, {"UNIDADE", Variant(Unidade)}});
-  return q->Fields(0)->AsInteger() > 0;
+  auto q = AbreQuery(kSqlBuscaConversao,
+                     {{"CODIGO_MATERIAL", Material}, {"CODIGO_UNIDADE_MEDIDA", Variant(Unidade)}});
+  return !q->IsEmpty();
 }
 
 void GuardaConversaoXML(const Variant& Material, const std::string& Unidade, const Variant& Fator,
@@ -304,13 +303,10 @@ void GravacaoItensXML<Form>::AprendeMateriaisFornecedor(Form& f, const std::vect
                                                     {"CODIGO_FORNECEDOR", Variant(f.codFornec)}});
       continue;
     }
-    ExecutaSQL(kSqlInsereMaterialFornecedor,
-               {{"SEQUENCIAL_MATERIAL_FORNECEDOR",
-                 Variant(ProximoSequencial("VORTA_MAT.SQ_MATERIAL_FORNECEDOR"))},
-                {"CODIGO_FORNECEDOR", Variant(f.codFornec)},
-                {"CODIGO_MATERIAL", material},
-                {"DESCRICAO", Variant(l.S("DescricaoProdutoPara"))},
-                {"CODIGO_MATERIAL_FORNECEDOR", Variant(de)}});
+    ExecutaSQL(kSqlInsereMaterialFornecedor, {{"CODIGO_FORNECEDOR", Variant(f.codFornec)},
+                                              {"CODIGO_MATERIAL", material},
+                                              {"DESCRICAO", Variant(l.S("DescricaoProdutoPara"))},
+                                              {"CODIGO_MATERIAL_FORNECEDOR", Variant(de)}});
   }
 }
 
@@ -361,8 +357,7 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
       ++fim;
     if (exigeQuantidade && primeira.D("QuantidadeConvertida") == 0 && !primeira.Agrupar())
       f.Recusa(
-          "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário "
-          "que a quantidade esteja preenchida! Por Favor Verifique os itens!");
+          "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!");
     ItemAgrupado item;
     item.Primeira = primeira;
     item.Ultima = linhas[fim - 1];

@@ -25,16 +25,20 @@ namespace vorta {
 
 namespace {
 
+// An entity may hold several supplier codes: the one the document was opened
+// for stays the note's, else the lowest.
 constexpr const char* kSqlFornecedorDaEntidade = R"sql(
-SELECT MIN(CODIGO_FORNECEDOR) FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
+SELECT CODIGO_FORNECEDOR FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
+ ORDER BY DECODE(CODIGO_FORNECEDOR, :CODIGO_FORNECEDOR, 0, 1), CODIGO_FORNECEDOR
 )sql";
 
 constexpr const char* kSqlClienteDaEntidade = R"sql(
-SELECT MIN(CODIGO_CLIENTE) FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
+SELECT CODIGO_CLIENTE FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
+ ORDER BY CODIGO_CLIENTE
 )sql";
 
 constexpr const char* kSqlModeloDocumento = R"sql(
-SELECT ID_MODELO_DOCUMENTO_EFD FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
+select * from vorta_fis.modelo_documento_efd where codigo = :codigo
 )sql";
 
 constexpr const char* kSqlCidadeIbge = R"sql(
@@ -71,16 +75,15 @@ std::string EspecieNotaXML(const std::string& Especie) {
   return "NF";
 }
 
-Variant FornecedorDaEntidadeXML(double IdEntidade) {
-  return AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}})
-      ->Fields(0)
-      ->Value();
+Variant FornecedorDaEntidadeXML(double IdEntidade, double Aberto) {
+  auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)},
+                                                {"CODIGO_FORNECEDOR", Variant(Aberto)}});
+  return q->IsEmpty() ? Variant() : q->Fields(0)->Value();
 }
 
 Variant ClienteDaEntidadeXML(double IdEntidade) {
-  return AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}})
-      ->Fields(0)
-      ->Value();
+  auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+  return q->IsEmpty() ? Variant() : q->Fields(0)->Value();
 }
 
 void InsereDistribuicaoXML(double Nota, const Variant& Material, const Variant& Almoxarifado,
@@ -97,7 +100,7 @@ void InsereDistribuicaoXML(double Nota, const Variant& Material, const Variant& 
 
 Variant ModeloDocumentoXML(const std::string& Especie) {
   auto q = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
-  return q->IsEmpty() ? Variant() : q->Fields(0)->Value();
+  return q->IsEmpty() ? Variant() : q->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value();
 }
 
 template <class Form>
@@ -111,8 +114,7 @@ void GravacaoNotaXML<Form>::ConfereDatasECategoria(Form& f) {
              f.edt_Data);
   if (!TryStrToDate(f.edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
     f.Recusa(
-        " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
-        "Emissão não informada.",
+        " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
         f.edt_DataEmi);
   if (f.SeqCategoriaEntrada.IsNull() || ValorOuZero(f.SeqCategoriaEntrada) == 0)
     f.Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
@@ -176,7 +178,7 @@ void GravacaoNotaXML<Form>::GravaNaTransacao(Form& f) {
 template <class Form>
 void GravacaoNotaXML<Form>::ConfereEntidade(Form& f, const std::string& MensagemInativa) {
   if (!f.Devolucao()) {
-    const Variant fornecedor = FornecedorDaEntidadeXML(f.IdEntidade);
+    const Variant fornecedor = FornecedorDaEntidadeXML(f.IdEntidade, f.codFornec);
     if (fornecedor.IsNull()) {
       f.codFornec = 0;
       f.Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");

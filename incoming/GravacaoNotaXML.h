@@ -71,9 +71,10 @@ struct GravacaoNotaXML {
 
 // The kind the note is written as: "NFe", "CTe" or "NF".
 std::string EspecieNotaXML(const std::string& Especie);
-// The issuer's lowest supplier code (client code, for a return) by its
-// entity; Null when the entity is none.
-Variant FornecedorDaEntidadeXML(double IdEntidade);
+// The issuer's supplier code by its entity: Aberto, the code the document
+// was opened for, when the entity holds it, else the lowest; Null when the
+// entity is no supplier. ClienteDaEntidadeXML: the lowest client code.
+Variant FornecedorDaEntidadeXML(double IdEntidade, double Aberto);
 Variant ClienteDaEntidadeXML(double IdEntidade);
 // Charges Valor of the note's Material, taken into Almoxarifado, to a
 // commitment (CODIGO_EMPENHO) and a cost object.

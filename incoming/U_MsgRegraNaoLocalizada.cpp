@@ -37,9 +37,9 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TComponent* owner,
                                                    TF_Nota_Entrada_Detalhe_Item_Novo* item)
     : TForm(owner), item_(item) {
   Caption = "ATENÇÃO";
-  lbAviso = Rotulo(this, "lbAviso", this,
-                   "Não foram localizadas todas as Regras de Impostos necessárias para realizar a "
-                   "entrada desse produto.");
+  lbAviso = Rotulo(
+      this, "lbAviso", this,
+      "Não foram localizadas todas as Regras de Impostos necessárias para realizar a entrada desse produto.");
   auto campo = [this](const char* nome, TWinControl* pai, const char* titulo) {
     Rotulo(this, std::string("lb") + nome, pai, titulo);
     auto* e = make<TEdit>(this, nome, pai);

@@ -246,8 +246,7 @@ bool ValidaSituacaoTributariaIPI(const std::string& CST, bool MostraMensagem,
   }
   if (situacao->FieldByName("OPERACAO")->AsString() != "E") {
     Erro(
-        "Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor "
-        "verifique!");
+        "Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!");
     return false;
   }
   const double tipo = ValorOuZero(situacao->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value());

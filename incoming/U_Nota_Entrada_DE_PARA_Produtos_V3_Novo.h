@@ -48,7 +48,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TcxDateEdit *edt_Data{}, *edt_DataEmi{};
   TEdit* edt_CategoriaEntrada{};
   TSpeedButton *b_Pesquisa{}, *btnPreview{}, *btnVisualizaRegrasImpostos{};
-  TGroupBox *gbBoletimOcorrencia{}, *gbOrdemCompra{}, *gbOrdemCompraAnimais{}, *gbContrato{};
+  TGroupBox *gbBoletimOcorrencia{}, *gbOrdemCompra{}, *gbOrdemCompraAnimais{},
+      *gbContratoDespesas{};
   TGroupBox* GRB_RegraFinanceira{};
   // "Reembolso" (R) or "Compensação" (C): how the returned goods are
   // settled; the save writes the choice on the note.
@@ -58,7 +59,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TLabel *txtContrato{}, *txtValor{};
   TMemo* Memo_OrdemCompra{};
   TPanel* pnlGerandoNota{};
-  TPanel* pnlDocumentosReferenciados{};
+  TPanel* pnlDocRefNaoEncontrado{};
   TGroupBox* gbDocumentosReferenciados{};
   TButton *btnIncluiTitulo{}, *btnExcluiTitulo{};
 
@@ -350,6 +351,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
                             const std::string& descricaoConta, const Variant& objeto,
                             const std::string& descricaoObjeto, double valor);
   void AplicaRegraFinanceira();
+  // Whether an occurrence bulletin of the note belongs to a sales order
+  // paid by card.
+  bool ExisteBoletimPedidoCartao(double SequencialNotaEntrada);
+  void cxGridDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int Linha,
+                                        TcxCellStyle& Estilo);
   void GravaTitulos();
   void GravaDocumentosRelacionados();
   void Entrega();

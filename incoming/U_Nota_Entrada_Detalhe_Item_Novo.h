@@ -96,7 +96,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TTabSheet* tsIVA{};
   TTabSheet* tbDifal{};
   TTabSheet* tbPrevidencia{};
-  TDBCheckBox* cbPossuiContribuicao{};    // "Possui Retenção da Contribuição Previdenciária"
+  TDBCheckBox* chkPossuiContribuicao{};   // "Possui Retenção da Contribuição Previdenciária"
   TDBCheckBox* cbNaoConsideraDesconto{};  // "Não Considerar Desconto nos Impostos"
   TDBEdit* DBEdit18{};                    // CODIGO_NATUREZA_OPERACAO
   TDBEdit* DBTextDespesas{};              // DESPESAS_ACESSORIAS, the note's expenses share
@@ -258,6 +258,14 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TDBEdit* Edt_ValorIcmsDestacadoNfe{};  // VALOR_ICMS_DESTACADO_NFE
   virtual void DBEdit49Exit(TObject* Sender);
   virtual void DBEdit50Exit(TObject* Sender);
+  // The code searches: each focuses its edit, writes the code chosen and
+  // leaves the edit as the clerk would.
+  virtual void b_cfopClick(TObject* Sender);
+  virtual void b_STributariaClick(TObject* Sender);
+  virtual void SpeedButton11Click(TObject* Sender);
+  virtual void b_sit_pis_cofinsClick(TObject* Sender);
+  virtual void b_base_creditoClick(TObject* Sender);
+  virtual void b_tipo_creditoClick(TObject* Sender);
   // The item's PIS (3) or COFINS (4) rate as a fraction: the CFOP's rate,
   // times the fiscal classification's presumed credit when it has one.
   double BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto);
@@ -672,7 +680,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TMenuItem* Modifica4{};
   TMenuItem* Exclui4{};
   TQuery* Q_Adicao{};
-  TUpdateSQL* Upd_Adicao{};
+  TUpdateSQL* Upd_Adiciao{};
   TDataSource* DS_Adicao{};
   virtual void B_UF_DesembaracaoClick(TObject* Sender);
   virtual void DBEdit66Exit(TObject* Sender);
@@ -767,6 +775,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void Recalcula(const Recalculo& r);
   double BuscaAliquotaObservacao(int imposto, double cfop, double empresa);
   void LigaPesquisasCodigos();
+  void EscolheCodigo(TDBEdit* Edit, const Variant& Codigo,
+                     std::initializer_list<const char*> Campos);
   void LigaFigurasTributacao();
   void CriaImportacao();
   void CriaPrevidencia();

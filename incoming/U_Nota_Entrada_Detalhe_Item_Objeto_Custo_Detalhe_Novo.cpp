@@ -306,8 +306,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::edtEmpenhoExit(TObj
             empenho, ValorOuZero(item_->MainTable->FieldByName("CODIGO_MATERIAL")->Value()),
             empresa, item_->RestricaoReferencia()))
       Recusa(
-          "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não estar "
-          "no grupo famila deste material! Verifique o cadastro de Conta Contábil!",
+          "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não estar no grupo famila deste material! Verifique o cadastro de Conta Contábil!",
           mtWarning, edtEmpenho);
   } else if (plano_contas_unificado == 1) {
     if (!EmpenhoDeContaFinanceira(empenho, empresa, item_->RestricaoReferencia()))

@@ -194,8 +194,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::edtCodigoImpostoExit(TObject
   if (ValorOuZero(tipo->FieldByName("PERMITIR_TODAS_CATEGORIAS")->Value()) == 0 &&
       ValorOuZero(tipo->FieldByName("POSSUI_CATEGORIA")->Value()) <= 0)
     Recusa(
-        "Atenção! Este tipo de imposto não é permitido para esta operação de entrada! Verifique o "
-        "cadastro de Tipo Imposto!",
+        "Atenção! Este tipo de imposto não é permitido para esta operação de entrada! Verifique o cadastro de Tipo Imposto!",
         mtWarning);
   if (tipo->FieldByName("TIPO_ALIQUOTA_IMP_RETENCAO")->AsString() != "F") {
     if (!NotaEncerrada()) Libera(edtAliquota, true);
@@ -235,8 +234,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::edtCodigoRetencaoExit(TObjec
   if (!detalhe_->RetencaoPermitida(q->FieldByName("CODIGO_RETENCAO")->Value(),
                                    q->FieldByName("CODIGO_TIPO_IMPOSTO")->Value(), id, descricao))
     Recusa(
-        "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro "
-        "de Tipo Imposto!",
+        "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
         mtWarning);
   if (q->State() == dsBrowse) q->Edit();
   q->FieldByName("DESCRICAO_CODIGO_RETENCAO")->SetValue(descricao);

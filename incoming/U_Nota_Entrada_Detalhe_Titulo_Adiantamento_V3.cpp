@@ -85,8 +85,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
              mtWarning, DBGrid1);
     if (soma > Centavos(rVALOR_TOTAL))
       Recusa(
-          "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao "
-          "valor total da nota!",
+          "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!",
           mtWarning, DBGrid1);
   }
   // Every chosen advance must be paid before any is added, so that a

@@ -123,10 +123,10 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota() {
   if (notas->RecordCount() == 1) {
     l->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(notas->Fields(0)->Value());
   } else if (notas->RecordCount() > 1) {
-    Application().MessageBox("Existe  mais de uma Nota de Entrada com o Número " + texto +
-                                 " cadastrada para este Fornecedor\r\nPor favor clique em OK e "
-                                 "selecione a Nota desejada",
-                             "Atenção", MB_ICONWARNING);
+    Application().MessageBox(
+        "Existe  mais de uma Nota de Entrada com o Número " + texto +
+            " cadastrada para este Fornecedor\r\nPor favor clique em OK e selecione a Nota desejada",
+        "Atenção", MB_ICONWARNING);
     std::string sql = StringReplace(kSqlNotasDoFornecedor, "= FORNECEDOR",
                                     "= " + NumeroSQL(Valor(l, "CODIGO_FORNECEDOR")), false, false);
     sql = StringReplace(sql, "= EMPRESA",

@@ -609,8 +609,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioExit(TObje
           ->IsEmpty()) {
     linha->FieldByName("SEQUENCIAL_ROMANEIO")->Clear();
     Recusa(
-        "O Romaneio informado não foi transportado pela transportadora informada na nota \rou "
-        "não possue nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!",
+        "O Romaneio informado não foi transportado pela transportadora informada na nota \rou não possue nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!",
         mtError, edtRomaneio);
   }
   // Another romaneio: the note chosen within the last one no longer holds.

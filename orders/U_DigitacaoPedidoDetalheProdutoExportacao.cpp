@@ -50,7 +50,7 @@ SELECT N.*
                                VORTA_MAT.NOTA_SAIDA NS
                          WHERE INX.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
                            AND INX.CODIGO_MATERIAL = :CODIGO_MATERIAL
-                           AND INS.ID_ITEM_NOTA_SERVICO = INX.ID_ITEM_NOTA_SERVICO
+                           AND INS.SEQUENCIAL_ITEM_NOTA_SERVICO = INX.SEQUENCIAL_ITEM_NOTA_SERVICO
                            AND NS.SEQUENCIAL_NOTA_SAIDA = INS.SEQUENCIAL_NOTA_SAIDA
                            AND NS.SITUACAO = 'I'), 0)
                  - NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)

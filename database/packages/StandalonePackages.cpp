@@ -37,12 +37,12 @@ UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :NFE WHERE SEQUENCIAL_NOTA_SAID
 )sql";
 
 constexpr const char* kSqlItens = R"sql(
-SELECT I.ID_ITEM_NOTA_SERVICO, NVL(I.QUANTIDADE, 0) QUANTIDADE, NVL(I.PESO, 0) PESO,
+SELECT I.SEQUENCIAL_ITEM_NOTA_SERVICO, NVL(I.QUANTIDADE, 0) QUANTIDADE, NVL(I.PESO, 0) PESO,
        NVL(I.VALOR_UNITARIO, 0) VALOR_UNITARIO, NVL(I.VALOR_TOTAL, 0) VALOR_TOTAL,
        NVL(I.DESCONTO_VALOR, 0) DESCONTO_VALOR
   FROM VORTA_MAT.ITEM_NOTA_SERVICO I
  WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA
- ORDER BY I.ID_ITEM_NOTA_SERVICO
+ ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
 Records Nota(Connection& c, const Variant& nota) {
@@ -223,11 +223,11 @@ void GeraTributacaoNotaAvulsa(Connection& c, Args& args) {
 }
 
 constexpr const char* kSqlRateioFrete = R"sql(
-UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESPESAS_ACESSORIAS = :VALOR WHERE ID_ITEM_NOTA_SERVICO = :ITEM
+UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESPESAS_ACESSORIAS = :VALOR WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :ITEM
 )sql";
 
 constexpr const char* kSqlRateioDesconto = R"sql(
-UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCONTO_VALOR = :VALOR WHERE ID_ITEM_NOTA_SERVICO = :ITEM
+UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCONTO_VALOR = :VALOR WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :ITEM
 )sql";
 
 // The value goes to the items by their share of the total, in cents; the
@@ -244,7 +244,7 @@ void Rateia(Connection& c, const Variant& nota, double valor, const char* sql) {
             ? resto
             : std::llround(valor * 100 * itens[k]["VALOR_TOTAL"].AsFloat() / total);
     resto -= parte;
-    Exec(c, sql, {{"VALOR", Variant(parte / 100.0)}, {"ITEM", itens[k]["ID_ITEM_NOTA_SERVICO"]}});
+    Exec(c, sql, {{"VALOR", Variant(parte / 100.0)}, {"ITEM", itens[k]["SEQUENCIAL_ITEM_NOTA_SERVICO"]}});
   }
 }
 

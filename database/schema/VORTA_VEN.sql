@@ -2658,3 +2658,8 @@ ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD FAX VARCHAR2(20);
 ALTER TABLE VORTA_VEN.PARAMETROS ADD OBSERVACAO_LOCAL_ENTREGA VARCHAR2(200);
 -- The company's tax-post code some note forms print; kept per company since the form gives it as a fixed text.
 ALTER TABLE VORTA_VEN.PARAMETROS ADD CODIGO_POSTO_FISCAL VARCHAR2(5);
+
+-- Stand-alone note print layouts (second block): an ICMS-group text that
+-- applies only to clients under the state's RICMS decree regime (1) or to
+-- every client (0).
+ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD REGIME_RICMS_DECRETO_49113 NUMBER DEFAULT 0;

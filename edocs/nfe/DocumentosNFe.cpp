@@ -208,8 +208,7 @@ void TDocumentosNFe::imprimirDocumentos() {
   if (boletos) {
     if (c_.titulosReceberBaixados()) {
       MessageDlg(
-          "Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito "
-          "direto no programa de Títulos a Receber.",
+          "Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de Títulos a Receber.",
           mtWarning, {mbOK});
     } else if (nfe.Boletos.verificarHomologacaoContas()) {
       nfe.Boletos.visualizarBoletosNotas();

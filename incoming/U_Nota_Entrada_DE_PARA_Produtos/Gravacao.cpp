@@ -196,8 +196,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
                 edt_Data);
   if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
     RecusaCaixa(
-        "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão "
-        "não informada.",
+        "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
         kTitulo, edt_DataEmi);
   if (SeqCategoriaEntrada.IsNull() || ValorOuZero(SeqCategoriaEntrada) == 0)
     RecusaCaixa("Operação não realizada! Categoria de Entrada deve ser informada.", kTitulo,
@@ -227,7 +226,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
   }
 
   if (!Devolucao()) {
-    const Variant fornecedor = FornecedorDaEntidadeXML(IdEntidade);
+    const Variant fornecedor = FornecedorDaEntidadeXML(IdEntidade, codFornec);
     if (fornecedor.IsNull()) {
       codFornec = 0;
       RecusaCaixa("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
@@ -269,8 +268,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*) {
   Informa("Dados Importados com sucesso.", "Informação");
   if (aplicacaoDireta_)
     Informa(
-        "No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de "
-        "entrada deverá ser informado a distribuição de custos do item.",
+        "No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada deverá ser informado a distribuição de custos do item.",
         "Importação XML");
   Close();
   // The note is saved whatever happens now: a failure here is told as what
@@ -400,8 +398,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::AgrupaItens() {
     const bool vazia = convertida == primeira.end() || convertida->second.IsNull();
     if (vazia || (!complemento && D(primeira, "QuantidadeConvertida") == 0))
       RecusaCaixa(
-          "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que "
-          "a quantidade esteja preenchida! Por Favor Verifique os itens!",
+          "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!",
           "Informação");
     ItemAgrupado item;
     item.Campos = primeira;

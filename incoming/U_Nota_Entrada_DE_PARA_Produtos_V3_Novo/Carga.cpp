@@ -190,19 +190,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
         Variant(CodigoEmpresa));
     TQuery* q = a->Q_Titulo_Adiantamento;
     if (q->RecordCount() == 1 &&
-        MessageDlg("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja "
-                   "adicionar esse título na Nota Entrada?",
-                   mtConfirmation, {mbYes, mbNo}) == mrYes) {
+        MessageDlg(
+            "Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?",
+            mtConfirmation, {mbYes, mbNo}) == mrYes) {
       const double aberto = q->FieldByName("VALOR_ABERTO")->AsFloat();
       const double valor = aberto > nValotTotalNF ? nValotTotalNF : aberto;
       adiciona(valor, q->FieldByName("NUMERO_TITULO")->AsString(),
                q->FieldByName("DATA_VENCIMENTO")->Value(), 1,
                q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
       adiantamentos = Centavos(valor);
-    } else if (q->RecordCount() >= 2 &&
-               MessageDlg("Foram localizados adiantamentos lançados para esse fornecedor. Deseja "
-                          "selecionar os títulos para adicionar na Nota Entrada?",
-                          mtConfirmation, {mbYes, mbNo}) == mrYes) {
+    } else if (
+        q->RecordCount() >= 2 &&
+        MessageDlg(
+            "Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?",
+            mtConfirmation, {mbYes, mbNo}) == mrYes) {
       auto* d = make<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(
           this, "F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3");
       ScopeExit liberaDialogo([d] { d->Free(); });
@@ -278,7 +279,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDocumentoRelacionado(
     d->FieldByName("Nota")->SetValue(Variant(StrToFloatDef(Copy(chave, 26, 9), 0)));
     d->FieldByName("Mod")->SetAsString(Copy(chave, 21, 2));
     d->FieldByName("especie")->SetAsString(especie);
-    pnlDocumentosReferenciados->Show();
+    pnlDocRefNaoEncontrado->Show();
   }
   d->Post();
 }
@@ -403,8 +404,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
   RxMemoryBO->EmptyTable();
   RxMemoryOcAnimais->EmptyTable();
   solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
-  for (TGroupBox* g :
-       {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra, gbOrdemCompraAnimais, gbContrato})
+  for (TGroupBox* g : {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra,
+                       gbOrdemCompraAnimais, gbContratoDespesas})
     g->Hide();
   if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty()) return;
   const bool nfe = TipoDocumentoXML == "NFe";
@@ -419,13 +420,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
     cxDB_RegraFinanceira->SetItemIndex(-1);
     cxDB_RegraFinanceira->SetEnabled(true);
   } else if (flag("CONTRATO_DESPESA")) {
-    gbContrato->Show();
+    gbContratoDespesas->Show();
     contrato_despesa = 1;
   } else {
     gbOrdemCompra->SetVisible(nfe);
   }
   if (flag("EXIGE_ORDEM_COMPRA_ANIMAIS")) {
-    for (TGroupBox* g : {gbBoletimOcorrencia, gbContrato, gbOrdemCompra, GRB_RegraFinanceira})
+    for (TGroupBox* g :
+         {gbBoletimOcorrencia, gbContratoDespesas, gbOrdemCompra, GRB_RegraFinanceira})
       g->Hide();
     gbOrdemCompraAnimais->Show();
     solicita_boletim_ocorrencia = 0;

@@ -194,19 +194,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   Memo_OrdemCompra->Hide();
   Memo_OrdemCompra->SetEnabled(false);
   gbOrdemCompraAnimais = Grupo(this, "gbOrdemCompraAnimais", cabecalho, "Ordem Compra Animais");
-  gbContrato = Grupo(this, "gbContrato", cabecalho, "Contrato Despesas");
-  Rotulo(this, "lblContrato", gbContrato, "Contrato");
-  edtContrato = make<TEdit>(this, "edtContrato", gbContrato);
-  txtContrato = Rotulo(this, "txtContrato", gbContrato, "");
-  Rotulo(this, "lblParcela", gbContrato, "Parcela");
-  edtParcela = make<TEdit>(this, "edtParcela", gbContrato);
+  gbContratoDespesas = Grupo(this, "gbContratoDespesas", cabecalho, "Contrato Despesas");
+  Rotulo(this, "lblContrato", gbContratoDespesas, "Contrato");
+  edtContrato = make<TEdit>(this, "edtContrato", gbContratoDespesas);
+  txtContrato = Rotulo(this, "txtContrato", gbContratoDespesas, "");
+  Rotulo(this, "lblParcela", gbContratoDespesas, "Parcela");
+  edtParcela = make<TEdit>(this, "edtParcela", gbContratoDespesas);
   edtParcela->SetEnabled(false);
-  Rotulo(this, "lblValorContrato", gbContrato, "Valor");
-  txtValor = Rotulo(this, "txtValor", gbContrato, "");
-  Rotulo(this, "lblVencimento", gbContrato, "Vencimento");
-  edtDataVencimento = make<TcxDateEdit>(this, "edtDataVencimento", gbContrato);
-  for (TGroupBox* g :
-       {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra, gbOrdemCompraAnimais, gbContrato})
+  Rotulo(this, "lblValorContrato", gbContratoDespesas, "Valor");
+  txtValor = Rotulo(this, "txtValor", gbContratoDespesas, "");
+  Rotulo(this, "lblVencimento", gbContratoDespesas, "Vencimento");
+  edtDataVencimento = make<TcxDateEdit>(this, "edtDataVencimento", gbContratoDespesas);
+  for (TGroupBox* g : {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra,
+                       gbOrdemCompraAnimais, gbContratoDespesas})
     g->Hide();
 
   Construcao::CriaGradeItens(*this);
@@ -240,17 +240,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   Coluna(documentos, "NotaEntradaNaoEncontrada", "NotaEntradaNaoEncontrada")->Visible = false;
   documentos->OnCustomDrawCell = [this](TcxGridDBTableView* v, int linha, TcxGridDBColumn*,
                                         TcxCellStyle& estilo, bool&) {
-    if (TipoDocumentoXML != "CTe") return;
-    if (v->CellValue(linha, v->GetColumnByFieldName("NotaEntradaNaoEncontrada")).AsString() != "1")
-      return;
-    estilo.TextColor = clRed;
-    pnlDocumentosReferenciados->Show();
+    cxGridDBTableView1CustomDrawCell(v, linha, estilo);
   };
-  pnlDocumentosReferenciados = Painel(this, "pnlDocumentosReferenciados", this);
-  pnlDocumentosReferenciados->Caption =
-      "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está "
-      "fechada";
-  pnlDocumentosReferenciados->Hide();
+  pnlDocRefNaoEncontrado = Painel(this, "pnlDocRefNaoEncontrado", this);
+  pnlDocRefNaoEncontrado->Caption =
+      "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada";
+  pnlDocRefNaoEncontrado->Hide();
   Construcao::CriaAvisoGerandoNota(*this);
   CriaVinculos();
   CriaPesquisas();
@@ -293,7 +288,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   HabilitaDesabilitaImpostoEntradaAutomatico();
   CarregaDadosNotaFiscal();
-  pnlDocumentosReferenciados->Hide();
+  pnlDocRefNaoEncontrado->Hide();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
@@ -330,6 +325,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObject*, Word& Key,
                                                                            TShiftState) {
   if (Key == 114 && b_Pesquisa->Enabled()) b_Pesquisa->Click();
+}
+
+// A CT-e's document the plant has not closed is drawn red, and the panel
+// says why.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell(
+    TcxGridDBTableView* Sender, int Linha, TcxCellStyle& Estilo) {
+  if (TipoDocumentoXML != "CTe") return;
+  if (Sender->CellValue(Linha, Sender->GetColumnByFieldName("NotaEntradaNaoEncontrada"))
+          .AsString() != "1")
+    return;
+  Estilo.TextColor = clRed;
+  pnlDocRefNaoEncontrado->Show();
 }
 
 }  // namespace vorta

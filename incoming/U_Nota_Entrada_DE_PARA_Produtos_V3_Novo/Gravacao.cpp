@@ -190,10 +190,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
         " - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na "
         "Categoria Informada é Obrigatório.");
   if (!RxMTitulos->IsEmpty() && RxMTitulos->FieldByName("Fornecedor")->AsFloat() != codFornecNf &&
-      MessageDlg("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de "
-                 "Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título "
-                 "diferente do fornecedor da nota?",
-                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+      MessageDlg(
+          "O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?",
+          mtConfirmation, {mbYes, mbNo}) != mrYes)
     Recusa(" - Operação não realizada!");
   if (TipoDocumentoXML != "CTe") return;
   TMemTable* docs = RxMemoryDocRelacionados;
@@ -203,8 +202,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
                                               {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
     if (q->IsEmpty()) {
       MessageDlg(
-          "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada "
-          "em \"Documentos Referenciados\"!\rChave de acesso: " +
+          "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\"!\rChave de acesso: " +
               chave + "\rÉ necessário fazer a entrada dessa nota primeiro.",
           mtError, {mbOK});
       Abort();
@@ -431,13 +429,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
   }
 }
 
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExisteBoletimPedidoCartao(
+    double SequencialNotaEntrada) {
+  return AbreQuery(kSqlBoletimPedidoCartao,
+                   {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaEntrada)}})
+             ->Fields(0)
+             ->AsInteger() > 0;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraFinanceira() {
   if (!GRB_RegraFinanceira->Visible()) return;
   cxDB_RegraFinanceira->SetEnabled(true);
   // A return of goods paid by card is refunded, never compensated.
-  if (AbreQuery(kSqlBoletimPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}})
-          ->Fields(0)
-          ->AsInteger() > 0) {
+  if (ExisteBoletimPedidoCartao(sequencialNota_)) {
     cxDB_RegraFinanceira->SetItemIndex(0);
     cxDB_RegraFinanceira->SetEnabled(false);
   }
@@ -468,8 +472,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
               "zero!");
         if (Centavos(soma) > Centavos(nValotTotalNF))
           Recusa(
-              "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior "
-              "ao valor total da nota!");
+              "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!");
       });
 }
 

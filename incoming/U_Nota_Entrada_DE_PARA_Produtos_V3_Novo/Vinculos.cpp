@@ -212,9 +212,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaVinculos() {
             &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick);
   btnExcluiOcAnimais = botao("btnExcluiOcAnimais", gbOrdemCompraAnimais, "Exclui registro ",
                              &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiOcAnimaisClick);
-  btnContrato = botao("btnContrato", gbContrato, "",
+  btnContrato = botao("btnContrato", gbContratoDespesas, "",
                       &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnContratoClick);
-  btnParcela = botao("btnParcela", gbContrato, "",
+  btnParcela = botao("btnParcela", gbContratoDespesas, "",
                      &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnParcelaClick);
   edtContrato->OnExit = [this](TObject* s) { edtContratoExit(s); };
   edtContrato->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
@@ -610,8 +610,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
     return;
   if (DateOf(vencimento) < DateOf(entrada))
     ::vorta::Recusa(
-        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da "
-        "parcela do título do contrato!");
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!");
 }
 
 // ---------------------------------------------------------------- remittance notes

@@ -228,8 +228,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
     }
     if (Q_CiapBem->RecordCount() != static_cast<int>(Numero(item, "NUMERO_PARCELA_CIAP_BEM"))) {
       MessageDlg(
-          "A quantidade de parcelas do CIAP não confere com o número de parcelas "
-          "informado.\n" +
+          "A quantidade de parcelas do CIAP não confere com o número de parcelas informado.\n" +
               rodape,
           mtInformation, {mbOK});
       return false;

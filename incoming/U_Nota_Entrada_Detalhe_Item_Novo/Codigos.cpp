@@ -112,49 +112,21 @@ double ValorSemFalha(const char* sql, const std::vector<std::pair<std::string, V
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPesquisasCodigos() {
   TDataSource* ds = detalhe_->DS_Item_Entrada;
+  using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
   auto botao = [this](const char* nome, TWinControl* pai, const char* dica, TDBEdit* edit,
-                      std::function<void()> pesquisa) {
+                      void (Tela::*clique)(TObject*)) {
     TSpeedButton* b = Botao(this, nome, pai, "", dica);
-    b->OnClick = [pesquisa](TObject*) { pesquisa(); };
+    b->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
     LigaF3(edit, b);
     return b;
   };
-  // Each search focuses its edit, writes the code chosen and leaves the
-  // edit as the clerk would.
-  auto escolhe = [this](TDBEdit* edit, const Variant& codigo,
-                        std::initializer_list<const char*> campos) {
-    if (codigo.IsNull()) return;
-    if (!EmEdicao(MainTable)) MainTable->Edit();
-    for (const char* c : campos) MainTable->FieldByName(c)->SetValue(codigo);
-    if (edit->OnExit) edit->OnExit(edit);
-  };
-  b_cfop = botao("b_cfop", GroupBox1, "Pesquisar CFOP", DBEdit18, [this, escolhe] {
-    if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
-    TQuery* nota = Nota();
-    Variant tipo;
-    if (Numero(nota, "EH_FRETE") != 1) {
-      const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
-      tipo = Variant(Texto(nota, "UF_EMPRESA") == ufOrigem ? "DE" : ufOrigem == "EX" ? "EI" : "FE");
-    }
-    escolhe(DBEdit18, PesquisaCodigo(kSqlPesquisaCfop, 2, 1, {{"TIPO_NATUREZA", tipo}}),
-            {"CODIGO_NATUREZA_OPERACAO"});
-  });
-  b_STributaria =
-      botao("b_STributaria", tsICMS, "Pesquisar Situação Tributária", DBEdit20, [this, escolhe] {
-        if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
-        escolhe(DBEdit20, PesquisaCodigo(kSqlPesquisaICMS, 2, 1), {"CODIGO_SITUACAO_TRIBUTARIA"});
-      });
-  SpeedButton11 =
-      botao("SpeedButton11", tsIPI, "Pesquisar Situação Tributária IPI", DBEdit38, [this, escolhe] {
-        if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
-        escolhe(DBEdit38, PesquisaCodigo(kSqlPesquisaIPI, 2, 1), {"SITUACAO_TRIBUTARIA_IPI"});
-      });
+  b_cfop = botao("b_cfop", GroupBox1, "Pesquisar CFOP", DBEdit18, &Tela::b_cfopClick);
+  b_STributaria = botao("b_STributaria", tsICMS, "Pesquisar Situação Tributária", DBEdit20,
+                        &Tela::b_STributariaClick);
+  SpeedButton11 = botao("SpeedButton11", tsIPI, "Pesquisar Situação Tributária IPI", DBEdit38,
+                        &Tela::SpeedButton11Click);
   b_sit_pis_cofins = botao("b_sit_pis_cofins", tsPISCOFINS, "Pesquisar Situação PIS/COFINS",
-                           DBEdit51, [this, escolhe] {
-                             if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
-                             escolhe(DBEdit51, PesquisaCodigo(kSqlPesquisaPISCOFINS, 1, 2),
-                                     {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"});
-                           });
+                           DBEdit51, &Tela::b_sit_pis_cofinsClick);
 
   Rotulo(this, "lbBaseCredito", tsPISCOFINS, "Base Crédito");
   DBEdit49 = CampoDB(this, "DBEdit49", tsPISCOFINS, ds, "CODIGO_BASE_CREDITO");
@@ -164,19 +136,64 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPesquisasCodigos() {
   DBEdit50 = CampoDB(this, "DBEdit50", tsPISCOFINS, ds, "CODIGO_TIPO_CREDITO");
   DBEdit50->OnExit = [this](TObject* s) { DBEdit50Exit(s); };
   DBText15 = TextoDB(this, "DBText15", tsPISCOFINS, ds, "DESCRICAO_TIPO_CREDITO");
-  auto cfop = [this] { return MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value(); };
-  b_base_credito = botao(
-      "b_base_credito", tsPISCOFINS, "Pesquisar Base de Crédito", DBEdit49, [this, escolhe, cfop] {
-        if (DBEdit49->CanFocus()) DBEdit49->SetFocus();
-        escolhe(DBEdit49, PesquisaCodigo(kSqlPesquisaBaseCredito, 1, 2, {{"CFOP", cfop()}}),
-                {"CODIGO_BASE_CREDITO"});
-      });
-  b_tipo_credito = botao(
-      "b_tipo_credito", tsPISCOFINS, "Pesquisar Tipo de Crédito", DBEdit50, [this, escolhe, cfop] {
-        if (DBEdit50->CanFocus()) DBEdit50->SetFocus();
-        escolhe(DBEdit50, PesquisaCodigo(kSqlPesquisaTipoCredito, 1, 2, {{"CFOP", cfop()}}),
-                {"CODIGO_TIPO_CREDITO"});
-      });
+  b_base_credito = botao("b_base_credito", tsPISCOFINS, "Pesquisar Base de Crédito", DBEdit49,
+                         &Tela::b_base_creditoClick);
+  b_tipo_credito = botao("b_tipo_credito", tsPISCOFINS, "Pesquisar Tipo de Crédito", DBEdit50,
+                         &Tela::b_tipo_creditoClick);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::EscolheCodigo(TDBEdit* Edit, const Variant& Codigo,
+                                                      std::initializer_list<const char*> Campos) {
+  if (Codigo.IsNull()) return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  for (const char* c : Campos) MainTable->FieldByName(c)->SetValue(Codigo);
+  if (Edit->OnExit) Edit->OnExit(Edit);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick(TObject*) {
+  if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
+  TQuery* nota = Nota();
+  Variant tipo;
+  if (Numero(nota, "EH_FRETE") != 1) {
+    const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
+    tipo = Variant(Texto(nota, "UF_EMPRESA") == ufOrigem ? "DE" : ufOrigem == "EX" ? "EI" : "FE");
+  }
+  EscolheCodigo(DBEdit18, PesquisaCodigo(kSqlPesquisaCfop, 2, 1, {{"TIPO_NATUREZA", tipo}}),
+                {"CODIGO_NATUREZA_OPERACAO"});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick(TObject*) {
+  if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
+  EscolheCodigo(DBEdit20, PesquisaCodigo(kSqlPesquisaICMS, 2, 1), {"CODIGO_SITUACAO_TRIBUTARIA"});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton11Click(TObject*) {
+  if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
+  EscolheCodigo(DBEdit38, PesquisaCodigo(kSqlPesquisaIPI, 2, 1), {"SITUACAO_TRIBUTARIA_IPI"});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_sit_pis_cofinsClick(TObject*) {
+  if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
+  EscolheCodigo(DBEdit51, PesquisaCodigo(kSqlPesquisaPISCOFINS, 1, 2),
+                {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_base_creditoClick(TObject*) {
+  if (DBEdit49->CanFocus()) DBEdit49->SetFocus();
+  EscolheCodigo(
+      DBEdit49,
+      PesquisaCodigo(kSqlPesquisaBaseCredito, 1, 2,
+                     {{"CFOP", MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value()}}),
+      {"CODIGO_BASE_CREDITO"});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_tipo_creditoClick(TObject*) {
+  if (DBEdit50->CanFocus()) DBEdit50->SetFocus();
+  EscolheCodigo(
+      DBEdit50,
+      PesquisaCodigo(kSqlPesquisaTipoCredito, 1, 2,
+                     {{"CFOP", MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value()}}),
+      {"CODIGO_TIPO_CREDITO"});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit49Exit(TObject*) {

@@ -206,9 +206,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   tsIVA = Pagina(this, "tsIVA", PageControl4, "IVA");
   tbDifal = Pagina(this, "tbDifal", PageControl4, "DIFAL");
   tbPrevidencia = Pagina(this, "tbPrevidencia", PageControl4, "Previdência");
-  cbPossuiContribuicao =
-      marca("cbPossuiContribuicao", tbPrevidencia, "Possui Retenção da Contribuição Previdenciária",
-            ds, "PREV_POSSUI_CONTRIBUICAO");
+  chkPossuiContribuicao =
+      marca("chkPossuiContribuicao", tbPrevidencia,
+            "Possui Retenção da Contribuição Previdenciária", ds, "PREV_POSSUI_CONTRIBUICAO");
 
   PageControl1 = make<TPageControl>(this, "PageControl1", this);
   PageControl1->Align = alClient;

@@ -112,13 +112,22 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaNotaAlmoxarifado() {
       Numero(item, "CODIGO_ALMOXARIFADO") == Numero(recepcao.get(), "ALMOXARIFADO_RECEPCAO") ||
       Numero(item, "CODIGO_MATERIAL") != Numero(recepcao.get(), "CODIGO_MATERIAL"))
     return true;
-  Recusa("O Almoxarifado: " + DBEdit11->Text() + " - " + Texto(item, "NOME_ALMOXARIFADO") +
-             " está Divergente do Almoxarifado " + Texto(recepcao.get(), "ALMOXARIFADO_RECEPCAO") +
-             " - " + Texto(recepcao.get(), "NOME_ALMOXARIFADO") + " Informado nos Itens da Nota: " +
-             Texto(recepcao.get(), "NOTA_ENTRADA") + " Série: " + Texto(recepcao.get(), "SERIE") +
-             " Emitida Dia: " + recepcao->FieldByName("DATA_EMISSAO")->AsString() +
-             " Por Favor, Verifique o Almoxarifado!",
-         mtError);
+  const std::string modelo =
+      "O Almoxarifado: %s - %s está Divergente do Almoxarifado %s - %s Informado nos Itens da Nota: %s Série: %s Emitida Dia: %s Por Favor, Verifique o Almoxarifado!";
+  // The values fill the place-holders in order; a name that itself holds
+  // "%s" is shown as typed.
+  std::string mensagem;
+  size_t de = 0;
+  for (const std::string& valor :
+       {DBEdit11->Text(), Texto(item, "NOME_ALMOXARIFADO"),
+        Texto(recepcao.get(), "ALMOXARIFADO_RECEPCAO"), Texto(recepcao.get(), "NOME_ALMOXARIFADO"),
+        Texto(recepcao.get(), "NOTA_ENTRADA"), Texto(recepcao.get(), "SERIE"),
+        recepcao->FieldByName("DATA_EMISSAO")->AsString()}) {
+    const size_t lugar = modelo.find("%s", de);
+    mensagem += modelo.substr(de, lugar - de) + valor;
+    de = lugar + 2;
+  }
+  Recusa(mensagem + modelo.substr(de), mtError);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada() {
@@ -216,8 +225,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
     if (!EmEdicao(item)) item->Edit();
     Define(item, "APLICACAO_DIRETA", Variant(0));
     Recusa(
-        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e "
-        "Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.",
+        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.",
         mtError);
   }
   if (tipo == "M" && EmEdicao(item) &&
@@ -239,8 +247,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
     if (!EmEdicao(item)) item->Edit();
     Define(item, "APLICACAO_DIRETA", Variant(1));
     Recusa(
-        "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras "
-        "relacionadas !",
+        "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !",
         mtError);
   }
   if (Visible()) {

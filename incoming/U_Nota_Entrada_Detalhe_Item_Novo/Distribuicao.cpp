@@ -381,8 +381,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
                          {{"CODIGO_OBJETO_CUSTO", ds.FieldByName("CODIGO_OBJETO_CUSTO")->Value()}});
       if (!q->IsEmpty() && !q->FieldByName("DATA_BAIXA")->IsNull())
         Recusa(
-            "OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já "
-            "foi baixado. Por favor verifique.",
+            "OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por favor verifique.",
             mtError);
     }
   }
@@ -405,27 +404,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
       F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->gbFrotas->Visible() &&
       (Numero(&ds, "QUANTIDADE_COMBUSTIVEL") <= 0 || Numero(&ds, "KM_ATUAL") < 1))
     Recusa(
-        "O Material pertence a um Grupo da Família combustível.\r\nOs campos Quantidade e KM "
-        "Atual são obrigatórios!",
+        "O Material pertence a um Grupo da Família combustível.\r\nOs campos Quantidade e KM Atual são obrigatórios!",
         mtWarning);
   if (linha && linha->gbManutencao->Visible() && Texto(Nota(), "SITUACAO") != "F") {
     if (Numero(&ds, "NUM_OS_MANUTENCAO_INDUSTRIAL") == 0)
       Recusa(
-          "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
-          "financeira do item!",
+          "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item!",
           mtWarning);
     if (Numero(&ds, "QUANTIDADE_OS_MANUTENCAO") == 0)
       Recusa(
-          "Atenção! A categoria exige que seja informada a quantidade executada da ordem de "
-          "serviço na distribuição financeira do item!",
+          "Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição financeira do item!",
           mtWarning);
     const std::vector<double> ordens = OrdensServicoIndustriaisDaNota();
     if (!ordens.empty() && std::find(ordens.begin(), ordens.end(),
                                      Numero(&ds, "NUM_OS_MANUTENCAO_INDUSTRIAL")) == ordens.end())
       Recusa(
-          "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
-          "financeira do item que esteja relacionado com as Orden(s) de Compra(s) informado(s) "
-          "na Nota de Entrada!",
+          "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que esteja relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!",
           mtWarning);
   }
   ValorUnitarioAntigo = Numero(item, "VALOR_UNITARIO");

@@ -284,10 +284,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   VerificaImpostoEntradaAutomatico();
   AtualizaIcmsDestacado();
   // The retention controls follow the item's box; a closed note keeps them shut.
-  if (situacao != "F") chkPossuiContribuicaoClick(cbPossuiContribuicao);
+  if (situacao != "F") chkPossuiContribuicaoClick(chkPossuiContribuicao);
   if (!EmEdicao(item) || situacao == "F") HabilitaPrevidencia(false);
-  chkLiberaRetencaoPrincipal->SetEnabled(cbPossuiContribuicao->Checked());
-  chkLiberaRetencaoAdicional->SetEnabled(cbPossuiContribuicao->Checked());
+  chkLiberaRetencaoPrincipal->SetEnabled(chkPossuiContribuicao->Checked());
+  chkLiberaRetencaoAdicional->SetEnabled(chkPossuiContribuicao->Checked());
   LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);
   LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada);
   tbPrevidenciaShow(tbPrevidencia);

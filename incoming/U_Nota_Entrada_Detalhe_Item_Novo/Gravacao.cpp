@@ -85,12 +85,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
   if (detalhe_->Q_Total_Custo)
     Reabre(detalhe_->Q_Total_Custo,
            {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  if (EmEdicao(MainTable) && cbPossuiContribuicao->Checked() &&
+  if (EmEdicao(MainTable) && chkPossuiContribuicao->Checked() &&
       (Numero(MainTable, "CODIGO_TIPO_IMPOSTO") == 0 ||
        Numero(MainTable, "CODIGO_TIPO_SERVICO") == 0))
     Recusa(
-        "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota "
-        "de Entrada!",
+        "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!",
         mtWarning);
   TF_DetailGrid2::B_GravaClick(Sender);
 }

@@ -181,11 +181,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   DBEValorAdicionalRenovacao->Hide();
 
   Q_Adicao = QueryDaTela(this, "Q_Adicao", kSqlAdicoes);
-  Upd_Adicao = make<TUpdateSQL>(this, "Upd_Adicao");
-  Upd_Adicao->InsertSQL.SetText(kSqlInsereAdicao);
-  Upd_Adicao->ModifySQL.SetText(kSqlAlteraAdicao);
-  Upd_Adicao->DeleteSQL.SetText(kSqlExcluiAdicao);
-  Q_Adicao->UpdateObject = Upd_Adicao;
+  Upd_Adiciao = make<TUpdateSQL>(this, "Upd_Adiciao");
+  Upd_Adiciao->InsertSQL.SetText(kSqlInsereAdicao);
+  Upd_Adiciao->ModifySQL.SetText(kSqlAlteraAdicao);
+  Upd_Adiciao->DeleteSQL.SetText(kSqlExcluiAdicao);
+  Q_Adicao->UpdateObject = Upd_Adiciao;
   Q_Adicao->CachedUpdates = true;
   Q_Adicao->AfterOpen = [](TDataSet& d) {
     if (TField* f = d.FindField("DESCONTO")) f->DisplayFormat = "###,###,##0.00";

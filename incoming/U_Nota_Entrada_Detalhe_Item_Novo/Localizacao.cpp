@@ -396,9 +396,9 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::DistribuiBensPorObjetoCusto() {
   // An item whose assets were given no location keeps them where they are.
   if (qtde_objeto.IsNull()) return true;
   if (!compra->IsNull() && ValorOuZero(qtde_objeto) != ValorOuZero(compra->Value()) &&
-      MessageDlg("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo "
-                 "deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?",
-                 mtConfirmation, mbYesNo) != mrYes)
+      MessageDlg(
+          "A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?",
+          mtConfirmation, mbYesNo) != mrYes)
     return false;
   ReabreLocalizacoes();
   const Variant item = MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();

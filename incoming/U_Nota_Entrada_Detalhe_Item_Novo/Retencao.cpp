@@ -71,7 +71,7 @@ SELECT S.DESCRICAO FROM VORTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS S WHERE S.CODIG
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   TDataSource* ds = detalhe_->DS_Item_Entrada;
-  cbPossuiContribuicao->OnClick = [this](TObject* s) { chkPossuiContribuicaoClick(s); };
+  chkPossuiContribuicao->OnClick = [this](TObject* s) { chkPossuiContribuicaoClick(s); };
   auto campo = [this, ds](const char* nome, TWinControl* pai, const char* titulo, const char* f,
                           int tag) {
     if (*titulo) Rotulo(this, std::string("lb") + nome, pai, titulo);
@@ -189,7 +189,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
   TQuery* item = MainTable;
   if (!EmEdicao(item)) return;
   if (Texto(Nota(), "SITUACAO") == "F") Abort();
-  const bool possui = cbPossuiContribuicao->Checked();
+  const bool possui = chkPossuiContribuicao->Checked();
   HabilitaPrevidencia(possui);
   if (possui && Numero(item, "PREV_BASE_CALCULO") == 0) {
     double base = Numero(item, "VALOR_MERCADORIA") + Numero(item, "DESPESAS_ACESSORIAS");

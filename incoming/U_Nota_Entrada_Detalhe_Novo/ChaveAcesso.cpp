@@ -245,9 +245,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaSituacaoSefaz() {
     LblResultadoSefaz->Caption = "Nota não localizada na SEFAZ! Tente a opção Sincronizar!";
     LblResultadoSefaz->Show();
     MessageDlg(
-        "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram "
-        "sincronizados!\rPor favor, informe a Data de Entrada e Emissão da nota, verifique "
-        "clicando no botão\r\"Sincronizar com SEFAZ\" e repita a operação! ",
+        "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\rPor favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\r\"Sincronizar com SEFAZ\" e repita a operação! ",
         mtError, {mbOK});
     ErroChaveAcessoSefaz = "NÃO LOCALIZADA";
     sincronizouSefaz = 0;

@@ -139,8 +139,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
       ValorCategoria(*categoria, "NOTA_COMPLEMENTO") == 0 &&
       ValorCategoria(*categoria, "NOTA_TRANSFERENCIA_ICMS") == 0)
     RecusaItem(
-        "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o "
-        "fator de conversão(Cadastro do Material) da unidade de medida informada!");
+        "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do Material) da unidade de medida informada!");
 
   // 3. Brazilian notes: CFOP, deferral, credits and tax situations.
   if (ValorOuZero(n->FieldByName("CODIGO_PAIS")->Value()) == 55) {
@@ -150,10 +149,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
     if (diferido > 100 || diferido < 0) {
       if (ImportacaoMultiCTe) throw Exception(kMultiCTeInconsistente);
       Application().MessageBox(
-          diferido > 100 ? "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por "
-                           "favor verifique!"
-                         : "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que "
-                           "0(zero)%. Por favor verifique!",
+          diferido > 100
+              ? "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"
+              : "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!",
           "Atenção", MB_ICONERROR);
       Abort();
     }
@@ -216,8 +214,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   // 11.
   if (Valor(d, "VALOR_UNITARIO") < 0)
     RecusaItem(
-        "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de "
-        "desconto do item não está maior que o Total de Produtos/Serviços!",
+        "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que o Total de Produtos/Serviços!",
         mtWarning);
 
   BeforePostItemEntrada();
@@ -251,8 +248,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
           Valor(d, "VALOR_BASE_CIAP_BEM") >= Valor(d, "VALOR_ORIGINAL_CIAP_BEM")) {
         d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(0);
         RecusaItem(
-            "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a "
-            "Quantidade de Parcelas é menor que 48. Por Favor Verifique!");
+            "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por Favor Verifique!");
       }
     }
   }
@@ -294,16 +290,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   const double intermediador = Valor(d, "IMPORT_TIPO_INTERMEDIADOR");
   if ((intermediador == 2 || intermediador == 3) && Nulo(d, "IMPORT_ID_ENTIDADE_INTER"))
     Recusa(
-        "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, "
-        "verifique!");
+        "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!");
 
   // 19. Remittance note.
   if (ValorOuZero(vRealizaApontamentoRetornoNotaRemessa) == 1) {
     if (Valor(d, "SEQUENCIAL_NOTA_SAIDA") == 0)
       Recusa(
-          "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar "
-          "apontamento de Retorno por Nota de Remessa, portanto, torna-se obrigatório o "
-          "preenchimento da Nota Remessa!",
+          "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
           mtError);
   } else {
     d.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Clear();
@@ -325,16 +318,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
     if (ValorOuZero(st->FieldByName("CODIGO_TIPO_REDUCAO")->Value()) > 0 &&
         Valor(d, "REDUCAO_ICMS") == 0)
       RecusaItem(
-          "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário "
-          "informar a Aliquota de Redução.");
+          "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.");
   }
 
   // 22. DIFAL on the double base needs the internal rate.
   if (Texto(n, "FORMA_CALCULO_DIFAL") == "D" && Valor(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
       Valor(d, "ALIQUOTA_ICMS_INTERNO") <= 0)
     RecusaItem(
-        "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna "
-        "referente ao Diferencial de Alíquota.");
+        "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota.");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
@@ -404,18 +395,14 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
       if (formato == 2 || Nulo(d, "VALOR_ICMS_ST")) d.FieldByName("VALOR_ICMS_ST")->SetValue(0);
       if (Valor(d, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
         Recusa(
-            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é "
-            "Obrigatório Informar o Formato!");
+            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!");
       if (formato == 2 && (Valor(d, "BASE_CALCULO_ICMS_ST_RETIDO") == 0 ||
                            Valor(d, "ALIQUOTA_ICMS_ST_RETIDO") == 0))
         Recusa(
-            "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento "
-            "da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e "
-            "Valor!");
+            "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!");
       if ((formato == 1 || formato == 2) && Valor(d, "VALOR_ICMS_ST_RETIDO") == 0)
         Recusa(
-            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é "
-            "Obrigatório Informar o valor de ICMS ST!");
+            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor de ICMS ST!");
     }
   }
 

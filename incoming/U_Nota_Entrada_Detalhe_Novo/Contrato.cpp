@@ -192,8 +192,7 @@ void TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit(TObject*) {
       n->FieldByName("VENCIMENTO_PARCELA")->AsDateTime() <
           n->FieldByName("DATA_ENTRADA")->AsDateTime())
     Recusa(
-        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela "
-        "do título do contrato!",
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!",
         mtError, edtDataVencimento);
 }
 

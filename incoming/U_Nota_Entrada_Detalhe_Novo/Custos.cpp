@@ -320,8 +320,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
                   {"CODIGO_EMPENHO", Q_DistribuicaoCusto->FieldByName("CODIGO_EMPENHO")->Value()}})
            ->IsEmpty())
     Recusa(
-        "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da "
-        "distribuição do item. Por favor, altere a distribuição pelo item !",
+        "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item. Por favor, altere a distribuição pelo item !",
         mtInformation);
   if (Texto(Q_DistribuicaoCusto, "ORIGEM") == "A")
     Recusa(
@@ -340,8 +339,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
     for (TDataSet* t = Q_Titulo_Pagar; !t->Eof(); t->Next())
       if (TituloAprovado(t))
         Recusa(
-            "Usuário não possui permissão para alterar a Distribuição Financeira de Títulos "
-            "Aprovados ou Vistados !",
+            "Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou Vistados !",
             mtInformation);
   }
   try {
@@ -371,8 +369,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*) {
       TituloAprovado(Q_Titulo_Pagar) && permissoes.TemFuncionario &&
       permissoes.AlterarDistribuicao == 0)
     Recusa(
-        "Usuário não possui permissão para excluir a Distribuição Financeira de Títulos "
-        "Aprovados ou Vistados !",
+        "Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !",
         mtInformation);
   F_Nota_Entrada_Detalhe_Custo_Novo->ExcluiRegistro(Q_DistribuicaoCusto);
   Reabre(Q_Total_Custo,

@@ -287,8 +287,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TObject*) {
       Abort();
     if (!AbreQuery(kSqlDivergenciaResolvida, {{"SequencialNotaEntrada", nota}})->IsEmpty())
       Recusa(
-          "É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes "
-          "de Desfazer o Envio!");
+          "É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer o Envio!");
     ExecutaSQL(kSqlDesfazEnvio, {{"id_nota_entrada", nota}});
     b_EnviarAnalise->Caption = "Enviar para Análise";
     AtualizaNotaAtual();
@@ -359,8 +358,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
            {{"CODIGO_EMPRESA", empresa}, {"USUARIO", Variant(login->current_user)}});
     if (Vazio(Q_PermissaoBaixarDivergencias))
       Recusa(
-          "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de "
-          "Materiais, aba Compras, sub-aba Usuários!");
+          "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de Materiais, aba Compras, sub-aba Usuários!");
   }
   // 4.
   if (FormaBaixar(empresa) != 0) {

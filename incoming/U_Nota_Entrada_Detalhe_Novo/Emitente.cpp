@@ -517,8 +517,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit(TObject*) {
         "\r\nSe este fechamento já foi relacionado a um outra Nota Entrada ou \r\nSe está setado "
         "a Data de Início do Processo de Fechamento de " +
         (comissao ? "Comissão de Compra" : "Frete Compra") +
-        " no Config do Sistema ou \r\nSe a Espécie de Comissão de Fechamento está configurada "
-        "para gerar título a pagar!";
+        " no Config do Sistema ou \r\nSe a Espécie de Comissão de Fechamento está configurada para gerar título a pagar!";
   } else if (!(f->FieldByName("CODIGO_FORNECEDOR")->Value() ==
                n->FieldByName("CODIGO_FORNECEDOR")->Value())) {
     aviso =

@@ -432,9 +432,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
                           ? !(valor_total_invoice.IsNull() && total.IsNull())
                           : Centavos(valor_total_invoice.AsFloat()) != Centavos(total.AsFloat());
   if (TabInvoice->TabVisible && difere &&
-      MessageDlg("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja "
-                 "continuar?",
-                 mtConfirmation, mbYesNo) != mrYes) {
+      MessageDlg(
+          "A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?",
+          mtConfirmation, mbYesNo) != mrYes) {
     Action = caNone;
     return;
   }

@@ -243,17 +243,13 @@ bool TF_Nota_Entrada_Detalhe_Novo::VerificaApuracaoFechada(const Variant& nota) 
   std::string mensagem;
   if (icms && pisCofins)
     mensagem =
-        "Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período "
-        "já estão fechadas. Por favor, reabra as apurações para prosseguir com a reabertura da "
-        "Nota!";
+        "Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. Por favor, reabra as apurações para prosseguir com a reabertura da Nota!";
   else if (icms)
     mensagem =
-        "Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. "
-        "Por favor, reabra a apuração para prosseguir com a reabertura da Nota!";
+        "Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por favor, reabra a apuração para prosseguir com a reabertura da Nota!";
   else
     mensagem =
-        "Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está "
-        "fechada. Por favor, reabra a apuração para prosseguir com a reabertura da Nota!";
+        "Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. Por favor, reabra a apuração para prosseguir com a reabertura da Nota!";
   MessageDlg(mensagem, mtError, {mbOK});
   return true;
 }
@@ -282,8 +278,7 @@ void TF_Nota_Entrada_Detalhe_Novo::VerificaAprovacaoFinanceira(const Variant& no
     aprovado |= situacao == "V" || situacao == "A";
   }
   const char* mensagem =
-      "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
-      "cancelamento da aprovação para depois reabrir a nota!";
+      "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da aprovação para depois reabrir a nota!";
   if (aprovaNoFechamento || !aprovado) return;
   if (!aprovacaoCriador && !necessitaAprovacao) Recusa(mensagem, mtError);
   if (aprovacaoCriador && necessitaAprovacao && AbreQuery(kSqlAlcadaUsuario)->IsEmpty())
@@ -405,8 +400,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
         encontrouDivergencia = true;
       else
         Recusa(
-            "Existe divergência, por favor verificar na aba conferência, detalhes da recepção "
-            "física (Diferença)!",
+            "Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!",
             mtError);
     }
   }

@@ -38,15 +38,13 @@ void TF_Nota_Entrada_Detalhe_Novo::validaDadosImportacao() {
        "Para nota de importação é necessário informar a Data Desembaraco!",
        [](Item& i) -> TWinControl* { return i.edtDataDesembaraco; }},
       {"BASE_CALCULO_IMPORTACAO", true,
-       "Para nota de importação é necessário informar a base de Cálculo do Imposto de "
-       "Importação!",
+       "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!",
        [](Item& i) -> TWinControl* { return i.edtBaseImportacao; }},
       {"DESPESAS_ADUANEIRAS", false,
        "Para nota de importação é necessário informar o valor de despesas aduaneiras!",
        [](Item& i) -> TWinControl* { return i.edtDespesasAduaneiras; }},
       {"IOF", false,
-       "Para nota de importação é necessário informar o imposto sobre operações financeiras "
-       "(IOF)!",
+       "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!",
        [](Item& i) -> TWinControl* { return i.edtIOF; }},
   };
   for (const auto& e : exigidos) {

@@ -168,8 +168,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceBeforePost(TDataSet& d) {
           ->IsEmpty())
     return;
   MessageDlg(
-      "Operação não permitida ! Selecione uma invoice que não esteja relacionada para esta Nota "
-      "de Entrada !",
+      "Operação não permitida ! Selecione uma invoice que não esteja relacionada para esta Nota de Entrada !",
       mtWarning, {mbOK});
   // The row typed is discarded.
   d.Cancel();

@@ -615,17 +615,17 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& d) {
   vSelecao = false;
   const Variant item = d.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
   if (!AbreQuery(kSqlEtiquetasImpressas, {{"SEQUENCIAL_ITEM_ENTRADA", item}})->IsEmpty() &&
-      MessageDlg("Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a "
-                 "exclusão as etiquetas deverão ser substituídas!Deseja continuar?",
-                 mtConfirmation, mbYesNo) != mrYes)
+      MessageDlg(
+          "Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas deverão ser substituídas!Deseja continuar?",
+          mtConfirmation, mbYesNo) != mrYes)
     Abort();
   if (!AbreQuery(kSqlAjusteRecepcao,
                  {{"CODIGO_MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
                   {"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
            ->IsEmpty() &&
-      MessageDlg("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o "
-                 "ajuste será excluído também. Deseja Continuar?",
-                 mtConfirmation, mbYesNo) != mrYes)
+      MessageDlg(
+          "Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído também. Deseja Continuar?",
+          mtConfirmation, mbYesNo) != mrYes)
     Abort();
   F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(ValorOuZero(item));
   for (const char* sql : {kSqlExcluiAdicoes, kSqlExcluiBens, kSqlExcluiLocalizacoes})
@@ -690,8 +690,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
   if (ValorOuZero(n->FieldByName("IMPORTADA")->Value()) == 1 &&
       ContaItensSelecionados() != Q_Item_Entrada->RecordCount())
     Recusa(
-        "Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\nNão é permitido "
-        "excluir itens individuais quando a Nota Fiscal for importada por XML");
+        "Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\nNão é permitido excluir itens individuais quando a Nota Fiscal for importada por XML");
   if (ContaItensSelecionados() == 0) {
     MessageDlg("Não há ítens selecionados!", mtInformation, {mbOK});
     return;

@@ -94,8 +94,7 @@ SELECT NVL(VALIDAR_EMISSAO_ORDEM_COMPRA, 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRAD
 )sql";
 
 constexpr const char* kVariasOrdens =
-    "Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias "
-    "Ordens de Compra para a mesma nota fiscal. Por favor verifique.";
+    "Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias Ordens de Compra para a mesma nota fiscal. Por favor verifique.";
 
 double Conta(const char* sql, const Variant& nota) {
   return ValorOuZero(AbreQuery(sql, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->Fields(0)->Value());

@@ -41,10 +41,9 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
                 {{"sequencial_nota_entrada", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   if (ValorOuZero(itens->FieldByName("QTD_ITENS")->Value()) == 0) return;
   if (ValorOuZero(itens->FieldByName("TRIBUTACAO_ALTERADA_MANUAL")->Value()) == 1 &&
-      MessageDlg("Existem tributações que foram alteradas manualmente, devido a essa alteração as "
-                 "tributações serão reprocessadas e as alterações manuais serão perdidas, deseja "
-                 "continuar?",
-                 mtWarning, mbYesNo) != mrYes) {
+      MessageDlg(
+          "Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão reprocessadas e as alterações manuais serão perdidas, deseja continuar?",
+          mtWarning, mbYesNo) != mrYes) {
     EditaNota(n);
     n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(old_total_produtos));
     n->FieldByName("DESCONTOS")->SetValue(Variant(old_descontos));

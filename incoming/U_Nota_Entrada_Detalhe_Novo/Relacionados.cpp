@@ -339,8 +339,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick(TObject*) {
   TQuery* n = Nota();
   if (Texto(q_DocumentosRelacionados, "TIPO") == "I" && n->State() == dsEdit)
     Recusa(
-        "Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no "
-        "sistema após a importação!Por favor, exclua e lance-o novamente!");
+        "Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no sistema após a importação!Por favor, exclua e lance-o novamente!");
   GravaNotaAntes(*this, true);
   std::unique_ptr<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo, void (*)(TForm*)> dialogo(
       make<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo>(
@@ -436,17 +435,16 @@ double TF_Nota_Entrada_Detalhe_Novo::sequencial_nota(TTipo_Nota tipo_nota) {
     return -1;
   }
   if (q->RecordCount() > 1) {
-    MessageDlg("Existe mais de uma nota de " + tipo +
-                   " cadastrada com os parametros informados. \rPor favor, localize a nota "
-                   "desejada pelo botão de pesquisa!",
-               mtInformation, {mbOK});
+    MessageDlg(
+        "Existe mais de uma nota de " + tipo +
+            " cadastrada com os parametros informados. \rPor favor, localize a nota desejada pelo botão de pesquisa!",
+        mtInformation, {mbOK});
     return -1;
   }
   const double chave = ValorOuZero(q->Fields(0)->Value());
   if (!saida && chave == Valor(Nota(), "SEQUENCIAL_NOTA_ENTRADA")) {
     MessageDlg(
-        "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a "
-        "ela mesma!",
+        "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!",
         mtInformation, {mbOK});
     return -1;
   }
@@ -547,8 +545,7 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet& 
   if (Valor(n, "RATEIO_MANUAL") == 1) {
     if (Valor(&d, "VALOR_RATEIO") == 0)
       Recusa(
-          "Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos "
-          "referenciados é obrigatório preencher o Valor de Rateio!",
+          "Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é obrigatório preencher o Valor de Rateio!",
           mtError);
     validaValorRateioDocRel();
   }

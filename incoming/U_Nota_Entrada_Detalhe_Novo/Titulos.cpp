@@ -346,8 +346,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(
                          {{"SEQUENCIAL_NOTA_ENTRADA", Sequencial_Nota_Entrada}});
   if (tipos->IsEmpty()) return true;
   std::string texto =
-      "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo "
-      "Imposto!\rTipo Imposto: ";
+      "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo Imposto: ";
   for (tipos->First(); !tipos->Eof(); tipos->Next())
     texto += "\r" + tipos->Fields(0)->AsString() + "-" + tipos->Fields(1)->AsString();
   Application().MessageBox(texto, "Atenção", MB_ICONWARNING | MB_OK);
@@ -448,8 +447,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
   }
   if (valorTotal < pago) {
     MessageDlg(
-        "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao "
-        "valor total da nota!",
+        "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!",
         mtWarning, {mbOK});
     return;
   }

@@ -510,8 +510,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(TDataSet& d) {
     Variant id, descricao;
     if (!RetencaoPermitida(d.FieldByName("CODIGO_RETENCAO")->Value(), tipo, id, descricao))
       Recusa(
-          "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro "
-          "de Tipo Imposto!",
+          "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
           mtWarning);
     d.FieldByName("ID_TIPO_RETENCAO_IRRF")->SetValue(id);
   }

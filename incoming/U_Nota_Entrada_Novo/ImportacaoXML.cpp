@@ -400,8 +400,7 @@ int TF_Nota_Entrada_Novo::BaixaXMLSelecionados() {
       AdicionaMensagem("XML não disponível ou com mais 6 meses de emissão.", clRed);
     } else if (resultado("XML_DOWNLOAD") == "S" && resultado("XML_EXPORTADO") == "N") {
       AdicionaMensagem(
-          "XML Autorizado o uso da NF-e e importado com falha na exportação do arquivo,aguarde "
-          "alguns minutos e solicite novamente.",
+          "XML Autorizado o uso da NF-e e importado com falha na exportação do arquivo,aguarde alguns minutos e solicite novamente.",
           clPurple);
     } else if (resultado("XML_DOWNLOAD") != "S" || resultado("XML_EXPORTADO") != "S") {
       AdicionaMensagem("Nenhum documento Encontrado.", clRed);

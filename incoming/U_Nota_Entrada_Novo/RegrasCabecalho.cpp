@@ -269,8 +269,7 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
     int serie = 0;
     if (!TryStrToInt(Texto(n, "SERIE"), serie) || serie < 920 || serie > 969)
       Recusa(
-          "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, "
-          "verifique configuração nos Parametros Comerciais, aba Faturamento!",
+          "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração nos Parametros Comerciais, aba Faturamento!",
           mtError);
   }
   // 4.
@@ -391,15 +390,12 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
       (!d->qryOrdCompAnimais->Active() || d->qryOrdCompAnimais->IsEmpty()) &&
       d->valida_ordem_compra_animais)
     Recusa(
-        "A Categoria informada exige que seja informada ao menos uma ordem de compra de "
-        "animais!!",
+        "A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!",
         mtError);
   // 22.
   if (Numero(n, "VALOR_TOTAL") < 0)
     Recusa(
-        "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor "
-        "total dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total "
-        "da nota com valor Negativo!",
+        "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
         mtWarning);
   // 23.
   if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 &&
@@ -418,8 +414,7 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
   if (d && d->contrato_despesa == 1 && !Vazio(n, "ID_CONTRATO") &&
       Data(n, "VENCIMENTO_PARCELA") < Data(n, "DATA_ENTRADA"))
     Recusa(
-        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da "
-        "parcela do título do contrato!",
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!",
         mtError);
   // 25.
   if (Quantos(kSqlCategoriaPermitida,
@@ -435,13 +430,11 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
          (n.State() == dsEdit && n.FieldByName("SITUACAO")->OldValue().AsString() == "F"))) {
       if (Vazio(n, "ORIGEM_FRETE"))
         Recusa(
-            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo "
-            "Município Origem. Por favor, verifique!",
+            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por favor, verifique!",
             mtError);
       if (Vazio(n, "DESTINO_FRETE"))
         Recusa(
-            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo "
-            "Município Destino. Por favor, verifique!",
+            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por favor, verifique!",
             mtError);
     }
   }
@@ -540,8 +533,7 @@ void TF_Nota_Entrada_Novo::VerificaRecepcao(TDataSet& n, const Variant&) {
   }
   if (solicitaRecepcao && Vazio(n, "ID_RECEPCAO_PRODUTO"))
     Recusa(
-        "A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para "
-        "esta nota.\r\nInforme uma Recepção!",
+        "A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\r\nInforme uma Recepção!",
         mtError);
 }
 
@@ -644,8 +636,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeDelete(TDataSet& n) {
   if (Quantos(kSqlNotaComOrdemCompra,
               {{"NOTA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}}) > 0)
     Recusa(
-        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA "
-        "ANTES DE EXCLUIR A NOTA",
+        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE EXCLUIR A NOTA",
         mtError);
 }
 

@@ -194,13 +194,16 @@ class MapeamentoV3Test : public IncomingTest {
   }
 
   // The form as the list's import opens it, bound and loaded.
+  // fornecedor: the supplier code the list opens the document for (0: none).
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Abre(const std::string& xml,
-                                                 const std::string& especie = "NFE") {
+                                                 const std::string& especie = "NFE",
+                                                 double fornecedor = 0) {
     auto* f = make<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
         &Application(), "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
     f->CodigoEmpresa = 1;
     f->UfEmpresa = "MG";
     f->nEspecie = especie;
+    if (fornecedor != 0) f->codigo_fornecedor = fornecedor;
     f->PoeDocumento(xml);
     f->ExecutaWS(especie);
     f->CarregaDadosNotaFiscal();
@@ -233,6 +236,16 @@ class MapeamentoV3Test : public IncomingTest {
              {"IpiPara", "003"},
              {"CofinsPara", "70"},
              {"UnidadeMedida", "SV"}});
+  }
+  // The materials and situations the clerk types for nfe1's two lines.
+  static void MapeiaNfe1(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
+    Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+    Corrige(f, "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"}});
   }
   std::string Grade(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, const std::string& de,
                     const std::string& campo) {

@@ -111,7 +111,7 @@ class ItemRetencaoTest : public IncomingTest {
         i.MainTable->FieldByName("DESPESAS_ACESSORIAS")->SetValue(Variant(50));
         i.MainTable->FieldByName("DESCONTO_NOTA")->SetValue(Variant(30));
         i.PageControl4->userSelect(i.tbPrevidencia);
-        i.cbPossuiContribuicao->userClick();
+        i.chkPossuiContribuicao->userClick();
         acao(i);
       });
       d.b_add_item->userClick();

@@ -30,15 +30,9 @@ TEST_F(MapeamentoV3Test, ASupplierNFeBecomesANoteAndItsMappingIsLearned) {
   EXPECT_EQ(Grade(f, "CX-100", "CofinsPara"), "50");
   EXPECT_EQ(Grade(f, "ET-7", "IcmsDe"), "040");
   EXPECT_EQ(Grade(f, "ET-7", "IcmsPara"), "");
-  Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+  MapeiaNfe1(f);
   EXPECT_EQ(Grade(f, "CX-100", "DescricaoProdutoPara"), "CAIXA PAPELAO 60X40");
   EXPECT_EQ(Grade(f, "CX-100", "QuantidadeConvertida"), "100");
-  Corrige(f, "ET-7",
-          {{"ProdutoPara", "1002"},
-           {"CfopPara", "1101"},
-           {"IcmsPara", "040"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"}});
 
   ui.expectBox("Documento 501 - Dados Importados com sucesso.");
   f.B_GravaClick(f.B_Grava);
@@ -126,6 +120,23 @@ TEST_F(MapeamentoV3Test, TheIssuerIsTheSupplierTheDocumentWasOpenedFor) {
     EXPECT_EQ(f->EnquadramentoFornecedor, c.enquadramento);
     f->Free();
   }
+}
+
+// Saving checks the issuer again by its entity; the supplier the document
+// was opened for stays the note's and its titles', not the entity's lowest.
+TEST_F(MapeamentoV3Test, TheNoteIsSavedForTheSupplierTheDocumentWasOpenedFor) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF, "
+      "SITUACAO) VALUES (58, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG', 'A')");
+  InsereDePara(db, false);
+  auto& f = Abre(nfe1, "NFE", 58);
+  Categoria(f, "15/03/2024", kCompra);
+  MapeiaNfe1(f);
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT CODIGO_FORNECEDOR FROM VORTA_MAT.NOTA_ENTRADA"), "58");
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(DISTINCT CODIGO_FORNECEDOR) FROM VORTA_FIN.TITULO_PAGAR"),
+            "58");
 }
 
 TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
@@ -760,7 +771,7 @@ TEST_F(MapeamentoV3Test, ACTeNeedsTheClosedNotesItCarriesAndIsRelatedToThem) {
     auto& f = Abre(xml, "CTE");
     EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("NotaEntradaNaoEncontrada")->AsInteger(), 1);
     EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("Nota")->AsInteger(), 501);
-    EXPECT_TRUE(f.pnlDocumentosReferenciados->Visible());
+    EXPECT_TRUE(f.pnlDocRefNaoEncontrado->Visible());
     Categoria(f, "15/03/2024", kCompra);
     ui.expectDlg(mtError,
                  "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota "

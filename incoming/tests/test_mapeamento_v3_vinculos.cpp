@@ -286,7 +286,7 @@ TEST_F(VinculosV3Test, TheContractAndItsInstalmentComeFromTheSuppliersOpenTitles
     db.exec(sql);
   auto& f = Abre(nfe1);
   Categoria(f, "15/03/2024", 5);
-  ASSERT_TRUE(f.gbContrato->Visible());
+  ASSERT_TRUE(f.gbContratoDespesas->Visible());
   // A text that is no contract clears the area without a word.
   for (const char* texto : {"abc", "0"}) {
     f.txtContrato->Caption = "X";

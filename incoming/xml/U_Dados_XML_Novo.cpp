@@ -63,15 +63,10 @@ SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, E.UF
  ORDER BY F.CODIGO_FORNECEDOR
 )sql";
 
-constexpr const char* kChaveRegistro = "Software\\Corvella\\preferencias\\NotaEntradaImportacaoXML";
+constexpr const char* kChaveRegistro = R"(Software\Corvella\preferencias\NotaEntradaImportacaoXML)";
 
 constexpr const char* kNaoEncontrada =
-    "Nota Fiscal não encontrada! \r\nPor favor, verifique estes passos:\r\n\r\n"
-    "1) Integridade do XML ( Pode estar corrompido).\r\n2) Está salvo em formato ANSI.\r\n"
-    "Caso afirmativo siga os seguintes passos:\r\n1) Descarte o XML enviado pelo fornecedor.\r\n"
-    "2) Efetue o download do XML no site da receita federal utilizando a chave de acesso da nota "
-    "e o Certificado Digital.\r\n3) Salve em formato ANSI.\r\n4) Importe novamente na pasta do "
-    "edoc.\r\n5) Tente novamente.";
+    "Nota Fiscal não encontrada! \r\nPor favor, verifique estes passos:\r\n\r\n1) Integridade do XML ( Pode estar corrompido).\r\n2) Está salvo em formato ANSI.\r\nCaso afirmativo siga os seguintes passos:\r\n1) Descarte o XML enviado pelo fornecedor.\r\n2) Efetue o download do XML no site da receita federal utilizando a chave de acesso da nota e o Certificado Digital.\r\n3) Salve em formato ANSI.\r\n4) Importe novamente na pasta do edoc.\r\n5) Tente novamente.";
 
 // The mapping forms of the three layout generations.
 constexpr const char* kFormPrimeiro = "TF_Nota_Entrada_DE_PARA_Produtos";

@@ -48,7 +48,7 @@ class Gorvane {
     ImprimeTotaisNota(rd_, *n_, f_.totais);
     Caixa();
     ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {54, 63, 76, 95, 111}, f_.etiqueta);
-    ImprimeClassificacoes(rd_, seq, f_.linhaClassificacao, {54, 70, 86, 102}, f_.etiqueta);
+    ImprimeClassificacoes(rd_, seq, f_.linhaClassificacao, {54, 70, 86, 102}, 8, f_.etiqueta);
     Canhoto();
     if (f_.listaInferior) ListaInferior(*itens);
   }

@@ -1,12 +1,20 @@
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 #include "frame/RotinasBD.h"
+#include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "layouts/certificados/ModeloNestavo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
+#include "platform/report/Extenso.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/StdCtrls.h"
 #include "standalone/note/U_Nota_Avulsa.h"
@@ -240,6 +248,38 @@ BEGIN
 END;
 )sql";
 
+// The same, the note also taking the number it was printed under and, when
+// one is given, the state it went to; committed by the caller's rule.
+const char* const kSqlMarcaNotaImpressaNumerada = R"sql(
+BEGIN
+  UPDATE VORTA_MAT.NOTA_SAIDA
+        SET SITUACAO = 'I',
+            UF = NVL(:UF, UF),
+        NOTA_SAIDA = :nota
+   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
+  UPDATE VORTA_FIN.TITULO_RECEBER T
+     SET T.NUMERO_TITULO = TO_CHAR(:nota) ||
+         DECODE(VORTA.POS('-', T.NUMERO_TITULO), 0, NULL,
+                SUBSTR(T.NUMERO_TITULO, VORTA.POS('-', T.NUMERO_TITULO)))
+   WHERE T.SEQUENCIAL_TITULO_RECEBER IN
+         (SELECT R.SEQUENCIAL_TITULO_RECEBER
+            FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
+           WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);
+  UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
+   WHERE CODIGO_EMPRESA = :empresa;
+END;
+)sql";
+
+// Two clerks printing at once must not draw the same number.
+const char* const kSqlTravaSequenciaNota = R"sql(
+Begin lock table vorta_mat.nota_saida_sequencia in exclusive mode; End;
+)sql";
+const char* const kSqlProximaNota = R"sql(
+Select Max(sequencia_nota) + 1 proxima_nota
+  from vorta_mat.nota_saida_sequencia
+ where codigo_empresa = :empresa
+)sql";
+
 }  // namespace
 
 size_t TamanhoTexto(const std::string& Texto) { return Utf8ToUtf16(Texto).size(); }
@@ -292,14 +332,39 @@ void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta) {
        {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
 }
 
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf) {
+  if (Cabecalho.FieldByName("SITUACAO")->AsString() == "I") return;
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    ExecutaSQL(
+        kSqlMarcaNotaImpressaNumerada,
+        {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
+         {"nota", Variant(Numero)},
+         {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()},
+         {"UF", Uf}});
+  });
+}
+
+double ProximaNotaTravada(const Variant& Empresa) {
+  ExecutaSQL(kSqlTravaSequenciaNota);
+  Owned<TQuery> q = AbreQuery(kSqlProximaNota, {{"empresa", Empresa}});
+  return q->IsEmpty() || q->FieldByName("PROXIMA_NOTA")->IsNull()
+             ? 0
+             : q->FieldByName("PROXIMA_NOTA")->AsFloat();
+}
+
+double SaltaSeisZeros(double Numero) {
+  return FloatToStr(Numero).size() > 6 && std::fmod(Numero, 1000000) == 0 ? Numero + 1 : Numero;
+}
+
 void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa& L) {
   auto S = [&Nota](const char* campo) { return Nota.FieldByName(campo)->AsString(); };
   auto Imp = [&RD](Lugar l, const std::string& texto) { RD.Imp(l.linha, l.coluna, texto); };
   const bool estrangeiro = S("TIPO_PESSOA") == "E";
-  Imp(L.serie, "XX");
+  if (!L.semSerie) RD.ImpF(L.serie.linha, L.serie.coluna, "XX", L.fonteSerie);
   RD.ImpF(L.numero.linha, L.numero.coluna,
           FormatFloat("000000", Nota.FieldByName("NOTA_SAIDA")->AsFloat()), L.fonteNumero);
-  Imp(L.natureza, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40));
+  RD.ImpF(L.natureza.linha, L.natureza.coluna, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40),
+          L.fonteNatureza);
   Imp(L.cfop, CfopNotaAvulsa(S("CODIGO_NATUREZA_OPERACAO")));
   Imp(L.nome, S("NOME_CLIENTE"));
   Imp(L.documento, estrangeiro ? "00.000.000/0000-00"
@@ -315,28 +380,49 @@ void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa&
   Imp(L.inscricao, estrangeiro ? "ISENTO" : S("INSCRICAO_ESTADUAL_CLIENTE"));
 }
 
+namespace {
+
+// A stored "." or a tax id without any digit (a carrier on file without
+// one) prints as it stands, so that it cannot end the run of every note
+// after it.
+std::string DocumentoTransportadora(std::string Documento, const std::string& TipoPessoa) {
+  const bool digito = std::any_of(Documento.begin(), Documento.end(),
+                                  [](unsigned char c) { return std::isdigit(c) != 0; });
+  if (Documento == "." || !digito) return Documento;
+  if (TipoPessoa == "J") return FormataCNPJ(Documento);
+  if (TipoPessoa == "F") return FormataCPF(Documento);
+  return Documento;
+}
+
+}  // namespace
+
 void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   auto S = [&Nota](const char* campo) { return Nota.FieldByName(campo)->AsString(); };
   auto V = [&Nota](const char* campo) {
     return FormatFloat("###,###,##0.00", Nota.FieldByName(campo)->AsFloat());
   };
   auto Imp = [&RD](Lugar l, const std::string& texto) { RD.Imp(l.linha, l.coluna, texto); };
-  Imp(L.base, V("BASE_ICMS"));
+  Imp(L.base, V(L.campoBase));
   Imp(L.icms, V("IMPOSTO_ICMS"));
   Imp(L.baseSubstituicao, L.substituicao ? V("BASE_ICMS_SUBSTITUICAO") : "0,00");
   Imp(L.icmsSubstituicao, L.substituicao ? V("IMPOSTO_ICMS_SUBSTITUICAO") : "0,00");
   Imp(L.produtos, V("TOTAL_PRODUTOS"));
-  Imp(L.frete, S("TIPO_FRETE") == "2" ? V("FRETE") : "0,00");
+  Imp(L.frete, L.freteSempre || S("TIPO_FRETE") == "2" ? V("FRETE") : "0,00");
   Imp(L.seguro, "0,00");
   Imp(L.despesas, V("DESPESAS_ACESSORIAS"));
   Imp(L.ipi, V("VALOR_TOTAL_IPI"));
   Imp(L.total, V("VALOR_TOTAL"));
-  Imp(L.transportadora, S("RAZAO_SOCIAL_TRANSPORTADORA"));
+  Imp(L.transportadora, S(L.campoTransportadora));
   Imp(L.tipoFrete, S("TIPO_FRETE"));
   RD.ImpF(L.placa.linha, L.placa.coluna, S("PLACA_VEICULO"), L.fontePlaca);
-  Imp(L.cgcTransportadora, S("CGC_TRANSPORTADORA"));
+  Imp(L.cgcTransportadora,
+      L.documentoTransportadoraPorPessoa
+          ? DocumentoTransportadora(S("CGC_TRANSPORTADORA"), S("TIPO_PESSOA_TRANSP"))
+          : S("CGC_TRANSPORTADORA"));
   Imp(L.enderecoTransportadora, S("ENDERECO_TRANSPORTADORA"));
-  Imp(L.cidadeTransportadora, S("CIDADE_TRANSPORTADORA"));
+  Imp(L.cidadeTransportadora, L.corteCidadeTransportadora > 0 ? Fatia(S("CIDADE_TRANSPORTADORA"), 0,
+                                                                      L.corteCidadeTransportadora)
+                                                              : S("CIDADE_TRANSPORTADORA"));
   Imp(L.ufTransportadora, S("UF_TRANSPORTADORA"));
   Imp(L.inscricaoTransportadora, S("INSCRICAO_ESTADUAL_TRANSP"));
   Imp(L.volumes, S("QUANTIDADE_VOLUMES"));
@@ -427,30 +513,43 @@ int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&
   return Linha;
 }
 
-void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const int (&C)[4],
-                           const std::string& Etiqueta) {
+void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const std::vector<int>& C,
+                           int Maximo, const std::string& Etiqueta) {
   Owned<TQuery> cf =
       AbreQuery(ComEtiqueta(kSqlClassificacaoNotaAvulsa, Etiqueta), {{"SEQ_NOTA", Nota}});
+  const int porLinha = static_cast<int>(C.size());
   int n = 0;
-  for (; !cf->Eof() && n < 8; cf->Next()) {
+  for (; !cf->Eof() && (Maximo <= 0 || n < Maximo); cf->Next()) {
     // An item without a product has no classification to show.
     if (cf->FieldByName("CODIGO_CLASSIFICACAO")->IsNull() &&
         cf->FieldByName("CLASSIFICACAO_FISCAL")->IsNull())
       continue;
-    RD.Imp(Linha + n / 4, C[n % 4],
+    RD.Imp(Linha + n / porLinha, C[static_cast<size_t>(n % porLinha)],
            cf->FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" +
                cf->FieldByName("CLASSIFICACAO_FISCAL")->AsString());
     ++n;
   }
 }
 
-std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout) {
+std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout,
+                                const std::vector<int>& NomeFixo) {
   const int empresa = Nota.FieldByName("CODIGO_EMPRESA")->AsInteger();
   std::string nome;
-  if (empresa == 2 || empresa == 6)
+  if (std::find(NomeFixo.begin(), NomeFixo.end(), empresa) != NomeFixo.end())
     nome = TextoLayout(Layout, "EMPRESA_" + std::to_string(empresa));
   if (nome.empty()) nome = Nota.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString();
   return "MERCADORIA PRODUZIDA POR " + nome + " SIF " + Nota.FieldByName("SIF")->AsString();
+}
+
+void ImprimeExtensoNotaAvulsa(TRDprint& RD, TQuery& Nota, int& Linha, int Coluna) {
+  Owned<TExtenso> extenso = Create<TExtenso>();
+  extenso->Value = Nota.FieldByName("VALOR_TOTAL")->AsFloat();
+  std::string resto = UpperCase(extenso->Text());
+  while (!Trim(resto).empty()) {
+    ++Linha;
+    RD.Imp(Linha, Coluna, TiraCaracteresEspeciais(Fatia(resto, 0, 80)));
+    resto = Fatia(resto, 80, std::string::npos);
+  }
 }
 
 int EmpresaMaisAltaListada() {
@@ -462,23 +561,28 @@ int EmpresaMaisAltaListada() {
 void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std::string& Etiqueta,
                          const std::function<void(TQuery&)>& Nota) {
   Owned<TQuery> notas = AbreNotasAvulsasListadas(true, Etiqueta);
+  ImprimeNotasAvulsas(RD, *notas, Pagina, Etiqueta, Nota);
+}
+
+void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pagina,
+                         const std::string& Etiqueta, const std::function<void(TQuery&)>& Nota) {
   RD.TamanhoQteLinhas = Pagina.linhas;
   RD.TamanhoQteColunas = Pagina.colunas;
   RD.TamanhoQteLPP = Pagina.lpp;
   RD.FonteTamanhoPadrao = Pagina.fonte;
   if (Pagina.gerenciador) RD.UsaGerenciadorImpr = true;
   RD.Abrir();
-  if (!RD.Setup()) {
+  if (Pagina.setup && !RD.Setup()) {
     RD.Descartar();
     return;
   }
-  while (!notas->Eof()) {
-    Nota(*notas);
-    MarcaNotaImpressa(*notas, Etiqueta);
-    notas->Next();
-    if (!notas->Eof()) RD.Novapagina();
+  while (!Notas.Eof()) {
+    Nota(Notas);
+    MarcaNotaImpressa(Notas, Etiqueta);
+    Notas.Next();
+    if (!Notas.Eof()) RD.Novapagina();
   }
-  notas->Close();
+  Notas.Close();
   RD.Fechar();
 }
 

@@ -7,6 +7,7 @@
 // positions of its own pre-printed form.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Classes.h"
 #include "platform/core/Variant.h"
@@ -75,6 +76,18 @@ std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta);
 // gets SITUACAO 'I', its titles the note number before their old number's
 // suffix, and its company's note sequence the number; committed at once.
 void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta = "");
+// The same for a note printed under the number given, which it also takes
+// (and the state given, if any), in the caller's transaction or one of its
+// own.
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf = Variant());
+
+// The company's next note number (0 without a sequence), read under an
+// exclusive lock of the sequence table: drawn inside the transaction that
+// marks the note, so that the lock lasts until the number is stored.
+double ProximaNotaTravada(const Variant& Empresa);
+// A number of more than six digits whose last six are zeros is passed over
+// (the forms print the last six): the next one.
+double SaltaSeisZeros(double Numero);
 
 // A place on the form: line and column.
 struct Lugar {
@@ -86,6 +99,9 @@ struct CabecalhoNotaAvulsa {
   Lugar serie, numero, natureza, cfop, nome, documento, emissao, endereco, bairro, cep, saida,
       cidade, fone, uf, inscricao;
   TFontes fonteNumero;
+  TFontes fonteNatureza{};  // none: the default font
+  TFontes fonteSerie{};
+  bool semSerie = false;  // the form prints no series
 };
 
 // The header of the current note: series "XX", number "000000", the nature
@@ -104,7 +120,14 @@ struct TotaisNotaAvulsa {
   // The ICMS substitution base and value from the note instead of "0,00".
   bool substituicao = false;
   const char* mascaraPeso = "###.000";
-  int larguraPeso = 0;  // the weights right-aligned to it (0: as formatted)
+  int larguraPeso = 0;       // the weights right-aligned to it (0: as formatted)
+  bool freteSempre = false;  // the freight whoever pays it
+  // The carrier's tax id masked by its person type (TIPO_PESSOA_TRANSP).
+  bool documentoTransportadoraPorPessoa = false;
+  size_t corteCidadeTransportadora = 0;  // the carrier's city cut to it (0: whole)
+  // The columns the ICMS base and the carrier's name are read from.
+  const char* campoBase = "BASE_ICMS";
+  const char* campoTransportadora = "RAZAO_SOCIAL_TRANSPORTADORA";
 };
 
 // The totals and transport of the current note; the freight shows only
@@ -135,15 +158,24 @@ bool ImprimeClausulaCif(TRDprint& RD, TQuery& Nota, int Linha, int Coluna);
 // Returns the last line used (Linha when there is no row).
 int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[5],
                       const std::string& Etiqueta = "");
-// The note's fiscal classifications as code "-" NCM, four a line on two
-// lines from Linha; further ones are not printed.
-void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[4],
+// The note's fiscal classifications as code "-" NCM, one at each of the
+// columns of a line from Linha on, then the next line; the first Maximo (0:
+// all of them).
+void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha,
+                           const std::vector<int>& Colunas, int Maximo = 8,
                            const std::string& Etiqueta = "");
 
 // "MERCADORIA PRODUZIDA POR <name> SIF <SIF>" of the Gorvane group's forms:
-// companies 2 and 6 by the legal names the installation keeps for the form
-// (Layout, keys EMPRESA_2 and EMPRESA_6), any other by its own row.
-std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout);
+// the companies the form names (2 and 6 unless told) by the legal names the
+// installation keeps for the form (Layout, keys EMPRESA_n), any other by its
+// own row.
+std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout,
+                                const std::vector<int>& NomeFixo = {2, 6});
+
+// The note's total in words, upper-cased, 80 characters a line at the column
+// from the line after Linha on, as many lines as it takes; Linha is left on
+// the last one.
+void ImprimeExtensoNotaAvulsa(TRDprint& RD, TQuery& Nota, int& Linha, int Coluna);
 
 // The highest company among the notes listed under key 0 (0 when none),
 // by which a customer's layout hands the run to one of its plants' forms.
@@ -154,7 +186,8 @@ struct PaginaNotaAvulsa {
   int linhas, colunas;
   TLPP lpp;
   TFonteTamanho fonte;
-  bool gerenciador;  // print through the print manager (else as RD has it)
+  bool gerenciador;   // print through the print manager (else as RD has it)
+  bool setup = true;  // RDprint's own dialog (else the layout asked already)
 };
 
 // The run of such a layout: the listed notes (of companies on file), the
@@ -163,6 +196,9 @@ struct PaginaNotaAvulsa {
 // dialog abandons the job before any note is laid out or marked.
 void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std::string& Etiqueta,
                          const std::function<void(TQuery&)>& Nota);
+// The same over notes the layout opened itself.
+void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pagina,
+                         const std::string& Etiqueta, const std::function<void(TQuery&)>& Nota);
 
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();

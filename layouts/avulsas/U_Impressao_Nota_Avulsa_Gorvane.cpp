@@ -129,7 +129,7 @@ class Gorvane {
 
 }  // namespace
 
-void Impressao_Nota_Avulsa_Gorvane(TComponent* Owner, TRDprint* RD) {
+void DespachaPlantaGorvane(TComponent* Owner, TRDprint* RD) {
   switch (EmpresaMaisAltaListada()) {
     case 4:
       Impressao_Nota_Avulsa_Gorvane_Carvessi(Owner, RD);
@@ -138,8 +138,13 @@ void Impressao_Nota_Avulsa_Gorvane(TComponent* Owner, TRDprint* RD) {
       Impressao_Nota_Avulsa_Gorvane_Belquino(Owner, RD);
       Abort();
     default:
-      Gorvane(*RD).Imprime();
+      return;
   }
+}
+
+void Impressao_Nota_Avulsa_Gorvane(TComponent* Owner, TRDprint* RD) {
+  DespachaPlantaGorvane(Owner, RD);
+  Gorvane(*RD).Imprime();
 }
 
 }  // namespace vorta

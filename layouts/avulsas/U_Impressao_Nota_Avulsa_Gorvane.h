@@ -16,4 +16,9 @@ class TRDprint;
 // with the silent abort.
 void Impressao_Nota_Avulsa_Gorvane(TComponent* Owner, TRDprint* RD);
 
+// The group's plants print on their own forms: a selection whose highest
+// company is 4 or 5 is printed whole by that plant's layout and the run ends
+// with the silent abort; any other returns to the caller's form.
+void DespachaPlantaGorvane(TComponent* Owner, TRDprint* RD);
+
 }  // namespace vorta

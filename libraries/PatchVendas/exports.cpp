@@ -151,6 +151,7 @@ namespace vorta {
 // The tables of the exports kept in files of their own.
 ExportTable ExportsLayoutsBancos();
 ExportTable ExportsLayoutsNotasSaida();
+ExportTable ExportsLayoutsAvulsas();
 }  // namespace vorta
 
 namespace {
@@ -222,7 +223,8 @@ const vorta::ExportEntry kOwnExports[] = {
 __attribute__((constructor)) void MainBlock() {
   static const std::vector<vorta::ExportEntry> kExports = [] {
     std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
-    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida()})
+    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida(),
+                                     vorta::ExportsLayoutsAvulsas()})
       t.insert(t.end(), outra.begin(), outra.end());
     return t;
   }();

@@ -121,20 +121,16 @@ void TF_LoteAbateQuantidadeMortos::Q_LoteAbateBeforePost(TDataSet& ds) {
   };
   if (valor("TIPIFICACAO_MORTOS").IsNull())
     recusa(
-        "Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros "
-        "de Compra Gado! Verifique!");
+        "Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!");
   if (valor("TIPIFICACAO_SEQUESTRO").IsNull())
     recusa(
-        "Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos "
-        "Parametros de Compra Gado! Verifique!");
+        "Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!");
   if (num("QTDE_MORTOS_SEQUESTRO") != ValorOuZero(valor("PESAGENS_SEQUESTRO")))
     recusa(
-        "\"Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens "
-        "cadastradas para este Lote! Verifique!");
+        "\"Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!");
   if (num("QTDE_MORTOS_VIAGEM") != ValorOuZero(valor("PESAGENS_MORTOS")))
     recusa(
-        "\"Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens "
-        "cadastradas para este Lote! Verifique!");
+        "\"Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!");
   const double recebidos = ValorOuZero(valor("RECEBIDOS"));
   if (num("QTDE_PESADAS") > recebidos)
     recusa("\"Operação não permitida! Quantidade de animais Pesadas(" +

@@ -111,8 +111,7 @@ const char* const kSqlBancos = R"sql(
 )sql";
 
 const char* const kContaInativa =
-    "Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser "
-    "utilizada, por favor verifique.";
+    "Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.";
 
 constexpr int kIniciado = 1;
 constexpr int kContendo = 3;

@@ -1,19 +1,40 @@
 // The stand-alone note layouts printing a demo note of the list, read back
 // from the printed pages, and what they leave in the database.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "invoicing/RotinasTextoFixo.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaEkron.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
+#include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_BrantelCP.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel_Quimica.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Lumbrel.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Quilbra.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
+#include "platform/os/Files.h"
+#include "platform/os/ImpressaoTexto.h"
 #include "platform/report/RDprint.h"
 #include "standalone/tests/StandaloneTest.h"
 
@@ -63,6 +84,21 @@ struct Posicao {
   std::string texto;
 };
 
+// The texts of one page where they must stand.
+void ConferePosicoes(const Impresso& p, const std::vector<Posicao>& posicoes, size_t pagina = 1) {
+  for (const Posicao& e : posicoes)
+    EXPECT_EQ(p.Em(pagina, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
+              e.texto)
+        << "page " << pagina << " at " << e.linha << ":" << e.coluna;
+}
+
+// Each page's texts where they must stand; an empty text: nothing at that
+// column.
+void ConferePaginas(const Impresso& p, const std::vector<std::vector<Posicao>>& paginas) {
+  ASSERT_EQ(p.paginas.size(), paginas.size());
+  for (size_t pg = 0; pg < paginas.size(); ++pg) ConferePosicoes(p, paginas[pg], pg + 1);
+}
+
 class NotaAvulsaLayoutTest : public StandaloneTest {
  protected:
   NotaAvulsaLayoutTest() {
@@ -94,21 +130,21 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
   void Produto(const std::string& descricao, double total, int codigo = 501) {
     ++item_;
     db.exec(
-        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, "
+        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO ("
         "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
         "PESO, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ICMS, IPI) "
         "VALUES (" +
-        std::to_string(item_) + ", " + std::to_string(item_) + ", 900, 'P', '" + descricao +
+        std::to_string(item_) + ", 900, 'P', '" + descricao +
         "', 1, 10, " + std::to_string(total) + ", " + std::to_string(total) + ", 'KG', " +
         std::to_string(codigo) + ", 12, 0)");
   }
   void Servico(const std::string& descricao, double total, double irrf = 0) {
     ++item_;
     db.exec(
-        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, "
+        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO ("
         "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
         "VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, IRRF, ISS) VALUES (" +
-        std::to_string(item_) + ", " + std::to_string(item_) + ", 900, 'S', '" + descricao +
+        std::to_string(item_) + ", 900, 'S', '" + descricao +
         "', 1, " + std::to_string(total) + ", " + std::to_string(total) + ", 'UN', " +
         std::to_string(irrf) + ", 5)");
   }
@@ -137,6 +173,43 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
   }
 
   std::string Valor(const std::string& sql) { return db.value(sql).AsString(); }
+
+  // The note's ICMS rows, one per CFOP, each of 12 on a base of 100.
+  void TributacaoIcms(const std::vector<int>& cfops) {
+    for (int cfop : cfops)
+      db.exec(
+          "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
+          "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, "
+          "ALIQUOTA, IMPOSTO_DEBITADO, VALOR_IMPOSTO) VALUES (900, 1, 1, 1, '" +
+          std::to_string(cfop) + "', 100, 12, 12, 12)");
+  }
+  // Product 501 with fiscal classification A-02013000.
+  void ProdutoClassificado() {
+    db.exec(
+        "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (7, 'A', '02013000')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "ID_CLASSIFICACAO_FISCAL) VALUES (501, 501, 'CARNE', 7)");
+  }
+  // Product 501 in an ICMS group whose texts apply to the note's items;
+  // each text with its decree-regime flag.
+  void GruposIcms(const std::vector<std::pair<std::string, int>>& textos) {
+    db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS) VALUES (1)");
+    db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MS', 'CO')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "SEQUENCIAL_GRUPO_ICMS) VALUES (501, 501, 'CARNE', 1)");
+    db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_SITUACAO_TRIBUTARIA = '000'");
+    int n = 0;
+    for (const auto& [texto, regime] : textos)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
+          "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
+          "CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (" +
+          std::to_string(++n) + ", 1, 30, 'CO', '000', '" + texto + "', " + std::to_string(regime) +
+          ")");
+  }
 
   TRDprint rd;
   int item_ = 0, titulo_ = 0;
@@ -208,9 +281,7 @@ TEST_F(NotaAvulsaLayoutTest, APexaronNoteShowsItsHeaderItemsTotalsAndTablesWhere
       {79, 136, "36,00"},
       {85, 91, "A-02013000"},
   };
-  for (const Posicao& e : posicoes)
-    EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
-        << e.linha << ":" << e.coluna;
+  ConferePosicoes(p, posicoes);
   EXPECT_EQ(p.Linha(1, 33), "") << "a blank line between the items and the observations";
   EXPECT_EQ(p.Linha(1, 69), "") << "a last page carries no continued-form number";
 
@@ -266,9 +337,7 @@ TEST_F(NotaAvulsaLayoutTest, TheClientBlockFollowsThePersonTheTaxIdSourceAndTheR
     SCOPED_TRACE(c.nome);
     db.exec(c.sql);
     const Impresso p = Imprime();
-    for (const Posicao& e : c.posicoes)
-      EXPECT_EQ(p.Em(1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
-          << e.linha << ":" << e.coluna;
+    ConferePosicoes(p, c.posicoes);
     db.exec(c.desfaz);
   }
 }
@@ -314,11 +383,7 @@ TEST_F(NotaAvulsaLayoutTest, ProductsAndServicesCarryTheirTotalsOverToAContinued
     for (int i = 1; i <= c.produtos; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
     for (int i = 1; i <= c.servicos; ++i) Servico("S0" + std::to_string(i), 10);
     const Impresso p = Imprime();
-    ASSERT_EQ(p.paginas.size(), c.paginas.size());
-    for (size_t pg = 0; pg < c.paginas.size(); ++pg)
-      for (const Posicao& e : c.paginas[pg])
-        EXPECT_EQ(p.Em(pg + 1, e.linha, e.coluna, Utf8ToUtf16(e.texto).size()), e.texto)
-            << "page " << pg + 1 << " at " << e.linha << ":" << e.coluna;
+    ConferePaginas(p, c.paginas);
     EXPECT_EQ(p.Linha(c.paginas.size(), 69), "") << "the last page has no continued-form number";
   }
 }
@@ -517,19 +582,325 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {49, 100, "31,50"},
         {64, 90, "Valor Total: 315,00"},
         {72, 17, ""}}},
+      {"Morvalia",
+       &Impressao_Nota_Avulsa_Morvalia,
+       true,
+       66,
+       160,
+       {{3, 103, "XX"},
+        {3, 144, "004321"},
+        {8, 1, "VENDA DE PRODUCAO"},
+        {8, 56, "5.101"},
+        {11, 1, "100 - CLIENTE DEZ LTDA"},
+        {11, 104, "12.345.678/0001-90"},
+        {11, 146, "15/03/2024"},
+        {13, 1, "RUA A 10"},
+        {15, 106, "283000001"},
+        {19, 2, "    501"},
+        {19, 14, "CARNE"},
+        {19, 58, "    001"},
+        {19, 91, "      10,000"},
+        {19, 126, "    300,00"},
+        {42, 138, "300,00"},
+        {44, 12, "15,00"},
+        {44, 138, "315,00"},
+        {47, 1, "O PROPRIO"},
+        {51, 116, "31,500"},
+        {63, 40, "100 - CLIENTE DEZ LTDA"},
+        {63, 105, "Valor Total: 315,00"},
+        {63, 144, "004321"}}},
+      {"Brantel_Quimica",
+       &Impressao_Nota_Avulsa_Brantel_Quimica,
+       true,
+       66,
+       166,
+       {{4, 108, "XX"},
+        {4, 144, "004321"},
+        {9, 5, "VENDA DE PRODUCAO"},
+        {9, 50, "5.101"},
+        {12, 5, "100 - CLIENTE DEZ LTDA"},
+        {12, 105, "12.345.678/0001-90"},
+        {16, 106, "283000001"},
+        {20, 6, "    501"},
+        {20, 22, "CARNE"},
+        {20, 82, "    001"},
+        {20, 112, "    300,00"},
+        {20, 135, "12"},
+        {39, 138, "300,00"},
+        {41, 12, "15,00"},
+        {41, 138, "315,00"},
+        {44, 4, "O PROPRIO"},
+        {48, 118, "31,500"},
+        {56, 5, "Data Vencimento:"},
+        {62, 31, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {62, 96, "Valor Total: 315,00"},
+        {62, 142, "004321"}}},
+      {"Nestavo",
+       &Impressao_Nota_Avulsa_Nestavo,
+       true,
+       66,
+       96,
+       {{3, 60, "XX"},
+        {3, 86, "004001"},
+        {8, 2, "5101-VENDA DE PRODUCAO"},
+        {8, 30, "5101"},
+        {11, 2, "CLIENTE DEZ LTDA"},
+        {11, 62, "12.345.678/0001-90"},
+        {13, 2, "RUA A 10"},
+        {14, 86, "10:00"},
+        {15, 62, "283.000.001"},
+        {19, 1, "  501"},
+        {19, 7, "CARNE"},
+        {19, 57, "    001"},
+        {19, 65, " 10,00"},
+        {19, 72, "  300,00"},
+        {19, 83, "    300,00"},
+        {19, 94, "12"},
+        {41, 82, "300,00"},
+        {43, 8, "15,00"},
+        {43, 82, "315,00"},
+        {46, 2, "O PROPRIO"},
+        {50, 67, "31,500"},
+        {61, 86, "004001"}}},
+      {"NestavoNorte",
+       &Impressao_Nota_Avulsa_NestavoNorte,
+       true,
+       66,
+       166,
+       {{2, 61, "XX"},
+        {2, 88, "004001"},
+        {7, 2, "VENDA DE PRODUCAO"},
+        {7, 31, "5101"},
+        {10, 2, "CLIENTE DEZ LTDA"},
+        {14, 86, "10:00"},
+        {22, 1, "  501"},
+        {22, 7, "CARNE"},
+        {40, 82, "300,00"},
+        {42, 14, "15,00"},
+        {42, 82, "315,00"},
+        {45, 4, "O PROPRIO"},
+        {61, 86, "004001"}}},
+      {"Rusmelo",
+       &Impressao_Nota_Avulsa_Rusmelo,
+       true,
+       66,
+       166,
+       {{4, 60, "XX"},
+        {4, 86, "004001"},
+        {9, 2, "VENDA DE PRODUCAO"},
+        {12, 2, "CLIENTE DEZ LTDA"},
+        {14, 2, "RUA A 10"},
+        {14, 52, "CENTRO"},
+        {14, 86, "16/03/2024"},
+        {20, 1, "  501"},
+        {20, 64, "  10,0"},
+        {42, 82, "300,00"},
+        {44, 8, "15,00"},
+        {44, 82, "315,00"},
+        {47, 4, "O PROPRIO"},
+        {63, 86, "004001"}}},
+      {"Ulvenor",
+       &Impressao_Nota_Avulsa_Ulvenor,
+       false,
+       68,
+       80,
+       {{3, 104, "X"},
+        {3, 130, "4001"},
+        {8, 24, "VENDA DE PRODUCAO"},
+        {8, 50, "5101"},
+        {11, 24, "10- "},
+        {11, 101, "12345678000190"},
+        {11, 126, "15/03/2024"},
+        {19, 24, "    501"},
+        {19, 33, "CARNE"},
+        {19, 95, "      1,00"},
+        {19, 120, "     300,00"},
+        {19, 133, "  12%"},
+        {41, 105, "               300,00"},
+        {43, 24, "          15,00"},
+        {43, 105, "               315,00"},
+        {50, 64, "DIVERSAS"},
+        {53, 78, "CODIGO DO POSTO FISCAL: 123"},
+        {64, 124, "4001"}}},
+      {"UlvenorNovo",
+       &ImpressaoNotaAvulsaUlvenorNovo,
+       false,
+       68,
+       80,
+       {{3, 130, "4001"},
+        {19, 33, "CARNE"},
+        {19, 80, "   "},
+        {19, 111, "     300,00"},
+        {19, 123, "12%"},
+        {43, 105, "               315,00"},
+        {64, 124, "4001"}}},
+      {"Brantel",
+       &Impressao_Nota_Avulsa_Brantel,
+       true,
+       66,
+       166,
+       {{4, 106, "XX"},
+        {4, 144, "004321"},
+        {9, 2, "VENDA DE PRODUCAO"},
+        {9, 49, "5.101"},
+        {12, 2, "100 - CLIENTE DEZ LTDA"},
+        {12, 104, "12.345.678/0001-90"},
+        {20, 2, "    501"},
+        {20, 12, "CARNE"},
+        {20, 58, " 10,00"},
+        {20, 87, "    001"},
+        {20, 120, "    300,00"},
+        {39, 138, "300,00"},
+        {41, 12, "15,00"},
+        {41, 138, "315,00"},
+        {44, 2, "O PROPRIO"},
+        {48, 116, "31,500"},
+        {61, 30, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {61, 95, "Valor Total: 315,00"},
+        {62, 142, "004321"}}},
+      {"BrantelCP",
+       &Impressao_Nota_Avulsa_BrantelCP,
+       true,
+       66,
+       166,
+       {{8, 102, "XX"},
+        {4, 144, "004321"},
+        {14, 2, "VENDA DE PRODUCAO"},
+        {17, 2, "100 - CLIENTE DEZ LTDA"},
+        {24, 2, "    501"},
+        {24, 12, "CARNE"},
+        {24, 145, "    300,00"},
+        {42, 138, "300,00"},
+        {44, 138, "315,00"},
+        {47, 2, "O PROPRIO"},
+        {63, 144, "004321"},
+        {64, 30, "Cliente: 100 - CLIENTE DEZ LTDA"}}},
+      {"Lumbrel",
+       &Impressao_Nota_Avulsa_Lumbrel,
+       false,
+       100,
+       165,
+       {{6, 108, "XX"},
+        {4, 106, "004321"},
+        {14, 12, "VENDA DE PRODUCAO"},
+        {14, 58, "5.101"},
+        {18, 12, "100 - CLIENTE DEZ LTDA"},
+        {18, 110, "12.345.678/0001-90"},
+        {35, 11, "    501"},
+        {35, 20, "CARNE"},
+        {35, 79, "    001"},
+        {35, 145, "    300,00"},
+        {61, 141, "300,00"},
+        {64, 23, "15,00"},
+        {64, 141, "315,00"},
+        {68, 12, "O PROPRIO"},
+        {73, 120, "31,500"}}},
+      {"Ekron",
+       &ImpressaoNotaAvulsaEkron,
+       false,
+       100,
+       165,
+       {{1, 127, "004321"},
+        {11, 12, "VENDA DE PRODUCAO"},
+        {15, 12, "100 - CLIENTE DEZ LTDA"},
+        {32, 11, "    501"},
+        {58, 141, "300,00"},
+        {61, 141, "315,00"},
+        {65, 12, "O PROPRIO"},
+        {70, 120, "31,500"}}},
+      {"Quilbra",
+       &Impressao_Nota_Avulsa_Quilbra,
+       false,
+       100,
+       165,
+       {{7, 106, "004321"},
+        {13, 12, "VENDA DE PRODUCAO"},
+        {34, 20, "CARNE"},
+        {60, 23, "0,00"},
+        {60, 141, "300,00"},
+        {63, 141, "315,00"},
+        {67, 12, "         "},
+        {72, 120, "31,500"}}},
+      {"Gorvane Continuo",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       false,
+       88,
+       165,
+       {{3, 103, "XX"},
+        {4, 149, "004321"},
+        {10, 55, "5.101"},
+        {13, 3, "100 - CLIENTE DEZ LTDA"},
+        {13, 104, "12.345.678/0001-90"},
+        {17, 150, "10:00:00"},
+        {20, 17, "TREZENTOS E QUINZE REAIS"},
+        {28, 2, "     501"},
+        {28, 14, "CARNE"},
+        {28, 140, "    300,00"},
+        {57, 145, "300,00"},
+        {59, 19, "15,00"},
+        {59, 145, "315,00"},
+        {63, 3, "O PROPRIO"},
+        {67, 125, "     31,50"},
+        {85, 40, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {85, 108, "Valor Total: 315,00"},
+        {85, 149, "004321"}}},
+      {"Gorvane Plimvar",
+       &Impressao_Nota_Avulsa_Gorvane_Plimvar,
+       false,
+       88,
+       165,
+       {{1, 147, "004321"},
+        {3, 104, "XX"},
+        {9, 2, "VENDA DE PRODUCAO"},
+        {13, 3, "100 - CLIENTE DEZ LTDA"},
+        {19, 150, "10:00:00"},
+        {20, 17, ""},
+        {28, 1, "     501"},
+        {28, 10, "CARNE"},
+        {28, 110, "    300,00"},
+        {53, 145, "300,00"},
+        {56, 145, "315,00"},
+        {60, 3, "O PROPRIO"},
+        {81, 147, "004321"},
+        {84, 2, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {84, 68, "Valor Total: 315,00"}}},
+      {"Gorvane Hostrava",
+       &Impressao_Nota_Avulsa_Gorvane_Hostrava,
+       false,
+       88,
+       165,
+       {{2, 102, "XX"},
+        {3, 147, "004321"},
+        {12, 3, "100 - CLIENTE DEZ LTDA"},
+        {16, 150, "10:00:00"},
+        {19, 17, "TREZENTOS E QUINZE REAIS"},
+        {27, 2, "     501"},
+        {27, 14, "CARNE"},
+        {27, 140, "    300,00"},
+        {27, 153, "12,0"},
+        {27, 157, ""},
+        {52, 145, "300,00"},
+        {54, 145, "315,00"},
+        {58, 3, "O PROPRIO"},
+        {69, 108, "004321"},
+        {83, 147, "004321"},
+        {84, 40, "Cliente: 100 - CLIENTE DEZ LTDA"},
+        {84, 108, "Valor Total: 315,00"}}},
   };
   Produto("CARNE", 300);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    // The numbering forms draw the sequence's next number.
+    db.exec("DELETE FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_POSTO_FISCAL) VALUES (1, '123')");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 4321");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000");
     const Impresso p = Imprime(c.layout, c.dialogoDaTela);
     EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
     EXPECT_EQ(rd.TamanhoQteColunas, c.colunas);
     ASSERT_EQ(p.paginas.size(), 1u);
-    for (const Posicao& e : c.posicoes)
-      EXPECT_EQ(p.Em(1, e.linha, e.coluna, e.texto.empty() ? 1 : Utf8ToUtf16(e.texto).size()),
-                e.texto)
-          << e.linha << ":" << e.coluna;
+    ConferePosicoes(p, c.posicoes);
     EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
   }
 }
@@ -591,7 +962,7 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTw
   for (int i = 1; i <= 20; ++i) Produto("ITEM " + std::to_string(i), 10);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE ID_ITEM_NOTA_SERVICO > 20");
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO > 20");
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
     db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'T' || SEQUENCIAL_TITULO_RECEBER");
     const Impresso p = Imprime(c.layout, false);
@@ -628,16 +999,20 @@ TEST_F(NotaAvulsaLayoutTest, GorvaneHandsAPlantsSelectionToThePlantsForm) {
       "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (5, 'BELQUINO', "
       "'MS')");
   Produto("CARNE", 300);
-  for (Caso c : {Caso{4, 96, true}, Caso{5, 96, true}, Caso{1, 86, false}}) {
-    SCOPED_TRACE(c.empresa);
-    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = " +
-            std::to_string(c.empresa));
-    if (c.aborta)
-      EXPECT_THROW(Imprime(&Impressao_Nota_Avulsa_Gorvane, false), EAbort);
-    else
-      Imprime(&Impressao_Nota_Avulsa_Gorvane, false);
-    EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
-    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I") << "printed and marked";
+  for (Layout layout : {&Impressao_Nota_Avulsa_Gorvane, &Impressao_Nota_Avulsa_Gorvane_Continuo,
+                        &Impressao_Nota_Avulsa_Gorvane_Hostrava}) {
+    const int propria = layout == &Impressao_Nota_Avulsa_Gorvane ? 86 : 88;
+    for (Caso c : {Caso{4, 96, true}, Caso{5, 96, true}, Caso{1, propria, false}}) {
+      SCOPED_TRACE(c.empresa);
+      db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = " +
+              std::to_string(c.empresa));
+      if (c.aborta)
+        EXPECT_THROW(Imprime(layout, false), EAbort);
+      else
+        Imprime(layout, false);
+      EXPECT_EQ(rd.TamanhoQteLinhas, c.linhas);
+      EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I") << "printed and marked";
+    }
   }
 }
 
@@ -701,6 +1076,735 @@ TEST_F(NotaAvulsaLayoutTest,
   ASSERT_EQ(p.paginas.size(), 2u) << "a continued page counts its own products";
   EXPECT_EQ(p.Em(2, 26, 16, 3), "Z11");
   EXPECT_EQ(p.Em(2, 27, 16, 3), "Z12");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsCarryALongNoteOverWithItsRunningTotal) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    int itens;
+    std::string ultima;  // the last item's description
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::string longa = std::string(45, 'L') + "RESTO";
+  const std::vector<Caso> casos{
+      {"Continuo",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       26,
+       "",
+       {{{28, 14, "P01"},
+         {52, 14, "P25"},
+         {53, 10, "A TRANSPORTAR....           250,00"},
+         {57, 19, "********"},
+         {65, 126, "**"},
+         {67, 151, "********"},
+         {85, 149, "004321"},
+         {85, 40, "         "}},
+        {{4, 149, "004321"},
+         {20, 17, ""},
+         {28, 10, "DE TRANSPORTE....           250,00"},
+         {29, 14, "P26"},
+         {57, 145, "300,00"},
+         {85, 40, "Cliente: 100"}}}},
+      {"Continuo, a description's second line",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       25,
+       longa,
+       {{{52, 14, std::string(45, 'L')}, {53, 10, "A TRANSPORTAR....           250,00"}},
+        {{28, 10, "DE TRANSPORTE....           250,00"}, {29, 14, "RESTO"}}}},
+      {"Plimvar",
+       &Impressao_Nota_Avulsa_Gorvane_Plimvar,
+       25,
+       "",
+       {{{51, 10, "P24"}, {52, 10, "A TRANSPORTAR....           240,00"}, {53, 18, "********"}},
+        {{1, 147, "004321"}, {28, 10, "DE TRANSPORTE....           240,00"}, {29, 10, "P25"}}}},
+      {"Hostrava: the carried amount shares the first totals line",
+       &Impressao_Nota_Avulsa_Gorvane_Hostrava,
+       26,
+       "",
+       {{{27, 14, "P01"},
+         {51, 14, "P25"},
+         {52, 10, "A TRANSPORTAR....           250,00"},
+         {52, 85, "********"}},
+        {{27, 10, "DE TRANSPORTE....           250,00"}, {28, 14, "P26"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i)
+      Produto(
+          i == c.itens && !c.ultima.empty() ? c.ultima : (i < 10 ? "P0" : "P") + std::to_string(i),
+          10);
+    const Impresso p = Imprime(c.layout, false);
+    ConferePaginas(p, c.paginas);
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsKeepTheirLowerBlocksApart) {
+  Produto("CARNE", 300);
+  ProdutoClassificado();
+  TributacaoIcms({5101, 5102, 5103});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" + std::string(70, 'x') +
+          std::string(70, 'y') + std::string(10, 'z') + "'");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    std::vector<Posicao> posicoes;
+  };
+  const std::vector<Caso> casos{
+      {"Continuo",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       {{71, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777"},
+        {72, 3, std::string(70, 'x')},
+        {73, 3, std::string(70, 'y') + " "},
+        {72, 87, "   5101"},
+        {74, 87, "   5103"},
+        {76, 88, "A-02013000"}}},
+      {"Plimvar: the ICMS table below the second line of observations",
+       &Impressao_Nota_Avulsa_Gorvane_Plimvar,
+       {{68, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777"},
+        {70, 3, std::string(70, 'x')},
+        {71, 3, std::string(70, 'y')},
+        {72, 3, "   5101"},
+        {74, 3, "   5103"},
+        {75, 3, "A-02013000"}}},
+      {"Hostrava: the classifications below the third ICMS row",
+       &Impressao_Nota_Avulsa_Gorvane_Hostrava,
+       {{64, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777"},
+        {66, 3, std::string(70, 'x')},
+        {69, 3, "   5101"},
+        {71, 3, "   5103"},
+        {72, 3, "A-02013000"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    const Impresso p = Imprime(c.layout, false);
+    ConferePosicoes(p, c.posicoes);
+  }
+
+  // Company 9 is one of the plants the Hostrava form names by a fixed text.
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF, SIF) VALUES (9, 'NOVE', "
+      "'MS', '999')");
+  db.exec(
+      "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES "
+      "('ex_impressao_nota_avulsa_gorvane_hostrava', 'EMPRESA_9', 'GORVANE NOVE S/A')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = 9");
+  EXPECT_EQ(Imprime(&Impressao_Nota_Avulsa_Gorvane_Hostrava, false).Linha(1, 64),
+            "MERCADORIA PRODUZIDA POR GORVANE NOVE S/A SIF 999");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  EXPECT_EQ(Imprime(&Impressao_Nota_Avulsa_Gorvane_Continuo, false).Linha(1, 71),
+            "MERCADORIA PRODUZIDA POR NOVE SIF 999");
+}
+
+TEST_F(NotaAvulsaLayoutTest, MorvaliaGoesOnToAFurtherFormWheneverOneIsFull) {
+  struct Caso {
+    const char* nome;
+    int itens;
+    size_t descricao;  // characters of each description
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"eighteen items",
+       18,
+       3,
+       {{{19, 14, "P01"},
+         {35, 14, "P17"},
+         {36, 28, "A TRANSPORTAR....    170,00"},
+         {42, 12, "******"},
+         {49, 82, "****************"},
+         {51, 142, "*******"},
+         {63, 144, "004321"}},
+        {{3, 144, "004321"},
+         {19, 10, "DE TRANSPORTE .....  170,00"},
+         {20, 14, "P18"},
+         {42, 138, "300,00"}}}},
+      {"seventeen items of two lines, more than their estimate",
+       17,
+       45,
+       {{{35, 14, "P09"}, {36, 28, "A TRANSPORTAR....    90,00"}},
+        {{19, 10, "DE TRANSPORTE .....  90,00"},
+         {20, 14, "-----"},
+         {35, 14, "P17"},
+         {36, 28, "A TRANSPORTAR....    170,00"},
+         {37, 1, ""}},
+        {{19, 10, "DE TRANSPORTE .....  170,00"}, {20, 14, "-----"}, {42, 138, "300,00"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i) {
+      const std::string d = (i < 10 ? "P0" : "P") + std::to_string(i);
+      Produto(d + std::string(c.descricao - d.size(), '-'), 10);
+    }
+    const Impresso p = Imprime(&Impressao_Nota_Avulsa_Morvalia);
+    ConferePaginas(p, c.paginas);
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, MorvaliaLaysOutUnitsObservationLinesAndTheCarriersTaxId) {
+  Produto("CARNE", 300);
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO ("
+      "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, PESO, "
+      "VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO) VALUES (2, 900, 'P', "
+      "'CAIXA', 5, 50, 2, 10, 'UN', 502), (3, 900, 'P', 'BRINDE', 0, 1, 0, 0, 'UN', 503)");
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 5, OBSERVACOES_CORPO = "
+      "'LINHA UM' || CHR(13) || CHR(10) || 'LINHA DOIS' || CHR(13) || CHR(10) || CHR(13) || "
+      "CHR(10) || 'LINHA QUATRO', OBSERVACOES_ADICIONAIS = '" +
+      std::string(316, 'a') + std::string(79, 'b') + "12345'");
+  db.exec("INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, TIPO_ENTIDADE) VALUES (55, 'J')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
+      "RAZAO_SOCIAL) VALUES (5, 55, 'TRANSPORTES SUL')");
+  struct Caso {
+    const char* tipo;
+    const char* cgc;
+    const char* impresso;
+  };
+  for (const Caso& c : {Caso{"J", "12345678000190", "12.345.678/0001-90"},
+                        Caso{"F", "12345678901", "123.456.789-01"}, Caso{"J", ".", "."},
+                        Caso{"J", "ISENTO", "ISENTO"}, Caso{"X", "123", "123"}}) {
+    SCOPED_TRACE(c.cgc);
+    db.exec(std::string("UPDATE VORTA_VEN.ENTIDADE SET TIPO_ENTIDADE = '") + c.tipo +
+            "' WHERE ID_ENTIDADE = 55");
+    db.exec(std::string("UPDATE VORTA_VEN.TRANSPORTADORA SET CGC = '") + c.cgc + "'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    const Impresso p = Imprime(&Impressao_Nota_Avulsa_Morvalia);
+    EXPECT_EQ(p.Em(1, 47, 128, 20), c.impresso);
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+    if (std::string(c.tipo) != "J" || std::string(c.cgc) != ".") continue;
+    const std::vector<Posicao> posicoes{
+        {20, 14, "CAIXA"},
+        {20, 58, "       "},
+        {20, 94, "    005"},
+        {21, 94, "       "},
+        {22, 1, "LINHA UM"},
+        {23, 1, "LINHA DOIS"},
+        {25, 1, "LINHA QUATRO"},
+        {47, 1, "TRANSPORTES SUL"},
+        {54, 1, std::string(79, 'a')},
+        {57, 1, std::string(79, 'a')},
+        {58, 1, std::string(79, 'b')},
+    };
+    ConferePosicoes(p, posicoes);
+    EXPECT_EQ(p.Linha(1, 24), "") << "an empty line of the observation";
+    EXPECT_EQ(p.Linha(1, 59), "") << "the rest of the additional observations is not printed";
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaCarriesOverAfterThirteenLinesAndOpensNoEmptyForm) {
+  struct Caso {
+    const char* nome;
+    int itens;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"fourteen items",
+       14,
+       {{{32, 22, "P13"},
+         {33, 28, "A TRANSPORTAR....    130,00"},
+         {39, 12, "******"},
+         {46, 84, "****************"},
+         {62, 142, "004321"},
+         {62, 31, "         "}},
+        {{4, 144, "004321"},
+         {20, 10, "DE TRANSPORTE .....  130,00"},
+         {21, 22, "P14"},
+         {39, 138, "300,00"}}}},
+      {"twenty-five items: the last one fills the second form",
+       25,
+       {{{32, 22, "P13"}},
+        {{20, 10, "DE TRANSPORTE .....  130,00"},
+         {32, 22, "P25"},
+         {33, 28, ""},
+         {39, 138, "300,00"},
+         {62, 31, "Cliente: 100"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    ConferePaginas(Imprime(&Impressao_Nota_Avulsa_Brantel_Quimica), c.paginas);
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaPlacesObservationsDueDatesAndTablesWithoutOverlap) {
+  Produto("CARNE", 150);
+  Produto("OSSO", 150);
+  GruposIcms({{std::string(139, 'g') + std::string(159, 'h') + std::string(102, 'i'), 0},
+              {"SO DO REGIME", 1}});
+  TributacaoIcms({5101, 5102, 5103});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'ENTREGAR PELA MANHA'");
+  Titulo("1-2", 100, 45400);
+  Titulo("1-1", 100, 45390);
+  Titulo("1-3", 100, 45400);
+
+  Impresso p = Imprime(&Impressao_Nota_Avulsa_Brantel_Quimica);
+  const std::vector<Posicao> posicoes{
+      {23, 6, std::string(139, 'g')},
+      {24, 6, std::string(159, 'h')},
+      {25, 6, std::string(102, 'i')},
+      {51, 3, "Nat. Op. Base Calculo ICMS"},
+      {52, 2, "   5101"},
+      {54, 2, "   5103"},
+      {55, 3, "ENTREGAR PELA MANHA"},
+      {56, 5, "Data Vencimento:  / 08/04/2024 / 18/04/2024"},
+  };
+  ConferePosicoes(p, posicoes);
+  EXPECT_EQ(p.Linha(1, 26), "") << "a text of the decree regime only for its clients";
+
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET REGIME_RICMS_DECRETO_49113 = 1");
+  Produto("SEBO", 10);
+  db.exec(
+      "DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER <> 2");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', OBSERVACOES_CORPO = 'CORPO DA NOTA'");
+  p = Imprime(&Impressao_Nota_Avulsa_Brantel_Quimica);
+  EXPECT_EQ(p.Em(1, 35, 4, 13), "CORPO DA NOTA");
+  EXPECT_EQ(p.Em(1, 36, 6, 139), std::string(139, 'g')) << "from line 35, below the body text";
+  EXPECT_EQ(p.Em(1, 37, 6, 159), std::string(159, 'h'));
+  EXPECT_EQ(p.Em(1, 38, 6, 102), std::string(102, 'i'));
+  EXPECT_EQ(p.Linha(1, 39).find("SO DO REGIME"), std::string::npos)
+      << "no observation on the totals line";
+  EXPECT_EQ(p.Em(1, 56, 5, 27), "Data Vencimento: 08/04/2024") << "a single due date";
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheNestavoFormsCarryOverAtTheirItemCountAndOpenNoEmptyForm) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    int itens;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"Nestavo, fifteen items",
+       &Impressao_Nota_Avulsa_Nestavo,
+       15,
+       {{{32, 7, "P14"},
+         {33, 28, "A TRANSPORTAR....    140,00"},
+         {41, 8, "******"},
+         {46, 2, "****************"},
+         {50, 84, "*******"},
+         {61, 86, "004001"}},
+        {{3, 86, "004001"}, {19, 10, "DE TRANSPORTE .....  140,00"}, {20, 7, "P15"}}}},
+      {"Nestavo, twenty-seven items: the last fills the second form",
+       &Impressao_Nota_Avulsa_Nestavo,
+       27,
+       {{{32, 7, "P14"}}, {{32, 7, "P27"}, {33, 28, ""}, {43, 82, "315,00"}}}},
+      {"NestavoNorte, twelve items",
+       &Impressao_Nota_Avulsa_NestavoNorte,
+       12,
+       {{{32, 7, "P11"}, {33, 28, "A TRANSPORTAR....    110,00"}},
+        {{22, 10, "DE TRANSPORTE .....  110,00"}, {23, 7, "P12"}}}},
+      {"Rusmelo, fifteen items",
+       &Impressao_Nota_Avulsa_Rusmelo,
+       15,
+       {{{33, 7, "P14"}, {34, 28, "A TRANSPORTAR....    140,00"}},
+        {{20, 10, "DE TRANSPORTE .....  140,00"}, {21, 7, "P15"}}}},
+      {"Rusmelo, fourteen items: the body observation below the last",
+       &Impressao_Nota_Avulsa_Rusmelo,
+       14,
+       {{{33, 7, "P14"}, {34, 7, "OBS DO CORPO"}}}},
+  };
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'OBS DO CORPO'");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    ConferePaginas(Imprime(c.layout), c.paginas);
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheNestavoFormsNumberANoteFromItsCompanysSequence) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    const char* controla;
+    const char* situacao;
+    int sequencia;
+    std::string impresso;
+    int numero;  // the note's and the sequence's number afterwards
+  };
+  Produto("CARNE", 300);
+  Titulo("77-1", 300, 45380);
+  const std::vector<Caso> casos{
+      {"the next of the sequence", &Impressao_Nota_Avulsa_NestavoNorte, "0", "A", 4000, "004001",
+       4001},
+      {"seven digits", &Impressao_Nota_Avulsa_NestavoNorte, "0", "A", 999999, "1000000", 1000000},
+      {"Nestavo passes over a million and prints six digits", &Impressao_Nota_Avulsa_Nestavo, "0",
+       "A", 999999, "000001", 1000001},
+      {"the forms numbered by hand", &Impressao_Nota_Avulsa_Rusmelo, "1", "A", 4000, "004321",
+       4321},
+      {"a reprint", &Impressao_Nota_Avulsa_Rusmelo, "0", "I", 4000, "004321", 4000},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(std::string("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = ") + c.controla);
+    db.exec(std::string("UPDATE VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4321, SITUACAO = '") +
+            c.situacao + "'");
+    db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '77-1'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = " +
+            std::to_string(c.sequencia));
+    const Impresso p = Imprime(c.layout);
+    const int rodape = c.layout == &Impressao_Nota_Avulsa_Rusmelo ? 63 : 61;
+    EXPECT_EQ(p.Em(1, rodape, 86, c.impresso.size()), c.impresso);
+    EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"),
+              std::to_string(c.numero));
+    if (std::string(c.situacao) == "I") continue;
+    EXPECT_EQ(Valor("SELECT NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA"), std::to_string(c.numero));
+    EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER"),
+              std::to_string(c.numero) + "-1");
+  }
+
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, BAIRRO, "
+      "ENDERECO, NUMERO) VALUES (3, 'FAZENDA BOA VISTA', 'ZONA RURAL', 'ESTRADA', 'KM 5')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I', ID_PROPRIEDADE_RURAL = 3");
+  const Impresso r = Imprime(&Impressao_Nota_Avulsa_Rusmelo);
+  EXPECT_EQ(r.Em(1, 14, 2, 17), "FAZENDA BOA VISTA");
+  EXPECT_EQ(r.Em(1, 14, 52, 10), "ZONA RURAL");
+  const Impresso n = Imprime(&Impressao_Nota_Avulsa_Nestavo);
+  EXPECT_EQ(n.Em(1, 13, 2, 15), "ESTRADA KM 5   ") << "the property's address, no district";
+}
+
+// The Yorvela form's text file, written into a folder of the test's own as
+// the current one and handed to a recorded print command.
+class YorvelaTest : public NotaAvulsaLayoutTest {
+ protected:
+  YorvelaTest()
+      : pasta_(std::filesystem::temp_directory_path() /
+               ("vorta-yorvela-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(pasta_);
+    std::filesystem::current_path(pasta_);
+    Shell::SetRunner(&impressora_);
+  }
+  ~YorvelaTest() override {
+    Shell::SetRunner(nullptr);
+    std::filesystem::current_path(anterior_);
+    std::filesystem::remove_all(pasta_);
+  }
+  // The file's lines, without their CR LF.
+  std::vector<std::string> Linhas() {
+    Lista();
+    db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+    db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+    Impressao_Nota_Avulsa_Yorvela(&Application(), &rd);
+    const std::string texto = Cp1252ToUtf8(ReadFileText((pasta_ / "Nota.txt").string()));
+    std::vector<std::string> linhas;
+    for (size_t i = 0; i < texto.size();) {
+      const size_t f = texto.find("\r\n", i);
+      EXPECT_NE(f, std::string::npos) << "every line ends with CR LF";
+      if (f == std::string::npos) break;
+      linhas.push_back(texto.substr(i, f - i));
+      i = f + 2;
+    }
+    return linhas;
+  }
+  void Titulo(double valor, double vencimento) {
+    ++titulo_;
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+        "VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_SAIDA) VALUES (" +
+        std::to_string(titulo_) + ", 'T', " + std::to_string(valor) + ", " +
+        std::to_string(vencimento) + ", 900)");
+  }
+
+  std::filesystem::path anterior_ = std::filesystem::current_path(), pasta_;
+  ShellRecorder impressora_;
+};
+
+TEST_F(YorvelaTest, ANoteIsWrittenLineByLineWithThePrintersSequencesAndSentRaw) {
+  Produto("CARNE BOVINA", 100);
+  Produto("COSTELA", 200);
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, SEQUENCIAL_NOTA_SAIDA, "
+      "TIPO, PERCENTUAL, VALOR) VALUES (1, 900, 'PR', 5, 15)");
+  Titulo(157.5, 45380);
+  Titulo(157.5, 45380);
+  Titulo(100, 45395);
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'CLIENTE DEZ LTDA', CEP = '79800000'");
+  const std::vector<std::string> l = Linhas();
+  ASSERT_EQ(l.size(), 36u);
+  const std::vector<std::pair<size_t, std::string>> esperadas{
+      {1,
+       "\x1b"
+       "0"},
+      {2,
+       "\x1b"
+       "2"},
+      {3,
+       "\x1b"
+       "G"},
+      {4, "\x1b\x12" + std::string(69, ' ') + "    4321"},
+      {5,
+       "\x1b"
+       "H"},
+      {6, ""},
+      {7, std::string(60, ' ') + "5101   "},
+      {8, std::string(60, ' ') + "15/03/2024"},
+      {11, std::string(8, ' ') + "CLIENTE DEZ LTDA" + std::string(28 + 4, ' ') + "79800000"},
+      {14, std::string(8, ' ') + "12.345.678/0001-90     " + std::string(24, ' ') +
+               std::string(16, ' ')},
+      {17, "        1 CARNE BOVINA" + std::string(26, ' ') + "  100,0000      100,00"},
+      {18, "        1 COSTELA" + std::string(31, ' ') + "  200,0000      200,00"},
+      {19, "  " + RetSpace("DESCONTO PROMOCIONAL (  5,00% )", 40) + std::string(16, ' ') +
+               "       15,00"},
+      {20, std::string(12, ' ') + "VENCIMENTO(s):"},
+      {21, std::string(13, ' ') + "29/03/2024  -        157,50"},
+      {22, std::string(13, ' ') + "13/04/2024  -        100,00"},
+      {23, ""},
+      {33, std::string(58, ' ') + "      315,00"},
+      {36, ""},
+  };
+  for (const auto& [n, texto] : esperadas) EXPECT_EQ(l[n - 1], texto) << "line " << n;
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+  ASSERT_EQ(impressora_.Calls.size(), 1u);
+  EXPECT_EQ(impressora_.Calls[0], ImpressaoTexto::Comando((pasta_ / "Nota.txt").string()));
+}
+
+TEST_F(YorvelaTest, ALongNoteCarriesEachPagesItemsAndOpensNoPageWithoutRows) {
+  struct Caso {
+    const char* nome;
+    int itens, titulos;
+    size_t linhas;
+    std::vector<std::pair<size_t, std::string>> esperadas;
+  };
+  const std::string fora =
+      "\x1b\x12" + std::string(5, ' ') + "A TRANSPORTAR" + std::string(40, ' ');
+  const std::string dentro = std::string(7, ' ') + "DE TRANSPORTE" + std::string(40, ' ');
+  const std::vector<Caso> casos{
+      {"thirteen items",
+       13,
+       0,
+       72,
+       {{28, "        1 P12"},
+        {29, fora + "      120,00"},
+        {36 + 11, std::string(8, ' ') + "CLIENTE DEZ LTDA"},
+        {36 + 17, dentro + "      120,00"},
+        {36 + 18, "        1 P13"},
+        {36 + 33, std::string(58, ' ') + "      315,00"}}},
+      {"twelve items fill one page", 12, 0, 36, {{28, "        1 P12"}, {29, ""}}},
+      {"the due dates' heading starts the next page",
+       11,
+       1,
+       72,
+       {{27, "        1 P11"},
+        {28, ""},
+        {29, fora + "      110,00"},
+        {36 + 17, dentro + "      110,00"},
+        {36 + 18, std::string(12, ' ') + "VENCIMENTO(s):"},
+        {36 + 19, std::string(13, ' ') + "29/03/2024  -         10,00"}}},
+  };
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'CLIENTE DEZ LTDA'");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    for (int i = 1; i <= c.titulos; ++i) Titulo(10, 45380);
+    const std::vector<std::string> l = Linhas();
+    ASSERT_EQ(l.size(), c.linhas);
+    for (const auto& [n, texto] : c.esperadas)
+      EXPECT_EQ(l[n - 1].substr(0, texto.size()), texto) << "line " << n;
+  }
+}
+
+TEST_F(YorvelaTest, FormsNumberedByHandTakeTheNextNumberOfTheUSeries) {
+  Produto("CARNE", 300);
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SERIE, ORIGEM) VALUES (901, 70, 1, 10, 'U', 'M')");
+  const std::vector<std::string> l = Linhas();
+  ASSERT_GE(l.size(), 4u);
+  EXPECT_EQ(l[3].substr(l[3].size() - 8), "      71");
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SERIE || SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE "
+                  "SEQUENCIAL_NOTA_SAIDA = 900"),
+            "71UI");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheUlvenorFormsNumberBeforePrintingAndCarryOverAtFourteenLines) {
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET CEP = '79800000'");
+  struct Caso {
+    const char* nome;
+    int itens;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"fifteen items",
+       15,
+       {{{32, 33, "P14"},
+         {34, 32, "A TRANSPORTAR....    140,00"},
+         {41, 24, "******"},
+         {48, 81, "*******"},
+         {50, 64, "DIVERSAS"},
+         {64, 124, "4001"},
+         {13, 109, "79800000"},
+         {16, 45, "Titulo : 4001-1  VENC : 29/03/2024 Valor : 157,5"}},
+        {{3, 130, "4001"},
+         {13, 109, "79800-000"},
+         {16, 45, ""},
+         {18, 32, "DE TRANSPORTE .....  140,00"},
+         {19, 33, "P15"},
+         {43, 105, "               315,00"}}}},
+      {"twenty-seven items: the last fills the second form",
+       27,
+       {{{32, 33, "P14"}}, {{18, 32, "DE TRANSPORTE"}, {31, 33, "P27"}, {33, 32, ""}}}},
+  };
+  Titulo("77-1", 157.5, 45380);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 4321");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    ConferePaginas(Imprime(&Impressao_Nota_Avulsa_Ulvenor, false), c.paginas);
+  }
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO || UF FROM VORTA_MAT.NOTA_SAIDA"), "4001IMS");
+  EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER"), "4001-1");
+  EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "4001");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheUlvenorFormsTakeTheRunsPropertyTheGroupTextsAndSixDigits) {
+  Produto("CARNE", 300);
+  GruposIcms({{std::string(55, 'g') + "hhhhh", 0}});
+  db.exec(
+      "INSERT INTO VORTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CEP, "
+      "INSCRICAO_PRODUTOR, CNPJ) VALUES (3, 'FAZENDA BOA VISTA', '79150000', 'PR-777', '')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999");
+  Lista().id_propriedade = 3;
+  const Impresso p = Imprime(&ImpressaoNotaAvulsaUlvenorNovo, false);
+  const std::vector<Posicao> posicoes{
+      {3, 130, "000001"},
+      {64, 124, "000001"},
+      {11, 101, "12345678000190"},
+      {13, 24, "FAZENDA BOA VISTA"},
+      {13, 81, "."},
+      {13, 109, "79150000"},
+      {15, 24, "."},
+      {15, 92, "."},
+      {15, 102, "PR-777"},
+      {19, 33, "CARNE"},
+      {21, 24, std::string(55, 'g')},
+      {22, 24, "hhhhh"},
+  };
+  ConferePosicoes(p, posicoes);
+  EXPECT_EQ(p.Linha(1, 20), "") << "an empty line before the group text";
+  EXPECT_EQ(Valor("SELECT NOTA_SAIDA || UF FROM VORTA_MAT.NOTA_SAIDA"), "1000001.")
+      << "the million is passed over; the note goes to the property's state";
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 5");
+  const Impresso q = Imprime(&ImpressaoNotaAvulsaUlvenorNovo, false);
+  EXPECT_EQ(q.Em(1, 3, 130, 6), "000001") << "a printed note keeps its number";
+  EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "5");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsCarryOverAndHandCompanySixToItsOwnForm) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    int itens;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"Brantel, thirteen items",
+       &Impressao_Nota_Avulsa_Brantel,
+       13,
+       {{{31, 12, "P12"},
+         {32, 28, "A TRANSPORTAR....    120,00"},
+         {39, 12, "******"},
+         {46, 82, "****************"},
+         {62, 142, "004321"}},
+        {{4, 144, "004321"}, {21, 10, "DE TRANSPORTE .....  120,00"}, {22, 12, "P13"}}}},
+      {"Brantel, twenty-three items: the last fills the second form",
+       &Impressao_Nota_Avulsa_Brantel,
+       23,
+       {{{31, 12, "P12"}}, {{32, 12, "P23"}, {33, 28, ""}, {41, 138, "315,00"}}}},
+      {"BrantelCP, eleven items",
+       &Impressao_Nota_Avulsa_BrantelCP,
+       11,
+       {{{33, 12, "P10"}, {34, 28, "A TRANSPORTAR....    100,00"}, {42, 12, "******"}},
+        {{25, 10, "DE TRANSPORTE .....  100,00"}, {26, 12, "P11"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    ConferePaginas(Imprime(c.layout), c.paginas);
+  }
+
+  // Not a product, or no quantity: the description alone, 140 a line.
+  db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  Produto(std::string(140, 'd') + "FIM", 50);
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'S'");
+  Impresso p = Imprime(&Impressao_Nota_Avulsa_Brantel);
+  EXPECT_EQ(p.Em(1, 20, 2, 7), "    501");
+  EXPECT_EQ(p.Em(1, 20, 12, 140), std::string(140, 'd'));
+  EXPECT_EQ(p.Em(1, 21, 12, 3), "FIM");
+  EXPECT_EQ(p.Em(1, 20, 120, 10), std::string(10, 'd')) << "no values on a text line";
+
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (6, 'SEIS', 'MS')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = 6");
+  Lista();
+  db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  EXPECT_THROW(Impressao_Nota_Avulsa_Brantel(&Application(), &rd), EAbort);
+  p = Impresso(rd.Texto());
+  EXPECT_EQ(p.Em(1, 9, 5, 17), "VENDA DE PRODUCAO") << "on the company 6 form";
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TheLumbrelFormsKeepANoteToTwentyLinesAndHandCompanyThreeToPexaron) {
+  for (int i = 1; i <= 5; ++i) Titulo("T" + std::to_string(i), 10, 45370 + i);
+  for (int i = 1; i <= 19; ++i) Produto("ITEM " + std::to_string(i), 10);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'OBS'");
+  TributacaoIcms({5101, 5102, 5103, 5104, 5105, 5106, 5107});
+  ProdutoClassificado();
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Lumbrel, false);
+  const std::vector<Posicao> posicoes{
+      {26, 59, std::string(18, ' ') + "T1"},
+      {26, 139, std::string(18, ' ') + "T4"},
+      {29, 59, std::string(15, ' ') + "10,00"},
+      {53, 20, "ITEM 19"},
+      {54, 20, "OBS"},
+      {78, 97, "Nat. Op. Base Calc. ICMS"},
+      {79, 98, "   5101"},
+      {85, 98, "   5107"},
+      {86, 91, "A-02013000"},
+  };
+  ConferePosicoes(p, posicoes);
+  EXPECT_EQ(p.Linha(1, 26).find("T5"), std::string::npos) << "four instalment columns";
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', OBSERVACOES_CORPO = 'OBS UM " +
+          std::string(130, 'x') + "'");
+  Lista();
+  db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(ImpressaoNotaAvulsaEkron(&Application(), &rd), EAbort);
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A") << "21 lines are refused";
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 3, OBSERVACOES_CORPO = NULL");
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (3, 'TRES', 'MS')");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  EXPECT_THROW(Impressao_Nota_Avulsa_Quilbra(&Application(), &rd), EAbort);
+  EXPECT_EQ(rd.TamanhoQteColunas, 165);
+  EXPECT_EQ(Impresso(rd.Texto()).Em(1, 5, 100, 6), "004321") << "on the Pexaron form";
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ class CertificadoTest : public StandaloneTest {
     for (int i = 1; i <= produtos; ++i) {
       std::string n = (i < 10 ? "0" : "") + std::to_string(i);
       db.exec(
-          "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+          "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
           "DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO) VALUES (" +
           std::to_string(9000 + i) + ", 900, 'P" + n + "', 2, 10, 'KG', " +
           std::to_string(produto) + ")");
@@ -567,7 +567,7 @@ TEST_F(CertificadoTest, TheNestavoPermitBoxesTheObservationAndVoidsTheFreeLines)
   // 134 characters, two lines.
   Nota(20);
   db.exec(
-      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = 521 - ID_ITEM_NOTA_SERVICO + 9000");
+      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = 521 - SEQUENCIAL_ITEM_NOTA_SERVICO + 9000");
   for (int i = 501; i <= 520; ++i)
     db.exec(
         "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, COMESTIVEL) "

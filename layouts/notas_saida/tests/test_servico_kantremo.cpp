@@ -64,9 +64,9 @@ class ServicoKantremo : public StandaloneTest {
   void Servico(int nota, const std::string& descricao, double quantidade, double total) {
     ++item_;
     db.exec(
-        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, "
+        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO ("
         "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
-        "VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO) VALUES (:I, :I, :N, "
+        "VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO) VALUES (:I, :N, "
         "'S', :D, :Q, :T, :T, 'UN', 77)",
         {{"I", Variant(item_)},
          {"N", Variant(nota)},

@@ -27,8 +27,7 @@ UPDATE /*PRG# 3357*/ VORTA_FIN.CONTA_CORRENTE_ENTIDADE
 )sql";
 
 const char* const kContaInativa =
-    "Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser "
-    "utilizada, por favor verifique.";
+    "Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.";
 
 std::string Texto(TField* f) { return f->IsNull() ? std::string() : f->AsString(); }
 

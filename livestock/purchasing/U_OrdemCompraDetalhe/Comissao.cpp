@@ -75,8 +75,7 @@ double TF_OrdemCompraDetalhe::aliquotaComissaoEspecie(int idTipoComissao, int id
                                                    {"ID_ESPECIE_GADO", Variant(idEspecieGado)}});
   if (q->IsEmpty())
     throw Exception(
-        "Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies "
-        "informadas nos itens no Tipo de Comissão [" +
+        "Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [" +
         std::to_string(idTipoComissao) + "]");
   return ValorOuZero(q->FieldByName("ALIQUOTA_COMISSAO")->Value());
 }

@@ -331,8 +331,7 @@ bool TF_OrdemCompraDetalhe::VerificaLoteEncerrado(const Variant& Lote) {
   if (!encerrado->IsEmpty() && ValorOuZero(encerrado->FieldByName("encerrado")->Value()) == 1)
     return true;
   Application().MessageBox(
-      "Atenção!! \r\rEste lote não pode ser liberado para o faturamento, pois não foi encerrado no "
-      "Abate.",
+      "Atenção!! \r\rEste lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.",
       "Atenção", MB_ICONWARNING);
   return false;
 }

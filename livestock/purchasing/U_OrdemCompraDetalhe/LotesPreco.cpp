@@ -128,8 +128,7 @@ const char* const kSqlGeraPrecosNegociacao = R"sql(
 )sql";
 
 constexpr const char* kLoteLiberado =
-    "Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o "
-    "Faturamento. Por favor, verifique.";
+    "Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.";
 
 // A cached dataset's changes reach the database at once.
 void GravaNoBanco(TQuery* q) {
@@ -649,8 +648,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoBeforePost(TDataSet& ds) {
                         {{"ID_LOTE_ABATE", ds.FieldByName("ID_LOTE_ABATE")->Value()}});
   if (!lote->IsEmpty() && !lote->FieldByName("DATA_LIBERACAO_FAT")->IsNull())
     Recusa(
-        "Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o "
-        "Lote Liberado para Faturamento!");
+        "Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote Liberado para Faturamento!");
   const double fazenda = num("PESO_FAZENDA");
   const double liquido = fazenda > 0 ? fazenda - num("DESCONTO_QUILOS") : 0;
   ds.FieldByName("PESO_FAZENDA_LIQUIDO")->SetAsFloat(liquido);

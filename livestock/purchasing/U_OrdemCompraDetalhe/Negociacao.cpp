@@ -206,8 +206,7 @@ bool TF_OrdemCompraDetalhe::AutorizaModificacao() {
   auto direito = AbreQuery(kSqlAlteraValorNegociado, {{"USERNAME", Variant(UsuarioAtual())}});
   if (ValorOuZero(direito->FieldByName("QUANTIDADE")->Value()) == 0)
     Recusa(
-        "Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no "
-        "cadastro de funcionário.");
+        "Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.");
   return true;
 }
 
@@ -215,8 +214,7 @@ void TF_OrdemCompraDetalhe::btnModificarClick(TObject*) {
   auto recebimentos = AbreQuery(kSqlRecebimentos, {{"ID_ORDEM_COMPRA_GADO", NumeroOrdem()}});
   if (ValorOuZero(recebimentos->FieldByName("QUANTIDADE")->Value()) > 0) {
     Application().MessageBox(
-        "Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento "
-        "para modificar!",
+        "Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!",
         Caption, MB_OK | MB_ICONERROR);
     return;
   }

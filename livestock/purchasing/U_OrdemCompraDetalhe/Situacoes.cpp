@@ -171,9 +171,7 @@ bool TF_OrdemCompraDetalhe::Cancelar(TQuery* Query) {
                 {{"ID_ORDEM_COMPRA_GADO", Query->FieldByName("Número Ordem Compra")->AsVariant()}});
   if (ValorOuZero(existe->FieldByName("QUANTIDADE")->Value()) > 0)
     Recusa(
-        "Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem "
-        "de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas "
-        "Fiscais sejam excluídos!",
+        "Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!",
         mtInformation);
   if (!Pergunta("Deseja cancelar a ordem selecionada?")) return false;
   F_JustificativaOrdemCompraGado =
@@ -243,8 +241,7 @@ bool TF_OrdemCompraDetalhe::ValidaAlteracaoValorNegociado() {
   if (direito->IsEmpty() ||
       ValorOuZero(direito->FieldByName("ALTERAR_VALOR_NEGOCIADO")->Value()) != 1)
     Recusa(
-        "Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões "
-        "no cadastro de funcionário.");
+        "Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.");
   return true;
 }
 

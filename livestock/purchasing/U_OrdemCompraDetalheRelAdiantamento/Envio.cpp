@@ -69,8 +69,7 @@ SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO
 )sql";
 
 const char* const kSemRemetente =
-    "É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -> Parâmetros "
-    "Internet ->  E-Mail Setor Compras)";
+    "É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -> Parâmetros Internet ->  E-Mail Setor Compras)";
 const char* const kSemEmailPecuarista =
     "Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado\n"
     "nos Dados Gerais da Entidade ou então e-mail do tipo \"Pessoal\" na relação de e-mails\n"

@@ -1,0 +1,237 @@
+#include "layouts/avulsas/FormularioBrantelAvulsa.h"
+
+#include <algorithm>
+#include <string>
+
+#include "frame/RotinasBD.h"
+#include "frame/RotinasTexto.h"
+#include "invoicing/RotinasTextoFixo.h"
+#include "layouts/avulsas/QuebraNotaAvulsa.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kValor = "###,###,##0.00";
+
+// The listed notes with their client's RICMS decree regime.
+const char* const kSqlNotasRegimeInicio = R"sql(
+SELECT N.*, CLIENTE.REGIME_RICMS_DECRETO_49113
+  FROM (
+)sql";
+const char* const kSqlNotasRegimeFim = R"sql(
+) N, VORTA_FIN.CLIENTE
+ WHERE CLIENTE.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+)sql";
+
+// Added to the frame's ICMS-group texts: those of the decree regime only
+// for its clients.
+const char* const kSqlCondicaoRegime = R"sql(
+   AND (NVL(IG.REGIME_RICMS_DECRETO_49113, 0) = 0
+        OR (IG.REGIME_RICMS_DECRETO_49113 = 1 AND CL.REGIME_RICMS_DECRETO_49113 = 1))
+)sql";
+
+// The note's due dates, each once, in date order.
+const char* const kSqlVencimentos = R"sql(
+SELECT TR.DATA_VENCIMENTO, COUNT(*) NUM
+  FROM VORTA_FIN.TITULO_RECEBER TR, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RTR,
+       VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.CODIGO_EMPRESA = :codigo_empresa
+   AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+   AND RTR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+   AND TR.SEQUENCIAL_TITULO_RECEBER = RTR.SEQUENCIAL_TITULO_RECEBER
+ GROUP BY TR.DATA_VENCIMENTO
+ ORDER BY TR.DATA_VENCIMENTO
+)sql";
+
+class Brantel {
+ public:
+  Brantel(TComponent* owner, TRDprint& rd, const FormularioBrantel& f)
+      : owner_(owner), rd_(rd), f_(f), quebra_(rd, f.itensForm, [this](int&) { NovaForma(); }) {}
+
+  void Imprime() {
+    const std::string cabecalho = ComEtiqueta(kSqlCabecalhoNotaAvulsa, f_.etiqueta);
+    Owned<TQuery> notas = AbreQuery(f_.regimeRicms ? std::string(kSqlNotasRegimeInicio) +
+                                                         cabecalho + kSqlNotasRegimeFim
+                                                   : cabecalho);
+    if (!DialogoImpressaoNotaAvulsa(owner_)->Execute()) return;
+    ImprimeNotasAvulsas(rd_, *notas, {66, f_.colunas, Seis, S20cpp, false, f_.setup}, f_.etiqueta,
+                        [this](TQuery& nota) {
+                          n_ = &nota;
+                          Nota();
+                        });
+  }
+
+ private:
+  std::string S(const char* campo) const { return n_->FieldByName(campo)->AsString(); }
+  static std::string Um(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsString(); }
+  static double Num(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsFloat(); }
+  std::string Sql(const char* sql) const { return ComEtiqueta(sql, f_.etiqueta); }
+  void Numero() {
+    rd_.ImpF(f_.numeroForm.linha, f_.numeroForm.coluna,
+             FormatFloat("000000", n_->FieldByName("NOTA_SAIDA")->AsFloat()), {expandido});
+  }
+
+  void Nota() {
+    const Variant seq = n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
+    Owned<TQuery> itens = AbreQuery(Sql(f_.sqlItens), {{"SEQ_NOTA", seq}});
+    quebra_.Inicia(itens->RecordCount());
+    ImprimeCabecalhoNota(rd_, *n_, f_.cabecalho);
+    linha_ = f_.primeiroItem;
+    // The check between items moves to the next item's line; after the last
+    // one the line only moves on, so that a last item filling its form
+    // opens no form without items.
+    for (bool primeiro = true; !itens->Eof(); itens->Next(), primeiro = false) {
+      if (!primeiro) quebra_.Verifica(linha_);
+      Item(*itens);
+    }
+    if (!itens->IsEmpty()) ++linha_;
+    Observacoes(seq);
+    ImprimeTotaisNota(rd_, *n_, f_.totais);
+    DadosAdicionais(seq);
+    rd_.Imp(f_.cliente.linha, f_.cliente.coluna, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
+    rd_.Imp(f_.valorTotal.linha, f_.valorTotal.coluna,
+            "Valor Total: " + FormatFloat(kValor, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+    Numero();
+  }
+
+  void NovaForma() {
+    for (const Anulada& a : f_.anuladas) rd_.Imp(a.linha, a.coluna, a.texto);
+    Numero();
+    rd_.Novapagina();
+    ImprimeCabecalhoNota(rd_, *n_, f_.cabecalho);
+    linha_ = f_.linhaContinuacao;
+  }
+
+  void Item(TQuery& i) {
+    ++quebra_.linhasPagina;
+    rd_.Imp(linha_, f_.colunaCodigo, RetRec(Um(i, "CODIGO_PRODUTO"), 7));
+    const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
+    const bool produto = !f_.linhasTexto || (Num(i, "QUANTIDADE") != 0 && Um(i, "TIPO") == "P" &&
+                                             TamanhoTexto(d) <= 200);
+    const size_t largura = produto ? 40 : 140;
+    if (produto) {
+      for (const ColunaItem& c : f_.colunasItem) {
+        std::string v = c.mascara ? FormatFloat(c.mascara, Num(i, c.campo)) : Um(i, c.campo);
+        if (c.corte > 0) v = Fatia(v, 0, c.corte);
+        rd_.Imp(linha_, c.coluna, c.largura > 0 ? RetRec(v, c.largura) : v);
+      }
+      quebra_.total += Num(i, "VALOR_TOTAL");
+    }
+    rd_.Imp(linha_, f_.colunaDescricao, Fatia(d, 0, largura));
+    for (size_t k = 1; k < f_.fatias && TamanhoTexto(d) > k * largura; ++k) {
+      ++quebra_.linhasPagina;
+      ++quebra_.linhasNota;
+      quebra_.Verifica(linha_);
+      rd_.Imp(linha_, f_.colunaDescricao, Fatia(d, k * largura, largura));
+    }
+  }
+
+  // The ICMS-group texts pass over the body observation's lines and stop
+  // short of the totals box, so that neither is overwritten.
+  void Observacoes(const Variant& seq) {
+    const std::string corpo = TextoEmUmaLinha(S("OBSERVACOES_CORPO"));
+    const int linhasCorpo = corpo.empty() ? 0 : TamanhoTexto(corpo) > 150 ? 2 : 1;
+    const int c = f_.corpo.linha;
+    int l = f_.gruposAposItens > 0 && linha_ < f_.gruposAposItens ? linha_ + 1 : f_.linhaGrupos;
+    Owned<TQuery> o = AbreQuery(
+        f_.regimeRicms ? std::string(kSqlObservacaoGrupoIcmsNotaAvulsa) + kSqlCondicaoRegime
+                       : Sql(kSqlObservacaoGrupoIcmsNotaAvulsa),
+        {{"sequencial_nota", seq}});
+    for (; !o->Eof(); o->Next()) {
+      const std::string t = TextoEmUmaLinha(Um(*o, "OBSERVACAO"));
+      for (auto [inicio, tamanho] : {std::pair<size_t, size_t>{0, 139}, {139, 159}, {298, 152}}) {
+        const std::string fatia = Fatia(t, inicio, tamanho);
+        if (l >= c && l < c + linhasCorpo) l = c + linhasCorpo;
+        if (fatia.empty() || l >= f_.totais.base.linha) continue;
+        rd_.Imp(l++, 6, fatia);
+      }
+    }
+    rd_.Imp(c, f_.corpo.coluna, Fatia(corpo, 0, 150));
+    rd_.Imp(c + 1, f_.corpo.coluna, Fatia(corpo, 150, 150));
+  }
+
+  void DadosAdicionais(const Variant& seq) {
+    const int ultimaIcms =
+        ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {2, 11, 24, 49, 66}, f_.etiqueta);
+    int l = f_.linhaIcms;
+    if (ultimaIcms > f_.linhaIcms) {
+      rd_.Imp(f_.linhaIcms, f_.colunaCabecalhoIcms,
+              "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+      // Below the table's last row when it runs to the observations' line.
+      l = std::max(f_.linhaAposIcms, ultimaIcms + 1);
+    }
+    if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
+      const std::string t = TextoEmUmaLinha(S("OBSERVACOES_ADICIONAIS"));
+      for (size_t k = 0; k < 7; ++k, ++l) {
+        const std::string fatia = Fatia(t, k * 70, 70);
+        if (fatia.empty() || (k >= 4 && l - 1 >= 57)) break;
+        rd_.Imp(l, f_.colunaAdicionais, fatia);
+      }
+    }
+    if (f_.vencimentos.linha > 0) Vencimentos(seq);
+    ImprimeClassificacoes(rd_, seq, f_.linhaClassificacao, f_.colunasClassificacao, 8, f_.etiqueta);
+  }
+
+  // One due date alone; several, each after " / ".
+  void Vencimentos(const Variant& seq) {
+    Owned<TQuery> v = AbreQuery(kSqlVencimentos,
+                                {{"codigo_empresa", n_->FieldByName("CODIGO_EMPRESA")->AsVariant()},
+                                 {"sequencial_nota_saida", seq}});
+    std::string texto = "Data Vencimento: ";
+    if (v->RecordCount() == 1)
+      texto += Um(*v, "DATA_VENCIMENTO");
+    else
+      for (; !v->Eof(); v->Next()) texto += " / " + Um(*v, "DATA_VENCIMENTO");
+    rd_.Imp(f_.vencimentos.linha, f_.vencimentos.coluna, Fatia(texto, 0, 60));
+  }
+
+  TComponent* owner_;
+  TRDprint& rd_;
+  const FormularioBrantel& f_;
+  QuebraNotaAvulsa quebra_;
+  TQuery* n_ = nullptr;
+  int linha_ = 0;
+};
+
+}  // namespace
+
+TotaisNotaAvulsa TotaisBrantel(int L) {
+  TotaisNotaAvulsa t{{L, 12},      {L, 44},      {L, 80},      {L, 110},     {L, 138},
+                     {L + 2, 12},  {L + 2, 44},  {L + 2, 80},  {L + 2, 110}, {L + 2, 138},
+                     {L + 5, 2},   {L + 5, 98},  {L + 5, 102}, {L + 5, 128}, {L + 7, 2},
+                     {L + 7, 82},  {L + 7, 120}, {L + 7, 128}, {L + 9, 12},  {L + 9, 20},
+                     {L + 9, 116}, {L + 9, 142}, {comp12}};
+  t.freteSempre = true;
+  return t;
+}
+
+std::vector<Anulada> AnuladasBrantel(int L) {
+  std::vector<Anulada> a;
+  for (int l : {L, L + 2})
+    for (int c : {12, 44, 80, 110, 138}) a.push_back({l, c, "******"});
+  const std::vector<Anulada> transporte{{L + 5, 2, "****************"},
+                                        {L + 5, 98, "**"},
+                                        {L + 5, 102, "********"},
+                                        {L + 5, 128, "********"},
+                                        {L + 7, 2, "****************"},
+                                        {L + 7, 82, "****************"},
+                                        {L + 7, 120, "***"},
+                                        {L + 7, 128, "*********"},
+                                        {L + 9, 12, "***"},
+                                        {L + 9, 20, "*****"},
+                                        {L + 9, 116, "*******"},
+                                        {L + 9, 142, "*******"}};
+  a.insert(a.end(), transporte.begin(), transporte.end());
+  return a;
+}
+
+void ImprimeFormularioBrantel(TComponent* Owner, TRDprint& RD,
+                              const FormularioBrantel& Formulario) {
+  Brantel(Owner, RD, Formulario).Imprime();
+}
+
+}  // namespace vorta

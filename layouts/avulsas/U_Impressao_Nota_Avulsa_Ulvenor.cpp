@@ -1,0 +1,17 @@
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
+
+#include "layouts/avulsas/FormularioUlvenorAvulsa.h"
+
+namespace vorta {
+
+namespace {
+
+const FormularioUlvenor kFormulario{89, 93, 95, 105, 120, 133, 5, 0};
+
+}  // namespace
+
+void Impressao_Nota_Avulsa_Ulvenor(TComponent* Owner, TRDprint* RD) {
+  ImprimeFormularioUlvenor(Owner, *RD, kFormulario);
+}
+
+}  // namespace vorta

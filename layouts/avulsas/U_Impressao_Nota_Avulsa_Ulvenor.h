@@ -1,0 +1,15 @@
+#pragma once
+// The Ulvenor customer's older stand-alone note form.
+
+namespace vorta {
+
+class TComponent;
+class TRDprint;
+
+// Prints the notes listed under key 0 of VORTA.CLAUSULA_IN through RD, each
+// numbered from its company's locked sequence and marked before it is laid
+// out when the installation numbers the notes, a long note carried over to
+// further forms.
+void Impressao_Nota_Avulsa_Ulvenor(TComponent* Owner, TRDprint* RD);
+
+}  // namespace vorta

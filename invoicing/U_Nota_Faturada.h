@@ -108,6 +108,7 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TQuery* Q_Frete{};  // also :tipo_frete
   TQuery* Q_PesoNota{};
   TQuery* Q_VerificaPauta{};  // :sequencial_produto, :sequencial_tabela_preco
+  TQuery* Q_VerificaReducao{};  // :sequencial_pedido, :sequencial_produto
   TQuery* Q_Nota_Farinha{};
   TQuery* Q_PesquisaEmpresa{};
   TQuery* Q_Atualiza_NotaC{};

@@ -29,12 +29,29 @@ Variant FormataRgInscricao(Connection&, Args& args) {
   return Variant(texto);
 }
 
+// The contract of the export order whose containers the note's order
+// ships; null when it has none.
+Variant NumeroContrato(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "NUMERO_CONTRATO");
+  if (args[0].Value.IsNull()) return Variant();
+  return One(c, R"sql(
+SELECT MIN(O.NUMERO_CONTRATO)
+  FROM VORTA_MAT.NOTA_SAIDA N
+  JOIN VORTA_VEN.CONTAINER C ON C.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+  JOIN VORTA_VEN.INVOICE I ON I.ID_INVOICE = C.ID_INVOICE
+  JOIN VORTA_VEN.ORDEM_VENDA O ON O.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA
+ WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql",
+             {{"NOTA", args[0].Value}});
+}
+
 }  // namespace
 
 void RegisterLayoutsNotasSaidaPackages(PackageRegistry& registry) {
   RegisterStandIns(registry,
                    {
                        Function("VORTA.FORMATA_RG_INSCRICAO", ftString, FormataRgInscricao),
+                       Function("VORTA_PCP.NUMERO_CONTRATO", ftString, NumeroContrato),
                    });
 }
 

@@ -7,6 +7,9 @@
 //       three from the left with '.', a trailing group of one or two joined
 //       to the one before with '-'; a person's registration, one with
 //       letters (ISENTO) or a foreign client's as stored; null for null
+//   VORTA_PCP.NUMERO_CONTRATO(sequencial_nota_saida) -> the contract of the
+//       export order behind the containers of the note's order; null when
+//       there is none
 //
 // Nothing is written.
 

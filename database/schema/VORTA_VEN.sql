@@ -2681,3 +2681,15 @@ CREATE INDEX VORTA_VEN.IX_DEVOLUCAO_CLIENTE_ITEM_ID_DEVOLUCAO_CLIENTE_NOTA ON VO
 ALTER TABLE VORTA_VEN.PRODUTO ADD EMBALAGEM VARCHAR2(60);
 -- Return-note print layouts: the return's own observation some forms print.
 ALTER TABLE VORTA_VEN.DEVOLUCAO_CLIENTE ADD OBSERVACAO VARCHAR2(500);
+
+-- Brantel note layouts: an export note's exchange rate comes from its
+-- order's container and the currency of the export order behind it.
+ALTER TABLE VORTA_VEN.ORDEM_VENDA ADD CODIGO_MOEDA NUMBER;
+ALTER TABLE VORTA_VEN.CONTAINER ADD VALOR_TAXA_CAMBIO NUMBER;
+-- The export order's contract, which the contract-number function reads.
+ALTER TABLE VORTA_VEN.ORDEM_VENDA ADD NUMERO_CONTRATO VARCHAR2(30);
+-- The printer port each billing type's notes go to.
+CREATE TABLE VORTA_VEN.TIPO_FATURAMENTO (
+  ID_TIPO_FATURAMENTO            NUMBER NOT NULL PRIMARY KEY,
+  PORTA_IMPRESSORA               VARCHAR2(100)
+);

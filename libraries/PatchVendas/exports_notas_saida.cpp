@@ -7,6 +7,8 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Brantel.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_BrantelCP.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Carvessi.h"
@@ -54,6 +56,12 @@ LIB_EXPORT void ex_impressao_nota_saida_plimvar(FormNotaFaturada f) {
 LIB_EXPORT void ex_impressao_nota_saida_gorvane_hostrava(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_Gorvane_Hostrava(f);
 }
+LIB_EXPORT void ex_impressao_nota_saida_brantel(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Brantel(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_brantelcp(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_BrantelCP(f);
+}
 LIB_EXPORT void ex_impressao_nota_saida_ulvenor(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_Ulvenor(f);
 }
@@ -89,6 +97,9 @@ const vorta::ExportEntry kExportsLayoutsNotasSaida[] = {
     {"ex_impressao_nota_saida_plimvar", reinterpret_cast<void*>(&ex_impressao_nota_saida_plimvar)},
     {"ex_impressao_nota_saida_gorvane_hostrava",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_gorvane_hostrava)},
+    {"ex_impressao_nota_saida_brantel", reinterpret_cast<void*>(&ex_impressao_nota_saida_brantel)},
+    {"ex_impressao_nota_saida_brantelcp",
+     reinterpret_cast<void*>(&ex_impressao_nota_saida_brantelcp)},
     {"ex_impressao_nota_saida_avulsa_servico_Kantremo",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_avulsa_servico_Kantremo)},
 };

@@ -18,6 +18,8 @@
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaZolvita.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Brantel.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_BrantelCP.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Carvessi.h"
@@ -58,6 +60,9 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Plimvar)},
     {"ex_impressao_nota_saida_gorvane_hostrava",
      reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Hostrava)},
+    {"ex_impressao_nota_saida_brantel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Brantel)},
+    {"ex_impressao_nota_saida_brantelcp",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_BrantelCP)},
 };
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
@@ -207,6 +212,7 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
     std::vector<Campo> campos;
     bool serie = true;         // the form's "XX" series mark
     const char* calculo = "";  // the configuration's billing calculation
+    int dialogos = 1;          // printer dialogs the clerk confirms
   } layouts[] = {
       {"ex_ImpressaoNotaSaidaZolvita",
        {{4, 96, "XX"},
@@ -479,6 +485,51 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {70, 3, "02013-02013000"},
         {83, 145, "007001"},
         {84, 40, "Cliente: 10 - CLIENTE DEZ"}}},
+      // the note's own number, the ICMS rate on the row, the weight, the
+      // footer on the sheet; no printer set-up: the billing type's port
+      {"ex_impressao_nota_saida_brantel",
+       {{4, 106, "XX"},
+        {4, 144, "005000"},
+        {12, 2, "10 - CLIENTE DEZ"},
+        {12, 104, "12.345.678/0001-95"},
+        {16, 106, "28.123.456-7"},
+        {20, 2, "    101"},
+        {20, 12, "PICANHA BOVINA RESFRIADA"},
+        {20, 58, "  20,00"},
+        {20, 87, "    004"},
+        {20, 100, "     10,00"},
+        {20, 120, "    200,00"},
+        {20, 136, "12,0"},
+        {21, 12, "NUMERO DO LACRE"},
+        {39, 12, "200,00"},
+        {41, 138, "210,00"},
+        {44, 2, "TRANSPORTES CINCO"},
+        {49, 30, "Pedido No. - 5000"},
+        {50, 2, "Nat. Op. Base Calculo ICMS"},
+        {51, 2, "   5101"},
+        {52, 2, "Pauta Fiscal:   Produto   Base Calculo   ICMS"},
+        {53, 16, "    101"},
+        {53, 28, "      100,00   0,00"},  // 20 kg at 15,00 less the 200,00 sold
+        {61, 30, "Cliente: 10 - CLIENTE DEZ"},
+        {61, 95, "Valor Total: 210,00"}},
+       true,
+       "",
+       0},
+      {"ex_impressao_nota_saida_brantelcp",
+       {{8, 102, "XX"},
+        {4, 144, "005000"},
+        {17, 2, "10 - CLIENTE DEZ"},
+        {25, 2, "    101"},
+        {25, 72, "  20,00"},
+        {25, 145, "    200,00"},
+        {25, 156, "12,0"},
+        {42, 12, "200,00"},
+        {44, 138, "210,00"},
+        {47, 2, "TRANSPORTES CINCO"},
+        {52, 30, "Pedido No. - 5000"},
+        {53, 2, "Nat. Op. Base Calculo ICMS"},
+        {63, 63, "Cliente: 10 - CLIENTE DEZ"},
+        {63, 115, "Total: 210,00"}}},
       {"ex_impressao_nota_saida_nestavonorte",
        {{2, 60, "XX"},
         {2, 86, "007001"},
@@ -501,6 +552,8 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
   db.exec(
       "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'CAMPO GRANDE', UF = 'MS', SIF = '1234' "
       "WHERE CODIGO_EMPRESA = 1");
+  db.exec("INSERT INTO VORTA_VEN.TIPO_FATURAMENTO VALUES (3, 'LPT1')");
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET SERIE = '1'");
   for (const Layout& l : layouts) {
     SCOPED_TRACE(l.exportacao);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N, CALCULO_FATURAMENTO = :C",
@@ -509,7 +562,7 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
     StartPrintRecorder();
-    Impressoras(1);
+    Impressoras(l.dialogos);
     Imprime({5000});
     const auto notas = Impressas();
     ASSERT_EQ(notas.size(), 1u);

@@ -96,16 +96,21 @@ SELECT /*PRG#6197*/ distinct(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CH
          OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))
 )sql";
 
+// The note's due dates; num tells one title from several (counted over
+// the note's titles, which the row numbers of the grouped rows stood for).
 const char* const kVencimentos = R"sql(
-SELECT /*PRG#6197*/ tr.Data_Vencimento, max(ROWNUM) num                            
-  FROM VORTA_MAT.nota_saida ns,                                       
-       vorta_fin.titulo_receber tr,                                   
-       vorta_fin.relacionamento_titulo_receber rtr                    
- WHERE ns.CODIGO_EMPRESA               = :codigo_empresa              
-   AND ns.SEQUENCIAL_NOTA_SAIDA        = :sequencial_nota_saida       
-   AND ns.SEQUENCIAL_NOTA_SAIDA(+)     = rtr.SEQUENCIAL_NOTA_SAIDA    
-   AND tr.sequencial_titulo_receber(+) = rtr.sequencial_titulo_receber
-   GROUP BY tr.Data_Vencimento                                        
+SELECT /*PRG#6197*/ tr.Data_Vencimento,
+       (SELECT COUNT(*) FROM vorta_fin.relacionamento_titulo_receber r2
+         WHERE r2.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) num
+  FROM VORTA_MAT.nota_saida ns,
+       vorta_fin.titulo_receber tr,
+       vorta_fin.relacionamento_titulo_receber rtr
+ WHERE ns.CODIGO_EMPRESA               = :codigo_empresa
+   AND ns.SEQUENCIAL_NOTA_SAIDA        = :sequencial_nota_saida
+   AND ns.SEQUENCIAL_NOTA_SAIDA        = rtr.SEQUENCIAL_NOTA_SAIDA
+   AND tr.sequencial_titulo_receber    = rtr.sequencial_titulo_receber
+ GROUP BY tr.Data_Vencimento
+ ORDER BY tr.Data_Vencimento
 )sql";
 
 const char* const kTabelaPauta = R"sql(

@@ -61,8 +61,7 @@ const ExportEntry kExports[] = {
     {"ex_impressao_nota_saida_gorvane_hostrava",
      reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Hostrava)},
     {"ex_impressao_nota_saida_brantel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Brantel)},
-    {"ex_impressao_nota_saida_brantelcp",
-     reinterpret_cast<void*>(&Impressao_Nota_Saida_BrantelCP)},
+    {"ex_impressao_nota_saida_brantelcp", reinterpret_cast<void*>(&Impressao_Nota_Saida_BrantelCP)},
 };
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
@@ -1265,6 +1264,128 @@ TEST_F(NotasSaida, APreviewedBatchIsNeitherNumberedNorMarkedNorPrintableFromTheP
   EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
   EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 5003);
   F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+}
+
+// The Brantel group's forms: the notes keep their numbers, go to the port
+// of their billing type and are marked with their company's series.
+class NotasBrantel : public NotasSaida {
+ protected:
+  NotasBrantel() {
+    db.exec("INSERT INTO VORTA_VEN.TIPO_FATURAMENTO VALUES (3, 'LPT1')");
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET SERIE = '1'");
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_brantel'");
+  }
+
+  // Every page of every job, in order.
+  std::vector<std::vector<std::string>> Folhas() {
+    std::vector<std::vector<std::string>> folhas;
+    for (const PrintJob& job : RecordedPrintJobs())
+      for (auto& p : Paginas(job.Text)) folhas.push_back(p);
+    return folhas;
+  }
+
+  std::string Marcacao() {
+    return AbreQuery(
+               "SELECT N.SITUACAO || ':' || N.SERIE || ':' || N.NOTA_SAIDA || ':' || "
+               "NVL2(P.DATA_IMPRESSAO_NOTA, 'D', '-') M FROM VORTA_MAT.NOTA_SAIDA N, "
+               "VORTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND "
+               "N.SEQUENCIAL_NOTA_SAIDA = 5000")
+        ->FieldByName("M")
+        ->AsString();
+  }
+};
+
+// 15 rows: 14 on the first sheet, the total carried at its foot and at the
+// head of the second, whose rows leave room for the carry-in line; the
+// first sheet's amounts struck out.
+TEST_F(NotasBrantel, ALongNoteCarriesItsTotalToTheNextSheetAndKeepsItsNumber) {
+  for (int i = 2; i <= 13; ++i)
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, "
+        "CODIGO_SITUACAO_TRIBUTARIA) VALUES (:I, 5000, 5000, 1, 4, 20, 10, '000')",
+        {{"I", Variant(i)}});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = NULL");  // printed before
+  StartPrintRecorder();
+  Imprime({5000});
+  const auto folhas = Folhas();
+  ASSERT_EQ(folhas.size(), 2u);
+  const std::string carregado = Em(folhas[0], 34, 28, 34);
+  EXPECT_THAT(carregado, testing::StartsWith("A TRANSPORTAR....    "));
+  EXPECT_EQ(Em(folhas[0], 33, 12, 15).empty(), false);
+  EXPECT_EQ(Em(folhas[0], 39, 12, 6), "******");
+  EXPECT_EQ(Em(folhas[0], 36, 12, 15), "EMISSAO AUTORIZ");
+  EXPECT_EQ(Em(folhas[0], 56, 2, 27), "Folha 01 / 02 - Continua...");
+  EXPECT_EQ(Em(folhas[0], 62, 144, 6), "005000");
+  EXPECT_EQ(Em(folhas[1], 4, 144, 6), "005000");
+  EXPECT_EQ(Em(folhas[1], 20, 10, 21), "DE TRANSPORTE .....  ");
+  EXPECT_EQ(Trim(Em(folhas[1], 20, 31, 14)), Trim(carregado.substr(21)));
+  EXPECT_FALSE(Trim(Em(folhas[1], 21, 1, 60)).empty());
+  EXPECT_EQ(Em(folhas[1], 36, 88, 15), "EMISSAO AUTORIZ");
+  EXPECT_EQ(Em(folhas[1], 39, 12, 6), "200,00");
+  EXPECT_EQ(Em(folhas[1], 56, 2, 13), "Folha 02 / 02");
+  EXPECT_EQ(Em(folhas[1], 56, 15, 14),
+            std::string(14, ' ').substr(0, Em(folhas[1], 56, 15, 14).size()));
+  EXPECT_EQ(Marcacao(), "I:1:5000:D");
+}
+
+// A note that cannot be sent stops the run with the clerk told why and is
+// left unmarked: without its billing type's port nothing of it is printed;
+// without its company's series it is laid out but not marked.
+TEST_F(NotasBrantel, ANoteWithoutPortOrSeriesIsNotMarked) {
+  struct Caso {
+    const char* ajuste;
+    const char* aviso;
+    size_t trabalhos;
+  } casos[] = {
+      {"UPDATE VORTA_VEN.PARAMETROS SET SERIE = NULL",
+       "É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, "
+       "para a empresa 1.",
+       1},
+      {"DELETE FROM VORTA_VEN.TIPO_FATURAMENTO",
+       "Não há cadastro de porta para impressão para o tipo de faturamento.", 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ajuste);
+    db.exec(c.ajuste);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', SERIE = NULL");
+    StartPrintRecorder();
+    ui.expectDlg(mtWarning, c.aviso);
+    Imprime({5000});
+    EXPECT_EQ(RecordedPrintJobs().size(), c.trabalhos);
+    EXPECT_EQ(Marcacao(), "G::5000:-");
+  }
+}
+
+// The note under the list's cursor belongs to the chemicals company: the
+// batch goes to its form, on the printer the clerk picks, with the IPI of
+// each product, and a seal row without a number is left out.
+TEST_F(NotasBrantel, TheChemicalsCompanysNotesGoToItsOwnForm) {
+  // The list shows the session company's notes; the note moves to the
+  // chemicals company once it is on the list.
+  F_Nota_Faturada->Show();
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6");
+  db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE) VALUES (6, '2')");
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = '.'");
+  db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_IPI = 5, VALOR_IPI = 10");
+  StartPrintRecorder();
+  Impressoras(1);
+  Imprime({5000});
+  const auto folhas = Folhas();
+  ASSERT_EQ(folhas.size(), 1u);
+  const auto& f = folhas[0];
+  EXPECT_EQ(Em(f, 4, 108, 2), "XX");
+  EXPECT_EQ(Em(f, 12, 5, 16), "10 - CLIENTE DEZ");
+  EXPECT_EQ(Em(f, 20, 6, 7), "    101");
+  EXPECT_EQ(Em(f, 20, 22, 24), "PICANHA BOVINA RESFRIADA");
+  EXPECT_EQ(Em(f, 20, 112, 10), "    200,00");
+  EXPECT_EQ(Em(f, 20, 142, 1), "5");
+  EXPECT_EQ(Em(f, 20, 150, 5), "10,00");
+  EXPECT_EQ(Em(f, 21, 3, 17), "ENTREGA NA DOCA 3");  // the seal row is gone
+  for (const std::string& linha : f) EXPECT_EQ(linha.find("NUMERO DO LACRE"), std::string::npos);
+  EXPECT_THAT(Em(f, 56, 5, 60), testing::StartsWith("Data Vencimento:  / "));
+  EXPECT_EQ(Em(f, 61, 31, 25), "Cliente: 10 - CLIENTE DEZ");
+  EXPECT_EQ(Marcacao(), "I:2:5000:D");
 }
 
 }  // namespace

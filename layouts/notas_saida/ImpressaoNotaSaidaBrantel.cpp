@@ -46,12 +46,13 @@ const char* const kObservacaoCorpoLonga = R"sql(
 SELECT /*PRG#6197*/ SUBSTR(REPLACE(PEDIDO.OBSERVACAO_CORPO_NOTA,CHR(13),''),1,140) OBSERVACAO   FROM VORTA_VEN.PEDIDO                                                 , VORTA_MAT.NOTA_SAIDA                                         WHERE NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO        AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida   
 )sql";
 
+// Only the chemicals company's form asks for these, under its own tag.
 // The fiscal observations of the ICMS groups of the note's products for the
 // client's state; a group under the special ICMS regime counts only for a
 // client under it too. Of the order's client when the shipment is a
 // wholesaler's or distributed, else of the note's.
 const char* const kObservacoesClienteDoPedido = R"sql(
-SELECT /*PRG#6197*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'') OBSERVACAO
+SELECT /*PRG#6811*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'') OBSERVACAO
   FROM VORTA_MAT.ESTADO,
        VORTA_VEN.PRODUTO,
        VORTA_FIN.CLIENTE,
@@ -74,7 +75,7 @@ SELECT /*PRG#6197*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CH
 )sql";
 
 const char* const kObservacoesClienteDaNota = R"sql(
-SELECT /*PRG#6197*/ distinct(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'')) OBSERVACAO
+SELECT /*PRG#6811*/ distinct(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'')) OBSERVACAO
   FROM VORTA_VEN.ITEM_GRUPO_ICMS,
        VORTA_MAT.ESTADO,
        VORTA_VEN.ITEM_SAIDA_PRODUTO,

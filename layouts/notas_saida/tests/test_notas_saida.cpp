@@ -1312,7 +1312,7 @@ TEST_F(NotasBrantel, ALongNoteCarriesItsTotalToTheNextSheetAndKeepsItsNumber) {
   ASSERT_EQ(folhas.size(), 2u);
   const std::string carregado = Em(folhas[0], 34, 28, 34);
   EXPECT_THAT(carregado, testing::StartsWith("A TRANSPORTAR....    "));
-  EXPECT_EQ(Em(folhas[0], 33, 12, 15).empty(), false);
+  EXPECT_FALSE(Trim(Em(folhas[0], 33, 1, 60)).empty());  // the 14th row
   EXPECT_EQ(Em(folhas[0], 39, 12, 6), "******");
   EXPECT_EQ(Em(folhas[0], 36, 12, 15), "EMISSAO AUTORIZ");
   EXPECT_EQ(Em(folhas[0], 56, 2, 27), "Folha 01 / 02 - Continua...");
@@ -1324,8 +1324,7 @@ TEST_F(NotasBrantel, ALongNoteCarriesItsTotalToTheNextSheetAndKeepsItsNumber) {
   EXPECT_EQ(Em(folhas[1], 36, 88, 15), "EMISSAO AUTORIZ");
   EXPECT_EQ(Em(folhas[1], 39, 12, 6), "200,00");
   EXPECT_EQ(Em(folhas[1], 56, 2, 13), "Folha 02 / 02");
-  EXPECT_EQ(Em(folhas[1], 56, 15, 14),
-            std::string(14, ' ').substr(0, Em(folhas[1], 56, 15, 14).size()));
+  EXPECT_EQ(Trim(Em(folhas[1], 56, 15, 14)), "");  // the last sheet does not continue
   EXPECT_EQ(Marcacao(), "I:1:5000:D");
 }
 

@@ -320,6 +320,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaD
   TcxGridDBBandedTableView* view_RecepcaoFisica{};
   TcxGridDBTableView* view_RecepcaoFisicaDet{};
   TPanel* pnlWorkflow{};
+  // The direct write-off as the note stores it: when, by whom and why.
+  TPanel* Panel36{};
+  TDBEdit* txtDataBaixaDivergencia{};
+  TDBEdit* txtUsuarioBaixaDivergencia{};
+  TDBEdit* txtJustificativaBaixaDivergencia{};
   TTabSheet* TabSheetEquipamento{};  // "Histórico do Bem"
   TcxGrid* grd_HistoricoEquip{};
   TcxGridDBTableView* view_HistoricoEquip{};

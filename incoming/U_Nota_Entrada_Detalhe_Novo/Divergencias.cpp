@@ -401,12 +401,14 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
     b_reabrir->SetVisible(false);
     btnProtocolo->Left = 510;
     ReabrirDivergncias1->Enabled = false;
+    Panel36->SetVisible(true);
     pnlWorkflow->SetVisible(false);
     return;
   }
   // 3.
   btnProtocolo->Left = 646;
   b_reabrir->SetVisible(true);
+  Panel36->SetVisible(false);
   pnlWorkflow->SetVisible(true);
   Reabre(qryWorkflow,
          {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});

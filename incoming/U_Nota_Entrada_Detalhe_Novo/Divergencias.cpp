@@ -194,6 +194,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
   DS_ItensOcorencias->SetDataSet(Q_ItensOcorencias);
 
   view_Conferencia->DataController.SetDataSource(DS_Compra);
+  pnlOcorrencia = Painel(this, "pnlOcorrencia", tbsDivergenciaCompra, alTop);
+  txtIdOcorrencia = TextoDB(this, "txtIdOcorrencia", pnlOcorrencia, DS_DivergenciaCompra,
+                            "ID_NOTA_ENTRADA_OCORRENCIA");
+  RotuloDe(this, "lblIdOcorrencia", txtIdOcorrencia, "ID Ocorrência:");
+  txtSituacaoOcorrencia = TextoDB(this, "txtSituacaoOcorrencia", pnlOcorrencia,
+                                  DS_DivergenciaCompra, "SITUACAO_OCORRENCIA");
   cxGridDBTableView1 = Grade(this, "grdDivergenciaCompra", tbsDivergenciaCompra,
                              DS_DivergenciaCompra, nullptr, "cxGridDBTableView1");
   for (TcxGridDBTableView* v :

@@ -251,6 +251,8 @@ TEST_F(BaixaDivergenciasTest, TheConsolesDivergencesGoToAnalysisAndComeBackUntil
     EXPECT_EQ(d.Q_Compra->RecordCount(), 0);
     d.pgcConferencia->userSelect(d.tbsDivergenciaCompra);
     ASSERT_EQ(d.Q_DivergenciaCompra->RecordCount(), 2);
+    EXPECT_EQ(d.txtIdOcorrencia->Text(), "5");
+    EXPECT_EQ(d.txtSituacaoOcorrencia->Text(), "Pendente");
     // The mandatory one in red; the selected row white on dark blue.
     TcxGridDBTableView* v = d.cxGridDBTableView1;
     v->SetFocusedRowIndex(1);

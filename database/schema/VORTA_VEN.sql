@@ -2663,3 +2663,7 @@ ALTER TABLE VORTA_VEN.PARAMETROS ADD CODIGO_POSTO_FISCAL VARCHAR2(5);
 -- applies only to clients under the state's RICMS decree regime (1) or to
 -- every client (0).
 ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD REGIME_RICMS_DECRETO_49113 NUMBER DEFAULT 0;
+
+-- Stand-alone note print layouts (two-area forms): an ICMS-group row that
+-- reduces the ICMS base, which the forms list as a reduced-base line.
+ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD REDUCAO NUMBER;

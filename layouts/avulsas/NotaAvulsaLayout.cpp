@@ -144,6 +144,13 @@ SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) ITEM, 'I' TIPO, NS.CODIGO_PRODUT
  ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
+const char* const kSqlTotalProdutosNotaAvulsa = R"sql(
+SELECT sum(valor_total) valor_total_produto
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :Sequencial
+   AND tipo = 'P'
+)sql";
+
 const char* const kSqlParcelasNotaAvulsa = R"sql(
 SELECT DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO)
          data_vencimento,
@@ -365,17 +372,20 @@ void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa&
           FormatFloat("000000", Nota.FieldByName("NOTA_SAIDA")->AsFloat()), L.fonteNumero);
   RD.ImpF(L.natureza.linha, L.natureza.coluna, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40),
           L.fonteNatureza);
-  Imp(L.cfop, CfopNotaAvulsa(S("CODIGO_NATUREZA_OPERACAO")));
-  Imp(L.nome, S("NOME_CLIENTE"));
+  auto Corta = [](const std::string& t, size_t n) { return n ? Fatia(t, 0, n) : t; };
+  RD.ImpF(L.cfop.linha, L.cfop.coluna, CfopNotaAvulsa(S("CODIGO_NATUREZA_OPERACAO")), L.fonteCfop);
+  RD.ImpF(L.nome.linha, L.nome.coluna, Corta(S("NOME_CLIENTE"), L.corteNome), L.fonteCliente);
   Imp(L.documento, estrangeiro ? "00.000.000/0000-00"
                                : DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA")));
   Imp(L.emissao, S("DATA_EMISSAO"));
-  Imp(L.endereco, S("ENDERECO_CLIENTE"));
-  Imp(L.bairro, S("BAIRRO_CLIENTE"));
+  RD.ImpF(L.endereco.linha, L.endereco.coluna, Corta(S("ENDERECO_CLIENTE"), L.corteEndereco),
+          L.fonteCliente);
+  RD.ImpF(L.bairro.linha, L.bairro.coluna, Corta(S("BAIRRO_CLIENTE"), L.corteBairro),
+          L.fonteCliente);
   Imp(L.cep, S("CEP_CLIENTE"));
   Imp(L.saida, S("DATA_SAIDA"));
   Imp(L.cidade, S("CIDADE_CLIENTE"));
-  Imp(L.fone, S("FONE_CLIENTE"));
+  RD.ImpF(L.fone.linha, L.fone.coluna, S("FONE_CLIENTE"), L.fonteCliente);
   Imp(L.uf, S("UF_CLIENTE"));
   Imp(L.inscricao, estrangeiro ? "ISENTO" : S("INSCRICAO_ESTADUAL_CLIENTE"));
 }
@@ -571,6 +581,7 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
   RD.TamanhoQteLPP = Pagina.lpp;
   RD.FonteTamanhoPadrao = Pagina.fonte;
   if (Pagina.gerenciador) RD.UsaGerenciadorImpr = true;
+  if (Pagina.previa) RD.OpcoesPreview.Preview = true;
   RD.Abrir();
   if (Pagina.setup && !RD.Setup()) {
     RD.Descartar();
@@ -578,7 +589,7 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
   }
   while (!Notas.Eof()) {
     Nota(Notas);
-    MarcaNotaImpressa(Notas, Etiqueta);
+    if (!Pagina.previa || !RD.OpcoesPreview.Preview) MarcaNotaImpressa(Notas, Etiqueta);
     Notas.Next();
     if (!Notas.Eof()) RD.Novapagina();
   }

@@ -15,8 +15,10 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pirulan.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Quilbra.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Tavessa.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "libraries/shell/Shell.h"
@@ -71,6 +73,12 @@ LIB_EXPORT void ex_ImpressaoNotaAvulsaEkron(vorta::TComponent* Owner, vorta::TRD
 LIB_EXPORT void ex_impressao_nota_avulsa_quilbra(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Quilbra(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Tavessa(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Pirulan(Owner, RD);
+}
 
 namespace {
 
@@ -104,6 +112,10 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
     {"ex_ImpressaoNotaAvulsaEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaEkron)},
     {"ex_impressao_nota_avulsa_quilbra",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_quilbra)},
+    {"ex_impressao_nota_avulsa_tavessa",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_tavessa)},
+    {"ex_impressao_nota_avulsa_pirulan",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_pirulan)},
 };
 
 }  // namespace

@@ -26,8 +26,10 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pirulan.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Quilbra.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Tavessa.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "platform/core/Exceptions.h"
@@ -35,6 +37,7 @@
 #include "platform/db/Query.h"
 #include "platform/os/Files.h"
 #include "platform/os/ImpressaoTexto.h"
+#include "platform/report/Printer.h"
 #include "platform/report/RDprint.h"
 #include "standalone/tests/StandaloneTest.h"
 
@@ -99,6 +102,30 @@ void ConferePaginas(const Impresso& p, const std::vector<std::vector<Posicao>>& 
   for (size_t pg = 0; pg < paginas.size(); ++pg) ConferePosicoes(p, paginas[pg], pg + 1);
 }
 
+// RDprint's dialog confirmed with the preview on or off as the clerk sets
+// it; the preview window closed without printing.
+class ClerkSemPrevia : public PrintDialogs {
+ public:
+  explicit ClerkSemPrevia(bool previa = false) : previa_(previa), antes_(&CurrentPrintDialogs()) {
+    SetPrintDialogs(this);
+  }
+  ~ClerkSemPrevia() override { SetPrintDialogs(antes_); }
+  PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
+    PrinterChoice c;
+    c.Preview = previa_;
+    return c;
+  }
+  bool ShowPreview(const PreviewRequest& r) override {
+    botoes.push_back(r.PrintButton);
+    return false;
+  }
+  std::vector<TPreviewButton> botoes;
+
+ private:
+  bool previa_;
+  PrintDialogs* antes_;
+};
+
 class NotaAvulsaLayoutTest : public StandaloneTest {
  protected:
   NotaAvulsaLayoutTest() {
@@ -134,9 +161,8 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
         "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
         "PESO, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ICMS, IPI) "
         "VALUES (" +
-        std::to_string(item_) + ", 900, 'P', '" + descricao +
-        "', 1, 10, " + std::to_string(total) + ", " + std::to_string(total) + ", 'KG', " +
-        std::to_string(codigo) + ", 12, 0)");
+        std::to_string(item_) + ", 900, 'P', '" + descricao + "', 1, 10, " + std::to_string(total) +
+        ", " + std::to_string(total) + ", 'KG', " + std::to_string(codigo) + ", 12, 0)");
   }
   void Servico(const std::string& descricao, double total, double irrf = 0) {
     ++item_;
@@ -144,9 +170,8 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
         "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO ("
         "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
         "VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, IRRF, ISS) VALUES (" +
-        std::to_string(item_) + ", 900, 'S', '" + descricao +
-        "', 1, " + std::to_string(total) + ", " + std::to_string(total) + ", 'UN', " +
-        std::to_string(irrf) + ", 5)");
+        std::to_string(item_) + ", 900, 'S', '" + descricao + "', 1, " + std::to_string(total) +
+        ", " + std::to_string(total) + ", 'UN', " + std::to_string(irrf) + ", 5)");
   }
   void Titulo(const std::string& numero, double valor, double vencimento) {
     ++titulo_;
@@ -886,8 +911,42 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {83, 147, "004321"},
         {84, 40, "Cliente: 100 - CLIENTE DEZ LTDA"},
         {84, 108, "Valor Total: 315,00"}}},
+      {"Tavessa",
+       &Impressao_Nota_Avulsa_Tavessa,
+       false,
+       72,
+       83,
+       {{6, 52, "XX"},
+        {6, 70, "004321"},
+        {11, 2, "VENDA DE PRODUCAO"},
+        {14, 2, "100 - CLIENTE DEZ LTDA"},
+        {14, 53, "12.345.678/0001-90"},
+        {25, 8, "CARNE"},
+        {25, 65, "    300,00"},
+        {47, 70, "    300,00"},
+        {49, 70, "    315,00"},
+        {52, 2, "O PROPRIO"},
+        {69, 71, "004321"}}},
+      {"Pirulan",
+       &Impressao_Nota_Avulsa_Pirulan,
+       true,
+       96,
+       175,
+       {{4, 110, "XX"},
+        {4, 155, "004321"},
+        {15, 2, "100 - CLIENTE DEZ LTDA"},
+        {15, 110, "12.345.678/0001-90"},
+        {31, 11, "CARNE"},
+        {31, 145, "    300,00"},
+        {60, 145, "    300,00"},
+        {63, 145, "    315,00"},
+        {67, 2, "O PROPRIO"},
+        {90, 151, "004321"}}},
   };
   Produto("CARNE", 300);
+  // The clerk who turns the preview off in RDprint's dialog, so that the
+  // forms that open in the preview print and mark the note too.
+  ClerkSemPrevia clerk;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     // The numbering forms draw the sequence's next number.

@@ -1866,5 +1866,160 @@ TEST_F(NotaAvulsaLayoutTest, TheLumbrelFormsKeepANoteToTwentyLinesAndHandCompany
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
 }
 
+TEST_F(NotaAvulsaLayoutTest, TavessaFillsTheProductAreaBeforeTheServicesAndCarriesEachTotalOver) {
+  struct Caso {
+    const char* nome;
+    int produtos, servicos;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"eleven products",
+       11,
+       0,
+       {{{34, 8, "P10"},
+         {35, 28, "A TRANSPORTAR....    100,00"},
+         {47, 2, "**********"},
+         {56, 71, "**********"},
+         {69, 71, "004321"},
+         {18, 74, ""}},
+        {{18, 74, "10:00:00"},
+         {25, 8, "DE TRANSPORTE ..... 100,00"},
+         {26, 8, "P11"},
+         {47, 70, "    110,00"}}}},
+      {"six services",
+       0,
+       6,
+       {{{39, 8, "S01"},
+         {43, 8, "S05"},
+         {44, 28, "A TRANSPORTAR....    50,00"},
+         {42, 70, "******"}},
+        {{39, 2, "DE TRANSPORTE ..... 50,00"}, {40, 8, "S06"}, {44, 70, "     60,00"}}}},
+      {"twelve products, the note's last service after its last product",
+       12,
+       2,
+       {{{34, 8, "P10"}, {39, 8, "S01"}, {40, 28, "A TRANSPORTAR....    10,00"}},
+        {{25, 8, "DE TRANSPORTE ..... 100,00"},
+         {26, 8, "P11"},
+         {27, 8, "P12"},
+         {39, 2, "DE TRANSPORTE ..... 10,00"},
+         {40, 8, "S02"}}}},
+      // One product held back for more than twelve services lets the
+      // service block run, or neither area would ever move on.
+      {"one product held back for thirteen services",
+       1,
+       13,
+       {{{25, 8, ""}, {39, 8, "S01"}, {43, 8, "S05"}, {44, 28, "A TRANSPORTAR....    50,00"}},
+        {{25, 8, "P01"}, {40, 8, "S06"}, {44, 8, "S10"}},
+        {{25, 8, "DE TRANSPORTE ..... 10,00"}, {40, 8, "S11"}, {42, 8, "S13"}}}},
+  };
+  ClerkSemPrevia clerk;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.produtos; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    for (int i = 1; i <= c.servicos; ++i) Servico((i < 10 ? "S0" : "S") + std::to_string(i), 10);
+    const Impresso p = Imprime(&Impressao_Nota_Avulsa_Tavessa, false);
+    ConferePaginas(p, c.paginas);
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, TavessaSplitsLongDescriptionsAndWithholdsEachServicesTaxOnce) {
+  // The ninth line's description goes on after the continued page's
+  // carried line.
+  for (int i = 1; i <= 8; ++i) Produto("P0" + std::to_string(i), 10);
+  Produto(std::string(27, 'A') + "BBB", 10);
+  Servico(std::string(27, 'C') + std::string(27, 'D') + "EEEEEE", 1000, 1.5);
+  Servico("MANUTENCAO", 1000, 1.5);
+  ClerkSemPrevia clerk;
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Tavessa, false);
+  // A full product area lets the services begin on the page, all but the
+  // note's last, which waits for the last product line.
+  ConferePaginas(p, {{{33, 8, std::string(27, 'A')},
+                      {34, 28, "A TRANSPORTAR....    90,00"},
+                      {39, 8, std::string(27, 'C')},
+                      {40, 8, std::string(27, 'D')},
+                      {41, 28, "A TRANSPORTAR....    1.000,00"}},
+                     {{25, 8, "DE TRANSPORTE ..... 90,00"},
+                      {26, 8, "BBB"},
+                      {39, 2, "DE TRANSPORTE ..... 1.000,00"},
+                      {40, 8, "EEEEEE"},
+                      {41, 8, "Imposto de Renda Retido na Fonte 15,00"},
+                      {42, 8, "MANUTENCAO"},
+                      {43, 8, "Imposto de Renda Retido na Fonte 30,00"}}});
+}
+
+TEST_F(NotaAvulsaLayoutTest, ATwoAreaRunLeftInThePreviewMarksNothing) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    bool dialogoDaTela;
+    TPreviewButton botao;
+  };
+  Produto("CARNE", 300);
+  for (const Caso& c :
+       {Caso{"Tavessa", &Impressao_Nota_Avulsa_Tavessa, false, TPreviewButton::Inativo},
+        Caso{"Pirulan", &Impressao_Nota_Avulsa_Pirulan, true, TPreviewButton::Ativo}}) {
+    SCOPED_TRACE(c.nome);
+    ClerkSemPrevia clerk(true);
+    Imprime(c.layout, c.dialogoDaTela);
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
+    ASSERT_EQ(clerk.botoes.size(), 1u);
+    EXPECT_EQ(clerk.botoes[0], c.botao);
+  }
+  // Pirulan's print dialog cancelled: no job, nothing marked.
+  Lista();
+  db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  ui.expectFileDialog("TPrintDialog").cancel();
+  TRDprint outro;
+  Impressao_Nota_Avulsa_Pirulan(&Application(), &outro);
+  EXPECT_EQ(outro.Texto(), "");
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TavessasLowerBlocksFollowThePublicBodyTheReducedBaseAndTheCarrier) {
+  Produto("CARNE", 300);
+  GruposIcms({{"TEXTO DO GRUPO", 0}});
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 10");
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET REDUCAO_BASE_ICMS = 0");
+  db.exec("INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA) VALUES ('000')");
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'ADICIONAL', "
+      "SEQUENCIAL_TRANSPORTADORA = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC) "
+      "VALUES (1, 'TRANSPORTES', 'ISENTO')");
+  ClerkSemPrevia clerk;
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1");
+  Impresso p = Imprime(&Impressao_Nota_Avulsa_Tavessa, false);
+  ConferePosicoes(p, {{59, 2, "Valor do ICMS descontado R$ 36,00"},
+                      {60, 2, "ADICIONAL"},
+                      {61, 2, "TEXTO DO GRUPO"},
+                      {52, 65, "ISENTO"}});
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 0");
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET REDUCAO_BASE_ICMS = 20");
+  TributacaoIcms({5101});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  p = Imprime(&Impressao_Nota_Avulsa_Tavessa, false);
+  ConferePosicoes(
+      p, {{59, 2, "Base Calc.Reduzida12%.R$"}, {59, 29, "    100,00"}, {60, 2, "TEXTO DO GRUPO"}});
+  EXPECT_EQ(p.Linha(1, 61), "") << "the additional observations give way to the reduced base";
+}
+
+TEST_F(NotaAvulsaLayoutTest, PirulanLeavesALineForEachGroupTextAndPrintsTheTextsBelowTheItems) {
+  Produto("CARNE", 300);
+  GruposIcms({{"PRIMEIRO TEXTO", 0}, {"SEGUNDO TEXTO", 0}});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'CORPO DA NOTA'");
+  ClerkSemPrevia clerk;
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Pirulan, true);
+  ConferePosicoes(p, {{31, 11, "CARNE"},
+                      {32, 1, ""},
+                      {33, 1, ""},
+                      {34, 1, "CORPO DA NOTA"},
+                      {35, 1, "PRIMEIRO TEXTO"},
+                      {36, 1, "SEGUNDO TEXTO"}});
+}
+
 }  // namespace
 }  // namespace vorta

@@ -8,6 +8,7 @@
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_BrantelCP.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Dalverin.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
@@ -79,6 +80,9 @@ LIB_EXPORT void ex_impressao_nota_avulsa_tavessa(vorta::TComponent* Owner, vorta
 LIB_EXPORT void ex_impressao_nota_avulsa_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Pirulan(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_dalverin(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Dalverin(Owner, RD);
+}
 
 namespace {
 
@@ -116,6 +120,8 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_tavessa)},
     {"ex_impressao_nota_avulsa_pirulan",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_pirulan)},
+    {"ex_impressao_nota_avulsa_dalverin",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_dalverin)},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_BrantelCP.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel_Quimica.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Dalverin.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
@@ -942,6 +943,23 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {63, 145, "    315,00"},
         {67, 2, "O PROPRIO"},
         {90, 151, "004321"}}},
+      {"Dalverin",
+       &Impressao_Nota_Avulsa_Dalverin,
+       false,
+       66,
+       140,
+       {{2, 90, "X"},
+        {3, 124, "4321"},
+        {10, 90, "12.345.678/0001-90"},
+        {14, 126, "10:00:00"},
+        {21, 1, "     501"},
+        {21, 10, "CARNE"},
+        {21, 115, "        300,00"},
+        {21, 132, "  12%"},
+        {42, 114, "               300,00"},
+        {44, 114, "               315,00"},
+        {47, 2, "         "},
+        {63, 124, "4321"}}},
   };
   Produto("CARNE", 300);
   // The clerk who turns the preview off in RDprint's dialog, so that the
@@ -2019,6 +2037,37 @@ TEST_F(NotaAvulsaLayoutTest, PirulanLeavesALineForEachGroupTextAndPrintsTheTexts
                       {34, 1, "CORPO DA NOTA"},
                       {35, 1, "PRIMEIRO TEXTO"},
                       {36, 1, "SEGUNDO TEXTO"}});
+}
+
+TEST_F(NotaAvulsaLayoutTest, DalverinCarriesOverAtFourteenLinesWithTheGroupTextsAmongTheItems) {
+  for (int i = 1; i <= 14; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+  GruposIcms({{std::string(55, 'G') + std::string(100, 'H') + "XYZ", 0}});
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET ICMS = NULL WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 1");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1234567, SITUACAO = 'I'");
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Dalverin, false);
+  ConferePaginas(p, {{{3, 124, "234567"},
+                      {21, 10, "P01"},
+                      {21, 132, "    %"},
+                      {22, 132, "  12%"},
+                      {34, 10, "P14"},
+                      {35, 1, ""},
+                      {36, 28, "A TRANSPORTAR....    140,00"},
+                      {42, 14, "******"},
+                      {63, 124, "234567"}},
+                     {{3, 124, "234567"},
+                      {20, 10, "DE TRANSPORTE .....  140,00"},
+                      {21, 1, ""},
+                      {22, 7, std::string(55, 'G')},
+                      {23, 7, std::string(100, 'H')},
+                      {24, 7, ""},
+                      {44, 114, "               315,00"}}});
+  EXPECT_EQ(Valor("SELECT SITUACAO || SERIE FROM VORTA_MAT.NOTA_SAIDA"), "IU")
+      << "a printed note is marked again, with the series of uncontrolled forms";
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SERIE = '1', SITUACAO = 'A'");
+  Imprime(&Impressao_Nota_Avulsa_Dalverin, false);
+  EXPECT_EQ(Valor("SELECT SITUACAO || SERIE FROM VORTA_MAT.NOTA_SAIDA"), "I1");
 }
 
 }  // namespace

@@ -155,8 +155,8 @@ TEST_F(ContingenciaEPEC, SettlementAndSupplierReturnNotesAreRegeneratedFromTheir
   EXPECT_NE(erros[0].Shown.find("Documento de origem da NFe não encontrado!"), std::string::npos)
       << erros[0].Shown;
   for (const char* sql : {
-           "INSERT INTO VORTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, "
-           "SEQUENCIAL_NOTA_SAIDA, ID_NOTA_DEVOLUCAO) VALUES (1, 800, 5)",
+           "INSERT INTO VORTA_MAT.NOTA_DEVOLUCAO ("
+           "SEQUENCIAL_NOTA_SAIDA, ID_NOTA_DEVOLUCAO) VALUES (800, 5)",
            "INSERT INTO VORTA_MAT.ENTRADA_NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, "
            "SEQUENCIAL_NOTA_ENTRADA) VALUES (5, 700)",
            "INSERT INTO VORTA_PEC.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO, "

@@ -90,7 +90,7 @@ TEST_F(Faturamento, ListCountsAMasterWithItsChildrenAndLeavesOutCancelledAndRetu
   db.exec("UPDATE VORTA_VEN.ROMANEIO SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 303");
   Romaneio(304, Estado::Faturado);
   db.exec(
-      "INSERT INTO VORTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, "
+      "INSERT INTO VORTA_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, "
       "SEQUENCIAL_NOTA_SAIDA) VALUES (1, 3040)");
   Romaneio(305, Estado::Apto);  // nothing left to invoice
   db.exec(

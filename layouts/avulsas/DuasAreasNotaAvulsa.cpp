@@ -71,15 +71,18 @@ void DuasAreasNotaAvulsa::Produto() {
     ColunasProduto(p, linha_);
     ++produtosPagina_;
     const std::string descricao = Descricao(p);
-    rd_.ImpF(linha_, m_.colunaDescricao, Fatia(descricao, 0, m_.primeiraParte), m_.fonteProduto);
+    rd_.ImpF(linha_, m_.colunaDescricao, ParteDescricao(Fatia(descricao, 0, m_.primeiraParte)),
+             m_.fonteProduto);
     for (size_t inicio = m_.primeiraParte;
          inicio < m_.fimDescricao && TamanhoTexto(descricao) > inicio; inicio += m_.demaisPartes) {
       ++linha_;
       ++produtosPagina_;
       VerificaQuebraPagina();
-      rd_.ImpF(linha_, m_.colunaDescricao, Fatia(descricao, inicio, m_.demaisPartes),
-               m_.fonteProduto);
+      rd_.ImpF(linha_, m_.colunaDescricao,
+               ParteDescricao(Fatia(descricao, inicio, m_.demaisPartes)), m_.fonteProduto);
     }
+  } else {
+    OutraLinhaProduto(p, linha_);
   }
   p.Next();
   ++linha_;
@@ -89,8 +92,10 @@ void DuasAreasNotaAvulsa::Produto() {
 void DuasAreasNotaAvulsa::VerificaQuebraPagina() {
   // A product held back for the services lets the service block run, or
   // neither area would ever move on.
-  if (produtos_->Eof() || produtosPagina_ >= 10 || segura_) {
-    if (!Servicos()) {
+  if (produtos_->Eof() || produtosPagina_ >= m_.linhasProduto || segura_) {
+    const bool coube = Servicos();
+    AposBlocoServicos();
+    if (!coube) {
       Pagina();
       return;
     }
@@ -102,32 +107,39 @@ void DuasAreasNotaAvulsa::VerificaQuebraPagina() {
 bool DuasAreasNotaAvulsa::Servicos() {
   servicosBloco_ = 0;
   TQuery& s = *servicos_;
-  while (!s.Eof() && servicosBloco_ < 5) {
+  while (!s.Eof() && servicosBloco_ < m_.linhasServico) {
     if (!produtos_->Eof() && servicosRestantes_ == 1) break;
     ++servicosBloco_;
+    if (!LinhaDeServico(s)) {
+      OutraLinhaServico(s, linhaServico_);
+      s.Next();
+      ++linhaServico_;
+      --servicosRestantes_;
+      continue;
+    }
     if (pendente_.empty()) {
       totalServicos_ += Num(s, "VALOR_TOTAL");
       ColunasServico(s, linhaServico_);
       pendente_ = Descricao(s);
     }
-    rd_.ImpF(linhaServico_, m_.colunaServico, Fatia(pendente_, 0, m_.parteServico),
+    rd_.ImpF(linhaServico_, m_.colunaServico, ParteDescricao(Fatia(pendente_, 0, m_.parteServico)),
              m_.fonteServico);
     pendente_ = Fatia(pendente_, m_.parteServico, std::string::npos);
     if (TamanhoTexto(pendente_) >= 2) {
-      if (servicosBloco_ == 5) {
+      if (servicosBloco_ == m_.linhasServico) {
         ++linhaServico_;
         quebra_ = 'S';
         return false;
       }
       ++linhaServico_;
       ++servicosBloco_;
-      rd_.ImpF(linhaServico_, m_.colunaServico, TiraAcentos(Fatia(pendente_, 0, m_.parteServico)),
-               m_.fonteServico);
+      rd_.ImpF(linhaServico_, m_.colunaServico,
+               ParteDescricao(TiraAcentos(Fatia(pendente_, 0, m_.parteServico))), m_.fonteServico);
       pendente_ = Fatia(pendente_, m_.parteServico, std::string::npos);
     }
     // Withheld once per service, or the amount would count its tax again
     // for every pass its description takes.
-    if (Num(s, "IRRF") > 0 && (m_.retencaoPorPassada || pendente_.empty())) {
+    if (m_.retencao && Num(s, "IRRF") > 0 && (m_.retencaoPorPassada || pendente_.empty())) {
       ++linhaServico_;
       retido_ += Num(s, "IRRF") / 100 * Num(s, "VALOR_TOTAL");
       rd_.ImpF(linhaServico_, 8, TextoRetencao(s, retido_), {comp12});
@@ -155,7 +167,8 @@ void DuasAreasNotaAvulsa::Pagina() {
   // A continued page counts its own lines, whatever the carried total.
   produtosPagina_ = 0;
   if (totalProdutos_ > 0) {
-    rd_.Imp(linha_, 8, "DE TRANSPORTE ..... " + FormatFloat(kValor, totalProdutos_));
+    rd_.Imp(linha_, m_.colunaTransporteProduto,
+            "DE TRANSPORTE ..... " + FormatFloat(kValor, totalProdutos_));
     produtosPagina_ = 1;
     ++linha_;
   }

@@ -29,6 +29,10 @@ struct MedidasDuasAreas {
   // The withheld income tax after each pass of a service's description
   // (a form that always did so), or once, after its last line.
   bool retencaoPorPassada = false;
+  int linhasProduto = 10;  // the product area's lines on a page
+  int linhasServico = 5;   // the lines of a service block
+  int colunaTransporteProduto = 8;
+  bool retencao = true;  // the form shows the withheld income tax
 };
 
 class DuasAreasNotaAvulsa {
@@ -50,8 +54,18 @@ class DuasAreasNotaAvulsa {
   // Whether a row of the products query is an item (a form may list
   // observation rows among them, which only take a line).
   virtual bool LinhaDeProduto(TQuery&) { return true; }
+  // A row of the products query that is not an item, on its line.
+  virtual void OutraLinhaProduto(TQuery&, int) {}
+  // A description's slice as the form prints it.
+  virtual std::string ParteDescricao(const std::string& Parte) { return Parte; }
   // A service's own columns on its first line, for forms that show them.
   virtual void ColunasServico(TQuery&, int) {}
+  // Whether a row of the services query is a service, and a row that is
+  // not (a discount) printed from the service line.
+  virtual bool LinhaDeServico(TQuery&) { return true; }
+  virtual void OutraLinhaServico(TQuery&, int) {}
+  // After each service block, what the form prints below it.
+  virtual void AposBlocoServicos() {}
   // The withheld-tax line of a service, the amount withheld so far given.
   virtual std::string TextoRetencao(TQuery& Servico, double Retido) = 0;
   // The marks over the boxes of a page that goes on, before the next one.

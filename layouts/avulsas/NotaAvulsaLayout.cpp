@@ -144,6 +144,10 @@ SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) ITEM, 'I' TIPO, NS.CODIGO_PRODUT
  ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
+const char* const kSqlInscricaoFormatadaNotaAvulsa = R"sql(
+Select vorta.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL
+)sql";
+
 const char* const kSqlTotalProdutosNotaAvulsa = R"sql(
 SELECT sum(valor_total) valor_total_produto
   FROM VORTA_MAT.ITEM_NOTA_SERVICO

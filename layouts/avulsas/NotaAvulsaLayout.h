@@ -32,6 +32,9 @@ extern const char* const kSqlItensUnidadePesoNotaAvulsa;
 // A note's product items (TIPO 'P') and service items (TIPO 'S'); :SEQ_NOTA.
 extern const char* const kSqlProdutosNotaAvulsa;
 extern const char* const kSqlServicosNotaAvulsa;
+// The client's state registration as its state writes it; :inscricao,
+// :tipo_pessoa, :uf.
+extern const char* const kSqlInscricaoFormatadaNotaAvulsa;
 // The total of a note's product items (TIPO 'P'); :Sequencial.
 extern const char* const kSqlTotalProdutosNotaAvulsa;
 // A note's receivable titles by due date; :SEQUENCIAL_NOTA_SAIDA.

@@ -12,6 +12,7 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Jolvent.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Lumbrel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
@@ -83,6 +84,9 @@ LIB_EXPORT void ex_impressao_nota_avulsa_pirulan(vorta::TComponent* Owner, vorta
 LIB_EXPORT void ex_impressao_nota_avulsa_dalverin(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Dalverin(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_jolvent(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Jolvent(Owner, RD);
+}
 
 namespace {
 
@@ -122,6 +126,8 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_pirulan)},
     {"ex_impressao_nota_avulsa_dalverin",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_dalverin)},
+    {"ex_impressao_nota_avulsa_jolvent",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_jolvent)},
 };
 
 }  // namespace

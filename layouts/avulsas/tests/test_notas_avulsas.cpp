@@ -22,6 +22,7 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Jolvent.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Lumbrel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
@@ -960,6 +961,22 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {44, 114, "               315,00"},
         {47, 2, "         "},
         {63, 124, "4321"}}},
+      {"Jolvent",
+       &Impressao_Nota_Avulsa_Jolvent,
+       true,
+       88,
+       166,
+       {{3, 86, "004321"},
+        {4, 63, "XX"},
+        {14, 2, "CLIENTE DEZ LTDA"},
+        {14, 63, "12.345.678/0001-90"},
+        {26, 1, "   501"},
+        {26, 8, "CARNE"},
+        {26, 84, "    300,00"},
+        {58, 82, "300,00"},
+        {60, 82, "315,00"},
+        {63, 4, "O PROPRIO"},
+        {84, 87, "004321"}}},
   };
   Produto("CARNE", 300);
   // The clerk who turns the preview off in RDprint's dialog, so that the
@@ -2068,6 +2085,66 @@ TEST_F(NotaAvulsaLayoutTest, DalverinCarriesOverAtFourteenLinesWithTheGroupTexts
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SERIE = '1', SITUACAO = 'A'");
   Imprime(&Impressao_Nota_Avulsa_Dalverin, false);
   EXPECT_EQ(Valor("SELECT SITUACAO || SERIE FROM VORTA_MAT.NOTA_SAIDA"), "I1");
+}
+
+TEST_F(NotaAvulsaLayoutTest, JolventCarriesBothAreasOverAndPutsDiscountsBesideTheServices) {
+  struct Caso {
+    const char* nome;
+    int produtos, servicos;
+    bool desconto;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"thirteen products",
+       13,
+       0,
+       false,
+       {{{37, 8, "P12"}, {38, 28, "A TRANSPORTAR....    120,00"}, {84, 87, "4321"}},
+        {{26, 2, "DE TRANSPORTE ..... 120,00"}, {27, 8, "P13"}, {84, 87, "004321"}}}},
+      {"thirteen products and three services",
+       13,
+       3,
+       false,
+       {{{37, 8, "P12"},
+         {38, 28, "A TRANSPORTAR....    120,00"},
+         {42, 5, "S01"},
+         {43, 5, "S02"},
+         {44, 28, "A TRANSPORTAR....    20,00"},
+         {53, 86, "******"}},
+        {{26, 2, "DE TRANSPORTE ..... 120,00"},
+         {27, 8, "P13"},
+         {42, 2, "DE TRANSPORTE ..... 20,00"},
+         {43, 5, "S03"}}}},
+      {"a discount beside services",
+       1,
+       1,
+       true,
+       {{{26, 8, "P01"},
+         {27, 1, ""},
+         {42, 5, "S01"},
+         {43, 1, ""},
+         {44, 8, "DESCONTO CONCEDIDO"},
+         {44, 64, "     5,00%"},
+         {44, 74, "     15,00"}}}},
+      {"a discount among the products",
+       1,
+       0,
+       true,
+       {{{26, 8, "P01"}, {27, 8, "DESCONTO CONCEDIDO"}, {27, 74, "     5,00%"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA_DESCONTO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.produtos; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    for (int i = 1; i <= c.servicos; ++i) Servico("S0" + std::to_string(i), 10);
+    if (c.desconto)
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
+          "SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (1, 900, 'CO', 5, 15)");
+    ConferePaginas(Imprime(&Impressao_Nota_Avulsa_Jolvent, true), c.paginas);
+  }
 }
 
 }  // namespace

@@ -186,14 +186,14 @@ SELECT DISTINCT IG.OBSERVACAO
 )sql";
 
 const char* const kSqlTotaisServicoNotaAvulsa = R"sql(
-SELECT SUM(valor_total) valor_total_servico, MAX(iss) aliquota_iss
-  FROM VORTA_MAT.ITEM_NOTA_SERVICO
- WHERE SEQUENCIAL_NOTA_SAIDA = :Sequencial
-   AND tipo = 'S'
+SELECT SUM(I.valor_total) valor_total_servico, MAX(I.iss) aliquota_iss
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO I
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :Sequencial
+   AND I.tipo = 'S'
 )sql";
 
 const char* const kSqlValorIssNotaAvulsa = R"sql(
-SELECT SUM(NVL(IMPOSTO_DEBITADO, 0)) Valor_ISS
+SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS
   FROM VORTA_FIS.TRIBUTACAO_SAIDA
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
    AND CODIGO_TIPO_IMPOSTO = 11

@@ -308,6 +308,11 @@ std::string DocumentoClienteNotaAvulsa(const std::string& Cgc, const std::string
   return p(1, 3) + "." + p(4, 6) + "." + p(7, 9) + "-" + p(10, 11);
 }
 
+std::string NumeroCurtoNotaAvulsa(double Numero) {
+  const std::string t = FormatFloat("0", Numero);
+  return t.size() > 6 ? t.substr(t.size() - 6) : t;
+}
+
 std::string CfopNotaAvulsa(const std::string& Codigo) {
   const std::string c = Trim(Codigo);
   return Fatia(c, 0, 1) + "." + Fatia(c, 1, 15);

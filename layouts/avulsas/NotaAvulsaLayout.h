@@ -59,6 +59,9 @@ size_t TamanhoTexto(const std::string& Texto);
 // stored text: a company's (TIPO_PESSOA 'J') as 99.999.999/9999-99, anyone
 // else's as 999.999.999-99.
 std::string DocumentoClienteNotaAvulsa(const std::string& Cgc, const std::string& TipoPessoa);
+// A note number as the six-digit boxes take it: its shortest text, the last
+// six digits of a longer one.
+std::string NumeroCurtoNotaAvulsa(double Numero);
 // The CFOP as the forms print it: its first digit, "." and what follows.
 std::string CfopNotaAvulsa(const std::string& Codigo);
 

@@ -117,13 +117,6 @@ UPDATE VORTA_MAT.NOTA_SAIDA
  WHERE SEQUENCIAL_NOTA_SAIDA = :1 
 )sql";
 
-// The form's number box holds six digits: a longer number prints its last
-// six.
-std::string FormaCurta(double Numero) {
-  const std::string t = FormatFloat("0", Numero);
-  return t.size() > 6 ? t.substr(t.size() - 6) : t;
-}
-
 class Dalverin {
  public:
   explicit Dalverin(TRDprint& rd)
@@ -197,7 +190,7 @@ class Dalverin {
 
   void Cabecalho(size_t natureza) {
     rd_.Imp(2, 90, "X");
-    rd_.Imp(3, 124, FormaCurta(numero_));
+    rd_.Imp(3, 124, NumeroCurtoNotaAvulsa(numero_));
     rd_.Imp(7, 2, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, natureza));
     rd_.Imp(7, 47, S("CODIGO_NATUREZA_OPERACAO"));
     rd_.Imp(10, 2, S("RAZAO_SOCIAL_CLIENTE"));
@@ -272,7 +265,7 @@ class Dalverin {
     rd_.Imp(49, 114, "*********");
     rd_.Imp(51, 28, "*****");
     for (Lugar l : {Lugar{51, 103}, Lugar{51, 127}}) rd_.Imp(l.linha, l.coluna, "*******");
-    rd_.Imp(63, 124, FormaCurta(numero_));
+    rd_.Imp(63, 124, NumeroCurtoNotaAvulsa(numero_));
     rd_.Novapagina();
     Cabecalho(30);
     linha = 20;
@@ -306,7 +299,7 @@ class Dalverin {
     rd_.Imp(51, 21, S("ESPECIE_VOLUMES"));
     rd_.Imp(51, 103, Direita(FormatFloat("#,##0.000", F("PESO_BRUTO")), 9));
     rd_.Imp(51, 126, Direita(FormatFloat("#,##0.000", F("PESO_LIQUIDO")), 9));
-    rd_.Imp(63, 124, FormaCurta(numero_));
+    rd_.Imp(63, 124, NumeroCurtoNotaAvulsa(numero_));
   }
 
   // Every printed note, a reprint too; the caller's transaction keeps it.

@@ -143,11 +143,6 @@ std::string Direita(const std::string& Texto, int Tamanho) {
   return AlinhaTexto(Texto, Tamanho, "D");
 }
 
-std::string FormaCurta(double Numero) {
-  const std::string t = FormatFloat("0", Numero);
-  return t.size() > 6 ? t.substr(t.size() - 6) : t;
-}
-
 void ImprimeObservacaoFatiada(const std::string& Texto, int& Linha, TRDprint& RD) {
   const std::string t = TextoEmUmaLinha(Texto);
   const size_t fatias[][2] = {{0, 46}, {46, 46}, {92, 46}, {138, 46}, {184, 25}};
@@ -337,7 +332,7 @@ class Jolvent : public DuasAreasNotaAvulsa {
     rd_.Imp(67, 10, "***");
     rd_.Imp(67, 20, "*****");
     for (int c : {72, 85}) rd_.Imp(67, c, "*******");
-    rd_.Imp(84, 87, FormaCurta(F("NOTA_SAIDA")));
+    rd_.Imp(84, 87, NumeroCurtoNotaAvulsa(F("NOTA_SAIDA")));
   }
 
   void Totais() {

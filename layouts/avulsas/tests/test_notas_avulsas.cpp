@@ -2147,5 +2147,24 @@ TEST_F(NotaAvulsaLayoutTest, JolventCarriesBothAreasOverAndPutsDiscountsBesideTh
   }
 }
 
+TEST_F(NotaAvulsaLayoutTest, JolventPrintsAServiceNotesBodyBelowItsServicesAndTheFootTexts) {
+  Servico("CONSULTORIA", 100);
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'CORPO DA NOTA', "
+      "OBSERVACOES_ADICIONAIS = 'ADICIONAL'");
+  TributacaoIcms({5101});
+  db.exec(
+      "INSERT INTO VORTA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO, "
+      "CODIGO_TIPO_IMPOSTO, OBSERVACAO) VALUES (5101, 1, '" +
+      std::string(46, 'T') + "FIM')");
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Jolvent, true);
+  ConferePosicoes(p, {{42, 5, "CONSULTORIA"},
+                      {44, 7, "CORPO DA NOTA"},
+                      {53, 84, "    100,00"},
+                      {70, 7, "ADICIONAL"},
+                      {71, 7, std::string(46, 'T')},
+                      {72, 7, "FIM"}});
+}
+
 }  // namespace
 }  // namespace vorta

@@ -222,6 +222,7 @@ int StatementRecorder::Trace(unsigned, void* self, void* statement, void*) {
   const char* sql = sqlite3_sql(stmt);
   if (!sql) return 0;
   if (recorder->seen_.insert(sql).second) recorder->statements_.push_back(sql);
+  ++recorder->runs_[sql];
   // A few of the values each statement ran with are enough to see its
   // bounds; a statement run once per row would otherwise keep them all.
   std::vector<std::string>& forms = recorder->bound_[sql];
@@ -247,6 +248,13 @@ const std::vector<std::string>& StatementRecorder::BoundForms(const std::string&
   static const std::vector<std::string> kNone;
   auto it = bound_.find(sql);
   return it == bound_.end() ? kNone : it->second;
+}
+
+int StatementRecorder::Runs(std::string_view text) const {
+  int runs = 0;
+  for (const auto& [sql, n] : runs_)
+    if (sql.find(text) != std::string::npos) runs += n;
+  return runs;
 }
 
 std::set<std::string> LoadPlantStatistics(Connection& connection,
@@ -893,7 +901,8 @@ std::vector<std::string> FullScansWhile(Connection& connection,
     // A table lock is a statement that matches nothing: the engine stops
     // before the first row it would read.
     static constexpr std::string_view kNada = " WHERE 0";
-    if (sql.size() >= kNada.size() && sql.compare(sql.size() - kNada.size(), kNada.size(), kNada) == 0)
+    if (sql.size() >= kNada.size() &&
+        sql.compare(sql.size() - kNada.size(), kNada.size(), kNada) == 0)
       continue;
     // The values the statement ran with, written into it, tell how much of
     // a table its searches read.

@@ -75,6 +75,9 @@ class StatementRecorder {
   // A statement with the values it was first run with written in (a few
   // different runs of it at most; none for a statement without parameters).
   const std::vector<std::string>& BoundForms(const std::string& sql) const;
+  // How many times the statements holding `text` ran (a lookup run once per
+  // row of another statement counts once per row).
+  int Runs(std::string_view text) const;
 
  private:
   static int Trace(unsigned kind, void* self, void* statement, void* text);
@@ -82,6 +85,7 @@ class StatementRecorder {
   std::vector<std::string> statements_;
   std::set<std::string> seen_;
   std::map<std::string, std::vector<std::string>> bound_;
+  std::map<std::string, int> runs_;
 };
 
 // Loads the statistics of a plant-scale database (tab-separated table,

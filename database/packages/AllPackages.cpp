@@ -13,6 +13,7 @@
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/LayoutsAvulsasPackages.h"
+#include "database/packages/LayoutsDevolucaoPackages.h"
 #include "database/packages/LayoutsNotasSaidaPackages.h"
 #include "database/packages/LivestockAdvancePackages.h"
 #include "database/packages/LivestockBatchPackages.h"
@@ -70,6 +71,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterReceivablesSettlementPackages(registry);
   RegisterLayoutPackages(registry);
   RegisterLayoutsAvulsasPackages(registry);
+  RegisterLayoutsDevolucaoPackages(registry);
   RegisterLayoutsNotasSaidaPackages(registry);
 }
 

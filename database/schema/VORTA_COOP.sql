@@ -45,5 +45,6 @@ ALTER TABLE VORTA_COOP.PROPRIEDADE_RURAL ADD ID_ENTIDADE NUMBER;
 CREATE INDEX VORTA_COOP.IX_PROPRIEDADE_RURAL_ENTIDADE ON VORTA_COOP.PROPRIEDADE_RURAL (ID_ENTIDADE);
 
 -- ---- Outgoing-note print layouts ----------------------------------------------------
--- The phone a note addressed to a rural property prints for its client.
+-- The phone a note addressed to a rural property prints for its client (the
+-- return notes print it too).
 ALTER TABLE VORTA_COOP.PROPRIEDADE_RURAL ADD TELEFONE VARCHAR2(20);

@@ -2054,4 +2054,15 @@ CREATE INDEX VORTA_FIN.IX_MOVIMENTO_CONTRATO_CAMBIO_RF ON VORTA_FIN.MOVIMENTO_CO
 ALTER TABLE VORTA_FIN.CLIENTE ADD REGIME_RICMS_DECRETO_49113 NUMBER DEFAULT 0;
 -- The client's own phone, which the Ulvenor forms print (the entity's is not
 -- joined there).
+-- Duplicata print layouts: whether a title's duplicata was printed ('G'
+-- generated, 'I' printed), and the point-of-sale sale a title may come from,
+-- whose rural property the duplicata shows in place of the client's address.
+ALTER TABLE VORTA_FIN.TITULO_RECEBER ADD SITUACAO_DUPLICATA VARCHAR2(1);
+CREATE TABLE VORTA_FIN.VENDA_PDV (
+  ID_VENDA_PDV                   NUMBER NOT NULL PRIMARY KEY,
+  ID_PROPRIEDADE_RURAL           NUMBER
+);
+ALTER TABLE VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER ADD ID_VENDA_PDV NUMBER;
+CREATE INDEX VORTA_FIN.IX_RELACIONAMENTO_TITULO_RECEBER_ID_VENDA_PDV ON VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_VENDA_PDV);
+-- Return-note print layouts: the client's phone as the note header prints it.
 ALTER TABLE VORTA_FIN.CLIENTE ADD FONE VARCHAR2(20);

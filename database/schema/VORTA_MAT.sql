@@ -1890,7 +1890,15 @@ CREATE TABLE VORTA_MAT.USUARIO_ALCADA_ESPECIAL (
   CODIGO_USUARIO                 VARCHAR2(30) NOT NULL
 );
 CREATE INDEX VORTA_MAT.IX_USUARIO_ALCADA_ESPECIAL ON VORTA_MAT.USUARIO_ALCADA_ESPECIAL (SEQUENCIAL_ALCADA_ESPECIAL);
-
--- Stand-alone note print layouts: the percentage a note's discount was
--- granted at, which the text-file form prints beside its amount.
+-- The percentage a note's discount was granted at, which the stand-alone
+-- and return-note forms print beside its amount.
 ALTER TABLE VORTA_MAT.NOTA_SAIDA_DESCONTO ADD PERCENTUAL NUMBER;
+-- ---- Livestock settlement, the outgoing return note's items: the PIS and
+-- COFINS credit codes they take of the settlement's cattle items.
+ALTER TABLE VORTA_MAT.ITEM_NOTA_SERVICO ADD CODIGO_TIPO_CREDITO_PISCOFINS NUMBER;
+ALTER TABLE VORTA_MAT.ITEM_NOTA_SERVICO ADD CODIGO_BASE_CREDITO_PISCOFINS NUMBER;
+ALTER TABLE VORTA_MAT.ITEM_NOTA_SERVICO ADD CRED_PRESUMIDO_PISCOFINS NUMBER;
+-- The numbering of the outgoing return notes: the company's highest note of
+-- a species (in upper case) and series, and of its own incoming notes.
+CREATE INDEX VORTA_MAT.IX_NOTA_SAIDA_NUMERACAO ON VORTA_MAT.NOTA_SAIDA (CODIGO_EMPRESA, UPPER(ESPECIE), SERIE, NOTA_SAIDA);
+CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_NUMERACAO ON VORTA_MAT.NOTA_ENTRADA (CODIGO_EMPRESA, UPPER(ESPECIE), SERIE, ORIGEM, NOTA_ENTRADA);

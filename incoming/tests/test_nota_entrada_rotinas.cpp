@@ -18,7 +18,8 @@ class RotinasTest : public FrameTest {
         "CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO) VALUES ('000', 1, 0), ('051', 1, 1), "
         "('040', 2, 0), ('090', 3, 0)");
     db.exec(
-        "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI VALUES ('00', 'Tributada', 'E', 1, 0), "
+        "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, "
+        "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO) VALUES ('00', 'Tributada', 'E', 1, 0), "
         "('01', 'Aliquota zero', 'E', 1, 1), ('03', 'Isenta', 'E', 2, 0), "
         "('50', 'Saida', 'S', 1, 0)");
     db.exec(

@@ -120,6 +120,10 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
   const std::string notasDaTabela =
       "\n AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE "
       "CHAVE = 0)\n ORDER BY NOTA_SAIDA.NOTA_SAIDA";
+  // The duplicata layouts' own restriction, by the note table's name nf.
+  const std::string duplicatasDaChave0 =
+      "\nand nf.sequencial_nota_saida in ( SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0) "
+      "\norder by nf.nota_saida";
   // What the layouts bind besides the note.
   const std::map<std::string, Variant> parametros = {
       {"SEQUENCIAL_NOTA_SAIDA", 5000}, {"SEQ_NOTA", 5000},
@@ -180,8 +184,10 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
       q->Params[i].SetValue(parametros.at(q->Params[i].Name()));
     if (q->Params.Count() == 0 && q->SQL.Text().find("CLAUSULA_IN") == std::string::npos)
       // as the layouts restrict it; the note layouts' base names the note table itself
-      q->SQL.SetText(q->SQL.Text() +
-                     (std::string(c.consulta) == "Q_Imprime_Nota" ? notasDaTabela : notasDaChave0));
+      q->SQL.SetText(q->SQL.Text() + (std::string(c.consulta) == "Q_Imprime_Nota" ? notasDaTabela
+                                      : q->SQL.Text().find("NOTA_SAIDA nf") != std::string::npos
+                                          ? duplicatasDaChave0
+                                          : notasDaChave0));
     q->Open();
     EXPECT_EQ(q->RecordCount(), c.linhas);
     EXPECT_EQ(q->FieldByName(c.coluna)->Value(), c.valor);

@@ -1,7 +1,7 @@
-#include "frame/RotinasConsulta.h"
 #include "layouts/bancos/BoletoPreImpresso.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Format.h"

@@ -30,9 +30,10 @@ const std::vector<std::string> kProximaNota = {"Select Max(sequencia_nota) + 1 p
                                                " where codigo_empresa = :empresa "};
 
 // The freight type the note client's town is priced under for the note's
-// company: a CIF price lets the freight box show the note's freight.
+// company: a CIF price lets the freight box show the note's freight. The
+// note's freight ICMS rate comes with it.
 const char* const kTipoFreteCidade = R"sql(
-SELECT /*PRG#7889*/ PF.TIPO_FRETE
+SELECT /*PRG#7889*/ PF.TIPO_FRETE, NVL(NS.ALIQUOTA_FRETE, 0) ALIQUOTA_ICMS
   FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL, VORTA_PEC.PRECO_FRETE PF
  WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
    AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
@@ -264,7 +265,7 @@ void TImpressaoNotaSaida::ImprimeProduto(TQuery& item) {
   if (!suframa_) rd.Imp(linha_, f_.colIcms, FormatFloat("#0.0", valor("ALIQUOTA_ICMS")));
 }
 
-void TImpressaoNotaSaida::ImprimeItens() {
+TQuery& TImpressaoNotaSaida::AbreItens() {
   TQuery* q = Form().Q_Item_Nota;
   q->Close();
   q->SQL.Clear();
@@ -272,6 +273,23 @@ void TImpressaoNotaSaida::ImprimeItens() {
   q->ParamByName("sequencial_nota_saida")
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->Open();
+  return *q;
+}
+
+std::string TImpressaoNotaSaida::NomeMotorista(const std::string& tag) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      " SELECT " + tag + " R.SEQUENCIAL_ROMANEIO, ",
+      "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ", "   FROM VORTA_VEN.ROMANEIO R, ",
+      "        VORTA_RH.FUNCIONARIO F", "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
+      "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "});
+  q->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(Nota().FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  q->Open();
+  return q->IsEmpty() ? "" : q->FieldByName("NOME_MOTORISTA")->AsString();
+}
+
+void TImpressaoNotaSaida::ImprimeItens() {
+  TQuery* q = &AbreItens();
   linha_ = f_.linhaItens;
   corpo_ = 0;
   for (q->First(); !q->Eof(); q->Next()) {
@@ -402,6 +420,38 @@ void TImpressaoNotaSaida::VerificaLimiteItens() {
   Abort();
 }
 
+TImpressaoNotaSaida::TFreteCidade TImpressaoNotaSaida::FreteDaCidade() {
+  // The freight type of the row the items ended on: a text row has none.
+  TQuery* item = Form().Q_Item_Nota;
+  const std::string tipoItem = item->IsEmpty() || item->FieldByName("CODIGO_PRODUTO")->IsNull()
+                                   ? ""
+                                   : item->FieldByName("TIPO_FRETE")->AsString();
+  TFreteCidade frete;
+  if (tipoItem.empty()) return frete;
+  auto preco =
+      AbreQuery(kTipoFreteCidade,
+                {{"sequencial_nota_saida", Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
+                 {"TIPO_FRETE", Variant(tipoItem)}});
+  if (preco->IsEmpty()) return frete;
+  frete.tipo = preco->FieldByName("TIPO_FRETE")->AsFloat();
+  frete.aliquota = preco->FieldByName("ALIQUOTA_ICMS")->AsFloat();
+  return frete;
+}
+
+void TImpressaoNotaSaida::VerificaQuebraPagina() {
+  if (f_.limitePagina == 0 || corpo_ <= f_.limitePagina) return;
+  TRDprint& rd = Impressora();
+  const std::string total = FormatFloat("##,###,##0.00", totalPagina_);
+  rd.Imp(linha_, f_.colTransporte, "A TRANSPORTAR....           " + total);
+  AnulaTotais();
+  rd.Novapagina();
+  ImprimeCabecalhoNota();
+  ++linha_;
+  rd.Imp(linha_, f_.colTransporte, "DE TRANSPORTE....           " + total);
+  corpo_ = 2;
+  ++linha_;
+}
+
 void TImpressaoNotaSaida::ImprimeCalculoImposto() {
   TF_Nota_Faturada& form = Form();
   TQuery* parametros = form.Q_Parametros;
@@ -409,19 +459,7 @@ void TImpressaoNotaSaida::ImprimeCalculoImposto() {
   parametros->ParamByName("CODIGO_EMPRESA").SetValue(EmpresaAtual());
   parametros->Open();
 
-  // The freight type of the row the items ended on: a text row has none.
-  TQuery* item = form.Q_Item_Nota;
-  const std::string tipoItem = item->IsEmpty() || item->FieldByName("CODIGO_PRODUTO")->IsNull()
-                                   ? ""
-                                   : item->FieldByName("TIPO_FRETE")->AsString();
-  double tipoFrete = 0;
-  if (!tipoItem.empty()) {
-    auto preco =
-        AbreQuery(kTipoFreteCidade,
-                  {{"sequencial_nota_saida", Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
-                   {"TIPO_FRETE", Variant(tipoItem)}});
-    if (!preco->IsEmpty()) tipoFrete = preco->FieldByName("TIPO_FRETE")->AsFloat();
-  }
+  const double tipoFrete = FreteDaCidade().tipo;
 
   auto valor = [&](const char* campo) { return FormatFloat(kMascaraValor, Numero(campo)); };
   Imp(f_.baseIcms, valor("BASE_ICMS"));
@@ -451,8 +489,12 @@ void TImpressaoNotaSaida::ImprimeTransportador() {
   if (Numero("QUANTIDADE_VOLUMES") != 0) Imp(f_.volumes, Texto("QUANTIDADE_VOLUMES"));
   Imp(f_.especie, Texto("ESPECIE_VOLUMES"));
   Imp(f_.marca, Texto("MARCA"));
-  Imp(f_.pesoBruto, FormatFloat("###.00", Numero("PESO_BRUTO")));
-  Imp(f_.pesoLiquido, FormatFloat("###.00", Numero("PESO_LIQUIDO")));
+  auto peso = [&](const char* campo) {
+    const std::string p = FormatFloat("###.00", Numero(campo));
+    return f_.larguraPesos > 0 ? AlinhaDireita(p, f_.larguraPesos) : p;
+  };
+  Imp(f_.pesoBruto, peso("PESO_BRUTO"));
+  Imp(f_.pesoLiquido, peso("PESO_LIQUIDO"));
   Imp(f_.pedido, "Pedido No. - " + Texto("NUMERO_PEDIDO"));
 }
 
@@ -542,8 +584,8 @@ void TImpressaoNotaSaida::ImprimeClassificacoesFiscais(const TClassificacoesFisc
   q->Open();
   linha_ = c.base + 1;
   int k = 0;
-  for (q->First(); !q->Eof() && k < 8; q->Next(), ++k) {
-    Impressora().Imp(linha_ + k / 4, c.colunas[k % 4],
+  for (q->First(); !q->Eof() && (c.limite == 0 || k < c.limite); q->Next(), ++k) {
+    Impressora().Imp(linha_ + k / c.porLinha, c.colunas[k % c.porLinha],
                      q->FieldByName("Codigo_Classificacao")->AsString() + "-" +
                          q->FieldByName("Classificacao_Fiscal")->AsString());
   }

@@ -62,6 +62,9 @@ struct TFormularioNotaSaida {
   // threshold; the CIF clause's column; the body's limit.
   bool clausulaCif = true;
   int limiarEspaco = 0, colClausula = 0, limiteCorpo = 0;
+  // A form that runs over pages: an item line past `limitePagina` lines of
+  // the page carries the running total, at `colTransporte`, to a new page.
+  int limitePagina = 0, colTransporte = 0;
 
   // Tax and totals.
   TPosicao baseIcms, valorIcms, baseSubstituicao, valorSubstituicao, totalProdutos;
@@ -73,6 +76,7 @@ struct TFormularioNotaSaida {
   TFontes estiloPlaca = {comp12};
   TPosicao enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp;
   TPosicao volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
+  int larguraPesos = 0;  // the weights right-aligned in it; 0: as formatted
 };
 
 // The additional-data blocks of the forms that have them.
@@ -91,6 +95,8 @@ struct TClassificacoesFiscais {
   std::string tag;
   int base = 0;
   int colunas[4] = {0, 0, 0, 0};
+  int porLinha = 4;  // codes a line, at the first `porLinha` columns
+  int limite = 8;    // 0: all
 };
 
 // A document's digits punctuated as a CNPJ (12.345.678/0001-95) or, not
@@ -142,6 +148,11 @@ class TImpressaoNotaSaida {
   virtual void RenumeraTitulos();
   virtual void ImprimeFaturas();
   virtual void ImprimeItens();
+  // The note's item rows in the text of the frigorific item query, opened.
+  TQuery& AbreItens();
+  // The shipment's driver, empty when it has none; `tag` is the layout's
+  // program tag.
+  std::string NomeMotorista(const std::string& tag);
   virtual void ImprimeProduto(TQuery& item);
   void ImprimeLinhasTexto(const std::string& texto, int& linha);
   void ImprimeTextoFatiado(const std::string& texto, int& linha);
@@ -150,6 +161,19 @@ class TImpressaoNotaSaida {
   TQuery& AbreObservacoes();
   virtual void ImprimeObservacoes();
   virtual void ImprimeClausulaCif();
+  // The freight type the note client's town is priced under for the freight
+  // type of the row the items ended on (0: none), and the note's freight
+  // ICMS rate that goes with it (0 without that price).
+  struct TFreteCidade {
+    double tipo = 0, aliquota = 0;
+  };
+  TFreteCidade FreteDaCidade();
+  // Multi-page forms: the header every page carries, the struck-out boxes
+  // of a continued page, and the carry-over of the page total before the
+  // pending item line when the page is full.
+  virtual void ImprimeCabecalhoNota() {}
+  virtual void AnulaTotais() {}
+  void VerificaQuebraPagina();
   virtual void VerificaLimiteItens();
   virtual void ImprimeCalculoImposto();
   virtual void ImprimeTransportador();
@@ -171,6 +195,7 @@ class TImpressaoNotaSaida {
   int corpo_ = 0;
   bool suframa_ = false;
   bool marcada_ = false;
+  double totalPagina_ = 0;  // of the item rows printed so far
 
  private:
   void Imp(const TPosicao& p, const std::string& texto);

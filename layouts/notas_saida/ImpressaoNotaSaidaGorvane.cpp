@@ -130,22 +130,14 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
   // A form whose driver line shares the line of the reference prices
   // starts it right of the prices listed there.
   void ImprimeMotorista(int listados) {
-    Owned<TQuery> q = NovaQuery(std::vector<std::string>{
-        " SELECT " + g_.tag + " R.SEQUENCIAL_ROMANEIO, ",
-        "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ", "   FROM VORTA_VEN.ROMANEIO R, ",
-        "        VORTA_RH.FUNCIONARIO F", "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
-        "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "});
-    q->ParamByName("SEQUENCIAL_ROMANEIO")
-        .SetValue(Nota().FieldByName("SEQUENCIAL_ROMANEIO")->Value());
-    q->Open();
-    if (q->IsEmpty()) return;
+    const std::string nome = NomeMotorista(g_.tag);
+    if (nome.empty()) return;
     const int coluna = g_.motoristaAposPauta && listados > 0
                            ? g_.pauta.colCodigo + g_.pauta.deslocamento * listados
                            : g_.motorista.coluna;
     const size_t cabe = static_cast<size_t>(std::max(0, f_.colunas - coluna + 1));
     Impressora().Imp(g_.motorista.linha, coluna,
-                     ("Motorista: " + q->FieldByName("NOME_MOTORISTA")->AsString())
-                         .substr(0, std::min(g_.larguraMotorista, cabe)));
+                     ("Motorista: " + nome).substr(0, std::min(g_.larguraMotorista, cabe)));
   }
 
   void ImprimeCanhoto() {

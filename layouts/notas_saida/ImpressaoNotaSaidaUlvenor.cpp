@@ -245,7 +245,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
 
   // Every amount and transport box of a continued page struck out, so that
   // only the last page carries amounts.
-  void AnulaTotais() {
+  void AnulaTotais() override {
     TRDprint& rd = Impressora();
     for (int c : {24, 52, 72, 94, 115}) rd.Imp(41, c, "******");
     for (int c : {24, 52, 94, 115}) rd.Imp(43, c, "******");

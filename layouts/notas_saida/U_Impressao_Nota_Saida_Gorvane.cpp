@@ -18,15 +18,23 @@ const std::vector<std::string> kEmpresaDaNota = {" SELECT /*PRG#6197*/ codigo_em
                                                  "   FROM vorta_mat.nota_saida",
                                                  "  WHERE sequencial_nota_saida = :nota_saida"};
 
-// The company of the list's current note; 0 when the list stands on none.
-int EmpresaDaLista(TF_Nota_Faturada& form) {
+const std::vector<std::string> kEmpresaEUfDaNota = {
+    " SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf", "   FROM vorta_mat.nota_saida ns,",
+    "        vorta_fis.empresa e", "  WHERE ns.sequencial_nota_saida = :nota_saida",
+    "   and  e.codigo_empresa = ns.codigo_empresa"};
+
+// The company of the list's current note, and its state when `uf` asks for
+// it; 0 when the list stands on none.
+int EmpresaDaLista(TF_Nota_Faturada& form, std::string* uf) {
   TQuery* lista = form.Q_Nota_Fiscal;
-  Owned<TQuery> q = NovaQuery(kEmpresaDaNota);
+  Owned<TQuery> q = NovaQuery(uf ? kEmpresaEUfDaNota : kEmpresaDaNota);
   q->ParamByName("nota_saida")
       .SetValue(lista->IsEmpty() ? Variant()
                                  : lista->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->Open();
-  return q->IsEmpty() ? 0 : q->FieldByName("codigo_empresa")->AsInteger();
+  if (q->IsEmpty()) return 0;
+  if (uf) *uf = q->FieldByName("uf")->AsString();
+  return q->FieldByName("codigo_empresa")->AsInteger();
 }
 
 TFormularioGorvane Gorvane() {
@@ -138,8 +146,8 @@ TFormularioGorvane Gorvane() {
 
 // The list's current note chooses the form for the whole run; after a
 // plant's form the run ends as cancelled, so the list takes no further step.
-void DespachaPorEmpresa(TF_Nota_Faturada** Form) {
-  switch (EmpresaDaLista(**Form)) {
+void DespachaPorEmpresa(TF_Nota_Faturada** Form, std::string* uf) {
+  switch (EmpresaDaLista(**Form, uf)) {
     case 4:
       Impressao_Nota_Saida_Gorvane_Carvessi(Form);
       Abort();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Text.h"
+
 namespace vorta {
 
 inline std::vector<std::vector<std::string>> Paginas(const std::string& texto) {
@@ -21,6 +23,17 @@ inline std::vector<std::vector<std::string>> Paginas(const std::string& texto) {
   }
   if (!linha.empty()) paginas.back().push_back(linha);
   return paginas;
+}
+
+// The text of a page's line from the column on (both from 1), trailing
+// blanks cut; empty past the page or the line.
+inline std::string TextoEm(const std::vector<std::string>& pagina, int linha, int coluna) {
+  if (linha < 1 || static_cast<size_t>(linha) > pagina.size()) return "";
+  std::u16string l = Utf8ToUtf16(pagina[static_cast<size_t>(linha - 1)]);
+  if (static_cast<size_t>(coluna - 1) >= l.size()) return "";
+  std::u16string resto = l.substr(static_cast<size_t>(coluna - 1));
+  while (!resto.empty() && resto.back() == u' ') resto.pop_back();
+  return Utf16ToUtf8(resto);
 }
 
 }  // namespace vorta

@@ -4,7 +4,23 @@
 // table spells each exactly as exported.
 #include "frame/U_Library.h"
 #include "layouts/bancos/U_Impressao_Boleto_Velmora.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Amastel.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Ostravel.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Rusmelo.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Ulvenor.h"
+#include "layouts/bancos/U_Impressao_Duplicata_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Continuo.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Hostrava.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Plimvar.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
 #include "libraries/shell/Shell.h"
 
 // Boletos, by the name VORTA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO holds: the
@@ -28,6 +44,68 @@ LIB_EXPORT void ex_impressao_boleto_velmora(BoletosBanco q, ImpressoraBoletos rd
   vorta::Impressao_Boleto_Velmora(q, rd);
 }
 
+// Duplicatas, by the name CONFIG_VORTA.IMPRIME_DUPLICATA holds: the address
+// of the caller's invoiced-note form variable.
+using TelaDuplicatas = vorta::TF_Nota_Faturada**;
+LIB_EXPORT void ex_impressao_duplicata_rusmelo(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Rusmelo(f);
+}
+LIB_EXPORT void ex_impressao_duplicata_ulvenor(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Ulvenor(f);
+}
+LIB_EXPORT void ex_impressao_duplicata_ostravel(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Ostravel(f);
+}
+LIB_EXPORT void ex_impressao_duplicata_amastel(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Amastel(f);
+}
+LIB_EXPORT void ex_impressao_duplicata_velmora(TelaDuplicatas f) {
+  vorta::Impressao_Duplicata_Velmora(f);
+}
+
+// Return notes: the return-notes screen and its printer component.
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_carvessi(vorta::TComponent* Owner,
+                                                             vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Carvessi(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_belquina(vorta::TComponent* Owner,
+                                                             vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Belquino(Owner, RD);
+}
+LIB_EXPORT void ex_ImpressaoNotaDevolucaoZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaDevolucaoZolvita(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_nestavonorte(vorta::TComponent* Owner,
+                                                         vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_NestavoNorte(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_morvalia(vorta::TComponent* Owner,
+                                                     vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Morvalia(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_ulvenor(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Ulvenor(Owner, RD);
+}
+LIB_EXPORT void ex_ImpressaoNotaDevolucaoUlvenorNovo(vorta::TComponent* Owner,
+                                                     vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaDevolucaoUlvenorNovo(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_continuo(vorta::TComponent* Owner,
+                                                             vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Continuo(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_plimvar(vorta::TComponent* Owner,
+                                                            vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Plimvar(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_hostrava(vorta::TComponent* Owner,
+                                                             vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Gorvane_Hostrava(Owner, RD);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsBancos[] = {
@@ -40,6 +118,33 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
     {"ex_imprime_boletos_nota_saida_real",
      reinterpret_cast<void*>(&ex_imprime_boletos_nota_saida_real)},
     {"ex_impressao_boleto_velmora", reinterpret_cast<void*>(&ex_impressao_boleto_velmora)},
+    {"ex_impressao_duplicata_rusmelo", reinterpret_cast<void*>(&ex_impressao_duplicata_rusmelo)},
+    {"ex_impressao_duplicata_ulvenor", reinterpret_cast<void*>(&ex_impressao_duplicata_ulvenor)},
+    {"ex_impressao_duplicata_ostravel", reinterpret_cast<void*>(&ex_impressao_duplicata_ostravel)},
+    {"ex_impressao_duplicata_amastel", reinterpret_cast<void*>(&ex_impressao_duplicata_amastel)},
+    {"ex_impressao_duplicata_velmora", reinterpret_cast<void*>(&ex_impressao_duplicata_velmora)},
+    {"ex_impressao_nota_devolucao_gorvane_carvessi",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_carvessi)},
+    {"ex_impressao_nota_devolucao_gorvane_belquina",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_belquina)},
+    {"ex_ImpressaoNotaDevolucaoZolvita",
+     reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoZolvita)},
+    {"ex_impressao_nota_devolucao_nestavonorte",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_nestavonorte)},
+    {"ex_impressao_nota_devolucao_morvalia",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_morvalia)},
+    {"ex_impressao_nota_devolucao_ulvenor",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_ulvenor)},
+    {"ex_ImpressaoNotaDevolucaoUlvenorNovo",
+     reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoUlvenorNovo)},
+    {"ex_impressao_nota_devolucao_gorvane",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane)},
+    {"ex_impressao_nota_devolucao_gorvane_continuo",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_continuo)},
+    {"ex_impressao_nota_devolucao_gorvane_plimvar",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_plimvar)},
+    {"ex_impressao_nota_devolucao_gorvane_hostrava",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_hostrava)},
 };
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Carvessi.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Continuo.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Hostrava.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Plimvar.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
@@ -42,6 +45,15 @@ LIB_EXPORT void ex_impressao_nota_saida_gorvane_carvessi(FormNotaFaturada f) {
 LIB_EXPORT void ex_impressao_nota_saida_gorvane_belquino(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_Gorvane_Belquino(f);
 }
+LIB_EXPORT void ex_impressao_nota_saida_gorvane_continuo(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Gorvane_Continuo(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_plimvar(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Gorvane_Plimvar(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_gorvane_hostrava(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Gorvane_Hostrava(f);
+}
 LIB_EXPORT void ex_impressao_nota_saida_ulvenor(FormNotaFaturada f) {
   vorta::Impressao_Nota_Saida_Ulvenor(f);
 }
@@ -72,6 +84,11 @@ const vorta::ExportEntry kExportsLayoutsNotasSaida[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_saida_gorvane_carvessi)},
     {"ex_impressao_nota_saida_gorvane_belquino",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_gorvane_belquino)},
+    {"ex_impressao_nota_saida_gorvane_continuo",
+     reinterpret_cast<void*>(&ex_impressao_nota_saida_gorvane_continuo)},
+    {"ex_impressao_nota_saida_plimvar", reinterpret_cast<void*>(&ex_impressao_nota_saida_plimvar)},
+    {"ex_impressao_nota_saida_gorvane_hostrava",
+     reinterpret_cast<void*>(&ex_impressao_nota_saida_gorvane_hostrava)},
     {"ex_impressao_nota_saida_avulsa_servico_Kantremo",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_avulsa_servico_Kantremo)},
 };

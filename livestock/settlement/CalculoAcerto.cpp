@@ -1,4 +1,3 @@
-#include "frame/RotinasNumeros.h"
 #include "livestock/settlement/CalculoAcerto.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <utility>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasNumeros.h"
 
 namespace vorta {
 
@@ -41,7 +41,7 @@ TSubtotalAcerto SubtotalAcerto(const std::vector<TLinhaPreco>& Linhas,
                                const TParametrosSubtotal& P) {
   TSubtotalAcerto r;
   const double r_o = P.FunruralLivre ? 0 : P.Aliquota;
-  if (!P.AgrupaValorUnitario) {
+  if (!P.RATEAR_ITENS_VALOR_UN) {
     // Block A: per lot and species, the heads on the note and their value.
     struct Grupo {
       double H = 0, K = 0, V = 0;
@@ -62,7 +62,7 @@ TSubtotalAcerto SubtotalAcerto(const std::vector<TLinhaPreco>& Linhas,
     for (const auto& [chave, g] : grupos) {
       double T = g.V;
       if (P.FunruralLivre) {
-        const double a = P.DespesasAcessorias ? P.AdiantamentoIcms : 0;
+        const double a = P.DespesasAcessorias ? P.adiantamento_icms : 0;
         T = P.EstadoSP ? g.V / (100 - P.Aliquota) * 100 : (g.V + a) / (100 - P.Aliquota) * 100 - a;
       }
       const double N = P.Integral ? g.K : g.H - g.K;
@@ -78,7 +78,7 @@ TSubtotalAcerto SubtotalAcerto(const std::vector<TLinhaPreco>& Linhas,
     }
     const double parteIcms = (P.RegiaoDE || !P.DespesasAcessorias || P.QuantidadeItens == 0)
                                  ? 0
-                                 : P.AdiantamentoIcms / P.QuantidadeItens;
+                                 : P.adiantamento_icms / P.QuantidadeItens;
     struct Especie {
       double subtotal = 0, semAdianta = 0, bruto = 0;
     };
@@ -90,8 +90,8 @@ TSubtotalAcerto SubtotalAcerto(const std::vector<TLinhaPreco>& Linhas,
       e.subtotal += x - x * r_o / 100;
       e.semAdianta += s2 - s2 * r_o / 100;
       e.bruto += x;
-      r.CabecasLote += i.H;
-      r.CabecasNota += i.N;
+      r.quantidade_cabecas_lote += i.H;
+      r.quantidade_cabecas_nota += i.N;
     }
     double bruto = 0;
     for (const auto& [especie, e] : especies) {
@@ -119,8 +119,8 @@ TSubtotalAcerto SubtotalAcerto(const std::vector<TLinhaPreco>& Linhas,
       const double v = Round2(valores[chave]);
       porLote[{std::get<0>(chave), std::get<1>(chave)}] += v;
       soma += v;
-      r.CabecasLote += g.Quantidade;
-      r.CabecasNota += g.QuantidadeAcerto;
+      r.quantidade_cabecas_lote += g.Quantidade;
+      r.quantidade_cabecas_nota += g.QuantidadeAcerto;
     }
     double f = 0;
     for (const auto& [chave, v] : porLote) f += P.FunruralLivre ? 0 : P.Aliquota / 100 * v;
@@ -131,8 +131,8 @@ TSubtotalAcerto SubtotalAcerto(const std::vector<TLinhaPreco>& Linhas,
   // Block B: the returns counted on the note.
   for (const TDevolucaoItem& d : Devolucoes) {
     r.SubtotalNota += d.Quantidade * d.ValorUnitario;
-    r.CabecasLote += d.Quantidade;
-    r.CabecasNota += d.Quantidade;
+    r.quantidade_cabecas_lote += d.Quantidade;
+    r.quantidade_cabecas_nota += d.Quantidade;
   }
   r.SubtotalNota += P.Incentivo;
   r.SubtotalSemAdianta += P.Incentivo;
@@ -185,7 +185,7 @@ std::vector<TItemNota> ItensNota(const std::vector<TLoteEspecie>& Lotes,
     const Especie& e = especies[id];
     const double despesa = total != 0 ? e.valor / total * P.Despesa : 0;
     const double icms = (P.DespesasAcessorias && !P.RegiaoDE && total != 0)
-                            ? Round2(P.AdiantamentoIcms * e.valor / total)
+                            ? Round2(P.adiantamento_icms * e.valor / total)
                             : 0;
     double valor = e.valor - despesa;
     if (P.DeduzFunrural) valor -= (valor + icms) * P.Aliquota / 100;

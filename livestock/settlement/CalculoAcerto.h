@@ -25,17 +25,17 @@ struct TLinhaPreco {
 };
 
 struct TParametrosSubtotal {
-  bool Arroba = false;               // the company buys by the arroba of 15 kg
-  bool FunruralLivre = false;        // the order is exempt from funrural
-  bool EstadoSP = false;             // the property is in São Paulo
-  bool RegiaoDE = false;             // the property's state is of region "DE"
-  bool DespesasAcessorias = false;   // the order prints accessory expenses
-  bool AgrupaValorUnitario = false;  // items kept apart by unit value
-  bool Integral = false;             // the lot is settled in full
-  double Aliquota = 0;               // the discount (funrural) rate, percent
-  double Despesa = 0;                // expenses to spread
-  double AdiantamentoIcms = 0;       // ICMS advance to spread
-  double QuantidadeItens = 0;        // distinct (lot, species) pairs
+  bool Arroba = false;                 // the company buys by the arroba of 15 kg
+  bool FunruralLivre = false;          // the order is exempt from funrural
+  bool EstadoSP = false;               // the property is in São Paulo
+  bool RegiaoDE = false;               // the property's state is of region "DE"
+  bool DespesasAcessorias = false;     // the order prints accessory expenses
+  bool RATEAR_ITENS_VALOR_UN = false;  // items kept apart by unit value
+  bool Integral = false;               // the lot is settled in full
+  double Aliquota = 0;                 // the discount (funrural) rate, percent
+  double Despesa = 0;                  // expenses to spread
+  double adiantamento_icms = 0;        // ICMS advance to spread
+  double QuantidadeItens = 0;          // distinct (lot, species) pairs
   double Incentivo = 0;
 };
 
@@ -48,8 +48,8 @@ struct TDevolucaoItem {
 struct TSubtotalAcerto {
   double SubtotalNota = 0;
   double SubtotalSemAdianta = 0;
-  double CabecasLote = 0;
-  double CabecasNota = 0;
+  double quantidade_cabecas_lote = 0;
+  double quantidade_cabecas_nota = 0;
   double Funrural = 0;
   double Incentivo = 0;
 };
@@ -91,7 +91,7 @@ struct TParametrosItens {
   bool DeduzFunrural = false;  // the funrural comes off the item values
   double Aliquota = 0;
   double Despesa = 0;
-  double AdiantamentoIcms = 0;
+  double adiantamento_icms = 0;
   double Ocorrencia = 0;  // the complement debit spread over the items
 };
 

@@ -44,6 +44,25 @@ struct TNotaEntrada {
   double numero_nota = 0;
 };
 
+// What a return item takes of the settlement's own cattle items: empty
+// texts and zeros when its notes have none.
+struct TDadosTributacaoDevolucao {
+  std::string CodigoSituacaoTributaria;
+  std::string SituacaoTributariaIcms;
+  std::string SituacaoTributariaIpi;
+  std::string SituacaoTributariaPis;
+  std::string SituacaoTributariaCofins;
+  std::string CodigoNaturezaOperacao;
+  double AliquotaIcms = 0;
+  double AliquotaPis = 0;
+  double AliquotaCofins = 0;
+  double CodigoTipoCreditoPisCofins = 0;
+  double CodigoBaseCreditoPisCofins = 0;
+  double CredPresumidoPisCofins = 0;
+  double IdClassificacaoFiscal = 0;
+  double IcmsDiferido = 0;
+};
+
 class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
  public:
   explicit TF_FaturamentoDetalhe(TComponent* owner);
@@ -121,6 +140,8 @@ class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
   TQuery* Q_ValidaICMSNFP{};
   TQuery* Q_VenParametros{};
   TQuery* Q_UF_PropriedadeRural{};
+  TQuery* Q_Valida_Numero_Nota{};  // the company's next electronic number
+  TQuery* Q_Sequencia1{};          // the next number of the series
   TQuery* Q_TempAdiantamentoNotaEntrada{};
   TQuery* Q_AcertoTitulos{};
   TQuery* Q_ItemNota{};
@@ -131,6 +152,11 @@ class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
   TQuery* Q_CalculaItensNotaValorUnitario{};
   TQuery* Q_ItemEspecieNota{};
   TQuery* Q_Devolucoes{};
+  TQuery* Q_NotaEntradaDevolucao{};
+  TQuery* Q_ItensNotaEntradaDevolucao{};
+  TQuery* Q_NotaSaidaDevolucao{};
+  TQuery* Q_ItensNotaSaidaDevolucao{};
+  TQuery* Q_Gera_Tributacao_NotaSaidaDevolucao{};
   TQuery* Q_ValidacaoAdiantamentos{};
 
   // ---- what the settlement screens share ----
@@ -230,11 +256,19 @@ class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
   void NotificaAcertoPecuarista(const std::string& IdAcerto, const std::string& Operacao);
   bool VerificaAdiantamentoAcerto();
   void ExcluiAcerto();
-  // The return notes of the settlement (the outgoing one, or the incoming
-  // one for a seller that issues his own notes).
+  // The return notes of the current settlement regenerated from its
+  // returns (the incoming one for a natural person, the outgoing one for
+  // every seller), or removed when its returns are worth nothing.
   void GeraDevolucao();
+  void GeraNotaEntradaDevolucao();
+  void GeraNotaSaidaDevolucao();
   // Both return notes, or refused (and aborted) while one is issued.
   void ExcluiNotaDevolucao();
+  void ExcluiNotaDevolucaoSaida();
+  void ExcluiNotaDevolucaoEntrada();
+  TDadosTributacaoDevolucao BuscaDadosTributacaoDevolucao(double IdAcerto);
+  // The returned heads are items of the settlement's own incoming note.
+  bool SomarQuantidadeDevolvidaNotaEntrada();
   void ProximoNumeroNFSaida(double Sequencial, std::string& Especie, std::string& Serie,
                             double& Numero);
 
@@ -246,6 +280,8 @@ class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
   void MontaGradeNotas();
   void MontaDatasetsFinanceiro();
   void MontaDatasetsDevolucao();
+  void ExcluiNotaDevolucaoLigada(TQuery* Nota, const char* Chave, const char* Impressa,
+                                 const char* Desliga, const char* Exclui);
   void ManutencaoAcerto(TObject* Sender);
   void ExcluiAcertoAtual();
   void HabilitaCampo();

@@ -263,6 +263,8 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
   DS_TempAdiantamentoNotaEntrada = make<TDataSource>(this, "DS_TempAdiantamentoNotaEntrada");
   DS_TempAdiantamentoNotaEntrada->SetDataSet(Q_TempAdiantamentoNotaEntrada);
   Q_TotalAdiantamentoICMS = QueryDaTela(this, "Q_TotalAdiantamentoICMS", kSqlTotalIcms);
+  Q_Verifica_Titulo_Pago = QueryDaTela(this, "Q_Verifica_Titulo_Pago", kSqlTituloPago);
+  Q_atualizaAdiantamentos = QueryDaTela(this, "Q_atualizaAdiantamentos", kSqlAtualizaAdiantamentos);
   Q_TotalAdiantamentoCompra = QueryDaTela(this, "Q_TotalAdiantamentoCompra", kSqlTotalCompra);
 
   auto* grupo1 = Grupo(this, "GroupBox1", this, "Adiantamentos - Ordem de Compra");
@@ -377,7 +379,10 @@ void TF_FaturamentoDetalheDesconto::SpeedButton2Click(TObject*) {
   }
   Adiantamento_compra_gado = chave.AsString();
   const std::string tipo = Q_Adiantamento->FieldByName("Tipo")->AsString();
-  auto titulo = AbreQuery(kSqlTituloPago, {{"sequencial_titulo_pagar", chave}});
+  TQuery* titulo = Q_Verifica_Titulo_Pago;
+  titulo->Close();
+  titulo->ParamByName("sequencial_titulo_pagar").SetValue(chave);
+  titulo->Open();
   const bool pago = !titulo->IsEmpty() && !titulo->FieldByName("data_baixa")->IsNull();
   if (tipo.find("ICMS") != std::string::npos) {
     if (!pago && !titulo->IsEmpty() && !titulo->FieldByName("data_vencimento")->IsNull() &&
@@ -432,7 +437,10 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
   const Variant id = acerto->FieldByName("ID_ACERTO")->AsVariant();
   if (!acerto->Editing()) acerto->Edit();
   {
-    auto q = AbreQuery(kSqlAtualizaAdiantamentos, {{"ID_ACERTO", id}});
+    TQuery* q = Q_atualizaAdiantamentos;
+    q->Close();
+    q->ParamByName("ID_ACERTO").SetValue(id);
+    q->Open();
     acerto->FieldByName("VALOR_ADIANTAMENTO")->SetValue(q->FieldByName("valor")->AsVariant());
   }
   const double D = NumeroCampo(acerto, "VALOR_DESPESAS") + NumEdit1->Value();
@@ -579,11 +587,11 @@ TSubtotalAcerto TF_FaturamentoDetalheDesconto::Bruto(const Variant& IdAcerto, co
       !Uf.empty() &&
       BuscaValorCampo("VORTA_MAT.ESTADO", "CODIGO_REGIAO_UF", "UF", Variant(Uf)).AsString() == "DE";
   p.DespesasAcessorias = Acessorias;
-  p.AgrupaValorUnitario = Agrupa;
+  p.RATEAR_ITENS_VALOR_UN = Agrupa;
   p.Integral = true;
   p.Aliquota = Aliquota;
   p.Despesa = Despesa;
-  p.AdiantamentoIcms = AdiantamentoIcms;
+  p.adiantamento_icms = AdiantamentoIcms;
   p.QuantidadeItens = Itens;
   p.Incentivo = Incentivo;
   return SubtotalAcerto(linhas, {}, p);

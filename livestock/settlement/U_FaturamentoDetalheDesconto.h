@@ -38,6 +38,8 @@ class TF_FaturamentoDetalheDesconto : public TF_Single_Form5 {
   TQuery* Q_TempAdiantamentoNotaEntrada{};
   TDataSource* DS_TempAdiantamentoNotaEntrada{};
   TQuery* Q_TotalAdiantamentoICMS{};
+  TQuery* Q_Verifica_Titulo_Pago{};   // the advance's payable: paid, due
+  TQuery* Q_atualizaAdiantamentos{};  // the advances on the settlement's notes
   TQuery* Q_TotalAdiantamentoCompra{};
 
   std::string situacao_lote;

@@ -43,11 +43,12 @@ TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(TComponent* owner)
   SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
   SpeedButton2 = Botao(this, "SpeedButton2", this, "&Recalcular Acerto sobre a Pauta");
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
-  SpeedButton4 = Botao(this, "SpeedButton4", this, "Visualiza &Alíquota ");
+  // The captions name the company's funrural label once shown.
+  SpeedButton4 = Botao(this, "SpeedButton4", this, "Visualiza &Alíquota Desconto");
   SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
   Label1 = Rotulo(this, "Label1", this, "");
   CheckBox1 = make<TCheckBox>(this, "CheckBox1", this);
-  CheckBox1->Caption = "&Utilizar 2.3 para a Alíquota ";
+  CheckBox1->Caption = "&Utilizar 2.3 para a Alíquota Desconto";
 
   ItemMenu(this, PopupMenu3, "VisualizaTodos1", "&Visualiza Todos os Registros", "Ctrl+T",
            [this](TObject*) {

@@ -99,7 +99,8 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
       *Q_Bonus{}, *Q_Adiantamentos{}, *Q_TempAdiantamentoNotaEntrada{}, *Q_FormaPagamento{},
       *Q_ValorTotal{}, *Q_PagamentosOC{}, *Q_AdiantamentosNotaEntrada{}, *Q_OcorrenciaAcerto{},
       *Q_Devolucao{}, *Q_DevolucaoFinanceiraDefault{}, *Q_AcertoNotaFiscal{},
-      *Q_NotaFiscalProdutor{}, *Q_NotaEntrada{}, *Q_VerificaAdiantamento{};
+      *Q_NotaFiscalProdutor{}, *Q_NotaEntrada{}, *Q_VerificaAdiantamento{},
+      *Q_ValidaExistenciaFormaPagamento{};
   TDataSource *DS_LotesAbatidos{}, *DS_FormaPagamento{}, *DsAdiantamentosNotaEntrada{},
       *DsOcorrenciaAcerto{}, *DsDevolucao{}, *DS_DevolucaoFinanceiraDefault{},
       *DS_AcertoNotaFiscal{}, *DsNotaFiscalProdutor{};
@@ -154,6 +155,9 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   virtual void SpeedButton7Click(TObject* Sender);
   virtual void SpeedButton10Click(TObject* Sender);
   void AbreOcorrencias();
+  // The occurrence catalogue searched from the code column of a row being
+  // edited.
+  void PesquisaOcorrencia();
 
   // ---- advances ----
   virtual void SpeedButton3Click(TObject* Sender);
@@ -176,6 +180,7 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   void Q_AcertoNotaFiscalBeforeDelete(TDataSet& DataSet);
   void Q_AcertoNotaFiscalAfterDelete(TDataSet& DataSet);
   void Q_NotaFiscalProdutorAfterOpen(TDataSet& DataSet);
+  void Q_LotesAbatidosAfterOpen(TDataSet& DataSet);
   void Q_OcorrenciaAcertoBeforeOpen(TDataSet& DataSet);
   void Q_OcorrenciaAcertoBeforeDelete(TDataSet& DataSet);
   void DBGrid4Exit(TObject* Sender);
@@ -198,6 +203,10 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   virtual void SpeedButton18Click(TObject* Sender);
   virtual void SpeedButton20Click(TObject* Sender);
   void AbreNotas();
+  // The search dialog's after-open while it seeks producer's notes, and
+  // the dialog's own, put back after.
+  void PesquisaNotaProdutorAfterOpen(TDataSet& DataSet);
+  void QueryAfterOpenOriginal(TDataSet& DataSet);
   void VinculaNotaFiscalProdutor(double id_propriedade_rural, double id_nota_fiscal_produtor,
                                  double id_acerto, double id_ordem_compra_gado);
   bool NotaPossuiTituloPagar(double sequencial_nota_entrada);
@@ -254,8 +263,11 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   // Posts the settlement (the detail's note generation runs) and puts it
   // back into edit.
   void GravaAcerto();
-  bool possuiLotes_ = false;
-  int geraFinanceiro_ = 1;
+  // Whether the settlement had lots when the screen was shown (an emptied
+  // settlement is deleted on the way out), and whether its category
+  // generates payables (1).
+  bool vPossuiLotes = false;
+  int vGeraFinanceiro = 1;
 };
 
 extern TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe;

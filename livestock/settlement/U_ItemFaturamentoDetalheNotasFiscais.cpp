@@ -1,5 +1,7 @@
 #include "livestock/settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 
+#include <string>
+
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -18,6 +20,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
 
 namespace vorta {
 
@@ -77,6 +80,23 @@ SELECT /*PRG# 3331*/ N.ESPECIE "Espécie", N.SERIE "Série", N.NUMERO_NOTA_FISCA
    AND NVL(N.ESPECIE, ' ') <> 'GTA'
    AND NOT EXISTS (SELECT 1 FROM VORTA_PEC.ACERTO_NOTA_FISCAL A WHERE A.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR)
  ORDER BY 1
+)sql";
+
+const char* const kSqlPesquisaCategoriaEntrada = R"sql(
+SELECT sequencial_categoria_entrada "Código", descricao "Descrição", nota_complemento "Categoria NF Complemento"
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE VISIBILIDADE = 'F' AND ATIVA = 1
+)sql";
+
+const char* const kSqlPesquisaCategoriaComplemento = R"sql(
+SELECT sequencial_categoria_entrada "Código", descricao "Descrição"
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE nota_complemento = 1 AND ativa = 1
+)sql";
+
+// The line a category's own code adds to either search.
+const char* const kSqlCategoriaDoCodigo = R"sql(
+   and sequencial_categoria_entrada = :sequencial_categoria
 )sql";
 
 const char* const kSqlAtualizaNotaProdutor = R"sql(
@@ -179,6 +199,29 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
   Rotulo(this, "lblCategoriaComplemento", pnlCategoriaComplemento, "Categoria Complemento");
   DBEditCategoriaComplemento = CampoDB(this, "DBEditCategoriaComplemento", pnlCategoriaComplemento,
                                        fonte, "CATEGORIA_COMPLEMENTO");
+  SpeedButtonCategoria =
+      Botao(this, "SpeedButtonCategoria", pnlCategoria, "", "Pesquisa Categoria");
+  SpeedButtonCategoriaComplemento = Botao(this, "SpeedButtonCategoriaComplemento",
+                                          pnlCategoriaComplemento, "", "Pesquisa Categoria");
+  SpeedButtonCategoria->OnClick = [this](TObject*) {
+    PesquisaCategoria(DBEditCategoria, qPesquisaCategoriaEntrada(0)->SQL.Text(), 3);
+  };
+  SpeedButtonCategoriaComplemento->OnClick = [this](TObject*) {
+    // Its search has two columns: the description is the last.
+    PesquisaCategoria(DBEditCategoriaComplemento, qPesquisaCategoriaComplemento(0)->SQL.Text(), 2);
+  };
+  DBEditCategoria->OnExit = [this](TObject*) {
+    DescricaoCategoria(DBEditCategoria, "descricao_categoria", false);
+  };
+  DBEditCategoriaComplemento->OnExit = [this](TObject*) {
+    DescricaoCategoria(DBEditCategoriaComplemento, "desc_categoria_complemento", true);
+  };
+  for (auto [edit, botao] :
+       {std::pair{DBEditCategoria, SpeedButtonCategoria},
+        std::pair{DBEditCategoriaComplemento, SpeedButtonCategoriaComplemento}})
+    edit->OnKeyDown = [botao](TObject*, Word& key, TShiftState) {
+      if (key == VK_RETURN && botao->Enabled()) botao->Click();
+    };
   GroupBoxEspecies = Grupo(this, "GroupBoxEspecies", this, "Espécies que serão complementadas");
   cxGrdEspeciesComplemento = make<TDBGrid>(this, "cxGrdEspeciesComplemento", GroupBoxEspecies);
   cxGrdEspeciesComplemento->SetDataSource(DS_AcertoEspecieComplemento);
@@ -214,7 +257,7 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
 
 void TF_ItemFaturamentoDetalheNotasFiscais::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
-  saiuSemGravar_ = false;
+  vSaiuSemGravar = false;
   TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
   const bool existente = nota->State() == dsEdit;
   HabilitaControles(this, !existente);
@@ -409,17 +452,57 @@ void TF_ItemFaturamentoDetalheNotasFiscais::B_GravaClick(TObject* Sender) {
 void TF_ItemFaturamentoDetalheNotasFiscais::B_SairClick(TObject* Sender) {
   TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
   if (nota->Editing()) nota->Cancel();
-  saiuSemGravar_ = true;
+  vSaiuSemGravar = true;
   TF_DetailGrid5::B_SairClick(Sender);
 }
 
 void TF_ItemFaturamentoDetalheNotasFiscais::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (!saiuSemGravar_ && !ConfereValorEspecies()) {
+  if (!vSaiuSemGravar && !ConfereValorEspecies()) {
     Action = caNone;
     return;
   }
   vChaveAcessoNFP.clear();
   TF_DetailGrid5::FormClose(Sender, Action);
+}
+
+Owned<TQuery> TF_ItemFaturamentoDetalheNotasFiscais::qPesquisaCategoriaEntrada(
+    double sequencial_categoria) {
+  return CategoriaPesquisada(kSqlPesquisaCategoriaEntrada, sequencial_categoria);
+}
+
+Owned<TQuery> TF_ItemFaturamentoDetalheNotasFiscais::qPesquisaCategoriaComplemento(
+    double sequencial_categoria) {
+  return CategoriaPesquisada(kSqlPesquisaCategoriaComplemento, sequencial_categoria);
+}
+
+// The search's text alone for code 0; the category of the code, open,
+// for any other.
+Owned<TQuery> TF_ItemFaturamentoDetalheNotasFiscais::CategoriaPesquisada(
+    const char* Sql, double sequencial_categoria) {
+  if (sequencial_categoria == 0) return NovaQuery(Sql);
+  return AbreQuery(std::string(Sql) + kSqlCategoriaDoCodigo,
+                   {{"sequencial_categoria", Variant(sequencial_categoria)}});
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::PesquisaCategoria(TDBEdit* Edit, const std::string& Sql,
+                                                              int CampoPadrao) {
+  const Variant escolhido = F_PesquisaGlobal5->Open(Sql, 1, "", pgWordSearch, 2, CampoPadrao);
+  if (escolhido.IsNull()) return;
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  if (nota->State() == dsBrowse) nota->Edit();
+  Edit->Field()->SetValue(escolhido);
+  Edit->OnExit(Edit);
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::DescricaoCategoria(TDBEdit* Edit, const char* Campo,
+                                                               bool Complemento) {
+  const double codigo = ValorOuZero(Edit->Field()->Value());
+  if (codigo == 0) return;
+  auto q = Complemento ? qPesquisaCategoriaComplemento(codigo) : qPesquisaCategoriaEntrada(codigo);
+  TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+  if (nota->State() == dsBrowse) nota->Edit();
+  nota->FieldByName(Campo)->SetValue(q->IsEmpty() ? Variant()
+                                                  : q->FieldByName("Descrição")->AsVariant());
 }
 
 }  // namespace vorta

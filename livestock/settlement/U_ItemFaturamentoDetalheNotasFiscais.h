@@ -26,6 +26,7 @@ class TF_ItemFaturamentoDetalheNotasFiscais : public TF_DetailGrid5 {
       *DBEditAliquota{}, *DBEditEmissao{}, *DBEditEntrada{}, *DBEdit10ChaveAcesso{},
       *DBEditCategoria{}, *DBEditCategoriaComplemento{};
   TSpeedButton* SpeedButtonPesquisaNota{};
+  TSpeedButton *SpeedButtonCategoria{}, *SpeedButtonCategoriaComplemento{};
   TPanel *pnlChave{}, *pnlDatas{}, *pnlCategoria{}, *pnlCategoriaComplemento{}, *pnlIcms{};
   TGroupBox* GroupBoxEspecies{};
   TDBGrid* cxGrdEspeciesComplemento{};
@@ -48,11 +49,21 @@ class TF_ItemFaturamentoDetalheNotasFiscais : public TF_DetailGrid5 {
   virtual void PesquisaNotaProdutor();
   virtual void DBEdit10ChaveAcessoExit(TObject* Sender);
   bool ConfereValorEspecies();
+  // The entry categories a note may take (own notes, complement notes): the
+  // search's text for code 0, else the code's category, open.
+  Owned<TQuery> qPesquisaCategoriaEntrada(double sequencial_categoria);
+  Owned<TQuery> qPesquisaCategoriaComplemento(double sequencial_categoria);
   void atualizaNotafiscalProdutor(const std::string& chave_Acesso, const std::string& especie,
                                   double modelo_documento, double id_nota_fiscal_produtor);
 
  private:
-  bool saiuSemGravar_ = false;
+  Owned<TQuery> CategoriaPesquisada(const char* Sql, double sequencial_categoria);
+  // The category search of Edit; the chosen code goes in and the exit runs.
+  void PesquisaCategoria(TDBEdit* Edit, const std::string& Sql, int CampoPadrao);
+  // The exit of a category edit: the code's description beside it.
+  void DescricaoCategoria(TDBEdit* Edit, const char* Campo, bool Complemento);
+  // Set by the leave button, so that closing skips the value check.
+  bool vSaiuSemGravar = false;
 };
 
 }  // namespace vorta

@@ -362,7 +362,7 @@ Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInf
       expected_(expected) {}
 
 Cursor::~Cursor() {
-  connection_.Recycle(stmt_, rows_);
+  connection_.Recycle(stmt_, rows_, std::move(columns_));
   if (locked_) sqlite3_mutex_leave(lock_);
 }
 
@@ -708,24 +708,28 @@ void Connection::Exec(const char* sql) {
   if (rc != SQLITE_OK) Fail(rc, nullptr);
 }
 
-sqlite3_stmt* Connection::Acquire(const std::string& sql, size_t* rows) {
+sqlite3_stmt* Connection::Acquire(const std::string& sql, size_t* rows,
+                                  std::vector<ColumnInfo>* columns) {
   if (rows) *rows = 0;
-  auto it = idle_.find(sql);
+  auto it = idle_.find(std::string_view(sql));
   if (it == idle_.end()) return Prepare(sql);
   sqlite3_stmt* stmt = it->second.Stmt;
   if (rows) *rows = it->second.Rows;
+  if (columns) *columns = std::move(it->second.Columns);
   idle_.erase(it);
   return stmt;
 }
 
-void Connection::Recycle(sqlite3_stmt* stmt, size_t rows) {
+void Connection::Recycle(sqlite3_stmt* stmt, size_t rows, std::vector<ColumnInfo> columns) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   // A few dozen statements cover a screen's queries; past that, keep none
   // rather than track which were used last.
   constexpr size_t kMaxIdle = 64;
-  if (idle_.size() >= kMaxIdle ||
-      !idle_.emplace(sqlite3_sql(stmt), IdleStatement{stmt, rows}).second)
+  if (idle_.size() >= kMaxIdle || !idle_
+                                       .emplace(std::string_view(sqlite3_sql(stmt)),
+                                                IdleStatement{stmt, rows, std::move(columns)})
+                                       .second)
     sqlite3_finalize(stmt);
 }
 
@@ -998,15 +1002,27 @@ std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
   if (tr.Kind != oracle::StatementKind::Select)
     throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
   size_t expected = 0;
-  sqlite3_stmt* stmt = Acquire(tr.Sql, &expected);
+  std::vector<ColumnInfo> columns;
+  sqlite3_stmt* stmt = Acquire(tr.Sql, &expected, &columns);
   try {
     Bind(stmt, tr, binds);
   } catch (...) {
-    Recycle(stmt);
+    Recycle(stmt, 0, std::move(columns));
     throw;
   }
   int cols = sqlite3_column_count(stmt);
-  std::vector<ColumnInfo> columns(cols);
+  // Names and declared types are the prepared statement's own: read once,
+  // then kept with it while it is idle.
+  if (static_cast<int>(columns.size()) != cols) {
+    columns.assign(cols, ColumnInfo());
+    for (int c = 0; c < cols; ++c) {
+      columns[c].Name = sqlite3_column_name(stmt, c);
+      const char* decl = sqlite3_column_decltype(stmt, c);
+      if (decl) columns[c].DeclaredType = decl;
+      columns[c].DeclaredFieldType =
+          MapDeclaredType(columns[c].DeclaredType, &columns[c].DeclaredSize);
+    }
+  }
   // The adapter's types by position: all of them without a star; with
   // stars, those before the first from the left and those after the last
   // from the right.
@@ -1014,9 +1030,7 @@ std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
   const int before = tr.FirstStar < 0 ? (items == cols ? items : 0) : tr.FirstStar;
   const int after = tr.LastStar < 0 ? 0 : items - tr.LastStar - 1;
   for (int c = 0; c < cols; ++c) {
-    columns[c].Name = sqlite3_column_name(stmt, c);
-    const char* decl = sqlite3_column_decltype(stmt, c);
-    if (decl) columns[c].DeclaredType = decl;
+    columns[c].AdapterType = ftUnknown;
     if (c < before)
       columns[c].AdapterType = tr.ColumnTypes[c];
     else if (tr.LastStar >= 0 && c >= cols - after && cols - after >= before)

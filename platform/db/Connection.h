@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -51,6 +52,9 @@ struct ColumnInfo {
   std::string Name;
   std::string DeclaredType;            // the table column's declared type, empty for expressions
   TFieldType AdapterType = ftUnknown;  // what the adapter knows of an expression
+  // DeclaredType as Connection::MapDeclaredType reads it, with its size.
+  TFieldType DeclaredFieldType = ftUnknown;
+  int DeclaredSize = 0;
 };
 
 class Connection;
@@ -227,8 +231,11 @@ class Connection {
   // A statement for engine SQL: an idle one kept from an earlier run, else a
   // new one. Recycle resets it and keeps it for the next run of the same SQL.
   // `rows`: how many rows the statement's last run gave, when it is kept.
-  sqlite3_stmt* Acquire(const std::string& sql, size_t* rows = nullptr);
-  void Recycle(sqlite3_stmt* stmt, size_t rows = 0);
+  // `columns`: the statement's columns as a cursor of its last run read
+  // them (names and declared types), when it is kept; else left empty.
+  sqlite3_stmt* Acquire(const std::string& sql, size_t* rows = nullptr,
+                        std::vector<ColumnInfo>* columns = nullptr);
+  void Recycle(sqlite3_stmt* stmt, size_t rows = 0, std::vector<ColumnInfo> columns = {});
   void FinalizeIdle();
   void Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const BindValues& binds);
   void Exec(const char* sql);  // engine SQL without binds
@@ -252,8 +259,11 @@ class Connection {
   struct IdleStatement {
     sqlite3_stmt* Stmt;
     size_t Rows;
+    std::vector<ColumnInfo> Columns;
   };
-  std::map<std::string, IdleStatement, std::less<>> idle_;  // by engine SQL
+  // By engine SQL, the text the statement itself holds (sqlite3_sql): a
+  // screen reopening its queries finds them without copying their text.
+  std::unordered_map<std::string_view, IdleStatement> idle_;
   // A statement's translations written out for its flags, by the truth of
   // each flag; they go with the cache.
   std::map<std::pair<const oracle::Translation*, std::string>, const oracle::Translation*>

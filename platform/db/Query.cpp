@@ -112,7 +112,8 @@ TQuery::~TQuery() { DiscardPendingRows(); }
 void TQuery::SqlChanged() {
   Close();
   prepared_ = false;
-  Params.Rebuild(oracle::ParseParamNames(SQL.Text()));
+  sqlText_ = SQL.Text();
+  Params.Rebuild(oracle::ParseParamNames(sqlText_));
 }
 
 void TQuery::SetDataSource(TDataSource* source) {
@@ -166,7 +167,7 @@ void TQuery::InternalOpen() {
   TakeMasterValues();
   auto fetch = std::make_unique<Fetch>();
   fetch->connection = &connection;
-  fetch->cursor = connection.OpenCursor(SQL.Text(), MakeBinds());
+  fetch->cursor = connection.OpenCursor(sqlText_, MakeBinds());
   Cursor& cursor = *fetch->cursor;
   const std::vector<ColumnInfo>& columns = cursor.Columns();
   const int n = static_cast<int>(columns.size());
@@ -181,7 +182,8 @@ void TQuery::InternalOpen() {
     TFieldType t = ftUnknown;
     int size = 0;
     if (!FieldTypeOverride(columns[c].Name, &t, &size)) {
-      t = Connection::MapDeclaredType(columns[c].DeclaredType, &size);
+      t = columns[c].DeclaredFieldType;
+      size = columns[c].DeclaredSize;
       if (t == ftUnknown) t = columns[c].AdapterType;
       if (t == ftUnknown && fetch->hasRow) {
         int kind = cursor.ColumnKind(c);

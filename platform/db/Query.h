@@ -102,6 +102,9 @@ class TQuery : public TDBDataSet {
   void MasterChanged();
   BindValues MakeBinds() const;
 
+  // SQL's text as last changed: a screen reopens its queries far more often
+  // than it edits them.
+  std::string sqlText_;
   TDataSource* masterSource_ = nullptr;
   std::unique_ptr<MasterLink> masterLink_;
   long long rowsAffected_ = 0;

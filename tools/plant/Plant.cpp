@@ -262,7 +262,7 @@ struct Keys {
       Titulo, TituloPagar, Pesagem, Mdfe, Frete, FreteNota, Distribuicao, DistribuicaoItem,
       Liberacao, Controle, Entrega, Cte, NotaEntrada, ItemEntrada, OrdemGado, ItemOrdemGado,
       FormaOrdemGado, LoteAbate, Recebimento, ItemRecebimento, PesagemGado, ContaEntidade,
-      Adiantamento, AcertoConta, Tributacao, LotePreco, Carcaca;
+      Adiantamento, AcertoConta, Tributacao, LotePreco, Carcaca, Acerto;
 };
 
 // A rancher who sells cattle to the plant, with the property they come from.
@@ -292,6 +292,7 @@ class Generator {
   void Run() {
     DropHistoryIndexes();
     ReadKeys();
+    ordensDoDemo_ = k_.OrdemGado;
     ReferenceData();
     Prepare();
     int days = std::max(1, static_cast<int>(std::ceil(options_.Years * 365.25)));
@@ -306,9 +307,11 @@ class Generator {
     for (int k = 3; k >= 1; --k) PedidosEmAberto(today_ - k);
     for (int k = 0; k <= 14; ++k) OrdensGadoAbertas(today_ + k);
     stmts_.clear();
-    Sequences();
     if (progress_) *progress_ << "  índices e estatísticas\n" << std::flush;
     for (const auto& sql : indexes_) Exec(db_, sql);
+    // The settlements are read from the orders through their indexes.
+    Acertos();
+    Sequences();
     Exec(db_, "ANALYZE");
   }
 
@@ -410,6 +413,7 @@ class Generator {
     k_.ContaEntidade = Max(db_, "VORTA_FIN.CONTA_CORRENTE_ENTIDADE", "ID_CONTA_CORRENTE_ENTIDADE");
     k_.Adiantamento = Max(db_, "VORTA_PEC.ADIANTAMENTO_COMPRA_GADO", "ID_ADIANTAMENTO_COMPRA_GADO");
     k_.AcertoConta = Max(db_, "VORTA_PEC.ACERTO_CONTA_BANCARIA", "ID_ACERTO_CONTA_BANCARIA");
+    k_.Acerto = Max(db_, "VORTA_PEC.ACERTO", "ID_ACERTO");
     k_.Tributacao = Max(db_, "VORTA_MAT.TRIBUTACAO_ENTRADA", "SEQUENCIAL_TRIBUTACAO_ENTRADA");
     k_.LotePreco = Max(db_, "VORTA_PEC.LOTE_ABATE_PRECO", "ID_LOTE_ABATE_PRECO");
     k_.Carcaca = Max(db_, "VORTA_PEC.CARCACA_PESAGEM", "ID_CARCACA_PESAGEM");
@@ -789,8 +793,8 @@ class Generator {
                                                "SEQUENCIAL_ROMANEIO_REENTREGA", "SITUACAO"});
     Add("VORTA_FIS.CTE", {"ID_CTE", "CODIGO_EMPRESA", "SITUACAO", "CHAVE_ACESSO", "FECHADO",
                           "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "MODELO_DOCUMENTO_FISCAL",
-                          "DATA_EMISSAO", "FORMA_EMISSAO", "DESTINATARIO_ID_ENTIDADE", "VALOR_TOTAL_CARGA",
-                          "VALOR_PRESTACAO_SERVICO_TOTAL", "USUARIO_CRIACAO"});
+                          "DATA_EMISSAO", "FORMA_EMISSAO", "DESTINATARIO_ID_ENTIDADE",
+                          "VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL", "USUARIO_CRIACAO"});
     Add("VORTA_FIS.CTE_VIAGEM", {"ID_CTE_VIAGEM", "ID_CTE", "SEQUENCIAL_ROMANEIO"});
     Add("VORTA_FIS.CTE_VIAGEM_PEDIDO",
         {"ID_CTE_VIAGEM", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_NOTA_SAIDA"});
@@ -1364,6 +1368,29 @@ class Generator {
     }
   }
 
+  // Each calculated order of the history settled once, closed, on the
+  // order's property, for what its items are worth, two days after the
+  // slaughter. Written from the orders themselves, so that the streams the
+  // rest of the history draws from stay as they were.
+  void Acertos() {
+    const long long antes = k_.Acerto;
+    Exec(db_,
+         "INSERT INTO \"VORTA_PEC.ACERTO\" (ID_ACERTO, ID_ORDEM_COMPRA_GADO, "
+         "ID_PROPRIEDADE_RURAL, SITUACAO_ACERTO, ENCERRADO, CANCELADO, VALOR_LIQUIDO, DATA) "
+         "SELECT " +
+             std::to_string(antes) +
+             " + ROW_NUMBER() OVER (ORDER BY O.ID_ORDEM_COMPRA_GADO), O.ID_ORDEM_COMPRA_GADO, "
+             "O.ID_PROPRIEDADE_RURAL, 'C', 1, 0, (SELECT ROUND(SUM(I.PESO_MEDIO * "
+             "I.VALOR_ARROBA * I.QUANTIDADE), 2) FROM \"VORTA_PEC.ITEM_ORDEM_COMPRA_GADO\" I "
+             "WHERE I.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO), O.DATA_ABATE + 2 "
+             "FROM \"VORTA_PEC.ORDEM_COMPRA_GADO\" O WHERE O.TIPO_REGISTRO = 'C' AND "
+             "O.SITUACAO = 'AC' AND O.ID_ORDEM_COMPRA_GADO > " +
+             std::to_string(ordensDoDemo_));
+    k_.Acerto = antes + sqlite3_changes(db_);
+  }
+
+  long long ordensDoDemo_ = 0;  // the cattle orders' last key before the history
+
   // Sequences and note numbering go on after the history's keys.
   void Sequences() {
     const std::pair<const char*, long long> kSequences[] = {
@@ -1394,6 +1421,7 @@ class Generator {
         {"VORTA_PEC.SQ_ACERTO_CONTA_BANCARIA", k_.AcertoConta},
         {"VORTA_MAT.SQ_TRIBUTACAO_ENTRADA", k_.Tributacao},
         {"VORTA_PEC.SQ_CARCACA_PESAGEM", k_.Carcaca},
+        {"VORTA_PEC.SQ_ACERTO", k_.Acerto},
     };
     for (const auto& [name, last] : kSequences)
       Exec(db_, "UPDATE \"vorta.sequences\" SET LAST_VALUE = MAX(LAST_VALUE, " +

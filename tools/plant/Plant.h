@@ -14,10 +14,11 @@
 // issues itself, their NF-e with its items; and the cattle bought: purchase
 // orders of the slaughter line with their items, payment forms, receptions
 // (some through a receipt order), weighings, and batches with their prices
-// and carcass weighings (the next two weeks' orders still open). The
-// electronic documents (NF-e, CT-e, MDF-e) stand in every situation:
-// authorised, a few cancelled or denied, the last days' also typed, in
-// processing or in contingency; a note and its title follow their NF-e. The
+// and carcass weighings (the next two weeks' orders still open), and the
+// calculated orders' settlements. The electronic documents (NF-e, CT-e,
+// MDF-e) stand in every situation: authorised, a few cancelled or denied,
+// the last days' also typed, in processing or in contingency; a note and
+// its title follow their NF-e. The
 // last days before today also hold approved orders still waiting for a
 // romaneio. Clients, representatives, carriers, vehicles and products are
 // added in the numbers a plant keeps. The rates (about 30 romaneios a day,

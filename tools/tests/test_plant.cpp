@@ -195,6 +195,10 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
        "ID_ORDEM_COMPRA_GADO"},
       {"VORTA_PEC.LOTE_ABATE_PRECO", "ID_LOTE_ABATE", "VORTA_PEC.LOTE_ABATE", "ID_LOTE_ABATE"},
       {"VORTA_PEC.CARCACA_PESAGEM", "ID_LOTE_ABATE", "VORTA_PEC.LOTE_ABATE", "ID_LOTE_ABATE"},
+      {"VORTA_PEC.ACERTO", "ID_ORDEM_COMPRA_GADO", "VORTA_PEC.ORDEM_COMPRA_GADO",
+       "ID_ORDEM_COMPRA_GADO"},
+      {"VORTA_PEC.ACERTO", "ID_PROPRIEDADE_RURAL", "VORTA_PEC.PROPRIEDADE_RURAL",
+       "ID_PROPRIEDADE_RURAL"},
   };
   for (const auto& r : referencias) {
     std::string sql = std::string("SELECT COUNT(*) FROM ") + r.filho + " F WHERE F." + r.coluna +
@@ -206,6 +210,18 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
               0)
         << r.filho << "." << r.coluna << " is never filled";
   }
+  // Each calculated order is settled once; those of the history for what
+  // their items are worth.
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_PEC.ORDEM_COMPRA_GADO O WHERE O.SITUACAO = 'AC' "
+                   "AND O.TIPO_REGISTRO = 'C' AND (SELECT "
+                   "COUNT(*) FROM VORTA_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = "
+                   "O.ID_ORDEM_COMPRA_GADO) <> 1"),
+            0);
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_PEC.ACERTO A WHERE A.VALOR_LIQUIDO <> (SELECT "
+                   "ROUND(SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE), 2) FROM "
+                   "VORTA_PEC.ITEM_ORDEM_COMPRA_GADO I WHERE I.ID_ORDEM_COMPRA_GADO = "
+                   "A.ID_ORDEM_COMPRA_GADO)"),
+            0);
   // Each invoiced order has its one note, each note its one title.
   EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_VEN.PEDIDO P WHERE P.SITUACAO = 'F' AND (SELECT "
                    "COUNT(*) FROM VORTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_PEDIDO = "

@@ -21,6 +21,9 @@
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Carvessi.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Continuo.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Hostrava.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Plimvar.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
@@ -49,6 +52,12 @@ const ExportEntry kExports[] = {
     {"ex_impressao_nota_saida_gorvane_belquino",
      reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Belquino)},
     {"ex_ImpressaoNotaSaidaUlvenorNovo", reinterpret_cast<void*>(&ImpressaoNotaSaidaUlvenorNovo)},
+    {"ex_impressao_nota_saida_gorvane_continuo",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Continuo)},
+    {"ex_impressao_nota_saida_plimvar",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Plimvar)},
+    {"ex_impressao_nota_saida_gorvane_hostrava",
+     reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Hostrava)},
 };
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
@@ -388,6 +397,88 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {61, 5, "    101"},
         {59, 54, "02013-02013000"},
         {64, 118, "007001"}}},
+      // continuous forms: the amount in words, the instalments, the freight
+      // line (the freight's ICMS for a company of MS), the stub
+      {"ex_impressao_nota_saida_gorvane_continuo",
+       {{3, 102, "XX"},
+        {4, 147, "007001"},
+        {85, 147, "007001"},
+        {13, 3, "10 - CLIENTE DEZ"},
+        {13, 104, "12.345.678/0001-95"},
+        {17, 103, "28.123.456-7"},
+        {17, 150, "10:00:00"},
+        {20, 17, "DUZENTOS E DEZ REAIS"},
+        {21, 107, "7001-1"},
+        {21, 149, "    105,00"},
+        {22, 107, "7001-2"},
+        {28, 2, "    101"},
+        {28, 14, "PICANHA BOVINA RESFRIADA"},
+        {28, 61, "     004"},
+        {28, 71, "02013"},
+        {28, 100, "     20,00"},
+        {28, 140, "    200,00"},
+        {28, 153, "12,0"},
+        {29, 14, "NUMERO DO LACRE"},
+        {30, 11, "ENTREGA NA DOCA 3"},
+        {31, 11, "Base Cálculo FRETE:    10,00"},
+        {31, 43, "Valor ICMS Frete:    0,00 Aliq:"},  // one byte on for the accent
+        {57, 19, "200,00"},
+        {57, 145, "200,00"},
+        {59, 145, "210,00"},
+        {63, 3, "TRANSPORTES CINCO"},
+        {67, 149, "     20,00"},
+        {70, 23, "Pedido No. - 5000"},
+        {71, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 1234"},
+        {72, 3, "Pauta Fiscal:"},
+        {72, 87, "  5101"},
+        {74, 3, "    101"},
+        {76, 88, "02013-02013000"},
+        {85, 40, "Cliente: 10 - CLIENTE DEZ"},
+        {85, 108, "Valor Total: 210,00"}}},
+      {"ex_impressao_nota_saida_plimvar",
+       {{3, 104, "XX"},
+        {1, 147, "007001"},
+        {13, 3, "10 - CLIENTE DEZ"},
+        {19, 150, "10:00:00"},
+        {22, 22, "7001-1"},
+        {22, 50, "    105,00"},
+        {23, 22, "7001-2"},
+        {28, 1, "    101"},
+        {28, 10, "PICANHA BOVINA RESFRIADA"},
+        {28, 110, "    200,00"},
+        {29, 10, "NUMERO DO LACRE"},
+        {30, 11, "ENTREGA NA DOCA 3"},
+        {53, 145, "200,00"},
+        {56, 145, "210,00"},
+        {60, 3, "TRANSPORTES CINCO"},
+        {67, 23, "Pedido No. - 5000"},
+        {68, 3, "MERCADORIA PRODUZIDA POR"},
+        {71, 3, "   5101"},
+        {73, 3, "02013-02013000"},
+        {81, 147, "007001"},
+        {84, 2, "Cliente: 10 - CLIENTE DEZ"},
+        {84, 68, "Valor Total: 210,00"}}},
+      {"ex_impressao_nota_saida_gorvane_hostrava",
+       {{2, 102, "XX"},
+        {3, 145, "007001"},
+        {12, 3, "10 - CLIENTE DEZ"},
+        {19, 17, "DUZENTOS E DEZ REAIS"},
+        {19, 107, "7001-1"},
+        {20, 107, "7001-2"},
+        {27, 2, "    101"},
+        {28, 14, "NUMERO DO LACRE"},
+        {29, 11, "ENTREGA NA DOCA 3"},
+        {31, 11, "VENDA SOB. CLAUSULA CIF."},  // after a blank line
+        {52, 145, "200,00"},
+        {54, 145, "210,00"},
+        {58, 3, "TRANSPORTES CINCO"},
+        {65, 3, "Pedido No. - 5000"},
+        {66, 3, "MERCADORIA PRODUZIDA POR"},
+        {69, 3, "   5101"},
+        {69, 108, "007001"},
+        {70, 3, "02013-02013000"},
+        {83, 145, "007001"},
+        {84, 40, "Cliente: 10 - CLIENTE DEZ"}}},
       {"ex_impressao_nota_saida_nestavonorte",
        {{2, 60, "XX"},
         {2, 86, "007001"},
@@ -892,13 +983,23 @@ TEST_F(NotasSaida, TheGorvaneFormHandsTheRunToThePlantOfTheListsCurrentNote) {
   db.exec(
       "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) "
       "SELECT 4, 'CARVESSI', 'FRIG' FROM DUAL UNION ALL SELECT 5, 'BELQUINO', 'FRIG' FROM DUAL");
-  db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_gorvane'");
   struct Caso {
+    const char* exportacao;
     int empresa;
     int linha, coluna;  // where the form has its series mark
-  } casos[] = {{4, 3, 87}, {5, 2, 85}, {1, 6, 98}};
+  } casos[] = {
+      // the continuous form reads the company's state as well: one not of MS
+      // has the CIF clause for its freight
+      {"ex_impressao_nota_saida_gorvane_continuo", 4, 3, 87},
+      {"ex_impressao_nota_saida_gorvane_continuo", 1, 3, 102},
+      {"ex_impressao_nota_saida_gorvane", 4, 3, 87},
+      {"ex_impressao_nota_saida_gorvane", 5, 2, 85},
+      {"ex_impressao_nota_saida_gorvane", 1, 6, 98},
+  };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.empresa);
+    SCOPED_TRACE(std::string(c.exportacao) + " " + std::to_string(c.empresa));
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', CODIGO_EMPRESA = :E",
             {{"E", Variant(c.empresa)}});
     F_Nota_Faturada->Q_Nota_Fiscal->Close();
@@ -909,9 +1010,110 @@ TEST_F(NotasSaida, TheGorvaneFormHandsTheRunToThePlantOfTheListsCurrentNote) {
     const auto notas = Impressas();
     ASSERT_EQ(notas.size(), 1u);
     EXPECT_EQ(Em(notas[0], c.linha, c.coluna, 2), "XX");
+    if (c.linha == 3 && c.coluna == 102) {
+      EXPECT_EQ(Em(notas[0], 31, 11, 24), "VENDA SOB. CLAUSULA CIF.");
+    }
   }
   EXPECT_EQ(Em(Impressas()[0], 25, 14, 20), "DUZENTOS E DEZ REAIS");  // the amount in words
   EXPECT_EQ(F_Nota_Faturada->extenso, "DUZENTOS E DEZ REAIS");
+}
+
+// The continuous forms run a long body over pages: the line past the page's
+// limit carries the total of the rows printed so far to the next page, whose
+// first item line brings it; every page but the last has its boxes struck
+// out, and the last one carries the totals.
+TEST_F(NotasSaida, ContinuousFormsCarryTheTotalOfALongBodyToTheNextPage) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET FRETE = 0");
+  struct Caso {
+    const char* exportacao;
+    int linhas;  // item lines that fit on the first page
+    int transportar, deTransporte, totais, cliente;
+  } casos[] = {
+      {"ex_impressao_nota_saida_gorvane_continuo", 25, 53, 28, 57, 13},
+      {"ex_impressao_nota_saida_plimvar", 24, 52, 28, 53, 13},
+      {"ex_impressao_nota_saida_gorvane_hostrava", 25, 52, 27, 52, 12},
+  };
+  for (const Caso& c : casos) {
+    for (int extra : {0, 1}) {
+      SCOPED_TRACE(std::string(c.exportacao) + " +" + std::to_string(extra));
+      // the product and the seal, then the body text's lines
+      const int texto = c.linhas - 2 + extra;
+      std::string corpo;
+      for (int i = 1; i <= texto; ++i) corpo += "L" + std::to_string(i) + (i < texto ? "\r\n" : "");
+      db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', OBSERVACOES_CORPO = :O",
+              {{"O", Variant(corpo)}});
+      db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+              {{"N", Variant(c.exportacao)}});
+      StartPrintRecorder();
+      Impressoras(1);
+      Imprime({5000});
+      std::vector<std::vector<std::string>> paginas;
+      for (const PrintJob& job : RecordedPrintJobs())
+        if (job.Device != "Preview") paginas = Paginas(job.Text);
+      ASSERT_EQ(paginas.size(), extra ? 2u : 1u);
+      const std::vector<std::string>& ultima = paginas.back();
+      EXPECT_EQ(Em(ultima, c.totais, 145, 6), "200,00");
+      if (!extra) {
+        for (const std::string& linha : ultima)
+          EXPECT_EQ(linha.find("A TRANSPORTAR"), std::string::npos) << "no carry-over on one page";
+        continue;
+      }
+      const std::vector<std::string>& primeira = paginas[0];
+      EXPECT_EQ(Em(primeira, c.transportar, 10, 34), "A TRANSPORTAR....           200,00");
+      // Hostrava's carry-over shares its line with the first totals: the
+      // boxes it covers keep its text, the others are struck out
+      EXPECT_EQ(Em(primeira, c.totais, 145, 8), "********");
+      EXPECT_NE(Em(primeira, c.transportar - 1, 11, 4).find("L" + std::to_string(texto - 1)),
+                std::string::npos);
+      EXPECT_EQ(Em(ultima, c.deTransporte, 10, 34), "DE TRANSPORTE....           200,00");
+      EXPECT_EQ(Em(ultima, c.deTransporte + 1, 11, 4), "L" + std::to_string(texto));
+      EXPECT_EQ(Em(ultima, c.cliente, 3, 16), "10 - CLIENTE DEZ") << "the header on every page";
+    }
+  }
+  EXPECT_EQ(Notas().substr(0, 6), "5000:I");
+}
+
+// Each continuous form has room for so many instalments; the ones past it
+// are left off.
+TEST_F(NotasSaida, ContinuousFormsPrintTheInstalmentsTheirBoxesHold) {
+  for (int t = 3; t <= 10; ++t) {
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, "
+        "DATA_VENCIMENTO) VALUES (:T, :N, 21, :D)",
+        {{"T", Variant(t)},
+         {"N", Variant("5000-" + std::to_string(t))},
+         {"D", Variant(TDateTime(kHoje + 30 * t))}});
+    db.exec(
+        "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, 5000, 5000)",
+        {{"T", Variant(t)}});
+  }
+  struct Caso {
+    const char* exportacao;
+    std::vector<TPosicao> ultimas;  // where the last instalments of each column go
+    std::string numeros;            // and what they show
+    TPosicao alem;                  // where one more would go
+  } casos[] = {
+      {"ex_impressao_nota_saida_gorvane_continuo", {{24, 107}}, "7001-4 ", {25, 107}},
+      {"ex_impressao_nota_saida_gorvane_hostrava", {{24, 107}}, "7001-6 ", {25, 107}},
+      {"ex_impressao_nota_saida_plimvar", {{25, 22}, {26, 60}}, "7001-4 7001-9 ", {27, 60}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+            {{"N", Variant(c.exportacao)}});
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto notas = Impressas();
+    ASSERT_EQ(notas.size(), 1u);
+    std::string ultimas;
+    for (const TPosicao& p : c.ultimas) ultimas += Em(notas[0], p.linha, p.coluna, 6) + " ";
+    EXPECT_EQ(ultimas, c.numeros);
+    EXPECT_EQ(Trim(Em(notas[0], c.alem.linha, c.alem.coluna, 6)), "");
+  }
 }
 
 TEST_F(NotasSaida, AForeignClientShowsNoDocumentAndIsExempt) {

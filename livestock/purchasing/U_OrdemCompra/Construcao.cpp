@@ -19,30 +19,61 @@ namespace {
 // parameter (Localizacao.cpp), so that the engine seeks the day window, the
 // order or the party asked for instead of reading every order of the
 // company; the parameters themselves stay in the statement whatever they
-// hold. The planner's item text and an order's position within its day are
-// worked out over the orders found.
+// hold. An order's position within its day is numbered over every order
+// found, so the engine sorts them all before the first row; the figures
+// that look other rows up (distances, totals, weighings, the forecast and
+// monitoring states) and the texts written out of dates are worked out
+// above that sort (Y), as each row is read, and the planner's item text
+// above them.
 const char* const kSqlOrdens = R"sql(
-SELECT /*PRG# 3356*/ X.*,
-       X."Distância Terra" + X."Distância Asfalto" "Distância Total",
-       NVL(X.KM_FRETE, 0) * X."Viagens" "Total Km",
-       ROW_NUMBER() OVER (PARTITION BY X."Data Abate" ORDER BY X."Número Ordem Compra") - 1
-         CAMPO_RESOURCE,
+SELECT /*PRG# 3356*/ Y.*,
+       Y."Distância Terra" + Y."Distância Asfalto" "Distância Total",
+       NVL(Y.KM_FRETE, 0) * Y."Viagens" "Total Km",
        '<P align="center"><FONT bgcolor="clSilver" color="' ||
-         DECODE(X.STATUS_MONITORAMENTO, 'Liberado', 'clGreen', 'Bloqueado', 'clRed',
+         DECODE(Y.STATUS_MONITORAMENTO, 'Liberado', 'clGreen', 'Bloqueado', 'clRed',
                 'Em Análise', 'clBlue', 'clYellow') || '"><B>' ||
-         DECODE(X.STATUS_MONITORAMENTO, 'Liberado', 'Liberado', 'Bloqueado', 'Bloqueado',
+         DECODE(Y.STATUS_MONITORAMENTO, 'Liberado', 'Liberado', 'Bloqueado', 'Bloqueado',
                 'Em Análise', 'Em Análise', 'Não Solicitado') || '</B></FONT></P>' ||
-         CHR(13) || CHR(10) || '<P align="left">O.C: Nº ' || TO_CHAR(X."Número Ordem Compra") ||
-         CHR(13) || CHR(10) || SUBSTR('Pec: ' || X."Pecuarista", 1, 25) ||
-         CHR(13) || CHR(10) || SUBSTR('Ass: ' || X."Assessor Pecuário", 1, 25) ||
-         CHR(13) || CHR(10) || 'Cabeças: ' || TO_CHAR(NVL(X.CABECA, 0)) || '</P>' ||
-         CASE WHEN X.NEGOCIACAO_MERCADO_FUTURO = 1 THEN
+         CHR(13) || CHR(10) || '<P align="left">O.C: Nº ' || TO_CHAR(Y."Número Ordem Compra") ||
+         CHR(13) || CHR(10) || SUBSTR('Pec: ' || Y."Pecuarista", 1, 25) ||
+         CHR(13) || CHR(10) || SUBSTR('Ass: ' || Y."Assessor Pecuário", 1, 25) ||
+         CHR(13) || CHR(10) || 'Cabeças: ' || TO_CHAR(NVL(Y.CABECA, 0)) || '</P>' ||
+         CASE WHEN Y.NEGOCIACAO_MERCADO_FUTURO = 1 THEN
            CHR(13) || CHR(10) || '<P align="center"><FONT bgcolor="' ||
-           CASE WHEN X.SITUACAO_NEGOCIACAO_M_FUTURO = 'A' THEN '#9EBD79'
-                WHEN X.SITUACAO_NEGOCIACAO_M_FUTURO = 'R' THEN '#BD7176'
+           CASE WHEN Y.SITUACAO_NEGOCIACAO_M_FUTURO = 'A' THEN '#9EBD79'
+                WHEN Y.SITUACAO_NEGOCIACAO_M_FUTURO = 'R' THEN '#BD7176'
                 ELSE '#FFF493' END ||
            '" color="clBlack"><B>Mercado Futuro</B></FONT></P>'
          END NUMERO_DESCRICAO_OC
+  FROM (
+SELECT X.*,
+       VORTA_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(
+         X.ID_PROPRIEDADE_RURAL, X."Empresa", 'T') "Distância Terra",
+       VORTA_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(
+         X.ID_PROPRIEDADE_RURAL, X."Empresa", 'A') "Distância Asfalto",
+       (SELECT NVL(ROUND(SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE), 2), 0)
+          FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO I
+         WHERE I.ID_ORDEM_COMPRA_GADO = X.ID_ORDEM_COMPRA_GADO) "Valor Total",
+       SUBSTR(VORTA_PEC.PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO(X.SITUACAO), 1, 10)
+         "Descrição Situação",
+       (SELECT COUNT(*) FROM VORTA_PEC.PESAGEM_GADO G
+         WHERE G.ID_ORDEM_COMPRA_GADO = X.ID_ORDEM_COMPRA_GADO) "Viagens",
+       VORTA_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA(X.ID_LINHA_PRODUCAO,
+                                                                  X."Data Abate")
+         SITUACAO_ESCALA_OC,
+       VORTA_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO(X.ID_ORDEM_COMPRA_GADO)
+         STATUS_MONITORAMENTO,
+       TO_CHAR(SYSDATE, 'DD') || ' de ' ||
+         DECODE(TO_CHAR(SYSDATE, 'MM'), '01', 'Janeiro', '02', 'Fevereiro', '03', 'Março',
+                '04', 'Abril', '05', 'Maio', '06', 'Junho', '07', 'Julho', '08', 'Agosto',
+                '09', 'Setembro', '10', 'Outubro', '11', 'Novembro', 'Dezembro') ||
+         ' de ' || TO_CHAR(SYSDATE, 'YYYY') "Emissão",
+       CASE X.SITUACAO_NEGOCIACAO_M_FUTURO
+         WHEN 'A' THEN 'Aceita - ' || TO_CHAR(X.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
+         WHEN 'R' THEN 'Recusada - ' || TO_CHAR(X.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
+         ELSE 'Pendente' END DESCR_SIT_NEGOCIACAO_M_FUTURO,
+       ROW_NUMBER() OVER (PARTITION BY X."Data Abate" ORDER BY X."Número Ordem Compra") - 1
+         CAMPO_RESOURCE
   FROM (
 SELECT C.ID_ORDEM_COMPRA_GADO "Número Ordem Compra", C.ID_ORDEM_COMPRA_GADO,
        C.DATA_COMPRA "Data", C.DATA_EMBARQUE "Data Embarque", C.DATA_ABATE "Data Abate",
@@ -60,47 +91,22 @@ SELECT C.ID_ORDEM_COMPRA_GADO "Número Ordem Compra", C.ID_ORDEM_COMPRA_GADO,
             ELSE VORTA.FORMATA_CNPJ(VORTA.SO_NUMERO(P.CNPJ_CPF)) END CPF_CNPJ,
        C.CODIGO_FUNCIONARIO "Código Funcionário", F.NOME "Comprador Ordem Compra",
        C.USUARIO "Comprador",
-       VORTA_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(
-         C.ID_PROPRIEDADE_RURAL, C.CODIGO_EMPRESA, 'T') "Distância Terra",
-       VORTA_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(
-         C.ID_PROPRIEDADE_RURAL, C.CODIGO_EMPRESA, 'A') "Distância Asfalto",
-       (SELECT NVL(ROUND(SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE), 2), 0)
-          FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO I
-         WHERE I.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO) "Valor Total",
        C.SITUACAO "Situação", C.SITUACAO,
-       SUBSTR(VORTA_PEC.PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO(C.SITUACAO), 1, 10)
-         "Descrição Situação",
        C.CODIGO_EMPRESA "Empresa", C.ID_LINHA_PRODUCAO,
        C.ID_PROPRIEDADE_RURAL, PR.DESCRICAO "Propriedade Rural", PR.NUMERO_CAR,
        PR.CNPJ_PROPRIEDADE, PR.LONGITUDE, PR.LATITUDE, CI.DESCRICAO "Cidade", CI.UF,
        C.QUANTIDADE_CAMINHAO "Quantidade Caminhão", C.PESAR_BALANCA "Pesar Balança",
        C.PESO_MORTO "Peso Morto", C.FUNRURAL_LIVRE "Funrural", C.OBSERVACAO "Observação",
        C.OBSERVACAO_RECEBIMENTO "Observação Recebimento",
-       (SELECT COUNT(*) FROM VORTA_PEC.PESAGEM_GADO G
-         WHERE G.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO) "Viagens",
-       TO_CHAR(SYSDATE, 'DD') || ' de ' ||
-         DECODE(TO_CHAR(SYSDATE, 'MM'), '01', 'Janeiro', '02', 'Fevereiro', '03', 'Março',
-                '04', 'Abril', '05', 'Maio', '06', 'Junho', '07', 'Julho', '08', 'Agosto',
-                '09', 'Setembro', '10', 'Outubro', '11', 'Novembro', 'Dezembro') ||
-         ' de ' || TO_CHAR(SYSDATE, 'YYYY') "Emissão",
        C.CODIGO_INDICE "Código Moeda", IX.DESCRICAO "Descrição Moeda",
        C.TIPO_FRETE "Tipo Frete", C.SEQUENCIAL_TRANSPORTADORA "Código Transportadora",
        T.RAZAO_SOCIAL "Razão Social Transportadora",
        PA.UTILIZA_VALIDADE_OC, PA.HABILITADO_UE,
        ORC.PROCEDENCIA PROCEDENCIA_ORDEM_RECEBIMENTO,
        DA.SIGLA, DA.DESCRICAO DESCRICAO_DESTINO_ABATE, DA.EXIGE_CONFERENCIA_ASSINATURA,
-       VORTA_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA(C.ID_LINHA_PRODUCAO,
-                                                                  C.DATA_ABATE)
-         SITUACAO_ESCALA_OC,
-       VORTA_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO(C.ID_ORDEM_COMPRA_GADO)
-         STATUS_MONITORAMENTO,
        RA.NOME RESPONSAVEL_ABATE, RA.CODIGO_ENTIDADE CODIGO_RESPONSAVEL_ABATE,
        PRR.DESCRICAO DESC_PROPRIEDADE_RECEBIMENTO, ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_RECEB,
        ER.NOME NOME_ENTIDADE_RECEB,
-       CASE C.SITUACAO_NEGOCIACAO_M_FUTURO
-         WHEN 'A' THEN 'Aceita - ' || TO_CHAR(C.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
-         WHEN 'R' THEN 'Recusada - ' || TO_CHAR(C.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
-         ELSE 'Pendente' END DESCR_SIT_NEGOCIACAO_M_FUTURO,
        C.ALIQUOTA_ICMS, C.REDUCAO_ICMS, C.VALOR_ICMS, C.ALIQUOTA_FUNRURAL, C.VALOR_FUNRURAL,
        C.USUARIO_FECHAMENTO, C.DATA_FECHAMENTO, C.DATA_APROVACAO, C.USUARIO_APROVACAO,
        C.DATA_EMISSAO, C.PORCENTAGEM_COMISSAO, C.VALOR_COMISSAO, C.KM_FRETE,
@@ -161,6 +167,7 @@ SELECT C.ID_ORDEM_COMPRA_GADO "Número Ordem Compra", C.ID_ORDEM_COMPRA_GADO,
                  :DATA_INICIO || :DATA_FIM || :ASSESSOR || :ID_ORDEM_COMPRA_GADO ||
                  :ID_ESPECIE_GADO || :PROPRIETARIO_NOTA || :PROPRIETARIO IS NULL)
        ) X
+       ) Y
 /* Clausula WHERE */
 /* Clausula ORDER BY */
 )sql";

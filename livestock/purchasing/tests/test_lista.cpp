@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "database/StatementCheck.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
@@ -288,6 +289,93 @@ TEST_F(ListaOrdemCompra, ThePlannerTellsEachOrdersMonitoring) {
   ASSERT_EQ(itens.size(), std::size(casos));
   for (size_t i = 0; i < itens.size(); ++i)
     EXPECT_NE(itens[i].Notes.find(casos[i].banner), std::string::npos) << itens[i].Notes;
+}
+
+// Each order carries its own looked-up figures (distances, value, weighings,
+// situation, forecast and monitoring) in whichever read of the list it
+// comes, and those lookups run for the rows read, not for every order of
+// the window before the first: a window of more orders than the list's
+// first read, each day's orders in their positions.
+TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
+      "DISTANCIA_ASFALTO, DISTANCIA_TERRA) VALUES (11, 181, 'Sítio Novo', 7, 3)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ESCALA_ORDEM_COMPRA (ID_ESCALA_ORDEM_COMPRA, ID_LINHA_PRODUCAO, "
+      "DATA_ABATE, SITUACAO) VALUES (1, 1, 45364, 'F')");
+  struct Caso {
+    const char* situacao;
+    const char* descricao;
+    const char* propriedade;  // SQL
+    double terra, asfalto;
+    const char* verdict;  // the monitoring's answer, none when null
+    const char* status;
+    int pesagens;
+    double valor;  // of one item of 10 heads, 18 arrobas at 300
+  } casos[] = {
+      {"PE", "Pendente", "10", 12, 40, "1", "Liberado", 2, 54000},
+      {"FE", "Fechada", "11", 3, 7, "3", "Bloqueado", 0, 0},
+      {"AP", "Aprovada", "NULL", 0, 0, nullptr, "", 1, 54000},
+      {"RE", "Recebida", "10", 12, 40, "2", "Alerta", 3, 0},
+      {"CA", "Cancelada", "11", 3, 7, nullptr, "", 0, 54000},
+      {"AC", "Calculada", "NULL", 0, 0, "1", "Liberado", 1, 0},
+  };
+  constexpr int kDias = 9;  // 54 orders, 6 a day, from two days before today
+  int numero = 100, pesagem = 0;
+  for (int dia = 0; dia < kDias; ++dia)
+    for (const Caso& c : casos) {
+      ++numero;
+      InsereOrdem({numero, kHoje - 2 + dia, c.situacao});
+      db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET ID_PROPRIEDADE_RURAL = " +
+                  std::string(c.propriedade) + " WHERE ID_ORDEM_COMPRA_GADO = :N",
+              {{"N", Variant(numero)}});
+      if (c.valor > 0) InsereItem(numero, numero, 1, 10, 18, 300);
+      for (int p = 0; p < c.pesagens; ++p)
+        db.exec(
+            "INSERT INTO VORTA_PEC.PESAGEM_GADO (ID_PESAGEM_GADO, ID_ORDEM_COMPRA_GADO) VALUES "
+            "(:P, :N)",
+            {{"P", Variant(++pesagem)}, {"N", Variant(numero)}});
+      if (c.verdict)
+        db.exec(
+            "INSERT INTO VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, "
+            "ID_ORDEM_COMPRA_GADO, SITUACAO_SOLICITACAO, SITUACAO_MONITORAMENTO) VALUES (:N, :N, "
+            "'2', :V)",
+            {{"N", Variant(numero)}, {"V", Variant(std::string(c.verdict))}});
+    }
+  const int ordens = numero - 100;
+
+  StatementRecorder lidas(db.connection());
+  AbreLista();
+  TQuery* m = lista->MainTable;
+  // The monitoring lookup's own statement, once per order read.
+  EXPECT_LT(lidas.Runs("SITUACAO_SOLICITACAO"), ordens);
+  ASSERT_EQ(m->RecordCount(), ordens);
+  EXPECT_EQ(lidas.Runs("SITUACAO_SOLICITACAO"), ordens);
+
+  int linha = 0;
+  for (m->First(); !m->Eof(); m->Next(), ++linha) {
+    const Caso& c = casos[linha % std::size(casos)];
+    const int dia = linha / static_cast<int>(std::size(casos));
+    SCOPED_TRACE("row " + std::to_string(linha));
+    auto n = [m](const char* f) { return m->FieldByName(f)->AsFloat(); };
+    auto t = [m](const char* f) { return m->FieldByName(f)->AsString(); };
+    EXPECT_EQ(n("Número Ordem Compra"), 101 + linha);
+    EXPECT_EQ(n("Data Abate"), kHoje - 2 + dia);
+    EXPECT_EQ(n("CAMPO_RESOURCE"), linha % std::size(casos));
+    EXPECT_EQ(t("Descrição Situação"), c.descricao);
+    EXPECT_EQ(n("Distância Terra"), c.terra);
+    EXPECT_EQ(n("Distância Asfalto"), c.asfalto);
+    EXPECT_EQ(n("Distância Total"), c.terra + c.asfalto);
+    EXPECT_EQ(n("Viagens"), c.pesagens);
+    EXPECT_EQ(n("Valor Total"), c.valor);
+    EXPECT_EQ(t("SITUACAO_ESCALA_OC"), dia == 0 ? "F" : "P");
+    EXPECT_EQ(t("STATUS_MONITORAMENTO"), c.status);
+    EXPECT_EQ(t("Emissão"), "15 de Março de 2024");
+    EXPECT_EQ(t("DESCR_SIT_NEGOCIACAO_M_FUTURO"), "Pendente");
+    EXPECT_NE(t("NUMERO_DESCRICAO_OC").find("O.C: Nº " + std::to_string(101 + linha)),
+              std::string::npos);
+  }
+  EXPECT_EQ(linha, ordens);
 }
 
 // A row of the approval history per approval ("AP") and undo ("CA").

@@ -309,9 +309,7 @@ SELECT C.sequencial_categoria_entrada "Código", C.descricao "Descrição" FROM 
 )sql";
 
 const char* const kSqlMeioPagamentoCategoria = R"sql(
-SELECT /*PRG# 3321*/ FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ
-  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
+SELECT FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
 )sql";
 
 // The legend of the note situations and its database's colour names.

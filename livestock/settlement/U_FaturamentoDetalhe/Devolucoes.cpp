@@ -1,8 +1,13 @@
 // A settlement's returns as notes: the plant's incoming return note for a
 // natural person (unless the returns count on the settlement's own note),
 // the outgoing return note for every seller, both kept in step with the
-// returns and removed with the last of them while neither is issued. They
-// run in the caller's transaction.
+// returns and removed with the last of them while neither is issued.
+//
+// The notes, their items and the link on the settlement are written in one
+// transaction: the caller's when it has one open (the return line's save),
+// otherwise one of their own. The database's blocks that commit on their
+// own run here without their COMMIT, so a failure leaves no note without
+// its items, taxes or link.
 #include <string>
 
 #include "frame/Rotinas.h"
@@ -11,8 +16,10 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
+#include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -24,7 +31,7 @@ namespace {
 
 const char* const kSqlDevolucoes = R"sql(
 SELECT /*PRG# 3321*/ D.ID_ACERTO_DEVOLUCAO, D.ID_ESPECIE_GADO, D.TIPO, D.QUANTIDADE,
-       D.VALOR_UNITARIO, E.DESCRICAO DESCRICAO_ESPECIE,
+       D.VALOR_UNITARIO, D.VALOR_TOTAL, E.DESCRICAO DESCRICAO_ESPECIE,
        CASE WHEN D.TIPO = 'V' THEN D.VALOR_TOTAL ELSE D.QUANTIDADE * D.VALOR_UNITARIO END TOTAL,
        CASE WHEN D.TIPO = 'V' THEN 0 ELSE D.QUANTIDADE END TOTAL_QUANTIDADE,
        SUM(CASE WHEN D.TIPO = 'V' THEN D.VALOR_TOTAL ELSE D.QUANTIDADE * D.VALOR_UNITARIO END)
@@ -36,80 +43,113 @@ SELECT /*PRG# 3321*/ D.ID_ACERTO_DEVOLUCAO, D.ID_ESPECIE_GADO, D.TIPO, D.QUANTID
  ORDER BY D.ID_ACERTO_DEVOLUCAO
 )sql";
 
+// The incoming return note the settlement points to. Its situation is the
+// note's own once cancelled or refused, else the printing mark.
 const char* const kSqlNotaEntradaDevolucao = R"sql(
-SELECT /*PRG# 3321*/ N.SEQUENCIAL_NOTA_ENTRADA,
-       CASE WHEN N.SITUACAO IN ('C', 'R') THEN N.SITUACAO ELSE N.USO_INTERNO END SITUACAO
-  FROM VORTA_PEC.ACERTO A
-  JOIN VORTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = A.SEQ_NOTA_ENTRADA_DEVOLUCAO
- WHERE A.ID_ACERTO = :ID_ACERTO
-)sql";
-
-const char* const kSqlNotaSaidaDevolucao = R"sql(
-SELECT /*PRG# 3321*/ S.SEQUENCIAL_NOTA_SAIDA, S.SITUACAO
-  FROM VORTA_PEC.ACERTO A
-  JOIN VORTA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = A.SEQ_NOTA_SAIDA_DEVOLUCAO
- WHERE A.ID_ACERTO = :ID_ACERTO
-)sql";
-
-const char* const kSqlAtualizaNotaEntradaDevolucao = R"sql(
-UPDATE /*PRG# 3321*/ VORTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = :VALOR, TOTAL_PRODUTOS = :VALOR
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+SELECT /*PRG# 3321*/ N.SEQUENCIAL_NOTA_ENTRADA, N.SENHA, N.CODIGO_EMPRESA, N.CODIGO_FORNECEDOR,
+       N.ESPECIE, N.SERIE, N.NOTA_ENTRADA, N.ID_PROPRIEDADE_RURAL, N.ID_ORDEM_COMPRA_GADO,
+       N.SEQUENCIAL_CATEGORIA_ENTRADA, N.DATA_ENTRADA, N.DATA_EMISSAO, N.DATA_LIVRO,
+       N.TOTAL_PRODUTOS, N.DESCONTOS, N.FRETE, N.VALOR_TOTAL, N.TIPO_FRETE, N.PESO_BRUTO,
+       N.PESO_LIQUIDO, N.DESPESAS_ACESSORIAS, N.CONFERIDA, N.BASE_ICMS, N.ALIQUOTA_ICMS,
+       N.VALOR_ICMS, N.ISENTOS_ICMS, N.OUTRAS_ICMS, N.BASE_IPI, N.ALIQUOTA_IPI, N.VALOR_IPI,
+       N.OUTRAS_IPI,
+       CASE WHEN N.SITUACAO IN ('C', 'R') THEN N.SITUACAO ELSE N.USO_INTERNO END SITUACAO,
+       N.ORIGEM, N.TIPO, N.OBSERVACOES_ADICIONAIS, N.FORMA_PGTO_SEFAZ, N.DESC_MEIO_PAGAMENTO_SEFAZ
+  FROM VORTA_PEC.ACERTO A, VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = A.SEQ_NOTA_ENTRADA_DEVOLUCAO
+   AND A.ID_ACERTO = :ID_ACERTO
 )sql";
 
 const char* const kSqlInsereNotaEntradaDevolucao = R"sql(
-BEGIN
-  INSERT /*PRG# 3321*/ INTO VORTA_MAT.NOTA_ENTRADA
-    (SEQUENCIAL_NOTA_ENTRADA, SENHA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, ESPECIE, SERIE,
-     NOTA_ENTRADA, ID_PROPRIEDADE_RURAL, SEQUENCIAL_CATEGORIA_ENTRADA, DATA_ENTRADA, DATA_EMISSAO,
-     DATA_LIVRO, TOTAL_PRODUTOS, DESCONTOS, FRETE, VALOR_TOTAL, TIPO_FRETE, PESO_BRUTO,
-     PESO_LIQUIDO, DESPESAS_ACESSORIAS, CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,
-     ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI, ALIQUOTA_IPI, VALOR_IPI, OUTRAS_IPI, SITUACAO, ORIGEM,
-     TIPO, OBSERVACOES_ADICIONAIS, FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ)
-  VALUES
-    (:SEQUENCIAL_NOTA_ENTRADA, :SENHA, :CODIGO_EMPRESA, :CODIGO_FORNECEDOR, :ESPECIE, :SERIE,
-     :NOTA_ENTRADA, :ID_PROPRIEDADE_RURAL, :SEQUENCIAL_CATEGORIA_ENTRADA, :DATA_ENTRADA,
-     :DATA_EMISSAO, :DATA_EMISSAO, :VALOR, 0, 0, :VALOR, :TIPO_FRETE, 0, 0, 0, 'N', 0, 0, 0, 0, 0,
-     0, 0, 0, 0, 'F', 'F', 'D', :OBSERVACOES_ADICIONAIS, :FORMA_PGTO_SEFAZ,
-     :DESC_MEIO_PAGAMENTO_SEFAZ);
-  UPDATE /*PRG# 3321*/ vorta_pec.acerto SET seq_nota_entrada_devolucao = :sequencial_nota_entrada
-   WHERE id_acerto = :id_acerto ;
-END;
+INSERT /*PRG# 3321*/ INTO VORTA_MAT.NOTA_ENTRADA
+  (SEQUENCIAL_NOTA_ENTRADA, SENHA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, ESPECIE, SERIE, NOTA_ENTRADA,
+   ID_PROPRIEDADE_RURAL, ID_ORDEM_COMPRA_GADO, SEQUENCIAL_CATEGORIA_ENTRADA, DATA_ENTRADA,
+   DATA_EMISSAO, DATA_LIVRO, TOTAL_PRODUTOS, DESCONTOS, FRETE, VALOR_TOTAL, TIPO_FRETE, PESO_BRUTO,
+   PESO_LIQUIDO, DESPESAS_ACESSORIAS, CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS,
+   OUTRAS_ICMS, BASE_IPI, ALIQUOTA_IPI, VALOR_IPI, OUTRAS_IPI, SITUACAO, ORIGEM, TIPO,
+   OBSERVACOES_ADICIONAIS, FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ)
+VALUES
+  (:SEQUENCIAL_NOTA_ENTRADA, :SENHA, :CODIGO_EMPRESA, :CODIGO_FORNECEDOR, :ESPECIE, :SERIE,
+   :NOTA_ENTRADA, :ID_PROPRIEDADE_RURAL, :ID_ORDEM_COMPRA_GADO, :SEQUENCIAL_CATEGORIA_ENTRADA,
+   :DATA_ENTRADA, :DATA_EMISSAO, :DATA_LIVRO, :TOTAL_PRODUTOS, :DESCONTOS, :FRETE, :VALOR_TOTAL,
+   :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO, :DESPESAS_ACESSORIAS, :CONFERIDA, :BASE_ICMS,
+   :ALIQUOTA_ICMS, :VALOR_ICMS, :ISENTOS_ICMS, :OUTRAS_ICMS, :BASE_IPI, :ALIQUOTA_IPI, :VALOR_IPI,
+   :OUTRAS_IPI, :SITUACAO, :ORIGEM, :TIPO, :OBSERVACOES_ADICIONAIS, :FORMA_PGTO_SEFAZ,
+   :DESC_MEIO_PAGAMENTO_SEFAZ)
 )sql";
 
-const char* const kSqlExcluiItensDescricao = R"sql(
-delete from vorta_pec.item_descricao_nota where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+const char* const kSqlAlteraNotaEntradaDevolucao = R"sql(
+UPDATE /*PRG# 3321*/ VORTA_MAT.NOTA_ENTRADA
+   SET TOTAL_PRODUTOS = :TOTAL_PRODUTOS, VALOR_TOTAL = :VALOR_TOTAL,
+       DESC_MEIO_PAGAMENTO_SEFAZ = :DESC_MEIO_PAGAMENTO_SEFAZ
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-const char* const kSqlInsereItemDescricao = R"sql(
+const char* const kSqlLigaNotaEntradaDevolucao = R"sql(
+BEGIN UPDATE /*PRG# 3321*/ vorta_pec.acerto SET seq_nota_entrada_devolucao = :sequencial_nota_entrada WHERE id_acerto = :id_acerto ; END;
+)sql";
+
+const char* const kSqlItensNotaEntradaDevolucao = R"sql(
+SELECT /*PRG# 3321*/ ID_ITEM_DESCRICAO_NOTA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, DESCRICAO,
+       VALOR_UNITARIO, ALIQUOTA_ICMS, VALOR_TOTAL_ITEM, CODIGO_UNIDADE_MEDIDA,
+       CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_IPI,
+       CODIGO_NATUREZA_OPERACAO, ID_CLASSIFICACAO_FISCAL, SITUACAO_TRIBUTARIA_PIS,
+       SITUACAO_TRIBUTARIA_COFINS, ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS,
+       BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_PIS_NFE, VALOR_COFINS_NFE,
+       CODIGO_TIPO_CREDITO_PISCOFINS, CODIGO_BASE_CREDITO_PISCOFINS, CRED_PRESUMIDO_PISCOFINS,
+       ID_ESPECIE_GADO, ICMS_DIFERIDO, ALIQUOTA_IPI, ALIQUOTA_IPI_NFE
+  FROM VORTA_PEC.ITEM_DESCRICAO_NOTA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY ID_ITEM_DESCRICAO_NOTA
+)sql";
+
+const char* const kSqlInsereItemNotaEntradaDevolucao = R"sql(
 INSERT /*PRG# 3321*/ INTO VORTA_PEC.ITEM_DESCRICAO_NOTA
   (ID_ITEM_DESCRICAO_NOTA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, DESCRICAO, VALOR_UNITARIO,
    ALIQUOTA_ICMS, VALOR_TOTAL_ITEM, CODIGO_UNIDADE_MEDIDA, CODIGO_SITUACAO_TRIBUTARIA,
-   SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_IPI, CODIGO_NATUREZA_OPERACAO, ID_ESPECIE_GADO,
-   ICMS_DIFERIDO, ALIQUOTA_IPI, ALIQUOTA_IPI_NFE, SITUACAO_TRIBUTARIA_PIS,
-   SITUACAO_TRIBUTARIA_COFINS, ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS,
-   BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_PIS_NFE, VALOR_COFINS_NFE)
+   SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_IPI, CODIGO_NATUREZA_OPERACAO,
+   ID_CLASSIFICACAO_FISCAL, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS,
+   ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS,
+   VALOR_PIS_NFE, VALOR_COFINS_NFE, CODIGO_TIPO_CREDITO_PISCOFINS, CODIGO_BASE_CREDITO_PISCOFINS,
+   CRED_PRESUMIDO_PISCOFINS, ID_ESPECIE_GADO, ICMS_DIFERIDO, ALIQUOTA_IPI, ALIQUOTA_IPI_NFE)
 VALUES
   (:ID_ITEM_DESCRICAO_NOTA, :SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :DESCRICAO, :VALOR_UNITARIO,
    :ALIQUOTA_ICMS, :VALOR_TOTAL_ITEM, :CODIGO_UNIDADE_MEDIDA, :CODIGO_SITUACAO_TRIBUTARIA,
    :SITUACAO_TRIBUTARIA_ICMS, :SITUACAO_TRIBUTARIA_IPI, :CODIGO_NATUREZA_OPERACAO,
-   :ID_ESPECIE_GADO, :ICMS_DIFERIDO, 0, 0, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_COFINS,
-   :ALIQUOTA_PERCENTUAL_PIS, :ALIQUOTA_PERCENTUAL_COFINS, :BASE_PIS, :BASE_COFINS, :VALOR_PIS,
-   :VALOR_COFINS)
+   :ID_CLASSIFICACAO_FISCAL, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_COFINS,
+   :ALIQUOTA_PERCENTUAL_PIS, :ALIQUOTA_PERCENTUAL_COFINS, :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS,
+   :VALOR_PIS_NFE, :VALOR_COFINS_NFE, :CODIGO_TIPO_CREDITO_PISCOFINS,
+   :CODIGO_BASE_CREDITO_PISCOFINS, :CRED_PRESUMIDO_PISCOFINS, :ID_ESPECIE_GADO, :ICMS_DIFERIDO,
+   :ALIQUOTA_IPI, :ALIQUOTA_IPI_NFE)
 )sql";
 
-const char* const kSqlTributacaoAvulsa = R"sql(
+const char* const kSqlExcluiItensNotaEntradaDevolucao = R"sql(
+delete from vorta_pec.item_descricao_nota where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+const char* const kSqlTributacaoNotaEntradaDevolucao = R"sql(
 begin vorta_mat.pkg_tributacao_entrada.gera_trib_gado_avulsa(:sequencial_nota_entrada, :codigo_empresa); end;
 )sql";
 
-// The tax data of the settlement's own notes' items, for its return items.
-const char* const kSqlDadosTributacao = R"sql(
-SELECT /*PRG# 3321*/ I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_SITUACAO_TRIBUTARIA SITUACAO_TRIBUTARIA_ICMS,
-       I.SITUACAO_TRIBUTARIA_IPI, I.SITUACAO_TRIBUTARIA_PIS, I.SITUACAO_TRIBUTARIA_COFINS,
-       I.CODIGO_NATUREZA_OPERACAO, I.ALIQUOTA_ICMS, I.ALIQUOTA_PERCENTUAL_PIS,
-       I.ALIQUOTA_PERCENTUAL_COFINS, I.ICMS_DIFERIDO
-  FROM VORTA_PEC.ACERTO_NOTA_FISCAL AN
-  JOIN VORTA_PEC.ITEM_ESPECIE_NOTA I ON I.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA
- WHERE AN.ID_ACERTO = :ID_ACERTO AND AN.TIPO_NOTA <> 'C'
+// The tax data of the settlement's own notes' items, for its return items:
+// the IPI situation turned round where the register knows its reverse. The
+// cattle items keep their ICMS situation in CODIGO_SITUACAO_TRIBUTARIA.
+const char* const kSqlDadosTributacaoDevolucao = R"sql(
+SELECT /*PRG# 3321*/ I.CODIGO_SITUACAO_TRIBUTARIA,
+       I.CODIGO_SITUACAO_TRIBUTARIA SITUACAO_TRIBUTARIA_ICMS,
+       NVL(IPI.codigo_situacao_ipi_reversa, I.SITUACAO_TRIBUTARIA_IPI) SITUACAO_TRIBUTARIA_IPI,
+       I.SITUACAO_TRIBUTARIA_PIS, I.SITUACAO_TRIBUTARIA_COFINS, I.CODIGO_NATUREZA_OPERACAO,
+       I.ALIQUOTA_ICMS, I.ALIQUOTA_PERCENTUAL_PIS, I.ALIQUOTA_PERCENTUAL_COFINS,
+       I.CODIGO_TIPO_CREDITO_PISCOFINS, I.CODIGO_BASE_CREDITO_PISCOFINS,
+       I.CRED_PRESUMIDO_PISCOFINS, G.ID_CLASSIFICACAO_FISCAL, I.ICMS_DIFERIDO
+  FROM VORTA_PEC.ACERTO_NOTA_FISCAL AN, VORTA_PEC.ITEM_ESPECIE_NOTA I, VORTA_PEC.ESPECIE_GADO E,
+       VORTA_PEC.GRUPO_ESPECIE G, VORTA_FIS.SITUACAO_TRIBUTARIA_IPI IPI
+ WHERE AN.ID_ACERTO = :ID_ACERTO
+   AND AN.TIPO_NOTA <> 'C'
+   AND I.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA
+   AND E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO
+   AND G.ID_GRUPO_ESPECIE = E.ID_GRUPO_ESPECIE
+   AND IPI.CODIGO_SITUACAO_IPI (+) = I.SITUACAO_TRIBUTARIA_IPI
  ORDER BY I.ID_ITEM_ESPECIE_NOTA
 )sql";
 
@@ -117,62 +157,102 @@ const char* const kSqlTravaNotasEntrada = R"sql(
 BEGIN LOCK TABLE vorta_mat.nota_entrada IN ROW SHARE MODE; END;
 )sql";
 
-const char* const kSqlAtualizaNotaSaidaDevolucao = R"sql(
-UPDATE /*PRG# 3321*/ VORTA_MAT.NOTA_SAIDA
-   SET TOTAL_PRODUTOS = :VALOR, VALOR_TOTAL = :VALOR,
-       QUANTIDADE_VOLUMES = NVL(:QUANTIDADE_VOLUMES, QUANTIDADE_VOLUMES)
- WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+const char* const kSqlNotaSaidaDevolucao = R"sql(
+SELECT /*PRG# 3321*/ S.*
+  FROM VORTA_PEC.ACERTO A, VORTA_MAT.NOTA_SAIDA S
+ WHERE S.SEQUENCIAL_NOTA_SAIDA = A.SEQ_NOTA_SAIDA_DEVOLUCAO
+   AND A.ID_ACERTO = :ID_ACERTO
 )sql";
 
+// The issue purpose goes in with the update that follows the link.
 const char* const kSqlInsereNotaSaidaDevolucao = R"sql(
-BEGIN
-  INSERT /*PRG# 3321*/ INTO VORTA_MAT.NOTA_SAIDA
-    (SEQUENCIAL_NOTA_SAIDA, ESPECIE, SERIE, NOTA_SAIDA, ORIGEM, DATA_SAIDA, DATA_EMISSAO,
-     CODIGO_EMPRESA, TIPO_FRETE, TOTAL_PRODUTOS, VALOR_TOTAL, PESO_LIQUIDO, PESO_BRUTO,
-     ALIQUOTA_FRETE, VALOR_IPI, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ID_PROPRIEDADE_RURAL,
-     QUANTIDADE_VOLUMES, FINALIDADE_EMISSAO, OBSERVACOES_CORPO)
-  VALUES
-    (:SEQUENCIAL_NOTA_SAIDA, :ESPECIE, :SERIE, :NOTA_SAIDA, 'M', :DATA_SAIDA, :DATA_EMISSAO,
-     :CODIGO_EMPRESA, :TIPO_FRETE, :VALOR, :VALOR, 0, 0, 0, 0, :CODIGO_CLIENTE,
-     :SEQUENCIAL_CATEGORIA_PEDIDO, :ID_PROPRIEDADE_RURAL, :QUANTIDADE_VOLUMES,
-     :FINALIDADE_EMISSAO, :OBSERVACOES_CORPO);
-  UPDATE /*PRG# 3321*/ vorta_pec.acerto SET seq_nota_saida_devolucao = :sequencial_nota_saida
-   WHERE id_acerto = :id_acerto ;
-END;
+INSERT /*PRG# 3321*/ INTO VORTA_MAT.NOTA_SAIDA
+  (SEQUENCIAL_NOTA_SAIDA, ESPECIE, SERIE, NOTA_SAIDA, ORIGEM, DATA_SAIDA, DATA_EMISSAO,
+   CODIGO_EMPRESA, TIPO_FRETE, SITUACAO, TOTAL_PRODUTOS, VALOR_TOTAL, PESO_LIQUIDO, PESO_BRUTO,
+   NOTA_MANUAL, ALIQUOTA_FRETE, VALOR_IPI, CODIGO_INDICE, CODIGO_CLIENTE,
+   SEQUENCIAL_CATEGORIA_PEDIDO, ID_PROPRIEDADE_RURAL, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES,
+   OBSERVACOES_CORPO)
+VALUES
+  (:SEQUENCIAL_NOTA_SAIDA, :ESPECIE, :SERIE, :NOTA_SAIDA, :ORIGEM, :DATA_SAIDA, :DATA_EMISSAO,
+   :CODIGO_EMPRESA, :TIPO_FRETE, :SITUACAO, :TOTAL_PRODUTOS, :VALOR_TOTAL, :PESO_LIQUIDO,
+   :PESO_BRUTO, :NOTA_MANUAL, :ALIQUOTA_FRETE, :VALOR_IPI, :CODIGO_INDICE, :CODIGO_CLIENTE,
+   :SEQUENCIAL_CATEGORIA_PEDIDO, :ID_PROPRIEDADE_RURAL, :QUANTIDADE_VOLUMES, :ESPECIE_VOLUMES,
+   :OBSERVACOES_CORPO)
 )sql";
 
-const char* const kSqlExcluiItensServico = R"sql(
+const char* const kSqlAlteraNotaSaidaDevolucao = R"sql(
+UPDATE /*PRG# 3321*/ VORTA_MAT.NOTA_SAIDA
+   SET TOTAL_PRODUTOS = :TOTAL_PRODUTOS, VALOR_TOTAL = :VALOR_TOTAL,
+       QUANTIDADE_VOLUMES = :QUANTIDADE_VOLUMES, NOTA_SAIDA = :NOTA_SAIDA, SITUACAO = :SITUACAO,
+       ESPECIE_VOLUMES = :ESPECIE_VOLUMES, FINALIDADE_EMISSAO = :FINALIDADE_EMISSAO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+const char* const kSqlLigaNotaSaidaDevolucao = R"sql(
+BEGIN UPDATE /*PRG# 3321*/ vorta_pec.acerto SET seq_nota_saida_devolucao = :sequencial_nota_saida WHERE id_acerto = :id_acerto ; END;
+)sql";
+
+// The producer's note a return of value refers to.
+const char* const kSqlNotaProdutorDevolucao = R"sql(
+SELECT /*PRG# 3321*/ NUMERO_NOTA_FISCAL_PRODUTOR, DATA_EMISSAO
+  FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR
+ WHERE ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
+   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NUMERO_NOTA_FISCAL_PRODUTOR
+   AND SERIE = :SERIE
+)sql";
+
+const char* const kSqlExcluiItensNotaSaidaDevolucao = R"sql(
 delete /*PRG# 3321*/ from vorta_mat.item_nota_servico where SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
 )sql";
 
-const char* const kSqlInsereItemServico = R"sql(
-INSERT /*PRG# 3321*/ INTO VORTA_MAT.ITEM_NOTA_SERVICO
-  (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, ID_ESPECIE_GADO, DESCRICAO, QUANTIDADE,
-   PESO, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, INSS, IRRF, CSLL, TIPO,
-   TIPO_DEVOLUCAO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_ICMS,
-   SITUACAO_TRIBUTARIA_IPI, ICMS, ICMS_DIFERIDO)
-VALUES
-  (:SEQUENCIAL_ITEM_NOTA_SERVICO, :SEQUENCIAL_NOTA_SAIDA, :ID_ESPECIE_GADO, :DESCRICAO,
-   :QUANTIDADE, :PESO, :VALOR_UNITARIO, :VALOR_TOTAL, :CODIGO_UNIDADE_MEDIDA, 0, 0, 0, 'P',
-   :TIPO_DEVOLUCAO, :CODIGO_NATUREZA_OPERACAO, :CODIGO_SITUACAO_TRIBUTARIA,
-   :SITUACAO_TRIBUTARIA_ICMS, :SITUACAO_TRIBUTARIA_IPI, :ICMS, :ICMS_DIFERIDO)
-)sql";
-
-const char* const kSqlEspecieVolumes = R"sql(
-UPDATE /*PRG# 3321*/ VORTA_MAT.NOTA_SAIDA
-   SET ESPECIE_VOLUMES = (SELECT MAX(G.DESCRICAO)
-                            FROM VORTA_MAT.ITEM_NOTA_SERVICO I
-                            JOIN VORTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO
-                            JOIN VORTA_PEC.GRUPO_ESPECIE G ON G.ID_GRUPO_ESPECIE = E.ID_GRUPO_ESPECIE
-                           WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
-                             AND :KG = 0),
-       SITUACAO = 'G'
+const char* const kSqlItensNotaSaidaDevolucao = R"sql(
+SELECT /*PRG# 3321*/ SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, QUANTIDADE,
+       VALOR_UNITARIO, VALOR_TOTAL, INSS, IRRF, IPI, ICMS, PESO, CODIGO_UNIDADE_MEDIDA,
+       CODIGO_SITUACAO_TRIBUTARIA, REDUCAO_BASE_ICMS, DESCONTO_PERCENTUAL, DESCONTO_VALOR,
+       IPI_VALOR, ISS, CSLL, TIPO, CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_ICMS,
+       SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS,
+       ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS, CODIGO_TIPO_CREDITO_PISCOFINS,
+       CODIGO_BASE_CREDITO_PISCOFINS, CRED_PRESUMIDO_PISCOFINS, ID_ESPECIE_GADO, CODIGO_NCM,
+       TIPO_DEVOLUCAO, ICMS_DIFERIDO
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
-const char* const kSqlTributacaoSaida = R"sql(
-BEGIN vorta_mat.pkg_nota_saida.atualizar_item_nota_servico(1, :sequencial_nota_saida);
-      vorta_fis.pkg_tributacao_saida.gera_tributacao_devolucao_gado(:sequencial_nota_saida); end;
+const char* const kSqlInsereItemNotaSaidaDevolucao = R"sql(
+INSERT /*PRG# 3321*/ INTO VORTA_MAT.ITEM_NOTA_SERVICO
+  (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO,
+   VALOR_TOTAL, INSS, IRRF, IPI, ICMS, PESO, CODIGO_UNIDADE_MEDIDA, CODIGO_SITUACAO_TRIBUTARIA,
+   REDUCAO_BASE_ICMS, DESCONTO_PERCENTUAL, DESCONTO_VALOR, IPI_VALOR, ISS, CSLL, TIPO,
+   CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_IPI,
+   SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, ALIQUOTA_PERCENTUAL_PIS,
+   ALIQUOTA_PERCENTUAL_COFINS, CODIGO_TIPO_CREDITO_PISCOFINS, CODIGO_BASE_CREDITO_PISCOFINS,
+   CRED_PRESUMIDO_PISCOFINS, ID_ESPECIE_GADO, CODIGO_NCM, TIPO_DEVOLUCAO, ICMS_DIFERIDO)
+VALUES
+  (:SEQUENCIAL_ITEM_NOTA_SERVICO, :SEQUENCIAL_NOTA_SAIDA, :DESCRICAO, :QUANTIDADE,
+   :VALOR_UNITARIO, :VALOR_TOTAL, :INSS, :IRRF, :IPI, :ICMS, :PESO, :CODIGO_UNIDADE_MEDIDA,
+   :CODIGO_SITUACAO_TRIBUTARIA, :REDUCAO_BASE_ICMS, :DESCONTO_PERCENTUAL, :DESCONTO_VALOR,
+   :IPI_VALOR, :ISS, :CSLL, :TIPO, :CODIGO_NATUREZA_OPERACAO, :SITUACAO_TRIBUTARIA_ICMS,
+   :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_COFINS,
+   :ALIQUOTA_PERCENTUAL_PIS, :ALIQUOTA_PERCENTUAL_COFINS, :CODIGO_TIPO_CREDITO_PISCOFINS,
+   :CODIGO_BASE_CREDITO_PISCOFINS, :CRED_PRESUMIDO_PISCOFINS, :ID_ESPECIE_GADO, :CODIGO_NCM,
+   :TIPO_DEVOLUCAO, :ICMS_DIFERIDO)
+)sql";
+
+const char* const kSqlGrupoEspecieNotaSaida = R"sql(
+SELECT /*PRG# 3321*/ MAX(G.DESCRICAO) DESCRICAO
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO I, VORTA_PEC.ESPECIE_GADO E, VORTA_PEC.GRUPO_ESPECIE G
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO
+   AND G.ID_GRUPO_ESPECIE = E.ID_GRUPO_ESPECIE
+)sql";
+
+const char* const kSqlAtualizaItensNotaSaida = R"sql(
+BEGIN vorta_mat.pkg_nota_saida.atualizar_item_nota_servico(1, :sequencial_nota_saida); end;
+)sql";
+
+const char* const kSqlGeraTributacaoNotaSaidaDevolucao = R"sql(
+begin vorta_fis.pkg_tributacao_saida.gera_tributacao_devolucao_gado(:sequencial_nota_Saida); end;
 )sql";
 
 const char* const kSqlAbatimento = R"sql(
@@ -200,11 +280,13 @@ SELECT /*PRG# 3321*/ NVL(MAX(N), 0) + 1 NUMERO
            AND (:TODAS = 1 OR (UPPER(E.ESPECIE) = UPPER(:ESPECIE) AND E.SERIE = :SERIE)))
 )sql";
 
-const char* const kSqlDesligaSaida = R"sql(
+// A cancelled or refused note stays in the books: the settlement only lets
+// go of it.
+const char* const kSqlDesligaNotaSaidaDevolucao = R"sql(
 UPDATE /*PRG# 3321*/ VORTA_PEC.ACERTO SET SEQ_NOTA_SAIDA_DEVOLUCAO = NULL WHERE ID_ACERTO = :ID_ACERTO
 )sql";
 
-const char* const kSqlExcluiSaida = R"sql(
+const char* const kSqlExcluiNotaSaidaDevolucao = R"sql(
 BEGIN
   UPDATE /*PRG# 3321*/ VORTA_PEC.ACERTO SET SEQ_NOTA_SAIDA_DEVOLUCAO = NULL WHERE ID_ACERTO = :ID_ACERTO;
   DELETE /*PRG# 3321*/ FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA;
@@ -213,11 +295,11 @@ BEGIN
 END;
 )sql";
 
-const char* const kSqlDesligaEntrada = R"sql(
+const char* const kSqlDesligaNotaEntradaDevolucao = R"sql(
 UPDATE /*PRG# 3321*/ VORTA_PEC.ACERTO SET SEQ_NOTA_ENTRADA_DEVOLUCAO = NULL WHERE ID_ACERTO = :ID_ACERTO
 )sql";
 
-const char* const kSqlExcluiEntrada = R"sql(
+const char* const kSqlExcluiNotaEntradaDevolucao = R"sql(
 BEGIN
   UPDATE /*PRG# 3321*/ VORTA_PEC.ACERTO SET SEQ_NOTA_ENTRADA_DEVOLUCAO = NULL WHERE ID_ACERTO = :ID_ACERTO;
   DELETE /*PRG# 3321*/ FROM VORTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA;
@@ -236,6 +318,20 @@ TDateTime DataDaEdit(TCustomEdit* Edit) {
   return d;
 }
 
+TUpdateSQL* Gravacao(TComponent* Owner, const std::string& Nome, const char* Insercao,
+                     const char* Alteracao = nullptr) {
+  auto* upd = make<TUpdateSQL>(Owner, Nome);
+  upd->InsertSQL.SetText(Insercao);
+  if (Alteracao) upd->ModifySQL.SetText(Alteracao);
+  return upd;
+}
+
+void Reabre(TQuery* Q, const char* Parametro, const Variant& Valor) {
+  Q->Close();
+  Q->ParamByName(Parametro).SetValue(Valor);
+  Q->Open();
+}
+
 }  // namespace
 
 void TF_FaturamentoDetalhe::MontaDatasetsDevolucao() {
@@ -243,196 +339,345 @@ void TF_FaturamentoDetalhe::MontaDatasetsDevolucao() {
   for (const char* c :
        {"TOTAL", "TOTAL_QUANTIDADE", "TOTAL_DEVOLUCAO", "TOTAL_QUANTIDADE_DEVOLUCAO"})
     Q_Devolucoes->SetFieldType(c, ftFloat);
+  // Each row posted to the notes' datasets is written at once, in the
+  // transaction the regeneration runs in.
+  Q_NotaEntradaDevolucao = QueryDaTela(this, "Q_NotaEntradaDevolucao", kSqlNotaEntradaDevolucao);
+  Q_NotaEntradaDevolucao->SetFieldType("SITUACAO", ftString, 1);
+  Q_NotaEntradaDevolucao->UpdateObject =
+      Gravacao(this, "Upd_NotaEntradaDevolucao", kSqlInsereNotaEntradaDevolucao,
+               kSqlAlteraNotaEntradaDevolucao);
+  Q_ItensNotaEntradaDevolucao =
+      QueryDaTela(this, "Q_ItensNotaEntradaDevolucao", kSqlItensNotaEntradaDevolucao);
+  Q_ItensNotaEntradaDevolucao->UpdateObject =
+      Gravacao(this, "Upd_ItensNotaEntradaDevolucao", kSqlInsereItemNotaEntradaDevolucao);
+  Q_NotaSaidaDevolucao = QueryDaTela(this, "Q_NotaSaidaDevolucao", kSqlNotaSaidaDevolucao);
+  Q_NotaSaidaDevolucao->UpdateObject = Gravacao(
+      this, "Upd_NotaSaidaDevolucao", kSqlInsereNotaSaidaDevolucao, kSqlAlteraNotaSaidaDevolucao);
+  Q_ItensNotaSaidaDevolucao =
+      QueryDaTela(this, "Q_ItensNotaSaidaDevolucao", kSqlItensNotaSaidaDevolucao);
+  Q_ItensNotaSaidaDevolucao->UpdateObject =
+      Gravacao(this, "Upd_ItensNotaSaidaDevolucao", kSqlInsereItemNotaSaidaDevolucao);
+  Q_Gera_Tributacao_NotaSaidaDevolucao = QueryDaTela(this, "Q_Gera_Tributacao_NotaSaidaDevolucao",
+                                                     kSqlGeraTributacaoNotaSaidaDevolucao);
 }
 
 void TF_FaturamentoDetalhe::GeraDevolucao() {
+  NaTransacao(*Q_Acerto->Database(), [this] {
+    Q_VenParametros->Close();
+    Q_VenParametros->ParamByName("CODIGO_EMPRESA").SetValue(Empresa());
+    Q_VenParametros->Open();
+    Reabre(Q_Devolucoes, "ID_ACERTO", Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
+    if (Q_Devolucoes->IsEmpty() || NumeroCampo(Q_Devolucoes, "TOTAL_DEVOLUCAO") == 0) {
+      ExcluiNotaDevolucao();
+      return;
+    }
+    if (NumeroCampo(Q_Acerto, "ACERTO_PESSOA_JURIDICA") == 0) GeraNotaEntradaDevolucao();
+    GeraNotaSaidaDevolucao();
+  });
+}
+
+bool TF_FaturamentoDetalhe::SomarQuantidadeDevolvidaNotaEntrada() {
+  return NumeroCampo(Q_Parametros, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1 &&
+         NumeroCampo(Q_Acerto, "ACERTO_PESSOA_JURIDICA") == 0;
+}
+
+TDadosTributacaoDevolucao TF_FaturamentoDetalhe::BuscaDadosTributacaoDevolucao(double IdAcerto) {
+  TDadosTributacaoDevolucao d;
+  auto q = AbreQuery(kSqlDadosTributacaoDevolucao, {{"ID_ACERTO", Variant(IdAcerto)}});
+  if (q->IsEmpty()) return d;
+  auto texto = [&](const char* c) { return q->FieldByName(c)->AsString(); };
+  auto numero = [&](const char* c) { return NumeroCampo(q.get(), c); };
+  d.CodigoSituacaoTributaria = texto("CODIGO_SITUACAO_TRIBUTARIA");
+  d.SituacaoTributariaIcms = texto("SITUACAO_TRIBUTARIA_ICMS");
+  d.SituacaoTributariaIpi = texto("SITUACAO_TRIBUTARIA_IPI");
+  d.SituacaoTributariaPis = texto("SITUACAO_TRIBUTARIA_PIS");
+  d.SituacaoTributariaCofins = texto("SITUACAO_TRIBUTARIA_COFINS");
+  d.CodigoNaturezaOperacao = texto("CODIGO_NATUREZA_OPERACAO");
+  d.AliquotaIcms = numero("ALIQUOTA_ICMS");
+  d.AliquotaPis = numero("ALIQUOTA_PERCENTUAL_PIS");
+  d.AliquotaCofins = numero("ALIQUOTA_PERCENTUAL_COFINS");
+  d.CodigoTipoCreditoPisCofins = numero("CODIGO_TIPO_CREDITO_PISCOFINS");
+  d.CodigoBaseCreditoPisCofins = numero("CODIGO_BASE_CREDITO_PISCOFINS");
+  d.CredPresumidoPisCofins = numero("CRED_PRESUMIDO_PISCOFINS");
+  d.IdClassificacaoFiscal = numero("ID_CLASSIFICACAO_FISCAL");
+  d.IcmsDiferido = numero("ICMS_DIFERIDO");
+  return d;
+}
+
+void TF_FaturamentoDetalhe::GeraNotaEntradaDevolucao() {
+  if (SomarQuantidadeDevolvidaNotaEntrada()) return;
   const Variant acerto = Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
-  Q_Devolucoes->Close();
-  Q_Devolucoes->ParamByName("ID_ACERTO").SetValue(acerto);
-  Q_Devolucoes->Open();
-  if (Q_Devolucoes->IsEmpty() || NumeroCampo(Q_Devolucoes, "TOTAL_DEVOLUCAO") == 0) {
-    ExcluiNotaDevolucao();
-    return;
-  }
   const double total = NumeroCampo(Q_Devolucoes, "TOTAL_DEVOLUCAO");
-  const bool pessoaFisica = NumeroCampo(Q_Acerto, "ACERTO_PESSOA_JURIDICA") == 0;
-  const bool kg =
-      UpperCase(Q_Parametros->FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA")->AsString()) == "KG";
-  const std::string unidade = Q_Parametros->FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA")->AsString();
-  auto dados = AbreQuery(kSqlDadosTributacao, {{"ID_ACERTO", acerto}});
-  auto dado = [&](const char* c) {
-    return dados->IsEmpty() ? Variant() : dados->FieldByName(c)->AsVariant();
-  };
-  const bool metodoB = vMetodoPisCofins == "METODO_B";
-
-  // The incoming return note of a natural person.
-  const bool somaNaNota =
-      NumeroCampo(Q_Parametros, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1 && pessoaFisica;
-  if (pessoaFisica && !somaNaNota) {
-    auto existente = AbreQuery(kSqlNotaEntradaDevolucao, {{"ID_ACERTO", acerto}});
-    double nota;
-    if (!existente->IsEmpty()) {
-      nota = NumeroCampo(existente.get(), "SEQUENCIAL_NOTA_ENTRADA");
-      ExecutaSQL(kSqlAtualizaNotaEntradaDevolucao,
-                 {{"VALOR", Variant(total)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
-    } else {
-      nota = ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA");
-      const bool metodoC = ValorConfiguracao("CALCULO_FATURAMENTO").AsString() == "METODO_C";
-      const std::string seriePec = Q_Parametros->FieldByName("SERIE")->AsString();
-      double numero = nota;
-      std::string serie = seriePec, especie = "NF";
-      Q_VenParametros->Close();
-      Q_VenParametros->ParamByName("CODIGO_EMPRESA").SetValue(Empresa());
-      Q_VenParametros->Open();
-      if (metodoC && (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))) {
-        if (seriePec != "3") numero = ProximoNumeroNF();
-      } else if (NumeroCampo(Q_VenParametros, "CONTROLA_NUMERACAO_NOTA") == 1 ||
-                 (utiliza_nfe == 1 && tipo_ambiente == 1)) {
-        const TNotaEntrada n = proximoNumeroNotaEntradaEspecieSerie();
-        numero = n.numero_nota;
-        serie = n.serie;
-        especie = n.especie;
-      }
-      std::string codigo, descricao;
-      BuscaMeioPagamentoCategoria(NumeroCampo(Q_Parametros, "CATEGORIA_DEVOLUCAO_ENTRADA"), codigo,
-                                  descricao);
-      ExecutaSQL(
-          kSqlInsereNotaEntradaDevolucao,
-          {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-           {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
-           {"CODIGO_EMPRESA", Empresa()},
-           {"CODIGO_FORNECEDOR", Q_Acerto->FieldByName("CODIGO_FORNECEDOR")->AsVariant()},
-           {"ESPECIE", Variant(especie)},
-           {"SERIE", Variant(serie)},
-           {"NOTA_ENTRADA", Variant(numero)},
-           {"ID_PROPRIEDADE_RURAL", Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant()},
-           {"SEQUENCIAL_CATEGORIA_ENTRADA",
-            Q_Parametros->FieldByName("CATEGORIA_DEVOLUCAO_ENTRADA")->AsVariant()},
-           {"DATA_ENTRADA", Variant(DataDaEdit(cxDateEdit2))},
-           {"DATA_EMISSAO", Variant(DataDaEdit(cxDateEdit1))},
-           {"VALOR", Variant(total)},
-           {"TIPO_FRETE", F_FaturamentoEntrada->MainTable->FieldByName("TIPO_FRETE")->AsVariant()},
-           {"OBSERVACOES_ADICIONAIS",
-            Q_Parametros->FieldByName("OBSERVACAO_ADICIONAL")->AsVariant()},
-           {"FORMA_PGTO_SEFAZ", Variant(codigo)},
-           {"DESC_MEIO_PAGAMENTO_SEFAZ", Variant(descricao)},
-           {"id_acerto", acerto}});
-    }
-    ExecutaSQL(kSqlExcluiItensDescricao, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
-    for (Q_Devolucoes->First(); !Q_Devolucoes->Eof(); Q_Devolucoes->Next()) {
-      const double valor =
-          NumeroCampo(Q_Devolucoes, "QUANTIDADE") * NumeroCampo(Q_Devolucoes, "VALOR_UNITARIO");
-      const bool porCabeca = Q_Devolucoes->FieldByName("TIPO")->AsString() == "C";
-      const double pis = ValorOuZero(dado("ALIQUOTA_PERCENTUAL_PIS"));
-      const double cofins = ValorOuZero(dado("ALIQUOTA_PERCENTUAL_COFINS"));
-      ExecutaSQL(
-          kSqlInsereItemDescricao,
-          {{"ID_ITEM_DESCRICAO_NOTA",
-            Variant(ProximoSequencial("VORTA_PEC.SQ_ITEM_DESCRICAO_NOTA"))},
-           {"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-           {"QUANTIDADE", Q_Devolucoes->FieldByName("QUANTIDADE")->AsVariant()},
-           {"DESCRICAO", Q_Devolucoes->FieldByName("DESCRICAO_ESPECIE")->AsVariant()},
-           {"VALOR_UNITARIO", Q_Devolucoes->FieldByName("VALOR_UNITARIO")->AsVariant()},
-           {"ALIQUOTA_ICMS", dado("ALIQUOTA_ICMS")},
-           {"VALOR_TOTAL_ITEM", Variant(valor)},
-           {"CODIGO_UNIDADE_MEDIDA", Variant(porCabeca ? unidade : std::string("UN"))},
-           {"CODIGO_SITUACAO_TRIBUTARIA", dado("CODIGO_SITUACAO_TRIBUTARIA")},
-           {"SITUACAO_TRIBUTARIA_ICMS", dado("SITUACAO_TRIBUTARIA_ICMS")},
-           {"SITUACAO_TRIBUTARIA_IPI", dado("SITUACAO_TRIBUTARIA_IPI")},
-           {"CODIGO_NATUREZA_OPERACAO", dado("CODIGO_NATUREZA_OPERACAO")},
-           {"ID_ESPECIE_GADO", Variant(NumeroCampo(Q_Devolucoes, "ID_ESPECIE_GADO"))},
-           {"ICMS_DIFERIDO", dado("ICMS_DIFERIDO")},
-           {"SITUACAO_TRIBUTARIA_PIS", metodoB ? dado("SITUACAO_TRIBUTARIA_PIS") : Variant()},
-           {"SITUACAO_TRIBUTARIA_COFINS", metodoB ? dado("SITUACAO_TRIBUTARIA_COFINS") : Variant()},
-           {"ALIQUOTA_PERCENTUAL_PIS", metodoB ? Variant(pis) : Variant()},
-           {"ALIQUOTA_PERCENTUAL_COFINS", metodoB ? Variant(cofins) : Variant()},
-           {"BASE_PIS", metodoB ? Variant(valor) : Variant()},
-           {"BASE_COFINS", metodoB ? Variant(valor) : Variant()},
-           {"VALOR_PIS", metodoB ? Variant(valor * pis / 100) : Variant()},
-           {"VALOR_COFINS", metodoB ? Variant(valor * cofins / 100) : Variant()}});
-    }
-    ExecutaSQL(kSqlTributacaoAvulsa,
-               {{"sequencial_nota_entrada", Variant(nota)}, {"codigo_empresa", Empresa()}});
-  }
-
-  // The outgoing return note of every seller.
-  ExecutaSQL(kSqlTravaNotasEntrada);
-  const double cabecas = NumeroCampo(Q_Devolucoes, "TOTAL_QUANTIDADE_DEVOLUCAO");
-  const bool deValor = Q_Devolucoes->FieldByName("TIPO")->AsString() == "V";
-  auto saida = AbreQuery(kSqlNotaSaidaDevolucao, {{"ID_ACERTO", acerto}});
-  double notaSaida;
-  if (!saida->IsEmpty()) {
-    notaSaida = NumeroCampo(saida.get(), "SEQUENCIAL_NOTA_SAIDA");
-    ExecutaSQL(kSqlAtualizaNotaSaidaDevolucao,
-               {{"VALOR", Variant(total)},
-                {"QUANTIDADE_VOLUMES", kg ? Variant() : Variant(cabecas)},
-                {"SEQUENCIAL_NOTA_SAIDA", Variant(notaSaida)}});
+  TQuery* nota = Q_NotaEntradaDevolucao;
+  Reabre(nota, "ID_ACERTO", acerto);
+  auto campo = [nota](const char* c, const Variant& v) { nota->FieldByName(c)->SetValue(v); };
+  if (!nota->IsEmpty()) {
+    // Its number, series and dates stay; only the value follows the returns.
+    nota->Edit();
+    campo("VALOR_TOTAL", Variant(total));
+    campo("TOTAL_PRODUTOS", Variant(total));
+    nota->Post();
   } else {
-    notaSaida = ProximoSequencial("VORTA_MAT.SQ_NOTA_SAIDA");
+    const double sequencial = ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA");
+    const std::string seriePec = Q_Parametros->FieldByName("SERIE")->AsString();
+    const bool metodoC = ValorConfiguracao("CALCULO_FATURAMENTO").AsString() == "METODO_C";
+    double numero = sequencial;
+    std::string serie = seriePec, especie = "NF";
+    if (metodoC && (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))) {
+      if (seriePec != "3") numero = ProximoNumeroNF();
+    } else if (NumeroCampo(Q_VenParametros, "CONTROLA_NUMERACAO_NOTA") == 1 ||
+               (utiliza_nfe == 1 && tipo_ambiente == 1)) {
+      const TNotaEntrada n = proximoNumeroNotaEntradaEspecieSerie();
+      numero = n.numero_nota;
+      serie = n.serie;
+      especie = n.especie;
+    }
+    const Variant categoria = Q_Parametros->FieldByName("CATEGORIA_DEVOLUCAO_ENTRADA")->AsVariant();
+    std::string codigo, descricao;
+    BuscaMeioPagamentoCategoria(ValorOuZero(categoria), codigo, descricao);
+    const Variant emissao(DataDaEdit(cxDateEdit1));
+    nota->Insert();
+    campo("SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial));
+    campo("SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA")));
+    campo("CODIGO_FORNECEDOR", Q_Acerto->FieldByName("CODIGO_FORNECEDOR")->AsVariant());
+    campo("CODIGO_EMPRESA", Empresa());
+    campo("NOTA_ENTRADA", Variant(numero));
+    campo("SERIE", Variant(serie));
+    campo("ESPECIE", Variant(especie));
+    campo("VALOR_TOTAL", Variant(total));
+    campo("TOTAL_PRODUTOS", Variant(total));
+    campo("DATA_EMISSAO", emissao);
+    campo("DATA_LIVRO", emissao);
+    campo("DATA_ENTRADA", Variant(DataDaEdit(cxDateEdit2)));
+    for (const char* c : {"DESPESAS_ACESSORIAS", "DESCONTOS", "FRETE", "PESO_BRUTO", "PESO_LIQUIDO",
+                          "BASE_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS", "ISENTOS_ICMS", "OUTRAS_ICMS",
+                          "BASE_IPI", "ALIQUOTA_IPI", "VALOR_IPI", "OUTRAS_IPI"})
+      campo(c, Variant(0));
+    campo("ORIGEM", Variant("F"));
+    campo("TIPO", Variant("D"));
+    campo("CONFERIDA", Variant("N"));
+    campo("SITUACAO", Variant("F"));
+    campo("TIPO_FRETE", F_FaturamentoEntrada->MainTable->FieldByName("TIPO_FRETE")->AsVariant());
+    campo("SEQUENCIAL_CATEGORIA_ENTRADA", categoria);
+    campo("ID_PROPRIEDADE_RURAL", Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
+    campo("OBSERVACOES_ADICIONAIS", Q_Parametros->FieldByName("OBSERVACAO_ADICIONAL")->AsVariant());
+    campo("FORMA_PGTO_SEFAZ", Variant(codigo));
+    campo("DESC_MEIO_PAGAMENTO_SEFAZ", Variant(descricao));
+    nota->Post();
+    ExecutaSQL(kSqlLigaNotaEntradaDevolucao,
+               {{"sequencial_nota_entrada", Variant(sequencial)}, {"id_acerto", acerto}});
+  }
+  const Variant sequencial = nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant();
+
+  // The items, one per return line, with the tax data of the settlement's
+  // own cattle items.
+  const TDadosTributacaoDevolucao t = BuscaDadosTributacaoDevolucao(ValorOuZero(acerto));
+  const bool metodoB = vMetodoPisCofins == "METODO_B";
+  const Variant unidade = Q_Parametros->FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA")->AsVariant();
+  TQuery* itens = Q_ItensNotaEntradaDevolucao;
+  Reabre(itens, "SEQUENCIAL_NOTA_ENTRADA", sequencial);
+  ExecutaSQL(kSqlExcluiItensNotaEntradaDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+  auto item = [itens](const char* c, const Variant& v) { itens->FieldByName(c)->SetValue(v); };
+  auto texto = [](const std::string& s) { return s.empty() ? Variant() : Variant(s); };
+  for (Q_Devolucoes->First(); !Q_Devolucoes->Eof(); Q_Devolucoes->Next()) {
+    const double valor =
+        NumeroCampo(Q_Devolucoes, "QUANTIDADE") * NumeroCampo(Q_Devolucoes, "VALOR_UNITARIO");
+    itens->Insert();
+    item("ID_ITEM_DESCRICAO_NOTA", Variant(ProximoSequencial("VORTA_PEC.SQ_ITEM_DESCRICAO_NOTA")));
+    item("SEQUENCIAL_NOTA_ENTRADA", sequencial);
+    item("QUANTIDADE", Q_Devolucoes->FieldByName("QUANTIDADE")->AsVariant());
+    item("ID_ESPECIE_GADO", Variant(NumeroCampo(Q_Devolucoes, "ID_ESPECIE_GADO")));
+    item("VALOR_UNITARIO", Q_Devolucoes->FieldByName("VALOR_UNITARIO")->AsVariant());
+    item("DESCRICAO", Q_Devolucoes->FieldByName("DESCRICAO_ESPECIE")->AsVariant());
+    item("VALOR_TOTAL_ITEM", Variant(valor));
+    item("CODIGO_UNIDADE_MEDIDA",
+         Q_Devolucoes->FieldByName("TIPO")->AsString() == "C" ? unidade : Variant("UN"));
+    item("CODIGO_NATUREZA_OPERACAO", texto(t.CodigoNaturezaOperacao));
+    item("CODIGO_SITUACAO_TRIBUTARIA", texto(t.CodigoSituacaoTributaria));
+    item("SITUACAO_TRIBUTARIA_ICMS", texto(t.SituacaoTributariaIcms));
+    item("SITUACAO_TRIBUTARIA_IPI", texto(t.SituacaoTributariaIpi));
+    item("ID_CLASSIFICACAO_FISCAL", Variant(t.IdClassificacaoFiscal));
+    item("ALIQUOTA_ICMS", Variant(t.AliquotaIcms));
+    item("ICMS_DIFERIDO", Variant(t.IcmsDiferido));
+    item("ALIQUOTA_IPI", Variant(0));
+    item("ALIQUOTA_IPI_NFE", Variant(0));
+    if (metodoB) {
+      item("SITUACAO_TRIBUTARIA_PIS", texto(t.SituacaoTributariaPis));
+      item("SITUACAO_TRIBUTARIA_COFINS", texto(t.SituacaoTributariaCofins));
+      item("ALIQUOTA_PERCENTUAL_PIS", Variant(t.AliquotaPis));
+      item("ALIQUOTA_PERCENTUAL_COFINS", Variant(t.AliquotaCofins));
+      item("CODIGO_TIPO_CREDITO_PISCOFINS", Variant(t.CodigoTipoCreditoPisCofins));
+      item("CODIGO_BASE_CREDITO_PISCOFINS", Variant(t.CodigoBaseCreditoPisCofins));
+      item("CRED_PRESUMIDO_PISCOFINS", Variant(t.CredPresumidoPisCofins));
+      item("BASE_CALCULO_PIS", Variant(valor));
+      item("BASE_CALCULO_COFINS", Variant(valor));
+      item("VALOR_PIS_NFE", Variant(valor * t.AliquotaPis / 100));
+      item("VALOR_COFINS_NFE", Variant(valor * t.AliquotaCofins / 100));
+    }
+    itens->Post();
+  }
+  ExecutaSQL(kSqlTributacaoNotaEntradaDevolucao,
+             {{"sequencial_nota_entrada", sequencial}, {"codigo_empresa", Empresa()}});
+}
+
+void TF_FaturamentoDetalhe::GeraNotaSaidaDevolucao() {
+  const Variant acerto = Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
+  const double total = NumeroCampo(Q_Devolucoes, "TOTAL_DEVOLUCAO");
+  const double cabecas = NumeroCampo(Q_Devolucoes, "TOTAL_QUANTIDADE_DEVOLUCAO");
+  const bool pessoaFisica = NumeroCampo(Q_Acerto, "ACERTO_PESSOA_JURIDICA") == 0;
+  const std::string unidade = Q_Parametros->FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA")->AsString();
+  const bool kg = UpperCase(unidade) == "KG";
+  TQuery* nota = Q_NotaSaidaDevolucao;
+  Reabre(nota, "ID_ACERTO", acerto);
+  ExecutaSQL(kSqlTravaNotasEntrada);
+  auto campo = [nota](const char* c, const Variant& v) { nota->FieldByName(c)->SetValue(v); };
+  if (!nota->IsEmpty()) {
+    nota->Edit();
+    campo("TOTAL_PRODUTOS", Variant(total));
+    campo("VALOR_TOTAL", Variant(total));
+    if (!kg) campo("QUANTIDADE_VOLUMES", Variant(cabecas));
+    nota->Post();
+  } else {
+    const double sequencial = ProximoSequencial("VORTA_MAT.SQ_NOTA_SAIDA");
     std::string especie, serie;
     double numero = 0;
-    ProximoNumeroNFSaida(notaSaida, especie, serie, numero);
+    ProximoNumeroNFSaida(sequencial, especie, serie, numero);
     const bool semPropriedade =
         !pessoaFisica &&
         Q_Parametros->FieldByName("DESTINATARIO_NF_DEVOLUCAO_PJ")->AsString() == "P";
-    ExecutaSQL(
-        kSqlInsereNotaSaidaDevolucao,
-        {{"SEQUENCIAL_NOTA_SAIDA", Variant(notaSaida)},
-         {"ESPECIE", Variant(especie)},
-         {"SERIE", Variant(serie)},
-         {"NOTA_SAIDA", Variant(numero)},
-         {"DATA_SAIDA", Variant(DataDaEdit(cxDateEdit2))},
-         {"DATA_EMISSAO", Variant(DataDaEdit(cxDateEdit1))},
-         {"CODIGO_EMPRESA", Empresa()},
-         {"TIPO_FRETE", F_FaturamentoEntrada->MainTable->FieldByName("TIPO_FRETE")->AsVariant()},
-         {"VALOR", Variant(total)},
-         {"CODIGO_CLIENTE", Q_Acerto->FieldByName("CODIGO_ENTIDADE")->AsVariant()},
-         {"SEQUENCIAL_CATEGORIA_PEDIDO",
-          Q_Parametros->FieldByName("CATEGORIA_DEVOLUCAO_SAIDA")->AsVariant()},
-         {"ID_PROPRIEDADE_RURAL",
-          semPropriedade ? Variant() : Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant()},
-         {"QUANTIDADE_VOLUMES", deValor ? Variant(0) : (kg ? Variant() : Variant(cabecas))},
-         {"FINALIDADE_EMISSAO",
-          deValor ? Q_Parametros->FieldByName("FINALIDADE_EMISSAO_DEV_VALOR")->AsVariant()
-                  : Variant()},
-         {"OBSERVACOES_CORPO", Variant()},
-         {"id_acerto", acerto}});
+    // With returns of both kinds the first line decides the header.
+    Q_Devolucoes->First();
+    const std::string tipo = Q_Devolucoes->FieldByName("TIPO")->AsString();
+    nota->Insert();
+    campo("SEQUENCIAL_NOTA_SAIDA", Variant(sequencial));
+    campo("ESPECIE", Variant(especie));
+    campo("SERIE", Variant(serie));
+    campo("NOTA_SAIDA", Variant(numero));
+    campo("ORIGEM", Variant("M"));
+    campo("DATA_SAIDA", Variant(DataDaEdit(cxDateEdit2)));
+    campo("DATA_EMISSAO", Variant(DataDaEdit(cxDateEdit1)));
+    campo("CODIGO_EMPRESA", Empresa());
+    campo("TIPO_FRETE", F_FaturamentoEntrada->MainTable->FieldByName("TIPO_FRETE")->AsVariant());
+    campo("SITUACAO", Variant());
+    campo("TOTAL_PRODUTOS", Variant(total));
+    campo("VALOR_TOTAL", Variant(total));
+    for (const char* c :
+         {"PESO_LIQUIDO", "PESO_BRUTO", "NOTA_MANUAL", "ALIQUOTA_FRETE", "VALOR_IPI"})
+      campo(c, Variant(0));
+    campo("CODIGO_INDICE", ValorConfiguracao("MOEDA_NACIONAL"));
+    campo("CODIGO_CLIENTE", Q_Acerto->FieldByName("CODIGO_ENTIDADE")->AsVariant());
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO",
+          Q_Parametros->FieldByName("CATEGORIA_DEVOLUCAO_SAIDA")->AsVariant());
+    campo("ID_PROPRIEDADE_RURAL",
+          semPropriedade ? Variant() : Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
+    if (tipo == "C" && !kg) campo("QUANTIDADE_VOLUMES", Variant(cabecas));
+    if (tipo == "V") {
+      campo("QUANTIDADE_VOLUMES", Variant(0));
+      campo("FINALIDADE_EMISSAO",
+            Q_Parametros->FieldByName("FINALIDADE_EMISSAO_DEV_VALOR")->AsVariant());
+      // The seller's note the clerk stands on in the settlement's notes: the
+      // producer's note the value is returned on.
+      TQuery* notas =
+          F_ItemFaturamentoDetalhe ? F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal : nullptr;
+      if (notas && notas->Active() && !notas->IsEmpty()) {
+        auto produtor = AbreQuery(
+            kSqlNotaProdutorDevolucao,
+            {{"ID_PROPRIEDADE_RURAL", Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant()},
+             {"NUMERO_NOTA_FISCAL_PRODUTOR", notas->FieldByName("NUMERO_NOTA")->AsVariant()},
+             {"SERIE", notas->FieldByName("SERIE")->AsVariant()}});
+        if (!produtor->IsEmpty())
+          campo(
+              "OBSERVACOES_CORPO",
+              Variant(
+                  "DEVOLUCAO DE VALOR REF. NF. " +
+                  produtor->FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")->AsString() + " DO DIA " +
+                  FormatDateTime("dd/mm/yy", produtor->FieldByName("DATA_EMISSAO")->AsDateTime())));
+      }
+    }
+    nota->Post();
+    ExecutaSQL(kSqlLigaNotaSaidaDevolucao,
+               {{"sequencial_nota_saida", Variant(sequencial)}, {"id_acerto", acerto}});
+    // Once more through the update, which carries the issue purpose.
+    nota->Edit();
+    nota->Post();
   }
-  ExecutaSQL(kSqlExcluiItensServico, {{"SEQUENCIAL_NOTA_SAIDA", Variant(notaSaida)}});
+  const Variant sequencial = nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
+
+  // The items, one per return line, with weights instead of heads when the
+  // company buys by the kilo.
+  ExecutaSQL(kSqlExcluiItensNotaSaidaDevolucao, {{"SEQUENCIAL_NOTA_SAIDA", sequencial}});
+  TQuery* itens = Q_ItensNotaSaidaDevolucao;
+  Reabre(itens, "SEQUENCIAL_NOTA_SAIDA", sequencial);
+  Reabre(Q_UF_PropriedadeRural, "ID_PROPRIEDADE_RURAL",
+         F_FaturamentoEntrada->MainTable->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
+  const std::string ufPropriedade = Q_UF_PropriedadeRural->IsEmpty()
+                                        ? std::string()
+                                        : Q_UF_PropriedadeRural->FieldByName("uf")->AsString();
   const std::string ufEmpresa = F_FaturamentoEntrada->Q_Empresa->FieldByName("UF")->AsString();
-  const std::string ufPropriedade = F_FaturamentoEntrada->MainTable->FieldByName("UF")->AsString();
   const Variant natureza =
       ufPropriedade != ufEmpresa
           ? Q_Parametros->FieldByName("NATUREZA_DEV_FORA_ESTADO")->AsVariant()
           : Q_Parametros->FieldByName("NATUREZA_DEV_DENTRO_ESTADO")->AsVariant();
+  const TDadosTributacaoDevolucao t = BuscaDadosTributacaoDevolucao(ValorOuZero(acerto));
+  const bool metodoB = vMetodoPisCofins == "METODO_B";
+  auto item = [itens](const char* c, const Variant& v) { itens->FieldByName(c)->SetValue(v); };
+  auto texto = [](const std::string& s) { return s.empty() ? Variant() : Variant(s); };
   for (Q_Devolucoes->First(); !Q_Devolucoes->Eof(); Q_Devolucoes->Next()) {
     const bool porCabeca = Q_Devolucoes->FieldByName("TIPO")->AsString() == "C";
     const double quantidade = NumeroCampo(Q_Devolucoes, "QUANTIDADE");
     const double unitario = NumeroCampo(Q_Devolucoes, "VALOR_UNITARIO");
     const double especie = NumeroCampo(Q_Devolucoes, "ID_ESPECIE_GADO");
-    ExecutaSQL(kSqlInsereItemServico,
-               {{"SEQUENCIAL_ITEM_NOTA_SERVICO",
-                 Variant(ProximoSequencial("VORTA_MAT.SQ_ITEM_NOTA_SERVICO"))},
-                {"SEQUENCIAL_NOTA_SAIDA", Variant(notaSaida)},
-                {"ID_ESPECIE_GADO", especie != 0 ? Variant(especie) : Variant()},
-                {"DESCRICAO", Q_Devolucoes->FieldByName("DESCRICAO_ESPECIE")->AsVariant()},
-                {"QUANTIDADE", Variant(kg ? 0.0 : quantidade)},
-                {"PESO", Variant(kg ? quantidade : 0.0)},
-                {"VALOR_UNITARIO", Variant(unitario)},
-                {"VALOR_TOTAL",
-                 Variant(porCabeca ? quantidade * unitario : NumeroCampo(Q_Devolucoes, "TOTAL"))},
-                {"CODIGO_UNIDADE_MEDIDA", Variant(porCabeca ? unidade : std::string("UN"))},
-                {"TIPO_DEVOLUCAO", Q_Devolucoes->FieldByName("TIPO")->AsVariant()},
-                {"CODIGO_NATUREZA_OPERACAO", natureza},
-                {"CODIGO_SITUACAO_TRIBUTARIA", dado("CODIGO_SITUACAO_TRIBUTARIA")},
-                {"SITUACAO_TRIBUTARIA_ICMS", dado("SITUACAO_TRIBUTARIA_ICMS")},
-                {"SITUACAO_TRIBUTARIA_IPI", dado("SITUACAO_TRIBUTARIA_IPI")},
-                {"ICMS", dado("ALIQUOTA_ICMS")},
-                {"ICMS_DIFERIDO", dado("ICMS_DIFERIDO")}});
+    itens->Insert();
+    item("SEQUENCIAL_NOTA_SAIDA", sequencial);
+    item("SEQUENCIAL_ITEM_NOTA_SERVICO",
+         Variant(ProximoSequencial("VORTA_MAT.SQ_ITEM_NOTA_SERVICO")));
+    item("ID_ESPECIE_GADO", especie != 0 ? Variant(especie) : Variant());
+    item("DESCRICAO", Q_Devolucoes->FieldByName("DESCRICAO_ESPECIE")->AsVariant());
+    item("QUANTIDADE", Variant(kg ? 0.0 : quantidade));
+    item("PESO", Variant(kg ? quantidade : 0.0));
+    item("VALOR_UNITARIO", Variant(unitario));
+    item("VALOR_TOTAL",
+         Variant(porCabeca ? quantidade * unitario : NumeroCampo(Q_Devolucoes, "VALOR_TOTAL")));
+    item("CODIGO_UNIDADE_MEDIDA", porCabeca ? Variant(unidade) : Variant("UN"));
+    item("CODIGO_NCM", Variant());
+    for (const char* c : {"INSS", "IRRF", "ISS", "IPI", "REDUCAO_BASE_ICMS", "DESCONTO_PERCENTUAL",
+                          "DESCONTO_VALOR", "IPI_VALOR", "CSLL"})
+      item(c, Variant(0));
+    item("TIPO", Variant("P"));
+    item("TIPO_DEVOLUCAO", Q_Devolucoes->FieldByName("TIPO")->AsVariant());
+    item("CODIGO_NATUREZA_OPERACAO", natureza);
+    item("CODIGO_SITUACAO_TRIBUTARIA", texto(t.CodigoSituacaoTributaria));
+    item("SITUACAO_TRIBUTARIA_ICMS", texto(t.SituacaoTributariaIcms));
+    item("SITUACAO_TRIBUTARIA_IPI", texto(t.SituacaoTributariaIpi));
+    item("ICMS", Variant(t.AliquotaIcms));
+    item("ICMS_DIFERIDO", Variant(t.IcmsDiferido));
+    if (metodoB) {
+      item("SITUACAO_TRIBUTARIA_PIS", Variant("49"));
+      item("SITUACAO_TRIBUTARIA_COFINS", Variant("49"));
+      item("ALIQUOTA_PERCENTUAL_PIS", Variant(t.AliquotaPis));
+      item("ALIQUOTA_PERCENTUAL_COFINS", Variant(t.AliquotaCofins));
+      item("CODIGO_TIPO_CREDITO_PISCOFINS", Variant(t.CodigoTipoCreditoPisCofins));
+      item("CODIGO_BASE_CREDITO_PISCOFINS", Variant(t.CodigoBaseCreditoPisCofins));
+      item("CRED_PRESUMIDO_PISCOFINS", Variant(t.CredPresumidoPisCofins));
+    }
+    itens->Post();
   }
-  ExecutaSQL(kSqlEspecieVolumes,
-             {{"SEQUENCIAL_NOTA_SAIDA", Variant(notaSaida)}, {"KG", Variant(kg ? 1 : 0)}});
-  ExecutaSQL(kSqlTributacaoSaida, {{"sequencial_nota_saida", Variant(notaSaida)}});
+
+  // The species of the volumes, from the highest group of the items.
+  auto grupo = AbreQuery(kSqlGrupoEspecieNotaSaida, {{"SEQUENCIAL_NOTA_SAIDA", sequencial}});
+  const std::string especieVolumes =
+      grupo->IsEmpty() ? std::string() : grupo->FieldByName("DESCRICAO")->AsString();
+  nota->Edit();
+  campo("ESPECIE_VOLUMES", !especieVolumes.empty() && !kg ? Variant(especieVolumes) : Variant());
+  campo("SITUACAO", Variant("G"));
+  nota->Post();
+
+  ExecutaSQL(kSqlAtualizaItensNotaSaida, {{"sequencial_nota_saida", sequencial}});
+  if (ValorOuZero(sequencial) > 0) {
+    Q_Gera_Tributacao_NotaSaidaDevolucao->Close();
+    Q_Gera_Tributacao_NotaSaidaDevolucao->ParamByName("sequencial_nota_Saida").SetValue(sequencial);
+    Q_Gera_Tributacao_NotaSaidaDevolucao->ExecSQL();
+  }
   if (pessoaFisica)
     ExecutaSQL(kSqlAbatimento, {{"valor_abatimento_dev", Variant(total)}, {"id_acerto", acerto}});
   AbreExibeNF();
@@ -478,7 +723,6 @@ void TF_FaturamentoDetalhe::ProximoNumeroNFSaida(double Sequencial, std::string&
 }
 
 void TF_FaturamentoDetalhe::ExcluiNotaDevolucao() {
-  const Variant acerto = Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
   AbreExibeNF();
   for (Q_ExibeNF->First(); !Q_ExibeNF->Eof(); Q_ExibeNF->Next())
     if (Q_ExibeNF->FieldByName("TIPO_NOTA")->AsString() == "D" &&
@@ -488,40 +732,48 @@ void TF_FaturamentoDetalhe::ExcluiNotaDevolucao() {
             "cancele-a primeiro");
       throw EAbort();
     }
-  auto saida = AbreQuery(kSqlNotaSaidaDevolucao, {{"ID_ACERTO", acerto}});
-  const std::string situacaoSaida =
-      saida->IsEmpty() ? std::string() : saida->FieldByName("SITUACAO")->AsString();
-  if (situacaoSaida == "I") {
-    Aviso(
-        "Atenção! A Nota de Devolução (Saída) está impressa, portanto não poderá ser excluída!.\r"
-        "Para prosseguir, cancele e depois exclua a Nota de Devolução (Saída) do Acerto.");
+  // Both go or neither: a refusal of the second undoes the first.
+  NaTransacao(*Q_Acerto->Database(), [this] {
+    ExcluiNotaDevolucaoSaida();
+    ExcluiNotaDevolucaoEntrada();
+  });
+}
+
+void TF_FaturamentoDetalhe::ExcluiNotaDevolucaoSaida() {
+  ExcluiNotaDevolucaoLigada(
+      Q_NotaSaidaDevolucao, "SEQUENCIAL_NOTA_SAIDA",
+      "Atenção! A Nota de Devolução (Saída) está impressa, portanto não poderá ser excluída!.\r"
+      "Para prosseguir, cancele e depois exclua a Nota de Devolução (Saída) do Acerto.",
+      kSqlDesligaNotaSaidaDevolucao, kSqlExcluiNotaSaidaDevolucao);
+}
+
+void TF_FaturamentoDetalhe::ExcluiNotaDevolucaoEntrada() {
+  ExcluiNotaDevolucaoLigada(
+      Q_NotaEntradaDevolucao, "SEQUENCIAL_NOTA_ENTRADA",
+      "Atenção! A Nota de Devolução (Entrada) está impressa, portanto não pode ser excluída!.\r"
+      "Para prosseguir, cancele e depois exclua a Nota de Devolução (Entrada) do Acerto.",
+      kSqlDesligaNotaEntradaDevolucao, kSqlExcluiNotaEntradaDevolucao);
+}
+
+// A printed note refuses; a cancelled or refused one is only let go of;
+// any other goes with its items and taxes (also when there is none).
+void TF_FaturamentoDetalhe::ExcluiNotaDevolucaoLigada(TQuery* Nota, const char* Chave,
+                                                      const char* Impressa, const char* Desliga,
+                                                      const char* Exclui) {
+  const Variant acerto = Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
+  Reabre(Nota, "ID_ACERTO", acerto);
+  const std::string situacao =
+      Nota->IsEmpty() ? std::string() : Nota->FieldByName("SITUACAO")->AsString();
+  if (situacao == "I") {
+    Aviso(Impressa);
     throw EAbort();
   }
-  if (situacaoSaida == "C" || situacaoSaida == "R")
-    ExecutaSQL(kSqlDesligaSaida, {{"ID_ACERTO", acerto}});
+  if (situacao == "C" || situacao == "R")
+    ExecutaSQL(Desliga, {{"ID_ACERTO", acerto}});
   else
-    ExecutaSQL(
-        kSqlExcluiSaida,
-        {{"ID_ACERTO", acerto},
-         {"NOTA", saida->IsEmpty() ? Variant(0)
-                                   : saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
-  auto entrada = AbreQuery(kSqlNotaEntradaDevolucao, {{"ID_ACERTO", acerto}});
-  const std::string situacaoEntrada =
-      entrada->IsEmpty() ? std::string() : entrada->FieldByName("SITUACAO")->AsString();
-  if (situacaoEntrada == "I") {
-    Aviso(
-        "Atenção! A Nota de Devolução (Entrada) está impressa, portanto não pode ser excluída!.\r"
-        "Para prosseguir, cancele e depois exclua a Nota de Devolução (Entrada) do Acerto.");
-    throw EAbort();
-  }
-  if (situacaoEntrada == "C" || situacaoEntrada == "R")
-    ExecutaSQL(kSqlDesligaEntrada, {{"ID_ACERTO", acerto}});
-  else
-    ExecutaSQL(kSqlExcluiEntrada,
+    ExecutaSQL(Exclui,
                {{"ID_ACERTO", acerto},
-                {"NOTA", entrada->IsEmpty()
-                             ? Variant(0)
-                             : entrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()}});
+                {"NOTA", Nota->IsEmpty() ? Variant(0) : Nota->FieldByName(Chave)->AsVariant()}});
   AbreExibeNF();
 }
 

@@ -274,6 +274,8 @@ std::string Mensagem(const Exception& e) { return e.what(); }
 void TF_FaturamentoDetalhe::MontaDatasetsGeracao() {
   Q_VenParametros = QueryDaTela(this, "Q_VenParametros", kSqlVenParametros);
   Q_UF_PropriedadeRural = QueryDaTela(this, "Q_UF_PropriedadeRural", kSqlUFPropriedade);
+  Q_Valida_Numero_Nota = QueryDaTela(this, "Q_Valida_Numero_Nota", kSqlValidaNumeroNota);
+  Q_Sequencia1 = QueryDaTela(this, "Q_Sequencia1", kSqlSequencia1);
   Q_SituacaoLote = QueryDaTela(this, "Q_SituacaoLote", kSqlSituacaoLote);
   Q_CalculaItensNota = QueryDaTela(this, "Q_CalculaItensNota", kSqlCalculaItensNota);
   for (const char* c : {"ABATIDA", "ACERTADA", "VALOR"})
@@ -299,7 +301,10 @@ double TF_FaturamentoDetalhe::ProximoNumeroNF() {
                              (utiliza_nfe != 0 && !(utiliza_nfe == 1 && tipo_ambiente == 2));
   if (compartilhada) {
     if (utiliza_nfe == 1 && tipo_ambiente == 1) {
-      auto q = AbreQuery(kSqlValidaNumeroNota, {{"CODIGO_EMPRESA", Empresa()}});
+      TQuery* q = Q_Valida_Numero_Nota;
+      q->Close();
+      q->ParamByName("CODIGO_EMPRESA").SetValue(Empresa());
+      q->Open();
       return TextoParaValor(q->FieldByName("NUMERO")->AsString(), 0);
     }
     auto q =
@@ -309,8 +314,11 @@ double TF_FaturamentoDetalhe::ProximoNumeroNF() {
                    {"SERIE", Q_VenParametros->FieldByName("SERIE_MATERIA_PRIMA")->AsVariant()}});
     return TextoParaValor(q->FieldByName("nota_saida")->AsString(), 0);
   }
-  auto q = AbreQuery(kSqlSequencia1, {{"CODIGO_EMPRESA", Empresa()},
-                                      {"SERIE", Q_Parametros->FieldByName("SERIE")->AsVariant()}});
+  TQuery* q = Q_Sequencia1;
+  q->Close();
+  q->ParamByName("CODIGO_EMPRESA").SetValue(Empresa());
+  q->ParamByName("SERIE").SetValue(Q_Parametros->FieldByName("SERIE")->AsVariant());
+  q->Open();
   return TextoParaValor(q->FieldByName("NUMERO")->AsString(), 1);
 }
 
@@ -625,7 +633,7 @@ void TF_FaturamentoDetalhe::EscreveItens(bool Nova) {
   p.DeduzFunrural = VerificaDestacaFunrural() == 0;
   p.Aliquota = aliquota;
   p.Despesa = NumeroCampo(Q_Acerto, "VALOR_DESPESAS");
-  p.AdiantamentoIcms = icmsAdiantado;
+  p.adiantamento_icms = icmsAdiantado;
   p.Ocorrencia = ValorOcorrenciaNFComplementoDebito(ValorOuZero(acerto));
   for (const TItemNota& i : ItensNota(lotes, extras, p)) {
     if (!Nova) {

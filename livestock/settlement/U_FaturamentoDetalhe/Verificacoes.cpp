@@ -178,7 +178,7 @@ BEGIN  vorta_pec.pkg_acerto.valida_acerto( :p_id_ordem_compra_gado); END;
 )sql";
 
 const char* const kSqlValorDevolucao = R"sql(
-SELECT /*PRG# 3321*/ VORTA_PEC.PKG_ACERTO.VALOR_DEVOLUCAO_ACERTO(:ID_ACERTO) VALOR FROM DUAL
+SELECT /*PRG# 3321*/ vorta_pec.pkg_acerto.valor_devolucao_acerto(:id_acerto) valor_devolucao_acerto FROM dual
 )sql";
 
 // The seller's complement: what its valid notes exceed the settlement by.
@@ -264,12 +264,14 @@ bool TF_FaturamentoDetalhe::ValidaEmpenhoTransferencia(double CodigoEmpenho) {
   auto q = AbreQuery(kSqlEmpenho, {{"codigo_empenho", Variant(CodigoEmpenho)}});
   if (q->IsEmpty()) {
     Aviso(
-        "ATENÇÃO: O Empenho Transferência não Configurado.\rVerique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
+        "ATENÇÃO: O Empenho Transferência não Configurado.\r"
+        "Verique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
     return false;
   }
   if (q->FieldByName("tipo")->AsString() != "D") {
     Aviso(
-        "ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo 'D'espesa.\rVerique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
+        "ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo 'D'espesa.\r"
+        "Verique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
     return false;
   }
   return true;
@@ -381,8 +383,8 @@ double TF_FaturamentoDetalhe::ValorOcorrenciaNFComplementoDebito(double ID_Acert
 }
 
 double TF_FaturamentoDetalhe::ValorDevolucaoAcerto(double ID_Acerto) {
-  auto q = AbreQuery(kSqlValorDevolucao, {{"ID_ACERTO", Variant(ID_Acerto)}});
-  return NumeroCampo(q.get(), "VALOR");
+  auto q = AbreQuery(kSqlValorDevolucao, {{"id_acerto", Variant(ID_Acerto)}});
+  return q->IsEmpty() ? 0 : NumeroCampo(q.get(), "valor_devolucao_acerto");
 }
 
 double TF_FaturamentoDetalhe::vValorsugeridoNFComplemento(double ID_Acerto) {

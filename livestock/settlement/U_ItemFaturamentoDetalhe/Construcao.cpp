@@ -239,14 +239,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasets() {
   Q_LotesAbatidos->SetFieldType("ESPECIE", ftString, 200);
   Q_LotesAbatidos->SetFieldType("QUANTIDADE", ftFloat);
   Q_LotesAbatidos->SetFieldType("INTEGRAL", ftFloat);
-  Q_LotesAbatidos->AfterOpen = [this](TDataSet& ds) {
-    ds.FieldByName("QUANTIDADE")->DisplayFormat = "##,###";
-    TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
-    const bool livre = ds.IsEmpty() && !(NumeroCampo(acerto, "SEQUENCIAL_NOTA_ENTRADA") > 0);
-    for (TControl* c : std::initializer_list<TControl*>{DBEditData, DBEdit1, DBEdit2, SpeedButton12,
-                                                        SpeedButton9})
-      c->SetEnabled(livre);
-  };
+  Q_LotesAbatidos->AfterOpen = [this](TDataSet& ds) { Q_LotesAbatidosAfterOpen(ds); };
   DS_LotesAbatidos = make<TDataSource>(this, "DS_LotesAbatidos");
   DS_LotesAbatidos->SetDataSet(Q_LotesAbatidos);
   Q_TipoEntidade = QueryDaTela(this, "Q_TipoEntidade", kSqlTipoEntidade);
@@ -541,7 +534,7 @@ void TF_ItemFaturamentoDetalhe::FormShow(TObject* Sender) {
   TQuery* parametros = detalhe->Q_Parametros;
   const Variant empresa = detalhe->Empresa();
   const Variant ordem = detalhe->OrdemCompra();
-  possuiLotes_ = false;
+  vPossuiLotes = false;
 
   Q_DevolucaoFinanceiraDefault->Close();
   Q_DevolucaoFinanceiraDefault->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
@@ -703,17 +696,17 @@ void TF_ItemFaturamentoDetalhe::FormShow(TObject* Sender) {
     PageControl1->Top = 104;
     PageControl1->Height = 247;
   }
-  possuiLotes_ = !Q_LotesAbatidos->IsEmpty();
+  vPossuiLotes = !Q_LotesAbatidos->IsEmpty();
 
   {
     auto q = AbreQuery(kSqlGeraFinanceiro,
                        {{"codigo_empresa", empresa},
                         {"sequencial_categoria_entrada", Variant(detalhe->CategoriaEntrada())}});
-    geraFinanceiro_ = q->IsEmpty() ? 1 : static_cast<int>(NumeroCampo(q.get(), "gera_financeiro"));
+    vGeraFinanceiro = q->IsEmpty() ? 1 : static_cast<int>(NumeroCampo(q.get(), "gera_financeiro"));
   }
-  pnlDesabilitaFinanceiro->SetVisible(geraFinanceiro_ != 1);
+  pnlDesabilitaFinanceiro->SetVisible(vGeraFinanceiro != 1);
   for (TTabSheet* t : {TabSheet1, TabSheet2, TabSheet3, TabSheet4})
-    t->SetEnabled(geraFinanceiro_ == 1);
+    t->SetEnabled(vGeraFinanceiro == 1);
   if (!B_CalcularTFSA->Visible()) btnFundepec->Top = B_CalcularTFSA->Top;
   habilitaTxtTotais();
 }
@@ -858,7 +851,7 @@ void TF_ItemFaturamentoDetalhe::FormClose(TObject* Sender, TCloseAction& Action)
   detalhe->adiantamento_compra = 0;
   if (Q_OcorrenciaAcerto->Editing()) Q_OcorrenciaAcerto->Post();
   if (Q_Devolucao->Editing()) Q_Devolucao->Post();
-  if (possuiLotes_) {
+  if (vPossuiLotes) {
     AtivaQuery();
     if (Q_LotesAbatidos->IsEmpty()) {
       if (detalhe->Q_Acerto->Editing()) detalhe->Q_Acerto->Cancel();
@@ -873,6 +866,17 @@ void TF_ItemFaturamentoDetalhe::Atalhos1Click(TObject*) {
     return;
   F_FaturamentoEntradaAtalhos->Habilita(false, false, true, true);
   F_FaturamentoEntradaAtalhos->ShowModal();
+}
+
+// The seller, his farm and the date stay open to change until the
+// settlement has a lot or its note.
+void TF_ItemFaturamentoDetalhe::Q_LotesAbatidosAfterOpen(TDataSet& ds) {
+  ds.FieldByName("QUANTIDADE")->DisplayFormat = "##,###";
+  TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
+  const bool livre = ds.IsEmpty() && !(NumeroCampo(acerto, "SEQUENCIAL_NOTA_ENTRADA") > 0);
+  for (TControl* c :
+       std::initializer_list<TControl*>{DBEditData, DBEdit1, DBEdit2, SpeedButton12, SpeedButton9})
+    c->SetEnabled(livre);
 }
 
 void TF_ItemFaturamentoDetalhe::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {

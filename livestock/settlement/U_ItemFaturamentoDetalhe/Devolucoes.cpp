@@ -137,8 +137,10 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsDevolucao() {
   DsDevolucao->SetDataSet(Q_Devolucao);
 }
 
-// The line written (or deleted), the return notes regenerated and the
-// settlement's totals adjusted, in one transaction between the funds.
+// The line written (or deleted), the funds undone, the return notes
+// regenerated, the settlement's totals adjusted and the funds and the
+// funrural tax row recomputed: all in one transaction, so a failure leaves
+// the settlement as it was.
 void TF_ItemFaturamentoDetalhe::AplicaDevolucao(double Diferenca, bool Excluindo) {
   TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
   TQuery* acerto = detalhe->Q_Acerto;
@@ -146,16 +148,12 @@ void TF_ItemFaturamentoDetalhe::AplicaDevolucao(double Diferenca, bool Excluindo
       Q_DevolucaoFinanceiraDefault->Active() && !Q_DevolucaoFinanceiraDefault->IsEmpty()
           ? Q_DevolucaoFinanceiraDefault->FieldByName("CODIGO")->AsVariant()
           : acerto->FieldByName("DEVOLUCAO_FINANCEIRA")->AsVariant();
-  DesfazFundos();
   const std::string situacao = detalhe->situacao_acerto;
-  detalhe->situacao_acerto = "A";
   ScopeExit restaura([detalhe, situacao] { detalhe->situacao_acerto = situacao; });
-  ScopeExit fundos([this] {
-    CalculaFundos();
-    AbreFormaPagamento();
-  });
   try {
     NaTransacao(*acerto->Database(), [&] {
+      DesfazFundos();
+      detalhe->situacao_acerto = "A";
       Q_Devolucao->ApplyUpdates();
       Q_Devolucao->CommitUpdates();
       detalhe->gerando_acerto = true;
@@ -180,6 +178,11 @@ void TF_ItemFaturamentoDetalhe::AplicaDevolucao(double Diferenca, bool Excluindo
         ExecutaSQL(kSqlLimpaAbatimento,
                    {{"id_acerto", acerto->FieldByName("ID_ACERTO")->AsVariant()}});
       AbreOcorrencias();
+      detalhe->situacao_acerto = situacao;
+      CalculaFundos();
+      if (!Excluindo)
+        ExecutaSQL(kSqlRateioFunrural,
+                   {{"p_id_acerto", acerto->FieldByName("ID_ACERTO")->AsVariant()}});
     });
   } catch (...) {
     Q_Devolucao->CancelUpdates();
@@ -187,13 +190,12 @@ void TF_ItemFaturamentoDetalhe::AplicaDevolucao(double Diferenca, bool Excluindo
     Q_Devolucao->Open();
     detalhe->id_acerto = NumeroCampo(acerto, "ID_ACERTO");
     detalhe->AtivaQueryAcerto();
+    AbreFormaPagamento();
     if (!acerto->Editing() && !acerto->IsEmpty()) acerto->Edit();
     throw;
   }
+  AbreFormaPagamento();
   if (!acerto->Editing()) acerto->Edit();
-  if (!Excluindo)
-    ExecutaSQL(kSqlRateioFunrural,
-               {{"p_id_acerto", acerto->FieldByName("ID_ACERTO")->AsVariant()}});
 }
 
 void TF_ItemFaturamentoDetalhe::MontaDevolucoes() {
@@ -255,6 +257,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton13Click(TObject*) {
         "Necessário informar a nota fiscal do produtor antes de informar a devolução !");
   Q_Devolucao->Insert();
   DBGrid5->SetFocus();
+  DBGrid5->SetSelectedIndex(0);
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton14Click(TObject*) {

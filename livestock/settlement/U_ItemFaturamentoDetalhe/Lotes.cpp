@@ -103,7 +103,7 @@ update vorta_pec.ACERTO set sequencial_categoria_entrada = :sequencial_categoria
 )sql";
 
 const char* const kSqlPrecoLote = R"sql(
-Select /*PRG# 3331*/ id_lote_abate, quantidade, quantidade_acerto from vorta_pec.lote_abate_preco where id_lote_abate = :id_lote_abate order by id_lote_abate_preco
+Select id_lote_abate, quantidade, quantidade_acerto from vorta_pec.lote_abate_preco where id_lote_abate = :id_lote_abate /*PRG# 3331*/ order by id_lote_abate_preco
 )sql";
 
 const char* const kSqlIntegral = R"sql(
@@ -115,15 +115,15 @@ insert into VORTA_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) val
 )sql";
 
 const char* const kSqlLoteInteiro = R"sql(
-update /*PRG# 3331*/ vorta_pec.lote_abate set integral = 1 where id_lote_abate = :id_lote_abate
+update vorta_pec.lote_abate set integral = 1 where id_lote_abate = :id_lote_abate /*PRG# 3331*/
 )sql";
 
 const char* const kSqlExcluiAcertoLote = R"sql(
-delete /*PRG# 3331*/ from vorta_pec.acerto_lote where id_acerto = :id_acerto and id_lote_abate = :id_lote_abate
+delete from vorta_pec.acerto_lote where id_acerto = :id_acerto and id_lote_abate = :id_lote_abate /*PRG# 3331*/
 )sql";
 
 const char* const kSqlExcluiOcorrencias = R"sql(
-delete /*PRG# 3331*/ from vorta_pec.ocorrencia_acerto where id_acerto = :id_acerto
+delete from vorta_pec.ocorrencia_acerto where id_acerto = :id_acerto /*PRG# 3331*/
 )sql";
 
 // The order's lots released to settlement and in no valid settlement.
@@ -189,7 +189,7 @@ void TF_ItemFaturamentoDetalhe::CalculaAcerto() {
   const std::string ufPropriedade =
       Q_Estado->IsEmpty() ? std::string() : Q_Estado->FieldByName("UF")->AsString();
   const std::string ufEmpresa = F_FaturamentoEntrada->Q_Empresa->FieldByName("UF")->AsString();
-  const bool foraEstado = ufPropriedade != ufEmpresa;
+  const bool fora_estado = ufPropriedade != ufEmpresa;
   const bool imprime = NumeroCampo(parametros, "IMPRIME_DESPESAS_ACESSORIAS") != 0;
   const bool pessoaJuridica = NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 1;
 
@@ -204,7 +204,7 @@ void TF_ItemFaturamentoDetalhe::CalculaAcerto() {
   double adiantamentoIcms = detalhe->adiantamento;
   icms_origem_frete = 0;
   double icmsNotas = 0;
-  if (foraEstado) {
+  if (fora_estado) {
     auto q = AbreQuery(kSqlIcmsNotasAcerto, {{"ID_ACERTO", id}});
     icmsNotas = NumeroCampo(q.get(), "VALOR_ICMS");
     icms_origem_frete = NumeroCampo(q.get(), "VALOR_ICMS_FRETE");
@@ -247,12 +247,12 @@ void TF_ItemFaturamentoDetalhe::CalculaAcerto() {
                BuscaValorCampo("VORTA_MAT.ESTADO", "CODIGO_REGIAO_UF", "UF", Variant(ufPropriedade))
                        .AsString() == "DE";
   p.DespesasAcessorias = imprime;
-  p.AgrupaValorUnitario = NumeroCampo(parametros, "AGRUPAR_ITENS_VALOR_UNITARIO") == 1;
+  p.RATEAR_ITENS_VALOR_UN = NumeroCampo(parametros, "AGRUPAR_ITENS_VALOR_UNITARIO") == 1;
   p.Integral =
       !detalhe->Q_SituacaoLote->IsEmpty() && NumeroCampo(detalhe->Q_SituacaoLote, "integral") == 1;
   p.Aliquota = r;
   p.Despesa = detalhe->desconto_pf;
-  p.AdiantamentoIcms = adiantamentoIcms;
+  p.adiantamento_icms = adiantamentoIcms;
   p.QuantidadeItens = itens;
   p.Incentivo = incentivo_;
   TSubtotalAcerto s{};
@@ -266,16 +266,19 @@ void TF_ItemFaturamentoDetalhe::CalculaAcerto() {
   bool temBonus = false;
   if (programa) {
     TParametrosSubtotal pb = p;
-    pb.AdiantamentoIcms = detalhe->adiantamento;
+    pb.adiantamento_icms = detalhe->adiantamento;
     pb.Incentivo = 0;
-    pb.AgrupaValorUnitario = false;
-    const double V = loteVinculado_ ? 0 : SubtotalAcerto(linhasLote, devolucoes, pb).SubtotalNota;
+    pb.RATEAR_ITENS_VALOR_UN = false;
+    const double valor_bruto_nota =
+        loteVinculado_ ? 0 : SubtotalAcerto(linhasLote, devolucoes, pb).SubtotalNota;
     Q_Bonus->Close();
     Q_Bonus->ParamByName("ID_LOTE_ABATE").SetValue(Variant(lote));
     Q_Bonus->Open();
     temBonus = !Q_Bonus->IsEmpty();
     if (temBonus && NumeroCampo(oc, "PARTICIPA_PROGRAMA_BONUS") == 1) {
-      auto valor = [&](const char* c) { return Redonda(2, V * NumeroCampo(Q_Bonus, c) / 100); };
+      auto valor = [&](const char* c) {
+        return Redonda(2, valor_bruto_nota * NumeroCampo(Q_Bonus, c) / 100);
+      };
       bonus_fidelidade = valor("PERC_FIDELIDADE") + valor("PERC_UE");
       bonus_qualidade = valor("PERC_PESO") + valor("PERC_ACABAMENTO") + valor("PERC_IDADE");
       perc_bonus_fidelidade =
@@ -291,12 +294,12 @@ void TF_ItemFaturamentoDetalhe::CalculaAcerto() {
   }
 
   // The producers' notes decide whether there is anything to pay.
-  TQuery* notas = foraEstado ? Q_ForaDoEstado : Q_CalculaAcerto;
+  TQuery* notas = fora_estado ? Q_ForaDoEstado : Q_CalculaAcerto;
   notas->Close();
   notas->ParamByName("ID_LOTE_ABATE").SetValue(Variant(lote));
   notas->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(detalhe->OrdemCompra());
   notas->ParamByName("ID_ACERTO")
-      .SetValue(foraEstado && NumeroCampo(parametros, "GERA_ICMS_NFP") == 1 && !pessoaJuridica
+      .SetValue(fora_estado && NumeroCampo(parametros, "GERA_ICMS_NFP") == 1 && !pessoaJuridica
                     ? id
                     : Variant(0));
   notas->Open();
@@ -322,7 +325,7 @@ void TF_ItemFaturamentoDetalhe::CalculaAcerto() {
     valor_bruto = bruto;
     adiantamento = detalhe->adiantamento + detalhe->adiantamento_compra;
     desconto = s.Funrural;
-    if (!foraEstado) {
+    if (!fora_estado) {
       subtotal_nota = s.SubtotalSemAdianta;
       subtotal = subtotal_nota;
       total_liquido = subtotal_nota + bonus_fidelidade + bonus_qualidade;
@@ -332,7 +335,7 @@ void TF_ItemFaturamentoDetalhe::CalculaAcerto() {
       total_liquido = subtotal_nota + bonus_fidelidade + bonus_qualidade;
       despesas_acessorias = icmsNotas;
     }
-    if (!foraEstado) despesas_acessorias = 0;
+    if (!fora_estado) despesas_acessorias = 0;
     const bool deduz =
         (!Q_Adiantamentos->IsEmpty() && NumeroCampo(Q_Adiantamentos, "deduz_acerto_final") != 0) ||
         deduz_adiantamento != 0;

@@ -209,6 +209,8 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsNotas() {
   Q_AcertoNotaFiscal->AfterDelete = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterDelete(ds); };
   DS_AcertoNotaFiscal = make<TDataSource>(this, "DS_AcertoNotaFiscal");
   DS_AcertoNotaFiscal->SetDataSet(Q_AcertoNotaFiscal);
+  Q_ValidaExistenciaFormaPagamento =
+      QueryDaTela(this, "Q_ValidaExistenciaFormaPagamento", kSqlValidaExistenciaFormaPagamento);
   Q_NotaFiscalProdutor = QueryDaTela(this, "Q_NotaFiscalProdutor", kSqlNotaFiscalProdutor);
   Q_NotaFiscalProdutor->AfterOpen = [this](TDataSet& ds) { Q_NotaFiscalProdutorAfterOpen(ds); };
   DsNotaFiscalProdutor = make<TDataSource>(this, "DsNotaFiscalProdutor");
@@ -333,8 +335,10 @@ void TF_ItemFaturamentoDetalhe::ExcluiTitulosPagarNota(double sequencial_nota_en
       AbreQuery(kSqlTitulosNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial_nota_entrada)}});
   for (titulos->First(); !titulos->Eof(); titulos->Next()) {
     const Variant titulo = titulos->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsVariant();
-    auto existe =
-        AbreQuery(kSqlValidaExistenciaFormaPagamento, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
+    TQuery* existe = Q_ValidaExistenciaFormaPagamento;
+    existe->Close();
+    existe->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(titulo);
+    existe->Open();
     if (!existe->IsEmpty())
       ExecutaSQL(kSqlExcluiFormasTitulo, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
   }
@@ -383,6 +387,14 @@ void TF_ItemFaturamentoDetalhe::SpeedButton18Click(TObject*) {
         .SetValue(acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
     Q_Estado->Open();
   }
+  // The search shows the note numbers as the country writes them while it
+  // is open; the dialog's own handler comes back for the next search.
+  // (The dialog outlives this screen: what is put back is its own.)
+  TF_PesquisaGlobal5* dialogo = F_PesquisaGlobal5;
+  dialogo->Query->AfterOpen = [this](TDataSet& ds) { PesquisaNotaProdutorAfterOpen(ds); };
+  ScopeExit original([dialogo] {
+    dialogo->Query->AfterOpen = [dialogo](TDataSet& ds) { dialogo->QueryAfterOpen(ds); };
+  });
   const Variant escolhido = F_PesquisaGlobal5->Open(
       kSqlPesquisaNotaProdutor, 8, "", pgWordSearch, 1, 1,
       {{"ID_ORDEM_COMPRA_GADO", F_FaturamentoDetalhe->OrdemCompra()},
@@ -393,6 +405,18 @@ void TF_ItemFaturamentoDetalhe::SpeedButton18Click(TObject*) {
   VinculaNotaFiscalProdutor(NumeroCampo(acerto, "ID_PROPRIEDADE_RURAL"), escolhido.AsFloat(),
                             NumeroCampo(acerto, "ID_ACERTO"),
                             ValorOuZero(F_FaturamentoDetalhe->OrdemCompra()));
+}
+
+void TF_ItemFaturamentoDetalhe::QueryAfterOpenOriginal(TDataSet& DataSet) {
+  if (F_PesquisaGlobal5) F_PesquisaGlobal5->QueryAfterOpen(DataSet);
+}
+
+void TF_ItemFaturamentoDetalhe::PesquisaNotaProdutorAfterOpen(TDataSet& DataSet) {
+  QueryAfterOpenOriginal(DataSet);
+  TQuery* parametro = F_FaturamentoDetalhe->Q_NotaEntradaParametro;
+  if (PaisEspanhol() && parametro->Active() && !parametro->IsEmpty())
+    DataSet.FieldByName("Nota              ")->DisplayFormat =
+        parametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton20Click(TObject*) {

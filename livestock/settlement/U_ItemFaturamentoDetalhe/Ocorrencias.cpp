@@ -195,11 +195,7 @@ void TF_ItemFaturamentoDetalhe::MontaOcorrencias() {
     if (tipo == "C") f.Color = clBlue;
   };
   DBGrid4->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-    if (key != VK_F3 || !Q_OcorrenciaAcerto->Editing()) return;
-    const Variant escolhido =
-        F_PesquisaGlobal5->Open(kSqlPesquisaOcorrencia, 1, "", pgWordSearch, 1, 1);
-    if (!escolhido.IsNull())
-      Q_OcorrenciaAcerto->FieldByName("CODIGO_OCORRENCIA")->SetValue(escolhido);
+    if (key == VK_F3) PesquisaOcorrencia();
   };
   DBGrid4->OnExit = [this](TObject* s) { DBGrid4Exit(s); };
   SpeedButton7 = Botao(this, "SpeedButton7", TabSheet3, "", "Inclui Ocorrência");
@@ -208,6 +204,18 @@ void TF_ItemFaturamentoDetalhe::MontaOcorrencias() {
   SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
   SpeedButton11 = Botao(this, "SpeedButton11", TabSheet3, "", "");
   SpeedButton11->SetVisible(false);
+}
+
+// Only the code column searches; a chosen code goes on to the remark.
+void TF_ItemFaturamentoDetalhe::PesquisaOcorrencia() {
+  if (!Q_OcorrenciaAcerto->Editing()) return;
+  if (!DBGrid4->SelectedField() || DBGrid4->SelectedField()->FieldName() != "CODIGO_OCORRENCIA")
+    return;
+  const Variant escolhido =
+      F_PesquisaGlobal5->Open(kSqlPesquisaOcorrencia, 1, "", pgWordSearch, 1, 1);
+  if (escolhido.IsNull()) return;
+  Q_OcorrenciaAcerto->FieldByName("CODIGO_OCORRENCIA")->SetValue(escolhido);
+  DBGrid4->SetSelectedIndex(4);
 }
 
 void TF_ItemFaturamentoDetalhe::AbreOcorrencias() {

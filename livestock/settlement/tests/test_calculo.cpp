@@ -25,7 +25,7 @@ TEST(CalculoAcerto, TheLotsValueLessTheFunruralIsTheNote) {
         SubtotalAcerto({{501, 1, c.abatidas, c.acertadas, 582, 582, 300}}, {}, p);
     EXPECT_DOUBLE_EQ(s.SubtotalNota, c.nota) << c.integral << c.abatidas;
     EXPECT_DOUBLE_EQ(s.Funrural, c.funrural) << c.integral << c.abatidas;
-    EXPECT_DOUBLE_EQ(s.CabecasNota, c.cabecasNota) << c.integral << c.abatidas;
+    EXPECT_DOUBLE_EQ(s.quantidade_cabecas_nota, c.cabecasNota) << c.integral << c.abatidas;
   }
 }
 

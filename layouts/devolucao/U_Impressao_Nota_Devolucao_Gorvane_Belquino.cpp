@@ -1,0 +1,82 @@
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
+
+#include "frame/RotinasTexto.h"
+#include "layouts/devolucao/NotaDevolucaoLayout.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+void Cabecalho(TNotaDevolucao& n) {
+  TRDprint& rd = n.RD;
+  rd.Imp(7, 5, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
+  rd.Imp(7, 47, n.Texto("CODIGO_NATUREZA_OPERACAO"));
+  rd.Imp(10, 5, n.Texto("RAZAO_SOCIAL_CLIENTE"));
+  rd.Imp(11, 88, n.DocumentoCliente());
+  rd.Imp(11, 123, n.Data("DATA_EMISSAO"));
+  rd.Imp(12, 5, n.Texto("ENDERECO_CLIENTE"));
+  rd.Imp(13, 81, n.Texto("BAIRRO_CLIENTE"));
+  rd.Imp(13, 103, n.Texto("CEP_CLIENTE"));
+  rd.Imp(13, 123, n.Data("DATA_ENTRADA"));
+  rd.Imp(14, 5, n.Texto("CIDADE_CLIENTE"));
+  rd.Imp(15, 61, n.Texto("FONE_CLIENTE"));
+  rd.Imp(15, 81, n.Texto("UF_CLIENTE"));
+  rd.Imp(15, 92, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+  rd.Imp(15, 123, n.Texto("HORA_ENTRADA"));
+}
+
+void Transporte(TNotaDevolucao& n) {
+  TRDprint& rd = n.RD;
+  rd.Imp(44, 5, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+  rd.Imp(45, 89, n.Texto("TIPO_FRETE"));
+  rd.ImpF(45, 91, n.Texto("PLACA_VEICULO"), {comp12});
+  rd.Imp(45, 120, n.Texto("CGC_TRANSPORTADORA"));
+  rd.Imp(46, 5, n.Texto("ENDERECO_TRANSPORTADORA"));
+  rd.Imp(47, 74, n.Texto("CIDADE_TRANSPORTADORA"));
+  rd.Imp(47, 102, n.Texto("UF_TRANSPORTADORA"));
+  rd.Imp(47, 120, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  rd.Imp(48, 11, n.Texto("QUANTIDADE_VOLUMES"));
+  rd.Imp(48, 32, n.Texto("ESPECIE_VOLUMES"));
+  rd.Imp(49, 100, n.Peso("PESO_BRUTO"));
+  rd.Imp(49, 120, n.Peso("PESO_LIQUIDO"));
+}
+
+void Numero(TNotaDevolucao& n) { n.RD.ImpF(66, 118, FormatFloat("000000", n.Numero), {expandido}); }
+
+TFolhaDevolucao Folha() {
+  TFolhaDevolucao f;
+  f.Linhas = 96;
+  f.Colunas = 150;
+  f.Espacamento = Oito;
+  f.Fonte = S20cpp;
+  f.Marca = "/*PRG#7920*/";
+  f.Substituicao = false;
+  f.Xx = {2, 85};
+  f.Numero = {2, 120};
+  f.Cabecalho = Cabecalho;
+  f.PrimeiraLinhaItem = 21;
+  f.ColQuantidade = 72;
+  f.ColSituacao = 83;
+  f.ColUnidade = 87;
+  f.ColUnitario = 100;
+  f.ColTotal = 118;
+  f.ColAliquota = 133;
+  f.LinhaTotais1 = 39;
+  f.LinhaTotais2 = 41;
+  f.Transporte = Transporte;
+  // The heading opens the block, the notes below it.
+  f.PrimeiraReferencia = 51;
+  f.LinhaTitulo = 51;
+  f.Adicional = Numero;
+  return f;
+}
+
+}  // namespace
+
+void Impressao_Nota_Devolucao_Gorvane_Belquino(TComponent* Owner, TRDprint* RD) {
+  static const TFolhaDevolucao folha = Folha();
+  ImprimeNotasDevolucao(Owner, RD, folha);
+}
+
+}  // namespace vorta

@@ -1,0 +1,559 @@
+// Return notes printed on the Gorvane plants' forms and read back from the
+// printed page: one page a return, its number recorded once printed.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/RotinasClausulaIn.h"
+#include "frame/tests/FrameTest.h"
+#include "frame/tests/FrameTestPrint.h"
+#include "layouts/devolucao/NotaDevolucaoLayout.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Continuo.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Hostrava.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Plimvar.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
+#include "layouts/tests/PaginasImpressas.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Text.h"
+#include "platform/report/RDprint.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+namespace {
+
+using Pagina = std::vector<std::string>;
+using Layout = void (*)(TComponent*, TRDprint*);
+
+std::string Em(const Pagina& pagina, int linha, int coluna) {
+  return TextoEm(pagina, linha, coluna);
+}
+
+// The return-notes screen as the layouts see it: the rural property chosen.
+class TelaDevolucoes : public TComponent, public TOrigemNotaDevolucao {
+ public:
+  using TComponent::TComponent;
+  double Propriedade = 0;
+  TPrintDialog* PrintDialog1 = nullptr;
+  double Atual = 1;
+  double PropriedadeRuralImpressao() const override { return Propriedade; }
+  double DevolucaoAtual() const override { return Atual; }
+  TPrintDialog* DialogoImpressao() override { return PrintDialog1; }
+};
+
+// The clerk at the printer's set-up, who confirms it or cancels it.
+class Impressora : public PrintDialogs {
+ public:
+  explicit Impressora(bool confirma = true) : confirma_(confirma), antes_(&CurrentPrintDialogs()) {
+    SetPrintDialogs(this);
+  }
+  ~Impressora() override { SetPrintDialogs(antes_); }
+  PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
+    PrinterChoice c;
+    c.Confirmed = confirma_;
+    return c;
+  }
+
+ private:
+  bool confirma_;
+  PrintDialogs* antes_;
+};
+
+// Return 1 of client 10 (company in Campo Grande) came back on outgoing note
+// 4321 with 3 boxes of product 8 at 10,00 and 10 kg of product 9 at 12,50;
+// the note had a 5% discount of 12,50. It is documented by incoming note 555
+// of company 4.
+class NotasDevolucao : public FrameTest {
+ protected:
+  NotasDevolucao() {
+    StartPrintRecorder();
+    tela = std::make_unique<TelaDevolucoes>(nullptr);
+    db.exec("INSERT INTO VORTA.CONFIG_VORTA (FORMA_FATURAMENTO) VALUES ('R')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (100, 77, "
+        "'MERCADO BOM')");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+        "TIPO_PESSOA, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, INSCRICAO_ESTADUAL, FONE) VALUES "
+        "(10, 100, 'MERCADO BOM', '12345678000199', 'J', 'RUA DOIS', '20', 'VILA', "
+        "'CAMPO GRANDE', 'MS', '79000-000', '283', '6733330000')");
+    db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', 'MS', 5)");
+    db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (1, 'C')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+        "DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS) VALUES "
+        "(1, 1, 5, 3, '000', 12)");
+    for (auto [p, nome, unidade] :
+         {std::tuple{8, "CAIXA DE OSSO", "CX"}, std::tuple{9, "PICANHA", "KG"}})
+      db.exec(
+          "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+          "DESCRICAO_FATURAMENTO, CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS, "
+          "CLASSIFICACAO_FISCAL) VALUES (:P, :P, :N, :N, :U, 1, '02011000')",
+          {{"P", Variant(p)}, {"N", Variant(nome)}, {"U", Variant(unidade)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (900, 4321, 4, 10, 3, "
+        "45360)");
+    for (int p : {8, 9})
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+          "SEQUENCIAL_PRODUTO, DESCONTO) VALUES (:P, 900, :P, 0)",
+          {{"P", Variant(p)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
+        "SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (1, 900, 'CO', 5, 12.5)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, "
+        "CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, "
+        "FRETE, PESO_BRUTO, PESO_LIQUIDO, OBSERVACOES) VALUES (300, 555, 4, 10, 45366, 45366, "
+        "155, 142.5, 0, 11, 10, :O)",
+        {{"O", Variant(std::string(122, 'A') + "\r\n" + std::string(121, 'B') + " CCCCC")}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+        "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO) VALUES (1, 300, 1, "
+        "1, 1202, 155, 12, 18.6)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES (5202, "
+        "'DEVOLUCAO DE VENDA')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA) "
+        "VALUES (1, 300)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
+        "SEQUENCIAL_NOTA_SAIDA, ID_DEVOLUCAO_CLIENTE_NOTA) VALUES (1, 900, 11)");
+    Item(101, 8, 3, 0, 10);
+    Item(102, 9, 2, 10, 12.5);
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) "
+        "VALUES (4, '1', 9000)");
+    InsereClausulaIn(0, Variant(1));
+  }
+  ~NotasDevolucao() override { StopPrintRecorder(); }
+
+  void Item(int id, int produto, double quantidade, double peso, double unitario) {
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
+        "ID_DEVOLUCAO_CLIENTE, ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+        "VALOR_UNITARIO) VALUES (:I, 1, 11, :P, :Q, :W, :U)",
+        {{"I", Variant(id)},
+         {"P", Variant(produto)},
+         {"Q", Variant(quantidade)},
+         {"W", Variant(peso)},
+         {"U", Variant(unitario)}});
+  }
+
+  // Runs the layout (the printer's set-up confirmed); its pages.
+  std::vector<Pagina> Imprime(Layout layout) {
+    layout(tela.get(), &rd);
+    return Paginas(rd.Texto());
+  }
+
+  std::string Marca() {
+    return db.value(
+                 "SELECT NVL(SITUACAO, '-') || '/' || NVL(NUMERO_NOTA_ENTRADA, 0) FROM "
+                 "VORTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1")
+               .AsString() +
+           "/" + db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsString();
+  }
+
+  std::unique_ptr<TelaDevolucoes> tela;
+  TRDprint rd;
+  Impressora impressora;  // confirms the set-up unless a test cancels it
+};
+
+struct Campo {
+  int linha, coluna;
+  std::string texto;
+};
+
+TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
+  const std::string discount = "DESCONTO CONCEDIDO.......:  5.00%";
+  // 250 characters in one line ("A..A B..B CCCCC"): slices of 122, 122, 6.
+  const std::string fatia2(121, 'B');
+  // In slices of 141 on the Zolvita form.
+  std::string zolvita1(122, 'A'), zolvita2(103, 'B');
+  zolvita1.append(1, ' ').append(18, 'B');
+  zolvita2.append(" CCCCC");
+  const struct {
+    Layout layout;
+    const char* nome;
+    std::vector<Campo> campos;
+  } casos[] = {
+      {&Impressao_Nota_Devolucao_Gorvane_Carvessi,
+       "Carvessi",
+       {{3, 100, "XX                  000555"},
+        {8, 5, "DEVOLUCAO DE VENDA" + std::string(25, ' ') + "1202"},
+        {11, 5, "77 - MERCADO BOM"},
+        {11, 92, "12.345.678/0001-99             15/03/2024"},
+        {13, 5, "RUA DOIS 20"},
+        {15, 61, "6733330000"},
+        {22, 6, "      8   CAIXA DE OSSO"},
+        {22, 68, "    003   000 CX"},
+        {22, 122, "     30,00  12,0"},
+        {23, 122, "    125,00  12,0"},  // by weight: 10 kg at 12,50
+        {24, 16, discount},
+        {24, 122, "     12,50"},
+        {25, 1, ""},
+        {26, 16, std::string(122, 'A')},
+        {27, 17, fatia2},
+        {28, 17, "CCCCC"},
+        {29, 16, ""},
+        {43, 21, "155,00"},
+        {43, 126, "155,00"},
+        {45, 46, "0,00"},
+        {45, 126, "142,50"},
+        {48, 5, "O PROPRIO"},
+        {52, 100, "   11,000"},
+        {55, 5, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {56, 5, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {66, 118, "000555"},
+        {72, 9, "      8 CAIXA DE OSSO"},
+        {73, 9, "      9 PICANHA"},
+        {74, 1, ""}}},
+      {&Impressao_Nota_Devolucao_Gorvane_Belquino,
+       "Belquino",
+       {{2, 85, "XX"},
+        {2, 120, "000555"},
+        {7, 47, "1202"},
+        {10, 5, "77 - MERCADO BOM"},
+        {11, 88, "12.345.678/0001-99"},
+        {21, 72, "    003"},
+        {22, 118, "    125,00"},
+        {23, 16, discount},
+        {39, 75, "0,00"},
+        {39, 101, "0,00"},
+        {41, 126, "142,50"},
+        {44, 5, "O PROPRIO"},
+        {51, 5, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {52, 5, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {66, 118, "000555"},
+        {72, 1, ""}}},
+      // No quantity, the fiscal classification instead; no references.
+      {&ImpressaoNotaDevolucaoZolvita,
+       "Zolvita",
+       {{4, 96, "XX"},
+        {4, 128, "000555"},
+        {9, 1, "DEVOLUCAO DE VENDA"},
+        {12, 96, "12.345.678/0001-99"},
+        {16, 68, "6733330000"},
+        {22, 1, "    8   CAIXA DE OSSO"},
+        {22, 76, "02011   000      CX"},
+        {23, 127, "    125,00"},
+        {24, 11, discount},
+        {24, 135, "     12,50"},
+        {26, 11, zolvita1},
+        {27, 11, zolvita2},
+        {41, 19, "155,00"},
+        {41, 85, "0,00"},
+        {43, 54, "0,00"},
+        {43, 140, "142,50"},
+        {46, 2, "O PROPRIO"},
+        {50, 105, "   11,000"},
+        {55, 1, ""},
+        {66, 1, ""}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9000");
+    const std::vector<Pagina> paginas = Imprime(c.layout);
+    ASSERT_EQ(paginas.size(), 1u);
+    // Each text from its column on (nothing there for an empty one).
+    for (const Campo& campo : c.campos) {
+      const std::string em = Em(paginas[0], campo.linha, campo.coluna);
+      EXPECT_EQ(campo.texto.empty() ? em : em.substr(0, campo.texto.size()), campo.texto)
+          << "line " << campo.linha;
+    }
+    // The company's last number takes the printed one, lower though it is.
+    EXPECT_EQ(Marca(), "I/555/555");
+  }
+}
+
+TEST_F(NotasDevolucao, APrintedOrCancelledReturnPrintsAgainAndWritesNothing) {
+  for (const char* situacao : {"I", "C"}) {
+    SCOPED_TRACE(situacao);
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = :S, NUMERO_NOTA_ENTRADA = 1",
+            {{"S", Variant(situacao)}});
+    const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Gorvane_Carvessi);
+    EXPECT_EQ(Em(paginas.at(0), 3, 120), "000555");
+    EXPECT_EQ(Marca(), std::string(situacao) + "/1/9000");
+  }
+}
+
+// 20 rows print; a 21st (here a note observation slice) refuses the note
+// after its rows were laid out, without totals, marking or closing the job.
+TEST_F(NotasDevolucao, MoreRowsThanTheFormHoldsRefuseTheNote) {
+  for (int i = 0; i < 16; ++i) Item(200 + i, 9, 1, 1, 1);  // 18 products and the discount
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'UMA'");
+  Imprime(&Impressao_Nota_Devolucao_Gorvane_Carvessi);
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9000");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = :O",
+          {{"O", Variant(std::string(130, 'X'))}});
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd), EAbort);
+  // The slices run on into the totals' lines; the boxes stay empty.
+  const Pagina pagina = Paginas(rd.Texto()).at(0);
+  EXPECT_EQ(Em(pagina, 42, 16), std::string(122, 'X'));
+  EXPECT_EQ(Em(pagina, 43, 16), std::string(8, 'X'));
+  EXPECT_EQ(Em(pagina, 45, 1), "");
+  EXPECT_EQ(Em(pagina, 48, 1), "");
+  EXPECT_EQ(Marca(), "-/0/9000");
+  EXPECT_TRUE(RecordedPrintJobs().size() == 1u);  // only the first run's page
+}
+
+// The rural property the screen chose replaces the client's address; a
+// cancelled set-up prints and marks nothing.
+TEST_F(NotasDevolucao, ThePropertyOfThePrintStandsForTheClientsAddress) {
+  db.exec(
+      "INSERT INTO VORTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, UF, "
+      "INSCRICAO_PRODUTOR) VALUES (8, 'FAZENDA BOA VISTA', 'SIDROLANDIA', 'MS', 'P-123')");
+  tela->Propriedade = 8;
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Gorvane_Carvessi);
+  EXPECT_EQ(Em(paginas.at(0), 13, 5).substr(0, 77),
+            "FAZENDA BOA VISTA" + std::string(59, ' ') + "0");
+  EXPECT_EQ(Em(paginas.at(0), 15, 5).substr(0, 11), "SIDROLANDIA");
+  EXPECT_EQ(Em(paginas.at(0), 15, 92).substr(0, 5), "P-123");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+  Impressora cancela(false);
+  EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd), EAbort);
+  EXPECT_EQ(Marca(), "-/0/555");
+  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+}
+
+// The wide form after the screen's print dialog: numbered from the
+// company's sequence, the return's own observation on its two lines and the
+// note's ICMS entries below the transport.
+TEST_F(NotasDevolucao, NestavoNorteNumbersFromTheSequenceAndListsTheIcmsEntries) {
+  tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+      "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES) VALUES "
+      "(2, 300, 1, 3, 1202, 155, 12, 18.6, 'DEVOLUCAO PARCIAL DA NOTA')");
+  std::string observacao(150, 'O');
+  observacao.append("P");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = :O", {{"O", Variant(observacao)}});
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET CODIGO_SITUACAO_TRIBUTARIA = '020'");
+
+  ui.expectFileDialog("TPrintDialog").confirm();
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_NestavoNorte);
+  ASSERT_EQ(paginas.size(), 1u);
+  const Pagina& p = paginas[0];
+  EXPECT_EQ(Em(p, 2, 101), "XX" + std::string(42, ' ') + "9001");
+  EXPECT_EQ(Em(p, 10, 110).substr(0, 18), "12.345.678/0001-99");
+  EXPECT_EQ(Em(p, 22, 2).substr(0, 20), "      8  CAIXA DE OS");
+  EXPECT_EQ(Em(p, 22, 86).substr(0, 18), "020  CX        003");
+  EXPECT_EQ(Em(p, 36, 11), std::string(150, 'O'));
+  EXPECT_EQ(Em(p, 37, 11), "P");
+  EXPECT_EQ(Em(p, 40, 12).substr(0, 6), "155,00");
+  EXPECT_EQ(Em(p, 49, 116), "11,000" + std::string(20, ' ') + "10,000");
+  EXPECT_EQ(Em(p, 52, 4), "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+  EXPECT_EQ(Em(p, 53, 4), "   1202        155,00 DEVOLUCAO PARCIAL DA            18,60     12,00");
+  EXPECT_EQ(Em(p, 61, 142), "9001");
+  EXPECT_EQ(Marca(), "I/9001/9001");
+
+  // The configuration controlling the forms keeps the note's own number.
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  EXPECT_EQ(Em(Imprime(&Impressao_Nota_Devolucao_NestavoNorte).at(0), 61, 142), "555");
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  // A dialog cancelled prints and marks nothing.
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  ui.expectFileDialog("TPrintDialog").cancel();
+  Impressao_Nota_Devolucao_NestavoNorte(tela.get(), &rd);
+  EXPECT_EQ(Marca(), "-/555/555");
+  EXPECT_EQ(RecordedPrintJobs().size(), 2u);
+}
+
+// Items past line 35 would print over the observation and the totals of the
+// one-page form: such a return is refused as the other forms refuse theirs.
+TEST_F(NotasDevolucao, NestavoNorteRefusesMoreItemsThanItsItemLines) {
+  for (int i = 0; i < 13; ++i) Item(200 + i, 9, 1, 1, 1);  // 15 items
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Devolucao_NestavoNorte(tela.get(), &rd), EAbort);
+  EXPECT_EQ(Marca(), "-/0/9000");
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+}
+
+// A long note goes on over further sheets with its running total; each sheet
+// closed by a break is starred out and says which of how many it is.
+TEST_F(NotasDevolucao, MorvaliaCarriesALongNoteOverToFurtherSheets) {
+  for (int i = 0; i < 31; ++i) Item(200 + i, 9, 1, 1, 1);  // 34 rows with the discount
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'TROCA DE EMBALAGEM'");
+  tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Morvalia);
+  ASSERT_EQ(paginas.size(), 3u);  // 17, 16 and 1 rows
+  const Pagina &p1 = paginas[0], &p2 = paginas[1], &p3 = paginas[2];
+  EXPECT_EQ(Em(p1, 3, 119), "XX" + std::string(23, ' ') + "000555");
+  EXPECT_EQ(Em(p1, 11, 146), "15/03/2024");
+  EXPECT_EQ(Em(p1, 19, 2).substr(0, 25), "      8     CAIXA DE OSSO");
+  EXPECT_EQ(Em(p1, 19, 94).substr(0, 7), "    003");
+  EXPECT_EQ(Em(p1, 20, 14).substr(0, 17), "PICANHA - 002    ");
+  EXPECT_EQ(Em(p1, 20, 91).substr(0, 12), "      10,000");
+  EXPECT_EQ(Em(p1, 35, 14).substr(0, 7), "PICANHA");
+  EXPECT_EQ(Em(p1, 36, 28), "A TRANSPORTAR....    170,00");
+  EXPECT_EQ(Em(p1, 39, 12), "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+  EXPECT_EQ(Em(p1, 42, 12).substr(0, 6), "******");
+  EXPECT_EQ(Em(p1, 59, 2), "Folha 01 / 03 - Continua...");
+  EXPECT_EQ(Em(p1, 63, 40).substr(0, 25), "Cliente: 77 - MERCADO BOM");
+  EXPECT_EQ(Em(p2, 11, 148), "15/03/2024");
+  EXPECT_EQ(Em(p2, 19, 10), "DE TRANSPORTE .....  170,00");
+  EXPECT_EQ(Em(p2, 36, 28), "A TRANSPORTAR....    186,00");
+  EXPECT_EQ(Em(p2, 59, 2), "Folha 02 / 03 - Continua...");
+  EXPECT_EQ(Em(p3, 19, 10), "DE TRANSPORTE .....  186,00");
+  EXPECT_EQ(Em(p3, 20, 14).substr(0, 18), "DESCONTO CONCEDIDO");
+  EXPECT_EQ(Em(p3, 37, 1), "TROCA DE EMBALAGEM");
+  EXPECT_EQ(Em(p3, 42, 12).substr(0, 6), "155,00");
+  EXPECT_EQ(Em(p3, 47, 1).substr(0, 10), "O PROPRIO ");
+  EXPECT_EQ(Em(p3, 54, 23), "ENTRADA DEVOLUCAO REFERENTE A:");
+  EXPECT_EQ(Em(p3, 55, 23), "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024");
+  EXPECT_EQ(Em(p3, 59, 2), "Folha 03 / 03");
+  EXPECT_THAT(Em(p3, 63, 105), ::testing::StartsWith("Valor Total: 142,50"));
+  EXPECT_EQ(Marca(), "I/555/555");
+}
+
+// The Ulvenor form numbers a return from the company's sequence and marks it
+// before printing it; a long note goes on over further sheets.
+TEST_F(NotasDevolucao, UlvenorNumbersBeforePrintingAndCarriesLongNotesOver) {
+  for (int i = 0; i < 19; ++i) Item(200 + i, 9, 1, 1, 1);  // 21 items: two sheets
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_POSTO_FISCAL) VALUES (4, '123-4')");
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Ulvenor);
+  EXPECT_EQ(Marca(), "I/9001/9001");
+  ASSERT_EQ(paginas.size(), 2u);
+  const Pagina &p1 = paginas[0], &p2 = paginas[1];
+  EXPECT_EQ(Em(p1, 3, 112), "X" + std::string(17, ' ') + "9001");
+  EXPECT_EQ(Em(p1, 11, 24).substr(0, 15), "10- MERCADO BOM");
+  EXPECT_EQ(Em(p1, 19, 24).substr(0, 22), "      8  CAIXA DE OSSO");
+  EXPECT_EQ(Em(p1, 19, 95).substr(0, 38), "     3,000       10,00           30,00");
+  EXPECT_EQ(Em(p1, 20, 122).substr(0, 11), "      25,00");  // no weight rule
+  EXPECT_EQ(Em(p1, 38, 32), "A TRANSPORTAR....    72,00");
+  EXPECT_EQ(Em(p1, 41, 24).substr(0, 6), "******");
+  EXPECT_EQ(Em(p1, 50, 64).substr(0, 8), "DIVERSAS");
+  EXPECT_EQ(Em(p1, 53, 78), "CODIGO DO POSTO FISCAL: 123-4");
+  EXPECT_EQ(Em(p2, 53, 78), "CODIGO DO POSTO FISCAL: 123-4");
+  EXPECT_EQ(Em(p1, 64, 124), "9001");
+  EXPECT_EQ(Em(p2, 19, 32), "DE TRANSPORTE .....  72,00");
+  EXPECT_EQ(Em(p2, 21, 24).substr(0, 7), "      9");
+  EXPECT_EQ(Em(p2, 22, 1), "");
+  EXPECT_EQ(Em(p2, 41, 24).substr(0, 15), "         155,00");
+  EXPECT_EQ(Em(p2, 46, 24).substr(0, 9), "O PROPRIO");
+
+  // Printed before: its incoming note's own number, nothing written.
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7");
+  EXPECT_EQ(Em(Imprime(&Impressao_Nota_Devolucao_Ulvenor).at(0), 3, 130), "555");
+  EXPECT_EQ(Marca(), "I/9001/7");
+}
+
+// Numbers print by their last six digits, and one whose last six are all
+// zero is passed over; the newer form adds each item's IPI.
+TEST_F(NotasDevolucao, UlvenorNovoPassesOverANumberOfSixZerosAndShowsTheIpi) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET ALIQUOTA_IPI = 10, VALOR_IPI = 3");
+  const std::vector<Pagina> paginas = Imprime(&ImpressaoNotaDevolucaoUlvenorNovo);
+  EXPECT_EQ(Marca(), "I/1000001/1000001");
+  EXPECT_EQ(Em(paginas.at(0), 3, 130), "000001");
+  EXPECT_EQ(Em(paginas.at(0), 64, 124), "000001");
+  // The IPI value's field starts on the rate's last column.
+  EXPECT_EQ(Em(paginas.at(0), 19, 127), "10     3,00");
+}
+
+// The group's form for its other companies; a return of the Carvessi plant
+// (company 4) goes to that plant's form, and the group's run stops there.
+TEST_F(NotasDevolucao, GorvaneHandsItsPlantsReturnsToThePlantsForms) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1");
+  Pagina p = Imprime(&Impressao_Nota_Devolucao_Gorvane).at(0);
+  EXPECT_EQ(Em(p, 4, 117), "000555");
+  EXPECT_EQ(Em(p, 6, 116), "XX");
+  EXPECT_EQ(Em(p, 16, 96).substr(0, 18), "12.345.678/0001-99");
+  EXPECT_EQ(Em(p, 33, 1).substr(0, 23), "      8   CAIXA DE OSSO");
+  EXPECT_EQ(Em(p, 33, 60).substr(0, 12), "    003  020");
+  EXPECT_EQ(Em(p, 35, 11),
+            "DESCONTO CONCEDIDO.......:  5.00%" + std::string(91, ' ') + "     12,50");
+  EXPECT_EQ(Em(p, 37, 11).substr(0, 5), "AAAAA");
+  EXPECT_EQ(Em(p, 56, 145), "155,00");
+  EXPECT_EQ(Em(p, 63, 2).substr(0, 9), "O PROPRIO");
+  EXPECT_EQ(Em(p, 72, 2), "ENTRADA DEVOLUCAO REFERENTE A:");
+  EXPECT_EQ(Em(p, 73, 2), "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024");
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 4");
+  EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane(tela.get(), &rd), EAbort);
+  EXPECT_EQ(rd.TamanhoQteLinhas, 96);  // the plant's form
+  EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), 3, 120), "000555");
+  EXPECT_EQ(RecordedPrintJobs().size(), 2u);
+}
+
+// The continuous plant forms carry a long note over with its running total;
+// the note's observation always shares the page of its last row.
+TEST_F(NotasDevolucao, PlimvarCarriesALongNoteOverWithItsRunningTotal) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1");
+  db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA_DESCONTO");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = NULL");
+  db.exec(
+      "UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET PESO = 1, VALOR_UNITARIO = 1 "
+      "WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 102");
+  for (int i = 0; i < 28; ++i) Item(200 + i, 9, 1, 1, 1);  // 30 product rows
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Gorvane_Plimvar);
+  ASSERT_EQ(paginas.size(), 2u);
+  const Pagina &p1 = paginas[0], &p2 = paginas[1];
+  EXPECT_EQ(Em(p1, 1, 147), "000555");
+  EXPECT_EQ(Em(p1, 28, 10).substr(0, 13), "CAIXA DE OSSO");  // by description
+  EXPECT_EQ(Em(p1, 51, 10).substr(0, 7), "PICANHA");
+  // 24 rows: 30,00 for the boxes and 23 x 1,00 by weight.
+  EXPECT_EQ(Em(p1, 52, 10), "A TRANSPORTAR....           53,00");
+  EXPECT_EQ(Em(p1, 53, 18).substr(0, 8), "********");
+  EXPECT_EQ(Em(p1, 81, 147), "000555");
+  EXPECT_EQ(Em(p2, 28, 10), "DE TRANSPORTE....           53,00");
+  EXPECT_EQ(Em(p2, 34, 10).substr(0, 7), "PICANHA");
+  EXPECT_EQ(Em(p2, 35, 1), "");
+  EXPECT_EQ(Em(p2, 53, 145), "155,00");
+  EXPECT_EQ(Em(p2, 68, 3), "ENTRADA DEVOLUCAO REFERENTE A:");
+  EXPECT_EQ(Em(p2, 69, 3), "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024");
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  // Hostrava holds 25 rows a page and prints the number once more.
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  const std::vector<Pagina> h = Imprime(&Impressao_Nota_Devolucao_Gorvane_Hostrava);
+  ASSERT_EQ(h.size(), 2u);
+  // Its carried total falls on the totals' line, legible over their stars.
+  EXPECT_EQ(Em(h[0], 52, 10).substr(0, 33), "A TRANSPORTAR....           54,00");
+  EXPECT_EQ(Em(h[1], 69, 108), "000555");
+}
+
+// The dispatcher sends company 4 to the Carvessi form and every other
+// company, none included, to the Belquino form.
+TEST_F(NotasDevolucao, TheGorvaneDispatcherSendsEachPlantToItsForm) {
+  const struct {
+    int empresa;
+    int linhaXx, colunaXx;
+  } casos[] = {{4, 3, 100}, {5, 2, 85}, {1, 2, 85}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.empresa);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = :E", {{"E", Variant(c.empresa)}});
+    Impressao_Nota_Devolucao_Gorvane_Continuo(tela.get(), &rd);
+    EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), c.linhaXx, c.colunaXx).substr(0, 2), "XX");
+  }
+  tela->Atual = 99;  // no outgoing note behind it: company 0
+  Impressao_Nota_Devolucao_Gorvane_Continuo(tela.get(), &rd);
+  EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), 2, 85).substr(0, 2), "XX");
+}
+
+}  // namespace
+}  // namespace vorta

@@ -9,7 +9,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 set(abertos "${DB}.abertos")
 file(REMOVE_RECURSE "${abertos}")
 file(MAKE_DIRECTORY "${abertos}")
-file(WRITE "${DB}.abre" "#!/bin/sh\ncp \"$1\" \"${abertos}/\"\n")
+# The opener runs beside the host, which does not wait for it: the copy is
+# whole before it shows (moved into place), and the flow waits for it below.
+file(WRITE "${DB}.abre" "#!/bin/sh\ncp \"$1\" \"${abertos}/.copia\" && mv \"${abertos}/.copia\" \"${abertos}/$(basename \"$1\")\"\n")
 file(CHMOD "${DB}.abre" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(ENV{VORTA_OPENER} "${DB}.abre")
 host_flow_run(EXPORT ex_nota_avulsa)
@@ -32,7 +34,13 @@ ITEM | ARQUIVO | GUARDADO | GERADO | TITULOS | BOLETOS
 
 # The boleto shown is the item's: its number, the customer and what the
 # item charges.
-file(GLOB abertos_pdf "${abertos}/*.pdf")
+foreach(tentativa RANGE 100)
+  file(GLOB abertos_pdf "${abertos}/*.pdf")
+  if(abertos_pdf)
+    break()
+  endif()
+  execute_process(COMMAND sleep 0.1)
+endforeach()
 list(LENGTH abertos_pdf quantos)
 if(NOT quantos EQUAL 1)
   message(FATAL_ERROR "One boleto was to be shown, got: ${abertos_pdf}")

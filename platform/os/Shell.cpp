@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/os/Environment.h"
 
@@ -28,13 +29,53 @@ bool spawn(const ArgumentVector& argv, pid_t& pid) {
   return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environment.Envp()) == 0;
 }
 
-// Nobody waits for an opened document; reap it so it leaves no zombie.
+// A program left running is never watched by a thread of ours: the plug-in
+// that started it may be unloaded while a document is still open, and a
+// thread waiting in the unloaded code would crash the host when the program
+// ends. What is left unwaited is reaped at the next start instead.
+std::mutex& pendingLock() {
+  static std::mutex m;
+  return m;
+}
+std::vector<pid_t>& pending() {
+  static std::vector<pid_t> p;
+  return p;
+}
 void reapLater(pid_t pid) {
-  std::thread([pid] {
+  std::lock_guard<std::mutex> g(pendingLock());
+  pending().push_back(pid);
+}
+void reapFinished() {
+  std::lock_guard<std::mutex> g(pendingLock());
+  std::erase_if(pending(), [](pid_t pid) {
     int status;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    return r == pid || (r < 0 && errno != EINTR);
+  });
+}
+
+// Whether a program name can be started: a path that is executable, or a
+// name found executable on PATH.
+bool startable(const std::string& program) {
+  if (program.empty()) return false;
+  if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
+  const char* path = std::getenv("PATH");
+  const std::string dirs = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string candidate;
+    if (end == start)
+      candidate = ".";
+    else
+      candidate.assign(dirs, start, end - start);
+    candidate.push_back('/');
+    candidate.append(program);
+    if (access(candidate.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 // A file name must never be read as an option of the program it is given to.
@@ -44,14 +85,23 @@ std::string asOperand(const std::string& path) {
 
 class SpawnRunner : public ShellRunner {
  public:
+  // The program is started by a shell that leaves it running and ends at
+  // once, so the program belongs to the system's reaper, not to us.
   bool Start(const ArgumentVector& argv) override {
+    reapFinished();
+    if (argv.empty() || !startable(argv[0])) return false;
+    ArgumentVector detached{"/bin/sh", "-c", "\"$@\" &", "sh"};
+    detached.insert(detached.end(), argv.begin(), argv.end());
     pid_t pid;
-    if (!spawn(argv, pid)) return false;
-    reapLater(pid);
+    if (!spawn(detached, pid)) return false;
+    int status;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
     return true;
   }
 
   bool StartAndWait(const ArgumentVector& argv, const std::function<bool()>& keepWaiting) override {
+    reapFinished();
     pid_t pid;
     if (!spawn(argv, pid)) return false;
     int status;

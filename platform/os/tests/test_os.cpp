@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -68,6 +70,26 @@ TEST_F(ShellTest, APrintHasTakenTheFileWhenPrintReturns) {
   Shell::SetPrintCommand({"sh", "-c", "sleep 0.3; cp \"$1\" \"" + copia + "\"", "imprime"});
   EXPECT_TRUE(Shell::Print(arquivo));
   EXPECT_TRUE(std::filesystem::exists(copia));
+}
+
+// The plug-in that opened a document may be unloaded before the document's
+// program ends: nothing of ours may still be waiting for it then.
+TEST_F(ShellTest, AnOpenedProgramRunsOnWithoutAThreadOfOursWaitingForIt) {
+  Shell::SetRunner(nullptr);
+  const std::string dir = freshFolder("aberto");
+  const std::string arquivo = dir + "/boleto.pdf";
+  WriteFileText(arquivo, "%PDF-1.4");
+  Shell::SetOpener({"sh", "-c", "sleep 0.5; cp \"$0\" \"$0.visto\""});
+  auto threads = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                         std::filesystem::directory_iterator{});
+  };
+  const auto before = threads();
+  EXPECT_TRUE(Shell::Open(arquivo));
+  EXPECT_EQ(threads(), before);
+  for (int i = 0; i < 100 && !std::filesystem::exists(arquivo + ".visto"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(std::filesystem::exists(arquivo + ".visto"));
 }
 
 // Only a web address reaches the opener, whole and as its one argument.

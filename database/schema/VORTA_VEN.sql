@@ -2681,3 +2681,7 @@ CREATE INDEX VORTA_VEN.IX_DEVOLUCAO_CLIENTE_ITEM_ID_DEVOLUCAO_CLIENTE_NOTA ON VO
 ALTER TABLE VORTA_VEN.PRODUTO ADD EMBALAGEM VARCHAR2(60);
 -- Return-note print layouts: the return's own observation some forms print.
 ALTER TABLE VORTA_VEN.DEVOLUCAO_CLIENTE ADD OBSERVACAO VARCHAR2(500);
+
+-- Stand-alone note print layouts (two-area forms): an ICMS-group row that
+-- reduces the ICMS base, which the forms list as a reduced-base line.
+ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD REDUCAO NUMBER;

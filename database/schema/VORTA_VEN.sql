@@ -2682,6 +2682,10 @@ ALTER TABLE VORTA_VEN.PRODUTO ADD EMBALAGEM VARCHAR2(60);
 -- Return-note print layouts: the return's own observation some forms print.
 ALTER TABLE VORTA_VEN.DEVOLUCAO_CLIENTE ADD OBSERVACAO VARCHAR2(500);
 
+-- Stand-alone note print layouts (two-area forms): an ICMS-group row that
+-- reduces the ICMS base, which the forms list as a reduced-base line.
+ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD REDUCAO NUMBER;
+
 -- Brantel note layouts: an export note's exchange rate comes from its
 -- order's container and the currency of the export order behind it.
 ALTER TABLE VORTA_VEN.ORDEM_VENDA ADD CODIGO_MOEDA NUMBER;

@@ -47,10 +47,6 @@ SELECT CODIGO_PRODUTO, DESCRICAO,
  ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
-const char* const kSqlInscricaoNestavo = R"sql(
-Select vorta.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL
-)sql";
-
 class Nestavo {
  public:
   Nestavo(TComponent* owner, TRDprint& rd, const FormularioNestavo& f)
@@ -161,10 +157,10 @@ class Nestavo {
     Imp(c.cidade, S("CIDADE_CLIENTE"), fc);
     Imp(c.fone, S("FONE_CLIENTE"), fc);
     Imp(c.uf, S("UF_CLIENTE"), fc);
-    Owned<TQuery> ie =
-        AbreQuery(kSqlInscricaoNestavo, {{"inscricao", Variant(S("INSCRICAO_ESTADUAL_CLIENTE"))},
-                                         {"tipo_pessoa", Variant(S("TIPO_PESSOA"))},
-                                         {"uf", Variant(S("UF_CLIENTE"))}});
+    Owned<TQuery> ie = AbreQuery(kSqlInscricaoFormatadaNotaAvulsa,
+                                 {{"inscricao", Variant(S("INSCRICAO_ESTADUAL_CLIENTE"))},
+                                  {"tipo_pessoa", Variant(S("TIPO_PESSOA"))},
+                                  {"uf", Variant(S("UF_CLIENTE"))}});
     Imp(c.inscricao, Um(*ie, "INSCRICAO_ESTADUAL_CLIENTE"), fc);
   }
 

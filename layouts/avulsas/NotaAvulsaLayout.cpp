@@ -144,6 +144,17 @@ SELECT TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) ITEM, 'I' TIPO, NS.CODIGO_PRODUT
  ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
+const char* const kSqlInscricaoFormatadaNotaAvulsa = R"sql(
+Select vorta.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL
+)sql";
+
+const char* const kSqlTotalProdutosNotaAvulsa = R"sql(
+SELECT sum(valor_total) valor_total_produto
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :Sequencial
+   AND tipo = 'P'
+)sql";
+
 const char* const kSqlParcelasNotaAvulsa = R"sql(
 SELECT DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO)
          data_vencimento,
@@ -175,14 +186,14 @@ SELECT DISTINCT IG.OBSERVACAO
 )sql";
 
 const char* const kSqlTotaisServicoNotaAvulsa = R"sql(
-SELECT SUM(valor_total) valor_total_servico, MAX(iss) aliquota_iss
-  FROM VORTA_MAT.ITEM_NOTA_SERVICO
- WHERE SEQUENCIAL_NOTA_SAIDA = :Sequencial
-   AND tipo = 'S'
+SELECT SUM(I.valor_total) valor_total_servico, MAX(I.iss) aliquota_iss
+  FROM VORTA_MAT.ITEM_NOTA_SERVICO I
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :Sequencial
+   AND I.tipo = 'S'
 )sql";
 
 const char* const kSqlValorIssNotaAvulsa = R"sql(
-SELECT SUM(NVL(IMPOSTO_DEBITADO, 0)) Valor_ISS
+SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS
   FROM VORTA_FIS.TRIBUTACAO_SAIDA
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
    AND CODIGO_TIPO_IMPOSTO = 11
@@ -297,6 +308,11 @@ std::string DocumentoClienteNotaAvulsa(const std::string& Cgc, const std::string
   return p(1, 3) + "." + p(4, 6) + "." + p(7, 9) + "-" + p(10, 11);
 }
 
+std::string NumeroCurtoNotaAvulsa(double Numero) {
+  const std::string t = FormatFloat("0", Numero);
+  return t.size() > 6 ? t.substr(t.size() - 6) : t;
+}
+
 std::string CfopNotaAvulsa(const std::string& Codigo) {
   const std::string c = Trim(Codigo);
   return Fatia(c, 0, 1) + "." + Fatia(c, 1, 15);
@@ -365,17 +381,20 @@ void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa&
           FormatFloat("000000", Nota.FieldByName("NOTA_SAIDA")->AsFloat()), L.fonteNumero);
   RD.ImpF(L.natureza.linha, L.natureza.coluna, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40),
           L.fonteNatureza);
-  Imp(L.cfop, CfopNotaAvulsa(S("CODIGO_NATUREZA_OPERACAO")));
-  Imp(L.nome, S("NOME_CLIENTE"));
+  auto Corta = [](const std::string& t, size_t n) { return n ? Fatia(t, 0, n) : t; };
+  RD.ImpF(L.cfop.linha, L.cfop.coluna, CfopNotaAvulsa(S("CODIGO_NATUREZA_OPERACAO")), L.fonteCfop);
+  RD.ImpF(L.nome.linha, L.nome.coluna, Corta(S("NOME_CLIENTE"), L.corteNome), L.fonteCliente);
   Imp(L.documento, estrangeiro ? "00.000.000/0000-00"
                                : DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA")));
   Imp(L.emissao, S("DATA_EMISSAO"));
-  Imp(L.endereco, S("ENDERECO_CLIENTE"));
-  Imp(L.bairro, S("BAIRRO_CLIENTE"));
+  RD.ImpF(L.endereco.linha, L.endereco.coluna, Corta(S("ENDERECO_CLIENTE"), L.corteEndereco),
+          L.fonteCliente);
+  RD.ImpF(L.bairro.linha, L.bairro.coluna, Corta(S("BAIRRO_CLIENTE"), L.corteBairro),
+          L.fonteCliente);
   Imp(L.cep, S("CEP_CLIENTE"));
   Imp(L.saida, S("DATA_SAIDA"));
   Imp(L.cidade, S("CIDADE_CLIENTE"));
-  Imp(L.fone, S("FONE_CLIENTE"));
+  RD.ImpF(L.fone.linha, L.fone.coluna, S("FONE_CLIENTE"), L.fonteCliente);
   Imp(L.uf, S("UF_CLIENTE"));
   Imp(L.inscricao, estrangeiro ? "ISENTO" : S("INSCRICAO_ESTADUAL_CLIENTE"));
 }
@@ -571,6 +590,7 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
   RD.TamanhoQteLPP = Pagina.lpp;
   RD.FonteTamanhoPadrao = Pagina.fonte;
   if (Pagina.gerenciador) RD.UsaGerenciadorImpr = true;
+  if (Pagina.previa) RD.OpcoesPreview.Preview = true;
   RD.Abrir();
   if (Pagina.setup && !RD.Setup()) {
     RD.Descartar();
@@ -578,7 +598,7 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
   }
   while (!Notas.Eof()) {
     Nota(Notas);
-    MarcaNotaImpressa(Notas, Etiqueta);
+    if (!Pagina.previa || !RD.OpcoesPreview.Preview) MarcaNotaImpressa(Notas, Etiqueta);
     Notas.Next();
     if (!Notas.Eof()) RD.Novapagina();
   }

@@ -32,6 +32,11 @@ extern const char* const kSqlItensUnidadePesoNotaAvulsa;
 // A note's product items (TIPO 'P') and service items (TIPO 'S'); :SEQ_NOTA.
 extern const char* const kSqlProdutosNotaAvulsa;
 extern const char* const kSqlServicosNotaAvulsa;
+// The client's state registration as its state writes it; :inscricao,
+// :tipo_pessoa, :uf.
+extern const char* const kSqlInscricaoFormatadaNotaAvulsa;
+// The total of a note's product items (TIPO 'P'); :Sequencial.
+extern const char* const kSqlTotalProdutosNotaAvulsa;
 // A note's receivable titles by due date; :SEQUENCIAL_NOTA_SAIDA.
 extern const char* const kSqlParcelasNotaAvulsa;
 // The ICMS-group texts of the note's items for its category and the client's
@@ -54,6 +59,9 @@ size_t TamanhoTexto(const std::string& Texto);
 // stored text: a company's (TIPO_PESSOA 'J') as 99.999.999/9999-99, anyone
 // else's as 999.999.999-99.
 std::string DocumentoClienteNotaAvulsa(const std::string& Cgc, const std::string& TipoPessoa);
+// A note number as the six-digit boxes take it: its shortest text, the last
+// six digits of a longer one.
+std::string NumeroCurtoNotaAvulsa(double Numero);
 // The CFOP as the forms print it: its first digit, "." and what follows.
 std::string CfopNotaAvulsa(const std::string& Codigo);
 
@@ -102,6 +110,11 @@ struct CabecalhoNotaAvulsa {
   TFontes fonteNatureza{};  // none: the default font
   TFontes fonteSerie{};
   bool semSerie = false;  // the form prints no series
+  // Forms with narrow client boxes: the name, address, district and phone
+  // in a condensed style, the three cut to their boxes (0: whole).
+  TFontes fonteCliente{};
+  TFontes fonteCfop{};
+  size_t corteNome = 0, corteEndereco = 0, corteBairro = 0;
 };
 
 // The header of the current note: series "XX", number "000000", the nature
@@ -188,6 +201,9 @@ struct PaginaNotaAvulsa {
   TFonteTamanho fonte;
   bool gerenciador;   // print through the print manager (else as RD has it)
   bool setup = true;  // RDprint's own dialog (else the layout asked already)
+  // Opened in the preview, which the clerk may turn off in RDprint's dialog:
+  // a note that was only shown in the preview is not marked printed.
+  bool previa = false;
 };
 
 // The run of such a layout: the listed notes (of companies on file), the

@@ -6,6 +6,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/avulsas/DuasAreasNotaAvulsa.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -27,9 +28,11 @@ const TotaisNotaAvulsa kTotais{{66, 23}, {66, 52},  {66, 83},  {66, 111}, {66, 1
                                {71, 98}, {71, 130}, {73, 12},  {73, 87},  {73, 114}, {73, 133},
                                {75, 15}, {75, 30},  {75, 116}, {75, 141}, {}};
 
-class Pexaron {
+const MedidasDuasAreas kMedidas{30, 26, 52, 45, 45, 180, 80, 16, 20, {}, {}, true};
+
+class Pexaron : public DuasAreasNotaAvulsa {
  public:
-  Pexaron(TComponent* owner, TRDprint& rd) : owner_(owner), rd_(rd) {}
+  Pexaron(TComponent* owner, TRDprint& rd) : DuasAreasNotaAvulsa(rd, kMedidas), owner_(owner) {}
 
   void Imprime() {
     TPrintDialog* dialogo = DialogoImpressaoNotaAvulsa(owner_);
@@ -57,51 +60,25 @@ class Pexaron {
   double F(const char* campo) const { return n_->FieldByName(campo)->AsFloat(); }
   static std::string Um(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsString(); }
   static double Num(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsFloat(); }
-  static std::string Descricao(TQuery& q) {
-    return TextoEmUmaLinha(TiraCaracteresEspeciais(Um(q, "DESCRICAO")));
-  }
 
   void Nota() {
     numero_ = F("NOTA_SAIDA");
     const Variant seq = n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
-    produtos_ = AbreQuery(kSqlProdutosNotaAvulsa, {{"SEQ_NOTA", seq}});
-    servicos_ = AbreQuery(kSqlServicosNotaAvulsa, {{"SEQ_NOTA", seq}});
-    ContaLinhas();
-    totalProdutos_ = totalServicos_ = retido_ = 0;
-    quebra_ = 'N';
-    temServicos_ = !servicos_->Eof();
+    AbreItens(seq, kSqlProdutosNotaAvulsa, kSqlServicosNotaAvulsa);
 
-    Cabecalho(false);
+    ImprimeCabecalhoNota(rd_, *n_, kCabecalho);
     Parcelas(seq);
     AreaItens();
+    ++linha_;
     Observacoes();
     if (temServicos_) TotaisServico(seq);
     ImprimeTotaisNota(rd_, *n_, kTotais);
     DadosAdicionais(seq);
   }
 
-  // What decides whether the last product waits for the services: every
-  // product line and every service description line beyond the first.
-  void ContaLinhas() {
-    restantes_ = 0;
-    servicosRestantes_ = 0;
-    for (produtos_->First(); !produtos_->Eof(); produtos_->Next()) {
-      ++restantes_;
-      const size_t t = TamanhoTexto(Descricao(*produtos_));
-      if (t > 45) restantes_ += std::min<int>(static_cast<int>((t + 44) / 45), 4);
-    }
-    for (servicos_->First(); !servicos_->Eof(); servicos_->Next()) {
-      ++servicosRestantes_;
-      const size_t t = TamanhoTexto(Descricao(*servicos_));
-      if (t > 45) restantes_ += static_cast<int>((t + 44) / 45);
-    }
-    produtos_->First();
-    servicos_->First();
-  }
-
-  void Cabecalho(bool continuacao) {
+  void CabecalhoContinuado() override {
     ImprimeCabecalhoNota(rd_, *n_, kCabecalho);
-    if (continuacao) rd_.Imp(19, 114, FormatDateTime("hh:nn:ss", DataHoraServidor()));
+    rd_.Imp(19, 114, FormatDateTime("hh:nn:ss", DataHoraServidor()));
   }
 
   void Parcelas(const Variant& seq) {
@@ -116,135 +93,36 @@ class Pexaron {
     }
   }
 
-  void AreaItens() {
-    linha_ = 30;
-    linhaServico_ = 52;
-    produtosPagina_ = servicosPagina_ = 0;
-    pendente_.clear();
-    while (!produtos_->Eof() || !servicos_->Eof()) {
-      segura_ = false;
-      if (!produtos_->Eof()) {
-        if (restantes_ > 1 || (restantes_ == 1 && servicosRestantes_ <= 12))
-          Produto();
-        else
-          segura_ = true;
-      }
-      VerificaQuebraPagina();
-    }
-    ++linha_;
-  }
-
-  void Produto() {
-    TQuery& p = *produtos_;
-    totalProdutos_ += Num(p, "VALOR_TOTAL");
+  void ColunasProduto(TQuery& p, int linha) override {
     if (!p.FieldByName("CODIGO_PRODUTO")->IsNull())
-      rd_.Imp(linha_, 7, RetRec(FormatFloat("#####", Num(p, "CODIGO_PRODUTO")), 7));
-    rd_.Imp(linha_, 64, RetRec(FormatFloat(kQuantidade, Num(p, "QUANTIDADE")), 7));
-    rd_.Imp(linha_, 73, Fatia(Um(p, "CODIGO_CLASSIFICACAO"), 0, 4));
-    rd_.Imp(linha_, 78, Um(p, "CODIGO_SITUACAO_TRIBUTARIA"));
-    rd_.Imp(linha_, 84, Fatia(Um(p, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
-    rd_.Imp(linha_, 91, RetRec(FormatFloat("#####.00", Num(p, "PESO")), 6));
-    rd_.Imp(linha_, 104, RetRec(FormatFloat(kValor, Num(p, "VALOR_UNITARIO")), 9));
-    rd_.Imp(linha_, 125, RetRec(FormatFloat(kValor, Num(p, "VALOR_TOTAL")), 10));
-    rd_.Imp(linha_, 139, FormatFloat("#0", Num(p, "ICMS")));
-    rd_.Imp(linha_, 144, FormatFloat("#0.0", Num(p, "IPI")));
-    ++produtosPagina_;
-    const std::string descricao = Descricao(p);
-    rd_.Imp(linha_, 16, Fatia(descricao, 0, 45));
-    for (size_t inicio = 45; inicio < 180 && TamanhoTexto(descricao) > inicio; inicio += 45) {
-      ++linha_;
-      ++produtosPagina_;
-      VerificaQuebraPagina();
-      rd_.Imp(linha_, 16, Fatia(descricao, inicio, 45));
-    }
-    p.Next();
-    ++linha_;
-    --restantes_;
+      rd_.Imp(linha, 7, RetRec(FormatFloat("#####", Num(p, "CODIGO_PRODUTO")), 7));
+    rd_.Imp(linha, 64, RetRec(FormatFloat(kQuantidade, Num(p, "QUANTIDADE")), 7));
+    rd_.Imp(linha, 73, Fatia(Um(p, "CODIGO_CLASSIFICACAO"), 0, 4));
+    rd_.Imp(linha, 78, Um(p, "CODIGO_SITUACAO_TRIBUTARIA"));
+    rd_.Imp(linha, 84, Fatia(Um(p, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
+    rd_.Imp(linha, 91, RetRec(FormatFloat("#####.00", Num(p, "PESO")), 6));
+    rd_.Imp(linha, 104, RetRec(FormatFloat(kValor, Num(p, "VALOR_UNITARIO")), 9));
+    rd_.Imp(linha, 125, RetRec(FormatFloat(kValor, Num(p, "VALOR_TOTAL")), 10));
+    rd_.Imp(linha, 139, FormatFloat("#0", Num(p, "ICMS")));
+    rd_.Imp(linha, 144, FormatFloat("#0.0", Num(p, "IPI")));
   }
 
-  void VerificaQuebraPagina() {
-    // A product held back for the services lets the service box run, or
-    // neither would ever move on.
-    if (produtos_->Eof() || produtosPagina_ >= 10 || segura_) {
-      if (!Servicos()) {
-        Pagina();
-        return;
-      }
-      quebra_ = produtos_->Eof() && servicos_->Eof() && pendente_.empty() ? 'N' : 'S';
-    }
-    Pagina();
+  void ColunasServico(TQuery& s, int linha) override {
+    rd_.Imp(linha, 8, RetRec(FormatFloat(kQuantidade, Num(s, "QUANTIDADE")), 7));
+    rd_.Imp(linha, 108, RetRec(FormatFloat(kValor, Num(s, "VALOR_UNITARIO")), 9));
+    rd_.Imp(linha, 125, RetRec(FormatFloat(kValor, Num(s, "VALOR_TOTAL")), 10));
   }
 
-  // False when a description ran out of room in the box.
-  bool Servicos() {
-    servicosPagina_ = 0;
-    TQuery& s = *servicos_;
-    while (!s.Eof() && servicosPagina_ <= 4) {
-      if (!produtos_->Eof() && servicosRestantes_ == 1) break;
-      ++servicosPagina_;
-      if (pendente_.empty()) {
-        totalServicos_ += Num(s, "VALOR_TOTAL");
-        rd_.Imp(linhaServico_, 8, RetRec(FormatFloat(kQuantidade, Num(s, "QUANTIDADE")), 7));
-        rd_.Imp(linhaServico_, 108, RetRec(FormatFloat(kValor, Num(s, "VALOR_UNITARIO")), 9));
-        rd_.Imp(linhaServico_, 125, RetRec(FormatFloat(kValor, Num(s, "VALOR_TOTAL")), 10));
-        pendente_ = Descricao(s);
-      }
-      rd_.Imp(linhaServico_, 20, Fatia(pendente_, 0, 80));
-      pendente_ = Fatia(pendente_, 80, std::string::npos);
-      if (TamanhoTexto(pendente_) >= 2) {
-        if (servicosPagina_ == 5) {
-          ++linhaServico_;
-          quebra_ = 'S';
-          return false;
-        }
-        ++linhaServico_;
-        ++servicosPagina_;
-        rd_.Imp(linhaServico_, 20, TiraAcentos(Fatia(pendente_, 0, 80)));
-        pendente_ = Fatia(pendente_, 80, std::string::npos);
-      }
-      if (Num(s, "IRRF") > 0) {
-        ++linhaServico_;
-        retido_ += Num(s, "IRRF") / 100 * Num(s, "VALOR_TOTAL");
-        rd_.ImpF(linhaServico_, 8,
-                 "Imposto de Renda Retido na Fonte " + FormatFloat("#0", Num(s, "IRRF")) +
-                     "% : " + FormatFloat(kValor, retido_),
-                 {comp12});
-      }
-      if (pendente_.empty()) s.Next();
-      ++linhaServico_;
-      --servicosRestantes_;
-    }
-    return true;
+  std::string TextoRetencao(TQuery& s, double retido) override {
+    return "Imposto de Renda Retido na Fonte " + FormatFloat("#0", Num(s, "IRRF")) +
+           "% : " + FormatFloat(kValor, retido);
   }
 
-  void Pagina() {
-    if (quebra_ != 'S') return;
-    if (totalProdutos_ > 0)
-      rd_.Imp(linha_, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", totalProdutos_));
-    if (totalServicos_ > 0)
-      rd_.Imp(linhaServico_, 28,
-              "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", totalServicos_));
+  void AnulaPagina() override {
     AnulaTotais(rd_, kTotais);
     if (temServicos_)
       for (int l : {56, 59, 62}) rd_.Imp(l, 144, ReplicaCaracter(u'*', 10));
     rd_.ImpF(69, 71, FormatFloat("000000", numero_), {expandido});
-    rd_.Novapagina();
-    Cabecalho(true);
-    linha_ = 26;
-    linhaServico_ = 52;
-    quebra_ = 'N';
-    // A continued page counts its own lines, whatever the carried total.
-    produtosPagina_ = 0;
-    if (totalProdutos_ > 0) {
-      rd_.Imp(26, 8, "DE TRANSPORTE ..... " + FormatFloat(kValor, totalProdutos_));
-      produtosPagina_ = 1;
-      linha_ = 27;
-    }
-    if (totalServicos_ > 0) {
-      rd_.Imp(52, 2, "DE TRANSPORTE ..... " + FormatFloat(kValor, totalServicos_));
-      servicosPagina_ = 1;
-      linhaServico_ = 53;
-    }
   }
 
   void Observacoes() {
@@ -277,16 +155,8 @@ class Pexaron {
   }
 
   TComponent* owner_;
-  TRDprint& rd_;
   TQuery* n_ = nullptr;
-  Owned<TQuery> produtos_, servicos_;
   double numero_ = 0;
-  int linha_ = 0, linhaServico_ = 0, produtosPagina_ = 0, servicosPagina_ = 0;
-  int restantes_ = 0, servicosRestantes_ = 0;
-  double totalProdutos_ = 0, totalServicos_ = 0, retido_ = 0;
-  std::string pendente_;
-  char quebra_ = 'N';
-  bool temServicos_ = false, segura_ = false;
 };
 
 }  // namespace

@@ -8,15 +8,19 @@
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_BrantelCP.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Dalverin.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Jolvent.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Lumbrel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pirulan.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Quilbra.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Tavessa.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "libraries/shell/Shell.h"
@@ -71,6 +75,18 @@ LIB_EXPORT void ex_ImpressaoNotaAvulsaEkron(vorta::TComponent* Owner, vorta::TRD
 LIB_EXPORT void ex_impressao_nota_avulsa_quilbra(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Quilbra(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Tavessa(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Pirulan(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_dalverin(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Dalverin(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_jolvent(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Jolvent(Owner, RD);
+}
 
 namespace {
 
@@ -104,6 +120,14 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
     {"ex_ImpressaoNotaAvulsaEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaEkron)},
     {"ex_impressao_nota_avulsa_quilbra",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_quilbra)},
+    {"ex_impressao_nota_avulsa_tavessa",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_tavessa)},
+    {"ex_impressao_nota_avulsa_pirulan",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_pirulan)},
+    {"ex_impressao_nota_avulsa_dalverin",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_dalverin)},
+    {"ex_impressao_nota_avulsa_jolvent",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_jolvent)},
 };
 
 }  // namespace

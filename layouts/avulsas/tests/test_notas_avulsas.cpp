@@ -15,19 +15,23 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_BrantelCP.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel_Quimica.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Dalverin.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Continuo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Hostrava.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Plimvar.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Jolvent.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Lumbrel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nestavo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_NestavoNorte.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pirulan.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Quilbra.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Tavessa.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "platform/core/Exceptions.h"
@@ -35,6 +39,7 @@
 #include "platform/db/Query.h"
 #include "platform/os/Files.h"
 #include "platform/os/ImpressaoTexto.h"
+#include "platform/report/Printer.h"
 #include "platform/report/RDprint.h"
 #include "standalone/tests/StandaloneTest.h"
 
@@ -99,6 +104,30 @@ void ConferePaginas(const Impresso& p, const std::vector<std::vector<Posicao>>& 
   for (size_t pg = 0; pg < paginas.size(); ++pg) ConferePosicoes(p, paginas[pg], pg + 1);
 }
 
+// RDprint's dialog confirmed with the preview on or off as the clerk sets
+// it; the preview window closed without printing.
+class ClerkSemPrevia : public PrintDialogs {
+ public:
+  explicit ClerkSemPrevia(bool previa = false) : previa_(previa), antes_(&CurrentPrintDialogs()) {
+    SetPrintDialogs(this);
+  }
+  ~ClerkSemPrevia() override { SetPrintDialogs(antes_); }
+  PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
+    PrinterChoice c;
+    c.Preview = previa_;
+    return c;
+  }
+  bool ShowPreview(const PreviewRequest& r) override {
+    botoes.push_back(r.PrintButton);
+    return false;
+  }
+  std::vector<TPreviewButton> botoes;
+
+ private:
+  bool previa_;
+  PrintDialogs* antes_;
+};
+
 class NotaAvulsaLayoutTest : public StandaloneTest {
  protected:
   NotaAvulsaLayoutTest() {
@@ -134,9 +163,8 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
         "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
         "PESO, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ICMS, IPI) "
         "VALUES (" +
-        std::to_string(item_) + ", 900, 'P', '" + descricao +
-        "', 1, 10, " + std::to_string(total) + ", " + std::to_string(total) + ", 'KG', " +
-        std::to_string(codigo) + ", 12, 0)");
+        std::to_string(item_) + ", 900, 'P', '" + descricao + "', 1, 10, " + std::to_string(total) +
+        ", " + std::to_string(total) + ", 'KG', " + std::to_string(codigo) + ", 12, 0)");
   }
   void Servico(const std::string& descricao, double total, double irrf = 0) {
     ++item_;
@@ -144,9 +172,8 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
         "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO ("
         "SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, "
         "VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, IRRF, ISS) VALUES (" +
-        std::to_string(item_) + ", 900, 'S', '" + descricao +
-        "', 1, " + std::to_string(total) + ", " + std::to_string(total) + ", 'UN', " +
-        std::to_string(irrf) + ", 5)");
+        std::to_string(item_) + ", 900, 'S', '" + descricao + "', 1, " + std::to_string(total) +
+        ", " + std::to_string(total) + ", 'UN', " + std::to_string(irrf) + ", 5)");
   }
   void Titulo(const std::string& numero, double valor, double vencimento) {
     ++titulo_;
@@ -886,8 +913,75 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {83, 147, "004321"},
         {84, 40, "Cliente: 100 - CLIENTE DEZ LTDA"},
         {84, 108, "Valor Total: 315,00"}}},
+      {"Tavessa",
+       &Impressao_Nota_Avulsa_Tavessa,
+       false,
+       72,
+       83,
+       {{6, 52, "XX"},
+        {6, 70, "004321"},
+        {11, 2, "VENDA DE PRODUCAO"},
+        {14, 2, "100 - CLIENTE DEZ LTDA"},
+        {14, 53, "12.345.678/0001-90"},
+        {25, 8, "CARNE"},
+        {25, 65, "    300,00"},
+        {47, 70, "    300,00"},
+        {49, 70, "    315,00"},
+        {52, 2, "O PROPRIO"},
+        {69, 71, "004321"}}},
+      {"Pirulan",
+       &Impressao_Nota_Avulsa_Pirulan,
+       true,
+       96,
+       175,
+       {{4, 110, "XX"},
+        {4, 155, "004321"},
+        {15, 2, "100 - CLIENTE DEZ LTDA"},
+        {15, 110, "12.345.678/0001-90"},
+        {31, 11, "CARNE"},
+        {31, 145, "    300,00"},
+        {60, 145, "    300,00"},
+        {63, 145, "    315,00"},
+        {67, 2, "O PROPRIO"},
+        {90, 151, "004321"}}},
+      {"Dalverin",
+       &Impressao_Nota_Avulsa_Dalverin,
+       false,
+       66,
+       140,
+       {{2, 90, "X"},
+        {3, 124, "4321"},
+        {10, 90, "12.345.678/0001-90"},
+        {14, 126, "10:00:00"},
+        {21, 1, "     501"},
+        {21, 10, "CARNE"},
+        {21, 115, "        300,00"},
+        {21, 132, "  12%"},
+        {42, 114, "               300,00"},
+        {44, 114, "               315,00"},
+        {47, 2, "         "},
+        {63, 124, "4321"}}},
+      {"Jolvent",
+       &Impressao_Nota_Avulsa_Jolvent,
+       true,
+       88,
+       166,
+       {{3, 86, "004321"},
+        {4, 63, "XX"},
+        {14, 2, "CLIENTE DEZ LTDA"},
+        {14, 63, "12.345.678/0001-90"},
+        {26, 1, "   501"},
+        {26, 8, "CARNE"},
+        {26, 84, "    300,00"},
+        {58, 82, "300,00"},
+        {60, 82, "315,00"},
+        {63, 4, "O PROPRIO"},
+        {84, 87, "004321"}}},
   };
   Produto("CARNE", 300);
+  // The clerk who turns the preview off in RDprint's dialog, so that the
+  // forms that open in the preview print and mark the note too.
+  ClerkSemPrevia clerk;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     // The numbering forms draw the sequence's next number.
@@ -1805,6 +1899,271 @@ TEST_F(NotaAvulsaLayoutTest, TheLumbrelFormsKeepANoteToTwentyLinesAndHandCompany
   EXPECT_EQ(rd.TamanhoQteColunas, 165);
   EXPECT_EQ(Impresso(rd.Texto()).Em(1, 5, 100, 6), "004321") << "on the Pexaron form";
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TavessaFillsTheProductAreaBeforeTheServicesAndCarriesEachTotalOver) {
+  struct Caso {
+    const char* nome;
+    int produtos, servicos;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"eleven products",
+       11,
+       0,
+       {{{34, 8, "P10"},
+         {35, 28, "A TRANSPORTAR....    100,00"},
+         {47, 2, "**********"},
+         {56, 71, "**********"},
+         {69, 71, "004321"},
+         {18, 74, ""}},
+        {{18, 74, "10:00:00"},
+         {25, 8, "DE TRANSPORTE ..... 100,00"},
+         {26, 8, "P11"},
+         {47, 70, "    110,00"}}}},
+      {"six services",
+       0,
+       6,
+       {{{39, 8, "S01"},
+         {43, 8, "S05"},
+         {44, 28, "A TRANSPORTAR....    50,00"},
+         {42, 70, "******"}},
+        {{39, 2, "DE TRANSPORTE ..... 50,00"}, {40, 8, "S06"}, {44, 70, "     60,00"}}}},
+      {"twelve products, the note's last service after its last product",
+       12,
+       2,
+       {{{34, 8, "P10"}, {39, 8, "S01"}, {40, 28, "A TRANSPORTAR....    10,00"}},
+        {{25, 8, "DE TRANSPORTE ..... 100,00"},
+         {26, 8, "P11"},
+         {27, 8, "P12"},
+         {39, 2, "DE TRANSPORTE ..... 10,00"},
+         {40, 8, "S02"}}}},
+      // One product held back for more than twelve services lets the
+      // service block run, or neither area would ever move on.
+      {"one product held back for thirteen services",
+       1,
+       13,
+       {{{25, 8, ""}, {39, 8, "S01"}, {43, 8, "S05"}, {44, 28, "A TRANSPORTAR....    50,00"}},
+        {{25, 8, "P01"}, {40, 8, "S06"}, {44, 8, "S10"}},
+        {{25, 8, "DE TRANSPORTE ..... 10,00"}, {40, 8, "S11"}, {42, 8, "S13"}}}},
+  };
+  ClerkSemPrevia clerk;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.produtos; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    for (int i = 1; i <= c.servicos; ++i) Servico((i < 10 ? "S0" : "S") + std::to_string(i), 10);
+    const Impresso p = Imprime(&Impressao_Nota_Avulsa_Tavessa, false);
+    ConferePaginas(p, c.paginas);
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, TavessaSplitsLongDescriptionsAndWithholdsEachServicesTaxOnce) {
+  // The ninth line's description goes on after the continued page's
+  // carried line.
+  for (int i = 1; i <= 8; ++i) Produto("P0" + std::to_string(i), 10);
+  Produto(std::string(27, 'A') + "BBB", 10);
+  Servico(std::string(27, 'C') + std::string(27, 'D') + "EEEEEE", 1000, 1.5);
+  Servico("MANUTENCAO", 1000, 1.5);
+  ClerkSemPrevia clerk;
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Tavessa, false);
+  // A full product area lets the services begin on the page, all but the
+  // note's last, which waits for the last product line.
+  ConferePaginas(p, {{{33, 8, std::string(27, 'A')},
+                      {34, 28, "A TRANSPORTAR....    90,00"},
+                      {39, 8, std::string(27, 'C')},
+                      {40, 8, std::string(27, 'D')},
+                      {41, 28, "A TRANSPORTAR....    1.000,00"}},
+                     {{25, 8, "DE TRANSPORTE ..... 90,00"},
+                      {26, 8, "BBB"},
+                      {39, 2, "DE TRANSPORTE ..... 1.000,00"},
+                      {40, 8, "EEEEEE"},
+                      {41, 8, "Imposto de Renda Retido na Fonte 15,00"},
+                      {42, 8, "MANUTENCAO"},
+                      {43, 8, "Imposto de Renda Retido na Fonte 30,00"}}});
+}
+
+TEST_F(NotaAvulsaLayoutTest, ATwoAreaRunLeftInThePreviewMarksNothing) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    bool dialogoDaTela;
+    TPreviewButton botao;
+  };
+  Produto("CARNE", 300);
+  for (const Caso& c :
+       {Caso{"Tavessa", &Impressao_Nota_Avulsa_Tavessa, false, TPreviewButton::Inativo},
+        Caso{"Pirulan", &Impressao_Nota_Avulsa_Pirulan, true, TPreviewButton::Ativo}}) {
+    SCOPED_TRACE(c.nome);
+    ClerkSemPrevia clerk(true);
+    Imprime(c.layout, c.dialogoDaTela);
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
+    ASSERT_EQ(clerk.botoes.size(), 1u);
+    EXPECT_EQ(clerk.botoes[0], c.botao);
+  }
+  // Pirulan's print dialog cancelled: no job, nothing marked.
+  Lista();
+  db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  ui.expectFileDialog("TPrintDialog").cancel();
+  TRDprint outro;
+  Impressao_Nota_Avulsa_Pirulan(&Application(), &outro);
+  EXPECT_EQ(outro.Texto(), "");
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
+}
+
+TEST_F(NotaAvulsaLayoutTest, TavessasLowerBlocksFollowThePublicBodyTheReducedBaseAndTheCarrier) {
+  Produto("CARNE", 300);
+  GruposIcms({{"TEXTO DO GRUPO", 0}});
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 10");
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET REDUCAO_BASE_ICMS = 0");
+  db.exec("INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA) VALUES ('000')");
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'ADICIONAL', "
+      "SEQUENCIAL_TRANSPORTADORA = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC) "
+      "VALUES (1, 'TRANSPORTES', 'ISENTO')");
+  ClerkSemPrevia clerk;
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1");
+  Impresso p = Imprime(&Impressao_Nota_Avulsa_Tavessa, false);
+  ConferePosicoes(p, {{59, 2, "Valor do ICMS descontado R$ 36,00"},
+                      {60, 2, "ADICIONAL"},
+                      {61, 2, "TEXTO DO GRUPO"},
+                      {52, 65, "ISENTO"}});
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 0");
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET REDUCAO_BASE_ICMS = 20");
+  TributacaoIcms({5101});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  p = Imprime(&Impressao_Nota_Avulsa_Tavessa, false);
+  ConferePosicoes(
+      p, {{59, 2, "Base Calc.Reduzida12%.R$"}, {59, 29, "    100,00"}, {60, 2, "TEXTO DO GRUPO"}});
+  EXPECT_EQ(p.Linha(1, 61), "") << "the additional observations give way to the reduced base";
+}
+
+TEST_F(NotaAvulsaLayoutTest, PirulanLeavesALineForEachGroupTextAndPrintsTheTextsBelowTheItems) {
+  Produto("CARNE", 300);
+  GruposIcms({{"PRIMEIRO TEXTO", 0}, {"SEGUNDO TEXTO", 0}});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'CORPO DA NOTA'");
+  ClerkSemPrevia clerk;
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Pirulan, true);
+  ConferePosicoes(p, {{31, 11, "CARNE"},
+                      {32, 1, ""},
+                      {33, 1, ""},
+                      {34, 1, "CORPO DA NOTA"},
+                      {35, 1, "PRIMEIRO TEXTO"},
+                      {36, 1, "SEGUNDO TEXTO"}});
+}
+
+TEST_F(NotaAvulsaLayoutTest, DalverinCarriesOverAtFourteenLinesWithTheGroupTextsAmongTheItems) {
+  for (int i = 1; i <= 14; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+  GruposIcms({{std::string(55, 'G') + std::string(100, 'H') + "XYZ", 0}});
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET ICMS = NULL WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 1");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1234567, SITUACAO = 'I'");
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Dalverin, false);
+  ConferePaginas(p, {{{3, 124, "234567"},
+                      {21, 10, "P01"},
+                      {21, 132, "    %"},
+                      {22, 132, "  12%"},
+                      {34, 10, "P14"},
+                      {35, 1, ""},
+                      {36, 28, "A TRANSPORTAR....    140,00"},
+                      {42, 14, "******"},
+                      {63, 124, "234567"}},
+                     {{3, 124, "234567"},
+                      {20, 10, "DE TRANSPORTE .....  140,00"},
+                      {21, 1, ""},
+                      {22, 7, std::string(55, 'G')},
+                      {23, 7, std::string(100, 'H')},
+                      {24, 7, ""},
+                      {44, 114, "               315,00"}}});
+  EXPECT_EQ(Valor("SELECT SITUACAO || SERIE FROM VORTA_MAT.NOTA_SAIDA"), "IU")
+      << "a printed note is marked again, with the series of uncontrolled forms";
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SERIE = '1', SITUACAO = 'A'");
+  Imprime(&Impressao_Nota_Avulsa_Dalverin, false);
+  EXPECT_EQ(Valor("SELECT SITUACAO || SERIE FROM VORTA_MAT.NOTA_SAIDA"), "I1");
+}
+
+TEST_F(NotaAvulsaLayoutTest, JolventCarriesBothAreasOverAndPutsDiscountsBesideTheServices) {
+  struct Caso {
+    const char* nome;
+    int produtos, servicos;
+    bool desconto;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"thirteen products",
+       13,
+       0,
+       false,
+       {{{37, 8, "P12"}, {38, 28, "A TRANSPORTAR....    120,00"}, {84, 87, "4321"}},
+        {{26, 2, "DE TRANSPORTE ..... 120,00"}, {27, 8, "P13"}, {84, 87, "004321"}}}},
+      {"thirteen products and three services",
+       13,
+       3,
+       false,
+       {{{37, 8, "P12"},
+         {38, 28, "A TRANSPORTAR....    120,00"},
+         {42, 5, "S01"},
+         {43, 5, "S02"},
+         {44, 28, "A TRANSPORTAR....    20,00"},
+         {53, 86, "******"}},
+        {{26, 2, "DE TRANSPORTE ..... 120,00"},
+         {27, 8, "P13"},
+         {42, 2, "DE TRANSPORTE ..... 20,00"},
+         {43, 5, "S03"}}}},
+      {"a discount beside services",
+       1,
+       1,
+       true,
+       {{{26, 8, "P01"},
+         {27, 1, ""},
+         {42, 5, "S01"},
+         {43, 1, ""},
+         {44, 8, "DESCONTO CONCEDIDO"},
+         {44, 64, "     5,00%"},
+         {44, 74, "     15,00"}}}},
+      {"a discount among the products",
+       1,
+       0,
+       true,
+       {{{26, 8, "P01"}, {27, 8, "DESCONTO CONCEDIDO"}, {27, 74, "     5,00%"}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA_DESCONTO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.produtos; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    for (int i = 1; i <= c.servicos; ++i) Servico("S0" + std::to_string(i), 10);
+    if (c.desconto)
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
+          "SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (1, 900, 'CO', 5, 15)");
+    ConferePaginas(Imprime(&Impressao_Nota_Avulsa_Jolvent, true), c.paginas);
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, JolventPrintsAServiceNotesBodyBelowItsServicesAndTheFootTexts) {
+  Servico("CONSULTORIA", 100);
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'CORPO DA NOTA', "
+      "OBSERVACOES_ADICIONAIS = 'ADICIONAL'");
+  TributacaoIcms({5101});
+  db.exec(
+      "INSERT INTO VORTA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO, "
+      "CODIGO_TIPO_IMPOSTO, OBSERVACAO) VALUES (5101, 1, '" +
+      std::string(46, 'T') + "FIM')");
+  const Impresso p = Imprime(&Impressao_Nota_Avulsa_Jolvent, true);
+  ConferePosicoes(p, {{42, 5, "CONSULTORIA"},
+                      {44, 7, "CORPO DA NOTA"},
+                      {53, 84, "    100,00"},
+                      {70, 7, "ADICIONAL"},
+                      {71, 7, std::string(46, 'T')},
+                      {72, 7, "FIM"}});
 }
 
 }  // namespace

@@ -2685,3 +2685,6 @@ ALTER TABLE VORTA_VEN.DEVOLUCAO_CLIENTE ADD OBSERVACAO VARCHAR2(500);
 -- Stand-alone note print layouts (two-area forms): an ICMS-group row that
 -- reduces the ICMS base, which the forms list as a reduced-base line.
 ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD REDUCAO NUMBER;
+
+-- Brantel return-note forms: the product's IPI rate on the chemicals form.
+ALTER TABLE VORTA_VEN.PRODUTO ADD ALIQUOTA_IPI NUMBER;

@@ -66,6 +66,11 @@ struct TFolhaDevolucao {
   // The header column that says the return was printed ('I') or cancelled
   // ('C'), which leaves it unmarked.
   std::string ColunaSituacao = "SITUACAO_DEVOLUCAO";
+  // Whether the incoming note's own situation ('I' or 'C') leaves the return
+  // unmarked as well.
+  bool SituacaoDaNota = false;
+  // A form that numbers its notes its own way gives the number here.
+  std::function<double(TNotaDevolucao&)> NumeroNota;
   // Written after the first word of every statement (a program tag), or "".
   std::string Marca;
   // Whether the header reads the substitution columns; without them their
@@ -156,6 +161,10 @@ double EmpresaDaDevolucaoAtual(TComponent* Owner, const std::string& Marca = "")
 // The family's item query without its order, for forms that order it their
 // own way.
 std::string ItensDevolucaoSemOrdem();
+
+// The text worked off at its carriage returns, line feeds dropped; leaves
+// the line on its last piece.
+void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha);
 
 // Prints the returns listed under key 0 on the sheet and marks each one.
 void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha);

@@ -12,6 +12,8 @@
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
@@ -106,6 +108,15 @@ LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_hostrava(vorta::TComponent* 
   vorta::Impressao_Nota_Devolucao_Gorvane_Hostrava(Owner, RD);
 }
 
+LIB_EXPORT void ex_impressao_nota_devolucao_brantel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Brantel(Owner, RD);
+}
+
+LIB_EXPORT void ex_impressao_nota_devolucao_brantelcp(vorta::TComponent* Owner,
+                                                      vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_BrantelCP(Owner, RD);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsBancos[] = {
@@ -145,6 +156,10 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_plimvar)},
     {"ex_impressao_nota_devolucao_gorvane_hostrava",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_hostrava)},
+    {"ex_impressao_nota_devolucao_brantel",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_brantel)},
+    {"ex_impressao_nota_devolucao_brantelcp",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_brantelcp)},
 };
 
 }  // namespace

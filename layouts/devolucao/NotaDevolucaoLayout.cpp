@@ -361,7 +361,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     if (Folha.NumeroNota) nota.Numero = Folha.NumeroNota(nota);
     const Variant devolucao = cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
 
-    rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
+    if (Folha.Xx.Linha) rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
     rd.ImpF(Folha.Numero.Linha, Folha.Numero.Coluna, nota.NumeroImpresso(), {expandido});
     Folha.Cabecalho(nota);
 

@@ -77,7 +77,8 @@ struct TFolhaDevolucao {
   // boxes print "0,00".
   bool Substituicao = true;
 
-  // The "XX" and the number at the top.
+  // The "XX" (none on a form without a line for it) and the number at the
+  // top.
   Posicao Xx, Numero;
   // The header texts (natureza, client, dates).
   std::function<void(TNotaDevolucao&)> Cabecalho;

@@ -10,6 +10,7 @@
 #include "layouts/bancos/U_Impressao_Duplicata_Ulvenor.h"
 #include "layouts/bancos/U_Impressao_Duplicata_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoEkron.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
@@ -20,6 +21,7 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Continuo.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Hostrava.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Plimvar.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Lumbrel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
@@ -117,6 +119,14 @@ LIB_EXPORT void ex_impressao_nota_devolucao_brantelcp(vorta::TComponent* Owner,
   vorta::Impressao_Nota_Devolucao_BrantelCP(Owner, RD);
 }
 
+LIB_EXPORT void ex_impressao_nota_devolucao_lumbrel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Lumbrel(Owner, RD);
+}
+
+LIB_EXPORT void ex_ImpressaoNotaDevolucaoEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaDevolucaoEkron(Owner, RD);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsBancos[] = {
@@ -160,6 +170,9 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_brantel)},
     {"ex_impressao_nota_devolucao_brantelcp",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_brantelcp)},
+    {"ex_impressao_nota_devolucao_lumbrel",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_lumbrel)},
+    {"ex_ImpressaoNotaDevolucaoEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoEkron)},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoEkron.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
@@ -19,6 +20,7 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Continuo.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Hostrava.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Plimvar.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Lumbrel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
@@ -302,6 +304,46 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
         {51, 50, "BRANTEL"},
         {53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
         {63, 144, "000555"}}},
+      // No series box; the note's observations in slices of 133.
+      {&Impressao_Nota_Devolucao_Lumbrel,
+       "Lumbrel",
+       {{1, 1, ""},
+        {6, 113, "000555"},
+        {14, 12, "DEVOLUCAO DE VENDA"},
+        {14, 56, "1202"},
+        {18, 101, "12.345.678/0001-99"},
+        {20, 140, "15/03/2024"},
+        {29, 12, "      8   CAIXA DE OSSO"},
+        {29, 73, "    003     000   CX"},
+        {30, 96, " 10,000"},
+        {30, 133, "    125,00    12,0"},
+        {31, 22, discount},
+        {31, 133, "     12,50"},
+        {33, 22, std::string(122, 'A') + " " + std::string(10, 'B')},
+        {34, 22, std::string(111, 'B') + " CCCCC"},
+        {57, 23, "155,00"},
+        {57, 83, "0,00"},
+        {59, 52, "0,00"},
+        {59, 141, "142,50"},
+        {63, 12, "O PROPRIO"},
+        {68, 120, "   11,000"},
+        {72, 12, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {73, 12, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"}}},
+      {&ImpressaoNotaDevolucaoEkron,
+       "Ekron",
+       {{1, 127, "000555"},
+        {11, 59, "1202"},
+        {15, 114, "12.345.678/0001-99"},
+        {26, 11, "      8   CAIXA DE OSSO"},
+        {27, 145, "    125,00  12,0"},
+        {28, 20, discount},
+        {30, 22, std::string(122, 'A')},
+        {58, 23, "155,00"},
+        {61, 141, "142,50"},
+        {65, 12, "O PROPRIO"},
+        {70, 141, "   10,000"},
+        {74, 12, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {75, 12, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"}}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -699,6 +741,35 @@ TEST_F(NotasDevolucao, BrantelCPNumbersFromTheHighestSeriesSixNote) {
   Impressao_Nota_Devolucao_BrantelCP(tela.get(), &rd);
   EXPECT_EQ(Marca(), "-/711/711");
   EXPECT_EQ(RecordedPrintJobs().size(), 2u);
+}
+
+// Lumbrel has lines for six referenced notes under its heading, Ekron for
+// eleven; further ones are left off.
+TEST_F(NotasDevolucao, LumbrelAndEkronListTheReferencedNotesTheirFormsHold) {
+  for (int n = 1; n <= 7; ++n) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, DATA_EMISSAO) VALUES (:S, :N, 4, 10, 45360)",
+        {{"S", Variant(900 + n)}, {"N", Variant(5000 + n)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
+        "SEQUENCIAL_NOTA_SAIDA, ID_DEVOLUCAO_CLIENTE_NOTA) VALUES (1, :S, :S)",
+        {{"S", Variant(900 + n)}});
+  }
+  const struct {
+    Layout layout;
+    const char* nome;
+    int titulo, ultima;
+  } casos[] = {{&Impressao_Nota_Devolucao_Lumbrel, "Lumbrel", 72, 78},
+               {&ImpressaoNotaDevolucaoEkron, "Ekron", 74, 82}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const Pagina p = Imprime(c.layout).at(0);
+    EXPECT_EQ(Em(p, c.titulo, 12), "ENTRADA DEVOLUCAO REFERENTE A:");
+    for (int l = c.titulo + 1; l <= c.ultima; ++l)
+      EXPECT_EQ(Em(p, l, 12).substr(0, 17), "NOTA FISCAL Nro. ") << "line " << l;
+    EXPECT_EQ(Em(p, c.ultima + 1, 1), "");
+  }
 }
 
 }  // namespace

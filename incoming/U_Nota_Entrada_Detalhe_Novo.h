@@ -320,6 +320,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaD
   TcxGridDBBandedTableView* view_RecepcaoFisica{};
   TcxGridDBTableView* view_RecepcaoFisicaDet{};
   TPanel* pnlWorkflow{};
+  // The direct write-off as the note stores it: when, by whom and why.
+  TPanel* Panel36{};
+  TDBEdit* txtDataBaixaDivergencia{};
+  TDBEdit* txtUsuarioBaixaDivergencia{};
+  TDBEdit* txtJustificativaBaixaDivergencia{};
   TTabSheet* TabSheetEquipamento{};  // "Histórico do Bem"
   TcxGrid* grd_HistoricoEquip{};
   TcxGridDBTableView* view_HistoricoEquip{};
@@ -731,6 +736,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaD
   TDataSource* DS_DivergenciaCompra{};
   TDataSource* DS_ItensOcorencias{};
   TcxGridDBTableView* cxGridDBTableView1{};
+  // The occurrence the purchase divergences stand in, and how far it went.
+  TPanel* pnlOcorrencia{};
+  TDBEdit* txtIdOcorrencia{};
+  TDBEdit* txtSituacaoOcorrencia{};
   TcxGridDBTableView* view_ItensOcorencias{};
   bool UtilizaConsoleDivergencia();
   virtual void TabSheetConferenciaShow(TObject* Sender);

@@ -1,6 +1,7 @@
 #include "invoicing/U_Frete_CTRC_Nota.h"
 
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -55,22 +56,26 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TComponent* owner) : TF_DetailGrid2(owner
     p->Top = 57;
     return p;
   };
-  auto edit = [this, ds](const char* name, TWinControl* parent, const char* campo) {
+  // Each field is read by the label beside it.
+  auto edit = [this, ds](const char* name, TWinControl* parent, const char* campo,
+                         const char* rotulo) {
     auto* e = make<TDBEdit>(this, name, parent);
     e->bind(ds, campo);
+    RotuloDe(this, std::string("Label") + (name + 6), e, rotulo);
     return e;
   };
   Panel_1A = painel("Panel_1A", this);
-  DBEdit_DataEmissao = edit("DBEdit_DataEmissao", Panel_1A, "DATA_EMISSAO");
-  DBEdit_CFOP = edit("DBEdit_CFOP", Panel_1A, "CODIGO_NATUREZA_OPERACAO");
-  DBEdit_Serie = edit("DBEdit_Serie", Panel_1A, "SERIE");
-  DBEdit_Documento = edit("DBEdit_Documento", Panel_1A, "NUMERO_DOCUMENTO");
-  DBEdit_BaseICMS = edit("DBEdit_BaseICMS", Panel_1A, "BASE_CALCULO_ICMS");
-  DBEdit_ICMS = edit("DBEdit_ICMS", Panel_1A, "VALOR_ICMS");
-  DBEdit_BaseICMSST = edit("DBEdit_BaseICMSST", Panel_1A, "BASE_CALCULO_ICMS_ST");
-  DBEdit_ICMSST = edit("DBEdit_ICMSST", Panel_1A, "VALOR_ICMS_ST");
-  DBEdit_TotalProdutos = edit("DBEdit_TotalProdutos", Panel_1A, "VALOR_PRODUTOS");
-  DBEdit_TotalNF = edit("DBEdit_TotalNF", Panel_1A, "VALOR_TOTAL_NF");
+  DBEdit_DataEmissao = edit("DBEdit_DataEmissao", Panel_1A, "DATA_EMISSAO", "Data Emissão");
+  DBEdit_CFOP = edit("DBEdit_CFOP", Panel_1A, "CODIGO_NATUREZA_OPERACAO", "CFOP");
+  DBEdit_Serie = edit("DBEdit_Serie", Panel_1A, "SERIE", "Série");
+  DBEdit_Documento = edit("DBEdit_Documento", Panel_1A, "NUMERO_DOCUMENTO", "Documento");
+  DBEdit_BaseICMS = edit("DBEdit_BaseICMS", Panel_1A, "BASE_CALCULO_ICMS", "BC Cálculo ICMS");
+  DBEdit_ICMS = edit("DBEdit_ICMS", Panel_1A, "VALOR_ICMS", "ICMS");
+  DBEdit_BaseICMSST =
+      edit("DBEdit_BaseICMSST", Panel_1A, "BASE_CALCULO_ICMS_ST", "BC Cálculo ICMS ST");
+  DBEdit_ICMSST = edit("DBEdit_ICMSST", Panel_1A, "VALOR_ICMS_ST", "ICMS ST");
+  DBEdit_TotalProdutos = edit("DBEdit_TotalProdutos", Panel_1A, "VALOR_PRODUTOS", "Total Produtos");
+  DBEdit_TotalNF = edit("DBEdit_TotalNF", Panel_1A, "VALOR_TOTAL_NF", "Total NF");
 
   Panel_NFe = painel("Panel_NFe", this);
   DBCheckBox_Propria = make<TDBCheckBox>(this, "DBCheckBox_Propria", Panel_NFe);
@@ -80,14 +85,15 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TComponent* owner) : TF_DetailGrid2(owner
   DBCheckBox_Propria->bind(ds, "NOTA_FISCAL_PROPRIA");
   DBCheckBox_Propria->OnClick = [this](TObject* s) { DBCheckBox_PropriaClick(s); };
   Panel_Propria = make<TPanel>(this, "Panel_Propria", Panel_NFe);
-  DBEdit_NotaSaida = edit("DBEdit_NotaSaida", Panel_Propria, "NUMERO_DOCUMENTO");
+  DBEdit_NotaSaida = edit("DBEdit_NotaSaida", Panel_Propria, "NUMERO_DOCUMENTO", "Nota Saída");
   DBEdit_NotaSaida->OnExit = [this](TObject* s) { DBEdit_NotaSaidaExit(s); };
   SB_NotaSaida = make<TSpeedButton>(this, "SB_NotaSaida", Panel_Propria);
   SB_NotaSaida->OnClick = [this](TObject* s) { SB_NotaSaidaClick(s); };
   Label_Chave = make<TLabel>(this, "Label_Chave", Panel_Propria);
   Panel_Chave = make<TPanel>(this, "Panel_Chave", Panel_NFe);
   Panel_Chave->Top = 25;
-  DBEdit_ChaveAcesso = edit("DBEdit_ChaveAcesso", Panel_Chave, "CHAVE_ACESSO_NFE");
+  DBEdit_ChaveAcesso =
+      edit("DBEdit_ChaveAcesso", Panel_Chave, "CHAVE_ACESSO_NFE", "Chave Acesso NFe");
 }
 
 TF_Frete_CTRC_Nota::~TF_Frete_CTRC_Nota() {

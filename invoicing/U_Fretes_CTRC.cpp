@@ -364,6 +364,9 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
     return BotaoPlano(this, ToolBar1, name, caption, handler);
   };
   b_visualiza = botao("b_visualiza", "&Visualiza", &TF_Fretes_CTRC::b_visualizaClick);
+  // Both run the same print; the hints tell the clerk which one reaches paper.
+  B_Print->Hint = "Imprime o Frete";
+  b_visualiza->Hint = "Visualiza o frete";
   b_cancelar = botao("b_cancelar", "&Cancelar", &TF_Fretes_CTRC::b_cancelarClick);
   b_liberar = botao("b_liberar", "&Liberar", &TF_Fretes_CTRC::b_liberarClick);
   b_liberar_emissao =

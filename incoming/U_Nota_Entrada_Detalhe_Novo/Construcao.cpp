@@ -3,6 +3,7 @@
 // page control with the containers the screen's states switch, then the
 // datasets. Each tab's grids, columns and own datasets are built by the
 // file that works the tab (CriaAbasDetalhe).
+#include <tuple>
 #include <utility>
 
 #include "frame/BotoesToolBar.h"
@@ -622,6 +623,20 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
                                     &grd_RecepcaoFisica, "view_RecepcaoFisica");
   view_RecepcaoFisicaDet = make<TcxGridDBTableView>(this, "view_RecepcaoFisicaDet");
   pnlWorkflow = Painel(this, "pnlWorkflow", TabSheetConferencia, alTop);
+  Panel36 = Painel(this, "Panel36", TabSheetConferencia, alTop);
+  {
+    TDataSource* nota = lista_ ? lista_->DS_Nota_Entrada : nullptr;
+    for (auto [controle, nome, rotulo, campo] :
+         {std::tuple{&txtDataBaixaDivergencia, "txtDataBaixaDivergencia", "Data da Baixa",
+                     "DATA_BAIXA_DIVERGENCIA"},
+          std::tuple{&txtUsuarioBaixaDivergencia, "txtUsuarioBaixaDivergencia", "Usuário",
+                     "USUARIO_BAIXA_DIVERGENCIA"},
+          std::tuple{&txtJustificativaBaixaDivergencia, "txtJustificativaBaixaDivergencia",
+                     "Justificativa", "JUSTIFICATIVA_BAIXA_DIVERGEN"}}) {
+      *controle = TextoDB(this, nome, Panel36, nota, campo);
+      RotuloDe(this, std::string("lbl") + nome, *controle, rotulo);
+    }
+  }
 
   TabSheetEquipamento = Pagina(this, "TabSheetEquipamento", PageControl1, "Histórico do Bem");
   b_AdicionaHistorico =

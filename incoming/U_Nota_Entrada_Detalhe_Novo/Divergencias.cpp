@@ -194,6 +194,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
   DS_ItensOcorencias->SetDataSet(Q_ItensOcorencias);
 
   view_Conferencia->DataController.SetDataSource(DS_Compra);
+  pnlOcorrencia = Painel(this, "pnlOcorrencia", tbsDivergenciaCompra, alTop);
+  txtIdOcorrencia = TextoDB(this, "txtIdOcorrencia", pnlOcorrencia, DS_DivergenciaCompra,
+                            "ID_NOTA_ENTRADA_OCORRENCIA");
+  RotuloDe(this, "lblIdOcorrencia", txtIdOcorrencia, "ID Ocorrência:");
+  txtSituacaoOcorrencia = TextoDB(this, "txtSituacaoOcorrencia", pnlOcorrencia,
+                                  DS_DivergenciaCompra, "SITUACAO_OCORRENCIA");
   cxGridDBTableView1 = Grade(this, "grdDivergenciaCompra", tbsDivergenciaCompra,
                              DS_DivergenciaCompra, nullptr, "cxGridDBTableView1");
   for (TcxGridDBTableView* v :
@@ -401,12 +407,14 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
     b_reabrir->SetVisible(false);
     btnProtocolo->Left = 510;
     ReabrirDivergncias1->Enabled = false;
+    Panel36->SetVisible(true);
     pnlWorkflow->SetVisible(false);
     return;
   }
   // 3.
   btnProtocolo->Left = 646;
   b_reabrir->SetVisible(true);
+  Panel36->SetVisible(false);
   pnlWorkflow->SetVisible(true);
   Reabre(qryWorkflow,
          {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});

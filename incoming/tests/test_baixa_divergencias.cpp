@@ -117,6 +117,11 @@ TEST_F(BaixaDivergenciasTest, AJustifiedWriteOffClosesTheNoteAndACancelLeavesIt)
     d.b_baixar->userClick();
     EXPECT_EQ(d.EnviaWebHooks, "S");
     EXPECT_EQ(d.b_conferir_nota->Caption, "&Reabrir Nota");
+    EXPECT_TRUE(d.Panel36->Visible());
+    EXPECT_FALSE(d.pnlWorkflow->Visible());
+    EXPECT_EQ(d.txtJustificativaBaixaDivergencia->Text(), "conferido com o fornecedor");
+    EXPECT_EQ(d.txtUsuarioBaixaDivergencia->Text(), db.value("SELECT USER FROM DUAL").AsString());
+    EXPECT_FALSE(d.txtDataBaixaDivergencia->Text().empty());
   });
   EXPECT_EQ(Coluna("SITUACAO").AsString(), "F");
   EXPECT_EQ(Coluna("JUSTIFICATIVA_BAIXA_DIVERGEN").AsString(), "conferido com o fornecedor");
@@ -214,6 +219,8 @@ TEST_F(BaixaDivergenciasTest, AWorkflowRequestIsRecordedAndLocksTheNote) {
     EXPECT_FALSE(d.FecharNota1->Enabled);
     EXPECT_FALSE(d.DBEdit8->Enabled());
     EXPECT_TRUE(d.B_Grava->Enabled());
+    EXPECT_FALSE(d.Panel36->Visible());
+    EXPECT_TRUE(d.pnlWorkflow->Visible());
   });
   EXPECT_EQ(Coluna("SITUACAO").AsString(), "V");
   EXPECT_EQ(Coluna("JUSTIFICATIVA_BAIXA_DIVERGEN").AsString(), "aguardando o comprador");
@@ -244,6 +251,8 @@ TEST_F(BaixaDivergenciasTest, TheConsolesDivergencesGoToAnalysisAndComeBackUntil
     EXPECT_EQ(d.Q_Compra->RecordCount(), 0);
     d.pgcConferencia->userSelect(d.tbsDivergenciaCompra);
     ASSERT_EQ(d.Q_DivergenciaCompra->RecordCount(), 2);
+    EXPECT_EQ(d.txtIdOcorrencia->Text(), "5");
+    EXPECT_EQ(d.txtSituacaoOcorrencia->Text(), "Pendente");
     // The mandatory one in red; the selected row white on dark blue.
     TcxGridDBTableView* v = d.cxGridDBTableView1;
     v->SetFocusedRowIndex(1);

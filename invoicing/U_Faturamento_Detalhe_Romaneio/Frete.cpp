@@ -530,7 +530,17 @@ void TF_Faturamento_Detalhe_Romaneio::CriaTabelaFrete() {
         std::pair{&lblCapacidadeKg, "lblCapacidadeKg"}, std::pair{&lblTipoValor, "lblTipoValor"},
         std::pair{&lblValorTabela, "lblValorTabela"}, std::pair{&lblPorKm, "lblPorKm"}})
     *rotulo = make<TLabel>(this, nome, grpTabelaFrete);
+  // The value labels are blank until a table answers: these say what each one is.
+  for (auto [nome, texto] :
+       {std::pair{"lblTituloTabela", "Tabela"}, std::pair{"lblTituloTipoFrota", "Tipo Frota"},
+        std::pair{"lblTituloCapacidadeKg", "Capacidade Kg"}})
+    Rotulo(this, nome, grpTabelaFrete, texto);
   pnlBonus = make<TPanel>(this, "pnlBonus", grpTabelaFrete);
+  for (auto [nome, texto] :
+       {std::pair{"lblTituloValorFechado", "Valor Fechado"},
+        std::pair{"lblTituloBonusKm", "Bônus KM"}, std::pair{"lblTituloBonusPeso", "Bônus Peso"},
+        std::pair{"lblTituloTotalFrete", "Total Frete"}})
+    Rotulo(this, nome, pnlBonus, texto);
   for (auto [rotulo, nome] :
        {std::pair{&lblValorFechado, "lblValorFechado"}, std::pair{&lblBonusKm, "lblBonusKm"},
         std::pair{&lblBonusPeso, "lblBonusPeso"},

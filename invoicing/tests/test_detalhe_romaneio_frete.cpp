@@ -295,6 +295,17 @@ TEST_F(FreteRomaneio, TheFreightTableBoxShowsTheApplicableRow) {
       EXPECT_EQ(d.lblBonusPeso->Caption, "1,00");
       EXPECT_EQ(d.lblTotalFreteTabela->Caption, "3,25");
       EXPECT_EQ(d.lblPesoAcima->Caption, "(Acima Peso Combinado 900,000 Kg)");
+      // The clerk reads each value by the caption beside it.
+      auto legendas = [](TWinControl* pai) {
+        std::string r;
+        for (int i = 0; i < pai->ControlCount(); ++i)
+          if (auto* l = dynamic_cast<TLabel*>(pai->Controls(i))) r += l->Caption + "|";
+        return r;
+      };
+      for (const char* t : {"|Tabela|", "|Tipo Frota|", "|Capacidade Kg|"})
+        EXPECT_NE(("|" + legendas(d.grpTabelaFrete)).find(t), std::string::npos) << t;
+      for (const char* t : {"|Valor Fechado|", "|Bônus KM|", "|Bônus Peso|", "|Total Frete|"})
+        EXPECT_NE(("|" + legendas(d.pnlBonus)).find(t), std::string::npos) << t;
     });
     EXPECT_TRUE(takeErrors().empty());
   }

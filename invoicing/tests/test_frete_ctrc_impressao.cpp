@@ -138,6 +138,8 @@ TEST_F(FreteImpressaoTest, PreviewNeitherGeneratesTitlesNorMarks) {
   PagadorDoGrupo();  // a print would ask for the titles
   TF_Fretes_CTRC& f = Abre();
   Seleciona({0});
+  EXPECT_EQ(f.b_visualiza->Hint, "Visualiza o frete");
+  EXPECT_EQ(f.B_Print->Hint, "Imprime o Frete");
   f.b_visualiza->userClick();
   EXPECT_EQ(Situacao(1), "P");
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR"), 0);

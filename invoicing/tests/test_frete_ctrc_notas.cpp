@@ -73,6 +73,16 @@ TEST_F(FreteNotaTest, OwnNoteShowsItsKeyAndAnotherModelIsRefused) {
     ui.onModal<TF_Frete_CTRC_Nota>([&](TF_Frete_CTRC_Nota& n) {
       n.RG_Modelo->userSelect("NF Modelo 1A");
       EXPECT_TRUE(n.Panel_1A->Visible());
+      for (auto [campo, rotulo] : {std::pair{n.DBEdit_BaseICMS, "BC Cálculo ICMS"},
+                                   std::pair{n.DBEdit_BaseICMSST, "BC Cálculo ICMS ST"},
+                                   std::pair{n.DBEdit_TotalNF, "Total NF"}}) {
+        std::string lido;
+        for (int i = 0; i < n.Panel_1A->ControlCount(); ++i)
+          if (auto* l = dynamic_cast<TLabel*>(n.Panel_1A->Controls(i));
+              l && l->FocusControl == campo)
+            lido = l->Caption;
+        EXPECT_EQ(lido, rotulo);
+      }
       EXPECT_EQ(n.Height, 300);
       n.DBEdit_Documento->typeAndLeave("123");
       ui.expectDlg(mtError,

@@ -229,7 +229,7 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
                       "Participa Programa Bonificação");
   DBCheckDesconsideraDespesaAcessoria =
       Caixa(this, "DBCheckDesconsideraDespesaAcessoria", TabGeral, oc,
-            "DESCONSIDERA_DESPESA_ACESSORIA", "Desconsiderar ICMS/Frete como Despesa Acessória");
+            "DESCONSIDERA_DESPESA_ACESSORIA", "Desconsidera Despesas Acessórias");
   DBCheckRastreado = Caixa(this, "DBCheckRastreado", TabGeral, oc, "RASTREADO", "Rastreado");
   DBCheckRastreado->ReadOnly = true;
   gbNegociacaoMercadoFuturo =

@@ -102,7 +102,8 @@ const Ajuste kAjustes[] = {
      {"UPDATE VORTA_PEC.PARAMETROS SET IMPRIME_DESPESAS_ACESSORIAS_OC = 1"},
      [](TF_OrdemCompraDetalhe& d) {
        return d.DBCheckDesconsideraDespesaAcessoria->Visible() &&
-              d.DBCheckDesconsideraDespesaAcessoria->Enabled();
+              d.DBCheckDesconsideraDespesaAcessoria->Enabled() &&
+              d.DBCheckDesconsideraDespesaAcessoria->Caption == "Desconsidera Despesas Acessórias";
      }},
     {"despesas acessórias de um acerto",
      {"UPDATE VORTA_PEC.PARAMETROS SET IMPRIME_DESPESAS_ACESSORIAS_OC = 1",

@@ -216,8 +216,19 @@ Owned<TQuery> Consulta(const TFolhaDevolucao& folha, const std::string& SQL) {
   return NovaQuery(Marcada(SQL, folha.Marca).c_str());
 }
 
-// The text worked off at its carriage returns, line feeds dropped; leaves
-// the line on its last piece, one further when the text ends with a return.
+std::string Mascara(const std::string& texto,
+                    std::initializer_list<std::pair<int, const char*>> partes) {
+  std::string r;
+  int de = 1;
+  for (const auto& [ate, separador] : partes) {
+    r += Copy(texto, de, ate - de + 1) + separador;
+    de = ate + 1;
+  }
+  return r + Copy(texto, de, Length(texto));
+}
+
+}  // namespace
+
 void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha) {
   if (texto.find('\r') == std::string::npos) {
     rd.Imp(linha, coluna, TiraCaracteresEspeciais(texto));
@@ -235,19 +246,6 @@ void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int&
     ++linha;
   }
 }
-
-std::string Mascara(const std::string& texto,
-                    std::initializer_list<std::pair<int, const char*>> partes) {
-  std::string r;
-  int de = 1;
-  for (const auto& [ate, separador] : partes) {
-    r += Copy(texto, de, ate - de + 1) + separador;
-    de = ate + 1;
-  }
-  return r + Copy(texto, de, Length(texto));
-}
-
-}  // namespace
 
 double EmpresaDaDevolucaoAtual(TComponent* Owner, const std::string& Marca) {
   auto* origem = dynamic_cast<TOrigemNotaDevolucao*>(Owner);
@@ -360,9 +358,10 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     if (Folha.NumeroDaSequencia && ValorConfiguracao("controla_formulario").AsFloat() == 0 &&
         nota.Texto("SITUACAO") != "I")
       nota.Numero = ProximaNotaDevolucao(nota.Valor("CODIGO_EMPRESA"));
+    if (Folha.NumeroNota) nota.Numero = Folha.NumeroNota(nota);
     const Variant devolucao = cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
 
-    rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
+    if (Folha.Xx.Linha) rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
     rd.ImpF(Folha.Numero.Linha, Folha.Numero.Coluna, nota.NumeroImpresso(), {expandido});
     Folha.Cabecalho(nota);
 
@@ -447,7 +446,8 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     if (Folha.Adicional) Folha.Adicional(nota);
 
     const std::string situacao = nota.Texto(Folha.ColunaSituacao.c_str());
-    if (situacao != "I" && situacao != "C")
+    const std::string daNota = Folha.SituacaoDaNota ? nota.Texto("SITUACAO") : "";
+    if (situacao != "I" && situacao != "C" && daNota != "I" && daNota != "C")
       MarcaNotaDevolucao(nota.Numero, devolucao.AsFloat(), nota.Valor("CODIGO_EMPRESA"),
                          Folha.Marca);
   }

@@ -66,13 +66,19 @@ struct TFolhaDevolucao {
   // The header column that says the return was printed ('I') or cancelled
   // ('C'), which leaves it unmarked.
   std::string ColunaSituacao = "SITUACAO_DEVOLUCAO";
+  // Whether the incoming note's own situation ('I' or 'C') leaves the return
+  // unmarked as well.
+  bool SituacaoDaNota = false;
+  // A form that numbers its notes its own way gives the number here.
+  std::function<double(TNotaDevolucao&)> NumeroNota;
   // Written after the first word of every statement (a program tag), or "".
   std::string Marca;
   // Whether the header reads the substitution columns; without them their
   // boxes print "0,00".
   bool Substituicao = true;
 
-  // The "XX" and the number at the top.
+  // The "XX" (none on a form without a line for it) and the number at the
+  // top.
   Posicao Xx, Numero;
   // The header texts (natureza, client, dates).
   std::function<void(TNotaDevolucao&)> Cabecalho;
@@ -156,6 +162,10 @@ double EmpresaDaDevolucaoAtual(TComponent* Owner, const std::string& Marca = "")
 // The family's item query without its order, for forms that order it their
 // own way.
 std::string ItensDevolucaoSemOrdem();
+
+// The text worked off at its carriage returns, line feeds dropped; leaves
+// the line on its last piece.
+void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha);
 
 // Prints the returns listed under key 0 on the sheet and marks each one.
 void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha);

@@ -10,14 +10,18 @@
 #include "layouts/bancos/U_Impressao_Duplicata_Ulvenor.h"
 #include "layouts/bancos/U_Impressao_Duplicata_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoEkron.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Continuo.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Hostrava.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Plimvar.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Lumbrel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
@@ -106,6 +110,23 @@ LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_hostrava(vorta::TComponent* 
   vorta::Impressao_Nota_Devolucao_Gorvane_Hostrava(Owner, RD);
 }
 
+LIB_EXPORT void ex_impressao_nota_devolucao_brantel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Brantel(Owner, RD);
+}
+
+LIB_EXPORT void ex_impressao_nota_devolucao_brantelcp(vorta::TComponent* Owner,
+                                                      vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_BrantelCP(Owner, RD);
+}
+
+LIB_EXPORT void ex_impressao_nota_devolucao_lumbrel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Lumbrel(Owner, RD);
+}
+
+LIB_EXPORT void ex_ImpressaoNotaDevolucaoEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::ImpressaoNotaDevolucaoEkron(Owner, RD);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsBancos[] = {
@@ -145,6 +166,13 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_plimvar)},
     {"ex_impressao_nota_devolucao_gorvane_hostrava",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_gorvane_hostrava)},
+    {"ex_impressao_nota_devolucao_brantel",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_brantel)},
+    {"ex_impressao_nota_devolucao_brantelcp",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_brantelcp)},
+    {"ex_impressao_nota_devolucao_lumbrel",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_lumbrel)},
+    {"ex_ImpressaoNotaDevolucaoEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoEkron)},
 };
 
 }  // namespace

@@ -9,14 +9,18 @@
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoEkron.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Continuo.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Hostrava.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Plimvar.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Lumbrel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
@@ -259,6 +263,87 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
         {50, 105, "   11,000"},
         {55, 1, ""},
         {66, 1, ""}}},
+      {&Impressao_Nota_Devolucao_Brantel,
+       "Brantel",
+       {{4, 123, "XX" + std::string(19, ' ') + "000555"},
+        {9, 49, "1202"},
+        {12, 2, "77 - MERCADO BOM"},
+        {12, 104, "12.345.678/0001-99"},
+        {12, 148, "15/03/2024"},
+        {20, 2, "      8   CAIXA DE OSSO"},
+        {20, 75, "000   CX        003"},
+        {21, 55, "      10,000"},
+        {21, 120, "    125,00      12,0"},
+        {22, 12, discount},
+        {22, 120, "     12,50"},
+        {23, 1, ""},
+        {39, 12, "155,00"},
+        {39, 80, "0,00"},
+        {41, 44, "0,00"},
+        {41, 138, "142,50"},
+        {44, 2, "O PROPRIO"},
+        {44, 98, "2"},
+        {48, 50, "BRANTEL"},
+        {48, 96, "   11,000"},
+        {53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {54, 23, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {56, 1, ""},
+        {62, 144, "000555"}}},
+      {&Impressao_Nota_Devolucao_BrantelCP,
+       "BrantelCP",
+       {{4, 144, "000555"},
+        {8, 102, "XX"},
+        {14, 49, "1202"},
+        {17, 104, "12.345.678/0001-99"},
+        {25, 2, "      8   CAIXA DE OSSO"},
+        {26, 145, "    125,00 12,0"},
+        {27, 12, discount},
+        {42, 12, "155,00"},
+        {44, 138, "142,50"},
+        {47, 2, "O PROPRIO"},
+        {51, 50, "BRANTEL"},
+        {53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {63, 144, "000555"}}},
+      // No series box; the note's observations in slices of 133.
+      {&Impressao_Nota_Devolucao_Lumbrel,
+       "Lumbrel",
+       {{1, 1, ""},
+        {6, 113, "000555"},
+        {14, 12, "DEVOLUCAO DE VENDA"},
+        {14, 56, "1202"},
+        {18, 101, "12.345.678/0001-99"},
+        {20, 140, "15/03/2024"},
+        {29, 12, "      8   CAIXA DE OSSO"},
+        {29, 73, "    003     000   CX"},
+        {30, 96, " 10,000"},
+        {30, 133, "    125,00    12,0"},
+        {31, 22, discount},
+        {31, 133, "     12,50"},
+        {33, 22, std::string(122, 'A') + " " + std::string(10, 'B')},
+        {34, 22, std::string(111, 'B') + " CCCCC"},
+        {57, 23, "155,00"},
+        {57, 83, "0,00"},
+        {59, 52, "0,00"},
+        {59, 141, "142,50"},
+        {63, 12, "O PROPRIO"},
+        {68, 120, "   11,000"},
+        {72, 12, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {73, 12, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"}}},
+      {&ImpressaoNotaDevolucaoEkron,
+       "Ekron",
+       {{1, 127, "000555"},
+        {11, 59, "1202"},
+        {15, 114, "12.345.678/0001-99"},
+        {26, 11, "      8   CAIXA DE OSSO"},
+        {27, 145, "    125,00  12,0"},
+        {28, 20, discount},
+        {30, 22, std::string(122, 'A')},
+        {58, 23, "155,00"},
+        {61, 141, "142,50"},
+        {65, 12, "O PROPRIO"},
+        {70, 141, "   10,000"},
+        {74, 12, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {75, 12, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"}}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -553,6 +638,138 @@ TEST_F(NotasDevolucao, TheGorvaneDispatcherSendsEachPlantToItsForm) {
   tela->Atual = 99;  // no outgoing note behind it: company 0
   Impressao_Nota_Devolucao_Gorvane_Continuo(tela.get(), &rd);
   EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), 2, 85).substr(0, 2), "XX");
+}
+
+// A long note goes on over further pages: 14 rows on the first, 13 after
+// the carried total on each further one, the boxes starred out until the
+// last page.
+TEST_F(NotasDevolucao, BrantelCarriesALongNoteOverWithItsRunningTotal) {
+  // Product 8 (30,00), product 9 at 125,00 and 25 more at 1,00, the discount.
+  for (int i = 0; i < 25; ++i) Item(200 + i, 9, 1, 1, 1);
+  const std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Brantel);
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(Em(p[0], 33, 2).substr(0, 7), "      9");
+  EXPECT_EQ(Em(p[0], 34, 28), "A TRANSPORTAR....    167,00");
+  EXPECT_EQ(Em(p[0], 36, 12), "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+  EXPECT_EQ(Em(p[0], 39, 12).substr(0, 6), "******");
+  EXPECT_EQ(Em(p[0], 48, 142), "*******");
+  EXPECT_EQ(Em(p[0], 56, 2), "Folha 01 / 03 - Continua...");
+  EXPECT_EQ(Em(p[0], 62, 144), "000555");
+  EXPECT_EQ(Em(p[1], 4, 144), "000555");
+  EXPECT_EQ(Em(p[1], 21, 10), "DE TRANSPORTE .....  167,00");
+  EXPECT_EQ(Em(p[1], 34, 2).substr(0, 7), "      9");
+  EXPECT_EQ(Em(p[1], 35, 28), "A TRANSPORTAR....    180,00");
+  EXPECT_EQ(Em(p[1], 56, 2), "Folha 02 / 03 - Continua...");
+  EXPECT_EQ(Em(p[2], 21, 10), "DE TRANSPORTE .....  180,00");
+  EXPECT_EQ(Em(p[2], 22, 12).substr(0, 18), "DESCONTO CONCEDIDO");
+  EXPECT_EQ(Em(p[2], 39, 12).substr(0, 6), "155,00");
+  EXPECT_EQ(Em(p[2], 56, 2), "Folha 03 / 03");
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  // A page that fills with the note's last row is followed by one with the
+  // totals alone, and no carried total on it.
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM >= 211");
+  const std::vector<Pagina> q = Imprime(&Impressao_Nota_Devolucao_Brantel);
+  ASSERT_EQ(q.size(), 2u);
+  EXPECT_EQ(Em(q[0], 56, 2), "Folha 01 / 02 - Continua...");
+  EXPECT_EQ(Em(q[1], 21, 1), "");
+  EXPECT_EQ(Em(q[1], 56, 2), "Folha 02 / 02");
+}
+
+// The outgoing note's body text follows the items in rows of 130, up to its
+// 390th character; the fifth referenced note and later ones are left off.
+TEST_F(NotasDevolucao, BrantelPrintsTheOutgoingNotesBodyTextAndFourReferences) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :O",
+          {{"O", Variant(std::string(130, 'A') + std::string(130, 'B') + std::string(40, 'C'))}});
+  for (int n = 1; n <= 4; ++n) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, DATA_EMISSAO) VALUES (:S, :N, 4, 10, 45360)",
+        {{"S", Variant(900 + n)}, {"N", Variant(5000 + n)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
+        "SEQUENCIAL_NOTA_SAIDA, ID_DEVOLUCAO_CLIENTE_NOTA) VALUES (1, :S, :S)",
+        {{"S", Variant(900 + n)}});
+  }
+  const Pagina p = Imprime(&Impressao_Nota_Devolucao_Brantel).at(0);
+  EXPECT_EQ(Em(p, 23, 2), std::string(130, 'A'));
+  EXPECT_EQ(Em(p, 24, 2), std::string(130, 'B'));
+  EXPECT_EQ(Em(p, 25, 2), std::string(40, 'C'));
+  EXPECT_EQ(Em(p, 26, 1), "");
+  EXPECT_EQ(Em(p, 53, 23), "ENTRADA DEVOLUCAO REFERENTE A:");
+  for (int l = 54; l <= 57; ++l) EXPECT_EQ(Em(p, l, 23).substr(0, 17), "NOTA FISCAL Nro. ");
+  EXPECT_EQ(Em(p, 58, 1), "");
+}
+
+// The chemicals plant's return on the screen takes the whole job to its form,
+// with each item's IPI; a note the incoming side cancelled is not marked.
+TEST_F(NotasDevolucao, BrantelHandsTheChemicalsPlantToItsForm) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6");
+  db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET VALOR_IPI = 3.5");
+  db.exec("UPDATE VORTA_VEN.PRODUTO SET ALIQUOTA_IPI = 10");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'C'");
+  EXPECT_THROW(Impressao_Nota_Devolucao_Brantel(tela.get(), &rd), EAbort);
+  const Pagina p = Paginas(rd.Texto()).at(0);
+  EXPECT_EQ(Em(p, 4, 108), "XX" + std::string(34, ' ') + "000555");
+  EXPECT_EQ(Em(p, 20, 6).substr(0, 29), "      8         CAIXA DE OSSO");
+  EXPECT_EQ(Em(p, 21, 135), "12     10      3,50");
+  EXPECT_EQ(Em(p, 48, 52), "BRANTEL");
+  EXPECT_EQ(Em(p, 62, 142), "000555");
+  EXPECT_EQ(Marca(), "-/0/9000");
+}
+
+// With the forms controlled, an unprinted return takes one more than the
+// company's highest series 6 note of either kind; printed again it keeps the
+// incoming note's own number. A cancelled dialog prints nothing.
+TEST_F(NotasDevolucao, BrantelCPNumbersFromTheHighestSeriesSixNote) {
+  tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SERIE = '6', ESPECIE = 'NF'");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "SERIE, ESPECIE) VALUES (950, 710, 4, '6', 'NF'), (951, 990, 4, '1', 'NF'), "
+      "(952, 995, 5, '6', 'NF')");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  EXPECT_EQ(Em(Imprime(&Impressao_Nota_Devolucao_BrantelCP).at(0), 4, 144), "000711");
+  EXPECT_EQ(Marca(), "I/711/711");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  EXPECT_EQ(Em(Imprime(&Impressao_Nota_Devolucao_BrantelCP).at(0), 4, 144), "000555");
+  EXPECT_EQ(Marca(), "I/711/711");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  ui.expectFileDialog("TPrintDialog").cancel();
+  Impressao_Nota_Devolucao_BrantelCP(tela.get(), &rd);
+  EXPECT_EQ(Marca(), "-/711/711");
+  EXPECT_EQ(RecordedPrintJobs().size(), 2u);
+}
+
+// Lumbrel has lines for six referenced notes under its heading, Ekron for
+// eleven; further ones are left off.
+TEST_F(NotasDevolucao, LumbrelAndEkronListTheReferencedNotesTheirFormsHold) {
+  for (int n = 1; n <= 7; ++n) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, DATA_EMISSAO) VALUES (:S, :N, 4, 10, 45360)",
+        {{"S", Variant(900 + n)}, {"N", Variant(5000 + n)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
+        "SEQUENCIAL_NOTA_SAIDA, ID_DEVOLUCAO_CLIENTE_NOTA) VALUES (1, :S, :S)",
+        {{"S", Variant(900 + n)}});
+  }
+  const struct {
+    Layout layout;
+    const char* nome;
+    int titulo, ultima;
+  } casos[] = {{&Impressao_Nota_Devolucao_Lumbrel, "Lumbrel", 72, 78},
+               {&ImpressaoNotaDevolucaoEkron, "Ekron", 74, 82}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const Pagina p = Imprime(c.layout).at(0);
+    EXPECT_EQ(Em(p, c.titulo, 12), "ENTRADA DEVOLUCAO REFERENTE A:");
+    for (int l = c.titulo + 1; l <= c.ultima; ++l)
+      EXPECT_EQ(Em(p, l, 12).substr(0, 17), "NOTA FISCAL Nro. ") << "line " << l;
+    EXPECT_EQ(Em(p, c.ultima + 1, 1), "");
+  }
 }
 
 }  // namespace

@@ -49,21 +49,12 @@ if(CCACHE_PROGRAM)
       ${CCACHE_PROGRAM})
 endif()
 
-# vorta_test(<name> SOURCES ... DEPS ...): a GoogleTest executable whose
-# tests CTest runs one by one, in parallel, each in a temporary folder of its
-# own (platform/testing/TestMain.cpp).
-function(vorta_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  if(NOT TARGET vorta_test_main)
-    add_library(vorta_test_main STATIC ${PROJECT_SOURCE_DIR}/platform/testing/TestMain.cpp)
-    target_compile_options(vorta_test_main PRIVATE ${VORTA_WARNINGS})
-    target_link_libraries(vorta_test_main PUBLIC GTest::gtest)
-  endif()
-  add_executable(${name} ${A_SOURCES})
+# The compile settings every test source shares, the precompiled header's
+# own among them: a header precompiled under other settings would be refused.
+function(vorta_test_settings name)
   target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} vorta_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE VORTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_precompile_headers(${name} PRIVATE ${VORTA_TEST_PRECOMPILED})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(VORTA_TEST_LAUNCHER)
     set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${VORTA_TEST_LAUNCHER}")
   endif()
@@ -78,6 +69,28 @@ function(vorta_test name)
     # brings it back.
     target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
+endfunction()
+
+# vorta_test(<name> SOURCES ... DEPS ...): a GoogleTest executable whose
+# tests CTest runs one by one, in parallel, each in a temporary folder of its
+# own (platform/testing/TestMain.cpp).
+function(vorta_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT TARGET vorta_test_main)
+    add_library(vorta_test_main STATIC ${PROJECT_SOURCE_DIR}/platform/testing/TestMain.cpp)
+    target_compile_options(vorta_test_main PRIVATE ${VORTA_WARNINGS})
+    target_link_libraries(vorta_test_main PUBLIC GTest::gtest)
+    # The header is precompiled once for every test program: it is the same
+    # for all of them, and each copy of it took 170 MB and ten seconds.
+    add_executable(vorta_test_precompiled ${PROJECT_SOURCE_DIR}/platform/testing/PrecompiledOwner.cpp)
+    vorta_test_settings(vorta_test_precompiled)
+    target_link_libraries(vorta_test_precompiled PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(vorta_test_precompiled PRIVATE ${VORTA_TEST_PRECOMPILED})
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  vorta_test_settings(${name})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} vorta_test_main GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} REUSE_FROM vorta_test_precompiled)
   # Parameterised cases are named by their name generators; the value
   # gtest would print after the name is the raw bytes of the case's struct.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES

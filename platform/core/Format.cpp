@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,11 +27,14 @@ std::string IntToStr(int64_t value) { return std::to_string(value); }
 std::string FloatToStr(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  // to_chars writes what "%.15g" writes, without printf's cost: screens
+  // format every numeric field each time a row is shown.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
-  std::string s = buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  std::string s(buf, ec == std::errc() ? end : buf);
   // "%G" writes 1E+20; the run-time writes 1E20 and 1E-5.
-  auto e = s.find('E');
+  auto e = s.find('e');
+  if (e != std::string::npos) s[e] = 'E';
   if (e != std::string::npos) {
     std::string mant = s.substr(0, e), exp = s.substr(e + 1);
     bool neg = exp[0] == '-';

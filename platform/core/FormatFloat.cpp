@@ -5,8 +5,8 @@
 // away from zero), so that the text never depends on how a binary fraction
 // happens to round: 1.005 is stored as 1.00499999999999989... and shows
 // "1,00" with "0.00", exactly as the run-time shows it.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,12 +95,22 @@ struct Decimal {
 Decimal toDecimal(double value) {
   Decimal d;
   if (value == 0) return d;
+  // The double's exact binary value rounded to 18 digits: the same digits
+  // as printing its extended-precision form with "%.17Le", at a fraction of
+  // the cost.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(static_cast<long double>(value)));
-  std::string text = buf;  // d.ddddddddddddddddde+XX
-  size_t e = text.find('e');
-  d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  d.exponent = std::stoi(text.substr(e + 1)) + 1;
+  auto [end, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
+  std::string_view text(buf, ec == std::errc() ? static_cast<size_t>(end - buf) : 0);
+  size_t e = text.find('e');  // d.ddddddddddddddddde+XX
+  d.digits.reserve(18);
+  d.digits.push_back(text[0]);
+  d.digits.append(text.substr(2, e - 2));
+  int exponent = 0;
+  const char* first = text.data() + e + 1;
+  if (*first == '+') ++first;
+  std::from_chars(first, text.data() + text.size(), exponent);
+  d.exponent = exponent + 1;
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }

@@ -353,16 +353,17 @@ class Connection::BlockHostImpl : public oracle::BlockHost {
 
 // ---------------------------------------------------------------- Cursor
 
-Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns,
-               size_t expected)
+Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, size_t sqlHash,
+               std::vector<ColumnInfo> columns, size_t expected)
     : connection_(connection),
       stmt_(stmt),
+      sqlHash_(sqlHash),
       columns_(std::move(columns)),
       lock_(sqlite3_db_mutex(connection.db_)),
       expected_(expected) {}
 
 Cursor::~Cursor() {
-  connection_.Recycle(stmt_, rows_, std::move(columns_));
+  connection_.Recycle(stmt_, sqlHash_, rows_, std::move(columns_));
   if (locked_) sqlite3_mutex_leave(lock_);
 }
 
@@ -708,11 +709,10 @@ void Connection::Exec(const char* sql) {
   if (rc != SQLITE_OK) Fail(rc, nullptr);
 }
 
-sqlite3_stmt* Connection::Acquire(const std::string& sql, size_t* rows,
-                                  std::vector<ColumnInfo>* columns) {
+sqlite3_stmt* Connection::Acquire(SqlText sql, size_t* rows, std::vector<ColumnInfo>* columns) {
   if (rows) *rows = 0;
-  auto it = idle_.find(std::string_view(sql));
-  if (it == idle_.end()) return Prepare(sql);
+  auto it = idle_.find(sql);
+  if (it == idle_.end()) return Prepare(std::string(sql.Text));
   sqlite3_stmt* stmt = it->second.Stmt;
   if (rows) *rows = it->second.Rows;
   if (columns) *columns = std::move(it->second.Columns);
@@ -720,16 +720,17 @@ sqlite3_stmt* Connection::Acquire(const std::string& sql, size_t* rows,
   return stmt;
 }
 
-void Connection::Recycle(sqlite3_stmt* stmt, size_t rows, std::vector<ColumnInfo> columns) {
+void Connection::Recycle(sqlite3_stmt* stmt, size_t hash, size_t rows,
+                         std::vector<ColumnInfo> columns) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   // A few dozen statements cover a screen's queries; past that, keep none
   // rather than track which were used last.
   constexpr size_t kMaxIdle = 64;
-  if (idle_.size() >= kMaxIdle || !idle_
-                                       .emplace(std::string_view(sqlite3_sql(stmt)),
-                                                IdleStatement{stmt, rows, std::move(columns)})
-                                       .second)
+  if (idle_.size() >= kMaxIdle ||
+      !idle_
+           .emplace(SqlText(sqlite3_sql(stmt), hash), IdleStatement{stmt, rows, std::move(columns)})
+           .second)
     sqlite3_finalize(stmt);
 }
 
@@ -886,7 +887,8 @@ StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
 StatementResult Connection::RunTranslated(const oracle::Translation& tr, const BindValues& binds) {
   StatementResult result;
   auto runOne = [&](const std::string& sql, bool first) {
-    sqlite3_stmt* stmt = Acquire(sql);
+    const size_t hash = &sql == &tr.Sql ? tr.SqlHash : std::hash<std::string_view>{}(sql);
+    sqlite3_stmt* stmt = Acquire(SqlText(sql, hash));
     try {
       Bind(stmt, tr, binds);
       int cols = sqlite3_column_count(stmt);
@@ -901,10 +903,10 @@ StatementResult Connection::RunTranslated(const oracle::Translation& tr, const B
       if (rc != SQLITE_DONE) Fail(rc, &tr);
       if (cols == 0) result.RowsAffected += sqlite3_changes64(db_);
     } catch (...) {
-      Recycle(stmt);
+      Recycle(stmt, hash);
       throw;
     }
-    Recycle(stmt);
+    Recycle(stmt, hash);
   };
   if (tr.MoreSql.empty()) {
     runOne(tr.Sql, true);
@@ -978,8 +980,7 @@ std::string Connection::SequencesTableOf(const std::string& name) const {
   return "\"" + it->second + "\"." + kSequencesTable;
 }
 
-const oracle::Translation& Connection::Translate(std::string_view oracleSql,
-                                                 const BindValues& binds) {
+const oracle::Translation& Connection::Translate(SqlText oracleSql, const BindValues& binds) {
   oracle::TranslationCache& cache = Cache();
   const oracle::Translation& tr = cache.Get(oracleSql);
   if (tr.Flags.empty()) return tr;
@@ -991,23 +992,22 @@ const oracle::Translation& Connection::Translate(std::string_view oracleSql,
   for (const oracle::FlagTest& flag : tr.Flags) truths += static_cast<char>('1' + truth(flag));
   if (truths.find_first_not_of('0') == std::string::npos) return tr;  // no flag told
   auto [it, added] = specialised_.try_emplace({&tr, truths}, nullptr);
-  if (added) it->second = &cache.Get(oracle::SpecialiseBoundFlags(oracleSql, truth));
+  if (added) it->second = &cache.Get(oracle::SpecialiseBoundFlags(oracleSql.Text, truth));
   return *it->second;
 }
 
-std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
-                                               const BindValues& binds) {
-  Probe(oracleSql);
+std::unique_ptr<Cursor> Connection::OpenCursor(SqlText oracleSql, const BindValues& binds) {
+  Probe(oracleSql.Text);
   const oracle::Translation& tr = Translate(oracleSql, binds);
   if (tr.Kind != oracle::StatementKind::Select)
     throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
   size_t expected = 0;
   std::vector<ColumnInfo> columns;
-  sqlite3_stmt* stmt = Acquire(tr.Sql, &expected, &columns);
+  sqlite3_stmt* stmt = Acquire(SqlText(tr.Sql, tr.SqlHash), &expected, &columns);
   try {
     Bind(stmt, tr, binds);
   } catch (...) {
-    Recycle(stmt, 0, std::move(columns));
+    Recycle(stmt, tr.SqlHash, 0, std::move(columns));
     throw;
   }
   int cols = sqlite3_column_count(stmt);
@@ -1036,7 +1036,7 @@ std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
     else if (tr.LastStar >= 0 && c >= cols - after && cols - after >= before)
       columns[c].AdapterType = tr.ColumnTypes[items - (cols - c)];
   }
-  return std::unique_ptr<Cursor>(new Cursor(*this, stmt, std::move(columns), expected));
+  return std::unique_ptr<Cursor>(new Cursor(*this, stmt, tr.SqlHash, std::move(columns), expected));
 }
 
 void Connection::RunDdl(const oracle::Translation& tr) {

@@ -20,6 +20,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/FieldType.h"
 #include "platform/db/Packages.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/oracle/Plsql.h"
 
 struct sqlite3;
@@ -107,10 +108,11 @@ class Cursor {
 
  private:
   friend class Connection;
-  Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns,
-         size_t expected);
+  Cursor(Connection& connection, sqlite3_stmt* stmt, size_t sqlHash,
+         std::vector<ColumnInfo> columns, size_t expected);
   Connection& connection_;
   sqlite3_stmt* stmt_;
+  size_t sqlHash_;  // of the statement's engine SQL, for its return to the idle ones
   std::vector<ColumnInfo> columns_;
   sqlite3_mutex* lock_;  // the connection's, held from the first row on
   bool locked_ = false;
@@ -143,7 +145,7 @@ class Connection {
   StatementResult Run(std::string_view oracleSql, BindValues& binds);
   StatementResult Run(std::string_view oracleSql);
   // A SELECT read row by row (the datasets' fetch).
-  std::unique_ptr<Cursor> OpenCursor(std::string_view oracleSql, const BindValues& binds);
+  std::unique_ptr<Cursor> OpenCursor(SqlText oracleSql, const BindValues& binds);
   // A stored procedure or function (result dropped) by dotted name.
   Variant CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args);
   // What the adapter makes of a statement on this connection, without
@@ -151,7 +153,7 @@ class Connection {
   const oracle::Translation& Translate(std::string_view oracleSql);
   // The same for these bound values, as Run and OpenCursor run it: the
   // conditions on bound values alone written out (oracle/BoundFlags.h).
-  const oracle::Translation& Translate(std::string_view oracleSql, const BindValues& binds);
+  const oracle::Translation& Translate(SqlText oracleSql, const BindValues& binds);
 
   // A dataset that reads its rows as they are needed keeps its SELECT open
   // between reads. Other queries run beside it; before anything that may
@@ -233,9 +235,11 @@ class Connection {
   // `rows`: how many rows the statement's last run gave, when it is kept.
   // `columns`: the statement's columns as a cursor of its last run read
   // them (names and declared types), when it is kept; else left empty.
-  sqlite3_stmt* Acquire(const std::string& sql, size_t* rows = nullptr,
+  sqlite3_stmt* Acquire(SqlText sql, size_t* rows = nullptr,
                         std::vector<ColumnInfo>* columns = nullptr);
-  void Recycle(sqlite3_stmt* stmt, size_t rows = 0, std::vector<ColumnInfo> columns = {});
+  // `hash`: of the SQL the statement was acquired for.
+  void Recycle(sqlite3_stmt* stmt, size_t hash, size_t rows = 0,
+               std::vector<ColumnInfo> columns = {});
   void FinalizeIdle();
   void Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const BindValues& binds);
   void Exec(const char* sql);  // engine SQL without binds
@@ -261,9 +265,16 @@ class Connection {
     size_t Rows;
     std::vector<ColumnInfo> Columns;
   };
-  // By engine SQL, the text the statement itself holds (sqlite3_sql): a
-  // screen reopening its queries finds them without copying their text.
-  std::unordered_map<std::string_view, IdleStatement> idle_;
+  // By engine SQL, the text the statement itself holds (sqlite3_sql), with
+  // the hash its translation carries: a screen reopening its queries finds
+  // them without copying or hashing their text.
+  struct IdleHash {
+    size_t operator()(const SqlText& s) const { return s.Hash; }
+  };
+  struct IdleEqual {
+    bool operator()(const SqlText& a, const SqlText& b) const { return a.Text == b.Text; }
+  };
+  std::unordered_map<SqlText, IdleStatement, IdleHash, IdleEqual> idle_;
   // A statement's translations written out for its flags, by the truth of
   // each flag; they go with the cache.
   std::map<std::pair<const oracle::Translation*, std::string>, const oracle::Translation*>

@@ -384,9 +384,16 @@ TField* TDataSet::Fields(int index) const {
 }
 
 TField* TDataSet::FindField(std::string_view name) const {
-  std::string wanted(name);
-  for (const auto& f : fields_)
-    if (SameText(f->FieldName(), wanted)) return f.get();
+  // Every data-aware control looks its field up at each reopen: no copy of
+  // the name per look-up.
+  auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  for (const auto& f : fields_) {
+    const std::string& have = f->FieldName();
+    if (have.size() != name.size()) continue;
+    size_t i = 0;
+    while (i < have.size() && up(have[i]) == up(name[i])) ++i;
+    if (i == have.size()) return f.get();
+  }
   return nullptr;
 }
 
@@ -438,11 +445,20 @@ void TDataSet::BeginFields() { pending_.clear(); }
 
 TField* TDataSet::DefineField(const std::string& name, TFieldType type, int size) {
   std::unique_ptr<TField> field;
-  for (auto& f : fields_) {
-    if (f && f->kind_ == TFieldKind::fkData && f->FieldName() == name && f->DataType() == type) {
-      field = std::move(f);
+  auto reusable = [&](const std::unique_ptr<TField>& f) {
+    return f && f->kind_ == TFieldKind::fkData && f->DataType() == type && f->FieldName() == name;
+  };
+  // A reopen defines the same columns in the same order: the field in this
+  // slot is almost always the one.
+  const size_t slot = pending_.size();
+  if (slot < fields_.size() && reusable(fields_[slot])) {
+    field = std::move(fields_[slot]);
+    field->size_ = size;
+  }
+  for (size_t i = 0; !field && i < fields_.size(); ++i) {
+    if (reusable(fields_[i])) {
+      field = std::move(fields_[i]);
       field->size_ = size;
-      break;
     }
   }
   if (!field) field = CreateField(this, name, type, size);

@@ -113,6 +113,7 @@ void TQuery::SqlChanged() {
   Close();
   prepared_ = false;
   sqlText_ = SQL.Text();
+  sqlHash_ = std::hash<std::string_view>{}(sqlText_);
   Params.Rebuild(oracle::ParseParamNames(sqlText_));
 }
 
@@ -167,7 +168,7 @@ void TQuery::InternalOpen() {
   TakeMasterValues();
   auto fetch = std::make_unique<Fetch>();
   fetch->connection = &connection;
-  fetch->cursor = connection.OpenCursor(sqlText_, MakeBinds());
+  fetch->cursor = connection.OpenCursor(SqlText(sqlText_, sqlHash_), MakeBinds());
   Cursor& cursor = *fetch->cursor;
   const std::vector<ColumnInfo>& columns = cursor.Columns();
   const int n = static_cast<int>(columns.size());

@@ -105,6 +105,7 @@ class TQuery : public TDBDataSet {
   // SQL's text as last changed: a screen reopens its queries far more often
   // than it edits them.
   std::string sqlText_;
+  size_t sqlHash_ = std::hash<std::string_view>{}(std::string_view());
   TDataSource* masterSource_ = nullptr;
   std::unique_ptr<MasterLink> masterLink_;
   long long rowsAffected_ = 0;

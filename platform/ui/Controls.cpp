@@ -13,7 +13,7 @@ namespace vorta {
 TForm* GetParentForm(const TControl* control) {
   const TControl* c = control;
   while (c && c->Parent()) c = c->Parent();
-  return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+  return c ? c->AsForm() : nullptr;
 }
 
 TColor StringToColor(const std::string& text) {

@@ -74,6 +74,10 @@ class TControl : public TComponent {
   // Visible and enabled, and so are all its parents.
   bool Showing() const;
   bool EnabledChain() const;
+  // This control when it is a form, else null: the parent-form walk runs on
+  // every refresh of a data-aware control, and a dynamic_cast there costs
+  // more than the refresh itself.
+  virtual TForm* AsForm() const { return nullptr; }
 
   int Left = 0, Top = 0, Width = 0, Height = 0;
   TAlign Align = alNone;

@@ -35,6 +35,7 @@ class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* owner);
   ~TForm() override;
+  TForm* AsForm() const override { return const_cast<TForm*>(this); }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/FieldType.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/oracle/BoundFlags.h"
 
 namespace vorta::oracle {
@@ -44,6 +45,8 @@ struct Translation {
   // The engine's SQL. Parameters become ?N where N indexes ParamNames from 1.
   // Empty for blocks (run by the block interpreter) and SET ROLE (a no-op).
   std::string Sql;
+  // The hash of Sql, for the connection's idle statements (set by the cache).
+  size_t SqlHash = 0;
   // Distinct parameter names, upper case, in first-occurrence order; a name
   // repeated in the text is one parameter.
   std::vector<std::string> ParamNames;
@@ -103,7 +106,7 @@ class TranslationCache {
  public:
   explicit TranslationCache(const Catalog& catalog);
   ~TranslationCache();
-  const Translation& Get(std::string_view oracleSql);
+  const Translation& Get(SqlText oracleSql);
   void Clear();
 
  private:

@@ -29,25 +29,39 @@ Translation Translate(std::string_view oracleSql, const Catalog& catalog) {
 // ---------------------------------------------------------------------------
 
 struct TranslationCache::Impl {
+  // Keys carry their hash: a lookup by an SqlText hashes nothing.
+  struct Key {
+    std::string text;
+    size_t hash;
+  };
   struct Hash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    size_t operator()(const Key& k) const { return k.hash; }
+    size_t operator()(const SqlText& s) const { return s.Hash; }
+  };
+  struct Equal {
+    using is_transparent = void;
+    bool operator()(const Key& a, const Key& b) const { return a.text == b.text; }
+    bool operator()(const SqlText& a, const Key& b) const { return a.Text == b.text; }
+    bool operator()(const Key& a, const SqlText& b) const { return a.text == b.Text; }
   };
   explicit Impl(const Catalog& c) : catalog(c) {}
   const Catalog& catalog;
   // unique_ptr: references handed out stay valid while the map grows.
-  std::unordered_map<std::string, std::unique_ptr<Translation>, Hash, std::equal_to<>> map;
+  std::unordered_map<Key, std::unique_ptr<Translation>, Hash, Equal> map;
 };
 
 TranslationCache::TranslationCache(const Catalog& catalog)
     : impl_(std::make_unique<Impl>(catalog)) {}
 TranslationCache::~TranslationCache() = default;
 
-const Translation& TranslationCache::Get(std::string_view oracleSql) {
+const Translation& TranslationCache::Get(SqlText oracleSql) {
   auto it = impl_->map.find(oracleSql);
   if (it != impl_->map.end()) return *it->second;
-  auto t = std::make_unique<Translation>(Translate(oracleSql, impl_->catalog));
-  return *impl_->map.emplace(std::string(oracleSql), std::move(t)).first->second;
+  auto t = std::make_unique<Translation>(Translate(oracleSql.Text, impl_->catalog));
+  t->SqlHash = std::hash<std::string_view>{}(t->Sql);
+  Impl::Key key{std::string(oracleSql.Text), oracleSql.Hash};
+  return *impl_->map.emplace(std::move(key), std::move(t)).first->second;
 }
 
 void TranslationCache::Clear() { impl_->map.clear(); }

@@ -1,6 +1,6 @@
 #include "frame/C_Filter.h"
 
-#include "frame/C_Form.h"
+#include "frame/TelaComSair.h"
 
 namespace vorta {
 

@@ -4,7 +4,7 @@
 // TFilter's speed buttons only close the dialog, so a modal TFilter always
 // ends with mrCancel: a descendant overrides B_OKClick to check and use the
 // values and keeps its own record of the outcome.
-#include "frame/C_Global_Form.h"
+#include "frame/FaixaToolBar.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small modal dialogs, second generation: OK and Cancel end the dialog with
 // mrOk and mrCancel, after a pending edit has written its value.
-#include "frame/C_Global_Form.h"
+#include "frame/FaixaToolBar.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/C_Form.h"
+#include "frame/TelaComSair.h"
 
 namespace vorta {
 

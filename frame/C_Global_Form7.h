@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_Global_Form.h"
+#include "frame/FaixaToolBar.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"

@@ -1,7 +1,6 @@
 #include "frame/C_Pesquisa5.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "platform/ui/Keys.h"
 
 namespace vorta {

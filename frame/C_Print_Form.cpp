@@ -1,9 +1,9 @@
 #include "frame/C_Print_Form.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Form.h"
 #include "frame/C_Global_Form.h"
 #include "frame/RotinasDireitos.h"
+#include "frame/TelaComSair.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Form.h"
 #include "frame/C_Global_Form.h"
 #include "frame/DialogosDeImpressao.h"
 #include "frame/RotinasControles.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"

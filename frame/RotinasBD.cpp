@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
 

@@ -1,6 +1,9 @@
 #pragma once
-// The frame's queries on the shared connection "Data_Base": a query for a
-// routine or a screen, and a statement run with bound values.
+// The frame's open query on the shared connection "Data_Base": a statement
+// read with bound values. A closed query for a routine or a screen is in
+// RotinasNovaQuery.h, a statement run without rows back in
+// RotinasExecutaSQL.h: each unit includes the one it uses, so that most of
+// the code does not depend on all three.
 //
 // Lookups of one value of the configuration or of any table are in
 // RotinasConsulta.h, the dataset chores every screen repeats (a numeric
@@ -25,22 +28,9 @@ namespace vorta {
 
 class TQuery;
 
-// A closed query on "Data_Base" holding the SQL (written by the program),
-// for a routine of its own; owned by the caller. A statement constant is
-// split at its line breaks; lines are taken as they are (a text built at run
-// time goes in as one line: NovaQuery({texto})).
-Owned<TQuery> NovaQuery(const char* SQL);
-Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas);
-// A query of the form Owner on "Data_Base", found by its Nome among the
-// form's components, holding SQL (none when empty).
-TQuery* QueryDaTela(TComponent* Owner, const std::string& Nome, const std::string& SQL = "");
 // An open query on "Data_Base" holding SQL (written by the program), with
 // the given values bound to its params by name; owned by the caller.
 Owned<TQuery> AbreQuery(const std::string& SQL,
                         const std::vector<std::pair<std::string, Variant>>& Parametros = {});
-// Runs SQL (DML or a block, written by the program) on "Data_Base" with the
-// given values bound to its params by name.
-void ExecutaSQL(const std::string& SQL,
-                const std::vector<std::pair<std::string, Variant>>& Parametros = {});
 
 }  // namespace vorta

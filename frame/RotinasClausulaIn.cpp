@@ -1,6 +1,6 @@
 #include "frame/RotinasClausulaIn.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"

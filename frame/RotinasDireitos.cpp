@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
 

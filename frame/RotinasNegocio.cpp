@@ -3,8 +3,8 @@
 #include <regex>
 #include <vector>
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"

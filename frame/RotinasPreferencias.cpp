@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Params.h"

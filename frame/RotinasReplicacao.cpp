@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
 

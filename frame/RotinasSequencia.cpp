@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -1,8 +1,7 @@
 #include "frame/U_Erro.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/Query.h"
 

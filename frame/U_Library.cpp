@@ -9,7 +9,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/DialogosDeImpressao.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"

@@ -1,8 +1,7 @@
 #include "frame/U_Login_Confirmacao.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

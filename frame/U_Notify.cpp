@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "frame/C_PesquisaGlobal2.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasSistema.h"

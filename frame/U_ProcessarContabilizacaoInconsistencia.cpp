@@ -1,6 +1,6 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/Format.h"
 #include "platform/report/Banded.h"

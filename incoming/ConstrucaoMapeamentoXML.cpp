@@ -2,7 +2,7 @@
 #include "incoming/ConstrucaoMapeamentoXML.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"

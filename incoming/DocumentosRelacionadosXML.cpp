@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "platform/core/Format.h"

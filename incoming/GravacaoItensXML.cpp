@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"

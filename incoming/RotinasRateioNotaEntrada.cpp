@@ -1,8 +1,8 @@
 #include "incoming/RotinasRateioNotaEntrada.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/db/Query.h"

@@ -1,7 +1,6 @@
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/RotinasControles.h"
 #include "platform/core/Format.h"
 

@@ -1,7 +1,7 @@
 #include "incoming/U_HistoricoManifesto.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
 

@@ -1,6 +1,5 @@
 #include "incoming/U_NotaEntradaDetalheItemAdicao_Novo.h"
 
-#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"

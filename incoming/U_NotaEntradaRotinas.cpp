@@ -1,7 +1,8 @@
 #include "incoming/U_NotaEntradaRotinas.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Format.h"

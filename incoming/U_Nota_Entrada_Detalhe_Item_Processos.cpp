@@ -4,6 +4,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"

@@ -1,7 +1,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_OC_Novo.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
 

@@ -7,8 +7,9 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/db/Database.h"

@@ -1,9 +1,9 @@
 #include "incoming/U_Nota_Entrada_ExportarXml.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasMarcas.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,6 @@
 #include "integrations/RestCliente.h"
 
 #include "frame/RotinasCodificacao.h"
-#include "frame/RotinasTexto.h"
 #include "integrations/RotinasIntegracao.h"
 #include "platform/core/Format.h"
 #include "platform/net/Http.h"

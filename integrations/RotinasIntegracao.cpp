@@ -5,8 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

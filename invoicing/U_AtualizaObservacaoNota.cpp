@@ -1,6 +1,6 @@
 #include "invoicing/U_AtualizaObservacaoNota.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"

@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"

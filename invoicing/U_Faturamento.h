@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "frame/C_Form.h"
-#include "frame/Rotinas.h"
 #include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/MemTable.h"

@@ -2,7 +2,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"

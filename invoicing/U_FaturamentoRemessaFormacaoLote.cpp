@@ -4,6 +4,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"

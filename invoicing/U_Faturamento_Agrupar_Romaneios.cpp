@@ -2,6 +2,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"

@@ -1,7 +1,7 @@
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/Exceptions.h"
 

@@ -1,9 +1,9 @@
 #include "invoicing/U_Faturamento_Detalhe.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Interaction.h"
 

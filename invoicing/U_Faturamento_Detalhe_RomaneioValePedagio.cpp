@@ -1,6 +1,6 @@
 #include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 
 namespace vorta {

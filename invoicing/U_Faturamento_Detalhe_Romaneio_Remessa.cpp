@@ -1,6 +1,6 @@
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
 

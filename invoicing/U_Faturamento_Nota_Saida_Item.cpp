@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"

@@ -1,8 +1,8 @@
 #include "invoicing/U_Gera_Nota_Saida_Produto.h"
 
 #include "frame/C_PesquisaGlobal2.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoSQL.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "platform/core/Exceptions.h"

@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "invoicing/U_Fretes_CTRC.h"

@@ -4,6 +4,7 @@
 
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "invoicing/U_ManifestoCarga.h"
 #include "platform/core/Clock.h"

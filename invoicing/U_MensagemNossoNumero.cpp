@@ -1,7 +1,7 @@
 #include "invoicing/U_MensagemNossoNumero.h"
 
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -1,6 +1,6 @@
 #include "invoicing/U_Nota_Faturada_CTRC.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Fretes_CTRC.h"

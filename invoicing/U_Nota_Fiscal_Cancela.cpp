@@ -2,6 +2,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "invoicing/U_Faturamento.h"

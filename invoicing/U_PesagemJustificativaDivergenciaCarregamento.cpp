@@ -1,8 +1,8 @@
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "frame/BotoesToolBar.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Interaction.h"

@@ -1,6 +1,7 @@
 #include "invoicing/U_VerificaPeso.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "invoicing/U_Verifica_Senha.h"
 #include "platform/core/Exceptions.h"

@@ -1,10 +1,9 @@
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"
 #include "platform/core/Exceptions.h"

@@ -1,9 +1,8 @@
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "orders/U_DigitacaoPedido.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasTransacao.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"

@@ -1,7 +1,7 @@
 #include "orders/U_DigitacaoPedidoDetalheReserva.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTransacao.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"

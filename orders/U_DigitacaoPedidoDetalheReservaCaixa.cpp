@@ -1,7 +1,7 @@
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
 

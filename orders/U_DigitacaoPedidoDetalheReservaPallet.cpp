@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 

@@ -7,6 +7,8 @@
 #include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Exceptions.h"

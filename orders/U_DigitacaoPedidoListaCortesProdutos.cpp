@@ -5,9 +5,10 @@
 #include <string>
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoSQL.h"

@@ -1,9 +1,9 @@
 #include "orders/U_DigitacaoPedidoMover.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

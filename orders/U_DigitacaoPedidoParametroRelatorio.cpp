@@ -1,8 +1,9 @@
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "orders/U_DigitacaoPedido.h"

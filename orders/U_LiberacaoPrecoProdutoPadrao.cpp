@@ -1,10 +1,10 @@
 #include "orders/U_LiberacaoPrecoProdutoPadrao.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/ui/Interaction.h"
 

@@ -2,8 +2,7 @@
 
 #include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/U_eDoc.h"
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"

@@ -7,6 +7,7 @@
 #include "edocs/nfe/NFeTX2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"

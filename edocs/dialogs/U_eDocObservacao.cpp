@@ -1,7 +1,7 @@
 #include "edocs/dialogs/U_eDocObservacao.h"
 
 #include "edocs/console/U_eDoc.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"

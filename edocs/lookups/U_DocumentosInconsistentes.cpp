@@ -1,7 +1,7 @@
 #include "edocs/lookups/U_DocumentosInconsistentes.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 

@@ -3,6 +3,7 @@
 #include "edocs/lookups/U_CEP.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/TelaIndisponivel.h"
 #include "integrations/route_service/U_IntegracaoMonitoramento.h"

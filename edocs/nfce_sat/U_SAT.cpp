@@ -1,8 +1,8 @@
 #include "edocs/nfce_sat/U_SAT.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Format.h"

@@ -12,6 +12,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/TelaIndisponivel.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Exceptions.h"

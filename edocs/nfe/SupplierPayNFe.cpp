@@ -5,6 +5,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

@@ -9,6 +9,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

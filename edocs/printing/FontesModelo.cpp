@@ -2,6 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"

@@ -8,6 +8,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"

@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/U_Preview.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"

@@ -8,6 +8,7 @@
 #include "edocs/printing/U_LayoutNotaFiscal.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"

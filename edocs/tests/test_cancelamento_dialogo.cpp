@@ -7,6 +7,7 @@
 #include "edocs/tests/EdocsTest.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 
 namespace vorta {
 

@@ -12,6 +12,7 @@
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/net/Http.h"
 #include "platform/net/tests/ServidorSoapTeste.h"

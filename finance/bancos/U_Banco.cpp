@@ -1,7 +1,7 @@
 #include "finance/bancos/U_Banco.h"
 
 #include "finance/bancos/U_BancoDetalhe.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"

@@ -3,7 +3,7 @@
 #include "finance/bancos/U_BancoDetalhe.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"

@@ -4,6 +4,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -4,7 +4,6 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "platform/db/Fields.h"

@@ -4,6 +4,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

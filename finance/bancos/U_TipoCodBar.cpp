@@ -2,9 +2,9 @@
 
 #include "finance/bancos/U_Config_Boleto.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"

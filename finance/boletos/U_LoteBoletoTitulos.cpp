@@ -13,6 +13,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

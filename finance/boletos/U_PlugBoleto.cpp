@@ -11,6 +11,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "integrations/RotinasIntegracao.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "platform/core/ScopeExit.h"

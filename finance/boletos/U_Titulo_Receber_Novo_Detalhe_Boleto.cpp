@@ -6,6 +6,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

@@ -3,6 +3,7 @@
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"

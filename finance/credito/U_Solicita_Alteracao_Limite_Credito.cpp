@@ -6,7 +6,6 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"

@@ -3,6 +3,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {

@@ -1,7 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {

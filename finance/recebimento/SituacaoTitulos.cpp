@@ -5,6 +5,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"

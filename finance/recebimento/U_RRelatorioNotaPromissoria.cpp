@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/U_Preview.h"
 #include "platform/db/Fields.h"
 #include "platform/report/Extenso.h"

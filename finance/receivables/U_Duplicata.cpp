@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/U_Preview.h"
 #include "platform/db/Fields.h"
 #include "platform/report/Bmp.h"

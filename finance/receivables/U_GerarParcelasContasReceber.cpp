@@ -10,6 +10,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"

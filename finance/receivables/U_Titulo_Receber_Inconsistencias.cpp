@@ -1,7 +1,7 @@
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
 

@@ -1,6 +1,5 @@
 // Cancelling the load: the reason, the request and the consultation that
 // follows the cancellation until the platform confirms or rejects it.
-#include "frame/Rotinas.h"
 #include "frame/RotinasSessao.h"
 #include "freight_soap/U_MultiCTe.h"
 #include "freight_soap/U_MultiCTe/Comum.h"

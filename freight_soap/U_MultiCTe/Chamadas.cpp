@@ -4,6 +4,7 @@
 // its code.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "freight_soap/U_MultiCTe.h"
 #include "freight_soap/U_MultiCTe/Comum.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,7 @@
 // The freight-service screen's datasets: the romaneio and its load, its
 // notes with the order's link row, what a load request is built from, and
 // the two link datasets, whose posts are applied at once.
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "freight_soap/U_MultiCTe.h"
 #include "platform/db/Fields.h"

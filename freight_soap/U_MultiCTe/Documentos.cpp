@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "freight_soap/Contratos/Catalogo.h"
 #include "freight_soap/U_MultiCTe.h"

@@ -3,6 +3,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "freight_soap/Contratos/Catalogo.h"
 #include "freight_soap/U_MultiCTe.h"
 #include "freight_soap/U_MultiCTe/Comum.h"

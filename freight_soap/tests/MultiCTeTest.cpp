@@ -1,6 +1,5 @@
 #include "freight_soap/tests/MultiCTeTest.h"
 
-#include "frame/Rotinas.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/ui/Forms.h"

@@ -1,8 +1,8 @@
 // The form, its memory tables and controls, and its registration as the
 // mapping form the XML source dialog opens for the first layouts.
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"

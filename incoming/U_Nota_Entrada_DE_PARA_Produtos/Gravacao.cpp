@@ -6,6 +6,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"

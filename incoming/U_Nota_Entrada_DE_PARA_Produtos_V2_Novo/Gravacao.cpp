@@ -4,8 +4,8 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
-#include "frame/U_Datamodule_Library.h"
 #include "incoming/DocumentosRelacionadosXML.h"
 #include "incoming/GravacaoNotaXML.h"
 #include "incoming/RotinasImportacaoXML.h"

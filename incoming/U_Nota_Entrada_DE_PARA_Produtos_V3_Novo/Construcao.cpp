@@ -2,6 +2,7 @@
 // mapping form the XML source dialog opens for the current layouts.
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/DanfeImportacaoXML.h"
 #include "incoming/RotinasImportacaoXML.h"

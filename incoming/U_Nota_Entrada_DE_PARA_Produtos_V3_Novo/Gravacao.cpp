@@ -4,9 +4,9 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
-#include "frame/U_Datamodule_Library.h"
 #include "incoming/GravacaoNotaXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"

@@ -5,7 +5,6 @@
 // takes back the released values that depend on it and recomputes.
 #include <memory>
 
-#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"

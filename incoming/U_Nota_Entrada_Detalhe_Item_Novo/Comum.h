@@ -4,7 +4,6 @@
 #include <string>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 
 namespace vorta::item_entrada {
 

@@ -11,6 +11,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "incoming/RotinasDistribuicaoCusto.h"

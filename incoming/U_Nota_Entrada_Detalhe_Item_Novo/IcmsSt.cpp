@@ -4,6 +4,7 @@
 // edits the item's CFOP opens: only an entry from another state owes DIFAL.
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"

@@ -3,11 +3,11 @@
 // exporter), its values, the intermediary and transport route, and the
 // declaration's additions. Lookups that find nothing clear the name beside
 // the code without a word: the item's save is what refuses a missing piece.
-#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "incoming/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"

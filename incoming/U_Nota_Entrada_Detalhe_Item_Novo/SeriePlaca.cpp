@@ -3,7 +3,7 @@
 // the two numbers; rows are neither added nor removed here, and each change
 // is written at once inside the item's transaction.
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"

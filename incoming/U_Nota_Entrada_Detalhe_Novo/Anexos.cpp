@@ -6,6 +6,7 @@
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Anexos_Novo.h"

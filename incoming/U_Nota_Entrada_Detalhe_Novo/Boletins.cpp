@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"

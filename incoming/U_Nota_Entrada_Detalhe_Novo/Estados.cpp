@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"

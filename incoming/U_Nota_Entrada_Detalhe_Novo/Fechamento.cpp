@@ -17,6 +17,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasTransacao.h"
 #include "incoming/U_Consulta_Divergencia_Detalhe_Novo.h"

@@ -6,7 +6,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"

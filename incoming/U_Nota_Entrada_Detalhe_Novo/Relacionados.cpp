@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"

@@ -11,7 +11,6 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
-#include "frame/RotinasTransacao.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"

@@ -2,7 +2,6 @@
 // search bar common to the three tabs, and each tab's controls; the
 // datasets are built by the files that work them.
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/ui/ComCtrls.h"

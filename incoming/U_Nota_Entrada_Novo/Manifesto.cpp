@@ -3,8 +3,8 @@
 // database's document package, which records the tax authority's answer in
 // the manifest history; the answer is read back into the result log. Also
 // the history dialog of one key, opened from an event cell of either tab.
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "incoming/U_HistoricoManifesto.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/U_Notas_Destinadas_Mde.h"

@@ -4,8 +4,8 @@
 // the mapping screen; every failure goes to the row's error column, never
 // to a dialog.
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/core/Exceptions.h"

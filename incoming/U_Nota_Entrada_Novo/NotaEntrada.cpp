@@ -4,6 +4,7 @@
 #include "frame/C_EntryGrid2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTextoSQL.h"

@@ -13,6 +13,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTexto.h"

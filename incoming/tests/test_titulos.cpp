@@ -12,7 +12,6 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
-#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"

@@ -10,6 +10,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/TelaIndisponivel.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Format.h"

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "frame/BotoesToolBar.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/U_Datamodule_Library.h"

@@ -1,6 +1,6 @@
 #include "integrations/checkout/U_HistoricoTransacaoPagamento.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"

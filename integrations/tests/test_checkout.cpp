@@ -5,7 +5,6 @@
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"
-#include "integrations/checkout/CorvellaCheckout.API.Conn.h"
 #include "integrations/tests/IntegracoesTest.h"
 
 namespace vorta {

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "integrations/tests/MonitoramentoTest.h"
 

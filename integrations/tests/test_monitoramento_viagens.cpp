@@ -3,7 +3,6 @@
 // token cache, and what the integration log keeps of each exchange.
 #include <memory>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasTransacao.h"
 #include "integrations/tests/MonitoramentoTest.h"
 #include "platform/core/DateTime.h"

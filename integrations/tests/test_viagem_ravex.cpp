@@ -7,11 +7,11 @@
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/tests/PlanCheck.h"
-#include "integrations/RotinasIntegracao.h"
 #include "integrations/route_service/U_IntegracaoMonitoramento.h"
 #include "integrations/route_service/WSIntegracaoRavex.h"
 #include "integrations/tests/IntegracoesTest.h"
 #include "platform/core/Format.h"
+#include "platform/net/Http.h"
 #include "platform/net/SoapTipos.h"
 #include "platform/net/Xml.h"
 

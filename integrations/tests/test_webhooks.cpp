@@ -4,7 +4,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/U_Datamodule_Library.h"

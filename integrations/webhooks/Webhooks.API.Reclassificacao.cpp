@@ -6,6 +6,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

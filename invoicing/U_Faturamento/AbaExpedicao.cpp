@@ -1,8 +1,9 @@
 #include <string>
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"

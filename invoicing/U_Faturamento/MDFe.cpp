@@ -4,6 +4,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
 #include "platform/core/Exceptions.h"

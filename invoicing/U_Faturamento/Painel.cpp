@@ -5,6 +5,8 @@
 #include "edocs/lookups/U_DocumentosInconsistentes.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoSQL.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"

@@ -12,6 +12,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoSQL.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"

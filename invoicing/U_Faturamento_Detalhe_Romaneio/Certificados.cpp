@@ -1,6 +1,6 @@
 // The national sanitary certificates ("CSN") of the romaneio: a one-column
 // grid whose rows are written as each is posted or deleted.
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "platform/core/Exceptions.h"

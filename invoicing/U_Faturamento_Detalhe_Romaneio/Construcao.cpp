@@ -3,7 +3,6 @@
 // screen is laid out. What a page holds (its datasets, grids and buttons) is
 // built in the concern file that works it.
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"

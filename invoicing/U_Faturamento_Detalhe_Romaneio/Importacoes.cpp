@@ -11,6 +11,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "invoicing/U_FaturamentoRemessaFormacaoLote.h"

@@ -2,9 +2,10 @@
 // list, its checks on posting, and each payment edited in its own dialog.
 #include <tuple>
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"

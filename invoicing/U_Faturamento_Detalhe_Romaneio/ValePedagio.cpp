@@ -2,8 +2,8 @@
 // list, its checks on posting, and each voucher edited in its own dialog.
 #include <tuple>
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"

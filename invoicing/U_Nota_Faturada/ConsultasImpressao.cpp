@@ -3,7 +3,7 @@
 // fixed-position printers they drive and their text helpers.
 #include <memory>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/report/Extenso.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "invoicing/U_Nota_Faturada.h"

@@ -9,6 +9,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"

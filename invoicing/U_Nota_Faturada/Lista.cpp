@@ -3,6 +3,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Gera_Nota_Saida.h"

@@ -6,6 +6,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada/Comum.h"

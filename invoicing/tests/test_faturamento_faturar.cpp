@@ -10,7 +10,6 @@
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Datamodule_Library.h"
-#include "frame/U_Erro.h"
 #include "frame/U_Library.h"
 #include "integrations/standin/ParesIntegracao.h"
 #include "invoicing/U_Faturamento.h"

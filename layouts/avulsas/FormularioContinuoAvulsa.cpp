@@ -4,7 +4,6 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
-#include "invoicing/RotinasTextoFixo.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"

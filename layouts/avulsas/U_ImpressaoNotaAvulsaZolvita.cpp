@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/RotinasBD.h"
-#include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "platform/core/Format.h"

@@ -4,6 +4,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frame/RotinasBD.h"
-#include "frame/RotinasSessao.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/avulsas/DuasAreasNotaAvulsa.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"

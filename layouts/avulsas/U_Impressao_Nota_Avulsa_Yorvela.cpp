@@ -5,6 +5,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"

@@ -2,6 +2,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Format.h"

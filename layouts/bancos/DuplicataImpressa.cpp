@@ -1,7 +1,7 @@
 #include "layouts/bancos/DuplicataImpressa.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasDatas.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"

@@ -3,6 +3,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasFiscais.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/bancos/DuplicataImpressa.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

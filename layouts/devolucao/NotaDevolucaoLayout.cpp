@@ -2,6 +2,8 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "frame/TelaIndisponivel.h"
 #include "invoicing/RotinasTextoFixo.h"

@@ -1,6 +1,5 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 
-#include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"

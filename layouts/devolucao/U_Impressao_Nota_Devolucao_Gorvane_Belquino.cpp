@@ -1,6 +1,5 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 
-#include "frame/RotinasTexto.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 

@@ -5,7 +5,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/U_Preview.h"
 #include "layouts/notas_entrada/U_Relatorio_Nota_Entrada_Unica.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,7 @@
 #include "layouts/notas_entrada/U_Relatorio_Nota_Entrada_Unica.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"

@@ -1,7 +1,7 @@
 #include "layouts/notas_entrada/U_Relatorio_Recibo_Nota.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/RotinasBD.h"
-#include "frame/RotinasSessao.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Format.h"

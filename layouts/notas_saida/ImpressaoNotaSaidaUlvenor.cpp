@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Format.h"

@@ -1,6 +1,6 @@
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Brantel.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/notas_saida/ImpressaoNotaSaidaBrantel.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Brantel_Quimica.h"

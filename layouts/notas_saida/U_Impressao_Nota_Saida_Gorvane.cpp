@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/notas_saida/ImpressaoNotaSaidaGorvane.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Belquino.h"

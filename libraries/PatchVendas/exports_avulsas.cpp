@@ -3,7 +3,6 @@
 // adds to its own. The host calls each with an owner and its printer
 // component; configuration columns name them, so the table spells each
 // exactly as exported.
-#include "frame/U_Library.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaEkron.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"

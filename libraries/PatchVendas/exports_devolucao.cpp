@@ -2,7 +2,6 @@
 // return notes, and their table, which the library's main block adds to its
 // own. Each is a one-line forwarder; configuration columns name them, so the
 // table spells each exactly as exported.
-#include "frame/U_Library.h"
 #include "layouts/bancos/U_Impressao_Boleto_Velmora.h"
 #include "layouts/bancos/U_Impressao_Duplicata_Amastel.h"
 #include "layouts/bancos/U_Impressao_Duplicata_Ostravel.h"

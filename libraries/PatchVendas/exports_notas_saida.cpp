@@ -2,7 +2,6 @@
 // block adds to its own. Each is a one-line forwarder; the configuration
 // column CONFIG_VORTA.imprime_nota_saida names them, so the table spells
 // each exactly as exported.
-#include "frame/U_Library.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaAvulsaServicoKantremo.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaEkron.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaUlvenorNovo.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
 

@@ -1,6 +1,6 @@
 #include "livestock/purchasing/U_DMCorvellaAPI.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
 

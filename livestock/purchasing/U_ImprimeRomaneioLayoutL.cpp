@@ -4,6 +4,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/purchasing/RomaneioAbateDados.h"
 #include "livestock/purchasing/RotinasImpressaoRomaneio.h"

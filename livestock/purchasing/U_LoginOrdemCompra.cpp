@@ -1,7 +1,6 @@
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/Format.h"

@@ -6,6 +6,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/purchasing/U_OrdemCompra.h"

@@ -1,7 +1,8 @@
 #include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
 namespace vorta {

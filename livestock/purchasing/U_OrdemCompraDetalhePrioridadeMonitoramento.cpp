@@ -2,8 +2,8 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
 

@@ -1,7 +1,7 @@
 #include "livestock/purchasing/U_OrdemCompraDetalheRomaneioAbate.h"
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/ItensRelatorio.h"

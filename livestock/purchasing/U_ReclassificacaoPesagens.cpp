@@ -9,6 +9,8 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"

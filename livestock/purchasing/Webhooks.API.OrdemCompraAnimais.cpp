@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "platform/core/Exceptions.h"
 

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <utility>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasNumeros.h"
 
 namespace vorta {

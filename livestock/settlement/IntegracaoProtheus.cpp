@@ -1,6 +1,7 @@
 #include "livestock/settlement/IntegracaoProtheus.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -8,6 +8,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "livestock/settlement/U_LoginFaturamento.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"

@@ -5,9 +5,7 @@
 #include <string>
 
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasTexto.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"

@@ -1,7 +1,7 @@
 #include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_Acerto.h"
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_AcertoDetalhe.h"
 #include "platform/ui/StdCtrls.h"
 

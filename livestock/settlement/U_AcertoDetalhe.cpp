@@ -2,8 +2,7 @@
 #include "livestock/settlement/U_AcertoDetalhe.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_Acerto.h"
 #include "livestock/settlement/U_AcertoDetalheItem.h"
 #include "platform/core/Exceptions.h"

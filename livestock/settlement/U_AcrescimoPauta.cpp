@@ -2,7 +2,6 @@
 #include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_AcrescimoPauta.h"
 
-#include "frame/Rotinas.h"
 #include "livestock/settlement/U_AcrescimoPautaDetalhe.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

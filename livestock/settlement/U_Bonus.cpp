@@ -2,9 +2,7 @@
 #include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_Bonus.h"
 
-#include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_BonusDetalhe.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "platform/core/Exceptions.h"

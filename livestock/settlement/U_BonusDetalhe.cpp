@@ -4,8 +4,7 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Interaction.h"

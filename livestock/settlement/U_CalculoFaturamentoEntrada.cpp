@@ -8,12 +8,13 @@
 #include <tuple>
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_AcrescimoPauta.h"
 #include "livestock/settlement/U_CalculoDetalheAcertoFormaPagamento.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"

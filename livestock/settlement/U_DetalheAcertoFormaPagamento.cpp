@@ -7,6 +7,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"

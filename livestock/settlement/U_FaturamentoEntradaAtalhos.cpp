@@ -1,11 +1,10 @@
 #include "livestock/settlement/U_FaturamentoEntradaAtalhos.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_CalculoFaturamentoEntrada.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"

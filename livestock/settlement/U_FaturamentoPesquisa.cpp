@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -13,6 +12,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoSQL.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"

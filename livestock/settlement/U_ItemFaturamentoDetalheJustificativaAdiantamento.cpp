@@ -1,7 +1,7 @@
 #include "livestock/settlement/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
 #include "platform/core/Exceptions.h"

@@ -2,7 +2,6 @@
 #include "livestock/settlement/U_LoginFaturamento.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Format.h"
 

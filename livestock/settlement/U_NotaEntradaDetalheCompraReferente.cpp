@@ -2,7 +2,6 @@
 #include "livestock/settlement/U_NotaEntradaDetalheCompraReferente.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/FaixaToolBar.h"
 #include "livestock/settlement/U_NotaEntrada.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "platform/ui/StdCtrls.h"

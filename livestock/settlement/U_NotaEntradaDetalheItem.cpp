@@ -5,10 +5,7 @@
 
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasTexto.h"
 #include "livestock/settlement/RotinasItemNotaAcerto.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "platform/core/Format.h"

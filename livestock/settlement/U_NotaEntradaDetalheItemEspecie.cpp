@@ -8,7 +8,6 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasTexto.h"
 #include "livestock/settlement/RotinasItemNotaAcerto.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "platform/core/Format.h"

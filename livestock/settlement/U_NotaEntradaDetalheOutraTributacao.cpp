@@ -6,8 +6,6 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "livestock/settlement/RotinasItemNotaAcerto.h"
 #include "livestock/settlement/U_NotaEntrada.h"

@@ -1,12 +1,11 @@
 #include "frame/BotoesToolBar.h"
+#include "frame/RotinasControles.h"
 #include "livestock/settlement/U_NotaEntradaDetalheTituloAdiantamento.h"
 
 #include <vector>
 
-#include "frame/ConstroiTela.h"
-#include "frame/FaixaToolBar.h"
-#include "frame/RotinasBD.h"
-#include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_NotaEntrada.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "platform/db/Query.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "livestock/settlement/RotinasItemNotaAcerto.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
 #include "platform/db/Query.h"

@@ -1,8 +1,7 @@
 #include "livestock/settlement/U_RAdiantamentoRecibo.h"
 
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Format.h"

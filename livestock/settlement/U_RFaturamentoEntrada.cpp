@@ -8,6 +8,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasDatas.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "livestock/settlement/RotinasAcerto.h"

@@ -5,9 +5,9 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasAuditoria.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTextoSQL.h"
 #include "orders/U_DigitacaoPedido/Comum.h"

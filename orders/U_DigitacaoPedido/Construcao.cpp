@@ -3,11 +3,10 @@
 
 #include "edocs/lookups/U_SEFAZ.h"
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasPreferencias.h"
 #include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"

@@ -3,6 +3,7 @@
 // about the clerk's old orders still pending.
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedido/Comum.h"

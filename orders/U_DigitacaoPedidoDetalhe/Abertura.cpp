@@ -5,6 +5,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"

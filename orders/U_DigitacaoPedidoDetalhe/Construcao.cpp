@@ -2,9 +2,8 @@
 // order record, the client-situation boxes, the tabs, and the screen's own
 // datasets (items, weight, credit, client, category, situation, prices).
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoListaCortesProdutos.h"

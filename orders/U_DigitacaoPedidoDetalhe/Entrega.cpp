@@ -4,7 +4,7 @@
 // ("Remessa por Conta e Ordem").
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -2,7 +2,7 @@
 // order detail's item record, and the form's own queries (stock, quota,
 // commission settings, price tables, criteria, reservations, export notes).
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasNumeros.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"

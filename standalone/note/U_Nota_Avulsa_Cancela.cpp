@@ -1,9 +1,10 @@
 #include "standalone/note/U_Nota_Avulsa_Cancela.h"
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,7 @@
 #include "standalone/note/U_Nota_Avulsa_Detalhe_Container.h"
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe.h"
 
 namespace vorta {

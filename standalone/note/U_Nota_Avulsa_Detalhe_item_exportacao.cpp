@@ -2,7 +2,6 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoSQL.h"

@@ -8,7 +8,6 @@
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasTextoSQL.h"
-#include "frame/TelaIndisponivel.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Forms.h"

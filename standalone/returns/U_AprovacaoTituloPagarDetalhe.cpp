@@ -1,11 +1,10 @@
 #include "standalone/returns/U_AprovacaoTituloPagarDetalhe.h"
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/ScopeExit.h"
 #include "standalone/returns/TelasFinanceiras.h"
 #include "standalone/returns/U_DevolucaoDigitacaoPedido.h"

@@ -3,6 +3,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

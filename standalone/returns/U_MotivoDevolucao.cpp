@@ -1,8 +1,7 @@
 #include "standalone/returns/U_MotivoDevolucao.h"
 
-#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "standalone/returns/U_MotivoDevolucaoDetalhe.h"
 

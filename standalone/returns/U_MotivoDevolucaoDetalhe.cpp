@@ -2,7 +2,7 @@
 
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "standalone/returns/U_MotivoDevolucao.h"
 
 namespace vorta {

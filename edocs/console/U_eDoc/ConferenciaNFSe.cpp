@@ -1,7 +1,7 @@
 // The NFS-e conference report: the service notes the manager cannot print
 // (key 5), each with its services, previewed from the NFS-e page.
 #include "edocs/console/U_eDoc.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
 

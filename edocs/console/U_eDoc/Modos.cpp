@@ -8,6 +8,7 @@
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"

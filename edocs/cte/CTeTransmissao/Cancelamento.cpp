@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTransacao.h"

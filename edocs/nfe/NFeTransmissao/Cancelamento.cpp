@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

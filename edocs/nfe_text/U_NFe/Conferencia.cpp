@@ -1,6 +1,6 @@
 // The conference copy of the notes of a run and the web emitter's question.
 #include "edocs/nfe_text/U_NFe.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Exceptions.h"

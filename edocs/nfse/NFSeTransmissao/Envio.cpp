@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasMensagemErro.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"

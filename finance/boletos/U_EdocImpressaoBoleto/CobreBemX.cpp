@@ -8,10 +8,8 @@
 // e-mail stays off.
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/Boleto.h"
-#include "frame/RotinasArquivos.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasSistema.h"
-#include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"

@@ -4,6 +4,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Variant.h"
 
 namespace vorta {

@@ -7,6 +7,7 @@
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSistema.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"

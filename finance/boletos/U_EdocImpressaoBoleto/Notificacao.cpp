@@ -3,6 +3,7 @@
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSistema.h"
 #include "frame/U_Notify.h"
 #include "platform/core/Exceptions.h"

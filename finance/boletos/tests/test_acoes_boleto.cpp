@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "finance/boletos/U_Rel_DivergenciaHomologacao.h"
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/AberturaTituloReceber.h"

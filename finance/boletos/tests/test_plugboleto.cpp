@@ -6,7 +6,6 @@
 #include "finance/boletos/tests/BoletoTest.h"
 #include "finance/boletos/tests/PlugBoletoStandIn.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasClausulaIn.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"

@@ -12,7 +12,6 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"

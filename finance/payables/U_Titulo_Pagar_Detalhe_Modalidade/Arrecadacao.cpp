@@ -3,11 +3,9 @@
 // switch between typing the code and typing the line.
 #include <string>
 
-#include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Paginas.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDigitos.h"
 #include "platform/core/DateTime.h"

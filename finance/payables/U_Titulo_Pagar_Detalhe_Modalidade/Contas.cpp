@@ -3,7 +3,6 @@
 // account or PIX key written back to the supplier register.
 #include <string>
 
-#include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Paginas.h"
@@ -11,6 +10,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

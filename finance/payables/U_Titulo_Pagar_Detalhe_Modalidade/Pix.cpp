@@ -8,7 +8,6 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Paginas.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDigitos.h"
 #include "frame/RotinasTexto.h"

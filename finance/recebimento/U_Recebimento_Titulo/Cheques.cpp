@@ -4,7 +4,6 @@
 
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Cheque.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"

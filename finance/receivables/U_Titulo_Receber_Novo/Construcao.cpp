@@ -6,10 +6,9 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasMarcas.h"
-#include "frame/RotinasSessao.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Menus.h"
 

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
-#include "frame/RotinasTransacao.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"

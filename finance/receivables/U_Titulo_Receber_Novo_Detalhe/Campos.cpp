@@ -15,7 +15,6 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSessao.h"
-#include "frame/RotinasTexto.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -3,7 +3,6 @@
 // their datasets and the satellite dialogs it creates once.
 #include <string>
 
-#include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -12,10 +11,9 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasSessao.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {

@@ -3,7 +3,6 @@
 // and the check that its electronic invoice is authorised.
 #include <string>
 
-#include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Rotinas.h"
@@ -11,6 +10,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"

@@ -10,8 +10,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
-#include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"

@@ -5,7 +5,6 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasCodificacao.h"
-#include "frame/RotinasTexto.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"
 #include "integrations/checkout/Cielo.API.Checkout/Comum.h"

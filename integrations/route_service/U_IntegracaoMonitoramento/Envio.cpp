@@ -1,5 +1,6 @@
 // The trip's send and cancellation, and what each leaves on the romaneio.
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "integrations/RotinasIntegracao.h"

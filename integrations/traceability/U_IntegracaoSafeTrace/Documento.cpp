@@ -5,9 +5,8 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
-#include "frame/RotinasSessao.h"
-#include "frame/RotinasTexto.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace/Comum.h"

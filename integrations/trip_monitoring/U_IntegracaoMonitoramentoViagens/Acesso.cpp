@@ -3,8 +3,7 @@
 // the log of each exchange and the progress lines.
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "integrations/RotinasIntegracao.h"

@@ -2,7 +2,6 @@
 // release request, the release query and the reversal of a release.
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasCodificacao.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Exceptions.h"

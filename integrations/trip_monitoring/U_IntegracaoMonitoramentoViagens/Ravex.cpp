@@ -6,9 +6,8 @@
 // aborting.
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"

@@ -3,9 +3,8 @@
 // answers kept on the plant's row.
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRoteirizador.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/EnvioRavex.h"

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRoteirizador.h"

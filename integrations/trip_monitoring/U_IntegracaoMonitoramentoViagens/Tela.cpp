@@ -1,8 +1,7 @@
 // The screen: its controls, what it opens when shown, the three buttons and
 // the sequences they run.
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/Consultas.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasRavex.h"

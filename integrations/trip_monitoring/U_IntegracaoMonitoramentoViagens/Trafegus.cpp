@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/Consultas.h"
 #include "platform/core/Exceptions.h"

@@ -5,9 +5,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/ConsultasTrafegus.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "finance/boletos/tests/BoletoTest.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/bancos/U_Impressao_Boleto_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
@@ -38,7 +38,6 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&Imprime_Boletos_Nota_Saida_Real)},
     {"ex_impressao_boleto_velmora", reinterpret_cast<void*>(&Impressao_Boleto_Velmora)},
 };
-
 
 // The text of the page's line from the column on, trailing blanks cut.
 std::string Em(const Pagina& pagina, int linha, int coluna) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "invoicing/U_Nota_Faturada.h"

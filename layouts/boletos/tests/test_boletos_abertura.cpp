@@ -2,7 +2,6 @@
 // notes of the shipment current on the invoicing screen.
 #include <gmock/gmock.h>
 
-#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"

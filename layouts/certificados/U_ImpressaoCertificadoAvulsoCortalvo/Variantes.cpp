@@ -6,7 +6,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
-#include "standalone/note/U_Nota_Avulsa.h"
 
 namespace vorta {
 

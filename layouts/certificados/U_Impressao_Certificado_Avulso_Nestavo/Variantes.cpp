@@ -8,7 +8,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/report/RDprint.h"
-#include "standalone/note/U_Nota_Avulsa.h"
 
 namespace vorta {
 

@@ -4,6 +4,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Library.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"

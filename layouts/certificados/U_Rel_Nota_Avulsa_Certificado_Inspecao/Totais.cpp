@@ -12,7 +12,6 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/report/RDprint.h"
-#include "standalone/note/U_Nota_Avulsa.h"
 
 namespace vorta {
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "edocs/nfe/DocumentosNFe.h"
-#include "frame/U_Library.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoCortalvo.h"
 #include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
@@ -91,7 +90,6 @@ const ExportEntry kExports[] = {
     {"ex_impressao_guia_transito_lorcavi_alimentos",
      reinterpret_cast<void*>(&ImpressaoGuiaTransitoAvulsoLorcaviAlimentos)},
 };
-
 
 // The text at a line and column of a page ("" past its end), counted in
 // characters.

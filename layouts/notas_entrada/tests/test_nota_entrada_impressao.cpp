@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/tests/FrameTest.h"
 #include "layouts/notas_entrada/U_Nota_Entrada_Impressao.h"
 #include "platform/db/DataSet.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/FrameTest.h"
 #include "layouts/notas_entrada/U_Rel_Nota_Entrada_Unica.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "frame/RotinasBD.h"
-#include "frame/U_Library.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "frame/tests/PlanCheck.h"
 #include "invoicing/U_Faturamento.h"

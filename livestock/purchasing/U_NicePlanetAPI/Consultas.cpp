@@ -1,7 +1,6 @@
 // The login and the lookups: the service's rancher of a CPF or CNPJ, its
 // property of a CAR number with the property's rancher, and the same ids as
 // the plant keeps them, without asking the service.
-#include "frame/Rotinas.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/purchasing/U_NicePlanetAPI.h"
 #include "livestock/purchasing/U_NicePlanetAPI/Json.h"

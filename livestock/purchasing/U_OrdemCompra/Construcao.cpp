@@ -2,9 +2,8 @@
 // the status buttons with their colour legend, and the datasets the list and
 // the order detail read.
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 
 namespace vorta {

@@ -3,10 +3,9 @@
 // company, and the payee with his account.
 #include "finance/payables/AberturaTituloPagar.h"
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"

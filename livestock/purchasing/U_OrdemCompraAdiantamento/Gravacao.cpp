@@ -2,7 +2,7 @@
 // refused, the rancher's supplier record may take the payee's account, and
 // the advance is saved through the detail base (its checks are the order
 // detail's).
-#include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/core/Exceptions.h"

@@ -6,6 +6,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/purchasing/U_OrdemCompra.h"

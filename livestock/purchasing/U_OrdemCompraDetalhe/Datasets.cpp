@@ -1,7 +1,7 @@
 // The order detail's own datasets: the company's livestock parameters and
 // the clerk's rights, the entity lookups, the order's items, payment forms,
 // receptions, slaughter batches and ICMS guides.
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
 namespace vorta {

@@ -4,6 +4,7 @@
 // on the same order.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
 namespace vorta {

@@ -1,7 +1,7 @@
 // "Imprimir Acerto": the settlement statement of the batches the clerk
 // chose, each with every batch settled together with it.
-#include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "platform/core/ScopeExit.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "frame/DialogosDeImpressao.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/RomaneioAbateDados.h"
 #include "livestock/purchasing/RotinasImpressaoRomaneio.h"

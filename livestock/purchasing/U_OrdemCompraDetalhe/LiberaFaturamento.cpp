@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"

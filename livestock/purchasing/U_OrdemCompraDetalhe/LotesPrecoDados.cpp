@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/core/Exceptions.h"
 

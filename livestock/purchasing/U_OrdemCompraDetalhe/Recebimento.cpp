@@ -9,6 +9,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 

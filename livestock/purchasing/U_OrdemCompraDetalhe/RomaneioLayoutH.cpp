@@ -1,6 +1,6 @@
 // The banded romaneio of the current batch ("LAYOUT_H"), shown in the
 // report preview by the romaneio print.
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/RelatorioRomaneioAbate.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe/Impressoes.h"

@@ -4,7 +4,7 @@
 // Arrobas are 15 kg, cut to 4 places and rounded to 3.
 #include <memory>
 
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "livestock/purchasing/ItensRelatorio.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"

@@ -4,9 +4,9 @@
 // entries are added by filter in their own dialog and a copied entry's
 // percentage is changed for this order alone.
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "livestock/purchasing/U_TabelaDescontoDetalhe.h"

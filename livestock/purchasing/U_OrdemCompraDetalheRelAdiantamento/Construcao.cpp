@@ -3,6 +3,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/U_OrdemCompra.h"

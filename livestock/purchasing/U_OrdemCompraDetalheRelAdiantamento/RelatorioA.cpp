@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "livestock/purchasing/ItensRelatorio.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"

@@ -3,7 +3,7 @@
 // the batch's fetuses, its quality and age summaries and the deductions
 // that bring it to the net amount.
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "livestock/purchasing/ItensRelatorio.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"

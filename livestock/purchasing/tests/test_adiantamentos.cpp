@@ -14,7 +14,6 @@
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/U_Preview.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/FavorecidoTest.h"
@@ -611,7 +610,6 @@ TEST_F(TituloDoAdiantamento, NoTitleWithoutItsSpeciesItsSaveOrThePayables) {
     d.SpeedButton7->userClick();
     EXPECT_FALSE(registro.campos.empty());
     EXPECT_TRUE(d.Q_Adiantamento->FieldByName("SEQUENCIAL_TITULO_PAGAR")->IsNull());
-
 
     db.exec("UPDATE VORTA_PEC.ADIANTAMENTO_COMPRA_GADO SET SEQUENCIAL_TITULO_PAGAR = 7200");
     d.Ativa_Adiantamento();

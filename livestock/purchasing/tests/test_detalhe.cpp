@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "livestock/settlement/U_Acerto.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
-#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/U_OrdemCompraJustificativaPreco.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/webhooks/Webhooks.API.Conn.h"

@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
 #include "livestock/settlement/IntegracaoProtheus.h"

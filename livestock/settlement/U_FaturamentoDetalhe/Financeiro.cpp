@@ -9,6 +9,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/Webhooks.API.AcertoPecuarista.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"

@@ -5,6 +5,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoDetalheDesconto.h"

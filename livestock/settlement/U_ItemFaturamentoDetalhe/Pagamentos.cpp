@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_DetalheAcertoFormaPagamento.h"

@@ -5,7 +5,6 @@
 // mirror without fiscal value.
 #include <string>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasTexto.h"

@@ -8,6 +8,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "livestock/settlement/RotinasAcerto.h"

@@ -5,11 +5,12 @@
 
 #include "finance/payables/AberturaTituloPagar.h"
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_NotaEntrada.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"

@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal2.h"
-#include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_Preview.h"
-#include "livestock/settlement/U_NotaEntrada.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
-#include "livestock/settlement/U_NotaEntradaDetalheCompraReferente.h"
 #include "livestock/settlement/U_NotaEntradaDetalheItem.h"
 #include "livestock/settlement/U_NotaEntradaDetalheItemEspecie.h"
 #include "livestock/settlement/U_NotaEntradaDetalheOutraTributacao.h"
-#include "livestock/settlement/U_NotaEntradaDetalheTituloAdiantamento.h"
 #include "livestock/settlement/U_NotaEntradaDetalheTributacao.h"
 #include "livestock/settlement/tests/NotaAcertoTest.h"
 #include "platform/core/Format.h"

@@ -955,6 +955,30 @@ TEST_F(DbTest, RepeatedStatementsBindAfreshAndFollowSchemaChanges) {
   EXPECT_STREQ(q->Fields(1)->ClassName(), "TDateTimeField");
 }
 
+// A reopen finds each column's field again, with what the screen set on it,
+// however the columns moved.
+TEST_F(DbTest, AReopenGivesEachColumnItsOwnField) {
+  auto q = Query("SELECT CODIGO, NOME FROM VORTA.PESSOA WHERE CODIGO = 2");
+  q->Open();
+  TField* codigo = q->FieldByName("CODIGO");
+  codigo->DisplayFormat = "000";
+  q->Close();
+  q->Open();
+  EXPECT_EQ(q->FieldByName("CODIGO"), codigo);
+  EXPECT_EQ(codigo->DisplayText(), "002");
+
+  q->SQL.SetText("SELECT NOME, UF, CODIGO FROM VORTA.PESSOA WHERE CODIGO = 2");
+  q->Open();
+  ASSERT_EQ(q->FieldCount(), 3);
+  EXPECT_EQ(q->Fields(0)->FieldName(), "NOME");
+  EXPECT_EQ(q->Fields(0)->AsString(), "Bruno");
+  EXPECT_EQ(q->Fields(1)->AsString(), "PR");
+  EXPECT_EQ(q->Fields(2)->FieldName(), "CODIGO");
+  EXPECT_EQ(q->Fields(2)->AsInteger(), 2);
+  EXPECT_EQ(q->FindField("nome"), q->Fields(0));
+  EXPECT_EQ(q->FindField("NOMEX"), nullptr);
+}
+
 // A number written to a text column reads as Oracle writes numbers.
 TEST_F(DbTest, NumbersBoundToTextColumnsKeepOracleDigits) {
   conn_->Run("CREATE TABLE VORTA.TEXTO (T VARCHAR2(20))");

@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Format.h"
 #include "platform/report/RDprint.h"

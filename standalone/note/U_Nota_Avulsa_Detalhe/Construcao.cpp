@@ -2,11 +2,11 @@
 // the pages with their controls and the detail datasets with the statements
 // they run.
 #include "frame/BotoesToolBar.h"
-#include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Menus.h"

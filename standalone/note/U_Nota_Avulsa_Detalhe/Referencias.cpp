@@ -2,10 +2,10 @@
 // notes), a fiscal coupon of a point of sale, or a free list of documents.
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"

@@ -1,9 +1,9 @@
 // The receivable titles of the note: listing, generating them in the
 // database, the total check, and the receivables screen for a new or a
 // changed title.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

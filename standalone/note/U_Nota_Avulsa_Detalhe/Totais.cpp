@@ -3,6 +3,7 @@
 // database a note whose NF-e was transmitted outside the system.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/ui/Keys.h"
 #include "standalone/note/CalculoNotaAvulsa.h"
 #include "standalone/note/U_NotaAvulsaDetalheItemExportacaoRemessa.h"

@@ -3,7 +3,6 @@
 // benefit's rules.
 #include <cmath>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "platform/core/DateTime.h"

@@ -1,7 +1,6 @@
 // The item's DIFAL: the page shown for interstate and foreign CFOPs, the
 // ICMS group's form for final consumers, and the shares computed by the
 // arithmetic.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "platform/core/ScopeExit.h"

@@ -1,6 +1,5 @@
 // Showing the item form: the category's flags, the arrangement of the tax
 // pages, the product or service type, and the save, "new" and close checks.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"

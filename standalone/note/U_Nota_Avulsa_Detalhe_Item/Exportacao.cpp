@@ -1,7 +1,6 @@
 // The item's export references: the incoming notes of an indirect export
 // and the remittance notes of a lot, edited in their dialogs; the item
 // cannot be saved while they do not add up to its quantity.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"

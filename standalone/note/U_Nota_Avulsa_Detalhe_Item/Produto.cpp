@@ -2,7 +2,6 @@
 // and warehouse, and the lookups that choose them.
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"

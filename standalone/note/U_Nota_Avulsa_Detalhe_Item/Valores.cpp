@@ -1,13 +1,11 @@
 // The item's values and tax amounts: the form reads the row into the
 // arithmetic of CalculoNotaAvulsa.h and writes back what it changed; the
 // value edits recompute on leaving.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/Format.h"
 #include "standalone/note/CalculoNotaAvulsa.h"
-#include "standalone/note/U_Nota_Avulsa.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe_Item/Comum.h"
 

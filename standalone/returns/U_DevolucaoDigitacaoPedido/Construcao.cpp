@@ -2,7 +2,7 @@
 // order record, the items grid and the queries of the screen.
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/core/Rounding.h"
 #include "platform/ui/Keys.h"
 #include "standalone/returns/U_DevolucaoDigitacaoPedido.h"

@@ -1,7 +1,6 @@
 // The wizard's twelve pages, their texts and buttons, and the moves between
 // them by the kind of return.
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"

@@ -6,6 +6,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,7 @@
 // Construction of the box-transfer screen and the statements of both
 // sides.
 #include "frame/ConstroiTela.h"
-#include "frame/RotinasBD.h"
+#include "frame/RotinasNovaQuery.h"
 #include "platform/ui/Keys.h"
 #include "standalone/returns/U_ExportacaoProdutosExpedidos.h"
 #include "standalone/returns/U_ExportacaoProdutosExpedidos/Comum.h"

@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/DateTime.h"

@@ -19,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "database/demo/Demo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 

@@ -20,6 +20,15 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo*
 
 namespace {
 
+// The models a producer's note can be of.
+constexpr const char* kSqlModeloDocumentoFiscal = R"sql(
+SELECT 1 MODELO_DOCUMENTO_FISCAL, '1B - Nota Fiscal Avulsa' DESCRICAO_DOCUMENTO_FISCAL FROM DUAL
+UNION ALL SELECT 4, '04 - Nota Fiscal de Produtor' FROM DUAL
+UNION ALL SELECT 5, '55 - Nota Fiscal Eletrônica' FROM DUAL
+UNION ALL SELECT 6, '01 - Nota Fiscal Modelo 1' FROM DUAL
+UNION ALL SELECT 7, 'GTA - Guia Trânsito Animal' FROM DUAL
+)sql";
+
 constexpr const char* kSqlParceiro = R"sql(
 SELECT RAZAO_SOCIAL FROM VORTA_FIN.CLIENTE WHERE CGC = :CGC
 UNION ALL
@@ -444,8 +453,17 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
       pesquisa("b_Recebimento", TabNFP, "Pesquisa Recebimentos", &Tela::b_RecebimentoClick);
   txtFreteRG = TextoDB(this, "txtFreteRG", TabNFP, ds, "VALOR_FRETE");
   TabNP = Pagina(this, "TabNP", pc_Notas, "Nota Fiscal Produtor");
-  edtModeloNP =
-      campo("edtModeloNP", TabNP, "Modelo Documento Fiscal", "NP_MODELO_DOCUMENTO_FISCAL");
+  Q_modeloDocumentoFiscal =
+      QueryDaTela(this, "Q_modeloDocumentoFiscal", kSqlModeloDocumentoFiscal);
+  DS_modeloDocumentoFiscal = make<TDataSource>(this, "DS_modeloDocumentoFiscal");
+  DS_modeloDocumentoFiscal->SetDataSet(Q_modeloDocumentoFiscal);
+  Rotulo(this, "lbedtModeloNP", TabNP, "Modelo Documento Fiscal");
+  edtModeloNP = make<TDBLookupComboBox>(this, "edtModeloNP", TabNP);
+  edtModeloNP->bind(ds, "NP_MODELO_DOCUMENTO_FISCAL");
+  edtModeloNP->ListSource = DS_modeloDocumentoFiscal;
+  edtModeloNP->KeyField = "MODELO_DOCUMENTO_FISCAL";
+  edtModeloNP->ListField = "DESCRICAO_DOCUMENTO_FISCAL";
+  edtModeloNP->OnCloseUp = [this](TObject* s) { edtModeloNPExit(s); };
   edtModeloNP->OnExit = [this](TObject* s) { edtModeloNPExit(s); };
   edtEspecieNP = campo("edtEspecieNP", TabNP, "Espécie", "ESPECIE");
   edtEspecieNP->SetEnabled(false);
@@ -548,6 +566,10 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
   aba->TabVisible = true;
   pc_Notas->SetActivePage(aba);
   edtValorRateio->SetVisible(ValorOuZero(n->FieldByName("RATEIO_MANUAL")->Value()) == 1);
+  if (tipo == "NP") {
+    Q_modeloDocumentoFiscal->Close();
+    Q_modeloDocumentoFiscal->Open();
+  }
   if (tipo == "NP" && nova) {
     linha->FieldByName("DATA_EMISSAO")
         ->SetValue(Variant(TDateTime(static_cast<int>(DataHoraServidor()))));
@@ -930,8 +952,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_FornecedorNEClick(T
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtModeloNPExit(TObject*) {
   TQuery* linha = detalhe_->q_DocumentosRelacionados;
   if (linha->State() == dsBrowse) return;
-  const double modelo =
-      ValorOuZero(NumeroDigitado(linha, "NP_MODELO_DOCUMENTO_FISCAL", edtModeloNP));
+  const double modelo = ValorOuZero(edtModeloNP->KeyValue());
   if (modelo == 5) {
     edtChaveNP->SetEnabled(true);
     FocaControle(edtChaveNP);

@@ -14,6 +14,7 @@
 namespace vorta {
 
 class TF_Nota_Entrada_Detalhe_Novo;
+class TQuery;
 
 class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGrid5 {
  public:
@@ -33,7 +34,10 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   TTabSheet* TabNFP{};  // "Recebimento de Gado"
   TDBEdit* edtNotaProdutor{};
   TTabSheet* TabNP{};  // "Nota Fiscal Produtor"
-  TDBEdit* edtModeloNP{};
+  // NP_MODELO_DOCUMENTO_FISCAL, chosen from Q_modeloDocumentoFiscal.
+  TDBLookupComboBox* edtModeloNP{};
+  TQuery* Q_modeloDocumentoFiscal{};
+  TDataSource* DS_modeloDocumentoFiscal{};
   TDBEdit* edtEspecieNP{};
   TDBEdit* edtChaveNP{};
   TDBEdit* edtNumeroNP{};
@@ -65,7 +69,8 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   // rancher and the property keep theirs).
   TSpeedButton* b_FornecedorNE{};
   virtual void b_FornecedorNEClick(TObject* Sender);
-  // The producer's note's model decides its species and whether it has a key.
+  // The producer's note's model decides its species and whether it has a key
+  // (on closing the list and on leaving it).
   virtual void edtModeloNPExit(TObject* Sender);
   TSpeedButton* b_Romaneio{};
   TSpeedButton* b_NotaSaida{};

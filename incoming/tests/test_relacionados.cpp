@@ -504,19 +504,32 @@ TEST_F(RelacionadosTest, ARancherBringsHisFirstPropertyAndOnlyHisPropertiesAreOf
     TQuery* q = d.q_DocumentosRelacionados;
     ui.onModal<Dialogo>([&](Dialogo& f) {
       EXPECT_TRUE(f.TabNP->TabVisible);
+      // A new note is a producer's note; the model is chosen from the list.
+      EXPECT_EQ(f.edtModeloNP->Text(), "04 - Nota Fiscal de Produtor");
+      EXPECT_EQ(f.edtModeloNP->ListTexts(),
+                (std::vector<std::string>{"1B - Nota Fiscal Avulsa", "04 - Nota Fiscal de Produtor",
+                                          "55 - Nota Fiscal Eletrônica",
+                                          "01 - Nota Fiscal Modelo 1",
+                                          "GTA - Guia Trânsito Animal"}));
       // The model decides the species; only an electronic note keeps a key.
       const struct {
         const char* modelo;
+        int codigo;
         const char* especie;
         bool chave;
-      } modelos[] = {
-          {"5", "NFe", true}, {"6", "NF", false}, {"7", "GTA", false}, {"4", "NFP", false}};
+      } modelos[] = {{"55 - Nota Fiscal Eletrônica", 5, "NFe", true},
+                     {"01 - Nota Fiscal Modelo 1", 6, "NF", false},
+                     {"GTA - Guia Trânsito Animal", 7, "GTA", false},
+                     {"1B - Nota Fiscal Avulsa", 1, "NFP", false},
+                     {"04 - Nota Fiscal de Produtor", 4, "NFP", false}};
       for (const auto& m : modelos) {
         q->FieldByName("CHAVE_ACESSO")->SetAsString("35240311222333000181550010000007771000007770");
-        f.edtModeloNP->typeAndLeave(m.modelo);
+        f.edtModeloNP->userSelect(m.modelo);
         EXPECT_EQ(q->FieldByName("ESPECIE")->AsString(), m.especie) << m.modelo;
         EXPECT_EQ(f.edtChaveNP->Enabled(), m.chave) << m.modelo;
         EXPECT_EQ(q->FieldByName("CHAVE_ACESSO")->IsNull(), !m.chave) << m.modelo;
+        f.edtNumeroNP->userClick();
+        EXPECT_EQ(q->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->AsInteger(), m.codigo) << m.modelo;
       }
       ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{401, 400}));

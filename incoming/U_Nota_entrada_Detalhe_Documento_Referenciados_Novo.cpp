@@ -453,8 +453,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
       pesquisa("b_Recebimento", TabNFP, "Pesquisa Recebimentos", &Tela::b_RecebimentoClick);
   txtFreteRG = TextoDB(this, "txtFreteRG", TabNFP, ds, "VALOR_FRETE");
   TabNP = Pagina(this, "TabNP", pc_Notas, "Nota Fiscal Produtor");
-  Q_modeloDocumentoFiscal =
-      QueryDaTela(this, "Q_modeloDocumentoFiscal", kSqlModeloDocumentoFiscal);
+  Q_modeloDocumentoFiscal = QueryDaTela(this, "Q_modeloDocumentoFiscal", kSqlModeloDocumentoFiscal);
   DS_modeloDocumentoFiscal = make<TDataSource>(this, "DS_modeloDocumentoFiscal");
   DS_modeloDocumentoFiscal->SetDataSet(Q_modeloDocumentoFiscal);
   Rotulo(this, "lbedtModeloNP", TabNP, "Modelo Documento Fiscal");

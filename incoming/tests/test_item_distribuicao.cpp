@@ -162,8 +162,9 @@ TEST_F(ItemDistribuicaoTest, RowsOnAnItemOfNoValueArePointedOutAndTheItemSaves) 
   NaDistribuicao([&](Item& i) {
     EXPECT_EQ(i.Q_Objeto_Custo_Empenho->RecordCount(), 1);
     i.MainTable->Edit();
-    ui.expectDlg(mtWarning,
-                 "O total do rateio custo ( 100,00 ) não confere com o \r\nvalor da nota ( 0,00 ) !");
+    ui.expectDlg(
+        mtWarning,
+        "O total do rateio custo ( 100,00 ) não confere com o \r\nvalor da nota ( 0,00 ) !");
     i.B_Grava->userClick();
   });
   EXPECT_EQ(Linhas(), 1);

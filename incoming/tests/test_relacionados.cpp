@@ -506,11 +506,11 @@ TEST_F(RelacionadosTest, ARancherBringsHisFirstPropertyAndOnlyHisPropertiesAreOf
       EXPECT_TRUE(f.TabNP->TabVisible);
       // A new note is a producer's note; the model is chosen from the list.
       EXPECT_EQ(f.edtModeloNP->Text(), "04 - Nota Fiscal de Produtor");
-      EXPECT_EQ(f.edtModeloNP->ListTexts(),
-                (std::vector<std::string>{"1B - Nota Fiscal Avulsa", "04 - Nota Fiscal de Produtor",
-                                          "55 - Nota Fiscal Eletrônica",
-                                          "01 - Nota Fiscal Modelo 1",
-                                          "GTA - Guia Trânsito Animal"}));
+      EXPECT_EQ(
+          f.edtModeloNP->ListTexts(),
+          (std::vector<std::string>{"1B - Nota Fiscal Avulsa", "04 - Nota Fiscal de Produtor",
+                                    "55 - Nota Fiscal Eletrônica", "01 - Nota Fiscal Modelo 1",
+                                    "GTA - Guia Trânsito Animal"}));
       // The model decides the species; only an electronic note keeps a key.
       const struct {
         const char* modelo;

@@ -466,9 +466,9 @@ void TF_Faturamento::CriaAbaRomaneio() {
   };
   // The chooser's columns are headed by its fields' labels.
   Q_RomaneiosNaoFaturados->AfterOpen = [](TDataSet& ds) {
-    for (auto [campo, titulo] : {std::pair{"NUMERO", "Número"}, std::pair{"DATA", "Data"},
-                                 std::pair{"QTDE_PEDIDOS", "Qtde. Pedidos"},
-                                 std::pair{"OBSERVACOES", "Observação"}})
+    for (auto [campo, titulo] :
+         {std::pair{"NUMERO", "Número"}, std::pair{"DATA", "Data"},
+          std::pair{"QTDE_PEDIDOS", "Qtde. Pedidos"}, std::pair{"OBSERVACOES", "Observação"}})
       if (TField* f = ds.FindField(campo)) f->SetDisplayLabel(titulo);
   };
   DS_RomaneiosNaoFaturados = make<TDataSource>(this, "DS_RomaneiosNaoFaturados");

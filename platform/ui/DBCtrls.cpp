@@ -247,8 +247,8 @@ struct OpenedList {
   TField* text = nullptr;
 };
 
-OpenedList OpenList(TDataSource* source, const std::string& keyField,
-                      const std::string& listFields, int index) {
+OpenedList OpenList(TDataSource* source, const std::string& keyField, const std::string& listFields,
+                    int index) {
   OpenedList l;
   TDataSet* ds = source ? source->DataSet() : nullptr;
   if (!ds || !ds->Active()) return l;

@@ -249,10 +249,9 @@ TEST_F(DBControlsTest, AMultiColumnLookupListsEveryColumnAndShowsItsTextField) {
   combo->OnCloseUp = [&](TObject*) { ++fechou; };
 
   EXPECT_EQ(combo->ListColumns(), (std::vector<std::string>{"Número", "DATA", "Qtde. Pedidos"}));
-  EXPECT_EQ(combo->ListRows(), (std::vector<std::vector<std::string>>{
-                                   {"Novo", "", ""},
-                                   {"500", "19/12/2025", "3"},
-                                   {"501", "20/12/2025", "12"}}));
+  EXPECT_EQ(combo->ListRows(),
+            (std::vector<std::vector<std::string>>{
+                {"Novo", "", ""}, {"500", "19/12/2025", "3"}, {"501", "20/12/2025", "12"}}));
   // The edit shows, and the person picks by, the first list field; the key
   // is still the key field's.
   EXPECT_EQ(combo->ListTexts(), (std::vector<std::string>{"Novo", "500", "501"}));

@@ -751,9 +751,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioExit(TObje
         mtError, edtRomaneio);
   }
   // Another romaneio: the note chosen within the last one no longer holds.
-  const std::string romaneio = Trim(linha->FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
-  if (romaneio == rom_anterior) return;
-  rom_anterior = romaneio;
+  rom_atual = Trim(linha->FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
+  if (rom_atual == rom_anterior) return;
+  rom_anterior = rom_atual;
   for (const char* c : {"NUMERO_DOCUMENTO", "ESPECIE", "SERIE"}) linha->FieldByName(c)->Clear();
   linha->FieldByName("CLIENTE_FORNECEDOR")->SetAsString("");
   nota_saida_relacionada = Variant();

@@ -124,7 +124,8 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
  private:
   TF_Nota_Entrada_Detalhe_Novo* detalhe_ = nullptr;
   // A field's text when it was entered: a typed lookup runs only on change.
-  std::string seq_anterior, seq_atual, cgc_anterior, cgc_atual, cte_anterior, rom_anterior;
+  std::string seq_anterior, seq_atual, cgc_anterior, cgc_atual, cte_anterior, rom_anterior,
+      rom_atual;
   // Fills the row from the chosen incoming note.
   void PreencheNotaEntrada(const Variant& Nota);
   Variant vPecuaristaOld;

@@ -1,0 +1,103 @@
+#pragma once
+// What the incoming-note forms share: a layout prints the note the
+// incoming-note list stands on, by its key, on the customer's pre-printed
+// form, then marks it printed ('I' in USO_INTERNO) and commits. The
+// single-page forms of the classic printed-invoice kind run on one engine,
+// each giving its geometry and positions as a sheet.
+#include <string>
+#include <vector>
+
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+
+class TComponent;
+
+// A place on the form, line and column from 1; line 0: the form has no such
+// field.
+struct LugarNotaEntrada {
+  int Linha = 0, Coluna = 0;
+  bool Existe() const { return Linha > 0; }
+};
+
+// The note's company, 0 when the note is not found. The forms that hand
+// a plant's notes to its own form read it before anything is printed.
+double EmpresaNotaEntrada(double Nota);
+// A document's digits as printed: over 11 characters a CNPJ
+// (99.999.999/9999-99), else a CPF (999.999.999-99); an empty document
+// prints the separators alone.
+std::string DocumentoNotaEntrada(const std::string& Digitos);
+// A money value in the forms' "###,###,##0.00".
+std::string MoedaNotaEntrada(double Valor);
+// The amount in words of a value, upper-cased and cut into slices of 80
+// characters, each without accents or quotes.
+std::vector<std::string> ExtensoNotaEntrada(double Valor);
+// Ends the printed note: the printer's set-up the first time the list's
+// component prints (its Tag then 1), then the job is closed.
+void FechaNotaEntrada(TRDprint& RD);
+// Marks the note printed and commits, the statement tagged with the form's
+// program tag ("" for none).
+void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta);
+// The form's line limit passed: the clerk is told, the job dropped unprinted
+// and the print ends without marking the note.
+[[noreturn]] void RecusaNotaEntradaLonga(TRDprint& RD);
+
+// A single-page form: where each field of the note goes.
+struct TFolhaNotaEntrada {
+  // The program tag of the header, items and marking statements, and of the
+  // items and titles statements where they differ.
+  std::string Etiqueta, EtiquetaItens, EtiquetaTitulos;
+  // A customer's note (the party is the note's client, and the server's time
+  // of printing is read as HORA_ENTRADA); else the supplier's.
+  bool Cliente = false;
+  // The items carry their fiscal classification code.
+  bool Classificacao = false;
+
+  int Linhas = 66, Colunas = 160;
+  TLPP Espacamento = Seis;
+
+  LugarNotaEntrada Xx, Numero, Operacao, CodigoOperacao, Nome, Documento, Emissao, Endereco, Bairro,
+      Cep, Entrada, Cidade, Fone, Uf, Inscricao, Hora;
+
+  // The amount in words: where its first slice goes and how many slices the
+  // form has room for (0: none).
+  LugarNotaEntrada Extenso;
+  int FatiasExtenso = 0;
+
+  // The payable titles: none; one text after another along the lines from
+  // LinhaTitulos (ten blank columns between them, a new line before column
+  // FimFluxo would be passed); one a line from the last slice of the amount
+  // in words; or at the places given, one title each.
+  enum TTitulos { SemTitulos, Fluxo, AposExtenso, Lugares } Titulos = SemTitulos;
+  struct LugarTitulo {
+    int Linha = 0, ColNumero = 0, ColData = 0, ColValor = 0;
+  };
+  std::vector<LugarTitulo> LugaresTitulos;  // AposExtenso: the columns, the lines counted
+  int LinhaTitulos = 0, FimFluxo = 146, MaximoTitulos = 0;
+
+  int PrimeiraLinhaItem = 22;
+  int ColCodigo = 1, ColDescricao = 9, ColUnidade = 93, ColQuantidade = 97, ColUnitario = 108,
+      ColTotal = 127, ColAliquota = 145, ColClassificacao = 0, ColSituacao = 0;
+  // Lines from the last item to the observations, their column and slice
+  // width, and the item and observation lines the form has room for.
+  int LinhasAposItens = 1, ColObservacoes = 9, Fatia = 80, Limite = 20;
+
+  int LinhaTotais1 = 41, LinhaTotais2 = 43;
+  int ColTotais[5] = {19, 50, 85, 115, 140};
+
+  LugarNotaEntrada Transportadora, TipoFrete, Placa, DocumentoTransportadora,
+      EnderecoTransportadora, CidadeTransportadora, UfTransportadora, InscricaoTransportadora,
+      Volumes, EspecieVolumes, PesoBruto, PesoLiquido;
+
+  // The note number again at the foot, and a second list of the items from
+  // this line (0: none), at their own columns.
+  LugarNotaEntrada NumeroRodape;
+  int PrimeiraLinhaSegundaLista = 0;
+  int ColCodigo2 = 9, ColDescricao2 = 17, ColQuantidade2 = 101, ColUnitario2 = 108, ColTotal2 = 122;
+};
+
+// Prints the note on the sheet and marks it; a note whose header is not found
+// (no such note, or without the party the form expects) prints nothing.
+void ImprimeNotaEntradaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada& Folha);
+
+}  // namespace vorta

@@ -1,0 +1,59 @@
+// The print-layout exports of incoming notes and their table, which the
+// library's main block adds to its own. Each is a one-line forwarder: the
+// incoming-note list hands over itself, its printer component and the key of
+// the note it stands on. The configuration names the export, so the table
+// spells each exactly as exported.
+#include "frame/U_Library.h"
+#include "layouts/entradas/U_ImpressaoNotaEntradaEkron.h"
+#include "layouts/entradas/U_ImpressaoNotaEntradaZolvita.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Belquino.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Carvessi.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Lumbrel.h"
+#include "libraries/shell/Shell.h"
+
+LIB_EXPORT void ex_ImprimeNotaEntradaEkron(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                           double Nota) {
+  vorta::ImpressaoNotaEntradaEkron(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_lumbrel(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                double Nota) {
+  vorta::Impressao_Nota_Entrada_Lumbrel(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_gorvane_belquino(vorta::TComponent* Owner,
+                                                         vorta::TRDprint* RD, double Nota) {
+  vorta::Impressao_Nota_Entrada_Gorvane_Belquino(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_gorvane_carvessi(vorta::TComponent* Owner,
+                                                         vorta::TRDprint* RD, double Nota) {
+  vorta::Impressao_Nota_Entrada_Gorvane_Carvessi(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                double Nota) {
+  vorta::Impressao_Nota_Entrada_Gorvane(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_ImpressaoNotaEntradaZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                               double Nota) {
+  vorta::ImpressaoNotaEntradaZolvita(Owner, RD, Nota);
+}
+
+namespace {
+
+const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
+    {"ex_ImprimeNotaEntradaEkron", reinterpret_cast<void*>(&ex_ImprimeNotaEntradaEkron)},
+    {"ex_imprime_nota_entrada_lumbrel", reinterpret_cast<void*>(&ex_imprime_nota_entrada_lumbrel)},
+    {"ex_imprime_nota_entrada_gorvane_belquino",
+     reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane_belquino)},
+    {"ex_imprime_nota_entrada_gorvane_carvessi",
+     reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane_carvessi)},
+    {"ex_imprime_nota_entrada_gorvane", reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane)},
+    {"ex_ImpressaoNotaEntradaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaEntradaZolvita)},
+};
+
+}  // namespace
+
+namespace vorta {
+
+ExportTable ExportsLayoutsNotasEntrada() { return kExportsLayoutsNotasEntrada; }
+
+}  // namespace vorta

@@ -24,9 +24,11 @@ inline constexpr const char* kSqlEmpresaNotaEntrada = R"sql(
   WHERE sequencial_nota_entrada = :nota_entrada
 )sql";
 
+// The form's tag goes after UPDATE; the block commits the connection's whole
+// pending work.
 inline constexpr const char* kSqlMarcaNotaEntradaImpressa = R"sql(
 BEGIN
- UPDATE VORTA_MAT.NOTA_ENTRADA 
+ UPDATE {ETIQUETA}VORTA_MAT.NOTA_ENTRADA 
     SET USO_INTERNO = 'I' 
   WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA; 
  COMMIT; 
@@ -41,10 +43,10 @@ SELECT NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,
        TO_CHAR(NOTA_ENTRADA.DATA_EMISSAO, 'DD/MM/YYYY') DATA_EMISSAO,
        TO_CHAR(NOTA_ENTRADA.DATA_ENTRADA, 'DD/MM/YYYY') DATA_ENTRADA,
        NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.FRETE,
-       NOTA_ENTRADA.DESCONTOS, NOTA_ENTRADA.DESPESAS_ACESSORIAS, NOTA_ENTRADA.OBSERVACOES,
+       NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.DESPESAS_ACESSORIAS, NOTA_ENTRADA.OBSERVACOES,
        NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,
        NOTA_ENTRADA.USO_INTERNO,
-       E.TIPO_ENTIDADE, E.ID_ENTIDADE, E.REGIME_ESPECIAL,
+       E.TIPO_ENTIDADE TIPO_PESSOA, E.ID_ENTIDADE, E.REGIME_ESPECIAL,
        TO_CHAR(E.CODIGO_ENTIDADE, '00000000') || ' - ' || E.NOME RAZAO_SOCIAL_FORNECEDOR,
        TRANSLATE(E.CPF_CNPJ,'0123456789.-/','0123456789') CGC_FORNECEDOR,
        NVL(PR.INSCRICAO_PRODUTOR, E.RG_INSCRICAO) IE_FORNECEDOR,
@@ -55,12 +57,14 @@ SELECT NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,
        NVL(C.UF, E.UF) UF_FORNECEDOR,
        E.FONE FONE_FORNECEDOR,
        EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
-       CATEGORIA_NOTA_ENTRADA.DESCRICAO DESCRICAO_CATEGORIA, CATEGORIA_NOTA_ENTRADA.FRETE EH_FRETE,
+       SUBSTR(CATEGORIA_NOTA_ENTRADA.DESCRICAO, 1, 40) NOME_CATEGORIA,
+       CATEGORIA_NOTA_ENTRADA.FRETE EH_FRETE,
        DECODE(NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O Mesmo',
               TRANSPORTADORA.RAZAO_SOCIAL) RAZAO_SOCIAL_TRANSPORTADORA,
        TRANSPORTADORA.CGC CGC_TRANSPORTADORA,
        TRANSPORTADORA.INSCRICAO_ESTADUAL IE_TRANSPORTADORA,
-       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,
+       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,
+       TRANSPORTADORA.UF UF_TRANSPORTADORA,
        TRANSPORTADORA.ENDERECO || ' ' || TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,
        (SELECT SUM(ITEM_ENTRADA.QUANTIDADE_UND) FROM VORTA_MAT.ITEM_ENTRADA
          WHERE ITEM_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) QUANTIDADE_VOLUMES,
@@ -132,10 +136,6 @@ inline constexpr const char* kSqlItensNotaEntradaOrigem = R"sql(
    AND C.ID_CLASSIFICACAO_FISCAL (+) = M.ID_CLASSIFICACAO_FISCAL
  ORDER BY M.NOME
 )sql";
-
-Owned<TQuery> AbreDaNota(const std::string& SQL, double Nota) {
-  return AbreQuery(SQL, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
-}
 
 std::string Alinhada(double Valor) { return AlinhaDireita(MoedaNotaEntrada(Valor), 10); }
 
@@ -307,8 +307,24 @@ class Impressao {
 
 }  // namespace
 
-double EmpresaNotaEntrada(double Nota) {
-  Owned<TQuery> q = AbreQuery(kSqlEmpresaNotaEntrada, {{"nota_entrada", Variant(Nota)}});
+Owned<TQuery> AbreDaNota(const std::string& SQL, double Nota) {
+  return AbreQuery(SQL, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
+}
+
+std::string SqlCabecalhoNotaEntrada(bool Cliente) {
+  std::string sql = kSqlCabecalhoNotaEntrada;
+  if (Cliente) sql += kSqlHoraEntrada;
+  sql += Cliente ? kSqlCabecalhoCliente : kSqlCabecalhoFornecedor;
+  return sql + kSqlCabecalhoJuncoes;
+}
+
+std::string SqlItensNotaEntrada(const std::string& ColunasExtras) {
+  return std::string(kSqlItensNotaEntrada) + ColunasExtras + kSqlItensNotaEntradaOrigem;
+}
+
+double EmpresaNotaEntrada(double Nota, const std::string& Etiqueta) {
+  Owned<TQuery> q =
+      AbreQuery(ComEtiqueta(kSqlEmpresaNotaEntrada, Etiqueta), {{"nota_entrada", Variant(Nota)}});
   return q->IsEmpty() ? 0 : q->FieldByName("codigo_empresa")->AsFloat();
 }
 
@@ -344,7 +360,8 @@ void FechaNotaEntrada(TRDprint& RD) {
 }
 
 void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta) {
-  ExecutaSQL(ComEtiqueta(kSqlMarcaNotaEntradaImpressa, Etiqueta),
+  ExecutaSQL(SubstituiTexto(kSqlMarcaNotaEntradaImpressa, "{ETIQUETA}",
+                            Etiqueta.empty() ? "" : Etiqueta + " "),
              {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
 }
 
@@ -355,11 +372,8 @@ void RecusaNotaEntradaLonga(TRDprint& RD) {
 }
 
 void ImprimeNotaEntradaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada& Folha) {
-  std::string sql = kSqlCabecalhoNotaEntrada;
-  if (Folha.Cliente) sql += kSqlHoraEntrada;
-  sql += Folha.Cliente ? kSqlCabecalhoCliente : kSqlCabecalhoFornecedor;
-  sql += kSqlCabecalhoJuncoes;
-  Owned<TQuery> cabecalho = AbreDaNota(ComEtiqueta(sql, Folha.Etiqueta), Nota);
+  Owned<TQuery> cabecalho =
+      AbreDaNota(ComEtiqueta(SqlCabecalhoNotaEntrada(Folha.Cliente), Folha.Etiqueta), Nota);
   RD.TamanhoQteLinhas = Folha.Linhas;
   RD.TamanhoQteColunas = Folha.Colunas;
   RD.TamanhoQteLPP = Folha.Espacamento;
@@ -374,9 +388,7 @@ void ImprimeNotaEntradaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada&
   Impressao nota(RD, Folha, *cabecalho);
   nota.Cabecalho();
   nota.Titulos(Nota, nota.Extenso());
-  std::string itens = kSqlItensNotaEntrada;
-  if (Folha.Classificacao) itens += kSqlItensClassificacao;
-  itens += kSqlItensNotaEntradaOrigem;
+  const std::string itens = SqlItensNotaEntrada(Folha.Classificacao ? kSqlItensClassificacao : "");
   Owned<TQuery> q = AbreDaNota(
       ComEtiqueta(itens, Folha.EtiquetaItens.empty() ? Folha.Etiqueta : Folha.EtiquetaItens), Nota);
   if (!nota.Itens(*q)) RecusaNotaEntradaLonga(RD);

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Classes.h"
 #include "platform/report/RDprint.h"
 
 namespace vorta {
 
 class TComponent;
+class TQuery;
 
 // A place on the form, line and column from 1; line 0: the form has no such
 // field.
@@ -22,7 +24,15 @@ struct LugarNotaEntrada {
 
 // The note's company, 0 when the note is not found. The forms that hand
 // a plant's notes to its own form read it before anything is printed.
-double EmpresaNotaEntrada(double Nota);
+double EmpresaNotaEntrada(double Nota, const std::string& Etiqueta = "");
+// The header statement of the note (one row, by :SEQUENCIAL_NOTA_ENTRADA):
+// the party is the note's client, with the server's time of printing as
+// HORA_ENTRADA, or its supplier. Columns named as the forms read them.
+std::string SqlCabecalhoNotaEntrada(bool Cliente);
+// The item statement (by the material's name), with further columns.
+std::string SqlItensNotaEntrada(const std::string& ColunasExtras = "");
+// A statement run with the note's key bound as :SEQUENCIAL_NOTA_ENTRADA.
+Owned<TQuery> AbreDaNota(const std::string& SQL, double Nota);
 // A document's digits as printed: over 11 characters a CNPJ
 // (99.999.999/9999-99), else a CPF (999.999.999-99); an empty document
 // prints the separators alone.

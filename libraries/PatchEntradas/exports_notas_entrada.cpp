@@ -5,10 +5,14 @@
 // spells each exactly as exported.
 #include "frame/U_Library.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaEkron.h"
+#include "layouts/entradas/U_ImpressaoNotaEntradaKantremoIlvaro.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaZolvita.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Belquino.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Carvessi.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Continuo.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Hostrava.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Plimvar.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Lumbrel.h"
 #include "libraries/shell/Shell.h"
 
@@ -37,6 +41,23 @@ LIB_EXPORT void ex_ImpressaoNotaEntradaZolvita(vorta::TComponent* Owner, vorta::
   vorta::ImpressaoNotaEntradaZolvita(Owner, RD, Nota);
 }
 
+LIB_EXPORT void ex_ImpressaoNotaEntradaKantremoIlvaro(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                      double Nota) {
+  vorta::ImpressaoNotaEntradaKantremoIlvaro(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_gorvane_continuo(vorta::TComponent* Owner,
+                                                         vorta::TRDprint* RD, double Nota) {
+  vorta::Impressao_Nota_Entrada_Gorvane_Continuo(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_gorvane_plimvar(vorta::TComponent* Owner,
+                                                        vorta::TRDprint* RD, double Nota) {
+  vorta::Impressao_Nota_Entrada_Gorvane_Plimvar(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_gorvane_hostrava(vorta::TComponent* Owner,
+                                                         vorta::TRDprint* RD, double Nota) {
+  vorta::Impressao_Nota_Entrada_Gorvane_Hostrava(Owner, RD, Nota);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
@@ -48,6 +69,14 @@ const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
      reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane_carvessi)},
     {"ex_imprime_nota_entrada_gorvane", reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane)},
     {"ex_ImpressaoNotaEntradaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaEntradaZolvita)},
+    {"ex_ImpressaoNotaEntradaKantremoIlvaro",
+     reinterpret_cast<void*>(&ex_ImpressaoNotaEntradaKantremoIlvaro)},
+    {"ex_imprime_nota_entrada_gorvane_continuo",
+     reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane_continuo)},
+    {"ex_imprime_nota_entrada_gorvane_plimvar",
+     reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane_plimvar)},
+    {"ex_imprime_nota_entrada_gorvane_hostrava",
+     reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane_hostrava)},
 };
 
 }  // namespace

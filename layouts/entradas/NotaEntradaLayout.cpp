@@ -109,6 +109,34 @@ inline constexpr const char* kSqlCabecalhoJuncoes = R"sql(
    AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO (+) = VORTA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)
 )sql";
 
+// The company's next free note number: among its notes of the parameters'
+// species and series when it numbers them itself, else among its "NF" notes;
+// notes of origin 'D' left out. A company without parameters has none.
+inline constexpr const char* kSqlProximaNotaEntrada = R"sql(
+SELECT DECODE(p.controla_numeracao_nota, 1, b.b_nota_entrada, a.a_nota_entrada ) nota_entrada,
+       DECODE(p.controla_numeracao_nota, 1, b.b_data, a.a_data) ultima_data_faturamento
+  FROM (SELECT NVL(MAX(n.nota_entrada), 0) + 1 a_nota_entrada,
+               NVL(MAX(n.data_emissao), TRUNC(SYSDATE)) a_data
+          FROM vorta_mat.nota_entrada n
+         WHERE n.codigo_empresa = :empresa
+           AND n.especie = 'NF'
+           AND NVL(n.origem, ' ') <> 'D') a,
+       (SELECT NVL(MAX(n.nota_entrada), 0) + 1 b_nota_entrada,
+               NVL(MAX(n.data_emissao), TRUNC(SYSDATE)) b_data
+          FROM vorta_mat.nota_entrada n, vorta_ven.parametros pp
+         WHERE pp.codigo_empresa = :empresa
+           AND n.codigo_empresa = pp.codigo_empresa
+           AND n.especie = pp.especie
+           AND n.serie = pp.serie
+           AND NVL(n.origem, ' ') <> 'D') b,
+       vorta_ven.parametros p
+ WHERE p.codigo_empresa = :empresa
+)sql";
+
+inline constexpr const char* kSqlParametrosEmpresa = R"sql(
+SELECT * FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
 inline constexpr const char* kSqlTitulosNotaEntrada = R"sql(
 SELECT TITULO_PAGAR.NUMERO_TITULO,
        TO_CHAR(TITULO_PAGAR.DATA_VENCIMENTO, 'DD/MM/YYYY') DATA_VENCIMENTO,
@@ -151,12 +179,15 @@ class Impressao {
   }
   void Numero(const LugarNotaEntrada& l) const {
     if (l.Existe())
-      rd_.ImpF(l.Linha, l.Coluna, FormatFloat("000000", Valor("NOTA_ENTRADA")), {expandido});
+      rd_.ImpF(l.Linha, l.Coluna, FormatFloat("000000", Numero_), folha_.EstiloNumero);
   }
+  // The number the form shows.
+  double Numero_ = 0;
+  bool ImprimeXx = true;
 
   void Cabecalho() const {
     const TFolhaNotaEntrada& f = folha_;
-    Imp(f.Xx, "XX");
+    if (ImprimeXx) Imp(f.Xx, "XX");
     Numero(f.Numero);
     Imp(f.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
     Imp(f.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO"));
@@ -194,8 +225,16 @@ class Impressao {
     Owned<TQuery> t = AbreDaNota(ComEtiqueta(kSqlTitulosNotaEntrada, f.EtiquetaTitulos), nota);
     auto texto = [&](const char* c) { return t->FieldByName(c)->AsString(); };
     int n = 0, coluna = 1, linha = f.LinhaTitulos;
+    std::string umaLinha;
     for (; !t->Eof(); t->Next(), ++n) {
       const double valor = t->FieldByName("VALOR")->AsFloat();
+      if (f.Titulos == TFolhaNotaEntrada::Linha) {
+        // Each title follows the one before with nothing between, as the
+        // form has always printed them.
+        umaLinha += texto("NUMERO_TITULO") + " - " + texto("DATA_VENCIMENTO") + " - " +
+                    MoedaNotaEntrada(valor);
+        continue;
+      }
       if (f.Titulos == TFolhaNotaEntrada::Fluxo) {
         const std::string titulo = texto("NUMERO_TITULO") + "  " + texto("DATA_VENCIMENTO") + "  " +
                                    MoedaNotaEntrada(valor);
@@ -216,6 +255,7 @@ class Impressao {
       rd_.Imp(l.Linha, l.ColData, texto("DATA_VENCIMENTO"));
       rd_.Imp(l.Linha, l.ColValor, Alinhada(valor));
     }
+    if (!umaLinha.empty()) Imp(f.LugarLinhaTitulos, umaLinha);
   }
 
   // The item grid and the observations below it; false when they pass the
@@ -230,11 +270,25 @@ class Impressao {
       auto v = [&](const char* c) { return itens.FieldByName(c)->AsFloat(); };
       rd_.Imp(linha, f.ColUnidade, itens.FieldByName("UNIDADE_ENTRADA")->AsString());
       if (v("ALIQUOTA_ICMS") > 0)
-        rd_.Imp(linha, f.ColAliquota, FormatFloat("#0.0", v("ALIQUOTA_ICMS")));
+        rd_.Imp(linha, f.ColAliquota, FormatFloat(f.FormatoAliquota, v("ALIQUOTA_ICMS")));
       if (f.ColClassificacao)
         rd_.Imp(linha, f.ColClassificacao, itens.FieldByName("CODIGO_CLASSIFICACAO")->AsString());
       if (f.ColSituacao)
         rd_.Imp(linha, f.ColSituacao, itens.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+    }
+    if (f.MaximoItens > 0) {
+      // The item rows alone are counted; the observations have their own
+      // three lines.
+      if (contadas > f.MaximoItens) return false;
+      const std::string texto =
+          f.ObservacoesEmUmaLinha ? TextoEmUmaLinha(Texto("OBSERVACOES")) : Texto("OBSERVACOES");
+      const LugarNotaEntrada& o = f.ObservacoesFixas;
+      for (int fatia = 0; fatia < 3; ++fatia) {
+        std::string pedaco = Copy(texto, fatia * f.Fatia + 1, f.Fatia);
+        if (fatia == 2) pedaco = Trim(pedaco);
+        if (!pedaco.empty()) rd_.Imp(o.Linha + fatia, o.Coluna, pedaco);
+      }
+      return true;
     }
     linha += f.LinhasAposItens;
     const std::string observacoes = TextoEmUmaLinha(Texto("OBSERVACOES"));
@@ -274,7 +328,8 @@ class Impressao {
 
   void Transporte() const {
     const TFolhaNotaEntrada& f = folha_;
-    Imp(f.Transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+    const std::string nome = Texto("RAZAO_SOCIAL_TRANSPORTADORA");
+    Imp(f.Transportadora, f.TransportadoraSemAcentos ? TiraCaracteresEspeciais(nome) : nome);
     Imp(f.TipoFrete, Texto("TIPO_FRETE"));
     if (f.Placa.Existe())
       rd_.ImpF(f.Placa.Linha, f.Placa.Coluna, Texto("PLACA_CAMINHAO"), {comp12});
@@ -378,19 +433,35 @@ void ImprimeNotaEntradaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada&
   RD.TamanhoQteColunas = Folha.Colunas;
   RD.TamanhoQteLPP = Folha.Espacamento;
   RD.FonteTamanhoPadrao = S20cpp;
-  RD.UsaGerenciadorImpr = true;
+  if (Folha.Gerenciador != TFolhaNotaEntrada::ComoEsta)
+    RD.UsaGerenciadorImpr = Folha.Gerenciador == TFolhaNotaEntrada::ComGerenciador;
   RD.Abrir();
+  // The form's own set-up: a cancelled dialog does not stop the print.
+  if (Folha.SetupAoAbrir) RD.Setup();
   if (cabecalho->IsEmpty()) {
     // Nothing to print: the job is dropped rather than left open.
     RD.Descartar();
     return;
   }
   Impressao nota(RD, Folha, *cabecalho);
+  nota.Numero_ = cabecalho->FieldByName("NOTA_ENTRADA")->AsFloat();
+  const Variant empresa = cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant();
+  if (Folha.ProximoNumero && cabecalho->FieldByName("USO_INTERNO")->AsString() != "I") {
+    Owned<TQuery> proxima =
+        AbreQuery(ComEtiqueta(kSqlProximaNotaEntrada, Folha.Etiqueta), {{"empresa", empresa}});
+    nota.Numero_ = proxima->IsEmpty() ? 0 : proxima->FieldByName("nota_entrada")->AsFloat();
+  }
+  if (Folha.XxPorParametro) {
+    Owned<TQuery> p = AbreQuery(kSqlParametrosEmpresa, {{"CODIGO_EMPRESA", empresa}});
+    const int tipo = p->IsEmpty() ? 0 : p->FieldByName("IMPRIME_TIPO_NOTA")->AsInteger();
+    nota.ImprimeXx = tipo == 2 || tipo == 3;
+  }
   nota.Cabecalho();
   nota.Titulos(Nota, nota.Extenso());
-  const std::string itens = SqlItensNotaEntrada(Folha.Classificacao ? kSqlItensClassificacao : "");
-  Owned<TQuery> q = AbreDaNota(
-      ComEtiqueta(itens, Folha.EtiquetaItens.empty() ? Folha.Etiqueta : Folha.EtiquetaItens), Nota);
+  std::string itens = SqlItensNotaEntrada(Folha.Classificacao ? kSqlItensClassificacao : "");
+  if (Folha.ValorUnitarioDoItem)
+    itens = SubstituiTexto(itens, "I.VALOR_UNITARIO_ITEM VALOR_UNITARIO", "I.VALOR_UNITARIO");
+  Owned<TQuery> q = AbreDaNota(ComEtiqueta(itens, Folha.EtiquetaItens), Nota);
   if (!nota.Itens(*q)) RecusaNotaEntradaLonga(RD);
   nota.Totais();
   nota.Transporte();

@@ -54,8 +54,8 @@ void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta);
 
 // A single-page form: where each field of the note goes.
 struct TFolhaNotaEntrada {
-  // The program tag of the header, items and marking statements, and of the
-  // items and titles statements where they differ.
+  // The program tag of the header and marking statements, and of the items
+  // and titles statements ("" for none).
   std::string Etiqueta, EtiquetaItens, EtiquetaTitulos;
   // A customer's note (the party is the note's client, and the server's time
   // of printing is read as HORA_ENTRADA); else the supplier's.
@@ -65,6 +65,19 @@ struct TFolhaNotaEntrada {
 
   int Linhas = 66, Colunas = 160;
   TLPP Espacamento = Seis;
+  // Whether the job goes through the print manager (else the port), or the
+  // component is left as the list set it.
+  enum TGerenciador { ComGerenciador, SemGerenciador, ComoEsta } Gerenciador = ComGerenciador;
+  // The printer's set-up as the job opens, on every print.
+  bool SetupAoAbrir = false;
+  // The "XX" only when the company's parameters ask for the note's type
+  // (IMPRIME_TIPO_NOTA 2 or 3).
+  bool XxPorParametro = false;
+  // A note not printed yet takes the company's next free number on the form
+  // (not stored: only the mark is).
+  bool ProximoNumero = false;
+  // The style of the note number (top and foot).
+  TFontes EstiloNumero = {expandido};
 
   LugarNotaEntrada Xx, Numero, Operacao, CodigoOperacao, Nome, Documento, Emissao, Endereco, Bairro,
       Cep, Entrada, Cidade, Fone, Uf, Inscricao, Hora;
@@ -77,8 +90,10 @@ struct TFolhaNotaEntrada {
   // The payable titles: none; one text after another along the lines from
   // LinhaTitulos (ten blank columns between them, a new line before column
   // FimFluxo would be passed); one a line from the last slice of the amount
-  // in words; or at the places given, one title each.
-  enum TTitulos { SemTitulos, Fluxo, AposExtenso, Lugares } Titulos = SemTitulos;
+  // in words; at the places given, one title each; or all in one text at
+  // LugarLinhaTitulos.
+  enum TTitulos { SemTitulos, Fluxo, AposExtenso, Lugares, Linha } Titulos = SemTitulos;
+  LugarNotaEntrada LugarLinhaTitulos;
   struct LugarTitulo {
     int Linha = 0, ColNumero = 0, ColData = 0, ColValor = 0;
   };
@@ -86,15 +101,24 @@ struct TFolhaNotaEntrada {
   int LinhaTitulos = 0, FimFluxo = 146, MaximoTitulos = 0;
 
   int PrimeiraLinhaItem = 22;
+  // The item's own unit value column instead of the item's computed one.
+  bool ValorUnitarioDoItem = false;
+  std::string FormatoAliquota = "#0.0";
   int ColCodigo = 1, ColDescricao = 9, ColUnidade = 93, ColQuantidade = 97, ColUnitario = 108,
       ColTotal = 127, ColAliquota = 145, ColClassificacao = 0, ColSituacao = 0;
   // Lines from the last item to the observations, their column and slice
   // width, and the item and observation lines the form has room for.
   int LinhasAposItens = 1, ColObservacoes = 9, Fatia = 80, Limite = 20;
+  // Or: a fixed place for the three slices (the last trimmed), the text as
+  // stored or in one line, and a limit on the item rows alone.
+  LugarNotaEntrada ObservacoesFixas;
+  bool ObservacoesEmUmaLinha = true;
+  int MaximoItens = 0;
 
   int LinhaTotais1 = 41, LinhaTotais2 = 43;
   int ColTotais[5] = {19, 50, 85, 115, 140};
 
+  bool TransportadoraSemAcentos = false;
   LugarNotaEntrada Transportadora, TipoFrete, Placa, DocumentoTransportadora,
       EnderecoTransportadora, CidadeTransportadora, UfTransportadora, InscricaoTransportadora,
       Volumes, EspecieVolumes, PesoBruto, PesoLiquido;

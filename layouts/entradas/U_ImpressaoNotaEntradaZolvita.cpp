@@ -9,6 +9,7 @@ namespace {
 TFolhaNotaEntrada Folha() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7783*/";
+  f.EtiquetaItens = "/*PRG#7783*/";
   f.Linhas = 66;
   f.Colunas = 160;
   f.Espacamento = Seis;

@@ -12,6 +12,7 @@ namespace {
 TFolhaNotaEntrada Folha() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7783*/";
+  f.EtiquetaItens = "/*PRG#7783*/";
   f.Cliente = true;
   f.Linhas = 86;
   f.Colunas = 160;

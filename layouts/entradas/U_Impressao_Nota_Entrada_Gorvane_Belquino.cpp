@@ -9,6 +9,7 @@ namespace {
 TFolhaNotaEntrada Folha() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7921*/";
+  f.EtiquetaItens = "/*PRG#7921*/";
   f.EtiquetaTitulos = "/*PRG#7921*/";
   f.Cliente = true;
   f.Linhas = 96;

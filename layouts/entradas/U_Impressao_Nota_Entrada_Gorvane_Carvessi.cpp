@@ -9,6 +9,7 @@ namespace {
 TFolhaNotaEntrada Folha() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7783*/";
+  f.EtiquetaItens = "/*PRG#7783*/";
   f.Cliente = true;
   f.Linhas = 96;
   f.Colunas = 150;

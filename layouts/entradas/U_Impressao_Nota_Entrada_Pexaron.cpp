@@ -9,6 +9,7 @@ namespace {
 TFolhaNotaEntrada Folha() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7783*/";
+  f.EtiquetaItens = "/*PRG#7783*/";
   f.Classificacao = true;
   f.Linhas = 86;
   f.Colunas = 160;

@@ -7,6 +7,8 @@
 #include "layouts/entradas/U_ImpressaoNotaEntradaEkron.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaKantremoIlvaro.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaZolvita.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_BrantelCP.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Fenwald.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Belquino.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Carvessi.h"
@@ -58,6 +60,15 @@ LIB_EXPORT void ex_imprime_nota_entrada_gorvane_hostrava(vorta::TComponent* Owne
   vorta::Impressao_Nota_Entrada_Gorvane_Hostrava(Owner, RD, Nota);
 }
 
+LIB_EXPORT void ex_imprime_nota_entrada_brantelCP(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                  double Nota) {
+  vorta::Impressao_Nota_Entrada_BrantelCP(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_fenwald(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                double Nota) {
+  vorta::Impressao_Nota_Entrada_Fenwald(Owner, RD, Nota);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
@@ -77,6 +88,9 @@ const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
      reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane_plimvar)},
     {"ex_imprime_nota_entrada_gorvane_hostrava",
      reinterpret_cast<void*>(&ex_imprime_nota_entrada_gorvane_hostrava)},
+    {"ex_imprime_nota_entrada_brantelCP",
+     reinterpret_cast<void*>(&ex_imprime_nota_entrada_brantelCP)},
+    {"ex_imprime_nota_entrada_fenwald", reinterpret_cast<void*>(&ex_imprime_nota_entrada_fenwald)},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "layouts/entradas/NotaEntradaLayout.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaEkron.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaZolvita.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_BrantelCP.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Fenwald.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Belquino.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Carvessi.h"
@@ -145,6 +147,30 @@ TEST_F(NotasEntradaPadrao, EachFormPrintsTheNoteAtItsPlacesAndMarksItPrinted) {
         {31, 22, ""},
         {32, 22, "ENTREGA PARCIAL"},
         {57, 141, "  1.234,50"}}},
+      {&Impressao_Nota_Entrada_BrantelCP,
+       "BrantelCP",
+       66,
+       {{4, 124, "XX"},
+        {12, 2, firma},
+        {19, 2, "9"},
+        {19, 87, "012,5"},
+        {20, 136, "12,0"},
+        // The observations at their own lines, whatever the item count.
+        {33, 7, "ENTREGA PARCIAL"},
+        {39, 138, "  1.234,50"},
+        {44, 2, "O Mesmo"}}},
+      {&Impressao_Nota_Entrada_Fenwald,
+       "Fenwald",
+       72,
+       {{8, 119, ""},  // the company's parameters do not ask for the type
+        {7, 150, "000555"},
+        {24, 9, "555/1 - 14/04/2024 - 617,25555/2 - 14/05/2024 - 617,25"},
+        {28, 6, "9"},
+        {28, 91, "000"},
+        {29, 159, "12,00"},
+        {41, 7, "ENTREGA PARCIAL"},
+        {45, 148, "  1.234,50"},
+        {68, 107, "000555"}}},
       {&ImpressaoNotaEntradaEkron,
        "Ekron",
        100,
@@ -170,9 +196,64 @@ TEST_F(NotasEntradaPadrao, EachFormPrintsTheNoteAtItsPlacesAndMarksItPrinted) {
     }
     EXPECT_EQ(Marca(), "I");
   }
-  // Set up on the list's first print only.
-  EXPECT_EQ(impressora.Vezes, 1);
+  // Set up on the list's first print, and by Fenwald at its every print.
+  EXPECT_EQ(impressora.Vezes, 2);
   EXPECT_EQ(rd.Tag, 1);
+}
+
+// A note not printed yet shows on the BrantelCP form the company's next
+// free number, counted among its notes of the parameters' species and series
+// when it numbers them itself, else among its "NF" notes; the note keeps its
+// own number, which it shows once printed.
+TEST_F(NotasEntradaPadrao, BrantelCPShowsTheCompanysNextNumberUntilTheNoteIsPrinted) {
+  for (auto [seq, numero, especie, serie, origem] :
+       {std::tuple{301, 700, "NF", "1", "X"}, std::tuple{302, 900, "NF", "2", "D"},
+        std::tuple{303, 650, "NFE", "3", "X"}})
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, "
+        "CODIGO_EMPRESA, ESPECIE, SERIE, ORIGEM) VALUES (:S, :N, 1, :E, :R, :O)",
+        {{"S", Variant(seq)},
+         {"N", Variant(numero)},
+         {"E", Variant(especie)},
+         {"R", Variant(serie)},
+         {"O", Variant(origem)}});
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, ESPECIE, SERIE, CONTROLA_NUMERACAO_NOTA) "
+      "VALUES (1, 'NFE', '3', 0)");
+  EXPECT_EQ(TextoEm(Imprime(&Impressao_Nota_Entrada_BrantelCP), 4, 144), "000701");
+  EXPECT_EQ(Marca(), "I");
+  EXPECT_EQ(db.value("SELECT NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA WHERE "
+                     "SEQUENCIAL_NOTA_ENTRADA = 300")
+                .AsInteger(),
+            555);
+  EXPECT_EQ(TextoEm(Imprime(&Impressao_Nota_Entrada_BrantelCP), 62, 144), "000555");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET USO_INTERNO = NULL");
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1");
+  EXPECT_EQ(TextoEm(Imprime(&Impressao_Nota_Entrada_BrantelCP), 4, 144), "000651");
+}
+
+// BrantelCP and Fenwald hold 13 items; Fenwald marks the note's type when
+// the company's parameters say 2 or 3.
+TEST_F(NotasEntradaPadrao, TheFixedFormsHoldThirteenItemsAndFenwaldMarksTheTypeOnRequest) {
+  db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_TIPO_NOTA) VALUES (1, 2)");
+  for (int i = 3; i <= 13; ++i) Item(i, 100 + i, "PECA", 1, 1, 0);
+  for (Layout layout : {&Impressao_Nota_Entrada_BrantelCP, &Impressao_Nota_Entrada_Fenwald}) {
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET USO_INTERNO = NULL");
+    const Pagina p = Imprime(layout);
+    EXPECT_EQ(Marca(), "I");
+    if (layout == &Impressao_Nota_Entrada_Fenwald) {
+      EXPECT_EQ(TextoEm(p, 8, 119), "XX");
+    }
+  }
+  Item(14, 114, "PECA", 1, 1, 0);
+  for (Layout layout : {&Impressao_Nota_Entrada_BrantelCP, &Impressao_Nota_Entrada_Fenwald}) {
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET USO_INTERNO = NULL");
+    const size_t impressos = RecordedPrintJobs().size();
+    ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+    EXPECT_THROW(layout(nullptr, &rd, 300), EAbort);
+    EXPECT_EQ(RecordedPrintJobs().size(), impressos);
+    EXPECT_EQ(Marca(), "-");
+  }
 }
 
 // A plant's notes go to the plant's own form, which prints and marks them;
@@ -307,7 +388,8 @@ TEST_F(NotasEntradaPadrao, PrintingANoteReadsNoLargeTableWhole) {
   for (Layout layout : {&ImpressaoNotaEntradaZolvita, &Impressao_Nota_Entrada_Gorvane,
                         &Impressao_Nota_Entrada_Gorvane_Carvessi,
                         &Impressao_Nota_Entrada_Gorvane_Belquino, &Impressao_Nota_Entrada_Pexaron,
-                        &Impressao_Nota_Entrada_Lumbrel, &ImpressaoNotaEntradaEkron})
+                        &Impressao_Nota_Entrada_Lumbrel, &ImpressaoNotaEntradaEkron,
+                        &Impressao_Nota_Entrada_BrantelCP, &Impressao_Nota_Entrada_Fenwald})
     SemVarreduras(db.connection(), grandes, {}, [&] { layout(nullptr, &rd, 300); });
 }
 

@@ -16,6 +16,7 @@
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Hostrava.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Plimvar.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Lumbrel.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Yorvela.h"
 #include "libraries/shell/Shell.h"
 
 LIB_EXPORT void ex_ImprimeNotaEntradaEkron(vorta::TComponent* Owner, vorta::TRDprint* RD,
@@ -69,6 +70,11 @@ LIB_EXPORT void ex_imprime_nota_entrada_fenwald(vorta::TComponent* Owner, vorta:
   vorta::Impressao_Nota_Entrada_Fenwald(Owner, RD, Nota);
 }
 
+LIB_EXPORT void ex_imprime_nota_entrada_yorvela(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                double Nota) {
+  vorta::Impressao_Nota_Entrada_Yorvela(Owner, RD, Nota);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
@@ -91,6 +97,7 @@ const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
     {"ex_imprime_nota_entrada_brantelCP",
      reinterpret_cast<void*>(&ex_imprime_nota_entrada_brantelCP)},
     {"ex_imprime_nota_entrada_fenwald", reinterpret_cast<void*>(&ex_imprime_nota_entrada_fenwald)},
+    {"ex_imprime_nota_entrada_yorvela", reinterpret_cast<void*>(&ex_imprime_nota_entrada_yorvela)},
 };
 
 }  // namespace

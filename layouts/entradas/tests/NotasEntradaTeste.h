@@ -16,7 +16,7 @@ namespace vorta {
 using Pagina = std::vector<std::string>;
 using Layout = void (*)(TComponent*, TRDprint*, double);
 
-// The clerk at the printer's set-up, counted.
+// The clerk at the printer's set-up and at the preview, counted.
 class Impressora : public PrintDialogs {
  public:
   Impressora() : antes_(&CurrentPrintDialogs()) { SetPrintDialogs(this); }
@@ -27,7 +27,12 @@ class Impressora : public PrintDialogs {
     c.Confirmed = true;
     return c;
   }
-  int Vezes = 0;
+  // The preview, printed from.
+  bool ShowPreview(const PreviewRequest&) override {
+    ++Previas;
+    return true;
+  }
+  int Vezes = 0, Previas = 0;
 
  private:
   PrintDialogs* antes_;

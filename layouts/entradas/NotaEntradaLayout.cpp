@@ -137,6 +137,25 @@ inline constexpr const char* kSqlParametrosEmpresa = R"sql(
 SELECT * FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
+inline constexpr const char* kSqlClienteTransportadoraNota = R"sql(
+SELECT CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA
+  FROM VORTA_MAT.NOTA_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+inline constexpr const char* kSqlItensProdutoNotaEntrada = R"sql(
+SELECT I.QUANTIDADE_UND, I.UNIDADE_ENTRADA, I.VALOR_UNITARIO_ITEM VALOR_UNITARIO, I.VALOR_TOTAL,
+       I.CODIGO_MATERIAL, M.TIPO_MATERIAL, {DESCRICAO} DESCRICAO, C.CODIGO_NCM,
+       C.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, 0 DESCONTO, I.ICMS ALIQUOTA_ICMS
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M, VORTA_VEN.PRODUTO P,
+       VORTA_FIS.CLASSIFICACAO_FISCAL C
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+   AND P.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
+   AND C.ID_CLASSIFICACAO_FISCAL (+) = P.ID_CLASSIFICACAO_FISCAL{CONDICAO}
+ ORDER BY M.NOME
+)sql";
+
 inline constexpr const char* kSqlTitulosNotaEntrada = R"sql(
 SELECT TITULO_PAGAR.NUMERO_TITULO,
        TO_CHAR(TITULO_PAGAR.DATA_VENCIMENTO, 'DD/MM/YYYY') DATA_VENCIMENTO,
@@ -361,6 +380,36 @@ class Impressao {
 };
 
 }  // namespace
+
+ClienteTransportadoraNota ClienteTransportadoraDaLista(TComponent* Owner, double Nota) {
+  if (auto* lista = dynamic_cast<TOrigemNotaEntrada*>(Owner))
+    return {lista->ClienteAtual(), lista->TransportadoraAtual()};
+  Owned<TQuery> q = AbreDaNota(kSqlClienteTransportadoraNota, Nota);
+  if (q->IsEmpty()) return {};
+  return {q->FieldByName("CODIGO_CLIENTE")->AsFloat(),
+          q->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat()};
+}
+
+std::vector<std::string> LinhasObservacoes(const std::string& Texto) {
+  std::vector<std::string> linhas;
+  std::string linha;
+  for (size_t i = 0; i < Texto.size(); ++i) {
+    if (Texto[i] == '\r' || Texto[i] == '\n') {
+      linhas.push_back(linha);
+      linha.clear();
+      if (Texto[i] == '\r' && i + 1 < Texto.size() && Texto[i + 1] == '\n') ++i;
+    } else {
+      linha += Texto[i];
+    }
+  }
+  if (!linha.empty()) linhas.push_back(linha);
+  return linhas;
+}
+
+std::string SqlItensProdutoNotaEntrada(const std::string& Descricao, const std::string& Condicao) {
+  return SubstituiTexto(SubstituiTexto(kSqlItensProdutoNotaEntrada, "{DESCRICAO}", Descricao),
+                        "{CONDICAO}", Condicao);
+}
 
 Owned<TQuery> AbreDaNota(const std::string& SQL, double Nota) {
   return AbreQuery(SQL, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});

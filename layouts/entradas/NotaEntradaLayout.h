@@ -22,6 +22,33 @@ struct LugarNotaEntrada {
   bool Existe() const { return Linha > 0; }
 };
 
+// What the incoming-note list that asks for the print offers the forms that
+// read it: its current row's client and carrier (0 when empty), and the
+// number a form that numbers the note gives it, so the list shows it. A
+// caller that is no such list prints with the note's own client and carrier
+// as stored (the list's row is the note, and its print dialog stores them).
+class TOrigemNotaEntrada {
+ public:
+  virtual ~TOrigemNotaEntrada() = default;
+  virtual double ClienteAtual() const = 0;
+  virtual double TransportadoraAtual() const = 0;
+  virtual void NumeroDaNota(double Numero) = 0;
+};
+
+// The client and carrier of the caller's current row, or the note's own.
+struct ClienteTransportadoraNota {
+  double Cliente = 0, Transportadora = 0;
+};
+ClienteTransportadoraNota ClienteTransportadoraDaLista(TComponent* Owner, double Nota);
+
+// The note's observations split at their line breaks, each as typed.
+std::vector<std::string> LinhasObservacoes(const std::string& Texto);
+
+// The item statement over the products' fiscal classification (CODIGO_NCM,
+// CODIGO_CLASSIFICACAO, TIPO_MATERIAL), the description and a condition on
+// the material given, by the material's name.
+std::string SqlItensProdutoNotaEntrada(const std::string& Descricao, const std::string& Condicao);
+
 // The note's company, 0 when the note is not found. The forms that hand
 // a plant's notes to its own form read it before anything is printed.
 double EmpresaNotaEntrada(double Nota, const std::string& Etiqueta = "");

@@ -15,20 +15,6 @@ namespace {
 
 const std::string kEtiqueta = "/*PRG #8153*/";
 
-inline constexpr const char* kSqlItensYorvela = R"sql(
-SELECT I.QUANTIDADE_UND, I.UNIDADE_ENTRADA, I.VALOR_UNITARIO_ITEM VALOR_UNITARIO, I.VALOR_TOTAL,
-       I.CODIGO_MATERIAL, M.TIPO_MATERIAL, {DESCRICAO} DESCRICAO, C.CODIGO_NCM,
-       C.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, 0 DESCONTO, I.ICMS ALIQUOTA_ICMS
-  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M, VORTA_VEN.PRODUTO P,
-       VORTA_FIS.CLASSIFICACAO_FISCAL C
- WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-   AND P.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
-   AND C.ID_CLASSIFICACAO_FISCAL (+) = P.ID_CLASSIFICACAO_FISCAL
-   AND M.TIPO_MATERIAL {TIPOS}
- ORDER BY M.NOME
-)sql";
-
 inline constexpr const char* kSqlTotalServicosYorvela = R"sql(
 SELECT SUM(I.VALOR_TOTAL) TOTAL_SERVICO
   FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M
@@ -45,10 +31,9 @@ SELECT SUM(NVL(T.IMPOSTO_CREDITADO,0)) VALOR_ISS
 )sql";
 
 std::string SqlItens(bool servicos) {
-  std::string sql =
-      SubstituiTexto(kSqlItensYorvela, "{DESCRICAO}",
-                     servicos ? "M.NOME" : "DECODE(I.DETALHES,NULL,M.NOME,I.DETALHES)");
-  return SubstituiTexto(sql, "{TIPOS}", servicos ? "= 'S'" : "IN ('P','M')");
+  return servicos ? SqlItensProdutoNotaEntrada("M.NOME", "\n   AND M.TIPO_MATERIAL = 'S'")
+                  : SqlItensProdutoNotaEntrada("DECODE(I.DETALHES,NULL,M.NOME,I.DETALHES)",
+                                               "\n   AND M.TIPO_MATERIAL IN ('P','M')");
 }
 
 std::string Moeda(double v) { return MoedaNotaEntrada(v); }
@@ -84,7 +69,7 @@ class Yorvela {
       ImprimeServicosQuebraPagina();
     }
     // The observations' own lines, right under the last goods line.
-    const std::vector<std::string> linhas = LinhasDoTexto(Texto("OBSERVACOES"));
+    const std::vector<std::string> linhas = LinhasObservacoes(Texto("OBSERVACOES"));
     for (size_t i = 0; i < linhas.size(); ++i)
       rd_.Imp(26 + bensNaFolha_ + static_cast<int>(i), 2, linhas[i]);
     if (temServicos_) {
@@ -100,22 +85,6 @@ class Yorvela {
  private:
   std::string Texto(const char* c) const { return q_.FieldByName(c)->AsString(); }
   double Valor(const char* c) const { return q_.FieldByName(c)->AsFloat(); }
-
-  static std::vector<std::string> LinhasDoTexto(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::string linha;
-    for (size_t i = 0; i < texto.size(); ++i) {
-      if (texto[i] == '\r' || texto[i] == '\n') {
-        linhas.push_back(linha);
-        linha.clear();
-        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-      } else {
-        linha += texto[i];
-      }
-    }
-    if (!linha.empty()) linhas.push_back(linha);
-    return linhas;
-  }
 
   void Cabecalho() {
     rd_.Imp(4, 74, "XX");

@@ -16,6 +16,8 @@
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Hostrava.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Plimvar.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Lumbrel.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Pirulan.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Tavessa.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Yorvela.h"
 #include "libraries/shell/Shell.h"
 
@@ -75,6 +77,15 @@ LIB_EXPORT void ex_imprime_nota_entrada_yorvela(vorta::TComponent* Owner, vorta:
   vorta::Impressao_Nota_Entrada_Yorvela(Owner, RD, Nota);
 }
 
+LIB_EXPORT void ex_imprime_nota_entrada_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                double Nota) {
+  vorta::Impressao_Nota_Entrada_Tavessa(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                double Nota) {
+  vorta::Impressao_Nota_Entrada_Pirulan(Owner, RD, Nota);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
@@ -98,6 +109,8 @@ const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
      reinterpret_cast<void*>(&ex_imprime_nota_entrada_brantelCP)},
     {"ex_imprime_nota_entrada_fenwald", reinterpret_cast<void*>(&ex_imprime_nota_entrada_fenwald)},
     {"ex_imprime_nota_entrada_yorvela", reinterpret_cast<void*>(&ex_imprime_nota_entrada_yorvela)},
+    {"ex_imprime_nota_entrada_tavessa", reinterpret_cast<void*>(&ex_imprime_nota_entrada_tavessa)},
+    {"ex_imprime_nota_entrada_pirulan", reinterpret_cast<void*>(&ex_imprime_nota_entrada_pirulan)},
 };
 
 }  // namespace

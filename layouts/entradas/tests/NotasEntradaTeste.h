@@ -21,10 +21,11 @@ class Impressora : public PrintDialogs {
  public:
   Impressora() : antes_(&CurrentPrintDialogs()) { SetPrintDialogs(this); }
   ~Impressora() override { SetPrintDialogs(antes_); }
-  PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
+  PrinterChoice ChoosePrinter(const PrintSetupRequest& pedido) override {
     ++Vezes;
     PrinterChoice c;
     c.Confirmed = true;
+    c.Preview = pedido.Preview;
     return c;
   }
   // The preview, printed from.

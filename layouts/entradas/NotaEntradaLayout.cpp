@@ -5,6 +5,8 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "platform/core/Exceptions.h"
@@ -135,6 +137,24 @@ SELECT DECODE(p.controla_numeracao_nota, 1, b.b_nota_entrada, a.a_nota_entrada )
 
 inline constexpr const char* kSqlParametrosEmpresa = R"sql(
 SELECT * FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+inline constexpr const char* kSqlNumeraNotaEntrada = R"sql(
+BEGIN
+ UPDATE {ETIQUETA}VORTA_MAT.NOTA_SAIDA_SEQUENCIA
+    SET SEQUENCIA_NOTA = :nota
+  WHERE CODIGO_EMPRESA = :empresa;
+ UPDATE VORTA_MAT.NOTA_ENTRADA
+    SET USO_INTERNO = 'I',
+        NOTA_ENTRADA = :nota,
+        ID_PROPRIEDADE_RURAL = DECODE(:propriedade, 0, ID_PROPRIEDADE_RURAL, :propriedade)
+  WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada;
+ UPDATE VORTA_MAT.CONTA_CORRENTE_ESTOQUE
+    SET DOCUMENTO = :documento
+  WHERE SEQUENCIAL_MATERIAL IN (SELECT ITEM_ENTRADA.SEQUENCIAL_MATERIAL
+                                  FROM VORTA_MAT.ITEM_ENTRADA
+                                 WHERE ITEM_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada);
+END;
 )sql";
 
 inline constexpr const char* kSqlClienteTransportadoraNota = R"sql(
@@ -381,6 +401,30 @@ class Impressao {
 
 }  // namespace
 
+double NumeraNotaEntrada(TComponent* Owner, double Nota, const Variant& Empresa, double Propriedade,
+                         const std::string& Etiqueta) {
+  auto* lista = dynamic_cast<TOrigemNotaEntrada*>(Owner);
+  double numero = 0;
+  try {
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      numero = SaltaSeisZeros(ProximaNotaTravada(Empresa));
+      if (lista) lista->NumeroDaNota(numero);
+      ExecutaSQL(StringReplace(kSqlNumeraNotaEntrada, "{ETIQUETA}",
+                               Etiqueta.empty() ? "" : Etiqueta + " ", true, false),
+                 {{"nota", Variant(numero)},
+                  {"documento", Variant(numero)},
+                  {"empresa", Empresa},
+                  {"propriedade", Variant(Propriedade)},
+                  {"sequencial_nota_entrada", Variant(Nota)}});
+    });
+  } catch (...) {
+    if (lista) lista->NumeroDescartado();
+    throw;
+  }
+  if (lista) lista->NumeroGravado();
+  return numero;
+}
+
 ClienteTransportadoraNota ClienteTransportadoraDaLista(TComponent* Owner, double Nota) {
   if (auto* lista = dynamic_cast<TOrigemNotaEntrada*>(Owner))
     return {lista->ClienteAtual(), lista->TransportadoraAtual()};
@@ -407,8 +451,9 @@ std::vector<std::string> LinhasObservacoes(const std::string& Texto) {
 }
 
 std::string SqlItensProdutoNotaEntrada(const std::string& Descricao, const std::string& Condicao) {
-  return SubstituiTexto(SubstituiTexto(kSqlItensProdutoNotaEntrada, "{DESCRICAO}", Descricao),
-                        "{CONDICAO}", Condicao);
+  return StringReplace(
+      StringReplace(kSqlItensProdutoNotaEntrada, "{DESCRICAO}", Descricao, true, false),
+      "{CONDICAO}", Condicao, true, false);
 }
 
 Owned<TQuery> AbreDaNota(const std::string& SQL, double Nota) {
@@ -416,10 +461,8 @@ Owned<TQuery> AbreDaNota(const std::string& SQL, double Nota) {
 }
 
 std::string SqlCabecalhoNotaEntrada(bool Cliente) {
-  std::string sql = kSqlCabecalhoNotaEntrada;
-  if (Cliente) sql += kSqlHoraEntrada;
-  sql += Cliente ? kSqlCabecalhoCliente : kSqlCabecalhoFornecedor;
-  return sql + kSqlCabecalhoJuncoes;
+  return std::string(kSqlCabecalhoNotaEntrada) + (Cliente ? kSqlHoraEntrada : "") +
+         (Cliente ? kSqlCabecalhoCliente : kSqlCabecalhoFornecedor) + kSqlCabecalhoJuncoes;
 }
 
 std::string SqlItensNotaEntrada(const std::string& ColunasExtras) {
@@ -464,8 +507,8 @@ void FechaNotaEntrada(TRDprint& RD) {
 }
 
 void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta) {
-  ExecutaSQL(SubstituiTexto(kSqlMarcaNotaEntradaImpressa, "{ETIQUETA}",
-                            Etiqueta.empty() ? "" : Etiqueta + " "),
+  ExecutaSQL(StringReplace(kSqlMarcaNotaEntradaImpressa, "{ETIQUETA}",
+                           Etiqueta.empty() ? "" : Etiqueta + " ", true, false),
              {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Classes.h"
+#include "platform/core/Variant.h"
 #include "platform/report/RDprint.h"
 
 namespace vorta {
@@ -32,7 +33,14 @@ class TOrigemNotaEntrada {
   virtual ~TOrigemNotaEntrada() = default;
   virtual double ClienteAtual() const = 0;
   virtual double TransportadoraAtual() const = 0;
+  // The rural property chosen in the list's print dialog; 0 for none.
+  virtual double PropriedadeImpressao() const { return 0; }
+  // The number a first print gives the note: put on the list's row (which
+  // runs the row's own checks, and may refuse it), then kept once stored or
+  // dropped when the numbering fails.
   virtual void NumeroDaNota(double Numero) = 0;
+  virtual void NumeroGravado() {}
+  virtual void NumeroDescartado() {}
 };
 
 // The client and carrier of the caller's current row, or the note's own.
@@ -48,6 +56,15 @@ std::vector<std::string> LinhasObservacoes(const std::string& Texto);
 // CODIGO_CLASSIFICACAO, TIPO_MATERIAL), the description and a condition on
 // the material given, by the material's name.
 std::string SqlItensProdutoNotaEntrada(const std::string& Descricao, const std::string& Condicao);
+
+// Numbers the note on its first print and marks it printed: the company's
+// next number, read under the lock of its note sequence (a number ending in
+// six zeros is skipped, so that a six-digit form never shows 000000), put on
+// the list's row, then stored with the sequence, the mark, the document of
+// the items' stock-ledger rows and the rural property chosen (0: none), all
+// or nothing. The number given.
+double NumeraNotaEntrada(TComponent* Owner, double Nota, const Variant& Empresa,
+                         double Propriedade = 0, const std::string& Etiqueta = "");
 
 // The note's company, 0 when the note is not found. The forms that hand
 // a plant's notes to its own form read it before anything is printed.

@@ -6,7 +6,9 @@
 #include "frame/U_Library.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaEkron.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaKantremoIlvaro.h"
+#include "layouts/entradas/U_ImpressaoNotaEntradaUlvenorNovo.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaZolvita.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Amastel.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_BrantelCP.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Fenwald.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane.h"
@@ -18,6 +20,7 @@
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Lumbrel.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Pirulan.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Tavessa.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Ulvenor.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Yorvela.h"
 #include "libraries/shell/Shell.h"
 
@@ -86,6 +89,19 @@ LIB_EXPORT void ex_imprime_nota_entrada_pirulan(vorta::TComponent* Owner, vorta:
   vorta::Impressao_Nota_Entrada_Pirulan(Owner, RD, Nota);
 }
 
+LIB_EXPORT void ex_imprime_nota_entrada_amastel(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                double Nota) {
+  vorta::Impressao_Nota_Entrada_Amastel(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_imprime_nota_entrada_ulvenor(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                double Nota) {
+  vorta::Impressao_Nota_Entrada_Ulvenor(Owner, RD, Nota);
+}
+LIB_EXPORT void ex_ImprimeNotaEntradaUlvenorNovo(vorta::TComponent* Owner, vorta::TRDprint* RD,
+                                                 double Nota) {
+  vorta::ImpressaoNotaEntradaUlvenorNovo(Owner, RD, Nota);
+}
+
 namespace {
 
 const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
@@ -111,6 +127,10 @@ const vorta::ExportEntry kExportsLayoutsNotasEntrada[] = {
     {"ex_imprime_nota_entrada_yorvela", reinterpret_cast<void*>(&ex_imprime_nota_entrada_yorvela)},
     {"ex_imprime_nota_entrada_tavessa", reinterpret_cast<void*>(&ex_imprime_nota_entrada_tavessa)},
     {"ex_imprime_nota_entrada_pirulan", reinterpret_cast<void*>(&ex_imprime_nota_entrada_pirulan)},
+    {"ex_imprime_nota_entrada_amastel", reinterpret_cast<void*>(&ex_imprime_nota_entrada_amastel)},
+    {"ex_imprime_nota_entrada_ulvenor", reinterpret_cast<void*>(&ex_imprime_nota_entrada_ulvenor)},
+    {"ex_ImprimeNotaEntradaUlvenorNovo",
+     reinterpret_cast<void*>(&ex_ImprimeNotaEntradaUlvenorNovo)},
 };
 
 }  // namespace

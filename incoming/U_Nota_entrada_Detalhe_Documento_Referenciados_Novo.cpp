@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Format.h"

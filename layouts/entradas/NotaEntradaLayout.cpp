@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 
 namespace vorta::item_entrada {
 

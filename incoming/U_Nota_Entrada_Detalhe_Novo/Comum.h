@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 
 namespace vorta::detalhe_entrada {
 

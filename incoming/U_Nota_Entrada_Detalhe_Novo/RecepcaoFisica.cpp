@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/ConstroiTela.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Classes.h"
 #include "platform/ui/ComCtrls.h"

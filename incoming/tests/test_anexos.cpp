@@ -8,6 +8,7 @@
 
 #include "incoming/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"

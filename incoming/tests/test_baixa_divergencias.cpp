@@ -11,6 +11,7 @@
 #include "frame/U_Login_Confirmacao.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/DBGrids.h"

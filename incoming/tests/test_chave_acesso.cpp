@@ -5,6 +5,7 @@
 
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/WS_MDE.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/tests/XmlDbLocal.h"

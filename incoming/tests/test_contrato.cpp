@@ -7,6 +7,7 @@
 #include <string>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Forms.h"

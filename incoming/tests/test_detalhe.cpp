@@ -5,6 +5,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"

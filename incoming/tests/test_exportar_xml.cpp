@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "incoming/U_Nota_Entrada_ExportarXml.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/ui/StdCtrls.h"
 

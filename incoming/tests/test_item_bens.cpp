@@ -9,6 +9,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"

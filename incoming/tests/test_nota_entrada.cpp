@@ -1,5 +1,6 @@
 // The note record the list holds: its derived columns, its filters and
 // what its write statements store.
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 
 using namespace vorta;

@@ -11,6 +11,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"

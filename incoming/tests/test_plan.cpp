@@ -13,6 +13,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/ui/Forms.h"

@@ -12,6 +12,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/Exceptions.h"

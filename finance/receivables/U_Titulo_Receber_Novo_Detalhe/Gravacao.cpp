@@ -3,6 +3,7 @@
 // and the check that its electronic invoice is authorised.
 #include <string>
 
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Rotinas.h"

@@ -18,6 +18,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "livestock/purchasing/U_NicePlanetAPI.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "platform/core/Exceptions.h"

@@ -14,6 +14,7 @@
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/U_Preview.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/FavorecidoTest.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "livestock/settlement/U_Acerto.h"

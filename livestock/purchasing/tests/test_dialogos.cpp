@@ -6,6 +6,7 @@
 #include <string>
 
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/U_OrdemCompraJustificativaPreco.h"

@@ -9,6 +9,7 @@
 
 #include "frame/tests/PdfText.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"

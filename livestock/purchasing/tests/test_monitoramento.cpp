@@ -4,6 +4,7 @@
 // refresh of the requests page.
 #include <gmock/gmock.h>
 
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "livestock/purchasing/tests/NicePlanetTest.h"

@@ -14,6 +14,7 @@
 #include "frame/tests/PlanCheck.h"
 #include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/purchasing/U_GeraPesagemCarcaca.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"

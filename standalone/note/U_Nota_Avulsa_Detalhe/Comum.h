@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/db/Query.h"
+#include "standalone/note/U_Nota_Avulsa.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe.h"
 
 namespace vorta::detalhe_avulsa {

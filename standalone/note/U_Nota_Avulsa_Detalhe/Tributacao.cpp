@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe/Comum.h"
+#include "standalone/note/U_Nota_Avulsa_Detalhe_Container.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe_Tributacao.h"
 
 namespace vorta {

@@ -348,11 +348,12 @@ void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta) {
        {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
 }
 
-void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf) {
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf,
+                       const std::string& Etiqueta) {
   if (Cabecalho.FieldByName("SITUACAO")->AsString() == "I") return;
   NaTransacao(*DataModule_Library->Database1, [&] {
     ExecutaSQL(
-        kSqlMarcaNotaImpressaNumerada,
+        ComEtiqueta(kSqlMarcaNotaImpressaNumerada, Etiqueta),
         {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
          {"nota", Variant(Numero)},
          {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()},
@@ -360,9 +361,9 @@ void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf) {
   });
 }
 
-double ProximaNotaTravada(const Variant& Empresa) {
+double ProximaNotaTravada(const Variant& Empresa, const std::string& Etiqueta) {
   ExecutaSQL(kSqlTravaSequenciaNota);
-  Owned<TQuery> q = AbreQuery(kSqlProximaNota, {{"empresa", Empresa}});
+  Owned<TQuery> q = AbreQuery(ComEtiqueta(kSqlProximaNota, Etiqueta), {{"empresa", Empresa}});
   return q->IsEmpty() || q->FieldByName("PROXIMA_NOTA")->IsNull()
              ? 0
              : q->FieldByName("PROXIMA_NOTA")->AsFloat();
@@ -482,13 +483,13 @@ void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& L) {
 }
 
 int ImprimeFatias(TRDprint& RD, int& Linha, int Coluna, const std::string& Texto, size_t Largura,
-                  int Quantas) {
+                  int Quantas, TFontes Fontes) {
   const std::string t = TextoEmUmaLinha(Texto);
   int impressas = 0;
   for (int k = 0; k < Quantas; ++k) {
     const std::string f = Fatia(t, static_cast<size_t>(k) * Largura, Largura);
     if (f.empty()) continue;
-    RD.Imp(Linha++, Coluna, f);
+    RD.ImpF(Linha++, Coluna, f, Fontes);
     ++impressas;
   }
   return impressas;

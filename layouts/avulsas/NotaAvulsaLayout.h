@@ -87,12 +87,13 @@ void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta = "");
 // The same for a note printed under the number given, which it also takes
 // (and the state given, if any), in the caller's transaction or one of its
 // own.
-void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf = Variant());
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf = Variant(),
+                       const std::string& Etiqueta = "");
 
 // The company's next note number (0 without a sequence), read under an
 // exclusive lock of the sequence table: drawn inside the transaction that
 // marks the note, so that the lock lasts until the number is stored.
-double ProximaNotaTravada(const Variant& Empresa);
+double ProximaNotaTravada(const Variant& Empresa, const std::string& Etiqueta = "");
 // A number of more than six digits whose last six are zeros is passed over
 // (the forms print the last six): the next one.
 double SaltaSeisZeros(double Numero);
@@ -155,7 +156,7 @@ void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& Lugares);
 // line, the first `quantas`, each non-empty one at the column of its own
 // line from Linha on (left on the line after the last); how many printed.
 int ImprimeFatias(TRDprint& RD, int& Linha, int Coluna, const std::string& Texto, size_t Largura,
-                  int Quantas);
+                  int Quantas, TFontes Fontes = {});
 // The body observations from Linha at the column: the note's
 // OBSERVACOES_CORPO in two slices of LarguraCorpo, then each ICMS-group text
 // in three slices of LarguraGrupo; how many lines printed.

@@ -150,13 +150,11 @@ void FormularioAmastelAvulsa::Imprime() {
     rd_.Descartar();
     return;
   }
-  Owned<TQuery> notas =
-      AbreQuery(ComEtiqueta(std::string(kSqlNotasAmastelInicio) +
-                                (f_.planta ? kSqlEnderecoPlantasAmastel : kSqlEnderecoAmastel) +
-                                kSqlNotasAmastelFim,
-                            f_.etiqueta));
-  const bool numera =
-      f_.numeraSempre || ValorConfiguracao("controla_formulario").AsFloat() == 0;
+  Owned<TQuery> notas = AbreQuery(ComEtiqueta(
+      std::string(kSqlNotasAmastelInicio) +
+          (f_.planta ? kSqlEnderecoPlantasAmastel : kSqlEnderecoAmastel) + kSqlNotasAmastelFim,
+      f_.etiqueta));
+  const bool numera = f_.numeraSempre || ValorConfiguracao("controla_formulario").AsFloat() == 0;
   // The notes numbered so far are committed under the numbers printed on
   // them: they reach the printer also when a later one fails.
   try {
@@ -167,8 +165,9 @@ void FormularioAmastelAvulsa::Imprime() {
       if (numera && !impressa) Numera();
       Nota();
       if (!impressa)
-        ExecutaSQL(ComEtiqueta(kSqlMarcaAmastel, f_.etiqueta),
-                   {{"sequencial_nota_saida", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
+        ExecutaSQL(
+            ComEtiqueta(kSqlMarcaAmastel, f_.etiqueta),
+            {{"sequencial_nota_saida", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
       notas->Next();
       if (!notas->Eof()) rd_.Novapagina();
     }
@@ -189,11 +188,11 @@ void FormularioAmastelAvulsa::Numera() {
 }
 
 void FormularioAmastelAvulsa::Nota() {
-  Owned<TQuery> itens = AbreQuery(
-      ComEtiqueta(std::string(kSqlItensAmastel) +
-                      (f_.planta ? kSqlOrdemItensPlantasAmastel : kSqlOrdemItensAmastel),
-                  f_.etiqueta),
-      {{"SEQ_NOTA", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
+  Owned<TQuery> itens =
+      AbreQuery(ComEtiqueta(std::string(kSqlItensAmastel) +
+                                (f_.planta ? kSqlOrdemItensPlantasAmastel : kSqlOrdemItensAmastel),
+                            f_.etiqueta),
+                {{"SEQ_NOTA", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
   // Each line an observation takes below its item counts, so that a note
   // whose observations fill the area goes on to a further form rather than
   // over the boxes below it.
@@ -287,30 +286,37 @@ void FormularioAmastelAvulsa::Campos(std::initializer_list<CampoAmastel> Campos)
   for (const CampoAmastel& c : Campos) {
     std::string t;
     switch (c.tipo) {
-      case 'V': t = FormatFloat(kValor, F(c.campo)); break;
-      case 'P': t = FormatFloat("###.000", F(c.campo)); break;
-      case 'L': t = Limpo(S(c.campo)); break;
-      default: t = S(c.campo);
+      case 'V':
+        t = FormatFloat(kValor, F(c.campo));
+        break;
+      case 'P':
+        t = FormatFloat("###.000", F(c.campo));
+        break;
+      case 'L':
+        t = Limpo(S(c.campo));
+        break;
+      default:
+        t = S(c.campo);
     }
     Imp(c.linha, c.coluna, t);
   }
 }
 
 void FormularioAmastelAvulsa::Asteriscos(std::initializer_list<AsteriscosAmastel> Boxes) {
-  for (const AsteriscosAmastel& b : Boxes)
-    Imp(b.linha, b.coluna, ReplicaCaracter(u'*', b.quantos));
+  for (const AsteriscosAmastel& b : Boxes) Imp(b.linha, b.coluna, ReplicaCaracter(u'*', b.quantos));
 }
 
 void FormularioAmastelAvulsa::Parcelas(const int (&Linhas)[4]) {
-  Owned<TQuery> t = AbreQuery(
-      ComEtiqueta(kSqlTitulosAmastel, f_.etiqueta),
-      {{"SEQUENCIAL_NOTA_SAIDA", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
+  Owned<TQuery> t =
+      AbreQuery(ComEtiqueta(kSqlTitulosAmastel, f_.etiqueta),
+                {{"SEQUENCIAL_NOTA_SAIDA", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
   constexpr int kColunas[2][3] = {{2, 17, 31}, {50, 65, 78}};
   for (int k = 0; k < 4 && !t->Eof(); ++k, t->Next()) {
     const int(&c)[3] = kColunas[k / 2];
     Imp(Linhas[k], c[0], t->FieldByName("NUMERO_TITULO")->AsString());
     Imp(Linhas[k], c[1], t->FieldByName("DATA_VENCIMENTO")->AsString());
-    Imp(Linhas[k], c[2], AlinhaDireita(FormatFloat(kValor, t->FieldByName("VALOR")->AsFloat()), 15));
+    Imp(Linhas[k], c[2],
+        AlinhaDireita(FormatFloat(kValor, t->FieldByName("VALOR")->AsFloat()), 15));
   }
 }
 
@@ -372,18 +378,19 @@ void FormularioAmastelAvulsa::TotaisAmastel(bool Limpa) {
 }
 
 void FormularioAmastelAvulsa::AnulaAmastel() {
-  Asteriscos({{42, 8, 6},  {42, 24, 6}, {42, 50, 6}, {42, 70, 6}, {42, 82, 6}, {44, 8, 6},
-              {44, 24, 6}, {44, 50, 6}, {44, 70, 6}, {44, 82, 6}, {47, 4, 16}, {47, 58, 3},
+  Asteriscos({{42, 8, 6},  {42, 24, 6}, {42, 50, 6}, {42, 70, 6},  {42, 82, 6}, {44, 8, 6},
+              {44, 24, 6}, {44, 50, 6}, {44, 70, 6}, {44, 82, 6},  {47, 4, 16}, {47, 58, 3},
               {47, 60, 8}, {47, 75, 3}, {49, 4, 16}, {49, 48, 16}, {49, 71, 3}, {49, 75, 9},
               {51, 10, 3}, {51, 20, 5}, {51, 72, 7}, {51, 85, 7}});
   Imp(63, 5, NumeroCurtoNotaAvulsa(numero_));
 }
 
 std::string FormularioAmastelAvulsa::InscricaoEstadual() {
-  Owned<TQuery> q = AbreQuery(ComEtiqueta(kSqlInscricaoFormatadaNotaAvulsa, f_.etiqueta),
-                              {{"inscricao", n_->FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsVariant()},
-                               {"tipo_pessoa", n_->FieldByName("TIPO_PESSOA")->AsVariant()},
-                               {"uf", n_->FieldByName("UF_CLIENTE")->AsVariant()}});
+  Owned<TQuery> q =
+      AbreQuery(ComEtiqueta(kSqlInscricaoFormatadaNotaAvulsa, f_.etiqueta),
+                {{"inscricao", n_->FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsVariant()},
+                 {"tipo_pessoa", n_->FieldByName("TIPO_PESSOA")->AsVariant()},
+                 {"uf", n_->FieldByName("UF_CLIENTE")->AsVariant()}});
   return q->IsEmpty() ? "" : q->FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
 }
 

@@ -35,7 +35,8 @@ std::string ClausulaEmbalagem() {
 class Amastel : public FormularioAmastelAvulsa {
  public:
   explicit Amastel(TRDprint& rd)
-      : FormularioAmastelAvulsa(rd, {"/*PRG #6418*/", false, 0, 22, 13, 1, 36, 7, 7, false, false}) {}
+      : FormularioAmastelAvulsa(rd,
+                                {"/*PRG #6418*/", false, 0, 22, 13, 1, 36, 7, 7, false, false}) {}
 
  private:
   void Cabecalho(bool continuacao) override { CabecalhoAmastel(continuacao, false, 86); }

@@ -91,9 +91,9 @@ class Nirvel : public FormularioAmastelAvulsa {
   }
 
   void Retencoes() {
-    Owned<TQuery> r = AbreQuery(
-        kSqlRetencoesNirvel,
-        {{"SEQUENCIAL_NOTA", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
+    Owned<TQuery> r =
+        AbreQuery(kSqlRetencoesNirvel,
+                  {{"SEQUENCIAL_NOTA", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
     int linha = 54;
     if (!r->IsEmpty()) Imp(linha, 2, "RETENCAO CONFORME LEI 10833/2003");
     for (; !r->Eof(); r->Next()) {
@@ -101,8 +101,8 @@ class Nirvel : public FormularioAmastelAvulsa {
       Imp(linha, 2, r->FieldByName("DESCRICAO")->AsString());
       Imp(linha, 14, FormatFloat("##0.00", r->FieldByName("ALIQUOTA")->AsFloat()) + "%");
       Imp(linha, 22,
-          AlinhaDireita(FormatFloat("###,###,##0.00", r->FieldByName("IMPOSTO_DEBITADO")->AsFloat()),
-                        10));
+          AlinhaDireita(
+              FormatFloat("###,###,##0.00", r->FieldByName("IMPOSTO_DEBITADO")->AsFloat()), 10));
     }
   }
 

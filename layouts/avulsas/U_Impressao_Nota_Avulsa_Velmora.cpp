@@ -119,8 +119,8 @@ class Velmora {
   Variant Empresa() const { return n_->FieldByName("CODIGO_EMPRESA")->AsVariant(); }
 
   void Nota() {
-    Owned<TQuery> p = AbreQuery(ComEtiqueta(kSqlParametrosVelmora, kEtiqueta),
-                                {{"CODIGO_EMPRESA", Empresa()}});
+    Owned<TQuery> p =
+        AbreQuery(ComEtiqueta(kSqlParametrosVelmora, kEtiqueta), {{"CODIGO_EMPRESA", Empresa()}});
     tipoNota_ = p->IsEmpty() ? 0 : p->FieldByName("IMPRIME_TIPO_NOTA")->AsInteger();
     ipi_ = !p->IsEmpty() && p->FieldByName("IMPRIME_IPI_NOTA")->AsInteger() == 1;
     Cabecalho();
@@ -153,7 +153,8 @@ class Velmora {
     rd_.Imp(21, 5, S("CIDADE_CLIENTE"));
     rd_.Imp(21, 70, S("FONE_CLIENTE"));
     rd_.Imp(21, 98, S("UF_CLIENTE"));
-    const bool isento = S("TIPO_PESSOA") == "F" && n_->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull();
+    const bool isento =
+        S("TIPO_PESSOA") == "F" && n_->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull();
     rd_.Imp(21, 120, isento ? "ISENTO" : S("INSCRICAO_CLIENTE"));
   }
 
@@ -163,7 +164,7 @@ class Velmora {
     ++quebra_.linhasPagina;
     rd_.Imp(linha_, 5, Dir(Trim(i.FieldByName("CODIGO_PRODUTO")->AsString()), 7));
     // The columns with the IPI stand further left.
-    const int c[7] = {ipi_ ? 70 : 77,  ipi_ ? 86 : 92,   ipi_ ? 92 : 97, ipi_ ? 95 : 105,
+    const int c[7] = {ipi_ ? 70 : 77,   ipi_ ? 86 : 92,   ipi_ ? 92 : 97,  ipi_ ? 95 : 105,
                       ipi_ ? 103 : 121, ipi_ ? 127 : 147, ipi_ ? 142 : 159};
     rd_.Imp(linha_, c[0], Dir(FormatFloat("#,###,###.000", Num("PESO")), 12));
     rd_.Imp(linha_, c[1], i.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
@@ -231,7 +232,8 @@ class Velmora {
     if (!resumo->IsEmpty())
       rd_.Imp(++linha, 10,
               "BASE ICMS(R$ " +
-                  FormatFloat("##,###,##0.00", resumo->FieldByName("BASE_CALCULO")->AsFloat()) + ")");
+                  FormatFloat("##,###,##0.00", resumo->FieldByName("BASE_CALCULO")->AsFloat()) +
+                  ")");
     rd_.Imp(++linha, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.");
     rd_.ImpF(68, 107, FormatFloat("000000", numero_), {expandido});
     if (n_->FieldByName("CODIGO_EMPRESA")->AsInteger() == 60)
@@ -241,8 +243,9 @@ class Velmora {
   void Totais() {
     // The ICMS under substitution shows in its own boxes; a soap maker's
     // note keeps its own ICMS beside it.
-    const bool zeraIcms = F("BASE_ICMS_SUBSTITUICAO") > 0 &&
-                          RamoAtividadeEmpresa(n_->FieldByName("CODIGO_EMPRESA")->AsInteger()) != "SOAP";
+    const bool zeraIcms =
+        F("BASE_ICMS_SUBSTITUICAO") > 0 &&
+        RamoAtividadeEmpresa(n_->FieldByName("CODIGO_EMPRESA")->AsInteger()) != "SOAP";
     const int direita = ipi_ ? 116 : 120;
     rd_.Imp(45, 26, zeraIcms ? "0,00" : V("BASE_ICMS"));
     rd_.Imp(45, 60, zeraIcms ? "0,00" : V("IMPOSTO_ICMS"));
@@ -275,8 +278,8 @@ class Velmora {
   // The ICMS withheld on the freight where the company's parameters call
   // for it; otherwise the note's ICMS by nature of operation.
   void Bloco57() {
-    Owned<TQuery> p = AbreQuery(ComEtiqueta(kSqlFreteVelmora, kEtiqueta),
-                                {{"codigo_empresa", Empresa()}});
+    Owned<TQuery> p =
+        AbreQuery(ComEtiqueta(kSqlFreteVelmora, kEtiqueta), {{"codigo_empresa", Empresa()}});
     const double percentual = p->IsEmpty() ? 0 : p->FieldByName("PERCENTUAL_BASE")->AsFloat();
     const int imprimeFrete = p->IsEmpty() ? 0 : p->FieldByName("IMPRIME_FRETE_NOTA")->AsInteger();
     auto Valor = [](double v) { return AlinhaDireita(FormatFloat("#,###,##0.00", v), 12); };
@@ -286,7 +289,8 @@ class Velmora {
       rd_.Imp(58, 10, "VALOR DA PRESTACAO R$        " + Valor(F("FRETE")));
       rd_.Imp(59, 10, "BASE DE CALCULO    R$        " + Valor(base));
       rd_.Imp(60, 10, "ICMS A SER RETIDO  R$        " + Valor(F("ALIQUOTA_FRETE") * base / 100));
-      rd_.Imp(61, 10, "RESPONSAVEL PELO ICMS - " + TextoLayout("Velmora", "RESPONSAVEL_ICMS_FRETE"));
+      rd_.Imp(61, 10,
+              "RESPONSAVEL PELO ICMS - " + TextoLayout("Velmora", "RESPONSAVEL_ICMS_FRETE"));
       return;
     }
     rd_.Imp(57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota");
@@ -305,6 +309,8 @@ class Velmora {
 
 }  // namespace
 
-void Impressao_Nota_Avulsa_Velmora(TComponent* Owner, TRDprint* RD) { Velmora(Owner, *RD).Imprime(); }
+void Impressao_Nota_Avulsa_Velmora(TComponent* Owner, TRDprint* RD) {
+  Velmora(Owner, *RD).Imprime();
+}
 
 }  // namespace vorta

@@ -116,7 +116,7 @@ const char* const kSqlOrdemItensAmastel = R"sql(
 ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 const char* const kSqlOrdemItensPlantasAmastel = R"sql(
-ORDER BY NS.TIPO, NS.SEQUENCIAL_ITEM_NOTA_SERVICO
+ORDER BY TIPO, SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
 const char* const kValor = "###,###,##0.00";

@@ -330,6 +330,18 @@ Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa, const std::string& Etiqu
       Etiqueta));
 }
 
+std::string CabecalhoNotaAvulsaCom(const std::vector<std::pair<std::string, std::string>>& Trocas,
+                                   const std::string& Condicoes) {
+  std::string s = kSqlCabecalhoNotaAvulsa;
+  for (const auto& [de, para] : Trocas) {
+    const size_t i = s.find(de);
+    if (i == std::string::npos) throw Exception("Consulta das notas sem \"" + de + "\"");
+    s.replace(i, de.size(), para);
+  }
+  if (!Condicoes.empty()) s.insert(s.find_last_not_of(" \n") + 1, Condicoes);
+  return s;
+}
+
 std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta) {
   if (Etiqueta.empty()) return SQL;
   size_t i = SQL.find_first_not_of(" \t\r\n");

@@ -7,6 +7,7 @@
 // positions of its own pre-printed form.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Classes.h"
@@ -75,6 +76,11 @@ TPrintDialog* DialogoImpressaoNotaAvulsa(TComponent* Owner);
 // Also HORA_SAIDA (the server's time) and the ICMS substitution base and
 // value (IMPOSTO_ICMS_SUBSTITUICAO, also as VALOR_ICMS_SUBSTITUICAO).
 Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa = false, const std::string& Etiqueta = "");
+// The header query with a form's departures: each text replaced by its
+// own (a text the query lacks is a fault of the form's code, raised at
+// once), then conditions added at its end.
+std::string CabecalhoNotaAvulsaCom(const std::vector<std::pair<std::string, std::string>>& Trocas,
+                                   const std::string& Condicoes = "");
 // The statement with a form's tag comment ("/*PRG#n*/") after its first
 // keyword, which the database's statement log groups by; unchanged without
 // one.

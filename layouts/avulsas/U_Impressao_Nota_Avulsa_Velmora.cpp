@@ -24,17 +24,24 @@ namespace {
 const char* const kEtiqueta = "/*PRG# 4453*/";
 const char* const kValor = "###,###,##0.00";
 
-const char* const kSqlNotasVelmoraInicio = R"sql(
-SELECT N.*, N.INSCRICAO_ESTADUAL_CLIENTE INSCRICAO_CLIENTE,
-       NOTA_SAIDA.aliquota_frete, NOTA_SAIDA.ID_PROPRIEDADE_RURAL,
+const char* const kSqlColunasNotasVelmora = R"sql(,
+       NOTA_SAIDA.aliquota_frete,
+       NOTA_SAIDA.ID_PROPRIEDADE_RURAL,
        VORTA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,
        VORTA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS_SUBSTITUICAO
-  FROM (
-)sql";
-const char* const kSqlNotasVelmoraFim = R"sql(
-) N, VORTA_MAT.NOTA_SAIDA
- WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
-)sql";
+  FROM VORTA_MAT.NOTA_SAIDA,)sql";
+
+// The frame's notes with the freight's ICMS rate, the rural property and the
+// ICMS under substitution; a client without its entity still prints.
+std::string SqlNotasVelmora() {
+  return ComEtiqueta(
+      CabecalhoNotaAvulsaCom({{"\n  FROM VORTA_MAT.NOTA_SAIDA,", kSqlColunasNotasVelmora},
+                              {"PR.INSCRICAO_PRODUTOR) INSCRICAO_ESTADUAL_CLIENTE",
+                               "PR.INSCRICAO_PRODUTOR) INSCRICAO_CLIENTE"},
+                              {"   AND E.ID_ENTIDADE = CL.ID_ENTIDADE\n", ""}},
+                             "\n AND CL.ID_ENTIDADE = E.ID_ENTIDADE(+)"),
+      kEtiqueta);
+}
 
 const char* const kSqlParametrosVelmora = R"sql(
  SELECT IMPRIME_TIPO_NOTA, IMPRIME_IPI_NOTA  FROM VORTA_VEN.PARAMETROS 
@@ -81,9 +88,7 @@ class Velmora {
     if (!DialogoImpressaoNotaAvulsa(owner_)->Execute()) return;
     rd_.OpcoesPreview.Preview = true;
     rd_.Abrir();
-    Owned<TQuery> notas = AbreQuery(ComEtiqueta(
-        std::string(kSqlNotasVelmoraInicio) + kSqlCabecalhoNotaAvulsa + kSqlNotasVelmoraFim,
-        kEtiqueta));
+    Owned<TQuery> notas = AbreQuery(SqlNotasVelmora());
     const bool numeraSistema = ValorConfiguracao("controla_formulario").AsFloat() == 0;
     try {
       while (!notas->Eof()) {

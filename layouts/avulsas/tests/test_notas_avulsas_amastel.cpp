@@ -3,6 +3,7 @@
 // form adds.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,169 @@ TEST_F(NotaAvulsaLayoutTest, VelmoraCarriesOverWithItsIpiColumnsAndTheFreightsWi
                    {62, 10, "FAVOR DEVOLVER O CANHOTO"}}});
   EXPECT_EQ(rd.TamanhoQteColunas, 170);
   EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "4001I");
+}
+
+// With controlled forms Amastel prints a note under its own number and only
+// marks it printed; Velmora writes that number back to the note, its titles
+// and its company's sequence.
+TEST_F(NotaAvulsaLayoutTest, UnderControlledFormsANoteKeepsItsOwnNumber) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    bool dialogoDaTela;
+    Posicao numero;
+    const char* titulo;
+    const char* sequencia;
+  };
+  const std::vector<Caso> casos{
+      {"Amastel", &Impressao_Nota_Avulsa_Amastel, false, {2, 86, "004321"}, "77-1", "4000"},
+      {"Velmora", &Impressao_Nota_Avulsa_Velmora, true, {7, 148, "004321"}, "4321-1", "4321"},
+  };
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+  Titulo("77-1", 157.5, 45380);
+  for (int i = 1; i <= 15; ++i) Produto("P" + std::to_string(i), 10);
+  rd.TamanhoQteColunas = 170;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 4321");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000");
+    db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '77-1'");
+    ConferePosicoes(Imprime(c.layout, c.dialogoDaTela), {c.numero}, 2);
+    EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "4321I");
+    EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER"), c.titulo);
+    EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), c.sequencia);
+    // A reprint leaves the database as it is.
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4500");
+    Imprime(c.layout, c.dialogoDaTela);
+    EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "4500");
+  }
+}
+
+TEST_F(NotaAvulsaLayoutTest, AmastelAndNirvelPrintFourOfANotesTitlesInTwoPairs) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    std::vector<Posicao> titulos;
+  };
+  const std::vector<Caso> casos{
+      {"Amastel",
+       &Impressao_Nota_Avulsa_Amastel,
+       {{17, 2, "4001-1"},
+        {17, 17, "30/03/2024"},
+        {17, 31, "         100,00"},
+        {18, 2, "4001-2"},
+        {17, 50, "4001-3"},
+        {17, 65, "01/04/2024"},
+        {17, 78, "         300,00"},
+        {18, 50, "4001-4"}}},
+      {"Nirvel, a line lower on the right",
+       &Impressao_Nota_Avulsa_Nirvel,
+       {{16, 2, "4001-1"}, {17, 2, "4001-2"}, {17, 50, "4001-3"}, {18, 50, "4001-4"}}},
+  };
+  Produto("CARNE", 300);
+  for (int i = 1; i <= 5; ++i) Titulo("77-" + std::to_string(i), 100.0 * i, 45380 + i);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', NOTA_SAIDA = 4321");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000");
+    const Impresso p = Imprime(c.layout, false);
+    ConferePosicoes(p, c.titulos);
+    for (int l = 1; l <= 20; ++l) EXPECT_EQ(p.Linha(1, l).find("4001-5"), std::string::npos);
+  }
+}
+
+// The foot boxes take a short text whole in the normal pitch and cut a
+// longer one into condensed lines; Galdrin's box stays empty for a product
+// kept by lot and expiry date, and its tax box shows zeros without tax 11.
+TEST_F(NotaAvulsaLayoutTest, TheFootBoxesCutTheAdditionalObservationsAtTheirWidth) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    size_t tamanho;
+    std::vector<Posicao> posicoes;
+  };
+  const std::string a42(42, 'A');
+  const std::vector<Caso> casos{
+      {"Amastel, 42", &Impressao_Nota_Avulsa_Amastel, 42, {{54, 1, a42}, {55, 1, ""}}},
+      {"Amastel, 43", &Impressao_Nota_Avulsa_Amastel, 43, {{54, 1, a42}, {55, 1, "B"}}},
+      {"Galdrin, 41",
+       &Impressao_Nota_Avulsa_Galdrin,
+       41,
+       {{52, 2, std::string(41, 'A')}, {52, 43, ""}, {43, 6, "0,00"}, {43, 21, "0,00"}}},
+      {"Galdrin, 42", &Impressao_Nota_Avulsa_Galdrin, 42, {{52, 2, a42}, {53, 2, ""}}},
+      {"Galdrin, 43", &Impressao_Nota_Avulsa_Galdrin, 43, {{52, 2, a42}, {53, 2, "B"}}},
+  };
+  Produto("CARNE", 300);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string texto = std::string(std::min<size_t>(c.tamanho, 42), 'A') +
+                              std::string(c.tamanho > 42 ? c.tamanho - 42 : 0, 'B');
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" + texto + "'");
+    ConferePosicoes(Imprime(c.layout, false), c.posicoes);
+  }
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, UTILIZA_LOTE_VALIDADE) VALUES (9, 'S')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "CODIGO_MATERIAL, OBSERVACAO) VALUES (501, 501, 'CARNE', 9, 'CONSERVAR RESFRIADO')");
+  ConferePosicoes(Imprime(&Impressao_Nota_Avulsa_Galdrin, false),
+                  {{19, 5, "CONSERVAR RESFRIADO"}, {52, 2, ""}});
+}
+
+TEST_F(NotaAvulsaLayoutTest, NirvelPrintsALongServiceDescriptionWithoutAccentsOnThreeLines) {
+  Servico(std::string(67, 'S') + "Ç", 50);
+  Servico(std::string(68, 'T') + "Ç", 50);
+  ConferePosicoes(Imprime(&Impressao_Nota_Avulsa_Nirvel, false),
+                  {{33, 2, std::string(67, 'S') + "Ç"},
+                   {34, 2, std::string(68, 'T')},
+                   {35, 2, "C"},
+                   {36, 2, " "},
+                   {53, 2, ""}});
+}
+
+TEST_F(NotaAvulsaLayoutTest, VelmoraFollowsTheCompanysParametersAndTheNotesTaxes) {
+  struct Caso {
+    const char* nome;
+    std::string preparo;
+    std::vector<Posicao> posicoes;
+  };
+  const std::string corpo121(121, 'C');
+  const std::vector<Caso> casos{
+      {"no series mark for IMPRIME_TIPO_NOTA 2, the ICMS table below the carrier",
+       "UPDATE VORTA_VEN.PARAMETROS SET IMPRIME_TIPO_NOTA = 2",
+       {{8, 105, ""},
+        {57, 10, "Nat. Op. Base Calculo dos PRODUTOS"},
+        {58, 13, "5101"},
+        {58, 25, "100,00"},
+        {62, 10, "FAVOR DEVOLVER"}}},
+      {"ICMS under substitution zeroes the own ICMS but for a soap maker",
+       "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, "
+       "CODIGO_TIPO_TRIBUTACAO, TIPO_IMPOSTO, BASE_CALCULO, VALOR_IMPOSTO) VALUES (900, 2, 1, 2, "
+       "50, 9)",
+       {{45, 26, "0,00 "}, {45, 85, "50,00"}, {45, 120, "9,00"}}},
+      {"a body text of 121 characters on one line",
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '" + corpo121 + "'",
+       {{41, 9, corpo121}, {42, 9, ""}}},
+      {"company 6 adds the ICMS base, company 60 the order",
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 60, SEQUENCIAL_PEDIDO = 77",
+       {{62, 10, "FAVOR DEVOLVER"}, {69, 115, "Pedido No. - 77"}}},
+      {"",
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6",
+       {{62, 10, "BASE ICMS(R$ 100,00)"}, {63, 10, "FAVOR DEVOLVER"}}},
+  };
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET IMPRIME_TIPO_NOTA = 1");
+  TributacaoIcms({5101});
+  Produto("CARNE", 300);
+  rd.TamanhoQteColunas = 170;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(c.preparo);
+    ConferePosicoes(Imprime(&Impressao_Nota_Avulsa_Velmora), c.posicoes);
+  }
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'SOAP'");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1");
+  ConferePosicoes(Imprime(&Impressao_Nota_Avulsa_Velmora), {{45, 26, "100,00"}});
 }
 
 }  // namespace

@@ -156,27 +156,18 @@ void FormularioAmastelAvulsa::Imprime() {
       f_.etiqueta));
   const bool numera = f_.numeraSempre || ValorConfiguracao("controla_formulario").AsFloat() == 0;
   // The notes numbered so far are committed under the numbers printed on
-  // them: they reach the printer also when a later one fails.
-  try {
-    while (!notas->Eof()) {
-      n_ = notas.get();
-      numero_ = F("NOTA_SAIDA");
-      const bool impressa = S("SITUACAO") == "I";
-      if (numera && !impressa) Numera();
-      Nota();
-      if (!impressa)
-        ExecutaSQL(
-            ComEtiqueta(kSqlMarcaAmastel, f_.etiqueta),
-            {{"sequencial_nota_saida", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
-      notas->Next();
-      if (!notas->Eof()) rd_.Novapagina();
-    }
-  } catch (...) {
-    rd_.Fechar();
-    throw;
-  }
-  notas->Close();
-  rd_.Fechar();
+  // them.
+  PercorreNotasAvulsas(rd_, *notas, [&] {
+    n_ = notas.get();
+    numero_ = F("NOTA_SAIDA");
+    const bool impressa = S("SITUACAO") == "I";
+    if (numera && !impressa) Numera();
+    Nota();
+    if (!impressa)
+      ExecutaSQL(
+          ComEtiqueta(kSqlMarcaAmastel, f_.etiqueta),
+          {{"sequencial_nota_saida", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
+  });
 }
 
 void FormularioAmastelAvulsa::Numera() {

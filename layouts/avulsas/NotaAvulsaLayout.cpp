@@ -619,6 +619,21 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
   RD.Fechar();
 }
 
+void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void()>& Nota) {
+  try {
+    while (!Notas.Eof()) {
+      Nota();
+      Notas.Next();
+      if (!Notas.Eof()) RD.Novapagina();
+    }
+  } catch (...) {
+    RD.Fechar();
+    throw;
+  }
+  Notas.Close();
+  RD.Fechar();
+}
+
 void RecusaNotaLonga() {
   MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK}, 0);
   Abort();

@@ -223,6 +223,11 @@ void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std
 void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pagina,
                          const std::string& Etiqueta, const std::function<void(TQuery&)>& Nota);
 
+// Each note of the query laid out by Nota, a new page between two notes,
+// the query closed and the job ended after the last. A failure ends the job
+// too before it passes on: the notes committed before it reach the printer.
+void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void()>& Nota);
+
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();
 

@@ -90,31 +90,22 @@ class Velmora {
     rd_.Abrir();
     Owned<TQuery> notas = AbreQuery(SqlNotasVelmora());
     const bool numeraSistema = ValorConfiguracao("controla_formulario").AsFloat() == 0;
-    try {
-      while (!notas->Eof()) {
-        n_ = notas.get();
-        numero_ = F("NOTA_SAIDA");
-        if (numeraSistema && S("SITUACAO") != "I") {
-          // The sequence stays locked from the draw until the note holds
-          // its number: a note that fails keeps its old number.
-          NaTransacao(*DataModule_Library->Database1, [this] {
-            numero_ = ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant(), kEtiqueta);
-            Nota();
-            MarcaNotaImpressa(*n_, numero_, Variant(), kEtiqueta);
-          });
-        } else {
+    PercorreNotasAvulsas(rd_, *notas, [&] {
+      n_ = notas.get();
+      numero_ = F("NOTA_SAIDA");
+      if (numeraSistema && S("SITUACAO") != "I") {
+        // The sequence stays locked from the draw until the note holds its
+        // number: a note that fails keeps its old number.
+        NaTransacao(*DataModule_Library->Database1, [this] {
+          numero_ = ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant(), kEtiqueta);
           Nota();
           MarcaNotaImpressa(*n_, numero_, Variant(), kEtiqueta);
-        }
-        notas->Next();
-        if (!notas->Eof()) rd_.Novapagina();
+        });
+      } else {
+        Nota();
+        MarcaNotaImpressa(*n_, numero_, Variant(), kEtiqueta);
       }
-    } catch (...) {
-      rd_.Fechar();
-      throw;
-    }
-    notas->Close();
-    rd_.Fechar();
+    });
   }
 
  private:

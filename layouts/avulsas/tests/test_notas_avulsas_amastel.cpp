@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/tests/FaultInjection.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Amastel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Galdrin.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Nirvel.h"
@@ -340,6 +341,35 @@ TEST_F(NotaAvulsaLayoutTest, VelmoraFollowsTheCompanysParametersAndTheNotesTaxes
   db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'SOAP'");
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1");
   ConferePosicoes(Imprime(&Impressao_Nota_Avulsa_Velmora), {{45, 26, "100,00"}});
+}
+
+// A failure anywhere in a note's run leaves it printed and numbered as a
+// whole or not at all: its number, its titles and its company's sequence.
+TEST_F(NotaAvulsaLayoutTest, ANoteIsNumberedWholeOrNotAtAll) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    bool dialogoDaTela;
+  };
+  Produto("CARNE", 300);
+  Titulo("77-1", 157.5, 45380);
+  Lista();
+  db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  rd.TamanhoQteColunas = 170;
+  for (const Caso& c : std::vector<Caso>{{"Amastel", &Impressao_Nota_Avulsa_Amastel, false},
+                                         {"Nirvel", &Impressao_Nota_Avulsa_Nirvel, false},
+                                         {"Velmora", &Impressao_Nota_Avulsa_Velmora, true}}) {
+    SCOPED_TRACE(c.nome);
+    FaultedSave save;
+    save.Name = c.nome;
+    // As the host calls an export: what fails reaches the clerk.
+    save.Save = [&] {
+      if (c.dialogoDaTela) ui.expectFileDialog("TPrintDialog").confirm();
+      Application().Dispatch([&] { c.layout(&Application(), &rd); });
+    };
+    ExpectWholeOrNothing(save);
+  }
 }
 
 }  // namespace

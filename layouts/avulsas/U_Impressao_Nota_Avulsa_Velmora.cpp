@@ -158,7 +158,10 @@ class Velmora {
     auto Num = [&i](const char* campo) { return i.FieldByName(campo)->AsFloat(); };
     auto Dir = [](const std::string& t, int n) { return AlinhaDireita(t, n); };
     ++quebra_.linhasPagina;
-    rd_.Imp(linha_, 5, Dir(Trim(i.FieldByName("CODIGO_PRODUTO")->AsString()), 7));
+    // The code as the database writes it (a sign's place before the
+    // digits), filled out on the left to its box.
+    const std::string codigo = i.FieldByName("CODIGO_PRODUTO")->AsString();
+    rd_.Imp(linha_, 5, Espacos(7 - static_cast<int>(TamanhoTexto(codigo))) + codigo);
     // The columns with the IPI stand further left.
     const int c[7] = {ipi_ ? 70 : 77,   ipi_ ? 86 : 92,   ipi_ ? 92 : 97,  ipi_ ? 95 : 105,
                       ipi_ ? 103 : 121, ipi_ ? 127 : 147, ipi_ ? 142 : 159};

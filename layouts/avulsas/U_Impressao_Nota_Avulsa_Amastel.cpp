@@ -22,10 +22,8 @@ const char* const kLayout = "Amastel";
 // back (kept by the installation for the form) closing it.
 std::string ClausulaEmbalagem() {
   return std::string(
-             "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e "
-             "acondicionado(s) para suportar "
-             "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em "
-             "vigor.") +
+             "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar ") +
+         "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor." +
          "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:" +
          AlinhaEsquerdaCorta(TextoLayout(kLayout, "LOCAL_DEVOLUCAO_EMBALAGEM"), 50) +
          "TELEFONE PARA AGENDAMENTO" + Espacos(15) +

@@ -340,7 +340,9 @@ void FormularioAmastelAvulsa::ColunasItem(TQuery& i) {
     Imp(linha_, 1, AlinhaDireita(FormatFloat("#####", Num("CODIGO_PRODUTO")), 5));
   Imp(linha_, 48, i.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
   Imp(linha_, 52, Fatia(i.FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), 0, 3));
-  Imp(linha_, 53, AlinhaDireita(FormatFloat("00#.###", Num("QUANTIDADE")), 7));
+  // The quantity's box starts under the unit's last letter: the quantity
+  // stands at the end of its box without the blanks that would erase it.
+  rd_.ImpD(linha_ - f_.recuo, 53 + 7 - 1, FormatFloat("00#.###", Num("QUANTIDADE")));
   Imp(linha_, 65, AlinhaDireita(FormatFloat("###,##0.0000", Num("VALOR_UNITARIO")), 8));
   Imp(linha_, 79, AlinhaDireita(FormatFloat(kValor, Num("VALOR_TOTAL")), 10));
   Imp(linha_, 94, FormatFloat("#0", Num("ICMS")));

@@ -784,6 +784,8 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {14, 63, "283.000.001"},
         {22, 1, "  501"},
         {22, 7, "CARNE"},
+        {22, 52, "KG  "},
+        {22, 57, "001"},
         {22, 79, "    300,00"},
         {44, 82, "315,00"},
         {47, 4, "O PROPRIO"}}},

@@ -209,21 +209,26 @@ class Velmora {
   }
 
   void Fechamento() {
-    const std::string corpo = TextoEmUmaLinha(S("OBSERVACOES_CORPO"));
-    if (TamanhoTexto(corpo) <= 120) {
-      rd_.Imp(41, 9, corpo);
+    // A note that fills its only form has its last item on the body's first
+    // line, and the freight's block or a long ICMS table reaches the line of
+    // the additional observations: each such text starts below the other.
+    const int corpo = linha_ >= 41 ? linha_ + 1 : 41;
+    const std::string texto = TextoEmUmaLinha(S("OBSERVACOES_CORPO"));
+    if (TamanhoTexto(texto) <= 120) {
+      rd_.Imp(corpo, 9, texto);
     } else {
-      rd_.Imp(41, 9, Fatia(corpo, 0, 150));
-      rd_.Imp(42, 9, Fatia(corpo, 150, 150));
+      rd_.Imp(corpo, 9, Fatia(texto, 0, 150));
+      rd_.Imp(corpo + 1, 9, Fatia(texto, 150, 150));
     }
     Totais();
     Transporte();
-    Bloco57();
-    int linha = 61;
+    const int bloco = Bloco57();
+    int linha = std::max(61, bloco);
     if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
-      int proxima = 61;
+      const int inicio = bloco >= 61 ? bloco + 1 : 61;
+      int proxima = inicio;
       ImprimeFatias(rd_, proxima, 1, S("OBSERVACOES_ADICIONAIS"), 80, 4);
-      linha = std::max(61, proxima - 1);
+      linha = std::max(inicio, proxima - 1);
     }
     Owned<TQuery> resumo = AbreQuery(
         kSqlResumoIcmsVelmora,
@@ -275,8 +280,9 @@ class Velmora {
   }
 
   // The ICMS withheld on the freight where the company's parameters call
-  // for it; otherwise the note's ICMS by nature of operation.
-  void Bloco57() {
+  // for it; otherwise the note's ICMS by nature of operation. The last line
+  // it used.
+  int Bloco57() {
     Owned<TQuery> p =
         AbreQuery(ComEtiqueta(kSqlFreteVelmora, kEtiqueta), {{"codigo_empresa", Empresa()}});
     const double percentual = p->IsEmpty() ? 0 : p->FieldByName("PERCENTUAL_BASE")->AsFloat();
@@ -290,11 +296,11 @@ class Velmora {
       rd_.Imp(60, 10, "ICMS A SER RETIDO  R$        " + Valor(F("ALIQUOTA_FRETE") * base / 100));
       rd_.Imp(61, 10,
               "RESPONSAVEL PELO ICMS - " + TextoLayout("Velmora", "RESPONSAVEL_ICMS_FRETE"));
-      return;
+      return 61;
     }
     rd_.Imp(57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota");
-    ImprimeTabelaIcms(rd_, n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant(), 57,
-                      {10, 19, 32, 57, 74}, kEtiqueta);
+    return ImprimeTabelaIcms(rd_, n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant(), 57,
+                             {10, 19, 32, 57, 74}, kEtiqueta);
   }
 
   TComponent* owner_;

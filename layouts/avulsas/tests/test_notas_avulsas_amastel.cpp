@@ -178,6 +178,12 @@ TEST_F(NotaAvulsaLayoutTest, VelmoraCarriesOverWithItsIpiColumnsAndTheFreightsWi
                    {62, 10, "FAVOR DEVOLVER O CANHOTO"}}});
   EXPECT_EQ(rd.TamanhoQteColunas, 170);
   EXPECT_EQ(Valor("SELECT NOTA_SAIDA || SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "4001I");
+  // Fourteen items fill the only form to the body's first line: the body
+  // goes below the last item.
+  db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE DESCRICAO = 'P15'");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'MERCADORIA RESFRIADA'");
+  ConferePaginas(Imprime(&Impressao_Nota_Avulsa_Velmora),
+                 {{{41, 15, "P14"}, {42, 9, "MERCADORIA RESFRIADA"}}});
 }
 
 // With controlled forms Amastel prints a note under its own number and only
@@ -303,6 +309,7 @@ TEST_F(NotaAvulsaLayoutTest, VelmoraFollowsTheCompanysParametersAndTheNotesTaxes
     const char* nome;
     std::string preparo;
     std::vector<Posicao> posicoes;
+    std::string parametros = "";
   };
   const std::string corpo121(121, 'C');
   const std::vector<Caso> casos{
@@ -327,6 +334,10 @@ TEST_F(NotaAvulsaLayoutTest, VelmoraFollowsTheCompanysParametersAndTheNotesTaxes
       {"",
        "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6",
        {{62, 10, "BASE ICMS(R$ 100,00)"}, {63, 10, "FAVOR DEVOLVER"}}},
+      {"the additional observations below the freight's block",
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1, OBSERVACOES_ADICIONAIS = 'ENTREGAR'",
+       {{61, 10, "RESPONSAVEL PELO ICMS -"}, {62, 1, "ENTREGAR"}, {63, 10, "FAVOR DEVOLVER"}},
+       "UPDATE VORTA_VEN.PARAMETROS SET PERCENTUAL_BASE = 10, IMPRIME_FRETE_NOTA = 1"},
   };
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
   db.exec("UPDATE VORTA_VEN.PARAMETROS SET IMPRIME_TIPO_NOTA = 1");
@@ -336,6 +347,7 @@ TEST_F(NotaAvulsaLayoutTest, VelmoraFollowsTheCompanysParametersAndTheNotesTaxes
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     db.exec(c.preparo);
+    if (!c.parametros.empty()) db.exec(c.parametros);
     ConferePosicoes(Imprime(&Impressao_Nota_Avulsa_Velmora), c.posicoes);
   }
   db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'SOAP'");

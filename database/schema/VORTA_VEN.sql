@@ -2699,3 +2699,7 @@ CREATE TABLE VORTA_VEN.TIPO_FATURAMENTO (
 );
 -- Brantel return-note forms: the product's IPI rate on the chemicals form.
 ALTER TABLE VORTA_VEN.PRODUTO ADD ALIQUOTA_IPI NUMBER;
+
+-- Tavessa and Morvalia note layouts: the carrier's document is punctuated
+-- as a company's ("J") or a person's ("F").
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD TIPO_PESSOA VARCHAR2(1);

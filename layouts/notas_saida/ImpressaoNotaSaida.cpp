@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasFiscais.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
@@ -170,6 +171,15 @@ std::string TImpressaoNotaSaida::FormataDocumentoCliente() const {
   const std::string tipo = Texto("TIPO_PESSOA");
   if (tipo == "E") return "00.000.000/0000-00";
   return PontuaDocumento(Texto("CGC_CLIENTE"), tipo == "J");
+}
+
+std::string TImpressaoNotaSaida::DocumentoTransportadora() const {
+  std::string documento = Texto("CGC_TRANSPORTADORA");
+  if (documento == ".") return documento;
+  const std::string tipo = Texto("TIPO_PESSOA_TRANSP");
+  if (tipo == "J") return FormataCNPJ(documento);
+  if (tipo == "F") return FormataCPF(documento);
+  return documento;
 }
 
 void TImpressaoNotaSaida::ImprimeCabecalhoPadrao() {
@@ -381,7 +391,7 @@ void TImpressaoNotaSaida::ImprimeTextoFatiado(const std::string& texto, int& lin
   }
 }
 
-TQuery& TImpressaoNotaSaida::AbreObservacoes() {
+TQuery& TImpressaoNotaSaida::AbreObservacoes(bool daCarga) {
   TF_Nota_Faturada& form = Form();
   auto quantidade = [](TQuery* q) {
     return q && q->Active() && !q->IsEmpty() ? q->FieldByName("quantidade")->AsFloat() : 0.0;
@@ -389,8 +399,8 @@ TQuery& TImpressaoNotaSaida::AbreObservacoes() {
   TQuery* q = form.Q_Observacao;
   q->Close();
   q->SQL.Clear();
-  const bool curta =
-      quantidade(form.Q_VerificaVazodazo) > 0 || quantidade(form.Q_VerificaDistribuicao) > 0;
+  const bool curta = daCarga && (quantidade(form.Q_VerificaVazodazo) > 0 ||
+                                 quantidade(form.Q_VerificaDistribuicao) > 0);
   q->SQL.SetText((curta ? form.Q_ObservacaoVazodazo : form.Q_Observacao_DozuriZ)->SQL.Text());
   q->ParamByName("sequencial_nota_saida")
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
@@ -481,7 +491,8 @@ void TImpressaoNotaSaida::ImprimeTransportador() {
   Imp(f_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   Imp(f_.tipoFrete, Texto("TIPO_FRETE"));
   Impressora().ImpF(f_.placa.linha, f_.placa.coluna, Texto("PLACA_VEICULO"), f_.estiloPlaca);
-  Imp(f_.cgcTransportadora, Texto("CGC_TRANSPORTADORA"));
+  Imp(f_.cgcTransportadora,
+      f_.formataDocumentoTransp ? DocumentoTransportadora() : Texto("CGC_TRANSPORTADORA"));
   Imp(f_.enderecoTransp, Texto("ENDERECO_TRANSPORTADORA"));
   Imp(f_.cidadeTransp, Texto("CIDADE_TRANSPORTADORA"));
   Imp(f_.ufTransp, Texto("UF_TRANSPORTADORA"));
@@ -585,9 +596,10 @@ void TImpressaoNotaSaida::ImprimeClassificacoesFiscais(const TClassificacoesFisc
   linha_ = c.base + 1;
   int k = 0;
   for (q->First(); !q->Eof() && (c.limite == 0 || k < c.limite); q->Next(), ++k) {
-    Impressora().Imp(linha_ + k / c.porLinha, c.colunas[k % c.porLinha],
-                     q->FieldByName("Codigo_Classificacao")->AsString() + "-" +
-                         q->FieldByName("Classificacao_Fiscal")->AsString());
+    Impressora().ImpF(linha_ + k / c.porLinha, c.colunas[k % c.porLinha],
+                      q->FieldByName("Codigo_Classificacao")->AsString() + "-" +
+                          q->FieldByName("Classificacao_Fiscal")->AsString(),
+                      c.estilo);
   }
 }
 

@@ -73,6 +73,7 @@ struct TFormularioNotaSaida {
 
   // Carrier and volumes.
   TPosicao transportadora, tipoFrete, placa, cgcTransportadora;
+  bool formataDocumentoTransp = false;  // punctuated by the carrier's person type
   TFontes estiloPlaca = {comp12};
   TPosicao enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp;
   TPosicao volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
@@ -97,6 +98,7 @@ struct TClassificacoesFiscais {
   int colunas[4] = {0, 0, 0, 0};
   int porLinha = 4;  // codes a line, at the first `porLinha` columns
   int limite = 8;    // 0: all
+  TFontes estilo;
 };
 
 // A document's digits punctuated as a CNPJ (12.345.678/0001-95) or, not
@@ -144,6 +146,10 @@ class TImpressaoNotaSaida {
   virtual void ImprimeNumeroNota();
   virtual void ImprimeCabecalhoPadrao();
   std::string FormataDocumentoCliente() const;
+  // The carrier's document punctuated as a company's ("J") or a person's
+  // ("F"); the placeholder of a note without carrier, and a document of any
+  // other type, as stored. A document without digits raises EConvertError.
+  std::string DocumentoTransportadora() const;
   virtual void VerificaSuframa();
   virtual void RenumeraTitulos();
   virtual void ImprimeFaturas();
@@ -157,8 +163,8 @@ class TImpressaoNotaSaida {
   void ImprimeLinhasTexto(const std::string& texto, int& linha);
   void ImprimeTextoFatiado(const std::string& texto, int& linha);
   // The tax observations of the note's products, in the query the
-  // shipment asks for, opened.
-  TQuery& AbreObservacoes();
+  // shipment asks for (`daCarga`, else always the long ones), opened.
+  TQuery& AbreObservacoes(bool daCarga = true);
   virtual void ImprimeObservacoes();
   virtual void ImprimeClausulaCif();
   // The freight type the note client's town is priced under for the freight

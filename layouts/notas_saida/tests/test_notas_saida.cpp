@@ -27,8 +27,11 @@
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Hostrava.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Plimvar.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Morvalia.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Pirulan.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Tavessa.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Ulvenor.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
@@ -62,6 +65,9 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Hostrava)},
     {"ex_impressao_nota_saida_brantel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Brantel)},
     {"ex_impressao_nota_saida_brantelcp", reinterpret_cast<void*>(&Impressao_Nota_Saida_BrantelCP)},
+    {"ex_impressao_nota_saida_tavessa", reinterpret_cast<void*>(&Impressao_Nota_Saida_Tavessa)},
+    {"ex_impressao_nota_saida_pirulan", reinterpret_cast<void*>(&Impressao_Nota_Saida_Pirulan)},
+    {"ex_impressao_nota_saida_morvalia", reinterpret_cast<void*>(&Impressao_Nota_Saida_Morvalia)},
 };
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
@@ -181,11 +187,11 @@ class NotasSaida : public InvoicingTest {
     });
   }
 
-  // The printed notes' first pages, one per job.
-  std::vector<std::vector<std::string>> Impressas() {
+  // The printed (or, `previa`, previewed) notes' first pages, one per job.
+  std::vector<std::vector<std::string>> Impressas(bool previa = false) {
     std::vector<std::vector<std::string>> notas;
     for (const PrintJob& job : RecordedPrintJobs())
-      if (job.Device != "Preview") notas.push_back(Paginas(job.Text)[0]);
+      if ((job.Device == "Preview") == previa) notas.push_back(Paginas(job.Text)[0]);
     return notas;
   }
 
@@ -212,6 +218,7 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
     bool serie = true;         // the form's "XX" series mark
     const char* calculo = "";  // the configuration's billing calculation
     int dialogos = 1;          // printer dialogs the clerk confirms
+    bool previa = false;       // the form shows each note in the preview first
   } layouts[] = {
       {"ex_ImpressaoNotaSaidaZolvita",
        {{4, 96, "XX"},
@@ -547,7 +554,101 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {63, 75, "R$ 210,00"}},
        true,
        "METODO_E"},
+      // the note's own number, the instalments in slots, the seller and the
+      // stub; the carrier's document punctuated by its type
+      {"ex_impressao_nota_saida_tavessa",
+       {{6, 52, "XX"},
+        {6, 70, "005000"},
+        {14, 2, "10 - CLIENTE DEZ"},
+        {14, 53, "12.345.678/0001-95"},
+        {18, 53, "28.123.456-7"},
+        {21, 19, "    105,00"},
+        {21, 45, "    105,00"},
+        {25, 2, "  101"},
+        {25, 8, "PICANHA BOVINA RESFR - 004"},
+        {25, 36, "0201"},
+        {25, 40, "000"},
+        {25, 45, "      20,0"},  // the unit price starts inside the weight's box
+        {25, 65, "    200,00"},
+        {25, 76, "12"},
+        {26, 8, "NUMERO DO LACRE"},
+        {27, 2, "ENTREGA NA DOCA 3"},
+        {47, 70, "    200,00"},
+        {49, 70, "    210,00"},
+        {52, 2, "TRANSPORTES CINCO"},
+        {52, 65, "55.555.555/0001-55"},
+        {56, 6, "4"},
+        {56, 70, "     20,00"},
+        {57, 13, "Vendedor: REPRESENTANTE6733331111"},
+        {58, 7, "5000"},
+        {69, 24, "10 - CLIENTE DEZ"},
+        {69, 57, "    210,00"},
+        {69, 71, "005000"}},
+       true,
+       "",
+       1,
+       true},
+      {"ex_impressao_nota_saida_pirulan",
+       {{4, 110, "XX"},
+        {4, 155, "005000"},
+        {15, 2, "10 - CLIENTE DEZ"},
+        {15, 110, "12.345.678/0001-95"},
+        {20, 115, "28.123.456-7"},
+        {25, 52, "    105,00"},
+        {25, 120, "    105,00"},
+        {32, 1, "  101"},
+        {32, 11, "PICANHA BOVINA RESFRIADA"},
+        {32, 69, "      20,000"},
+        {32, 103, "       4,000"},
+        {32, 145, "    200,00"},
+        {33, 11, "NUMERO DO LACRE"},
+        {34, 2, "ENTREGA NA DOCA 3"},
+        {60, 145, "    200,00"},
+        {63, 145, "    210,00"},
+        {67, 135, "55.555.555/0001-55"},
+        {77, 2, "02013-02013000"},
+        {90, 151, "005000"}},
+       true,
+       "",
+       1,
+       true},
+      // the weight of a product sold by the kilo, the ICMS summary and the
+      // footer on the form
+      {"ex_impressao_nota_saida_morvalia",
+       {{3, 103, "XX"},
+        {3, 144, "005000"},
+        {11, 1, "10 - CLIENTE DEZ"},
+        {11, 104, "12.345.678/0001-95"},
+        {15, 106, "28.123.456-7"},
+        {19, 2, "    101"},
+        {19, 14, "PICANHA BOVINA RESFRIADA - 004"},
+        {19, 91, "      20,000"},
+        {19, 106, "   10,0000"},
+        {19, 126, "    200,00"},
+        {19, 140, "12,0"},
+        {20, 14, "NUMERO DO LACRE"},
+        {21, 1, "ENTREGA NA DOCA 3"},
+        {42, 12, "200,00"},
+        {44, 138, "210,00"},
+        {47, 1, "TRANSPORTES CINCO"},
+        {47, 128, "55.555.555/0001-55"},
+        {52, 30, "Pedido No. - 5000"},
+        {54, 1, "Nat. Op. Base Calculo ICMS"},
+        {55, 1, "   5101"},
+        {56, 1, "02013-02013000"},
+        {63, 40, "Cliente: 10 - CLIENTE DEZ"},
+        {63, 105, "Valor Total: 210,00"},
+        {63, 144, "005000"}}},
   };
+  db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'J'");
+  // The ICMS group items of the client's state are those of its region.
+  db.exec(
+      "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
+      "'Mato Grosso do Sul', 'MS')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, FONE) VALUES "
+      "(77, 'REPRESENTANTE', '6733331111')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 77");
   db.exec(
       "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'CAMPO GRANDE', UF = 'MS', SIF = '1234' "
       "WHERE CODIGO_EMPRESA = 1");
@@ -560,10 +661,11 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
     // each form prints the note as it was before any print
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
     StartPrintRecorder();
     Impressoras(l.dialogos);
     Imprime({5000});
-    const auto notas = Impressas();
+    const auto notas = Impressas(l.previa);
     ASSERT_EQ(notas.size(), 1u);
     for (const Campo& c : l.campos)
       EXPECT_EQ(Em(notas[0], c.linha, c.coluna, c.texto.size()), c.texto)

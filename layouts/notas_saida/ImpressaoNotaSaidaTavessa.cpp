@@ -252,7 +252,9 @@ void TImpressaoNotaSaidaTavessa::MarcaNotaTavessa() {
 void TImpressaoNotaSaidaTavessa::ImprimeNota() {
   if (t_.portaPorFaturamento) DefinePortaImpressora();
   Impressora().Abrir();
+  // The clerk picks the printer; the note is still shown before it prints.
   Impressora().Setup();
+  Impressora().OpcoesPreview.Preview = true;
   Form().numero_nota_inicial = Numero("NOTA_SAIDA");
   ImprimeCabecalho(true);
   VerificaSuframa();

@@ -172,7 +172,11 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
     imp(36, texto("CODIGO_CLASSIFICACAO").substr(0, 4));
     imp(40, texto("CODIGO_SITUACAO_TRIBUTARIA"));
     imp(44, texto("CODIGO_UNIDADE_MEDIDA").substr(0, 3));
-    imp(45, RetRec(FormatFloat("##,###.000", numero(kg ? "PESO_LIQUIDO" : "QUANTIDADE")), 12));
+    // The weight's box starts under the unit's last letter: the amount ends
+    // where twelve condensed characters from column 45 end, without the
+    // blanks in front that would erase the unit.
+    rd.ImpD(linha_, 54, FormatFloat("##,###.000", numero(kg ? "PESO_LIQUIDO" : "QUANTIDADE")),
+            {comp12});
     imp(55, Valor(numero("VALOR_UNITARIO"), 9));
     imp(65, Valor(numero("TOTAL_ITEM")));
     if (!suframa_) imp(76, RetRec(FormatFloat("#0", numero("ALIQUOTA_ICMS")), 2));

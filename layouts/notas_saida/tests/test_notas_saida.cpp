@@ -568,7 +568,8 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {25, 8, "PICANHA BOVINA RESFR - 004"},
         {25, 36, "0201"},
         {25, 40, "000"},
-        {25, 45, "      20,0"},  // the unit price starts inside the weight's box
+        {25, 44, "KG"},
+        {25, 49, "20,000"},  // ends where twelve condensed characters from 45 end
         {25, 65, "    200,00"},
         {25, 76, "12"},
         {26, 8, "NUMERO DO LACRE"},
@@ -776,10 +777,14 @@ TEST_F(NotasSaida, TheBodyCarriesDiscountsDeliveryPlaceAndIcmsReliefAfterTheProd
 // planner seeing a plant's tables, no large table is read whole.
 TEST_F(NotasSaida, PrintingANoteReadsNoLargeTableWhole) {
   const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  db.exec("INSERT INTO VORTA_VEN.TIPO_FATURAMENTO VALUES (3, 'LPT1')");
   for (const char* exportacao :
        {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_lumbrel",
-        "ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
+        "ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte",
+        "ex_impressao_nota_saida_tavessa", "ex_impressao_nota_saida_pirulan",
+        "ex_impressao_nota_saida_morvalia"}) {
     SCOPED_TRACE(exportacao);
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
     Impressoras(1);
@@ -835,9 +840,9 @@ TEST_F(NotasSaida, NestavoFormsPrintTheRunOnOneJobAPagePerNote) {
   EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 5006);
 }
 
-TEST_F(NotasSaida, NestavoFormsPrintAndMarkNothingWhenThePrinterDialogIsCancelled) {
-  for (const char* e :
-       {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
+TEST_F(NotasSaida, FormsAskingForThePrinterPrintAndMarkNothingWhenItsDialogIsCancelled) {
+  for (const char* e : {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte",
+                        "ex_impressao_nota_saida_morvalia"}) {
     SCOPED_TRACE(e);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
@@ -1487,6 +1492,129 @@ TEST_F(NotasBrantel, TheChemicalsCompanysNotesGoToItsOwnForm) {
   EXPECT_THAT(Em(f, 56, 5, 60), testing::StartsWith("Data Vencimento:  / "));
   EXPECT_EQ(Em(f, 61, 31, 25), "Cliente: 10 - CLIENTE DEZ");
   EXPECT_EQ(Marcacao(), "I:2:5000:D");
+}
+
+// The Tavessa, Pirulan and Morvalia forms: the note's own number, one job
+// per note, the running total carried from page to page.
+class NotasNumeroProprio : public NotasBrantel {
+ protected:
+  NotasNumeroProprio() {
+    db.exec(
+        "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
+        "'Mato Grosso do Sul', 'MS')");
+  }
+
+  // `n` more products on note 5000, after its first.
+  void Itens(int n) {
+    for (int i = 2; i < 2 + n; ++i)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+          "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, "
+          "CODIGO_SITUACAO_TRIBUTARIA) VALUES (:I, 5000, 5000, 1, 4, 20, 10, '000')",
+          {{"I", Variant(i)}});
+  }
+
+  void Layout(const char* exportacao) {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
+  }
+};
+
+// A body one row longer than a page: the first page's total goes to its
+// foot and to the head of the next page, the boxes of the first page are
+// struck out and each page says which of how many it is. Morvalia's body
+// text ends each of its lines with a carriage return: its lines take rows
+// of their own, so its forms are counted on what the body takes.
+TEST_F(NotasNumeroProprio, ALongBodyCarriesItsTotalFromPageToPage) {
+  struct Campo {
+    size_t folha;
+    int linha, coluna;
+    std::string texto;
+  };
+  struct Caso {
+    const char* exportacao;
+    int itens;  // products besides the first; the seal and the body text follow
+    const char* corpo;
+    std::vector<Campo> campos;
+  } casos[] = {
+      {"ex_impressao_nota_saida_tavessa",
+       9,
+       "ENTREGA NA DOCA 3",
+       {{0, 35, 8, "NUMERO DO LACRE"},
+        {0, 36, 8, "A TRANSPORTAR..........................................."},
+        {0, 36, 67, "2.000,00"},
+        {0, 37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+        {0, 47, 2, "**********"},
+        {0, 56, 71, "**********"},
+        {0, 65, 13, "Folha 01 / 02 - Continua..."},
+        {0, 69, 71, "005000"},
+        {1, 6, 70, "005000"},
+        {1, 18, 74, ""},  // the exit time is on the first page only
+        {1, 25, 8, "DE TRANSPORTE..........................................."},
+        {1, 25, 65, "  2.000,00"},
+        {1, 26, 2, "ENTREGA NA DOCA 3"},
+        {1, 37, 8, "EMISSAO AUTORIZADA"},
+        {1, 47, 70, "  2.000,00"},
+        {1, 65, 13, "Folha 02 / 02"},
+        {1, 65, 26, ""}}},
+      {"ex_impressao_nota_saida_pirulan",
+       18,
+       "ENTREGA NA DOCA 3",
+       {{0, 51, 11, "NUMERO DO LACRE"},
+        {0, 52, 8, "A TRANSPORTAR"},
+        {0, 52, 67, "3.800,00"},
+        {0, 60, 3, "**********"},
+        {0, 72, 150, "**********"},
+        {0, 89, 153, "01 / 02"},
+        {0, 90, 151, "005000"},
+        {1, 20, 152, "10:00:00"},  // the exit time stands on every page
+        {1, 32, 8, "DE TRANSPORTE"},
+        {1, 33, 2, "ENTREGA NA DOCA 3"},
+        {1, 60, 145, "  3.800,00"},
+        {1, 78, 2, "02013-02013000"},  // a line lower on a note of pages
+        {1, 89, 153, "02 / 02"}}},
+      {"ex_impressao_nota_saida_morvalia",
+       31,
+       "A\r\nB",
+       {{0, 35, 2, "    101"},
+        {0, 36, 28, "A TRANSPORTAR....    3.400,00"},
+        {0, 39, 12, "EMISSAO AUTORIZADA"},
+        {0, 42, 12, "******"},
+        {0, 59, 2, "Folha 01 / 03 - Continua..."},
+        {0, 63, 144, "005000"},
+        {1, 19, 10, "DE TRANSPORTE .....  3.400,00"},
+        {1, 35, 14, "NUMERO DO LACRE"},  // 16 rows under the carried total
+        {1, 36, 28, "A TRANSPORTAR....    6.400,00"},
+        {1, 59, 2, "Folha 02 / 03 - Continua..."},
+        {2, 19, 10, "DE TRANSPORTE .....  6.400,00"},
+        {2, 20, 1, "A"},
+        {2, 21, 1, "B"},
+        {2, 42, 138, "6.400,00"},
+        {2, 55, 2, "Folha 03 / 03"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    Layout(c.exportacao);
+    db.exec("DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO > 1");
+    Itens(c.itens);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', OBSERVACOES_CORPO = :O, "
+            "TOTAL_PRODUTOS = :T WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+            {{"O", Variant(c.corpo)}, {"T", Variant(200.0 * (c.itens + 1))}});
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    ui.verifyAllConsumed();
+    const auto folhas = Folhas();
+    ASSERT_EQ(folhas.size(), c.campos.back().folha + 1);
+    for (const Campo& f : c.campos)
+      if (f.texto.empty())
+        EXPECT_EQ(Trim(Em(folhas[f.folha], f.linha, f.coluna, 20)), "")
+            << "sheet " << f.folha << ", line " << f.linha << ", column " << f.coluna;
+      else
+        EXPECT_EQ(Em(folhas[f.folha], f.linha, f.coluna, f.texto.size()), f.texto)
+            << "sheet " << f.folha << ", line " << f.linha << ", column " << f.coluna;
+    EXPECT_EQ(Marcacao(), "I:1:5000:D");
+  }
 }
 
 }  // namespace

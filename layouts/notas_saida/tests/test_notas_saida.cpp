@@ -3,6 +3,7 @@
 // and marked as the clerk's batch asks.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -1596,9 +1597,10 @@ TEST_F(NotasNumeroProprio, ALongBodyCarriesItsTotalFromPageToPage) {
     Layout(c.exportacao);
     db.exec("DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO > 1");
     Itens(c.itens);
-    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', OBSERVACOES_CORPO = :O, "
-            "TOTAL_PRODUTOS = :T WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
-            {{"O", Variant(c.corpo)}, {"T", Variant(200.0 * (c.itens + 1))}});
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', OBSERVACOES_CORPO = :O, "
+        "TOTAL_PRODUTOS = :T WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+        {{"O", Variant(c.corpo)}, {"T", Variant(200.0 * (c.itens + 1))}});
     F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
     StartPrintRecorder();
     Impressoras(1);
@@ -1614,6 +1616,62 @@ TEST_F(NotasNumeroProprio, ALongBodyCarriesItsTotalFromPageToPage) {
         EXPECT_EQ(Em(folhas[f.folha], f.linha, f.coluna, f.texto.size()), f.texto)
             << "sheet " << f.folha << ", line " << f.linha << ", column " << f.coluna;
     EXPECT_EQ(Marcacao(), "I:1:5000:D");
+  }
+}
+
+// A note printed before: the preview forms leave it as it is, Morvalia's
+// marks it again; a new note takes its company's series only where the
+// company numbers its notes. A note that cannot be finished is not marked:
+// no port for its billing type (nothing laid out), or a carrier document
+// without digits (laid out up to the carrier).
+TEST_F(NotasNumeroProprio, ANoteIsMarkedOnlyWhenItWasLaidOutWhole) {
+  struct Caso {
+    const char* exportacao;
+    const char* ajuste;
+    const char* antes;  // the note's marks before the run
+    const char* depois;
+    size_t trabalhos;
+    std::function<void(ScriptedInteraction&)> avisos;
+    const char* erro = "";  // the failure the screen shows
+  } casos[] = {
+      {"ex_impressao_nota_saida_tavessa", "", "I::5000:-", "I::5000:-", 1, nullptr},
+      {"ex_impressao_nota_saida_pirulan", "", "I::5000:-", "I::5000:-", 1, nullptr},
+      {"ex_impressao_nota_saida_morvalia", "", "I::5000:-", "I:1:5000:D", 1, nullptr},
+      {"ex_impressao_nota_saida_tavessa",
+       "UPDATE VORTA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1, SERIE = '3'", "G::5000:-",
+       "I:3:5000:D", 1, nullptr},
+      {"ex_impressao_nota_saida_morvalia",
+       "UPDATE VORTA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 0, SERIE = '3'", "G::5000:-",
+       "I:1:5000:D", 1, nullptr},
+      {"ex_impressao_nota_saida_tavessa", "DELETE FROM VORTA_VEN.TIPO_FATURAMENTO", "G::5000:-",
+       "G::5000:-", 0,
+       [](ScriptedInteraction& ui) {
+         ui.expectDlg(mtWarning,
+                      "Não há cadastro de porta para impressão para o tipo de faturamento.");
+       }},
+      {"ex_impressao_nota_saida_pirulan", "UPDATE VORTA_VEN.TRANSPORTADORA SET CGC = 'SEM CNPJ'",
+       "G::5000:-", "G::5000:-", 1, nullptr, "'' não é um número válido"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.exportacao) + " " + c.ajuste);
+    Layout(c.exportacao);
+    if (*c.ajuste) db.exec(c.ajuste);
+    const std::string antes = c.antes;
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = :S, SERIE = NULL",
+            {{"S", Variant(antes.substr(0, 1))}});
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = NULL");
+    db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'J'");
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+    StartPrintRecorder();
+    if (c.trabalhos) Impressoras(1);
+    if (c.avisos) c.avisos(ui);
+    Imprime({5000});
+    ui.verifyAllConsumed();
+    std::vector<std::string> erros;
+    for (const ShownError& e : takeErrors()) erros.push_back(e.Shown);
+    EXPECT_EQ(erros, *c.erro ? std::vector<std::string>{c.erro} : std::vector<std::string>{});
+    EXPECT_EQ(RecordedPrintJobs().size(), c.trabalhos);
+    EXPECT_EQ(Marcacao(), c.depois);
   }
 }
 

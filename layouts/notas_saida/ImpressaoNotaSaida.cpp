@@ -105,6 +105,90 @@ void TImpressaoNotaSaida::Executa() {
   Nota().Close();
 }
 
+void TImpressaoNotaSaida::ExecutaPorNota(const std::function<void()>& nota) {
+  ConfiguraPagina();
+  SelecionaNotas();
+  while (!Nota().Eof()) {
+    try {
+      nota();
+    } catch (...) {
+      if (Impressora().Aberto()) Impressora().Fechar();
+      throw;
+    }
+  }
+  Nota().Close();
+}
+
+namespace {
+
+// A program tag followed by the blank that parts it from what follows.
+std::string Tag(const std::string& tag) { return tag.empty() ? "" : tag + " "; }
+
+}  // namespace
+
+void TImpressaoNotaSaida::DefinePortaImpressora(const std::string& tag) {
+  const std::string especie = Texto("ESPECIE"), categoria = Texto("CATEGORIA_PEDIDO_NOTA");
+  const double tipo = especie == "NS" && categoria == "99"    ? 4
+                      : especie == "NA" && categoria == "150" ? 5
+                                                              : 3;
+  Owned<TQuery> porta = NovaQuery(std::vector<std::string>{
+      " SELECT " + Tag(tag) + "porta_impressora FROM VORTA_VEN.TIPO_FATURAMENTO ",
+      "  WHERE id_tipo_faturamento = :tipo_faturamento "});
+  porta->ParamByName("tipo_faturamento").SetAsFloat(tipo);
+  porta->Open();
+  if (porta->IsEmpty()) {
+    MessageDlg("Não há cadastro de porta para impressão para o tipo de faturamento.", mtWarning,
+               {mbOK});
+    Abort();
+  }
+  Impressora().PortaComunicacao = porta->FieldByName("porta_impressora")->AsString();
+}
+
+TImpressaoNotaSaida::TSerieEmpresa TImpressaoNotaSaida::SerieDaEmpresa(const std::string& tag) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      "select " + Tag(tag) + "controla_numeracao_nota, serie from vorta_ven.parametros ",
+      " where codigo_empresa = :empresa "});
+  q->ParamByName("empresa").SetAsFloat(Numero("CODIGO_EMPRESA"));
+  q->Open();
+  TSerieEmpresa s;
+  if (q->IsEmpty()) return s;
+  s.cadastrada = !q->FieldByName("serie")->IsNull();
+  s.controlaNumeracao = q->FieldByName("controla_numeracao_nota")->AsFloat() != 0;
+  s.serie = q->FieldByName("serie")->AsString();
+  return s;
+}
+
+void TImpressaoNotaSaida::MarcaImpressaComSerie(const std::string& tag, const std::string& serie) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      " BEGIN ", " UPDATE " + Tag(tag) + "VORTA_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
+      "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
+      " UPDATE " + Tag(tag) + "VORTA_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
+      "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "});
+  q->ParamByName("serie").SetAsString(serie);
+  q->ParamByName("sequencial_nota_saida").SetAsFloat(Numero("SEQUENCIAL_NOTA_SAIDA"));
+  q->ParamByName("sequencial_pedido").SetAsFloat(Numero("SEQUENCIAL_PEDIDO"));
+  q->ExecSQL();
+}
+
+std::string TImpressaoNotaSaida::NumeroContrato(const std::string& tag) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      "SELECT " + Tag(tag) + "VORTA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
+      "  FROM VORTA_MAT.NOTA_SAIDA N", " WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"});
+  q->ParamByName("seq_nota_saida").SetAsFloat(Numero("SEQUENCIAL_NOTA_SAIDA"));
+  q->Open();
+  return q->IsEmpty() ? "" : q->FieldByName("NUMERO_CONTRATO")->AsString();
+}
+
+std::string TImpressaoNotaSaida::ObservacaoPedido(const std::string& tag) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      " select " + Tag(tag) +
+          "REPLACE(observacao_nota,CHR(13),'') observacao from vorta_ven.pedido ",
+      "  where sequencial_pedido = :sequencial "});
+  q->ParamByName("sequencial").SetAsFloat(Numero("SEQUENCIAL_PEDIDO"));
+  q->Open();
+  return q->IsEmpty() ? "" : q->FieldByName("observacao")->AsString();
+}
+
 void TImpressaoNotaSaida::ConfiguraPagina() {
   TRDprint& rd = Impressora();
   rd.TamanhoQteLinhas = f_.linhas;

@@ -6,6 +6,7 @@
 // positions, and the marking that numbers the note, its order, titles and
 // sequence, committed per note. A customer layout gives its positions in a
 // TFormularioNotaSaida and runs TImpressaoNotaSaida::Executa.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,31 @@ class TImpressaoNotaSaida {
   void MarcaNotaImpressaSerieUm();
   virtual void AvancaNumeroNota();
   virtual void FechaTrabalhoNota();
+
+  // The forms that keep the note's number and open a job per note in
+  // their own steps: each note through `nota`; a failing one closes its
+  // job with what was laid out and leaves with its exception, the notes
+  // before it staying printed and marked.
+  void ExecutaPorNota(const std::function<void()>& nota);
+  // The printer port of the note's billing type (a sample or a remittance
+  // note has its own); a type without one stops the run with the clerk told.
+  // `tag` is the layout's program tag, empty for none.
+  void DefinePortaImpressora(const std::string& tag);
+  // The series the note's company prints under.
+  struct TSerieEmpresa {
+    bool cadastrada = false;  // the company's parameters name a series
+    bool controlaNumeracao = false;
+    std::string serie;
+  };
+  TSerieEmpresa SerieDaEmpresa(const std::string& tag);
+  // The note printed under `serie` and its order's print date, committed
+  // at once.
+  void MarcaImpressaComSerie(const std::string& tag, const std::string& serie);
+
+  // An export note's contract number and its order's observation (carriage
+  // returns dropped); empty when there is none.
+  std::string NumeroContrato(const std::string& tag);
+  std::string ObservacaoPedido(const std::string& tag);
 
   const TFormularioNotaSaida& f_;
   int linha_ = 0;

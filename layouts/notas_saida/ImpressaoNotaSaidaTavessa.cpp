@@ -9,34 +9,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
 namespace {
-
-const char* const kPortaImpressora = R"sql(
- SELECT porta_impressora FROM VORTA_VEN.TIPO_FATURAMENTO 
-  WHERE id_tipo_faturamento = :tipo_faturamento 
-)sql";
-
-const char* const kSerie = R"sql(
-select controla_numeracao_nota, serie from vorta_ven.parametros 
- where codigo_empresa = :empresa 
-)sql";
-
-const char* const kMarcaImpressa = R"sql(
- BEGIN 
- UPDATE VORTA_MAT.NOTA_SAIDA 
-    SET SITUACAO = 'I', 
-        SERIE    = :serie  
-  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; 
- UPDATE VORTA_VEN.PEDIDO 
-    SET DATA_IMPRESSAO_NOTA = SYSDATE 
-  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; 
- COMMIT; 
- END; 
-)sql";
 
 const char* const kMascaraValor = "###,###,##0.00";
 
@@ -47,18 +23,7 @@ TImpressaoNotaSaidaTavessa::TImpressaoNotaSaidaTavessa(TF_Nota_Faturada** Form,
     : TImpressaoNotaSaida(Form, formulario.pagina), t_(formulario) {}
 
 void TImpressaoNotaSaidaTavessa::ExecutaTavessa() {
-  ConfiguraPagina();
-  SelecionaNotas();
-  while (!Nota().Eof()) {
-    try {
-      ImprimeNota();
-    } catch (...) {
-      // What was laid out of the failing note still goes to the preview.
-      if (Impressora().Aberto()) Impressora().Fechar();
-      throw;
-    }
-  }
-  Nota().Close();
+  ExecutaPorNota([this] { ImprimeNota(); });
 }
 
 void TImpressaoNotaSaidaTavessa::ConfiguraPagina() {
@@ -78,20 +43,6 @@ std::string TImpressaoNotaSaidaTavessa::Valor(double v, int largura) const {
 bool TImpressaoNotaSaidaTavessa::LacreDaCarga() const {
   // The seal is shown once for the shipment: on the note loaded first.
   return Texto("ORDEM_CARREGAMENTO") == Texto("MENOR_ORDEM_CARREGAMENTO");
-}
-
-void TImpressaoNotaSaidaTavessa::DefinePortaImpressora() {
-  const std::string especie = Texto("ESPECIE"), categoria = Texto("CATEGORIA_PEDIDO_NOTA");
-  const double tipo = especie == "NS" && categoria == "99"    ? 4
-                      : especie == "NA" && categoria == "150" ? 5
-                                                              : 3;
-  auto porta = AbreQuery(kPortaImpressora, {{"tipo_faturamento", Variant(tipo)}});
-  if (porta->IsEmpty()) {
-    MessageDlg("Não há cadastro de porta para impressão para o tipo de faturamento.", mtWarning,
-               {mbOK});
-    Abort();
-  }
-  Impressora().PortaComunicacao = porta->FieldByName("porta_impressora")->AsString();
 }
 
 void TImpressaoNotaSaidaTavessa::ImprimeFaturasTavessa() {
@@ -240,17 +191,12 @@ void TImpressaoNotaSaidaTavessa::ImprimeTotaisTransporte() {
 void TImpressaoNotaSaidaTavessa::MarcaNotaTavessa() {
   // A note printed before keeps its marks; printing it again changes nothing.
   if (Texto("SITUACAO") == "I") return;
-  auto parametros = AbreQuery(kSerie, {{"empresa", Variant(Numero("CODIGO_EMPRESA"))}});
-  const bool controla =
-      !parametros->IsEmpty() && parametros->FieldByName("controla_numeracao_nota")->AsFloat() != 0;
-  const std::string serie = controla ? parametros->FieldByName("serie")->AsString() : "1";
-  ExecutaSQL(kMarcaImpressa, {{"serie", Variant(serie)},
-                              {"sequencial_nota_saida", Variant(Numero("SEQUENCIAL_NOTA_SAIDA"))},
-                              {"sequencial_pedido", Variant(Numero("SEQUENCIAL_PEDIDO"))}});
+  const TSerieEmpresa empresa = SerieDaEmpresa("");
+  MarcaImpressaComSerie("", empresa.controlaNumeracao ? empresa.serie : "1");
 }
 
 void TImpressaoNotaSaidaTavessa::ImprimeNota() {
-  if (t_.portaPorFaturamento) DefinePortaImpressora();
+  if (t_.portaPorFaturamento) DefinePortaImpressora("");
   Impressora().Abrir();
   // The clerk picks the printer; the note is still shown before it prints.
   Impressora().Setup();

@@ -81,7 +81,6 @@ class TImpressaoNotaSaidaTavessa : public TImpressaoNotaSaida {
   int fechadas_ = 0;  // pages closed so far
 
  private:
-  void DefinePortaImpressora();
   void ImprimeNota();
   void QuebraPagina();
 };

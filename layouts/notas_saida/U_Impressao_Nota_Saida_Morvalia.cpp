@@ -14,35 +14,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kNumeroContrato = R"sql(
-SELECT /*PRG#7592*/ VORTA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO 
-  FROM VORTA_MAT.NOTA_SAIDA N
- WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida
-)sql";
-
-const char* const kObservacaoPedido = R"sql(
- select /*PRG#7592*/ REPLACE(observacao_nota,CHR(13),'') observacao from vorta_ven.pedido 
-  where sequencial_pedido = :sequencial 
-)sql";
-
-const char* const kSerie = R"sql(
-select /*PRG#7592*/ controla_numeracao_nota, serie from vorta_ven.parametros 
- where codigo_empresa = :empresa 
-)sql";
-
-const char* const kMarcaImpressa = R"sql(
- BEGIN 
- UPDATE /*PRG#7592*/ VORTA_MAT.NOTA_SAIDA 
-    SET SITUACAO = 'I', 
-        SERIE    = :serie  
-  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; 
- UPDATE /*PRG#7592*/ VORTA_VEN.PEDIDO 
-    SET DATA_IMPRESSAO_NOTA = SYSDATE 
-  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; 
- COMMIT; 
- END; 
-)sql";
-
+const char* const kTag = "/*PRG#7592*/";
 const char* const kMascaraValor = "###,###,##0.00";
 const char* const kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 const char* const kCabecalhoResumo =
@@ -93,18 +65,7 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
 
   void ExecutaMorvalia() {
     if (!Form().PrintDialog1->Execute()) return;
-    ConfiguraPagina();
-    SelecionaNotas();
-    while (!Nota().Eof()) {
-      try {
-        ImprimeNota();
-      } catch (...) {
-        // What was laid out of the failing note still goes out.
-        if (Form().RDprint->Aberto()) Form().RDprint->Fechar();
-        throw;
-      }
-    }
-    Nota().Close();
+    ExecutaPorNota([this] { ImprimeNota(); });
   }
 
  private:
@@ -290,20 +251,13 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
 
   void ImprimeDadosAdicionais() override {
     TRDprint& rd = Impressora();
-    const Variant nota = Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
     if (Texto("UF_CLIENTE").empty()) {
       linha_ = 54;
-      auto contrato = AbreQuery(kNumeroContrato, {{"seq_nota_saida", nota}});
-      if (!contrato->IsEmpty())
-        rd.Imp(52, 60, contrato->FieldByName("Numero_Contrato")->AsString());
-      auto observacao = AbreQuery(
-          kObservacaoPedido, {{"sequencial", Nota().FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
-      if (!observacao->IsEmpty()) {
-        const std::string texto = TextoEmUmaLinha(
-            TiraCaracteresEspeciais(observacao->FieldByName("observacao")->AsString()));
-        for (size_t de = 0, l = 54; de < texto.size() && l <= 58; de += 79, ++l)
-          rd.Imp(static_cast<int>(l), 1, texto.substr(de, 79));
-      }
+      rd.Imp(52, 60, NumeroContrato(kTag));
+      const std::string texto = TextoEmUmaLinha(TiraCaracteresEspeciais(ObservacaoPedido(kTag)));
+      // Five lines of the box; the rest of a longer text is left out.
+      for (size_t de = 0, l = 54; de < texto.size() && l <= 58; de += 79, ++l)
+        rd.Imp(static_cast<int>(l), 1, texto.substr(de, 79));
       linha_ = 58;
       return;
     }
@@ -321,14 +275,10 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     ImprimeResumoIcms(r);
   }
 
+  // Every note goes through, printed before or not.
   void MarcaNotaMorvalia() {
-    auto parametros = AbreQuery(kSerie, {{"empresa", Variant(Numero("CODIGO_EMPRESA"))}});
-    const bool controla = !parametros->IsEmpty() &&
-                          parametros->FieldByName("controla_numeracao_nota")->AsFloat() != 0;
-    const std::string serie = controla ? parametros->FieldByName("serie")->AsString() : "1";
-    ExecutaSQL(kMarcaImpressa, {{"serie", Variant(serie)},
-                                {"sequencial_nota_saida", Variant(Numero("SEQUENCIAL_NOTA_SAIDA"))},
-                                {"sequencial_pedido", Variant(Numero("SEQUENCIAL_PEDIDO"))}});
+    const TSerieEmpresa empresa = SerieDaEmpresa(kTag);
+    MarcaImpressaComSerie(kTag, empresa.controlaNumeracao ? empresa.serie : "1");
   }
 
   void ImprimeNota() {
@@ -349,7 +299,7 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     if (P_ > 1)
       Impressora().Imp(linha_, 2, "Folha " + FormatFloat("00", P_) + " / " + FormatFloat("00", P_));
     TClassificacoesFiscais c;
-    c.tag = "/*PRG#7592*/";
+    c.tag = kTag;
     c.base = linha_;
     c.colunas[0] = 1;
     c.colunas[1] = 18;

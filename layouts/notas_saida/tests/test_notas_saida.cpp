@@ -1675,5 +1675,35 @@ TEST_F(NotasNumeroProprio, ANoteIsMarkedOnlyWhenItWasLaidOutWhole) {
   }
 }
 
+// A client abroad has no state: Morvalia's form gives its additional data
+// to the export contract and the order's observation, in lines of 79 from
+// line 54, and the classifications follow from line 59.
+TEST_F(NotasNumeroProprio, AClientAbroadGetsTheContractAndTheOrdersObservation) {
+  Layout("ex_impressao_nota_saida_morvalia");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX'");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_CONTRATO) VALUES (1, 'CT-77')");
+  db.exec("INSERT INTO VORTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (1, 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, SEQUENCIAL_PEDIDO) VALUES (1, 1, "
+      "5000)");
+  const std::string observacao = std::string(79, 'A') + "\r\n" + std::string(10, 'B');
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET OBSERVACAO_NOTA = :O", {{"O", Variant(observacao)}});
+  StartPrintRecorder();
+  Impressoras(1);
+  Imprime({5000});
+  const auto folhas = Folhas();
+  ASSERT_EQ(folhas.size(), 1u);
+  const auto& f = folhas[0];
+  EXPECT_EQ(Em(f, 11, 104, 18), "00.000.000/0000-00");
+  EXPECT_EQ(Em(f, 15, 106, 6), "ISENTO");
+  EXPECT_EQ(Em(f, 52, 60, 5), "CT-77");
+  EXPECT_EQ(TextoEm(f, 54, 1), std::string(79, 'A'));
+  EXPECT_EQ(Trim(TextoEm(f, 55, 1)), std::string(10, 'B'));
+  EXPECT_EQ(Em(f, 59, 1, 14), "02013-02013000");
+  for (int l = 50; l <= 58; ++l) EXPECT_EQ(TextoEm(f, l, 1).find("Nat. Op."), std::string::npos);
+  EXPECT_EQ(Marcacao(), "I:1:5000:D");
+}
+
 }  // namespace
 }  // namespace vorta

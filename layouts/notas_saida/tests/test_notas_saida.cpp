@@ -1705,5 +1705,66 @@ TEST_F(NotasNumeroProprio, AClientAbroadGetsTheContractAndTheOrdersObservation) 
   EXPECT_EQ(Marcacao(), "I:1:5000:D");
 }
 
+// The body of the preview forms: each product priced on its weight, on its
+// quantity when sold by the unit or under a unit of its own, less its
+// discount; then the note's discounts but the special and SUFRAMA ones, the
+// seal, the body text and, while the client's SUFRAMA registration holds,
+// the relief of each ICMS rate and the registration; last the ICMS-group
+// observations, which only the larger form lists.
+TEST_F(NotasNumeroProprio, TheBodyPricesEachProductByItsUnitAndListsTheTextRowsAfter) {
+  Layout("ex_impressao_nota_saida_pirulan");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+      "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, "
+      "CODIGO_UNIDADE_MEDIDA, DESCONTO, TIPO_UNIDADE_MEDIDA) VALUES (2, 5000, 5000, 1, 4, 20, "
+      "10, 'CX', 10, NULL), (3, 5000, 5000, 1, 3, 20, 10, NULL, NULL, 'U')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 2.5");
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1");
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO'");
+  const char* tipos[][2] = {{"PR", "5"}, {"ES", "4"}, {"SF", "7"}};
+  int id = 0;
+  for (const auto& t : tipos)
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
+        "SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR) VALUES (:I, 5000, :T, :V)",
+        {{"I", Variant(++id)}, {"T", Variant(t[0])}, {"V", Variant(std::stod(t[1]))}});
+  struct Caso {
+    double validade;  // of the client's SUFRAMA registration, days from today
+    const char* aliquota;
+    std::vector<std::string> corpo;  // lines 35 on, from column 2
+  } casos[] = {
+      {10,
+       "",
+       {"DESCONTO PROMOCIONAL.....:  2.50%" + std::string(36, ' ') + "5,00",
+        "         NUMERO DO LACRE..........:  L-500", "ENTREGA NA DOCA 3",
+        "Desconto de 12% (Art. 84 do anexo I do RICMS)" + std::string(24, ' ') + "7,00",
+        "Cod. Suframa: 123456", "ICMS DIFERIDO", ""}},
+      {-10,
+       "12",
+       {"DESCONTO PROMOCIONAL.....:  2.50%" + std::string(36, ' ') + "5,00",
+        "         NUMERO DO LACRE..........:  L-500", "ENTREGA NA DOCA 3", "ICMS DIFERIDO", ""}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.validade);
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = '123456', DATA_VALIDADE_SUFRAMA = :D",
+            {{"D", Variant(TDateTime(kHoje + c.validade))}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto folhas = Folhas();
+    ASSERT_EQ(folhas.size(), 1u);
+    std::multiset<std::string> totais;
+    for (int l = 32; l <= 34; ++l) {
+      totais.insert(Em(folhas[0], l, 145, 10));
+      EXPECT_EQ(Em(folhas[0], l, 160, 2), c.aliquota);
+    }
+    EXPECT_EQ(totais, (std::multiset<std::string>{"     30,00", "     36,00", "    200,00"}));
+    for (size_t i = 0; i < c.corpo.size(); ++i)
+      EXPECT_EQ(TextoEm(folhas[0], 35 + static_cast<int>(i), 2), c.corpo[i]) << "line " << 35 + i;
+  }
+}
+
 }  // namespace
 }  // namespace vorta

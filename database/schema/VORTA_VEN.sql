@@ -2703,3 +2703,6 @@ ALTER TABLE VORTA_VEN.PRODUTO ADD ALIQUOTA_IPI NUMBER;
 -- Tavessa and Morvalia note layouts: the carrier's document is punctuated
 -- as a company's ("J") or a person's ("F").
 ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD TIPO_PESSOA VARCHAR2(1);
+-- The item's ICMS base, on which a sale to a public body shows the ICMS it
+-- leaves out.
+ALTER TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO ADD BASE_CALCULO NUMBER;

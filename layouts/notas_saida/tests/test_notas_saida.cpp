@@ -1766,5 +1766,56 @@ TEST_F(NotasNumeroProprio, TheBodyPricesEachProductByItsUnitAndListsTheTextRowsA
   }
 }
 
+// Tavessa's additional data: a sale to a public body shows the ICMS it
+// leaves out, other sales the base of each reduced rate; then the tax
+// observations in slices of 70, three at most, and the classifications
+// under them.
+TEST_F(NotasNumeroProprio, TavessaShowsTheIcmsLeftOutOrTheReducedBasesAboveTheObservations) {
+  Layout("ex_impressao_nota_saida_tavessa");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
+  db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET BASE_CALCULO = 200");
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 10, OBSERVACAO = :O",
+          {{"O", Variant(std::string(70, 'A') + std::string(70, 'B') + std::string(160, 'C'))}});
+  db.exec("UPDATE VORTA_FIS.TRIBUTACAO_SAIDA SET OBSERVACOES = 'REDUZIDA'");
+  db.exec(
+      "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_NATUREZA_OPERACAO, "
+      "TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, VALOR_IMPOSTO, OBSERVACOES) VALUES "
+      "(5000, '5102', 1, 1, 50, 7, 3.5, 'REDUZIDA')");
+  struct Caso {
+    double orgaoPublico;
+    std::vector<std::pair<int, std::string>> linha59;  // column, text
+  } casos[] = {
+      {1, {{2, "Valor do ICMS descontado R$ 21,60"}}},  // 12% of 200 less its 10%
+      // by rate; the base's box starts inside the caption's
+      {0,
+       {{2, "Base C.Reduz.7%.R$"},
+        {15, "     50,00"},
+        {27, "Base C.Reduz.12%.R$"},
+        {40, "    200,00"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.orgaoPublico);
+    db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = :V",
+            {{"V", Variant(c.orgaoPublico)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto folhas = Folhas();
+    ASSERT_EQ(folhas.size(), 1u);
+    const auto& f = folhas[0];
+    // in the text, a base takes the columns it shares with its caption
+    for (const auto& [coluna, texto] : c.linha59) {
+      const size_t n = texto.rfind("Base", 0) == 0 ? 13 : texto.size();
+      EXPECT_EQ(Em(f, 59, coluna, n), texto.substr(0, n)) << "column " << coluna;
+    }
+    EXPECT_EQ(TextoEm(f, 60, 2), std::string(70, 'A'));
+    EXPECT_EQ(TextoEm(f, 61, 2), std::string(70, 'B'));
+    EXPECT_EQ(TextoEm(f, 62, 2), std::string(70, 'C'));
+    EXPECT_EQ(Em(f, 63, 2, 14), "02013-02013000");
+  }
+}
+
 }  // namespace
 }  // namespace vorta

@@ -75,34 +75,25 @@ void TImpressaoNotaSaida::Imp(const TPosicao& p, const std::string& texto) {
 }
 
 void TImpressaoNotaSaida::Executa() {
-  ConfiguraPagina();
-  SelecionaNotas();
-  while (!Nota().Eof()) {
-    try {
-      AbreTrabalhoNota();
-      ProximoNumeroNota();
-      ImprimeNumeroNota();
-      ImprimeCabecalhoPadrao();
-      VerificaSuframa();
-      RenumeraTitulos();
-      ImprimeFaturas();
-      ImprimeItens();
-      ImprimeObservacoes();
-      ImprimeClausulaCif();
-      VerificaLimiteItens();
-      ImprimeCalculoImposto();
-      ImprimeTransportador();
-      ImprimeDadosAdicionais();
-      MarcaNotaImpressa();
-      AvancaNumeroNota();
-      FechaTrabalhoNota();
-    } catch (...) {
-      // What was laid out of the failing note still goes out.
-      if (Impressora().Aberto()) Impressora().Fechar();
-      throw;
-    }
-  }
-  Nota().Close();
+  ExecutaPorNota([this] {
+    AbreTrabalhoNota();
+    ProximoNumeroNota();
+    ImprimeNumeroNota();
+    ImprimeCabecalhoPadrao();
+    VerificaSuframa();
+    RenumeraTitulos();
+    ImprimeFaturas();
+    ImprimeItens();
+    ImprimeObservacoes();
+    ImprimeClausulaCif();
+    VerificaLimiteItens();
+    ImprimeCalculoImposto();
+    ImprimeTransportador();
+    ImprimeDadosAdicionais();
+    MarcaNotaImpressa();
+    AvancaNumeroNota();
+    FechaTrabalhoNota();
+  });
 }
 
 void TImpressaoNotaSaida::ExecutaPorNota(const std::function<void()>& nota) {
@@ -112,6 +103,7 @@ void TImpressaoNotaSaida::ExecutaPorNota(const std::function<void()>& nota) {
     try {
       nota();
     } catch (...) {
+      // What was laid out of the failing note still goes out.
       if (Impressora().Aberto()) Impressora().Fechar();
       throw;
     }

@@ -643,10 +643,12 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {63, 144, "005000"}}},
   };
   db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'J'");
-  // The ICMS group items of the client's state are those of its region.
+  // The ICMS group items of the client's state are those of its region, for
+  // the order's category.
   db.exec(
       "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
       "'Mato Grosso do Sul', 'MS')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
   db.exec(
       "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, FONE) VALUES "
       "(77, 'REPRESENTANTE', '6733331111')");
@@ -1503,6 +1505,7 @@ class NotasNumeroProprio : public NotasBrantel {
     db.exec(
         "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
         "'Mato Grosso do Sul', 'MS')");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
   }
 
   // `n` more products on note 5000, after its first.
@@ -1772,7 +1775,6 @@ TEST_F(NotasNumeroProprio, TheBodyPricesEachProductByItsUnitAndListsTheTextRowsA
 // under them.
 TEST_F(NotasNumeroProprio, TavessaShowsTheIcmsLeftOutOrTheReducedBasesAboveTheObservations) {
   Layout("ex_impressao_nota_saida_tavessa");
-  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
   db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET BASE_CALCULO = 200");
   db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 10, OBSERVACAO = :O",
           {{"O", Variant(std::string(70, 'A') + std::string(70, 'B') + std::string(160, 'C'))}});

@@ -2708,3 +2708,9 @@ CREATE TABLE VORTA_VEN.LINHA (
   DESCRICAO                      VARCHAR2(100)
 );
 CREATE INDEX VORTA_VEN.IX_PRODUTO_SEQUENCIAL_LINHA ON VORTA_VEN.PRODUTO (SEQUENCIAL_LINHA);
+-- Tavessa and Morvalia note layouts: the carrier's document is punctuated
+-- as a company's ("J") or a person's ("F").
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD TIPO_PESSOA VARCHAR2(1);
+-- The item's ICMS base, on which a sale to a public body shows the ICMS it
+-- leaves out.
+ALTER TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO ADD BASE_CALCULO NUMBER;

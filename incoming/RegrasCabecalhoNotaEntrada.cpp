@@ -321,6 +321,13 @@ double Quantos(const char* sql, const std::vector<std::pair<std::string, Variant
   return ValorOuZero(q->FieldByName("QTD")->Value());
 }
 
+constexpr const char* kSqlSituacaoNfe = R"sql(
+SELECT /*PRG #1754*/ N.SITUACAO
+  FROM VORTA_NFE.NOTA_FISCAL N, VORTA_MAT.NOTA_ENTRADA NF
+ WHERE N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+   AND NF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
 // Both note tables, exclusively, until the save's transaction ends.
 constexpr const char* kSqlBloqueiaNumeracao = R"sql(
 begin lock table /*PRG #1753*/ vorta_mat.nota_saida, vorta_mat.nota_entrada in exclusive mode; end;
@@ -711,6 +718,11 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
   // numbering.
   if (bloqueia) ExecutaSQL(kSqlBloqueiaNumeracao);
   if (inserindo) NumeraNotaPropria(n, c, devolucao);
+}
+
+std::string SituacaoNFeDaNotaEntrada(double sequencial) {
+  auto q = AbreQuery(kSqlSituacaoNfe, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial)}});
+  return q->IsEmpty() ? std::string("D") : q->FieldByName("SITUACAO")->AsString();
 }
 
 void PreencheNovaNotaEntrada(TDataSet& ds, double empresa) {

@@ -84,6 +84,9 @@ struct TContextoCabecalhoNota {
 // The checks before a post, in order; the own numbering comes last.
 void VerificaCabecalhoNotaEntrada(TDataSet& nota, const TContextoCabecalhoNota& contexto);
 
+// The situation of the note's NF-e ("C" cancelled), "D" when it has none.
+std::string SituacaoNFeDaNotaEntrada(double sequencial);
+
 // The defaults of a new record for `empresa`: its key, password number,
 // company data, situation and zeros.
 void PreencheNovaNotaEntrada(TDataSet& nota, double empresa);

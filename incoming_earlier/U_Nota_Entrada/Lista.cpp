@@ -35,8 +35,11 @@ SELECT /*PRG#1753*/ UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, TIPO_EMISSOR
 
 // The package's flag that the supplies incoming-note screens are in use;
 // each call commits at once.
-constexpr const char* kSqlNotaSuprimento = R"sql(
-Begin Vorta_mat.pkg_nota_entrada.set_nota_suprimento(:ATIVA); commit; End;
+constexpr const char* kSqlNotaSuprimentoLiga = R"sql(
+Begin Vorta_mat.pkg_nota_entrada.set_nota_suprimento(1); commit; End;
+)sql";
+constexpr const char* kSqlNotaSuprimentoDesliga = R"sql(
+Begin Vorta_mat.pkg_nota_entrada.set_nota_suprimento(0); commit; End;
 )sql";
 
 constexpr const char* kMsgTelaDesativada =
@@ -215,7 +218,7 @@ void TF_Nota_Entrada::FormShow(TObject* Sender) {
   q->ParamByName("DATA_INICIAL").SetValue(TDateTime(hoje - 60));
   q->ParamByName("DATA_FINAL").SetValue(hoje);
   TF_EntryGrid2::FormShow(Sender);
-  ExecutaSQL(kSqlNotaSuprimento, {{"ATIVA", Variant(1)}});
+  ExecutaSQL(kSqlNotaSuprimentoLiga);
 
   qryFluxoEntrada->Close();
   qryFluxoEntrada->ParamByName("P_CODIGO_EMPRESA")
@@ -241,7 +244,7 @@ void TF_Nota_Entrada::FormDestroy(TObject* Sender) {
     return;
   }
   TF_EntryGrid2::FormDestroy(Sender);
-  ExecutaSQL(kSqlNotaSuprimento, {{"ATIVA", Variant(0)}});
+  ExecutaSQL(kSqlNotaSuprimentoDesliga);
   if (F_Nota_Entrada_Detalhe && F_Nota_Entrada_Detalhe->Owner() == this) {
     F_Nota_Entrada_Detalhe->Free();
     F_Nota_Entrada_Detalhe = nullptr;

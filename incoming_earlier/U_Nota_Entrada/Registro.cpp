@@ -261,9 +261,17 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& n) {
     auto dados = [d] { d->PageControl1->SetActivePage(d->TabSheetDados); };
     c.mostraAbaModelo = dados;
     c.mostraAbaChave = dados;
+    c.planoContasUnificado = d->plano_contas_unificado;
     c.contratoDespesa = d->contrato_despesa;
     c.numeroNFe = d->Q_NumeroNFe;
   }
+  // The category's flag is read at the post: the category may have been
+  // changed since the screen was shown.
+  c.validarEmissaoCompra =
+      ValorOuZero(BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA",
+                                  "VALIDAR_EMISSAO_ORDEM_COMPRA", "SEQUENCIAL_CATEGORIA_ENTRADA",
+                                  n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())) == 1;
+  c.situacaoNfe = SituacaoNFeDaNotaEntrada;
   c.fluxoEntrada = vFluxoEntrada;
   c.empresaSelecionada = EmpresaSelecionada();
   c.exigeChaveAcesso = [this] { return ExigeChaveAcesso(); };

@@ -173,4 +173,26 @@ TEST_F(NotaEntradaDetalheTest, LeavingANoteWithDivergencesAsksFirst) {
   ui.verifyAllConsumed();
 }
 
+// A note whose NF-e was cancelled is stored cancelled at its next save,
+// and opens read-only afterwards.
+TEST_F(NotaEntradaDetalheTest, ANoteOfACancelledNFeIsSavedCancelled) {
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO) "
+      "VALUES (70, 1, 'C')");
+  InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, kCompra, {{"ID_NOTA_FISCAL", "70"}}});
+  AbreAntiga();
+  ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
+    d.DBEdit7->typeAndLeave("100,00");
+    d.B_Grava->userClick();
+    d.B_Sair->userClick();
+  });
+  antiga->B_Altera->userClick();
+  EXPECT_EQ(db.value("SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA").AsString(), "C");
+  ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
+    EXPECT_TRUE(d.NotaFechada());
+    SaiSemGravar(d, d.MainTable);
+  });
+  antiga->B_Altera->userClick();
+}
+
 }  // namespace

@@ -29,9 +29,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   TPanel* Panel1{};
   TDBEdit* DBEdit5{};   // CODIGO_EMPRESA
   TDBEdit* DBEdit28{};  // SEQUENCIAL_CATEGORIA_ENTRADA
-  TDBEdit* DBEdit1{};   // CODIGO_FORNECEDOR, or CODIGO_CLIENTE of a return
-  TLabel* Label1{};     // "Fornecedor" or "Cliente"
-  TDBEdit* DBEdit31{};  // CODIGO_INDICE
+  TSpeedButton* b_categoria{};
+  TDBEdit* DBEdit1{};                // CODIGO_FORNECEDOR, or CODIGO_CLIENTE of a return
+  TLabel* Label1{};                  // "Fornecedor" or "Cliente"
+  TDBEdit* DBEditRazaoFornecedor{};  // its name
+  TDBEdit* DBEdit31{};               // CODIGO_INDICE
 
   // ---- "&Dados" ----
   TPageControl* PageControl1{};
@@ -62,6 +64,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 
   TQuery* Q_Parametros{};
   TQuery* Q_NumeroNFe{};
+  TQuery* Q_EspecieSerie{};
 
   // ---- state the list's header rules and other screens read ----
   int auxT = 0;  // 1 when the note existed before the screen opened
@@ -79,6 +82,16 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   int vRealizaApontamentoRetornoNotaRemessa = 0;
   int utiliza_workflow = 0;
   int vNFE_Produtor_Rural = 0;
+  // Set by the category.
+  bool v_atualiza_boletim = false;
+  double NFE_transferenciaICMS = 0;
+  double NFeEstorno = 0;
+  double FsolicitarBoletimOcorrencia = 0;
+  int utilizaQuantidadeCaixa = 0;
+  int vInformarQtdeAuxMovEstoque = 0;
+  int v_credito_icms_ativo_permanente = 0;
+  std::string Estoque;
+  bool v_nf_importacao_cat108 = false;
   std::string vCGCFornecedorold;
   Variant v_codigo_cliente_old;
   Variant v_codigo_fornecedor_old;
@@ -108,10 +121,17 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   void Valor_Total();
   virtual void DBEditValorExit(TObject* Sender);
   virtual void DBEdtModeloDocumentoExit(TObject* Sender);
+  // The category sets the note's model, species, series and number, who
+  // issues it and the flags the other rules read.
+  virtual void DBEdit28Exit(TObject* Sender);
+  virtual void b_categoriaClick(TObject* Sender);
 
  private:
   TQuery* Nota() const { return MainTable; }
   void LeCategoria();
+  // The model's default series (formatted) and, with `comEspecie`, species.
+  void AplicaSerieDoModelo(bool comEspecie);
+  void AplicaEspecieSerieProdutor();
   bool ativa_ = true;
 };
 

@@ -195,4 +195,107 @@ TEST_F(NotaEntradaDetalheTest, ANoteOfACancelledNFeIsSavedCancelled) {
   antiga->B_Altera->userClick();
 }
 
+// The category of a new note gives it its model, series, species, issuer
+// and numbering; what it asks is stored with the note.
+TEST_F(NotaEntradaDetalheTest, TheCategorySetsUpANewNote) {
+  db.exec(
+      "UPDATE VORTA_VEN.PARAMETROS SET SERIE_MATERIA_PRIMA = '3', ESPECIE_MATERIA_PRIMA = "
+      "'NFE', SERIE_DEVOLUCAO_SAIDA = '4', ESPECIE_DEVOLUCAO_SAIDA = 'NFE', "
+      "CONTROLA_NUMERACAO_NOTA = 0");
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, "
+      "CREDITO_ICMS_ATIVO_PERMANENTE) VALUES (3, 'CREDITO ATIVO', 2, 0, 1, 0, 1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO) VALUES (4, "
+      "'ENTRADA PROPRIA', 1, 0, 1, 1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, NOTA_COMPLEMENTO, "
+      "UTILIZA_PERMISSAO_USUARIO) VALUES (5, 'COMPLEMENTO DE PRECO', 2, 0, 1, 0, 1, 0)");
+  struct Caso {
+    const char* nome;
+    int categoria;
+    std::string emitente;  // typed into the issuer's code
+    bool utilizaNfe;
+    const char* rotulo;
+    std::string modelo, serie, especie;
+    bool chave, valores, numero;
+    int numeroGravado;
+    const char* origem;
+  };
+  const Caso casos[] = {
+      {"purchase on an NF-e", kCompra, "50", false, "Fornecedor", "55", "1", "NFe", true, true,
+       true, 3310, "M"},
+      {"customer's return", kDevolucao, "60", false, "Cliente", "55", "1", "NFe", true, true, true,
+       3310, "M"},
+      {"fixed asset's ICMS credit", 3, "50", false, "Fornecedor", "01", "1", "NF", false, false,
+       true, 3310, "M"},
+      {"complement of a purchase", 5, "50", false, "Fornecedor", "01", "1", "NF", false, true, true,
+       3310, "M"},
+      {"note the company issues", 4, "50", true, "Fornecedor", "55", "3", "NFe", false, true, false,
+       1, "D"},
+      {"the next one it issues", 4, "50", true, "Fornecedor", "55", "3", "NFe", false, true, false,
+       2, "D"},
+  };
+  AbreAntiga();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    antiga->utiliza_nfe = c.utilizaNfe ? 1 : 0;
+    ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
+      d.DBEdit7->typeAndLeave("100,00");
+      d.DBEdit28->typeAndLeave(std::to_string(c.categoria));
+      EXPECT_EQ(d.Label1->Caption, c.rotulo);
+      EXPECT_EQ(d.MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString(), c.modelo);
+      EXPECT_EQ(d.MainTable->FieldByName("SERIE")->AsString(), c.serie);
+      EXPECT_EQ(d.MainTable->FieldByName("ESPECIE")->AsString(), c.especie);
+      EXPECT_EQ(d.DBEdit_ChaveAcessoNFe->Enabled(), c.chave);
+      EXPECT_EQ(d.DBEdit7->Enabled(), c.valores);
+      EXPECT_EQ(d.DBEdit4->Enabled(), c.numero);
+      // The category's complement flag is the category's: the note's
+      // complement number stays the clerk's to type.
+      EXPECT_TRUE(d.MainTable->FieldByName("NOTA_COMPLEMENTO")->IsNull());
+      EXPECT_EQ(d.MainTable->FieldByName("CATEGORIA_NOTA_COMPLEMENTO")->AsInteger(),
+                c.categoria == 5 ? 1 : 0);
+      if (!c.valores) {
+        EXPECT_EQ(d.MainTable->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 0);
+      }
+      d.DBEdit1->typeAndLeave(c.emitente);
+      if (c.numero) d.DBEdit4->typeAndLeave("3310");
+      d.dbDataEmissao->typeAndLeave("14/03/2024");
+      if (c.chave) d.DBEdtModeloDocumento->typeAndLeave("01");
+      d.B_Grava->userClick();
+      d.B_Sair->userClick();
+    });
+    antiga->B_Novo->userClick();
+    const std::string nota = "SEQUENCIAL_CATEGORIA_ENTRADA = " + std::to_string(c.categoria) +
+                             " AND NOTA_ENTRADA = " + std::to_string(c.numeroGravado);
+    EXPECT_EQ(db.value("SELECT ORIGEM FROM VORTA_MAT.NOTA_ENTRADA WHERE " + nota).AsString(),
+              c.origem);
+    EXPECT_EQ(db.value("SELECT NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) FROM "
+                       "VORTA_MAT.NOTA_ENTRADA WHERE " +
+                       nota)
+                  .AsString(),
+              c.emitente);
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 3310");
+  }
+}
+
+// A stored note keeps the series and species its issuer printed, even
+// when its category's model now proposes others.
+TEST_F(NotaEntradaDetalheTest, AStoredNoteKeepsItsSeriesWhenOpened) {
+  InsereNota({1, 101});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SERIE = '7'");
+  AbreAntiga();
+  ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
+    EXPECT_EQ(d.MainTable->FieldByName("SERIE")->AsString(), "7");
+    EXPECT_EQ(d.MainTable->FieldByName("ESPECIE")->AsString(), "NFE");
+    // Nothing was changed: leaving asks nothing.
+    d.B_Sair->userClick();
+  });
+  antiga->B_Altera->userClick();
+  EXPECT_EQ(db.value("SELECT SERIE FROM VORTA_MAT.NOTA_ENTRADA").AsString(), "7");
+}
+
 }  // namespace

@@ -1,8 +1,6 @@
 // The earlier incoming-note detail screen: its header and "&Dados" fields,
 // what it does when shown and closed, and which controls the note's
 // situation leaves editable.
-#include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
-
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -11,6 +9,7 @@
 #include "frame/RotinasTexto.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -33,6 +32,14 @@ SELECT P.SERIE_MATERIA_PRIMA, P.ESPECIE_MATERIA_PRIMA, P.CONTROLA_NUMERACAO_NOTA
 
 constexpr const char* kSqlNumeroNFe = R"sql(
 SELECT /*PRG #1753*/ VORTA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL
+)sql";
+
+constexpr const char* kSqlEspecieSerie = R"sql(
+SELECT M.ESPECIE_PADRAO, M.SERIE_PADRAO, M.FORMATO_SERIE,
+       DECODE(M.FORMATO_SERIE, NULL, NULL,
+              LTRIM(TO_CHAR(TO_NUMBER(M.SERIE_PADRAO), M.FORMATO_SERIE))) SERIE_FORMATADA
+  FROM VORTA_FIS.MODELO_DOCUMENTO_EFD M
+ WHERE M.CODIGO = :CODIGO
 )sql";
 
 constexpr const char* kSqlCategoria = R"sql(
@@ -72,10 +79,14 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   DBEdit5 = campo("DBEdit5", Panel1, "CODIGO_EMPRESA", "Empresa");
   TextoDB(this, "DBEditRazaoEmpresa", Panel1, fonte, "RAZAO_SOCIAL_EMPRESA");
   DBEdit28 = campo("DBEdit28", Panel1, "SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria");
+  DBEdit28->OnExit = [this](TObject* s) { DBEdit28Exit(s); };
+  b_categoria = Botao(this, "b_categoria", Panel1, "", "Pesquisa Categoria");
+  b_categoria->OnClick = [this](TObject* s) { b_categoriaClick(s); };
   TextoDB(this, "DBEditNomeCategoria", Panel1, fonte, "NOME_CATEGORIA");
   DBEdit1 = CampoDB(this, "DBEdit1", Panel1, fonte, "CODIGO_FORNECEDOR");
   Label1 = RotuloDe(this, "Label1", DBEdit1, "Fornecedor");
-  TextoDB(this, "DBEditRazaoFornecedor", Panel1, fonte, "NOME_CLIENTE_FORNECEDOR");
+  DBEditRazaoFornecedor =
+      TextoDB(this, "DBEditRazaoFornecedor", Panel1, fonte, "RAZAO_SOCIAL_FORNECEDOR");
   DBEdit31 = campo("DBEdit31", Panel1, "CODIGO_INDICE", "Moeda");
 
   PageControl1 = make<TPageControl>(this, "PageControl1", this);
@@ -121,6 +132,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
 
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_NumeroNFe = QueryDaTela(this, "Q_NumeroNFe", kSqlNumeroNFe);
+  Q_EspecieSerie = QueryDaTela(this, "Q_EspecieSerie", kSqlEspecieSerie);
   FirstTabField = DBEdit1;
 }
 
@@ -147,8 +159,6 @@ void TF_Nota_Entrada_Detalhe::LeCategoria() {
   utiliza_registroc100 = static_cast<int>(valor("EFD_REGISTROC100"));
   vObrigatorioTituloPagar = static_cast<int>(valor("OBRIGATORIO_TITULO_PAGAR"));
   vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(valor("REALIZAR_APONTAMENTO_RET_REM"));
-  Label1->Caption = valor("DEVOLUCAO") == 1 ? "Cliente" : "Fornecedor";
-  DBEdit1->SetDataField(valor("DEVOLUCAO") == 1 ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
 }
 
 void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
@@ -189,6 +199,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   // A note the system generated keeps the values it was generated with.
   PnlDados->SetEnabled(n->FieldByName("ORIGEM")->AsString() != "R");
 
+  DBEdit28Exit(this);
   LeCategoria();
   const bool inserindo = n->State() == dsInsert;
   for (TDBEdit* e : {DBEdit28, DBEdit31}) {
@@ -246,7 +257,8 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
 
 void TF_Nota_Entrada_Detalhe::Valor_Total() {
   TQuery* n = Nota();
-  if (!n || !n->Active()) return;
+  // An import note of the CAT 108 rule keeps the total as typed.
+  if (!n || !n->Active() || v_nf_importacao_cat108) return;
   if (n->State() != dsEdit && n->State() != dsInsert) n->Edit();
   try {
     n->FieldByName("VALOR_TOTAL")->SetValue(TotalNotaEntrada(*n));

@@ -130,6 +130,57 @@ SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA, N.NOTA_ENTRADA, N.SERIE,
      OR (:DEVOLUCAO <> 0 AND N.CODIGO_CLIENTE = :CLI_FOR))
 )sql";
 
+const char* const kSqlNumeroNFeNotaEntrada = R"sql(
+SELECT /*PRG #1753*/ VORTA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL
+)sql";
+
+// The next number of an own-issued species and series in the company:
+// above the outgoing notes and the own-issued incoming notes.
+const char* const kSqlProximoNumeroNotaPropria = R"sql(
+SELECT /*PRG #1754*/ NVL(MAX(NOTA_SAIDA), 0) + 1 NOTA_SAIDA
+  FROM (SELECT MAX(NOTA_SAIDA) NOTA_SAIDA
+          FROM VORTA_MAT.NOTA_SAIDA
+         WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND ESPECIE = :ESPECIE
+           AND SERIE = :SERIE
+        UNION ALL
+        SELECT MAX(NOTA_ENTRADA) NOTA_SAIDA
+          FROM VORTA_MAT.NOTA_ENTRADA
+         WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND ESPECIE = :ESPECIE
+           AND SERIE = :SERIE
+           AND ORIGEM = 'D')
+)sql";
+
+const char* const kSqlPesquisaCategoriaEntrada = R"sql(
+SELECT t.descricao "Descrição", t.Sequencial_Categoria_Entrada "Código"
+  FROM VORTA_MAT.Categoria_Nota_Entrada t
+ WHERE t.ATIVA = 1
+   AND ((T.UTILIZA_PERMISSAO_USUARIO = 0)
+     OR (T.UTILIZA_PERMISSAO_USUARIO = 1
+         AND EXISTS (SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z
+                      WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA
+                        AND Z.USUARIO = USER)))
+)sql";
+
+const char* const kSqlCategoriaEntradaBoletim = R"sql(
+SELECT N.IMPRIME_NOTA_DEVOLUCAO, N.NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA
+)sql";
+
+const char* const kSqlCategoriaEntradaPermitida = R"sql(
+SELECT t.descricao, t.nota_complemento
+  FROM VORTA_MAT.Categoria_Nota_Entrada t
+ WHERE t.Sequencial_Categoria_Entrada =:Sequencial_Categoria_Entrada
+   AND t.ATIVA = 1
+   AND ((T.UTILIZA_PERMISSAO_USUARIO = 0)
+     OR (T.UTILIZA_PERMISSAO_USUARIO = 1
+         AND EXISTS (SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z
+                      WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA
+                        AND Z.USUARIO = USER)))
+)sql";
+
 const char* const kMascaraChaveAcesso =
     "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
 

@@ -113,4 +113,14 @@ extern const char* const kSqlExcluiNotaEntrada;
 extern const char* const kSqlBuscaNFOrigem;
 extern const char* const kMascaraChaveAcesso;
 
+// The category of a note: its search, its name and complement flag when
+// active and usable by the user, and its print and transfer flags; the
+// number of a note the company issues (GERAR_NUMERO_NFE), and the next one
+// of a species and series it numbers by hand.
+extern const char* const kSqlPesquisaCategoriaEntrada;
+extern const char* const kSqlCategoriaEntradaPermitida;
+extern const char* const kSqlCategoriaEntradaBoletim;
+extern const char* const kSqlNumeroNFeNotaEntrada;
+extern const char* const kSqlProximoNumeroNotaPropria;
+
 }  // namespace vorta

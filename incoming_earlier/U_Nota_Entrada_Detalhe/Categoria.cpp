@@ -6,6 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasTexto.h"
+#include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "platform/core/Format.h"
@@ -14,35 +15,6 @@
 namespace vorta {
 
 namespace {
-
-constexpr const char* kSqlCategoriaBoletim = R"sql(
-SELECT N.IMPRIME_NOTA_DEVOLUCAO, N.NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO
-  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA N
- WHERE N.SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA
-)sql";
-
-constexpr const char* kSqlCategoriaPermitida = R"sql(
-SELECT t.descricao, t.nota_complemento
-  FROM VORTA_MAT.Categoria_Nota_Entrada t
- WHERE t.Sequencial_Categoria_Entrada = :Sequencial_Categoria_Entrada
-   AND t.ATIVA = 1
-   AND ((T.UTILIZA_PERMISSAO_USUARIO = 0)
-     OR (T.UTILIZA_PERMISSAO_USUARIO = 1
-         AND EXISTS (SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z
-                      WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA
-                        AND Z.USUARIO = USER)))
-)sql";
-
-constexpr const char* kSqlPesquisaCategoria = R"sql(
-SELECT t.descricao "Descrição", t.Sequencial_Categoria_Entrada "Código"
-  FROM VORTA_MAT.Categoria_Nota_Entrada t
- WHERE t.ATIVA = 1
-   AND ((T.UTILIZA_PERMISSAO_USUARIO = 0)
-     OR (T.UTILIZA_PERMISSAO_USUARIO = 1
-         AND EXISTS (SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z
-                      WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA
-                        AND Z.USUARIO = USER)))
-)sql";
 
 // The category's row with its default document model.
 constexpr const char* kSqlCategoriaModelo = R"sql(
@@ -70,24 +42,6 @@ constexpr const char* kSqlEletronico = R"sql(
 SELECT ELETRONICO FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :ID
 )sql";
 
-// The next number of an own-issued species and series in the company:
-// above its outgoing notes and its own-issued incoming notes.
-constexpr const char* kSqlProximoNumeroNota = R"sql(
-SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 NOTA_SAIDA
-  FROM (SELECT MAX(NOTA_SAIDA) NOTA_SAIDA
-          FROM VORTA_MAT.NOTA_SAIDA
-         WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-           AND ESPECIE = :ESPECIE
-           AND SERIE = :SERIE
-        UNION ALL
-        SELECT MAX(NOTA_ENTRADA) NOTA_SAIDA
-          FROM VORTA_MAT.NOTA_ENTRADA
-         WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-           AND ESPECIE = :ESPECIE
-           AND SERIE = :SERIE
-           AND ORIGEM = 'D')
-)sql";
-
 constexpr const char* kSqlWorkflow = R"sql(
 SELECT NVL(MAX(ATIVO), 0) ATIVO FROM VORTA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1
 )sql";
@@ -110,7 +64,7 @@ void TF_Nota_Entrada_Detalhe::b_categoriaClick(TObject*) {
   n->FieldByName("NOME")->Clear();
   if (!DBEdit28->CanFocus()) return;
   DBEdit28->SetFocus();
-  F_PesquisaGlobal->Query->SQL.SetText(kSqlPesquisaCategoria);
+  F_PesquisaGlobal->Query->SQL.SetText(kSqlPesquisaCategoriaEntrada);
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = false;
   const Variant categoria = F_PesquisaGlobal->Open();
@@ -153,7 +107,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   TQuery* n = Nota();
   const Variant categoria = n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
   {
-    auto b = AbreQuery(kSqlCategoriaBoletim, {{"CODIGO_CATEGORIA", categoria}});
+    auto b = AbreQuery(kSqlCategoriaEntradaBoletim, {{"CODIGO_CATEGORIA", categoria}});
     if (!b->IsEmpty()) {
       v_atualiza_boletim = Valor(*b, "IMPRIME_NOTA_DEVOLUCAO") == 0;
       NFE_transferenciaICMS = Valor(*b, "NOTA_TRANSFERENCIA_ICMS");
@@ -165,7 +119,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
 
   if (inserindo || categoria.AsString() !=
                        n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->OldValue().AsString()) {
-    auto p = AbreQuery(kSqlCategoriaPermitida, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+    auto p =
+        AbreQuery(kSqlCategoriaEntradaPermitida, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
     if (p->IsEmpty()) {
       n->FieldByName("NOME_CATEGORIA")->Clear();
       n->FieldByName("CATEGORIA_NOTA_COMPLEMENTO")->Clear();
@@ -266,7 +221,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
               Q_Parametros->FieldByName("ESPECIE_MATERIA_PRIMA")->Value());
           if (n->FieldByName("NOTA_ENTRADA")->IsNull())
             n->FieldByName("NOTA_ENTRADA")
-                ->SetValue(AbreQuery(kSqlProximoNumeroNota,
+                ->SetValue(AbreQuery(kSqlProximoNumeroNotaPropria,
                                      {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()},
                                       {"ESPECIE", n->FieldByName("ESPECIE")->Value()},
                                       {"SERIE", n->FieldByName("SERIE")->Value()}})

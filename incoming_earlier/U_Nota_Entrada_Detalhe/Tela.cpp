@@ -30,10 +30,6 @@ SELECT P.SERIE_MATERIA_PRIMA, P.ESPECIE_MATERIA_PRIMA, P.CONTROLA_NUMERACAO_NOTA
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-constexpr const char* kSqlNumeroNFe = R"sql(
-SELECT /*PRG #1753*/ VORTA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL
-)sql";
-
 constexpr const char* kSqlEspecieSerie = R"sql(
 SELECT M.ESPECIE_PADRAO, M.SERIE_PADRAO, M.FORMATO_SERIE,
        DECODE(M.FORMATO_SERIE, NULL, NULL,
@@ -49,10 +45,6 @@ SELECT OBRIGATORIO_ORDEM_COMPRA, NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA, VALI
        NVL(REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM, DEVOLUCAO
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
-)sql";
-
-constexpr const char* kSqlWorkflow = R"sql(
-SELECT NVL(MAX(ATIVO), 0) ATIVO FROM VORTA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1
 )sql";
 
 constexpr const char* kSqlModeloDocumento = R"sql(
@@ -131,7 +123,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   RotuloDe(this, "lblDBMemoObservacao", DBMemoObservacao, "Observação");
 
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
-  Q_NumeroNFe = QueryDaTela(this, "Q_NumeroNFe", kSqlNumeroNFe);
+  Q_NumeroNFe = QueryDaTela(this, "Q_NumeroNFe", kSqlNumeroNFeNotaEntrada);
   Q_EspecieSerie = QueryDaTela(this, "Q_EspecieSerie", kSqlEspecieSerie);
   FirstTabField = DBEdit1;
 }
@@ -217,8 +209,6 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
         ValorOuZero(F_Nota_Entrada->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->Value());
   plano_contas_unificado =
       static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
-  utiliza_workflow =
-      static_cast<int>(ValorOuZero(AbreQuery(kSqlWorkflow, {})->FieldByName("ATIVO")->Value()));
   valida_ordem_compra_animais = true;
   if (DBEdit28->CanFocus()) DBEdit28->SetFocus();
   new_despesas_acessorias = old_despesas_acessorias =

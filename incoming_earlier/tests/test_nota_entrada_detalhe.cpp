@@ -214,6 +214,10 @@ TEST_F(NotaEntradaDetalheTest, TheCategorySetsUpANewNote) {
       "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
       "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, NOTA_COMPLEMENTO, "
       "UTILIZA_PERMISSAO_USUARIO) VALUES (5, 'COMPLEMENTO DE PRECO', 2, 0, 1, 0, 1, 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO) VALUES (6, "
+      "'DEVOLUCAO PROPRIA', 1, 1, 1, 1)");
   struct Caso {
     const char* nome;
     int categoria;
@@ -238,11 +242,14 @@ TEST_F(NotaEntradaDetalheTest, TheCategorySetsUpANewNote) {
        1, "D"},
       {"the next one it issues", 4, "50", true, "Fornecedor", "55", "3", "NFe", false, true, false,
        2, "D"},
+      // In production its return notes lock both note tables while saved.
+      {"return the company issues", 6, "60", true, "Cliente", "55", "4", "NFe", false, true, false,
+       3, "D"},
   };
   AbreAntiga();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    antiga->utiliza_nfe = c.utilizaNfe ? 1 : 0;
+    antiga->utiliza_nfe = antiga->tipo_ambiente = c.utilizaNfe ? 1 : 0;
     ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
       d.DBEdit7->typeAndLeave("100,00");
       d.DBEdit28->typeAndLeave(std::to_string(c.categoria));

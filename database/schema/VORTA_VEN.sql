@@ -2699,3 +2699,12 @@ CREATE TABLE VORTA_VEN.TIPO_FATURAMENTO (
 );
 -- Brantel return-note forms: the product's IPI rate on the chemicals form.
 ALTER TABLE VORTA_VEN.PRODUTO ADD ALIQUOTA_IPI NUMBER;
+
+-- Amastel stand-alone note forms: the product's observation printed below
+-- its item, and the product line the item rows name.
+ALTER TABLE VORTA_VEN.PRODUTO ADD OBSERVACAO VARCHAR2(500);
+CREATE TABLE VORTA_VEN.LINHA (
+  SEQUENCIAL_LINHA               NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100)
+);
+CREATE INDEX VORTA_VEN.IX_PRODUTO_SEQUENCIAL_LINHA ON VORTA_VEN.PRODUTO (SEQUENCIAL_LINHA);

@@ -49,7 +49,7 @@ SELECT NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,
        NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,
        NOTA_ENTRADA.USO_INTERNO,
        E.TIPO_ENTIDADE TIPO_PESSOA, E.ID_ENTIDADE, E.REGIME_ESPECIAL,
-       TO_CHAR(E.CODIGO_ENTIDADE, '00000000') || ' - ' || E.NOME RAZAO_SOCIAL_FORNECEDOR,
+       TO_CHAR(E.CODIGO_ENTIDADE, '00000000') ||' - '|| E.NOME RAZAO_SOCIAL_FORNECEDOR,
        TRANSLATE(E.CPF_CNPJ,'0123456789.-/','0123456789') CGC_FORNECEDOR,
        NVL(PR.INSCRICAO_PRODUTOR, E.RG_INSCRICAO) IE_FORNECEDOR,
        NVL(PR.DESCRICAO, E.ENDERECO || ' ' || E.NUMERO) ENDERECO_FORNECEDOR,
@@ -115,8 +115,8 @@ inline constexpr const char* kSqlCabecalhoJuncoes = R"sql(
 // species and series when it numbers them itself, else among its "NF" notes;
 // notes of origin 'D' left out. A company without parameters has none.
 inline constexpr const char* kSqlProximaNotaEntrada = R"sql(
-SELECT DECODE(p.controla_numeracao_nota, 1, b.b_nota_entrada, a.a_nota_entrada ) nota_entrada,
-       DECODE(p.controla_numeracao_nota, 1, b.b_data, a.a_data) ultima_data_faturamento
+SELECT DECODE(p.controla_numeracao_nota, 1, b_nota_entrada, a_nota_entrada ) nota_entrada,
+       DECODE(p.controla_numeracao_nota, 1, b_data, a_data) ultima_data_faturamento
   FROM (SELECT NVL(MAX(n.nota_entrada), 0) + 1 a_nota_entrada,
                NVL(MAX(n.data_emissao), TRUNC(SYSDATE)) a_data
           FROM vorta_mat.nota_entrada n

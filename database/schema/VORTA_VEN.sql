@@ -2699,3 +2699,22 @@ CREATE TABLE VORTA_VEN.TIPO_FATURAMENTO (
 );
 -- Brantel return-note forms: the product's IPI rate on the chemicals form.
 ALTER TABLE VORTA_VEN.PRODUTO ADD ALIQUOTA_IPI NUMBER;
+
+-- ---- Outgoing-note print layouts (one job a run; own note lists) ---------------------
+-- 1: the category's notes show their ICMS in the tax box.
+ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD DESTACA_ICMS NUMBER;
+-- The kind of a shipment item ('GE' goods, 'EX' export) and its order: the
+-- forms that list their own notes print only notes loaded that way.
+ALTER TABLE VORTA_VEN.ITEM_ROMANEIO ADD TIPO_ITEM VARCHAR2(2);
+ALTER TABLE VORTA_VEN.ITEM_ROMANEIO ADD SEQUENCIAL_PEDIDO NUMBER;
+-- The product current-account row an order item's lot moved, and the note
+-- number printing stamps on it.
+ALTER TABLE VORTA_VEN.ITEM_PEDIDO_LOTE ADD SEQUENCIAL_CONTA_CORRENTE NUMBER;
+ALTER TABLE VORTA_VEN.CONTA_CORRENTE_PRODUTO ADD DOCUMENTO VARCHAR2(20);
+-- The product's own remark, printed under its item line.
+ALTER TABLE VORTA_VEN.PRODUTO ADD OBSERVACAO VARCHAR2(200);
+-- The product lines that PRODUTO.SEQUENCIAL_LINHA names.
+CREATE TABLE VORTA_VEN.LINHA (
+  SEQUENCIAL_LINHA               NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(60)
+);

@@ -152,6 +152,7 @@ namespace vorta {
 ExportTable ExportsLayoutsBancos();
 ExportTable ExportsLayoutsNotasSaida();
 ExportTable ExportsLayoutsAvulsas();
+ExportTable ExportsLayoutsNotasSaida2();
 }  // namespace vorta
 
 namespace {
@@ -223,8 +224,9 @@ const vorta::ExportEntry kOwnExports[] = {
 __attribute__((constructor)) void MainBlock() {
   static const std::vector<vorta::ExportEntry> kExports = [] {
     std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
-    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida(),
-                                     vorta::ExportsLayoutsAvulsas()})
+    for (vorta::ExportTable outra :
+         {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida(),
+          vorta::ExportsLayoutsAvulsas(), vorta::ExportsLayoutsNotasSaida2()})
       t.insert(t.end(), outra.begin(), outra.end());
     return t;
   }();

@@ -1,0 +1,339 @@
+// Outgoing-note forms that print a run on one job, and the forms that list
+// their own notes and carry long ones over to further forms: each run from
+// the invoiced-notes list's print button, read back from the job it printed,
+// and its notes' numbers and marks read from the database.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/RotinasBD.h"
+#include "frame/U_Library.h"
+#include "frame/tests/FrameTestPrint.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_Numero_Nota.h"
+#include "invoicing/tests/InvoicingTest.h"
+#include "layouts/notas_saida2/U_Impressao_Nota_Saida_Ostravel.h"
+#include "layouts/notas_saida2/U_Impressao_Nota_Saida_Quilbra.h"
+#include "layouts/notas_saida2/U_Impressao_Nota_Saida_Velmora.h"
+#include "layouts/tests/PaginasImpressas.h"
+#include "platform/db/Query.h"
+#include "platform/report/Printer.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+namespace {
+
+const ExportEntry kExports[] = {
+    {"ex_impressao_nota_saida_velmora", reinterpret_cast<void*>(&Impressao_Nota_Saida_Velmora)},
+    {"ex_impressao_nota_saida_ostravel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Ostravel)},
+    {"ex_impressao_nota_saida_quilbra", reinterpret_cast<void*>(&Impressao_Nota_Saida_Quilbra)},
+};
+
+using Pagina = std::vector<std::string>;
+
+// What a page holds from line `l`, column `c` (both from 1), as many
+// characters as `texto` has.
+std::string Em(const Pagina& pagina, int l, int c, const std::string& texto) {
+  if (l < 1 || static_cast<size_t>(l) > pagina.size()) return "";
+  const std::u16string linha = Utf8ToUtf16(pagina[l - 1]);
+  if (static_cast<size_t>(c) > linha.size()) return "";
+  return Utf16ToUtf8(linha.substr(c - 1, Utf8ToUtf16(texto).size()));
+}
+
+struct Campo {
+  int linha, coluna;
+  std::string texto;
+};
+
+void Confere(const Pagina& pagina, const std::vector<Campo>& campos) {
+  for (const Campo& c : campos)
+    EXPECT_EQ(Em(pagina, c.linha, c.coluna, c.texto), c.texto)
+        << "line " << c.linha << ", column " << c.coluna;
+}
+
+// Romaneio 500 of the meat company: note 5000 (order 5000) of a company
+// client with one item of 20 kg at 10,00, a tax row, two instalments and
+// freight; notes 5001 and 5002 of the same order, without items.
+class NotasSaida2 : public InvoicingTest {
+ protected:
+  NotasSaida2() {
+    ExportsDaBiblioteca(kExports);
+    Romaneio(500, Estado::Faturado);
+    db.exec(
+        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, ALTERAR_NOTA_SAIDA) "
+        "VALUES (1, 'VORTA', 1)");
+    db.exec(
+        "UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0, "
+        "IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_velmora'");
+    db.exec(
+        "UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '12.345.678/0001-95', "
+        "INSCRICAO_ESTADUAL = '283000001', ENDERECO = 'RUA DAS FLORES 10', BAIRRO = 'CENTRO', "
+        "CIDADE = 'DOURADOS', UF = 'MS', CEP = '79800-000', TELEFONE = '6733334444', "
+        "SEQUENCIAL_REGIAO_VENDA = 4, ID_ENTIDADE = 10");
+    // Under the entity calculation methods the address comes from the entity.
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CNPJ_CPF, TIPO_ENTIDADE, "
+        "INSCRICAO_ESTADUAL, ENDERECO, BAIRRO, CIDADE, UF, CEP, TELEFONE) VALUES (10, "
+        "'CLIENTE DEZ', '12.345.678/0001-95', 'J', '283000001', 'RUA DAS FLORES 10', 'CENTRO', "
+        "'DOURADOS', 'MS', '79800-000', '6733334444')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE, "
+        "ESPECIE, OPERACAO, DESTACA_ICMS) VALUES (3, 'VENDA', '2', 'NF', 'V', 1)");
+    for (int n : {5001, 5002})
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, "
+          "SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO, ORIGEM, SEQUENCIAL_ROMANEIO) VALUES (:N, "
+          ":N, 5000, 1, 'G', 'A', 500)",
+          {{"N", Variant(n)}});
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 3, CODIGO_CLIENTE = 10, "
+        "DATA_EMISSAO = DATA_SAIDA, TOTAL_PRODUTOS = 200, VALOR_TOTAL = 210, FRETE = 10, "
+        "ALIQUOTA_FRETE = 12, TIPO_FRETE = 'C', SERIE = '1', ESPECIE = 'NF', PESO_BRUTO = 21, "
+        "PESO_LIQUIDO = 20, QUANTIDADE_VOLUMES = 4, ESPECIE_VOLUMES = 'CAIXAS', "
+        "SEQUENCIAL_TRANSPORTADORA = 5");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_EMISSAO = :D", {{"D", Variant(TDateTime(kHoje))}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+        "DESCRICAO_FATURAMENTO, UNIDADE, CLASSIFICACAO_FISCAL, SEQUENCIAL_GRUPO_ICMS, "
+        "ID_CLASSIFICACAO_FISCAL, TIPO_FRETE) VALUES (1, 101, 'PICANHA BOVINA RESFRIADA', 'KG', "
+        "'02013', 1, 1, 'C')");
+    db.exec(
+        "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (1, '02013', '02013000')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
+        "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS) "
+        "VALUES (1, 1, 3, 'MS', 12)");
+    Itens(1);
+    db.exec(
+        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, "
+        "CODIGO_NATUREZA_OPERACAO, TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, "
+        "VALOR_IMPOSTO, OBSERVACAO) VALUES (5000, '5101', 1, 1, 200, 12, 24, 'VENDA')");
+    for (int t : {1, 2}) {
+      db.exec(
+          "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+          "VALOR, DATA_VENCIMENTO) VALUES (:T, :N, 105, :D)",
+          {{"T", Variant(t)},
+           {"N", Variant("5000-" + std::to_string(t))},
+           {"D", Variant(TDateTime(kHoje + 30 * t))}});
+      db.exec(
+          "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+          "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, 5000, 5000)",
+          {{"T", Variant(t)}});
+    }
+    db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, '1', 7000)");
+    // The client's town prices CIF freight: the freight box shows the note's.
+    db.exec(
+        "INSERT INTO VORTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, CIDADE_DESTINO, UF_DESTINO, "
+        "TIPO_FRETE, PRECO) VALUES (1, 1, 'DOURADOS', 'MS', 1, 1)");
+
+    FaturamentoNoRomaneio(500);
+    if (F_Nota_Faturada) F_Nota_Faturada->Free();
+    F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
+  }
+
+  // Note 5000 with `n` items: the first the picanha above, the others of
+  // one kilogram at 1,00.
+  void Itens(int n) {
+    db.exec("DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO");
+    for (int i = 1; i <= n; ++i)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+          "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+          "VALOR_UNITARIO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS) VALUES (:I, 5000, 5000, "
+          "1, :Q, :P, :V, '000', 12)",
+          {{"I", Variant(i)},
+           {"Q", Variant(i == 1 ? 4 : 1)},
+           {"P", Variant(i == 1 ? 20 : 1)},
+           {"V", Variant(i == 1 ? 10 : 1)}});
+  }
+
+  void Layout(const char* exportacao, const char* calculo = "METODO_C") {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N, CALCULO_FATURAMENTO = :C",
+            {{"N", Variant(exportacao)}, {"C", Variant(calculo)}});
+  }
+
+  // Shows the list, selects the notes (by their key: printing renumbers
+  // them) and presses the print button.
+  void Imprime(const std::vector<int>& numeros) {
+    if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
+    TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
+    view->ClearSelection();
+    TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
+    const int indice = q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Index();
+    const std::vector<int> linhas = view->DataRecNos();
+    for (size_t n = 0; n < numeros.size(); ++n)
+      for (size_t i = 0; i < linhas.size(); ++i)
+        if (q->RowValue(linhas[i], indice).AsInteger() == numeros[n])
+          view->userClickRow(static_cast<int>(i), n == 0 ? ssNone : ssCtrl);
+    F_Nota_Faturada->b_imprime_nota->userClick();
+  }
+
+  // The clerk confirms `n` printer dialogs.
+  void Impressoras(int n) {
+    for (int i = 0; i < n; ++i) ui.expectFileDialog("TPrintDialog").confirm();
+  }
+
+  // The operator's first form number in the dialog the list asks.
+  void Formulario(const char* digitado) {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 5");
+    ui.onModal<TF_Numero_Nota>([=](TF_Numero_Nota& d) {
+      d.Edit1->typeText(digitado);
+      d.B_OK->userClick();
+    });
+  }
+
+  // The run of one form over the notes: the pages of its only job.
+  std::vector<Pagina> Paginas(const std::vector<int>& notas, int dialogos = 1) {
+    StartPrintRecorder();
+    Impressoras(dialogos);
+    Imprime(notas);
+    std::vector<Pagina> paginas;
+    for (const PrintJob& job : RecordedPrintJobs())
+      for (const Pagina& p : vorta::Paginas(job.Text)) paginas.push_back(p);
+    return paginas;
+  }
+
+  // Each note's situation and number, as "5000:I:7001 5001:...".
+  std::string Notas() {
+    std::string texto;
+    auto q = AbreQuery(
+        "SELECT SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ':' || NOTA_SAIDA N "
+        "FROM VORTA_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA");
+    for (q->First(); !q->Eof(); q->Next())
+      texto += (texto.empty() ? "" : " ") + q->FieldByName("N")->AsString();
+    return texto;
+  }
+
+  void Reinicia() {
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+  }
+};
+
+TEST_F(NotasSaida2, EachFormPrintsTheNoteAtItsPositions) {
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET IMPRIME_TIPO_NOTA = 1, IMPRIME_FRETE_NOTA = 1");
+  struct Forma {
+    const char* exportacao;
+    std::vector<Campo> campos;
+  } layouts[] = {
+      {"ex_impressao_nota_saida_velmora",
+       {{7, 148, "007001"},  // the company's next number
+        {8, 105, "XX"},
+        {17, 5, "10 - CLIENTE DEZ"},
+        {17, 115, "12.345.678/0001-95"},
+        {21, 98, "MS"},
+        {21, 120, "283000001"},
+        {26, 65, "NCM"},
+        {28, 5, "    101"},
+        {28, 15, "PICANHA BOVINA RESFRIADA"},
+        {28, 60, "02013000"},
+        {28, 77, "      20,000"},
+        {28, 92, "000"},
+        {28, 97, "KG"},
+        {28, 105, "    004"},
+        {28, 147, "    200,00"},
+        {28, 159, "12,00"},
+        {45, 26, "200,00"},
+        {45, 60, "24,00"},  // the category shows its ICMS
+        {45, 148, "200,00"},
+        {47, 26, "0,00"},  // freight only for the category that carries it
+        {47, 148, "210,00"},
+        {50, 9, "TRANSPORTES CINCO"},
+        {50, 94, "1"},
+        {54, 20, "4"},
+        {54, 34, "CAIXAS"},
+        {54, 152, "20,000"},
+        {57, 10, "Nat. Op. Base Calculo dos PRODUTOS"},
+        {58, 10, "   5101"},
+        {58, 19, "      190,00"},  // less the freight the company prints
+        {58, 32, "VENDA"},
+        {58, 57, "       22,80"},
+        {58, 74, "12,00"},
+        {59, 10, "Base Cálculo FRETE:"},
+        {59, 30, "    10,00"},
+        {59, 42, "Valor ICMS Frete:"},  // its colon kept by the value beside it
+        {59, 59, "    1,20"},
+        {60, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."},
+        {61, 10, "Pedido No. - 5000"},
+        {61, 33, " - 4"},
+        {61, 38, " - 15/03/2024"},
+        {68, 107, "007001"}}},
+      {"ex_impressao_nota_saida_ostravel",
+       {{2, 61, "XX"},
+        {2, 88, "007001"},
+        {10, 2, "CLIENTE DEZ"},
+        {10, 62, "12.345.678/0001-95"},
+        {14, 62, "283.000.001"},  // the registration as the database prints it
+        {23, 1, "  101"},
+        {23, 7, "PICANHA BOVINA RESFRIADA"},
+        {23, 57, "    004"},
+        {23, 65, " 20,00"},
+        {23, 83, "    200,00"},
+        {23, 94, "12"},
+        {40, 14, "200,00"},
+        {40, 82, "200,00"},
+        {42, 14, "10,00"},
+        {42, 82, "210,00"},
+        {45, 2, "TRANSPORTES CINCO"},
+        {49, 20, "DIVERSOS"},  // several units in the last item
+        {49, 84, "20,000"},
+        {51, 20, "Pedido No. - 5000"},
+        {52, 2, "Nat Op Base Calc ICMS  Valor do ICMS Aliq"},
+        {53, 2, "   5101"},
+        {53, 11, "      190,00"},
+        {53, 24, "VENDA"},
+        {53, 49, "       22,80"},
+        {54, 2, "Base de Cálculo do Frete: "},
+        {54, 57, "ICMS Frete:      1,20"},  // the caption whole before its value
+        {61, 86, "007001"},
+        {63, 20, "10 - CLIENTE DEZ"},
+        {63, 75, "R$ 210,00"}}},
+      {"ex_impressao_nota_saida_quilbra",
+       {{7, 106, "007001"},
+        {17, 12, "10 - CLIENTE DEZ"},
+        {17, 110, "12.345.678/0001-95"},
+        {22, 104, "283000001"},
+        {25, 59, "              7001-1"},  // titles renumbered, in four slots
+        {28, 85, "              105,00"},
+        {34, 10, "    101"},
+        {34, 20, "PICANHA BOVINA RESFRIADA"},
+        {34, 79, "    004"},
+        {34, 143, "    200,00"},
+        {34, 156, "12,0"},
+        {35, 20, "NUMERO DO LACRE..........:  L-500"},
+        {60, 23, "200,00"},
+        {63, 23, "10,00"},
+        {63, 141, "210,00"},
+        {67, 12, "JOAO MOTORISTA"},
+        {67, 99, "1"},
+        {67, 133, "123.456.789-01"},
+        {72, 15, "4"},
+        {72, 45, "CAIXAS"},
+        {72, 145, "20,00"},
+        {76, 10, "Pedido No. - 5000"}}},
+  };
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE) "
+      "VALUES (77, 'JOAO MOTORISTA', '12345678901', 'F')");
+  db.exec(
+      "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) "
+      "VALUES (7, 'JOAO MOTORISTA', 77)");
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 7");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET UF = 'MS' WHERE CODIGO_EMPRESA = 1");
+  for (const Forma& l : layouts) {
+    SCOPED_TRACE(l.exportacao);
+    Layout(l.exportacao);
+    Reinicia();
+    const auto paginas = Paginas({5000});
+    ASSERT_EQ(paginas.size(), 1u);
+    Confere(paginas[0], l.campos);
+    EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+  }
+}
+
+}  // namespace
+}  // namespace vorta

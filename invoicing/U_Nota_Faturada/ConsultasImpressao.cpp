@@ -688,7 +688,8 @@ SELECT /*PRG# 4405*/ E.UF UF_EMPRESA, CL.UF UF_NOTA
 )sql";
 
 // The rows of a note as the forms with their own note lists print them:
-// its products (by unit, product line and code), then the rows without a
+// its products (by unit, product line and code) in the quantity they are
+// billed by (the weight of one sold by weight), then the rows without a
 // product (ID_ITEM_SAIDA_PRODUTO 0): the note's discounts at the order's
 // rates, the tax texts of its products' ICMS groups, the note's
 // observations and each product's retained ICMS.
@@ -697,10 +698,11 @@ SELECT /*PRG# 4405*/ * FROM (
 SELECT 1 GRUPO, I.ID_ITEM_SAIDA_PRODUTO, PR.CODIGO_PRODUTO,
        PR.DESCRICAO_FATURAMENTO NOME_PRODUTO, LI.DESCRICAO NOME_LINHA,
        PR.CLASSIFICACAO_FISCAL, I.CODIGO_SITUACAO_TRIBUTARIA,
-       NVL(I.CODIGO_UNIDADE_MEDIDA, PR.UNIDADE) CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE,
+       NVL(I.CODIGO_UNIDADE_MEDIDA, PR.UNIDADE) CODIGO_UNIDADE_MEDIDA,
+       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, I.PESO) QUANTIDADE,
        I.VALOR_UNITARIO, I.ALIQUOTA_ICMS,
-       ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2)
-         VALOR_TOTAL_PRODUTO,
+       ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, I.PESO) * I.VALOR_UNITARIO
+             * (1 - NVL(I.DESCONTO, 0) / 100), 2) VALOR_TOTAL_PRODUTO,
        CAST(NULL AS VARCHAR2(500)) OBSERVACAO,
        TRIM(PR.OBSERVACAO || ' ' ||
             SUBSTR(VORTA_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA(I.ID_ITEM_SAIDA_PRODUTO), 1, 100))

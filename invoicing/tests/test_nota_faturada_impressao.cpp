@@ -144,8 +144,8 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
       {"Q_Item_Nota_DozuriZ", 1, "VALOR_TOTAL", 180, "TIPO_FRETE", 2},
       // by unit, then the romaneio's seal as a text row
       {"Q_Item_Nota_Frig", 2, "VALOR_TOTAL", 36, "TOTAL_ITEM", 36},
-      // the product's quantity at its price, then the rows without a product
-      {"Q_Item_Pedido", 2, "VALOR_TOTAL_PRODUTO", 40, "ID_ITEM_SAIDA_PRODUTO", 1},
+      // the product's weight at its price, then the rows without a product
+      {"Q_Item_Pedido", 2, "VALOR_TOTAL_PRODUTO", 200, "ID_ITEM_SAIDA_PRODUTO", 1},
       {"Q_Observacao", 2, "OBSERVACAO", "ENTREGAR CEDO"},
       {"Q_Observacao_DozuriZ", 1, "OBSERVACAO", "ICMS DIFERIDO"},
       {"Q_ObservacaoVazodazo", 1, "OBSERVACAO", "ICMS DIFERIDO"},

@@ -3,6 +3,8 @@
 // Each is a one-line forwarder; CONFIG_VORTA.imprime_nota_saida names them,
 // so the table spells each exactly as exported.
 #include "frame/U_Library.h"
+#include "layouts/notas_saida2/U_Impressao_Nota_Saida_Amastel.h"
+#include "layouts/notas_saida2/U_Impressao_Nota_Saida_Dalverin.h"
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Ostravel.h"
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Quilbra.h"
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Velmora.h"
@@ -19,6 +21,12 @@ LIB_EXPORT void ex_impressao_nota_saida_ostravel(FormNotaFaturada2 f) {
 LIB_EXPORT void ex_impressao_nota_saida_quilbra(FormNotaFaturada2 f) {
   vorta::Impressao_Nota_Saida_Quilbra(f);
 }
+LIB_EXPORT void ex_impressao_nota_saida_dalverin(FormNotaFaturada2 f) {
+  vorta::Impressao_Nota_Saida_Dalverin(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_amastel(FormNotaFaturada2 f) {
+  vorta::Impressao_Nota_Saida_Amastel(f);
+}
 
 namespace {
 
@@ -27,6 +35,9 @@ const vorta::ExportEntry kExportsLayoutsNotasSaida2[] = {
     {"ex_impressao_nota_saida_ostravel",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_ostravel)},
     {"ex_impressao_nota_saida_quilbra", reinterpret_cast<void*>(&ex_impressao_nota_saida_quilbra)},
+    {"ex_impressao_nota_saida_dalverin",
+     reinterpret_cast<void*>(&ex_impressao_nota_saida_dalverin)},
+    {"ex_impressao_nota_saida_amastel", reinterpret_cast<void*>(&ex_impressao_nota_saida_amastel)},
 };
 
 }  // namespace

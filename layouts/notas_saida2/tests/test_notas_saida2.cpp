@@ -14,6 +14,8 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Numero_Nota.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "layouts/notas_saida2/U_Impressao_Nota_Saida_Amastel.h"
+#include "layouts/notas_saida2/U_Impressao_Nota_Saida_Dalverin.h"
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Ostravel.h"
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Quilbra.h"
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Velmora.h"
@@ -30,6 +32,8 @@ const ExportEntry kExports[] = {
     {"ex_impressao_nota_saida_velmora", reinterpret_cast<void*>(&Impressao_Nota_Saida_Velmora)},
     {"ex_impressao_nota_saida_ostravel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Ostravel)},
     {"ex_impressao_nota_saida_quilbra", reinterpret_cast<void*>(&Impressao_Nota_Saida_Quilbra)},
+    {"ex_impressao_nota_saida_dalverin", reinterpret_cast<void*>(&Impressao_Nota_Saida_Dalverin)},
+    {"ex_impressao_nota_saida_amastel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Amastel)},
 };
 
 using Pagina = std::vector<std::string>;
@@ -332,6 +336,112 @@ TEST_F(NotasSaida2, EachFormPrintsTheNoteAtItsPositions) {
     ASSERT_EQ(paginas.size(), 1u);
     Confere(paginas[0], l.campos);
     EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+  }
+}
+
+// The forms with their own note lists print the notes of the other
+// branches: the company is a trader here, and its notes were loaded on the
+// order's shipment as goods.
+class NotasPropria : public NotasSaida2 {
+ protected:
+  NotasPropria() {
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME' WHERE CODIGO_EMPRESA = 1");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_TRANSPORTADORA = 5");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES = 'ENTREGAR CEDO' "
+            "WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
+    for (int n : {5000, 5001, 5002})
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_NOTA_SAIDA, "
+          "SEQUENCIAL_PEDIDO, TIPO_ITEM) VALUES (500, :N, 5000, 'GE')",
+          {{"N", Variant(n)}});
+    db.exec(
+        "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES "
+        "('ex_impressao_nota_saida_amastel', 'REGISTRO', 'SIF 99')");
+  }
+};
+
+TEST_F(NotasPropria, EachFormPrintsTheNoteAtItsPositions) {
+  struct Forma {
+    const char* exportacao;
+    std::vector<Campo> campos;
+    const char* notas;
+  } layouts[] = {
+      {"ex_impressao_nota_saida_dalverin",
+       {{2, 90, "XX"},
+        {3, 124, "5000"},  // the note's own number
+        {10, 2, "CLIENTE DEZ"},
+        {10, 90, "12.345.678/0001-95"},
+        {14, 84, "MS"},
+        {17, 2, "5000-1"},
+        {17, 24, "14/04/2024"},
+        {17, 44, "               105,00"},
+        {17, 66, "5000-2"},
+        {21, 1, "     101"},
+        {21, 10, "PICANHA BOVINA RESFRIADA"},
+        {21, 62, "02013"},
+        {21, 67, "000"},
+        {21, 74, "KG"},
+        {21, 84, " 20,00"},
+        {21, 95, "       10,00"},
+        {21, 119, "        200,00"},  // whole, though the rate's box starts on its last digit
+        {21, 134, "12%"},
+        {23, 15, "ENTREGAR CEDO"},  // the note's observation row, after a blank line
+        {42, 114, "               200,00"},
+        {44, 10, "          10,00"},
+        {44, 114, "               210,00"},
+        {47, 2, "TRANSPORTES CINCO"},
+        {47, 81, "1"},
+        {47, 107, "55.555.555/0001-55"},
+        {51, 4, "4"},
+        {51, 103, "   21,000"},
+        {63, 124, "5000"}},
+       "5000:I:5000 5001:G:5001 5002:G:5002"},
+      {"ex_impressao_nota_saida_amastel",
+       {{2, 63, "XX"},
+        {10, 2, "CLIENTE DEZ"},
+        {10, 64, "12.345.678/0001-95"},
+        {12, 2, "RUA DAS FLORES 10"},
+        {14, 60, "MS"},
+        {17, 2, "7001-1"},  // numbered before it was printed
+        {17, 17, "14/04/2024"},
+        {17, 31, "         105,00"},
+        {18, 2, "7001-2"},
+        {21, 2, "101"},
+        {21, 8, "PICANHA BOVINA RESFRIADA/"},
+        {21, 48, "000"},
+        {21, 52, "KG"},
+        {21, 55, " 20,00"},
+        {21, 65, "   10,000000"},
+        {21, 79, "        200,00"},
+        {21, 94, "12%"},
+        {34, 2, "ENTREGAR CEDO"},
+        {39, 8, "Nr. Pedido: 5000"},
+        {40, 78, "SIF 99"},
+        {42, 82, "200,00"},
+        {44, 3, "10,00"},
+        {44, 82, "210,00"},
+        {47, 4, "TRANSPORTES CINCO - "},
+        {47, 58, "1"},
+        {47, 60, "ABC1234"},
+        {47, 75, "55.555.555/0001-55"},
+        {51, 10, "4"},
+        {51, 20, "CAIXAS"},
+        {51, 72, "   21,000"},
+        {51, 85, "   20,000"},
+        {53, 2, "Declaramos que o(s) produto(s) esta(ao) adequadamente embala"},
+        {54, 2, "do(s) e acondicionado(s) para suportar os riscos de carregam"}},
+       "5000:I:7001 5001:G:5001 5002:G:5002"},
+  };
+  for (const Forma& l : layouts) {
+    SCOPED_TRACE(l.exportacao);
+    Layout(l.exportacao);
+    Reinicia();
+    db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '5000' || "
+            "SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO, '-'))");
+    const auto paginas = Paginas({5000});
+    ASSERT_EQ(paginas.size(), 1u);
+    Confere(paginas[0], l.campos);
+    EXPECT_EQ(Notas(), l.notas);
   }
 }
 

@@ -222,7 +222,8 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
         rd.Imp(linha_, 52, q.FieldByName("codigo_unidade_medida")->AsString());
         rd.Imp(linha_, 55, RetRec(FormatFloat(",0.00", numero("QUANTIDADE")), 6));
         rd.Imp(linha_, 65, RetRec(FormatFloat("#,##0.000000", numero("VALOR_UNITARIO")), 12));
-        rd.Imp(linha_, 79, RetRec(FormatFloat("##,###,##0.00#", numero("VALOR_TOTAL_PRODUTO")), 14));
+        rd.Imp(linha_, 79,
+               RetRec(FormatFloat("##,###,##0.00#", numero("VALOR_TOTAL_PRODUTO")), 14));
         // The rate's box begins on the total's last column.
         ImprimeDireita(linha_, 92, Aliquota(q.FieldByName("ALIQUOTA_ICMS")), 5);
         const std::u16string obs = Utf8ToUtf16(q.FieldByName("OBSERVACAO_PRODUTO")->AsString());
@@ -330,8 +331,7 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
 
   void MarcaNota() {
     TF_Nota_Faturada& form = Form();
-    Owned<TQuery> q =
-        NovaQuery(form.controla_formulario == 0 ? kMarcaNota : kMarcaNotaFormulario);
+    Owned<TQuery> q = NovaQuery(form.controla_formulario == 0 ? kMarcaNota : kMarcaNotaFormulario);
     q->ParamByName("sequencial_nota_saida")
         .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     q->ParamByName("nota_saida").SetAsFloat(form.numero_nota_inicial);

@@ -160,10 +160,12 @@ class NotasSaida2 : public InvoicingTest {
             {{"N", Variant(exportacao)}, {"C", Variant(calculo)}});
   }
 
-  // Shows the list, selects the notes (by their key: printing renumbers
-  // them) and presses the print button.
+  // Shows the list anew (it reads the configuration and the notes as they
+  // now stand), selects the notes (by their key: printing renumbers them)
+  // and presses the print button.
   void Imprime(const std::vector<int>& numeros) {
-    if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
+    if (F_Nota_Faturada->Visible()) F_Nota_Faturada->SetVisible(false);
+    F_Nota_Faturada->Show();
     TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
     view->ClearSelection();
     TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
@@ -181,13 +183,18 @@ class NotasSaida2 : public InvoicingTest {
     for (int i = 0; i < n; ++i) ui.expectFileDialog("TPrintDialog").confirm();
   }
 
-  // The operator's first form number in the dialog the list asks.
-  void Formulario(const char* digitado) {
+  // The operator's first form number in the dialog the list asks, and his
+  // yes when it differs from the number the list proposes.
+  void Formulario(const char* digitado, int proposta) {
     db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 5");
     ui.onModal<TF_Numero_Nota>([=](TF_Numero_Nota& d) {
       d.Edit1->typeText(digitado);
       d.B_OK->userClick();
     });
+    ui.expectDlg(mtConfirmation, "A última Nota de Saída impressa foi a " +
+                                     std::to_string(proposta) +
+                                     "\rConfirma a Impressão da Nota de número: " + digitado + "?")
+        .reply(mrYes);
   }
 
   // The run of one form over the notes: the pages of its only job.
@@ -339,6 +346,210 @@ TEST_F(NotasSaida2, EachFormPrintsTheNoteAtItsPositions) {
   }
 }
 
+// One job for the run, each note on a new form: the operator's numbers run
+// through the batch and stay on the screen for the next run; without them
+// each note takes the sequence's next number, the one before already
+// stored by its marking.
+TEST_F(NotasSaida2, ScreenFormsNumberTheBatchOnOneJob) {
+  struct Caso {
+    const char* digitado;  // the operator's first form number; null: the system's
+    std::vector<std::string> numeros;
+    const char* notas;
+    double proximo;
+  } casos[] = {
+      {"1200", {"001200", "001201"}, "5000:I:1200 5001:I:1201 5002:G:5002", 1202},
+      {nullptr, {"007001", "007002"}, "5000:I:7001 5001:I:7002 5002:G:5002", 7002},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.digitado ? c.digitado : "system");
+    Reinicia();
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0");
+    if (c.digitado) Formulario(c.digitado, 1);
+    const auto paginas = Paginas({5000, 5001});
+    EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+    ASSERT_EQ(paginas.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Em(paginas[i], 7, 148, "000000"), c.numeros[i]);
+    EXPECT_EQ(Notas(), c.notas);
+    EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, c.proximo);
+  }
+  // Cancelling the printer dialog starts nothing and marks nothing.
+  Reinicia();
+  StartPrintRecorder();
+  ui.expectFileDialog("TPrintDialog").cancel();
+  Imprime({5000});
+  ui.verifyAllConsumed();
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+}
+
+// The discount block and the observations take their lines by the count of
+// items above them.
+TEST_F(NotasSaida2, VelmoraPlacesTheDiscountAndObservationsByTheItemCount) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGA NA DOCA 3'");
+  struct Caso {
+    int itens;
+    double desconto;
+    int linhaDesconto;  // 0: no block
+    int linhaObservacao;
+  } casos[] = {{9, 5, 35, 39}, {10, 5, 38, 41}, {12, 0, 0, 39}, {13, 5, 37, 41}};
+  Layout("ex_impressao_nota_saida_velmora");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.itens);
+    Reinicia();
+    Itens(c.itens);
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = :D", {{"D", Variant(c.desconto)}});
+    const auto paginas = Paginas({5000});
+    ASSERT_EQ(paginas.size(), 1u);
+    const Pagina& p = paginas[0];
+    EXPECT_EQ(Em(p, 28 + c.itens - 2, 5, "    101"), "    101");
+    EXPECT_EQ(Em(p, c.linhaObservacao, 9, "ENTREGA NA DOCA 3"), "ENTREGA NA DOCA 3");
+    if (c.linhaDesconto == 0) continue;
+    Confere(p, {{c.linhaDesconto, 121, "SUBTOTAL.........: "},
+                {c.linhaDesconto + 1, 121, "DESCONTO (5,00%) :"},
+                {c.linhaDesconto + 1, 147, "     10,00"},  // of the products' 200,00
+                {c.linhaDesconto + 3, 121, "VALOR TOTAL......: "},
+                {c.linhaDesconto + 3, 147, "    210,00"}});
+  }
+}
+
+// The freight and ICMS block by the company's transport-service base; the
+// lines after it follow wherever it ends.
+TEST_F(NotasSaida2, VelmoraPrintsTheIcmsSummaryOrTheTransportServiceIcms) {
+  db.exec(
+      "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES "
+      "('ex_impressao_nota_saida_velmora', 'RESPONSAVEL_ICMS', 'TRANSPORTES CINCO LTDA')");
+  struct Caso {
+    const char* nome;
+    double percentual, freteNota;
+    const char* ufEmpresa;
+    const char* ramo;
+    std::vector<Campo> campos;
+  } casos[] = {
+      {"summary as stored",
+       0,
+       0,
+       "MS",
+       "FRIG",
+       {{57, 10, "Nat. Op. Base Calculo"},
+        {58, 19, "      200,00"},
+        {58, 57, "       24,00"},
+        {59, 10, "FAVOR DEVOLVER"},
+        {60, 10, "Pedido No. - 5000"}}},
+      {"service between states",
+       10,
+       1,
+       "SP",
+       "FRIG",
+       {{57, 10, "SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)"},
+        {58, 10, "VALOR DA PRESTACAO R$               10,00"},
+        {59, 10, "BASE DE CALCULO    R$                1,00"},
+        {60, 10, "ICMS A SER RETIDO  R$                0,12"},
+        {61, 10, "RESPONSAVEL PELO ICMS - TRANSPORTES CINCO LTDA"},
+        {62, 10, "FAVOR DEVOLVER"}}},
+      {"service in the state",
+       10,
+       1,
+       "MS",
+       "FRIG",
+       {{58, 10, "VALOR DA PRESTACAO R$"},
+        {59, 10, "RESPONSAVEL PELO ICMS - "},
+        {60, 10, "FAVOR DEVOLVER"}}},
+      // no freight printed: nothing between the observations and the stub request
+      {"no block", 10, 0, "MS", "FRIG", {{57, 10, ""}, {39, 10, "FAVOR DEVOLVER"}}},
+      {"soap company",
+       0,
+       0,
+       "MS",
+       "SOAP",
+       {{59, 10, "O DESTINATARIO DEVERA, COM RELACAO AS OPERACOES C/ MERCADORIAS RECEBIDAS"},
+        {61, 10, "DO RICMS."},
+        {62, 10, "FAVOR DEVOLVER"}}},
+  };
+  Layout("ex_impressao_nota_saida_velmora");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Reinicia();
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET PERCENTUAL_BASE = :P, IMPRIME_FRETE_NOTA = :F",
+            {{"P", Variant(c.percentual)}, {"F", Variant(c.freteNota)}});
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET UF = :U, RAMO_ATIVIDADE = :R WHERE CODIGO_EMPRESA = 1",
+            {{"U", Variant(c.ufEmpresa)}, {"R", Variant(c.ramo)}});
+    const auto paginas = Paginas({5000});
+    ASSERT_EQ(paginas.size(), 1u);
+    Confere(paginas[0], c.campos);
+  }
+}
+
+// Under a billing calculation whose item text has no NCM the notes still
+// print, with the NCM column empty, and are marked.
+TEST_F(NotasSaida2, VelmoraPrintsWithoutNcmUnderTheScreensOwnItemText) {
+  Layout("ex_impressao_nota_saida_velmora", "METODO_E");
+  const auto paginas = Paginas({5000});
+  ASSERT_EQ(paginas.size(), 1u);
+  EXPECT_EQ(Em(paginas[0], 28, 15, "PICANHA"), "PICANHA");
+  EXPECT_EQ(Em(paginas[0], 28, 60, "        "), "        ");
+  EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+}
+
+// Observations wrap at word breaks within 61 columns, one text after the
+// other, from the line the item count leaves them.
+TEST_F(NotasSaida2, OstravelWrapsTheObservationsBelowTheItems) {
+  const std::string corpo =
+      "MERCADORIA ENTREGUE NA DOCA TRES DO CLIENTE MEDIANTE AGENDAMENTO PREVIO COM O SETOR "
+      "DE RECEBIMENTO DA LOJA";
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :O", {{"O", Variant(corpo)}});
+  db.exec(
+      "INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO_ICMS) VALUES (1, '1')");
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO'");
+  struct Caso {
+    int itens, primeira;
+  } casos[] = {{1, 34}, {10, 33}, {11, 35}, {13, 36}};
+  Layout("ex_impressao_nota_saida_ostravel");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.itens);
+    Reinicia();
+    Itens(c.itens);
+    const auto paginas = Paginas({5000});
+    ASSERT_EQ(paginas.size(), 1u);
+    const Pagina& p = paginas[0];
+    Confere(p, {{c.primeira, 11, "MERCADORIA ENTREGUE NA DOCA TRES DO CLIENTE MEDIANTE"},
+                {c.primeira + 1, 11, "AGENDAMENTO PREVIO COM O SETOR DE RECEBIMENTO DA LOJA"},
+                {c.primeira + 2, 11, "ICMS DIFERIDO"}});
+    EXPECT_EQ(Em(p, c.primeira, 63, "A"), "");
+  }
+}
+
+// Seven products priced under the reference table: five a column under the
+// headings, the rest in a column 24 to the right.
+TEST_F(NotasSaida2, QuilbraListsTheReferencePricesInColumnsOfFive) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET TABELA_PAUTA = 7");
+  for (int p = 2; p <= 7; ++p)
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+        "DESCRICAO_FATURAMENTO, UNIDADE, SEQUENCIAL_GRUPO_ICMS) VALUES (:P, 100 + :P, 'CORTE', "
+        "'KG', 1)",
+        {{"P", Variant(p)}});
+  Itens(7);
+  db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET SEQUENCIAL_PRODUTO = ID_ITEM_SAIDA_PRODUTO");
+  for (int p = 1; p <= 7; ++p)
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
+        "SEQUENCIAL_PRODUTO, PRECO) VALUES (:P, 7, :P, 15)",
+        {{"P", Variant(p)}});
+  Layout("ex_impressao_nota_saida_quilbra");
+  const auto paginas = Paginas({5000});
+  ASSERT_EQ(paginas.size(), 1u);
+  Confere(paginas[0], {{78, 12, "Pauta Fiscal:"},
+                       {79, 12, "Produto   Valor Pauta"},
+                       {80, 12, "    101"},
+                       {80, 21, "       15,00"},
+                       {84, 12, "    105"},
+                       {79, 36, "Produto   Valor Pauta"},
+                       {80, 36, "    106"},
+                       {81, 36, "    107"},
+                       {81, 45, "       15,00"},
+                       {85, 12, ""}});
+}
+
 // The forms with their own note lists print the notes of the other
 // branches: the company is a trader here, and its notes were loaded on the
 // order's shipment as goods.
@@ -347,8 +558,9 @@ class NotasPropria : public NotasSaida2 {
   NotasPropria() {
     db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME' WHERE CODIGO_EMPRESA = 1");
     db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_TRANSPORTADORA = 5");
-    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES = 'ENTREGAR CEDO' "
-            "WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES = 'ENTREGAR CEDO' "
+        "WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
     for (int n : {5000, 5001, 5002})
       db.exec(
           "INSERT INTO VORTA_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_NOTA_SAIDA, "
@@ -436,13 +648,221 @@ TEST_F(NotasPropria, EachFormPrintsTheNoteAtItsPositions) {
     SCOPED_TRACE(l.exportacao);
     Layout(l.exportacao);
     Reinicia();
-    db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '5000' || "
-            "SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO, '-'))");
+    db.exec(
+        "UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '5000' || "
+        "SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO, '-'))");
     const auto paginas = Paginas({5000});
     ASSERT_EQ(paginas.size(), 1u);
     Confere(paginas[0], l.campos);
     EXPECT_EQ(Notas(), l.notas);
   }
+}
+// 18 rows on a note's first form and 17 on each further one, the running
+// total carried over; the forms before the last have their boxes struck out.
+TEST_F(NotasPropria, DalverinCarriesALongNoteOverToFurtherForms) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES = NULL");
+  struct Caso {
+    int linhas;
+    size_t formularios;
+    std::vector<std::pair<size_t, Campo>> campos;  // form (from 0) and field
+  } casos[] = {
+      {17,
+       1,
+       {{0, {37, 1, "     101"}}, {0, {38, 28, ""}}, {0, {42, 114, "               200,00"}}}},
+      {18,
+       2,
+       {{0, {38, 1, "     101"}},
+        {0, {39, 28, "A TRANSPORTAR....    217,00"}},
+        {0, {42, 14, "******"}},
+        {0, {63, 124, "5000"}},
+        {1, {3, 124, "5000"}},
+        {1, {21, 10, ""}},  // no row follows: nothing brought forward
+        {1, {42, 114, "               200,00"}}}},
+      {40,
+       3,
+       {{0, {39, 28, "A TRANSPORTAR....    217,00"}},
+        {1, {21, 10, "DE TRANSPORTE .....  217,00"}},
+        {1, {38, 1, "     101"}},
+        {1, {39, 28, "A TRANSPORTAR....    234,00"}},
+        {2, {21, 10, "DE TRANSPORTE .....  234,00"}},
+        {2, {26, 1, "     101"}},
+        {2, {27, 1, ""}},
+        {2, {42, 114, "               200,00"}}}},
+  };
+  Layout("ex_impressao_nota_saida_dalverin");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linhas);
+    Reinicia();
+    Itens(c.linhas);
+    const auto paginas = Paginas({5000});
+    ASSERT_EQ(paginas.size(), c.formularios);
+    for (const auto& [f, campo] : c.campos) Confere(paginas[f], {campo});
+  }
+}
+
+// The operator's numbers go on the forms and the notes take the form's
+// series, keeping their own numbers; a number of seven digits shows its
+// last six. A note loaded by two goods items prints once.
+TEST_F(NotasPropria, DalverinNumbersTheFormsAndMarksTheNotes) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_NOTA_SAIDA, "
+      "SEQUENCIAL_PEDIDO, TIPO_ITEM) VALUES (500, 5000, 5000, 'EX')");
+  Layout("ex_impressao_nota_saida_dalverin");
+  Reinicia();
+  Formulario("1200", 7001);
+  auto paginas = Paginas({5000, 5001});
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_EQ(Em(paginas[0], 3, 124, "1200"), "1200");
+  EXPECT_EQ(Em(paginas[1], 3, 124, "1201"), "1201");
+  EXPECT_EQ(Notas(), "5000:I:5000 5001:I:5001 5002:G:5002");
+  EXPECT_EQ(db.value("SELECT SERIE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5001"),
+            Variant("U"));
+  EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 1202);
+
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0");
+  Reinicia();
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1234567 WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
+  paginas = Paginas({5000});
+  ASSERT_EQ(paginas.size(), 1u);
+  EXPECT_EQ(TextoEm(paginas[0], 3, 124), "234567");
+}
+
+// 15 item units a form, the first holding one more; a product's remark
+// takes a unit a line.
+TEST_F(NotasPropria, AmastelCarriesTheItemsOverByTheirUnits) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES = NULL");
+  struct Caso {
+    int linhas;
+    int observacao;  // characters of the first product's remark
+    size_t formularios;
+    std::vector<std::pair<size_t, Campo>> campos;
+  } casos[] = {
+      {16, 0, 1, {{0, {36, 2, "102"}}, {0, {38, 28, ""}}}},
+      {17,
+       0,
+       2,
+       {{0, {38, 28, "A TRANSPORTAR....    215,00"}},
+        {0, {42, 8, "******"}},
+        {0, {39, 8, "Nr. Pedido: 5000"}},
+        {1, {22, 1, "DE TRANSPORTE .....  215,00"}},
+        {1, {23, 2, "102"}},
+        {1, {42, 82, "200,00"}}}},
+      // item line, 55 characters, one character: three units
+      {14,
+       56,
+       1,
+       {{0, {21, 2, "101"}},
+        {0, {22, 7, std::string(55, 'L')}},
+        {0, {23, 7, "L"}},
+        {0, {24, 2, "102"}}}},
+  };
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO, "
+      "UNIDADE) VALUES (2, 102, 'CORTE', 'KG')");
+  Layout("ex_impressao_nota_saida_amastel");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linhas);
+    Reinicia();
+    Itens(c.linhas);
+    db.exec("UPDATE VORTA_VEN.PRODUTO SET OBSERVACAO = :O WHERE SEQUENCIAL_PRODUTO = 1",
+            {{"O", c.observacao ? Variant(std::string(c.observacao, 'L')) : Variant()}});
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET SEQUENCIAL_PRODUTO = 2 "
+        "WHERE ID_ITEM_SAIDA_PRODUTO > 1");
+    const auto paginas = Paginas({5000});
+    ASSERT_EQ(paginas.size(), c.formularios);
+    for (const auto& [f, campo] : c.campos) Confere(paginas[f], {campo});
+  }
+}
+
+// At most four instalments, at the index the titles are kept in; titles
+// kept in the currency print their own amount.
+TEST_F(NotasPropria, AmastelPrintsFourInstalmentsAtTheirIndex) {
+  for (int t : {3, 4, 5}) {
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+        "VALOR, DATA_VENCIMENTO) VALUES (:T, :N, 105, :D)",
+        {{"T", Variant(t)},
+         {"N", Variant("5000-" + std::to_string(t))},
+         {"D", Variant(TDateTime(kHoje + 30 * t))}});
+    db.exec(
+        "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, 5000, 5000)",
+        {{"T", Variant(t)}});
+  }
+  db.exec("INSERT INTO VORTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (3, 'DOLAR')");
+  db.exec("INSERT INTO VORTA_FIN.VALOR_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (3, :D, 2)",
+          {{"D", Variant(TDateTime(kHoje - 1))}});
+  struct Caso {
+    const char* indice;  // of the titles
+    std::string valor;
+  } casos[] = {{nullptr, "         105,00"}, {"3", "         210,00"}};
+  Layout("ex_impressao_nota_saida_amastel");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.indice ? c.indice : "none");
+    Reinicia();
+    db.exec(
+        "UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '5000' || "
+        "SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO, '-')), CODIGO_INDICE = :I",
+        {{"I", c.indice ? Variant(c.indice) : Variant()}});
+    const auto paginas = Paginas({5000});
+    ASSERT_EQ(paginas.size(), 1u);
+    const Pagina& p = paginas[0];
+    Confere(p, {{17, 2, "7001-1"},
+                {17, 31, c.valor},
+                {18, 2, "7001-2"},
+                {17, 50, "7001-3"},
+                {18, 50, "7001-4"},
+                {19, 2, ""}});
+    EXPECT_EQ(Em(p, 18, 78, std::string(21, ' ')), std::string(21 - c.valor.size(), ' ') + c.valor);
+  }
+}
+
+// A note printed before keeps its number; the sequence never gives one
+// ending in six zeros; the operator's numbers go one a note onto the
+// product current account of each note's order.
+TEST_F(NotasPropria, AmastelNumbersBeforePrintingAndStampsTheCurrentAccount) {
+  Layout("ex_impressao_nota_saida_amastel");
+  Reinicia();
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999");
+  Paginas({5000, 5001});
+  EXPECT_EQ(Notas(), "5000:I:5000 5001:I:1000001 5002:G:5002");
+
+  // Note 5001 on an order of its own, each order's lot on its current account.
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO) VALUES (5010, 5010, 1, 10, 'F', 500)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO) "
+      "VALUES (5010, 5010)");
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 5010 WHERE SEQUENCIAL_NOTA_SAIDA = 5001");
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_ROMANEIO SET SEQUENCIAL_PEDIDO = 5010 WHERE SEQUENCIAL_NOTA_SAIDA = 5001");
+  for (int p : {5000, 5010}) {
+    db.exec("INSERT INTO VORTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE) VALUES (:P)",
+            {{"P", Variant(p)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+        "SEQUENCIAL_CONTA_CORRENTE) VALUES (:P, :P, :P)",
+        {{"P", Variant(p)}});
+  }
+  Reinicia();
+  Formulario("500", 7001);
+  Paginas({5000, 5001});
+  EXPECT_EQ(db.value("SELECT DOCUMENTO FROM VORTA_VEN.CONTA_CORRENTE_PRODUTO "
+                     "WHERE SEQUENCIAL_CONTA_CORRENTE = 5000")
+                .AsString(),
+            "500");
+  EXPECT_EQ(db.value("SELECT DOCUMENTO FROM VORTA_VEN.CONTA_CORRENTE_PRODUTO "
+                     "WHERE SEQUENCIAL_CONTA_CORRENTE = 5010")
+                .AsString(),
+            "501");
+  EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 502);
+  EXPECT_EQ(db.value("SELECT SERIE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5001"),
+            Variant("U"));
 }
 
 }  // namespace

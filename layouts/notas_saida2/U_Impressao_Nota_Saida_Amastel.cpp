@@ -315,10 +315,10 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
     rd.Imp(51, 72, RetRec(FormatFloat("#,##0.000", Numero("PESO_BRUTO")), 9));
     rd.Imp(51, 85, RetRec(FormatFloat("#,##0.000", Numero("PESO_LIQUIDO")), 9));
     const std::string clausula =
-        "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) "
-        "para suportar os riscos de carregamento, transporte, descarga e transbordo conf. "
-        "Legislação em vigor.Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO "
-        "DE EMBALAGEM VAZIA:" +
+        std::string(
+            "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar ") +
+        "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor." +
+        "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:" +
         TextoLayout(kExportacao, "LOCAL_DEVOLUCAO");
     // Sliced by character, so that an accent is never cut in two.
     const std::u16string texto = Utf8ToUtf16(clausula);

@@ -4,12 +4,14 @@
 // and its notes' numbers and marks read from the database.
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
 #include "frame/tests/FrameTestPrint.h"
+#include "frame/tests/PlanCheck.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Numero_Nota.h"
@@ -863,6 +865,29 @@ TEST_F(NotasPropria, AmastelNumbersBeforePrintingAndStampsTheCurrentAccount) {
   EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 502);
   EXPECT_EQ(db.value("SELECT SERIE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5001"),
             Variant("U"));
+}
+
+// Printing seeks the notes, their rows and their marks: with the planner
+// seeing a plant's tables, no large table is read whole.
+TEST_F(NotasPropria, PrintingReadsNoLargeTableWhole) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  struct Caso {
+    const char* exportacao;
+    const char* ramo;
+  } casos[] = {{"ex_impressao_nota_saida_velmora", "FRIG"},
+               {"ex_impressao_nota_saida_ostravel", "FRIG"},
+               {"ex_impressao_nota_saida_quilbra", "FRIG"},
+               {"ex_impressao_nota_saida_dalverin", "COME"},
+               {"ex_impressao_nota_saida_amastel", "COME"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    Layout(c.exportacao);
+    Reinicia();
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = :R WHERE CODIGO_EMPRESA = 1",
+            {{"R", Variant(c.ramo)}});
+    Impressoras(1);
+    SemVarreduras(db.connection(), grandes, {}, [&] { Imprime({5000}); });
+  }
 }
 
 }  // namespace

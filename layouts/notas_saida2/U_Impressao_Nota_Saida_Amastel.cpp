@@ -76,29 +76,13 @@ SELECT /*PRG #6467*/ vorta_fin.valor_indice( t.codigo_indice, :p_data_base) valo
    AND i.codigo_indice = t.codigo_indice
 )sql";
 
-// The note printed, and its number on the product current-account rows its
+// The note printed (under the form's series 'U' when the operator numbers
+// the forms), and its number on the product current-account rows its
 // order's lots moved; committed with them.
 const char* const kMarcaNota = R"sql(
 BEGIN
   UPDATE /*PRG #6467*/ VORTA_MAT.NOTA_SAIDA
-     SET SITUACAO = 'I'
-   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
-  UPDATE /*PRG #6467*/ VORTA_VEN.CONTA_CORRENTE_PRODUTO
-     SET DOCUMENTO = :nota_saida
-   WHERE SEQUENCIAL_CONTA_CORRENTE IN
-         (SELECT L.SEQUENCIAL_CONTA_CORRENTE
-            FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO IP, VORTA_MAT.NOTA_SAIDA N
-           WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
-             AND IP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
-             AND L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO);
-  COMMIT;
-END;
-)sql";
-// When the operator numbers the forms, the form's series too.
-const char* const kMarcaNotaFormulario = R"sql(
-BEGIN
-  UPDATE /*PRG #6467*/ VORTA_MAT.NOTA_SAIDA
-     SET SITUACAO = 'I', SERIE = 'U'
+     SET SITUACAO = 'I', SERIE = DECODE(:formulario, 0, SERIE, 'U')
    WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
   UPDATE /*PRG #6467*/ VORTA_VEN.CONTA_CORRENTE_PRODUTO
      SET DOCUMENTO = :nota_saida
@@ -331,7 +315,8 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
 
   void MarcaNota() {
     TF_Nota_Faturada& form = Form();
-    Owned<TQuery> q = NovaQuery(form.controla_formulario == 0 ? kMarcaNota : kMarcaNotaFormulario);
+    Owned<TQuery> q = NovaQuery(kMarcaNota);
+    q->ParamByName("formulario").SetAsFloat(form.controla_formulario == 0 ? 0 : 1);
     q->ParamByName("sequencial_nota_saida")
         .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     q->ParamByName("nota_saida").SetAsFloat(form.numero_nota_inicial);

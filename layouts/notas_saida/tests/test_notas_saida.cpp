@@ -30,6 +30,7 @@
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Ulvenor.h"
+#include "layouts/tests/NotasFaturadas.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -190,15 +191,7 @@ class NotasSaida : public InvoicingTest {
   }
 
   // Each note's situation and number, as "5000:I:7001 5001:...".
-  std::string Notas() {
-    std::string texto;
-    auto q = AbreQuery(
-        "SELECT SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ':' || NOTA_SAIDA N "
-        "FROM VORTA_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA");
-    for (q->First(); !q->Eof(); q->Next())
-      texto += (texto.empty() ? "" : " ") + q->FieldByName("N")->AsString();
-    return texto;
-  }
+  std::string Notas() { return SituacaoDasNotas(); }
 };
 
 TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {

@@ -21,6 +21,7 @@
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Ostravel.h"
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Quilbra.h"
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Velmora.h"
+#include "layouts/tests/NotasFaturadas.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/db/Query.h"
 #include "platform/report/Printer.h"
@@ -162,23 +163,7 @@ class NotasSaida2 : public InvoicingTest {
             {{"N", Variant(exportacao)}, {"C", Variant(calculo)}});
   }
 
-  // Shows the list anew (it reads the configuration and the notes as they
-  // now stand), selects the notes (by their key: printing renumbers them)
-  // and presses the print button.
-  void Imprime(const std::vector<int>& numeros) {
-    if (F_Nota_Faturada->Visible()) F_Nota_Faturada->SetVisible(false);
-    F_Nota_Faturada->Show();
-    TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
-    view->ClearSelection();
-    TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
-    const int indice = q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Index();
-    const std::vector<int> linhas = view->DataRecNos();
-    for (size_t n = 0; n < numeros.size(); ++n)
-      for (size_t i = 0; i < linhas.size(); ++i)
-        if (q->RowValue(linhas[i], indice).AsInteger() == numeros[n])
-          view->userClickRow(static_cast<int>(i), n == 0 ? ssNone : ssCtrl);
-    F_Nota_Faturada->b_imprime_nota->userClick();
-  }
+  void Imprime(const std::vector<int>& notas) { ImprimeNotasDaLista(notas); }
 
   // The clerk confirms `n` printer dialogs.
   void Impressoras(int n) {
@@ -210,16 +195,7 @@ class NotasSaida2 : public InvoicingTest {
     return paginas;
   }
 
-  // Each note's situation and number, as "5000:I:7001 5001:...".
-  std::string Notas() {
-    std::string texto;
-    auto q = AbreQuery(
-        "SELECT SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ':' || NOTA_SAIDA N "
-        "FROM VORTA_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA");
-    for (q->First(); !q->Eof(); q->Next())
-      texto += (texto.empty() ? "" : " ") + q->FieldByName("N")->AsString();
-    return texto;
-  }
+  std::string Notas() { return SituacaoDasNotas(); }
 
   void Reinicia() {
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");

@@ -843,6 +843,17 @@ TEST_F(NotasPropria, AmastelNumbersBeforePrintingAndStampsTheCurrentAccount) {
             Variant("U"));
 }
 
+// A note whose order has no carrier is carried by the plant itself: its
+// driver beside 'O PROPRIO' and the carrier's document as bare punctuation.
+TEST_F(NotasPropria, AmastelNamesTheDriverOfANoteWithoutCarrier) {
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_TRANSPORTADORA = NULL");
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET NOME_MOTORISTA = 'JOSE DA SILVA'");
+  Layout("ex_impressao_nota_saida_amastel");
+  const auto paginas = Paginas({5000});
+  ASSERT_EQ(paginas.size(), 1u);
+  Confere(paginas[0], {{47, 4, "O PROPRIO - JOSE DA SILVA"}, {47, 75, "../-"}});
+}
+
 // Printing seeks the notes, their rows and their marks: with the planner
 // seeing a plant's tables, no large table is read whole.
 TEST_F(NotasPropria, PrintingReadsNoLargeTableWhole) {

@@ -2714,3 +2714,16 @@ ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD TIPO_PESSOA VARCHAR2(1);
 -- The item's ICMS base, on which a sale to a public body shows the ICMS it
 -- leaves out.
 ALTER TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO ADD BASE_CALCULO NUMBER;
+-- ---- Outgoing-note print layouts (one job a run; own note lists) ---------------------
+-- 1: the category's notes show their ICMS in the tax box.
+ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD DESTACA_ICMS NUMBER;
+-- The kind of a shipment item ('GE' goods, 'EX' export) and its order: the
+-- forms that list their own notes print only notes loaded that way.
+ALTER TABLE VORTA_VEN.ITEM_ROMANEIO ADD TIPO_ITEM VARCHAR2(2);
+ALTER TABLE VORTA_VEN.ITEM_ROMANEIO ADD SEQUENCIAL_PEDIDO NUMBER;
+-- The product current-account row an order item's lot moved, and the note
+-- number printing stamps on it.
+ALTER TABLE VORTA_VEN.ITEM_PEDIDO_LOTE ADD SEQUENCIAL_CONTA_CORRENTE NUMBER;
+ALTER TABLE VORTA_VEN.CONTA_CORRENTE_PRODUTO ADD DOCUMENTO VARCHAR2(20);
+-- The product's own remark under its item line and the product lines are
+-- the stand-alone forms' (above).

@@ -10,6 +10,7 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
 
@@ -682,6 +683,10 @@ void TImpressaoNotaSaida::ImprimeClassificacoesFiscais(const TClassificacoesFisc
 void TImpressaoNotaSaida::MarcaNotaImpressa() {
   marcada_ = false;
   if (Texto("SITUACAO") == "I" || Impressora().OpcoesPreview.Preview) return;
+  MarcaNotaImpressaCategoria();
+}
+
+void TImpressaoNotaSaida::MarcaNotaImpressaCategoria() {
   TQuery* q = Form().Q_Atualiza_NotaC;
   q->Close();
   q->ParamByName("nota").SetAsFloat(Form().numero_nota_inicial);
@@ -705,6 +710,40 @@ void TImpressaoNotaSaida::MarcaNotaImpressaSerieUm() {
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->ExecSQL();
   marcada_ = true;
+}
+
+void TImpressaoNotaSaida::NumeraAntesDeImprimir() {
+  TF_Nota_Faturada& form = Form();
+  if (form.controla_formulario > 0) return;
+  if (Texto("SITUACAO") == "I") {
+    form.numero_nota_inicial = Numero("NOTA_SAIDA");
+    return;
+  }
+  TDatabase* db = Nota().Database();
+  try {
+    if (!db->InTransaction()) db->StartTransaction();
+    ProximoNumeroNota();
+    const std::string numero = FormatFloat("0", form.numero_nota_inicial);
+    if (numero.size() > 6 && numero.compare(numero.size() - 6, 6, "000000") == 0)
+      form.numero_nota_inicial += 1;
+    MarcaNotaImpressaSerieUm();
+    if (db->InTransaction()) db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+}
+
+std::string ListaDeNotas(const std::string& clausula) {
+  std::string lista;
+  for (const std::string& parte : SeparaTexto(clausula, ",")) {
+    const std::string chave = Trim(parte);
+    if (chave.empty()) continue;
+    if (chave.find_first_not_of("0123456789") != std::string::npos)
+      throw Exception("Nota inválida na seleção: " + chave);
+    lista += (lista.empty() ? "" : ",") + chave;
+  }
+  return lista;
 }
 
 void TImpressaoNotaSaida::AvancaNumeroNota() {

@@ -117,6 +117,11 @@ void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int&
 // is never split.
 std::vector<std::string> QuebraTexto(const std::string& texto, size_t largura);
 
+// The notes the list hands over as its comma-separated text of keys, read
+// back as numbers so that only numbers reach a statement; anything else in
+// the list is refused.
+std::string ListaDeNotas(const std::string& clausula);
+
 // One run of a layout over the notes handed over. The steps carry the
 // names the customer layouts are written in, so that a layout that departs
 // from the frame overrides only the step it changes.
@@ -191,9 +196,16 @@ class TImpressaoNotaSaida {
   int ImprimePautaFiscal(const TPautaFiscal& p);
   void ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c);
   virtual void MarcaNotaImpressa();
+  // The full marking under the category's series and species, whatever the
+  // note's situation.
+  void MarcaNotaImpressaCategoria();
   // The short marking: series 1, the advances keep their numbers, no
   // current account; whatever the note's situation.
   void MarcaNotaImpressaSerieUm();
+  // A form numbered by the system before it is printed: a note printed
+  // before keeps its number; any other takes the sequence's next one (never
+  // one ending in six zeros) and is marked under it at once, committed.
+  void NumeraAntesDeImprimir();
   virtual void AvancaNumeroNota();
   virtual void FechaTrabalhoNota();
 

@@ -188,6 +188,7 @@ namespace vorta {
 ExportTable ExportsLayoutsBancos();
 ExportTable ExportsLayoutsNotasSaida();
 ExportTable ExportsLayoutsAvulsas();
+ExportTable ExportsLayoutsNotasSaida2();
 }  // namespace vorta
 
 namespace {
@@ -276,7 +277,7 @@ __attribute__((constructor)) void MainBlock() {
     std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
     for (vorta::ExportTable outra :
          {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida(),
-          vorta::ExportsLayoutsAvulsas()})
+          vorta::ExportsLayoutsAvulsas(), vorta::ExportsLayoutsNotasSaida2()})
       t.insert(t.end(), outra.begin(), outra.end());
     return t;
   }();

@@ -34,6 +34,7 @@
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Pirulan.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Tavessa.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Ulvenor.h"
+#include "layouts/tests/NotasFaturadas.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -197,15 +198,7 @@ class NotasSaida : public InvoicingTest {
   }
 
   // Each note's situation and number, as "5000:I:7001 5001:...".
-  std::string Notas() {
-    std::string texto;
-    auto q = AbreQuery(
-        "SELECT SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ':' || NOTA_SAIDA N "
-        "FROM VORTA_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA");
-    for (q->First(); !q->Eof(); q->Next())
-      texto += (texto.empty() ? "" : " ") + q->FieldByName("N")->AsString();
-    return texto;
-  }
+  std::string Notas() { return SituacaoDasNotas(); }
 };
 
 TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {

@@ -11,6 +11,7 @@
 
 #include "frame/C_EntryGrid2.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
+#include "layouts/entradas/NotaEntradaLayout.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -19,7 +20,10 @@
 
 namespace vorta {
 
-class TF_Nota_Entrada : public TF_EntryGrid2 {
+// The incoming-note forms printed for the list read its current row (the
+// client and carrier its print dialog chose, the property) and show the
+// number a first print gives the note on that row.
+class TF_Nota_Entrada : public TF_EntryGrid2, public TOrigemNotaEntrada {
  public:
   explicit TF_Nota_Entrada(TComponent* owner);
   ~TF_Nota_Entrada() override;
@@ -71,6 +75,13 @@ class TF_Nota_Entrada : public TF_EntryGrid2 {
   int tipo_emissor = 0;
   // The rural property the note layouts read beside the current note.
   double id_propriedade = 0;
+
+  double ClienteAtual() const override;
+  double TransportadoraAtual() const override;
+  double PropriedadeImpressao() const override { return id_propriedade; }
+  void NumeroDaNota(double Numero) override;
+  void NumeroGravado() override;
+  void NumeroDescartado() override;
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;

@@ -2699,3 +2699,5 @@ CREATE TABLE VORTA_VEN.TIPO_FATURAMENTO (
 );
 -- Brantel return-note forms: the product's IPI rate on the chemicals form.
 ALTER TABLE VORTA_VEN.PRODUTO ADD ALIQUOTA_IPI NUMBER;
+-- Return notes that describe a product as its order billed it (devol).
+ALTER TABLE VORTA_VEN.ITEM_PEDIDO ADD DESCRICAO_FATURAMENTO VARCHAR2(100);

@@ -3,7 +3,9 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/TelaIndisponivel.h"
+#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -38,9 +40,15 @@ SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.TIPO_NOTA,
        NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,
        NOTA_ENTRADA.DESCONTOS DESCONTO,
        TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_ENTRADA,
+)sql";
+
+inline constexpr const char* kSqlVolumesDevolucao = R"sql(
        (SELECT SUM(DCI.QUANTIDADE) FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI
-         WHERE DCI.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,
-       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,
+         WHERE DCI.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES
+)sql";
+
+inline constexpr const char* kSqlCabecalhoDevolucaoCliente = R"sql(
+     , DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,
        ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,
        CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,
        CLIENTE.NOME_FANTAZIA, CLIENTE.E_MAIL, CLIENTE.CEP_COBRANCA, CLIENTE.CIDADE_COBRANCA,
@@ -262,11 +270,29 @@ std::string ItensDevolucaoSemOrdem() {
 
 const char* OrigemItensDevolucao() { return kSqlOrigemItensDevolucao; }
 
-double ProximaNotaDevolucao(double Empresa) {
+double ProximaNotaDevolucao(double Empresa, const std::string& Marca) {
   NovaQuery(kSqlTravaSequenciaDevolucao)->ExecSQL();
-  return AbreQuery(kSqlProximaNotaDevolucao, {{"empresa", Variant(Empresa)}})
+  return AbreQuery(Marcada(kSqlProximaNotaDevolucao, Marca), {{"empresa", Variant(Empresa)}})
       ->FieldByName("proxima_nota")
       ->AsFloat();
+}
+
+std::string UltimosSeisDigitos(double Numero) {
+  const std::string texto = FormatFloat("0", Numero);
+  return texto.size() > 6 ? texto.substr(texto.size() - 6) : texto;
+}
+
+double NumeraDevolucao(double Empresa, double Devolucao, bool Marca, const std::string& Tag) {
+  double numero = 0;
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    numero = ProximaNotaDevolucao(Empresa, Tag);
+    // A number ending in six zeros would print as 000000 on the forms.
+    const std::string texto = FormatFloat("0", numero);
+    if (texto.size() > 6 && texto.find_first_not_of('0', texto.size() - 6) == std::string::npos)
+      numero += 1;
+    if (Marca) MarcaNotaDevolucao(numero, Devolucao, Empresa, Tag);
+  });
+  return numero;
 }
 
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca) {
@@ -323,6 +349,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   rd.TamanhoQteLPP = Folha.Espacamento;
   rd.FonteTamanhoPadrao = Folha.Fonte;
   if (Folha.Gerenciador) rd.UsaGerenciadorImpr = true;
+  if (Folha.Preview) rd.OpcoesPreview.Preview = true;
   rd.Abrir();
   if (Folha.Setup && !rd.Setup() && Folha.SetupCancela) {
     rd.Descartar();
@@ -334,13 +361,15 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
       .SetAsFloat(origem ? origem->PropriedadeRuralImpressao() : 0);
   propriedade->Open();
   const bool daPropriedade = !propriedade->IsEmpty();
-  std::string sql =
-      Folha.SqlCabecalho
-          ? Folha.SqlCabecalho(daPropriedade)
-          : std::string(kSqlCabecalhoDevolucao) + EnderecoNotaDevolucao(daPropriedade) +
-                (Folha.Substituicao ? kSqlSubstituicaoDevolucao : "") + Folha.ColunasCabecalho +
-                kSqlCabecalhoDevolucaoTabelas + Folha.TabelasCabecalho +
-                kSqlCabecalhoDevolucaoOrigem + Folha.CondicoesCabecalho;
+  std::string sql = Folha.SqlCabecalho
+                        ? Folha.SqlCabecalho(daPropriedade)
+                        : std::string(kSqlCabecalhoDevolucao) +
+                              (Folha.Volumes.empty() ? kSqlVolumesDevolucao : Folha.Volumes) +
+                              kSqlCabecalhoDevolucaoCliente + EnderecoNotaDevolucao(daPropriedade) +
+                              (Folha.Substituicao ? kSqlSubstituicaoDevolucao : "") +
+                              Folha.ColunasCabecalho + kSqlCabecalhoDevolucaoTabelas +
+                              Folha.TabelasCabecalho + kSqlCabecalhoDevolucaoOrigem +
+                              Folha.CondicoesCabecalho;
   Owned<TQuery> cabecalho = Consulta(Folha, sql);
   if (daPropriedade)
     for (const char* c : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
@@ -354,102 +383,123 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   for (cabecalho->First(); !cabecalho->Eof(); cabecalho->Next()) {
     if (!primeira) rd.Novapagina();
     primeira = false;
-    nota.Numero = nota.Valor("NOTA_ENTRADA");
-    if (Folha.NumeroDaSequencia && ValorConfiguracao("controla_formulario").AsFloat() == 0 &&
-        nota.Texto("SITUACAO") != "I")
-      nota.Numero = ProximaNotaDevolucao(nota.Valor("CODIGO_EMPRESA"));
-    if (Folha.NumeroNota) nota.Numero = Folha.NumeroNota(nota);
-    const Variant devolucao = cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
+    const bool daSequencia = Folha.NumeroDaSequencia &&
+                             ValorConfiguracao("controla_formulario").AsFloat() == 0 &&
+                             nota.Texto("SITUACAO") != "I";
+    auto imprime = [&] {
+      nota.Numero = nota.Valor("NOTA_ENTRADA");
+      if (daSequencia) nota.Numero = ProximaNotaDevolucao(nota.Valor("CODIGO_EMPRESA"));
+      if (Folha.NumeroNota) nota.Numero = Folha.NumeroNota(nota);
+      const Variant devolucao = cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
 
-    if (Folha.Xx.Linha) rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
-    rd.ImpF(Folha.Numero.Linha, Folha.Numero.Coluna, nota.NumeroImpresso(), {expandido});
-    Folha.Cabecalho(nota);
+      if (Folha.Xx.Linha) rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
+      if (Folha.Numero.Linha)
+        rd.ImpF(Folha.Numero.Linha, Folha.Numero.Coluna, nota.NumeroImpresso(), {expandido});
+      Folha.Cabecalho(nota);
 
-    itens->Close();
-    itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
-    itens->Open();
-    nota.Folhas = 0;
-    int linha = Folha.PrimeiraLinhaItem - 1, linhas = 0;
-    if (Folha.AreaItens) Folha.AreaItens(nota);
-    for (itens->First(); !Folha.AreaItens && !itens->Eof(); itens->Next()) {
-      ++linha;
-      ++linhas;
-      auto t = [&](const char* c) { return itens->FieldByName(c)->AsString(); };
-      auto v = [&](const char* c) { return itens->FieldByName(c)->AsFloat(); };
-      if (!t("CODIGO_PRODUTO").empty() && Folha.Produto) {
-        Folha.Produto(nota, linha);
-      } else if (!t("CODIGO_PRODUTO").empty()) {
-        rd.Imp(linha, Folha.ColCodigo, RetRec(FormatFloat("#######", v("CODIGO_PRODUTO")), 7));
-        rd.Imp(linha, Folha.ColDescricao, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
-        rd.Imp(linha, Folha.ColQuantidade, RetRec(FormatFloat("00#.###", v("QUANTIDADE")), 7));
-        rd.Imp(linha, Folha.ColSituacao, t("CODIGO_SITUACAO_TRIBUTARIA"));
-        rd.Imp(linha, Folha.ColUnidade, Copy(t("CODIGO_UNIDADE_MEDIDA"), 1, 3));
-        rd.Imp(linha, Folha.ColPeso, RetRec(FormatFloat("#,###,###.000", v("PESO")), 7));
-        rd.Imp(linha, Folha.ColUnitario,
-               RetRec(FormatFloat("###,###,##0.00", v("VALOR_UNITARIO")), 10));
-        rd.Imp(linha, Folha.ColTotal,
-               RetRec(FormatFloat("###,###,##0.00", v("VALOR_TOTAL_PRODUTO")), 10));
-        rd.Imp(linha, Folha.ColAliquota, FormatFloat("#0.0", v("ALIQUOTA_ICMS")));
-      } else if (t("OBSERVACAO").empty()) {
-        rd.Imp(linha, Folha.ColDescricaoDesconto, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
-        if (v("VALOR_DESCONTO") > 0)
-          rd.Imp(linha, Folha.ColDesconto,
-                 RetRec(FormatFloat("#,0.00;0", v("VALOR_DESCONTO")), 10));
-      } else {
-        ImprimeLinhasTexto(rd, Folha.ColTexto, t("OBSERVACAO"), linha);
-      }
-    }
-    ++linha;  // a blank line before the note's observations
-    std::string observacoes = Folha.ObservacoesNota && !Folha.AreaItens
-                                  ? Trim(TextoEmUmaLinha(nota.Texto("OBSERVACOES")))
-                                  : "";
-    while (!observacoes.empty()) {
-      ++linha;
-      ++linhas;
-      rd.Imp(linha, Folha.ColObservacoes, Copy(observacoes, 1, Folha.Fatia));
-      observacoes = Copy(observacoes, Folha.Fatia + 1, Length(observacoes));
-    }
-    if (!Folha.AreaItens && linhas > Folha.LimiteLinhas) {
-      MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK});
-      Abort();
-    }
-
-    const char* totais1[] = {"BASE_ICMS", "IMPOSTO_ICMS", "BASE_ICMS_SUBSTITUICAO",
-                             "IMPOSTO_ICMS_SUBSTITUICAO", "TOTAL_PRODUTOS"};
-    for (int i = 0; i < 5; ++i)
-      rd.Imp(Folha.LinhaTotais1, Folha.ColTotais[i],
-             (i == 2 || i == 3) && !Folha.Substituicao ? "0,00" : nota.Quantia(totais1[i]));
-    const char* totais2[] = {"FRETE", nullptr, "DESPESAS_ACESSORIAS", "VALOR_TOTAL_IPI",
-                             "VALOR_TOTAL"};
-    for (int i = 0; i < 5; ++i)
-      rd.Imp(Folha.LinhaTotais2, Folha.ColTotais2[i],
-             totais2[i] ? nota.Quantia(totais2[i]) : "0,00");
-    Folha.Transporte(nota);
-
-    if (Folha.Referencias) {
-      referencias->Close();
-      referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
-      referencias->Open();
-      referencias->First();
-    }
-    if (Folha.Referencias && !referencias->IsEmpty())
-      for (int l = Folha.PrimeiraReferencia; l <= Folha.UltimaReferencia; ++l) {
-        if (l == Folha.LinhaTitulo) {
-          rd.Imp(l, Folha.ColReferencia, "ENTRADA DEVOLUCAO REFERENTE A:");
-        } else if (!referencias->Eof()) {
-          rd.Imp(l, Folha.ColReferencia,
-                 "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA")->AsString() +
-                     " EMITIDA EM: " + referencias->FieldByName("DATA_EMISSAO")->AsString());
-          referencias->Next();
+      itens->Close();
+      itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
+      itens->Open();
+      nota.Folhas = 0;
+      int linha = Folha.PrimeiraLinhaItem - 1, linhas = 0;
+      if (Folha.AreaItens) Folha.AreaItens(nota);
+      for (itens->First(); !Folha.AreaItens && !itens->Eof(); itens->Next()) {
+        ++linha;
+        ++linhas;
+        auto t = [&](const char* c) { return itens->FieldByName(c)->AsString(); };
+        auto v = [&](const char* c) { return itens->FieldByName(c)->AsFloat(); };
+        if (!t("CODIGO_PRODUTO").empty() && Folha.Produto) {
+          Folha.Produto(nota, linha);
+        } else if (!t("CODIGO_PRODUTO").empty()) {
+          rd.Imp(linha, Folha.ColCodigo, RetRec(FormatFloat("#######", v("CODIGO_PRODUTO")), 7));
+          rd.Imp(linha, Folha.ColDescricao, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
+          rd.Imp(linha, Folha.ColQuantidade, RetRec(FormatFloat("00#.###", v("QUANTIDADE")), 7));
+          rd.Imp(linha, Folha.ColSituacao, t("CODIGO_SITUACAO_TRIBUTARIA"));
+          rd.Imp(linha, Folha.ColUnidade, Copy(t("CODIGO_UNIDADE_MEDIDA"), 1, 3));
+          rd.Imp(linha, Folha.ColPeso, RetRec(FormatFloat("#,###,###.000", v("PESO")), 7));
+          rd.Imp(linha, Folha.ColUnitario,
+                 RetRec(FormatFloat("###,###,##0.00", v("VALOR_UNITARIO")), 10));
+          rd.Imp(linha, Folha.ColTotal,
+                 RetRec(FormatFloat("###,###,##0.00", v("VALOR_TOTAL_PRODUTO")), 10));
+          rd.Imp(linha, Folha.ColAliquota, FormatFloat("#0.0", v("ALIQUOTA_ICMS")));
+        } else if (t("OBSERVACAO").empty()) {
+          rd.Imp(linha, Folha.ColDescricaoDesconto, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
+          if (v("VALOR_DESCONTO") > 0)
+            rd.Imp(linha, Folha.ColDesconto,
+                   RetRec(FormatFloat("#,0.00;0", v("VALOR_DESCONTO")), 10));
+        } else {
+          ImprimeLinhasTexto(rd, Folha.ColTexto, t("OBSERVACAO"), linha);
         }
       }
-    if (Folha.Adicional) Folha.Adicional(nota);
+      ++linha;  // a blank line before the note's observations
+      std::string observacoes = Folha.ObservacoesNota && !Folha.AreaItens
+                                    ? Trim(TextoEmUmaLinha(nota.Texto("OBSERVACOES")))
+                                    : "";
+      while (!observacoes.empty()) {
+        ++linha;
+        ++linhas;
+        rd.Imp(linha, Folha.ColObservacoes, Copy(observacoes, 1, Folha.Fatia));
+        observacoes = Copy(observacoes, Folha.Fatia + 1, Length(observacoes));
+      }
+      if (!Folha.AreaItens && linhas > Folha.LimiteLinhas) {
+        MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK});
+        Abort();
+      }
 
-    const std::string situacao = nota.Texto(Folha.ColunaSituacao.c_str());
-    const std::string daNota = Folha.SituacaoDaNota ? nota.Texto("SITUACAO") : "";
-    if (situacao != "I" && situacao != "C" && daNota != "I" && daNota != "C")
-      MarcaNotaDevolucao(nota.Numero, devolucao.AsFloat(), nota.Valor("CODIGO_EMPRESA"),
-                         Folha.Marca);
+      if (Folha.Totais) {
+        Folha.Totais(nota);
+      } else {
+        const char* totais1[] = {"BASE_ICMS", "IMPOSTO_ICMS", "BASE_ICMS_SUBSTITUICAO",
+                                 "IMPOSTO_ICMS_SUBSTITUICAO", "TOTAL_PRODUTOS"};
+        for (int i = 0; i < 5; ++i)
+          rd.Imp(Folha.LinhaTotais1, Folha.ColTotais[i],
+                 (i == 2 || i == 3) && !Folha.Substituicao ? "0,00" : nota.Quantia(totais1[i]));
+        const char* totais2[] = {"FRETE", nullptr, "DESPESAS_ACESSORIAS", "VALOR_TOTAL_IPI",
+                                 "VALOR_TOTAL"};
+        for (int i = 0; i < 5; ++i)
+          rd.Imp(Folha.LinhaTotais2, Folha.ColTotais2[i],
+                 totais2[i] ? nota.Quantia(totais2[i]) : "0,00");
+      }
+      Folha.Transporte(nota);
+
+      if (Folha.Referencias) {
+        referencias->Close();
+        referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
+        referencias->Open();
+        referencias->First();
+      }
+      nota.LinhasReferencias = 0;
+      if (Folha.Referencias && !referencias->IsEmpty())
+        for (int l = Folha.PrimeiraReferencia; l <= Folha.UltimaReferencia; ++l) {
+          if (l == Folha.LinhaTitulo) {
+            rd.Imp(l, Folha.ColReferencia, "ENTRADA DEVOLUCAO REFERENTE A:");
+            ++nota.LinhasReferencias;
+          } else if (!referencias->Eof()) {
+            rd.Imp(l, Folha.ColReferencia,
+                   "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA")->AsString() +
+                       " EMITIDA EM: " + referencias->FieldByName("DATA_EMISSAO")->AsString());
+            referencias->Next();
+            ++nota.LinhasReferencias;
+          }
+        }
+      if (Folha.Adicional) Folha.Adicional(nota);
+
+      if (Folha.Marcacao) {
+        Folha.Marcacao(nota);
+        return;
+      }
+      const std::string situacao = nota.Texto(Folha.ColunaSituacao.c_str());
+      const std::string daNota = Folha.SituacaoDaNota ? nota.Texto("SITUACAO") : "";
+      if (situacao != "I" && situacao != "C" && daNota != "I" && daNota != "C")
+        MarcaNotaDevolucao(nota.Numero, devolucao.AsFloat(), nota.Valor("CODIGO_EMPRESA"),
+                           Folha.Marca);
+    };
+    // A number drawn from the sequence keeps its lock until the note that
+    // carries it is marked; a note that fails gives the number back.
+    if (daSequencia)
+      NaTransacao(*DataModule_Library->Database1, imprime);
+    else
+      imprime();
   }
   cabecalho->Close();
   rd.Fechar();

@@ -1,5 +1,8 @@
 #include "layouts/devolucao/ItensPedidoDevolucao.h"
 
+#include <cctype>
+
+#include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "platform/core/Format.h"
@@ -92,6 +95,17 @@ void ImprimeATransportar(TRDprint& RD, int Linha, double Total) {
 void ImprimeDeTransporte(TRDprint& RD, int Linha, double Total) {
   RD.Imp(Linha, 8, "DE TRANSPORTE" + ReplicaCaracter(u'.', 43));
   RD.Imp(Linha, 65, RetRec(FormatFloat("###,###,##0.00", Total), 10));
+}
+
+std::string CfopComPonto(const std::string& Codigo) {
+  const std::string cfop = Trim(Codigo);
+  return Copy(cfop, 1, 1) + "." + Copy(cfop, 2, 15);
+}
+
+std::string CnpjTransportadora(std::string Cgc) {
+  bool digitos = false;
+  for (char c : Cgc) digitos = digitos || std::isdigit(static_cast<unsigned char>(c));
+  return Cgc == "." || !digitos ? Cgc : FormataCNPJ(Cgc);
 }
 
 }  // namespace vorta

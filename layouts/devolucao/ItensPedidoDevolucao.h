@@ -18,4 +18,9 @@ const char* ItensPedidoDevolucao();
 void ImprimeATransportar(TRDprint& RD, int Linha, double Total);
 void ImprimeDeTransporte(TRDprint& RD, int Linha, double Total);
 
+// The operation code trimmed with a point after its first digit (1.202).
+std::string CfopComPonto(const std::string& Codigo);
+// The carrier's CNPJ masked; one without digits (none, or ".") as it is.
+std::string CnpjTransportadora(std::string Cgc);
+
 }  // namespace vorta

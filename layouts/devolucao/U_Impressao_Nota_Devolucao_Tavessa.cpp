@@ -1,9 +1,6 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
 
-#include <cctype>
-
 #include "frame/RotinasBD.h"
-#include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/devolucao/ItensPedidoDevolucao.h"
@@ -55,8 +52,7 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.Imp(6, 61, "XX");
   rd.ImpF(6, 70, n.NumeroImpresso(), {expandido});
   rd.ImpF(11, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
-  const std::string cfop = Trim(n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.ImpF(11, 28, Copy(cfop, 1, 1) + "." + Copy(cfop, 2, 15), {comp20});
+  rd.ImpF(11, 28, CfopComPonto(n.Texto("CODIGO_NATUREZA_OPERACAO")), {comp20});
   rd.ImpF(14, 2, Copy(n.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 94), {comp17});
   rd.Imp(14, 53, Isento(n) ? "00.000.000/0000-00" : n.DocumentoCliente());
   rd.Imp(14, 73, n.Data("DATA_EMISSAO"));
@@ -162,20 +158,12 @@ void Totais(TNotaDevolucao& n) {
   rd.Imp(49, 70, Quantia(n.Valor("VALOR_TOTAL")));
 }
 
-// A carrier's tax id without digits (none, or ".") cannot be masked.
-std::string CnpjTransportadora(const TNotaDevolucao& n) {
-  std::string cgc = n.Texto("CGC_TRANSPORTADORA");
-  bool digitos = false;
-  for (char c : cgc) digitos = digitos || std::isdigit(static_cast<unsigned char>(c));
-  return cgc == "." || !digitos ? cgc : FormataCNPJ(cgc);
-}
-
 void Transporte(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(52, 2, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   rd.Imp(52, 50, n.Texto("TIPO_FRETE"));
   rd.ImpF(52, 53, n.Texto("PLACA_VEICULO"), {comp12});
-  rd.Imp(52, 65, CnpjTransportadora(n));
+  rd.Imp(52, 65, CnpjTransportadora(n.Texto("CGC_TRANSPORTADORA")));
   rd.Imp(54, 2, n.Texto("ENDERECO_TRANSPORTADORA"));
   rd.Imp(54, 44, n.Texto("CIDADE_TRANSPORTADORA"));
   rd.Imp(54, 63, n.Texto("UF_TRANSPORTADORA"));

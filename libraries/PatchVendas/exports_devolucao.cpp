@@ -24,6 +24,7 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Lumbrel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
 #include "libraries/shell/Shell.h"
@@ -127,6 +128,9 @@ LIB_EXPORT void ex_impressao_nota_devolucao_lumbrel(vorta::TComponent* Owner, vo
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaDevolucaoEkron(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Pirulan(Owner, RD);
+}
 LIB_EXPORT void ex_impressao_nota_devolucao_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Devolucao_Tavessa(Owner, RD);
 }
@@ -177,6 +181,8 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
     {"ex_impressao_nota_devolucao_lumbrel",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_lumbrel)},
     {"ex_ImpressaoNotaDevolucaoEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoEkron)},
+    {"ex_impressao_nota_devolucao_pirulan",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_pirulan)},
     {"ex_impressao_nota_devolucao_tavessa",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_tavessa)},
 };

@@ -23,6 +23,7 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Lumbrel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
 #include "layouts/devolucao/tests/NotasDevolucaoTest.h"
@@ -227,6 +228,23 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
         {65, 1, ""},
         {69, 24, "77 - MERCADO BOM"},
         {69, 57, "    142,50"}}},
+      {&Impressao_Nota_Devolucao_Pirulan,
+       "Pirulan",
+       {{4, 125, "XX" + std::string(28, ' ') + "000555"},
+        {11, 2, "DEVOLUCAO DE VENDA"},
+        {11, 62, "1.202"},
+        {15, 110, "12.345.678/0001-99"},
+        {15, 151, "15/03/2024"},
+        {20, 115, "283"},
+        {35, 1, ""},
+        {50, 2, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {51, 2, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {60, 3, "    155,00"},
+        {63, 145, "    142,50"},
+        {67, 2, "O PROPRIO"},
+        {72, 90, std::string(60, ' ') + "     10,00"},  // no gross weight
+        {89, 1, ""},
+        {90, 151, "000555"}}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -1,0 +1,127 @@
+// Return notes whose forms carry a long note over to further sheets, or
+// number it from the company's sequence, read back from the printed pages.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
+#include "layouts/devolucao/tests/NotasDevolucaoTest.h"
+
+namespace vorta {
+namespace {
+
+using ::testing::StartsWith;
+
+// 22 rows: 11 on the first sheet, 10 after the carried total on the second
+// (so that its carried-out line stays off the authorisation text), one on
+// the third with the totals; each closed sheet starred out, numbered and
+// given its stub.
+TEST_F(NotasDevolucao, TavessaCarriesALongNoteOverWithItsRunningTotal) {
+  for (int i = 0; i < 19; ++i) Item(200 + i, 9, 1, 1, 1);
+  const std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Tavessa);
+  ASSERT_EQ(p.size(), 3u);
+  // 30,00 for the boxes, 125,00 for the picanha, 9 x 1,00.
+  EXPECT_THAT(Em(p[0], 35, 8), StartsWith("PICANHA - 001"));
+  EXPECT_EQ(Em(p[0], 36, 8), "A TRANSPORTAR" + std::string(43, '.') + "     164,00");
+  EXPECT_EQ(Em(p[0], 37, 8), "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+  EXPECT_EQ(Em(p[0], 47, 2).substr(0, 10), std::string(10, '*'));
+  EXPECT_EQ(Em(p[0], 65, 13), "Folha 01 / 03 - Continua...");
+  EXPECT_EQ(Em(p[0], 69, 71), "000555");
+  EXPECT_EQ(Em(p[1], 6, 70), "000555");
+  EXPECT_EQ(Em(p[1], 25, 8), "DE TRANSPORTE" + std::string(43, '.') + "     164,00");
+  EXPECT_THAT(Em(p[1], 35, 8), StartsWith("PICANHA - 001"));
+  EXPECT_EQ(Em(p[1], 36, 8), "A TRANSPORTAR" + std::string(43, '.') + "     174,00");
+  EXPECT_EQ(Em(p[1], 37, 8), "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+  EXPECT_EQ(Em(p[1], 65, 13), "Folha 02 / 03 - Continua...");
+  EXPECT_EQ(Em(p[2], 25, 8), "DE TRANSPORTE" + std::string(43, '.') + "     174,00");
+  EXPECT_THAT(Em(p[2], 26, 8), StartsWith("DESCONTO CONCEDIDO"));
+  EXPECT_EQ(Em(p[2], 37, 1), "");
+  EXPECT_EQ(Em(p[2], 47, 70), "    155,00");
+  EXPECT_EQ(Em(p[2], 65, 13), "Folha 03 / 03");
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  // Eleven rows fill one sheet and nothing more.
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM >= 208");
+  const std::vector<Pagina> q = Imprime(&Impressao_Nota_Devolucao_Tavessa);
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_EQ(Em(q[0], 36, 1), "");
+  EXPECT_EQ(Em(q[0], 65, 1), "");
+}
+
+// An exempt client, a Suframa client whose code is valid for the order's
+// category, and goods partly outside the ICMS base: the exempt marks, no
+// ICMS rate, the code as a row and the groups' tax notes in slices of 70.
+// The print dialog cancelled prints and marks nothing.
+TEST_F(NotasDevolucao, TavessaPrintsTheExemptAndSuframaMarksAndTheTaxNotes) {
+  db.exec(
+      "UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'E', SUFRAMA = '2001', "
+      "DATA_VALIDADE_SUFRAMA = 45400");
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, VALIDA_SUFRAMA) "
+      "SELECT 3, 1 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM VORTA_VEN.CATEGORIA_PEDIDO)");
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = :O",
+          {{"O", Variant(std::string(70, 'R') + "\r" + std::string(80, 'S'))}});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 200");
+  tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  const Pagina p = Imprime(&Impressao_Nota_Devolucao_Tavessa).at(0);
+  EXPECT_EQ(Em(p, 14, 53).substr(0, 18), "00.000.000/0000-00");
+  EXPECT_EQ(Em(p, 18, 53), "ISENTO");
+  EXPECT_EQ(Em(p, 25, 65), "     30,00");  // no rate at 76
+  EXPECT_EQ(Em(p, 28, 8), "Cod. Suframa: 2001");
+  EXPECT_EQ(Em(p, 56, 56).substr(0, 10), "     11,00");
+  // One referenced note (lines 59 and 60), a blank line, the note's slices.
+  EXPECT_EQ(Em(p, 62, 2), std::string(70, 'R'));
+  EXPECT_EQ(Em(p, 63, 2), std::string(70, 'S'));
+  EXPECT_EQ(Em(p, 64, 2), std::string(10, 'S'));
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  ui.expectFileDialog("TPrintDialog").cancel();
+  Impressao_Nota_Devolucao_Tavessa(tela.get(), &rd);
+  EXPECT_EQ(Marca(), "-/555/555");
+  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+}
+
+// The line of a page whose text from the column on starts with Texto; 0
+// when none.
+int LinhaCom(const Pagina& pagina, int coluna, const std::string& texto) {
+  for (int l = 1; l <= static_cast<int>(pagina.size()); ++l)
+    if (Em(pagina, l, coluna).rfind(texto, 0) == 0) return l;
+  return 0;
+}
+
+// 21 rows of 1,00 each (the form keeps the database's order): 15 on the
+// first sheet with the carried total below them, 6 on the second after it;
+// the sheets labelled 01 / 02 and 02 / 02. The special discount prints its
+// legal reference and counts in the total.
+TEST_F(NotasDevolucao, PirulanCarriesALongNoteOverWithItsRunningTotal) {
+  for (int i = 0; i < 18; ++i) Item(200 + i, 9, 1, 1, 1);
+  db.exec(
+      "UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = 1, PESO = 1, VALOR_UNITARIO = 1");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_DESCONTO SET TIPO = 'SF', PERCENTUAL = 12, VALOR = 1");
+  const std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Pirulan);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NE(Em(p[0], 46, 11), "");
+  EXPECT_EQ(Em(p[0], 47, 8), "A TRANSPORTAR" + std::string(43, '.') + "      15,00");
+  EXPECT_EQ(Em(p[0], 60, 3).substr(0, 10), std::string(10, '*'));
+  EXPECT_EQ(Em(p[0], 89, 153), "01 / 02");
+  EXPECT_EQ(Em(p[0], 90, 151), "000555");
+  EXPECT_EQ(Em(p[1], 4, 155), "000555");
+  EXPECT_EQ(Em(p[1], 32, 8), "DE TRANSPORTE" + std::string(43, '.') + "      15,00");
+  EXPECT_NE(Em(p[1], 38, 11), "");
+  EXPECT_EQ(Em(p[1], 39, 1), "");
+  EXPECT_EQ(Em(p[1], 60, 145), "    155,00");
+  EXPECT_EQ(Em(p[1], 89, 153), "02 / 02");
+  const Pagina& com = LinhaCom(p[0], 11, "DESCONTO DE") ? p[0] : p[1];
+  const int l = LinhaCom(com, 11, "DESCONTO DE");
+  EXPECT_THAT(Em(com, l, 11), StartsWith("DESCONTO DE 12.00% (Art. 84 do anexo I do RICMS)  "));
+  EXPECT_EQ(Em(com, l, 145), "      1,00");
+  EXPECT_EQ(Marca(), "I/555/555");
+}
+
+}  // namespace
+}  // namespace vorta

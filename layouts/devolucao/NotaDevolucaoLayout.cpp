@@ -118,6 +118,58 @@ inline constexpr const char* kSqlCabecalhoDevolucaoOrigem = R"sql(
    AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from vorta.clausula_in where chave = 0)
 )sql";
 
+// The shorter header of the forms that name the client by its own name and
+// tax id, print the return's own observation and list the returns by note
+// number.
+inline constexpr const char* kSqlCabecalhoCurtoDevolucao = R"sql(
+SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.TIPO_NOTA,
+       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO, DEVOLUCAO_CLIENTE.OBSERVACAO,
+       NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,
+       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,
+       NOTA_ENTRADA.DATA_ENTRADA, NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS,
+       NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS,
+       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO, NOTA_ENTRADA.PESO_BRUTO,
+       NOTA_ENTRADA.PESO_LIQUIDO, NOTA_ENTRADA.DESCONTOS DESCONTO,
+       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,
+       CLIENTE.CODIGO_CLIENTE, CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.TIPO_PESSOA,
+       CLIENTE.SUFRAMA, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE,
+       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.CGC) CGC_CLIENTE,
+       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,
+       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,
+       NVL2(TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,
+            TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO, NULL) ENDERECO_TRANSPORTADORA,
+       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,
+       TRANSPORTADORA.CGC CGC_TRANSPORTADORA,
+       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, TRANSPORTADORA.PLACA_VEICULO,
+       DECODE(NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO',
+              TRANSPORTADORA.RAZAO_SOCIAL) RAZAO_SOCIAL_TRANSPORTADORA,
+       VORTA_MAT.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) CODIGO_NATUREZA_OPERACAO,
+       NATUREZA_OPERACAO.NOME DESCRICAO_NATUREZA_OPERACAO,
+       VORTA_MAT.F_BASE_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,
+       VORTA_MAT.F_VALOR_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS,
+       VORTA_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI,
+)sql";
+
+inline constexpr const char* kSqlCabecalhoCurtoDevolucaoOrigem = R"sql(
+  FROM VORTA_VEN.TRANSPORTADORA, VORTA_MAT.NATUREZA_OPERACAO, VORTA_FIN.TIPO_CLIENTE,
+       VORTA_FIN.CLIENTE, VORTA_MAT.NOTA_ENTRADA, VORTA_VEN.DEVOLUCAO_CLIENTE
+ WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA
+   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO (+) = VORTA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)
+   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE
+   AND CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE
+   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA
+   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from vorta.clausula_in where chave = 0)
+ ORDER BY NOTA_ENTRADA.NOTA_ENTRADA
+)sql";
+
+// The volumes the return's outgoing notes shipped.
+inline constexpr const char* kSqlVolumesNotasDevolucao = R"sql(
+SELECT SUM(ns.quantidade_volumes) volumes
+  FROM vorta_mat.nota_saida ns, vorta_ven.devolucao_cliente_nota dcn
+ WHERE ns.sequencial_nota_saida = dcn.sequencial_nota_saida
+   AND dcn.id_devolucao_cliente = :id_devolucao_cliente
+)sql";
+
 // The item query's tables and joins, for the forms that select other
 // columns of them.
 inline constexpr const char* kSqlOrigemItensDevolucao = R"sql(
@@ -269,6 +321,17 @@ std::string ItensDevolucaoSemOrdem() {
 }
 
 const char* OrigemItensDevolucao() { return kSqlOrigemItensDevolucao; }
+
+std::string CabecalhoCurtoDevolucao(bool propriedade) {
+  return std::string(kSqlCabecalhoCurtoDevolucao) + EnderecoNotaDevolucao(propriedade) +
+         kSqlCabecalhoCurtoDevolucaoOrigem;
+}
+
+std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca) {
+  Owned<TQuery> q = AbreQuery(Marcada(kSqlVolumesNotasDevolucao, Marca),
+                              {{"id_devolucao_cliente", Variant(Devolucao)}});
+  return q->IsEmpty() ? "" : q->FieldByName("volumes")->AsString();
+}
 
 double ProximaNotaDevolucao(double Empresa, const std::string& Marca) {
   NovaQuery(kSqlTravaSequenciaDevolucao)->ExecSQL();

@@ -164,6 +164,12 @@ const char* EnderecoNotaDevolucao(bool propriedade);
 // outgoing notes, products and ICMS rows (the return bound as
 // :ID_DEVOLUCAO_CLIENTE), without an ORDER BY.
 const char* OrigemItensDevolucao();
+// The shorter header (the client by its own name and tax id, the return's
+// own observation, TIPO_NOTA), by note number, with the client's address or
+// the property's bound values.
+std::string CabecalhoCurtoDevolucao(bool propriedade);
+// The volumes of the return's outgoing notes, as printed ("" without any).
+std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca = "");
 // The company's next note number, read under the sequence's lock.
 double ProximaNotaDevolucao(double Empresa, const std::string& Marca = "");
 // Marks the return printed under its number and moves the company's note

@@ -15,6 +15,7 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
@@ -128,6 +129,10 @@ LIB_EXPORT void ex_impressao_nota_devolucao_lumbrel(vorta::TComponent* Owner, vo
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaDevolucaoEkron(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_dalverine(vorta::TComponent* Owner,
+                                                      vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Dalverine(Owner, RD);
+}
 LIB_EXPORT void ex_impressao_nota_devolucao_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Devolucao_Pirulan(Owner, RD);
 }
@@ -181,6 +186,8 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
     {"ex_impressao_nota_devolucao_lumbrel",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_lumbrel)},
     {"ex_ImpressaoNotaDevolucaoEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoEkron)},
+    {"ex_impressao_nota_devolucao_dalverine",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_dalverine)},
     {"ex_impressao_nota_devolucao_pirulan",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_pirulan)},
     {"ex_impressao_nota_devolucao_tavessa",

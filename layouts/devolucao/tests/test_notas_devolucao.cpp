@@ -14,6 +14,7 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
@@ -48,6 +49,8 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
     Layout layout;
     const char* nome;
     std::vector<Campo> campos;
+    // The return's state and number, and the company's last number, after.
+    const char* marca = "I/555/555";
   } casos[] = {
       {&Impressao_Nota_Devolucao_Gorvane_Carvessi,
        "Carvessi",
@@ -245,6 +248,35 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
         {72, 90, std::string(60, ' ') + "     10,00"},  // no gross weight
         {89, 1, ""},
         {90, 151, "000555"}}},
+      // The client by its own name; every total its quantity times its
+      // value; marked printed without its number.
+      {&Impressao_Nota_Devolucao_Dalverine,
+       "Dalverine",
+       {{2, 109, "X"},
+        {3, 124, "555"},
+        {7, 2, "DEVOLUCAO DE VENDA" + std::string(27, ' ') + "1202"},
+        {10, 2, "MERCADO BOM"},
+        {10, 90, "12.345.678/0001-99"},
+        {12, 104, "79000-000"},
+        {12, 125, "15/03/2024"},
+        {21, 1, "       8 CAIXA DE OSSO"},
+        // The item's own tax situation and rate are read first (none here).
+        {21, 67,
+         "       CX" + std::string(13, ' ') + "3,000      10,00" + std::string(16, ' ') + "30,00" +
+             std::string(10, ' ') + "%"},
+        {22, 115, "      25,00"},
+        {23, 1, ""},
+        {42, 10, "         155,00"},
+        {42, 72, "0,00"},
+        {44, 114, std::string(15, ' ') + "142,50"},
+        {47, 2, "O PROPRIO"},
+        {51, 4, "                 "},
+        {51, 126, "   10,000"},
+        {53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {54, 23, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {62, 124, "555"},
+        {63, 1, ""}},
+       "I/0/9000"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -259,7 +291,7 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
           << "line " << campo.linha;
     }
     // The company's last number takes the printed one, lower though it is.
-    EXPECT_EQ(Marca(), "I/555/555");
+    EXPECT_EQ(Marca(), c.marca);
   }
 }
 

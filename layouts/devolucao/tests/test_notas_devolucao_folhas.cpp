@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
 #include "layouts/devolucao/tests/NotasDevolucaoTest.h"
@@ -121,6 +122,49 @@ TEST_F(NotasDevolucao, PirulanCarriesALongNoteOverWithItsRunningTotal) {
   EXPECT_THAT(Em(com, l, 11), StartsWith("DESCONTO DE 12.00% (Art. 84 do anexo I do RICMS)  "));
   EXPECT_EQ(Em(com, l, 145), "      1,00");
   EXPECT_EQ(Marca(), "I/555/555");
+}
+
+// 20 rows of 1,00: 18 on the first sheet, the carried total, 2 on the
+// second after it; the further sheet's header shows the CEP with its hyphen.
+// Numbers print by their last six digits. With an ICMS note under every
+// item, 9 items fill the first sheet's 18 lines and the totals go to a sheet
+// of their own. A cancelled incoming note is not marked.
+TEST_F(NotasDevolucao, DalverineCarriesALongNoteOverWithItsRunningTotal) {
+  for (int i = 0; i < 18; ++i) Item(200 + i, 9, 1, 1, 1);
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = 1, VALOR_UNITARIO = 1");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET CEP = '79000000'");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 1234567");
+  std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Dalverine);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Em(p[0], 3, 124), "234567");
+  EXPECT_EQ(Em(p[0], 12, 104).substr(0, 8), "79000000");
+  EXPECT_THAT(Em(p[0], 14, 126), ::testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"));
+  EXPECT_THAT(Em(p[0], 38, 1), StartsWith("       9 PICANHA"));
+  EXPECT_EQ(Em(p[0], 38, 115), "       1,00          %");
+  EXPECT_EQ(Em(p[0], 39, 28), "A TRANSPORTAR....    18,00");
+  EXPECT_EQ(Em(p[0], 42, 14).substr(0, 6), "******");
+  EXPECT_EQ(Em(p[0], 62, 1), "");
+  EXPECT_EQ(Em(p[0], 63, 124), "234567");
+  EXPECT_EQ(Em(p[1], 12, 104).substr(0, 9), "79000-000");
+  EXPECT_EQ(Em(p[1], 21, 10), "DE TRANSPORTE .....  18,00");
+  EXPECT_EQ(Em(p[1], 23, 10).substr(0, 7), "PICANHA");
+  EXPECT_EQ(Em(p[1], 24, 1), "");
+  EXPECT_EQ(Em(p[1], 42, 10).substr(0, 15), "         155,00");
+  EXPECT_EQ(Em(p[1], 62, 124), "234567");
+  EXPECT_EQ(Marca(), "I/0/9000");
+
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM >= 207");
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO'");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'C'");
+  p = Imprime(&Impressao_Nota_Devolucao_Dalverine);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Em(p[0], 22, 15), "ICMS DIFERIDO");
+  EXPECT_EQ(Em(p[0], 38, 15), "ICMS DIFERIDO");
+  EXPECT_EQ(Em(p[0], 39, 28), "A TRANSPORTAR....    9,00");
+  EXPECT_EQ(Em(p[1], 21, 1), "");
+  EXPECT_EQ(Em(p[1], 42, 10).substr(0, 15), "         155,00");
+  EXPECT_EQ(Marca(), "-/0/9000");
 }
 
 }  // namespace

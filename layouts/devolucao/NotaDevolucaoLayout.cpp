@@ -263,6 +263,36 @@ inline constexpr const char* kSqlEmpresaDevolucao = R"sql(
 SELECT codigo_empresa FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
 )sql";
 
+// Every item of the return in the order it was entered; no discount rows.
+// The item's own tax situation and rate come first and are the ones read.
+inline constexpr const char* kSqlColunasItensPorEntrada = R"sql(
+SELECT DEVOLUCAO_CLIENTE_ITEM.*, 
+       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG',
+              DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,
+              DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,
+       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,
+       PRODUTO.CODIGO_UNIDADE_MEDIDA, PRODUTO.CLASSIFICACAO_FISCAL,
+       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO, PRODUTO.EMBALAGEM,
+       ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA_ICMS, NOTA_SAIDA.NOTA_SAIDA
+)sql";
+
+inline constexpr const char* kSqlOrdemItensPorEntrada = R"sql(
+ ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO 
+)sql";
+
+// The note's ICMS entries of the other taxation, by operation.
+inline constexpr const char* kSqlIcmsEntradaDevolucao = R"sql(
+SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, 
+       BASE_CALCULO, 
+       ALIQUOTA,   
+       IMPOSTO_CREDITADO, 
+       SUBSTR(OBSERVACOES,1,20) OBSERVACAO 
+  FROM VORTA_MAT.TRIBUTACAO_ENTRADA 
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA 
+   AND CODIGO_TIPO_IMPOSTO = 1 
+   AND CODIGO_TIPO_TRIBUTACAO = 3           
+)sql";
+
 // The program tag after the statement's first word.
 std::string Marcada(const std::string& SQL, const std::string& Marca) {
   if (Marca.empty()) return SQL;
@@ -321,6 +351,40 @@ std::string ItensDevolucaoSemOrdem() {
 }
 
 const char* OrigemItensDevolucao() { return kSqlOrigemItensDevolucao; }
+
+std::string ItensDevolucaoPorEntrada() {
+  return std::string(kSqlColunasItensPorEntrada) + kSqlOrigemItensDevolucao +
+         kSqlOrdemItensPorEntrada;
+}
+
+void ImprimeObservacaoDevolucao(TNotaDevolucao& n, int Linha, int Coluna) {
+  const std::string observacao = TextoEmUmaLinha(n.Texto("OBSERVACAO"));
+  if (Length(observacao) <= 120) {
+    n.RD.Imp(Linha, Coluna, observacao);
+  } else {
+    n.RD.Imp(Linha, Coluna, Copy(observacao, 1, 150));
+    n.RD.Imp(Linha + 1, Coluna, Copy(observacao, 151, 300));
+  }
+}
+
+void ImprimeIcmsEntradaDevolucao(TNotaDevolucao& n, int Linha, int Coluna) {
+  TRDprint& rd = n.RD;
+  rd.Imp(Linha, Coluna, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+  Owned<TQuery> icms =
+      AbreQuery(kSqlIcmsEntradaDevolucao,
+                {{"SEQUENCIAL_NOTA_ENTRADA", Variant(n.Valor("SEQUENCIAL_NOTA_ENTRADA"))}});
+  int linha = Linha + 1;
+  for (icms->First(); !icms->Eof(); icms->Next(), ++linha) {
+    auto v = [&](const char* c) { return icms->FieldByName(c)->AsFloat(); };
+    rd.Imp(linha, Coluna,
+           AlinhaDireita(icms->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
+    rd.Imp(linha, Coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", v("BASE_CALCULO")), 12));
+    rd.Imp(linha, Coluna + 22, AlinhaEsquerda(icms->FieldByName("OBSERVACAO")->AsString(), 22));
+    rd.Imp(linha, Coluna + 47,
+           AlinhaDireita(FormatFloat("#,###,##0.00", v("IMPOSTO_CREDITADO")), 12));
+    rd.Imp(linha, Coluna + 64, FormatFloat("##0.00", v("ALIQUOTA")));
+  }
+}
 
 std::string CabecalhoCurtoDevolucao(bool propriedade) {
   return std::string(kSqlCabecalhoCurtoDevolucao) + EnderecoNotaDevolucao(propriedade) +

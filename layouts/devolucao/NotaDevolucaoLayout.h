@@ -164,6 +164,16 @@ const char* EnderecoNotaDevolucao(bool propriedade);
 // outgoing notes, products and ICMS rows (the return bound as
 // :ID_DEVOLUCAO_CLIENTE), without an ORDER BY.
 const char* OrigemItensDevolucao();
+// Every item of the return in the order it was entered, without discount
+// rows; the item's own tax situation and rate come first and are the ones
+// read.
+std::string ItensDevolucaoPorEntrada();
+// The return's own observation in one line: on one line up to 120
+// characters, else 150 on it and the rest on the next.
+void ImprimeObservacaoDevolucao(TNotaDevolucao& n, int Linha, int Coluna);
+// The heading of the note's ICMS entries of the other taxation and one line
+// for each below it.
+void ImprimeIcmsEntradaDevolucao(TNotaDevolucao& n, int Linha, int Coluna);
 // The shorter header (the client by its own name and tax id, the return's
 // own observation, TIPO_NOTA), by note number, with the client's address or
 // the property's bound values.

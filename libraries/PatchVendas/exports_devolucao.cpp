@@ -28,6 +28,7 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Velmora.h"
 #include "libraries/shell/Shell.h"
 
 // Boletos, by the name VORTA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO holds: the
@@ -129,6 +130,9 @@ LIB_EXPORT void ex_impressao_nota_devolucao_lumbrel(vorta::TComponent* Owner, vo
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaDevolucaoEkron(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_velmora(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Velmora(Owner, RD);
+}
 LIB_EXPORT void ex_impressao_nota_devolucao_dalverine(vorta::TComponent* Owner,
                                                       vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Devolucao_Dalverine(Owner, RD);
@@ -186,6 +190,8 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
     {"ex_impressao_nota_devolucao_lumbrel",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_lumbrel)},
     {"ex_ImpressaoNotaDevolucaoEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoEkron)},
+    {"ex_impressao_nota_devolucao_velmora",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_velmora)},
     {"ex_impressao_nota_devolucao_dalverine",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_dalverine)},
     {"ex_impressao_nota_devolucao_pirulan",

@@ -27,6 +27,7 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Velmora.h"
 #include "layouts/devolucao/tests/NotasDevolucaoTest.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
@@ -277,6 +278,32 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
         {62, 124, "555"},
         {63, 1, ""}},
        "I/0/9000"},
+      // Numbered from the company's sequence; items in the order entered.
+      {&Impressao_Nota_Devolucao_Velmora,
+       "Velmora",
+       {{7, 144, "9001"},
+        {8, 119, "XX"},
+        {14, 8, "DEVOLUCAO DE VENDA" + std::string(26, ' ') + "1202"},
+        {17, 9, "77 - MERCADO BOM"},
+        {17, 115, "12.345.678/0001-99"},
+        {17, 150, "15/03/2024"},
+        {28, 18, "CAIXA DE OSSO"},
+        {28, 100, "    003"},
+        {28, 135, "     30,00"},
+        {29, 70, "      10,000"},
+        {29, 135, "    125,00"},
+        {30, 1, ""},
+        {45, 26, "155,00"},
+        {45, 90, "0,00"},
+        {47, 60, "0,00"},
+        {47, 148, "142,50"},
+        {50, 9, "O PROPRIO"},
+        {54, 20, "0"},
+        {54, 152, "10,000"},
+        {57, 10, "Nat. Op. Base Calculo ICMS"},
+        {58, 1, ""},
+        {68, 107, "9001"}},
+       "I/9001/9001"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -8,7 +8,10 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Velmora.h"
 #include "layouts/devolucao/tests/NotasDevolucaoTest.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 namespace {
@@ -165,6 +168,96 @@ TEST_F(NotasDevolucao, DalverineCarriesALongNoteOverWithItsRunningTotal) {
   EXPECT_EQ(Em(p[1], 21, 1), "");
   EXPECT_EQ(Em(p[1], 42, 10).substr(0, 15), "         155,00");
   EXPECT_EQ(Marca(), "-/0/9000");
+}
+
+// The clerk's dialogs as the fixture scripts them, with a look, as each one
+// shows, at whether another session could take the company's next number.
+class OutraSessaoNumera : public Interaction {
+ public:
+  OutraSessaoNumera(ScriptedInteraction& ui, TestDatabase& db) : ui_(ui), db_(db) {
+    SetInteraction(this);
+  }
+  ~OutraSessaoNumera() override { SetInteraction(&ui_); }
+  std::vector<bool> Livre;  // at each message, whether the sequence was free
+
+  TModalResult messageDlg(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
+                          int help) override {
+    std::unique_ptr<Connection> outra = db_.openSession();
+    try {
+      outra->Run("Begin lock table vorta_mat.nota_saida_sequencia in exclusive mode; End;");
+      Livre.push_back(true);
+    } catch (const std::exception&) {
+      Livre.push_back(false);
+    }
+    return ui_.messageDlg(text, kind, buttons, help);
+  }
+  int messageBox(const std::string& t, const std::string& c, int f) override {
+    return ui_.messageBox(t, c, f);
+  }
+  void showMessage(const std::string& t) override { ui_.showMessage(t); }
+  bool inputQuery(const std::string& c, const std::string& p, std::string& v) override {
+    return ui_.inputQuery(c, p, v);
+  }
+  bool executeDialog(TCommonDialog& d) override { return ui_.executeDialog(d); }
+  void runModal(TForm& f) override { ui_.runModal(f); }
+
+ private:
+  ScriptedInteraction& ui_;
+  TestDatabase& db_;
+};
+
+// The number drawn from the sequence stays locked until the note that
+// carries it is marked: a note refused for its items (14 do not fit above
+// the observation) holds the lock while the clerk reads why, and then gives
+// the number back.
+TEST_F(NotasDevolucao, VelmoraHoldsTheNumberItDrewUntilTheNoteIsMarked) {
+  for (int i = 0; i < 12; ++i) Item(200 + i, 9, 1, 1, 1);
+  OutraSessaoNumera sonda(ui, db);
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Devolucao_Velmora(tela.get(), &rd), EAbort);
+  EXPECT_EQ(sonda.Livre, std::vector<bool>{false});
+  EXPECT_EQ(Marca(), "-/0/9000");
+  EXPECT_FALSE(db.database().InTransaction());
+
+  // 13 items print, take the next number and free the sequence again.
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 211");
+  EXPECT_EQ(Em(Imprime(&Impressao_Nota_Devolucao_Velmora).at(0), 40, 18).substr(0, 7), "PICANHA");
+  EXPECT_EQ(Marca(), "I/9001/9001");
+  EXPECT_FALSE(db.database().InTransaction());
+}
+
+// Controlled forms, or an incoming note printed before, keep the note's own
+// number; a cancelled incoming note still takes one and is marked. The
+// return's observation runs on to a second line past 120 characters.
+TEST_F(NotasDevolucao, VelmoraNumbersByTheIncomingNoteAndItsConfiguration) {
+  const struct {
+    const char* controla;
+    const char* situacao;
+    const char* numero;
+    const char* marca;
+  } casos[] = {{"1", nullptr, "555", "I/555/555"},
+               {"0", "I", "555", "-/0/9000"},
+               {"0", "C", "9001", "I/9001/9001"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.controla) + "/" + (c.situacao ? c.situacao : "-"));
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9000");
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = :C", {{"C", Variant(c.controla)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = :S",
+            {{"S", c.situacao ? Variant(c.situacao) : Variant()}});
+    const Pagina p = Imprime(&Impressao_Nota_Devolucao_Velmora).at(0);
+    EXPECT_EQ(Em(p, 7, 144), c.numero);
+    EXPECT_EQ(Em(p, 68, 107), c.numero);
+    EXPECT_EQ(Marca(), c.marca);
+  }
+
+  for (auto [tamanho, linha41, linha42] : {std::tuple{130, 130, 0}, std::tuple{200, 150, 50}}) {
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = :O",
+            {{"O", Variant(std::string(tamanho, 'O'))}});
+    const Pagina p = Imprime(&Impressao_Nota_Devolucao_Velmora).at(0);
+    EXPECT_EQ(Em(p, 41, 9), std::string(linha41, 'O'));
+    EXPECT_EQ(Em(p, 42, 9), std::string(linha42, 'O'));
+  }
 }
 
 }  // namespace

@@ -487,7 +487,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   propriedade->ParamByName("propriedade")
       .SetAsFloat(origem ? origem->PropriedadeRuralImpressao() : 0);
   propriedade->Open();
-  const bool daPropriedade = !propriedade->IsEmpty();
+  const bool daPropriedade = Folha.PropriedadeDaTela && !propriedade->IsEmpty();
   std::string sql = Folha.SqlCabecalho
                         ? Folha.SqlCabecalho(daPropriedade)
                         : std::string(kSqlCabecalhoDevolucao) +
@@ -526,6 +526,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
 
       itens->Close();
       itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
+      if (Folha.ParametrosItens) Folha.ParametrosItens(nota, *itens);
       itens->Open();
       nota.Folhas = 0;
       int linha = Folha.PrimeiraLinhaItem - 1, linhas = 0;

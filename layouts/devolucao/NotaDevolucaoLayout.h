@@ -63,6 +63,11 @@ struct TFolhaDevolucao {
   // the sum of the returned quantities.
   std::string Volumes;
   std::string SqlItens;
+  // Whether the rural property the screen chose stands for the client's
+  // address (a form that finds the property itself says no).
+  bool PropriedadeDaTela = true;
+  // A form whose item query takes more than the return binds the rest.
+  std::function<void(TNotaDevolucao&, TQuery&)> ParametrosItens;
   // The number from the company's note sequence, under its lock, while the
   // configuration does not control the forms and the note was not printed;
   // else the incoming note's own number. Printed by FormatoNumero. The lock

@@ -13,6 +13,7 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoEkron.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Amastel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
@@ -130,6 +131,9 @@ LIB_EXPORT void ex_impressao_nota_devolucao_lumbrel(vorta::TComponent* Owner, vo
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaDevolucaoEkron(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_amastel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Amastel(Owner, RD);
+}
 LIB_EXPORT void ex_impressao_nota_devolucao_velmora(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Devolucao_Velmora(Owner, RD);
 }
@@ -190,6 +194,8 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
     {"ex_impressao_nota_devolucao_lumbrel",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_lumbrel)},
     {"ex_ImpressaoNotaDevolucaoEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoEkron)},
+    {"ex_impressao_nota_devolucao_amastel",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_amastel)},
     {"ex_impressao_nota_devolucao_velmora",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_velmora)},
     {"ex_impressao_nota_devolucao_dalverine",

@@ -136,6 +136,19 @@ class NotasDevolucao : public FrameTest {
           {{"P", Variant(p)}});
     db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET CODIGO_NATUREZA_OPERACAO = 5202");
     db.exec("UPDATE VORTA_MAT.NATUREZA_OPERACAO SET CODIGO_NATUREZA_REVERSA = 1202");
+    // Both products of material 70, whose single-kilo product (9) carries
+    // the ICMS group; both of the beef line.
+    db.exec(
+        "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, CODIGO_FAMILIA, CODIGO_GRUPO, "
+        "CODIGO_UNIDADE_MEDIDA) VALUES (70, 1, 1, 'KG')");
+    db.exec("INSERT INTO VORTA_MAT.FAMILIA (CODIGO_FAMILIA, DESCRICAO) VALUES (1, 'CARNES')");
+    db.exec(
+        "INSERT INTO VORTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO) VALUES (1, 1, "
+        "'BOVINOS')");
+    db.exec("INSERT INTO VORTA_VEN.LINHA (SEQUENCIAL_LINHA, DESCRICAO) VALUES (5, 'LINHA BOI')");
+    db.exec(
+        "UPDATE VORTA_VEN.PRODUTO SET CODIGO_MATERIAL = 70, SEQUENCIAL_LINHA = 5, "
+        "QUANTIDADE_CAIXA = 1");
     InsereClausulaIn(0, Variant(1));
   }
   ~NotasDevolucao() override { StopPrintRecorder(); }

@@ -12,6 +12,7 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoEkron.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Amastel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
@@ -303,6 +304,33 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
         {57, 10, "Nat. Op. Base Calculo ICMS"},
         {58, 1, ""},
         {68, 107, "9001"}},
+       "I/9001/9001"},
+      // Numbered and marked before it prints; the referenced notes close the
+      // item area.
+      {&Impressao_Nota_Devolucao_Amastel,
+       "Amastel",
+       {{2, 75, "XX"},
+        {7, 2, "DEVOLUCAO DE VENDA" + std::string(14, ' ') + "1202"},
+        {10, 2, "MERCADO BOM"},
+        {10, 64, "12.345.678/0001-99     15/03/2024"},
+        {12, 2, "RUA DOIS 20"},
+        {14, 60, "MS  283"},
+        {22, 2, "8     CAIXA DE OSSO/LINHA BOI"},
+        {22, 48, "000       3,000       10,00          30,00    12%"},
+        {23, 79, "      25,00"},
+        {24, 1, ""},
+        {25, 2, "DEVOLUCAO REFERENTE NF(s): 4321"},
+        {26, 1, ""},
+        {42, 8, "155,00"},
+        {42, 50, "0,00"},
+        {44, 82, "142,50"},
+        {47, 4, "O PROPRIO"},
+        {51, 85, "   10,000"},
+        {53, 2, "Declaramos que o(s) produto(s) está(ao) adequadamente embala"},
+        {57, 2, " DEVOLUCAO DE EMBALAGEM VAZIA:"},  // the collection point unset
+        {58, 1, ""},
+        {61, 5, "009001"},
+        {63, 1, ""}},
        "I/9001/9001"},
   };
   for (const auto& c : casos) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Amastel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
@@ -258,6 +259,130 @@ TEST_F(NotasDevolucao, VelmoraNumbersByTheIncomingNoteAndItsConfiguration) {
     EXPECT_EQ(Em(p, 41, 9), std::string(linha41, 'O'));
     EXPECT_EQ(Em(p, 42, 9), std::string(linha42, 'O'));
   }
+}
+
+// The plant's registration and collection point, and a returned batch of
+// the first item whose stock movement takes the note's number.
+class NotasDevolucaoAmastel : public NotasDevolucao {
+ protected:
+  NotasDevolucaoAmastel() {
+    db.exec(
+        "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, REGISTRO_FORMULARIO_DEVOLUCAO, "
+        "LOCAL_DEVOLUCAO_EMBALAGEM) VALUES (4, 'REG. 12.345-6', :L)",
+        {{"L", Variant("RUA DAS EMBALAGENS 100 - DOURADOS - MS - FONE 6734210000")}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, "
+        "SEQUENCIAL_PRODUTO) VALUES (700, 8)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (ID_DEVOLUCAO_CLIENTE_ITEM_LOTE, "
+        "ID_DEVOLUCAO_CLIENTE_ITEM, SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 101, 700)");
+  }
+  std::string Documento() {
+    return db
+        .value(
+            "SELECT NVL(DOCUMENTO, 0) FROM VORTA_VEN.CONTA_CORRENTE_PRODUTO "
+            "WHERE SEQUENCIAL_CONTA_CORRENTE = 700")
+        .AsString();
+  }
+};
+
+// 20 product rows of 1,00 and the referenced notes' row: 15 on the first
+// sheet, the carried total, 5 on the second after it, a blank line and the
+// references. The next number 1000000 would print as 000000: the return
+// takes 1000001 and is marked before its note prints; a reprint keeps it.
+TEST_F(NotasDevolucaoAmastel, AmastelNumbersBeforePrintingAndCarriesLongNotesOver) {
+  for (int i = 0; i < 18; ++i) Item(200 + i, 9, 1, 1, 1);
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = 1, VALOR_UNITARIO = 1");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999");
+  std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Amastel);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NE(Em(p[0], 36, 2), "");
+  EXPECT_EQ(Em(p[0], 37, 28), "A TRANSPORTAR....    15,00");
+  EXPECT_EQ(Em(p[0], 40, 78), "REG. 12.345-6");
+  EXPECT_EQ(Em(p[0], 42, 82), "******");
+  EXPECT_EQ(Em(p[0], 61, 1), "");
+  EXPECT_EQ(Em(p[0], 63, 5), "000001");
+  EXPECT_EQ(Em(p[1], 2, 75), "XX");
+  EXPECT_EQ(Em(p[1], 22, 1), "DE TRANSPORTE .....  15,00");
+  EXPECT_NE(Em(p[1], 27, 2), "");
+  EXPECT_EQ(Em(p[1], 28, 1), "");
+  EXPECT_EQ(Em(p[1], 29, 2), "DEVOLUCAO REFERENTE NF(s): 4321");
+  EXPECT_EQ(Em(p[1], 42, 82), "155,00");
+  EXPECT_EQ(Em(p[1], 57, 2).substr(30), "RUA DAS EMBALAGENS 100 - DOURA");
+  EXPECT_EQ(Em(p[1], 58, 2), "DOS - MS - FONE 6734210000");
+  EXPECT_EQ(Em(p[1], 61, 5), "1000001");
+  EXPECT_EQ(Marca(), "I/1000001/1000001");
+  EXPECT_EQ(Documento(), "1000001");
+
+  // 29 product rows and the references: the second sheet fills with 14
+  // after its carried total, and the references go to a third rather than
+  // over the return's observation on line 36.
+  for (int i = 18; i < 27; ++i) Item(200 + i, 9, 1, 1, 1);
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = 1, VALOR_UNITARIO = 1");
+  p = Imprime(&Impressao_Nota_Devolucao_Amastel);
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(Em(p[1], 37, 28), "A TRANSPORTAR....    29,00");
+  EXPECT_EQ(Em(p[2], 22, 1), "DE TRANSPORTE .....  29,00");
+  EXPECT_EQ(Em(p[2], 24, 2), "DEVOLUCAO REFERENTE NF(s): 4321");
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 5");
+  db.exec("UPDATE VORTA_VEN.CONTA_CORRENTE_PRODUTO SET DOCUMENTO = NULL");
+  EXPECT_EQ(Em(Imprime(&Impressao_Nota_Devolucao_Amastel).at(2), 61, 5), "000555");
+  EXPECT_EQ(Marca(), "I/1000001/5");
+  EXPECT_EQ(Documento(), "0");
+}
+
+// Each return prints the rural property of its own first outgoing note, or
+// its client's address when that note has none. A product's note with its
+// batches follows its row; the groups' ICMS note runs on to a second line.
+TEST_F(NotasDevolucaoAmastel, AmastelPrintsEachReturnsOwnPropertyAndItsProductsBatches) {
+  db.exec(
+      "INSERT INTO VORTA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, CIDADE, "
+      "UF) VALUES (8, 'FAZENDA BOA VISTA', 'ESTRADA 3', 'SIDROLANDIA', 'MS')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 8");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (902, 4400, 4, 10, 3, "
+      "45361)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, "
+      "CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_ENTRADA, DATA_EMISSAO) VALUES (301, 556, 4, 10, "
+      "45367, 45367)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA) "
+      "VALUES (2, 301)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
+      "SEQUENCIAL_NOTA_SAIDA, ID_DEVOLUCAO_CLIENTE_NOTA) VALUES (2, 902, 12)");
+  InsereClausulaIn(0, Variant(2));
+  db.exec(
+      "UPDATE VORTA_VEN.PRODUTO SET OBSERVACAO = 'MANTER REFRIGERADO' WHERE CODIGO_PRODUTO = 8");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE SET NUMERO_LOTE = 'L-77'");
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = :O",
+          {{"O", Variant(std::string(55, 'O') + std::string(65, 'P'))}});
+
+  const std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Amastel);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Em(p[0], 12, 2).substr(0, 27), "FAZENDA BOA VISTA-ESTRADA 3");
+  EXPECT_EQ(Em(p[0], 14, 2), "SIDROLANDIA" + std::string(47, ' ') + "MS  0");
+  EXPECT_EQ(Em(p[0], 23, 8), "MANTER REFRIGERADO     Lotes: L-77");
+  EXPECT_THAT(Em(p[0], 24, 2), StartsWith("9     PICANHA/LINHA BOI"));
+  EXPECT_EQ(Em(p[0], 25, 1), "");
+  EXPECT_EQ(Em(p[0], 26, 2), std::string(55, 'O'));
+  EXPECT_EQ(Em(p[0], 27, 2), std::string(65, 'P'));
+  EXPECT_EQ(Em(p[0], 28, 2), "DEVOLUCAO REFERENTE NF(s): 4321");
+  EXPECT_EQ(Em(p[1], 12, 2).substr(0, 11), "RUA DOIS 20");
+  EXPECT_EQ(Em(p[1], 22, 1), "");
+  EXPECT_EQ(Em(p[1], 23, 2), "DEVOLUCAO REFERENTE NF(s): 4400");
+  EXPECT_EQ(Em(p[1], 61, 5), "009002");
+  EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsString(),
+            "9002");
+
+  // The printer's set-up cancelled: nothing numbered, printed or marked.
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+  Impressora cancela(false);
+  EXPECT_THROW(Impressao_Nota_Devolucao_Amastel(tela.get(), &rd), EAbort);
+  EXPECT_EQ(Marca(), "-/0/9002");
 }
 
 }  // namespace

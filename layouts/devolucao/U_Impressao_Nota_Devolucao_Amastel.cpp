@@ -108,10 +108,11 @@ SELECT /*PRG #6470*/ REGISTRO_FORMULARIO_DEVOLUCAO, LOCAL_DEVOLUCAO_EMBALAGEM
  WHERE CODIGO_EMPRESA = :empresa
 )sql";
 
+// The packaging declaration, before the plant's collection point.
 constexpr const char* kDeclaracao =
-    "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para "
-    "suportar os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em "
-    "vigor.Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:";
+    "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
+    "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
+    "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:";
 
 double Empresa(const TNotaDevolucao& n) { return n.Valor("CODIGO_EMPRESA"); }
 double Devolucao(const TNotaDevolucao& n) { return n.Valor("ID_DEVOLUCAO_CLIENTE"); }

@@ -5,6 +5,7 @@
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/report/RDprint.h"
 
@@ -87,14 +88,45 @@ SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
 
 const char* ItensPedidoDevolucao() { return kSqlItensPedidoDevolucao; }
 
-void ImprimeATransportar(TRDprint& RD, int Linha, double Total) {
-  RD.Imp(Linha, 8, "A TRANSPORTAR" + ReplicaCaracter(u'.', 43));
-  RD.Imp(Linha, 66, RetRec(FormatFloat("##,###,##0.00", Total), 9));
+std::string QuantiaPedido(double valor) { return RetRec(FormatFloat("###,###,##0.00", valor), 10); }
+
+void ImprimeTotaisPedidoDevolucao(TNotaDevolucao& n, const TRodapePedidoDevolucao& p) {
+  TRDprint& rd = n.RD;
+  rd.Imp(p.LinhaTotais1, p.Base, QuantiaPedido(n.Valor("BASE_ICMS")));
+  rd.Imp(p.LinhaTotais1, p.Icms, QuantiaPedido(n.Valor("IMPOSTO_ICMS")));
+  rd.Imp(p.LinhaTotais1, p.Produtos, QuantiaPedido(n.Valor("TOTAL_PRODUTOS")));
+  rd.Imp(p.LinhaTotais2, p.Frete, QuantiaPedido(n.Valor("FRETE")));
+  rd.Imp(p.LinhaTotais2, p.Despesas, QuantiaPedido(n.Valor("DESPESAS_ACESSORIAS")));
+  rd.Imp(p.LinhaTotais2, p.Ipi, QuantiaPedido(n.Valor("VALOR_TOTAL_IPI")));
+  rd.Imp(p.LinhaTotais2, p.Total, QuantiaPedido(n.Valor("VALOR_TOTAL")));
 }
 
-void ImprimeDeTransporte(TRDprint& RD, int Linha, double Total) {
-  RD.Imp(Linha, 8, "DE TRANSPORTE" + ReplicaCaracter(u'.', 43));
-  RD.Imp(Linha, 65, RetRec(FormatFloat("###,###,##0.00", Total), 10));
+void ImprimeTransportePedidoDevolucao(TNotaDevolucao& n, const TRodapePedidoDevolucao& p) {
+  TRDprint& rd = n.RD;
+  rd.Imp(p.LinhaTransporte1, p.Transportadora, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+  rd.Imp(p.LinhaTransporte1, p.TipoFrete, n.Texto("TIPO_FRETE"));
+  if (p.PlacaCondensada)
+    rd.ImpF(p.LinhaTransporte1, p.Placa, n.Texto("PLACA_VEICULO"), {comp12});
+  else
+    rd.Imp(p.LinhaTransporte1, p.Placa, n.Texto("PLACA_VEICULO"));
+  rd.Imp(p.LinhaTransporte1, p.Cnpj, CnpjTransportadora(n.Texto("CGC_TRANSPORTADORA")));
+  rd.Imp(p.LinhaTransporte2, p.Endereco, n.Texto("ENDERECO_TRANSPORTADORA"));
+  rd.Imp(p.LinhaTransporte2, p.Cidade, n.Texto("CIDADE_TRANSPORTADORA"));
+  rd.Imp(p.LinhaTransporte2, p.Uf, n.Texto("UF_TRANSPORTADORA"));
+  rd.Imp(p.LinhaTransporte2, p.Inscricao, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  rd.Imp(p.LinhaVolumes, p.Volumes, n.Texto("QUANTIDADE_VOLUMES"));
+  rd.Imp(p.LinhaVolumes, p.Especie, n.Texto("ESPECIE_VOLUMES"));
+  if (n.Texto("TIPO_PESSOA") == "E")
+    rd.Imp(p.LinhaVolumes, p.PesoBruto, RetRec(FormatFloat("###.00", n.Valor("PESO_BRUTO")), 10));
+  rd.Imp(p.LinhaVolumes, p.PesoLiquido, RetRec(FormatFloat("###.00", n.Valor("PESO_LIQUIDO")), 10));
+}
+
+std::string DocumentoPedidoDevolucao(const TNotaDevolucao& n) {
+  return n.Texto("TIPO_PESSOA") == "E" ? "00.000.000/0000-00" : n.DocumentoCliente();
+}
+
+std::string InscricaoPedidoDevolucao(const TNotaDevolucao& n) {
+  return n.Texto("TIPO_PESSOA") == "E" ? "ISENTO" : n.Texto("INSCRICAO_ESTADUAL_CLIENTE");
 }
 
 std::string CfopComPonto(const std::string& Codigo) {

@@ -1,6 +1,9 @@
 #include "layouts/devolucao/TransporteDevolucao.h"
 
+#include "invoicing/RotinasTextoFixo.h"
+#include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "platform/report/RDprint.h"
 
 namespace vorta {
 
@@ -27,6 +30,36 @@ int ContaFolhas(TQuery& itens, const TTransporteDevolucao& r) {
 }
 
 }  // namespace
+
+void TransporteComPontos(TTransporteDevolucao& r, TRDprint& rd) {
+  r.Entrada = [&rd](int linha, double total) {
+    rd.Imp(linha, 8, "DE TRANSPORTE" + std::string(43, '.'));
+    rd.Imp(linha, 65, RetRec(FormatFloat("###,###,##0.00", total), 10));
+  };
+  r.Saida = [&rd](int linha, double total) {
+    rd.Imp(linha, 8, "A TRANSPORTAR" + std::string(43, '.'));
+    rd.Imp(linha, 66, RetRec(FormatFloat("##,###,##0.00", total), 9));
+  };
+}
+
+void TransporteCurto(TTransporteDevolucao& r, TRDprint& rd, int colunaEntrada, int colunaSaida) {
+  r.Entrada = [&rd, colunaEntrada](int linha, double total) {
+    rd.Imp(linha, colunaEntrada, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", total));
+  };
+  r.Saida = [&rd, colunaSaida](int linha, double total) {
+    rd.Imp(linha, colunaSaida, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
+  };
+}
+
+void ImprimeAsteriscos(TRDprint& rd, std::initializer_list<TAsteriscos> caixas) {
+  for (const TAsteriscos& c : caixas) rd.Imp(c.Linha, c.Coluna, std::string(c.Quantos, '*'));
+}
+
+void ImprimeAsteriscos(TRDprint& rd, std::initializer_list<int> linhas,
+                       std::initializer_list<int> colunas, int quantos) {
+  for (int l : linhas)
+    for (int c : colunas) rd.Imp(l, c, std::string(quantos, '*'));
+}
 
 int TransportaItens(TQuery& Itens, const TTransporteDevolucao& r, int& Linha) {
   const int folhas = ContaFolhas(Itens, r);

@@ -3,10 +3,12 @@
 // in the query's order, a sheet closed with the running total carried out
 // when it is full, the next one opening with that total carried in.
 #include <functional>
+#include <initializer_list>
 
 namespace vorta {
 
 class TQuery;
+class TRDprint;
 
 struct TTransporteDevolucao {
   // The line before the first row, on the first sheet and on every further
@@ -32,6 +34,23 @@ struct TTransporteDevolucao {
   // sheets), starts the next one and prints its header.
   std::function<void(int folha, int folhas)> Fecha;
 };
+
+// The carried totals as the forms print them: "A TRANSPORTAR" and "DE
+// TRANSPORTE" followed by dots with the total at the end of the value
+// column, or the short texts with the total right after them, at the
+// columns given.
+void TransporteComPontos(TTransporteDevolucao& Regras, TRDprint& RD);
+void TransporteCurto(TTransporteDevolucao& Regras, TRDprint& RD, int ColunaEntrada,
+                     int ColunaSaida);
+
+// A run of asterisks over a box of a sheet the note goes on from.
+struct TAsteriscos {
+  int Linha, Coluna, Quantos;
+};
+void ImprimeAsteriscos(TRDprint& RD, std::initializer_list<TAsteriscos> Caixas);
+// The same run over the same columns of several lines.
+void ImprimeAsteriscos(TRDprint& RD, std::initializer_list<int> Linhas,
+                       std::initializer_list<int> Colunas, int Quantos);
 
 // Lays out the rows of Itens (open; from its first row on) and returns the
 // number of sheets they took; Linha is left on the last row's line.

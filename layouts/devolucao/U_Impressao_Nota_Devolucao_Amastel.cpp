@@ -229,23 +229,21 @@ void Item(TNotaDevolucao& n, int& linha) {
 }
 
 void Continua(TNotaDevolucao& n) {
-  TRDprint& rd = n.RD;
-  for (int l : {42, 44})
-    for (int c : {8, 24, 50, 70, 82}) rd.Imp(l, c, "******");
-  rd.Imp(47, 4, std::string(16, '*'));
-  rd.Imp(47, 58, "***");
-  rd.Imp(47, 60, std::string(8, '*'));
-  rd.Imp(47, 75, "***");
-  rd.Imp(49, 4, std::string(16, '*'));
-  rd.Imp(49, 48, std::string(16, '*'));
-  rd.Imp(49, 71, "***");
-  rd.Imp(49, 75, std::string(9, '*'));
-  rd.Imp(51, 10, "***");
-  rd.Imp(51, 20, "*****");
-  rd.Imp(51, 72, std::string(7, '*'));
-  rd.Imp(51, 85, std::string(7, '*'));
+  ImprimeAsteriscos(n.RD, {42, 44}, {8, 24, 50, 70, 82}, 6);
+  ImprimeAsteriscos(n.RD, {{47, 4, 16},
+                           {47, 58, 3},
+                           {47, 60, 8},
+                           {47, 75, 3},
+                           {49, 4, 16},
+                           {49, 48, 16},
+                           {49, 71, 3},
+                           {49, 75, 9},
+                           {51, 10, 3},
+                           {51, 20, 5},
+                           {51, 72, 7},
+                           {51, 85, 7}});
   Registro(n);
-  rd.Imp(63, 5, UltimosSeisDigitos(n.Numero));
+  n.RD.Imp(63, 5, UltimosSeisDigitos(n.Numero));
 }
 
 void AreaItens(TNotaDevolucao& n) {
@@ -258,12 +256,7 @@ void AreaItens(TNotaDevolucao& n) {
   regras.Linhas = [&] { return Linhas(n.Itens); };
   regras.Item = [&](int& linha) { Item(n, linha); };
   regras.Valor = [&] { return n.Itens.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat(); };
-  regras.Entrada = [&](int linha, double total) {
-    rd.Imp(linha, 1, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", total));
-  };
-  regras.Saida = [&](int linha, double total) {
-    rd.Imp(linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
-  };
+  TransporteCurto(regras, rd, 1, 28);
   regras.Fecha = [&](int, int) {
     Continua(n);
     rd.Novapagina();

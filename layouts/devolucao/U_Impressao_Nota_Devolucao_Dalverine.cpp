@@ -88,21 +88,20 @@ void Item(TNotaDevolucao& n, int& linha) {
 
 void Continua(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  for (int l : {42, 44})
-    for (int c : {14, 40, 63, 93, 123}) rd.Imp(l, c, "******");
-  rd.Imp(47, 6, std::string(16, '*'));
-  rd.Imp(47, 82, "***");
-  rd.Imp(47, 87, std::string(8, '*'));
-  rd.Imp(47, 102, "***");
-  rd.Imp(47, 114, std::string(8, '*'));
-  rd.Imp(49, 6, std::string(16, '*'));
-  rd.Imp(49, 65, std::string(16, '*'));
-  rd.Imp(49, 102, "***");
-  rd.Imp(49, 114, std::string(9, '*'));
-  rd.Imp(51, 6, "***");
-  rd.Imp(51, 28, "*****");
-  rd.Imp(51, 103, std::string(7, '*'));
-  rd.Imp(51, 127, std::string(7, '*'));
+  ImprimeAsteriscos(rd, {42, 44}, {14, 40, 63, 93, 123}, 6);
+  ImprimeAsteriscos(rd, {{47, 6, 16},
+                         {47, 82, 3},
+                         {47, 87, 8},
+                         {47, 102, 3},
+                         {47, 114, 8},
+                         {49, 6, 16},
+                         {49, 65, 16},
+                         {49, 102, 3},
+                         {49, 114, 9},
+                         {51, 6, 3},
+                         {51, 28, 5},
+                         {51, 103, 7},
+                         {51, 127, 7}});
   rd.Imp(63, 124, Numero(n));
 }
 
@@ -119,12 +118,7 @@ void AreaItens(TNotaDevolucao& n) {
   regras.Linhas = [&] { return n.Itens.FieldByName("OBSERVACAO")->IsNull() ? 1 : 2; };
   regras.Item = [&](int& linha) { Item(n, linha); };
   regras.Valor = [&] { return n.Itens.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat(); };
-  regras.Entrada = [&](int linha, double total) {
-    rd.Imp(linha, 10, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", total));
-  };
-  regras.Saida = [&](int linha, double total) {
-    rd.Imp(linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
-  };
+  TransporteCurto(regras, rd, 10, 28);
   regras.Fecha = [&](int, int) {
     Continua(n);
     rd.Novapagina();

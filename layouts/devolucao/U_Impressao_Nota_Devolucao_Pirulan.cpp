@@ -18,8 +18,6 @@ inline constexpr const char* kSqlColunasCabecalhoPirulan = R"sql(
 
 constexpr int kItensFolha = 15;
 
-bool Isento(const TNotaDevolucao& n) { return n.Texto("TIPO_PESSOA") == "E"; }
-
 void Cabecalho(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(4, 125, "XX");
@@ -27,7 +25,7 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.Imp(11, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
   rd.Imp(11, 62, CfopComPonto(n.Texto("CODIGO_NATUREZA_OPERACAO")));
   rd.Imp(15, 2, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(15, 110, Isento(n) ? "00.000.000/0000-00" : n.DocumentoCliente());
+  rd.Imp(15, 110, DocumentoPedidoDevolucao(n));
   rd.Imp(15, 151, n.Data("DATA_EMISSAO"));
   rd.Imp(17, 2, n.Texto("ENDERECO_CLIENTE"));
   rd.Imp(17, 90, n.Texto("BAIRRO_CLIENTE"));
@@ -36,7 +34,7 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.Imp(20, 2, n.Texto("CIDADE_CLIENTE"));
   rd.Imp(20, 75, n.Texto("FONE_CLIENTE"));
   rd.Imp(20, 103, n.Texto("UF_CLIENTE"));
-  rd.Imp(20, 115, Isento(n) ? "ISENTO" : n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+  rd.Imp(20, 115, InscricaoPedidoDevolucao(n));
 }
 
 std::string Quantia(double valor) { return RetRec(FormatFloat("###,###,##0.00", valor), 10); }
@@ -73,20 +71,18 @@ void NumeroPe(TNotaDevolucao& n) { n.RD.Imp(90, 151, n.NumeroImpresso()); }
 // A sheet the note goes on from: its boxes starred out.
 void Continua(TNotaDevolucao& n, int folha, int folhas) {
   TRDprint& rd = n.RD;
-  const std::string dez = ReplicaCaracter(u'*', 10), vinte = ReplicaCaracter(u'*', 20);
-  for (int l : {60, 63})
-    for (int c : {3, 40, 77, 115, 145}) rd.Imp(l, c, dez);
-  rd.Imp(67, 3, vinte);
-  rd.Imp(67, 89, "**");
-  rd.Imp(67, 105, dez);
-  rd.Imp(67, 124, "**");
-  rd.Imp(67, 135, dez);
-  rd.Imp(69, 3, vinte);
-  rd.Imp(69, 75, vinte);
-  rd.Imp(69, 124, "**");
-  rd.Imp(69, 135, dez);
-  rd.Imp(72, 3, "**");
-  for (int c : {30, 45, 75, 105, 150}) rd.Imp(72, c, dez);
+  ImprimeAsteriscos(rd, {60, 63}, {3, 40, 77, 115, 145}, 10);
+  ImprimeAsteriscos(rd, {{67, 3, 20},
+                         {67, 89, 2},
+                         {67, 105, 10},
+                         {67, 124, 2},
+                         {67, 135, 10},
+                         {69, 3, 20},
+                         {69, 75, 20},
+                         {69, 124, 2},
+                         {69, 135, 10},
+                         {72, 3, 2}});
+  ImprimeAsteriscos(rd, {72}, {30, 45, 75, 105, 150}, 10);
   Rotulo(n, folha, folhas);
   NumeroPe(n);
 }
@@ -98,8 +94,7 @@ void AreaItens(TNotaDevolucao& n) {
   regras.Primeira = regras.Seguintes = kItensFolha;
   regras.Item = [&](int& linha) { Item(n, linha); };
   regras.Valor = [&] { return n.Itens.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat(); };
-  regras.Entrada = [&](int linha, double total) { ImprimeDeTransporte(rd, linha, total); };
-  regras.Saida = [&](int linha, double total) { ImprimeATransportar(rd, linha, total); };
+  TransporteComPontos(regras, rd);
   regras.Fecha = [&](int folha, int folhas) {
     Continua(n, folha, folhas);
     rd.Novapagina();
@@ -109,31 +104,13 @@ void AreaItens(TNotaDevolucao& n) {
   n.Folhas = TransportaItens(n.Itens, regras, linha);
 }
 
-void Totais(TNotaDevolucao& n) {
-  TRDprint& rd = n.RD;
-  rd.Imp(60, 3, Quantia(n.Valor("BASE_ICMS")));
-  rd.Imp(60, 40, Quantia(n.Valor("IMPOSTO_ICMS")));
-  rd.Imp(60, 145, Quantia(n.Valor("TOTAL_PRODUTOS")));
-  rd.Imp(63, 3, Quantia(n.Valor("FRETE")));
-  rd.Imp(63, 40, Quantia(n.Valor("DESPESAS_ACESSORIAS")));
-  rd.Imp(63, 110, Quantia(n.Valor("VALOR_TOTAL_IPI")));
-  rd.Imp(63, 145, Quantia(n.Valor("VALOR_TOTAL")));
-}
+const TRodapePedidoDevolucao kRodape{60,  3,     40, 145, 63, 3,   40,  110, 145, 67, 2,  89, 105,
+                                     135, false, 69, 2,   75, 124, 135, 72,  6,   30, 90, 150};
+
+void Totais(TNotaDevolucao& n) { ImprimeTotaisPedidoDevolucao(n, kRodape); }
 
 void Transporte(TNotaDevolucao& n) {
-  TRDprint& rd = n.RD;
-  rd.Imp(67, 2, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(67, 89, n.Texto("TIPO_FRETE"));
-  rd.Imp(67, 105, n.Texto("PLACA_VEICULO"));
-  rd.Imp(67, 135, CnpjTransportadora(n.Texto("CGC_TRANSPORTADORA")));
-  rd.Imp(69, 2, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(69, 75, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(69, 124, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(69, 135, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
-  rd.Imp(72, 6, n.Texto("QUANTIDADE_VOLUMES"));
-  rd.Imp(72, 30, n.Texto("ESPECIE_VOLUMES"));
-  if (Isento(n)) rd.Imp(72, 90, RetRec(FormatFloat("###.00", n.Valor("PESO_BRUTO")), 10));
-  rd.Imp(72, 150, RetRec(FormatFloat("###.00", n.Valor("PESO_LIQUIDO")), 10));
+  ImprimeTransportePedidoDevolucao(n, kRodape);
   if (n.Folhas > 1) Rotulo(n, n.Folhas, n.Folhas);
 }
 

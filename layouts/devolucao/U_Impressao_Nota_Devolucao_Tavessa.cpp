@@ -45,8 +45,6 @@ constexpr const char* kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 3
 // and its carried-out line stays clear of the authorisation text on 37.
 constexpr int kItensPrimeiraFolha = 11, kItensFolhaSeguinte = 10;
 
-bool Isento(const TNotaDevolucao& n) { return n.Texto("TIPO_PESSOA") == "E"; }
-
 void Cabecalho(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(6, 61, "XX");
@@ -54,7 +52,7 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.ImpF(11, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
   rd.ImpF(11, 28, CfopComPonto(n.Texto("CODIGO_NATUREZA_OPERACAO")), {comp20});
   rd.ImpF(14, 2, Copy(n.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 94), {comp17});
-  rd.Imp(14, 53, Isento(n) ? "00.000.000/0000-00" : n.DocumentoCliente());
+  rd.Imp(14, 53, DocumentoPedidoDevolucao(n));
   rd.Imp(14, 73, n.Data("DATA_EMISSAO"));
   rd.ImpF(16, 2, Copy(n.Texto("ENDERECO_CLIENTE"), 1, 77), {comp17});
   rd.ImpF(16, 49, Copy(n.Texto("BAIRRO_CLIENTE"), 1, 23), {comp17});
@@ -63,7 +61,7 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.Imp(18, 2, n.Texto("CIDADE_CLIENTE"));
   rd.ImpF(18, 38, n.Texto("FONE_CLIENTE"), {comp17});
   rd.Imp(18, 49, n.Texto("UF_CLIENTE"));
-  rd.Imp(18, 53, Isento(n) ? "ISENTO" : n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+  rd.Imp(18, 53, InscricaoPedidoDevolucao(n));
 }
 
 // The receipt stub, on every sheet.
@@ -106,22 +104,21 @@ void Item(TNotaDevolucao& n, int linha) {
   }
 }
 
-std::string Asteriscos(int n) { return ReplicaCaracter(u'*', n); }
-
 // The marks of a sheet the note goes on from: its boxes starred out.
 void Continua(TNotaDevolucao& n, int folha, int folhas) {
   TRDprint& rd = n.RD;
   rd.Imp(37, 8, kAutorizacao);
-  for (int l : {47, 49})
-    for (int c : {2, 20, 36, 50, 67}) rd.Imp(l, c, Asteriscos(10));
-  for (int l : {52, 54}) {
-    rd.Imp(l, 2, Asteriscos(20));
-    rd.Imp(l, l == 52 ? 53 : 44, Asteriscos(l == 52 ? 10 : 20));
-    rd.Imp(l, 63, "**");
-    rd.Imp(l, 67, Asteriscos(10));
-  }
-  rd.Imp(56, 2, "**");
-  for (int c : {15, 33, 44, 57, 71}) rd.Imp(56, c, Asteriscos(10));
+  ImprimeAsteriscos(rd, {47, 49}, {2, 20, 36, 50, 67}, 10);
+  ImprimeAsteriscos(rd, {{52, 2, 20},
+                         {52, 53, 10},
+                         {52, 63, 2},
+                         {52, 67, 10},
+                         {54, 2, 20},
+                         {54, 44, 20},
+                         {54, 63, 2},
+                         {54, 67, 10},
+                         {56, 2, 2}});
+  ImprimeAsteriscos(rd, {56}, {15, 33, 44, 57, 71}, 10);
   rd.Imp(
       65, 13,
       "Folha " + FormatFloat("00", folha) + " / " + FormatFloat("00", folhas) + " - Continua...");
@@ -135,8 +132,7 @@ void AreaItens(TNotaDevolucao& n) {
   regras.Seguintes = kItensFolhaSeguinte;
   regras.Item = [&](int& linha) { Item(n, linha); };
   regras.Valor = [&] { return n.Itens.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat(); };
-  regras.Entrada = [&](int linha, double total) { ImprimeDeTransporte(rd, linha, total); };
-  regras.Saida = [&](int linha, double total) { ImprimeATransportar(rd, linha, total); };
+  TransporteComPontos(regras, rd);
   regras.Fecha = [&](int folha, int folhas) {
     Continua(n, folha, folhas);
     Canhoto(n);
@@ -147,33 +143,15 @@ void AreaItens(TNotaDevolucao& n) {
   n.Folhas = TransportaItens(n.Itens, regras, linha);
 }
 
-void Totais(TNotaDevolucao& n) {
-  TRDprint& rd = n.RD;
-  rd.Imp(47, 3, Quantia(n.Valor("BASE_ICMS")));
-  rd.Imp(47, 20, Quantia(n.Valor("IMPOSTO_ICMS")));
-  rd.Imp(47, 70, Quantia(n.Valor("TOTAL_PRODUTOS")));
-  rd.Imp(49, 3, Quantia(n.Valor("FRETE")));
-  rd.Imp(49, 36, Quantia(n.Valor("DESPESAS_ACESSORIAS")));
-  rd.Imp(49, 50, Quantia(n.Valor("VALOR_TOTAL_IPI")));
-  rd.Imp(49, 70, Quantia(n.Valor("VALOR_TOTAL")));
-}
+const TRodapePedidoDevolucao kRodape{47, 3,    20, 70, 49, 3,  36, 50, 70, 52, 2,  50, 53,
+                                     65, true, 54, 2,  44, 63, 66, 56, 6,  19, 56, 70};
+
+void Totais(TNotaDevolucao& n) { ImprimeTotaisPedidoDevolucao(n, kRodape); }
 
 void Transporte(TNotaDevolucao& n) {
-  TRDprint& rd = n.RD;
-  rd.Imp(52, 2, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(52, 50, n.Texto("TIPO_FRETE"));
-  rd.ImpF(52, 53, n.Texto("PLACA_VEICULO"), {comp12});
-  rd.Imp(52, 65, CnpjTransportadora(n.Texto("CGC_TRANSPORTADORA")));
-  rd.Imp(54, 2, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(54, 44, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(54, 63, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(54, 66, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
-  rd.Imp(56, 6, n.Texto("QUANTIDADE_VOLUMES"));
-  rd.Imp(56, 19, n.Texto("ESPECIE_VOLUMES"));
-  if (Isento(n)) rd.Imp(56, 56, RetRec(FormatFloat("###.00", n.Valor("PESO_BRUTO")), 10));
-  rd.Imp(56, 70, RetRec(FormatFloat("###.00", n.Valor("PESO_LIQUIDO")), 10));
+  ImprimeTransportePedidoDevolucao(n, kRodape);
   if (n.Folhas > 1)
-    rd.Imp(65, 13, "Folha " + FormatFloat("00", n.Folhas) + " / " + FormatFloat("00", n.Folhas));
+    n.RD.Imp(65, 13, "Folha " + FormatFloat("00", n.Folhas) + " / " + FormatFloat("00", n.Folhas));
 }
 
 // Up to 210 characters of a text in one line, 70 a line.

@@ -77,7 +77,7 @@ int TransportaItens(TQuery& Itens, const TTransporteDevolucao& r, int& Linha) {
     }
     naFolha += LinhasDoItem(r);
     r.Item(Linha);
-    total += r.Valor();
+    total += r.Valor ? r.Valor() : Itens.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat();
     const bool segue = Itens.RecNo() < Itens.RecordCount();
     if (naFolha >= (transportou ? r.Seguintes : r.Primeira) && (segue || r.FechaCheia)) {
       pendente = true;

@@ -27,7 +27,8 @@ struct TTransporteDevolucao {
   // Prints the current row from the line given and leaves the line on the
   // row's last one.
   std::function<void(int& linha)> Item;
-  // The row's share of the running total.
+  // The row's share of the running total; its VALOR_TOTAL_PRODUTO when not
+  // given.
   std::function<double()> Valor;
   std::function<void(int linha, double total)> Entrada, Saida;
   // Closes a full sheet (its foot, given the sheet's number and the note's

@@ -255,7 +255,6 @@ void AreaItens(TNotaDevolucao& n) {
   regras.TransportaNegativo = true;
   regras.Linhas = [&] { return Linhas(n.Itens); };
   regras.Item = [&](int& linha) { Item(n, linha); };
-  regras.Valor = [&] { return n.Itens.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat(); };
   TransporteCurto(regras, rd, 1, 28);
   regras.Fecha = [&](int, int) {
     Continua(n);

@@ -117,7 +117,6 @@ void AreaItens(TNotaDevolucao& n) {
   regras.TransportaNegativo = true;
   regras.Linhas = [&] { return n.Itens.FieldByName("OBSERVACAO")->IsNull() ? 1 : 2; };
   regras.Item = [&](int& linha) { Item(n, linha); };
-  regras.Valor = [&] { return n.Itens.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat(); };
   TransporteCurto(regras, rd, 10, 28);
   regras.Fecha = [&](int, int) {
     Continua(n);

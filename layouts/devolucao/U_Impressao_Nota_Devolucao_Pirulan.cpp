@@ -93,7 +93,6 @@ void AreaItens(TNotaDevolucao& n) {
   regras.Inicio = 31;
   regras.Primeira = regras.Seguintes = kItensFolha;
   regras.Item = [&](int& linha) { Item(n, linha); };
-  regras.Valor = [&] { return n.Itens.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat(); };
   TransporteComPontos(regras, rd);
   regras.Fecha = [&](int folha, int folhas) {
     Continua(n, folha, folhas);

@@ -131,7 +131,6 @@ void AreaItens(TNotaDevolucao& n) {
   regras.Primeira = kItensPrimeiraFolha;
   regras.Seguintes = kItensFolhaSeguinte;
   regras.Item = [&](int& linha) { Item(n, linha); };
-  regras.Valor = [&] { return n.Itens.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat(); };
   TransporteComPontos(regras, rd);
   regras.Fecha = [&](int folha, int folhas) {
     Continua(n, folha, folhas);

@@ -45,6 +45,9 @@ constexpr const char* kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 3
 // and its carried-out line stays clear of the authorisation text on 37.
 constexpr int kItensPrimeiraFolha = 11, kItensFolhaSeguinte = 10;
 
+// The tax notes end above the sheet's page text (65) and its stub (69).
+constexpr int kUltimaLinhaObservacoes = 64;
+
 void Cabecalho(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(6, 61, "XX");
@@ -158,7 +161,7 @@ void ImprimeTextoFatiado(TRDprint& rd, const std::string& texto, int& linha) {
   const std::string uma = TextoEmUmaLinha(texto);
   for (int de : {1, 71, 141}) {
     const std::string fatia = Copy(uma, de, 70);
-    if (fatia.empty()) continue;
+    if (fatia.empty() || linha > kUltimaLinhaObservacoes) continue;
     rd.ImpF(linha, 2, fatia, {comp17});
     ++linha;
   }

@@ -84,11 +84,25 @@ TEST_F(NotasDevolucao, TavessaPrintsTheExemptAndSuframaMarksAndTheTaxNotes) {
   EXPECT_EQ(Em(p, 64, 2), std::string(10, 'S'));
   EXPECT_EQ(Marca(), "I/555/555");
 
+  // More notes stop above the page text and the stub.
+  db.exec("UPDATE VORTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 2 WHERE CODIGO_PRODUTO = 9");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+      "DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, "
+      "CODIGO_NATUREZA_OPERACAO, OBSERVACAO) VALUES (2, 2, 5, 3, '000', 12, 5202, :O)",
+      {{"O", Variant(std::string(140, 'T'))}});
+  ui.expectFileDialog("TPrintDialog").confirm();
+  const Pagina q = Imprime(&Impressao_Nota_Devolucao_Tavessa).at(0);
+  EXPECT_NE(Em(q, 64, 2), "");
+  EXPECT_EQ(Em(q, 65, 1), "");
+  EXPECT_EQ(Em(q, 66, 1), "");
+  EXPECT_EQ(Em(q, 69, 24), "77 - MERCADO BOM                     142,50    000555");
+
   db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
   ui.expectFileDialog("TPrintDialog").cancel();
   Impressao_Nota_Devolucao_Tavessa(tela.get(), &rd);
   EXPECT_EQ(Marca(), "-/555/555");
-  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+  EXPECT_EQ(RecordedPrintJobs().size(), 2u);
 }
 
 // The line of a page whose text from the column on starts with Texto; 0

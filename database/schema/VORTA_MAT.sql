@@ -1907,5 +1907,5 @@ ALTER TABLE VORTA_MAT.NATUREZA_OPERACAO ADD CODIGO_NATUREZA_REVERSA NUMBER;
 -- The families of materials, joined by the Amastel return-note items (devol).
 CREATE TABLE VORTA_MAT.FAMILIA (
   CODIGO_FAMILIA                 NUMBER NOT NULL PRIMARY KEY,
-  DESCRICAO                      VARCHAR2(60)
+  DESCRICAO                      VARCHAR2(60)  -- the family's name, as its material group has one
 );

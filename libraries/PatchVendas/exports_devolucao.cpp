@@ -131,21 +131,21 @@ LIB_EXPORT void ex_impressao_nota_devolucao_lumbrel(vorta::TComponent* Owner, vo
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaDevolucaoEkron(Owner, RD);
 }
-LIB_EXPORT void ex_impressao_nota_devolucao_amastel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Amastel(Owner, RD);
+LIB_EXPORT void ex_impressao_nota_devolucao_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Tavessa(Owner, RD);
 }
-LIB_EXPORT void ex_impressao_nota_devolucao_velmora(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Velmora(Owner, RD);
+LIB_EXPORT void ex_impressao_nota_devolucao_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Pirulan(Owner, RD);
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_dalverine(vorta::TComponent* Owner,
                                                       vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Devolucao_Dalverine(Owner, RD);
 }
-LIB_EXPORT void ex_impressao_nota_devolucao_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Pirulan(Owner, RD);
+LIB_EXPORT void ex_impressao_nota_devolucao_amastel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Amastel(Owner, RD);
 }
-LIB_EXPORT void ex_impressao_nota_devolucao_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Tavessa(Owner, RD);
+LIB_EXPORT void ex_impressao_nota_devolucao_velmora(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Velmora(Owner, RD);
 }
 
 namespace {
@@ -194,16 +194,16 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
     {"ex_impressao_nota_devolucao_lumbrel",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_lumbrel)},
     {"ex_ImpressaoNotaDevolucaoEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoEkron)},
+    {"ex_impressao_nota_devolucao_tavessa",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_tavessa)},
+    {"ex_impressao_nota_devolucao_pirulan",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_pirulan)},
+    {"ex_impressao_nota_devolucao_dalverine",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_dalverine)},
     {"ex_impressao_nota_devolucao_amastel",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_amastel)},
     {"ex_impressao_nota_devolucao_velmora",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_velmora)},
-    {"ex_impressao_nota_devolucao_dalverine",
-     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_dalverine)},
-    {"ex_impressao_nota_devolucao_pirulan",
-     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_pirulan)},
-    {"ex_impressao_nota_devolucao_tavessa",
-     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_tavessa)},
 };
 
 }  // namespace

@@ -38,12 +38,14 @@ class TelaDevolucoes : public TComponent, public TOrigemNotaDevolucao {
 };
 
 // The clerk at the printer's set-up, who confirms it or cancels it.
-class Impressora : public PrintDialogs {
+// Named for this area: the test program links other areas' fixtures.
+class ImpressoraDevolucao : public PrintDialogs {
  public:
-  explicit Impressora(bool confirma = true) : confirma_(confirma), antes_(&CurrentPrintDialogs()) {
+  explicit ImpressoraDevolucao(bool confirma = true)
+      : confirma_(confirma), antes_(&CurrentPrintDialogs()) {
     SetPrintDialogs(this);
   }
-  ~Impressora() override { SetPrintDialogs(antes_); }
+  ~ImpressoraDevolucao() override { SetPrintDialogs(antes_); }
   PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
     PrinterChoice c;
     c.Confirmed = confirma_;
@@ -181,7 +183,7 @@ class NotasDevolucao : public FrameTest {
 
   std::unique_ptr<TelaDevolucoes> tela;
   TRDprint rd;
-  Impressora impressora;  // confirms the set-up unless a test cancels it
+  ImpressoraDevolucao impressora;  // confirms the set-up unless a test cancels it
 };
 
 struct Campo {

@@ -399,7 +399,7 @@ TEST_F(NotasDevolucao, ThePropertyOfThePrintStandsForTheClientsAddress) {
   EXPECT_EQ(Em(paginas.at(0), 15, 92).substr(0, 5), "P-123");
 
   db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
-  Impressora cancela(false);
+  ImpressoraDevolucao cancela(false);
   EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd), EAbort);
   EXPECT_EQ(Marca(), "-/0/555");
   EXPECT_EQ(RecordedPrintJobs().size(), 1u);

@@ -394,7 +394,7 @@ TEST_F(NotasDevolucaoAmastel, AmastelPrintsEachReturnsOwnPropertyAndItsProductsB
 
   // The printer's set-up cancelled: nothing numbered, printed or marked.
   db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
-  Impressora cancela(false);
+  ImpressoraDevolucao cancela(false);
   EXPECT_THROW(Impressao_Nota_Devolucao_Amastel(tela.get(), &rd), EAbort);
   EXPECT_EQ(Marca(), "-/0/9002");
 }

@@ -2699,16 +2699,25 @@ CREATE TABLE VORTA_VEN.TIPO_FATURAMENTO (
 );
 -- Brantel return-note forms: the product's IPI rate on the chemicals form.
 ALTER TABLE VORTA_VEN.PRODUTO ADD ALIQUOTA_IPI NUMBER;
--- Return notes that describe a product as its order billed it (devol).
-ALTER TABLE VORTA_VEN.ITEM_PEDIDO ADD DESCRICAO_FATURAMENTO VARCHAR2(100);
--- The Amastel return notes (devol): the product line in each item's
--- description, the product's note, the batches a returned item came back in
--- and the stock movement each batch's document stamps.
+
+-- Amastel stand-alone note forms: the product's observation printed below
+-- its item, and the product line the item rows name.
+ALTER TABLE VORTA_VEN.PRODUTO ADD OBSERVACAO VARCHAR2(500);
 CREATE TABLE VORTA_VEN.LINHA (
   SEQUENCIAL_LINHA               NUMBER NOT NULL PRIMARY KEY,
-  DESCRICAO                      VARCHAR2(60)
+  DESCRICAO                      VARCHAR2(100)
 );
-ALTER TABLE VORTA_VEN.PRODUTO ADD OBSERVACAO VARCHAR2(200);
+CREATE INDEX VORTA_VEN.IX_PRODUTO_SEQUENCIAL_LINHA ON VORTA_VEN.PRODUTO (SEQUENCIAL_LINHA);
+-- Tavessa and Morvalia note layouts: the carrier's document is punctuated
+-- as a company's ("J") or a person's ("F").
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD TIPO_PESSOA VARCHAR2(1);
+-- The item's ICMS base, on which a sale to a public body shows the ICMS it
+-- leaves out.
+ALTER TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO ADD BASE_CALCULO NUMBER;
+-- Return notes that describe a product as its order billed it (devol).
+ALTER TABLE VORTA_VEN.ITEM_PEDIDO ADD DESCRICAO_FATURAMENTO VARCHAR2(100);
+-- The Amastel return notes (devol): the batches a returned item came back
+-- in and the stock movement each batch's document stamps.
 ALTER TABLE VORTA_VEN.CONTA_CORRENTE_PRODUTO ADD DOCUMENTO NUMBER;
 CREATE TABLE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (
   ID_DEVOLUCAO_CLIENTE_ITEM_LOTE NUMBER NOT NULL PRIMARY KEY,  -- the row's own key

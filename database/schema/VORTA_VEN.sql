@@ -2727,3 +2727,18 @@ ALTER TABLE VORTA_VEN.ITEM_PEDIDO_LOTE ADD SEQUENCIAL_CONTA_CORRENTE NUMBER;
 ALTER TABLE VORTA_VEN.CONTA_CORRENTE_PRODUTO ADD DOCUMENTO VARCHAR2(20);
 -- The product's own remark under its item line and the product lines are
 -- the stand-alone forms' (above).
+-- Return notes that describe a product as its order billed it (devol).
+ALTER TABLE VORTA_VEN.ITEM_PEDIDO ADD DESCRICAO_FATURAMENTO VARCHAR2(100);
+-- The Amastel return notes: the batches a returned item came back in; the
+-- stock movement's document each batch stamps is the outgoing forms' (above).
+CREATE TABLE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (
+  ID_DEVOLUCAO_CLIENTE_ITEM_LOTE NUMBER NOT NULL PRIMARY KEY,  -- the row's own key
+  ID_DEVOLUCAO_CLIENTE_ITEM      NUMBER NOT NULL,
+  SEQUENCIAL_CONTA_CORRENTE      NUMBER NOT NULL,
+  NUMERO_LOTE                    VARCHAR2(30)  -- the batch's number, as the item's note lists it
+);
+CREATE INDEX VORTA_VEN.IX_DEVOLUCAO_CLIENTE_ITEM_LOTE_ITEM ON VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (ID_DEVOLUCAO_CLIENTE_ITEM);
+-- The fixed texts of a company's return-note form: the plant's registration
+-- and the address and telephone of its collection point for empty packaging.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD REGISTRO_FORMULARIO_DEVOLUCAO VARCHAR2(19);
+ALTER TABLE VORTA_VEN.PARAMETROS ADD LOCAL_DEVOLUCAO_EMBALAGEM VARCHAR2(104);

@@ -14,6 +14,16 @@ namespace vorta {
 // transaction).
 void GeraHistoria(sqlite3* db, const PlantOptions& options, double today, std::ostream* progress);
 
+// The last keys the demo left before the history was written.
+struct InicioDaHistoria {
+  long long OrdemGado = 0, TituloPagar = 0, TituloReceber = 0, NotaSaida = 0, Cliente = 0;
+};
+
+// Writes what the history's settlements, titles and branch sales leave
+// behind (after the history's indexes are built: it reads the history
+// through them): `dias` days up to `today`.
+void GeraLiquidacoes(sqlite3* db, const InicioDaHistoria& inicio, double today, double dias);
+
 namespace planta {
 [[noreturn]] void Fail(sqlite3* db, const std::string& what);
 void Exec(sqlite3* db, const std::string& sql);

@@ -248,11 +248,23 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
                    "COUNT(*) FROM VORTA_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = "
                    "O.ID_ORDEM_COMPRA_GADO) <> 1"),
             0);
-  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_PEC.ACERTO A WHERE ROUND(A.VALOR_LIQUIDO + "
-                   "A.VALOR_FUNRURAL, 2) <> (SELECT ROUND(SUM(I.PESO_MEDIO * I.VALOR_ARROBA * "
-                   "I.QUANTIDADE), 2) FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO I WHERE "
-                   "I.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO)"),
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_PEC.ACERTO A WHERE ABS(A.VALOR_LIQUIDO + "
+                   "A.VALOR_FUNRURAL - (SELECT SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE) "
+                   "FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO I WHERE I.ID_ORDEM_COMPRA_GADO = "
+                   "A.ID_ORDEM_COMPRA_GADO)) > 0.00501"),
             0);
+  // A received order of the history, slaughtered two days before, is being
+  // settled.
+  EXPECT_EQ(
+      number("SELECT COUNT(*) FROM VORTA_PEC.ORDEM_COMPRA_GADO O WHERE O.SITUACAO = 'RE' "
+             "AND O.TIPO_REGISTRO = 'C' AND O.DATA_ABATE + 2 <= " +
+             std::to_string(kHoje) +
+             " AND EXISTS (SELECT 1 FROM VORTA_PEC.LOTE_ABATE L WHERE "
+             "L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO) AND (O.DATA_LIBERACAO_FAT IS "
+             "NULL OR (SELECT COUNT(*) FROM VORTA_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = "
+             "O.ID_ORDEM_COMPRA_GADO AND A.ENCERRADO = 0) <> 1)"),
+      0);
+  EXPECT_GT(number("SELECT COUNT(*) FROM VORTA_PEC.ACERTO WHERE ENCERRADO = 0"), 0);
   // The settlement screens find each settled order (released, batch and
   // producer note) and its own note; the rancher's note is for what the
   // cattle are worth, the plant's for that less the funrural, which the
@@ -268,7 +280,8 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
         "A.ID_ACERTO AND P.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO) <> ROUND(A.VALOR_LIQUIDO "
         "+ A.VALOR_FUNRURAL, 2)",
         "(SELECT N.VALOR_TOTAL FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = "
-        "A.SEQUENCIAL_NOTA_ENTRADA AND N.ORIGEM = 'F' AND N.SITUACAO = 'F') <> A.VALOR_LIQUIDO",
+        "A.SEQUENCIAL_NOTA_ENTRADA AND N.ORIGEM = 'F' AND N.SITUACAO = DECODE(A.ENCERRADO, 1, 'F', "
+        "'A')) <> A.VALOR_LIQUIDO",
         "(SELECT SUM(F.VALOR) FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO F, VORTA_FIN.TITULO_PAGAR T "
         "WHERE F.ID_ACERTO = A.ID_ACERTO AND F.SITUACAO_PAGAMENTO = 'C' AND "
         "T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR AND T.VALOR = F.VALOR AND "

@@ -27,6 +27,7 @@ namespace vorta {
 
 using planta::Exec;
 using planta::Fail;
+using planta::Max;
 
 namespace {
 
@@ -82,15 +83,6 @@ bool Exists(sqlite3* db, const std::string& table, const std::string& where) {
   bool found = sqlite3_step(stmt) == SQLITE_ROW;
   sqlite3_finalize(stmt);
   return found;
-}
-
-long long Max(sqlite3* db, const std::string& table, const std::string& column) {
-  std::string sql = "SELECT COALESCE(MAX(" + column + "), 0) FROM \"" + table + "\"";
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) Fail(db, sql);
-  long long value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
-  sqlite3_finalize(stmt);
-  return value;
 }
 
 // One prepared INSERT of a table's listed columns, run once per row.

@@ -1,6 +1,6 @@
 #pragma once
 // What the plant file's build shares between its parts: the history's
-// generator and the two SQLite chores both sides need.
+// generator and the SQLite chores they need.
 #include <sqlite3.h>
 
 #include <ostream>
@@ -27,6 +27,8 @@ void GeraLiquidacoes(sqlite3* db, const InicioDaHistoria& inicio, double today, 
 namespace planta {
 [[noreturn]] void Fail(sqlite3* db, const std::string& what);
 void Exec(sqlite3* db, const std::string& sql);
+// The highest value of a table's column (0 when it has no rows).
+long long Max(sqlite3* db, const std::string& table, const std::string& column);
 }  // namespace planta
 
 }  // namespace vorta

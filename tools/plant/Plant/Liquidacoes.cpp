@@ -11,17 +11,9 @@
 namespace vorta {
 
 using planta::Exec;
+using planta::Max;
 
 namespace {
-
-long long Maior(sqlite3* db, const std::string& tabela, const std::string& coluna) {
-  std::string sql = "SELECT COALESCE(MAX(" + coluna + "), 0) FROM \"" + tabela + "\"";
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) planta::Fail(db, sql);
-  long long valor = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
-  sqlite3_finalize(stmt);
-  return valor;
-}
 
 // A key, a count or a day written into a statement.
 struct Numero {
@@ -271,35 +263,34 @@ UPDATE "VORTA_VEN.ITEM_PEDIDO"
 }  // namespace
 
 void GeraLiquidacoes(sqlite3* db, const InicioDaHistoria& inicio, double today, double dias) {
-  Exec(db, Com(kFornecedores,
-               {{"FORNECEDOR", Maior(db, "VORTA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR")}}));
+  Exec(db,
+       Com(kFornecedores, {{"FORNECEDOR", Max(db, "VORTA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR")}}));
   Exec(
       db,
       Com(kLiquidacoes,
           {{"ORDENS", inicio.OrdemGado},
-           {"ACERTO", Maior(db, "VORTA_PEC.ACERTO", "ID_ACERTO")},
+           {"ACERTO", Max(db, "VORTA_PEC.ACERTO", "ID_ACERTO")},
            {"HOJE", today},
-           {"ACERTO_LOTE", Maior(db, "VORTA_PEC.ACERTO_LOTE", "ID_ACERTO_LOTE")},
-           {"NFP", Maior(db, "VORTA_PEC.NOTA_FISCAL_PRODUTOR", "ID_NOTA_FISCAL_PRODUTOR")},
+           {"ACERTO_LOTE", Max(db, "VORTA_PEC.ACERTO_LOTE", "ID_ACERTO_LOTE")},
+           {"NFP", Max(db, "VORTA_PEC.NOTA_FISCAL_PRODUTOR", "ID_NOTA_FISCAL_PRODUTOR")},
            {"ITEM_NFP",
-            Maior(db, "VORTA_PEC.ITEM_NOTA_FISCAL_PRODUTOR", "ID_ITEM_NOTA_FISCAL_PRODUTOR")},
-           {"NOTA", Maior(db, "VORTA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA")},
+            Max(db, "VORTA_PEC.ITEM_NOTA_FISCAL_PRODUTOR", "ID_ITEM_NOTA_FISCAL_PRODUTOR")},
+           {"NOTA", Max(db, "VORTA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA")},
            // The plant's own notes for cattle, numbered in a range of their own.
            {"NUMERO", 2000000LL},
-           {"TITULO", Maior(db, "VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR")},
-           {"ITEM_ESPECIE", Maior(db, "VORTA_PEC.ITEM_ESPECIE_NOTA", "ID_ITEM_ESPECIE_NOTA")},
-           {"TRIBUTACAO",
-            Maior(db, "VORTA_MAT.TRIBUTACAO_ENTRADA", "SEQUENCIAL_TRIBUTACAO_ENTRADA")},
-           {"ACERTO_NOTA", Maior(db, "VORTA_PEC.ACERTO_NOTA_FISCAL", "ID_ACERTO_NOTA_FISCAL")},
-           {"FORMA", Maior(db, "VORTA_PEC.ACERTO_FORMA_PAGAMENTO", "ID_ACERTO_FORMA_PAGAMENTO")}}));
+           {"TITULO", Max(db, "VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR")},
+           {"ITEM_ESPECIE", Max(db, "VORTA_PEC.ITEM_ESPECIE_NOTA", "ID_ITEM_ESPECIE_NOTA")},
+           {"TRIBUTACAO", Max(db, "VORTA_MAT.TRIBUTACAO_ENTRADA", "SEQUENCIAL_TRIBUTACAO_ENTRADA")},
+           {"ACERTO_NOTA", Max(db, "VORTA_PEC.ACERTO_NOTA_FISCAL", "ID_ACERTO_NOTA_FISCAL")},
+           {"FORMA", Max(db, "VORTA_PEC.ACERTO_FORMA_PAGAMENTO", "ID_ACERTO_FORMA_PAGAMENTO")}}));
   Exec(db, Com(kTitulosPagar, {{"DESDE", inicio.TituloPagar}}));
   Exec(db,
        Com(kBoletos,
            {{"DESDE", inicio.TituloReceber},
-            {"BOLETO", Maior(db, "VORTA_FIN.TITULO_RECEBER_BOLETO", "ID_TITULO_RECEBER_BOLETO")}}));
+            {"BOLETO", Max(db, "VORTA_FIN.TITULO_RECEBER_BOLETO", "ID_TITULO_RECEBER_BOLETO")}}));
   Exec(db, Com(kDevolucoes,
                {{"DESDE", inicio.NotaSaida},
-                {"DEVOLUCAO", Maior(db, "VORTA_VEN.DEVOLUCAO_PEDIDO", "ID_DEVOLUCAO_PEDIDO")}}));
+                {"DEVOLUCAO", Max(db, "VORTA_VEN.DEVOLUCAO_PEDIDO", "ID_DEVOLUCAO_PEDIDO")}}));
   long long numero = 0;
   {
     sqlite3_stmt* stmt = nullptr;
@@ -315,10 +306,10 @@ void GeraLiquidacoes(sqlite3* db, const InicioDaHistoria& inicio, double today, 
                 {"DIA0", today - dias},
                 {"HOJE", today},
                 {"CLIENTES", inicio.Cliente},
-                {"CHAVE", Maior(db, "VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA")},
+                {"CHAVE", Max(db, "VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA")},
                 {"NUMERO", static_cast<double>(numero)},
-                {"ITEM", Maior(db, "VORTA_MAT.ITEM_NOTA_SERVICO", "SEQUENCIAL_ITEM_NOTA_SERVICO")},
-                {"TITULO", Maior(db, "VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER")}}));
+                {"ITEM", Max(db, "VORTA_MAT.ITEM_NOTA_SERVICO", "SEQUENCIAL_ITEM_NOTA_SERVICO")},
+                {"TITULO", Max(db, "VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER")}}));
   // New rows of the screens take keys after these.
   const struct {
     const char *sequencia, *tabela, *coluna;
@@ -343,7 +334,7 @@ void GeraLiquidacoes(sqlite3* db, const InicioDaHistoria& inicio, double today, 
   };
   for (const auto& s : kSequencias)
     Exec(db, "UPDATE \"vorta.sequences\" SET LAST_VALUE = MAX(LAST_VALUE, " +
-                 std::to_string(Maior(db, s.tabela, s.coluna)) + ") WHERE NAME = '" + s.sequencia +
+                 std::to_string(Max(db, s.tabela, s.coluna)) + ") WHERE NAME = '" + s.sequencia +
                  "'");
 }
 

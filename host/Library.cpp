@@ -69,7 +69,7 @@ std::vector<std::string> ScreenExports(const std::string& path) {
       // printer, they print through: no screen to open.
       std::string lower = name;
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (lower.rfind("ex_impressao", 0) == 0 || lower.rfind("ex_imprime_", 0) == 0) continue;
+      if (lower.rfind("ex_impressao", 0) == 0 || lower.rfind("ex_imprime", 0) == 0) continue;
       names.push_back(name);
     }
     break;

@@ -20,6 +20,15 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo*
 
 namespace {
 
+// The models a producer's note can be of.
+constexpr const char* kSqlModeloDocumentoFiscal = R"sql(
+SELECT 1 MODELO_DOCUMENTO_FISCAL, '1B - Nota Fiscal Avulsa' DESCRICAO_DOCUMENTO_FISCAL FROM DUAL
+UNION ALL SELECT 4, '04 - Nota Fiscal de Produtor' FROM DUAL
+UNION ALL SELECT 5, '55 - Nota Fiscal Eletrônica' FROM DUAL
+UNION ALL SELECT 6, '01 - Nota Fiscal Modelo 1' FROM DUAL
+UNION ALL SELECT 7, 'GTA - Guia Trânsito Animal' FROM DUAL
+)sql";
+
 constexpr const char* kSqlParceiro = R"sql(
 SELECT RAZAO_SOCIAL FROM VORTA_FIN.CLIENTE WHERE CGC = :CGC
 UNION ALL
@@ -81,6 +90,28 @@ SELECT F.RAZAO_SOCIAL, F.CGC, F.CODIGO_FORNECEDOR
                 WHERE N.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR)
    AND UPPER(NVL(F.RAZAO_SOCIAL, ' ')) LIKE :wordsearch ESCAPE '\'
  ORDER BY 1
+)sql";
+
+// The partner's incoming note of a typed number, among those the search
+// offers.
+constexpr const char* kSqlBuscaNota = R"sql(
+SELECT N.SEQUENCIAL_NOTA_ENTRADA
+  FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA IN
+       (SELECT NF.SEQUENCIAL_NOTA_ENTRADA
+          FROM VORTA_MAT.FORNECEDOR F, VORTA_MAT.NOTA_ENTRADA NF
+         WHERE F.CGC = :CGC AND NF.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR
+           AND NF.NOTA_ENTRADA = :NUMERO
+        UNION ALL
+        SELECT NC.SEQUENCIAL_NOTA_ENTRADA
+          FROM VORTA_FIN.CLIENTE C, VORTA_MAT.NOTA_ENTRADA NC
+         WHERE C.CGC = :CGC AND NC.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+           AND NC.NOTA_ENTRADA = :NUMERO)
+   AND NVL(N.SITUACAO, 'A') NOT IN ('R', 'C')
+   AND N.SEQUENCIAL_NOTA_ENTRADA <> :NOTA
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                    WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                      AND D.NOTA_ENTRADA_RELACIONADA = N.SEQUENCIAL_NOTA_ENTRADA)
 )sql";
 
 constexpr const char* kSqlNotaEntradaEscolhida = R"sql(
@@ -381,6 +412,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   if (!detalhe_) detalhe_ = F_Nota_Entrada_Detalhe_Novo;
   TDataSource* ds = detalhe_ ? detalhe_->DS_DocumentosRelacionados : nullptr;
   pc_Notas = make<TPageControl>(this, "pc_Notas", this);
+  pc_Notas->OnChange = [this](TObject* s) { pc_NotasChange(s); };
   auto campo = [this, ds](const char* nome, TWinControl* pai, const char* rotulo,
                           const char* coluna) {
     Rotulo(this, std::string("lb") + nome, pai, rotulo);
@@ -389,12 +421,16 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   ts_nota_entrada = Pagina(this, "ts_nota_entrada", pc_Notas, "Nota Entrada");
   edtFornecedorNE =
       campo("edtFornecedorNE", ts_nota_entrada, "Fornecedor/Cliente", "CODIGO_FORNECEDOR");
+  edtFornecedorNE->OnEnter = [this](TObject* s) { edtFornecedorNEEnter(s); };
   edtFornecedorNE->OnExit = [this](TObject* s) { edtFornecedorNEExit(s); };
   b_FornecedorNE =
       Botao(this, "b_FornecedorNE", ts_nota_entrada, "", "Pesquisa Fornecedores/Clientes");
   b_FornecedorNE->OnClick = [this](TObject* s) { b_FornecedorNEClick(s); };
   txtFornecedorNE = TextoDB(this, "txtFornecedorNE", ts_nota_entrada, ds, "CLIENTE_FORNECEDOR");
   edtNumeroNE = campo("edtNumeroNE", ts_nota_entrada, "Nº Nota", "NUMERO_DOCUMENTO");
+  edtNumeroNE->OnEnter = [this](TObject* s) { edtNumeroNEEnter(s); };
+  edtNumeroNE->OnExit = [this](TObject* s) { edtNumeroNEExit(s); };
+  Q_BuscaNota = QueryDaTela(this, "Q_BuscaNota", kSqlBuscaNota);
   b_NotaEntrada = Botao(this, "b_NotaEntrada", ts_nota_entrada, "", "Pesquisa Notas de Entrada");
   b_NotaEntrada->OnClick = [this](TObject* s) { b_NotaEntradaClick(s); };
   campo("edtEspecieNE", ts_nota_entrada, "Espécie", "ESPECIE");
@@ -444,8 +480,16 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
       pesquisa("b_Recebimento", TabNFP, "Pesquisa Recebimentos", &Tela::b_RecebimentoClick);
   txtFreteRG = TextoDB(this, "txtFreteRG", TabNFP, ds, "VALOR_FRETE");
   TabNP = Pagina(this, "TabNP", pc_Notas, "Nota Fiscal Produtor");
-  edtModeloNP =
-      campo("edtModeloNP", TabNP, "Modelo Documento Fiscal", "NP_MODELO_DOCUMENTO_FISCAL");
+  Q_modeloDocumentoFiscal = QueryDaTela(this, "Q_modeloDocumentoFiscal", kSqlModeloDocumentoFiscal);
+  DS_modeloDocumentoFiscal = make<TDataSource>(this, "DS_modeloDocumentoFiscal");
+  DS_modeloDocumentoFiscal->SetDataSet(Q_modeloDocumentoFiscal);
+  Rotulo(this, "lbedtModeloNP", TabNP, "Modelo Documento Fiscal");
+  edtModeloNP = make<TDBLookupComboBox>(this, "edtModeloNP", TabNP);
+  edtModeloNP->bind(ds, "NP_MODELO_DOCUMENTO_FISCAL");
+  edtModeloNP->ListSource = DS_modeloDocumentoFiscal;
+  edtModeloNP->KeyField = "MODELO_DOCUMENTO_FISCAL";
+  edtModeloNP->ListField = "DESCRICAO_DOCUMENTO_FISCAL";
+  edtModeloNP->OnCloseUp = [this](TObject* s) { edtModeloNPExit(s); };
   edtModeloNP->OnExit = [this](TObject* s) { edtModeloNPExit(s); };
   edtEspecieNP = campo("edtEspecieNP", TabNP, "Espécie", "ESPECIE");
   edtEspecieNP->SetEnabled(false);
@@ -540,14 +584,34 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
   result = Variant();
   vPecuaristaOld = Variant(0);
   const std::string tipo = n->FieldByName("TIPO_DOCUMENTOS_RELACIONADOS")->AsString();
-  TTabSheet* aba = tipo == "NS"   ? ts_nota_saida
+  TTabSheet* aba = tipo == "NE"   ? ts_nota_entrada
+                   : tipo == "NS" ? ts_nota_saida
                    : tipo == "RG" ? TabNFP
                    : tipo == "NP" ? TabNP
                    : tipo == "CT" ? TabCTe
-                                  : ts_nota_entrada;
-  aba->TabVisible = true;
+                                  : nullptr;
+  if (aba) {
+    aba->TabVisible = true;
+  } else if (nova) {
+    // A note of no kind lets a new row be any of the three the clerk picks.
+    for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida, TabNFP}) t->TabVisible = true;
+    aba = ts_nota_entrada;
+  } else {
+    // A saved row of such a note opens on the kind of document it holds.
+    const bool entrada = ValorOuZero(linha->FieldByName("NOTA_ENTRADA_RELACIONADA")->Value()) > 0;
+    const bool saida = ValorOuZero(linha->FieldByName("NOTA_SAIDA_RELACIONADA")->Value()) > 0;
+    aba = saida && !entrada ? ts_nota_saida
+          : !entrada && !saida && !linha->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()
+              ? TabNFP
+              : ts_nota_entrada;
+    aba->TabVisible = true;
+  }
   pc_Notas->SetActivePage(aba);
   edtValorRateio->SetVisible(ValorOuZero(n->FieldByName("RATEIO_MANUAL")->Value()) == 1);
+  if (tipo == "NP") {
+    Q_modeloDocumentoFiscal->Close();
+    Q_modeloDocumentoFiscal->Open();
+  }
   if (tipo == "NP" && nova) {
     linha->FieldByName("DATA_EMISSAO")
         ->SetValue(Variant(TDateTime(static_cast<int>(DataHoraServidor()))));
@@ -560,11 +624,22 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
   }
 }
 
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorNEEnter(TObject*) {
+  cgc_anterior = Trim(edtFornecedorNE->Text());
+  result = Variant();
+}
+
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorNEExit(TObject*) {
   TQuery* linha = detalhe_->q_DocumentosRelacionados;
   if (linha->State() == dsBrowse) return;
-  const std::string cgc = Trim(edtFornecedorNE->Text());
+  cgc_atual = Trim(edtFornecedorNE->Text());
+  if (cgc_atual == cgc_anterior) return;
+  // Another partner: the note found for the one before does not stand.
+  cgc_anterior = cgc_atual;
   linha->FieldByName("CLIENTE_FORNECEDOR")->SetAsString("");
+  for (const char* c : {"NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_ENTRADA"})
+    linha->FieldByName(c)->Clear();
+  const std::string& cgc = cgc_atual;
   if (cgc.empty()) return;
   auto q = AbreQuery(kSqlParceiro, {{"CGC", Variant(cgc)}});
   if (!q->IsEmpty()) linha->FieldByName("CLIENTE_FORNECEDOR")->SetValue(q->Fields(0)->Value());
@@ -582,8 +657,17 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaEntradaClick(TO
     return;
   }
   // The chosen note fills the row, partner included.
+  result = escolha;
   nota_entrada_relacionada = escolha;
-  auto nota = AbreQuery(kSqlNotaEntradaEscolhida, {{"NOTA", escolha}});
+  PreencheNotaEntrada(escolha);
+  seq_anterior = Trim(linha->FieldByName("NUMERO_DOCUMENTO")->AsString());
+  cgc_anterior = Trim(linha->FieldByName("CODIGO_FORNECEDOR")->AsString());
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::PreencheNotaEntrada(
+    const Variant& Nota) {
+  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  auto nota = AbreQuery(kSqlNotaEntradaEscolhida, {{"NOTA", Nota}});
   if (linha->State() == dsBrowse) linha->Edit();
   linha->FieldByName("CODIGO_FORNECEDOR")->SetValue(nota->FieldByName("CGC")->Value());
   linha->FieldByName("CLIENTE_FORNECEDOR")->SetValue(nota->FieldByName("RAZAO_SOCIAL")->Value());
@@ -592,6 +676,56 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaEntradaClick(TO
   linha->FieldByName("ESPECIE")->SetValue(nota->FieldByName("ESPECIE")->Value());
   linha->FieldByName("CHAVE_ACESSO")->SetValue(nota->FieldByName("CHAVE_ACESSO_NFE")->Value());
   linha->FieldByName("DATA_ENTRADA")->SetValue(nota->FieldByName("DATA_ENTRADA")->Value());
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroNEEnter(TObject*) {
+  result = Variant();
+  seq_anterior =
+      Trim(detalhe_->q_DocumentosRelacionados->FieldByName("NUMERO_DOCUMENTO")->AsString());
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroNEExit(TObject*) {
+  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  if (linha->State() == dsBrowse) return;
+  seq_atual = Trim(linha->FieldByName("NUMERO_DOCUMENTO")->AsString());
+  // A number that is no number names no note.
+  double numero = 0;
+  if (result.IsNull() && TryStrToFloat(seq_atual, numero)) {
+    Q_BuscaNota->Close();
+    Q_BuscaNota->ParamByName("NUMERO").SetAsFloat(numero);
+    Q_BuscaNota->ParamByName("CGC").SetAsString(Trim(edtFornecedorNE->Text()));
+    Q_BuscaNota->ParamByName("NOTA").SetValue(
+        detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    Q_BuscaNota->Open();
+    if (!Q_BuscaNota->IsEmpty()) result = Q_BuscaNota->Fields(0)->Value();
+    Q_BuscaNota->Close();
+  }
+  if (seq_atual == seq_anterior) return;
+  seq_anterior = seq_atual;
+  nota_entrada_relacionada = result;
+  if (!result.IsNull()) {
+    PreencheNotaEntrada(result);
+    cgc_anterior = Trim(linha->FieldByName("CODIGO_FORNECEDOR")->AsString());
+    return;
+  }
+  for (const char* c : {"SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_ENTRADA"})
+    linha->FieldByName(c)->Clear();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::pc_NotasChange(TObject*) {
+  limparCampos();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::limparCampos() {
+  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  if (linha->State() == dsBrowse) linha->Edit();
+  for (const char* c :
+       {"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO", "CODIGO_FORNECEDOR",
+        "SERIE", "CHAVE_ACESSO", "ESPECIE", "ID_RECEBIMENTO_GADO", "DESCRICAO_FORNECEDOR",
+        "DESCRICAO_NOTA", "VALOR_FRETE", "CLIENTE_FORNECEDOR", "DATA_ENTRADA", "ID_CTE"})
+    linha->FieldByName(c)->Clear();
+  nota_entrada_relacionada = Variant();
+  nota_saida_relacionada = Variant();
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioEnter(TObject*) {
@@ -613,9 +747,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioExit(TObje
         mtError, edtRomaneio);
   }
   // Another romaneio: the note chosen within the last one no longer holds.
-  const std::string romaneio = Trim(linha->FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
-  if (romaneio == rom_anterior) return;
-  rom_anterior = romaneio;
+  rom_atual = Trim(linha->FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
+  if (rom_atual == rom_anterior) return;
+  rom_anterior = rom_atual;
   for (const char* c : {"NUMERO_DOCUMENTO", "ESPECIE", "SERIE"}) linha->FieldByName(c)->Clear();
   linha->FieldByName("CLIENTE_FORNECEDOR")->SetAsString("");
   nota_saida_relacionada = Variant();
@@ -930,8 +1064,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_FornecedorNEClick(T
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtModeloNPExit(TObject*) {
   TQuery* linha = detalhe_->q_DocumentosRelacionados;
   if (linha->State() == dsBrowse) return;
-  const double modelo =
-      ValorOuZero(NumeroDigitado(linha, "NP_MODELO_DOCUMENTO_FISCAL", edtModeloNP));
+  const double modelo = ValorOuZero(edtModeloNP->KeyValue());
   if (modelo == 5) {
     edtChaveNP->SetEnabled(true);
     FocaControle(edtChaveNP);

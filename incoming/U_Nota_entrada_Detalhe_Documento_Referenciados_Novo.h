@@ -14,6 +14,7 @@
 namespace vorta {
 
 class TF_Nota_Entrada_Detalhe_Novo;
+class TQuery;
 
 class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGrid5 {
  public:
@@ -33,7 +34,10 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   TTabSheet* TabNFP{};  // "Recebimento de Gado"
   TDBEdit* edtNotaProdutor{};
   TTabSheet* TabNP{};  // "Nota Fiscal Produtor"
-  TDBEdit* edtModeloNP{};
+  // NP_MODELO_DOCUMENTO_FISCAL, chosen from Q_modeloDocumentoFiscal.
+  TDBLookupComboBox* edtModeloNP{};
+  TQuery* Q_modeloDocumentoFiscal{};
+  TDataSource* DS_modeloDocumentoFiscal{};
   TDBEdit* edtEspecieNP{};
   TDBEdit* edtChaveNP{};
   TDBEdit* edtNumeroNP{};
@@ -50,7 +54,16 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
 
   void FormShow(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
+  virtual void edtFornecedorNEEnter(TObject* Sender);
   virtual void edtFornecedorNEExit(TObject* Sender);
+  // A typed number finds the partner's incoming note (Q_BuscaNota); a
+  // changed one fills the row from it, or clears what it had filled.
+  virtual void edtNumeroNEEnter(TObject* Sender);
+  virtual void edtNumeroNEExit(TObject* Sender);
+  TQuery* Q_BuscaNota{};
+  // A tab changed by hand starts the row over.
+  virtual void pc_NotasChange(TObject* Sender);
+  void limparCampos();
   // The incoming-note search: a chosen note fills the row.
   virtual void b_NotaEntradaClick(TObject* Sender);
   // A romaneio must have been carried by, or hold notes to, the supplier.
@@ -65,7 +78,8 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   // rancher and the property keep theirs).
   TSpeedButton* b_FornecedorNE{};
   virtual void b_FornecedorNEClick(TObject* Sender);
-  // The producer's note's model decides its species and whether it has a key.
+  // The producer's note's model decides its species and whether it has a key
+  // (on closing the list and on leaving it).
   virtual void edtModeloNPExit(TObject* Sender);
   TSpeedButton* b_Romaneio{};
   TSpeedButton* b_NotaSaida{};
@@ -110,7 +124,10 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
  private:
   TF_Nota_Entrada_Detalhe_Novo* detalhe_ = nullptr;
   // A field's text when it was entered: a typed lookup runs only on change.
-  std::string seq_anterior, cte_anterior, rom_anterior;
+  std::string seq_anterior, seq_atual, cgc_anterior, cgc_atual, cte_anterior, rom_anterior,
+      rom_atual;
+  // Fills the row from the chosen incoming note.
+  void PreencheNotaEntrada(const Variant& Nota);
   Variant vPecuaristaOld;
   // The outgoing note read by key (after the search) or by typed number.
   void LeNotaSaida(bool PorPesquisa);

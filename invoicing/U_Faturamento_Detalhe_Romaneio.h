@@ -51,7 +51,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // ---- tool bar ----
   TSpeedButton* btnImportarPesos{};
   TSpeedButton* btnCalcularFrete{};
-  TSpeedButton* btnFecharFrete{};
+  TSpeedButton* b_FecharFrete{};
   TSpeedButton* btnEncerrar{};
 
   TPageControl* pgc_dados_gerais{};
@@ -228,7 +228,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_PesoBalancao{};
   TDBEdit* DBEdit_CapacidadeVeiculo{};
   TDBEdit* DBEdit_DespesaAdicional{};  // read only
-  TDBEdit* DBEdit_ValorFrete{};
+  TDBEdit* edtValorFrete{};
   TDBEdit* DBEdit_ValorDescarga{};
   TDBEdit* DBEdit_ValorPedagio{};
   TDBEdit* DBEdit_ValorSeguro{};
@@ -249,7 +249,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TLabel* lblBonusKm{};
   TLabel* lblBonusPeso{};
   TLabel* lblTotalFreteTabela{};
-  TLabel* lblPesoAcima{};
+  TLabel* LABEL_PESO_ACIMA{};
 
   // ---- "Fretes por Pedido" grids ----
   TcxGrid* cxGrid1{};  // manual

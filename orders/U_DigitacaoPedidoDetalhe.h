@@ -117,6 +117,15 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TTabSheet* tabRemessa{};
   TTabSheet* tabDistribuicaoRede{};
   TTabSheet* tabComissao{};
+  // "&Entrega"'s delivery address ("Local") and, for a re-delivered order,
+  // its re-delivery history ("Histórico Reentrega").
+  TPageControl* pgcEntrega{};
+  TTabSheet* tabLocal{};
+  TTabSheet* tabHistoricoReentrega{};
+  TQuery* Q_HistoricoReentrega{};
+  TDataSource* DS_HistoricoReentrega{};
+  TcxGrid* cxGridHistoricoReentrega{};
+  TcxGridDBTableView* cxGridHistoricoReentregaDBTV{};
 
   // "&Produtos"
   TcxGrid* cxGridItens{};
@@ -306,6 +315,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 
   // ---- header: delivery address and remittance client ----
   void CriaEntregaRemessa();
+  // Shows "Histórico Reentrega" only for a re-delivered order with history.
+  void MostraHistoricoReentrega();
   // The client's addresses read again, the box and labels as the order's
   // delivery address stands: the main one when it has none.
   void ReiniciaLocalEntrega();

@@ -1902,6 +1902,9 @@ ALTER TABLE VORTA_MAT.ITEM_NOTA_SERVICO ADD CRED_PRESUMIDO_PISCOFINS NUMBER;
 -- a species (in upper case) and series, and of its own incoming notes.
 CREATE INDEX VORTA_MAT.IX_NOTA_SAIDA_NUMERACAO ON VORTA_MAT.NOTA_SAIDA (CODIGO_EMPRESA, UPPER(ESPECIE), SERIE, NOTA_SAIDA);
 CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_NUMERACAO ON VORTA_MAT.NOTA_ENTRADA (CODIGO_EMPRESA, UPPER(ESPECIE), SERIE, ORIGEM, NOTA_ENTRADA);
+-- ---- Incoming-note forms that number the note on its first print: the
+-- document the number is written to on the items' stock-ledger rows.
+ALTER TABLE VORTA_MAT.CONTA_CORRENTE_ESTOQUE ADD DOCUMENTO NUMBER;
 -- Plant scale: the returns screen looks its notes up newest first among the
 -- company's issued notes; the lookup shows the first ones without sorting
 -- years of notes.

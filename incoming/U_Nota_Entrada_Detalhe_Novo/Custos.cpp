@@ -17,6 +17,7 @@
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -120,14 +121,6 @@ double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName
 bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
   TDataSet* item = Q_Item_Entrada;
   TQuery* n = Nota();
-  if (Valor(item, "VALOR_MERCADORIA") == 0) return true;
-
-  double base = Valor(item, "VALOR_TOTAL");
-  if (Valor(n, "DESCONTOS") > 0 && Valor(n, "TOTAL_PRODUTOS") + Valor(n, "VALOR_SERVICO") > 0)
-    base -= Valor(item, "DESCONTO_NOTA");
-  double esperado = base + Valor(item, "DESPESAS_ACESSORIAS") + Valor(item, "VALOR_FRETE");
-  if (Valor(item, "VALOR_ICMS_ST") <= 0) esperado += Valor(item, "VALOR_ICMS_ST_RETIDO");
-
   auto rateio =
       AbreQuery(kSqlRateioItem,
                 {{"SEQUENCIAL_NOTA_ENTRADA", item->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
@@ -135,6 +128,24 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
                  {"CODIGO_ALMOXARIFADO", item->FieldByName("CODIGO_ALMOXARIFADO")->Value()}});
   const double soma = ValorOuZero(rateio->FieldByName("VALOR")->Value());
   const double quantidade = ValorOuZero(rateio->FieldByName("QUANTIDADE")->Value());
+  if (Valor(item, "VALOR_MERCADORIA") == 0) {
+    // An item of no value takes no distribution; lines typed on it are only
+    // pointed out.
+    TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
+    TQuery* linhas = itemForm ? itemForm->Q_Objeto_Custo_Empenho : nullptr;
+    if (linhas && linhas->Active() && !linhas->IsEmpty())
+      MessageDlg("O total do rateio custo ( " + Dinheiro(soma) + " ) não confere com o \r\n" +
+                     "valor da nota ( 0,00 ) !",
+                 mtWarning, {mbOK});
+    return true;
+  }
+
+  double base = Valor(item, "VALOR_TOTAL");
+  if (Valor(n, "DESCONTOS") > 0 && Valor(n, "TOTAL_PRODUTOS") + Valor(n, "VALOR_SERVICO") > 0)
+    base -= Valor(item, "DESCONTO_NOTA");
+  double esperado = base + Valor(item, "DESPESAS_ACESSORIAS") + Valor(item, "VALOR_FRETE");
+  if (Valor(item, "VALOR_ICMS_ST") <= 0) esperado += Valor(item, "VALOR_ICMS_ST_RETIDO");
+
   if (Dinheiro(soma) != Dinheiro(esperado)) {
     // A distribution still being typed must not block the item.
     MessageDlg("O total do rateio custo ( " + Dinheiro(soma) + " ) não confere com o \r\n" +

@@ -149,6 +149,27 @@ TEST_F(ItemDistribuicaoTest, ADeletedRowComesBackWhenTheItemIsDropped) {
   EXPECT_EQ(Linhas(), 1);
 }
 
+// An item of no value still saves with rows on it; the clerk is told they
+// do not add up to the note.
+TEST_F(ItemDistribuicaoTest, RowsOnAnItemOfNoValueArePointedOutAndTheItemSaves) {
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO_ITEM = 0, VALOR_MERCADORIA = 0, "
+      "VALOR_TOTAL = 0, VALOR_FRETE = 0");
+  db.exec(
+      "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) "
+      "VALUES (1, 1, 10, 1, 300, 100)");
+  NaDistribuicao([&](Item& i) {
+    EXPECT_EQ(i.Q_Objeto_Custo_Empenho->RecordCount(), 1);
+    i.MainTable->Edit();
+    ui.expectDlg(
+        mtWarning,
+        "O total do rateio custo ( 100,00 ) não confere com o \r\nvalor da nota ( 0,00 ) !");
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Linhas(), 1);
+}
+
 // The item's rows brought to its value by the database: the last row takes
 // what they lack, inside the item's save.
 TEST_F(ItemDistribuicaoTest, TheDatabaseBringsTheRowsToTheItemsValueWithTheItem) {

@@ -147,11 +147,12 @@ TEST_F(IncomingPlan, AnItemIsChangedAndAddedSeekingItsRows) {
 }
 
 // The related documents of a note and the searches of their dialog: the
-// romaneios and outgoing notes of the supplier and its CT-e.
+// partner's incoming note by number, the romaneios and outgoing notes of the
+// supplier and its CT-e.
 TEST_F(IncomingPlan, RelatedDocumentSearchesSeekTheirRows) {
   using Dialogo = TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
   AbreLista();
-  for (const char* tipo : {"NS", "CT"}) {
+  for (const char* tipo : {"NE", "NS", "CT"}) {
     db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = :T",
             {{"T", Variant(std::string(tipo))}});
     lista->Q_Nota_Entrada->Close();
@@ -164,7 +165,10 @@ TEST_F(IncomingPlan, RelatedDocumentSearchesSeekTheirRows) {
           b->userClick();
         };
         SemVarreduras([&] {
-          if (std::string(tipo) == "NS") {
+          if (std::string(tipo) == "NE") {
+            f.edtFornecedorNE->typeAndLeave("44.555.666/0001-99");
+            f.edtNumeroNE->typeAndLeave("102");
+          } else if (std::string(tipo) == "NS") {
             cancela(f.b_Romaneio);
             cancela(f.b_NotaSaida);
             d.q_DocumentosRelacionados->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(Variant(9));

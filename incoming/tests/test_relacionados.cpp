@@ -82,6 +82,66 @@ TEST_F(RelacionadosTest, AnIncomingNoteIsRelatedOnceAndNeverItselfNorACancelledO
   EXPECT_TRUE(r.Rows[0][2].IsNull());
 }
 
+// A number typed after the partner's CNPJ finds the partner's note and
+// fills the row; a cancelled one, or another partner, leaves nothing of it.
+TEST_F(RelacionadosTest, ATypedNumberFindsThePartnersNoteAndAnotherPartnerClearsIt) {
+  NaNota(101, [&](Detalhe& d) {
+    TQuery* q = d.q_DocumentosRelacionados;
+    ui.onModal<Dialogo>([&](Dialogo& f) {
+      f.edtFornecedorNE->typeAndLeave("44.555.666/0001-99");
+      EXPECT_EQ(q->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "FRIGORIFICO BOI GORDO");
+      const struct {
+        const char* numero;
+        Variant nota;
+        const char* serie;
+      } casos[] = {{"102", Variant(2), "1"}, {"103", Variant(), ""}, {"102", Variant(2), "1"}};
+      for (const auto& c : casos) {
+        f.edtNumeroNE->typeAndLeave(c.numero);
+        EXPECT_EQ(f.nota_entrada_relacionada.IsNull(), c.nota.IsNull()) << c.numero;
+        if (!c.nota.IsNull()) {
+          EXPECT_EQ(f.nota_entrada_relacionada.AsInteger(), 2) << c.numero;
+        }
+        EXPECT_EQ(q->FieldByName("SERIE")->AsString(), c.serie) << c.numero;
+        EXPECT_EQ(q->FieldByName("DATA_ENTRADA")->IsNull(), c.nota.IsNull()) << c.numero;
+      }
+      EXPECT_EQ(q->FieldByName("ESPECIE")->AsString(), "NFE");
+      f.edtFornecedorNE->typeAndLeave("77.888.999/0001-00");
+      EXPECT_EQ(q->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "EMBALAGENS 10%_OFF");
+      EXPECT_TRUE(q->FieldByName("NUMERO_DOCUMENTO")->IsNull());
+      EXPECT_TRUE(q->FieldByName("SERIE")->IsNull());
+      q->Cancel();
+      f.B_Sair->userClick();
+    });
+    d.b_addDocumentosRelacionadosClick(nullptr);
+  });
+}
+
+// On a note of no kind a new row may be any of three kinds; moving to
+// another tab starts the row over.
+TEST_F(RelacionadosTest, ATabChangedByHandStartsTheRowOver) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = NULL");
+  NaNota(101, [&](Detalhe& d) {
+    TQuery* q = d.q_DocumentosRelacionados;
+    ui.onModal<Dialogo>([&](Dialogo& f) {
+      EXPECT_TRUE(f.ts_nota_entrada->TabVisible);
+      EXPECT_TRUE(f.ts_nota_saida->TabVisible);
+      EXPECT_TRUE(f.TabNFP->TabVisible);
+      EXPECT_FALSE(f.TabNP->TabVisible);
+      f.edtFornecedorNE->typeAndLeave("44.555.666/0001-99");
+      f.edtNumeroNE->typeAndLeave("102");
+      ASSERT_FALSE(f.nota_entrada_relacionada.IsNull());
+      f.pc_Notas->userSelect(f.ts_nota_saida);
+      EXPECT_TRUE(f.nota_entrada_relacionada.IsNull());
+      for (const char* c : {"CODIGO_FORNECEDOR", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE",
+                            "CLIENTE_FORNECEDOR", "DATA_ENTRADA"})
+        EXPECT_TRUE(q->FieldByName(c)->IsNull()) << c;
+      q->Cancel();
+      f.B_Sair->userClick();
+    });
+    d.b_addDocumentosRelacionadosClick(nullptr);
+  });
+}
+
 TEST_F(RelacionadosTest, ManualApportionmentMayReachTheNotesValueButNotPassIt) {
   db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET RATEIO_MANUAL = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
   InsereNota({4, 104});
@@ -504,19 +564,32 @@ TEST_F(RelacionadosTest, ARancherBringsHisFirstPropertyAndOnlyHisPropertiesAreOf
     TQuery* q = d.q_DocumentosRelacionados;
     ui.onModal<Dialogo>([&](Dialogo& f) {
       EXPECT_TRUE(f.TabNP->TabVisible);
+      // A new note is a producer's note; the model is chosen from the list.
+      EXPECT_EQ(f.edtModeloNP->Text(), "04 - Nota Fiscal de Produtor");
+      EXPECT_EQ(
+          f.edtModeloNP->ListTexts(),
+          (std::vector<std::string>{"1B - Nota Fiscal Avulsa", "04 - Nota Fiscal de Produtor",
+                                    "55 - Nota Fiscal Eletrônica", "01 - Nota Fiscal Modelo 1",
+                                    "GTA - Guia Trânsito Animal"}));
       // The model decides the species; only an electronic note keeps a key.
       const struct {
         const char* modelo;
+        int codigo;
         const char* especie;
         bool chave;
-      } modelos[] = {
-          {"5", "NFe", true}, {"6", "NF", false}, {"7", "GTA", false}, {"4", "NFP", false}};
+      } modelos[] = {{"55 - Nota Fiscal Eletrônica", 5, "NFe", true},
+                     {"01 - Nota Fiscal Modelo 1", 6, "NF", false},
+                     {"GTA - Guia Trânsito Animal", 7, "GTA", false},
+                     {"1B - Nota Fiscal Avulsa", 1, "NFP", false},
+                     {"04 - Nota Fiscal de Produtor", 4, "NFP", false}};
       for (const auto& m : modelos) {
         q->FieldByName("CHAVE_ACESSO")->SetAsString("35240311222333000181550010000007771000007770");
-        f.edtModeloNP->typeAndLeave(m.modelo);
+        f.edtModeloNP->userSelect(m.modelo);
         EXPECT_EQ(q->FieldByName("ESPECIE")->AsString(), m.especie) << m.modelo;
         EXPECT_EQ(f.edtChaveNP->Enabled(), m.chave) << m.modelo;
         EXPECT_EQ(q->FieldByName("CHAVE_ACESSO")->IsNull(), !m.chave) << m.modelo;
+        f.edtNumeroNP->userClick();
+        EXPECT_EQ(q->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->AsInteger(), m.codigo) << m.modelo;
       }
       ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{401, 400}));

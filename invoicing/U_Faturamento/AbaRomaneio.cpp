@@ -464,6 +464,13 @@ void TF_Faturamento::CriaAbaRomaneio() {
   Q_RomaneiosNaoFaturados->BeforeOpen = [this](TDataSet& ds) {
     Q_RomaneiosNaoFaturadosBeforeOpen(ds);
   };
+  // The chooser's columns are headed by its fields' labels.
+  Q_RomaneiosNaoFaturados->AfterOpen = [](TDataSet& ds) {
+    for (auto [campo, titulo] :
+         {std::pair{"NUMERO", "Número"}, std::pair{"DATA", "Data"},
+          std::pair{"QTDE_PEDIDOS", "Qtde. Pedidos"}, std::pair{"OBSERVACOES", "Observação"}})
+      if (TField* f = ds.FindField(campo)) f->SetDisplayLabel(titulo);
+  };
   DS_RomaneiosNaoFaturados = make<TDataSource>(this, "DS_RomaneiosNaoFaturados");
   DS_RomaneiosNaoFaturados->SetDataSet(Q_RomaneiosNaoFaturados);
 
@@ -494,7 +501,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   ComboRomaneio->bind(DS_RomaneioEscolhido, "NUMERO");
   ComboRomaneio->ListSource = DS_RomaneiosNaoFaturados;
   ComboRomaneio->KeyField = "NUMERO";
-  ComboRomaneio->ListField = "NUMERO";
+  ComboRomaneio->ListField = "NUMERO;DATA;QTDE_PEDIDOS;OBSERVACOES";
   ComboRomaneio->OnCloseUp = [this](TObject* s) { ComboRomaneioPropertiesCloseUp(s); };
   ComboRomaneio->OnEnter = [this](TObject* s) { ComboRomaneioEnter(s); };
 

@@ -331,7 +331,7 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraModo() {
     tbsFretesPedidoManual->TabVisible = false;
     tbsFretesPedidoAutomatico->TabVisible = false;
     btnCalcularFrete->Hide();
-    btnFecharFrete->Hide();
+    b_FecharFrete->Hide();
     pnlSetorEntrega->Hide();
     vRamoAtividade = RamoAtividadeEmpresa(MainTable->FieldByName("CODIGO_EMPRESA")->AsInteger());
     if (ParametroNumero("IMPORTA_PESOS_PEDIDO") == 1) ImportaPesosPedidos();
@@ -346,10 +346,10 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraModo() {
   tbsFretesPedidoAutomatico->TabVisible = automatico;
   tbsFretesPedidoManual->TabVisible = !automatico;
   btnCalcularFrete->SetVisible(automatico);
-  btnFecharFrete->Show();
+  b_FecharFrete->Show();
   pnlSetorEntrega->SetVisible(automatico);
   for (TDBEdit* e :
-       {DBEdit_ValorFrete, DBEdit_ValorDescarga, DBEdit_ValorPedagio, DBEdit_ValorSeguro}) {
+       {edtValorFrete, DBEdit_ValorDescarga, DBEdit_ValorPedagio, DBEdit_ValorSeguro}) {
     e->ReadOnly = automatico;
     e->Color = automatico ? clBtnFace : clWindow;
   }
@@ -362,8 +362,8 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraModo() {
   if (semFreteProprio || primeiro == '0' || primeiro == '3') {
     pnlVazio->SetVisible(!semFreteProprio);
     if (!automatico) {
-      DBEdit_ValorFrete->SetEnabled(!semFreteProprio);
-      DBEdit_ValorFrete->Color = semFreteProprio ? clMenu : clWindow;
+      edtValorFrete->SetEnabled(!semFreteProprio);
+      edtValorFrete->Color = semFreteProprio ? clMenu : clWindow;
     }
   }
 }
@@ -410,11 +410,11 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaRomaneioLacrado(const std::string&
   btnEncerrar->Caption = lacrado ? "&Reabrir Romaneio" : "&Fechar Romaneio";
   // Unsealed, the freight buttons follow the freight's own rules.
   if (lacrado)
-    btnFecharFrete->SetEnabled(false);
+    b_FecharFrete->SetEnabled(false);
   else if (F_Faturamento->frete && Q_Parametros->Active())
     HabilitaBotoesFrete();
   else
-    btnFecharFrete->SetEnabled(true);
+    b_FecharFrete->SetEnabled(true);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(TObject*) {

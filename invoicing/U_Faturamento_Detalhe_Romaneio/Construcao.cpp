@@ -103,7 +103,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaBarraFerramentas() {
   btnImportarPesos = botao("btnImportarPesos", "Importar Pesos");
   btnImportarPesos->OnClick = [this](TObject* s) { b_ImportaPesosClick(s); };
   btnCalcularFrete = botao("btnCalcularFrete", "Calcular Frete");
-  btnFecharFrete = botao("btnFecharFrete", "Fechar Frete");
+  b_FecharFrete = botao("b_FecharFrete", "Fechar Frete");
   btnEncerrar = botao("btnEncerrar", "&Fechar Romaneio");
   btnEncerrar->Hint = "Encerrar / Reabrir Encerramento do Frete";
   btnEncerrar->OnClick = [this](TObject* s) { btnEncerrarClick(s); };

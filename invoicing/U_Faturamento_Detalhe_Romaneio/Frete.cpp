@@ -373,7 +373,7 @@ Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
 
 void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   btnCalcularFrete->OnClick = [this](TObject* s) { b_CalcularFreteClick(s); };
-  btnFecharFrete->OnClick = [this](TObject* s) { b_FecharFreteClick(s); };
+  b_FecharFrete->OnClick = [this](TObject* s) { b_FecharFreteClick(s); };
 
   Q_PedidoFrete = QueryDaTela(this, "Q_PedidoFrete", kSqlPedidoFrete);
   UPD_PedidoFrete = make<TUpdateSQL>(this, "UPD_PedidoFrete");
@@ -444,8 +444,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   DBEdit_CapacidadeVeiculo =
       mostra("Capacidade Veículo", "DBEdit_CapacidadeVeiculo", romaneio, "CAPACIDADE_CARGA");
   lblValorFrete = Rotulo(this, "lblValorFrete", pnlFreteTela, "Valor Frete (Kg)");
-  DBEdit_ValorFrete = CampoRomaneio(this, "DBEdit_ValorFrete", pnlFreteTela, "VALOR_FRETE_TABELA");
-  DBEdit_ValorFrete->OnExit = [this](TObject* s) { edtValorFreteExit(s); };
+  edtValorFrete = CampoRomaneio(this, "edtValorFrete", pnlFreteTela, "VALOR_FRETE_TABELA");
+  edtValorFrete->OnExit = [this](TObject* s) { edtValorFreteExit(s); };
   chkPagarEntrega = make<TcxDBCheckBox>(this, "chkPagarEntrega", pnlFreteTela);
   chkPagarEntrega->Caption = "Pagar Taxa No. Entregas";
   if (romaneio) chkPagarEntrega->bind(romaneio, "PAGAR_ENTREGA");
@@ -545,7 +545,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaTabelaFrete() {
        {std::pair{&lblValorFechado, "lblValorFechado"}, std::pair{&lblBonusKm, "lblBonusKm"},
         std::pair{&lblBonusPeso, "lblBonusPeso"},
         std::pair{&lblTotalFreteTabela, "lblTotalFreteTabela"},
-        std::pair{&lblPesoAcima, "lblPesoAcima"}})
+        std::pair{&LABEL_PESO_ACIMA, "LABEL_PESO_ACIMA"}})
     *rotulo = make<TLabel>(this, nome, pnlBonus);
   pgc_dados_gerais->OnChange = [this](TObject* s) { pgc_dados_geraisChange(s); };
 }
@@ -569,7 +569,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaTabelaFrete() {
   if (t.IsEmpty()) {
     for (TLabel* l :
          {lblTabela, lblTipoFrota, lblCapacidadeKg, lblTipoValor, lblValorTabela, lblPorKm,
-          lblValorFechado, lblBonusKm, lblBonusPeso, lblTotalFreteTabela, lblPesoAcima})
+          lblValorFechado, lblBonusKm, lblBonusPeso, lblTotalFreteTabela, LABEL_PESO_ACIMA})
       l->Caption = "";
     pnlBonus->Hide();
     return;
@@ -602,7 +602,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaTabelaFrete() {
   lblBonusKm->Caption = texto("BONUS_KM");
   lblBonusPeso->Caption = texto("BONUS_PESO");
   lblTotalFreteTabela->Caption = texto("VALOR_TOTAL_FRETE");
-  lblPesoAcima->Caption =
+  LABEL_PESO_ACIMA->Caption =
       "(Acima Peso Combinado " +
       FormatFloat("#,##0.000", ValorOuZero(t.FieldByName("PESO_MAXIMO")->Value())) + " Kg)";
 }
@@ -690,28 +690,28 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
     bool habilita = false;
     bool cabecalho = true;
     bool colunas = true;
-    btnFecharFrete->Caption = "Fechar Frete";
+    b_FecharFrete->Caption = "Fechar Frete";
     if (modalidade != 0) {
       habilita = false;
     } else if (!permissao) {
       cabecalho = false;
     } else if (!fechado) {
       habilita = true;
-      btnFecharFrete->Show();
+      b_FecharFrete->Show();
       AtualizaTabelaFrete();
     } else {
       cabecalho = false;
       colunas = false;
     }
     btnCalcularFrete->SetEnabled(habilita);
-    btnFecharFrete->SetEnabled(habilita);
+    b_FecharFrete->SetEnabled(habilita);
     btnAlterar->SetEnabled(habilita);
     tbsFrete->SetEnabled(habilita);
     pnlEsquerdo->SetEnabled(cabecalho);
     if (modalidade == 0 && permissao && fechado) {
-      btnFecharFrete->Caption = "Reabrir Frete";
-      btnFecharFrete->SetEnabled(true);
-      btnFecharFrete->Show();
+      b_FecharFrete->Caption = "Reabrir Frete";
+      b_FecharFrete->SetEnabled(true);
+      b_FecharFrete->Show();
     }
     if (gradeAutomatica) {
       colunasCliente(colunas);
@@ -720,9 +720,9 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
         cxGridAutomaticoDBTableView1->GetColumnByFieldName("RATEIO_FRETE")->Options.Editing = true;
     }
   } else if (modalidade == 0) {
-    btnFecharFrete->SetEnabled(permissao);
-    btnFecharFrete->SetVisible(permissao || btnFecharFrete->Visible());
-    btnFecharFrete->Caption = permissao && fechado ? "Reabrir Frete" : "Fechar Frete";
+    b_FecharFrete->SetEnabled(permissao);
+    b_FecharFrete->SetVisible(permissao || b_FecharFrete->Visible());
+    b_FecharFrete->Caption = permissao && fechado ? "Reabrir Frete" : "Fechar Frete";
   }
 }
 
@@ -1011,7 +1011,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*) {
-  if (!btnFecharFrete->Enabled()) return;
+  if (!b_FecharFrete->Enabled()) return;
   if (ValorOuZero(MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()) <= 0)
     Recusa("Atenção! É necessário informar a Transportadora. Por favor verifique.");
   if (ValorOuZero(MainTable->FieldByName("CODIGO_VEICULO")->Value()) <= 0)

@@ -60,7 +60,7 @@ TEST_F(DetalheRomaneio, ClosingButtonOpensTheTickedRomaneioInClosingMode) {
     EXPECT_FALSE(d.tbsFrete->TabVisible);
     EXPECT_TRUE(d.pnlGanchos->Visible());
     EXPECT_FALSE(d.btnCalcularFrete->Visible());
-    EXPECT_FALSE(d.btnFecharFrete->Visible());
+    EXPECT_FALSE(d.b_FecharFrete->Visible());
     EXPECT_TRUE(d.btnImportarPesos->Visible());  // the romaneio has an item
     EXPECT_EQ(d.btnEncerrar->Caption, "&Fechar Romaneio");
     EXPECT_EQ(d.vRamoAtividade, "FRIG");
@@ -90,9 +90,9 @@ TEST_F(DetalheRomaneio, FreightButtonOpensTheFreightModeOfTheParameters) {
       EXPECT_EQ(d.tbsFretesPedidoAutomatico->TabVisible, c.calcular);
       EXPECT_EQ(d.tbsFretesPedidoManual->TabVisible, !c.calcular);
       EXPECT_EQ(d.btnCalcularFrete->Visible(), c.calcular);
-      EXPECT_TRUE(d.btnFecharFrete->Visible());
+      EXPECT_TRUE(d.b_FecharFrete->Visible());
       EXPECT_EQ(d.pnlSetorEntrega->Visible(), c.calcular);
-      EXPECT_EQ(d.DBEdit_ValorFrete->ReadOnly, c.calcular);
+      EXPECT_EQ(d.edtValorFrete->ReadOnly, c.calcular);
       EXPECT_EQ(d.btnAlterar->Visible(), c.calcular);
       EXPECT_TRUE(d.vRamoAtividade.empty());
       Sai(d);
@@ -111,7 +111,7 @@ TEST_F(DetalheRomaneio, ASealedRomaneioOpensLocked) {
   ui.onModal<Detalhe>([&](Detalhe& d) {
     EXPECT_EQ(d.btnEncerrar->Caption, "&Reabrir Romaneio");
     EXPECT_TRUE(d.DBEdit2->ReadOnly);
-    EXPECT_FALSE(d.btnFecharFrete->Enabled());
+    EXPECT_FALSE(d.b_FecharFrete->Enabled());
     // Unsealing gives back what the lock took, and only that.
     d.BloqueiaRomaneioLacrado("");
     EXPECT_FALSE(d.DBEdit2->ReadOnly);

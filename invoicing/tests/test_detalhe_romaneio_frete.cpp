@@ -150,7 +150,7 @@ TEST_F(FreteRomaneio, ManualFreightIsSplitOverTheOrdersWithTheRetention) {
       EXPECT_TRUE(d.ReterICMSFrete());
       EXPECT_TRUE(
           d.cxGrid1DBTableView1->GetColumnByFieldName("FRETE_VALOR_ICMS_RETENCAO")->Visible);
-      d.DBEdit_ValorFrete->typeAndLeave("3,0864");
+      d.edtValorFrete->typeAndLeave("3,0864");
       EXPECT_EQ(d.MainTable->State(), dsEdit);
       d.B_Grava->userClick();
     });
@@ -174,7 +174,7 @@ TEST_F(FreteRomaneio, ManualFreightIsSplitOverTheOrdersWithTheRetention) {
 TEST_F(FreteRomaneio, AnOrderTakenOutOfTheAllocationPaysNothing) {
   Parametro("CALCULA_FRETE_AUTOMATICO", "0");
   Frete([&](Detalhe& d) {
-    d.DBEdit_ValorFrete->typeAndLeave("3,0864");
+    d.edtValorFrete->typeAndLeave("3,0864");
     d.pgc_dados_gerais->SetActivePage(d.tbsDadosGerais);
     d.PageControl1->SetActivePage(d.tbsFretesPedidoManual);
     TcxGridDBTableView* grade = d.cxGrid1DBTableView1;
@@ -230,7 +230,7 @@ TEST_F(FreteRomaneio, OrdersOfTheCompanysOwnStateRetainNothing) {
   Frete([&](Detalhe& d) {
     EXPECT_FALSE(d.ReterICMSFrete());
     EXPECT_FALSE(d.cxGrid1DBTableView1->GetColumnByFieldName("FRETE_VALOR_ICMS_RETENCAO")->Visible);
-    d.DBEdit_ValorFrete->typeAndLeave("1");
+    d.edtValorFrete->typeAndLeave("1");
     d.B_Grava->userClick();
   });
   EXPECT_TRUE(takeErrors().empty());
@@ -294,7 +294,7 @@ TEST_F(FreteRomaneio, TheFreightTableBoxShowsTheApplicableRow) {
       EXPECT_EQ(d.lblBonusKm->Caption, "2,00");
       EXPECT_EQ(d.lblBonusPeso->Caption, "1,00");
       EXPECT_EQ(d.lblTotalFreteTabela->Caption, "3,25");
-      EXPECT_EQ(d.lblPesoAcima->Caption, "(Acima Peso Combinado 900,000 Kg)");
+      EXPECT_EQ(d.LABEL_PESO_ACIMA->Caption, "(Acima Peso Combinado 900,000 Kg)");
       // The clerk reads each value by the caption beside it.
       auto legendas = [](TWinControl* pai) {
         std::string r;
@@ -360,17 +360,17 @@ TEST_F(FreteRomaneio, TheFreightTabShowsTheLoadAgainstTheVehicleAndTheScale) {
 TEST_F(FreteRomaneio, ClosingAndReopeningTheFreightRecordWhoAndWhen) {
   Parametro("CALCULA_FRETE_AUTOMATICO", "0");
   Frete([&](Detalhe& d) {
-    EXPECT_EQ(d.btnFecharFrete->Caption, "Fechar Frete");
+    EXPECT_EQ(d.b_FecharFrete->Caption, "Fechar Frete");
     ui.expectDlg(mtConfirmation, "Deseja fechar o cálculo do frete ?").reply(mrYes);
-    d.btnFecharFrete->userClick();
-    EXPECT_EQ(d.btnFecharFrete->Caption, "Reabrir Frete");
+    d.b_FecharFrete->userClick();
+    EXPECT_EQ(d.b_FecharFrete->Caption, "Reabrir Frete");
     EXPECT_FALSE(Romaneio3001("DATA_FECHAMENTO_FRETE").IsNull());
     EXPECT_EQ(Romaneio3001("USUARIO_FECHAMENTO_FRETE").AsString(),
               db.exec("SELECT USER FROM DUAL").Rows[0][0].AsString());
 
     ui.expectDlg(mtConfirmation, "Deseja desfazer o fechamento do cálculo do frete ?").reply(mrYes);
-    d.btnFecharFrete->userClick();
-    EXPECT_EQ(d.btnFecharFrete->Caption, "Fechar Frete");
+    d.b_FecharFrete->userClick();
+    EXPECT_EQ(d.b_FecharFrete->Caption, "Fechar Frete");
     EXPECT_TRUE(Romaneio3001("DATA_FECHAMENTO_FRETE").IsNull());
     EXPECT_TRUE(Romaneio3001("USUARIO_FECHAMENTO_FRETE").IsNull());
   });
@@ -383,7 +383,7 @@ TEST_F(FreteRomaneio, WithoutTheRightTheFreightCannotBeClosed) {
     SCOPED_TRACE(automatico);
     Parametro("CALCULA_FRETE_AUTOMATICO", automatico);
     Frete([&](Detalhe& d) {
-      EXPECT_FALSE(d.btnFecharFrete->Enabled());
+      EXPECT_FALSE(d.b_FecharFrete->Enabled());
       if (automatico[0] == '1') {
         EXPECT_FALSE(d.btnCalcularFrete->Enabled());
         // The client freight and allocation columns stay editable.
@@ -476,7 +476,7 @@ TEST_P(RecusaFrete, RefusesAndWritesNothing) {
                                                            : "CODIGO_VEICULO")
           ->SetValue(Variant());
       ui.expectDlg(c.tipo, c.mensagem);
-      d.btnFecharFrete->userClick();
+      d.b_FecharFrete->userClick();
     }
   });
   EXPECT_TRUE(takeErrors().empty());
@@ -511,7 +511,7 @@ TEST_F(FreteRomaneio, ManualFreightNeedsAVehicle) {
   Frete([&](Detalhe& d) {
     d.MainTable->FieldByName("CODIGO_VEICULO")->SetValue(Variant());
     ui.expectDlg(mtWarning, "ATENÇÃO! É necessário informar o veículo.");
-    d.DBEdit_ValorFrete->typeAndLeave("2");
+    d.edtValorFrete->typeAndLeave("2");
   });
   EXPECT_TRUE(takeErrors().empty());
   EXPECT_DOUBLE_EQ(Pedido(30011, "VALOR_FRETE_PAGAR"), 0);

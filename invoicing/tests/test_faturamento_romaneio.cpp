@@ -290,6 +290,25 @@ TEST_F(AbaRomaneio, ReleaseInsideACallersTransactionStaysTheCallersToCommit) {
   EXPECT_EQ(f.edtRomaneio->Text(), "Novo");
 }
 
+TEST_F(AbaRomaneio, TheChooserShowsEachRomaneiosDateOrdersAndObservation) {
+  Romaneio(500, Estado::Pendente);
+  Romaneio(501, Estado::Pendente, kHoje + 1);
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 501 WHERE SEQUENCIAL_PEDIDO = 5000");
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET OBSERVACOES = 'CARGA FRIA' WHERE SEQUENCIAL_ROMANEIO = 501");
+  TF_Faturamento& f = AbreAba();
+  EXPECT_EQ(f.ComboRomaneio->ListColumns(),
+            (std::vector<std::string>{"Número", "Data", "Qtde. Pedidos", "Observação"}));
+  EXPECT_EQ(f.ComboRomaneio->ListRows(),
+            (std::vector<std::vector<std::string>>{{"Novo", "", "", ""},
+                                                   {"501", "16/03/2024", "2", "CARGA FRIA"},
+                                                   {"500", "15/03/2024 10:00:00", "0", ""}}));
+  // The edit shows the number, and the number picks the romaneio.
+  f.ComboRomaneio->userSelect("501");
+  EXPECT_EQ(f.ComboRomaneio->Text(), "501");
+  EXPECT_EQ(Pedidos(f.grdPedidoRomaneioDBTableView1), (std::vector<int>{5000, 5010}));
+}
+
 TEST_F(AbaRomaneio, OpenRomaneioChangesAtOnceAndCancellingKeepsThem) {
   Romaneio(500, Estado::Pendente);  // order 5000 on it
   db.exec("UPDATE VORTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 5000");

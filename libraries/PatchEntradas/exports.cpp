@@ -3,6 +3,7 @@
 // Print-layout exports are one-line forwarders to their layouts and join the table with them:
 // configuration columns name them, so the table spells each exactly as exported.
 #include <array>
+#include <vector>
 
 #include "frame/U_Library.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
@@ -22,6 +23,11 @@ LIB_EXPORT void executa_nota_entrada(void*, bool modal) {
   vorta::ExecutaForm(vorta::F_Nota_Entrada_Novo, modal);
 }
 
+namespace vorta {
+// The table of the exports kept in a file of its own.
+ExportTable ExportsLayoutsNotasEntrada();
+}  // namespace vorta
+
 namespace {
 
 const std::array<vorta::ExportEntry, 2> kOwnExports{{
@@ -30,6 +36,14 @@ const std::array<vorta::ExportEntry, 2> kOwnExports{{
 }};
 
 // The main block: runs once when the host loads the library.
-__attribute__((constructor)) void MainBlock() { vorta::LibraryLoaded(kOwnExports); }
+__attribute__((constructor)) void MainBlock() {
+  static const std::vector<vorta::ExportEntry> kExports = [] {
+    std::vector<vorta::ExportEntry> t(kOwnExports.begin(), kOwnExports.end());
+    const vorta::ExportTable layouts = vorta::ExportsLayoutsNotasEntrada();
+    t.insert(t.end(), layouts.begin(), layouts.end());
+    return t;
+  }();
+  vorta::LibraryLoaded(kExports);
+}
 
 }  // namespace

@@ -483,6 +483,18 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth, const Scre
     out << indent << name << ": " << Quoted(lookup->Text()) << "  {";
     for (size_t i = 0; i < texts.size(); ++i) out << (i ? " | " : "") << texts[i];
     out << "}\n";
+    // A list of several columns drops down as a table under its titles; the
+    // person still picks a row by the text in braces.
+    const std::vector<std::string> titles = lookup->ListColumns();
+    if (titles.size() > 1) {
+      auto row = [&](const std::vector<std::string>& cells) {
+        out << indent << "    |";
+        for (const std::string& cell : cells) out << " " << cell << " |";
+        out << "\n";
+      };
+      row(titles);
+      for (const std::vector<std::string>& cells : lookup->ListRows()) row(cells);
+    }
   } else if (auto* list = dynamic_cast<TCustomListChoice*>(&c)) {
     out << indent << name << ":";
     for (int i = 0; i < list->Items.Count(); ++i)

@@ -9,6 +9,7 @@
 #include "frame/U_Erro.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/db/MemTable.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Planner.h"
@@ -124,6 +125,39 @@ TEST_F(DriverTest, TheFormReadsAsThePersonSeesIt) {
   pages->SetActivePage(expedicao);
   EXPECT_NE(Describe().find("pgcNota:   Geral   < Expedição > (tab hidden)\n"), std::string::npos)
       << Describe();
+}
+
+// A lookup of several list fields drops down as a table; a row is picked by
+// the text the edit shows.
+TEST_F(DriverTest, AMultiColumnLookupShowsItsColumnsAndIsPickedByItsText) {
+  auto* romaneios = make<TMemTable>(form, "Q_Romaneios");
+  romaneios->FieldDefs.Add("NUMERO", ftString, 10);
+  romaneios->FieldDefs.Add("PEDIDOS", ftFloat);
+  romaneios->CreateDataSet();
+  for (auto [numero, pedidos] : {std::pair{"Novo", Variant()}, std::pair{"500", Variant(3.0)}}) {
+    romaneios->Append();
+    romaneios->FieldByName("NUMERO")->SetAsString(numero);
+    romaneios->FieldByName("PEDIDOS")->SetValue(pedidos);
+    romaneios->Post();
+  }
+  romaneios->FieldByName("NUMERO")->SetDisplayLabel("Número");
+  romaneios->FieldByName("PEDIDOS")->SetDisplayLabel("Qtde. Pedidos");
+  auto* source = make<TDataSource>(form, "DS_Romaneios");
+  source->SetDataSet(romaneios);
+  make<TLabel>(form, "lblRomaneio", form)->Caption = "Romaneio";
+  auto* combo = make<TDBLookupComboBox>(form, "ComboRomaneio", form);
+  combo->ListSource = source;
+  combo->KeyField = "NUMERO";
+  combo->ListField = "NUMERO;PEDIDOS";
+  const std::string text = Describe();
+  EXPECT_NE(text.find("  Romaneio: \"\"  {Novo | 500}\n"
+                      "      | Número | Qtde. Pedidos |\n"
+                      "      | Novo |  |\n"
+                      "      | 500 | 3 |\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(Run("select Romaneio 500"), "");
+  EXPECT_EQ(combo->KeyValue().AsString(), "500");
 }
 
 // Controls are named as the form shows them: a label names the control it

@@ -117,7 +117,7 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TPanel* PNL_ResponsavelAbate{};
   TDBEdit* DBEDT_ResponsavelAbate{};  // CODIGO_RESPONSAVEL_ABATE
   TSpeedButton* BTN_ResponsavelAbate{};
-  TDBEdit* DBTextResponsavelAbate{};
+  TDBEdit* DBTXT_ResponsavelAbate{};
 
   // ---- situation tool bar: close, cancel, approve, modify
   TToolBar* ToolBar2{};

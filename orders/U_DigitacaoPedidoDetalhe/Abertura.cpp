@@ -444,6 +444,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   pnlSituacaoPagamento->SetVisible(Txt(pedido, "TIPO_ESPECIE_COBRANCA") == "CT");
   AjustaPainelSituacaoCliente();
   vValidarCotaEstoqueComercial = Num(pedido, "UTILIZA_COTA_ESTOQUE") == 1;
+  MostraHistoricoReentrega();
 }
 
 // The charge kind of an existing order must still be one the client (or,

@@ -771,9 +771,16 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   pnlNumeroReservado = Painel(this, "pnlNumeroReservado", tabEntrega);
   Campo(this, "DBEditNumeroReservado", pnlNumeroReservado, pedido, "NUMERO_RESERVADO_NOTA");
   Campo(this, "DBEditSerieReservada", pnlNumeroReservado, pedido, "SERIE_RESERVADO_NOTA");
-  check_enderecoprincipal = make<TCheckBox>(this, "check_enderecoprincipal", tabEntrega);
+  pgcEntrega = make<TPageControl>(this, "pgcEntrega", tabEntrega);
+  tabLocal = make<TTabSheet>(this, "tabLocal", pgcEntrega);
+  tabLocal->Caption = "Local";
+  tabHistoricoReentrega = make<TTabSheet>(this, "tabHistoricoReentrega", pgcEntrega);
+  tabHistoricoReentrega->Caption = "Histórico Reentrega";
+  tabHistoricoReentrega->TabVisible = false;
+  pgcEntrega->SetActivePage(tabLocal);
+  check_enderecoprincipal = make<TCheckBox>(this, "check_enderecoprincipal", tabLocal);
   check_enderecoprincipal->Caption = "Endereço Principal";
-  check_outro = make<TCheckBox>(this, "check_outro", tabEntrega);
+  check_outro = make<TCheckBox>(this, "check_outro", tabLocal);
   check_outro->Caption = "Outro";
   DBEditValorFrete = Campo(this, "DBEditValorFrete", tabFretes, pedido, "VALOR_FRETE");
   cxDBCheckBox1 = make<TcxDBCheckBox>(this, "cxDBCheckBox1", tabFretes);

@@ -89,7 +89,30 @@ constexpr const char* kSqlDescricaoPorto = R"sql(
 SELECT DESCRICAO FROM VORTA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :SEQUENCIAL_PORTO
 )sql";
 
+// The order's re-deliveries: the bulletins that sent it back, with the
+// romaneio each delivery went on and whether it was invoiced.
+constexpr const char* kSqlHistoricoReentrega = R"sql(
+SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, C.SEQUENCIAL_ROMANEIO_REENTREGA, C.SITUACAO
+  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS C
+ WHERE B.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND B.OPERACAO = 'R'
+   AND C.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+ ORDER BY B.DATA, C.SEQUENCIAL_ROMANEIO_REENTREGA
+)sql";
+
 }  // namespace
+
+void TF_DigitacaoPedidoDetalhe::MostraHistoricoReentrega() {
+  pgcEntrega->SetActivePage(tabLocal);
+  tabHistoricoReentrega->TabVisible = false;
+  TDataSet* p = MainTable;
+  if (!p || ValorOuZero(p->FieldByName("REENTREGA")->Value()) != 1) return;
+  Q_HistoricoReentrega->Close();
+  Q_HistoricoReentrega->Open();
+  const bool historico = !Q_HistoricoReentrega->IsEmpty();
+  tabHistoricoReentrega->TabVisible = historico;
+  cxGridHistoricoReentrega->SetEnabled(historico);
+}
 
 void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
   TF_DigitacaoPedido* lista = Lista();
@@ -100,7 +123,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
   DS_LocalEntrega = make<TDataSource>(this, "DS_LocalEntrega");
   DS_LocalEntrega->SetDataSet(Q_LocalEntrega);
   auto rotulo = [&](const char* nome) {
-    TLabel* l = Rotulo(this, nome, tabEntrega, "");
+    TLabel* l = Rotulo(this, nome, tabLocal, "");
     return l;
   };
   lblEnderecoCliente = rotulo("lblEnderecoCliente");
@@ -108,7 +131,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
   lblCidadeCliente = rotulo("lblCidadeCliente");
   lblCepCliente = rotulo("lblCepCliente");
   lblUfCliente = rotulo("lblUfCliente");
-  DBLookupComboBox2 = make<TDBLookupComboBox>(this, "DBLookupComboBox2", tabEntrega);
+  DBLookupComboBox2 = make<TDBLookupComboBox>(this, "DBLookupComboBox2", tabLocal);
   DBLookupComboBox2->bind(pedido, "SEQUENCIAL_LOCAL_ENTREGA");
   DBLookupComboBox2->ListSource = DS_LocalEntrega;
   DBLookupComboBox2->KeyField = "SEQUENCIAL_LOCAL_ENTREGA";
@@ -116,7 +139,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
   DBLookupComboBox2->SetEnabled(false);
   DBLookupComboBox2->OnCloseUp = [this](TObject* s) { DBLookupComboBox2CloseUp(s); };
   DBLookupComboBox2->OnExit = [this](TObject* s) { DBLookupComboBox2Exit(s); };
-  B_Local_Entrega = Botao(this, "B_Local_Entrega", tabEntrega, "Pesquisar Local de Entrega");
+  B_Local_Entrega = Botao(this, "B_Local_Entrega", tabLocal, "Pesquisar Local de Entrega");
   B_Local_Entrega->SetEnabled(false);
   B_Local_Entrega->OnClick = [this](TObject* s) { B_Local_EntregaClick(s); };
   lblBairroEntrega = rotulo("lblBairroEntrega");
@@ -125,6 +148,29 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
   lblUfEntrega = rotulo("lblUfEntrega");
   check_enderecoprincipal->OnClick = [this](TObject* s) { check_enderecoprincipalClick(s); };
   check_outro->OnClick = [this](TObject* s) { check_outroClick(s); };
+
+  Q_HistoricoReentrega = QueryDaTela(this, "Q_HistoricoReentrega", kSqlHistoricoReentrega);
+  Q_HistoricoReentrega->BeforeOpen = [this](TDataSet&) {
+    TDataSet* p = MainTable;
+    Q_HistoricoReentrega->ParamByName("SEQUENCIAL_PEDIDO")
+        .SetValue(p ? p->FieldByName("SEQUENCIAL_PEDIDO")->Value() : Variant());
+  };
+  DS_HistoricoReentrega = make<TDataSource>(this, "DS_HistoricoReentrega");
+  DS_HistoricoReentrega->SetDataSet(Q_HistoricoReentrega);
+  cxGridHistoricoReentrega = make<TcxGrid>(this, "cxGridHistoricoReentrega", tabHistoricoReentrega);
+  cxGridHistoricoReentregaDBTV = make<TcxGridDBTableView>(this, "cxGridHistoricoReentregaDBTV");
+  cxGridHistoricoReentregaDBTV->DataController.SetDataSource(DS_HistoricoReentrega);
+  cxGridHistoricoReentregaDBTV->OptionsData.Editing = false;
+  cxGridHistoricoReentrega->AddLevel(cxGridHistoricoReentregaDBTV);
+  for (auto [campo, titulo] :
+       {std::pair{"ID_BOLETIM_OCORRENCIA_DEV", "B.O."}, std::pair{"DATA", "Data"},
+        std::pair{"SEQUENCIAL_ROMANEIO_REENTREGA", "Romaneio Reentrega"},
+        std::pair{"SITUACAO", "Situação"}}) {
+    TcxGridDBColumn* col = cxGridHistoricoReentregaDBTV->CreateColumn();
+    col->Caption = titulo;
+    col->DataBinding.FieldName = campo;
+  }
+  cxGridHistoricoReentrega->SetEnabled(false);
 
   b_porto = Botao(this, "b_porto", Tab_Exp, "Pesquisar Porto Origem");
   b_porto->OnClick = [this](TObject* s) { b_portoClick(s); };

@@ -42,6 +42,47 @@ class EntregaTest : public PedidoItemTest {
   }
 };
 
+// A re-delivered order shows its history beside the address: each bulletin
+// that sent it back with the romaneio of the delivery; an order that is not
+// re-delivered, or has no history yet, shows only the address.
+TEST_F(EntregaTest, AReDeliveredOrderShowsItsHistoryBesideTheAddress) {
+  auto historico = [&](TF_DigitacaoPedidoDetalhe& d) {
+    std::vector<std::string> linhas;
+    TcxGridDBTableView* v = d.cxGridHistoricoReentregaDBTV;
+    for (int i = 0; i < v->RowCount(); ++i) {
+      std::string linha;
+      for (int c = 0; c < v->ColumnCount(); ++c)
+        linha += (c ? "|" : "") + v->CellText(i, v->Columns(c));
+      linhas.push_back(linha);
+    }
+    return linhas;
+  };
+  db.exec(
+      "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+      "SEQUENCIAL_PEDIDO, OPERACAO, DATA) VALUES (90, 7, 'R', :D), (91, 7, 'D', :D), "
+      "(92, 8, 'R', :D)",
+      {{"D", Variant(TDateTime(45366))}});
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS, "
+      "SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO) VALUES (1, 7, 600, 'F'), "
+      "(2, 8, 601, 'F')");
+  for (int reentrega : {0, 1}) {
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET REENTREGA = :R", {{"R", Variant(reentrega)}});
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      d.PageControl1->userSelect(d.tabEntrega);
+      EXPECT_EQ(d.pgcEntrega->ActivePage(), d.tabLocal);
+      ASSERT_EQ(d.tabHistoricoReentrega->TabVisible, reentrega == 1) << reentrega;
+      if (!reentrega) return;
+      d.pgcEntrega->userSelect(d.tabHistoricoReentrega);
+      EXPECT_TRUE(d.cxGridHistoricoReentrega->Enabled());
+      EXPECT_EQ(historico(d), (std::vector<std::string>{"90|15/03/2024|600|F"}));
+    });
+  }
+  db.exec("DELETE FROM VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS WHERE SEQUENCIAL_PEDIDO = 7");
+  NoDetalhe(
+      [&](TF_DigitacaoPedidoDetalhe& d) { EXPECT_FALSE(d.tabHistoricoReentrega->TabVisible); });
+}
+
 // The box follows the order's address; choosing another address shows it
 // and stores it; going back to the main address takes it away again.
 TEST_F(EntregaTest, TheOrderGoesToTheAddressTheBoxShows) {

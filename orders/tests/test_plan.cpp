@@ -125,6 +125,22 @@ TEST_F(ItemPlan, EnteringAnItemSeeksItsRows) {
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 1);
 }
 
+// A re-delivered order's history is read by the order, never by reading
+// every bulletin or delivery of the plant.
+TEST_F(ItemPlan, AReDeliveredOrdersHistoryIsReadByTheOrder) {
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET REENTREGA = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+      "SEQUENCIAL_PEDIDO, OPERACAO) VALUES (90, 7, 'R')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS, "
+      "SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO_REENTREGA) VALUES (1, 7, 600)");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    SemVarreduras(db.connection(), grandes, {}, [&] { d.MostraHistoricoReentrega(); });
+    EXPECT_TRUE(d.tabHistoricoReentrega->TabVisible);
+  });
+}
+
 // The client's cuts are found through its orders, never by reading every
 // item of the plant.
 TEST_F(ItemPlan, TheCutListSeeksTheClientsItems) {

@@ -224,64 +224,141 @@ void TDBLookupComboBox::store() {
 
 void TDBLookupComboBox::SetKeyValue(const Variant& value) { keyValue_ = value; }
 
+std::vector<std::string> LookupListFields(const std::string& listFields) {
+  std::vector<std::string> names;
+  size_t from = 0;
+  while (from <= listFields.size()) {
+    size_t to = listFields.find(';', from);
+    if (to == std::string::npos) to = listFields.size();
+    std::string name = Trim(listFields.substr(from, to - from));
+    if (!name.empty()) names.push_back(std::move(name));
+    from = to + 1;
+  }
+  return names;
+}
+
 namespace {
+
+// The list dataset when it can be read, with its key field and the list
+// field at `index` (the key itself when the list names none).
+struct OpenedList {
+  TDataSet* ds = nullptr;
+  TField* key = nullptr;
+  TField* text = nullptr;
+};
+
+OpenedList OpenList(TDataSource* source, const std::string& keyField, const std::string& listFields,
+                    int index) {
+  OpenedList l;
+  TDataSet* ds = source ? source->DataSet() : nullptr;
+  if (!ds || !ds->Active()) return l;
+  const std::vector<std::string> names = LookupListFields(listFields);
+  l.key = ds->FindField(keyField);
+  if (names.empty())
+    l.text = l.key;
+  else if (index >= 0 && index < static_cast<int>(names.size()))
+    l.text = ds->FindField(names[static_cast<size_t>(index)]);
+  if (l.key && l.text) l.ds = ds;
+  return l;
+}
 
 // Walks the list dataset's rows without moving its cursor.
 template <class F>
-void forEachListRow(TDataSource* source, const std::string& keyField, const std::string& listField,
-                    F visit) {
-  TDataSet* ds = source ? source->DataSet() : nullptr;
-  if (!ds || !ds->Active()) return;
-  TField* key = ds->FindField(keyField);
-  TField* list = ds->FindField(listField.empty() ? keyField : listField);
-  if (!key || !list) return;
-  for (int recNo = 1; recNo <= ds->RecordCount(); ++recNo)
-    if (visit(ds->RowValue(recNo, key->Index()), ds->RowValue(recNo, list->Index()))) return;
+void forEachListRow(TDataSource* source, const std::string& keyField, const std::string& listFields,
+                    int index, F visit) {
+  OpenedList l = OpenList(source, keyField, listFields, index);
+  if (!l.ds) return;
+  for (int recNo = 1; recNo <= l.ds->RecordCount(); ++recNo)
+    if (visit(l.ds->RowValue(recNo, l.key->Index()), l.ds->RowValue(recNo, l.text->Index())))
+      return;
 }
 
 }  // namespace
 
 std::string LookupListText(TDataSource* source, const std::string& keyField,
-                           const std::string& listField, const Variant& key) {
+                           const std::string& listFields, const Variant& key, int listFieldIndex) {
   std::string text;
   if (key.IsNull()) return text;
-  forEachListRow(source, keyField, listField, [&](const Variant& k, const Variant& list) {
-    if (!(k == key)) return false;
-    text = list.AsString();
-    return true;
-  });
+  forEachListRow(source, keyField, listFields, listFieldIndex,
+                 [&](const Variant& k, const Variant& list) {
+                   if (!(k == key)) return false;
+                   text = list.AsString();
+                   return true;
+                 });
   return text;
 }
 
-bool LookupListKey(TDataSource* source, const std::string& keyField, const std::string& listField,
-                   const std::string& text, Variant& key) {
+bool LookupListKey(TDataSource* source, const std::string& keyField, const std::string& listFields,
+                   const std::string& text, Variant& key, int listFieldIndex) {
   bool found = false;
-  forEachListRow(source, keyField, listField, [&](const Variant& k, const Variant& list) {
-    if (list.AsString() != text) return false;
-    key = k;
-    found = true;
-    return true;
-  });
+  forEachListRow(source, keyField, listFields, listFieldIndex,
+                 [&](const Variant& k, const Variant& list) {
+                   if (list.AsString() != text) return false;
+                   key = k;
+                   found = true;
+                   return true;
+                 });
   return found;
 }
 
 std::string TDBLookupComboBox::Text() const {
-  return LookupListText(ListSource, KeyField, ListField, keyValue_);
+  return LookupListText(ListSource, KeyField, ListField, keyValue_, ListFieldIndex);
 }
 
 std::vector<std::string> TDBLookupComboBox::ListTexts() const {
   std::vector<std::string> texts;
-  forEachListRow(ListSource, KeyField, ListField, [&](const Variant&, const Variant& list) {
-    texts.push_back(list.AsString());
-    return false;
-  });
+  forEachListRow(ListSource, KeyField, ListField, ListFieldIndex,
+                 [&](const Variant&, const Variant& list) {
+                   texts.push_back(list.AsString());
+                   return false;
+                 });
   return texts;
+}
+
+namespace {
+
+// The list's column fields; a name the list dataset lacks shows nothing, so
+// a screen's typo reads as an empty drop-down, never a crash.
+std::vector<TField*> ListColumnFields(TDataSource* source, const std::string& keyField,
+                                      const std::string& listFields) {
+  std::vector<TField*> fields;
+  TDataSet* ds = source ? source->DataSet() : nullptr;
+  if (!ds || !ds->Active()) return fields;
+  std::vector<std::string> names = LookupListFields(listFields);
+  if (names.empty()) names.push_back(keyField);
+  for (const std::string& name : names) {
+    TField* f = ds->FindField(name);
+    if (!f) return {};
+    fields.push_back(f);
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::vector<std::string> TDBLookupComboBox::ListColumns() const {
+  std::vector<std::string> titles;
+  for (TField* f : ListColumnFields(ListSource, KeyField, ListField))
+    titles.push_back(f->DisplayLabel());
+  return titles;
+}
+
+std::vector<std::vector<std::string>> TDBLookupComboBox::ListRows() const {
+  std::vector<std::vector<std::string>> rows;
+  const std::vector<TField*> fields = ListColumnFields(ListSource, KeyField, ListField);
+  if (fields.empty()) return rows;
+  TDataSet* ds = ListSource->DataSet();
+  for (int recNo = 1; recNo <= ds->RecordCount(); ++recNo) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (TField* f : fields) row.push_back(f->DisplayTextOf(ds->RowValue(recNo, f->Index())));
+  }
+  return rows;
 }
 
 void TDBLookupComboBox::userSelect(const std::string& text) {
   requireClickable("choice in");
   Variant chosen;
-  const bool found = LookupListKey(ListSource, KeyField, ListField, text, chosen);
+  const bool found = LookupListKey(ListSource, KeyField, ListField, text, chosen, ListFieldIndex);
   if (!found) throw ScriptFailure(Name() + " lists no \"" + text + "\"");
   Application().Dispatch(
       [&] {

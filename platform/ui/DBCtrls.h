@@ -285,16 +285,24 @@ class TDBComboBox : public TComboBox, public TDBControlLink {
   bool loading_ = false;
 };
 
-// Shows ListField of the ListSource row whose KeyField equals the field's
-// value; choosing a row writes its key to the field.
-// A lookup list: the rows of `source` give each key (`keyField`) its text
-// (`listField`, the key itself when empty). The text of a key no row has is
-// "", and a text no row shows finds no key.
+// A lookup list: the rows of `source` give each key (`keyField`) its text.
+// `listFields` names one field or several separated by ";" (the columns of
+// the drop-down); the text is the one at `listFieldIndex` (the key itself
+// when none is named). The text of a key no row has is "", and a text no row
+// shows finds no key.
 std::string LookupListText(TDataSource* source, const std::string& keyField,
-                           const std::string& listField, const Variant& key);
-bool LookupListKey(TDataSource* source, const std::string& keyField, const std::string& listField,
-                   const std::string& text, Variant& key);
+                           const std::string& listFields, const Variant& key,
+                           int listFieldIndex = 0);
+bool LookupListKey(TDataSource* source, const std::string& keyField, const std::string& listFields,
+                   const std::string& text, Variant& key, int listFieldIndex = 0);
+// The fields a ";"-separated list names, in order; empty parts are dropped.
+std::vector<std::string> LookupListFields(const std::string& listFields);
 
+// Shows the list text of the ListSource row whose KeyField equals the
+// field's value; choosing a row writes its key to the field. ListField may
+// name several fields separated by ";": each is a column of the drop-down,
+// headed by its field's DisplayLabel, and the edit shows the one at
+// ListFieldIndex, which is also the text a person picks or types.
 class TDBLookupComboBox : public TWinControl, public TDBControlLink {
   VORTA_CLASS(kTDBLookupComboBox)
  public:
@@ -303,6 +311,7 @@ class TDBLookupComboBox : public TWinControl, public TDBControlLink {
   TDataSource* ListSource = nullptr;
   std::string KeyField;
   std::string ListField;
+  int ListFieldIndex = 0;
   bool ReadOnly = false;
   Variant KeyValue() const { return keyValue_; }
   void SetKeyValue(const Variant& value);
@@ -310,6 +319,10 @@ class TDBLookupComboBox : public TWinControl, public TDBControlLink {
   std::string Text() const;
   // The list texts the person can choose from, in the list's order.
   std::vector<std::string> ListTexts() const;
+  // The drop-down as the person sees it: the columns' titles, and per row of
+  // the list each column's text as its field displays it.
+  std::vector<std::string> ListColumns() const;
+  std::vector<std::vector<std::string>> ListRows() const;
   TNotifyEvent OnCloseUp;
   // The person picks the row whose list text is `text`.
   void userSelect(const std::string& text);

@@ -146,8 +146,8 @@ void TF_OrdemCompraDetalhe::MontaCabecalho() {
                                  "CODIGO_RESPONSAVEL_ABATE", "Responsável Abate");
   BTN_ResponsavelAbate =
       Botao(this, "BTN_ResponsavelAbate", PNL_ResponsavelAbate, "", "Pesquisa Responsável");
-  DBTextResponsavelAbate =
-      Texto(this, "DBTextResponsavelAbate", PNL_ResponsavelAbate, oc, "RESPONSAVEL_ABATE");
+  DBTXT_ResponsavelAbate =
+      Texto(this, "DBTXT_ResponsavelAbate", PNL_ResponsavelAbate, oc, "RESPONSAVEL_ABATE");
   // Shown for a slaughter for another owner.
   PNL_ResponsavelAbate->SetVisible(false);
 }
@@ -226,7 +226,7 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
   DBCheckBox1 =
       Caixa(this, "DBCheckBox1", TabGeral, oc, "COMPRA_TRANSFERENCIA", "Compra Transferência");
   DBCheckBox5 = Caixa(this, "DBCheckBox5", TabGeral, oc, "PARTICIPA_PROGRAMA_BONUS",
-                      "Participa Programa Bonificação");
+                      "Participa Programa Bônus Fidelidade/Qualidade");
   DBCheckDesconsideraDespesaAcessoria =
       Caixa(this, "DBCheckDesconsideraDespesaAcessoria", TabGeral, oc,
             "DESCONSIDERA_DESPESA_ACESSORIA", "Desconsidera Despesas Acessórias");

@@ -519,6 +519,25 @@ void FnReplace(sqlite3_context* c, int n, Args a) {
   ResultText(c, r);
 }
 
+// Each character of the text found in From becomes the one at its place in
+// To; one past To's end is dropped (how a document's digits are kept:
+// TRANSLATE(cnpj, '0123456789.-/', '0123456789')).
+void FnTranslate(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  const std::u16string s = Utf8ToUtf16(Text(a[0])), de = Utf8ToUtf16(Text(a[1])),
+                       para = Utf8ToUtf16(Text(a[2]));
+  std::u16string r;
+  for (char16_t ch : s) {
+    const size_t k = de.find(ch);
+    if (k == std::u16string::npos)
+      r += ch;
+    else if (k < para.size())
+      r += para[k];
+  }
+  if (r.empty()) return sqlite3_result_null(c);
+  ResultText16(c, r);
+}
+
 void FnConcat(sqlite3_context* c, int n, Args a) {
   std::string r;
   for (int i = 0; i < n; ++i)
@@ -797,6 +816,7 @@ const Fn kFunctions[] = {
     {"LTRIM", 2, FnLtrim},
     {"RTRIM", 1, FnRtrim},
     {"RTRIM", 2, FnRtrim},
+    {"TRANSLATE", 3, FnTranslate},
     {"REPLACE", 2, FnReplace},
     {"REPLACE", 3, FnReplace},
     {"CONCAT", 2, FnConcat},
@@ -903,6 +923,7 @@ TFieldType BuiltinResultType(std::string_view upperName) {
       {"LTRIM", ftString},
       {"RTRIM", ftString},
       {"REPLACE", ftString},
+      {"TRANSLATE", ftString},
       {"CONCAT", ftString},
       {"ORA_CONCAT", ftString},
       {"CHR", ftString},

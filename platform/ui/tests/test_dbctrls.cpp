@@ -212,4 +212,67 @@ TEST_F(DBControlsTest, ChoicesStoreTheirValuesAndLookupsShowTheListText) {
   EXPECT_EQ(radio->ItemIndex(), 1);
 }
 
+TEST_F(DBControlsTest, AMultiColumnLookupListsEveryColumnAndShowsItsTextField) {
+  TMemTable romaneios;
+  romaneios.FieldDefs.Add("SEQUENCIAL", ftFloat);
+  romaneios.FieldDefs.Add("NUMERO", ftString, 10);
+  romaneios.FieldDefs.Add("DATA", ftDateTime);
+  romaneios.FieldDefs.Add("PEDIDOS", ftFloat);
+  romaneios.CreateDataSet();
+  struct Linha {
+    double sequencial;
+    const char* numero;
+    Variant data, pedidos;
+  };
+  for (const Linha& l : {Linha{0, "Novo", Variant(), Variant()},
+                         Linha{500, "500", Variant(TDateTime(46010.5)), Variant(3.0)},
+                         Linha{501, "501", Variant(TDateTime(46011.0)), Variant(12.0)}}) {
+    romaneios.Append();
+    romaneios.FieldByName("SEQUENCIAL")->SetAsFloat(l.sequencial);
+    romaneios.FieldByName("NUMERO")->SetAsString(l.numero);
+    romaneios.FieldByName("DATA")->SetValue(l.data);
+    romaneios.FieldByName("PEDIDOS")->SetValue(l.pedidos);
+    romaneios.Post();
+  }
+  romaneios.First();
+  romaneios.FieldByName("NUMERO")->SetDisplayLabel("Número");
+  romaneios.FieldByName("DATA")->DisplayFormat = "dd/mm/yyyy";
+  romaneios.FieldByName("PEDIDOS")->SetDisplayLabel("Qtde. Pedidos");
+  TDataSource dsRomaneios;
+  dsRomaneios.SetDataSet(&romaneios);
+
+  auto* combo = make<TDBLookupComboBox>(form.get(), "Combo", form.get());
+  combo->ListSource = &dsRomaneios;
+  combo->KeyField = "SEQUENCIAL";
+  combo->ListField = "NUMERO; DATA;PEDIDOS";
+  int fechou = 0;
+  combo->OnCloseUp = [&](TObject*) { ++fechou; };
+
+  EXPECT_EQ(combo->ListColumns(), (std::vector<std::string>{"Número", "DATA", "Qtde. Pedidos"}));
+  EXPECT_EQ(combo->ListRows(),
+            (std::vector<std::vector<std::string>>{
+                {"Novo", "", ""}, {"500", "19/12/2025", "3"}, {"501", "20/12/2025", "12"}}));
+  // The edit shows, and the person picks by, the first list field; the key
+  // is still the key field's.
+  EXPECT_EQ(combo->ListTexts(), (std::vector<std::string>{"Novo", "500", "501"}));
+  combo->userSelect("501");
+  EXPECT_EQ(combo->KeyValue().AsFloat(), 501);
+  EXPECT_EQ(combo->Text(), "501");
+  EXPECT_EQ(fechou, 1);
+  EXPECT_EQ(romaneios.RecNo(), 1);  // reading the list leaves its cursor alone
+  EXPECT_THROW(combo->userSelect("Novo;"), ScriptFailure);
+
+  // ListFieldIndex moves the shown field without changing the columns.
+  combo->ListFieldIndex = 2;
+  EXPECT_EQ(combo->Text(), "12");
+  combo->userSelect("3");
+  EXPECT_EQ(combo->KeyValue().AsFloat(), 500);
+  EXPECT_EQ(combo->ListColumns().size(), 3u);
+
+  // A column the list lacks shows an empty drop-down.
+  combo->ListField = "NUMERO;NAO_EXISTE";
+  combo->ListFieldIndex = 0;
+  EXPECT_TRUE(combo->ListRows().empty());
+}
+
 }  // namespace

@@ -59,6 +59,10 @@ TEST(OracleFunctions, EdgeValuesBehaveAsInOracle) {
       {"instr('a,b,c', ',', 1, 2)", "4"},
       {"instr('a,b,c', ',', -1)", "4"},
       {"instr('abc', 'z')", "0"},
+      // TRANSLATE maps character by character and drops those past the target
+      {"translate('12.345.678/0001-99', '0123456789.-/', '0123456789')", "12345678000199"},
+      {"translate('ação', 'çã', 'ca')", "acao"},
+      {"translate('./-', '0123456789.-/', '0123456789')", "<null>"},
       // padding counts characters
       {"lpad('7', 3, '0')", "007"},
       {"rpad('ção', 5, '.')", "ção.."},

@@ -1,0 +1,11 @@
+#pragma once
+// The Tavessa plant's form for an incoming note to the list row's client,
+// 11 items at most, shown in the preview.
+namespace vorta {
+
+class TComponent;
+class TRDprint;
+
+void Impressao_Nota_Entrada_Tavessa(TComponent* Owner, TRDprint* RD, double Nota);
+
+}  // namespace vorta

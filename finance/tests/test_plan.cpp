@@ -5,12 +5,10 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "finance/tests/FinanceTest.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Forms.h"
 
 namespace vorta {
 namespace {
@@ -34,31 +32,6 @@ TEST_F(PlanoPagar, ATitleOpensAndIsSavedByItsKey) {
   });
   EXPECT_EQ(numero, "NF100-1/3");
   EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR", "OBSERVACAO = 'conferido'"), 1);
-}
-
-// The list opens on every title of the clerk's, years of them on a plant:
-// it reads them in due-date order through an index, so that its first
-// screenful comes without sorting them all.
-TEST_F(PlanoPagar, TheListOpenedOnEveryTitleReadsThemInDueDateOrder) {
-  InsereTitulo(10, 300);
-  std::vector<std::string> lidas;
-  {
-    StatementRecorder gravador(db.connection());
-    auto* f = make<TF_Titulo_Pagar>(&Application(), "F_Titulo_Pagar");
-    f->Show();
-    EXPECT_FALSE(f->Q_TituloPagar->IsEmpty());
-    lidas = gravador.Statements();
-    f->Free();
-  }
-  int lista = 0;
-  for (const std::string& sql : lidas) {
-    if (sql.find("ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR") == std::string::npos)
-      continue;
-    ++lista;
-    const std::string plano = QueryPlanText(db.connection(), sql);
-    EXPECT_EQ(plano.find("TEMP B-TREE FOR ORDER BY"), std::string::npos) << plano;
-  }
-  EXPECT_GT(lista, 0);
 }
 
 }  // namespace

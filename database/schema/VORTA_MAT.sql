@@ -1912,3 +1912,7 @@ CREATE TABLE VORTA_MAT.FAMILIA (
   CODIGO_FAMILIA                 NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(60)  -- the family's name, as its material group has one
 );
+-- Plant scale: the returns screen looks its notes up newest first among the
+-- company's issued notes; the lookup shows the first ones without sorting
+-- years of notes.
+CREATE INDEX VORTA_MAT.IX_NOTA_SAIDA_EMPRESA_SITUACAO_EMISSAO ON VORTA_MAT.NOTA_SAIDA (CODIGO_EMPRESA, SITUACAO, DATA_EMISSAO);

@@ -38,6 +38,11 @@
 #include "database/packages/AllPackages.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/U_Datamodule_Library.h"
@@ -50,6 +55,9 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/settlement/U_FaturamentoDetalhe.h"
+#include "livestock/settlement/U_FaturamentoEntrada.h"
+#include "livestock/settlement/U_FaturamentoPesquisa.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -61,6 +69,9 @@
 #include "platform/db/Packages.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "standalone/note/U_Nota_Avulsa.h"
+#include "standalone/note/U_Nota_Avulsa_Detalhe.h"
+#include "standalone/returns/U_DevolucaoMercadoria.h"
 #include "tools/plant/Plant.h"
 
 namespace vorta {
@@ -185,6 +196,11 @@ class Ambiente {
     F_eDoc = nullptr;
     F_Nota_Entrada_Novo = nullptr;
     F_Nota_Entrada_Detalhe_Novo = nullptr;
+    F_FaturamentoEntrada = nullptr;
+    F_Titulo_Receber_Novo = nullptr;
+    F_Titulo_Pagar = nullptr;
+    F_Nota_Avulsa = nullptr;
+    F_DevolucaoMercadoria = nullptr;
   }
   Connection& connection() { return *connection_; }
   ScriptedInteraction ui;
@@ -433,6 +449,175 @@ void AbreOrdemGado(Ambiente& amb) {
   f->B_Altera->userClick();
 }
 
+// ---- cattle settlements
+
+TF_FaturamentoEntrada* AbreAcertos() {
+  F_FaturamentoEntrada = make<TF_FaturamentoEntrada>(&Application(), "F_FaturamentoEntrada");
+  F_FaturamentoEntrada->Show();
+  return F_FaturamentoEntrada;
+}
+
+// The orders slaughtered in the month, in every situation the search lets
+// the clerk choose.
+void MesDeAcertos(Ambiente&) {
+  TF_FaturamentoPesquisa* p = F_FaturamentoEntrada->F_FaturamentoPesquisa;
+  Marca(p->CheckBox7);
+  p->RadioGroup1->SetItemIndex(1);
+  p->RuzaviDateTimeEdit1->SetText(Data(InicioDoMes()));
+  p->RuzaviDateTimeEdit2->SetText(Data(FimDoMes()));
+  for (TCheckBox* c :
+       {p->CheckBox1, p->CheckBox2, p->CheckBox3, p->CheckBox4, p->CheckBox5, p->CheckBox6})
+    if (c->Enabled()) Marca(c);
+}
+
+// The order's settlements opened with their notes; left as they were.
+double gOrdemAcerto = 0;
+void AbreAcerto(Ambiente& amb) {
+  TF_FaturamentoEntrada* f = F_FaturamentoEntrada;
+  if (!f->MainTable->Locate("Número Ordem Compra", Variant(gOrdemAcerto))) return;
+  amb.ui.onModal<TF_FaturamentoDetalhe>([](TF_FaturamentoDetalhe& d) {
+    if (d.Visible()) d.B_Sair->userClick();
+  });
+  f->B_Altera->userClick();
+}
+
+// The order of the day (or of the month) with a settlement and a producer
+// note, as the list shows it.
+double OrdemComAcerto(Ambiente& amb, double de, double ate) {
+  return Numero(amb,
+                "SELECT MAX(O.ID_ORDEM_COMPRA_GADO) FROM VORTA_PEC.ORDEM_COMPRA_GADO O WHERE "
+                "O.SITUACAO = 'RE' AND O.DATA_ABATE BETWEEN :A AND :B AND EXISTS (SELECT 1 FROM "
+                "VORTA_PEC.NOTA_FISCAL_PRODUTOR N WHERE N.ID_ORDEM_COMPRA_GADO = "
+                "O.ID_ORDEM_COMPRA_GADO)",
+                {{"A", Variant(TDateTime(de))}, {"B", Variant(TDateTime(ate))}});
+}
+
+// ---- receivables and payables
+
+TF_Titulo_Receber_Novo* AbreReceber() {
+  F_Titulo_Receber_Novo = make<TF_Titulo_Receber_Novo>(&Application(), "F_Titulo_Receber_Novo");
+  F_Titulo_Receber_Novo->Show();
+  return F_Titulo_Receber_Novo;
+}
+
+// The titles issued since the month began, in every state (the list takes
+// one bound a field).
+void MesDeReceber(Ambiente&) {
+  TF_Titulo_Receber_Novo* f = F_Titulo_Receber_Novo;
+  for (TCheckBox* c : {f->CheckBox1, f->CheckBox2, f->CheckBox3}) Marca(c);
+  f->ComboBox1->userSelect("Data Emissao");
+  f->ComboBox2->userSelect(">=");
+  f->Word_Search->typeAndLeave(Data(InicioDoMes()));
+}
+
+// The detail is left as it was.
+template <class Detalhe>
+void SaiSemGravar(Ambiente& amb, Detalhe& d, bool alterado) {
+  if (alterado)
+    amb.ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+  d.B_Sair->userClick();
+}
+bool Pendente(TQuery* t) {
+  return t && t->CachedUpdates && (t->UpdatesPending() || RegistroAlterado(t));
+}
+
+// The first title the list shows, opened and left.
+void AbreTituloReceber(Ambiente& amb) {
+  TF_Titulo_Receber_Novo* f = F_Titulo_Receber_Novo;
+  f->Q_Titulo_Receber->First();
+  amb.ui.onModal<TF_Titulo_Receber_Novo_Detalhe>(
+      [&amb](TF_Titulo_Receber_Novo_Detalhe& d) { SaiSemGravar(amb, d, Pendente(d.MainTable)); });
+  f->B_Altera->userClick();
+}
+
+TF_Titulo_Pagar* AbrePagar() {
+  auto* f = make<TF_Titulo_Pagar>(&Application(), "F_Titulo_Pagar");
+  F_Titulo_Pagar = f;
+  f->SQL_INICIAL_Filtro = f->Q_TituloPagar->SQL.Text();
+  f->Show();
+  f->Q_Empresa->Close();
+  f->Q_Empresa->Open();
+  return f;
+}
+
+// The titles due since the month began, in every state.
+void MesDePagar(Ambiente&) {
+  TF_Titulo_Pagar* f = F_Titulo_Pagar;
+  for (TCheckBox* c : {f->CkbAbertos, f->CkbLiquidados, f->CkbVencidos}) Marca(c);
+  f->ComboBox1->userSelect("Data_Vencimento");
+  f->ComboBox2->userSelect(">=");
+  f->Word_Search->typeAndLeave(Data(InicioDoMes()));
+}
+
+void AbreTituloPagar(Ambiente& amb) {
+  TF_Titulo_Pagar* f = F_Titulo_Pagar;
+  f->Q_TituloPagar->First();
+  amb.ui.onModal<TF_Titulo_Pagar_Detalhe>(
+      [&amb](TF_Titulo_Pagar_Detalhe& d) { SaiSemGravar(amb, d, d.Alterado()); });
+  f->B_Altera->userClick();
+}
+
+// ---- the branch's stand-alone notes and the returns
+
+TF_Nota_Avulsa* AbreAvulsas() {
+  F_Nota_Avulsa = make<TF_Nota_Avulsa>(&Application(), "F_Nota_Avulsa");
+  Application().Dispatch([] { F_Nota_Avulsa->Show(); });
+  Application().ProcessMessages();
+  return F_Nota_Avulsa;
+}
+
+// The branch sells stand-alone: its list.
+void NaFilial() {
+  TF_Nota_Avulsa* f = F_Nota_Avulsa;
+  f->combo_empresas->SetKeyValue(Variant(2));
+  f->B_Localiza->userClick();
+}
+
+// The month's notes in every situation.
+void MesDeAvulsas(Ambiente&) {
+  TF_Nota_Avulsa* f = F_Nota_Avulsa;
+  f->ADTDataInicial->SetText(Data(InicioDoMes()));
+  f->ADTDataFinal->SetText(Data(FimDoMes()));
+  for (TCheckBox* c : {f->CkbAbertas, f->CkbDivergentes, f->CkbEmEmissao, f->CkbEmitidas,
+                       f->CkbCanceladas, f->CkbDenegadas})
+    Marca(c);
+}
+
+double gNotaAvulsa = 0;  // the month's note with the most items
+void AbreNotaAvulsa(Ambiente& amb) {
+  TF_Nota_Avulsa* f = F_Nota_Avulsa;
+  if (!f->Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", Variant(gNotaAvulsa))) return;
+  amb.ui.onModal<TF_Nota_Avulsa_Detalhe>(
+      [&amb](TF_Nota_Avulsa_Detalhe& d) { SaiSemGravar(amb, d, Pendente(d.MainTable)); });
+  f->B_Altera->userClick();
+}
+
+TF_DevolucaoMercadoria* AbreDevolucoes() {
+  F_DevolucaoMercadoria = make<TF_DevolucaoMercadoria>(&Application(), "F_DevolucaoMercadoria");
+  Application().Dispatch([] { F_DevolucaoMercadoria->Show(); });
+  Application().ProcessMessages();
+  return F_DevolucaoMercadoria;
+}
+
+// The notes that can be returned, looked up as the clerk does (the lookup
+// shows them and is left).
+int gNotasDevolviveis = 0;
+void PesquisaNotasDevolucao(Ambiente& amb) {
+  amb.ui.onModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& d) {
+    gNotasDevolviveis = d.Query && d.Query->Active() && !d.Query->IsEmpty() ? 1 : 0;
+    d.Close();
+  });
+  F_DevolucaoMercadoria->b_nota->userClick();
+}
+
+// A note of the month returned: its order's items and open titles read.
+double gNotaDevolvida = 0;
+void NotaDevolvida(double nota) {
+  TF_DevolucaoMercadoria* f = F_DevolucaoMercadoria;
+  f->EditNota->typeAndLeave("0");
+  f->EditNota->typeAndLeave(FormatFloat("0", nota));
+}
+
 const std::vector<Tela>& Telas() {
   static const std::vector<Tela> telas = {
       {"Faturamento (lista e painel)",
@@ -636,6 +821,98 @@ const std::vector<Tela>& Telas() {
              "1",
              {{"A", Variant(TDateTime(InicioDoMes() + 1))},
               {"B", Variant(TDateTime(InicioDoMes() + 27))}});
+       }},
+      {"Acertos de gado", [](Ambiente&) { AbreAcertos(); },
+       [](Ambiente&) { F_FaturamentoEntrada->F_FaturamentoPesquisa->SpeedButton1->userClick(); },
+       [] { return F_FaturamentoEntrada->MainTable->RecordCount(); }, MesDeAcertos},
+      {"Acerto de gado (detalhe)",
+       [](Ambiente& amb) {
+         AbreAcertos();
+         gOrdemAcerto = OrdemComAcerto(amb, Copias().dia, Copias().dia);
+         AbreAcerto(amb);
+       },
+       AbreAcerto, [] { return 1; },
+       [](Ambiente& amb) {
+         MesDeAcertos(amb);
+         F_FaturamentoEntrada->F_FaturamentoPesquisa->SpeedButton1->userClick();
+         gOrdemAcerto = OrdemComAcerto(amb, InicioDoMes(), FimDoMes());
+       }},
+      {"Títulos a receber", [](Ambiente&) { AbreReceber(); },
+       [](Ambiente&) { F_Titulo_Receber_Novo->B_Pesquisa->userClick(); },
+       [] { return F_Titulo_Receber_Novo->Q_Titulo_Receber->IsEmpty() ? 0 : 1; }, MesDeReceber},
+      {"Título a receber (detalhe)",
+       [](Ambiente& amb) {
+         AbreReceber();
+         AbreTituloReceber(amb);
+       },
+       AbreTituloReceber, [] { return 1; },
+       [](Ambiente& amb) {
+         MesDeReceber(amb);
+         F_Titulo_Receber_Novo->B_Pesquisa->userClick();
+       }},
+      {"Títulos a pagar", [](Ambiente&) { AbrePagar(); },
+       [](Ambiente&) { F_Titulo_Pagar->B_Pesquisa->userClick(); },
+       [] { return F_Titulo_Pagar->Q_TituloPagar->IsEmpty() ? 0 : 1; }, MesDePagar},
+      {"Título a pagar (detalhe)",
+       [](Ambiente& amb) {
+         AbrePagar();
+         AbreTituloPagar(amb);
+       },
+       AbreTituloPagar, [] { return 1; },
+       [](Ambiente& amb) {
+         MesDePagar(amb);
+         F_Titulo_Pagar->B_Pesquisa->userClick();
+       }},
+      {"Notas avulsas",
+       [](Ambiente&) {
+         AbreAvulsas();
+         NaFilial();
+       },
+       [](Ambiente&) { F_Nota_Avulsa->B_Localiza->userClick(); },
+       [] { return F_Nota_Avulsa->Q_Nota_Saida->RecordCount(); }, MesDeAvulsas},
+      {"Nota avulsa (detalhe)",
+       [](Ambiente& amb) {
+         AbreAvulsas();
+         NaFilial();
+         gNotaAvulsa = Numero(amb,
+                              "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA WHERE "
+                              "ORIGEM = 'M' AND CODIGO_EMPRESA = 2 AND DATA_EMISSAO >= :D",
+                              {{"D", Variant(TDateTime(Copias().dia - 30))}});
+         AbreNotaAvulsa(amb);
+       },
+       AbreNotaAvulsa, [] { return 1; },
+       [](Ambiente& amb) {
+         MesDeAvulsas(amb);
+         F_Nota_Avulsa->B_Localiza->userClick();
+         gNotaAvulsa = Numero(
+             amb,
+             "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA N, "
+             "VORTA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = "
+             "N.SEQUENCIAL_NOTA_SAIDA AND N.ORIGEM = 'M' AND N.CODIGO_EMPRESA = 2 AND "
+             "N.DATA_EMISSAO BETWEEN :A AND :B GROUP BY N.SEQUENCIAL_NOTA_SAIDA ORDER BY "
+             "COUNT(*) DESC, 1",
+             {{"A", Variant(TDateTime(InicioDoMes()))}, {"B", Variant(TDateTime(FimDoMes()))}});
+       }},
+      // Searched: the lookup of every note that can be returned.
+      {"Devoluções (pesquisa de notas)", [](Ambiente&) { AbreDevolucoes(); },
+       PesquisaNotasDevolucao, [] { return gNotasDevolviveis; }},
+      // Searched: a returned note of the month named, its items and titles read.
+      {"Devoluções (nota)",
+       [](Ambiente& amb) {
+         AbreDevolucoes();
+         NotaDevolvida(Numero(amb,
+                              "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA WHERE "
+                              "SEQUENCIAL_ROMANEIO = 6"));
+       },
+       [](Ambiente&) { NotaDevolvida(gNotaDevolvida); }, [] { return 1; },
+       [](Ambiente& amb) {
+         gNotaDevolvida = Numero(
+             amb,
+             "SELECT MAX(D.SEQUENCIAL_NOTA_SAIDA) FROM VORTA_VEN.DEVOLUCAO_PEDIDO D, "
+             "VORTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA AND "
+             "N.DATA_EMISSAO BETWEEN :A AND :B",
+             {{"A", Variant(TDateTime(InicioDoMes() - 60))},
+              {"B", Variant(TDateTime(FimDoMes()))}});
        }},
   };
   return telas;

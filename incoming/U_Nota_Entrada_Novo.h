@@ -24,6 +24,7 @@
 #include <string>
 
 #include "frame/C_EntryGrid2.h"
+#include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -36,18 +37,6 @@ class TRichEdit;
 
 extern bool NotaGeradaImportacao;
 extern bool ImportacaoMultiCTe;
-
-// One note of a complement chain.
-struct TRetornoNFOrigem {
-  double codigo_empresa = 0;
-  double sequencial_nota_entrada = 0;
-  double cod_cli_for = 0;
-  int devolucao = 0;
-  double Nota_Entrada = 0;
-  std::string Serie;
-  double Nota_Complemento = 0;
-  std::string Serie_Complemento;
-};
 
 // The grid pack's repository editor with an ellipsis button, given to the
 // cells that open the manifest history.
@@ -288,11 +277,6 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   TColor CorSituacao(const std::string& situacao) const;
   // The checks of the note record, in the order they run on a post.
   void RegrasAoGravar(TDataSet& nota);
-  void VerificaRecepcao(TDataSet& nota, const Variant& categoria);
-  void VerificaContaContabil(TDataSet& nota);
-  void VerificaChaveAcesso(TDataSet& nota);
-  void VerificaRecepcaoFisica(TDataSet& nota);
-  void NumeraNotaPropria(TDataSet& nota);
   // The XML tab's selected rows: key, kind and invalid-file mark.
   struct DocumentoSelecionado {
     std::string chave, especie, invalido, xml, evento, documento, situacao;

@@ -97,6 +97,8 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TQuery* Q_Item_Nota_DozuriZ{};
   TQuery* Q_Item_Nota_Frig{};
   TQuery* Q_Item_Nota_Ulvenor{};
+  TQuery* Q_Item_Nota_Tavessa{};
+  TQuery* Q_Item_Nota_Geral{};  // also the ICMS-group observations
   TQuery* Q_Item_Pedido{};
   TQuery* Q_Observacao{};
   TQuery* Q_Observacao_DozuriZ{};

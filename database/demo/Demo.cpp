@@ -19,6 +19,7 @@
 #include "database/demo/DemoIntegracoes.h"
 #include "database/demo/DemoLivestock.h"
 #include "database/demo/DemoReceber.h"
+#include "database/demo/DemoEntradasAnteriores.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
@@ -1302,6 +1303,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
       connection.Run("SELECT VORTA_FIS.SQ_MDE_CONSULTARETORNO.NEXTVAL FROM DUAL");
     InsertDemoCattleAdvances(connection);
     InsertDemoStandalone(connection);
+    InsertDemoEntradasAnteriores(connection);
     CompleteDemoReceivables(connection);
     InsertDemoBoletos(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.

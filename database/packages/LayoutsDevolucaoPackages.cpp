@@ -39,6 +39,23 @@ Variant ImpostoEntrada(Connection& c, Args& args) {
   return r[Coluna == 0 ? "ALIQUOTA" : Coluna == 1 ? "BASE" : "VALOR"];
 }
 
+// devol: the batches a returned item came back in.
+constexpr const char* kSqlLotesItemDevolucao = R"sql(
+SELECT NUMERO_LOTE
+  FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE
+ WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :ITEM
+   AND NUMERO_LOTE IS NOT NULL
+ ORDER BY ID_DEVOLUCAO_CLIENTE_ITEM_LOTE
+)sql";
+
+Variant LotesItemDevolucao(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "NUMERO_LOTE");
+  std::string lotes;
+  for (const Record& r : Rows(c, kSqlLotesItemDevolucao, {{"ITEM", args[0].Value}}))
+    lotes += (lotes.empty() ? "" : ", ") + r["NUMERO_LOTE"].AsString();
+  return lotes.empty() ? Variant() : Variant(lotes);
+}
+
 }  // namespace
 
 void RegisterLayoutsDevolucaoPackages(PackageRegistry& registry) {
@@ -52,6 +69,8 @@ void RegisterLayoutsDevolucaoPackages(PackageRegistry& registry) {
           Function("VORTA_MAT.F_VALOR_IPI", ftFloat, ImpostoEntrada<2, 0, 2>),
           Function("VORTA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", ftFloat, ImpostoEntrada<1, 2, 1>),
           Function("VORTA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", ftFloat, ImpostoEntrada<1, 2, 2>),
+          Function("VORTA_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE", ftString,
+                   LotesItemDevolucao),
       });
 }
 

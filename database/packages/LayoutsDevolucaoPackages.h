@@ -12,6 +12,10 @@
 //   VORTA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(nota) -> the same for the
 //       substitution rows
 //
+//   VORTA_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE(item) -> the numbers of
+//       the batches a returned item came back in, joined by ", "; NULL
+//       without any
+//
 // The sums are 0 without rows. Nothing is written.
 
 namespace vorta {

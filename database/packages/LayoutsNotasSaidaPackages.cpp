@@ -45,14 +45,33 @@ SELECT MIN(O.NUMERO_CONTRATO)
              {{"NOTA", args[0].Value}});
 }
 
+// The purchase lots an outgoing item's boxes came from, as the forms print
+// them after the product's remark: the distinct lots, in their order,
+// separated by ", "; null when the item has none.
+Variant LoteCompra(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "LOTE_COMPRA");
+  if (args[0].Value.IsNull()) return Variant();
+  return One(c, R"sql(
+SELECT GROUP_CONCAT(ID_LOTE, ', ')
+  FROM (SELECT DISTINCT L.ID_LOTE
+          FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE SL
+          JOIN VORTA_VEN.ITEM_PEDIDO_LOTE L ON L.ID_ITEM_PEDIDO_LOTE = SL.ID_ITEM_PEDIDO_LOTE
+         WHERE SL.ID_ITEM_SAIDA_PRODUTO = :ITEM
+           AND L.ID_LOTE IS NOT NULL
+         ORDER BY L.ID_LOTE)
+)sql",
+             {{"ITEM", args[0].Value}});
+}
+
 }  // namespace
 
 void RegisterLayoutsNotasSaidaPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry,
-                   {
-                       Function("VORTA.FORMATA_RG_INSCRICAO", ftString, FormataRgInscricao),
-                       Function("VORTA_PCP.NUMERO_CONTRATO", ftString, NumeroContrato),
-                   });
+  RegisterStandIns(
+      registry, {
+                    Function("VORTA.FORMATA_RG_INSCRICAO", ftString, FormataRgInscricao),
+                    Function("VORTA_PCP.NUMERO_CONTRATO", ftString, NumeroContrato),
+                    Function("VORTA_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA", ftString, LoteCompra),
+                });
 }
 
 }  // namespace vorta

@@ -10,6 +10,9 @@
 //   VORTA_PCP.NUMERO_CONTRATO(sequencial_nota_saida) -> the contract of the
 //       export order behind the containers of the note's order; null when
 //       there is none
+//   VORTA_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA(id_item_saida_produto) ->
+//       the distinct purchase lots of the item's boxes, ", " between them;
+//       null when it has none
 //
 // Nothing is written.
 

@@ -2066,3 +2066,8 @@ ALTER TABLE VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER ADD ID_VENDA_PDV NUMBER;
 CREATE INDEX VORTA_FIN.IX_RELACIONAMENTO_TITULO_RECEBER_ID_VENDA_PDV ON VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_VENDA_PDV);
 -- Return-note print layouts: the client's phone as the note header prints it.
 ALTER TABLE VORTA_FIN.CLIENTE ADD FONE VARCHAR2(20);
+-- Plant scale: the payables list reads its titles in due-date order (the
+-- list opens on every title, and its first screenful comes without sorting
+-- years of them); the receivables list searches by the date of issue.
+CREATE INDEX VORTA_FIN.IX_TITULO_PAGAR_VENCIMENTO_CHAVE ON VORTA_FIN.TITULO_PAGAR (DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR);
+CREATE INDEX VORTA_FIN.IX_TITULO_RECEBER_DATA_EMISSAO ON VORTA_FIN.TITULO_RECEBER (DATA_EMISSAO);

@@ -1905,3 +1905,14 @@ CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_NUMERACAO ON VORTA_MAT.NOTA_ENTRADA (CODI
 -- ---- Incoming-note forms that number the note on its first print: the
 -- document the number is written to on the items' stock-ledger rows.
 ALTER TABLE VORTA_MAT.CONTA_CORRENTE_ESTOQUE ADD DOCUMENTO NUMBER;
+-- Return notes printed with each product's reverse operation (devol).
+ALTER TABLE VORTA_MAT.NATUREZA_OPERACAO ADD CODIGO_NATUREZA_REVERSA NUMBER;
+-- The families of materials, joined by the Amastel return-note items (devol).
+CREATE TABLE VORTA_MAT.FAMILIA (
+  CODIGO_FAMILIA                 NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(60)  -- the family's name, as its material group has one
+);
+-- Plant scale: the returns screen looks its notes up newest first among the
+-- company's issued notes; the lookup shows the first ones without sorting
+-- years of notes.
+CREATE INDEX VORTA_MAT.IX_NOTA_SAIDA_EMPRESA_SITUACAO_EMISSAO ON VORTA_MAT.NOTA_SAIDA (CODIGO_EMPRESA, SITUACAO, DATA_EMISSAO);

@@ -2699,3 +2699,46 @@ CREATE TABLE VORTA_VEN.TIPO_FATURAMENTO (
 );
 -- Brantel return-note forms: the product's IPI rate on the chemicals form.
 ALTER TABLE VORTA_VEN.PRODUTO ADD ALIQUOTA_IPI NUMBER;
+
+-- Amastel stand-alone note forms: the product's observation printed below
+-- its item, and the product line the item rows name.
+ALTER TABLE VORTA_VEN.PRODUTO ADD OBSERVACAO VARCHAR2(500);
+CREATE TABLE VORTA_VEN.LINHA (
+  SEQUENCIAL_LINHA               NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100)
+);
+CREATE INDEX VORTA_VEN.IX_PRODUTO_SEQUENCIAL_LINHA ON VORTA_VEN.PRODUTO (SEQUENCIAL_LINHA);
+-- Tavessa and Morvalia note layouts: the carrier's document is punctuated
+-- as a company's ("J") or a person's ("F").
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD TIPO_PESSOA VARCHAR2(1);
+-- The item's ICMS base, on which a sale to a public body shows the ICMS it
+-- leaves out.
+ALTER TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO ADD BASE_CALCULO NUMBER;
+-- ---- Outgoing-note print layouts (one job a run; own note lists) ---------------------
+-- 1: the category's notes show their ICMS in the tax box.
+ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD DESTACA_ICMS NUMBER;
+-- The kind of a shipment item ('GE' goods, 'EX' export) and its order: the
+-- forms that list their own notes print only notes loaded that way.
+ALTER TABLE VORTA_VEN.ITEM_ROMANEIO ADD TIPO_ITEM VARCHAR2(2);
+ALTER TABLE VORTA_VEN.ITEM_ROMANEIO ADD SEQUENCIAL_PEDIDO NUMBER;
+-- The product current-account row an order item's lot moved, and the note
+-- number printing stamps on it.
+ALTER TABLE VORTA_VEN.ITEM_PEDIDO_LOTE ADD SEQUENCIAL_CONTA_CORRENTE NUMBER;
+ALTER TABLE VORTA_VEN.CONTA_CORRENTE_PRODUTO ADD DOCUMENTO VARCHAR2(20);
+-- The product's own remark under its item line and the product lines are
+-- the stand-alone forms' (above).
+-- Return notes that describe a product as its order billed it (devol).
+ALTER TABLE VORTA_VEN.ITEM_PEDIDO ADD DESCRICAO_FATURAMENTO VARCHAR2(100);
+-- The Amastel return notes: the batches a returned item came back in; the
+-- stock movement's document each batch stamps is the outgoing forms' (above).
+CREATE TABLE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (
+  ID_DEVOLUCAO_CLIENTE_ITEM_LOTE NUMBER NOT NULL PRIMARY KEY,  -- the row's own key
+  ID_DEVOLUCAO_CLIENTE_ITEM      NUMBER NOT NULL,
+  SEQUENCIAL_CONTA_CORRENTE      NUMBER NOT NULL,
+  NUMERO_LOTE                    VARCHAR2(30)  -- the batch's number, as the item's note lists it
+);
+CREATE INDEX VORTA_VEN.IX_DEVOLUCAO_CLIENTE_ITEM_LOTE_ITEM ON VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (ID_DEVOLUCAO_CLIENTE_ITEM);
+-- The fixed texts of a company's return-note form: the plant's registration
+-- and the address and telephone of its collection point for empty packaging.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD REGISTRO_FORMULARIO_DEVOLUCAO VARCHAR2(19);
+ALTER TABLE VORTA_VEN.PARAMETROS ADD LOCAL_DEVOLUCAO_EMBALAGEM VARCHAR2(104);

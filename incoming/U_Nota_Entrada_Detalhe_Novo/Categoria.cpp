@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -35,10 +36,6 @@ SELECT M.ESPECIE_PADRAO, M.SERIE_PADRAO,
        M.FORMATO_SERIE
   FROM VORTA_FIS.MODELO_DOCUMENTO_EFD M
  WHERE M.CODIGO = :CODIGO
-)sql";
-
-constexpr const char* kSqlNumeroNFe = R"sql(
-SELECT /*PRG #1753*/ VORTA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL
 )sql";
 
 constexpr const char* kSqlUF = R"sql(
@@ -83,35 +80,6 @@ UNION ALL SELECT 'CT', 'CT-e', 5 FROM DUAL
  ORDER BY 3
 )sql";
 
-constexpr const char* kSqlCategoriaExit = R"sql(
-SELECT N.IMPRIME_NOTA_DEVOLUCAO, N.NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO
-  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA N
- WHERE N.SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA
-)sql";
-
-constexpr const char* kSqlNomeCategoria = R"sql(
-SELECT t.descricao, t.nota_complemento
-  FROM VORTA_MAT.Categoria_Nota_Entrada t
- WHERE t.Sequencial_Categoria_Entrada =:Sequencial_Categoria_Entrada
-   AND t.ATIVA = 1
-   AND ((T.UTILIZA_PERMISSAO_USUARIO = 0)
-     OR (T.UTILIZA_PERMISSAO_USUARIO = 1
-         AND EXISTS (SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z
-                      WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA
-                        AND Z.USUARIO = USER)))
-)sql";
-
-constexpr const char* kSqlPesquisaCategoria = R"sql(
-SELECT t.descricao "Descrição", t.Sequencial_Categoria_Entrada "Código"
-  FROM VORTA_MAT.Categoria_Nota_Entrada t
- WHERE t.ATIVA = 1
-   AND ((T.UTILIZA_PERMISSAO_USUARIO = 0)
-     OR (T.UTILIZA_PERMISSAO_USUARIO = 1
-         AND EXISTS (SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z
-                      WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA
-                        AND Z.USUARIO = USER)))
-)sql";
-
 // The category's whole row, active or not, with its default model.
 constexpr const char* kSqlCategoriaCompleta = R"sql(
 SELECT T.*, M.CODIGO CODIGO_MODELO, M.DESCRICAO DESCRICAO_MODELO,
@@ -120,24 +88,6 @@ SELECT T.*, M.CODIGO CODIGO_MODELO, M.DESCRICAO DESCRICAO_MODELO,
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA T, VORTA_FIS.MODELO_DOCUMENTO_EFD M
  WHERE T.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
    AND M.ID_MODELO_DOCUMENTO_EFD (+) = T.ID_MODELO_DOCUMENTO_EFD
-)sql";
-
-// The next number of an own-issued species and series in the company:
-// above the outgoing notes and the own-issued incoming notes.
-constexpr const char* kSqlProximoNumeroNota = R"sql(
-SELECT /*PRG #1754*/ NVL(MAX(NOTA_SAIDA), 0) + 1 NOTA_SAIDA
-  FROM (SELECT MAX(NOTA_SAIDA) NOTA_SAIDA
-          FROM VORTA_MAT.NOTA_SAIDA
-         WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-           AND ESPECIE = :ESPECIE
-           AND SERIE = :SERIE
-        UNION ALL
-        SELECT MAX(NOTA_ENTRADA) NOTA_SAIDA
-          FROM VORTA_MAT.NOTA_ENTRADA
-         WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-           AND ESPECIE = :ESPECIE
-           AND SERIE = :SERIE
-           AND ORIGEM = 'D')
 )sql";
 
 constexpr const char* kSqlModelo = R"sql(
@@ -171,7 +121,7 @@ void Habilita(TWinControl* e, bool ativo) {
 void TF_Nota_Entrada_Detalhe_Novo::CriaDatasetsCabecalho() {
   Q_Parametros->SQL.SetText(kSqlParametros);
   Q_EspecieSerie->SQL.SetText(kSqlEspecieSerie);
-  Q_NumeroNFe->SQL.SetText(kSqlNumeroNFe);
+  Q_NumeroNFe->SQL.SetText(kSqlNumeroNFeNotaEntrada);
   Q_UF->SQL.SetText(kSqlUF);
   qryTipoLigacao->SQL.SetText(kSqlTipoLigacao);
   qryGrupoTensao->SQL.SetText(kSqlGrupoTensao);
@@ -190,7 +140,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra() {
 Variant TF_Nota_Entrada_Detalhe_Novo::ProximoNumeroNota(const Variant& empresa,
                                                         const Variant& especie,
                                                         const Variant& serie) {
-  auto q = AbreQuery(kSqlProximoNumeroNota,
+  auto q = AbreQuery(kSqlProximoNumeroNotaPropria,
                      {{"CODIGO_EMPRESA", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
   return q->FieldByName("NOTA_SAIDA")->Value();
 }
@@ -214,7 +164,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(TObject*) {
   n->FieldByName("NOME")->Clear();
   if (!DBEdit28->CanFocus()) return;
   DBEdit28->SetFocus();
-  F_PesquisaGlobal->Query->SQL.SetText(kSqlPesquisaCategoria);
+  F_PesquisaGlobal->Query->SQL.SetText(kSqlPesquisaCategoriaEntrada);
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = false;
   const Variant categoria = F_PesquisaGlobal->Open();
@@ -241,7 +191,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   const Variant categoria = n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
   // 1, 2.
   Reabre(Q_Parametros, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
-  auto cabeca = AbreQuery(kSqlCategoriaExit, {{"CODIGO_CATEGORIA", categoria}});
+  auto cabeca = AbreQuery(kSqlCategoriaEntradaBoletim, {{"CODIGO_CATEGORIA", categoria}});
   if (!cabeca->IsEmpty()) {
     v_atualiza_boletim = ValorOuZero(cabeca->FieldByName("IMPRIME_NOTA_DEVOLUCAO")->Value()) == 0;
     NFE_transferenciaICMS = cabeca->FieldByName("NOTA_TRANSFERENCIA_ICMS")->Value();
@@ -254,7 +204,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   tsDocumentosRelacionados->TabVisible = false;
   // 5.
   if (inserindo || !(categoria == n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->OldValue())) {
-    auto nome = AbreQuery(kSqlNomeCategoria, {{"Sequencial_Categoria_Entrada", categoria}});
+    auto nome =
+        AbreQuery(kSqlCategoriaEntradaPermitida, {{"Sequencial_Categoria_Entrada", categoria}});
     if (!nome->IsEmpty()) {
       n->FieldByName("NOME_CATEGORIA")->SetValue(nome->FieldByName("DESCRICAO")->Value());
       n->FieldByName("CATEGORIA_NOTA_COMPLEMENTO")

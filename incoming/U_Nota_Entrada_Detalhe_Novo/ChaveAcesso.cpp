@@ -14,6 +14,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTexto.h"
+#include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/WS_MDE.h"
 #include "platform/core/Exceptions.h"
@@ -42,13 +43,6 @@ constexpr const char* kSqlConsultaChaveSefaz = R"sql(
 SELECT NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0) CONSULTA
   FROM VORTA_MAT.NOTA_ENTRADA_PARAMETROS
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlSituacaoNfe = R"sql(
-SELECT /*PRG #1754*/ N.SITUACAO
-  FROM VORTA_NFE.NOTA_FISCAL N, VORTA_MAT.NOTA_ENTRADA NF
- WHERE N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
-   AND NF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
 void Pausa() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
@@ -266,9 +260,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso() {
 }
 
 std::string TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencial_nota_entrada) {
-  auto q =
-      AbreQuery(kSqlSituacaoNfe, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial_nota_entrada)}});
-  return q->IsEmpty() ? std::string("D") : q->FieldByName("SITUACAO")->AsString();
+  return SituacaoNFeDaNotaEntrada(sequencial_nota_entrada);
 }
 
 }  // namespace vorta

@@ -10,6 +10,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTextoSQL.h"
+#include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -115,13 +116,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(TObject*) {
   TQuery* n = Nota();
   EditaNota(n);
   try {
-    long double total = 0;
-    total += Numero(n, "TOTAL_PRODUTOS");
-    total -= Numero(n, "DESCONTOS");
-    for (const char* campo :
-         {"FRETE", "DESPESAS_ACESSORIAS", "VALOR_IPI", "SUBSTITUICAO_ICMS", "VALOR_SERVICO"})
-      total += Numero(n, campo);
-    n->FieldByName("VALOR_TOTAL")->SetValue(static_cast<double>(total));
+    n->FieldByName("VALOR_TOTAL")->SetValue(TotalNotaEntrada(*n));
   } catch (const Exception&) {
     // The total is only a proposal: a value that cannot be read leaves it 0.
     n->FieldByName("VALOR_TOTAL")->SetValue(0);

@@ -1,210 +1,16 @@
-// The header rules of the note record: what every post of Q_Nota_Entrada
-// checks and completes, in order, whoever posts it (the detail screen's
-// save, the XML imports); what follows a post; and the refusal to delete.
-// A refusal is a message and a silent abort, which rolls the caller's save
-// back with the values the rules already changed kept in the record.
-//
-// Nothing here writes before the last question has been answered: the own
-// numbering, the only write of a post, comes last, so that no clerk holds
-// the database's write lock while another waits for an answer.
-#include <set>
-
+// The header rules of the note record, as this list runs them: the shared
+// rules (RegrasCabecalhoNotaEntrada.h) with the detail screen's state and
+// the list's. Whoever posts the record (the detail screen's save, the XML
+// imports) goes through here.
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
-#include "frame/RotinasControles.h"
-#include "frame/RotinasExecutaSQL.h"
-#include "frame/RotinasFiscais.h"
-#include "frame/RotinasNegocio.h"
-#include "frame/RotinasTexto.h"
+#include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
-
-using namespace lista_entrada;
-
-namespace {
-
-constexpr const char* kSqlNotaDuplicada = R"sql(
-SELECT COUNT(*) QTD
-  FROM VORTA_MAT.NOTA_ENTRADA N
- WHERE N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA
-   AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND ((:CODIGO_FORNECEDOR IS NOT NULL AND N.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)
-     OR (:CODIGO_FORNECEDOR IS NULL AND N.CODIGO_FORNECEDOR IS NULL
-         AND N.CODIGO_CLIENTE = :CODIGO_CLIENTE))
-   AND N.NOTA_ENTRADA = :NOTA_ENTRADA
-   AND N.SERIE = :SERIE
-   AND UPPER(N.ESPECIE) = UPPER(:ESPECIE)
-   AND N.ORIGEM = :ORIGEM
-   AND (:ID_PROPRIEDADE_RURAL IS NULL OR N.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL)
-)sql";
-
-constexpr const char* kSqlCategoria = R"sql(
-SELECT T.DEVOLUCAO, T.EXIGE_ORDEM_COMPRA_ANIMAIS, T.ATIVA, T.IMPRIME_NOTA_DEVOLUCAO,
-       T.ATUALIZA_ESTOQUE_ENTRADA, T.NOTA_COMPLEMENTO, T.SOLICITA_NUMERO_RECEPCAO,
-       T.UTILIZA_PERMISSAO_USUARIO, T.POSSUI_RECEPCAO_FISICA, T.VALIDAR_EMISSAO_ORDEM_COMPRA
-  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA T
- WHERE T.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
-)sql";
-
-constexpr const char* kSqlFornecedorAtivo = R"sql(
-SELECT F.FORMA_CALCULO_DIFAL
-  FROM VORTA_MAT.FORNECEDOR F
- WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND F.SITUACAO = 'A'
-)sql";
-
-// A property's document: its own CNPJ, else its producer's, else its
-// entity's digits; every join inner, so a property without any of them
-// gives none.
-constexpr const char* kSqlDocumentoPropriedade = R"sql(
-SELECT NVL(P.CNPJ_PROPRIEDADE,
-           NVL(DECODE(NVL(PE.POSSUI_CNPJ, 0), 0, PE.CPF_CNPJ, PE.CNPJ),
-               VORTA.SO_NUMERO(EN.CPF_CNPJ))) DOCUMENTO
-  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE CI,
-       VORTA_MAT.ESTADO ES, VORTA_PEC.PECUARISTA PE, VORTA_VEN.ENTIDADE EN
- WHERE P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
-   AND CE.CEP = P.CEP
-   AND CI.ID_CIDADE = CE.CODIGO_CIDADE
-   AND ES.UF = CI.UF
-   AND PE.ID_PECUARISTA = P.ID_PECUARISTA
-   AND EN.ID_ENTIDADE = P.ID_ENTIDADE
-)sql";
-
-constexpr const char* kSqlCNPJEmpresa = R"sql(
-SELECT VORTA.SO_NUMERO(E.CNPJ) CNPJ FROM VORTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlOrgaoSefaz = R"sql(
-SELECT CODIGO_ORGAO_SEFAZ FROM VORTA_MAT.ESTADO WHERE UF = :UF
-)sql";
-
-constexpr const char* kSqlOrdemEmitidaDepois = R"sql(
-SELECT COUNT(*) QTD
-  FROM VORTA_MAT.V_ORDEM_COMPRA_ENTREGUE V
- WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND V.DATA_EMISSAO > :DATA_EMISSAO
-)sql";
-
-constexpr const char* kSqlRecepcaoDaNota = R"sql(
-SELECT COUNT(*) QTD
-  FROM VORTA_VEN.RECEPCAO_PRODUTO R, VORTA_MAT.FORNECEDOR F
- WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND R.ID_ENTIDADE = F.ID_ENTIDADE
-   AND R.NUMERO_NOTA_ENTRADA = :NUMERO_NOTA
-   AND R.SERIE = :SERIE_NOTA
-)sql";
-
-constexpr const char* kSqlObjetoCustoDaConta = R"sql(
-SELECT COUNT(*) QTD
-  FROM VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO, VORTA_GER.OBJETO_CUSTO O
- WHERE CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL
-   AND CO.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO
-   AND O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO
-   AND O.ATIVO = 1
-)sql";
-
-// An account the finance module sees: an active financial empenho that is
-// a leaf of the chart of the note's company or of its head office.
-constexpr const char* kSqlContaFinanceira = R"sql(
-SELECT COUNT(*) QTD
-  FROM VORTA_GER.EMPENHO EM
- WHERE EM.CODIGO_EMPENHO = :CODIGO_EMPENHO
-   AND EM.ATIVO = 1
-   AND EM.TIPO_EMPENHO_FINANCEIRO = 1
-   AND EXISTS (SELECT 1 FROM VORTA_FIS.CONTA_CONTABIL CC
-                WHERE CC.CONTA = EM.CODIGO_EMPENHO
-                  AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
-                    OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL FI
-                                              WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
-                  AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)
-)sql";
-
-// The origin of a return complement: a note with the complement's number
-// and series issued by the note's customer.
-constexpr const char* kSqlOrigemComplemento = R"sql(
-SELECT COUNT(*) QTD
-  FROM VORTA_MAT.NOTA_ENTRADA N
- WHERE N.NOTA_ENTRADA = :NOTA_COMPLEMENTO
-   AND N.SERIE = :SERIE_COMPLEMENTO
-   AND NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) = :CODIGO_CLIENTE
-)sql";
-
-constexpr const char* kSqlTimbrado = R"sql(
-SELECT CT.ID_CONTROLE_TIMBRADO, CT.DATA_VALIDADE
-  FROM VORTA_FIS.CONTROLE_TIMBRADO CT
- WHERE CT.NUMERO_TIMBRADO = :NUMERO_TIMBRADO
-   AND (CT.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-     OR CT.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR
-                                   FROM VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
-                                  WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
-                                    AND F.ID_ENTIDADE = C.ID_ENTIDADE))
- ORDER BY CT.DATA_VALIDADE
-)sql";
-
-constexpr const char* kSqlCategoriaPermitida = R"sql(
-SELECT COUNT(*) QTD
-  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA T
- WHERE T.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
-   AND T.ATIVA = 1
-   AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) <> 1
-     OR EXISTS (SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO CU
-                 WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA
-                   AND CU.USUARIO = USER))
-)sql";
-
-constexpr const char* kSqlRecepcaoFisica = R"sql(
-SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO
-  FROM VORTA_VEN.RECEPCAO_PRODUTO R, VORTA_VEN.ENTIDADE E
- WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO_NOTA
-   AND R.SERIE = :SERIE_NOTA
-   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND R.TIPO_DOCUMENTO = 'N'
-   AND E.ID_ENTIDADE = R.ID_ENTIDADE
-   AND E.CODIGO_ENTIDADE = :CODIGO_FORNECEDOR
- ORDER BY R.ID_RECEPCAO_PRODUTO
-)sql";
-
-constexpr const char* kSqlNotaComOrdemCompra = R"sql(
-SELECT COUNT(*) QTD FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
-)sql";
-
-constexpr const char* kSqlBoletimImpresso = R"sql(
-UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'
- WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV
-)sql";
-
-constexpr const char* kInativada =
-    " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
-
-double Numero(TDataSet& ds, const char* campo) {
-  return ValorOuZero(ds.FieldByName(campo)->Value());
-}
-std::string Texto(TDataSet& ds, const char* campo) {
-  return Trim(ds.FieldByName(campo)->AsString());
-}
-bool Vazio(TDataSet& ds, const char* campo) { return Texto(ds, campo).empty(); }
-// A date as its day number; 0 when empty.
-double Data(const Variant& v) { return v.IsNull() ? 0 : static_cast<double>(v.AsDateTime()); }
-double Data(TDataSet& ds, const char* campo) { return Data(ds.FieldByName(campo)->Value()); }
-
-// A code field's value, or Null when it is empty or 0.
-Variant CodigoOuNulo(TDataSet& ds, const char* campo) {
-  const double v = Numero(ds, campo);
-  return v == 0 ? Variant() : Variant(v);
-}
-
-double Quantos(const char* sql, const std::vector<std::pair<std::string, Variant>>& parametros) {
-  auto q = AbreQuery(sql, parametros);
-  return ValorOuZero(q->FieldByName("QTD")->Value());
-}
-
-}  // namespace
 
 bool TF_Nota_Entrada_Novo::ExigeChaveAcesso() {
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
@@ -215,430 +21,66 @@ bool TF_Nota_Entrada_Novo::ExigeChaveAcesso() {
 }
 
 TRetornoNFOrigem TF_Nota_Entrada_Novo::BuscaNFOrigem(const TRetornoNFOrigem& nota) {
-  TRetornoNFOrigem atual = nota;
-  // A chain that points back to a note already met ends there.
-  std::set<double> vistas{atual.sequencial_nota_entrada};
-  for (;;) {
-    Q_BuscaNFOrigem->Close();
-    Q_BuscaNFOrigem->ParamByName("CODIGO_EMPRESA").SetValue(atual.codigo_empresa);
-    Q_BuscaNFOrigem->ParamByName("NOTA_COMPLEMENTO").SetValue(atual.Nota_Complemento);
-    Q_BuscaNFOrigem->ParamByName("SERIE_COMPLEMENTO").SetValue(Variant(atual.Serie_Complemento));
-    Q_BuscaNFOrigem->ParamByName("CLI_FOR").SetValue(atual.cod_cli_for);
-    Q_BuscaNFOrigem->ParamByName("DEVOLUCAO").SetValue(atual.devolucao);
-    Q_BuscaNFOrigem->Open();
-    if (Q_BuscaNFOrigem->IsEmpty()) break;
-    TRetornoNFOrigem origem;
-    origem.codigo_empresa = Numero(*Q_BuscaNFOrigem, "CODIGO_EMPRESA");
-    origem.sequencial_nota_entrada = Numero(*Q_BuscaNFOrigem, "SEQUENCIAL_NOTA_ENTRADA");
-    origem.cod_cli_for = Numero(*Q_BuscaNFOrigem, "COD_CLI_FOR");
-    origem.devolucao = static_cast<int>(Numero(*Q_BuscaNFOrigem, "DEVOLUCAO"));
-    origem.Nota_Entrada = Numero(*Q_BuscaNFOrigem, "NOTA_ENTRADA");
-    origem.Serie = Q_BuscaNFOrigem->FieldByName("SERIE")->AsString();
-    origem.Nota_Complemento = Numero(*Q_BuscaNFOrigem, "NOTA_COMPLEMENTO");
-    origem.Serie_Complemento = Q_BuscaNFOrigem->FieldByName("SERIE_COMPLEMENTO")->AsString();
-    atual = origem;
-    if (!vistas.insert(origem.sequencial_nota_entrada).second) break;
-  }
-  Q_BuscaNFOrigem->Close();
-  return atual;
+  return BuscaNFOrigemNota(Q_BuscaNFOrigem, nota);
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) { RegrasAoGravar(DataSet); }
 
 void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
+  TContextoCabecalhoNota c;
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
-  const bool exibindo = d && d->Visible();
-  const bool inserindo = n.State() == dsInsert;
-  const bool fechada = d && d->b_conferir_nota->Caption == "&Reabrir Nota";
-  auto foca = [exibindo](TWinControl* c) { return exibindo ? c : nullptr; };
-
-  // 1.
-  if (!Vazio(n, "IMPORTACAO_CORVELLA_API"))
-    Recusa(
-        "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção "
-        "utilizar o cadastro de Manutenção Nota Entrada! ",
-        mtError);
-  // 2.
-  const std::string erroSefaz = d ? Trim(d->ErroChaveAcessoSefaz) : std::string("N");
-  if ((erroSefaz == "CANCELADA" || erroSefaz == "NÃO LOCALIZADA") && !Vazio(n, "CHAVE_ACESSO_NFE"))
-    Recusa("Não é permitido gravar essa Nota com a Chave de acesso " +
-               Texto(n, "CHAVE_ACESSO_NFE") + " pois ela se encontra com a situação " +
-               d->ErroChaveAcessoSefaz + ", na SEFAZ! Por favor,verifique! ",
-           mtError);
-  // 3.
-  if (d && d->vNFE_Produtor_Rural == 1 && !Vazio(n, "SERIE")) {
-    int serie = 0;
-    if (!TryStrToInt(Texto(n, "SERIE"), serie) || serie < 920 || serie > 969)
-      Recusa(
-          "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração nos Parametros Comerciais, aba Faturamento!",
-          mtError);
+  if (d) {
+    c.exibindo = d->Visible();
+    c.fechada = d->b_conferir_nota->Caption == "&Reabrir Nota";
+    c.erroChaveSefaz = d->ErroChaveAcessoSefaz;
+    c.nfeProdutorRural = d->vNFE_Produtor_Rural;
+    c.edtEmitente = d->DBEdit1;
+    c.campoEmitente = d->DBEdit1->DataField();
+    c.rotuloEmitente = d->Label1->Caption;
+    c.edtModelo = d->DBEdtModeloDocumento;
+    c.edtChave = d->DBEdit_ChaveAcessoNFe;
+    c.edtSerie = d->DBEdit3;
+    c.mostraAbaModelo = [d] { d->PageControl1->SetActivePage(d->TabSheetItens); };
+    c.validarEmissaoCompra = d->validar_emissao_compra();
+    c.planoContasUnificado = d->plano_contas_unificado;
+    c.contaContabil = [d](const Variant& empenho) {
+      d->verifica_conta_contabil(empenho);
+      return d->Q_ContaContabil;
+    };
+    c.situacaoNfe = [d](double sequencial) { return d->retornaSituacaoNfe(sequencial); };
+    c.semOrdensAnimais = (!d->qryOrdCompAnimais->Active() || d->qryOrdCompAnimais->IsEmpty()) &&
+                         d->valida_ordem_compra_animais;
+    c.contratoDespesa = d->contrato_despesa;
+    c.numeroNFe = d->Q_NumeroNFe;
   }
-  // 4.
-  if (!NotaGeradaImportacao && d && Vazio(n, d->DBEdit1->DataField().c_str()))
-    Recusa("Informe o " + d->Label1->Caption + " para prosseguir com o cadastro da Nota de Entrada",
-           mtError);
-  // 5. Every value is bound; an empty series, species or origin is null and
-  // matches nothing.
-  if (Quantos(kSqlNotaDuplicada,
-              {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-               {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()},
-               {"CODIGO_FORNECEDOR", CodigoOuNulo(n, "CODIGO_FORNECEDOR")},
-               {"CODIGO_CLIENTE", n.FieldByName("CODIGO_CLIENTE")->Value()},
-               {"NOTA_ENTRADA", Variant(Numero(n, "NOTA_ENTRADA"))},
-               {"SERIE", n.FieldByName("SERIE")->Value()},
-               {"ESPECIE", n.FieldByName("ESPECIE")->Value()},
-               {"ORIGEM", n.FieldByName("ORIGEM")->Value()},
-               {"ID_PROPRIEDADE_RURAL", CodigoOuNulo(n, "ID_PROPRIEDADE_RURAL")}}) > 0 &&
-      MessageDlg("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas "
-                 "caracteres em maiúsculo ou minúsculo no campo \"Espécie\".\r\nDeseja realmente "
-                 "gravar essa Nota Fiscal?",
-                 mtConfirmation, mbYesNo) != mrYes)
-    Abort();
-  // 6.
-  struct Parte {
-    const char* codigo;
-    const char* nome;
-    const char* tabela;
-    const char* chave;
-    std::string erro;
-  };
-  for (const Parte& p :
-       {Parte{"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "VORTA_MAT.FORNECEDOR",
-              "CODIGO_FORNECEDOR", std::string("Atenção! Esse Fornecedor") + kInativada},
-        Parte{"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "VORTA_FIN.CLIENTE", "CODIGO_CLIENTE",
-              std::string("Atenção! Esse Cliente") + kInativada},
-        Parte{"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "VORTA_VEN.TRANSPORTADORA",
-              "SEQUENCIAL_TRANSPORTADORA",
-              "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
-              "de Entidades! "},
-        Parte{"CODIGO_FUNCIONARIO", "NOME", "VORTA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
-              std::string("Atenção! Esse Solicitante") + kInativada}}) {
-    if (Numero(n, p.codigo) == 0 || Vazio(n, p.nome)) continue;
-    if (EntidadeAtiva(BuscaValorCampo(p.tabela, "ID_ENTIDADE", p.chave,
-                                      n.FieldByName(p.codigo)->Value())) == 0)
-      Recusa(p.erro, mtError);
-  }
-  // 7.
-  if (!fechada && Vazio(n, "CODIGO_MODELO_DOCUMENTO")) {
-    if (d) d->PageControl1->SetActivePage(d->TabSheetItens);
-    Recusa("É necessário informar o Modelo do Documento na Aba Dados! ", mtError,
-           d ? foca(d->DBEdtModeloDocumento) : nullptr);
-  }
-  // 8.
-  auto categoria = AbreQuery(
-      kSqlCategoria, {{"CATEGORIA", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
-  const bool temCategoria = !categoria->IsEmpty();
-  auto cat = [&](const char* campo) { return temCategoria ? Numero(*categoria, campo) : 0.0; };
-  const bool devolucao = cat("DEVOLUCAO") == 1;
-  if (temCategoria) {
-    if (!devolucao) {
-      auto fornecedor =
-          AbreQuery(kSqlFornecedorAtivo,
-                    {{"CODIGO_FORNECEDOR", n.FieldByName("CODIGO_FORNECEDOR")->Value()}});
-      if (fornecedor->IsEmpty())
-        Recusa("Fornecedor inexistente ou inativo!", mtError, d ? foca(d->DBEdit1) : nullptr);
-      if (!Trim(fornecedor->FieldByName("FORMA_CALCULO_DIFAL")->AsString()).empty())
-        n.FieldByName("FORMA_CALCULO_DIFAL")
-            ->SetValue(fornecedor->FieldByName("FORMA_CALCULO_DIFAL")->Value());
-    }
-    if (inserindo && cat("ATIVA") == 0) Recusa("Categoria informada não está ativa!", mtError);
-  }
-  // 9, 10.
-  VerificaChaveAcesso(n);
-  // 11.
-  if (Numero(n, "NOTA_COMPLEMENTO") == Numero(n, "NOTA_ENTRADA") &&
-      n.FieldByName("SERIE")->AsString() == n.FieldByName("SERIE_COMPLEMENTO")->AsString())
-    RecusaCaixa("O N° da NF(" + n.FieldByName("NOTA_ENTRADA")->AsString() + "/" +
-                    n.FieldByName("SERIE")->AsString() + ")" +
-                    " não pode ser igual ao N° da NF Complementar(" +
-                    n.FieldByName("NOTA_COMPLEMENTO")->AsString() + "/" +
-                    n.FieldByName("SERIE_COMPLEMENTO")->AsString() + ")",
-                ".:: Advertência ::.", MB_ICONWARNING);
-  // 12.
-  if (d && d->validar_emissao_compra() &&
-      Quantos(kSqlOrdemEmitidaDepois,
-              {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-               {"DATA_EMISSAO", n.FieldByName("DATA_EMISSAO")->Value()}}) > 0)
-    Recusa("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !",
-           mtError);
-  // 13.
-  if (inserindo && devolucao)
-    n.FieldByName("ORIGEM")->SetAsString(cat("IMPRIME_NOTA_DEVOLUCAO") == 1 ? "D" : "M");
-  // 14, 15.
-  if (temCategoria) VerificaRecepcao(n, Variant(cat("DEVOLUCAO")));
-  // 16.
-  if (d && d->plano_contas_unificado == 1) VerificaContaContabil(n);
-  // 17. The numbers compared were typed: they are bound, never written into
-  // the statement.
-  if (cat("NOTA_COMPLEMENTO") == 1 && devolucao &&
-      Quantos(kSqlOrigemComplemento,
-              {{"NOTA_COMPLEMENTO", n.FieldByName("NOTA_COMPLEMENTO")->Value()},
-               {"SERIE_COMPLEMENTO", n.FieldByName("SERIE_COMPLEMENTO")->Value()},
-               {"CODIGO_CLIENTE", n.FieldByName("CODIGO_CLIENTE")->Value()}}) == 0 &&
-      Texto(n, "SITUACAO") == "F" && n.FieldByName("SITUACAO")->OldValue().AsString() == "F")
-    RecusaCaixa("A categoria Informada (" + n.FieldByName("NOME_CATEGORIA")->AsString() +
-                    ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \r\nA NF "
-                    "informada (" +
-                    n.FieldByName("NOTA_COMPLEMENTO")->AsString() + "-" +
-                    n.FieldByName("SERIE_COMPLEMENTO")->AsString() + ") não existe.",
-                ".:: Advertência ::.", MB_ICONWARNING);
-  // 19.
-  if (d && d->retornaSituacaoNfe(Numero(n, "SEQUENCIAL_NOTA_ENTRADA")) == "C" &&
-      Texto(n, "SITUACAO") != "C")
-    n.FieldByName("SITUACAO")->SetAsString("C");
-  // 21.
-  if (d && cat("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1 &&
-      (!d->qryOrdCompAnimais->Active() || d->qryOrdCompAnimais->IsEmpty()) &&
-      d->valida_ordem_compra_animais)
-    Recusa(
-        "A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!",
-        mtError);
-  // 22.
-  if (Numero(n, "VALOR_TOTAL") < 0)
-    Recusa(
-        "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
-        mtWarning);
-  // 23.
-  if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 &&
-      !Vazio(n, "NUMERO_TIMBRADO")) {
-    auto timbrado =
-        AbreQuery(kSqlTimbrado, {{"NUMERO_TIMBRADO", n.FieldByName("NUMERO_TIMBRADO")->Value()},
-                                 {"CODIGO_FORNECEDOR", n.FieldByName("CODIGO_FORNECEDOR")->Value()},
-                                 {"CODIGO_CLIENTE", n.FieldByName("CODIGO_CLIENTE")->Value()}});
-    if (timbrado->IsEmpty())
-      Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!", mtError);
-    n.FieldByName("ID_CONTROLE_TIMBRADO")
-        ->SetValue(timbrado->FieldByName("ID_CONTROLE_TIMBRADO")->Value());
-    n.FieldByName("DATA_VALIDADE")->SetValue(timbrado->FieldByName("DATA_VALIDADE")->Value());
-  }
-  // 24.
-  if (d && d->contrato_despesa == 1 && !Vazio(n, "ID_CONTRATO") &&
-      Data(n, "VENCIMENTO_PARCELA") < Data(n, "DATA_ENTRADA"))
-    Recusa(
-        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!",
-        mtError);
-  // 25.
-  if (Quantos(kSqlCategoriaPermitida,
-              {{"CATEGORIA", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}}) == 0)
-    Recusa("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!",
-           mtError);
-  // 26.
-  if (!fechada) {
-    if (cat("POSSUI_RECEPCAO_FISICA") == 1) VerificaRecepcaoFisica(n);
-    const std::string modelo = Texto(n, "CODIGO_MODELO_DOCUMENTO");
-    if ((modelo == "57" || modelo == "63" || modelo == "67") &&
-        (inserindo ||
-         (n.State() == dsEdit && n.FieldByName("SITUACAO")->OldValue().AsString() == "F"))) {
-      if (Vazio(n, "ORIGEM_FRETE"))
-        Recusa(
-            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por favor, verifique!",
-            mtError);
-      if (Vazio(n, "DESTINO_FRETE"))
-        Recusa(
-            "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por favor, verifique!",
-            mtError);
-    }
-  }
-  // The own numbering: the post's only write, after every question.
-  if (inserindo) NumeraNotaPropria(n);
-}
-
-void TF_Nota_Entrada_Novo::VerificaChaveAcesso(TDataSet& n) {
-  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
-  const bool exibindo = d && d->Visible();
-  if (!ExigeChaveAcesso()) {
-    n.FieldByName("CHAVE_ACESSO_NFE")->Clear();
-    return;
-  }
-  std::string documento;
-  if (!Vazio(n, "ID_PROPRIEDADE_RURAL")) {
-    auto q = AbreQuery(kSqlDocumentoPropriedade,
-                       {{"ID_PROPRIEDADE_RURAL", n.FieldByName("ID_PROPRIEDADE_RURAL")->Value()}});
-    if (!q->IsEmpty()) documento = q->FieldByName("DOCUMENTO")->AsString();
-  } else if (Numero(n, "CODIGO_FORNECEDOR") != 0) {
-    documento = n.FieldByName("CGC_FORNECEDOR")->AsString();
-  } else {
-    documento = n.FieldByName("CGC_CLIENTE")->AsString();
-  }
-  // The registers keep a CNPJ as typed, dots and all; the key holds digits.
-  documento = SomenteNumeros(documento);
-  std::string documentoEmpresa;
-  if (EmpresaSelecionada() != 0) {
-    auto q = AbreQuery(kSqlCNPJEmpresa, {{"CODIGO_EMPRESA", Variant(EmpresaSelecionada())}});
-    if (!q->IsEmpty()) documentoEmpresa = q->FieldByName("CNPJ")->AsString();
-  }
-  if (Vazio(n, "CHAVE_ACESSO_NFE"))
-    Recusa("Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
-           mtWarning, d ? d->DBEdit_ChaveAcessoNFe : nullptr);
-  int serie = 0;
-  if (!TryStrToInt(Texto(n, "SERIE"), serie))
-    Recusa("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!",
-           mtWarning, d ? d->DBEdit3 : nullptr);
-  const std::string uf = Texto(n, "UF_CLIENTE_FORNECEDOR");
-  auto estado = AbreQuery(kSqlOrgaoSefaz, {{"UF", Variant(uf)}});
-  if (estado->IsEmpty())
-    Recusa("Estado (" + uf +
-               ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por "
-               "Favor Verifique o Cadastro!",
-           mtWarning);
-  const double orgao = ValorOuZero(estado->FieldByName("CODIGO_ORGAO_SEFAZ")->Value());
-  if (orgao == 0)
-    Recusa("É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
-               ", Esse Código deve ser informado no Cadastro de estado!",
-           mtWarning);
-  int modelo = 0;
-  TryStrToInt(Texto(n, "CODIGO_MODELO_DOCUMENTO"), modelo);
-  const std::string mensagem =
-      ValidaChaveAcesso(Texto(n, "CHAVE_ACESSO_NFE"), static_cast<int>(orgao), documento,
-                        documentoEmpresa, static_cast<int64_t>(Numero(n, "NOTA_ENTRADA")), serie,
-                        modelo, TDateTime(Data(n, "DATA_EMISSAO")));
-  if (mensagem.empty()) return;
+  c.exigeEmitente = !NotaGeradaImportacao;
+  c.fluxoEntrada = vFluxoEntrada;
+  c.empresaSelecionada = EmpresaSelecionada();
+  c.exigeChaveAcesso = [this] { return ExigeChaveAcesso(); };
+  c.buscaNFOrigem = [this](const TRetornoNFOrigem& nota) { return BuscaNFOrigem(nota); };
   // The imports post with the screen hidden: the clerk is told, the note saved.
-  if (!exibindo) {
-    MessageDlg(mensagem, mtWarning, {mbOK});
-    return;
-  }
-  Recusa(mensagem, mtWarning, d->DBEdit_ChaveAcessoNFe);
-}
-
-void TF_Nota_Entrada_Novo::VerificaRecepcao(TDataSet& n, const Variant&) {
-  auto categoria = AbreQuery(
-      kSqlCategoria, {{"CATEGORIA", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
-  auto cat = [&](const char* campo) { return ValorOuZero(categoria->FieldByName(campo)->Value()); };
-  const bool solicitaRecepcao = cat("SOLICITA_NUMERO_RECEPCAO") == 1;
-  if (vFluxoEntrada == "EN" && cat("DEVOLUCAO") != 1) {
-    TRetornoNFOrigem nota;
-    nota.codigo_empresa = Numero(n, "CODIGO_EMPRESA");
-    nota.sequencial_nota_entrada = Numero(n, "SEQUENCIAL_NOTA_ENTRADA");
-    nota.Nota_Entrada = Numero(n, "NOTA_ENTRADA");
-    nota.Serie = n.FieldByName("SERIE")->AsString();
-    nota.Nota_Complemento = Numero(n, "NOTA_COMPLEMENTO");
-    nota.Serie_Complemento = n.FieldByName("SERIE_COMPLEMENTO")->AsString();
-    nota.devolucao = static_cast<int>(cat("DEVOLUCAO"));
-    nota.cod_cli_for = Numero(n, "CODIGO_FORNECEDOR");
-    if (cat("NOTA_COMPLEMENTO") == 1) nota = BuscaNFOrigem(nota);
-    const bool existeRecepcao =
-        Quantos(kSqlRecepcaoDaNota, {{"CODIGO_FORNECEDOR", Variant(nota.cod_cli_for)},
-                                     {"NUMERO_NOTA", Variant(nota.Nota_Entrada)},
-                                     {"SERIE_NOTA", Variant(nota.Serie)}}) > 0;
-    if (categoria->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString() == "S") {
-      if (existeRecepcao && solicitaRecepcao && Vazio(n, "ID_RECEPCAO_PRODUTO"))
-        Recusa("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.",
-               mtError);
-    } else if (existeRecepcao) {
-      Recusa(
-          "A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção "
-          "para esta nota.\r\nNão é possível gravar a nota.",
-          mtError);
-    }
-  }
-  if (solicitaRecepcao && Vazio(n, "ID_RECEPCAO_PRODUTO"))
-    Recusa(
-        "A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\r\nInforme uma Recepção!",
-        mtError);
-}
-
-void TF_Nota_Entrada_Novo::VerificaContaContabil(TDataSet& n) {
-  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
-  d->verifica_conta_contabil(n.FieldByName("CODIGO_EMPENHO")->Value());
-  TQuery* conta = d->Q_ContaContabil;
-  if (conta->Active() && !conta->IsEmpty()) {
-    if (ValorOuZero(conta->FieldByName("POSSUI_OBJETO_CUSTO")->Value()) >= 1 &&
-        Quantos(kSqlObjetoCustoDaConta,
-                {{"CODIGO_CONTA_CONTABIL", conta->FieldByName("CODIGO_CONTA_CONTABIL")->Value()},
-                 {"CODIGO_OBJETO_CUSTO", n.FieldByName("CODIGO_OBJETO_CUSTO")->Value()}}) == 0)
-      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
-             mtError);
-    if (ValorOuZero(conta->FieldByName("POSSUI_CENTRO_CUSTO")->Value()) == 0 &&
-        !Vazio(n, "CODIGO_OBJETO_CUSTO"))
-      n.FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
-  }
-  if (!Vazio(n, "CODIGO_EMPENHO") &&
-      Quantos(kSqlContaFinanceira,
-              {{"CODIGO_EMPENHO", n.FieldByName("CODIGO_EMPENHO")->Value()},
-               {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()}}) == 0)
-    Recusa(
-        "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
-        "É necessário configurá-la no cadastro de Plano de Contas! ",
-        mtError);
-}
-
-void TF_Nota_Entrada_Novo::VerificaRecepcaoFisica(TDataSet& n) {
-  auto recepcao = AbreQuery(kSqlRecepcaoFisica,
-                            {{"NUMERO_NOTA", n.FieldByName("NOTA_ENTRADA")->Value()},
-                             {"SERIE_NOTA", n.FieldByName("SERIE")->Value()},
-                             {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()},
-                             {"CODIGO_FORNECEDOR", n.FieldByName("CODIGO_FORNECEDOR")->Value()}});
-  if (recepcao->IsEmpty()) return;
-  const double dataRecepcao = Data(recepcao->FieldByName("DATA_RECEPCAO")->Value());
-  if (dataRecepcao == Data(n, "DATA_ENTRADA")) return;
-  const std::string id = recepcao->FieldByName("ID_RECEPCAO_PRODUTO")->AsString();
-  const std::string data = DateToStr(TDateTime(dataRecepcao));
-  if (Data(n, "DATA_EMISSAO") > dataRecepcao)
-    Recusa(
-        "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota "
-        "está maior que a Data da Recepção Física das mercadorias! Recepção Física no. " +
-            id + " feita na data: " + data + "! Verifique!",
-        mtWarning);
-  if (MessageDlg("Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
-                 "mercadorias! Recepção Física no. " +
-                     id + " feita na data: " + data +
-                     "! Deseja atualizar a Data Entrada da Nota? (S/N)",
-                 mtInformation, mbYesNo) != mrYes)
-    Abort();
-  n.FieldByName("DATA_ENTRADA")->SetValue(TDateTime(dataRecepcao));
-}
-
-// The number of a note the company issues itself, drawn from the
-// database's numbering inside the save's transaction: whatever number the
-// category proposed on the screen (the highest used plus one, which two
-// clerks may both be shown) is replaced here.
-void TF_Nota_Entrada_Novo::NumeraNotaPropria(TDataSet& n) {
-  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
-  if (!d) return;
-  if (ValorOuZero(n.FieldByName("IMPRIME_NOTA")->Value()) != 1) return;
-  auto categoria = AbreQuery(
-      kSqlCategoria, {{"CATEGORIA", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
-  const bool devolucao =
-      !categoria->IsEmpty() && ValorOuZero(categoria->FieldByName("DEVOLUCAO")->Value()) == 1;
-  TQuery* q = d->Q_NumeroNFe;
-  q->Close();
-  q->ParamByName("CODIGO_EMPRESA").SetValue(n.FieldByName("CODIGO_EMPRESA")->Value());
-  q->ParamByName("TIPO_NOTA")
-      .SetValue(Variant(devolucao                     ? "DS"
-                        : d->vNFE_Produtor_Rural == 1 ? "NEP"
-                                                      : "NE"));
-  q->Open();
-  n.FieldByName("NOTA_ENTRADA")->SetValue(q->FieldByName("NUMERO_NOTA")->Value());
-  q->Close();
+  c.chaveOcultaSoAvisa = true;
+  VerificaCabecalhoNotaEntrada(n, c);
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(TDataSet& n) {
   if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) {
-    if (!Vazio(n, "SEQUENCIAL_CATEGORIA_ENTRADA")) {
+    if (!Trim(n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->AsString()).empty()) {
       d->DBEdit28->SetEnabled(false);
       d->DBEdit28->Color = clMenu;
       d->b_categoria->SetEnabled(false);
     }
-    if (!Vazio(n, "CODIGO_EMPRESA")) {
+    if (!Trim(n.FieldByName("CODIGO_EMPRESA")->AsString()).empty()) {
       d->DBEdit5->SetEnabled(false);
       d->DBEdit5->Color = clMenu;
       d->b_empresa->SetEnabled(false);
     }
   }
-  if (Texto(n, "DESCRICAO_SITUACAO") == "FECHADA" && Numero(n, "IMPRIME_NOTA") == 0 &&
-      !Vazio(n, "ID_BOLETIM_OCORRENCIA_DEV")) {
-    ExecutaSQL(kSqlBoletimImpresso, {{"ID_BOLETIM_OCORRENCIA_DEV",
-                                      n.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}});
-  }
+  AposGravarNotaEntrada(n);
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeDelete(TDataSet& n) {
-  if (Quantos(kSqlNotaComOrdemCompra,
-              {{"NOTA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}}) > 0)
-    Recusa(
-        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE EXCLUIR A NOTA",
-        mtError);
+  VerificaExclusaoNotaEntrada(n);
 }
 
 }  // namespace vorta

@@ -144,12 +144,12 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
       {"Q_Item_Nota_DozuriZ", 1, "VALOR_TOTAL", 180, "TIPO_FRETE", 2},
       // by unit, then the romaneio's seal as a text row
       {"Q_Item_Nota_Frig", 2, "VALOR_TOTAL", 36, "TOTAL_ITEM", 36},
-      // 300 of ST base at 18% less the operation's 24 of ICMS
-      {"Q_Item_Pedido", 1, "VALOR_ICMS_ST", 30, "BASE_ICMS_ST", 300},
+      // the product's weight at its price, then the rows without a product
+      {"Q_Item_Pedido", 2, "VALOR_TOTAL_PRODUTO", 200, "ID_ITEM_SAIDA_PRODUTO", 1},
       {"Q_Observacao", 2, "OBSERVACAO", "ENTREGAR CEDO"},
       {"Q_Observacao_DozuriZ", 1, "OBSERVACAO", "ICMS DIFERIDO"},
       {"Q_ObservacaoVazodazo", 1, "OBSERVACAO", "ICMS DIFERIDO"},
-      {"Q_Obs_Amastel", 2, "OBSERVACAO", "ENTREGAR CEDO"},
+      {"Q_Obs_Amastel", 1, "OBSERVACAO", "ENTREGAR CEDO"},
       {"Q_Frete", 1, "PRECO", 0.25, "TIPO_FRETE", "C"},
       {"Q_VerificaPauta", 1, "PRECO", 15},  // of its table, above 0
       {"Q_Nota_Farinha", 1, "TOTAL", 200, "TIPO_FRETE", 2},

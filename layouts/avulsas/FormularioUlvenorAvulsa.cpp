@@ -123,27 +123,18 @@ class Ulvenor {
     rd_.TamanhoQteColunas = 80;
     rd_.Abrir();
     const bool numeraSistema = ValorConfiguracao("controla_formulario").AsFloat() == 0;
-    // The notes numbered so far reach the printer also when a later one
-    // fails: they are committed under the numbers laid out on them.
-    try {
-      while (!notas->Eof()) {
-        n_ = notas.get();
-        numero_ = n_->FieldByName("NOTA_SAIDA")->AsFloat();
-        Owned<TQuery> posto = AbreQuery(
-            kSqlPostoFiscalUlvenor, {{"empresa", n_->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
-        posto_ = "CODIGO DO POSTO FISCAL: " +
-                 (posto->IsEmpty() ? "" : posto->FieldByName("CODIGO_POSTO_FISCAL")->AsString());
-        if (numeraSistema && S("SITUACAO") != "I") Numera();
-        Nota();
-        notas->Next();
-        if (!notas->Eof()) rd_.Novapagina();
-      }
-    } catch (...) {
-      rd_.Fechar();
-      throw;
-    }
-    notas->Close();
-    rd_.Fechar();
+    // The notes numbered so far are committed under the numbers laid out
+    // on them.
+    PercorreNotasAvulsas(rd_, *notas, [&] {
+      n_ = notas.get();
+      numero_ = n_->FieldByName("NOTA_SAIDA")->AsFloat();
+      Owned<TQuery> posto = AbreQuery(
+          kSqlPostoFiscalUlvenor, {{"empresa", n_->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+      posto_ = "CODIGO DO POSTO FISCAL: " +
+               (posto->IsEmpty() ? "" : posto->FieldByName("CODIGO_POSTO_FISCAL")->AsString());
+      if (numeraSistema && S("SITUACAO") != "I") Numera();
+      Nota();
+    });
   }
 
  private:

@@ -331,6 +331,18 @@ Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa, const std::string& Etiqu
       Etiqueta));
 }
 
+std::string CabecalhoNotaAvulsaCom(const std::vector<std::pair<std::string, std::string>>& Trocas,
+                                   const std::string& Condicoes) {
+  std::string s = kSqlCabecalhoNotaAvulsa;
+  for (const auto& [de, para] : Trocas) {
+    const size_t i = s.find(de);
+    if (i == std::string::npos) throw Exception("Consulta das notas sem \"" + de + "\"");
+    s.replace(i, de.size(), para);
+  }
+  if (!Condicoes.empty()) s.insert(s.find_last_not_of(" \n") + 1, Condicoes);
+  return s;
+}
+
 std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta) {
   if (Etiqueta.empty()) return SQL;
   size_t i = SQL.find_first_not_of(" \t\r\n");
@@ -349,11 +361,12 @@ void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta) {
        {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
 }
 
-void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf) {
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf,
+                       const std::string& Etiqueta) {
   if (Cabecalho.FieldByName("SITUACAO")->AsString() == "I") return;
   NaTransacao(*DataModule_Library->Database1, [&] {
     ExecutaSQL(
-        kSqlMarcaNotaImpressaNumerada,
+        ComEtiqueta(kSqlMarcaNotaImpressaNumerada, Etiqueta),
         {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
          {"nota", Variant(Numero)},
          {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()},
@@ -361,9 +374,9 @@ void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf) {
   });
 }
 
-double ProximaNotaTravada(const Variant& Empresa) {
+double ProximaNotaTravada(const Variant& Empresa, const std::string& Etiqueta) {
   ExecutaSQL(kSqlTravaSequenciaNota);
-  Owned<TQuery> q = AbreQuery(kSqlProximaNota, {{"empresa", Empresa}});
+  Owned<TQuery> q = AbreQuery(ComEtiqueta(kSqlProximaNota, Etiqueta), {{"empresa", Empresa}});
   return q->IsEmpty() || q->FieldByName("PROXIMA_NOTA")->IsNull()
              ? 0
              : q->FieldByName("PROXIMA_NOTA")->AsFloat();
@@ -483,13 +496,13 @@ void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& L) {
 }
 
 int ImprimeFatias(TRDprint& RD, int& Linha, int Coluna, const std::string& Texto, size_t Largura,
-                  int Quantas) {
+                  int Quantas, TFontes Fontes) {
   const std::string t = TextoEmUmaLinha(Texto);
   int impressas = 0;
   for (int k = 0; k < Quantas; ++k) {
     const std::string f = Fatia(t, static_cast<size_t>(k) * Largura, Largura);
     if (f.empty()) continue;
-    RD.Imp(Linha++, Coluna, f);
+    RD.ImpF(Linha++, Coluna, f, Fontes);
     ++impressas;
   }
   return impressas;
@@ -602,6 +615,21 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
     if (!Pagina.previa || !RD.OpcoesPreview.Preview) MarcaNotaImpressa(Notas, Etiqueta);
     Notas.Next();
     if (!Notas.Eof()) RD.Novapagina();
+  }
+  Notas.Close();
+  RD.Fechar();
+}
+
+void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void()>& Nota) {
+  try {
+    while (!Notas.Eof()) {
+      Nota();
+      Notas.Next();
+      if (!Notas.Eof()) RD.Novapagina();
+    }
+  } catch (...) {
+    RD.Fechar();
+    throw;
   }
   Notas.Close();
   RD.Fechar();

@@ -7,6 +7,7 @@
 // positions of its own pre-printed form.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Classes.h"
@@ -75,6 +76,11 @@ TPrintDialog* DialogoImpressaoNotaAvulsa(TComponent* Owner);
 // Also HORA_SAIDA (the server's time) and the ICMS substitution base and
 // value (IMPOSTO_ICMS_SUBSTITUICAO, also as VALOR_ICMS_SUBSTITUICAO).
 Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa = false, const std::string& Etiqueta = "");
+// The header query with a form's departures: each text replaced by its
+// own (a text the query lacks is a fault of the form's code, raised at
+// once), then conditions added at its end.
+std::string CabecalhoNotaAvulsaCom(const std::vector<std::pair<std::string, std::string>>& Trocas,
+                                   const std::string& Condicoes = "");
 // The statement with a form's tag comment ("/*PRG#n*/") after its first
 // keyword, which the database's statement log groups by; unchanged without
 // one.
@@ -87,12 +93,13 @@ void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta = "");
 // The same for a note printed under the number given, which it also takes
 // (and the state given, if any), in the caller's transaction or one of its
 // own.
-void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf = Variant());
+void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf = Variant(),
+                       const std::string& Etiqueta = "");
 
 // The company's next note number (0 without a sequence), read under an
 // exclusive lock of the sequence table: drawn inside the transaction that
 // marks the note, so that the lock lasts until the number is stored.
-double ProximaNotaTravada(const Variant& Empresa);
+double ProximaNotaTravada(const Variant& Empresa, const std::string& Etiqueta = "");
 // A number of more than six digits whose last six are zeros is passed over
 // (the forms print the last six): the next one.
 double SaltaSeisZeros(double Numero);
@@ -155,7 +162,7 @@ void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& Lugares);
 // line, the first `quantas`, each non-empty one at the column of its own
 // line from Linha on (left on the line after the last); how many printed.
 int ImprimeFatias(TRDprint& RD, int& Linha, int Coluna, const std::string& Texto, size_t Largura,
-                  int Quantas);
+                  int Quantas, TFontes Fontes = {});
 // The body observations from Linha at the column: the note's
 // OBSERVACOES_CORPO in two slices of LarguraCorpo, then each ICMS-group text
 // in three slices of LarguraGrupo; how many lines printed.
@@ -215,6 +222,11 @@ void ImprimeNotasAvulsas(TRDprint& RD, const PaginaNotaAvulsa& Pagina, const std
 // The same over notes the layout opened itself.
 void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pagina,
                          const std::string& Etiqueta, const std::function<void(TQuery&)>& Nota);
+
+// Each note of the query laid out by Nota, a new page between two notes,
+// the query closed and the job ended after the last. A failure ends the job
+// too before it passes on: the notes committed before it reach the printer.
+void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void()>& Nota);
 
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();

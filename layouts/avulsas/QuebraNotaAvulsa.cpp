@@ -26,10 +26,12 @@ void QuebraNotaAvulsa::Inicia(double LinhasNota) {
 }
 
 void QuebraNotaAvulsa::Verifica(int& Linha) {
-  if (linhasPagina >= linhasForm_ - deslocamento_ && linhasNota > linhasForm_) {
+  const bool cheia = (linhasPagina >= linhasForm_ - deslocamento_ && linhasNota > linhasForm_) ||
+                     (outraAreaCheia && outraAreaCheia());
+  if (cheia) {
     quebra_ = true;
-    ++Linha;
-    rd_.Imp(Linha, colunaTransportar_,
+    if (avancaAntesTransportar) ++Linha;
+    rd_.Imp(Linha - recuo, colunaTransportar_,
             "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
     novaForma_(Linha);
     linhasPagina = 0;
@@ -38,11 +40,12 @@ void QuebraNotaAvulsa::Verifica(int& Linha) {
   // With nothing to carry yet, the carried-in line waits for the first
   // amount.
   if (quebra_ && total > 0) {
-    rd_.Imp(Linha, colunaTransporte_,
-            "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", total));
+    rd_.Imp(Linha - recuo, colunaTransporte_,
+            textoTransporte + FormatFloat("###,###,##0.00", total));
     deslocamento_ = 1;
     quebra_ = false;
     ++Linha;
+    if (aposTransporte) aposTransporte();
   }
 }
 

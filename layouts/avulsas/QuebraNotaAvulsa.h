@@ -4,6 +4,7 @@
 // carried forward closes it, the layout starts the next form, and the next
 // line with a running total above zero carries it in.
 #include <functional>
+#include <string>
 
 namespace vorta {
 
@@ -24,6 +25,18 @@ class QuebraNotaAvulsa {
   // one is full; a full form always goes on to another, however many the
   // note was expected to take.
   void Verifica(int& Linha);
+
+  // Forms that close a full form on the line the check stands on, rather
+  // than the line below it.
+  bool avancaAntesTransportar = true;
+  std::string textoTransporte = "DE TRANSPORTE .....  ";
+  // Forms whose page lines stand one above the form's own numbering: every
+  // line is printed this many lines up.
+  int recuo = 0;
+  // Forms with a second item area: that area being full also closes the
+  // form, and a carried-in line moves that area on too.
+  std::function<bool()> outraAreaCheia;
+  std::function<void()> aposTransporte;
 
   int linhasPagina = 0;   // item lines used on this form
   double linhasNota = 0;  // the note's rows and the continuation lines so far

@@ -113,24 +113,15 @@ END;
 // The frame's note query with the client's name alone and the note's
 // payment condition and collection kind.
 std::string SqlNotasJolvent() {
-  std::string s = kSqlCabecalhoNotaAvulsa;
-  auto Troca = [&s](const std::string& de, const std::string& para) {
-    const size_t i = s.find(de);
-    if (i == std::string::npos) throw Exception("Consulta das notas sem \"" + de + "\"");
-    s.replace(i, de.size(), para);
-  };
-  Troca("E.CODIGO_ENTIDADE || ' - ' || E.NOME NOME_CLIENTE", "E.NOME NOME_CLIENTE");
-  Troca("\n  FROM VORTA_MAT.NOTA_SAIDA,",
+  return CabecalhoNotaAvulsaCom(
+      {{"E.CODIGO_ENTIDADE || ' - ' || E.NOME NOME_CLIENTE", "E.NOME NOME_CLIENTE"},
+       {"\n  FROM VORTA_MAT.NOTA_SAIDA,",
         ",\n       CPG.DESCRICAO DESCRICAO_PAGAMENTO, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA"
-        "\n  FROM VORTA_MAT.NOTA_SAIDA,");
-  Troca("VORTA_FIN.CIDADE C\n",
-        "VORTA_FIN.CIDADE C, VORTA_VEN.CONDICAO_PAGAMENTO CPG, VORTA_FIN.ESPECIE_COBRANCA EC\n");
-  const size_t fim = s.find_last_not_of(" \n");
-  s.insert(
-      fim + 1,
+        "\n  FROM VORTA_MAT.NOTA_SAIDA,"},
+       {"VORTA_FIN.CIDADE C\n",
+        "VORTA_FIN.CIDADE C, VORTA_VEN.CONDICAO_PAGAMENTO CPG, VORTA_FIN.ESPECIE_COBRANCA EC\n"}},
       "\n   AND CPG.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = NOTA_SAIDA.SEQUENCIAL_CONDICAO_PAGAMENTO"
       "\n   AND EC.ID_ESPECIE_COBRANCA (+) = NOTA_SAIDA.ID_ESPECIE_COBRANCA");
-  return s;
 }
 
 std::string AlinhaTexto(const std::string& Texto, int Tamanho, const std::string& Lado) {

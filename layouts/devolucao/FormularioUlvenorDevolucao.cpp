@@ -5,8 +5,6 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
-#include "frame/RotinasTransacao.h"
-#include "frame/U_Datamodule_Library.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -86,12 +84,6 @@ inline constexpr const char* kSqlOrdemItensUlvenor = R"sql(
 
 constexpr int kLinhasPrimeiraFolha = 19;
 
-// The shortest decimal text, by its last six digits when longer.
-std::string NumeroImpresso(double numero) {
-  const std::string texto = FormatFloat("0", numero);
-  return texto.size() > 6 ? texto.substr(texto.size() - 6) : texto;
-}
-
 // The plant's tax post is a fixed value of its forms, kept with the company's
 // sales parameters as the outgoing-note forms keep it.
 inline constexpr const char* kSqlPostoFiscalUlvenor = R"sql(
@@ -114,7 +106,7 @@ struct Corrida {
 
   void Cabecalho() {
     rd.Imp(3, 112, "X");
-    rd.Imp(3, 130, NumeroImpresso(numero));
+    rd.Imp(3, 130, UltimosSeisDigitos(numero));
     rd.Imp(8, 24, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25));
     rd.Imp(8, 50, Texto("CODIGO_NATUREZA_OPERACAO"));
     rd.Imp(11, 24, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE"));
@@ -173,7 +165,7 @@ struct Corrida {
     rd.Imp(50, 102, "*******");
     rd.Imp(50, 119, "*******");
     rd.Imp(53, 78, PostoFiscal());
-    rd.Imp(64, 124, NumeroImpresso(numero));
+    rd.Imp(64, 124, UltimosSeisDigitos(numero));
   }
 
   void UltimaFolha() {
@@ -202,7 +194,7 @@ struct Corrida {
     rd.Imp(50, 102, AlinhaDireita(FormatFloat("#,##0.000", Valor("PESO_BRUTO")), 9));
     rd.Imp(50, 119, AlinhaDireita(FormatFloat("#,##0.000", Valor("PESO_LIQUIDO")), 9));
     rd.Imp(53, 78, PostoFiscal());
-    rd.Imp(64, 124, NumeroImpresso(numero));
+    rd.Imp(64, 124, UltimosSeisDigitos(numero));
   }
 
   // A return not printed before is numbered and marked, in one transaction,
@@ -210,15 +202,9 @@ struct Corrida {
   void Numera() {
     numero = Valor("NOTA_ENTRADA");
     if (Texto("SITUACAO_DEVOLUCAO") == "I") return;
-    NaTransacao(*DataModule_Library->Database1, [&] {
-      double proxima = ProximaNotaDevolucao(Valor("CODIGO_EMPRESA"));
-      const std::string texto = FormatFloat("0", proxima);
-      if (texto.size() > 6 && std::stod(texto.substr(texto.size() - 6)) == 0) proxima += 1;
-      numero = proxima;
-      const std::string situacao = Texto("SITUACAO");
-      if (situacao != "I" && situacao != "C")
-        MarcaNotaDevolucao(numero, Valor("ID_DEVOLUCAO_CLIENTE"), Valor("CODIGO_EMPRESA"), "");
-    });
+    const std::string situacao = Texto("SITUACAO");
+    numero = NumeraDevolucao(Valor("CODIGO_EMPRESA"), Valor("ID_DEVOLUCAO_CLIENTE"),
+                             situacao != "I" && situacao != "C");
   }
 
   void Imprime() {

@@ -5,7 +5,9 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/TelaIndisponivel.h"
+#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -40,9 +42,15 @@ SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.TIPO_NOTA,
        NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,
        NOTA_ENTRADA.DESCONTOS DESCONTO,
        TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_ENTRADA,
+)sql";
+
+inline constexpr const char* kSqlVolumesDevolucao = R"sql(
        (SELECT SUM(DCI.QUANTIDADE) FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI
-         WHERE DCI.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,
-       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,
+         WHERE DCI.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES
+)sql";
+
+inline constexpr const char* kSqlCabecalhoDevolucaoCliente = R"sql(
+     , DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,
        ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,
        CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,
        CLIENTE.NOME_FANTAZIA, CLIENTE.E_MAIL, CLIENTE.CEP_COBRANCA, CLIENTE.CIDADE_COBRANCA,
@@ -110,6 +118,58 @@ inline constexpr const char* kSqlCabecalhoDevolucaoOrigem = R"sql(
    AND CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE
    AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA
    AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from vorta.clausula_in where chave = 0)
+)sql";
+
+// The shorter header of the forms that name the client by its own name and
+// tax id, print the return's own observation and list the returns by note
+// number.
+inline constexpr const char* kSqlCabecalhoCurtoDevolucao = R"sql(
+SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.TIPO_NOTA,
+       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO, DEVOLUCAO_CLIENTE.OBSERVACAO,
+       NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,
+       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,
+       NOTA_ENTRADA.DATA_ENTRADA, NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS,
+       NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS,
+       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO, NOTA_ENTRADA.PESO_BRUTO,
+       NOTA_ENTRADA.PESO_LIQUIDO, NOTA_ENTRADA.DESCONTOS DESCONTO,
+       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,
+       CLIENTE.CODIGO_CLIENTE, CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.TIPO_PESSOA,
+       CLIENTE.SUFRAMA, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE,
+       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.CGC) CGC_CLIENTE,
+       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,
+       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,
+       NVL2(TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,
+            TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO, NULL) ENDERECO_TRANSPORTADORA,
+       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,
+       TRANSPORTADORA.CGC CGC_TRANSPORTADORA,
+       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, TRANSPORTADORA.PLACA_VEICULO,
+       DECODE(NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO',
+              TRANSPORTADORA.RAZAO_SOCIAL) RAZAO_SOCIAL_TRANSPORTADORA,
+       VORTA_MAT.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) CODIGO_NATUREZA_OPERACAO,
+       NATUREZA_OPERACAO.NOME DESCRICAO_NATUREZA_OPERACAO,
+       VORTA_MAT.F_BASE_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,
+       VORTA_MAT.F_VALOR_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS,
+       VORTA_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI,
+)sql";
+
+inline constexpr const char* kSqlCabecalhoCurtoDevolucaoOrigem = R"sql(
+  FROM VORTA_VEN.TRANSPORTADORA, VORTA_MAT.NATUREZA_OPERACAO, VORTA_FIN.TIPO_CLIENTE,
+       VORTA_FIN.CLIENTE, VORTA_MAT.NOTA_ENTRADA, VORTA_VEN.DEVOLUCAO_CLIENTE
+ WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA
+   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO (+) = VORTA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)
+   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE
+   AND CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE
+   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA
+   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from vorta.clausula_in where chave = 0)
+ ORDER BY NOTA_ENTRADA.NOTA_ENTRADA
+)sql";
+
+// The volumes the return's outgoing notes shipped.
+inline constexpr const char* kSqlVolumesNotasDevolucao = R"sql(
+SELECT SUM(ns.quantidade_volumes) volumes
+  FROM vorta_mat.nota_saida ns, vorta_ven.devolucao_cliente_nota dcn
+ WHERE ns.sequencial_nota_saida = dcn.sequencial_nota_saida
+   AND dcn.id_devolucao_cliente = :id_devolucao_cliente
 )sql";
 
 // The item query's tables and joins, for the forms that select other
@@ -205,6 +265,36 @@ inline constexpr const char* kSqlEmpresaDevolucao = R"sql(
 SELECT codigo_empresa FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
 )sql";
 
+// Every item of the return in the order it was entered; no discount rows.
+// The item's own tax situation and rate come first and are the ones read.
+inline constexpr const char* kSqlColunasItensPorEntrada = R"sql(
+SELECT DEVOLUCAO_CLIENTE_ITEM.*, 
+       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG',
+              DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,
+              DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,
+       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,
+       PRODUTO.CODIGO_UNIDADE_MEDIDA, PRODUTO.CLASSIFICACAO_FISCAL,
+       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO, PRODUTO.EMBALAGEM,
+       ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA_ICMS, NOTA_SAIDA.NOTA_SAIDA
+)sql";
+
+inline constexpr const char* kSqlOrdemItensPorEntrada = R"sql(
+ ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO 
+)sql";
+
+// The note's ICMS entries of the other taxation, by operation.
+inline constexpr const char* kSqlIcmsEntradaDevolucao = R"sql(
+SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, 
+       BASE_CALCULO, 
+       ALIQUOTA,   
+       IMPOSTO_CREDITADO, 
+       SUBSTR(OBSERVACOES,1,20) OBSERVACAO 
+  FROM VORTA_MAT.TRIBUTACAO_ENTRADA 
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA 
+   AND CODIGO_TIPO_IMPOSTO = 1 
+   AND CODIGO_TIPO_TRIBUTACAO = 3           
+)sql";
+
 // The program tag after the statement's first word.
 std::string Marcada(const std::string& SQL, const std::string& Marca) {
   if (Marca.empty()) return SQL;
@@ -264,11 +354,74 @@ std::string ItensDevolucaoSemOrdem() {
 
 const char* OrigemItensDevolucao() { return kSqlOrigemItensDevolucao; }
 
-double ProximaNotaDevolucao(double Empresa) {
+std::string ItensDevolucaoPorEntrada() {
+  return std::string(kSqlColunasItensPorEntrada) + kSqlOrigemItensDevolucao +
+         kSqlOrdemItensPorEntrada;
+}
+
+void ImprimeObservacaoDevolucao(TNotaDevolucao& n, int Linha, int Coluna) {
+  const std::string observacao = TextoEmUmaLinha(n.Texto("OBSERVACAO"));
+  if (Length(observacao) <= 120) {
+    n.RD.Imp(Linha, Coluna, observacao);
+  } else {
+    n.RD.Imp(Linha, Coluna, Copy(observacao, 1, 150));
+    n.RD.Imp(Linha + 1, Coluna, Copy(observacao, 151, 300));
+  }
+}
+
+void ImprimeIcmsEntradaDevolucao(TNotaDevolucao& n, int Linha, int Coluna) {
+  TRDprint& rd = n.RD;
+  rd.Imp(Linha, Coluna, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+  Owned<TQuery> icms =
+      AbreQuery(kSqlIcmsEntradaDevolucao,
+                {{"SEQUENCIAL_NOTA_ENTRADA", Variant(n.Valor("SEQUENCIAL_NOTA_ENTRADA"))}});
+  int linha = Linha + 1;
+  for (icms->First(); !icms->Eof(); icms->Next(), ++linha) {
+    auto v = [&](const char* c) { return icms->FieldByName(c)->AsFloat(); };
+    rd.Imp(linha, Coluna,
+           AlinhaDireita(icms->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
+    rd.Imp(linha, Coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", v("BASE_CALCULO")), 12));
+    rd.Imp(linha, Coluna + 22, AlinhaEsquerda(icms->FieldByName("OBSERVACAO")->AsString(), 22));
+    rd.Imp(linha, Coluna + 47,
+           AlinhaDireita(FormatFloat("#,###,##0.00", v("IMPOSTO_CREDITADO")), 12));
+    rd.Imp(linha, Coluna + 64, FormatFloat("##0.00", v("ALIQUOTA")));
+  }
+}
+
+std::string CabecalhoCurtoDevolucao(bool propriedade) {
+  return std::string(kSqlCabecalhoCurtoDevolucao) + EnderecoNotaDevolucao(propriedade) +
+         kSqlCabecalhoCurtoDevolucaoOrigem;
+}
+
+std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca) {
+  Owned<TQuery> q = AbreQuery(Marcada(kSqlVolumesNotasDevolucao, Marca),
+                              {{"id_devolucao_cliente", Variant(Devolucao)}});
+  return q->IsEmpty() ? "" : q->FieldByName("volumes")->AsString();
+}
+
+double ProximaNotaDevolucao(double Empresa, const std::string& Marca) {
   NovaQuery(kSqlTravaSequenciaDevolucao)->ExecSQL();
-  return AbreQuery(kSqlProximaNotaDevolucao, {{"empresa", Variant(Empresa)}})
+  return AbreQuery(Marcada(kSqlProximaNotaDevolucao, Marca), {{"empresa", Variant(Empresa)}})
       ->FieldByName("proxima_nota")
       ->AsFloat();
+}
+
+std::string UltimosSeisDigitos(double Numero) {
+  const std::string texto = FormatFloat("0", Numero);
+  return texto.size() > 6 ? texto.substr(texto.size() - 6) : texto;
+}
+
+double NumeraDevolucao(double Empresa, double Devolucao, bool Marca, const std::string& Tag) {
+  double numero = 0;
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    numero = ProximaNotaDevolucao(Empresa, Tag);
+    // A number ending in six zeros would print as 000000 on the forms.
+    const std::string texto = FormatFloat("0", numero);
+    if (texto.size() > 6 && texto.find_first_not_of('0', texto.size() - 6) == std::string::npos)
+      numero += 1;
+    if (Marca) MarcaNotaDevolucao(numero, Devolucao, Empresa, Tag);
+  });
+  return numero;
 }
 
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca) {
@@ -325,6 +478,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   rd.TamanhoQteLPP = Folha.Espacamento;
   rd.FonteTamanhoPadrao = Folha.Fonte;
   if (Folha.Gerenciador) rd.UsaGerenciadorImpr = true;
+  if (Folha.Preview) rd.OpcoesPreview.Preview = true;
   rd.Abrir();
   if (Folha.Setup && !rd.Setup() && Folha.SetupCancela) {
     rd.Descartar();
@@ -335,14 +489,16 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   propriedade->ParamByName("propriedade")
       .SetAsFloat(origem ? origem->PropriedadeRuralImpressao() : 0);
   propriedade->Open();
-  const bool daPropriedade = !propriedade->IsEmpty();
-  std::string sql =
-      Folha.SqlCabecalho
-          ? Folha.SqlCabecalho(daPropriedade)
-          : std::string(kSqlCabecalhoDevolucao) + EnderecoNotaDevolucao(daPropriedade) +
-                (Folha.Substituicao ? kSqlSubstituicaoDevolucao : "") + Folha.ColunasCabecalho +
-                kSqlCabecalhoDevolucaoTabelas + Folha.TabelasCabecalho +
-                kSqlCabecalhoDevolucaoOrigem + Folha.CondicoesCabecalho;
+  const bool daPropriedade = Folha.PropriedadeDaTela && !propriedade->IsEmpty();
+  std::string sql = Folha.SqlCabecalho
+                        ? Folha.SqlCabecalho(daPropriedade)
+                        : std::string(kSqlCabecalhoDevolucao) +
+                              (Folha.Volumes.empty() ? kSqlVolumesDevolucao : Folha.Volumes) +
+                              kSqlCabecalhoDevolucaoCliente + EnderecoNotaDevolucao(daPropriedade) +
+                              (Folha.Substituicao ? kSqlSubstituicaoDevolucao : "") +
+                              Folha.ColunasCabecalho + kSqlCabecalhoDevolucaoTabelas +
+                              Folha.TabelasCabecalho + kSqlCabecalhoDevolucaoOrigem +
+                              Folha.CondicoesCabecalho;
   Owned<TQuery> cabecalho = Consulta(Folha, sql);
   if (daPropriedade)
     for (const char* c : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
@@ -356,102 +512,124 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   for (cabecalho->First(); !cabecalho->Eof(); cabecalho->Next()) {
     if (!primeira) rd.Novapagina();
     primeira = false;
-    nota.Numero = nota.Valor("NOTA_ENTRADA");
-    if (Folha.NumeroDaSequencia && ValorConfiguracao("controla_formulario").AsFloat() == 0 &&
-        nota.Texto("SITUACAO") != "I")
-      nota.Numero = ProximaNotaDevolucao(nota.Valor("CODIGO_EMPRESA"));
-    if (Folha.NumeroNota) nota.Numero = Folha.NumeroNota(nota);
-    const Variant devolucao = cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
+    const bool daSequencia = Folha.NumeroDaSequencia &&
+                             ValorConfiguracao("controla_formulario").AsFloat() == 0 &&
+                             nota.Texto("SITUACAO") != "I";
+    auto imprime = [&] {
+      nota.Numero = nota.Valor("NOTA_ENTRADA");
+      if (daSequencia) nota.Numero = ProximaNotaDevolucao(nota.Valor("CODIGO_EMPRESA"));
+      if (Folha.NumeroNota) nota.Numero = Folha.NumeroNota(nota);
+      const Variant devolucao = cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
 
-    if (Folha.Xx.Linha) rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
-    rd.ImpF(Folha.Numero.Linha, Folha.Numero.Coluna, nota.NumeroImpresso(), {expandido});
-    Folha.Cabecalho(nota);
+      if (Folha.Xx.Linha) rd.Imp(Folha.Xx.Linha, Folha.Xx.Coluna, "XX");
+      if (Folha.Numero.Linha)
+        rd.ImpF(Folha.Numero.Linha, Folha.Numero.Coluna, nota.NumeroImpresso(), {expandido});
+      Folha.Cabecalho(nota);
 
-    itens->Close();
-    itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
-    itens->Open();
-    nota.Folhas = 0;
-    int linha = Folha.PrimeiraLinhaItem - 1, linhas = 0;
-    if (Folha.AreaItens) Folha.AreaItens(nota);
-    for (itens->First(); !Folha.AreaItens && !itens->Eof(); itens->Next()) {
-      ++linha;
-      ++linhas;
-      auto t = [&](const char* c) { return itens->FieldByName(c)->AsString(); };
-      auto v = [&](const char* c) { return itens->FieldByName(c)->AsFloat(); };
-      if (!t("CODIGO_PRODUTO").empty() && Folha.Produto) {
-        Folha.Produto(nota, linha);
-      } else if (!t("CODIGO_PRODUTO").empty()) {
-        rd.Imp(linha, Folha.ColCodigo, RetRec(FormatFloat("#######", v("CODIGO_PRODUTO")), 7));
-        rd.Imp(linha, Folha.ColDescricao, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
-        rd.Imp(linha, Folha.ColQuantidade, RetRec(FormatFloat("00#.###", v("QUANTIDADE")), 7));
-        rd.Imp(linha, Folha.ColSituacao, t("CODIGO_SITUACAO_TRIBUTARIA"));
-        rd.Imp(linha, Folha.ColUnidade, Copy(t("CODIGO_UNIDADE_MEDIDA"), 1, 3));
-        rd.Imp(linha, Folha.ColPeso, RetRec(FormatFloat("#,###,###.000", v("PESO")), 7));
-        rd.Imp(linha, Folha.ColUnitario,
-               RetRec(FormatFloat("###,###,##0.00", v("VALOR_UNITARIO")), 10));
-        rd.Imp(linha, Folha.ColTotal,
-               RetRec(FormatFloat("###,###,##0.00", v("VALOR_TOTAL_PRODUTO")), 10));
-        rd.Imp(linha, Folha.ColAliquota, FormatFloat("#0.0", v("ALIQUOTA_ICMS")));
-      } else if (t("OBSERVACAO").empty()) {
-        rd.Imp(linha, Folha.ColDescricaoDesconto, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
-        if (v("VALOR_DESCONTO") > 0)
-          rd.Imp(linha, Folha.ColDesconto,
-                 RetRec(FormatFloat("#,0.00;0", v("VALOR_DESCONTO")), 10));
-      } else {
-        ImprimeLinhasTexto(rd, Folha.ColTexto, t("OBSERVACAO"), linha);
-      }
-    }
-    ++linha;  // a blank line before the note's observations
-    std::string observacoes = Folha.ObservacoesNota && !Folha.AreaItens
-                                  ? Trim(TextoEmUmaLinha(nota.Texto("OBSERVACOES")))
-                                  : "";
-    while (!observacoes.empty()) {
-      ++linha;
-      ++linhas;
-      rd.Imp(linha, Folha.ColObservacoes, Copy(observacoes, 1, Folha.Fatia));
-      observacoes = Copy(observacoes, Folha.Fatia + 1, Length(observacoes));
-    }
-    if (!Folha.AreaItens && linhas > Folha.LimiteLinhas) {
-      MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK});
-      Abort();
-    }
-
-    const char* totais1[] = {"BASE_ICMS", "IMPOSTO_ICMS", "BASE_ICMS_SUBSTITUICAO",
-                             "IMPOSTO_ICMS_SUBSTITUICAO", "TOTAL_PRODUTOS"};
-    for (int i = 0; i < 5; ++i)
-      rd.Imp(Folha.LinhaTotais1, Folha.ColTotais[i],
-             (i == 2 || i == 3) && !Folha.Substituicao ? "0,00" : nota.Quantia(totais1[i]));
-    const char* totais2[] = {"FRETE", nullptr, "DESPESAS_ACESSORIAS", "VALOR_TOTAL_IPI",
-                             "VALOR_TOTAL"};
-    for (int i = 0; i < 5; ++i)
-      rd.Imp(Folha.LinhaTotais2, Folha.ColTotais2[i],
-             totais2[i] ? nota.Quantia(totais2[i]) : "0,00");
-    Folha.Transporte(nota);
-
-    if (Folha.Referencias) {
-      referencias->Close();
-      referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
-      referencias->Open();
-      referencias->First();
-    }
-    if (Folha.Referencias && !referencias->IsEmpty())
-      for (int l = Folha.PrimeiraReferencia; l <= Folha.UltimaReferencia; ++l) {
-        if (l == Folha.LinhaTitulo) {
-          rd.Imp(l, Folha.ColReferencia, "ENTRADA DEVOLUCAO REFERENTE A:");
-        } else if (!referencias->Eof()) {
-          rd.Imp(l, Folha.ColReferencia,
-                 "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA")->AsString() +
-                     " EMITIDA EM: " + referencias->FieldByName("DATA_EMISSAO")->AsString());
-          referencias->Next();
+      itens->Close();
+      itens->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
+      if (Folha.ParametrosItens) Folha.ParametrosItens(nota, *itens);
+      itens->Open();
+      nota.Folhas = 0;
+      int linha = Folha.PrimeiraLinhaItem - 1, linhas = 0;
+      if (Folha.AreaItens) Folha.AreaItens(nota);
+      for (itens->First(); !Folha.AreaItens && !itens->Eof(); itens->Next()) {
+        ++linha;
+        ++linhas;
+        auto t = [&](const char* c) { return itens->FieldByName(c)->AsString(); };
+        auto v = [&](const char* c) { return itens->FieldByName(c)->AsFloat(); };
+        if (!t("CODIGO_PRODUTO").empty() && Folha.Produto) {
+          Folha.Produto(nota, linha);
+        } else if (!t("CODIGO_PRODUTO").empty()) {
+          rd.Imp(linha, Folha.ColCodigo, RetRec(FormatFloat("#######", v("CODIGO_PRODUTO")), 7));
+          rd.Imp(linha, Folha.ColDescricao, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
+          rd.Imp(linha, Folha.ColQuantidade, RetRec(FormatFloat("00#.###", v("QUANTIDADE")), 7));
+          rd.Imp(linha, Folha.ColSituacao, t("CODIGO_SITUACAO_TRIBUTARIA"));
+          rd.Imp(linha, Folha.ColUnidade, Copy(t("CODIGO_UNIDADE_MEDIDA"), 1, 3));
+          rd.Imp(linha, Folha.ColPeso, RetRec(FormatFloat("#,###,###.000", v("PESO")), 7));
+          rd.Imp(linha, Folha.ColUnitario,
+                 RetRec(FormatFloat("###,###,##0.00", v("VALOR_UNITARIO")), 10));
+          rd.Imp(linha, Folha.ColTotal,
+                 RetRec(FormatFloat("###,###,##0.00", v("VALOR_TOTAL_PRODUTO")), 10));
+          rd.Imp(linha, Folha.ColAliquota, FormatFloat("#0.0", v("ALIQUOTA_ICMS")));
+        } else if (t("OBSERVACAO").empty()) {
+          rd.Imp(linha, Folha.ColDescricaoDesconto, Copy(t("DESCRICAO_PRODUTO"), 1, 40));
+          if (v("VALOR_DESCONTO") > 0)
+            rd.Imp(linha, Folha.ColDesconto,
+                   RetRec(FormatFloat("#,0.00;0", v("VALOR_DESCONTO")), 10));
+        } else {
+          ImprimeLinhasTexto(rd, Folha.ColTexto, t("OBSERVACAO"), linha);
         }
       }
-    if (Folha.Adicional) Folha.Adicional(nota);
+      ++linha;  // a blank line before the note's observations
+      std::string observacoes = Folha.ObservacoesNota && !Folha.AreaItens
+                                    ? Trim(TextoEmUmaLinha(nota.Texto("OBSERVACOES")))
+                                    : "";
+      while (!observacoes.empty()) {
+        ++linha;
+        ++linhas;
+        rd.Imp(linha, Folha.ColObservacoes, Copy(observacoes, 1, Folha.Fatia));
+        observacoes = Copy(observacoes, Folha.Fatia + 1, Length(observacoes));
+      }
+      if (!Folha.AreaItens && linhas > Folha.LimiteLinhas) {
+        MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK});
+        Abort();
+      }
 
-    const std::string situacao = nota.Texto(Folha.ColunaSituacao.c_str());
-    const std::string daNota = Folha.SituacaoDaNota ? nota.Texto("SITUACAO") : "";
-    if (situacao != "I" && situacao != "C" && daNota != "I" && daNota != "C")
-      MarcaNotaDevolucao(nota.Numero, devolucao.AsFloat(), nota.Valor("CODIGO_EMPRESA"),
-                         Folha.Marca);
+      if (Folha.Totais) {
+        Folha.Totais(nota);
+      } else {
+        const char* totais1[] = {"BASE_ICMS", "IMPOSTO_ICMS", "BASE_ICMS_SUBSTITUICAO",
+                                 "IMPOSTO_ICMS_SUBSTITUICAO", "TOTAL_PRODUTOS"};
+        for (int i = 0; i < 5; ++i)
+          rd.Imp(Folha.LinhaTotais1, Folha.ColTotais[i],
+                 (i == 2 || i == 3) && !Folha.Substituicao ? "0,00" : nota.Quantia(totais1[i]));
+        const char* totais2[] = {"FRETE", nullptr, "DESPESAS_ACESSORIAS", "VALOR_TOTAL_IPI",
+                                 "VALOR_TOTAL"};
+        for (int i = 0; i < 5; ++i)
+          rd.Imp(Folha.LinhaTotais2, Folha.ColTotais2[i],
+                 totais2[i] ? nota.Quantia(totais2[i]) : "0,00");
+      }
+      Folha.Transporte(nota);
+
+      if (Folha.Referencias) {
+        referencias->Close();
+        referencias->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(devolucao);
+        referencias->Open();
+        referencias->First();
+      }
+      nota.LinhasReferencias = 0;
+      if (Folha.Referencias && !referencias->IsEmpty())
+        for (int l = Folha.PrimeiraReferencia; l <= Folha.UltimaReferencia; ++l) {
+          if (l == Folha.LinhaTitulo) {
+            rd.Imp(l, Folha.ColReferencia, "ENTRADA DEVOLUCAO REFERENTE A:");
+            ++nota.LinhasReferencias;
+          } else if (!referencias->Eof()) {
+            rd.Imp(l, Folha.ColReferencia,
+                   "NOTA FISCAL Nro. " + referencias->FieldByName("NOTA_SAIDA")->AsString() +
+                       " EMITIDA EM: " + referencias->FieldByName("DATA_EMISSAO")->AsString());
+            referencias->Next();
+            ++nota.LinhasReferencias;
+          }
+        }
+      if (Folha.Adicional) Folha.Adicional(nota);
+
+      if (Folha.Marcacao) {
+        Folha.Marcacao(nota);
+        return;
+      }
+      const std::string situacao = nota.Texto(Folha.ColunaSituacao.c_str());
+      const std::string daNota = Folha.SituacaoDaNota ? nota.Texto("SITUACAO") : "";
+      if (situacao != "I" && situacao != "C" && daNota != "I" && daNota != "C")
+        MarcaNotaDevolucao(nota.Numero, devolucao.AsFloat(), nota.Valor("CODIGO_EMPRESA"),
+                           Folha.Marca);
+    };
+    // A number drawn from the sequence keeps its lock until the note that
+    // carries it is marked; a note that fails gives the number back.
+    if (daSequencia)
+      NaTransacao(*DataModule_Library->Database1, imprime);
+    else
+      imprime();
   }
   cabecalho->Close();
   rd.Fechar();

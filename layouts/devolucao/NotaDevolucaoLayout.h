@@ -43,8 +43,10 @@ struct TFolhaDevolucao {
   int Linhas = 66, Colunas = 80;
   TLPP Espacamento = Seis;
   TFonteTamanho Fonte = S10cpp;
-  // Set on the printer when the form asks for the print manager.
+  // Set on the printer when the form asks for the print manager, or for the
+  // preview.
   bool Gerenciador = false;
+  bool Preview = false;
   // Whether the run asks the screen's print dialog first, and the printer's
   // own set-up after opening the report.
   bool PerguntaImpressora = false;
@@ -57,10 +59,20 @@ struct TFolhaDevolucao {
   std::function<std::string(bool propriedade)> SqlCabecalho;
   // Or, on the family's header, further columns, tables and conditions.
   std::string ColunasCabecalho, TabelasCabecalho, CondicoesCabecalho;
+  // The family header's QUANTIDADE_VOLUMES column, when the form's is not
+  // the sum of the returned quantities.
+  std::string Volumes;
   std::string SqlItens;
+  // Whether the rural property the screen chose stands for the client's
+  // address (a form that finds the property itself says no).
+  bool PropriedadeDaTela = true;
+  // A form whose item query takes more than the return binds the rest.
+  std::function<void(TNotaDevolucao&, TQuery&)> ParametrosItens;
   // The number from the company's note sequence, under its lock, while the
   // configuration does not control the forms and the note was not printed;
-  // else the incoming note's own number. Printed by FormatoNumero.
+  // else the incoming note's own number. Printed by FormatoNumero. The lock
+  // is held until the note is marked, so the number taken is recorded or,
+  // when the note fails, given back.
   bool NumeroDaSequencia = false;
   std::string FormatoNumero = "000000";
   // The header column that says the return was printed ('I') or cancelled
@@ -78,7 +90,7 @@ struct TFolhaDevolucao {
   bool Substituicao = true;
 
   // The "XX" (none on a form without a line for it) and the number at the
-  // top.
+  // top (none when the form prints it itself).
   Posicao Xx, Numero;
   // The header texts (natureza, client, dates).
   std::function<void(TNotaDevolucao&)> Cabecalho;
@@ -102,7 +114,9 @@ struct TFolhaDevolucao {
   // no row limit and no note observations.
   std::function<void(TNotaDevolucao&)> AreaItens;
 
-  // Totals: the five boxes of each of the two lines, at these columns.
+  // A form whose boxes differ prints them itself; else the five boxes of each
+  // of the two lines, at these columns.
+  std::function<void(TNotaDevolucao&)> Totais;
   int LinhaTotais1 = 43, LinhaTotais2 = 45;
   int ColTotais[5] = {21, 46, 75, 101, 126};
   int ColTotais2[5] = {21, 46, 75, 101, 126};
@@ -115,6 +129,9 @@ struct TFolhaDevolucao {
 
   // What the form prints after the references (a lower part), or nothing.
   std::function<void(TNotaDevolucao&)> Adicional;
+  // A form that marks its returns by its own rule; else the family's
+  // marking by ColunaSituacao and SituacaoDaNota.
+  std::function<void(TNotaDevolucao&)> Marcacao;
 };
 
 // One run's state, as the sheet's blocks read it.
@@ -126,6 +143,9 @@ class TNotaDevolucao {
   TQuery& Itens;      // its item rows, in print order
   double Numero = 0;  // the note number printed and recorded
   int Folhas = 0;     // sheets of the return closed so far (continued forms)
+  // Lines the referenced notes took under their heading (the heading
+  // included); 0 without any.
+  int LinhasReferencias = 0;
 
   std::string Texto(const char* Coluna) const;
   std::string NumeroImpresso() const;
@@ -149,11 +169,34 @@ const char* EnderecoNotaDevolucao(bool propriedade);
 // outgoing notes, products and ICMS rows (the return bound as
 // :ID_DEVOLUCAO_CLIENTE), without an ORDER BY.
 const char* OrigemItensDevolucao();
+// Every item of the return in the order it was entered, without discount
+// rows; the item's own tax situation and rate come first and are the ones
+// read.
+std::string ItensDevolucaoPorEntrada();
+// The return's own observation in one line: on one line up to 120
+// characters, else 150 on it and the rest on the next.
+void ImprimeObservacaoDevolucao(TNotaDevolucao& n, int Linha, int Coluna);
+// The heading of the note's ICMS entries of the other taxation and one line
+// for each below it.
+void ImprimeIcmsEntradaDevolucao(TNotaDevolucao& n, int Linha, int Coluna);
+// The shorter header (the client by its own name and tax id, the return's
+// own observation, TIPO_NOTA), by note number, with the client's address or
+// the property's bound values.
+std::string CabecalhoCurtoDevolucao(bool propriedade);
+// The volumes of the return's outgoing notes, as printed ("" without any).
+std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca = "");
 // The company's next note number, read under the sequence's lock.
-double ProximaNotaDevolucao(double Empresa);
+double ProximaNotaDevolucao(double Empresa, const std::string& Marca = "");
 // Marks the return printed under its number and moves the company's note
 // sequence to it, committing at once; Marca tags the statement.
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca);
+// The company's next number for a return numbered before it prints, whose
+// last six digits are never all zeros, and, when Marca, the return marked
+// with it: the lock, the number and the marking in one transaction, so
+// that a number taken is recorded or nothing is. Tag tags the statements.
+double NumeraDevolucao(double Empresa, double Devolucao, bool Marca, const std::string& Tag = "");
+// A number's shortest decimal text, by its last six digits when longer.
+std::string UltimosSeisDigitos(double Numero);
 
 // The company of the outgoing notes of the return the screen stands on (0
 // when it has none). Without the return-notes screen it cannot be known.

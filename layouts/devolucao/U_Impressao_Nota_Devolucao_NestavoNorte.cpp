@@ -1,6 +1,5 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
 
-#include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
@@ -56,35 +55,6 @@ inline constexpr const char* kSqlCabecalhoNestavoNorteOrigem = R"sql(
    AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from vorta.clausula_in where chave = 0)
 )sql";
 
-// Every item of the return in the order it was entered; no discount rows.
-// The item's own tax situation and rate come first and are the ones read.
-inline constexpr const char* kSqlColunasItensNestavoNorte = R"sql(
-SELECT DEVOLUCAO_CLIENTE_ITEM.*, 
-       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG',
-              DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,
-              DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,
-       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,
-       PRODUTO.CODIGO_UNIDADE_MEDIDA, PRODUTO.CLASSIFICACAO_FISCAL,
-       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO, PRODUTO.EMBALAGEM,
-       ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA_ICMS, NOTA_SAIDA.NOTA_SAIDA
-)sql";
-
-inline constexpr const char* kSqlOrdemItensNestavoNorte = R"sql(
- ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO 
-)sql";
-
-inline constexpr const char* kSqlIcmsNestavoNorte = R"sql(
-SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, 
-       BASE_CALCULO, 
-       ALIQUOTA,   
-       IMPOSTO_CREDITADO, 
-       SUBSTR(OBSERVACOES,1,20) OBSERVACAO 
-  FROM VORTA_MAT.TRIBUTACAO_ENTRADA 
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA 
-   AND CODIGO_TIPO_IMPOSTO = 1 
-   AND CODIGO_TIPO_TRIBUTACAO = 3           
-)sql";
-
 void Cabecalho(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.ImpF(7, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
@@ -134,31 +104,12 @@ void Transporte(TNotaDevolucao& n) {
   rd.Imp(49, 142, FormatFloat("###.000", n.Valor("PESO_LIQUIDO")));
 }
 
-// The return's observation on its two lines, the ICMS entries by operation,
+// The return's own observation on its two lines, the ICMS entries by operation,
 // and the number at the foot.
 void Rodape(TNotaDevolucao& n) {
-  TRDprint& rd = n.RD;
-  const std::string observacao = TextoEmUmaLinha(n.Texto("OBSERVACAO"));
-  if (Length(observacao) <= 120) {
-    rd.Imp(36, 11, observacao);
-  } else {
-    rd.Imp(36, 11, Copy(observacao, 1, 150));
-    rd.Imp(37, 11, Copy(observacao, 151, 300));
-  }
-  rd.Imp(52, 4, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
-  Owned<TQuery> icms =
-      AbreQuery(kSqlIcmsNestavoNorte,
-                {{"SEQUENCIAL_NOTA_ENTRADA", Variant(n.Valor("SEQUENCIAL_NOTA_ENTRADA"))}});
-  int linha = 53;
-  for (icms->First(); !icms->Eof(); icms->Next(), ++linha) {
-    auto v = [&](const char* c) { return icms->FieldByName(c)->AsFloat(); };
-    rd.Imp(linha, 4, AlinhaDireita(icms->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
-    rd.Imp(linha, 13, AlinhaDireita(FormatFloat("#,###,##0.00", v("BASE_CALCULO")), 12));
-    rd.Imp(linha, 26, AlinhaEsquerda(icms->FieldByName("OBSERVACAO")->AsString(), 22));
-    rd.Imp(linha, 51, AlinhaDireita(FormatFloat("#,###,##0.00", v("IMPOSTO_CREDITADO")), 12));
-    rd.Imp(linha, 68, FormatFloat("##0.00", v("ALIQUOTA")));
-  }
-  rd.ImpF(61, 142, n.NumeroImpresso(), {expandido});
+  ImprimeObservacaoDevolucao(n, 36, 11);
+  ImprimeIcmsEntradaDevolucao(n, 52, 4);
+  n.RD.ImpF(61, 142, n.NumeroImpresso(), {expandido});
 }
 
 TFolhaDevolucao Folha() {
@@ -173,8 +124,7 @@ TFolhaDevolucao Folha() {
     return std::string(kSqlCabecalhoNestavoNorte) + EnderecoNotaDevolucao(propriedade) +
            kSqlCabecalhoNestavoNorteOrigem;
   };
-  f.SqlItens = std::string(kSqlColunasItensNestavoNorte) + OrigemItensDevolucao() +
-               kSqlOrdemItensNestavoNorte;
+  f.SqlItens = ItensDevolucaoPorEntrada();
   f.NumeroDaSequencia = true;
   f.FormatoNumero = "0";
   f.ColunaSituacao = "SITUACAO";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasFiscais.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
@@ -10,6 +11,7 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
 
@@ -75,27 +77,33 @@ void TImpressaoNotaSaida::Imp(const TPosicao& p, const std::string& texto) {
 }
 
 void TImpressaoNotaSaida::Executa() {
+  ExecutaPorNota([this] {
+    AbreTrabalhoNota();
+    ProximoNumeroNota();
+    ImprimeNumeroNota();
+    ImprimeCabecalhoPadrao();
+    VerificaSuframa();
+    RenumeraTitulos();
+    ImprimeFaturas();
+    ImprimeItens();
+    ImprimeObservacoes();
+    ImprimeClausulaCif();
+    VerificaLimiteItens();
+    ImprimeCalculoImposto();
+    ImprimeTransportador();
+    ImprimeDadosAdicionais();
+    MarcaNotaImpressa();
+    AvancaNumeroNota();
+    FechaTrabalhoNota();
+  });
+}
+
+void TImpressaoNotaSaida::ExecutaPorNota(const std::function<void()>& nota) {
   ConfiguraPagina();
   SelecionaNotas();
   while (!Nota().Eof()) {
     try {
-      AbreTrabalhoNota();
-      ProximoNumeroNota();
-      ImprimeNumeroNota();
-      ImprimeCabecalhoPadrao();
-      VerificaSuframa();
-      RenumeraTitulos();
-      ImprimeFaturas();
-      ImprimeItens();
-      ImprimeObservacoes();
-      ImprimeClausulaCif();
-      VerificaLimiteItens();
-      ImprimeCalculoImposto();
-      ImprimeTransportador();
-      ImprimeDadosAdicionais();
-      MarcaNotaImpressa();
-      AvancaNumeroNota();
-      FechaTrabalhoNota();
+      nota();
     } catch (...) {
       // What was laid out of the failing note still goes out.
       if (Impressora().Aberto()) Impressora().Fechar();
@@ -103,6 +111,76 @@ void TImpressaoNotaSaida::Executa() {
     }
   }
   Nota().Close();
+}
+
+namespace {
+
+// A program tag followed by the blank that parts it from what follows.
+std::string Tag(const std::string& tag) { return tag.empty() ? "" : tag + " "; }
+
+}  // namespace
+
+void TImpressaoNotaSaida::DefinePortaImpressora(const std::string& tag) {
+  const std::string especie = Texto("ESPECIE"), categoria = Texto("CATEGORIA_PEDIDO_NOTA");
+  const double tipo = especie == "NS" && categoria == "99"    ? 4
+                      : especie == "NA" && categoria == "150" ? 5
+                                                              : 3;
+  Owned<TQuery> porta = NovaQuery(std::vector<std::string>{
+      " SELECT " + Tag(tag) + "porta_impressora FROM VORTA_VEN.TIPO_FATURAMENTO ",
+      "  WHERE id_tipo_faturamento = :tipo_faturamento "});
+  porta->ParamByName("tipo_faturamento").SetAsFloat(tipo);
+  porta->Open();
+  if (porta->IsEmpty()) {
+    MessageDlg("Não há cadastro de porta para impressão para o tipo de faturamento.", mtWarning,
+               {mbOK});
+    Abort();
+  }
+  Impressora().PortaComunicacao = porta->FieldByName("porta_impressora")->AsString();
+}
+
+TImpressaoNotaSaida::TSerieEmpresa TImpressaoNotaSaida::SerieDaEmpresa(const std::string& tag) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      "select " + Tag(tag) + "controla_numeracao_nota, serie from vorta_ven.parametros ",
+      " where codigo_empresa = :empresa "});
+  q->ParamByName("empresa").SetAsFloat(Numero("CODIGO_EMPRESA"));
+  q->Open();
+  TSerieEmpresa s;
+  if (q->IsEmpty()) return s;
+  s.cadastrada = !q->FieldByName("serie")->IsNull();
+  s.controlaNumeracao = q->FieldByName("controla_numeracao_nota")->AsFloat() != 0;
+  s.serie = q->FieldByName("serie")->AsString();
+  return s;
+}
+
+void TImpressaoNotaSaida::MarcaImpressaComSerie(const std::string& tag, const std::string& serie) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      " BEGIN ", " UPDATE " + Tag(tag) + "VORTA_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
+      "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
+      " UPDATE " + Tag(tag) + "VORTA_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
+      "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "});
+  q->ParamByName("serie").SetAsString(serie);
+  q->ParamByName("sequencial_nota_saida").SetAsFloat(Numero("SEQUENCIAL_NOTA_SAIDA"));
+  q->ParamByName("sequencial_pedido").SetAsFloat(Numero("SEQUENCIAL_PEDIDO"));
+  q->ExecSQL();
+}
+
+std::string TImpressaoNotaSaida::NumeroContrato(const std::string& tag) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      "SELECT " + Tag(tag) + "VORTA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
+      "  FROM VORTA_MAT.NOTA_SAIDA N", " WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"});
+  q->ParamByName("seq_nota_saida").SetAsFloat(Numero("SEQUENCIAL_NOTA_SAIDA"));
+  q->Open();
+  return q->IsEmpty() ? "" : q->FieldByName("NUMERO_CONTRATO")->AsString();
+}
+
+std::string TImpressaoNotaSaida::ObservacaoPedido(const std::string& tag) {
+  Owned<TQuery> q = NovaQuery(std::vector<std::string>{
+      " select " + Tag(tag) +
+          "REPLACE(observacao_nota,CHR(13),'') observacao from vorta_ven.pedido ",
+      "  where sequencial_pedido = :sequencial "});
+  q->ParamByName("sequencial").SetAsFloat(Numero("SEQUENCIAL_PEDIDO"));
+  q->Open();
+  return q->IsEmpty() ? "" : q->FieldByName("observacao")->AsString();
 }
 
 void TImpressaoNotaSaida::ConfiguraPagina() {
@@ -171,6 +249,15 @@ std::string TImpressaoNotaSaida::FormataDocumentoCliente() const {
   const std::string tipo = Texto("TIPO_PESSOA");
   if (tipo == "E") return "00.000.000/0000-00";
   return PontuaDocumento(Texto("CGC_CLIENTE"), tipo == "J");
+}
+
+std::string TImpressaoNotaSaida::DocumentoTransportadora() const {
+  std::string documento = Texto("CGC_TRANSPORTADORA");
+  if (documento == ".") return documento;
+  const std::string tipo = Texto("TIPO_PESSOA_TRANSP");
+  if (tipo == "J") return FormataCNPJ(documento);
+  if (tipo == "F") return FormataCPF(documento);
+  return documento;
 }
 
 void TImpressaoNotaSaida::ImprimeCabecalhoPadrao() {
@@ -382,7 +469,7 @@ void TImpressaoNotaSaida::ImprimeTextoFatiado(const std::string& texto, int& lin
   }
 }
 
-TQuery& TImpressaoNotaSaida::AbreObservacoes() {
+TQuery& TImpressaoNotaSaida::AbreObservacoes(bool daCarga) {
   TF_Nota_Faturada& form = Form();
   auto quantidade = [](TQuery* q) {
     return q && q->Active() && !q->IsEmpty() ? q->FieldByName("quantidade")->AsFloat() : 0.0;
@@ -390,8 +477,8 @@ TQuery& TImpressaoNotaSaida::AbreObservacoes() {
   TQuery* q = form.Q_Observacao;
   q->Close();
   q->SQL.Clear();
-  const bool curta =
-      quantidade(form.Q_VerificaVazodazo) > 0 || quantidade(form.Q_VerificaDistribuicao) > 0;
+  const bool curta = daCarga && (quantidade(form.Q_VerificaVazodazo) > 0 ||
+                                 quantidade(form.Q_VerificaDistribuicao) > 0);
   q->SQL.SetText((curta ? form.Q_ObservacaoVazodazo : form.Q_Observacao_DozuriZ)->SQL.Text());
   q->ParamByName("sequencial_nota_saida")
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
@@ -482,7 +569,8 @@ void TImpressaoNotaSaida::ImprimeTransportador() {
   Imp(f_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   Imp(f_.tipoFrete, Texto("TIPO_FRETE"));
   Impressora().ImpF(f_.placa.linha, f_.placa.coluna, Texto("PLACA_VEICULO"), f_.estiloPlaca);
-  Imp(f_.cgcTransportadora, Texto("CGC_TRANSPORTADORA"));
+  Imp(f_.cgcTransportadora,
+      f_.formataDocumentoTransp ? DocumentoTransportadora() : Texto("CGC_TRANSPORTADORA"));
   Imp(f_.enderecoTransp, Texto("ENDERECO_TRANSPORTADORA"));
   Imp(f_.cidadeTransp, Texto("CIDADE_TRANSPORTADORA"));
   Imp(f_.ufTransp, Texto("UF_TRANSPORTADORA"));
@@ -586,15 +674,20 @@ void TImpressaoNotaSaida::ImprimeClassificacoesFiscais(const TClassificacoesFisc
   linha_ = c.base + 1;
   int k = 0;
   for (q->First(); !q->Eof() && (c.limite == 0 || k < c.limite); q->Next(), ++k) {
-    Impressora().Imp(linha_ + k / c.porLinha, c.colunas[k % c.porLinha],
-                     q->FieldByName("Codigo_Classificacao")->AsString() + "-" +
-                         q->FieldByName("Classificacao_Fiscal")->AsString());
+    Impressora().ImpF(linha_ + k / c.porLinha, c.colunas[k % c.porLinha],
+                      q->FieldByName("Codigo_Classificacao")->AsString() + "-" +
+                          q->FieldByName("Classificacao_Fiscal")->AsString(),
+                      c.estilo);
   }
 }
 
 void TImpressaoNotaSaida::MarcaNotaImpressa() {
   marcada_ = false;
   if (Texto("SITUACAO") == "I" || Impressora().OpcoesPreview.Preview) return;
+  MarcaNotaImpressaCategoria();
+}
+
+void TImpressaoNotaSaida::MarcaNotaImpressaCategoria() {
   TQuery* q = Form().Q_Atualiza_NotaC;
   q->Close();
   q->ParamByName("nota").SetAsFloat(Form().numero_nota_inicial);
@@ -618,6 +711,40 @@ void TImpressaoNotaSaida::MarcaNotaImpressaSerieUm() {
       .SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q->ExecSQL();
   marcada_ = true;
+}
+
+void TImpressaoNotaSaida::NumeraAntesDeImprimir() {
+  TF_Nota_Faturada& form = Form();
+  if (form.controla_formulario > 0) return;
+  if (Texto("SITUACAO") == "I") {
+    form.numero_nota_inicial = Numero("NOTA_SAIDA");
+    return;
+  }
+  TDatabase* db = Nota().Database();
+  try {
+    if (!db->InTransaction()) db->StartTransaction();
+    ProximoNumeroNota();
+    const std::string numero = FormatFloat("0", form.numero_nota_inicial);
+    if (numero.size() > 6 && numero.compare(numero.size() - 6, 6, "000000") == 0)
+      form.numero_nota_inicial += 1;
+    MarcaNotaImpressaSerieUm();
+    if (db->InTransaction()) db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+}
+
+std::string ListaDeNotas(const std::string& clausula) {
+  std::string lista;
+  for (const std::string& parte : SeparaTexto(clausula, ",")) {
+    const std::string chave = Trim(parte);
+    if (chave.empty()) continue;
+    if (chave.find_first_not_of("0123456789") != std::string::npos)
+      throw Exception("Nota inválida na seleção: " + chave);
+    lista += (lista.empty() ? "" : ",") + chave;
+  }
+  return lista;
 }
 
 void TImpressaoNotaSaida::AvancaNumeroNota() {

@@ -6,6 +6,7 @@
 // positions, and the marking that numbers the note, its order, titles and
 // sequence, committed per note. A customer layout gives its positions in a
 // TFormularioNotaSaida and runs TImpressaoNotaSaida::Executa.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ struct TFormularioNotaSaida {
 
   // Carrier and volumes.
   TPosicao transportadora, tipoFrete, placa, cgcTransportadora;
+  bool formataDocumentoTransp = false;  // punctuated by the carrier's person type
   TFontes estiloPlaca = {comp12};
   TPosicao enderecoTransp, cidadeTransp, ufTransp, inscricaoTransp;
   TPosicao volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
@@ -97,6 +99,7 @@ struct TClassificacoesFiscais {
   int colunas[4] = {0, 0, 0, 0};
   int porLinha = 4;  // codes a line, at the first `porLinha` columns
   int limite = 8;    // 0: all
+  TFontes estilo;
 };
 
 // A document's digits punctuated as a CNPJ (12.345.678/0001-95) or, not
@@ -113,6 +116,11 @@ void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int&
 // after a blank or tab; a word longer than the width, or a quoted passage,
 // is never split.
 std::vector<std::string> QuebraTexto(const std::string& texto, size_t largura);
+
+// The notes the list hands over as its comma-separated text of keys, read
+// back as numbers so that only numbers reach a statement; anything else in
+// the list is refused.
+std::string ListaDeNotas(const std::string& clausula);
 
 // One run of a layout over the notes handed over. The steps carry the
 // names the customer layouts are written in, so that a layout that departs
@@ -144,6 +152,10 @@ class TImpressaoNotaSaida {
   virtual void ImprimeNumeroNota();
   virtual void ImprimeCabecalhoPadrao();
   std::string FormataDocumentoCliente() const;
+  // The carrier's document punctuated as a company's ("J") or a person's
+  // ("F"); the placeholder of a note without carrier, and a document of any
+  // other type, as stored. A document without digits raises EConvertError.
+  std::string DocumentoTransportadora() const;
   virtual void VerificaSuframa();
   virtual void RenumeraTitulos();
   virtual void ImprimeFaturas();
@@ -157,8 +169,8 @@ class TImpressaoNotaSaida {
   void ImprimeLinhasTexto(const std::string& texto, int& linha);
   void ImprimeTextoFatiado(const std::string& texto, int& linha);
   // The tax observations of the note's products, in the query the
-  // shipment asks for, opened.
-  TQuery& AbreObservacoes();
+  // shipment asks for (`daCarga`, else always the long ones), opened.
+  TQuery& AbreObservacoes(bool daCarga = true);
   virtual void ImprimeObservacoes();
   virtual void ImprimeClausulaCif();
   // The freight type the note client's town is priced under for the freight
@@ -184,11 +196,43 @@ class TImpressaoNotaSaida {
   int ImprimePautaFiscal(const TPautaFiscal& p);
   void ImprimeClassificacoesFiscais(const TClassificacoesFiscais& c);
   virtual void MarcaNotaImpressa();
+  // The full marking under the category's series and species, whatever the
+  // note's situation.
+  void MarcaNotaImpressaCategoria();
   // The short marking: series 1, the advances keep their numbers, no
   // current account; whatever the note's situation.
   void MarcaNotaImpressaSerieUm();
+  // A form numbered by the system before it is printed: a note printed
+  // before keeps its number; any other takes the sequence's next one (never
+  // one ending in six zeros) and is marked under it at once, committed.
+  void NumeraAntesDeImprimir();
   virtual void AvancaNumeroNota();
   virtual void FechaTrabalhoNota();
+
+  // The forms that keep the note's number and open a job per note in
+  // their own steps: each note through `nota`; a failing one closes its
+  // job with what was laid out and leaves with its exception, the notes
+  // before it staying printed and marked.
+  void ExecutaPorNota(const std::function<void()>& nota);
+  // The printer port of the note's billing type (a sample or a remittance
+  // note has its own); a type without one stops the run with the clerk told.
+  // `tag` is the layout's program tag, empty for none.
+  void DefinePortaImpressora(const std::string& tag);
+  // The series the note's company prints under.
+  struct TSerieEmpresa {
+    bool cadastrada = false;  // the company's parameters name a series
+    bool controlaNumeracao = false;
+    std::string serie;
+  };
+  TSerieEmpresa SerieDaEmpresa(const std::string& tag);
+  // The note printed under `serie` and its order's print date, committed
+  // at once.
+  void MarcaImpressaComSerie(const std::string& tag, const std::string& serie);
+
+  // An export note's contract number and its order's observation (carriage
+  // returns dropped); empty when there is none.
+  std::string NumeroContrato(const std::string& tag);
+  std::string ObservacaoPedido(const std::string& tag);
 
   const TFormularioNotaSaida& f_;
   int linha_ = 0;

@@ -22,11 +22,6 @@ namespace {
 // its own.
 const char* const kTagBrantel = "/*PRG#6197*/";
 
-const char* const kPortaImpressora = R"sql(
- SELECT /*PRG#6197*/ porta_impressora FROM VORTA_VEN.TIPO_FATURAMENTO 
-  WHERE id_tipo_faturamento = :tipo_faturamento 
-)sql";
-
 const char* const kClassificacoes = R"sql(
  SELECT /*PRG#6197*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, 
         CF.CODIGO_NCM Classificacao_Fiscal 
@@ -119,17 +114,6 @@ SELECT /*PRG#6197*/ C.tabela_pauta
   FROM vorta.config_vorta C
 )sql";
 
-const char* const kNumeroContrato = R"sql(
-SELECT /*PRG#6197*/ VORTA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO 
-  FROM VORTA_MAT.NOTA_SAIDA N
- WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida
-)sql";
-
-const char* const kObservacaoPedido = R"sql(
- select /*PRG#6197*/ REPLACE(observacao_nota,CHR(13),'') observacao from vorta_ven.pedido 
-  where sequencial_pedido = :sequencial 
-)sql";
-
 const char* const kCotacao = R"sql(
            SELECT /*PRG#6197*/ 
                   'COTACAO ' || m.descricao || ' R$' desc_cotacao,   
@@ -144,24 +128,6 @@ const char* const kCotacao = R"sql(
                                AND i.id_ordem_venda      = O.id_ordem_venda 
                                AND o.codigo_moeda        = m.codigo_indice   
                                AND C.sequencial_pedido   = :sequencial_pedido 
-)sql";
-
-const char* const kSerie = R"sql(
-select /*PRG#6197*/ controla_numeracao_nota, serie from vorta_ven.parametros 
- where codigo_empresa = :empresa 
-)sql";
-
-const char* const kMarcaImpressa = R"sql(
- BEGIN 
- UPDATE /*PRG#6197*/ VORTA_MAT.NOTA_SAIDA 
-    SET SITUACAO = 'I', 
-        SERIE    = :serie  
-  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; 
- UPDATE /*PRG#6197*/ VORTA_VEN.PEDIDO 
-    SET DATA_IMPRESSAO_NOTA = SYSDATE 
-  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; 
- COMMIT; 
- END; 
 )sql";
 
 const char* const kLacreSemNumero = "NUMERO DO LACRE..........:  .";
@@ -181,21 +147,11 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
 
   void ExecutaBrantel() {
     if (b_.dialogoImpressora && !Form().PrintDialog1->Execute()) return;
-    ConfiguraPagina();
-    SelecionaNotas();
-    while (!Nota().Eof()) {
-      try {
-        ImprimeNota();
-      } catch (...) {
-        // What was laid out of the failing note still goes out.
-        if (Impressora().Aberto()) Impressora().Fechar();
-        throw;
-      }
-    }
-    Nota().Close();
+    ExecutaPorNota([this] { ImprimeNota(); });
   }
 
  private:
+  std::string Tag() const { return b_.tag.empty() ? kTagBrantel : b_.tag; }
   std::string Sql(const char* texto) const {
     return b_.tag.empty() ? texto : SubstituiTexto(texto, kTagBrantel, b_.tag);
   }
@@ -203,20 +159,6 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
     return AbreQuery(Sql(texto), p);
   }
   Variant Campo(const char* c) const { return Nota().FieldByName(c)->Value(); }
-
-  void DefinePortaImpressora() {
-    const std::string especie = Texto("ESPECIE"), categoria = Texto("CATEGORIA_PEDIDO_NOTA");
-    const int tipo = especie == "NS" && categoria == "99"    ? 4
-                     : especie == "NA" && categoria == "150" ? 5
-                                                             : 3;
-    auto porta = Abre(kPortaImpressora, {{"tipo_faturamento", Variant(tipo)}});
-    if (porta->IsEmpty()) {
-      MessageDlg("Não há cadastro de porta para impressão para o tipo de faturamento.", mtWarning,
-                 {mbOK});
-      Abort();
-    }
-    Impressora().PortaComunicacao = porta->FieldByName("porta_impressora")->AsString();
-  }
 
   void ImprimeCabecalhoNota() override {
     ImprimeNumeroNota();
@@ -517,12 +459,9 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
   void ImprimeDadosExportacao() {
     TRDprint& rd = Impressora();
     linha_ = b_.linhaExportacao;
-    auto contrato = Abre(kNumeroContrato, {{"seq_nota_saida", Campo("SEQUENCIAL_NOTA_SAIDA")}});
-    if (!contrato->IsEmpty())
-      rd.Imp(b_.linhaExportacao - 1, 60, contrato->FieldByName("NUMERO_CONTRATO")->AsString());
-    auto observacao = Abre(kObservacaoPedido, {{"sequencial", Campo("SEQUENCIAL_PEDIDO")}});
-    if (!observacao->IsEmpty()) {
-      const std::string texto = observacao->FieldByName("observacao")->AsString();
+    rd.Imp(b_.linhaExportacao - 1, 60, NumeroContrato(Tag()));
+    const std::string texto = ObservacaoPedido(Tag());
+    if (!texto.empty()) {
       for (int n = 0; n < b_.fatiasExportacao; ++n) {
         if (n > 0 && texto.size() <= static_cast<size_t>(73 * n)) break;
         rd.Imp(b_.linhaExportacao + n, 2, Fatia(texto, 73 * n, 73));
@@ -541,7 +480,7 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
       Impressora().Imp(b_.folhaFinal.linha ? b_.folhaFinal.linha : linha_, b_.folhaFinal.coluna,
                        "Folha " + FormatFloat("00", P_) + " / " + FormatFloat("00", P_));
     TClassificacoesFiscais c;
-    c.tag = b_.tag.empty() ? kTagBrantel : b_.tag;
+    c.tag = Tag();
     c.base = b_.baseClassificacoes ? b_.baseClassificacoes : linha_;
     c.colunas[0] = b_.colunaClassificacoes;
     c.colunas[1] = 18;
@@ -552,8 +491,8 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
   }
 
   void MarcaNotaBrantel() {
-    auto serie = Abre(kSerie, {{"empresa", Campo("CODIGO_EMPRESA")}});
-    if (serie->IsEmpty() || serie->FieldByName("serie")->IsNull()) {
+    const TSerieEmpresa empresa = SerieDaEmpresa(Tag());
+    if (!empresa.cadastrada) {
       MessageDlg(
           "É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
           "Faturamento, para a empresa " +
@@ -561,13 +500,11 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
           mtWarning, {mbOK});
       Abort();
     }
-    ExecutaSQL(Sql(kMarcaImpressa), {{"serie", Variant(serie->FieldByName("serie")->AsString())},
-                                     {"sequencial_nota_saida", Campo("SEQUENCIAL_NOTA_SAIDA")},
-                                     {"sequencial_pedido", Campo("SEQUENCIAL_PEDIDO")}});
+    MarcaImpressaComSerie(Tag(), empresa.serie);
   }
 
   void ImprimeNota() {
-    if (b_.portaPorFaturamento) DefinePortaImpressora();
+    if (b_.portaPorFaturamento) DefinePortaImpressora(Tag());
     Impressora().Abrir();
     if (b_.setup) Impressora().Setup();
     Form().numero_nota_inicial = Numero("NOTA_SAIDA");

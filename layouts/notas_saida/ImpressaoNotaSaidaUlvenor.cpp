@@ -96,20 +96,6 @@ const char* const kTrazTexto = "DE TRANSPORTE .....  ";
 constexpr int kPrimeiraLinha = 18;
 constexpr int kLinhasPagina = 20;
 
-// The notes the list hands over as a comma-separated list of keys, read
-// back as numbers so that only numbers reach the statement.
-std::string ListaDeNotas(const std::string& clausula) {
-  std::string lista;
-  for (const std::string& parte : SeparaTexto(clausula, ",")) {
-    const std::string chave = Trim(parte);
-    if (chave.empty()) continue;
-    if (chave.find_first_not_of("0123456789") != std::string::npos)
-      throw Exception("Nota inválida na seleção: " + chave);
-    lista += (lista.empty() ? "" : ",") + chave;
-  }
-  return lista;
-}
-
 class TImpressaoUlvenor : public TImpressaoNotaSaida {
  public:
   TImpressaoUlvenor(TF_Nota_Faturada** Form, const TFormularioNotaSaida& pagina,
@@ -163,29 +149,6 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
   std::string NumeroFormulario() const {
     const std::string n = FormatFloat("0", Form().numero_nota_inicial);
     return n.size() > 6 ? n.substr(n.size() - 6) : n;
-  }
-
-  // Numbered and marked, committed, before anything of it is printed.
-  void NumeraEMarca() {
-    TF_Nota_Faturada& form = Form();
-    if (form.controla_formulario > 0) return;
-    if (Texto("SITUACAO") == "I") {
-      form.numero_nota_inicial = Numero("NOTA_SAIDA");
-      return;
-    }
-    TDatabase* db = Nota().Database();
-    try {
-      if (!db->InTransaction()) db->StartTransaction();
-      ProximoNumeroNota();
-      const std::string numero = FormatFloat("0", form.numero_nota_inicial);
-      if (numero.size() > 6 && numero.compare(numero.size() - 6, 6, "000000") == 0)
-        form.numero_nota_inicial += 1;
-      MarcaNotaImpressaSerieUm();
-      if (db->InTransaction()) db->Commit();
-    } catch (...) {
-      if (db->InTransaction()) db->Rollback();
-      throw;
-    }
   }
 
   void ImprimeCabecalhoNota(bool primeiraPagina) {
@@ -385,7 +348,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     carrega_ = trazido_ = false;
     total_ = 0;
     linhasPagina_ = 0;
-    NumeraEMarca();
+    NumeraAntesDeImprimir();
     ImprimeItensUlvenor();
     if (!Nota().FieldByName("OBSERVACAO_NOTA")->IsNull()) {
       ++linha_;

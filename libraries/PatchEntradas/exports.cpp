@@ -7,6 +7,7 @@
 
 #include "frame/U_Library.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
+#include "incoming_earlier/U_Nota_Entrada.h"
 #include "libraries/shell/Shell.h"
 #include "platform/ui/Forms.h"
 
@@ -18,9 +19,10 @@ LIB_EXPORT void executa_dados_xml(void*, bool) {
   vorta::Application().Dispatch([] { vorta::ExecutaDadosXML(); });
 }
 
-// The incoming-note list, as the ERP's menu opens it.
+// The earlier incoming-note list, as the ERP's menu opens it; the list
+// itself refuses while the unified incoming-note screens are on.
 LIB_EXPORT void executa_nota_entrada(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_Nota_Entrada_Novo, modal);
+  vorta::ExecutaForm(vorta::F_Nota_Entrada, modal);
 }
 
 namespace vorta {

@@ -7,23 +7,24 @@
 
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "integrations/freight_payment/WS_PamCard.h"
 #include "integrations/route_planning/U_RoterizacaoVisilogWS.h"
 #include "integrations/route_service/WSIntegracaoRavex.h"
 #include "invoicing/U_Faturamento.h"
-#include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
-#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
-#include "layouts/certificados/U_ImpressaoCertificadoAvulsoCortalvo.h"
-#include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
-#include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
-#include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
-#include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaZolvita.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Belquino.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane_Carvessi.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
+#include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "layouts/certificados/U_ImpressaoCertificadoAvulsoCortalvo.h"
+#include "layouts/certificados/U_ImpressaoCertificadoAvulsoWistral.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Gorvane.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
+#include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "standalone/note/U_Nota_Avulsa.h"
@@ -43,6 +44,12 @@ LIB_EXPORT void executa_digitacao_pedido(void*, bool modal) {
 // The e-Doc console on the company's closed CT-e that wait to be sent or
 // resolved, as the CT-e screens hand them over (key 15); always modal.
 LIB_EXPORT void executa_edoc_cte(void*, bool) { vorta::GerenciaCTePendentes(); }
+
+// The unified incoming-note list, as the ERP's menu opens it; the list
+// itself refuses unless the unified screens are switched on.
+LIB_EXPORT void executa_nota_entrada(void*, bool modal) {
+  vorta::ExecutaForm(vorta::F_Nota_Entrada_Novo, modal);
+}
 
 // The stand-alone outgoing notes.
 LIB_EXPORT void ex_nota_avulsa(void*, bool modal) {
@@ -108,21 +115,49 @@ LIB_EXPORT void ex_impressao_guia_transito_kantrem(FormCertificado f) {
 }
 
 // Certificates and permits of further customers.
-LIB_EXPORT void ex_impressao_certificado_sanitario_wistral(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoWistral(f); }
-LIB_EXPORT void ex_ImpressaoGuiaTransitoWistral(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoWistral(f); }
-LIB_EXPORT void ex_impressao_certificado_sanitario_driscan(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoDriscan(f); }
-LIB_EXPORT void ex_impressao_guia_transito_driscan(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoDriscan(f); }
-LIB_EXPORT void ex_impressao_certificado_sanitario_velmora(FormCertificado f) { vorta::Impressao_Certificado_Avulso_Velmora(f); }
-LIB_EXPORT void ex_impressaoGuiaTransitoFenwald(FormCertificado f) { vorta::impressaoGuiaTransitoAvulsoFenwald(f); }
-LIB_EXPORT void ex_impressao_guia_transito_fenwald_urbenta(FormCertificado f) { vorta::impressaoGuiaTransitoAvulsoFenwaldUrbenta(f); }
-LIB_EXPORT void ex_impressao_guia_transito_teskaro(FormCertificado f) { vorta::Impressao_Guia_Transito_Avulso_Teskaro(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_wistral(FormCertificado f) {
+  vorta::ImpressaoCertificadoAvulsoWistral(f);
+}
+LIB_EXPORT void ex_ImpressaoGuiaTransitoWistral(FormCertificado f) {
+  vorta::ImpressaoGuiaTransitoAvulsoWistral(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_driscan(FormCertificado f) {
+  vorta::ImpressaoCertificadoAvulsoDriscan(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_driscan(FormCertificado f) {
+  vorta::ImpressaoGuiaTransitoAvulsoDriscan(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_velmora(FormCertificado f) {
+  vorta::Impressao_Certificado_Avulso_Velmora(f);
+}
+LIB_EXPORT void ex_impressaoGuiaTransitoFenwald(FormCertificado f) {
+  vorta::impressaoGuiaTransitoAvulsoFenwald(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_fenwald_urbenta(FormCertificado f) {
+  vorta::impressaoGuiaTransitoAvulsoFenwaldUrbenta(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_teskaro(FormCertificado f) {
+  vorta::Impressao_Guia_Transito_Avulso_Teskaro(f);
+}
 
-LIB_EXPORT void ex_impressao_certificado_sanitario_cortalvo(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoCortalvo(f); }
-LIB_EXPORT void ex_impressao_certificado_sanitario_avulso_sabrekbeef(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoSabrekBeef(f); }
-LIB_EXPORT void ex_impressao_certificado_sanitario_lorcavi_alimentos(FormCertificado f) { vorta::ImpressaoCertificadoAvulsoLorcaviAlimentos(f); }
-LIB_EXPORT void ex_impressao_guia_transito_cortalvo(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoCortalvo(f); }
-LIB_EXPORT void ex_impressao_guia_transito_avulso_sabrekbeef(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f); }
-LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) { vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f); }
+LIB_EXPORT void ex_impressao_certificado_sanitario_cortalvo(FormCertificado f) {
+  vorta::ImpressaoCertificadoAvulsoCortalvo(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_avulso_sabrekbeef(FormCertificado f) {
+  vorta::ImpressaoCertificadoAvulsoSabrekBeef(f);
+}
+LIB_EXPORT void ex_impressao_certificado_sanitario_lorcavi_alimentos(FormCertificado f) {
+  vorta::ImpressaoCertificadoAvulsoLorcaviAlimentos(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_cortalvo(FormCertificado f) {
+  vorta::ImpressaoGuiaTransitoAvulsoCortalvo(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_avulso_sabrekbeef(FormCertificado f) {
+  vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f);
+}
+LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) {
+  vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f);
+}
 
 // Stand-alone note layouts, called by the host with an owner and its
 // printer component.
@@ -132,7 +167,8 @@ LIB_EXPORT void ex_impressao_nota_avulsa_pexaron(vorta::TComponent* Owner, vorta
 LIB_EXPORT void ex_ImpressaoNotaAvulsaZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaAvulsaZolvita(Owner, RD);
 }
-LIB_EXPORT void ex_ImpressaoNotaAvulsaKantremoIlvaro(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+LIB_EXPORT void ex_ImpressaoNotaAvulsaKantremoIlvaro(vorta::TComponent* Owner,
+                                                     vorta::TRDprint* RD) {
   vorta::ImpressaoNotaAvulsaKantremoIlvaro(Owner, RD);
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD) {
@@ -152,6 +188,7 @@ namespace vorta {
 ExportTable ExportsLayoutsBancos();
 ExportTable ExportsLayoutsNotasSaida();
 ExportTable ExportsLayoutsAvulsas();
+ExportTable ExportsLayoutsNotasSaida2();
 }  // namespace vorta
 
 namespace {
@@ -162,6 +199,7 @@ const vorta::ExportEntry kOwnExports[] = {
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
     {"ex_nota_avulsa", reinterpret_cast<void*>(&ex_nota_avulsa)},
     {"executa_devolucao_mercadoria", reinterpret_cast<void*>(&executa_devolucao_mercadoria)},
+    {"executa_nota_entrada", reinterpret_cast<void*>(&executa_nota_entrada)},
     {"ex_impressao_certificado_sanitario_gorvane",
      reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_gorvane)},
     {"ex_impressao_certificado_sanitario_gorvane_plimvar",
@@ -194,25 +232,39 @@ const vorta::ExportEntry kOwnExports[] = {
      reinterpret_cast<void*>(&ex_impressao_guia_transito_aldrevo)},
     {"ex_impressao_guia_transito_kantrem",
      reinterpret_cast<void*>(&ex_impressao_guia_transito_kantrem)},
-    {"ex_impressao_certificado_sanitario_wistral", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_wistral)},
+    {"ex_impressao_certificado_sanitario_wistral",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_wistral)},
     {"ex_ImpressaoGuiaTransitoWistral", reinterpret_cast<void*>(&ex_ImpressaoGuiaTransitoWistral)},
-    {"ex_impressao_certificado_sanitario_driscan", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_driscan)},
-    {"ex_impressao_guia_transito_driscan", reinterpret_cast<void*>(&ex_impressao_guia_transito_driscan)},
-    {"ex_impressao_certificado_sanitario_velmora", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_velmora)},
+    {"ex_impressao_certificado_sanitario_driscan",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_driscan)},
+    {"ex_impressao_guia_transito_driscan",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_driscan)},
+    {"ex_impressao_certificado_sanitario_velmora",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_velmora)},
     {"ex_impressaoGuiaTransitoFenwald", reinterpret_cast<void*>(&ex_impressaoGuiaTransitoFenwald)},
-    {"ex_impressao_guia_transito_fenwald_urbenta", reinterpret_cast<void*>(&ex_impressao_guia_transito_fenwald_urbenta)},
-    {"ex_impressao_guia_transito_teskaro", reinterpret_cast<void*>(&ex_impressao_guia_transito_teskaro)},
-    {"ex_impressao_certificado_sanitario_cortalvo", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_cortalvo)},
-    {"ex_impressao_certificado_sanitario_avulso_sabrekbeef", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_avulso_sabrekbeef)},
-    {"ex_impressao_certificado_sanitario_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_lorcavi_alimentos)},
-    {"ex_impressao_guia_transito_cortalvo", reinterpret_cast<void*>(&ex_impressao_guia_transito_cortalvo)},
-    {"ex_impressao_guia_transito_avulso_sabrekbeef", reinterpret_cast<void*>(&ex_impressao_guia_transito_avulso_sabrekbeef)},
-    {"ex_impressao_guia_transito_lorcavi_alimentos", reinterpret_cast<void*>(&ex_impressao_guia_transito_lorcavi_alimentos)},
-    {"ex_impressao_nota_avulsa_pexaron", reinterpret_cast<void*>(&ex_impressao_nota_avulsa_pexaron)},
+    {"ex_impressao_guia_transito_fenwald_urbenta",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_fenwald_urbenta)},
+    {"ex_impressao_guia_transito_teskaro",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_teskaro)},
+    {"ex_impressao_certificado_sanitario_cortalvo",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_cortalvo)},
+    {"ex_impressao_certificado_sanitario_avulso_sabrekbeef",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_avulso_sabrekbeef)},
+    {"ex_impressao_certificado_sanitario_lorcavi_alimentos",
+     reinterpret_cast<void*>(&ex_impressao_certificado_sanitario_lorcavi_alimentos)},
+    {"ex_impressao_guia_transito_cortalvo",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_cortalvo)},
+    {"ex_impressao_guia_transito_avulso_sabrekbeef",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_avulso_sabrekbeef)},
+    {"ex_impressao_guia_transito_lorcavi_alimentos",
+     reinterpret_cast<void*>(&ex_impressao_guia_transito_lorcavi_alimentos)},
+    {"ex_impressao_nota_avulsa_pexaron",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_pexaron)},
     {"ex_ImpressaoNotaAvulsaZolvita", reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaZolvita)},
     {"ex_ImpressaoNotaAvulsaKantremoIlvaro",
      reinterpret_cast<void*>(&ex_ImpressaoNotaAvulsaKantremoIlvaro)},
-    {"ex_impressao_nota_avulsa_gorvane", reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane)},
+    {"ex_impressao_nota_avulsa_gorvane",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane)},
     {"ex_impressao_nota_avulsa_gorvane_carvessi",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_carvessi)},
     {"ex_impressao_nota_avulsa_gorvane_belquino",
@@ -223,8 +275,9 @@ const vorta::ExportEntry kOwnExports[] = {
 __attribute__((constructor)) void MainBlock() {
   static const std::vector<vorta::ExportEntry> kExports = [] {
     std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
-    for (vorta::ExportTable outra : {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida(),
-                                     vorta::ExportsLayoutsAvulsas()})
+    for (vorta::ExportTable outra :
+         {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida(),
+          vorta::ExportsLayoutsAvulsas(), vorta::ExportsLayoutsNotasSaida2()})
       t.insert(t.end(), outra.begin(), outra.end());
     return t;
   }();

@@ -5,6 +5,7 @@
 // exactly as exported.
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaEkron.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaUlvenorNovo.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Amastel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Brantel.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_BrantelCP.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Dalverin.h"
@@ -21,6 +22,7 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Rusmelo.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Tavessa.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Ulvenor.h"
+#include "layouts/avulsas/U_Impressao_Nota_Avulsa_Velmora.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Yorvela.h"
 #include "libraries/shell/Shell.h"
 
@@ -86,6 +88,12 @@ LIB_EXPORT void ex_impressao_nota_avulsa_dalverin(vorta::TComponent* Owner, vort
 LIB_EXPORT void ex_impressao_nota_avulsa_jolvent(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::Impressao_Nota_Avulsa_Jolvent(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_avulsa_amastel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Amastel(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_avulsa_velmora(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Avulsa_Velmora(Owner, RD);
+}
 
 namespace {
 
@@ -127,6 +135,10 @@ const vorta::ExportEntry kExportsLayoutsAvulsas[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_dalverin)},
     {"ex_impressao_nota_avulsa_jolvent",
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_jolvent)},
+    {"ex_impressao_nota_avulsa_amastel",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_amastel)},
+    {"ex_impressao_nota_avulsa_velmora",
+     reinterpret_cast<void*>(&ex_impressao_nota_avulsa_velmora)},
 };
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoEkron.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Amastel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
@@ -23,7 +25,10 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Lumbrel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Velmora.h"
 #include "libraries/shell/Shell.h"
 
 // Boletos, by the name VORTA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO holds: the
@@ -125,6 +130,22 @@ LIB_EXPORT void ex_impressao_nota_devolucao_lumbrel(vorta::TComponent* Owner, vo
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
   vorta::ImpressaoNotaDevolucaoEkron(Owner, RD);
 }
+LIB_EXPORT void ex_impressao_nota_devolucao_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Tavessa(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Pirulan(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_dalverine(vorta::TComponent* Owner,
+                                                      vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Dalverine(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_amastel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Amastel(Owner, RD);
+}
+LIB_EXPORT void ex_impressao_nota_devolucao_velmora(vorta::TComponent* Owner, vorta::TRDprint* RD) {
+  vorta::Impressao_Nota_Devolucao_Velmora(Owner, RD);
+}
 
 namespace {
 
@@ -172,6 +193,16 @@ const vorta::ExportEntry kExportsLayoutsBancos[] = {
     {"ex_impressao_nota_devolucao_lumbrel",
      reinterpret_cast<void*>(&ex_impressao_nota_devolucao_lumbrel)},
     {"ex_ImpressaoNotaDevolucaoEkron", reinterpret_cast<void*>(&ex_ImpressaoNotaDevolucaoEkron)},
+    {"ex_impressao_nota_devolucao_tavessa",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_tavessa)},
+    {"ex_impressao_nota_devolucao_pirulan",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_pirulan)},
+    {"ex_impressao_nota_devolucao_dalverine",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_dalverine)},
+    {"ex_impressao_nota_devolucao_amastel",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_amastel)},
+    {"ex_impressao_nota_devolucao_velmora",
+     reinterpret_cast<void*>(&ex_impressao_nota_devolucao_velmora)},
 };
 
 }  // namespace

@@ -15,8 +15,11 @@
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Hostrava.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Plimvar.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Morvalia.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Pirulan.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Tavessa.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Ulvenor.h"
 #include "libraries/shell/Shell.h"
 
@@ -67,6 +70,15 @@ LIB_EXPORT void ex_impressao_nota_saida_ulvenor(FormNotaFaturada f) {
 LIB_EXPORT void ex_ImpressaoNotaSaidaUlvenorNovo(FormNotaFaturada f) {
   vorta::ImpressaoNotaSaidaUlvenorNovo(f);
 }
+LIB_EXPORT void ex_impressao_nota_saida_tavessa(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Tavessa(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_pirulan(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Pirulan(f);
+}
+LIB_EXPORT void ex_impressao_nota_saida_morvalia(FormNotaFaturada f) {
+  vorta::Impressao_Nota_Saida_Morvalia(f);
+}
 
 // Service notes: the stand-alone-notes form itself and the print component.
 LIB_EXPORT void ex_impressao_nota_saida_avulsa_servico_Kantremo(vorta::TF_Nota_Avulsa* f,
@@ -99,6 +111,10 @@ const vorta::ExportEntry kExportsLayoutsNotasSaida[] = {
     {"ex_impressao_nota_saida_brantel", reinterpret_cast<void*>(&ex_impressao_nota_saida_brantel)},
     {"ex_impressao_nota_saida_brantelcp",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_brantelcp)},
+    {"ex_impressao_nota_saida_tavessa", reinterpret_cast<void*>(&ex_impressao_nota_saida_tavessa)},
+    {"ex_impressao_nota_saida_pirulan", reinterpret_cast<void*>(&ex_impressao_nota_saida_pirulan)},
+    {"ex_impressao_nota_saida_morvalia",
+     reinterpret_cast<void*>(&ex_impressao_nota_saida_morvalia)},
     {"ex_impressao_nota_saida_avulsa_servico_Kantremo",
      reinterpret_cast<void*>(&ex_impressao_nota_saida_avulsa_servico_Kantremo)},
 };

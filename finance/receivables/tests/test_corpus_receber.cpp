@@ -76,5 +76,22 @@ TEST_F(PlanoReceber, OpeningOneTitleAndSearchingByNumberUseIndexes) {
   });
 }
 
+// A month of titles in every state, searched from the day it began: the
+// issue date's range, not years of titles.
+TEST_F(PlanoReceber, TitlesAreFoundByTheirIssueDate) {
+  InsereTitulo(1, 100, "A-1");
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    TListaTituloReceber l;
+    l.Abre(Variant(1), Variant(-1), "N", "N", "N");
+    TF_Titulo_Receber_Novo& f = l.Lista();
+    for (TCheckBox* c : {f.CheckBox1, f.CheckBox2, f.CheckBox3})
+      if (!c->Checked()) c->userClick();
+    f.ComboBox1->userSelect("Data Emissao");
+    f.ComboBox2->userSelect(">=");
+    f.Word_Search->typeAndLeave("01/02/2024");
+    f.B_Pesquisa->userClick();
+  });
+}
+
 }  // namespace
 }  // namespace vorta

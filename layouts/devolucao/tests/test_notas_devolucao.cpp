@@ -12,8 +12,10 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoEkron.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Amastel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
@@ -23,7 +25,11 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Lumbrel.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Velmora.h"
+#include "layouts/devolucao/tests/NotasDevolucaoTest.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -32,151 +38,6 @@
 
 namespace vorta {
 namespace {
-
-using Pagina = std::vector<std::string>;
-using Layout = void (*)(TComponent*, TRDprint*);
-
-std::string Em(const Pagina& pagina, int linha, int coluna) {
-  return TextoEm(pagina, linha, coluna);
-}
-
-// The return-notes screen as the layouts see it: the rural property chosen.
-class TelaDevolucoes : public TComponent, public TOrigemNotaDevolucao {
- public:
-  using TComponent::TComponent;
-  double Propriedade = 0;
-  TPrintDialog* PrintDialog1 = nullptr;
-  double Atual = 1;
-  double PropriedadeRuralImpressao() const override { return Propriedade; }
-  double DevolucaoAtual() const override { return Atual; }
-  TPrintDialog* DialogoImpressao() override { return PrintDialog1; }
-};
-
-// The clerk at the printer's set-up, who confirms it or cancels it.
-class Impressora : public PrintDialogs {
- public:
-  explicit Impressora(bool confirma = true) : confirma_(confirma), antes_(&CurrentPrintDialogs()) {
-    SetPrintDialogs(this);
-  }
-  ~Impressora() override { SetPrintDialogs(antes_); }
-  PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
-    PrinterChoice c;
-    c.Confirmed = confirma_;
-    return c;
-  }
-
- private:
-  bool confirma_;
-  PrintDialogs* antes_;
-};
-
-// Return 1 of client 10 (company in Campo Grande) came back on outgoing note
-// 4321 with 3 boxes of product 8 at 10,00 and 10 kg of product 9 at 12,50;
-// the note had a 5% discount of 12,50. It is documented by incoming note 555
-// of company 4.
-class NotasDevolucao : public FrameTest {
- protected:
-  NotasDevolucao() {
-    StartPrintRecorder();
-    tela = std::make_unique<TelaDevolucoes>(nullptr);
-    db.exec("INSERT INTO VORTA.CONFIG_VORTA (FORMA_FATURAMENTO) VALUES ('R')");
-    db.exec(
-        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (100, 77, "
-        "'MERCADO BOM')");
-    db.exec(
-        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
-        "TIPO_PESSOA, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, INSCRICAO_ESTADUAL, FONE) VALUES "
-        "(10, 100, 'MERCADO BOM', '12345678000199', 'J', 'RUA DOIS', '20', 'VILA', "
-        "'CAMPO GRANDE', 'MS', '79000-000', '283', '6733330000')");
-    db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', 'MS', 5)");
-    db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (1, 'C')");
-    db.exec(
-        "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
-        "DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS) VALUES "
-        "(1, 1, 5, 3, '000', 12)");
-    for (auto [p, nome, unidade] :
-         {std::tuple{8, "CAIXA DE OSSO", "CX"}, std::tuple{9, "PICANHA", "KG"}})
-      db.exec(
-          "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-          "DESCRICAO_FATURAMENTO, CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_GRUPO_ICMS, "
-          "CLASSIFICACAO_FISCAL) VALUES (:P, :P, :N, :N, :U, 1, '02011000')",
-          {{"P", Variant(p)}, {"N", Variant(nome)}, {"U", Variant(unidade)}});
-    db.exec(
-        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
-        "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (900, 4321, 4, 10, 3, "
-        "45360)");
-    for (int p : {8, 9})
-      db.exec(
-          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
-          "SEQUENCIAL_PRODUTO, DESCONTO) VALUES (:P, 900, :P, 0)",
-          {{"P", Variant(p)}});
-    db.exec(
-        "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
-        "SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (1, 900, 'CO', 5, 12.5)");
-    db.exec(
-        "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, "
-        "CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, "
-        "FRETE, PESO_BRUTO, PESO_LIQUIDO, OBSERVACOES) VALUES (300, 555, 4, 10, 45366, 45366, "
-        "155, 142.5, 0, 11, 10, :O)",
-        {{"O", Variant(std::string(122, 'A') + "\r\n" + std::string(121, 'B') + " CCCCC")}});
-    db.exec(
-        "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
-        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
-        "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO) VALUES (1, 300, 1, "
-        "1, 1202, 155, 12, 18.6)");
-    db.exec(
-        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES (5202, "
-        "'DEVOLUCAO DE VENDA')");
-    db.exec(
-        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA) "
-        "VALUES (1, 300)");
-    db.exec(
-        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
-        "SEQUENCIAL_NOTA_SAIDA, ID_DEVOLUCAO_CLIENTE_NOTA) VALUES (1, 900, 11)");
-    Item(101, 8, 3, 0, 10);
-    Item(102, 9, 2, 10, 12.5);
-    db.exec(
-        "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) "
-        "VALUES (4, '1', 9000)");
-    InsereClausulaIn(0, Variant(1));
-  }
-  ~NotasDevolucao() override { StopPrintRecorder(); }
-
-  void Item(int id, int produto, double quantidade, double peso, double unitario) {
-    db.exec(
-        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
-        "ID_DEVOLUCAO_CLIENTE, ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
-        "VALOR_UNITARIO) VALUES (:I, 1, 11, :P, :Q, :W, :U)",
-        {{"I", Variant(id)},
-         {"P", Variant(produto)},
-         {"Q", Variant(quantidade)},
-         {"W", Variant(peso)},
-         {"U", Variant(unitario)}});
-  }
-
-  // Runs the layout (the printer's set-up confirmed); its pages.
-  std::vector<Pagina> Imprime(Layout layout) {
-    layout(tela.get(), &rd);
-    return Paginas(rd.Texto());
-  }
-
-  std::string Marca() {
-    return db.value(
-                 "SELECT NVL(SITUACAO, '-') || '/' || NVL(NUMERO_NOTA_ENTRADA, 0) FROM "
-                 "VORTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1")
-               .AsString() +
-           "/" + db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsString();
-  }
-
-  std::unique_ptr<TelaDevolucoes> tela;
-  TRDprint rd;
-  Impressora impressora;  // confirms the set-up unless a test cancels it
-};
-
-struct Campo {
-  int linha, coluna;
-  std::string texto;
-};
 
 TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
   const std::string discount = "DESCONTO CONCEDIDO.......:  5.00%";
@@ -190,6 +51,8 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
     Layout layout;
     const char* nome;
     std::vector<Campo> campos;
+    // The return's state and number, and the company's last number, after.
+    const char* marca = "I/555/555";
   } casos[] = {
       {&Impressao_Nota_Devolucao_Gorvane_Carvessi,
        "Carvessi",
@@ -344,6 +207,131 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
         {70, 141, "   10,000"},
         {74, 12, "ENTRADA DEVOLUCAO REFERENTE A:"},
         {75, 12, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"}}},
+      // The narrow form: the order's operation and classification per item,
+      // a kilo product with its quantity after the description.
+      {&Impressao_Nota_Devolucao_Tavessa,
+       "Tavessa",
+       {{6, 61, "XX       000555"},
+        {11, 28, "1.202"},
+        {14, 2, "77 - MERCADO BOM"},
+        {14, 53, "12.345.678/0001-99  15/03/2024"},
+        {16, 73, "15/03/2024"},
+        {18, 53, "283"},
+        {25, 2, "    8 CAIXA DE OSSO"},
+        {26, 8, "PICANHA - 002"},
+        {27, 8, discount},
+        {27, 65, "     12,50"},
+        {28, 1, ""},
+        {47, 3, "    155,00"},
+        {47, 70, "    155,00"},
+        {49, 70, "    142,50"},
+        {52, 2, "O PROPRIO"},
+        {56, 70, "     10,00"},
+        {59, 2, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {60, 2, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {61, 1, ""},
+        {65, 1, ""},
+        {69, 24, "77 - MERCADO BOM"},
+        {69, 57, "    142,50"}}},
+      {&Impressao_Nota_Devolucao_Pirulan,
+       "Pirulan",
+       {{4, 125, "XX" + std::string(28, ' ') + "000555"},
+        {11, 2, "DEVOLUCAO DE VENDA"},
+        {11, 62, "1.202"},
+        {15, 110, "12.345.678/0001-99"},
+        {15, 151, "15/03/2024"},
+        {20, 115, "283"},
+        {35, 1, ""},
+        {50, 2, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {51, 2, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {60, 3, "    155,00"},
+        {63, 145, "    142,50"},
+        {67, 2, "O PROPRIO"},
+        {72, 90, std::string(60, ' ') + "     10,00"},  // no gross weight
+        {89, 1, ""},
+        {90, 151, "000555"}}},
+      // The client by its own name; every total its quantity times its
+      // value; marked printed without its number.
+      {&Impressao_Nota_Devolucao_Dalverine,
+       "Dalverine",
+       {{2, 109, "X"},
+        {3, 124, "555"},
+        {7, 2, "DEVOLUCAO DE VENDA" + std::string(27, ' ') + "1202"},
+        {10, 2, "MERCADO BOM"},
+        {10, 90, "12.345.678/0001-99"},
+        {12, 104, "79000-000"},
+        {12, 125, "15/03/2024"},
+        {21, 1, "       8 CAIXA DE OSSO"},
+        // The item's own tax situation and rate are read first (none here).
+        {21, 67,
+         "       CX" + std::string(13, ' ') + "3,000      10,00" + std::string(16, ' ') + "30,00" +
+             std::string(10, ' ') + "%"},
+        {22, 115, "      25,00"},
+        {23, 1, ""},
+        {42, 10, "         155,00"},
+        {42, 72, "0,00"},
+        {44, 114, std::string(15, ' ') + "142,50"},
+        {47, 2, "O PROPRIO"},
+        {51, 4, "                 "},
+        {51, 126, "   10,000"},
+        {53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {54, 23, "NOTA FISCAL Nro. 4321 EMITIDA EM: 09/03/2024"},
+        {62, 124, "555"},
+        {63, 1, ""}},
+       "I/0/9000"},
+      // Numbered from the company's sequence; items in the order entered.
+      {&Impressao_Nota_Devolucao_Velmora,
+       "Velmora",
+       {{7, 144, "9001"},
+        {8, 119, "XX"},
+        {14, 8, "DEVOLUCAO DE VENDA" + std::string(26, ' ') + "1202"},
+        {17, 9, "77 - MERCADO BOM"},
+        {17, 115, "12.345.678/0001-99"},
+        {17, 150, "15/03/2024"},
+        {28, 18, "CAIXA DE OSSO"},
+        {28, 100, "    003"},
+        {28, 135, "     30,00"},
+        {29, 70, "      10,000"},
+        {29, 135, "    125,00"},
+        {30, 1, ""},
+        {45, 26, "155,00"},
+        {45, 90, "0,00"},
+        {47, 60, "0,00"},
+        {47, 148, "142,50"},
+        {50, 9, "O PROPRIO"},
+        {54, 20, "0"},
+        {54, 152, "10,000"},
+        {57, 10, "Nat. Op. Base Calculo ICMS"},
+        {58, 1, ""},
+        {68, 107, "9001"}},
+       "I/9001/9001"},
+      // Numbered and marked before it prints; the referenced notes close the
+      // item area.
+      {&Impressao_Nota_Devolucao_Amastel,
+       "Amastel",
+       {{2, 75, "XX"},
+        {7, 2, "DEVOLUCAO DE VENDA" + std::string(14, ' ') + "1202"},
+        {10, 2, "MERCADO BOM"},
+        {10, 64, "12.345.678/0001-99     15/03/2024"},
+        {12, 2, "RUA DOIS 20"},
+        {14, 60, "MS  283"},
+        {22, 2, "8     CAIXA DE OSSO/LINHA BOI"},
+        {22, 48, "000       3,000       10,00          30,00    12%"},
+        {23, 79, "      25,00"},
+        {24, 1, ""},
+        {25, 2, "DEVOLUCAO REFERENTE NF(s): 4321"},
+        {26, 1, ""},
+        {42, 8, "155,00"},
+        {42, 50, "0,00"},
+        {44, 82, "142,50"},
+        {47, 4, "O PROPRIO"},
+        {51, 85, "   10,000"},
+        {53, 2, "Declaramos que o(s) produto(s) está(ao) adequadamente embala"},
+        {57, 2, " DEVOLUCAO DE EMBALAGEM VAZIA:"},  // the collection point unset
+        {58, 1, ""},
+        {61, 5, "009001"},
+        {63, 1, ""}},
+       "I/9001/9001"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -358,7 +346,7 @@ TEST_F(NotasDevolucao, EachFormPrintsTheReturnsIncomingNoteAndMarksItPrinted) {
           << "line " << campo.linha;
     }
     // The company's last number takes the printed one, lower though it is.
-    EXPECT_EQ(Marca(), "I/555/555");
+    EXPECT_EQ(Marca(), c.marca);
   }
 }
 
@@ -411,7 +399,7 @@ TEST_F(NotasDevolucao, ThePropertyOfThePrintStandsForTheClientsAddress) {
   EXPECT_EQ(Em(paginas.at(0), 15, 92).substr(0, 5), "P-123");
 
   db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
-  Impressora cancela(false);
+  ImpressoraDevolucao cancela(false);
   EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd), EAbort);
   EXPECT_EQ(Marca(), "-/0/555");
   EXPECT_EQ(RecordedPrintJobs().size(), 1u);

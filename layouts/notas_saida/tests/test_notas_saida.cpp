@@ -3,6 +3,7 @@
 // and marked as the clerk's batch asks.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,9 +27,13 @@
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Hostrava.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Gorvane_Plimvar.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Lumbrel.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Morvalia.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Nestavo.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_NestavoNorte.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Pirulan.h"
+#include "layouts/notas_saida/U_Impressao_Nota_Saida_Tavessa.h"
 #include "layouts/notas_saida/U_Impressao_Nota_Saida_Ulvenor.h"
+#include "layouts/tests/NotasFaturadas.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -61,6 +66,9 @@ const ExportEntry kExports[] = {
      reinterpret_cast<void*>(&Impressao_Nota_Saida_Gorvane_Hostrava)},
     {"ex_impressao_nota_saida_brantel", reinterpret_cast<void*>(&Impressao_Nota_Saida_Brantel)},
     {"ex_impressao_nota_saida_brantelcp", reinterpret_cast<void*>(&Impressao_Nota_Saida_BrantelCP)},
+    {"ex_impressao_nota_saida_tavessa", reinterpret_cast<void*>(&Impressao_Nota_Saida_Tavessa)},
+    {"ex_impressao_nota_saida_pirulan", reinterpret_cast<void*>(&Impressao_Nota_Saida_Pirulan)},
+    {"ex_impressao_nota_saida_morvalia", reinterpret_cast<void*>(&Impressao_Nota_Saida_Morvalia)},
 };
 
 // What a page holds from line `l`, column `c` (both from 1), `n` characters.
@@ -180,24 +188,16 @@ class NotasSaida : public InvoicingTest {
     });
   }
 
-  // The printed notes' first pages, one per job.
-  std::vector<std::vector<std::string>> Impressas() {
+  // The printed (or, `previa`, previewed) notes' first pages, one per job.
+  std::vector<std::vector<std::string>> Impressas(bool previa = false) {
     std::vector<std::vector<std::string>> notas;
     for (const PrintJob& job : RecordedPrintJobs())
-      if (job.Device != "Preview") notas.push_back(Paginas(job.Text)[0]);
+      if ((job.Device == "Preview") == previa) notas.push_back(Paginas(job.Text)[0]);
     return notas;
   }
 
   // Each note's situation and number, as "5000:I:7001 5001:...".
-  std::string Notas() {
-    std::string texto;
-    auto q = AbreQuery(
-        "SELECT SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ':' || NOTA_SAIDA N "
-        "FROM VORTA_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA");
-    for (q->First(); !q->Eof(); q->Next())
-      texto += (texto.empty() ? "" : " ") + q->FieldByName("N")->AsString();
-    return texto;
-  }
+  std::string Notas() { return SituacaoDasNotas(); }
 };
 
 TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
@@ -211,6 +211,7 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
     bool serie = true;         // the form's "XX" series mark
     const char* calculo = "";  // the configuration's billing calculation
     int dialogos = 1;          // printer dialogs the clerk confirms
+    bool previa = false;       // the form shows each note in the preview first
   } layouts[] = {
       {"ex_ImpressaoNotaSaidaZolvita",
        {{4, 96, "XX"},
@@ -546,7 +547,104 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {63, 75, "R$ 210,00"}},
        true,
        "METODO_E"},
+      // the note's own number, the instalments in slots, the seller and the
+      // stub; the carrier's document punctuated by its type
+      {"ex_impressao_nota_saida_tavessa",
+       {{6, 52, "XX"},
+        {6, 70, "005000"},
+        {14, 2, "10 - CLIENTE DEZ"},
+        {14, 53, "12.345.678/0001-95"},
+        {18, 53, "28.123.456-7"},
+        {21, 19, "    105,00"},
+        {21, 45, "    105,00"},
+        {25, 2, "  101"},
+        {25, 8, "PICANHA BOVINA RESFR - 004"},
+        {25, 36, "0201"},
+        {25, 40, "000"},
+        {25, 44, "KG"},
+        {25, 49, "20,000"},  // ends where twelve condensed characters from 45 end
+        {25, 65, "    200,00"},
+        {25, 76, "12"},
+        {26, 8, "NUMERO DO LACRE"},
+        {27, 2, "ENTREGA NA DOCA 3"},
+        {47, 70, "    200,00"},
+        {49, 70, "    210,00"},
+        {52, 2, "TRANSPORTES CINCO"},
+        {52, 65, "55.555.555/0001-55"},
+        {56, 6, "4"},
+        {56, 70, "     20,00"},
+        {57, 13, "Vendedor: REPRESENTANTE6733331111"},
+        {58, 7, "5000"},
+        {69, 24, "10 - CLIENTE DEZ"},
+        {69, 57, "    210,00"},
+        {69, 71, "005000"}},
+       true,
+       "",
+       1,
+       true},
+      {"ex_impressao_nota_saida_pirulan",
+       {{4, 110, "XX"},
+        {4, 155, "005000"},
+        {15, 2, "10 - CLIENTE DEZ"},
+        {15, 110, "12.345.678/0001-95"},
+        {20, 115, "28.123.456-7"},
+        {25, 52, "    105,00"},
+        {25, 120, "    105,00"},
+        {32, 1, "  101"},
+        {32, 11, "PICANHA BOVINA RESFRIADA"},
+        {32, 69, "      20,000"},
+        {32, 103, "       4,000"},
+        {32, 145, "    200,00"},
+        {33, 11, "NUMERO DO LACRE"},
+        {34, 2, "ENTREGA NA DOCA 3"},
+        {60, 145, "    200,00"},
+        {63, 145, "    210,00"},
+        {67, 135, "55.555.555/0001-55"},
+        {77, 2, "02013-02013000"},
+        {90, 151, "005000"}},
+       true,
+       "",
+       1,
+       true},
+      // the weight of a product sold by the kilo, the ICMS summary and the
+      // footer on the form
+      {"ex_impressao_nota_saida_morvalia",
+       {{3, 103, "XX"},
+        {3, 144, "005000"},
+        {11, 1, "10 - CLIENTE DEZ"},
+        {11, 104, "12.345.678/0001-95"},
+        {15, 106, "28.123.456-7"},
+        {19, 2, "    101"},
+        {19, 14, "PICANHA BOVINA RESFRIADA - 004"},
+        {19, 91, "      20,000"},
+        {19, 106, "   10,0000"},
+        {19, 126, "    200,00"},
+        {19, 140, "12,0"},
+        {20, 14, "NUMERO DO LACRE"},
+        {21, 1, "ENTREGA NA DOCA 3"},
+        {42, 12, "200,00"},
+        {44, 138, "210,00"},
+        {47, 1, "TRANSPORTES CINCO"},
+        {47, 128, "55.555.555/0001-55"},
+        {52, 30, "Pedido No. - 5000"},
+        {54, 1, "Nat. Op. Base Calculo ICMS"},
+        {55, 1, "   5101"},
+        {56, 1, "02013-02013000"},
+        {63, 40, "Cliente: 10 - CLIENTE DEZ"},
+        {63, 105, "Valor Total: 210,00"},
+        {63, 144, "005000"}}},
   };
+  db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'J'");
+  // The ICMS group items of the client's state are those of its region, for
+  // the order's category.
+  db.exec(
+      "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
+      "'Mato Grosso do Sul', 'MS')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
+  db.exec(
+      "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, FONE) VALUES "
+      "(77, 'REPRESENTANTE', '6733331111')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 77");
   db.exec(
       "UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'CAMPO GRANDE', UF = 'MS', SIF = '1234' "
       "WHERE CODIGO_EMPRESA = 1");
@@ -559,10 +657,11 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
     // each form prints the note as it was before any print
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
     StartPrintRecorder();
     Impressoras(l.dialogos);
     Imprime({5000});
-    const auto notas = Impressas();
+    const auto notas = Impressas(l.previa);
     ASSERT_EQ(notas.size(), 1u);
     for (const Campo& c : l.campos)
       EXPECT_EQ(Em(notas[0], c.linha, c.coluna, c.texto.size()), c.texto)
@@ -673,10 +772,14 @@ TEST_F(NotasSaida, TheBodyCarriesDiscountsDeliveryPlaceAndIcmsReliefAfterTheProd
 // planner seeing a plant's tables, no large table is read whole.
 TEST_F(NotasSaida, PrintingANoteReadsNoLargeTableWhole) {
   const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  db.exec("INSERT INTO VORTA_VEN.TIPO_FATURAMENTO VALUES (3, 'LPT1')");
   for (const char* exportacao :
        {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_lumbrel",
-        "ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
+        "ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte",
+        "ex_impressao_nota_saida_tavessa", "ex_impressao_nota_saida_pirulan",
+        "ex_impressao_nota_saida_morvalia"}) {
     SCOPED_TRACE(exportacao);
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
     Impressoras(1);
@@ -732,9 +835,9 @@ TEST_F(NotasSaida, NestavoFormsPrintTheRunOnOneJobAPagePerNote) {
   EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 5006);
 }
 
-TEST_F(NotasSaida, NestavoFormsPrintAndMarkNothingWhenThePrinterDialogIsCancelled) {
-  for (const char* e :
-       {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
+TEST_F(NotasSaida, FormsAskingForThePrinterPrintAndMarkNothingWhenItsDialogIsCancelled) {
+  for (const char* e : {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte",
+                        "ex_impressao_nota_saida_morvalia"}) {
     SCOPED_TRACE(e);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
@@ -1384,6 +1487,328 @@ TEST_F(NotasBrantel, TheChemicalsCompanysNotesGoToItsOwnForm) {
   EXPECT_THAT(Em(f, 56, 5, 60), testing::StartsWith("Data Vencimento:  / "));
   EXPECT_EQ(Em(f, 61, 31, 25), "Cliente: 10 - CLIENTE DEZ");
   EXPECT_EQ(Marcacao(), "I:2:5000:D");
+}
+
+// The Tavessa, Pirulan and Morvalia forms: the note's own number, one job
+// per note, the running total carried from page to page.
+class NotasNumeroProprio : public NotasBrantel {
+ protected:
+  NotasNumeroProprio() {
+    db.exec(
+        "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
+        "'Mato Grosso do Sul', 'MS')");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
+  }
+
+  // `n` more products on note 5000, after its first.
+  void Itens(int n) {
+    for (int i = 2; i < 2 + n; ++i)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+          "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, "
+          "CODIGO_SITUACAO_TRIBUTARIA) VALUES (:I, 5000, 5000, 1, 4, 20, 10, '000')",
+          {{"I", Variant(i)}});
+  }
+
+  void Layout(const char* exportacao) {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
+  }
+};
+
+// A body one row longer than a page: the first page's total goes to its
+// foot and to the head of the next page, the boxes of the first page are
+// struck out and each page says which of how many it is. Morvalia's body
+// text ends each of its lines with a carriage return: its lines take rows
+// of their own, so its forms are counted on what the body takes.
+TEST_F(NotasNumeroProprio, ALongBodyCarriesItsTotalFromPageToPage) {
+  struct Campo {
+    size_t folha;
+    int linha, coluna;
+    std::string texto;
+  };
+  struct Caso {
+    const char* exportacao;
+    int itens;  // products besides the first; the seal and the body text follow
+    const char* corpo;
+    std::vector<Campo> campos;
+  } casos[] = {
+      {"ex_impressao_nota_saida_tavessa",
+       9,
+       "ENTREGA NA DOCA 3",
+       {{0, 35, 8, "NUMERO DO LACRE"},
+        {0, 36, 8, "A TRANSPORTAR..........................................."},
+        {0, 36, 67, "2.000,00"},
+        {0, 37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+        {0, 47, 2, "**********"},
+        {0, 56, 71, "**********"},
+        {0, 65, 13, "Folha 01 / 02 - Continua..."},
+        {0, 69, 71, "005000"},
+        {1, 6, 70, "005000"},
+        {1, 18, 74, ""},  // the exit time is on the first page only
+        {1, 25, 8, "DE TRANSPORTE..........................................."},
+        {1, 25, 65, "  2.000,00"},
+        {1, 26, 2, "ENTREGA NA DOCA 3"},
+        {1, 37, 8, "EMISSAO AUTORIZADA"},
+        {1, 47, 70, "  2.000,00"},
+        {1, 65, 13, "Folha 02 / 02"},
+        {1, 65, 26, ""}}},
+      {"ex_impressao_nota_saida_pirulan",
+       18,
+       "ENTREGA NA DOCA 3",
+       {{0, 51, 11, "NUMERO DO LACRE"},
+        {0, 52, 8, "A TRANSPORTAR"},
+        {0, 52, 67, "3.800,00"},
+        {0, 60, 3, "**********"},
+        {0, 72, 150, "**********"},
+        {0, 89, 153, "01 / 02"},
+        {0, 90, 151, "005000"},
+        {1, 20, 152, "10:00:00"},  // the exit time stands on every page
+        {1, 32, 8, "DE TRANSPORTE"},
+        {1, 33, 2, "ENTREGA NA DOCA 3"},
+        {1, 60, 145, "  3.800,00"},
+        {1, 78, 2, "02013-02013000"},  // a line lower on a note of pages
+        {1, 89, 153, "02 / 02"}}},
+      {"ex_impressao_nota_saida_morvalia",
+       31,
+       "A\r\nB",
+       {{0, 35, 2, "    101"},
+        {0, 36, 28, "A TRANSPORTAR....    3.400,00"},
+        {0, 39, 12, "EMISSAO AUTORIZADA"},
+        {0, 42, 12, "******"},
+        {0, 59, 2, "Folha 01 / 03 - Continua..."},
+        {0, 63, 144, "005000"},
+        {1, 19, 10, "DE TRANSPORTE .....  3.400,00"},
+        {1, 35, 14, "NUMERO DO LACRE"},  // 16 rows under the carried total
+        {1, 36, 28, "A TRANSPORTAR....    6.400,00"},
+        {1, 59, 2, "Folha 02 / 03 - Continua..."},
+        {2, 19, 10, "DE TRANSPORTE .....  6.400,00"},
+        {2, 20, 1, "A"},
+        {2, 21, 1, "B"},
+        {2, 42, 138, "6.400,00"},
+        {2, 55, 2, "Folha 03 / 03"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    Layout(c.exportacao);
+    db.exec("DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO > 1");
+    Itens(c.itens);
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', OBSERVACOES_CORPO = :O, "
+        "TOTAL_PRODUTOS = :T WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+        {{"O", Variant(c.corpo)}, {"T", Variant(200.0 * (c.itens + 1))}});
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    ui.verifyAllConsumed();
+    const auto folhas = Folhas();
+    ASSERT_EQ(folhas.size(), c.campos.back().folha + 1);
+    for (const Campo& f : c.campos)
+      if (f.texto.empty())
+        EXPECT_EQ(Trim(Em(folhas[f.folha], f.linha, f.coluna, 20)), "")
+            << "sheet " << f.folha << ", line " << f.linha << ", column " << f.coluna;
+      else
+        EXPECT_EQ(Em(folhas[f.folha], f.linha, f.coluna, f.texto.size()), f.texto)
+            << "sheet " << f.folha << ", line " << f.linha << ", column " << f.coluna;
+    EXPECT_EQ(Marcacao(), "I:1:5000:D");
+  }
+}
+
+// A note printed before: the preview forms leave it as it is, Morvalia's
+// marks it again; a new note takes its company's series only where the
+// company numbers its notes. A note that cannot be finished is not marked:
+// no port for its billing type (nothing laid out), or a carrier document
+// without digits (laid out up to the carrier).
+TEST_F(NotasNumeroProprio, ANoteIsMarkedOnlyWhenItWasLaidOutWhole) {
+  struct Caso {
+    const char* exportacao;
+    const char* ajuste;
+    const char* antes;  // the note's marks before the run
+    const char* depois;
+    size_t trabalhos;
+    std::function<void(ScriptedInteraction&)> avisos;
+    const char* erro = "";  // the failure the screen shows
+  } casos[] = {
+      {"ex_impressao_nota_saida_tavessa", "", "I::5000:-", "I::5000:-", 1, nullptr},
+      {"ex_impressao_nota_saida_pirulan", "", "I::5000:-", "I::5000:-", 1, nullptr},
+      {"ex_impressao_nota_saida_morvalia", "", "I::5000:-", "I:1:5000:D", 1, nullptr},
+      {"ex_impressao_nota_saida_tavessa",
+       "UPDATE VORTA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1, SERIE = '3'", "G::5000:-",
+       "I:3:5000:D", 1, nullptr},
+      {"ex_impressao_nota_saida_morvalia",
+       "UPDATE VORTA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 0, SERIE = '3'", "G::5000:-",
+       "I:1:5000:D", 1, nullptr},
+      {"ex_impressao_nota_saida_tavessa", "DELETE FROM VORTA_VEN.TIPO_FATURAMENTO", "G::5000:-",
+       "G::5000:-", 0,
+       [](ScriptedInteraction& ui) {
+         ui.expectDlg(mtWarning,
+                      "Não há cadastro de porta para impressão para o tipo de faturamento.");
+       }},
+      {"ex_impressao_nota_saida_pirulan", "UPDATE VORTA_VEN.TRANSPORTADORA SET CGC = 'SEM CNPJ'",
+       "G::5000:-", "G::5000:-", 1, nullptr, "'' não é um número válido"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.exportacao) + " " + c.ajuste);
+    Layout(c.exportacao);
+    if (*c.ajuste) db.exec(c.ajuste);
+    const std::string antes = c.antes;
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = :S, SERIE = NULL",
+            {{"S", Variant(antes.substr(0, 1))}});
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = NULL");
+    db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'J'");
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+    StartPrintRecorder();
+    if (c.trabalhos) Impressoras(1);
+    if (c.avisos) c.avisos(ui);
+    Imprime({5000});
+    ui.verifyAllConsumed();
+    std::vector<std::string> erros;
+    for (const ShownError& e : takeErrors()) erros.push_back(e.Shown);
+    EXPECT_EQ(erros, *c.erro ? std::vector<std::string>{c.erro} : std::vector<std::string>{});
+    EXPECT_EQ(RecordedPrintJobs().size(), c.trabalhos);
+    EXPECT_EQ(Marcacao(), c.depois);
+  }
+}
+
+// A client abroad has no state: Morvalia's form gives its additional data
+// to the export contract and the order's observation, in lines of 79 from
+// line 54, and the classifications follow from line 59.
+TEST_F(NotasNumeroProprio, AClientAbroadGetsTheContractAndTheOrdersObservation) {
+  Layout("ex_impressao_nota_saida_morvalia");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX'");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_CONTRATO) VALUES (1, 'CT-77')");
+  db.exec("INSERT INTO VORTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (1, 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, SEQUENCIAL_PEDIDO) VALUES (1, 1, "
+      "5000)");
+  const std::string observacao = std::string(79, 'A') + "\r\n" + std::string(10, 'B');
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET OBSERVACAO_NOTA = :O", {{"O", Variant(observacao)}});
+  StartPrintRecorder();
+  Impressoras(1);
+  Imprime({5000});
+  const auto folhas = Folhas();
+  ASSERT_EQ(folhas.size(), 1u);
+  const auto& f = folhas[0];
+  EXPECT_EQ(Em(f, 11, 104, 18), "00.000.000/0000-00");
+  EXPECT_EQ(Em(f, 15, 106, 6), "ISENTO");
+  EXPECT_EQ(Em(f, 52, 60, 5), "CT-77");
+  EXPECT_EQ(TextoEm(f, 54, 1), std::string(79, 'A'));
+  EXPECT_EQ(Trim(TextoEm(f, 55, 1)), std::string(10, 'B'));
+  EXPECT_EQ(Em(f, 59, 1, 14), "02013-02013000");
+  for (int l = 50; l <= 58; ++l) EXPECT_EQ(TextoEm(f, l, 1).find("Nat. Op."), std::string::npos);
+  EXPECT_EQ(Marcacao(), "I:1:5000:D");
+}
+
+// The body of the preview forms: each product priced on its weight, on its
+// quantity when sold by the unit or under a unit of its own, less its
+// discount; then the note's discounts but the special and SUFRAMA ones, the
+// seal, the body text and, while the client's SUFRAMA registration holds,
+// the relief of each ICMS rate and the registration; last the ICMS-group
+// observations, which only the larger form lists.
+TEST_F(NotasNumeroProprio, TheBodyPricesEachProductByItsUnitAndListsTheTextRowsAfter) {
+  Layout("ex_impressao_nota_saida_pirulan");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+      "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, "
+      "CODIGO_UNIDADE_MEDIDA, DESCONTO, TIPO_UNIDADE_MEDIDA) VALUES (2, 5000, 5000, 1, 4, 20, "
+      "10, 'CX', 10, NULL), (3, 5000, 5000, 1, 3, 20, 10, NULL, NULL, 'U')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 2.5");
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1");
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO'");
+  const char* tipos[][2] = {{"PR", "5"}, {"ES", "4"}, {"SF", "7"}};
+  int id = 0;
+  for (const auto& t : tipos)
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
+        "SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR) VALUES (:I, 5000, :T, :V)",
+        {{"I", Variant(++id)}, {"T", Variant(t[0])}, {"V", Variant(std::stod(t[1]))}});
+  struct Caso {
+    double validade;  // of the client's SUFRAMA registration, days from today
+    const char* aliquota;
+    std::vector<std::string> corpo;  // lines 35 on, from column 2
+  } casos[] = {
+      {10,
+       "",
+       {"DESCONTO PROMOCIONAL.....:  2.50%" + std::string(36, ' ') + "5,00",
+        "         NUMERO DO LACRE..........:  L-500", "ENTREGA NA DOCA 3",
+        "Desconto de 12% (Art. 84 do anexo I do RICMS)" + std::string(24, ' ') + "7,00",
+        "Cod. Suframa: 123456", "ICMS DIFERIDO", ""}},
+      {-10,
+       "12",
+       {"DESCONTO PROMOCIONAL.....:  2.50%" + std::string(36, ' ') + "5,00",
+        "         NUMERO DO LACRE..........:  L-500", "ENTREGA NA DOCA 3", "ICMS DIFERIDO", ""}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.validade);
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = '123456', DATA_VALIDADE_SUFRAMA = :D",
+            {{"D", Variant(TDateTime(kHoje + c.validade))}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto folhas = Folhas();
+    ASSERT_EQ(folhas.size(), 1u);
+    std::multiset<std::string> totais;
+    for (int l = 32; l <= 34; ++l) {
+      totais.insert(Em(folhas[0], l, 145, 10));
+      EXPECT_EQ(Em(folhas[0], l, 160, 2), c.aliquota);
+    }
+    EXPECT_EQ(totais, (std::multiset<std::string>{"     30,00", "     36,00", "    200,00"}));
+    for (size_t i = 0; i < c.corpo.size(); ++i)
+      EXPECT_EQ(TextoEm(folhas[0], 35 + static_cast<int>(i), 2), c.corpo[i]) << "line " << 35 + i;
+  }
+}
+
+// Tavessa's additional data: a sale to a public body shows the ICMS it
+// leaves out, other sales the base of each reduced rate; then the tax
+// observations in slices of 70, three at most, and the classifications
+// under them.
+TEST_F(NotasNumeroProprio, TavessaShowsTheIcmsLeftOutOrTheReducedBasesAboveTheObservations) {
+  Layout("ex_impressao_nota_saida_tavessa");
+  db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET BASE_CALCULO = 200");
+  db.exec("UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 10, OBSERVACAO = :O",
+          {{"O", Variant(std::string(70, 'A') + std::string(70, 'B') + std::string(160, 'C'))}});
+  db.exec("UPDATE VORTA_FIS.TRIBUTACAO_SAIDA SET OBSERVACOES = 'REDUZIDA'");
+  db.exec(
+      "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_NATUREZA_OPERACAO, "
+      "TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, VALOR_IMPOSTO, OBSERVACOES) VALUES "
+      "(5000, '5102', 1, 1, 50, 7, 3.5, 'REDUZIDA')");
+  struct Caso {
+    double orgaoPublico;
+    std::vector<std::pair<int, std::string>> linha59;  // column, text
+  } casos[] = {
+      {1, {{2, "Valor do ICMS descontado R$ 21,60"}}},  // 12% of 200 less its 10%
+      // by rate; the base's box starts inside the caption's
+      {0,
+       {{2, "Base C.Reduz.7%.R$"},
+        {15, "     50,00"},
+        {27, "Base C.Reduz.12%.R$"},
+        {40, "    200,00"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.orgaoPublico);
+    db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = :V",
+            {{"V", Variant(c.orgaoPublico)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000});
+    const auto folhas = Folhas();
+    ASSERT_EQ(folhas.size(), 1u);
+    const auto& f = folhas[0];
+    // in the text, a base takes the columns it shares with its caption
+    for (const auto& [coluna, texto] : c.linha59) {
+      const size_t n = texto.rfind("Base", 0) == 0 ? 13 : texto.size();
+      EXPECT_EQ(Em(f, 59, coluna, n), texto.substr(0, n)) << "column " << coluna;
+    }
+    EXPECT_EQ(TextoEm(f, 60, 2), std::string(70, 'A'));
+    EXPECT_EQ(TextoEm(f, 61, 2), std::string(70, 'B'));
+    EXPECT_EQ(TextoEm(f, 62, 2), std::string(70, 'C'));
+    EXPECT_EQ(Em(f, 63, 2, 14), "02013-02013000");
+  }
 }
 
 }  // namespace

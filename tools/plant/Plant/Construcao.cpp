@@ -1,5 +1,3 @@
-#include "tools/plant/Plant.h"
-
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdio.h>
@@ -16,6 +14,7 @@
 #include "database/demo/Demo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "tools/plant/Plant.h"
 #include "tools/plant/Plant/Gerador.h"
 
 namespace vorta {

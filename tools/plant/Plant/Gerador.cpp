@@ -26,6 +26,7 @@ namespace vorta {
 
 using planta::Exec;
 using planta::Fail;
+using planta::Max;
 
 namespace {
 
@@ -81,15 +82,6 @@ bool Exists(sqlite3* db, const std::string& table, const std::string& where) {
   bool found = sqlite3_step(stmt) == SQLITE_ROW;
   sqlite3_finalize(stmt);
   return found;
-}
-
-long long Max(sqlite3* db, const std::string& table, const std::string& column) {
-  std::string sql = "SELECT COALESCE(MAX(" + column + "), 0) FROM \"" + table + "\"";
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) Fail(db, sql);
-  long long value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
-  sqlite3_finalize(stmt);
-  return value;
 }
 
 // One prepared INSERT of a table's listed columns, run once per row.
@@ -281,6 +273,8 @@ class Generator {
     DropHistoryIndexes();
     ReadKeys();
     ordensDoDemo_ = k_.OrdemGado;
+    InicioDaHistoria inicio{k_.OrdemGado, k_.TituloPagar, k_.Titulo, k_.Nota,
+                            Max(db_, "VORTA_FIN.CLIENTE", "CODIGO_CLIENTE")};
     ReferenceData();
     Prepare();
     int days = std::max(1, static_cast<int>(std::ceil(options_.Years * 365.25)));
@@ -300,6 +294,8 @@ class Generator {
     // The settlements are read from the orders through their indexes.
     Acertos();
     Sequences();
+    if (progress_) *progress_ << "  acertos, títulos e notas avulsas\n" << std::flush;
+    GeraLiquidacoes(db_, inicio, today_, days);
     Exec(db_, "ANALYZE");
   }
 
@@ -1357,9 +1353,9 @@ class Generator {
   }
 
   // Each calculated order of the history settled once, closed, on the
-  // order's property, for what its items are worth, two days after the
-  // slaughter. Written from the orders themselves, so that the streams the
-  // rest of the history draws from stay as they were.
+  // order's property, for what its items are worth (its notes take the
+  // rancher's funrural off), two days after the slaughter. Written from the orders themselves, so
+  // that the streams the rest of the history draws from stay as they were.
   void Acertos() {
     const long long antes = k_.Acerto;
     Exec(db_,
@@ -1427,8 +1423,7 @@ class Generator {
 
 }  // namespace
 
-void GeraHistoria(sqlite3* db, const PlantOptions& options, double today,
-                  std::ostream* progress) {
+void GeraHistoria(sqlite3* db, const PlantOptions& options, double today, std::ostream* progress) {
   Generator(db, options, today, progress).Run();
 }
 

@@ -1,0 +1,126 @@
+#pragma once
+// The rules of an incoming note's header record (one row of
+// VORTA_MAT.NOTA_ENTRADA edited in a list's cached query), shared by every
+// list that owns such a record: what a post checks and completes, in order,
+// what follows a post, the refusal to delete, and the walk up a chain of
+// complementary notes.
+//
+// The checks read the state of the screens around the record (the detail
+// screen's SEFAZ answer, its close button, the list's company filter...).
+// Each list hands that state over in a TContextoCabecalhoNota, so the rules
+// never name a screen. A refusal is a message and a silent abort, which
+// rolls the caller's save back with the values the rules already changed
+// kept in the record.
+#include <functional>
+#include <string>
+
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+
+namespace vorta {
+
+// One note of a complement chain.
+struct TRetornoNFOrigem {
+  double codigo_empresa = 0;
+  double sequencial_nota_entrada = 0;
+  double cod_cli_for = 0;
+  int devolucao = 0;
+  double Nota_Entrada = 0;
+  std::string Serie;
+  double Nota_Complemento = 0;
+  std::string Serie_Complemento;
+};
+
+// What the header checks read of the screens. A missing control or query
+// leaves its check out (a record posted with no detail screen).
+struct TContextoCabecalhoNota {
+  // ---- the detail screen ----
+  bool exibindo = false;  // the detail screen is on the screen
+  bool fechada = false;   // its close button offers reopening ("&Reabrir Nota")
+  std::string erroChaveSefaz = "N";
+  int nfeProdutorRural = 0;
+  // The issuer's code edit, the field it edits and its label's caption
+  // ("Fornecedor" or "Cliente"); without the field the issuer is not
+  // demanded.
+  TWinControl* edtEmitente = nullptr;
+  std::string campoEmitente;
+  std::string rotuloEmitente;
+  TWinControl* edtModelo = nullptr;
+  TWinControl* edtChave = nullptr;
+  TWinControl* edtSerie = nullptr;
+  // Brings forward the page of a refused field before it is focused.
+  std::function<void()> mostraAbaModelo;
+  std::function<void()> mostraAbaChave;
+  bool validarEmissaoCompra = false;
+  int planoContasUnificado = 0;
+  // Loads the chart account of a CODIGO_EMPENHO and returns its query.
+  std::function<TQuery*(const Variant&)> contaContabil;
+  // The situation of the note's NF-e ("C" cancelled); empty leaves it out.
+  std::function<std::string(double)> situacaoNfe;
+  // The category demands cattle orders and the screen holds none while it
+  // checks them.
+  bool semOrdensAnimais = false;
+  int contratoDespesa = 0;
+  TQuery* numeroNFe = nullptr;  // VORTA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO_NOTA)
+
+  // ---- the list ----
+  bool exigeEmitente = true;
+  std::string fluxoEntrada;
+  double empresaSelecionada = 0;  // 0 for "<Todas>"
+  std::function<bool()> exigeChaveAcesso;
+  std::function<TRetornoNFOrigem(const TRetornoNFOrigem&)> buscaNFOrigem;
+  // A return note numbered by the company in production: both note tables
+  // are locked until the save's transaction ends.
+  bool bloqueiaNumeracaoDevolucao = false;
+  // With the detail screen hidden (an import), a key that does not match
+  // the note is told but saved.
+  bool chaveOcultaSoAvisa = false;
+  // True: the missing origin of a return complement is refused at the
+  // moment the note is closed; false: while a closed note stays closed.
+  bool origemComplementoAoFechar = false;
+};
+
+// The checks before a post, in order; the own numbering comes last.
+void VerificaCabecalhoNotaEntrada(TDataSet& nota, const TContextoCabecalhoNota& contexto);
+
+// The situation of the note's NF-e ("C" cancelled), "D" when it has none.
+std::string SituacaoNFeDaNotaEntrada(double sequencial);
+
+// The defaults of a new record for `empresa`: its key, password number,
+// company data, situation and zeros.
+void PreencheNovaNotaEntrada(TDataSet& nota, double empresa);
+
+// The note's total from its header values: products less discounts plus
+// freight, expenses, IPI, ICMS-ST and services (empty values as 0).
+double TotalNotaEntrada(TDataSet& nota);
+
+// After a post: a closed note of a return bulletin marks the bulletin.
+void AposGravarNotaEntrada(TDataSet& nota);
+
+// Before a delete: a note with delivered purchase orders stays.
+void VerificaExclusaoNotaEntrada(TDataSet& nota);
+
+// The first note of the complement chain that leads to `nota`, read with
+// `busca` (the list's Q_BuscaNFOrigem); a chain that points back to a note
+// already met ends there.
+TRetornoNFOrigem BuscaNFOrigemNota(TQuery* busca, const TRetornoNFOrigem& nota);
+
+// The statements of the header record, the same for every list.
+extern const char* const kSqlInsereNotaEntrada;
+extern const char* const kSqlAlteraNotaEntrada;
+extern const char* const kSqlExcluiNotaEntrada;
+extern const char* const kSqlBuscaNFOrigem;
+extern const char* const kMascaraChaveAcesso;
+
+// The category of a note: its search, its name and complement flag when
+// active and usable by the user, and its print and transfer flags; the
+// number of a note the company issues (GERAR_NUMERO_NFE), and the next one
+// of a species and series it numbers by hand.
+extern const char* const kSqlPesquisaCategoriaEntrada;
+extern const char* const kSqlCategoriaEntradaPermitida;
+extern const char* const kSqlCategoriaEntradaBoletim;
+extern const char* const kSqlNumeroNFeNotaEntrada;
+extern const char* const kSqlProximoNumeroNotaPropria;
+
+}  // namespace vorta

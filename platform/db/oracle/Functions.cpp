@@ -37,15 +37,18 @@ bool AnyNull(int n, Args a) {
 }
 
 // How far from a whole number a value may stand and still count as it.
-// With digits the value is a number, and a generous allowance lets sums of
-// decimals truncate where Oracle's decimal NUMBER does. Without digits it may
-// be a date, whose fraction is the time of day: there only arithmetic noise
-// is forgiven (a few units in the last place, microseconds), so 23:59:59 and
+// With digits the value is a number, and an allowance well above a double's
+// rounding noise (sums of thousands of amounts included) lets sums of
+// decimals truncate and round where Oracle's decimal NUMBER does; it stays
+// far below a cent of the largest amounts, so 383906.84472 rounds to
+// 383906.84 and 383906.8499 truncates to 383906.84. Without digits it may be
+// a date, whose fraction is the time of day: there only arithmetic noise is
+// forgiven (a few units in the last place, microseconds), so 23:59:59 and
 // 23:59:59.999 keep their day while a midnight reached by adding hours stays
 // midnight. 0.29 * 100 still truncates to 29 either way.
 long double Allowance(long double y, int d) {
   const long double scale = std::max(1.0L, std::fabs(y));
-  return d == 0 ? 16 * std::numeric_limits<double>::epsilon() * scale : 1e-9L * scale;
+  return d == 0 ? 16 * std::numeric_limits<double>::epsilon() * scale : 1e-12L * scale;
 }
 long double Snap(long double y, int d) {
   long double r = std::round(y);

@@ -82,6 +82,10 @@ TEST(OracleFunctions, EdgeValuesBehaveAsInOracle) {
       {"trunc(0.29 * 100)", "29"},
       {"trunc(-2.7)", "-2"},
       {"round(2.675, 2)", "2.68"},
+      // large amounts keep their cents: no allowance reaches a cent
+      {"round(383906.84472, 2)", "383906.84"},
+      {"trunc(383906.8499, 2)", "383906.84"},
+      {"round(1234567.125, 2)", "1234567.13"},
       {"round(-2.5)", "-3"},
       // digits past a double's reach keep the number, or leave nothing of it
       {"round(1.5, 2152004215)", "1.5"},

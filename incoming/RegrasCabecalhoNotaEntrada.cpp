@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "edocs/console/U_eDoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -16,6 +17,7 @@
 #include "frame/RotinasTexto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
@@ -830,6 +832,24 @@ void VerificaExclusaoNotaEntrada(TDataSet& n) {
     Recusa(
         "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE EXCLUIR A NOTA",
         mtError);
+}
+
+void GerenciaNFeDaNota(TComponent* Lista, TQuery* Notas) {
+  if (!Notas->Active() || Notas->IsEmpty() || Notas->FieldByName("ID_NOTA_FISCAL")->IsNull())
+    Recusa("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!",
+           mtInformation);
+  {
+    F_eDoc = make<TF_eDoc>(Lista, "F_eDoc");
+    ScopeExit libera([] {
+      if (F_eDoc) F_eDoc->Free();
+      F_eDoc = nullptr;
+    });
+    TNFe nota;
+    F_eDoc->gerenciarNFe(
+        static_cast<int>(ValorOuZero(Notas->FieldByName("ID_NOTA_FISCAL")->Value())), nota);
+  }
+  Notas->Close();
+  Notas->Open();
 }
 
 }  // namespace vorta

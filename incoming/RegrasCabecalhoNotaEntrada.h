@@ -106,6 +106,11 @@ void VerificaExclusaoNotaEntrada(TDataSet& nota);
 // already met ends there.
 TRetornoNFOrigem BuscaNFOrigemNota(TQuery* busca, const TRetornoNFOrigem& nota);
 
+// The e-Doc console on the list's current note (refused without one or
+// without its NF-e); the list is reopened after it, since the console may
+// have changed the note's electronic situation.
+void GerenciaNFeDaNota(TComponent* Lista, TQuery* Notas);
+
 // The statements of the header record, the same for every list.
 extern const char* const kSqlInsereNotaEntrada;
 extern const char* const kSqlAlteraNotaEntrada;

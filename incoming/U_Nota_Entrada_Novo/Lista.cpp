@@ -502,26 +502,7 @@ void TF_Nota_Entrada_Novo::B_ExcluiClick(TObject* Sender) {
   F_Nota_Entrada_Detalhe_Novo->ExcluiRegistro(Q_Nota_Entrada);
 }
 
-void TF_Nota_Entrada_Novo::BtneDocClick(TObject*) {
-  if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty() ||
-      Q_Nota_Entrada->FieldByName("ID_NOTA_FISCAL")->IsNull())
-    Recusa("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!",
-           mtInformation);
-  {
-    F_eDoc = make<TF_eDoc>(this, "F_eDoc");
-    ScopeExit libera([] {
-      if (F_eDoc) F_eDoc->Free();
-      F_eDoc = nullptr;
-    });
-    TNFe nota;
-    F_eDoc->gerenciarNFe(
-        static_cast<int>(ValorOuZero(Q_Nota_Entrada->FieldByName("ID_NOTA_FISCAL")->Value())),
-        nota);
-  }
-  // The console may have changed the note's electronic situation.
-  Q_Nota_Entrada->Close();
-  Q_Nota_Entrada->Open();
-}
+void TF_Nota_Entrada_Novo::BtneDocClick(TObject*) { GerenciaNFeDaNota(this, Q_Nota_Entrada); }
 
 void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick(TObject*) {
   if (Q_Nota_Entrada->Active() && !Q_Nota_Entrada->IsEmpty()) ExportaGridExcel(grd_NotasEntrada);

@@ -97,4 +97,13 @@ std::vector<std::string> CriteriosDosEstados(const std::string& Estados) {
   return {};
 }
 
+std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta) {
+  if (Etiqueta.empty()) return SQL;
+  const size_t i = SQL.find_first_not_of(" \t\r\n");
+  if (i == std::string::npos) return SQL;
+  size_t fim = SQL.find_first_of(" \t\r\n", i);
+  if (fim == std::string::npos) fim = SQL.size();
+  return SQL.substr(0, fim) + " " + Etiqueta + SQL.substr(fim);
+}
+
 }  // namespace vorta

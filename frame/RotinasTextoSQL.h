@@ -21,6 +21,11 @@ void ExigeIdentificador(const std::string& Nome);
 // whole numbers without decimals, others with up to 15 significant digits.
 std::string NumeroSQL(double Valor);
 
+// The statement with a program's tag comment ("/*PRG#n*/") after its first
+// keyword, which the database's statement log groups by; unchanged without
+// one.
+std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta);
+
 // Replaces every occurrence (case-sensitive) of Antigo in each line of the SQL.
 void SubstituiNoSQL(TQuery* Query, const std::string& Antigo, const std::string& Novo);
 // Switches named optional blocks of the query's SQL on or off. An active

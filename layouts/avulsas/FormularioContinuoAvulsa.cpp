@@ -4,6 +4,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 

@@ -2,6 +2,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -9,6 +9,7 @@
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/DuasAreasNotaAvulsa.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"

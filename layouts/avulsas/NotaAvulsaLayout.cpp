@@ -8,6 +8,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "layouts/certificados/ModeloNestavo.h"
@@ -341,15 +342,6 @@ std::string CabecalhoNotaAvulsaCom(const std::vector<std::pair<std::string, std:
   }
   if (!Condicoes.empty()) s.insert(s.find_last_not_of(" \n") + 1, Condicoes);
   return s;
-}
-
-std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta) {
-  if (Etiqueta.empty()) return SQL;
-  size_t i = SQL.find_first_not_of(" \t\r\n");
-  if (i == std::string::npos) return SQL;
-  size_t fim = SQL.find_first_of(" \t\r\n", i);
-  if (fim == std::string::npos) fim = SQL.size();
-  return SQL.substr(0, fim) + " " + Etiqueta + SQL.substr(fim);
 }
 
 void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta) {

@@ -81,10 +81,6 @@ Owned<TQuery> AbreNotasAvulsasListadas(bool ComEmpresa = false, const std::strin
 // once), then conditions added at its end.
 std::string CabecalhoNotaAvulsaCom(const std::vector<std::pair<std::string, std::string>>& Trocas,
                                    const std::string& Condicoes = "");
-// The statement with a form's tag comment ("/*PRG#n*/") after its first
-// keyword, which the database's statement log groups by; unchanged without
-// one.
-std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta);
 
 // Marks the header's current note printed, unless it already is: the note
 // gets SITUACAO 'I', its titles the note number before their old number's

@@ -5,6 +5,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"

@@ -7,6 +7,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"

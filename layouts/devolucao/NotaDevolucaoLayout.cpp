@@ -5,6 +5,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/TelaIndisponivel.h"
 #include "frame/U_Datamodule_Library.h"
@@ -295,17 +296,9 @@ SELECT DISTINCT CODIGO_NATUREZA_OPERACAO,
    AND CODIGO_TIPO_TRIBUTACAO = 3           
 )sql";
 
-// The program tag after the statement's first word.
-std::string Marcada(const std::string& SQL, const std::string& Marca) {
-  if (Marca.empty()) return SQL;
-  const size_t inicio = SQL.find_first_not_of(" \r\n");
-  const size_t fim = SQL.find_first_of(" \r\n", inicio);
-  return SQL.substr(0, fim) + " " + Marca + SQL.substr(fim);
-}
-
 // The run's own queries on "Data_Base", released when it ends.
 Owned<TQuery> Consulta(const TFolhaDevolucao& folha, const std::string& SQL) {
-  return NovaQuery(Marcada(SQL, folha.Marca).c_str());
+  return NovaQuery(ComEtiqueta(SQL, folha.Marca).c_str());
 }
 
 std::string Mascara(const std::string& texto,
@@ -342,7 +335,7 @@ void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int&
 double EmpresaDaDevolucaoAtual(TComponent* Owner, const std::string& Marca) {
   auto* origem = dynamic_cast<TOrigemNotaDevolucao*>(Owner);
   if (!origem) TelaIndisponivel("TF_Devolucao_Nota_Saida");
-  Owned<TQuery> q = AbreQuery(Marcada(kSqlEmpresaDevolucao, Marca),
+  Owned<TQuery> q = AbreQuery(ComEtiqueta(kSqlEmpresaDevolucao, Marca),
                               {{"ID_DEVOLUCAO_CLIENTE", Variant(origem->DevolucaoAtual())}});
   return q->IsEmpty() ? 0 : q->FieldByName("codigo_empresa")->AsFloat();
 }
@@ -394,14 +387,14 @@ std::string CabecalhoCurtoDevolucao(bool propriedade) {
 }
 
 std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca) {
-  Owned<TQuery> q = AbreQuery(Marcada(kSqlVolumesNotasDevolucao, Marca),
+  Owned<TQuery> q = AbreQuery(ComEtiqueta(kSqlVolumesNotasDevolucao, Marca),
                               {{"id_devolucao_cliente", Variant(Devolucao)}});
   return q->IsEmpty() ? "" : q->FieldByName("volumes")->AsString();
 }
 
 double ProximaNotaDevolucao(double Empresa, const std::string& Marca) {
   NovaQuery(kSqlTravaSequenciaDevolucao)->ExecSQL();
-  return AbreQuery(Marcada(kSqlProximaNotaDevolucao, Marca), {{"empresa", Variant(Empresa)}})
+  return AbreQuery(ComEtiqueta(kSqlProximaNotaDevolucao, Marca), {{"empresa", Variant(Empresa)}})
       ->FieldByName("proxima_nota")
       ->AsFloat();
 }
@@ -425,7 +418,7 @@ double NumeraDevolucao(double Empresa, double Devolucao, bool Marca, const std::
 }
 
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca) {
-  ExecutaSQL(Marcada(kSqlMarcaDevolucaoImpressa, Marca),
+  ExecutaSQL(ComEtiqueta(kSqlMarcaDevolucaoImpressa, Marca),
              {{"nota", Variant(Nota)},
               {"ID_DEVOLUCAO_CLIENTE", Variant(Devolucao)},
               {"empresa", Variant(Empresa)}});

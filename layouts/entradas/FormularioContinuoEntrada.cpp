@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/RotinasTexto.h"
-#include "layouts/avulsas/NotaAvulsaLayout.h"
+#include "frame/RotinasTextoSQL.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Belquino.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Carvessi.h"
 #include "platform/core/Exceptions.h"
@@ -28,12 +28,9 @@ class Continua {
   Continua(TRDprint& rd, const TFolhaContinuaEntrada& folha, TQuery& cabecalho)
       : rd_(rd), f_(folha), q_(cabecalho) {}
 
+  // A place without styles prints in the plain default.
   void Imp(const CampoContinuoEntrada& c, const std::string& texto) const {
-    if (c.Linha <= 0) return;
-    if (c.Fontes == TFontes{})
-      rd_.Imp(c.Linha, c.Coluna, texto);
-    else
-      rd_.ImpF(c.Linha, c.Coluna, texto, c.Fontes);
+    if (c.Linha > 0) rd_.ImpF(c.Linha, c.Coluna, texto, c.Fontes);
   }
   std::string Texto(const char* coluna) const { return q_.FieldByName(coluna)->AsString(); }
   double Valor(const char* coluna) const { return q_.FieldByName(coluna)->AsFloat(); }

@@ -2,8 +2,8 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/RotinasTextoFixo.h"
-#include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -67,12 +67,9 @@ class Previa {
     TField* campo = q_.FieldByName(c);
     return campo->IsNull() ? "" : DateToStr(campo->AsDateTime());
   }
+  // A place without styles prints in the plain default.
   void Imp(const CampoContinuoEntrada& c, const std::string& texto) const {
-    if (c.Linha <= 0) return;
-    if (c.Fontes == TFontes{})
-      rd_.Imp(c.Linha, c.Coluna, texto);
-    else
-      rd_.ImpF(c.Linha, c.Coluna, texto, c.Fontes);
+    if (c.Linha > 0) rd_.ImpF(c.Linha, c.Coluna, texto, c.Fontes);
   }
   static std::string Corta(const std::string& texto, int tamanho) {
     return tamanho > 0 ? Copy(texto, 1, tamanho) : texto;
@@ -102,10 +99,7 @@ class Previa {
     int linha = f_.PrimeiraLinhaItem, contados = 0;
     const int* c = f_.ColItens;
     auto imp = [&](int coluna, const std::string& texto) {
-      if (f_.EstiloItens == TFontes{})
-        rd_.Imp(linha, coluna, texto);
-      else
-        rd_.ImpF(linha, coluna, texto, f_.EstiloItens);
+      rd_.ImpF(linha, coluna, texto, f_.EstiloItens);
     };
     for (itens.First(); !itens.Eof(); itens.Next(), ++linha, ++contados) {
       auto t = [&](const char* n) { return itens.FieldByName(n)->AsString(); };

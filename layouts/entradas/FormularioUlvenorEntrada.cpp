@@ -5,7 +5,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
-#include "layouts/avulsas/NotaAvulsaLayout.h"
+#include "frame/RotinasTextoSQL.h"
 #include "layouts/entradas/NotaEntradaLayout.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -117,8 +117,7 @@ class Ulvenor {
       : rd_(rd), q_(q), novo_(novo), propriedade_(propriedade), numero_(numero), posto_(posto) {}
 
   void Imprime(TQuery& itens) {
-    int quantos = 0;
-    for (itens.First(); !itens.Eof(); itens.Next()) ++quantos;
+    const int quantos = itens.RecordCount();
     estimadas_ = std::ceil(quantos / 20.0);
     // The estimate falls short of the sheets the 19-then-18 rule needs for
     // very long notes: the changes of sheet the rule calls for are allowed.

@@ -6,6 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"

@@ -80,8 +80,7 @@ class Amastel {
   Amastel(TRDprint& rd, TQuery& q) : rd_(rd), q_(q) {}
 
   void Imprime(TQuery& itens) {
-    int quantos = 0;
-    for (itens.First(); !itens.Eof(); itens.Next()) ++quantos;
+    const int quantos = itens.RecordCount();
     // The forms the note takes: 14 item lines on the first, 13 on each
     // further one (its first line carries the total in).
     folhas_ = quantos <= 14 ? 1 : 1 + (quantos - 14 + 12) / 13;

@@ -1,8 +1,8 @@
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Yorvela.h"
 
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoSQL.h"
 #include "invoicing/RotinasTextoFixo.h"
-#include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/entradas/NotaEntradaLayout.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

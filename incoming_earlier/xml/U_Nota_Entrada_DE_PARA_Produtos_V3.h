@@ -1,0 +1,122 @@
+#pragma once
+// "Importação de XML CTe 3.00 e NFe 4.00" of the earlier incoming screens:
+// a supplier's NF-e 4.00 or CT-e 3.00 on its way to becoming an incoming
+// note.
+//
+// The earlier "Dados XML" (F_Dados_XML, its owner) creates the form, puts
+// the document's text into XMLDocument1 and calls ExecutaWS, which binds
+// it by the dialog's document type and hands back the recipient's CNPJ
+// (into the dialog), the issuer's and, for a CT-e, the taker's; the dialog
+// checks them and shows the form. The first show reads the header, the
+// issuer's entity, the transport, the proposed payable titles and a CT-e's
+// referenced documents; everything stays in the memory tables until the
+// note is written.
+#include <string>
+
+#include "frame/C_DetailGrid5.h"
+#include "incoming/xml/DocumentoFiscalXML.h"
+#include "platform/core/Variant.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Dados_XML;
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
+ public:
+  // The form reads the document type and company of its owner when that is
+  // the dialog, else of F_Dados_XML.
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3(TComponent* owner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V3() override;
+
+  TF_Dados_XML* Dados{};
+
+  // ---- header
+  TLabel *L_Documento{}, *L_Remetente{}, *L_Valor{}, *lblCategoria{}, *Label2{};
+  TcxDateEdit *edt_DataEmi{}, *edt_Data{};
+  TEdit* edt_CategoriaEntrada{};
+  TMemo* Memo_OrdemCompra{};
+  TGroupBox* grpDocReferenciados{};
+  TPanel* pTituloPagar{};
+
+  // ---- the document
+  TMemo* XMLDocument1{};  // the text the dialog loads
+  // Empties XMLDocument1 and gives it the document; the text is kept as it
+  // came, since the memo keeps its lines with CR LF whatever they ended with.
+  void PoeDocumento(const std::string& Texto);
+  std::string TextoDocumento;
+  TNFeXML DocXML;
+  TCTeXML DocXMLCTe;
+  // Binds XMLDocument1's text as the dialog's document type says; a text
+  // that does not read as that document raises and nothing is kept.
+  void ExecutaWS();
+
+  Variant SeqCategoriaEntrada;
+  std::string CNPJEmitente, CNPJEmitenteCTe, CNPJTipoCTe;
+  double codigo_fornecedor = 0;
+
+  // ---- document values (texts as the document holds them)
+  std::string TipoDocumento;  // "NFe" or "CTe"
+  std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias,
+      ValorTotal, Descontos, TotalProdutos, ValorIPINota, ValorFrete, SubstituicaoICMS,
+      valorServico, ValorIPI, PesoBruto, PesoLiquido, EspVol, PlacaTransporte, UFTransportadora,
+      cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim;
+
+  // ---- the issuer's entity
+  double codFornec = 0, IdEntidade = 0;
+  std::string UF, NomeEntidade;
+
+  // ---- the tax texts of the item being read
+  std::string CstICMS, AliquotaICMS, BaseICMS, ValorICMS, AliquotaICMSReducao, AliquotaICMSST,
+      BaseICMSST, ValorICMSST, AliquotaICMSReducaoST, CstIPI, AliquotaIPI, BaseIPI, CstCOFINS,
+      AliquotaCOFINS, BaseCOFINS, ValorCOFINS, CstPIS, AliquotaPIS, BasePIS, ValorPIS;
+  void LeICMSNFe(const TGrupoImpostoXML& ICMS);
+  void LeICMSCTe(const TGrupoImpostoXML& ICMS);
+  void LeIPINFe(const TGrupoImpostoXML& IPI);
+  void LeCOFINSNFe(const TGrupoImpostoXML& COFINS);
+  void LePISNFe(const TGrupoImpostoXML& PIS);
+  // The CT-e's taker: its CNPJ, its role into CNPJTipoCTe.
+  std::string TomadorCTe();
+
+  bool Confere = false;
+  bool ExisteRegraCTE = false, ExisteRegraNFE = false;
+  std::string SQLRegraCFOPCTE, SQLRegraCFOPNFE;
+
+  // ---- memory tables
+  TMemTable *RxMemoryData{}, *RxMemoryDataAux{}, *RxMTitulos{}, *RxMemoryDocRelacionados{},
+      *RxMDistribuicaoCusto{}, *RxMDistribuicaoCustoAux{}, *RxMemoryOrdemCompra{};
+  TDataSource *DS_RxMemoryData{}, *DS_RxMTitulos{}, *DS_RxMemoryDocRelacionados{},
+      *DS_RxMDistribuicaoCusto{};
+  TcxGrid *cxGrid1{}, *cxGrid2{}, *cxGrid3{}, *cxGrid5{};
+  TcxGridDBBandedTableView* cxGrid1DBBandedTableView1{};
+  TcxGridDBTableView *cxGrid2DBTableView1{}, *cxGrid3DBTableView1{}, *cxGrid5DBTableView1{};
+
+  TQuery *Q_FormatoST{}, *Q_ParametrosMateriais{}, *Q_VerificaTransportadora{}, *Q_BuscaNfe{},
+      *q_CategoriaEntrada{}, *Q_Almoxarifado{};
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  virtual void RxMemoryDataAfterOpen(TDataSet& DataSet);
+
+ private:
+  // Construcao.cpp
+  void CriaTabelas();
+  void CriaControles();
+  // Carga.cpp
+  bool LeEntidade();
+  void LeCabecalho();
+  void CarregaTitulos();
+  void AdicionaTitulo(const Variant& Valor, const std::string& Numero, const Variant& Vencimento,
+                      const std::string& Razao, int Aprovado);
+  void CarregaDocumentosReferenciados();
+
+  int contadorTitulos_ = 1;
+};
+
+extern TF_Nota_Entrada_DE_PARA_Produtos_V3* F_Nota_Entrada_DE_PARA_Produtos_V3;
+
+}  // namespace vorta

@@ -40,11 +40,7 @@ std::string CNPJFormatado(std::string Texto) {
 
 }  // namespace
 
-TF_Dados_XML::TF_Dados_XML(TComponent* owner) : TF_Dados_XML_Novo(owner) {
-  SetName("F_Dados_XML");
-  // Every edit takes what the clerk types up to an access key's length; a
-  // path typed into one is not cut, the choosers fill longer ones.
-}
+TF_Dados_XML::TF_Dados_XML(TComponent* owner) : TF_Dados_XML_Novo(owner) {}
 
 TF_Dados_XML::~TF_Dados_XML() {
   if (F_Dados_XML == this) F_Dados_XML = nullptr;

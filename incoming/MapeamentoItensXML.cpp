@@ -139,6 +139,34 @@ Owned<TQuery> ParametroCTeXML(const std::string& Descricao, const Variant& Categ
                                       {"MATERIAL_DESCRICAO_DE", Variant(Descricao)}});
 }
 
+Owned<TQuery> MaterialFornecedorXML(double Fornecedor, const std::string& Codigo) {
+  return AbreQuery(kSqlMaterialFornecedor, {{"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                                            {"CODIGO_MATERIAL_FORNECEDOR", Variant(Codigo)}});
+}
+
+Owned<TQuery> DeParaPisCofinsXML(const std::string& De, const Variant& Categoria, double Empresa) {
+  return AbreQuery(kSqlDeParaPisCofins, {{"CODIGO_EMPRESA", Variant(Empresa)},
+                                         {"DE", Variant(De)},
+                                         {"SEQUENCIAL_CATEGORIA_ENTRADA", Categoria}});
+}
+
+Owned<TQuery> UltimaSituacaoIpiXML(double Material, double Cfop, double Fornecedor) {
+  return AbreQuery(kSqlUltimoLancamento, {{"CODIGO_MATERIAL", Variant(Material)},
+                                          {"CODIGO_NATUREZA_OPERACAO", Variant(Cfop)},
+                                          {"CODIGO_FORNECEDOR", Variant(Fornecedor)}});
+}
+
+Owned<TQuery> MaterialMapeadoXML(double Material, const std::string& Unidade, double Empresa) {
+  return AbreQuery(kSqlMaterial, {{"CODIGO_MATERIAL", Variant(Material)},
+                                  {"UNIDADE", Variant(Unidade)},
+                                  {"CODIGO_EMPRESA", Variant(Empresa)}});
+}
+
+Owned<TQuery> FatorConversaoXML(double Material, const std::string& Unidade) {
+  return AbreQuery(kSqlFatorConversao,
+                   {{"CODIGO_MATERIAL", Variant(Material)}, {"UNIDADE", Variant(Unidade)}});
+}
+
 std::string SemMenosUm(const std::string& cst) { return StringReplace(cst, "-1", "", true, false); }
 
 std::string Primeiro(TQuery& q) { return q.IsEmpty() ? std::string() : q.Fields(0)->AsString(); }

@@ -45,6 +45,22 @@ Owned<TQuery> DeParaIcmsXML(const std::string& De, const Variant& Categoria);
 Owned<TQuery> DeParaIpiXML(const std::string& De, const Variant& Categoria);
 // The material and taxes the category learned for a CT-e's line.
 Owned<TQuery> ParametroCTeXML(const std::string& Descricao, const Variant& Categoria);
+// The plant's material learned for the supplier's product code.
+Owned<TQuery> MaterialFornecedorXML(double Fornecedor, const std::string& Codigo);
+// The PIS/COFINS situation the category translates De to, with the
+// situation's default rates for the company's incidence (ALIQ_PIS_DEFAULT,
+// ALIQ_COFINS_DEFAULT).
+Owned<TQuery> DeParaPisCofinsXML(const std::string& De, const Variant& Categoria, double Empresa);
+// The IPI situation of an earlier entry of the material under the CFOP from
+// the supplier.
+Owned<TQuery> UltimaSituacaoIpiXML(double Material, double Cfop, double Fornecedor);
+// An unblocked material (NOME, CODIGO_UNIDADE_MEDIDA, APLICACAO_DIRETA), the
+// document unit Unidade when the material converts it (UNIDADE_CONVERSAO)
+// and the warehouse it enters at the company (CODIGO_ALMOXARIFADO); no row
+// for an unknown or blocked one.
+Owned<TQuery> MaterialMapeadoXML(double Material, const std::string& Unidade, double Empresa);
+// The material's factor (FATOR) for the unit, in any letter case.
+Owned<TQuery> FatorConversaoXML(double Material, const std::string& Unidade);
 // A situation code without the "-1" the binding gives an absent one.
 std::string SemMenosUm(const std::string& cst);
 // The first row's first column as text; empty without a row.

@@ -39,6 +39,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   TLabel *L_Documento{}, *L_Remetente{}, *L_Valor{}, *lblCategoria{}, *Label2{};
   TcxDateEdit *edt_DataEmi{}, *edt_Data{};
   TEdit* edt_CategoriaEntrada{};
+  TSpeedButton* b_Pesquisa{};
   TMemo* Memo_OrdemCompra{};
   TGroupBox* grpDocReferenciados{};
   TPanel* pTituloPagar{};
@@ -98,9 +99,53 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   TQuery *Q_FormatoST{}, *Q_ParametrosMateriais{}, *Q_VerificaTransportadora{}, *Q_BuscaNfe{},
       *q_CategoriaEntrada{}, *Q_Almoxarifado{};
 
+  // ---- the category and the item mapping (Categoria.cpp)
+  double old_Categoria = 0;  // the category the items were mapped with
+  bool permiteAlterarAliqPISCOFINS = false;
+  int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0;
+  double calcula_qtd = 0;
+  virtual void edt_CategoriaEntradaExit(TObject* Sender);
+  virtual void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void b_PesquisaClick(TObject* Sender);
+  // One line per NF-e item or CT-e value component, mapped through what
+  // the category learned; runs once per form.
+  void buscaDeParaCategoria();
+  // The entry CFOPs the current line's document allows.
+  void DefineRegraCFOP();
+  // Refuses a target CFOP of the wrong direction for the current line.
+  void ValidaDirecaoCFOP();
+
+  // ---- rules of the item fields, for the clerk's typing and the mapping
+  // alike (Edicao.cpp). A validation sees the new value and refuses it by
+  // its message and a silent stop; a change runs once it is stored.
+  void RxMemoryDataNewRecord(TDataSet& DataSet);
+  void RxMemoryDataProdutoParaValidate(const std::string& Valor);
+  void rxmDataProdutoChange();
+  void RxMemoryDataUnidadeMaterialValidate(const std::string& Unidade);
+  void RxMemoryDataFatorConversaoChange();
+  void RxMemoryDataCfopParaValidate(const std::string& Valor);
+  void RxMemoryDataIcmsParaValidate(const std::string& Valor);
+  void RxMemoryDataIcmsParaChange();
+  void RxMemoryDataIpiParaValidate(const std::string& Valor);
+  void RxMemoryDataIpiParaChange();
+  void RxMemoryDataCofinsParaValidate(const std::string& Valor);
+  void RxMemoryDataCofinsParaChange();
+  void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
+  // Writes a field of the current line through its rules.
+  void EscreveCampo(const std::string& Campo, const std::string& Valor);
+
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   virtual void RxMemoryDataAfterOpen(TDataSet& DataSet);
+
+  // ---- payable titles (Titulos.cpp)
+  TButton *sbInserirTitulo{}, *sbExcluirTitulo{};
+  // A CT-e's titles again for the category in the field.
+  void geraTitulosAutomaticos();
+  virtual void sbInserirTituloClick(TObject* Sender);
+  virtual void sbExcluirTituloClick(TObject* Sender);
+  // The title's supplier typed: its name, or the refusal of an unknown code.
+  virtual void RxMTitulosfornecedorChange();
 
  private:
   // Construcao.cpp
@@ -110,9 +155,25 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   bool LeEntidade();
   void LeCabecalho();
   void CarregaTitulos();
+  // Regeneracao: the rule of a category exit rather than of the first show.
+  void TitulosCTe(const Variant& Categoria, bool Regeneracao);
+  void CriaEdicaoTitulos();
   void AdicionaTitulo(const Variant& Valor, const std::string& Numero, const Variant& Vencimento,
                       const std::string& Razao, int Aprovado);
   void CarregaDocumentosReferenciados();
+  void MapeiaItemNFe(const TItemNFeXML& item);
+  void MapeiaLinhaCTe(int Indice, const std::string& Descricao, const std::string& Valor);
+  void CriaRegrasItens();
+  // The supplier whose register CGC is the issuer's CNPJ (0 when none).
+  double FornecedorPorCGC();
+  // The first digit of a CFOP as the checks compare it ("0" when empty).
+  static std::string PrimeiroDigito(const std::string& Cfop);
+  std::string DigitoRegraCFOP() const;
+
+  // An amount of the document, or nothing when it gives none; a
+  // "dd/mm/yyyy" date, or nothing.
+  static Variant ValorOuNulo(const std::string& Texto);
+  static Variant DataOuNula(const std::string& Texto);
 
   int contadorTitulos_ = 1;
 };

@@ -37,17 +37,16 @@ SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR
  ORDER BY E.ID_ENTIDADE, F.CODIGO_FORNECEDOR
 )sql";
 
-// An amount of the document, or nothing when it gives none.
-Variant ValorOuNulo(const std::string& Texto) {
+}  // namespace
+
+Variant TF_Nota_Entrada_DE_PARA_Produtos_V3::ValorOuNulo(const std::string& Texto) {
   return Trim(Texto).empty() ? Variant() : Variant(ValorTextoXML(Texto));
 }
 
-Variant DataOuNula(const std::string& Texto) {
+Variant TF_Nota_Entrada_DE_PARA_Produtos_V3::DataOuNula(const std::string& Texto) {
   TDateTime d{};
   return TryStrToDate(Texto, d) ? Variant(d) : Variant();
 }
-
-}  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::ExecutaWS() {
   const std::string& texto = TextoDocumento;
@@ -255,47 +254,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CarregaTitulos() {
                      NomeEntidade, 0);
     return;
   }
-  TQuery* q = Q_VerificaTransportadora;
-  q->Close();
-  q->ParamByName("codigo_fornecedor").SetValue(Variant(codFornec));
-  q->ParamByName("sequencial_categoria_entrada")
-      .SetValue(Variant(ValorOuZero(SeqCategoriaEntrada)));
-  q->Open();
-  const bool automatico =
-      !q->IsEmpty() && q->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
-  if (!automatico) {
-    // The invoice, and each element after it in the billing group, titled
-    // by the invoice's original value (the instalments carry none).
-    const TCobrancaXML& cobr = DocXMLCTe.cobr;
-    if (!cobr.TemFatura) return;
-    const Variant emissao = DataOuNula(DataEmissao);
-    AdicionaTitulo(ValorOuNulo(cobr.fat.vOrig), NumeroNota, emissao, NomeEntidade, 0);
-    for (std::size_t i = 0; i < cobr.dup.size(); ++i)
-      AdicionaTitulo(Variant(), NumeroNota, emissao, NomeEntidade, 0);
-    return;
-  }
-  // The carrier's instalments: each its share of the total, the closing one
-  // the rest when the carrier approves by instalment.
-  const double total = ValorTextoXML(ValorTotal);
-  const TDateTime emissao = StrToDate(DataEmissao);
-  double acumulado = 0;
-  for (q->First(); !q->Eof(); q->Next()) {
-    const std::string criterio = q->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString();
-    const int numero = q->FieldByName("NUMERO")->AsInteger();
-    const int ultima = q->FieldByName("ULTIMA_PARCELA")->AsInteger();
-    double valor;
-    if (criterio == "S" && numero == ultima) {
-      valor = total - acumulado;
-    } else {
-      valor = ArredondaBanco(2, q->FieldByName("PERCENTUAL")->AsFloat() * total / 100);
-      acumulado += valor;
-    }
-    if (valor <= 0) continue;
-    AdicionaTitulo(Variant(valor), NumeroNota,
-                   Variant(TDateTime(emissao + q->FieldByName("DIAS_VENCIMENTO")->AsFloat())),
-                   q->FieldByName("RAZAO_SOCIAL")->AsString(),
-                   criterio == "S" && numero == 1 && ultima > 1 ? 1 : 0);
-  }
+  TitulosCTe(Variant(ValorOuZero(SeqCategoriaEntrada)), false);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::CarregaDocumentosReferenciados() {

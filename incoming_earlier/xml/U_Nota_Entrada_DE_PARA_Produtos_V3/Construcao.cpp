@@ -57,8 +57,11 @@ SELECT ID_NOTA_FISCAL, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, ESPECIE, SERIE, NUMERO_D
    AND CODIGO_EMPRESA = :codigo_empresa
 )sql";
 
+// The category's row stays open for the save.
 constexpr const char* kSqlCategoriaEntrada = R"sql(
-SELECT SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO
+SELECT SEQUENCIAL_CATEGORIA_ENTRADA "Código", DESCRICAO "Descrição", RELACIONAR_DOCUMENTOS,
+       NVL(DEVOLUCAO, 0) DEVOLUCAO, NVL(REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM,
+       UTILIZA_QUANTIDADE_CAIXA, NOTA_COMPLEMENTO, NVL(SERVICOS, 0) SERVICOS
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada
 )sql";
@@ -163,6 +166,7 @@ const ColunaMapeamentoXML kColunasItens[] = {
     {"IcmsDe", "DE", 3},
     {"IcmsPara", "PARA", 3},
     {"AliquotaIcms", "Alíq.", 3},
+    {"ReducaoIcms", "Alíq Red.", 3},
     {"IpiDe", "DE", 4},
     {"IpiPara", "PARA", 4},
     {"AliquotaIPI", "Alíq.", 4},
@@ -258,6 +262,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
   edt_Data = make<TcxDateEdit>(this, "edt_Data", cabecalho);
   Rotulo(this, "lblCategoriaEntrada", cabecalho, "Categoria de Entrada");
   edt_CategoriaEntrada = make<TEdit>(this, "edt_CategoriaEntrada", cabecalho);
+  edt_CategoriaEntrada->OnExit = [this](TObject* s) { edt_CategoriaEntradaExit(s); };
+  edt_CategoriaEntrada->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    edt_CategoriaEntradaKeyDown(s, k, sh);
+  };
+  b_Pesquisa = Botao(this, "b_Pesquisa", cabecalho, "", "Pesquisa");
+  b_Pesquisa->OnClick = [this](TObject* s) { b_PesquisaClick(s); };
   lblCategoria = Rotulo(this, "lblCategoria", cabecalho, "");
   Label2 = Rotulo(this, "Label2", cabecalho, "Ordem Compra");
   Memo_OrdemCompra = make<TMemo>(this, "Memo_OrdemCompra", cabecalho);
@@ -282,6 +292,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
   for (const char* campo : {"CofinsDe", "CofinsPara", "AliquotaPis", "AliquotaCofins"})
     cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Position.BandIndex = 6;
 
+  // Shown by the category that asks for them.
+  for (const char* campo : {"NotaRemessa", "QtdeCxPc", "ReducaoIcms"})
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Visible = false;
+  CriaRegrasItens();
+
   TGroupBox* titulos = Grupo(this, "grpTitulosPagar", this, "Títulos a Pagar");
   DS_RxMTitulos = FonteMapeamentoXML(this, "DS_RxMTitulos", RxMTitulos);
   cxGrid2DBTableView1 = Grade(this, "cxGrid2", titulos, DS_RxMTitulos, &cxGrid2);
@@ -291,6 +306,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
   cxGrid2DBTableView1->DataController.FooterSummaryItems.push_back(
       {"Valor", skSum, "###,###,###,##0.00"});
   pTituloPagar = Painel(this, "pTituloPagar", titulos);
+  CriaEdicaoTitulos();
 
   grpDocReferenciados = Grupo(this, "grpDocReferenciados", this, "Documentos Referenciados");
   DS_RxMemoryDocRelacionados =

@@ -124,7 +124,7 @@ TEST_F(MapeamentoV3Anterior, TheCarriersRulesMakeTheInstalmentTitles) {
         EXPECT_EQ(titulos[i].aprovado, c.titulos[i].aprovado) << c.criterio << i;
       }
       f.RxMTitulos->First();
-      EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "RAPIDO OESTE");
+      EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "TRANSPORTES RAPIDO OESTE");
     });
   }
 }

@@ -70,6 +70,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   // ---- the issuer's entity
   double codFornec = 0, IdEntidade = 0;
   std::string UF, NomeEntidade;
+  std::string UfEmpresa;  // the import's company's state
 
   // ---- the tax texts of the item being read
   std::string CstICMS, AliquotaICMS, BaseICMS, ValorICMS, AliquotaICMSReducao, AliquotaICMSST,
@@ -131,6 +132,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   void RxMemoryDataCofinsParaValidate(const std::string& Valor);
   void RxMemoryDataCofinsParaChange();
   void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
+  // The code chosen in the search of a kind (0 material ... 10 remittance
+  // note), or the empty text.
+  std::string PesquisaCodigo(int Tipo);
+  // The search button of an item column on the current line.
+  void PesquisaColuna(const std::string& Campo);
+  // F3 in the item grid runs the focused column's search.
+  virtual void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // "Alíq Red." takes a value only for the reduced ICMS situations.
+  void cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(const std::string& Valor);
   // Writes a field of the current line through its rules.
   void EscreveCampo(const std::string& Campo, const std::string& Valor);
 
@@ -164,6 +174,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   void MapeiaItemNFe(const TItemNFeXML& item);
   void MapeiaLinhaCTe(int Indice, const std::string& Descricao, const std::string& Valor);
   void CriaRegrasItens();
+  void CriaPesquisas();
   // The supplier whose register CGC is the issuer's CNPJ (0 when none).
   double FornecedorPorCGC();
   // The first digit of a CFOP as the checks compare it ("0" when empty).

@@ -26,6 +26,10 @@ SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR
    AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
 )sql";
 
+constexpr const char* kSqlUFEmpresa = R"sql(
+SELECT UF FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
 // Several register entries may share a CNPJ: the same one is taken on
 // every import.
 constexpr const char* kSqlEntidadePorCNPJ = R"sql(
@@ -147,6 +151,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::FormShow(TObject* Sender) {
   for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra}) c->SetVisible(nfe);
   grpDocReferenciados->SetVisible(!nfe);
 
+  auto empresa = AbreQuery(kSqlUFEmpresa, {{"CODIGO_EMPRESA", Dados->codEmpresa}});
+  UfEmpresa = empresa->IsEmpty() ? std::string() : empresa->Fields(0)->AsString();
   if (!LeEntidade()) {
     Application().MessageBox("Entidade não cadastrada", "Importação XML", MB_ICONINFORMATION);
     Abort();

@@ -329,6 +329,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
   Coluna(cxGrid5DBTableView1, "CodigoObjetoCusto", "Código");
   Coluna(cxGrid5DBTableView1, "ObjetoCusto", "Objeto Custo");
   Coluna(cxGrid5DBTableView1, "Valor", "Valor");
+  CriaPesquisas();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::PoeDocumento(const std::string& Texto) {

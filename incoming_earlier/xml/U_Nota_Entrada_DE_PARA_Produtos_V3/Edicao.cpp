@@ -308,6 +308,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::RxMemoryDataCofinsParaChange() {
   cofins->Options.Editing = editavel;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(
+    const std::string& Valor) {
+  if (Trim(Valor).empty()) return;
+  const std::string icms = RxMemoryData->FieldByName("IcmsPara")->AsString();
+  if (icms == "020" || icms == "070") return;
+  MessageDlg("Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!",
+             mtError, {mbOK});
+  if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
+  RxMemoryData->FieldByName("ReducaoIcms")->Clear();
+  cxGrid1DBBandedTableView1->SetFocusedColumn(
+      cxGrid1DBBandedTableView1->GetColumnByFieldName("IcmsPara"));
+  Abort();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaRegrasItens() {
   RxMemoryData->OnNewRecord = [this](TDataSet& d) { RxMemoryDataNewRecord(d); };
   TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
@@ -317,6 +331,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaRegrasItens() {
         "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO",
         "ALIQUOTA_RED_ICMS_ST_RETIDO", "IpiPara", "CofinsPara"})
     v->GetColumnByFieldName(campo)->Options.Editing = true;
+  v->GetColumnByFieldName("ReducaoIcms")->Options.Editing = true;
+  v->GetColumnByFieldName("ReducaoIcms")->Properties.OnValidate = [this](TObject*,
+                                                                         const std::string& texto) {
+    cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(texto);
+  };
   // What the clerk types goes through the field's rules; the grid stores
   // it afterwards.
   for (const char* campo : {"ProdutoPara", "UnidadeMaterial", "FatorConversao", "CfopPara",

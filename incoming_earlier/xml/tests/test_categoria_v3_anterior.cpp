@@ -3,6 +3,7 @@
 // follow the category's switches and a CT-e's titles.
 #include <gtest/gtest.h>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "incoming_earlier/xml/tests/ImportacaoXMLAnteriorTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
@@ -267,6 +268,43 @@ TEST_F(CategoriaV3Anterior, ACTesTitlesAreAddedAndRemovedByHand) {
     EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "INSUMOS DO CAMPO");
     f.sbExcluirTitulo->userClick();
     EXPECT_EQ(f.RxMTitulos->RecordCount(), 2);
+  });
+}
+
+// The clerk's typing and searches go through the same rules as the mapping.
+TEST_F(CategoriaV3Anterior, TheClerksCodesAreCheckedInTheGrid) {
+  Mostra(0, Amostra("nfe_400.xml"), [&](TF_Nota_Entrada_DE_PARA_Produtos_V3& f) {
+    DaCategoria(f, "1");
+    auto* v = f.cxGrid1DBBandedTableView1;
+    auto coluna = [v](const char* campo) { return v->GetColumnByFieldName(campo); };
+    ASSERT_TRUE(f.RxMemoryData->Locate("id_item", Variant(1)));
+    const int linha = f.RxMemoryData->RecNo() - 1;
+
+    ui.expectDlg(mtWarning,
+                 "O CFOP informado 1101 está inválido para esta operação! Somente é permitido "
+                 "gravar CFOP de Entrada para utilização Fora do Estado! Por favor, verifique!");
+    v->userTypeCell(linha, coluna("CfopPara"), "1101");
+    EXPECT_EQ(f.RxMemoryData->FieldByName("CfopPara")->AsString(), "2101");
+
+    // A reduction only for the reduced situations.
+    ui.expectDlg(mtError,
+                 "Não é possível informar o % Redução para o ICMS Informado. Por Favor, "
+                 "Verifique!");
+    v->userTypeCell(linha, coluna("ReducaoIcms"), "50");
+    EXPECT_TRUE(f.RxMemoryData->FieldByName("ReducaoIcms")->IsNull());
+    v->userTypeCell(linha, coluna("IcmsPara"), "020");
+    v->userTypeCell(linha, coluna("ReducaoIcms"), "50");
+    EXPECT_DOUBLE_EQ(f.RxMemoryData->FieldByName("ReducaoIcms")->AsFloat(), 50);
+
+    // The unit search converts the quantity by the chosen unit's factor.
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+      ASSERT_TRUE(p.Query->Locate("Código", Variant("CX")));
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    v->userClickCellButton(linha, coluna("UnidadeMaterial"));
+    EXPECT_EQ(f.RxMemoryData->FieldByName("UnidadeMaterial")->AsString(), "CX");
+    EXPECT_DOUBLE_EQ(f.RxMemoryData->FieldByName("QuantidadeConvertida")->AsFloat(), 1000);
+    ui.verifyAllConsumed();
   });
 }
 

@@ -55,6 +55,10 @@ std::string TF_Dados_XML::VersaoNFe(const std::string& Texto) {
   return {};
 }
 
+void TF_Dados_XML::VerificaRetornoErro(const std::string& Retorno) {
+  verificaErroRetorno(Retorno, true);
+}
+
 std::string TF_Dados_XML::CGCEmpresa() {
   Q_CNPJDestinatario->Close();
   Q_CNPJDestinatario->ParamByName("codigo_empresa").SetValue(codEmpresa);
@@ -64,15 +68,14 @@ std::string TF_Dados_XML::CGCEmpresa() {
 }
 
 void TF_Dados_XML::PedeDataECategoria() {
-  MessageDlg(
-      "Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens "
-      "sejam exibidos!",
-      mtInformation, {mbOK});
+  constexpr const char* kInformeDataECategoria =
+      "Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam exibidos!";
+  MessageDlg(kInformeDataECategoria, mtInformation, {mbOK});
 }
 
 void TF_Dados_XML::importaNFe(const std::string& chave) {
   std::string texto = BaixaNFe(chave);
-  verificaErroRetorno(texto, true);
+  VerificaRetornoErro(texto);
   const std::string versao = VersaoNFe(texto);
   if (versao != "2.00" && versao != "3.10" && versao != "4.00")
     Recusa(

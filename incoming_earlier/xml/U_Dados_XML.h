@@ -29,6 +29,8 @@ class TF_Dados_XML : public TF_Dados_XML_Novo {
   // "2.0") occurs anywhere in it, else "4.00", else "3.10" by the same
   // search; empty when none occurs.
   static std::string VersaoNFe(const std::string& Texto);
+  // Raises the manager's error answer, its marker found in any letter case.
+  void VerificaRetornoErro(const std::string& Retorno);
 
  protected:
   void inicializaDePara(const std::string& texto, const std::string& sEspecie) override;

@@ -39,7 +39,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   TLabel *L_Documento{}, *L_Remetente{}, *L_Valor{}, *lblCategoria{}, *Label2{};
   TcxDateEdit *edt_DataEmi{}, *edt_Data{};
   TEdit* edt_CategoriaEntrada{};
-  TSpeedButton* b_Pesquisa{};
+  TSpeedButton *b_Pesquisa{}, *btnPreview{};
   TMemo* Memo_OrdemCompra{};
   TGroupBox* grpDocReferenciados{};
   TPanel* pTituloPagar{};
@@ -122,6 +122,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   void RxMemoryDataNewRecord(TDataSet& DataSet);
   void RxMemoryDataProdutoParaValidate(const std::string& Valor);
   void rxmDataProdutoChange();
+  void RxMemoryDataProdutoParaChange();
+  // Every line with a target material reads its material again.
+  void AtualizaItensMapeados();
+  void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(const std::string& Valor);
   void RxMemoryDataUnidadeMaterialValidate(const std::string& Unidade);
   void RxMemoryDataFatorConversaoChange();
   void RxMemoryDataCfopParaValidate(const std::string& Valor);
@@ -137,12 +141,28 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   std::string PesquisaCodigo(int Tipo);
   // The search button of an item column on the current line.
   void PesquisaColuna(const std::string& Campo);
+  // The search buttons of the material, CFOP, ICMS, IPI and PIS/COFINS
+  // PARA columns, of the warehouse and of the receiving unit.
+  virtual void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject* Sender);
+  virtual void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(TObject* Sender);
+  virtual void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(TObject* Sender);
+  virtual void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(TObject* Sender);
+  virtual void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(TObject* Sender);
+  virtual void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender);
+  virtual void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender);
   // F3 in the item grid runs the focused column's search.
   virtual void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   // "Alíq Red." takes a value only for the reduced ICMS situations.
   void cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(const std::string& Valor);
   // Writes a field of the current line through its rules.
   void EscreveCampo(const std::string& Campo, const std::string& Valor);
+
+  // "&DANFE": the NF-e's printable document from the company's document
+  // manager, by the key typed in the dialog.
+  virtual void btnPreviewClick(TObject* Sender);
+  // "&Imprimir Divergencias" (hidden): the company's import divergences of
+  // the day.
+  void B_NovoClick(TObject* Sender) override;
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -175,6 +195,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   void MapeiaLinhaCTe(int Indice, const std::string& Descricao, const std::string& Valor);
   void CriaRegrasItens();
   void CriaPesquisas();
+  // The material's name, units, factor, warehouse and direct application
+  // into the current line; the document unit upper-cased or as stored.
+  void PreencheMaterial(bool UnidadeMaiuscula);
   // The supplier whose register CGC is the issuer's CNPJ (0 when none).
   double FornecedorPorCGC();
   // The first digit of a CFOP as the checks compare it ("0" when empty).

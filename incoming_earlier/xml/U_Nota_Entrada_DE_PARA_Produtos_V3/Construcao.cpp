@@ -1,10 +1,14 @@
 // The form's memory tables, grids and the datasets its load reads.
 #include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
+#include "incoming/DanfeImportacaoXML.h"
+#include "incoming/RotinasImportacaoXML.h"
 #include "incoming_earlier/xml/U_Dados_XML.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 
 namespace vorta {
 
@@ -272,6 +276,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
   Label2 = Rotulo(this, "Label2", cabecalho, "Ordem Compra");
   Memo_OrdemCompra = make<TMemo>(this, "Memo_OrdemCompra", cabecalho);
   Memo_OrdemCompra->ReadOnly = true;
+  btnPreview = Botao(this, "btnPreview", cabecalho, "&DANFE");
+  btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
   Rotulo(this, "lblAgrupar", cabecalho,
          "*Agrupar Qtde: Não somar a quantidade ao fazer a importação");
 
@@ -336,6 +342,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::PoeDocumento(const std::string& Texto)
   XMLDocument1->Clear();
   TextoDocumento = Texto;
   XMLDocument1->SetText(Texto);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::btnPreviewClick(TObject*) {
+  VisualizaDanfeXML(ValorOuZero(Dados->codEmpresa), Trim(Dados->edt_ChaveAcesso->Text()));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::B_NovoClick(TObject*) {
+  ImprimeDivergenciasXML(ValorOuZero(Dados->codEmpresa));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::FormCreate(TObject* Sender) {

@@ -140,13 +140,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::RxMemoryDataProdutoParaValidate(
       ->SetValue(Variant(q->IsEmpty() ? 0 : q->Fields(0)->AsInteger()));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3::rxmDataProdutoChange() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::rxmDataProdutoChange() { PreencheMaterial(true); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::RxMemoryDataProdutoParaChange() {
+  rxmDataProdutoChange();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::PreencheMaterial(bool UnidadeMaiuscula) {
   TMemTable* r = RxMemoryData;
   const std::string codigo = Trim(r->FieldByName("ProdutoPara")->AsString());
   if (codigo.empty()) return;
-  const double material = StrToFloatDef(codigo, -1);
-  auto m = MaterialMapeadoXML(material, UpperCase(r->FieldByName("UnidadeMedida")->AsString()),
-                              ValorOuZero(Dados->codEmpresa));
+  const std::string unidade = r->FieldByName("UnidadeMedida")->AsString();
+  auto m =
+      MaterialMapeadoXML(StrToFloatDef(codigo, -1), UnidadeMaiuscula ? UpperCase(unidade) : unidade,
+                         ValorOuZero(Dados->codEmpresa));
   if (m->IsEmpty()) {
     Application().MessageBox("Material não existe ou está bloqueado!", "Material",
                              MB_ICONINFORMATION);
@@ -169,7 +176,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::rxmDataProdutoChange() {
   r->FieldByName("AplicacaoDireta")
       ->SetValue(Variant(m->FieldByName("APLICACAO_DIRETA")->AsInteger()));
   r->Post();
-  AtualizaFatorConversao(codigo, r->FieldByName("UnidadeMedida")->AsString());
+  AtualizaFatorConversao(codigo, unidade);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::AtualizaItensMapeados() {
+  TMemTable* r = RxMemoryData;
+  if (r->IsEmpty() || Trim(r->FieldByName("ProdutoPara")->AsString()).empty()) return;
+  if (r->State() != dsBrowse) r->Post();
+  const int atual = r->RecNo();
+  for (r->First(); !r->Eof(); r->Next())
+    if (!Trim(r->FieldByName("ProdutoPara")->AsString()).empty()) {
+      PreencheMaterial(false);
+      if (r->State() != dsBrowse) r->Post();
+    }
+  r->SetRecNo(atual);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(
+    const std::string& Valor) {
+  if (!Trim(Valor).empty()) AtualizaItensMapeados();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::RxMemoryDataUnidadeMaterialValidate(
@@ -323,6 +348,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1ReducaoIcmsPr
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaRegrasItens() {
+  // A material confirmed in the cell refreshes every mapped line first.
+  cxGrid1DBBandedTableView1->GetColumnByFieldName("ProdutoPara")->Properties.OnValidate =
+      [this](TObject*, const std::string& texto) {
+        cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(texto);
+        EscreveCampo("ProdutoPara", texto);
+      };
   RxMemoryData->OnNewRecord = [this](TDataSet& d) { RxMemoryDataNewRecord(d); };
   TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
   for (const char* campo :

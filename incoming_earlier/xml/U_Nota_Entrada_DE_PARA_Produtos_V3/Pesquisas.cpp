@@ -73,10 +73,56 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1EditKeyDown(T
   PesquisaColuna(campo);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1Column2PropertiesButtonClick(
+    TObject*) {
+  PesquisaColuna("ProdutoPara");
+}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1Column8PropertiesButtonClick(
+    TObject*) {
+  PesquisaColuna("CfopPara");
+}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1Column10PropertiesButtonClick(
+    TObject*) {
+  PesquisaColuna("IcmsPara");
+}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1Column12PropertiesButtonClick(
+    TObject*) {
+  PesquisaColuna("IpiPara");
+}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1Column14PropertiesButtonClick(
+    TObject*) {
+  PesquisaColuna("CofinsPara");
+}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::
+    cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject*) {
+  PesquisaColuna("CodigoAlmoxarifado");
+}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::
+    cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject*) {
+  PesquisaColuna("UnidadeMaterial");
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaPesquisas() {
-  for (auto [campo, tipo] : kPesquisasColunas)
+  using Botao = void (TF_Nota_Entrada_DE_PARA_Produtos_V3::*)(TObject*);
+  const std::pair<const char*, Botao> botoes[] = {
+      {"ProdutoPara",
+       &TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1Column2PropertiesButtonClick},
+      {"CfopPara",
+       &TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1Column8PropertiesButtonClick},
+      {"IcmsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3::
+                       cxGrid1DBBandedTableView1Column10PropertiesButtonClick},
+      {"IpiPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3::
+                      cxGrid1DBBandedTableView1Column12PropertiesButtonClick},
+      {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3::
+                         cxGrid1DBBandedTableView1Column14PropertiesButtonClick},
+      {"CodigoAlmoxarifado", &TF_Nota_Entrada_DE_PARA_Produtos_V3::
+                                 cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick},
+      {"UnidadeMaterial", &TF_Nota_Entrada_DE_PARA_Produtos_V3::
+                              cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick},
+  };
+  for (auto [campo, botao] : botoes)
     cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Properties.OnButtonClick =
-        [this, campo = std::string(campo)](TObject*, int) { PesquisaColuna(campo); };
+        [this, botao](TObject* s, int) { (this->*botao)(s); };
   cxGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
     cxGrid1DBBandedTableView1EditKeyDown(s, k, sh);
   };

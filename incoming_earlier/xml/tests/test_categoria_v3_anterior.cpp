@@ -296,6 +296,15 @@ TEST_F(CategoriaV3Anterior, TheClerksCodesAreCheckedInTheGrid) {
     v->userTypeCell(linha, coluna("ReducaoIcms"), "50");
     EXPECT_DOUBLE_EQ(f.RxMemoryData->FieldByName("ReducaoIcms")->AsFloat(), 50);
 
+    // A material typed on the other line reads it, and every mapped line
+    // again.
+    ASSERT_TRUE(f.RxMemoryData->Locate("id_item", Variant(2)));
+    v->userTypeCell(f.RxMemoryData->RecNo() - 1, coluna("ProdutoPara"), "901");
+    EXPECT_EQ(f.RxMemoryData->FieldByName("DescricaoProdutoPara")->AsString(),
+              "FRETE SOBRE COMPRAS");
+    EXPECT_EQ(f.RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger(), 1);
+    ASSERT_TRUE(f.RxMemoryData->Locate("id_item", Variant(1)));
+
     // The unit search converts the quantity by the chosen unit's factor.
     ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
       ASSERT_TRUE(p.Query->Locate("Código", Variant("CX")));

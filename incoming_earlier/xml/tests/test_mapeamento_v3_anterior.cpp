@@ -6,6 +6,8 @@
 #include "incoming_earlier/xml/tests/ImportacaoXMLAnteriorTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/os/Files.h"
+#include "platform/os/Shell.h"
 
 namespace vorta {
 namespace {
@@ -127,6 +129,29 @@ TEST_F(MapeamentoV3Anterior, TheCarriersRulesMakeTheInstalmentTitles) {
       EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "TRANSPORTES RAPIDO OESTE");
     });
   }
+}
+
+// "&DANFE" shows for an NF-e: the manager's printable document of the key
+// the clerk typed, opened from the temporary folder.
+TEST_F(MapeamentoV3Anterior, TheDANFEOfTheTypedKeyOpens) {
+  edoc::ManagerEdocStandIn::Documento doc;
+  doc.Tipo = "nfe";
+  doc.Chave = kChave400;
+  doc.Situacao = "AUTORIZADA";
+  manager.Guarda(doc);
+  dialogo->edt_ChaveAcesso->SetText(kChave400);
+  Mostra(0, Amostra("nfe_400.xml"), [&](TF_Nota_Entrada_DE_PARA_Produtos_V3& f) {
+    ASSERT_TRUE(f.btnPreview->Visible());
+    ShellRecorder abridor;
+    Shell::SetRunner(&abridor);
+    f.btnPreview->userClick();
+    Shell::SetRunner(nullptr);
+    const std::string arquivo = Folders::TempFolder() + kChave400 + ".pdf";
+    EXPECT_EQ(ReadFileText(arquivo).substr(0, 5), "%PDF-");
+    ASSERT_EQ(abridor.Calls.size(), 1u);
+    EXPECT_EQ(abridor.Calls[0].back(), arquivo);
+    DeleteFile(arquivo);
+  });
 }
 
 TEST_F(MapeamentoV3Anterior, AnUnregisteredIssuerStopsTheShow) {

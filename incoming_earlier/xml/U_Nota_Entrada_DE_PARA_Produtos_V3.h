@@ -12,6 +12,7 @@
 // referenced documents; everything stays in the memory tables until the
 // note is written.
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid5.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
@@ -41,6 +42,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   TEdit* edt_CategoriaEntrada{};
   TSpeedButton *b_Pesquisa{}, *btnPreview{};
   TMemo* Memo_OrdemCompra{};
+  TSpeedButton *B_OrdemCompra{}, *B_LimpaOC{};
   TGroupBox* grpDocReferenciados{};
   TPanel* pTituloPagar{};
 
@@ -115,6 +117,17 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   void DefineRegraCFOP();
   // Refuses a target CFOP of the wrong direction for the current line.
   void ValidaDirecaoCFOP();
+
+  // ---- purchase orders (Ordens.cpp)
+  int ordemCompraDireta = 0;  // the first listed order is a direct one
+  virtual void B_OrdemCompraClick(TObject* Sender);
+  virtual void B_LimpaOCClick(TObject* Sender);
+  // The orders the supplier quoted join the list, each once.
+  void ConsolidaOrdensCompra();
+  // The document number of an order quoted as "year/number" (or
+  // "year-number"); empty when there is none.
+  std::string BuscaNumeroOrdem(const std::string& Texto);
+  void verificaOrdemCompraDireta();
 
   // ---- rules of the item fields, for the clerk's typing and the mapping
   // alike (Edicao.cpp). A validation sees the new value and refuses it by
@@ -195,6 +208,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   void MapeiaLinhaCTe(int Indice, const std::string& Descricao, const std::string& Valor);
   void CriaRegrasItens();
   void CriaPesquisas();
+  std::vector<std::string> OrdensListadas() const;
   // The material's name, units, factor, warehouse and direct application
   // into the current line; the document unit upper-cased or as stored.
   void PreencheMaterial(bool UnidadeMaiuscula);

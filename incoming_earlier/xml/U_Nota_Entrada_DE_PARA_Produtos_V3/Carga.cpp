@@ -148,7 +148,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::FormShow(TObject* Sender) {
   RxMemoryOrdemCompra->EmptyTable();
 
   LeCabecalho();
-  for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, btnPreview})
+  for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra,
+                                                      B_LimpaOC, btnPreview})
     c->SetVisible(nfe);
   grpDocReferenciados->SetVisible(!nfe);
 

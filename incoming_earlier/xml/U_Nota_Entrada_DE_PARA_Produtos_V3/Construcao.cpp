@@ -276,6 +276,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
   Label2 = Rotulo(this, "Label2", cabecalho, "Ordem Compra");
   Memo_OrdemCompra = make<TMemo>(this, "Memo_OrdemCompra", cabecalho);
   Memo_OrdemCompra->ReadOnly = true;
+  B_OrdemCompra = Botao(this, "B_OrdemCompra", cabecalho, "", "Ordem de Compra");
+  B_OrdemCompra->OnClick = [this](TObject* s) { B_OrdemCompraClick(s); };
+  B_LimpaOC = Botao(this, "B_LimpaOC", cabecalho, "", "Limpar");
+  B_LimpaOC->OnClick = [this](TObject* s) { B_LimpaOCClick(s); };
   btnPreview = Botao(this, "btnPreview", cabecalho, "&DANFE");
   btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
   Rotulo(this, "lblAgrupar", cabecalho,

@@ -6,6 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNumeros.h"
 #include "incoming/MapeamentoItensXML.h"
+#include "incoming/RotinasImportacaoXML.h"
 #include "incoming_earlier/xml/U_Dados_XML.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "platform/core/Exceptions.h"
@@ -170,11 +171,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::PreencheMaterial(bool UnidadeMaiuscula
   EscreveCampo("UnidadeMaterial", conversao.empty() ? principal : conversao);
   const std::string recebida = r->FieldByName("UnidadeMaterial")->AsString();
   if (!recebida.empty()) AtualizaFatorConversao(codigo, recebida);
+  // The listed orders say how the item is applied and where it enters;
+  // without orders the material says it.
+  verificaOrdemCompraDireta();
+  TOrigemMaterialXML origem{m->FieldByName("APLICACAO_DIRETA")->AsInteger(),
+                            ValorOuZero(m->FieldByName("CODIGO_ALMOXARIFADO")->Value())};
+  if (!OrdensListadas().empty())
+    origem = OrigemPelasOrdensXML(StrToFloatDef(codigo, -1), ValorOuZero(Dados->codEmpresa),
+                                  ordemCompraDireta == 1);
   if (r->State() == dsBrowse) r->Edit();
-  r->FieldByName("CodigoAlmoxarifado")
-      ->SetValue(Variant(ValorOuZero(m->FieldByName("CODIGO_ALMOXARIFADO")->Value())));
-  r->FieldByName("AplicacaoDireta")
-      ->SetValue(Variant(m->FieldByName("APLICACAO_DIRETA")->AsInteger()));
+  r->FieldByName("CodigoAlmoxarifado")->SetValue(Variant(origem.Almoxarifado));
+  r->FieldByName("AplicacaoDireta")->SetValue(Variant(origem.AplicacaoDireta));
   r->Post();
   AtualizaFatorConversao(codigo, unidade);
 }

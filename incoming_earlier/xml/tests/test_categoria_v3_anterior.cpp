@@ -77,9 +77,15 @@ class CategoriaV3Anterior : public ImportacaoXMLAnteriorTest {
 };
 
 TEST_F(CategoriaV3Anterior, TheFirstCategoryMapsTheNFeItemsOnce) {
+  // The order the supplier quoted, and one the clerk listed already.
+  db.exec(
+      "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_EMPRESA, "
+      "NUMERO_ORDEM) VALUES (317, 2026, 1, '2026/317')");
   Mostra(0, Amostra("nfe_400.xml"), [&](TF_Nota_Entrada_DE_PARA_Produtos_V3& f) {
     EXPECT_TRUE(f.RxMemoryData->IsEmpty());
+    f.Memo_OrdemCompra->Lines.Add("2026/100");
     DaCategoria(f, "1");
+    EXPECT_EQ(f.Memo_OrdemCompra->Text(), "2026/100\r\n2026/317");
     EXPECT_EQ(f.lblCategoria->Caption, "COMPRA DE MATERIAL");
     ASSERT_EQ(f.RxMemoryData->RecordCount(), 2);
 

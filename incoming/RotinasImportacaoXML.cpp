@@ -284,6 +284,22 @@ SELECT U.CODIGO_UNIDADE_MEDIDA "Código", U.DESCRICAO "Descrição"
 
 // Issued storage remittances to the supplier's own entity that carry the
 // row's material.
+constexpr const char* kSqlNotaRemessa = R"sql(
+SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C,
+       VORTA_MAT.FORNECEDOR F, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
+ WHERE N.NOTA_SAIDA = :NOTA_SAIDA
+   AND N.SITUACAO = 'I'
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.REMESSA_ARMAZENAGEM = 1
+   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND C.ID_ENTIDADE = F.ID_ENTIDADE
+   AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
 constexpr const char* kSqlNotasRemessa = R"sql(
 SELECT N.NOTA_SAIDA "Nota Saída", N.DATA_SAIDA "Data Saída"
   FROM VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C, VORTA_MAT.NOTA_SAIDA N,
@@ -473,6 +489,13 @@ std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto)
       return AbrePesquisaXML(kSqlNotasRemessa);
   }
   return {};
+}
+
+Variant SequencialNotaRemessaXML(const Variant& Nota, double Fornecedor, double Material) {
+  auto q = AbreQuery(kSqlNotaRemessa, {{"NOTA_SAIDA", Nota},
+                                       {"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                                       {"CODIGO_MATERIAL", Variant(Material)}});
+  return q->Fields(0)->Value();
 }
 
 std::string PesquisaOrdensCompraXML(const std::string& CnpjEmitente, const Variant& Entrada,

@@ -71,6 +71,11 @@ void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada);
 // the company's imported documents, previewed on the screen.
 void ImprimeDivergenciasXML(double Empresa);
 
+// The outgoing note of that number that is an issued storage remittance
+// to the supplier's entity carrying the material (its SEQUENCIAL_NOTA_SAIDA);
+// Null when there is none.
+Variant SequencialNotaRemessaXML(const Variant& Nota, double Fornecedor, double Material);
+
 // The supplier's pending orders (those of the issuer's CNPJ family), valued
 // by their index on the entry date, offered in the shared search; the
 // picked order's year "/" number, or the empty text.

@@ -118,6 +118,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   // Refuses a target CFOP of the wrong direction for the current line.
   void ValidaDirecaoCFOP();
 
+  // ---- remittance notes (Remessa.cpp)
+  virtual void cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(TObject* Sender);
+  // The remittance note written into the current line must be an issued
+  // storage remittance to the supplier carrying the line's material.
+  void RxMemoryDataNotaRemessaValidate(const std::string& Valor);
+  // The "Nota Remessa" column shows while the category asks for it.
+  void ExibeColunaNotaRemessa();
+
   // ---- purchase orders (Ordens.cpp)
   int ordemCompraDireta = 0;  // the first listed order is a direct one
   virtual void B_OrdemCompraClick(TObject* Sender);

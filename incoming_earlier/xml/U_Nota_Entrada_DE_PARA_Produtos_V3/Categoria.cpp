@@ -113,8 +113,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
     }
     geraTitulosAutomaticos();
   }
-  cxGrid1DBBandedTableView1->GetColumnByFieldName("NotaRemessa")->Visible =
-      vRealizaApontamentoRetornoNotaRemessa == 1;
+  ExibeColunaNotaRemessa();
 
   if (RxMemoryData->IsEmpty()) return;
   auto icms =

@@ -102,6 +102,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::EscreveCampo(const std::string& Campo,
   try {
     if (Campo == "ProdutoPara") {
       if (!Trim(Valor).empty()) RxMemoryDataProdutoParaValidate(Valor);
+    } else if (Campo == "NotaRemessa") {
+      RxMemoryDataNotaRemessaValidate(Valor);
     } else if (Campo == "UnidadeMaterial") {
       RxMemoryDataUnidadeMaterialValidate(Valor);
     } else if (Confere && Campo == "CfopPara") {
@@ -364,10 +366,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaRegrasItens() {
   RxMemoryData->OnNewRecord = [this](TDataSet& d) { RxMemoryDataNewRecord(d); };
   TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
   for (const char* campo :
-       {"UnidadeMedida", "ProdutoPara", "UnidadeMaterial", "QtdeCxPc", "FatorConversao",
-        "CodigoAlmoxarifado", "AgruparMaterial", "CfopPara", "IcmsPara", "FORMATO_ICMS_ST_RETIDO",
-        "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO",
-        "ALIQUOTA_RED_ICMS_ST_RETIDO", "IpiPara", "CofinsPara"})
+       {"UnidadeMedida", "ProdutoPara", "NotaRemessa", "UnidadeMaterial", "QtdeCxPc",
+        "FatorConversao", "CodigoAlmoxarifado", "AgruparMaterial", "CfopPara", "IcmsPara",
+        "FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+        "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "IpiPara", "CofinsPara"})
     v->GetColumnByFieldName(campo)->Options.Editing = true;
   v->GetColumnByFieldName("ReducaoIcms")->Options.Editing = true;
   v->GetColumnByFieldName("ReducaoIcms")->Properties.OnValidate = [this](TObject*,
@@ -376,7 +378,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaRegrasItens() {
   };
   // What the clerk types goes through the field's rules; the grid stores
   // it afterwards.
-  for (const char* campo : {"ProdutoPara", "UnidadeMaterial", "FatorConversao", "CfopPara",
+  for (const char* campo : {"NotaRemessa", "UnidadeMaterial", "FatorConversao", "CfopPara",
                             "IcmsPara", "IpiPara", "CofinsPara"}) {
     TcxGridDBColumn* c = v->GetColumnByFieldName(campo);
     c->Properties.OnValidate = [this, campo = std::string(campo)](TObject*,

@@ -119,6 +119,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaPesquisas() {
                                  cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick},
       {"UnidadeMaterial", &TF_Nota_Entrada_DE_PARA_Produtos_V3::
                               cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick},
+      {"NotaRemessa", &TF_Nota_Entrada_DE_PARA_Produtos_V3::
+                          cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick},
   };
   for (auto [campo, botao] : botoes)
     cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Properties.OnButtonClick =

@@ -309,7 +309,10 @@ TEST_F(CategoriaV3Anterior, TheClerksCodesAreCheckedInTheGrid) {
     EXPECT_EQ(f.RxMemoryData->FieldByName("DescricaoProdutoPara")->AsString(),
               "FRETE SOBRE COMPRAS");
     EXPECT_EQ(f.RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger(), 1);
+    db.exec("UPDATE VORTA_MAT.MATERIAL SET NOME = 'CAIXA 60X40' WHERE CODIGO_MATERIAL = 900");
+    v->userTypeCell(f.RxMemoryData->RecNo() - 1, coluna("ProdutoPara"), "901");
     ASSERT_TRUE(f.RxMemoryData->Locate("id_item", Variant(1)));
+    EXPECT_EQ(f.RxMemoryData->FieldByName("DescricaoProdutoPara")->AsString(), "CAIXA 60X40");
 
     // The unit search converts the quantity by the chosen unit's factor.
     ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
@@ -319,6 +322,39 @@ TEST_F(CategoriaV3Anterior, TheClerksCodesAreCheckedInTheGrid) {
     v->userClickCellButton(linha, coluna("UnidadeMaterial"));
     EXPECT_EQ(f.RxMemoryData->FieldByName("UnidadeMaterial")->AsString(), "CX");
     EXPECT_DOUBLE_EQ(f.RxMemoryData->FieldByName("QuantidadeConvertida")->AsFloat(), 1000);
+    ui.verifyAllConsumed();
+  });
+}
+
+// A category that records remittance returns shows the column; the note
+// named must be a storage remittance to the supplier with the material.
+TEST_F(CategoriaV3Anterior, TheRemittanceNoteIsCheckedAgainstTheSupplierAndMaterial) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1 WHERE "
+           "SEQUENCIAL_CATEGORIA_ENTRADA = 1",
+           "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE) VALUES (61, 300)",
+           "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, "
+           "REMESSA_ARMAZENAGEM) VALUES (40, 1)",
+           "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, "
+           "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (800, 5150, 'I', 61, 40)",
+           "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (80, 900)",
+           "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+           "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (1, 800, 80)",
+       })
+    db.exec(sql);
+  Mostra(0, Amostra("nfe_400.xml"), [&](TF_Nota_Entrada_DE_PARA_Produtos_V3& f) {
+    DaCategoria(f, "1");
+    auto* v = f.cxGrid1DBBandedTableView1;
+    TcxGridDBColumn* remessa = v->GetColumnByFieldName("NotaRemessa");
+    EXPECT_TRUE(remessa->Visible);
+    ASSERT_TRUE(f.RxMemoryData->Locate("id_item", Variant(1)));
+    const int linha = f.RxMemoryData->RecNo() - 1;
+    v->userTypeCell(linha, remessa, "5150");
+    EXPECT_EQ(f.RxMemoryData->FieldByName("SequencialNotaSaida")->AsInteger(), 800);
+    ui.expectBox("Nota Remessa inválido ou não localizada.").withCaption("Nota Remessa");
+    v->userTypeCell(linha, remessa, "5151");
+    EXPECT_EQ(f.RxMemoryData->FieldByName("NotaRemessa")->AsInteger(), 5150);
+    EXPECT_TRUE(f.RxMemoryData->FieldByName("SequencialNotaSaida")->IsNull());
     ui.verifyAllConsumed();
   });
 }

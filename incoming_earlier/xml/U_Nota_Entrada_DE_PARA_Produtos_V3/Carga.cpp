@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
+#include "incoming/CargaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/xml/ImpostosDocumentoXML.h"
 #include "incoming_earlier/xml/U_Dados_XML.h"
@@ -183,46 +184,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::FormShow(TObject* Sender) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::LeCabecalho() {
   if (TipoDocumento == "NFe") {
-    const TNFeXML& n = DocXML;
-    ChaveAcessoNFe = n.Id;
-    DataEmissao = DataTextoXML(n.ide.dhEmi);
-    NumeroNota = n.ide.nNF;
-    Serie = n.ide.serie;
-    Especie = n.ide.mod;
-    DespesasAcessorias = n.ICMSTot.vOutro;
-    ValorTotal = n.ICMSTot.vNF;
-    Descontos = n.ICMSTot.vDesc;
-    TotalProdutos = n.ICMSTot.vProd;
-    ValorIPINota = n.ICMSTot.vIPI;
-    ValorFrete = n.ICMSTot.vFrete;
-    SubstituicaoICMS = n.ICMSTot.vST;
-    // The weights and kind are those of the last volume.
-    PesoBruto = EspVol = PesoLiquido = "";
-    for (const TVolumeXML& v : n.transp.vol) {
-      PesoBruto = v.pesoB;
-      EspVol = v.esp;
-      PesoLiquido = v.pesoL;
-    }
-    PlacaTransporte = n.transp.placa;
-    UFTransportadora = n.transp.transporta.UF;
+    PoeCabecalhoDocumentoXML(*this, CabecalhoDocumentoXML(DocXML));
     return;
   }
-  const TCTeXML& c = DocXMLCTe;
-  ChaveAcessoNFe = c.ChaveAcesso();
-  DataEmissao = DataTextoXML(c.ide.dhEmi);
-  NumeroNota = c.ide.nCT;
-  Serie = c.ide.serie;
-  Especie = "57";
-  DespesasAcessorias = Descontos = TotalProdutos = ValorIPINota = ValorFrete = SubstituicaoICMS =
-      ValorIPI = "0";
-  ValorTotal = valorServico = c.vTPrest;
-  cMunicipioOrigem = c.ide.cMunIni;
-  cMunicipioDestino = c.ide.cMunFim;
-  UFIni = c.ide.UFIni;
-  UFFim = c.ide.UFFim;
-  PesoBruto = EspVol = PesoLiquido = "0";
-  PlacaTransporte.clear();
-  UFTransportadora.clear();
+  PoeCabecalhoDocumentoXML(*this, CabecalhoDocumentoXML(DocXMLCTe));
+  ValorIPI = "0";
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3::LeEntidade() {

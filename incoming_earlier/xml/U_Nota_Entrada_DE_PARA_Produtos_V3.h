@@ -118,6 +118,22 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   // Refuses a target CFOP of the wrong direction for the current line.
   void ValidaDirecaoCFOP();
 
+  // ---- cost distribution (Distribuicao.cpp)
+  TGroupBox* GBDistribuicao{};  // "Distribuição Financeira"
+  TButton *BIncluirDistribuicao{}, *BExcluirDistribuicao{};
+  // The current item's rows, shown while it is a direct application.
+  virtual void RxMemoryDataAfterScroll(TDataSet& DataSet);
+  // The material's rows from the listed orders' requisitions, unless it
+  // has rows already.
+  void GeraDistribuicaoMaterial(const std::string& Material);
+  virtual void BIncluirDistribuicaoClick(TObject* Sender);
+  virtual void BExcluirDistribuicaoClick(TObject* Sender);
+  virtual void cxGrid5DBCodigoContaContabilPropertiesButtonClick(TObject* Sender);
+  virtual void cxGrid5DBCodObjetoCustoPropertiesButtonClick(TObject* Sender);
+  virtual void RxMDistribuicaoCustoCodigoContaContabilChange();
+  virtual void RxMDistribuicaoCustoCodigoObjetoCustoChange();
+  virtual void RxMDistribuicaoCustoBeforePost(TDataSet& DataSet);
+
   // ---- remittance notes (Remessa.cpp)
   virtual void cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(TObject* Sender);
   // The remittance note written into the current line must be an issued
@@ -216,6 +232,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   void MapeiaLinhaCTe(int Indice, const std::string& Descricao, const std::string& Valor);
   void CriaRegrasItens();
   void CriaPesquisas();
+  void CriaDistribuicao(TGroupBox* Grupo);
+  // The description of a commitment or cost object; an unknown one is
+  // refused with its message.
+  std::string DescricaoContaContabil(const std::string& Codigo);
+  std::string DescricaoObjetoCusto(const std::string& Codigo);
   std::vector<std::string> OrdensListadas() const;
   // The material's name, units, factor, warehouse and direct application
   // into the current line; the document unit upper-cased or as stored.

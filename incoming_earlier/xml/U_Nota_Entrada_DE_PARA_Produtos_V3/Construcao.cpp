@@ -335,7 +335,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
   Coluna(cxGrid3DBTableView1, "serie", "Série");
   Coluna(cxGrid3DBTableView1, "chaveacesso", "Chave Acesso");
 
-  TGroupBox* distribuicao = Grupo(this, "grpDistribuicao", this, "Distribuição Financeira");
+  TGroupBox* distribuicao = Grupo(this, "GBDistribuicao", this, "Distribuição Financeira");
   DS_RxMDistribuicaoCusto =
       FonteMapeamentoXML(this, "DS_RxMDistribuicaoCusto", RxMDistribuicaoCusto);
   cxGrid5DBTableView1 = Grade(this, "cxGrid5", distribuicao, DS_RxMDistribuicaoCusto, &cxGrid5);
@@ -344,6 +344,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
   Coluna(cxGrid5DBTableView1, "CodigoObjetoCusto", "Código");
   Coluna(cxGrid5DBTableView1, "ObjetoCusto", "Objeto Custo");
   Coluna(cxGrid5DBTableView1, "Valor", "Valor");
+  CriaDistribuicao(distribuicao);
   CriaPesquisas();
 }
 

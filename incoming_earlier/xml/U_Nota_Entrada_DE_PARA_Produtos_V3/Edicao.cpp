@@ -197,6 +197,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::AtualizaItensMapeados() {
     if (!Trim(r->FieldByName("ProdutoPara")->AsString()).empty()) {
       PreencheMaterial(false);
       if (r->State() != dsBrowse) r->Post();
+      if (r->FieldByName("AplicacaoDireta")->AsInteger() == 1 && !RxMemoryOrdemCompra->IsEmpty())
+        GeraDistribuicaoMaterial(r->FieldByName("ProdutoPara")->AsString());
     }
   r->SetRecNo(atual);
 }

@@ -55,6 +55,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::PesquisaColuna(const std::string& Camp
       AtualizaFatorConversao(r->FieldByName("ProdutoPara")->AsString(), escolha);
     // The warehouse waits in the line for the clerk's next cell.
     if (Campo != "CodigoAlmoxarifado" && r->State() != dsBrowse) r->Post();
+    if (Campo == "ProdutoPara" && r->FieldByName("AplicacaoDireta")->AsInteger() == 1 &&
+        !RxMemoryOrdemCompra->IsEmpty())
+      GeraDistribuicaoMaterial(escolha);
     return;
   }
 }

@@ -359,5 +359,56 @@ TEST_F(CategoriaV3Anterior, TheRemittanceNoteIsCheckedAgainstTheSupplierAndMater
   });
 }
 
+// A directly applied material of a quoted order is shared over the
+// commitments its requisitions were bought for; the clerk's rows need a
+// value once they name a commitment.
+TEST_F(CategoriaV3Anterior, AQuotedOrdersRequisitionsShareADirectApplication) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, "
+           "CODIGO_MATERIAL_FORNECEDOR) VALUES (901, 7, 'ETQ-0007')",
+           "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+           "FATOR_CONVERSAO) VALUES (901, 'RL', 1)",
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, NUMERO_ORDEM) VALUES (317, 2026, 1, '2026/317')",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+           "ANO_ORDEM_COMPRA, CODIGO_MATERIAL, VALOR_TOTAL) VALUES (1, 317, 2026, 901, 300), "
+           "(2, 317, 2026, 901, 100)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, "
+           "TIPO, CODIGO_EMPENHO) VALUES (1, 1, 2, 10), (2, 2, 2, 11)",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (10, 'MANUTENCAO'), "
+           "(11, 'LIMPEZA')",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, "
+           "CODIGO_EMPRESA) VALUES (1010, 10, 'MANUTENCAO GERAL', 1), (1011, 11, 'LIMPEZA', 1)",
+       })
+    db.exec(sql);
+  Mostra(0, Amostra("nfe_400.xml"), [&](TF_Nota_Entrada_DE_PARA_Produtos_V3& f) {
+    DaCategoria(f, "1");
+    ASSERT_TRUE(f.RxMemoryData->Locate("id_item", Variant(2)));
+    EXPECT_EQ(f.RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger(), 1);
+    EXPECT_TRUE(f.GBDistribuicao->Visible());
+    TMemTable* d = f.RxMDistribuicaoCusto;
+    ASSERT_EQ(d->RecordCount(), 2);
+    d->First();
+    EXPECT_EQ(d->FieldByName("CodigoContaContabil")->AsFloat(), 10);
+    EXPECT_EQ(d->FieldByName("ContaContabil")->AsString(), "MANUTENCAO");
+    EXPECT_DOUBLE_EQ(d->FieldByName("Valor")->AsFloat(), 675);
+    d->Next();
+    EXPECT_DOUBLE_EQ(d->FieldByName("Valor")->AsFloat(), 225);
+
+    // A row of the clerk's own: free until it names a commitment.
+    f.BIncluirDistribuicao->userClick();
+    ASSERT_EQ(d->RecordCount(), 3);
+    auto* v = f.cxGrid5DBTableView1;
+    ui.expectBox("Conta Contábil não existe!").withCaption("Distribuição de Custo");
+    v->userTypeCell(2, v->GetColumnByFieldName("CodigoContaContabil"), "99");
+    ui.expectDlg(mtError, "É necessário informar o Valor! ");
+    v->userTypeCell(2, v->GetColumnByFieldName("CodigoContaContabil"), "11");
+    d->Cancel();
+    f.BExcluirDistribuicao->userClick();
+    EXPECT_EQ(d->RecordCount(), 2);
+    ui.verifyAllConsumed();
+  });
+}
+
 }  // namespace
 }  // namespace vorta

@@ -3,6 +3,7 @@
 // opened on the mapping form of its layout.
 #include <gtest/gtest.h>
 
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming_earlier/xml/tests/ImportacaoXMLAnteriorTest.h"
 #include "platform/core/Exceptions.h"
 
@@ -194,6 +195,34 @@ TEST_F(DadosXMLAnterior, ACTeTakenBySomeoneElseIsRefused) {
     d.RGPTIPO->SetItemIndex(1);
     d.RGPTIPO->Click();
     d.edt_ChaveAcesso->SetText(proprio);
+    d.B_Importa->userClick();
+  });
+  dialogo->ImportaXML(nullptr, Variant(1.0));
+  EXPECT_TRUE(mostrada);
+}
+
+// An NF-e of the first layouts opens the current screens' first mapping
+// form, checked as any other.
+TEST_F(DadosXMLAnterior, AnNFe200OpensTheFirstMappingForm) {
+  const char* chave = "50130311444777000161550010000000781000000786";
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF) VALUES "
+      "(302, 302, 'CASA DO PECO', '11444777000161', 'MS')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, SITUACAO) "
+      "VALUES (9, 302, 'CASA DO PECO', 'A')");
+  manager.XmlFornecedor(chave, Amostra("nfe_200.xml"));
+  bool mostrada = false;
+  ui.expectDlg(mtInformation,
+               "Por favor, informe a data de entrada e a categoria de entrada da nota para que os "
+               "itens sejam exibidos!");
+  ui.onModal<TF_Nota_Entrada_DE_PARA_Produtos>([&](TF_Nota_Entrada_DE_PARA_Produtos& f) {
+    mostrada = true;
+    EXPECT_EQ(f.codigo_fornecedor, 9);
+    f.Close();
+  });
+  NoDialogo([&](TF_Dados_XML& d) {
+    d.edt_ChaveAcesso->SetText(chave);
     d.B_Importa->userClick();
   });
   dialogo->ImportaXML(nullptr, Variant(1.0));

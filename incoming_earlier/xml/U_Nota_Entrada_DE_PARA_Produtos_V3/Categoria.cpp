@@ -37,24 +37,12 @@ SELECT CODIGO_TIPO_TRIBUTACAO TIPO_TRIBUTACAO_ICMS, CODIGO_TIPO_REDUCAO TIPO_RED
  WHERE TO_NUMBER(CODIGO_SITUACAO_TRIBUTARIA) = :CODIGO_SITUACAO_TRIBUTARIA
 )sql";
 
-// The entry CFOPs a document allows, by the digit they begin with.
-constexpr const char* kSqlRegraCFOP1 = R"sql(
+// The entry CFOPs a document allows: those beginning with its digit.
+constexpr const char* kSqlRegraCFOP = R"sql(
 SELECT CODIGO_NATUREZA_OPERACAO "Código", NOME "Descrição"
   FROM VORTA_MAT.NATUREZA_OPERACAO
  WHERE OPERACAO = 'E'
-   AND SUBSTR(CODIGO_NATUREZA_OPERACAO, 1, 1) = '1'
-)sql";
-constexpr const char* kSqlRegraCFOP2 = R"sql(
-SELECT CODIGO_NATUREZA_OPERACAO "Código", NOME "Descrição"
-  FROM VORTA_MAT.NATUREZA_OPERACAO
- WHERE OPERACAO = 'E'
-   AND SUBSTR(CODIGO_NATUREZA_OPERACAO, 1, 1) = '2'
-)sql";
-constexpr const char* kSqlRegraCFOP3 = R"sql(
-SELECT CODIGO_NATUREZA_OPERACAO "Código", NOME "Descrição"
-  FROM VORTA_MAT.NATUREZA_OPERACAO
- WHERE OPERACAO = 'E'
-   AND SUBSTR(CODIGO_NATUREZA_OPERACAO, 1, 1) = '3'
+   AND SUBSTR(CODIGO_NATUREZA_OPERACAO, 1, 1) = :DIGITO
 )sql";
 
 // A number of the document's text, into the field only when the text is
@@ -347,17 +335,14 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3::DigitoRegraCFOP() const {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::DefineRegraCFOP() {
-  const std::string digito = DigitoRegraCFOP();
-  const char* sql = digito == "1"   ? kSqlRegraCFOP1
-                    : digito == "2" ? kSqlRegraCFOP2
-                    : digito == "3" ? kSqlRegraCFOP3
-                                    : "";
+  // The rule's digit (DigitoRegraCFOP) is bound where the text is run.
+  const bool regra = !DigitoRegraCFOP().empty();
   if (TipoDocumento == "NFe") {
-    ExisteRegraNFE = !digito.empty();
-    SQLRegraCFOPNFE = sql;
+    ExisteRegraNFE = regra;
+    SQLRegraCFOPNFE = regra ? kSqlRegraCFOP : "";
   } else {
-    ExisteRegraCTE = !digito.empty();
-    SQLRegraCFOPCTE = sql;
+    ExisteRegraCTE = regra;
+    SQLRegraCFOPCTE = regra ? kSqlRegraCFOP : "";
   }
 }
 

@@ -11,16 +11,23 @@
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
+#include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 
+class TF_Consulta_Divergencia_Detalhe_Novo;
+class TF_Nota_Entrada_Detalhe_Tributacao;
+class TF_Nota_Entrada_Detalhe_Outra_Tributacao;
+
 inline constexpr TClassInfo kTF_Nota_Entrada_Detalhe{"TF_Nota_Entrada_Detalhe", &kTF_DetailGrid2};
 
-class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
+class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2, public TTelaTributosNotaEntrada {
   VORTA_CLASS(kTF_Nota_Entrada_Detalhe)
  public:
   explicit TF_Nota_Entrada_Detalhe(TComponent* owner);
@@ -126,6 +133,89 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   virtual void DBEdit28Exit(TObject* Sender);
   virtual void b_categoriaClick(TObject* Sender);
 
+  // ---- closing and reopening the note, its taxes and its payable titles ----
+  TSpeedButton* b_conferir_nota{};  // "&Fechar Nota" / "&Reabrir Nota"
+  TSpeedButton* b_baixar{};         // "&Baixar Divergências"
+  TSpeedButton* b_reabrir{};        // "Rea&brir Divergências"
+  TMenuItem* FecharNota1{};
+  TMenuItem* BaixarDivergencias1{};
+  TMenuItem* ReabrirDivergencias1{};
+  TTabSheet* TabSheetConferencia{};
+  TQuery* Q_Compra{};
+  TDataSource* DS_Compra{};
+  TQuery* Q_DivergenciaRecepcaoFisica{};
+  TQuery* Q_DivergenciaRecepcaoFisicaDet{};
+  TQuery* Q_ParametrosFinanceiro{};
+  TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe{};
+  // What the next commit reports to the reclassification webhook: 'I' the
+  // note was closed, 'D' reopened, 'N' nothing; sent only while 'S'.
+  std::string Tipo_Operacao = "N";
+  std::string EnviaWebHooks = "N";
+  std::string Usuario;
+
+  TTabSheet* TabSheetImpostos{};
+  TPanel* Panel8{};
+  TComboBox* Edit1{};  // the nature of operation of the tax lines
+  TLabel* Label32{};
+  TSpeedButton* SpeedButton1{};
+  TSpeedButton* b_gera_tributacao{};  // "Processar"
+  TPanel* PanelBotoesTributacao{};
+  TSpeedButton* b_adiciona_tributacao{};
+  TSpeedButton* b_exclui_tributacao{};
+  TDBGrid* DBGrid4{};
+  TQuery* Q_Grid_Tributacao{};
+  TUpdateSQL* Upd_Grid_Tributacao{};
+  TDataSource* ds_grid_tributacao{};
+  TPopupMenu* PopupMenuTributacao{};
+  TMenuItem* MenuItem1{};  // "Adiciona" (Ins)
+  TMenuItem* MenuItem3{};  // "Exclui" (Ctrl+Del)
+  TSpeedButton* b_add_tributacao{};
+  TSpeedButton* b_modifica_tributacao{};
+  TSpeedButton* b_del_tributacao{};
+  TDBGrid* DBGrid5{};
+  TQuery* Q_Outra_Tributacao{};
+  TUpdateSQL* Upd_Outra_Tributacao{};
+  TDataSource* DS_Outra_Tributacao{};
+  TPopupMenu* PopupMenuOutraTributacao{};
+  TMenuItem* AdicionaOutra1{};
+  TMenuItem* ModificaOutra1{};
+  TMenuItem* ExcluiOutra1{};
+  TF_Nota_Entrada_Detalhe_Tributacao* F_Nota_Entrada_Detalhe_Tributacao{};
+  TF_Nota_Entrada_Detalhe_Outra_Tributacao* F_Nota_Entrada_Detalhe_Outra_Tributacao{};
+
+  void B_GravaClick(TObject* Sender) override;
+  virtual void b_conferir_notaClick(TObject* Sender);
+  // The database's validation decides the closing situation: divergences,
+  // warnings or closed.
+  void Verifica_Divergencia();
+  // True, after the error, when a finished inventory forbids the action
+  // ("Fechar" or "Reabrir").
+  bool InventarioBloqueiaNota(const std::string& Acao);
+  bool NotaPossuiItemComposto(const Variant& sequencial_nota_entrada);
+  // The tab was entered: taxes generated for a note without any, the
+  // nature list filled and both grids refreshed.
+  void EntraAbaImpostos();
+  void AtualizaGridsTributacao();
+  Variant Observacao_Imposto(const Variant& codigo_empresa, const Variant& tributacao,
+                             const Variant& tipo_imposto, const Variant& natureza) override;
+  Variant NaturezaDoCombo() override;
+  TQuery* NotaDosTributos() const override { return MainTable; }
+  TDataSource* FonteTributacao() const override { return ds_grid_tributacao; }
+  TDataSource* FonteOutraTributacao() const override { return DS_Outra_Tributacao; }
+  virtual void Edit1Exit(TObject* Sender);
+  virtual void b_gera_tributacaoClick(TObject* Sender);
+  virtual void b_adiciona_tributacaoClick(TObject* Sender);
+  virtual void b_exclui_tributacaoClick(TObject* Sender);
+  virtual void b_add_tributacaoClick(TObject* Sender);
+  virtual void b_modifica_tributacaoClick(TObject* Sender);
+  virtual void b_del_tributacaoClick(TObject* Sender);
+  virtual void DBGrid4CellClick(TObject* Sender);
+  virtual void Q_Grid_TributacaoBeforePost(TDataSet& DataSet);
+  virtual void Q_Outra_TributacaoBeforePost(TDataSet& DataSet);
+  virtual void Q_Outra_TributacaoAfterPost(TDataSet& DataSet);
+  virtual void Q_Outra_TributacaoAfterScroll(TDataSet& DataSet);
+  void ds_grid_tributacaoDataChange();
+
  private:
   TQuery* Nota() const { return MainTable; }
   void LeCategoria();
@@ -133,6 +223,15 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   void AplicaSerieDoModelo(bool comEspecie);
   void AplicaEspecieSerieProdutor();
   bool ativa_ = true;
+
+  // ---- closing, taxes and titles ----
+  void CriaFechamento();
+  void CriaTributos();
+  void WebhookReclassificacao(bool Excluindo);
+  // The note stored before a tab writes rows that refer to it, and put
+  // back into edit.
+  void GravaNotaAntes();
+  bool AbaItensVisivel() const;
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

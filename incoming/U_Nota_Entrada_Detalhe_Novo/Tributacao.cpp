@@ -11,6 +11,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
+#include "incoming/TelaTributosNotaEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
@@ -45,31 +46,6 @@ SELECT /*PRG #1754*/ T.*,
  ORDER BY TIPO_IMPOSTO
 )sql";
 
-constexpr const char* kSqlInsereTributacao = R"sql(
-INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA
-  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
-   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES, REDUCAO_BASE_ICMS,
-   ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP, ORIGEM)
-VALUES
-  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_TRIBUTACAO,
-   :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CREDITADO, :OBSERVACOES, :REDUCAO_BASE_ICMS,
-   :ID_TRIBUTACAO_BASE, :ALIQUOTA_ICMS_CORRESP, :ORIGEM)
-)sql";
-
-constexpr const char* kSqlAlteraTributacao = R"sql(
-UPDATE VORTA_MAT.TRIBUTACAO_ENTRADA
-   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,
-       CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,
-       BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA, IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO,
-       OBSERVACOES = :OBSERVACOES, REDUCAO_BASE_ICMS = :REDUCAO_BASE_ICMS, IMPOSTO_CALCULADO = :IMPOSTO_CALCULADO,
-       ID_TRIBUTACAO_BASE = :ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP = :ALIQUOTA_ICMS_CORRESP
- WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA
-)sql";
-
-constexpr const char* kSqlExcluiTributacao = R"sql(
-DELETE FROM VORTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA
-)sql";
-
 // The other taxes; outside Brazil every tax of the note is one of them.
 constexpr const char* kSqlOutraTributacao = R"sql(
 SELECT /*PRG #1754*/ T.*, TI.DESCRICAO NOME_IMPOSTO, TI.RETENCAO_FONTE, TI.BASE_CALCULO_CUMULATIVA,
@@ -82,35 +58,6 @@ SELECT /*PRG #1754*/ T.*, TI.DESCRICAO NOME_IMPOSTO, TI.RETENCAO_FONTE, TI.BASE_
         OR NVL(:CODIGO_PAIS, 0) <> 55
         OR (NVL(:FRETE, 0) = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))
  ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA
-)sql";
-
-// A typed line is stored as such ("M"): the regeneration removes only what
-// it made.
-constexpr const char* kSqlInsereOutra = R"sql(
-INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA
-  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
-   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, DESTACADO, ID_TIPO_RETENCAO_IRRF,
-   LIBERADO_IMPOSTO_CREDITADO, ORIGEM)
-VALUES
-  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1,
-   :CODIGO_NATUREZA_OPERACAO, NVL(:BASE_CALCULO, 0), NVL(:ALIQUOTA, 0), NVL(:IMPOSTO_CREDITADO, 0), :DESTACADO,
-   :ID_TIPO_RETENCAO_IRRF, :LIBERADO_IMPOSTO_CREDITADO, 'M')
-)sql";
-
-constexpr const char* kSqlAlteraOutra = R"sql(
-UPDATE VORTA_MAT.TRIBUTACAO_ENTRADA
-   SET CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO, BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA,
-       IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO, DESTACADO = :DESTACADO,
-       ID_TIPO_RETENCAO_IRRF = :ID_TIPO_RETENCAO_IRRF, LIBERADO_IMPOSTO_CREDITADO = :LIBERADO_IMPOSTO_CREDITADO
- WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA
-)sql";
-
-constexpr const char* kSqlObservacaoImposto = R"sql(
-SELECT /*PRG #1754*/ OBSERVACAO FROM VORTA_MAT.OBSERVACAO_IMPOSTO
-WHERE SEQUENCIAL_NATUREZA_OPERACAO = :SEQUENCIAL_NATUREZA_OPERACAO
-AND CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-AND CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO
-AND NVL(CODIGO_EMPRESA,:CODIGO_EMPRESA) = :CODIGO_EMPRESA
 )sql";
 
 constexpr const char* kSqlNatureza = R"sql(
@@ -150,14 +97,6 @@ SELECT NVL(RETENCAO_FONTE, 0) RETENCAO_FONTE, NVL(BASE_CALCULO_CUMULATIVA, 0) BA
   FROM VORTA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
 )sql";
 
-constexpr const char* kSqlRetencaoPermitida = R"sql(
-SELECT TRI.ID_TIPO_RETENCAO_IRRF, TRI.DESCRICAO
-  FROM VORTA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TRP, VORTA_FIS.TIPO_RETENCAO_IRRF TRI
- WHERE TRI.ID_TIPO_RETENCAO_IRRF = TRP.ID_TIPO_RETENCAO_IRRF
-   AND TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO
-   AND TRP.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-)sql";
-
 // While the note has items its automatic lines are theirs; without items
 // (the items tab hidden) every line is the clerk's to remove.
 bool LinhaRemovivel(TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -175,9 +114,9 @@ void FormatosDeValor(TDataSet& d, const char* valor, const char* aliquota) {
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao() {
   Q_Grid_Tributacao->SQL.SetText(kSqlGridTributacao);
-  Upd_Grid_Tributacao->InsertSQL.SetText(kSqlInsereTributacao);
-  Upd_Grid_Tributacao->ModifySQL.SetText(kSqlAlteraTributacao);
-  Upd_Grid_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacao);
+  Upd_Grid_Tributacao->InsertSQL.SetText(kSqlInsereTributacaoEntrada);
+  Upd_Grid_Tributacao->ModifySQL.SetText(kSqlAlteraTributacaoEntrada);
+  Upd_Grid_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
   Q_Grid_Tributacao->AfterOpen = [](TDataSet& d) {
     FormatosDeValor(d, "#,###,###,##0.00", "#,###,###,##0.0000");
     if (TField* f = d.FindField("ALIQUOTA_ICMS_CORRESP")) f->DisplayFormat = "#,###,###,##0.0000";
@@ -196,9 +135,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao() {
   DS_Grid_Tributacao->OnDataChange = [this](TDataSource&, TField*) { AtualizaBotoesTributacao(); };
 
   Q_Outra_Tributacao->SQL.SetText(kSqlOutraTributacao);
-  Upd_Outra_Tributacao->InsertSQL.SetText(kSqlInsereOutra);
-  Upd_Outra_Tributacao->ModifySQL.SetText(kSqlAlteraOutra);
-  Upd_Outra_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacao);
+  Upd_Outra_Tributacao->InsertSQL.SetText(kSqlInsereOutraTributacaoEntrada);
+  Upd_Outra_Tributacao->ModifySQL.SetText(kSqlAlteraOutraTributacaoEntrada);
+  Upd_Outra_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
   Q_Outra_Tributacao->AfterOpen = [](TDataSet& d) {
     FormatosDeValor(d, "##,###,##0.00", "##,###,##0.0000");
     for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO", "ALIQUOTA"})
@@ -263,8 +202,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao() {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   LigaF3(Edit1, SpeedButton1);
 
-  F_Nota_Entrada_Detalhe_Tributacao_Novo =
-      make<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(this, "F_Nota_Entrada_Detalhe_Tributacao_Novo");
+  F_Nota_Entrada_Detalhe_Tributacao_Novo = make<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(
+      this, "F_Nota_Entrada_Detalhe_Tributacao_Novo", nullptr, this);
   F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo =
       make<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(
           this, "F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
@@ -280,23 +219,14 @@ Variant TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(const Variant& codigo_e
                                                          const Variant& tributacao,
                                                          const Variant& tipo_imposto,
                                                          const Variant& natureza) {
-  auto texto = AbreQuery(kSqlObservacaoImposto, {{"SEQUENCIAL_NATUREZA_OPERACAO", natureza},
-                                                 {"CODIGO_TIPO_IMPOSTO", tipo_imposto},
-                                                 {"CODIGO_TIPO_TRIBUTACAO", tributacao},
-                                                 {"CODIGO_EMPRESA", codigo_empresa}});
-  return texto->IsEmpty() ? Variant("") : texto->Fields(0)->Value();
+  return ObservacaoImpostoEntrada(codigo_empresa, tributacao, tipo_imposto, natureza);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::RetencaoPermitida(const Variant& codigo_retencao,
                                                      const Variant& tipo_imposto,
                                                      Variant& id_tipo_retencao_irrf,
                                                      Variant& descricao) {
-  auto retencao = AbreQuery(kSqlRetencaoPermitida, {{"CODIGO_RETENCAO", codigo_retencao},
-                                                    {"CODIGO_TIPO_IMPOSTO", tipo_imposto}});
-  if (retencao->IsEmpty()) return false;
-  id_tipo_retencao_irrf = retencao->FieldByName("ID_TIPO_RETENCAO_IRRF")->Value();
-  descricao = retencao->FieldByName("DESCRICAO")->Value();
-  return true;
+  return RetencaoPermitidaImposto(codigo_retencao, tipo_imposto, id_tipo_retencao_irrf, descricao);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacao(const Variant& nota) {

@@ -9,16 +9,31 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasReplicacao.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
 
+const char* const kSqlPermissaoBaixarDivergencias = R"sql(
+SELECT * FROM VORTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND USUARIO = TRIM(UPPER(:USUARIO))
+)sql";
+
 namespace {
+
+constexpr const char* kSqlPermiteBaixar = R"sql(
+SELECT NVL(PERMITE_BAIXAR_DIVERGENCIA_NE, 0) FROM VORTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlFormaBaixar = R"sql(
+SELECT NVL(FORMA_BAIXAR_DIVERGENCIA, 0) FROM VORTA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
 
 constexpr const char* kSqlQuebraPesoBoletim = R"sql(
 SELECT NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA, NVL(M.QUEBRA_PESO, 0) QUEBRA_PESO
@@ -352,8 +367,12 @@ void DesfazFechamentoNotaEntrada(const Variant& SequencialNota, const Variant& N
   });
 }
 
-void ValidaNotaEntrada(const Variant& SequencialNota) {
+void ValidaDivergenciasNotaEntrada(const Variant& SequencialNota) {
   ExecutaSQL(kSqlValidarNota, {{"SEQUENCIAL_NOTA", SequencialNota}});
+}
+
+void ValidaNotaEntrada(const Variant& SequencialNota) {
+  ValidaDivergenciasNotaEntrada(SequencialNota);
   ComReplicacaoComoEstava([&] {
     ExecutaSQL(kSqlConcatenaObsTitulos, {{"SEQUENCIAL_NOTA", SequencialNota}});
   });
@@ -373,6 +392,31 @@ void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& O
   } catch (const std::exception& e) {
     throw Exception("Erro ao comunicar com o WebHooks " + std::string(e.what()));
   }
+}
+
+double FormaBaixarDivergenciasNotaEntrada(const Variant& Empresa) {
+  auto q = AbreQuery(kSqlFormaBaixar, {{"CODIGO_EMPRESA", Empresa}});
+  return q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
+}
+
+void ConfirmaUsuarioBaixaDivergencias(const Variant& Empresa) {
+  auto permite = AbreQuery(kSqlPermiteBaixar, {{"CODIGO_EMPRESA", Empresa}});
+  if (permite->IsEmpty() || ValorOuZero(permite->Fields(0)->Value()) != 1) return;
+  Owned<TF_Login_Confirmacao> login(make<TF_Login_Confirmacao>(&Application()));
+  login->ShowModal();
+  if (!login->conectou) Abort();
+  if (AbreQuery(kSqlPermissaoBaixarDivergencias,
+                {{"CODIGO_EMPRESA", Empresa}, {"USUARIO", Variant(login->current_user)}})
+          ->IsEmpty())
+    Recusa(
+        "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de Materiais, aba Compras, sub-aba Usuários!");
+}
+
+std::string JustificativaBaixaDivergencias() {
+  Owned<TF_Consulta_Divergencia_Baixar> dialogo(
+      make<TF_Consulta_Divergencia_Baixar>(&Application(), "F_Consulta_Divergencia_Baixar"));
+  if (dialogo->ShowModal() != mrOk) return {};
+  return dialogo->Memo1->Text();
 }
 
 }  // namespace vorta

@@ -39,6 +39,8 @@ void MarcaLotesDevolucaoNotaEntrada(const Variant& SequencialNota, bool Fechando
 // end of its product reception.
 void DesfazFechamentoNotaEntrada(const Variant& SequencialNota, const Variant& Numero,
                                  const Variant& Serie);
+// The database's validation of the note: its divergence rows.
+void ValidaDivergenciasNotaEntrada(const Variant& SequencialNota);
 // The database's validation of the note (its divergence rows) and the
 // observations of its payables built from its items.
 void ValidaNotaEntrada(const Variant& SequencialNota);
@@ -50,5 +52,17 @@ bool NotaPossuiItemCompostoEntrada(const Variant& SequencialNota);
 // or refusal of the service is raised as "Erro ao comunicar com o WebHooks "
 // and its message.
 void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& Operacao);
+
+// Whether :USUARIO is one of the company's purchasing users who may settle
+// divergences (:CODIGO_EMPRESA).
+extern const char* const kSqlPermissaoBaixarDivergencias;
+// How the company settles a note's divergences: 0 on the note itself,
+// otherwise through the approval workflow.
+double FormaBaixarDivergenciasNotaEntrada(const Variant& Empresa);
+// Where the company asks for it, a listed purchasing user confirms the
+// settlement with their own login; refused otherwise.
+void ConfirmaUsuarioBaixaDivergencias(const Variant& Empresa);
+// The clerk's justification of the settlement; empty when cancelled.
+std::string JustificativaBaixaDivergencias();
 
 }  // namespace vorta

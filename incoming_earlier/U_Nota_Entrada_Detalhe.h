@@ -10,6 +10,7 @@
 // supplier's XML gave it: only its IPI stays writable while it is open.
 #include <string>
 
+#include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
 #include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"
@@ -27,7 +28,9 @@ class TF_Nota_Entrada_Detalhe_Outra_Tributacao;
 
 inline constexpr TClassInfo kTF_Nota_Entrada_Detalhe{"TF_Nota_Entrada_Detalhe", &kTF_DetailGrid2};
 
-class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2, public TTelaTributosNotaEntrada {
+class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
+                                public TTelaTributosNotaEntrada,
+                                public TNotaEntradaDoTitulo {
   VORTA_CLASS(kTF_Nota_Entrada_Detalhe)
  public:
   explicit TF_Nota_Entrada_Detalhe(TComponent* owner);
@@ -216,6 +219,49 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2, public TTelaTributosNotaE
   virtual void Q_Outra_TributacaoAfterScroll(TDataSet& DataSet);
   void ds_grid_tributacaoDataChange();
 
+  TTabSheet* TabSheetCusto{};  // "Fin&anceiro"
+  TGroupBox* GrTitulos{};      // "Títulos a Pagar"
+  TDBGrid* DBGrid2{};
+  TQuery* Q_Titulo_Pagar{};
+  TUpdateSQL* Upd_Titulo_Pagar{};
+  TDataSource* DS_Titulo_Pagar{};
+  TSpeedButton* b_add_vencimento{};
+  TSpeedButton* b_modifica_vencimento{};
+  TSpeedButton* b_exclui_vencimento{};
+  TPopupMenu* PopupMenu3{};
+  TMenuItem* AdicionaVencimento1{};
+  TMenuItem* ModificaVencimento1{};
+  TMenuItem* ExcluiVencimento1{};
+  TQuery* Q_VerificaTransportadora{};
+  TQuery* Q_TaxaDescontoContratual{};
+  // What the payables detail reads while a title is added or changed.
+  std::string flag;
+  std::string InsereDataVencimentoTitulo;
+
+  TDataSet* NotaDoTitulo() const override { return MainTable; }
+  std::string FlagTitulo() const override { return flag; }
+  std::string DataVencimentoProposta() const override { return InsereDataVencimentoTitulo; }
+  virtual void b_add_vencimentoClick(TObject* Sender);
+  virtual void b_modifica_vencimentoClick(TObject* Sender);
+  virtual void b_exclui_vencimentoClick(TObject* Sender);
+  virtual void Q_Titulo_PagarAfterScroll(TDataSet& DataSet);
+  virtual void b_baixarClick(TObject* Sender);
+  bool Valida_GeracaoTitPagar_ImpostosRetidos(const Variant& Sequencial_Nota_Entrada);
+  // Refuses a note whose titles do not add up to its total when its
+  // category requires titles.
+  void Verifica_Vencimento();
+  void controlaBotoesTitulosPagar();
+  // The header's identifying fields are the note's for good once it has
+  // items or titles.
+  void habilitaDesabilitaCampos();
+  // The first due date the note's purchase orders (or the orders of its
+  // occurrence bulletins, listed under key 70) propose; empty when none.
+  void SugereDataVencimento(bool PorOrdemCompra, std::string& Data);
+  // The titles of the note's ICMS rate-difference taxation go when the
+  // company generates them.
+  void ExcluiTitulosDifal(const Variant& Sequencial_nota, const Variant& Codigo_empresa);
+  void ReabreTitulos();
+
  private:
   TQuery* Nota() const { return MainTable; }
   void LeCategoria();
@@ -232,6 +278,18 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2, public TTelaTributosNotaE
   // back into edit.
   void GravaNotaAntes();
   bool AbaItensVisivel() const;
+  void CriaVencimentos();
+  void GeraTitulosFrete(double restante, double retido, const Variant& local,
+                        const Variant& favorecido);
+  void PropoeTitulo(double restante, double retido, const Variant& local,
+                    const Variant& favorecido);
+  // The payables find their note on this screen while it exists.
+  struct RegistroNotaDoTitulo {
+    TNotaEntradaDoTitulo* tela = nullptr;
+    ~RegistroNotaDoTitulo() {
+      if (NotaEntradaDetalheAnterior == tela) NotaEntradaDetalheAnterior = nullptr;
+    }
+  } registroNotaDoTitulo_;
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

@@ -129,8 +129,13 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   FirstTabField = DBEdit1;
   CriaTributos();
   CriaFechamento();
+  CriaVencimentos();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
+    if (PageControl1->ActivePage() == TabSheetCusto) {
+      ReabreTitulos();
+      controlaBotoesTitulosPagar();
+    }
   };
 }
 

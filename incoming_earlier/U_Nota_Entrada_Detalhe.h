@@ -186,6 +186,9 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TF_Nota_Entrada_Detalhe_Tributacao* F_Nota_Entrada_Detalhe_Tributacao{};
   TF_Nota_Entrada_Detalhe_Outra_Tributacao* F_Nota_Entrada_Detalhe_Outra_Tributacao{};
 
+  // The reclassification webhook a closing or reopening asks for goes just
+  // before the save's transaction.
+  void Grava() override;
   void B_GravaClick(TObject* Sender) override;
   virtual void b_conferir_notaClick(TObject* Sender);
   // The database's validation decides the closing situation: divergences,

@@ -4,12 +4,14 @@
 //
 // Every check runs before anything is written; what closing or reopening
 // writes - the marks on the returned lots and the reception, the
-// validation's divergence rows, the payables' observations, the note's new
-// situation and the reclassification webhook - goes in the one transaction
-// the note's save commits. A refused or failed action leaves the database as
-// it found it and the record showing its stored situation again. The
-// divergences found are shown after the commit, so that no clerk's reading
-// holds the transaction open.
+// validation's divergence rows, the payables' observations and the note's
+// new situation - goes in the one transaction the note's save commits. The
+// reclassification webhook is posted just before it (no outside call is
+// made while a transaction is open): a refusal stops the action there. A
+// refused or failed action leaves the database as it found it and the
+// record showing its stored situation again. The divergences found are
+// shown after the commit, so that no clerk's reading holds the transaction
+// open.
 #include <string>
 
 #include "frame/ConstroiTela.h"
@@ -109,9 +111,6 @@ void TF_Nota_Entrada_Detalhe::CriaFechamento() {
   Q_ParametrosFinanceiro = QueryDaTela(this, "Q_ParametrosFinanceiro", kSqlParametrosFinanceiro);
   F_Consulta_Divergencia_Detalhe =
       make<TF_Consulta_Divergencia_Detalhe_Novo>(this, "F_Consulta_Divergencia_Detalhe");
-  // The reclassification goes inside the save's transaction: a service
-  // that refuses it takes the closing or reopening back.
-  OnCommit = [this](bool Excluindo) { WebhookReclassificacao(Excluindo); };
 }
 
 bool TF_Nota_Entrada_Detalhe::InventarioBloqueiaNota(const std::string& Acao) {
@@ -130,6 +129,14 @@ void TF_Nota_Entrada_Detalhe::WebhookReclassificacao(bool Excluindo) {
   if (!NotaPossuiItemComposto(nota)) return;
   PostaReclassificacaoNotaEntrada(ValorOuZero(nota), Tipo_Operacao);
   EnviaWebHooks = "N";
+}
+
+void TF_Nota_Entrada_Detalhe::Grava() {
+  // Posted before the save's transaction opens: a refusal or a failure
+  // stops the save with nothing written, and no writer of the plant waits
+  // on the service.
+  if (!Nota()->Database()->InTransaction()) WebhookReclassificacao(false);
+  TF_DetailGrid2::Grava();
 }
 
 void TF_Nota_Entrada_Detalhe::B_GravaClick(TObject* Sender) {
@@ -232,35 +239,53 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
                                            parametro("PERMITE_APROVACAO_CRIADOR"));
   }
   TDatabase& banco = *n->Database();
-  bool encontrou = false;
-  try {
-    banco.StartTransaction();
-    Edita(n);
-    if (devolucao && situacaoDevolucao == "C") n->FieldByName("IMPORTADA")->SetValue(Variant(0));
-    MarcaLotesDevolucaoNotaEntrada(nota, fechar);
-    if (fechar) {
-      Verifica_Divergencia();
-      encontrou = n->FieldByName("SITUACAO")->AsString() != "F";
-      Tipo_Operacao = "I";
-    } else {
-      DesfazFechamentoNotaEntrada(nota, n->FieldByName("NOTA_ENTRADA")->Value(),
-                                  n->FieldByName("SERIE")->Value());
-      n->FieldByName("SITUACAO")->SetAsString("A");
-      n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("Aberta");
-      for (const char* campo :
-           {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
-        n->FieldByName(campo)->Clear();
-      Tipo_Operacao = "D";
-      EnviaWebHooks = "S";
-    }
-    // Commits the writes above with the note, the webhook inside.
-    Grava();
-  } catch (...) {
-    if (banco.InTransaction()) banco.Rollback();
+  auto restaura = [&] {
     // Nothing was written: the record shows again what the database holds.
     Edita(n);
     for (int i = 0; i < 5; ++i) n->FieldByName(kMantidos[i])->SetValue(mantidos[i]);
     EnviaWebHooks = "N";
+  };
+  bool encontrou = false;
+  if (fechar) {
+    // The situation closing gives, worked out and undone: the service hears
+    // of it before anything is written, with no transaction held open.
+    banco.StartTransaction();
+    try {
+      Verifica_Divergencia();
+    } catch (...) {
+      banco.Rollback();
+      restaura();
+      throw;
+    }
+    banco.Rollback();
+    encontrou = n->FieldByName("SITUACAO")->AsString() != "F";
+    Tipo_Operacao = "I";
+  } else {
+    Edita(n);
+    n->FieldByName("SITUACAO")->SetAsString("A");
+    n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("Aberta");
+    for (const char* campo :
+         {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
+      n->FieldByName(campo)->Clear();
+    Tipo_Operacao = "D";
+    EnviaWebHooks = "S";
+  }
+  try {
+    WebhookReclassificacao(false);
+    banco.StartTransaction();
+    Edita(n);
+    if (devolucao && situacaoDevolucao == "C") n->FieldByName("IMPORTADA")->SetValue(Variant(0));
+    MarcaLotesDevolucaoNotaEntrada(nota, fechar);
+    if (fechar)
+      ValidaNotaEntrada(nota);
+    else
+      DesfazFechamentoNotaEntrada(nota, n->FieldByName("NOTA_ENTRADA")->Value(),
+                                  n->FieldByName("SERIE")->Value());
+    // Commits the writes above with the note.
+    Grava();
+  } catch (...) {
+    if (banco.InTransaction()) banco.Rollback();
+    restaura();
     throw;
   }
   Edita(n);

@@ -40,9 +40,9 @@ TEST_F(NotaEntradaFechamentoTest, ClosingTakesTheSituationTheValidationGives) {
     if (c.resolvida)
       db.exec(
           "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
-          "SEQUENCIAL_NOTA_ENTRADA, TIPO, SITUACAO, DESCRICAO) VALUES (:N, :N, 'O', 'R', 'Nota sem "
+          "SEQUENCIAL_NOTA_ENTRADA, TIPO, SITUACAO, DESCRICAO) VALUES (:N, :S, 'O', 'R', 'Nota sem "
           "itens')",
-          {{"N", Variant(n)}});
+          {{"N", Variant(900 + n)}, {"S", Variant(n)}});
     NaNotaAntiga(100 + n, [&](TF_Nota_Entrada_Detalhe& d) {
       d.b_conferir_nota->userClick();
       bool mostrou = false;

@@ -5,11 +5,15 @@
 // nature of operation chosen on the taxes tab and the registered
 // observation. Both detail screens (the unified one and the earlier one)
 // give them this, so that the dialogs' rules are one.
+#include <string>
+
 #include "platform/core/Variant.h"
 
 namespace vorta {
 
+class TDataSet;
 class TDataSource;
+class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 class TQuery;
 
 class TTelaTributosNotaEntrada {
@@ -42,5 +46,22 @@ bool RetencaoPermitidaImposto(const Variant& codigo_retencao, const Variant& tip
 // type and nature; empty when there is none.
 Variant ObservacaoImpostoEntrada(const Variant& codigo_empresa, const Variant& tributacao,
                                  const Variant& tipo_imposto, const Variant& natureza);
+
+// The two tax-line datasets' display formats and the defaults of a new
+// line (a typed ICMS/IPI line is "M"; an other tax is shown on the note
+// and takes the tab's nature).
+void LigaDatasetsTributacao(TTelaTributosNotaEntrada& Tela, TQuery& Linhas, TQuery& Outras);
+// An ICMS/IPI line about to be posted: its nature and the nature's name,
+// its kind's text and, for a new line without one, the registered
+// observation.
+void CompletaLinhaTributacao(TTelaTributosNotaEntrada& Tela, TDataSet& Linha,
+                             const std::string& DescricaoNatureza);
+// An other tax about to be posted: allowed for the country and category,
+// its withholding code when the type needs one, and a base no larger than
+// the note unless the tax adds up over notes; refused otherwise (the
+// dialog's field takes the focus).
+void ConfereOutraTributacao(TTelaTributosNotaEntrada& Tela, TDataSet& Linha,
+                            const Variant& CodigoPais,
+                            TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* Dialogo);
 
 }  // namespace vorta

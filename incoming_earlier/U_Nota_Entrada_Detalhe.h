@@ -22,7 +22,7 @@
 
 namespace vorta {
 
-class TF_Consulta_Divergencia_Detalhe_Novo;
+class TF_Consulta_Divergencia_Detalhe;
 class TF_Nota_Entrada_Detalhe_Tributacao;
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao;
 
@@ -149,7 +149,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TQuery* Q_DivergenciaRecepcaoFisica{};
   TQuery* Q_DivergenciaRecepcaoFisicaDet{};
   TQuery* Q_ParametrosFinanceiro{};
-  TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe{};
+  TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe{};
   // What the next commit reports to the reclassification webhook: 'I' the
   // note was closed, 'D' reopened, 'N' nothing; sent only while 'S'.
   std::string Tipo_Operacao = "N";

@@ -24,7 +24,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "incoming/RegrasFechamentoNotaEntrada.h"
-#include "incoming/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "incoming_earlier/U_Consulta_Divergencia_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "platform/core/DateTime.h"
@@ -110,7 +110,7 @@ void TF_Nota_Entrada_Detalhe::CriaFechamento() {
       QueryDaTela(this, "Q_DivergenciaRecepcaoFisicaDet", kSqlRecepcaoFisicaDetNotaEntrada);
   Q_ParametrosFinanceiro = QueryDaTela(this, "Q_ParametrosFinanceiro", kSqlParametrosFinanceiro);
   F_Consulta_Divergencia_Detalhe =
-      make<TF_Consulta_Divergencia_Detalhe_Novo>(this, "F_Consulta_Divergencia_Detalhe");
+      make<TF_Consulta_Divergencia_Detalhe>(this, "F_Consulta_Divergencia_Detalhe");
 }
 
 bool TF_Nota_Entrada_Detalhe::InventarioBloqueiaNota(const std::string& Acao) {
@@ -205,14 +205,12 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   if (ValorOuZero(n->FieldByName("IMPORTADA")->Value()) == 1) b_gera_tributacao->Click();
   if (n->FieldByName("ORIGEM")->AsString() == "A")
     Recusa(
-        "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. "
-        "Por favor Verifique.");
+        "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique.");
   std::string situacaoDevolucao;
   const bool devolucao = SituacaoDevolucaoVinculada(nota, situacaoDevolucao);
   if (devolucao && situacaoDevolucao != "C" && n->FieldByName("SITUACAO")->AsString() == "F")
     Recusa(
-        "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de "
-        "Devolução. \r\nPor favor, verifique!",
+        "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \r\nPor favor, verifique!",
         mtError);
   const char* kMantidos[] = {"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA",
                              "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"};

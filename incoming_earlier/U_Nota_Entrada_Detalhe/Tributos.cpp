@@ -63,39 +63,11 @@ SELECT P.CODIGO_PAIS FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P
  WHERE P.ID_PAIS = E.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-constexpr const char* kSqlImpostoPermitido = R"sql(
-SELECT 1
-  FROM VORTA_FIS.PAIS PA, VORTA_FIS.PAIS_TIPO_IMPOSTO PT, VORTA_FIS.TIPO_IMPOSTO T
- WHERE PT.ID_PAIS = PA.ID_PAIS
-   AND T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO
-   AND T.ENTRADA = 1
-   AND PA.CODIGO_PAIS = :CODIGO_PAIS
-   AND T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1
-        OR EXISTS (SELECT 1 FROM VORTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
-                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
-                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))
-   AND (PA.CODIGO_PAIS <> 55
-        OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 8)
-           AND (NVL(:FRETE, 0) <> 0 OR T.CODIGO_TIPO_IMPOSTO <> 11))
-)sql";
-
-constexpr const char* kSqlRegraImposto = R"sql(
-SELECT NVL(RETENCAO_FONTE, 0) RETENCAO_FONTE, NVL(BASE_CALCULO_CUMULATIVA, 0) BASE_CALCULO_CUMULATIVA
-  FROM VORTA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-)sql";
-
 constexpr const char* kSqlNomeNatureza = R"sql(
 SELECT NOME FROM VORTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
 )sql";
 
 bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
-void Formatos(TDataSet& d, const char* valor, const char* aliquota) {
-  for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
-    if (TField* f = d.FindField(campo)) f->DisplayFormat = valor;
-  if (TField* f = d.FindField("ALIQUOTA")) f->DisplayFormat = aliquota;
-}
 
 }  // namespace
 
@@ -134,20 +106,6 @@ void TF_Nota_Entrada_Detalhe::CriaTributos() {
   Upd_Grid_Tributacao->ModifySQL.SetText(kSqlAlteraTributacaoEntrada);
   Upd_Grid_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
   ds_grid_tributacao = fonte("ds_grid_tributacao", Q_Grid_Tributacao);
-  Q_Grid_Tributacao->AfterOpen = [](TDataSet& d) {
-    Formatos(d, "#,###,###,##0.00", "#,###,###,##0.0000");
-    if (TField* f = d.FindField("ALIQUOTA_ICMS_CORRESP")) f->DisplayFormat = "#,###,###,##0.0000";
-  };
-  Q_Grid_Tributacao->AfterInsert = [this](TDataSet& d) {
-    d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")
-        ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_TRIBUTACAO_ENTRADA")));
-    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
-        ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
-    for (const char* campo : {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS",
-                              "IMPOSTO_CALCULADO"})
-      d.FieldByName(campo)->SetValue(Variant(0));
-    d.FieldByName("ORIGEM")->SetAsString("M");
-  };
   Q_Grid_Tributacao->BeforePost = [this](TDataSet& d) { Q_Grid_TributacaoBeforePost(d); };
   ds_grid_tributacao->OnDataChange = [this](TDataSource&, TField*) {
     ds_grid_tributacaoDataChange();
@@ -193,21 +151,7 @@ void TF_Nota_Entrada_Detalhe::CriaTributos() {
   Upd_Outra_Tributacao->ModifySQL.SetText(kSqlAlteraOutraTributacaoEntrada);
   Upd_Outra_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
   DS_Outra_Tributacao = fonte("DS_Outra_Tributacao", Q_Outra_Tributacao);
-  Q_Outra_Tributacao->AfterOpen = [](TDataSet& d) {
-    Formatos(d, "##,###,##0.00", "##,###,##0.0000");
-    for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO", "ALIQUOTA"})
-      if (TField* f = d.FindField(campo)) f->EditMask.clear();
-  };
-  Q_Outra_Tributacao->AfterInsert = [this](TDataSet& d) {
-    d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")
-        ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_TRIBUTACAO_ENTRADA")));
-    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
-        ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
-    if (!Trim(Edit1->Text()).empty())
-      d.FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(NaturezaDoCombo());
-    d.FieldByName("DESTACADO")->SetValue(Variant(1));
-    d.FieldByName("LIBERADO_IMPOSTO_CREDITADO")->SetValue(Variant(0));
-  };
+  LigaDatasetsTributacao(*this, *Q_Grid_Tributacao, *Q_Outra_Tributacao);
   Q_Outra_Tributacao->BeforePost = [this](TDataSet& d) { Q_Outra_TributacaoBeforePost(d); };
   Q_Outra_Tributacao->AfterPost = [this](TDataSet& d) { Q_Outra_TributacaoAfterPost(d); };
   Q_Outra_Tributacao->AfterScroll = [this](TDataSet& d) { Q_Outra_TributacaoAfterScroll(d); };
@@ -355,19 +299,7 @@ void TF_Nota_Entrada_Detalhe::b_adiciona_tributacaoClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Grid_TributacaoBeforePost(TDataSet& d) {
-  d.FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(NaturezaDoCombo());
-  d.FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(Label32->Caption);
-  static const char* const kTributacoes[] = {"Tributado", "Isentas", "Outras", "Diferença"};
-  const int tributacao =
-      static_cast<int>(ValorOuZero(d.FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value()));
-  if (tributacao >= 1 && tributacao <= 4)
-    d.FieldByName("TRIBUTACAO")->SetAsString(kTributacoes[tributacao - 1]);
-  if (d.State() == dsInsert && Trim(d.FieldByName("OBSERVACOES")->AsString()).empty())
-    d.FieldByName("OBSERVACOES")
-        ->SetValue(Observacao_Imposto(Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
-                                      d.FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value(),
-                                      d.FieldByName("CODIGO_TIPO_IMPOSTO")->Value(),
-                                      NaturezaDoCombo()));
+  CompletaLinhaTributacao(*this, d, Label32->Caption);
 }
 
 void TF_Nota_Entrada_Detalhe::b_exclui_tributacaoClick(TObject*) {
@@ -415,44 +347,8 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoAfterScroll(TDataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
-  TQuery* n = Nota();
-  auto* dialogo = F_Nota_Entrada_Detalhe_Outra_Tributacao;
-  const Variant tipo = d.FieldByName("CODIGO_TIPO_IMPOSTO")->Value();
-  if (AbreQuery(kSqlImpostoPermitido,
-                {{"CODIGO_PAIS", Q_Outra_Tributacao->ParamByName("codigo_pais").Value()},
-                 {"CODIGO_TIPO_IMPOSTO", tipo},
-                 {"SEQUENCIAL_CATEGORIA_ENTRADA",
-                  n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()},
-                 {"FRETE", n->FieldByName("EH_FRETE")->Value()}})
-          ->IsEmpty())
-    Recusa("Tipo imposto inválido !", mtError, dialogo->edtCodigoImposto);
-  auto regra = AbreQuery(kSqlRegraImposto, {{"CODIGO_TIPO_IMPOSTO", tipo}});
-  if (!regra->IsEmpty() && ValorOuZero(regra->FieldByName("RETENCAO_FONTE")->Value()) == 1)
-    d.FieldByName("DESTACADO")->SetValue(Variant(0));
-  const bool cumulativa =
-      !regra->IsEmpty() && ValorOuZero(regra->FieldByName("BASE_CALCULO_CUMULATIVA")->Value()) != 0;
-  if (dialogo->PanelCodigoRetencao->Visible() && d.FieldByName("CODIGO_RETENCAO")->IsNull())
-    Recusa("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique.", mtWarning);
-  if (d.FieldByName("CODIGO_RETENCAO")->IsNull()) {
-    d.FieldByName("ID_TIPO_RETENCAO_IRRF")->Clear();
-  } else {
-    Variant id, descricao;
-    if (!RetencaoPermitidaImposto(d.FieldByName("CODIGO_RETENCAO")->Value(), tipo, id, descricao))
-      Recusa(
-          "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
-          mtWarning);
-    d.FieldByName("ID_TIPO_RETENCAO_IRRF")->SetValue(id);
-  }
-  // A base cannot exceed what the note is worth, unless the tax adds up
-  // over several notes.
-  if (!cumulativa) {
-    const double total = RoundHalfEven(ValorOuZero(n->FieldByName("VALOR_TOTAL")->Value()), 2);
-    const double base = RoundHalfEven(ValorOuZero(d.FieldByName("BASE_CALCULO")->Value()), 2);
-    if (base > total)
-      Recusa("ATENÇÃO: a base de cálculo informada (" + FormatFloat("#.00########", base) +
-                 ") está maior que o total da nota (" + FormatFloat("#.00########", total) + ")",
-             mtWarning, dialogo->edtBaseCalculo);
-  }
+  ConfereOutraTributacao(*this, d, Q_Outra_Tributacao->ParamByName("codigo_pais").Value(),
+                         F_Nota_Entrada_Detalhe_Outra_Tributacao);
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoAfterPost(TDataSet&) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "incoming/tests/IncomingTest.h"
+#include "incoming_earlier/U_Consulta_Divergencia_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 
@@ -16,6 +17,9 @@ class EarlierTest : public IncomingTest {
  protected:
   explicit EarlierTest(const std::string& usuario = "VORTA") : IncomingTest(usuario) {
     db.exec("UPDATE VORTA.CONFIG_VORTA SET ATIVA_NOTA_ENTRADA_UNIFICADA = 0");
+    // The divergences a closing found are looked at and left.
+    ui.onModal<TF_Consulta_Divergencia_Detalhe>(
+        [](TF_Consulta_Divergencia_Detalhe& f) { f.B_Sair->userClick(); }, true);
   }
   void TearDown() override {
     if (antiga) antiga->Free();
@@ -66,8 +70,7 @@ class EarlierTest : public IncomingTest {
         "UPDATE VORTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = :V WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
         {{"S", Variant(sequencial)}, {"V", Variant(valor)}});
   }
-  // Leaving a note the validation found divergent on asks whether to leave
-  // (the list of its divergences, shown before, the fixture closes).
+  // Leaving a note the validation found divergent on asks whether to leave.
   void AceitaDivergencias() {
     ui.expectDlg(mtConfirmation,
                  "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?")

@@ -47,8 +47,7 @@ TEST_F(NotaEntradaFechamentoTest, ClosingTakesTheSituationTheValidationGives) {
       d.b_conferir_nota->userClick();
       bool mostrou = false;
       for (const auto& r : ui.log())
-        mostrou |=
-            r.kind == DialogKind::ModalForm && r.text == "TF_Consulta_Divergencia_Detalhe_Novo";
+        mostrou |= r.kind == DialogKind::ModalForm && r.text == "TF_Consulta_Divergencia_Detalhe";
       EXPECT_EQ(mostrou, c.situacao == "D");
       if (c.situacao == "D") {
         EXPECT_EQ(d.Q_Compra->FieldByName("OCORRENCIA")->AsString(), "Nota sem itens");

@@ -277,6 +277,14 @@ SELECT /*PRG #1754*/ SUBSTR(X.CODIGO_MATERIAL || ' - ' || M.NOME, 1, 255) PRODUT
  ORDER BY PAI.CODIGO_MATERIAL_PAI, X.CODIGO_MATERIAL
 )sql";
 
+void ReabreSituacaoNotaEntrada(TDataSet& Nota) {
+  Nota.FieldByName("SITUACAO")->SetAsString("A");
+  Nota.FieldByName("DESCRICAO_SITUACAO")->SetAsString("Aberta");
+  for (const char* campo :
+       {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
+    Nota.FieldByName(campo)->Clear();
+}
+
 bool InventarioBloqueiaNotaEntrada(const Variant& SequencialNota, const std::string& Acao) {
   if (Acao != "Fechar" && Acao != "Reabrir") return false;
   auto inventarios =

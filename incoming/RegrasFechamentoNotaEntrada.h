@@ -10,11 +10,16 @@
 
 namespace vorta {
 
+class TDataSet;
+
 // The conference's physical reception of the note (:P_SEQUENCIAL_NOTA_ENTRADA)
 // and its composite items' components (:P_SEQUENCIAL_NOTA).
 extern const char* const kSqlRecepcaoFisicaNotaEntrada;
 extern const char* const kSqlRecepcaoFisicaDetNotaEntrada;
 
+// The note record (in edit) back open: situation "A", its divergence
+// settlement cleared.
+void ReabreSituacaoNotaEntrada(TDataSet& Nota);
 // A finished counting inventory dated after the note forbids "Fechar" or
 // "Reabrir" it: true after the error naming the inventory.
 bool InventarioBloqueiaNotaEntrada(const Variant& SequencialNota, const std::string& Acao);

@@ -17,6 +17,7 @@
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -283,6 +284,25 @@ double VinculadoEmVencimentosNota(const Variant& SequencialNota) {
 
 double PagoEmVencimentosNota(const Variant& SequencialNota) {
   return Total(kSqlPagoSemRetencao, SequencialNota);
+}
+
+bool RestanteTitulosNotaEntrada(const Variant& SequencialNota, double ValorTotal,
+                                double& Restante) {
+  const double pago = PagoEmVencimentosNota(SequencialNota);
+  if (pago == 0 && ValorTotal == 0) {
+    MessageDlg(
+        "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!",
+        mtWarning, {mbOK});
+    return false;
+  }
+  if (ValorTotal < pago) {
+    MessageDlg(
+        "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!",
+        mtWarning, {mbOK});
+    return false;
+  }
+  Restante = ValorTotal - pago;
+  return true;
 }
 
 double RetidoNaFonteNota(const Variant& SequencialNota) {

@@ -30,6 +30,10 @@ bool ImpostosRetidosConfigurados(const Variant& SequencialNota);
 // titles of its retained taxes.
 double VinculadoEmVencimentosNota(const Variant& SequencialNota);
 double PagoEmVencimentosNota(const Variant& SequencialNota);
+// What is left to title of a note worth ValorTotal once its due-date links
+// are counted; false after the warning when nothing can be titled (a note
+// worth nothing, links above its total).
+bool RestanteTitulosNotaEntrada(const Variant& SequencialNota, double ValorTotal, double& Restante);
 // What the note retains at source and so does not pay the supplier.
 double RetidoNaFonteNota(const Variant& SequencialNota);
 // The local company of the note's titles: the financial parameters' of

@@ -139,10 +139,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   // ---- closing and reopening the note, its taxes and its payable titles ----
   TSpeedButton* b_conferir_nota{};  // "&Fechar Nota" / "&Reabrir Nota"
   TSpeedButton* b_baixar{};         // "&Baixar Divergências"
-  TSpeedButton* b_reabrir{};        // "Rea&brir Divergências"
   TMenuItem* FecharNota1{};
   TMenuItem* BaixarDivergencias1{};
-  TMenuItem* ReabrirDivergencias1{};
   TTabSheet* TabSheetConferencia{};
   TQuery* Q_Compra{};
   TDataSource* DS_Compra{};
@@ -160,7 +158,6 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TPanel* Panel8{};
   TComboBox* Edit1{};  // the nature of operation of the tax lines
   TLabel* Label32{};
-  TSpeedButton* SpeedButton1{};
   TSpeedButton* b_gera_tributacao{};  // "Processar"
   TPanel* PanelBotoesTributacao{};
   TSpeedButton* b_adiciona_tributacao{};

@@ -303,11 +303,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   } else {
     // R8.
     EditaNota(n);
-    n->FieldByName("SITUACAO")->SetAsString("A");
-    n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("Aberta");
-    for (const char* campo :
-         {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
-      n->FieldByName(campo)->Clear();
+    ReabreSituacaoNotaEntrada(*n);
     Tipo_Operacao = "D";
     EnviaWebHooks = "S";
   }

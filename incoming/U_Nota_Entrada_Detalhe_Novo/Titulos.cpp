@@ -206,20 +206,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
     if (!adiantamentos->Q_Titulo_Adiantamento->IsEmpty()) adiantamentos->ShowModal();
   }
   // 5.
-  const double pago = PagoEmVencimentosNota(nota);
-  if (pago == 0 && valorTotal == 0) {
-    MessageDlg(
-        "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!",
-        mtWarning, {mbOK});
-    return;
-  }
-  if (valorTotal < pago) {
-    MessageDlg(
-        "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!",
-        mtWarning, {mbOK});
-    return;
-  }
-  const double restante = valorTotal - pago;
+  double restante = 0;
+  if (!RestanteTitulosNotaEntrada(nota, valorTotal, restante)) return;
   const double retido = RetidoNaFonteNota(nota);
   if (Arredonda(2, restante) - Arredonda(2, retido) > 0) {
     // 6.

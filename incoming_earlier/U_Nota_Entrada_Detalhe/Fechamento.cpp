@@ -78,19 +78,13 @@ void TF_Nota_Entrada_Detalhe::CriaFechamento() {
   b_baixar = Botao(this, "b_baixar", barra, "&Baixar Divergências");
   b_baixar->Hint = "Baixa as divergências da nota";
   b_baixar->SetEnabled(false);
-  b_reabrir = Botao(this, "b_reabrir", barra, "Rea&brir Divergências");
-  b_reabrir->SetEnabled(false);
   FecharNota1 = MakeMenuItem(this, "FecharNota1", "Fechar Nota", 0,
                              [this](TObject*) { b_conferir_nota->Click(); });
   BaixarDivergencias1 =
       MakeMenuItem(this, "BaixarDivergencias1", "Baixar Divergências", 0, [this](TObject*) {
         if (b_baixar->Enabled()) b_baixar->Click();
       });
-  ReabrirDivergencias1 =
-      MakeMenuItem(this, "ReabrirDivergencias1", "Reabrir Divergências", 0, [this](TObject*) {
-        if (b_reabrir->Enabled()) b_reabrir->Click();
-      });
-  for (TMenuItem* m : {FecharNota1, BaixarDivergencias1, ReabrirDivergencias1}) PopupMenu1->Add(m);
+  for (TMenuItem* m : {FecharNota1, BaixarDivergencias1}) PopupMenu1->Add(m);
 
   TabSheetConferencia = Pagina(this, "TabSheetConferencia", PageControl1, "Conferência");
   Q_Compra = QueryDaTela(this, "Q_Compra", kSqlCompra);
@@ -260,11 +254,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
     Tipo_Operacao = "I";
   } else {
     Edita(n);
-    n->FieldByName("SITUACAO")->SetAsString("A");
-    n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("Aberta");
-    for (const char* campo :
-         {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
-      n->FieldByName(campo)->Clear();
+    ReabreSituacaoNotaEntrada(*n);
     Tipo_Operacao = "D";
     EnviaWebHooks = "S";
   }
@@ -296,9 +286,10 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   }
   const std::string situacao = n->FieldByName("SITUACAO")->AsString();
   if (fechar) {
-    b_baixar->SetEnabled(situacao == "V" && !b_reabrir->Enabled());
+    // Reopening divergences belongs to their approval workflow, which this
+    // screen does not run.
+    b_baixar->SetEnabled(situacao == "V");
     BaixarDivergencias1->Enabled = situacao == "V";
-    ReabrirDivergencias1->Enabled = false;
   }
   for (auto [q, parametro] : {std::pair{Q_DivergenciaRecepcaoFisica, "P_SEQUENCIAL_NOTA_ENTRADA"},
                               {Q_DivergenciaRecepcaoFisicaDet, "P_SEQUENCIAL_NOTA"}}) {

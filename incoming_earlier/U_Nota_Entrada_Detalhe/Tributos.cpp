@@ -89,8 +89,6 @@ void TF_Nota_Entrada_Detalhe::CriaTributos() {
   Edit1 = make<TComboBox>(this, "Edit1", Panel8);
   RotuloDe(this, "lblEdit1", Edit1, "Natureza Operação");
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
-  SpeedButton1 = Botao(this, "SpeedButton1", Panel8, "", "Pesquisa Natureza de Operação");
-  LigaF3(Edit1, SpeedButton1);
   Label32 = Rotulo(this, "Label32", Panel8, "");
   b_gera_tributacao = Botao(this, "b_gera_tributacao", Panel8, "Processar");
   b_gera_tributacao->OnClick = [this](TObject* s) { b_gera_tributacaoClick(s); };

@@ -224,6 +224,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaControles() {
     if (Trim(RxMemoryData->FieldByName("ProdutoPara")->AsString()).empty()) return;
     rxmDataProdutoChange();
     reaplicaMateriais();
+    if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
   };
   v->GetColumnByFieldName("FatorConversao")->Properties.OnChange = [this](TObject*) {
     RxMemoryDataFatorConversaoChange();
@@ -249,8 +250,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaControles() {
                                                                 tipo = tipo](TObject*, int) {
       ColunaButtonClick(campo, tipo);
     };
-  for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
-    v->GetColumnByFieldName(campo)->Options.Editing = false;
+  // The clerk completes the plant's side; the supplier's is what the
+  // document says, and a rate opens only with a situation that taxes.
+  for (int i = 0; i < v->ColumnCount(); ++i) v->Columns(i)->Options.Editing = false;
+  for (const char* campo :
+       {"ProdutoPara", "UnidadeMaterial", "FatorConversao", "CodigoAlmoxarifado", "AgruparMaterial",
+        "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
+    v->GetColumnByFieldName(campo)->Options.Editing = true;
+  cxGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    cxGrid1DBBandedTableView1EditKeyDown(s, k, sh);
+  };
   DS_RxMemoryData->OnDataChange = [this](TDataSource&, TField* f) {
     if (!f) RxMemoryDataAfterScroll();
   };
@@ -288,11 +297,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaControles() {
   sbExcluirTitulo = make<TButton>(this, "sbExcluirTitulo", pTituloPagar);
   sbExcluirTitulo->Caption = "Exclui Titulo";
   sbExcluirTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
-  TPopupMenu* menu = PopupTitulosMapeamentoXML(
+  PopupTitulosMapeamentoXML(
       this, cxGrid2, [this](TObject*) { sbInserirTitulo->Click(); },
       [this](TObject*) { sbExcluirTitulo->Click(); });
-  menu->Items().Items(0)->SetName("Adiciona1");
-  menu->Items().Items(1)->SetName("Exclui1");
 
   GBDistribuicao = Grupo(this, "GBDistribuicao", this, "Distribuição Financeira");
   GBDistribuicao->Hide();

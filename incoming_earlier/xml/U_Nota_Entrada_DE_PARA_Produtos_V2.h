@@ -171,6 +171,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TF_DetailGrid5 {
                       int Aprovado, const std::string& Razao);
   void ProporTitulosCTe(bool AoMostrar);
   void DocumentosRelacionados();
+  void MapeiaLinhas();
   void LeImpostosNFe(const TItemNFeXML& item);
   void LeImpostosCTe();
   void MapeiaItemNFe(const TItemNFeXML& item);

@@ -282,6 +282,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaControles() {
   cxGrid2DBTableView1 =
       Grade(this, "cxGrid2", grpTituloPagar, DS_RxMTitulos, &cxGrid2, "cxGrid2DBTableView1");
   ColunasTitulosMapeamentoXML(cxGrid2DBTableView1);
+  for (const char* campo : {"Fornecedor", "DataVencimento", "Valor"})
+    cxGrid2DBTableView1->GetColumnByFieldName(campo)->Options.Editing = true;
   cxGrid2DBTableView1->OptionsView.Footer = true;
   cxGrid2DBTableView1->DataController.FooterSummaryItems.push_back(
       {"Valor", skSum, "###,###,###,##0.00"});
@@ -313,7 +315,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaControles() {
                                {"CodigoObjetoCusto", "Código"},
                                {"ObjetoCusto", "Objeto Custo"},
                                {"Valor", "Valor"}})
-    Coluna(cxGridDBDistribuicao, campo, titulo);
+    Coluna(cxGridDBDistribuicao, campo, titulo)->Options.Editing =
+        std::string(campo) != "ContaContabil" && std::string(campo) != "ObjetoCusto";
   cxGridDBDistribuicao->OptionsView.Footer = true;
   cxGridDBDistribuicao->DataController.FooterSummaryItems.push_back({"Valor", skSum, ",0.00"});
   cxGridDBDistribuicao->GetColumnByFieldName("CodigoContaContabil")->Properties.OnButtonClick =

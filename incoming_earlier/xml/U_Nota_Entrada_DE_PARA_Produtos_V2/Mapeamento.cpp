@@ -96,6 +96,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::b_PesquisaClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::buscaDeParaCategoria() {
+  // A proposed code a check refuses stops the mapping at its line: the
+  // lines built so far stay, that one without the refused code.
+  TMemTable* r = RxMemoryData;
+  try {
+    MapeiaLinhas();
+  } catch (...) {
+    if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
+    OrdenaLinhasMapeamentoXML(*r);
+    throw;
+  }
+  if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
+  OrdenaLinhasMapeamentoXML(*r);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::MapeiaLinhas() {
   if (TipoDocumento == "NFe") {
     auto q =
         AbreQuery(kSqlQtdeAuxCategoriaV2,
@@ -108,8 +123,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::buscaDeParaCategoria() {
     for (std::size_t i = 0; i < DocXMLCTe.Comp.size(); ++i)
       MapeiaLinhaCTe(static_cast<int>(i), DocXMLCTe.Comp[i].xNome, DocXMLCTe.Comp[i].vComp);
   }
-  if (RxMemoryData->State() == dsEdit || RxMemoryData->State() == dsInsert) RxMemoryData->Post();
-  OrdenaLinhasMapeamentoXML(*RxMemoryData);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::LeImpostosNFe(const TItemNFeXML& item) {

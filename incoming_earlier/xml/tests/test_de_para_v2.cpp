@@ -368,5 +368,239 @@ TEST_F(DeParaV2Test, ACTeTakesItsCarriersTitlesMapsItsComponentsAndLearnsEveryNe
       "I|-|-");
 }
 
+// One box of a hundred at 100.00, billed in one title of 100.00.
+std::string Caixa(const std::string& extra = "",
+                  const std::string& cobr = Dup("001", "2024-04-10", "100.00")) {
+  return NFe({{"100", "1", "100.00", extra}}, "100.00", "<cobr>" + cobr + "</cobr>");
+}
+
+TEST_F(DeParaV2Test, ARefusedSaveShowsItsMessageAndWritesNothing) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, "
+      "NOME) VALUES (4, 1, 'OUTRO', 'OUTRO')");
+  auto poe = [](Form& f, const char* campo, const std::string& valor) {
+    f.RxMemoryData->First();
+    f.RxMemoryData->Edit();
+    f.RxMemoryData->FieldByName(campo)->SetAsString(valor);
+    f.RxMemoryData->Post();
+  };
+  struct Caso {
+    std::string nome;
+    std::string antes;  // SQL run before the form opens
+    std::function<void(Form&)> clerk;
+    bool caixa;  // a message box (else a message dialog)
+    std::string mensagem;
+  };
+  const std::vector<Caso> casos = {
+      {"entry date tomorrow",
+       {},
+       [](Form& f) { f.edt_Data->SetText("16/03/2024"); },
+       true,
+       "Operação não realizada! Data Entrada não pode ser superior a data atual."},
+      {"no entry date",
+       {},
+       [](Form& f) { f.edt_Data->SetText(""); },
+       true,
+       "Operação não realizada! Data Entrada deve ser informada"},
+      {"own CFOP of another direction",
+       {},
+       [&](Form& f) { poe(f, "CfopPara", "2101"); },
+       false,
+       "O CFOP informado 2101 está inválido para esta operação! Somente é permitido gravar CFOP "
+       "de Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+      {"short own CFOP",
+       {},
+       [&](Form& f) { poe(f, "CfopPara", "110"); },
+       false,
+       "O Campo CFOP Para 110 não pode ser menor que 4 dígitos."},
+      {"no own PIS/COFINS",
+       {},
+       [&](Form& f) { poe(f, "CofinsPara", ""); },
+       true,
+       "Existe campo Para do Pis/Cofins que deve ser informado."},
+      // 98.50 is 98 in whole units, halves to even.
+      {"titles short of the total",
+       {},
+       [](Form& f) {
+         f.RxMTitulos->Edit();
+         f.RxMTitulos->FieldByName("Valor")->SetValue(Variant(98.5));
+         f.RxMTitulos->Post();
+       },
+       true,
+       "Valor dos Títulos não confere com os itens da nota."},
+      {"inactive issuer",
+       "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 151",
+       {},
+       false,
+       "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+      // Inside the transaction: the header already written is rolled back.
+      {"warehouse the material is not kept in",
+       {},
+       [&](Form& f) { poe(f, "CodigoAlmoxarifado", "4"); },
+       false,
+       "ATENÇÃO: O almoxarifado 4 não está permitido para o material/produto 1001!\r\nVerifique "
+       "no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."},
+      {"line without stock quantity",
+       {},
+       [&](Form& f) { poe(f, "QuantidadeConvertida", "0"); },
+       true,
+       "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que "
+       "a quantidade esteja preenchida! Por Favor Verifique os itens!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (!c.antes.empty()) db.exec(c.antes);
+    Abre(Caixa(), 0, [&](Form& f) {
+      Categoria(f, kCompra);
+      if (c.clerk) c.clerk(f);
+      if (c.caixa)
+        ui.expectBox(c.mensagem);
+      else
+        ui.expectDlg(c.mensagem.rfind("ATEN", 0) == 0   ? mtInformation
+                     : c.mensagem.rfind("Aten", 0) == 0 ? mtError
+                                                        : mtWarning,
+                     c.mensagem);
+      f.B_Grava->userClick();
+      EXPECT_TRUE(f.Visible());
+    });
+    ui.verifyAllConsumed();
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR"), 0);
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 151");
+  }
+}
+
+TEST_F(DeParaV2Test, AReturnNeedsAClientAndAnUnknownIssuerDoesNotOpen) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (201, 2, '5101', '1101')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (201, 2, '000', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (201, 2, '049', '049')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (201, 2, '01', '50')"})
+    db.exec(sql);
+  Abre(Caixa(), 0, [&](Form& f) {
+    Categoria(f, kDevolucao);
+    ui.expectBox("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+    f.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = NULL WHERE ID_ENTIDADE = 151");
+  // The showing stops silently after the message: the form never appears.
+  ui.expectBox("Entidade não cadastrada").withCaption("Importação XML");
+  OrigemXMLV2 o;
+  o.codEmpresa = Variant(1);
+  EXPECT_THROW(AbreNotaEntradaDeParaV2(CriaNotaEntradaDeParaV2(&Application(), Caixa(), o)),
+               EAbort);
+}
+
+TEST_F(DeParaV2Test, LinesOfOneMaterialBecomeOneItemAndAMarkedLineGivesItsQuantity) {
+  for (bool marcada : {false, true}) {
+    SCOPED_TRACE(marcada ? "last line marked" : "no line marked");
+    const std::string nfe = NFe({{"100", "10", "100.00", "<vFrete>1.00</vFrete>"},
+                                 {"100", "5", "50.00", "<vFrete>2.00</vFrete>"},
+                                 {"100", "5", "50.00", "<vFrete>3.00</vFrete>"}},
+                                "200.00", "");
+    Abre(nfe, 0, [&](Form& f) {
+      Categoria(f, kCompra);
+      if (marcada) {
+        f.RxMemoryData->Last();
+        f.RxMemoryData->Edit();
+        f.RxMemoryData->FieldByName("AgruparMaterial")->SetAsString("True");
+        f.RxMemoryData->Post();
+      }
+      ui.expectBox("Dados Importados com sucesso.");
+      f.B_Grava->userClick();
+    });
+    // Every line's freight reaches the item, whichever line is marked.
+    EXPECT_EQ(Texto("SELECT QUANTIDADE_CONVERSAO || '|' || VALOR_MERCADORIA || '|' || VALOR_FRETE "
+                    "FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = "
+                    "(SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM VORTA_MAT.NOTA_ENTRADA)"),
+              marcada ? "5|200|6" : "20|200|6");
+  }
+}
+
+TEST_F(DeParaV2Test, TypedCodesTheTablesOrTheDirectionRefuseLeaveTheCellAsItWas) {
+  Abre(Caixa(), 0, [&](Form& f) {
+    Categoria(f, kCompra);
+    auto* v = f.cxGrid1DBBandedTableView1;
+    ui.expectDlg(mtWarning,
+                 "O CFOP informado 2101 está inválido para esta operação! Somente é permitido "
+                 "gravar CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!");
+    v->userTypeCell(0, v->GetColumnByFieldName("CfopPara"), "2101");
+    ui.expectBox("ICMS inválido.").withCaption("ICMS");
+    v->userTypeCell(0, v->GetColumnByFieldName("IcmsPara"), "999");
+    ui.expectBox("PIS/Cofins inválido.").withCaption("PIS/COFINS");
+    v->userTypeCell(0, v->GetColumnByFieldName("CofinsPara"), "99");
+    EXPECT_EQ(Campo(f, 1, "CfopPara"), "1101");
+    EXPECT_EQ(Campo(f, 1, "IcmsPara"), "000");
+    EXPECT_EQ(Campo(f, 1, "CofinsPara"), "50");
+    // An NF-e's rates are the document's.
+    EXPECT_FALSE(v->GetColumnByFieldName("AliquotaIcms")->Options.Editing);
+  });
+}
+
+TEST_F(DeParaV2Test, ACTeLineFollowsTheStatesOfItsRouteAndItsSituationsRates) {
+  // From Belo Horizonte (MG) to Sao Paulo (SP): entry CFOPs of digit 2.
+  const std::string cte = CTe("100.00", "", "", "", "<toma03><toma>3</toma></toma03>", "3550308");
+  Abre(cte, 1, [&](Form& f) {
+    // The category's CFOP translation (1352) is refused by the route.
+    ui.expectDlg(mtWarning,
+                 "O CFOP informado 1352 está inválido para esta operação! Somente é permitido "
+                 "gravar CFOP de Entrada para utilização Fora do Estado! Por favor, verifique!");
+    EXPECT_THROW(Categoria(f, kCompra), EAbort);
+    // The line stays, without the refused code, for the clerk to correct.
+    ASSERT_EQ(f.RxMemoryData->RecordCount(), 1);
+    EXPECT_EQ(Campo(f, 1, "ProdutoDescricao"), "FRETE");
+    EXPECT_EQ(Campo(f, 1, "ProdutoValor"), "100");
+    EXPECT_EQ(Campo(f, 1, "CfopPara"), "");
+    auto* v = f.cxGrid1DBBandedTableView1;
+    v->userTypeCell(0, v->GetColumnByFieldName("CfopPara"), "2352");
+    v->userTypeCell(0, v->GetColumnByFieldName("IcmsPara"), "000");
+    EXPECT_TRUE(v->GetColumnByFieldName("AliquotaIcms")->Options.Editing);
+    v->userTypeCell(0, v->GetColumnByFieldName("IcmsPara"), "040");
+    EXPECT_FALSE(v->GetColumnByFieldName("AliquotaIcms")->Options.Editing);
+    EXPECT_EQ(Campo(f, 1, "AliquotaIcms"), "0");
+    EXPECT_EQ(Campo(f, 1, "CfopPara"), "2352");
+  });
+}
+
+TEST_F(DeParaV2Test, ADirectApplicationLineIsPaidForByItsDistribution) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+      "DESCRICAO) VALUES (1, 1, 3101, 'MANUTENCAO')");
+  const std::string nfe = NFe({{"200", "1", "100.60", ""}}, "100.60",
+                              "<cobr>" + Dup("001", "2024-04-10", "100.60") + "</cobr>");
+  Abre(nfe, 0, [&](Form& f) {
+    Categoria(f, kCompra);
+    f.RxMemoryData->First();
+    f.RxMemoryDataAfterScroll();
+    ASSERT_TRUE(f.GBDistribuicao->Visible());
+    f.BIncluirDistribuicao->userClick();
+    auto* d = f.cxGridDBDistribuicao;
+    ui.expectBox("Conta Contábil não existe!").withCaption("Distribuição de Custo");
+    d->userTypeCell(0, d->GetColumnByFieldName("CodigoContaContabil"), "9999");
+    ui.expectDlg(mtError, "É necessário informar o Valor! ");
+    d->userTypeCell(0, d->GetColumnByFieldName("CodigoContaContabil"), "3101");
+    f.RxMDistribuicaoCusto->Cancel();
+    f.RxMDistribuicaoCusto->Edit();
+    f.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->SetValue(Variant(3101));
+    f.RxMDistribuicaoCusto->FieldByName("Valor")->SetValue(Variant(100.40));
+    f.RxMDistribuicaoCusto->Post();
+    // 100.40 is 100 in whole units, the line's 100.60 is 101.
+    ui.expectDlg(mtWarning,
+                 "Valor da Distribuição Financeira não confere com os itens da nota. Item:1002");
+    f.B_Grava->userClick();
+    f.RxMDistribuicaoCusto->Edit();
+    f.RxMDistribuicaoCusto->FieldByName("Valor")->SetValue(Variant(100.55));
+    f.RxMDistribuicaoCusto->Post();
+    ui.expectBox("Dados Importados com sucesso.");
+    f.B_Grava->userClick();
+  });
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || '|' || CODIGO_ALMOXARIFADO || '|' || CODIGO_EMPENHO "
+                  "|| '|' || NVL(CODIGO_OBJETO_CUSTO, 0) || '|' || VALOR FROM "
+                  "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "1002|3|3101|0|100,55");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/tests/PlanCheck.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "platform/core/Format.h"
@@ -600,6 +602,31 @@ TEST_F(DeParaV2Test, ADirectApplicationLineIsPaidForByItsDistribution) {
                   "|| '|' || NVL(CODIGO_OBJETO_CUSTO, 0) || '|' || VALOR FROM "
                   "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
             "1002|3|3101|0|100,55");
+}
+
+// With the planner seeing a plant's years of notes, items and mappings, an
+// import reads only the rows it names.
+TEST_F(DeParaV2Test, AnImportSeeksItsRowsAtPlantScale) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1");
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    Abre(Caixa("<xPed>2024/15</xPed>"), 0, [&](Form& f) {
+      Categoria(f, kCompra);
+      ui.expectBox("Dados Importados com sucesso.");
+      f.B_Grava->userClick();
+    });
+    Abre(CTe("100.00", "<Comp><xNome>FRETE PESO</xNome><vComp>100.00</vComp></Comp>", "",
+             "<infNFe><chave>" + std::string(kChaveVendaV2) + "</chave></infNFe>"),
+         1, [&](Form& f) {
+           Categoria(f, kCompra);
+           auto* v = f.cxGrid1DBBandedTableView1;
+           v->userTypeCell(0, v->GetColumnByFieldName("ProdutoPara"), "2001");
+           v->userTypeCell(0, v->GetColumnByFieldName("CofinsPara"), "70");
+           ui.expectBox("Dados Importados com sucesso.");
+           f.B_Grava->userClick();
+         });
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
 }
 
 }  // namespace

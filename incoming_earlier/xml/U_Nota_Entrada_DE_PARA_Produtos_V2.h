@@ -16,6 +16,7 @@
 #include "frame/C_DetailGrid5.h"
 #include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
+#include "incoming/xml/ImpostosDocumentoXML.h"
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -100,12 +101,22 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TF_DetailGrid5 {
   std::string pesquisaPorTipo(int Tipo);
   std::string abrePesquisa(const std::string& SQL);
   void B_NovoClick(TObject* Sender) override;
+  // The tax readers of one item: the texts of the first group whose
+  // situation is filled, all emptied first (the document's decimal point).
+  void retornaICMSNFe(const TGrupoImpostoXML& ICMS);
+  void retornaICMSCTe(const TGrupoImpostoXML& ICMS);
+  void retornaIPI(const TGrupoImpostoXML& IPI);
+  void retornaCOFINS(const TGrupoImpostoXML& COFINS);
+  void retornaPIS(const TGrupoImpostoXML& PIS);
 
   // ---- mapping
   virtual void edt_CategoriaEntradaExit(TObject* Sender);
   virtual void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void b_PesquisaClick(TObject* Sender);
   void buscaDeParaCategoria();
+  void RxMemoryDataNewRecord(TDataSet& DataSet);
+  // A material typed into a line: its fill, then every line by the orders.
+  void RxMemoryDataProdutoParaChange(TObject* Sender);
   // The material fill of the current row (every change of ProdutoPara).
   void rxmDataProdutoChange();
   void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
@@ -172,8 +183,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TF_DetailGrid5 {
   void ProporTitulosCTe(bool AoMostrar);
   void DocumentosRelacionados();
   void MapeiaLinhas();
-  void LeImpostosNFe(const TItemNFeXML& item);
-  void LeImpostosCTe();
+  void PoeICMS(const TImpostoLidoXML& ICMS);
   void MapeiaItemNFe(const TItemNFeXML& item);
   void MapeiaLinhaCTe(int Indice, const std::string& Descricao, const std::string& Valor);
   void PropoeRateio(double Material, bool Direta);

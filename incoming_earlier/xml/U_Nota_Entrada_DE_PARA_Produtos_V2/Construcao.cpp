@@ -135,11 +135,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2::~TF_Nota_Entrada_DE_PARA_Produtos_V2() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaTabelas() {
   RxMemoryData =
       TabelaMapeamentoXML(this, "RxMemoryData", {std::begin(kCamposItens), std::end(kCamposItens)});
-  RxMemoryData->OnNewRecord = [](TDataSet& d) {
-    for (const char* c :
-         {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
-      d.FieldByName(c)->SetValue(Variant(0.0));
-  };
+  RxMemoryData->OnNewRecord = [this](TDataSet& d) { RxMemoryDataNewRecord(d); };
   for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
     RxMemoryData->FieldByName(campo)->DisplayFormat = ",00.00";
   TabelasMapeamentoXML tabelas;
@@ -219,12 +215,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaControles() {
   v->GetColumnByFieldName("ProdutoPara")->Properties.OnButtonClick = [this](TObject* s, int) {
     MaterialButtonClick(s);
   };
-  v->GetColumnByFieldName("ProdutoPara")->Properties.OnChange = [this](TObject*) {
-    // A typed material is filled and the lines follow the order list again.
-    if (Trim(RxMemoryData->FieldByName("ProdutoPara")->AsString()).empty()) return;
-    rxmDataProdutoChange();
-    reaplicaMateriais();
-    if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
+  v->GetColumnByFieldName("ProdutoPara")->Properties.OnChange = [this](TObject* s) {
+    RxMemoryDataProdutoParaChange(s);
   };
   v->GetColumnByFieldName("FatorConversao")->Properties.OnChange = [this](TObject*) {
     RxMemoryDataFatorConversaoChange();
@@ -333,6 +325,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaControles() {
   BExcluirDistribuicao = make<TButton>(this, "BExcluirDistribuicao", GBDistribuicao);
   BExcluirDistribuicao->Caption = "Exclui Distribuição Financeira";
   BExcluirDistribuicao->OnClick = [this](TObject* s) { BExcluirDistribuicaoClick(s); };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::RxMemoryDataNewRecord(TDataSet& DataSet) {
+  for (const char* c :
+       {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+    DataSet.FieldByName(c)->SetValue(Variant(0.0));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::RxMemoryDataProdutoParaChange(TObject*) {
+  // A typed material is filled and the lines follow the order list again.
+  if (Trim(RxMemoryData->FieldByName("ProdutoPara")->AsString()).empty()) return;
+  rxmDataProdutoChange();
+  reaplicaMateriais();
+  if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::FormCreate(TObject* Sender) {

@@ -125,8 +125,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::MapeiaLinhas() {
   }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2::LeImpostosNFe(const TItemNFeXML& item) {
-  const TImpostoLidoXML icms = LeImpostoICMSNFe(item.ICMS);
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::retornaICMSNFe(const TGrupoImpostoXML& ICMS) {
+  PoeICMS(LeImpostoICMSNFe(ICMS));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::retornaICMSCTe(const TGrupoImpostoXML& ICMS) {
+  PoeICMS(LeImpostoICMSCTe(ICMS));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::PoeICMS(const TImpostoLidoXML& icms) {
   CstICMS = icms.Situacao;
   AliquotaICMS = icms.Aliquota;
   BaseICMS = icms.Base;
@@ -134,32 +141,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::LeImpostosNFe(const TItemNFeXML& item)
   AliquotaICMSST = icms.AliquotaST;
   BaseICMSST = icms.BaseST;
   ValorICMSST = icms.ValorST;
-  const TImpostoLidoXML ipi = LeImpostoIPI(item.IPI);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::retornaIPI(const TGrupoImpostoXML& IPI) {
+  const TImpostoLidoXML ipi = LeImpostoIPI(IPI);
   CstIPI = ipi.Situacao;
   AliquotaIPI = ipi.Aliquota;
   BaseIPI = ipi.Base;
   ValorIPI = ipi.Valor;
-  const TImpostoLidoXML cofins = LeImpostoCOFINS(item.COFINS);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::retornaCOFINS(const TGrupoImpostoXML& COFINS) {
+  const TImpostoLidoXML cofins = LeImpostoCOFINS(COFINS);
   CstCOFINS = cofins.Situacao;
   AliquotaCOFINS = cofins.Aliquota;
   BaseCOFINS = cofins.Base;
   ValorCOFINS = cofins.Valor;
-  const TImpostoLidoXML pis = LeImpostoPIS(item.PIS);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::retornaPIS(const TGrupoImpostoXML& PIS) {
+  const TImpostoLidoXML pis = LeImpostoPIS(PIS);
   CstPIS = pis.Situacao;
   AliquotaPIS = pis.Aliquota;
   BasePIS = pis.Base;
   ValorPIS = pis.Valor;
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2::LeImpostosCTe() {
-  const TImpostoLidoXML icms = LeImpostoICMSCTe(DocXMLCTe.ICMS);
-  CstICMS = icms.Situacao;
-  AliquotaICMS = icms.Aliquota;
-  BaseICMS = icms.Base;
-  ValorICMS = icms.Valor;
-  AliquotaICMSST = icms.AliquotaST;
-  BaseICMSST = icms.BaseST;
-  ValorICMSST = icms.ValorST;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::MapeiaItemNFe(const TItemNFeXML& item) {
@@ -202,18 +207,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::MapeiaItemNFe(const TItemNFeXML& item)
       r->FieldByName(c)->Clear();
   }
   PoeCodigoPara("CfopPara", Primeiro(*DeParaCfopXML(p.CFOP, categoria)));
-  LeImpostosNFe(item);
+  retornaICMSNFe(item.ICMS);
   r->FieldByName("IcmsDe")->SetAsString(SemMenosUm(CstICMS));
   PoeCodigoPara("IcmsPara", Primeiro(*DeParaIcmsXML(CstICMS, categoria)));
+  retornaIPI(item.IPI);
   r->FieldByName("IpiDe")->SetAsString(SemMenosUm(CstIPI));
   // The IPI situation is learned with three digits: 49 is looked up as 049.
   const std::string ipi = SituacaoTresDigitos(StringReplace(CstIPI, ".", "", true, false));
   PoeCodigoPara("IpiPara", Primeiro(*DeParaIpiXML(ipi, categoria)));
+  retornaCOFINS(item.COFINS);
   r->FieldByName("CofinsDe")->SetAsString(SemMenosUm(CstCOFINS));
   PoeNumero(r, "AliquotaCofins", AliquotaCOFINS);
   PoeNumero(r, "BaseCalculoCofins", BaseCOFINS);
   PoeNumero(r, "ValorCofins", ValorCOFINS);
   // The column shows the PIS situation; the translation is the COFINS one's.
+  retornaPIS(item.PIS);
   r->FieldByName("CofinsDe")->SetAsString(SemMenosUm(CstPIS));
   PoeNumero(r, "AliquotaPis", AliquotaPIS);
   PoeNumero(r, "BaseCalculoPIS", BasePIS);
@@ -249,7 +257,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::MapeiaLinhaCTe(int Indice, const std::
   auto icms = [&] {
     r->FieldByName("CfopDe")->SetAsString(DocXMLCTe.ide.CFOP);
     PoeCodigoPara("CfopPara", Primeiro(*DeParaCfopXML(DocXMLCTe.ide.CFOP, categoria)));
-    LeImpostosCTe();
+    retornaICMSCTe(DocXMLCTe.ICMS);
     r->FieldByName("IcmsDe")->SetAsString(SemMenosUm(CstICMS));
     return Primeiro(*DeParaIcmsXML(CstICMS, categoria));
   };

@@ -629,5 +629,64 @@ TEST_F(DeParaV2Test, AnImportSeeksItsRowsAtPlantScale) {
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
 }
 
+TEST_F(DeParaV2Test, AMaterialBoughtThroughADirectRequestIsSplitAsTheOrderCharges) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+           "(3101, 'EMBALAGEM', 1), (3102, 'ROTULAGEM', 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (1, 1, 3101, 'EMBALAGEM'), (2, 1, 3102, 'ROTULAGEM')",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)",
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, NUMERO_PROCESSO, ANO_PROCESSO) "
+           "VALUES (15, 2024, 1, 51, 'OC-77', 5, 2024)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, ID_ITEM_COMPRA) VALUES "
+           "(15, 2024, 1001, 3, 300, 501), (15, 2024, 1001, 1, 100, 502)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL, NUMERO_PROCESSO, ANO_PROCESSO) "
+           "VALUES (1, 501, 2, 3101, 12, 1001, 5, 2024), (2, 502, 2, 3102, NULL, 1001, 5, 2024)",
+       })
+    db.exec(sql);
+  const std::string nfe = NFe({{"ET-9", "1", "1000.00", "<xPed>2024/15</xPed>"}}, "1000.00",
+                              "<cobr>" + Dup("001", "2024-04-10", "1000.00") + "</cobr>");
+  Abre(nfe, 0, [&](Form& f) {
+    Categoria(f, kCompra);
+    // The item's order joins the list by year and number.
+    EXPECT_EQ(f.Memo_OrdemCompra->Lines.Items(), std::vector<std::string>{"2024/15"});
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+      // The listed order's materials are offered with their order.
+      ASSERT_TRUE(p.Query->Locate("Ordem Compra", Variant("2024/15")));
+      EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1001");
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    auto* v = f.cxGrid1DBBandedTableView1;
+    v->userClickCellButton(0, v->GetColumnByFieldName("ProdutoPara"));
+    EXPECT_EQ(Campo(f, 1, "AplicacaoDireta"), "1");
+    EXPECT_TRUE(f.GBDistribuicao->Visible());
+    // The requests' 300 and 100 share the line's 1,000.00.
+    std::vector<std::string> rateio;
+    for (f.RxMDistribuicaoCusto->First(); !f.RxMDistribuicaoCusto->Eof();
+         f.RxMDistribuicaoCusto->Next())
+      rateio.push_back(f.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString() +
+                       ":" + f.RxMDistribuicaoCusto->FieldByName("ObjetoCusto")->AsString() + ":" +
+                       f.RxMDistribuicaoCusto->FieldByName("Valor")->AsString());
+    EXPECT_EQ(rateio, (std::vector<std::string>{"3101:EXPEDICAO:750", "3102::250"}));
+    // A second choice of the material proposes nothing more.
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+      ASSERT_TRUE(p.Query->Locate("Código", Variant(1001)));
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    v->userClickCellButton(0, v->GetColumnByFieldName("ProdutoPara"));
+    f.RxMDistribuicaoCusto->SetFiltered(false);
+    EXPECT_EQ(f.RxMDistribuicaoCusto->RecordCount(), 2);
+    ui.expectBox("Dados Importados com sucesso.");
+    f.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), 2);
+  EXPECT_EQ(Texto("SELECT ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA FROM "
+                  "VORTA_MAT.ORDEM_COMPRA_ENTREGUE"),
+            "2024/15");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -32,25 +32,6 @@ SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR
    AND E.CPF_CNPJ = :CNPJ
 )sql";
 
-// One row per instalment rule of the issuer's carrier; a supplier without
-// carrier or rules still gives one row, which says no rule applies.
-constexpr const char* kSqlVerificaTransportadoraV2 = R"sql(
-SELECT CASE WHEN (SELECT NVL(MAX(C.FRETE), 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
-                   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA) = 1
-             AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
-             AND (SELECT NVL(MAX(V.UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM VORTA.CONFIG_VORTA V) = 1
-            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
-       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, T.RAZAO_SOCIAL,
-       NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,
-       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
-         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
-  FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P
- WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND T.ID_ENTIDADE (+) = F.ID_ENTIDADE
-   AND P.ID_TRANSP_PARAMETROS_REGRAS (+) = T.ID_TRANSP_PARAMETROS_REGRAS
- ORDER BY P.NUMERO
-)sql";
-
 constexpr const char* kSqlBuscaNfeV2 = R"sql(
 SELECT t.id_nota_fiscal, t.tipo_documento, t.sequencial_nota, t.especie, t.serie,
        t.numero_documento, t.data_emissao
@@ -236,17 +217,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ProporTitulosCTe(bool AoMostrar) {
   // The category's titles name a payee that must be a registered supplier.
   conferePagador_ = !AoMostrar;
   ScopeExit fim([this] { conferePagador_ = false; });
-  auto regras =
-      AbreQuery(kSqlVerificaTransportadoraV2,
-                {{"CODIGO_FORNECEDOR", Variant(codFornec)},
-                 {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(ValorOuZero(FSeqCategoriaEntrada))}});
+  auto regras = RegrasFreteTransportadoraXML(codFornec, ValorOuZero(FSeqCategoriaEntrada));
   const bool automatico =
       !regras->IsEmpty() && regras->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
   sbInserirTitulo->SetEnabled(!automatico);
   sbExcluirTitulo->SetEnabled(!automatico);
   cxGrid2DBTableView1->OptionsData.Editing = !automatico;
   // Opening names the issuer as payee; a category's titles name the carrier
-  // of the rules.
+  // of the rules (the supplier when it is no carrier).
   const std::string razao = AoMostrar || regras->IsEmpty()
                                 ? NomeEntidade
                                 : regras->FieldByName("RAZAO_SOCIAL")->AsString();

@@ -23,67 +23,6 @@ SELECT SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, NVL(RELACIONAR_DOCUMENTOS, 0) RE
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
 
-// The document's lines as loaded and mapped; texts keep the sizes the
-// clerk's screen has always cut them to.
-const CampoMapeamentoXML kCamposItens[] = {
-    {"ProdutoDe", ftString, 20},
-    {"ProdutoPara", ftString, 20},
-    {"ProdutoDescricao", ftString, 40},
-    {"ProdutoQtde", ftFloat, 0},
-    {"ProdutoUnitario", ftFloat, 0},
-    {"ProdutoValor", ftFloat, 0},
-    {"CfopDe", ftString, 20},
-    {"AgruparMaterial", ftString, 20},
-    {"CfopPara", ftString, 20},
-    {"IcmsDe", ftString, 20},
-    {"IcmsPara", ftString, 20},
-    {"IpiDe", ftString, 20},
-    {"IpiPara", ftString, 20},
-    {"CofinsDe", ftString, 20},
-    {"CofinsPara", ftString, 20},
-    {"AliquotaIPI", ftFloat, 0},
-    {"AliquotaIcms", ftFloat, 0},
-    {"ReducaoIcms", ftFloat, 0},
-    {"AliquotaPis", ftFloat, 0},
-    {"AliquotaCofins", ftFloat, 0},
-    {"BaseCalculoIcms", ftFloat, 0},
-    {"BaseCalculoIcmsST", ftFloat, 0},
-    {"AliquotaIcmsST", ftFloat, 0},
-    {"ValorIcmsST", ftFloat, 0},
-    {"BaseCalculoIPI", ftFloat, 0},
-    {"ValorIPI", ftFloat, 0},
-    {"BaseCalculoPIS", ftFloat, 0},
-    {"BaseCalculoCofins", ftFloat, 0},
-    {"ValorPIS", ftFloat, 0},
-    {"ValorCofins", ftFloat, 0},
-    {"DescontoItem", ftFloat, 0},
-    {"ValorFrete", ftFloat, 0},
-    {"DespesasAcessorias", ftFloat, 0},
-    {"ValorIcms", ftFloat, 0},
-    {"UnidadeMedida", ftString, 20},
-    {"DescricaoProdutoPara", ftString, 60},
-    {"UnidadeMaterial", ftString, 20},
-    {"FatorConversao", ftFloat, 0},
-    {"QuantidadeConvertida", ftFloat, 0},
-    {"CodigoAlmoxarifado", ftFloat, 0},
-    {"AplicacaoDireta", ftInteger, 0},
-    {"id_item", ftInteger, 0},
-    {"ProdutoValorLiquido", ftFloat, 0},
-    {"QuantidadeCompra", ftFloat, 0},
-    {"UnidadeEstoque", ftString, 20},
-};
-
-const CampoMapeamentoXML kCamposDistribuicao[] = {
-    {"CodigoContaContabil", ftFloat, 0},
-    {"ContaContabil", ftString, 100},
-    {"CodigoObjetoCusto", ftString, 7},
-    {"ObjetoCusto", ftString, 19},
-    {"Valor", ftFloat, 0},
-    {"ProdutoPara", ftString, 20},
-    {"CodigoAlmoxarifado", ftFloat, 0},
-    {"id_item", ftInteger, 0},
-};
-
 const ColunaMapeamentoXML kColunasItens[] = {
     {"ProdutoDe", "Código", 0},
     {"ProdutoDescricao", "Descrição", 0},
@@ -133,19 +72,22 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2::~TF_Nota_Entrada_DE_PARA_Produtos_V2() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaTabelas() {
-  RxMemoryData =
-      TabelaMapeamentoXML(this, "RxMemoryData", {std::begin(kCamposItens), std::end(kCamposItens)});
+  // The supplier's code and description keep the widths the clerk's screen
+  // has always cut them to; this generation takes no automatic tax rules.
+  TabelasMapeamentoXML tabelas;
+  tabelas.TamanhoDuplicata = 7;
+  tabelas.TamanhoCodigo = 20;
+  tabelas.TamanhoDescricao = 40;
+  tabelas.RegrasAutomaticas = false;
+  RxMemoryData = TabelaMapeamentoXML(this, "RxMemoryData", CamposItensMapeamentoXML(tabelas));
   RxMemoryData->OnNewRecord = [this](TDataSet& d) { RxMemoryDataNewRecord(d); };
   for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
     RxMemoryData->FieldByName(campo)->DisplayFormat = ",00.00";
-  TabelasMapeamentoXML tabelas;
-  tabelas.TamanhoDuplicata = 7;
   RxMTitulos = TabelaMapeamentoXML(this, "RxMTitulos", CamposTitulosMapeamentoXML(tabelas));
   RxMemoryDocRelacionados =
       TabelaMapeamentoXML(this, "RxMemoryDocRelacionados", CamposDocumentosMapeamentoXML(tabelas));
   RxMDistribuicaoCusto =
-      TabelaMapeamentoXML(this, "RxMDistribuicaoCusto",
-                          {std::begin(kCamposDistribuicao), std::end(kCamposDistribuicao)});
+      TabelaMapeamentoXML(this, "RxMDistribuicaoCusto", CamposDistribuicaoMapeamentoXML());
   RxMDistribuicaoCusto->FieldByName("Valor")->DisplayFormat = ",0.00";
   // A share with an account needs its value; the grid shows the current
   // line's material only.

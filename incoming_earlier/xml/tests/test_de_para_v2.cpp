@@ -688,5 +688,53 @@ TEST_F(DeParaV2Test, AMaterialBoughtThroughADirectRequestIsSplitAsTheOrderCharge
             "2024/15");
 }
 
+TEST_F(DeParaV2Test, TheCategoryMapsOnceAndAnUnknownOneMapsNothing) {
+  Abre(Caixa(), 0, [&](Form& f) {
+    // Nothing happens for no category.
+    Categoria(f, 0);
+    EXPECT_EQ(f.RxMemoryData->RecordCount(), 0);
+    ui.expectBox("Categoria de entrada não cadastrada").withCaption(".:: Informação ::.");
+    EXPECT_THROW(Categoria(f, 99), EAbort);
+    EXPECT_EQ(f.RxMemoryData->RecordCount(), 0);
+    Categoria(f, kCompra);
+    EXPECT_EQ(f.lblCategoria->Caption, "COMPRA DE MATERIAL");
+    ASSERT_EQ(f.RxMemoryData->RecordCount(), 1);
+    // A later category changes the label, not what the clerk may have
+    // corrected on the lines.
+    f.RxMemoryData->Edit();
+    f.RxMemoryData->FieldByName("CfopPara")->SetAsString("1102");
+    f.RxMemoryData->Post();
+    Categoria(f, kDevolucao);
+    EXPECT_EQ(f.lblCategoria->Caption, "DEVOLUCAO DE VENDA");
+    EXPECT_EQ(f.RxMemoryData->RecordCount(), 1);
+    EXPECT_EQ(Campo(f, 1, "CfopPara"), "1102");
+  });
+}
+
+TEST_F(DeParaV2Test, TitlesByHandAreACTesAndNameARegisteredPayee) {
+  Abre(Caixa(), 0, [&](Form& f) {
+    EXPECT_FALSE(f.pTituloPagar->Visible());
+    f.sbInserirTituloClick(f.sbInserirTitulo);
+    EXPECT_EQ(f.RxMTitulos->RecordCount(), 1);
+  });
+  Abre(CTe("80.00", "", "<cobr><fat><nFat>9</nFat><vOrig>80.00</vOrig></fat></cobr>", ""), 1,
+       [&](Form& f) {
+         // The invoice is the title; the clerk adds another of nothing.
+         EXPECT_EQ(Titulos(f), std::vector<std::string>{"80,00:0"});
+         f.sbInserirTitulo->userClick();
+         f.RxMTitulos->Last();
+         EXPECT_EQ(f.RxMTitulos->FieldByName("NumeroDuplicata")->AsString(), "0");
+         EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "TRANSPORTES MINAS");
+         auto* t = f.cxGrid2DBTableView1;
+         ui.expectBox("Fornecedor não existe!").withCaption("Títulos");
+         t->userTypeCell(1, t->GetColumnByFieldName("Fornecedor"), "999");
+         f.RxMTitulos->Cancel();
+         t->userTypeCell(1, t->GetColumnByFieldName("Fornecedor"), "51");
+         EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "EMBALAGENS 10%_OFF");
+         f.sbExcluirTitulo->userClick();
+         EXPECT_EQ(Titulos(f), std::vector<std::string>{"80,00:0"});
+       });
+}
+
 }  // namespace
 }  // namespace vorta

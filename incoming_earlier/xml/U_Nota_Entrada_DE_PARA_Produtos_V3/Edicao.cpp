@@ -154,9 +154,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::PreencheMaterial(bool UnidadeMaiuscula
   const std::string codigo = Trim(r->FieldByName("ProdutoPara")->AsString());
   if (codigo.empty()) return;
   const std::string unidade = r->FieldByName("UnidadeMedida")->AsString();
-  auto m =
-      MaterialMapeadoXML(StrToFloatDef(codigo, -1), UnidadeMaiuscula ? UpperCase(unidade) : unidade,
-                         ValorOuZero(Dados->codEmpresa));
+  auto m = MaterialMapeamentoXML(StrToFloatDef(codigo, -1),
+                                 UnidadeMaiuscula ? UpperCase(unidade) : unidade,
+                                 ValorOuZero(Dados->codEmpresa));
   if (m->IsEmpty()) {
     Application().MessageBox("Material não existe ou está bloqueado!", "Material",
                              MB_ICONINFORMATION);
@@ -220,11 +220,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::RxMemoryDataUnidadeMaterialValidate(
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::AtualizaFatorConversao(const std::string& CodigoMaterial,
                                                                  const std::string& UnidadeDANFE) {
-  auto q = FatorConversaoXML(StrToFloatDef(CodigoMaterial, -1), UnidadeDANFE);
-  if (q->IsEmpty()) return;
+  const Variant fator = FatorConversaoXML(StrToFloatDef(CodigoMaterial, -1), UnidadeDANFE);
+  if (fator.IsNull()) return;
   TMemTable* r = RxMemoryData;
   if (r->State() == dsBrowse) r->Edit();
-  r->FieldByName("FatorConversao")->SetValue(q->Fields(0)->Value());
+  r->FieldByName("FatorConversao")->SetValue(fator);
   RxMemoryDataFatorConversaoChange();
 }
 

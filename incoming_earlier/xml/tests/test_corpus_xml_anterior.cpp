@@ -7,6 +7,7 @@
 
 #include "frame/tests/PlanCheck.h"
 #include "frame/tests/ScreenCorpus.h"
+#include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "incoming_earlier/xml/tests/ImportacaoXMLAnteriorTest.h"
 
 namespace vorta {
@@ -22,6 +23,7 @@ using ImportacaoXMLAnteriorCorpus = ImportacaoXMLAnteriorTest;
 TEST_F(ImportacaoXMLAnteriorCorpus, EveryStatementPreparesOnTheSchema) {
   const std::vector<CorpusScreen> telas = {
       CorpusScreenOf<TF_Dados_XML>("U_Dados_XML"),
+      CorpusScreenOf<TF_Nota_Entrada_DE_PARA_Produtos_V2>("U_Nota_Entrada_DE_PARA_Produtos_V2"),
       {"U_Nota_Entrada_DE_PARA_Produtos_V3",
        [this] { return make<TF_Nota_Entrada_DE_PARA_Produtos_V3>(dialogo, "Corpus"); }},
   };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "incoming_earlier/xml/tests/ImportacaoXMLAnteriorTest.h"
 #include "platform/core/Exceptions.h"
 
@@ -219,6 +220,32 @@ TEST_F(DadosXMLAnterior, AnNFe200OpensTheFirstMappingForm) {
   ui.onModal<TF_Nota_Entrada_DE_PARA_Produtos>([&](TF_Nota_Entrada_DE_PARA_Produtos& f) {
     mostrada = true;
     EXPECT_EQ(f.codigo_fornecedor, 9);
+    f.Close();
+  });
+  NoDialogo([&](TF_Dados_XML& d) {
+    d.edt_ChaveAcesso->SetText(chave);
+    d.B_Importa->userClick();
+  });
+  dialogo->ImportaXML(nullptr, Variant(1.0));
+  EXPECT_TRUE(mostrada);
+}
+
+TEST_F(DadosXMLAnterior, AnNFe310OpensTheV2Form) {
+  const char* chave = "41170987654321000155550020000004561000004567";
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF) VALUES "
+      "(301, 301, 'QUIMICA LIMPEZA', '87654321000155', 'PR')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, SITUACAO) "
+      "VALUES (8, 301, 'QUIMICA LIMPEZA', 'A')");
+  manager.XmlFornecedor(chave, Amostra("nfe_310.xml"));
+  bool mostrada = false;
+  ui.expectDlg(mtInformation,
+               "Por favor, informe a data de entrada e a categoria de entrada da nota para que os "
+               "itens sejam exibidos!");
+  ui.onModal<TF_Nota_Entrada_DE_PARA_Produtos_V2>([&](TF_Nota_Entrada_DE_PARA_Produtos_V2& f) {
+    mostrada = true;
+    EXPECT_EQ(f.Caption, "Importação de XML CTe 2.00 e NFe 3.10");
     f.Close();
   });
   NoDialogo([&](TF_Dados_XML& d) {

@@ -127,6 +127,9 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   Q_NumeroNFe = QueryDaTela(this, "Q_NumeroNFe", kSqlNumeroNFeNotaEntrada);
   Q_EspecieSerie = QueryDaTela(this, "Q_EspecieSerie", kSqlEspecieSerie);
   FirstTabField = DBEdit1;
+  CriaCabecalho();
+  CriaPedidos();
+  CriaCustos();
 }
 
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) { TF_DetailGrid2::FormCreate(Sender); }
@@ -227,6 +230,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   ErroChaveAcessoSefaz = "N";
   v_ChaveAcessoNfe.clear();
   V_Carrega_CPF_CNPJ = true;
+  MostraCabecalhoEListas();
 }
 
 void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {

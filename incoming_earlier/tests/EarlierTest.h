@@ -2,6 +2,7 @@
 // The fixture of the earlier incoming-note screens: the incoming notes'
 // companies, categories and parties with the unified screens switched off,
 // and the earlier list opened as the export opens it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,19 @@ class EarlierTest : public IncomingTest {
     return r;
   }
   TF_Nota_Entrada* antiga{};
+
+  // ---- a stored note opened on the detail screen ----
+  // Opens note `numero` of the list for change, runs `acao` and leaves
+  // without saving the header.
+  void NaNotaAntiga(int numero, const std::function<void(TF_Nota_Entrada_Detalhe&)>& acao) {
+    if (!antiga) AbreAntiga();
+    ASSERT_TRUE(antiga->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
+    ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
+      acao(d);
+      SaiSemGravar(d, d.MainTable);
+    });
+    antiga->B_Altera->userClick();
+  }
 };
 
 }  // namespace vorta

@@ -1,0 +1,546 @@
+// The note's account and cost object on the "Contábil" sub-tab, its
+// financial distribution on "Fin&anceiro" with the totals that gate its
+// payable titles, and the tab "Histórico do Bem". Distribution lines and
+// history remarks are saved by their dialogs' own transactions, apart from
+// the note's save; the note is saved first so that the lines refer to a
+// stored note.
+#include <string>
+
+#include "frame/BotoesToolBar.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTexto.h"
+#include "incoming/ListasNotaEntrada.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Custo.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Historico_Equipamento.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace listas_nota_entrada;
+
+namespace {
+
+constexpr const char* kSqlEmpenhoAtivo = R"sql(
+ Select ativo, tipo_empenho_financeiro from vorta_ger.empenho Where codigo_empenho = :codigo_empenho
+)sql";
+
+constexpr const char* kSqlObjetoCustoAtivo = R"sql(
+SELECT ativo from VORTA_ger.objeto_custo where codigo_objeto_custo = :codigo_objeto_custo
+)sql";
+
+constexpr const char* kSqlPesquisaObjetoCusto = R"sql(
+SELECT descricao "Descrição", Codigo_Objeto_Custo "Código" FROM VORTA_ger.Objeto_Custo Where Ativo = 1
+)sql";
+
+// Under the unified chart an account with several cost objects offers only
+// those.
+constexpr const char* kSqlPesquisaObjetoCustoDaConta = R"sql(
+SELECT descricao "Descrição", Codigo_Objeto_Custo "Código" FROM VORTA_ger.Objeto_Custo Where Ativo = 1
+ and exists (select 1 from vorta_fis.conta_contabil_objeto_custo co
+              where co.codigo_objeto_custo = Objeto_Custo.codigo_objeto_custo
+                and co.codigo_conta_contabil = :codigo_conta_contabil )
+)sql";
+
+bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+
+double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+
+void Reabre(TQuery* q, const Variant& nota) {
+  q->Close();
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+  q->Open();
+}
+
+bool Vazio(TQuery* q) { return !q->Active() || q->IsEmpty(); }
+
+void TravaCampo(TDBEdit* e, TSpeedButton* b, bool travado) {
+  e->ReadOnly = travado;
+  e->Color = travado ? clMenu : clWindow;
+  b->SetEnabled(!travado);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe::CriaCustos() {
+  auto botao = [this](const char* nome, TWinControl* pai, const char* titulo,
+                      void (TF_Nota_Entrada_Detalhe::*h)(TObject*)) {
+    TSpeedButton* b = Botao(this, nome, pai, titulo);
+    b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    return b;
+  };
+  auto fonte = [this](const char* nome, TDataSet* ds) {
+    auto* s = make<TDataSource>(this, nome);
+    s->SetDataSet(ds);
+    return s;
+  };
+  auto cache = [this](TQuery* q, const char* nome) {
+    auto* u = make<TUpdateSQL>(this, nome);
+    q->UpdateObject = u;
+    q->CachedUpdates = true;
+    return u;
+  };
+  TDataSource* nota = DS_Nota();
+
+  // "Contábil": the note's own account and cost object.
+  tbsContabil = Pagina(this, "tbsContabil", PageControl2, "Contábil");
+  DBEdit23 = CampoDB(this, "DBEdit23", tbsContabil, nota, "CODIGO_EMPENHO");
+  lblEmpenho = RotuloDe(this, "lblEmpenho", DBEdit23, "Empenho");
+  DBEdit23->OnExit = [this](TObject* s) { DBEdit23Exit(s); };
+  TextoDB(this, "DBTextEmpenho", tbsContabil, nota, "DESCRICAO_EMPENHO");
+  DBEdit24 = CampoDB(this, "DBEdit24", tbsContabil, nota, "CODIGO_OBJETO_CUSTO");
+  RotuloDe(this, "lblDBEdit24", DBEdit24, "Objeto Custo");
+  DBEdit24->OnExit = [this](TObject* s) { DBEdit24Exit(s); };
+  b_objeto_custo =
+      botao("b_objeto_custo", tbsContabil, "", &TF_Nota_Entrada_Detalhe::b_objeto_custoClick);
+  b_objeto_custo->Hint = "Pesquisa Objeto Custo";
+  LigaF3(DBEdit24, b_objeto_custo);
+  TextoDB(this, "DBTextObjetoCusto", tbsContabil, nota, "DESCRICAO_OBJETO_CUSTO");
+
+  // "Fin&anceiro": the distribution.
+  TabSheetCusto = Pagina(this, "TabSheetCusto", PageControl1, "Fin&anceiro");
+  GrCusto = Grupo(this, "GrCusto", TabSheetCusto, "Distribuição Financeira");
+  TPanel* botoes = Painel(this, "PnlBotoesCusto", GrCusto, alTop);
+  b_AdicionaCusto =
+      botao("b_AdicionaCusto", botoes, "Adiciona", &TF_Nota_Entrada_Detalhe::b_AdicionaCustoClick);
+  b_ModificaCusto =
+      botao("b_ModificaCusto", botoes, "Modifica", &TF_Nota_Entrada_Detalhe::b_ModificaCustoClick);
+  b_ExcluiCusto =
+      botao("b_ExcluiCusto", botoes, "Exclui", &TF_Nota_Entrada_Detalhe::b_ExcluiCustoClick);
+  Q_DistribuicaoCusto = QueryDaTela(this, "Q_DistribuicaoCusto", kSqlDistribuicaoCusto);
+  Upd_DistribuicaoCusto = cache(Q_DistribuicaoCusto, "Upd_DistribuicaoCusto");
+  Upd_DistribuicaoCusto->InsertSQL.SetText(kSqlInsereCusto);
+  Upd_DistribuicaoCusto->ModifySQL.SetText(kSqlAlteraCusto);
+  Upd_DistribuicaoCusto->DeleteSQL.SetText(kSqlExcluiCusto);
+  DS_DistribuicaoCusto = fonte("DS_DistribuicaoCusto", Q_DistribuicaoCusto);
+  Q_DistribuicaoCusto->AfterInsert = [this](TDataSet& d) { Q_DistribuicaoCustoAfterInsert(d); };
+  Q_DistribuicaoCusto->BeforePost = [this](TDataSet& d) { Q_DistribuicaoCustoBeforePost(d); };
+  Q_DistribuicaoCusto->AfterScroll = [this](TDataSet& d) { Q_DistribuicaoCustoAfterScroll(d); };
+  Q_DistribuicaoCusto->AfterOpen = [](TDataSet& d) {
+    d.FieldByName("VALOR")->DisplayFormat = ",0.00";
+  };
+  Q_Total_Custo = QueryDaTela(this, "Q_Total_Custo", kSqlTotalCusto);
+  Q_Total_Custo->AfterOpen = [this](TDataSet& d) { Q_Total_CustoAfterOpen(d); };
+  DS_Total_Custo = fonte("DS_Total_Custo", Q_Total_Custo);
+  Q_VerificaNotasReferenciadas =
+      QueryDaTela(this, "Q_VerificaNotasReferenciadas", kSqlNotasReferenciadas);
+  view_DistribuicaoCusto =
+      Grade(this, "DBGrid8", GrCusto, DS_DistribuicaoCusto, &DBGrid8, "view_DistribuicaoCusto");
+  Coluna(view_DistribuicaoCusto, "CODIGO_EMPENHO", "Cód.");
+  Coluna(view_DistribuicaoCusto, "DESCRICAO_EMPENHO", "Empenho");
+  Coluna(view_DistribuicaoCusto, "CODIGO_OBJETO_CUSTO", "Cód.");
+  Coluna(view_DistribuicaoCusto, "DESCRICAO_OBJETO_CUSTO", "Objeto Custo");
+  Coluna(view_DistribuicaoCusto, "CONTA", "Cód.");
+  Coluna(view_DistribuicaoCusto, "DESCRICAO_CONTA_CONTABIL", "Conta Contábil");
+  Coluna(view_DistribuicaoCusto, "VALOR", "Valor");
+  view_DistribuicaoCusto->OnDblClick = [this](TObject* s) { b_ModificaCustoClick(s); };
+  auto* menu = make<TPopupMenu>(this, "PopupMenuCusto");
+  MenuItem2 = ItemMenu(this, menu, "MenuItem2", "Adiciona", "Ins",
+                       [this](TObject* s) { b_AdicionaCustoClick(s); });
+  MenuItem4 = ItemMenu(this, menu, "MenuItem4", "Modifica", "Enter",
+                       [this](TObject* s) { b_ModificaCustoClick(s); });
+  MenuItem5 = ItemMenu(this, menu, "MenuItem5", "Exclui", "Ctrl+Del",
+                       [this](TObject* s) { b_ExcluiCustoClick(s); });
+  DBGrid8->PopupMenu = menu;
+  TPanel* totais = Painel(this, "PnlTotaisCusto", GrCusto, alBottom);
+  DBText_ValorNota = TextoDB(this, "DBText_ValorNota", totais, DS_Total_Custo, "VALOR_TOTAL");
+  RotuloDe(this, "lbValorNota", DBText_ValorNota, "Valor Nota");
+  DBText_Distribuido =
+      TextoDB(this, "DBText_Distribuido", totais, DS_Total_Custo, "VALOR_DISTRIBUIDO");
+  RotuloDe(this, "lbDistribuido", DBText_Distribuido, "Distribuído");
+  DBText_ADistribuir = TextoDB(this, "DBText_ADistribuir", totais, DS_Total_Custo, "A_DISTRIBUIR");
+  RotuloDe(this, "lbADistribuir", DBText_ADistribuir, "A Distribuir");
+  Panel9 = Painel(this, "Panel9", GrCusto, alTop);
+  Edit2 = make<TEdit>(this, "Edit2", Panel9);
+  RotuloDe(this, "lbTabela", Edit2, "Tabela");
+  Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
+  SpeedButton2 = botao("SpeedButton2", Panel9, "", &TF_Nota_Entrada_Detalhe::SpeedButton2Click);
+  SpeedButton2->Hint = "Pesquisa Tabela";
+  LigaF3(Edit2, SpeedButton2);
+  SpeedButton3 = botao("SpeedButton3", Panel9, "", &TF_Nota_Entrada_Detalhe::SpeedButton3Click);
+  SpeedButton3->Hint = "Aplica Tabela";
+  Label39 = Rotulo(this, "Label39", Panel9, "");
+
+  // "Histórico do Bem".
+  TabSheetEquipamento = Pagina(this, "TabSheetEquipamento", PageControl1, "Histórico do Bem");
+  TPanel* hist = Painel(this, "PnlBotoesHistorico", TabSheetEquipamento, alTop);
+  b_AdicionaHistorico = botao("b_AdicionaHistorico", hist, "Adiciona",
+                              &TF_Nota_Entrada_Detalhe::b_AdicionaHistoricoClick);
+  b_ModificaHist =
+      botao("b_ModificaHist", hist, "Modifica", &TF_Nota_Entrada_Detalhe::b_ModificaHistClick);
+  b_ExcluiHistorico =
+      botao("b_ExcluiHistorico", hist, "Exclui", &TF_Nota_Entrada_Detalhe::b_ExcluiHistoricoClick);
+  Q_HistoricoEquip = QueryDaTela(this, "Q_HistoricoEquip", kSqlHistorico);
+  Upd_HistoricoEquip = cache(Q_HistoricoEquip, "Upd_HistoricoEquip");
+  Upd_HistoricoEquip->InsertSQL.SetText(kSqlInsereHistorico);
+  Upd_HistoricoEquip->ModifySQL.SetText(kSqlAlteraHistorico);
+  Upd_HistoricoEquip->DeleteSQL.SetText(kSqlExcluiHistorico);
+  DS_HistoricoEquip = fonte("DS_HistoricoEquip", Q_HistoricoEquip);
+  Q_HistoricoEquip->AfterInsert = [this](TDataSet& d) { Q_HistoricoEquipAfterInsert(d); };
+  Q_HistoricoEquip->BeforePost = [this](TDataSet& d) { Q_HistoricoEquipBeforePost(d); };
+  view_HistoricoEquip = Grade(this, "DBGrid9", TabSheetEquipamento, DS_HistoricoEquip, &DBGrid9,
+                              "view_HistoricoEquip");
+  Coluna(view_HistoricoEquip, "CODIGO_BEM", "Bem");
+  Coluna(view_HistoricoEquip, "DESCRICAO", "Descrição");
+  Coluna(view_HistoricoEquip, "OBSERVACAO", "Observação");
+  view_HistoricoEquip->OnDblClick = [this](TObject* s) {
+    if (b_ModificaHist->Enabled()) b_ModificaHistClick(s);
+  };
+  auto* menuHist = make<TPopupMenu>(this, "PopupMenuHistorico");
+  MenuItem6 = ItemMenu(this, menuHist, "MenuItem6", "Adiciona", "Ins",
+                       [this](TObject* s) { b_AdicionaHistoricoClick(s); });
+  MenuItem7 = ItemMenu(this, menuHist, "MenuItem7", "Modifica", "Enter",
+                       [this](TObject* s) { b_ModificaHistClick(s); });
+  MenuItem8 = ItemMenu(this, menuHist, "MenuItem8", "Exclui", "Ctrl+Del",
+                       [this](TObject* s) { b_ExcluiHistoricoClick(s); });
+  DBGrid9->PopupMenu = menuHist;
+
+  F_Nota_Entrada_Detalhe_Custo =
+      make<TF_Nota_Entrada_Detalhe_Custo>(this, "F_Nota_Entrada_Detalhe_Custo");
+  F_Nota_Entrada_Detalhe_Historico_Equipamento =
+      make<TF_Nota_Entrada_Detalhe_Historico_Equipamento>(
+          this, "F_Nota_Entrada_Detalhe_Historico_Equipamento");
+}
+
+// ---- the note's account and cost object ----
+
+void TF_Nota_Entrada_Detalhe::DBEdit23Exit(TObject*) {
+  TQuery* n = Nota();
+  if (!EmEdicao(n)) return;
+  const Variant empenho = n->FieldByName("CODIGO_EMPENHO")->Value();
+  n->FieldByName("DESCRICAO_EMPENHO")
+      ->SetValue(BuscaValorCampo("VORTA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", empenho));
+  if (empenho.IsNull()) return;
+  const bool unificado = plano_contas_unificado == 1;
+  if (unificado) verifica_conta_contabil(ValorOuZero(empenho));
+  auto e = AbreQuery(kSqlEmpenhoAtivo, {{"codigo_empenho", empenho}});
+  if (e->IsEmpty()) return;
+  if (ValorOuZero(e->FieldByName("ATIVO")->Value()) == 0)
+    Recusa(unificado ? "Conta Contábil Desativada!!" : "Empenho Desativado!!", mtWarning, DBEdit23);
+  if (ValorOuZero(e->FieldByName("TIPO_EMPENHO_FINANCEIRO")->Value()) == 0)
+    Recusa(unificado ? "Conta Contábil não ativada para Financeiro!!"
+                     : "Empenho não ativado para Financeiro!!",
+           mtWarning, DBEdit23);
+}
+
+void TF_Nota_Entrada_Detalhe::verifica_conta_contabil(double codigo_empenho) {
+  TQuery* n = Nota();
+  const TDadosContaEmpenho conta = DadosContaEmpenho(codigo_empenho, Valor(n, "CODIGO_EMPRESA"));
+  possui_objeto_custo = conta.PossuiObjetoCusto;
+  if (!EmEdicao(n)) n->Edit();
+  if (conta.PossuiCentroCusto == 1 && conta.PossuiObjetoCusto == 1) {
+    n->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(conta.CodigoObjetoCusto);
+    n->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(Variant(conta.DescricaoObjetoCusto));
+    TravaCampo(DBEdit24, b_objeto_custo, true);
+  } else if (conta.PossuiCentroCusto != 0) {
+    // A closed note keeps the field as it was left.
+    if (n->FieldByName("SITUACAO")->AsString() != "F") TravaCampo(DBEdit24, b_objeto_custo, false);
+  } else {
+    n->FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
+    n->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
+    TravaCampo(DBEdit24, b_objeto_custo, true);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::b_objeto_custoClick(TObject*) {
+  TQuery* n = Nota();
+  if (DBEdit24->CanFocus()) DBEdit24->SetFocus();
+  const bool unificado = plano_contas_unificado == 1;
+  Variant contaContabil;
+  if (unificado) {
+    verifica_conta_contabil(Valor(n, "CODIGO_EMPENHO"));
+    contaContabil = DadosContaEmpenho(Valor(n, "CODIGO_EMPENHO"), Valor(n, "CODIGO_EMPRESA"))
+                        .CodigoContaContabil;
+  }
+  const bool daConta = unificado && possui_objeto_custo > 1;
+  const Variant escolha = daConta ? PesquisaLista(kSqlPesquisaObjetoCustoDaConta, 2,
+                                                  {{"codigo_conta_contabil", contaContabil}})
+                                  : PesquisaLista(kSqlPesquisaObjetoCusto, 2);
+  if (escolha.IsNull()) return;
+  if (!EmEdicao(n)) n->Edit();
+  n->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(escolha);
+  DBEdit24Exit(DBEdit24);
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit24Exit(TObject*) {
+  TQuery* n = Nota();
+  if (!EmEdicao(n)) return;
+  const Variant objeto = n->FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+  n->FieldByName("DESCRICAO_OBJETO_CUSTO")
+      ->SetValue(
+          BuscaValorCampo("VORTA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", objeto));
+  if (objeto.IsNull()) return;
+  auto o = AbreQuery(kSqlObjetoCustoAtivo, {{"codigo_objeto_custo", objeto}});
+  if (o->IsEmpty() || ValorOuZero(o->FieldByName("ATIVO")->Value()) == 0)
+    Recusa("Objeto de Custo não esta Ativo!!", mtWarning, DBEdit24);
+}
+
+// ---- the financial distribution ----
+
+TQuery* TF_Nota_Entrada_Detalhe::TitulosPagar() const {
+  return dynamic_cast<TQuery*>(FindComponent("Q_Titulo_Pagar"));
+}
+
+void TF_Nota_Entrada_Detalhe::HabilitaBotoesVencimento(bool Adiciona, bool Modifica, bool Exclui) {
+  const std::pair<const char*, bool> botoes[] = {
+      {"b_add_vencimento", Adiciona},    {"b_modifica_vencimento", Modifica},
+      {"b_exclui_vencimento", Exclui},   {"AdicionaVencimento1", Adiciona},
+      {"ModificaVencimento1", Modifica}, {"ExcluiVencimento1", Exclui}};
+  for (const auto& [nome, ligado] : botoes) {
+    TComponent* c = FindComponent(nome);
+    if (auto* b = dynamic_cast<TControl*>(c)) b->SetEnabled(ligado);
+    if (auto* m = dynamic_cast<TMenuItem*>(c)) m->Enabled = ligado;
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::GravaNotaAntes() {
+  TQuery* n = Nota();
+  if (!EmEdicao(n)) n->Edit();
+  Grava();
+  if (!EmEdicao(n)) n->Edit();
+}
+
+void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoAfterInsert(TDataSet& d) {
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  d.FieldByName("ID_NOTA_ENTRADA_CUSTO")
+      ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA_CUSTO")));
+  d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(nota);
+  d.FieldByName("ORIGEM")->SetAsString("M");
+  // A new line proposes what is still to distribute.
+  Reabre(Q_Total_Custo, nota);
+  d.FieldByName("VALOR")->SetValue(
+      Q_Total_Custo->IsEmpty() ? Variant() : Q_Total_Custo->FieldByName("A_DISTRIBUIR")->Value());
+}
+
+void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoAfterScroll(TDataSet& d) {
+  if (Nota()->FieldByName("SITUACAO")->AsString() == "F") return;
+  Reabre(Q_Total_Custo, Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  const bool manual = d.IsEmpty() || d.FieldByName("ORIGEM")->AsString() != "A";
+  b_ExcluiCusto->SetEnabled(manual);
+  MenuItem5->Enabled = manual;
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Total_CustoAfterOpen(TDataSet& d) {
+  d.FieldByName("VALOR_DISTRIBUIDO")->DisplayFormat = ",0.00";
+  d.FieldByName("A_DISTRIBUIR")->DisplayFormat = ",0.00";
+  TQuery* n = Nota();
+  if (!NoSistemaDeCusto(*n)) return;
+  const bool semCredito = v_credito_icms_ativo_permanente == 0;
+  if (!d.IsEmpty() && Valor(&d, "A_DISTRIBUIR") != 0) {
+    // Titles wait until the whole value is distributed.
+    if (auto* grade = dynamic_cast<TControl*>(FindComponent("DBGrid2"))) grade->SetEnabled(true);
+    HabilitaBotoesVencimento(false, false, false);
+  } else if (n->FieldByName("SITUACAO")->AsString() != "F" && vObrigatorioTituloPagar != 2) {
+    HabilitaBotoesVencimento(semCredito, semCredito, semCredito);
+  } else {
+    HabilitaBotoesVencimento(false, semCredito, false);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::b_AdicionaCustoClick(TObject*) {
+  if (!b_AdicionaCusto->Enabled()) return;
+  TQuery* n = Nota();
+  RecusaAntesDoCusto(*n);
+  if (EmEdicao(n)) GravaNotaAntes();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  Reabre(Q_Total_Custo, nota);
+  if (!Q_Total_Custo->IsEmpty() && Valor(Q_Total_Custo, "A_DISTRIBUIR") == 0 &&
+      Valor(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0)
+    Recusa("Não há mais Saldo a ser Distribuído!!!");
+  if (!Q_DistribuicaoCusto->Active()) Reabre(Q_DistribuicaoCusto, nota);
+  F_Nota_Entrada_Detalhe_Custo->NovoRegistro(Q_DistribuicaoCusto);
+  Reabre(Q_Total_Custo, nota);
+}
+
+void TF_Nota_Entrada_Detalhe::b_ModificaCustoClick(TObject*) {
+  if (Vazio(Q_DistribuicaoCusto)) return;
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (LinhaDoItem(nota, Q_DistribuicaoCusto->FieldByName("CODIGO_EMPENHO")->Value()))
+    Recusa(kItemAlteraDistribuicao, mtInformation);
+  if (Q_DistribuicaoCusto->FieldByName("ORIGEM")->AsString() == "A")
+    Recusa(kOrigemItemDistribuicao, mtInformation);
+  if (!b_ModificaCusto->Enabled()) return;
+  const TPermissoesDistribuicao permissoes = PermissoesDistribuicao();
+  if (permissoes.PermiteExcluir == 0)
+    Recusa("Usuário não possui permissão para alterar a Distribuição Financeira !", mtInformation);
+  TQuery* titulos = TitulosPagar();
+  if (ValorOuZero(ValorConfiguracao("APROVACAO_PAGAMENTO")) == 1 && titulos && !Vazio(titulos) &&
+      permissoes.TemFuncionario && permissoes.AlterarDistribuicao == 0) {
+    // From the title the clerk stands on to the last.
+    for (; !titulos->Eof(); titulos->Next())
+      if (TituloAprovado(titulos))
+        Recusa(
+            "Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou Vistados !",
+            mtInformation);
+  }
+  auto mostra = [&] {
+    F_Nota_Entrada_Detalhe_Custo->vchecaFormShow = 0;
+    F_Nota_Entrada_Detalhe_Custo->AlteraRegistro(Q_DistribuicaoCusto);
+    Reabre(Q_Total_Custo, nota);
+  };
+  try {
+    if (EmEdicao(n) && n->FieldByName("SITUACAO")->AsString() != "F") GravaNotaAntes();
+    mostra();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // The line can still be corrected; the note's pending changes go.
+    Application().MessageBox(e.what(), "Atenção", MB_ICONWARNING);
+    n->Cancel();
+    if (!EmEdicao(n)) n->Edit();
+    mostra();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::b_ExcluiCustoClick(TObject*) {
+  if (!b_ExcluiCusto->Enabled() || Vazio(Q_DistribuicaoCusto)) return;
+  const TPermissoesDistribuicao permissoes = PermissoesDistribuicao();
+  if (permissoes.PermiteExcluir == 0)
+    Recusa("Usuário não possui permissão para excluir a Distribuição Financeira !", mtInformation);
+  TQuery* titulos = TitulosPagar();
+  if (ValorOuZero(ValorConfiguracao("APROVACAO_PAGAMENTO")) == 1 && titulos && !Vazio(titulos) &&
+      TituloAprovado(titulos) && permissoes.TemFuncionario && permissoes.AlterarDistribuicao == 0)
+    Recusa(
+        "Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !",
+        mtInformation);
+  F_Nota_Entrada_Detalhe_Custo->ExcluiRegistro(Q_DistribuicaoCusto);
+  Reabre(Q_Total_Custo, Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+}
+
+void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
+  TQuery* n = Nota();
+  const double empresa = Valor(n, "CODIGO_EMPRESA");
+  const bool unificado = F_Nota_Entrada_Detalhe_Custo->plano_contas_unificado == 1;
+  TF_Nota_Entrada_Detalhe_Custo* editor = F_Nota_Entrada_Detalhe_Custo;
+  const bool temEmpenho = !d.FieldByName("CODIGO_EMPENHO")->IsNull();
+  const double empenho = Valor(&d, "CODIGO_EMPENHO");
+  const int referenciada =
+      Vazio(Q_VerificaNotasReferenciadas)
+          ? 0
+          : static_cast<int>(Valor(Q_VerificaNotasReferenciadas, "REFERENCIADA"));
+  const TRestricaoReferencia referencia{referenciada,
+                                        n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
+
+  if (temEmpenho && !d.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull()) {
+    const double objeto = Valor(&d, "CODIGO_OBJETO_CUSTO");
+    if (unificado) {
+      const bool permitido = ObjetoCustoDoUsuario(objeto, Variant()).Ativo &&
+                             EmpenhoDeContaFinanceira(empenho, empresa, referencia);
+      if (!permitido && possui_objeto_custo > 1)
+        Recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!",
+               mtWarning, editor->DBEdit1);
+    } else if (!ObjetoCustoDoEmpenho(objeto, empenho, empresa)) {
+      Recusa("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!", mtWarning,
+             editor->DBEdit1);
+    }
+  }
+  if (temEmpenho && !EmpenhoDeDespesa(empenho))
+    Recusa(
+        "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
+        mtError);
+  if (!d.FieldByName("CONTA")->IsNull()) {
+    const TContaContabil conta = ContaPorNumero(Valor(&d, "CONTA"), empresa);
+    if (!conta.Existe) Recusa("Conta Contábil inválida !", mtError, editor->DBEdit3);
+    if (!conta.Folha) Recusa("Conta Contábil não é do último nível !", mtError, editor->DBEdit3);
+    d.FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta.Codigo);
+  }
+  if (unificado) {
+    editor->verifica_conta_contabil(empenho);
+    const TDadosContaEmpenho conta = DadosContaEmpenho(empenho, empresa);
+    const Variant objeto = d.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+    if (conta.PossuiObjetoCusto >= 1 && !ObjetoPermitidoConta(objeto, conta.CodigoContaContabil))
+      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+             mtError);
+    if (conta.PossuiCentroCusto == 0 && !objeto.IsNull())
+      Recusa("Objeto de Custo não Permitido! A Conta Contábil " +
+                 d.FieldByName("CODIGO_EMPENHO")->AsString() +
+                 " não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !",
+             mtError);
+    if (temEmpenho && !EmpenhoDeContaFinanceira(empenho, empresa, referencia))
+      Recusa(
+          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+          "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+          mtError);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::SpeedButton2Click(TObject*) {
+  if (Edit2->CanFocus()) Edit2->SetFocus();
+  const Variant escolha =
+      F_PesquisaGlobal5->Open(kSqlPesquisaTabelaRateio, 1, "", pgWordSearch, 1, 2);
+  if (escolha.IsNull()) return;
+  Edit2->SetText(escolha.AsString());
+  Edit2Exit(Edit2);
+}
+
+void TF_Nota_Entrada_Detalhe::Edit2Exit(TObject*) {
+  Label39->Caption = Nvl(BuscaValorCampo("VORTA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO",
+                                         Variant(Trim(Edit2->Text()))),
+                         Variant(""))
+                         .AsString();
+}
+
+void TF_Nota_Entrada_Detalhe::SpeedButton3Click(TObject*) {
+  TQuery* n = Nota();
+  RecusaAntesDoCusto(*n);
+  if (EmEdicao(n)) GravaNotaAntes();
+  const std::string tabela = Trim(Edit2->Text());
+  if (tabela.empty()) return;
+  // The table's id is typed by the clerk: only a number reaches the call.
+  const double id = TextoParaValor(tabela, -1);
+  if (id < 0 || SomenteNumeros(tabela) != tabela)
+    Recusa("'" + tabela + "' não é uma tabela de rateio válida!", mtError, Edit2);
+  if (MessageDlg(
+          "Deseja incluir a Distribuição Financeira com base na Tabela " + Label39->Caption + "?",
+          mtConfirmation, mbYesNo) != mrYes)
+    return;
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  IncluiPelaTabela(id, nota);
+  Reabre(Q_DistribuicaoCusto, nota);
+}
+
+// ---- the equipment history ----
+
+void TF_Nota_Entrada_Detalhe::b_AdicionaHistoricoClick(TObject*) {
+  if (!b_AdicionaHistorico->Enabled()) return;
+  GravaNotaAntes();
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (!Q_HistoricoEquip->Active()) Reabre(Q_HistoricoEquip, nota);
+  F_Nota_Entrada_Detalhe_Historico_Equipamento->NovoRegistro(Q_HistoricoEquip);
+}
+
+void TF_Nota_Entrada_Detalhe::b_ModificaHistClick(TObject*) {
+  if (!b_ModificaHist->Enabled() || Vazio(Q_HistoricoEquip)) return;
+  F_Nota_Entrada_Detalhe_Historico_Equipamento->AlteraRegistro(Q_HistoricoEquip);
+  Reabre(Q_HistoricoEquip, Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+}
+
+void TF_Nota_Entrada_Detalhe::b_ExcluiHistoricoClick(TObject*) {
+  if (!b_ExcluiHistorico->Enabled() || Vazio(Q_HistoricoEquip)) return;
+  F_Nota_Entrada_Detalhe_Historico_Equipamento->ExcluiRegistro(Q_HistoricoEquip);
+}
+
+void TF_Nota_Entrada_Detalhe::Q_HistoricoEquipAfterInsert(TDataSet& d) {
+  d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
+      ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  d.FieldByName("ID_HISTORICO_NOTA_EQUIPAMENTO")
+      ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_HISTORICO_NOTA_EQUIPAMENTO")));
+}
+
+void TF_Nota_Entrada_Detalhe::Q_HistoricoEquipBeforePost(TDataSet& d) {
+  VerificaHistoricoEquipamento(d, F_Nota_Entrada_Detalhe_Historico_Equipamento->DBEdit4);
+}
+
+}  // namespace vorta

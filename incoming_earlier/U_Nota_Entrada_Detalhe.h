@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
+#include "incoming/ConsultaChaveSefaz.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -234,6 +235,25 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 
   double codigo_fornecedor_pesquisa_lupa = 0;
 
+  // The access key's situation at the tax authority.
+  TPanel* PnConsultaChaveAcesso{};
+  TSpeedButton* SBConsultaSEFAZ{};
+  TSpeedButton* SBSinconizaSEFAZ{};
+  TSpeedButton* SBResultadoSefazOk{};
+  TSpeedButton* SBResultadoSefazErro{};
+  TLabel* LblResultadoSefaz{};
+  TTimer* TimerSefaz{};
+  TQuery* Q_ParametrosEDoc{};
+  std::string ServerURL;
+  int sincronizouSefaz = 0;
+  virtual void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
+  virtual void SBConsultaSEFAZClick(TObject* Sender);
+  virtual void SBSinconizaSEFAZClick(TObject* Sender);
+  virtual void TimerSefazTimer(TObject* Sender);
+  // Offers the query panel for a new NF-e of a company that asks the
+  // authority, with an open key field.
+  void PreparaConsultaChaveAcesso();
+
   virtual void b_empresaClick(TObject* Sender);
   virtual void DBEdit5Exit(TObject* Sender);
   virtual void b_fornecedorClick(TObject* Sender);
@@ -312,6 +332,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   void CriaCabecalho();
   void CriaPedidos();
   void CriaCustos();
+  void CriaConsultaChave();
+  TPainelChaveSefaz PainelChaveSefaz();
   void GravaNotaAntes();
   // The titles of the note and the due-date buttons, when the titles are on the screen.
   TQuery* TitulosPagar() const;

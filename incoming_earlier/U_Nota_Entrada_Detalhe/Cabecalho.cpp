@@ -86,6 +86,7 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   auto saida = [this](TWinControl* e, void (TF_Nota_Entrada_Detalhe::*h)(TObject*)) {
     e->OnExit = [this, h](TObject* s) { (this->*h)(s); };
   };
+  CriaConsultaChave();
   TDataSource* fonte = DS_Nota();
   auto campo = [&](const char* nome, TWinControl* pai, const char* coluna, const char* rotulo) {
     TDBEdit* e = CampoDB(this, nome, pai, fonte, coluna);
@@ -188,10 +189,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit5Exit(TObject*) {
   n->FieldByName("RAZAO_SOCIAL_EMPRESA")->SetValue(e->FieldByName("RAZAO_SOCIAL")->Value());
   n->FieldByName("UF_EMPRESA")->SetValue(e->FieldByName("UF")->Value());
   n->FieldByName("CODIGO_PAIS")->SetValue(e->FieldByName("CODIGO_PAIS")->Value());
-  // The access key is asked about again for the new company.
+  PreparaConsultaChaveAcesso();
+  // The key is asked about again for the new company.
   if (!Trim(n->FieldByName("CHAVE_ACESSO_NFE")->AsString()).empty()) {
     v_ChaveAcessoNfe.clear();
     ErroChaveAcessoSefaz = "N";
+    DBEdit_ChaveAcessoNFeExit(DBEdit_ChaveAcessoNFe);
   }
 }
 

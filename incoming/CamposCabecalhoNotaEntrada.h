@@ -156,4 +156,28 @@ SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE
  ORDER BY CODIGO_CLIENTE
 )sql";
 
+// The freight and transport modalities a category imposes, and the
+// freight towns.
+// Modality 0 is stored as "C" (sender) and 1 as "F" (recipient); layouts
+// before 4.00 know only 0 to 4 and 9.
+inline constexpr const char* kSqlModalidadeFrete = R"sql(
+SELECT DECODE(CODIGO_MODALIDADE_FRETE, 0, 'C', 1, 'F', TO_CHAR(CODIGO_MODALIDADE_FRETE)) CODIGO,
+       CODIGO_MODALIDADE_FRETE || ' - ' || SUBSTR(DESCRICAO, 1, 120) DESCRICAO
+  FROM VORTA_FIS.MODALIDADE_FRETE_NFE
+ WHERE CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9)
+    OR TO_NUMBER(SUBSTR(NVL(:VERSAO_XML_NFE, '3.10'), 1, 1)) > 3
+ ORDER BY CODIGO_MODALIDADE_FRETE
+)sql";
+
+inline constexpr const char* kSqlModalidadesCategoria = R"sql(
+select sequencial_categoria_entrada, tipo_frete, id_modalidade_transporte
+  from vorta_mat.categoria_nota_entrada
+ where ((tipo_frete is not null) or (id_modalidade_transporte is not null))
+   and sequencial_categoria_entrada = :sequencial_categoria_entrada
+)sql";
+
+inline constexpr const char* kSqlPesquisaCidade = R"sql(
+SELECT id_cidade "Código", Descricao "Cidade", UF FROM vorta_fin.cidade
+)sql";
+
 }  // namespace vorta::campos_nota_entrada

@@ -235,6 +235,27 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
 
   double codigo_fornecedor_pesquisa_lupa = 0;
 
+  // Freight and transport modality, freight towns.
+  TPanel* pnlTipoFrete{};
+  TLabel* lbTipoFrete{};
+  TDBLookupComboBox* DBLookupComboBox2{};  // TIPO_FRETE
+  TPanel* pnlModalidade{};
+  TLabel* lbModalidade{};
+  TQuery* Q_ModalidadeFrete{};
+  TDataSource* DS_ModalidadeFrete{};
+  TQuery* Q_ModalidadeTransporte{};
+  TDBEdit* DBEdit19{};  // ORIGEM_FRETE
+  TSpeedButton* btnCidadeOrigem{};
+  TDBEdit* DBEdit22{};  // DESTINO_FRETE
+  TSpeedButton* btnCidadeDestino{};
+  // The category and the document model decide the freight and transport
+  // modality of the note.
+  void AjustaModalidadesFrete();
+  virtual void btnCidadeOrigemClick(TObject* Sender);
+  virtual void btnCidadeDestinoClick(TObject* Sender);
+  // A bulletin of the note belongs to a sales order paid by card.
+  bool PossuiBoletimPedidoCartao(double Sequencial_nota);
+
   // The access key's situation at the tax authority.
   TPanel* PnConsultaChaveAcesso{};
   TSpeedButton* SBConsultaSEFAZ{};
@@ -333,6 +354,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   void CriaPedidos();
   void CriaCustos();
   void CriaConsultaChave();
+  void CriaTransporte();
   TPainelChaveSefaz PainelChaveSefaz();
   void GravaNotaAntes();
   // The titles of the note and the due-date buttons, when the titles are on the screen.

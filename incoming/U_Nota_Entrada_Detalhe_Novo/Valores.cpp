@@ -25,10 +25,6 @@ using namespace detalhe_entrada;
 
 namespace {
 
-constexpr const char* kSqlPesquisaCidade = R"sql(
-SELECT id_cidade "Código", Descricao "Cidade", UF FROM vorta_fin.cidade
-)sql";
-
 // The sales-commission closings of a supplier's representative: calculated,
 // created since the configured start and not used by another note.
 constexpr const char* kSqlFechamentoComissao = R"sql(

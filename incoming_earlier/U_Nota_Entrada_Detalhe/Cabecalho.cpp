@@ -143,13 +143,7 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   LigaF3(DBEdit13, b_transportadora);
   saida(DBEdit13, &TF_Nota_Entrada_Detalhe::DBEdit13Exit);
   TextoDB(this, "DBTextTransportadora", tbsTransporte, fonte, "RAZAO_SOCIAL");
-  DBEdit17 =
-      campo("DBEdit17", tbsTransporte, "CODIGO_MODALIDADE_TRANSPORTE", "Modalidade Transporte");
-  b_modalidade = botao("b_modalidade", tbsTransporte, "Pesquisa Modalidade",
-                       &TF_Nota_Entrada_Detalhe::b_modalidadeClick);
-  LigaF3(DBEdit17, b_modalidade);
-  saida(DBEdit17, &TF_Nota_Entrada_Detalhe::DBEdit17Exit);
-  TextoDB(this, "DBTextModalidade", tbsTransporte, fonte, "DESCRICAO_MODALIDADE_TRANSP");
+  CriaTransporte();
   DBEditPlacaVeiculo = CampoDB(this, "DBEditPlacaVeiculo", tbsTransporte, fonte, "PLACA_VEICULO");
   lblPlacaVeiculo = RotuloDe(this, "lblPlacaVeiculo", DBEditPlacaVeiculo, "Placa Veículo / UF");
   DBEditUFPlaca = CampoDB(this, "DBEditUFPlaca", tbsTransporte, fonte, "UF_PLACA");

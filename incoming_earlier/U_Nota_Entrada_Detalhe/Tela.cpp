@@ -288,6 +288,7 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
   n->FieldByName("ID_MODELO_DOCUMENTO_EFD")
       ->SetValue(modelo->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
   n->FieldByName("DESCRICAO_MODELO_DOCUMENTO")->SetValue(modelo->FieldByName("DESCRICAO")->Value());
+  AjustaModalidadesFrete();
 }
 
 void TF_Nota_Entrada_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {

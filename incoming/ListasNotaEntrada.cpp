@@ -198,6 +198,53 @@ void RecusaAntesDoCusto(TDataSet& nota) {
     Recusa("Data de Entrada menor que a Data do Sistema de Custo!!!");
 }
 
+TDadosContaEmpenho VerificaLinhaDistribuicao(TDataSet& d, const TContextoLinhaDistribuicao& c) {
+  auto valor = [&d](const char* campo) { return ValorOuZero(d.FieldByName(campo)->Value()); };
+  const bool temEmpenho = !d.FieldByName("CODIGO_EMPENHO")->IsNull();
+  const double empenho = valor("CODIGO_EMPENHO");
+  if (temEmpenho && !d.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull()) {
+    const double objeto = valor("CODIGO_OBJETO_CUSTO");
+    if (c.Unificado) {
+      const bool permitido = ObjetoCustoDoUsuario(objeto, Variant()).Ativo &&
+                             EmpenhoDeContaFinanceira(empenho, c.Empresa, c.Referencia);
+      if (!permitido && c.PossuiObjetoCusto > 1)
+        Recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!",
+               mtWarning, c.FocoObjeto);
+    } else if (!ObjetoCustoDoEmpenho(objeto, empenho, c.Empresa)) {
+      Recusa("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!", mtWarning,
+             c.FocoObjeto);
+    }
+  }
+  if (temEmpenho && !EmpenhoDeDespesa(empenho))
+    Recusa(
+        "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
+        mtError);
+  if (!d.FieldByName("CONTA")->IsNull()) {
+    const TContaContabil conta = ContaPorNumero(valor("CONTA"), c.Empresa);
+    if (!conta.Existe) Recusa("Conta Contábil inválida !", mtError, c.FocoConta);
+    if (!conta.Folha) Recusa("Conta Contábil não é do último nível !", mtError, c.FocoConta);
+    d.FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta.Codigo);
+  }
+  if (!c.Unificado) return {};
+  if (c.VerificaConta) c.VerificaConta(empenho);
+  const TDadosContaEmpenho conta = DadosContaEmpenho(empenho, c.Empresa);
+  const Variant objeto = d.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+  if (conta.PossuiObjetoCusto >= 1 && !ObjetoPermitidoConta(objeto, conta.CodigoContaContabil))
+    Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+           mtError);
+  if (conta.PossuiCentroCusto == 0 && !objeto.IsNull())
+    Recusa("Objeto de Custo não Permitido! A Conta Contábil " +
+               Trim(d.FieldByName("CODIGO_EMPENHO")->AsString()) +
+               " não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !",
+           mtError);
+  if (temEmpenho && !EmpenhoDeContaFinanceira(empenho, c.Empresa, c.Referencia))
+    Recusa(
+        "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+        "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+        mtError);
+  return conta;
+}
+
 void IncluiPelaTabela(double Tabela, const Variant& Nota) {
   NaTransacao(*DataModule_Library->Database1, [&] {
     ExecutaSQL(kSqlIncluiPelaTabela,

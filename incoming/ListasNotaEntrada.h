@@ -6,8 +6,10 @@
 // the history of the assets its items charge. Each screen lays the lists
 // out on its own tabs; the statements and the rules that read the database
 // the same way for both live here. Every value is bound.
+#include <functional>
 #include <string>
 
+#include "incoming/RotinasDistribuicaoCusto.h"
 #include "platform/core/Variant.h"
 
 namespace vorta {
@@ -276,6 +278,27 @@ bool TituloAprovado(TDataSet* Titulos);
 bool NoSistemaDeCusto(TDataSet& Nota);
 // Refuses, before lines are added, a note entered before the cost system.
 void RecusaAntesDoCusto(TDataSet& Nota);
+
+// The checks of a distribution line before it is posted, in order: the
+// pair of empenho and cost object the user may charge, an expense group, a
+// leaf account for a typed account number (its key into
+// CODIGO_CONTA_CONTABIL), and under the unified chart the cost objects the
+// account allows and a financial account the note's references allow. A
+// refusal is a message and a silent abort.
+struct TContextoLinhaDistribuicao {
+  double Empresa = 0;
+  bool Unificado = false;
+  // Cost objects of the header's account (a unified chart without a pair
+  // the user may charge is refused only above one).
+  int PossuiObjetoCusto = 0;
+  TRestricaoReferencia Referencia;
+  TWinControl* FocoObjeto = nullptr;
+  TWinControl* FocoConta = nullptr;
+  // Unified chart: run with the line's empenho before its account is read.
+  std::function<void(double Empenho)> VerificaConta;
+};
+// Returns the unified chart's data of the line's account (empty otherwise).
+TDadosContaEmpenho VerificaLinhaDistribuicao(TDataSet& Linha, const TContextoLinhaDistribuicao& c);
 
 // Writes the distribution lines of the apportionment table for the note,
 // in a transaction of its own or the caller's.

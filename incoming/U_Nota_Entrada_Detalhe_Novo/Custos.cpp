@@ -309,60 +309,23 @@ void TF_Nota_Entrada_Detalhe_Novo::view_DistribuicaoCustoDblClick(TObject* Sende
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
   TQuery* n = Nota();
-  const double empresa = Valor(n, "CODIGO_EMPRESA");
-  const bool unificado = ValorOuZero(ValorConfiguracao("PLANO_CONTAS_UNIFICADO")) == 1;
   TF_Nota_Entrada_Detalhe_Custo_Novo* dialogo = F_Nota_Entrada_Detalhe_Custo_Novo;
-  const bool temEmpenho = !d.FieldByName("CODIGO_EMPENHO")->IsNull();
-  const double empenho = Valor(&d, "CODIGO_EMPENHO");
-  const TRestricaoReferencia referencia{NotaReferenciada(),
-                                        n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
-
-  // 1. The cost object must go with the empenho.
-  if (temEmpenho && !d.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull()) {
-    const double objeto = Valor(&d, "CODIGO_OBJETO_CUSTO");
-    if (unificado) {
-      const bool permitido = ObjetoCustoDoUsuario(objeto, Variant()).Ativo &&
-                             EmpenhoDeContaFinanceira(empenho, empresa, referencia);
-      if (!permitido && possui_objeto_custo > 1)
-        Recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!",
-               mtWarning, dialogo ? dialogo->DBEdit1 : nullptr);
-    } else if (!ObjetoCustoDoEmpenho(objeto, empenho, empresa)) {
-      Recusa("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!", mtWarning,
-             dialogo ? dialogo->DBEdit1 : nullptr);
-    }
+  TContextoLinhaDistribuicao c;
+  c.Empresa = Valor(n, "CODIGO_EMPRESA");
+  c.Unificado = ValorOuZero(ValorConfiguracao("PLANO_CONTAS_UNIFICADO")) == 1;
+  c.PossuiObjetoCusto = possui_objeto_custo;
+  c.Referencia = {NotaReferenciada(), n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
+  c.FocoObjeto = dialogo ? dialogo->DBEdit1 : nullptr;
+  c.FocoConta = dialogo ? dialogo->DBEdit3 : nullptr;
+  if (c.Unificado) {
+    // The line's account is the one the grid's checks read afterwards.
+    const TDadosContaEmpenho conta = DadosContaEmpenho(Valor(&d, "CODIGO_EMPENHO"), c.Empresa);
+    c.VerificaConta = [this, conta](double) {
+      possui_objeto_custo = conta.PossuiObjetoCusto;
+      codigo_conta_contabil_empenho = conta.CodigoContaContabil;
+    };
   }
-  // 2.
-  if (temEmpenho && !EmpenhoDeDespesa(empenho))
-    Recusa(
-        "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
-        mtError);
-  // 3. The account by its number.
-  if (!d.FieldByName("CONTA")->IsNull()) {
-    const TContaContabil conta = ContaPorNumero(Valor(&d, "CONTA"), empresa);
-    TWinControl* foco = dialogo ? dialogo->DBEdit3 : nullptr;
-    if (!conta.Existe) Recusa("Conta Contábil inválida !", mtError, foco);
-    if (!conta.Folha) Recusa("Conta Contábil não é do último nível !", mtError, foco);
-    d.FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta.Codigo);
-  }
-  // 4. Unified chart: the account decides which cost objects it takes.
-  if (unificado) {
-    const TDadosContaEmpenho conta = DadosContaEmpenho(empenho, empresa);
-    possui_objeto_custo = conta.PossuiObjetoCusto;
-    codigo_conta_contabil_empenho = conta.CodigoContaContabil;
-    const Variant objeto = d.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
-    if (conta.PossuiObjetoCusto >= 1 && !ObjetoPermitidoConta(objeto, conta.CodigoContaContabil))
-      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
-             mtError);
-    if (conta.PossuiCentroCusto == 0 && !objeto.IsNull())
-      Recusa("Objeto de Custo não Permitido! A Conta Contábil " + Texto(&d, "CODIGO_EMPENHO") +
-                 " não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !",
-             mtError);
-    if (temEmpenho && !EmpenhoDeContaFinanceira(empenho, empresa, referencia))
-      Recusa(
-          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
-          "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
-          mtError);
-  }
+  VerificaLinhaDistribuicao(d, c);
   NotaGeradaImportacao = false;
 }
 

@@ -19,12 +19,16 @@
 #include "incoming/CamposCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
+
+using namespace detalhe_entrada_antiga;
+using T = TF_Nota_Entrada_Detalhe;
 
 using namespace campos_nota_entrada;
 
@@ -63,8 +67,6 @@ constexpr const char* kSqlFuncionario = R"sql(
 SELECT NOME, ID_ENTIDADE FROM VORTA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO
 )sql";
 
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
 
 bool Devolucao(TDBEdit* emitente) { return emitente->DataField() == "CODIGO_CLIENTE"; }
@@ -77,12 +79,6 @@ TDataSource* TF_Nota_Entrada_Detalhe::DS_Nota() const {
 }
 
 void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
-  auto botao = [this](const char* nome, TWinControl* pai, const char* dica,
-                      void (TF_Nota_Entrada_Detalhe::*h)(TObject*)) {
-    TSpeedButton* b = Botao(this, nome, pai, "", dica);
-    b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
-    return b;
-  };
   auto saida = [this](TWinControl* e, void (TF_Nota_Entrada_Detalhe::*h)(TObject*)) {
     e->OnExit = [this, h](TObject* s) { (this->*h)(s); };
   };
@@ -94,14 +90,13 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
     return e;
   };
 
-  b_empresa =
-      botao("b_empresa", Panel1, "Pesquisa Empresa", &TF_Nota_Entrada_Detalhe::b_empresaClick);
+  b_empresa = BotaoTela(this, "b_empresa", Panel1, "", &T::b_empresaClick, "Pesquisa Empresa");
   LigaF3(DBEdit5, b_empresa);
-  saida(DBEdit5, &TF_Nota_Entrada_Detalhe::DBEdit5Exit);
-  b_fornecedor = botao("b_fornecedor", Panel1, "Pesquisa Fornecedor",
-                       &TF_Nota_Entrada_Detalhe::b_fornecedorClick);
+  saida(DBEdit5, &T::DBEdit5Exit);
+  b_fornecedor =
+      BotaoTela(this, "b_fornecedor", Panel1, "", &T::b_fornecedorClick, "Pesquisa Fornecedor");
   LigaF3(DBEdit1, b_fornecedor);
-  saida(DBEdit1, &TF_Nota_Entrada_Detalhe::DBEdit1Exit);
+  saida(DBEdit1, &T::DBEdit1Exit);
   DBEdtCNPJPessoa = campo("DBEdtCNPJPessoa", Panel1, "CGC_FORNECEDOR", "CNPJ");
   edtDicaCodigo = make<TEdit>(this, "edtDicaCodigo", Panel1);
   edtDicaCodigo->SetText("Código");
@@ -109,39 +104,39 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   edtDicaCNPJ = make<TEdit>(this, "edtDicaCNPJ", Panel1);
   edtDicaCNPJ->SetText("CNPJ");
   edtDicaCNPJ->Color = clMenu;
-  b_moeda = botao("b_moeda", Panel1, "Pesquisa Moeda", &TF_Nota_Entrada_Detalhe::b_moedaClick);
+  b_moeda = BotaoTela(this, "b_moeda", Panel1, "", &T::b_moedaClick, "Pesquisa Moeda");
   LigaF3(DBEdit31, b_moeda);
-  saida(DBEdit31, &TF_Nota_Entrada_Detalhe::DBEdit31Exit);
+  saida(DBEdit31, &T::DBEdit31Exit);
   TextoDB(this, "DBTextMoeda", Panel1, fonte, "DESCRICAO_INDICE");
 
   dbNFOrigem = campo("dbNFOrigem", PnlDados, "NOTA_COMPLEMENTO", "NF Origem");
   dbSerieOrigem = campo("dbSerieOrigem", PnlDados, "SERIE_COMPLEMENTO", "Série Origem");
-  b_NF_Origem = botao("b_NF_Origem", PnlDados, "Pesquisa NF Origem",
-                      &TF_Nota_Entrada_Detalhe::b_NF_OrigemClick);
+  b_NF_Origem =
+      BotaoTela(this, "b_NF_Origem", PnlDados, "", &T::b_NF_OrigemClick, "Pesquisa NF Origem");
   LigaF3(dbNFOrigem, b_NF_Origem);
   DBEdit32 = campo("DBEdit32", PnlDados, "ID_PROPRIEDADE_RURAL", "Propriedade Rural");
-  b_propriedade = botao("b_propriedade", PnlDados, "Pesquisa Propriedade",
-                        &TF_Nota_Entrada_Detalhe::b_propriedadeClick);
+  b_propriedade = BotaoTela(this, "b_propriedade", PnlDados, "", &T::b_propriedadeClick,
+                            "Pesquisa Propriedade");
   LigaF3(DBEdit32, b_propriedade);
-  saida(DBEdit32, &TF_Nota_Entrada_Detalhe::DBEdit32Exit);
+  saida(DBEdit32, &T::DBEdit32Exit);
   TextoDB(this, "DBTextPropriedade", PnlDados, fonte, "DESC_PROPRIEDADE_RURAL");
 
   panel_Solicitante = Painel(this, "panel_Solicitante", TabSheetDados, alTop);
   DBEdit11 = campo("DBEdit11", panel_Solicitante, "CODIGO_FUNCIONARIO", "Solicitante");
-  b_solicitante = botao("b_solicitante", panel_Solicitante, "Pesquisa Solicitante",
-                        &TF_Nota_Entrada_Detalhe::b_solicitanteClick);
+  b_solicitante = BotaoTela(this, "b_solicitante", panel_Solicitante, "", &T::b_solicitanteClick,
+                            "Pesquisa Solicitante");
   LigaF3(DBEdit11, b_solicitante);
-  saida(DBEdit11, &TF_Nota_Entrada_Detalhe::DBEdit11Exit);
+  saida(DBEdit11, &T::DBEdit11Exit);
   TextoDB(this, "DBTextSolicitante", panel_Solicitante, fonte, "NOME");
   panel_Solicitante->SetVisible(false);
 
   PageControl2 = make<TPageControl>(this, "PageControl2", TabSheetDados);
   tbsTransporte = Pagina(this, "tbsTransporte", PageControl2, "Transporte");
   DBEdit13 = campo("DBEdit13", tbsTransporte, "SEQUENCIAL_TRANSPORTADORA", "Transportadora");
-  b_transportadora = botao("b_transportadora", tbsTransporte, "Pesquisa Transportadora",
-                           &TF_Nota_Entrada_Detalhe::b_transportadoraClick);
+  b_transportadora = BotaoTela(this, "b_transportadora", tbsTransporte, "",
+                               &T::b_transportadoraClick, "Pesquisa Transportadora");
   LigaF3(DBEdit13, b_transportadora);
-  saida(DBEdit13, &TF_Nota_Entrada_Detalhe::DBEdit13Exit);
+  saida(DBEdit13, &T::DBEdit13Exit);
   TextoDB(this, "DBTextTransportadora", tbsTransporte, fonte, "RAZAO_SOCIAL");
   CriaTransporte();
   DBEditPlacaVeiculo = CampoDB(this, "DBEditPlacaVeiculo", tbsTransporte, fonte, "PLACA_VEICULO");
@@ -150,12 +145,12 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
 
   PnRecepcao = Painel(this, "PnRecepcao", TabSheetDados, alTop);
   DBEdit16 = campo("DBEdit16", PnRecepcao, "ID_RECEPCAO_PRODUTO", "Recepção Produto");
-  SpeedButton7 = botao("SpeedButton7", PnRecepcao, "Pesquisa Recepção",
-                       &TF_Nota_Entrada_Detalhe::SpeedButton7Click);
+  SpeedButton7 =
+      BotaoTela(this, "SpeedButton7", PnRecepcao, "", &T::SpeedButton7Click, "Pesquisa Recepção");
   SpeedButton5 =
-      botao("SpeedButton5", PnRecepcao, "Recepções", &TF_Nota_Entrada_Detalhe::SpeedButton7Click);
+      BotaoTela(this, "SpeedButton5", PnRecepcao, "", &T::SpeedButton7Click, "Recepções");
   LigaF3(DBEdit16, SpeedButton7);
-  saida(DBEdit16, &TF_Nota_Entrada_Detalhe::DBEdit16Exit);
+  saida(DBEdit16, &T::DBEdit16Exit);
 }
 
 // ---- company ----

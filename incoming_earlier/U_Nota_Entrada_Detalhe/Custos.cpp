@@ -19,6 +19,7 @@
 #include "incoming/ListasNotaEntrada.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Custo.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Historico_Equipamento.h"
 #include "platform/core/Exceptions.h"
@@ -27,6 +28,9 @@
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
+
+using namespace detalhe_entrada_antiga;
+using T = TF_Nota_Entrada_Detalhe;
 
 using namespace listas_nota_entrada;
 
@@ -53,17 +57,7 @@ SELECT descricao "Descrição", Codigo_Objeto_Custo "Código" FROM VORTA_ger.Obj
                 and co.codigo_conta_contabil = :codigo_conta_contabil )
 )sql";
 
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
-
-void Reabre(TQuery* q, const Variant& nota) {
-  q->Close();
-  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
-  q->Open();
-}
-
-bool Vazio(TQuery* q) { return !q->Active() || q->IsEmpty(); }
 
 void TravaCampo(TDBEdit* e, TSpeedButton* b, bool travado) {
   e->ReadOnly = travado;
@@ -74,23 +68,6 @@ void TravaCampo(TDBEdit* e, TSpeedButton* b, bool travado) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaCustos() {
-  auto botao = [this](const char* nome, TWinControl* pai, const char* titulo,
-                      void (TF_Nota_Entrada_Detalhe::*h)(TObject*)) {
-    TSpeedButton* b = Botao(this, nome, pai, titulo);
-    b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
-    return b;
-  };
-  auto fonte = [this](const char* nome, TDataSet* ds) {
-    auto* s = make<TDataSource>(this, nome);
-    s->SetDataSet(ds);
-    return s;
-  };
-  auto cache = [this](TQuery* q, const char* nome) {
-    auto* u = make<TUpdateSQL>(this, nome);
-    q->UpdateObject = u;
-    q->CachedUpdates = true;
-    return u;
-  };
   TDataSource* nota = DS_Nota();
 
   // "Contábil": the note's own account and cost object.
@@ -102,8 +79,7 @@ void TF_Nota_Entrada_Detalhe::CriaCustos() {
   DBEdit24 = CampoDB(this, "DBEdit24", tbsContabil, nota, "CODIGO_OBJETO_CUSTO");
   RotuloDe(this, "lblDBEdit24", DBEdit24, "Objeto Custo");
   DBEdit24->OnExit = [this](TObject* s) { DBEdit24Exit(s); };
-  b_objeto_custo =
-      botao("b_objeto_custo", tbsContabil, "", &TF_Nota_Entrada_Detalhe::b_objeto_custoClick);
+  b_objeto_custo = BotaoTela(this, "b_objeto_custo", tbsContabil, "", &T::b_objeto_custoClick);
   b_objeto_custo->Hint = "Pesquisa Objeto Custo";
   LigaF3(DBEdit24, b_objeto_custo);
   TextoDB(this, "DBTextObjetoCusto", tbsContabil, nota, "DESCRICAO_OBJETO_CUSTO");
@@ -113,17 +89,20 @@ void TF_Nota_Entrada_Detalhe::CriaCustos() {
   GrCusto = Grupo(this, "GrCusto", TabSheetCusto, "Distribuição Financeira");
   TPanel* botoes = Painel(this, "PnlBotoesCusto", GrCusto, alTop);
   b_AdicionaCusto =
-      botao("b_AdicionaCusto", botoes, "Adiciona", &TF_Nota_Entrada_Detalhe::b_AdicionaCustoClick);
+      BotaoTela(this, "b_AdicionaCusto", botoes, "Adiciona", &T::b_AdicionaCustoClick);
   b_ModificaCusto =
-      botao("b_ModificaCusto", botoes, "Modifica", &TF_Nota_Entrada_Detalhe::b_ModificaCustoClick);
-  b_ExcluiCusto =
-      botao("b_ExcluiCusto", botoes, "Exclui", &TF_Nota_Entrada_Detalhe::b_ExcluiCustoClick);
-  Q_DistribuicaoCusto = QueryDaTela(this, "Q_DistribuicaoCusto", kSqlDistribuicaoCusto);
-  Upd_DistribuicaoCusto = cache(Q_DistribuicaoCusto, "Upd_DistribuicaoCusto");
+      BotaoTela(this, "b_ModificaCusto", botoes, "Modifica", &T::b_ModificaCustoClick);
+  b_ExcluiCusto = BotaoTela(this, "b_ExcluiCusto", botoes, "Exclui", &T::b_ExcluiCustoClick);
+  {
+    const TListaNota l = CriaLista(this, "Q_DistribuicaoCusto", "Upd_DistribuicaoCusto",
+                                   "DS_DistribuicaoCusto", kSqlDistribuicaoCusto);
+    Q_DistribuicaoCusto = l.Q;
+    Upd_DistribuicaoCusto = l.Upd;
+    DS_DistribuicaoCusto = l.DS;
+  }
   Upd_DistribuicaoCusto->InsertSQL.SetText(kSqlInsereCusto);
   Upd_DistribuicaoCusto->ModifySQL.SetText(kSqlAlteraCusto);
   Upd_DistribuicaoCusto->DeleteSQL.SetText(kSqlExcluiCusto);
-  DS_DistribuicaoCusto = fonte("DS_DistribuicaoCusto", Q_DistribuicaoCusto);
   Q_DistribuicaoCusto->AfterInsert = [this](TDataSet& d) { Q_DistribuicaoCustoAfterInsert(d); };
   Q_DistribuicaoCusto->BeforePost = [this](TDataSet& d) { Q_DistribuicaoCustoBeforePost(d); };
   Q_DistribuicaoCusto->AfterScroll = [this](TDataSet& d) { Q_DistribuicaoCustoAfterScroll(d); };
@@ -132,7 +111,8 @@ void TF_Nota_Entrada_Detalhe::CriaCustos() {
   };
   Q_Total_Custo = QueryDaTela(this, "Q_Total_Custo", kSqlTotalCusto);
   Q_Total_Custo->AfterOpen = [this](TDataSet& d) { Q_Total_CustoAfterOpen(d); };
-  DS_Total_Custo = fonte("DS_Total_Custo", Q_Total_Custo);
+  DS_Total_Custo = make<TDataSource>(this, "DS_Total_Custo");
+  DS_Total_Custo->SetDataSet(Q_Total_Custo);
   Q_VerificaNotasReferenciadas =
       QueryDaTela(this, "Q_VerificaNotasReferenciadas", kSqlNotasReferenciadas);
   view_DistribuicaoCusto =
@@ -165,28 +145,31 @@ void TF_Nota_Entrada_Detalhe::CriaCustos() {
   Edit2 = make<TEdit>(this, "Edit2", Panel9);
   RotuloDe(this, "lbTabela", Edit2, "Tabela");
   Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
-  SpeedButton2 = botao("SpeedButton2", Panel9, "", &TF_Nota_Entrada_Detalhe::SpeedButton2Click);
+  SpeedButton2 = BotaoTela(this, "SpeedButton2", Panel9, "", &T::SpeedButton2Click);
   SpeedButton2->Hint = "Pesquisa Tabela";
   LigaF3(Edit2, SpeedButton2);
-  SpeedButton3 = botao("SpeedButton3", Panel9, "", &TF_Nota_Entrada_Detalhe::SpeedButton3Click);
+  SpeedButton3 = BotaoTela(this, "SpeedButton3", Panel9, "", &T::SpeedButton3Click);
   SpeedButton3->Hint = "Aplica Tabela";
   Label39 = Rotulo(this, "Label39", Panel9, "");
 
   // "Histórico do Bem".
   TabSheetEquipamento = Pagina(this, "TabSheetEquipamento", PageControl1, "Histórico do Bem");
   TPanel* hist = Painel(this, "PnlBotoesHistorico", TabSheetEquipamento, alTop);
-  b_AdicionaHistorico = botao("b_AdicionaHistorico", hist, "Adiciona",
-                              &TF_Nota_Entrada_Detalhe::b_AdicionaHistoricoClick);
-  b_ModificaHist =
-      botao("b_ModificaHist", hist, "Modifica", &TF_Nota_Entrada_Detalhe::b_ModificaHistClick);
+  b_AdicionaHistorico =
+      BotaoTela(this, "b_AdicionaHistorico", hist, "Adiciona", &T::b_AdicionaHistoricoClick);
+  b_ModificaHist = BotaoTela(this, "b_ModificaHist", hist, "Modifica", &T::b_ModificaHistClick);
   b_ExcluiHistorico =
-      botao("b_ExcluiHistorico", hist, "Exclui", &TF_Nota_Entrada_Detalhe::b_ExcluiHistoricoClick);
-  Q_HistoricoEquip = QueryDaTela(this, "Q_HistoricoEquip", kSqlHistorico);
-  Upd_HistoricoEquip = cache(Q_HistoricoEquip, "Upd_HistoricoEquip");
+      BotaoTela(this, "b_ExcluiHistorico", hist, "Exclui", &T::b_ExcluiHistoricoClick);
+  {
+    const TListaNota l = CriaLista(this, "Q_HistoricoEquip", "Upd_HistoricoEquip",
+                                   "DS_HistoricoEquip", kSqlHistorico);
+    Q_HistoricoEquip = l.Q;
+    Upd_HistoricoEquip = l.Upd;
+    DS_HistoricoEquip = l.DS;
+  }
   Upd_HistoricoEquip->InsertSQL.SetText(kSqlInsereHistorico);
   Upd_HistoricoEquip->ModifySQL.SetText(kSqlAlteraHistorico);
   Upd_HistoricoEquip->DeleteSQL.SetText(kSqlExcluiHistorico);
-  DS_HistoricoEquip = fonte("DS_HistoricoEquip", Q_HistoricoEquip);
   Q_HistoricoEquip->AfterInsert = [this](TDataSet& d) { Q_HistoricoEquipAfterInsert(d); };
   Q_HistoricoEquip->BeforePost = [this](TDataSet& d) { Q_HistoricoEquipBeforePost(d); };
   view_HistoricoEquip = Grade(this, "DBGrid9", TabSheetEquipamento, DS_HistoricoEquip, &DBGrid9,
@@ -421,59 +404,20 @@ void TF_Nota_Entrada_Detalhe::b_ExcluiCustoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
   TQuery* n = Nota();
-  const double empresa = Valor(n, "CODIGO_EMPRESA");
-  const bool unificado = F_Nota_Entrada_Detalhe_Custo->plano_contas_unificado == 1;
   TF_Nota_Entrada_Detalhe_Custo* editor = F_Nota_Entrada_Detalhe_Custo;
-  const bool temEmpenho = !d.FieldByName("CODIGO_EMPENHO")->IsNull();
-  const double empenho = Valor(&d, "CODIGO_EMPENHO");
-  const int referenciada =
-      Vazio(Q_VerificaNotasReferenciadas)
-          ? 0
-          : static_cast<int>(Valor(Q_VerificaNotasReferenciadas, "REFERENCIADA"));
-  const TRestricaoReferencia referencia{referenciada,
-                                        n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
-
-  if (temEmpenho && !d.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull()) {
-    const double objeto = Valor(&d, "CODIGO_OBJETO_CUSTO");
-    if (unificado) {
-      const bool permitido = ObjetoCustoDoUsuario(objeto, Variant()).Ativo &&
-                             EmpenhoDeContaFinanceira(empenho, empresa, referencia);
-      if (!permitido && possui_objeto_custo > 1)
-        Recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!",
-               mtWarning, editor->DBEdit1);
-    } else if (!ObjetoCustoDoEmpenho(objeto, empenho, empresa)) {
-      Recusa("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!", mtWarning,
-             editor->DBEdit1);
-    }
-  }
-  if (temEmpenho && !EmpenhoDeDespesa(empenho))
-    Recusa(
-        "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
-        mtError);
-  if (!d.FieldByName("CONTA")->IsNull()) {
-    const TContaContabil conta = ContaPorNumero(Valor(&d, "CONTA"), empresa);
-    if (!conta.Existe) Recusa("Conta Contábil inválida !", mtError, editor->DBEdit3);
-    if (!conta.Folha) Recusa("Conta Contábil não é do último nível !", mtError, editor->DBEdit3);
-    d.FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta.Codigo);
-  }
-  if (unificado) {
-    editor->verifica_conta_contabil(empenho);
-    const TDadosContaEmpenho conta = DadosContaEmpenho(empenho, empresa);
-    const Variant objeto = d.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
-    if (conta.PossuiObjetoCusto >= 1 && !ObjetoPermitidoConta(objeto, conta.CodigoContaContabil))
-      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
-             mtError);
-    if (conta.PossuiCentroCusto == 0 && !objeto.IsNull())
-      Recusa("Objeto de Custo não Permitido! A Conta Contábil " +
-                 d.FieldByName("CODIGO_EMPENHO")->AsString() +
-                 " não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !",
-             mtError);
-    if (temEmpenho && !EmpenhoDeContaFinanceira(empenho, empresa, referencia))
-      Recusa(
-          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
-          "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
-          mtError);
-  }
+  TContextoLinhaDistribuicao c;
+  c.Empresa = Valor(n, "CODIGO_EMPRESA");
+  c.Unificado = editor->plano_contas_unificado == 1;
+  c.PossuiObjetoCusto = possui_objeto_custo;
+  c.Referencia = {Vazio(Q_VerificaNotasReferenciadas)
+                      ? 0
+                      : static_cast<int>(Valor(Q_VerificaNotasReferenciadas, "REFERENCIADA")),
+                  n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
+  c.FocoObjeto = editor->DBEdit1;
+  c.FocoConta = editor->DBEdit3;
+  // The editor shows what the account allows before the line is read.
+  c.VerificaConta = [editor](double empenho) { editor->verifica_conta_contabil(empenho); };
+  VerificaLinhaDistribuicao(d, c);
 }
 
 void TF_Nota_Entrada_Detalhe::SpeedButton2Click(TObject*) {

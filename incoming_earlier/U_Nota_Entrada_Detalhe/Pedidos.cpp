@@ -20,6 +20,7 @@
 #include "incoming/ListasNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Custo.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Ordem.h"
 #include "incoming_earlier/U_Nota_Entrada_Frete.h"
@@ -30,19 +31,12 @@
 
 namespace vorta {
 
+using namespace detalhe_entrada_antiga;
+using T = TF_Nota_Entrada_Detalhe;
+
 using namespace listas_nota_entrada;
 
 namespace {
-
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
-void Reabre(TQuery* q, const Variant& nota) {
-  q->Close();
-  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
-  q->Open();
-}
-
-bool Vazio(TQuery* q) { return !q->Active() || q->IsEmpty(); }
 
 std::string Data(const Variant& v) {
   return v.IsNull() ? "" : FormatDateTime("dd/mm/yyyy", v.AsDateTime());
@@ -59,34 +53,20 @@ bool UmaOrdemPorNota() {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaPedidos() {
-  auto botao = [this](const char* nome, TWinControl* pai, const char* titulo,
-                      void (TF_Nota_Entrada_Detalhe::*h)(TObject*)) {
-    TSpeedButton* b = Botao(this, nome, pai, titulo);
-    b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
-    return b;
-  };
-  auto fonte = [this](const char* nome, TDataSet* ds) {
-    auto* s = make<TDataSource>(this, nome);
-    s->SetDataSet(ds);
-    return s;
-  };
-  auto cache = [this](TQuery* q, const char* nome) {
-    auto* u = make<TUpdateSQL>(this, nome);
-    q->UpdateObject = u;
-    q->CachedUpdates = true;
-    return u;
-  };
   // Delivered orders.
   GroupOrdemCompra = Grupo(this, "GroupOrdemCompra", TabSheetDados, "Ordem Compra");
-  b_add_ordem = botao("b_add_ordem", GroupOrdemCompra, "Adiciona",
-                      &TF_Nota_Entrada_Detalhe::b_add_ordemClick);
-  b_exclui_ordem = botao("b_exclui_ordem", GroupOrdemCompra, "Exclui",
-                         &TF_Nota_Entrada_Detalhe::b_exclui_ordemClick);
-  Q_Ordem_Compra_Entregue = QueryDaTela(this, "Q_Ordem_Compra_Entregue", kSqlOrdensEntregues);
-  Upd_Ordem_Compra_Entregue = cache(Q_Ordem_Compra_Entregue, "Upd_Ordem_Compra_Entregue");
+  b_add_ordem = BotaoTela(this, "b_add_ordem", GroupOrdemCompra, "Adiciona", &T::b_add_ordemClick);
+  b_exclui_ordem =
+      BotaoTela(this, "b_exclui_ordem", GroupOrdemCompra, "Exclui", &T::b_exclui_ordemClick);
+  {
+    const TListaNota l = CriaLista(this, "Q_Ordem_Compra_Entregue", "Upd_Ordem_Compra_Entregue",
+                                   "DS_Ordem_Compra_Entregue", kSqlOrdensEntregues);
+    Q_Ordem_Compra_Entregue = l.Q;
+    Upd_Ordem_Compra_Entregue = l.Upd;
+    DS_Ordem_Compra_Entregue = l.DS;
+  }
   Upd_Ordem_Compra_Entregue->InsertSQL.SetText(kSqlInsereOrdemEntregue);
   Upd_Ordem_Compra_Entregue->DeleteSQL.SetText(kSqlExcluiOrdemEntregue);
-  DS_Ordem_Compra_Entregue = fonte("DS_Ordem_Compra_Entregue", Q_Ordem_Compra_Entregue);
   Q_Ordem_Compra_Entregue->AfterOpen = [](TDataSet& d) {
     d.FieldByName("VALOR_TOTAL")->DisplayFormat = "###,###,##0.00";
   };
@@ -111,16 +91,18 @@ void TF_Nota_Entrada_Detalhe::CriaPedidos() {
   // Freight spread.
   TabSheetFrete = Pagina(this, "TabSheetFrete", PageControl1, "Rateio de Frete");
   TPanel* pf = Painel(this, "PnlBotoesFrete", TabSheetFrete, alTop);
-  B_Adiciona_Nota =
-      botao("B_Adiciona_Nota", pf, "Adiciona", &TF_Nota_Entrada_Detalhe::B_Adiciona_NotaClick);
-  B_Exclui_Nota =
-      botao("B_Exclui_Nota", pf, "Exclui   ", &TF_Nota_Entrada_Detalhe::B_Exclui_NotaClick);
-  Q_Frete_Nota = QueryDaTela(this, "Q_Frete_Nota", kSqlFreteNota);
-  Upd_Frete_Nota = cache(Q_Frete_Nota, "Upd_Frete_Nota");
+  B_Adiciona_Nota = BotaoTela(this, "B_Adiciona_Nota", pf, "Adiciona", &T::B_Adiciona_NotaClick);
+  B_Exclui_Nota = BotaoTela(this, "B_Exclui_Nota", pf, "Exclui   ", &T::B_Exclui_NotaClick);
+  {
+    const TListaNota l =
+        CriaLista(this, "Q_Frete_Nota", "Upd_Frete_Nota", "DS_Frete_Nota", kSqlFreteNota);
+    Q_Frete_Nota = l.Q;
+    Upd_Frete_Nota = l.Upd;
+    DS_Frete_Nota = l.DS;
+  }
   Upd_Frete_Nota->InsertSQL.SetText(kSqlInsereFreteNota);
   Upd_Frete_Nota->ModifySQL.SetText(kSqlAlteraFreteNota);
   Upd_Frete_Nota->DeleteSQL.SetText(kSqlExcluiFreteNota);
-  DS_Frete_Nota = fonte("DS_Frete_Nota", Q_Frete_Nota);
   Q_Frete_Nota->AfterOpen = [](TDataSet& d) {
     d.FieldByName("VALOR_TOTAL")->DisplayFormat = "###,###,##0.00";
   };
@@ -148,15 +130,18 @@ void TF_Nota_Entrada_Detalhe::CriaPedidos() {
   // Invoices: typed in the grid, each row stored as it is posted.
   TabInvoice = Pagina(this, "TabInvoice", PageControl1, "Invoices");
   TPanel* pi = Painel(this, "PnlBotoesInvoice", TabInvoice, alTop);
-  SpeedButton4 = botao("SpeedButton4", pi, "Adiciona", &TF_Nota_Entrada_Detalhe::SpeedButton4Click);
-  SpeedButton6 =
-      botao("SpeedButton6", pi, "Exclui   ", &TF_Nota_Entrada_Detalhe::SpeedButton6Click);
-  Q_NotaEntradaInvoice = QueryDaTela(this, "Q_NotaEntradaInvoice", kSqlInvoicesNota);
-  Upd_NotaEntradaInvoice = cache(Q_NotaEntradaInvoice, "Upd_NotaEntradaInvoice");
+  SpeedButton4 = BotaoTela(this, "SpeedButton4", pi, "Adiciona", &T::SpeedButton4Click);
+  SpeedButton6 = BotaoTela(this, "SpeedButton6", pi, "Exclui   ", &T::SpeedButton6Click);
+  {
+    const TListaNota l = CriaLista(this, "Q_NotaEntradaInvoice", "Upd_NotaEntradaInvoice",
+                                   "DS_NotaEntradaInvoice", kSqlInvoicesNota);
+    Q_NotaEntradaInvoice = l.Q;
+    Upd_NotaEntradaInvoice = l.Upd;
+    DS_NotaEntradaInvoice = l.DS;
+  }
   Upd_NotaEntradaInvoice->InsertSQL.SetText(kSqlInsereInvoice);
   Upd_NotaEntradaInvoice->ModifySQL.SetText(kSqlAlteraInvoice);
   Upd_NotaEntradaInvoice->DeleteSQL.SetText(kSqlExcluiInvoice);
-  DS_NotaEntradaInvoice = fonte("DS_NotaEntradaInvoice", Q_NotaEntradaInvoice);
   Q_NotaEntradaInvoice->AfterInsert = [this](TDataSet& d) {
     d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
         ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());

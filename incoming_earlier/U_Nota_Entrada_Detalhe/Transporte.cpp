@@ -13,10 +13,14 @@
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
+
+using namespace detalhe_entrada_antiga;
+using T = TF_Nota_Entrada_Detalhe;
 
 using namespace campos_nota_entrada;
 
@@ -30,8 +34,6 @@ SELECT 1
    AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
    AND EC.TIPO = 'CT'
 )sql";
-
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 
 void Habilita(TPanel* painel, TLabel* rotulo, bool ativo) {
   painel->SetEnabled(ativo);

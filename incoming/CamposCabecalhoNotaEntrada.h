@@ -180,4 +180,13 @@ inline constexpr const char* kSqlPesquisaCidade = R"sql(
 SELECT id_cidade "Código", Descricao "Cidade", UF FROM vorta_fin.cidade
 )sql";
 
+// The carrier record of the party that issued the CT-e: the carrier with
+// the issuer's own entity.
+inline constexpr const char* kSqlTransportadoraEmitente = R"sql(
+SELECT T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, T.ID_ENTIDADE
+  FROM VORTA_VEN.TRANSPORTADORA T
+ WHERE T.ID_ENTIDADE = :ID_ENTIDADE
+ ORDER BY T.SEQUENCIAL_TRANSPORTADORA
+)sql";
+
 }  // namespace vorta::campos_nota_entrada

@@ -296,6 +296,10 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   void ExibePlacaVeiculo(bool Visivel);
   // Grey hints over the issuer's code and CNPJ while both are empty.
   void ExibeDicasFornecedor();
+  // A CT-e's carrier is its issuer: a changed issuer proposes its carrier.
+  void AtualizaTransportadoraCTe();
+  double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
+  void SetsolicitarBoletimOcorrencia(double Value) { FsolicitarBoletimOcorrencia = Value; }
   // Sums the items' ICMS ST, freight and import tax into the note and saves it.
   void AtualizaValorNota();
 

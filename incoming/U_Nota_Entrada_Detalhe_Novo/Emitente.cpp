@@ -45,15 +45,6 @@ constexpr const char* kSqlPropriedadesDaEntidade = R"sql(
 SELECT COUNT(*) QTD FROM VORTA_VEN.V_PROPRIEDADE_RURAL WHERE ID_ENTIDADE = :ID_ENTIDADE
 )sql";
 
-// The carrier record of the party that issued the CT-e: the carrier with
-// the issuer's own entity.
-constexpr const char* kSqlTransportadoraEmitente = R"sql(
-SELECT T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, T.ID_ENTIDADE
-  FROM VORTA_VEN.TRANSPORTADORA T
- WHERE T.ID_ENTIDADE = :ID_ENTIDADE
- ORDER BY T.SEQUENCIAL_TRANSPORTADORA
-)sql";
-
 // Purchase commission ("CG") or freight ("FG") closings of an entity that
 // make no payable of their own, have none yet, started after the
 // configured day and belong to no other note.

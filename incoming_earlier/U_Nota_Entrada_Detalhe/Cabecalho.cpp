@@ -249,8 +249,46 @@ void TF_Nota_Entrada_Detalhe::DBEdit1Exit(TObject*) {
     if (!p->IsEmpty())
       n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(p->FieldByName("UF")->Value());
   }
+  if (!(n->FieldByName("CODIGO_CLIENTE")->Value() == v_codigo_cliente_old) ||
+      !(n->FieldByName("CODIGO_FORNECEDOR")->Value() == v_codigo_fornecedor_old))
+    AtualizaTransportadoraCTe();
   v_codigo_cliente_old = n->FieldByName("CODIGO_CLIENTE")->Value();
   v_codigo_fornecedor_old = n->FieldByName("CODIGO_FORNECEDOR")->Value();
+}
+
+void TF_Nota_Entrada_Detalhe::AtualizaTransportadoraCTe() {
+  TQuery* n = Nota();
+  if (Trim(n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString()) != "57" ||
+      !tbsTransporte->TabVisible)
+    return;
+  const bool cliente = Valor(n, "CODIGO_CLIENTE") > 0;
+  const double codigo = Valor(n, cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
+  if (codigo <= 0) {
+    if (n->State() == dsInsert) {
+      n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
+      n->FieldByName("RAZAO_SOCIAL")->Clear();
+    }
+    return;
+  }
+  // The issuer's carrier record shares its entity.
+  const Variant entidade = cliente ? BuscaValorCampo("VORTA_FIN.CLIENTE", "ID_ENTIDADE",
+                                                     "CODIGO_CLIENTE", Variant(codigo))
+                                   : BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE",
+                                                     "CODIGO_FORNECEDOR", Variant(codigo));
+  auto t = AbreQuery(kSqlTransportadoraEmitente, {{"ID_ENTIDADE", entidade}});
+  if (t->IsEmpty()) {
+    n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
+  } else {
+    const Variant transportadora = t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
+    if (!(transportadora == n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value())) {
+      const bool pergunta =
+          n->State() == dsEdit && !n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->IsNull();
+      if (!pergunta || MessageDlg("Deseja alterar a Transportadora da aba de Transporte ?",
+                                  mtConfirmation, mbYesNo) == mrYes)
+        n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetValue(transportadora);
+    }
+  }
+  DBEdit13Exit(DBEdit13);
 }
 
 void TF_Nota_Entrada_Detalhe::ExibeDicasFornecedor() {

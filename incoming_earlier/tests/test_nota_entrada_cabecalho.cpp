@@ -108,6 +108,32 @@ TEST_F(NotaEntradaCabecalhoTest, KnownCodesFillTheHeaderAndTheValuesMakeTheTotal
   ui.verifyAllConsumed();
 }
 
+// On a CT-e the issuer is the carrier: another issuer proposes its own
+// carrier record, asking first when the stored note names another one.
+TEST_F(NotaEntradaCabecalhoTest, AnotherIssuerOfACTeProposesItsCarrier) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES "
+           "(152, 152, 'TRANSPORTES DO SUL', 1)",
+           "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+           "UF) VALUES (52, 152, 'TRANSPORTES DO SUL', '12.345.678/0001-90', 'RS')",
+           "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
+           "RAZAO_SOCIAL) VALUES (32, 152, 'TRANSPORTES DO SUL')",
+           "UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 3, "
+           "SEQUENCIAL_TRANSPORTADORA = 30",
+       })
+    db.exec(sql);
+  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    ui.expectDlg(mtConfirmation, "Deseja alterar a Transportadora da aba de Transporte ?")
+        .reply(mrYes);
+    d.DBEdit1->typeAndLeave("52");
+    EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsInteger(), 32);
+    EXPECT_EQ(d.MainTable->FieldByName("RAZAO_SOCIAL")->AsString(), "TRANSPORTES DO SUL");
+    // The same issuer left again proposes nothing.
+    d.DBEdit1->typeAndLeave("52");
+  });
+  ui.verifyAllConsumed();
+}
+
 // A new note's company and currency: a company the user may not use is
 // refused and cleared; a known currency shows its name.
 TEST_F(NotaEntradaCabecalhoTest, ANewNotesCompanyMustBePermitted) {

@@ -258,7 +258,7 @@ void VerificaHistoricoEquipamento(TDataSet& d, TWinControl* Foco) {
           ->IsEmpty())
     Recusa("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !", mtInformation, Foco);
   d.FieldByName("OBSERVACAO")
-      ->SetValue(Variant(d.FieldByName("OBSERVACOES")->AsString().substr(0, 40)));
+      ->SetValue(Variant(Copy(d.FieldByName("OBSERVACOES")->AsString(), 1, 40)));
 }
 
 }  // namespace vorta::listas_nota_entrada

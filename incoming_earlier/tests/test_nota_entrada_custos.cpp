@@ -144,7 +144,10 @@ TEST_F(NotaEntradaCustosTest, AHistoryRemarkIsAboutAnAssetOfTheNote) {
   db.exec(
       "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
       "SEQUENCIAL_NOTA_ENTRADA, ID_BEM, VALOR) VALUES (1, 1, 5, 100)");
-  const std::string texto(60, 'x');
+  // Counted in characters, not bytes.
+  std::string texto, quarenta;
+  for (int i = 0; i < 60; ++i) texto += "é";
+  for (int i = 0; i < 40; ++i) quarenta += "é";
   NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
     using Hist = TF_Nota_Entrada_Detalhe_Historico_Equipamento;
     d.PageControl1->SetActivePage(d.TabSheetEquipamento);
@@ -158,6 +161,7 @@ TEST_F(NotaEntradaCustosTest, AHistoryRemarkIsAboutAnAssetOfTheNote) {
     });
     d.b_AdicionaHistorico->userClick();
     EXPECT_EQ(d.Q_HistoricoEquip->RecordCount(), 1);
+    EXPECT_EQ(d.Q_HistoricoEquip->FieldByName("OBSERVACAO")->AsString(), quarenta);
   });
   ui.verifyAllConsumed();
   EXPECT_EQ(db.value("SELECT OBSERVACOES FROM VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO").AsString(),

@@ -57,6 +57,8 @@ TEST_F(NotaEntradaPedidosTest, AnOrderOfTheSuppliersFamilyIsLinkedByItsCode) {
     }
     EXPECT_EQ(d.Q_Ordem_Compra_Entregue->RecordCount(), 2);
     ui.onModal<Ordem>([&](Ordem& o) {
+      ui.expectBox("Ordem de Compra inválida!");
+      o.B_Grava->userClick();
       o.DBEdit1->typeAndLeave("OC-300");
       ui.expectDlg(mtError,
                    "Ordem compra inexistente ou não pertence ao mesmo fornecedor da nota !");

@@ -6,7 +6,18 @@
 // keeps its own handlers; parameters are bound, and the texts completed
 // with a code say so beside them.
 
+namespace vorta {
+class TDataSet;
+class TWinControl;
+}  // namespace vorta
+
 namespace vorta::campos_nota_entrada {
+
+// The note's carrier by its SEQUENCIAL_TRANSPORTADORA: none (0 or less)
+// empties its name; an unknown one is refused (focus on Foco); a known one
+// brings its name, plate and plate state, and one of an inactive entity is
+// refused after that (focus on Foco too).
+void PreencheTransportadora(TDataSet& Nota, TWinControl* Foco);
 
 inline constexpr const char* kSqlSomaItens = R"sql(
 SELECT /*PRG #1754*/ nvl(SUM(t.valor_icms_st),0) valor_total_icms_st,

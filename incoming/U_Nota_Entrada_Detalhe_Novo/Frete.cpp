@@ -158,23 +158,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {
   TQuery* n = Nota();
   if (!EmEdicao(n) || !b_transportadora->Enabled()) return;
-  if (Valor(n, "SEQUENCIAL_TRANSPORTADORA") <= 0) {
-    n->FieldByName("RAZAO_SOCIAL")->Clear();
-    return;
-  }
-  auto t = AbreQuery(kSqlTransportadora, {{"SEQUENCIAL_TRANSPORTADORA",
-                                           n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()}});
-  if (t->IsEmpty()) Recusa("Tranportadora não encontrada ou não cadastrada!", mtWarning, DBEdit13);
-  n->FieldByName("PLACA_VEICULO")->SetValue(t->FieldByName("PLACA_VEICULO")->Value());
-  n->FieldByName("UF_PLACA")->SetValue(t->FieldByName("UF_PLACA")->Value());
-  n->FieldByName("RAZAO_SOCIAL")->SetValue(t->FieldByName("RAZAO_SOCIAL")->Value());
-  // A carrier without an entity has nothing to be inactive in.
-  const Variant entidade = t->FieldByName("ID_ENTIDADE")->Value();
-  if (!entidade.IsNull() && !EntidadeAtiva(entidade))
-    Recusa(
-        "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
-        "Entidades! ",
-        mtError, DBEdit13);
+  PreencheTransportadora(*n, DBEdit13);
 }
 
 // ---- product reception ----------------------------------------------------------

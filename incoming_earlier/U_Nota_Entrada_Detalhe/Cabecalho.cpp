@@ -417,20 +417,7 @@ void TF_Nota_Entrada_Detalhe::b_transportadoraClick(TObject*) {
 void TF_Nota_Entrada_Detalhe::DBEdit13Exit(TObject*) {
   TQuery* n = Nota();
   if (!EmEdicao(n) || !b_transportadora->Enabled()) return;
-  if (Valor(n, "SEQUENCIAL_TRANSPORTADORA") <= 0) {
-    n->FieldByName("RAZAO_SOCIAL")->Clear();
-    return;
-  }
-  auto t = AbreQuery(kSqlTransportadora, {{"SEQUENCIAL_TRANSPORTADORA",
-                                           n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()}});
-  if (t->IsEmpty()) Recusa("Tranportadora não encontrada ou não cadastrada!", mtWarning, DBEdit13);
-  n->FieldByName("PLACA_VEICULO")->SetValue(t->FieldByName("PLACA_VEICULO")->Value());
-  n->FieldByName("UF_PLACA")->SetValue(t->FieldByName("UF_PLACA")->Value());
-  n->FieldByName("RAZAO_SOCIAL")->SetValue(t->FieldByName("RAZAO_SOCIAL")->Value());
-  if (EntidadeAtiva(t->FieldByName("ID_ENTIDADE")->Value()) == 0)
-    Recusa(
-        "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ",
-        mtError);
+  PreencheTransportadora(*n, DBEdit13);
 }
 
 void TF_Nota_Entrada_Detalhe::b_modalidadeClick(TObject*) {

@@ -85,7 +85,8 @@ void TF_Nota_Entrada_Detalhe::CriaCustos() {
   TextoDB(this, "DBTextObjetoCusto", tbsContabil, nota, "DESCRICAO_OBJETO_CUSTO");
 
   // "Fin&anceiro": the distribution.
-  TabSheetCusto = Pagina(this, "TabSheetCusto", PageControl1, "Fin&anceiro");
+  // The titles' concern may have laid out the tab already.
+  if (!TabSheetCusto) TabSheetCusto = Pagina(this, "TabSheetCusto", PageControl1, "Fin&anceiro");
   GrCusto = Grupo(this, "GrCusto", TabSheetCusto, "Distribuição Financeira");
   TPanel* botoes = Painel(this, "PnlBotoesCusto", GrCusto, alTop);
   b_AdicionaCusto =
@@ -271,27 +272,15 @@ void TF_Nota_Entrada_Detalhe::DBEdit24Exit(TObject*) {
 
 // ---- the financial distribution ----
 
-TQuery* TF_Nota_Entrada_Detalhe::TitulosPagar() const {
-  return dynamic_cast<TQuery*>(FindComponent("Q_Titulo_Pagar"));
-}
+TQuery* TF_Nota_Entrada_Detalhe::TitulosPagar() const { return Q_Titulo_Pagar; }
 
 void TF_Nota_Entrada_Detalhe::HabilitaBotoesVencimento(bool Adiciona, bool Modifica, bool Exclui) {
-  const std::pair<const char*, bool> botoes[] = {
-      {"b_add_vencimento", Adiciona},    {"b_modifica_vencimento", Modifica},
-      {"b_exclui_vencimento", Exclui},   {"AdicionaVencimento1", Adiciona},
-      {"ModificaVencimento1", Modifica}, {"ExcluiVencimento1", Exclui}};
-  for (const auto& [nome, ligado] : botoes) {
-    TComponent* c = FindComponent(nome);
-    if (auto* b = dynamic_cast<TControl*>(c)) b->SetEnabled(ligado);
-    if (auto* m = dynamic_cast<TMenuItem*>(c)) m->Enabled = ligado;
-  }
-}
-
-void TF_Nota_Entrada_Detalhe::GravaNotaAntes() {
-  TQuery* n = Nota();
-  if (!EmEdicao(n)) n->Edit();
-  Grava();
-  if (!EmEdicao(n)) n->Edit();
+  b_add_vencimento->SetEnabled(Adiciona);
+  b_modifica_vencimento->SetEnabled(Modifica);
+  b_exclui_vencimento->SetEnabled(Exclui);
+  AdicionaVencimento1->Enabled = Adiciona;
+  ModificaVencimento1->Enabled = Modifica;
+  ExcluiVencimento1->Enabled = Exclui;
 }
 
 void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoAfterInsert(TDataSet& d) {
@@ -322,7 +311,7 @@ void TF_Nota_Entrada_Detalhe::Q_Total_CustoAfterOpen(TDataSet& d) {
   const bool semCredito = v_credito_icms_ativo_permanente == 0;
   if (!d.IsEmpty() && Valor(&d, "A_DISTRIBUIR") != 0) {
     // Titles wait until the whole value is distributed.
-    if (auto* grade = dynamic_cast<TControl*>(FindComponent("DBGrid2"))) grade->SetEnabled(true);
+    DBGrid2->SetEnabled(true);
     HabilitaBotoesVencimento(false, false, false);
   } else if (n->FieldByName("SITUACAO")->AsString() != "F" && vObrigatorioTituloPagar != 2) {
     HabilitaBotoesVencimento(semCredito, semCredito, semCredito);

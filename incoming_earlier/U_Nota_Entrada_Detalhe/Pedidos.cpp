@@ -333,7 +333,7 @@ void TF_Nota_Entrada_Detalhe::MostraCabecalhoEListas() {
   if (n->State() == dsInsert) {
     GrCusto->SetVisible(!desde.IsNull());
     if (!desde.IsNull()) {
-      if (auto* grade = dynamic_cast<TControl*>(FindComponent("DBGrid2"))) grade->SetEnabled(true);
+      DBGrid2->SetEnabled(true);
       HabilitaBotoesVencimento(false, false, false);
     }
   } else {

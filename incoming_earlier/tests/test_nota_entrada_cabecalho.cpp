@@ -68,7 +68,7 @@ TEST_F(NotaEntradaCabecalhoTest, CodesThatCannotBeUsedAreRefusedAsTheirFieldIsLe
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
       TDBEdit* campo = c.campo(d);
       d.panel_Solicitante->SetVisible(true);
       ui.expectDlg(c.tipo, c.mensagem);
@@ -87,7 +87,7 @@ TEST_F(NotaEntradaCabecalhoTest, CodesThatCannotBeUsedAreRefusedAsTheirFieldIsLe
 // A known carrier brings its plate; the modality decides whether the plate
 // is shown; the values make the note's total.
 TEST_F(NotaEntradaCabecalhoTest, KnownCodesFillTheHeaderAndTheValuesMakeTheTotal) {
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     TQuery* n = d.MainTable;
     d.DBEdit13->typeAndLeave("30");
     EXPECT_EQ(n->FieldByName("RAZAO_SOCIAL")->AsString(), "TRANSPORTES RAPIDO");
@@ -122,7 +122,7 @@ TEST_F(NotaEntradaCabecalhoTest, AnotherIssuerOfACTeProposesItsCarrier) {
            "SEQUENCIAL_TRANSPORTADORA = 30",
        })
     db.exec(sql);
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     ui.expectDlg(mtConfirmation, "Deseja alterar a Transportadora da aba de Transporte ?")
         .reply(mrYes);
     d.DBEdit1->typeAndLeave("52");

@@ -54,7 +54,7 @@ class NotaEntradaCustosTest : public EarlierTest {
 // A new line proposes what is left; a line above it is taken and leaves a
 // negative remainder; a note distributed to the cent takes no more.
 TEST_F(NotaEntradaCustosTest, LinesTakeTheRemainderUntilNothingIsLeft) {
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     d.PageControl1->SetActivePage(d.TabSheetCusto);
     EXPECT_TRUE(d.GrCusto->Visible());
     auto adiciona = [&](const char* valor, double proposto) {
@@ -80,7 +80,7 @@ TEST_F(NotaEntradaCustosTest, LinesTakeTheRemainderUntilNothingIsLeft) {
             2);
 
   db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_CUSTO SET VALOR = 500");
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     d.PageControl1->SetActivePage(d.TabSheetCusto);
     ui.expectDlg(mtWarning, "Não há mais Saldo a ser Distribuído!!!");
     d.b_AdicionaCusto->userClick();
@@ -92,7 +92,7 @@ TEST_F(NotaEntradaCustosTest, LinesTakeTheRemainderUntilNothingIsLeft) {
 TEST_F(NotaEntradaCustosTest, LinesOfTheItemsAndUsersWithoutTheRightAreRefused) {
   InsereLinha(1, 300, "A");
   InsereLinha(2, 200, "M");
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     d.PageControl1->SetActivePage(d.TabSheetCusto);
     ASSERT_TRUE(d.Q_DistribuicaoCusto->Locate("ID_NOTA_ENTRADA_CUSTO", Variant(1)));
     EXPECT_FALSE(d.b_ExcluiCusto->Enabled());
@@ -120,7 +120,7 @@ TEST_F(NotaEntradaCustosTest, LinesOfTheItemsAndUsersWithoutTheRightAreRefused) 
 // as it is left; a valid one shows its name.
 TEST_F(NotaEntradaCustosTest, TheNotesAccountMustBeAnActiveFinancialEmpenho) {
   db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_OBJETO_CUSTO_ENTRADA = 1");
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     EXPECT_TRUE(d.tbsContabil->TabVisible);
     d.PageControl2->SetActivePage(d.tbsContabil);
     ui.expectDlg(mtWarning, "Empenho Desativado!!");
@@ -148,7 +148,7 @@ TEST_F(NotaEntradaCustosTest, AHistoryRemarkIsAboutAnAssetOfTheNote) {
   std::string texto, quarenta;
   for (int i = 0; i < 60; ++i) texto += "é";
   for (int i = 0; i < 40; ++i) quarenta += "é";
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     using Hist = TF_Nota_Entrada_Detalhe_Historico_Equipamento;
     d.PageControl1->SetActivePage(d.TabSheetEquipamento);
     ui.onModal<Hist>([&](Hist& h) {

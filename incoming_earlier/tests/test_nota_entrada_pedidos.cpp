@@ -47,7 +47,7 @@ TEST_F(NotaEntradaPedidosTest, AnOrderOfTheSuppliersFamilyIsLinkedByItsCode) {
           "(2024, 2, 'OC-200', 1, 53, 45360, 50, 300), (2024, 3, 'OC-300', 1, 51, 45360, 10, 300)",
       })
     db.exec(sql);
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     for (const char* codigo : {"  OC-100 ", "OC-200"}) {
       ui.onModal<Ordem>([&](Ordem& o) {
         o.DBEdit1->typeAndLeave(codigo);
@@ -72,7 +72,7 @@ TEST_F(NotaEntradaPedidosTest, AnOrderOfTheSuppliersFamilyIsLinkedByItsCode) {
   db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = 0");
   antiga->Free();
   antiga = nullptr;
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     ui.expectDlg(mtError,
                  "Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não "
                  "permite Várias Ordens de Compra para a mesma nota fiscal. Por favor verifique.");
@@ -87,7 +87,7 @@ TEST_F(NotaEntradaPedidosTest, AnOrderOfTheSuppliersFamilyIsLinkedByItsCode) {
 TEST_F(NotaEntradaPedidosTest, AFreightNoteSpreadsOverNotesOfItsDayOrAsks) {
   InsereNota({2, 202});
   InsereNota({3, 303, "A", kHoje - 2});
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     d.PageControl1->SetActivePage(d.TabSheetFrete);
     auto liga = [&](const char* numero) {
       ui.onModal<TF_Nota_Entrada_Frete>([&](TF_Nota_Entrada_Frete& f) {
@@ -125,7 +125,7 @@ TEST_F(NotaEntradaPedidosTest, InvoiceExpensesReachButDoNotPassTheNoteTotal) {
            "(1, 'INV-001', 5), (2, 'INV-002', 5)",
        })
     db.exec(sql);
-  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     d.PageControl1->SetActivePage(d.TabInvoice);
     TcxGridDBTableView* v = d.view_NotaEntradaInvoice;
     auto adiciona = [&](int invoice, const std::string& valor) {

@@ -41,7 +41,7 @@ class IncomingEarlierListasPlan : public EarlierTest {
 
 TEST_F(IncomingEarlierListasPlan, TheListsOfANoteSeekTheirRows) {
   SemVarreduras(db.connection(), grandes, {}, [&] {
-    NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
       ui.onModal<TF_Nota_Entrada_Detalhe_Ordem>([&](TF_Nota_Entrada_Detalhe_Ordem& o) {
         o.DBEdit1->typeAndLeave("OC-100");
         o.B_Grava->userClick();

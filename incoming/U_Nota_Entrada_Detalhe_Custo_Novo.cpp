@@ -8,6 +8,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoSQL.h"
+#include "incoming/ListasNotaEntrada.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Format.h"
@@ -16,58 +17,11 @@
 
 namespace vorta {
 
+using namespace listas_nota_entrada;
+
 TF_Nota_Entrada_Detalhe_Custo_Novo* F_Nota_Entrada_Detalhe_Custo_Novo = nullptr;
 
 namespace {
-
-constexpr const char* kSqlPesquisaEmpenhoUnificado = R"sql(
-SELECT DISTINCT P.DESCRICAO "Descrição", P.CODIGO_EMPENHO "Conta Contábil"
-  FROM VORTA_GER.EMPENHO P, VORTA_GER.GRUPO_EMPENHO G, VORTA_FIS.CONTA_CONTABIL C
- WHERE G.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO
-   AND G.TIPO IN ('D', 'I')
-   AND P.ATIVO = 1
-   AND P.TIPO_EMPENHO_FINANCEIRO = 1
-   AND C.CONTA = P.CODIGO_EMPENHO
-   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
-   AND (C.CODIGO_EMPRESA = :EMPRESA
-        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
-)sql";
-
-constexpr const char* kSqlPesquisaEmpenho = R"sql(
-SELECT DISTINCT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Código Empenho"
-  FROM VORTA_GER.EMPENHO E, VORTA_GER.GRUPO_EMPENHO G, VORTA_GER.EMPENHO_CONTA EC,
-       VORTA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, VORTA_RH.FUNCIONARIO FU
- WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
-   AND G.TIPO IN ('D', 'I')
-   AND E.ATIVO = 1
-   AND E.TIPO_EMPENHO_FINANCEIRO = 1
-   AND EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO
-   AND EC.CODIGO_EMPRESA = :EMPRESA
-   AND OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO
-   AND OCF.CODIGO_FUNCIONARIO = FU.CODIGO_FUNCIONARIO
-   AND FU.USERNAME = USER
-)sql";
-
-constexpr const char* kSqlPesquisaObjeto = R"sql(
-SELECT O.DESCRICAO "Descrição", O.CODIGO_OBJETO_CUSTO "Código"
-  FROM VORTA_GER.OBJETO_CUSTO O, VORTA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, VORTA_RH.FUNCIONARIO FU
- WHERE O.ATIVO = 1
-   AND OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
-   AND OCF.CODIGO_FUNCIONARIO = FU.CODIGO_FUNCIONARIO
-   AND FU.USERNAME = USER
-)sql";
-
-constexpr const char* kSqlPesquisaConta = R"sql(
-SELECT C.CONTA "Conta", C.CLASSIFICACAO "Classificação", C.DESCRICAO "Descrição"
-  FROM VORTA_FIS.CONTA_CONTABIL C
- WHERE C.ATIVA = 1
-   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
-   AND (C.CODIGO_EMPRESA = :EMPRESA
-        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
-                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
- ORDER BY C.CLASSIFICACAO
-)sql";
 
 double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
 

@@ -4,35 +4,17 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/ListasNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Keys.h"
 
 namespace vorta {
 
+using namespace listas_nota_entrada;
+
 TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo*
     F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = nullptr;
-
-namespace {
-
-// Only the assets the note's items charge through their distribution.
-constexpr const char* kSqlPesquisaBem = R"sql(
-SELECT B.CODIGO_BEM "Código", B.DESCRICAO "Descrição", B.ID_BEM "Código Identificador"
-  FROM VORTA_FIS.BEM B
- WHERE B.ID_BEM IN (SELECT O.ID_BEM FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
-                     WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
-   AND UPPER(B.DESCRICAO) LIKE UPPER(:wordsearch)
-)sql";
-
-constexpr const char* kSqlBemDaNota = R"sql(
-SELECT B.ID_BEM, B.CODIGO_BEM, B.DESCRICAO
-  FROM VORTA_FIS.BEM B
- WHERE B.CODIGO_BEM = :CODIGO_BEM
-   AND B.ID_BEM IN (SELECT O.ID_BEM FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
-                     WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
-)sql";
-
-}  // namespace
 
 TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::
     TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(TComponent* owner)

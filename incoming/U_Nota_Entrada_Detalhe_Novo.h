@@ -33,6 +33,7 @@
 
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
+#include "incoming/ConsultaChaveSefaz.h"
 #include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
@@ -601,6 +602,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   bool ConsultaChaveAcessoAtiva();
   void ExibePainelConsultaChave();
   // The XML server's check; answers the company's settings as read.
+  TPainelChaveSefaz PainelChaveSefaz();
   void ConfiguraConexaoXML();
   void SincronizaSefaz();
   void ConsultaSituacaoSefaz();

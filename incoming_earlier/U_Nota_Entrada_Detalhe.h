@@ -12,6 +12,7 @@
 
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
+#include "incoming/ConsultaChaveSefaz.h"
 #include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
@@ -136,6 +137,217 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void DBEdit28Exit(TObject* Sender);
   virtual void b_categoriaClick(TObject* Sender);
 
+  // ---- header lookups, delivered orders, freight spread, invoices, the
+  // note's account and cost object, its financial distribution and the
+  // equipment history ----
+  TSpeedButton* b_empresa{};
+  TSpeedButton* b_fornecedor{};
+  TSpeedButton* b_moeda{};
+  TDBEdit* DBEdtCNPJPessoa{};  // the issuer's CNPJ
+  TEdit* edtDicaCodigo{};      // grey hints over empty issuer fields
+  TEdit* edtDicaCNPJ{};
+  TDBEdit* dbNFOrigem{};  // NOTA_COMPLEMENTO
+  TDBEdit* dbSerieOrigem{};
+  TSpeedButton* b_NF_Origem{};
+  TDBEdit* DBEdit32{};  // ID_PROPRIEDADE_RURAL
+  TSpeedButton* b_propriedade{};
+  TPanel* panel_Solicitante{};
+  TDBEdit* DBEdit11{};  // CODIGO_FUNCIONARIO
+  TSpeedButton* b_solicitante{};
+  TPageControl* PageControl2{};
+  TTabSheet* tbsTransporte{};
+  TDBEdit* DBEdit13{};  // SEQUENCIAL_TRANSPORTADORA
+  TSpeedButton* b_transportadora{};
+  TDBEdit* DBEdit17{};  // CODIGO_MODALIDADE_TRANSPORTE
+  TSpeedButton* b_modalidade{};
+  TLabel* lblPlacaVeiculo{};
+  TDBEdit* DBEditPlacaVeiculo{};
+  TDBEdit* DBEditUFPlaca{};
+  TTabSheet* tbsContabil{};
+  TLabel* lblEmpenho{};
+  TDBEdit* DBEdit23{};  // CODIGO_EMPENHO
+  TDBEdit* DBEdit24{};  // CODIGO_OBJETO_CUSTO
+  TSpeedButton* b_objeto_custo{};
+  TPanel* PnRecepcao{};
+  TDBEdit* DBEdit16{};  // ID_RECEPCAO_PRODUTO
+  TSpeedButton* SpeedButton7{};
+  TSpeedButton* SpeedButton5{};
+
+  TGroupBox* GroupOrdemCompra{};  // "Ordem Compra"
+  TcxGrid* DBGrid1{};
+  TcxGridDBTableView* view_OC{};
+  TSpeedButton* b_add_ordem{};
+  TSpeedButton* b_exclui_ordem{};
+  TQuery* Q_Ordem_Compra_Entregue{};
+  TUpdateSQL* Upd_Ordem_Compra_Entregue{};
+  TDataSource* DS_Ordem_Compra_Entregue{};
+
+  TTabSheet* TabSheetFrete{};  // "Rateio de Frete"
+  TcxGrid* DBGrid6{};
+  TcxGridDBTableView* view_Frete{};
+  TSpeedButton* B_Adiciona_Nota{};
+  TSpeedButton* B_Exclui_Nota{};
+  TQuery* Q_Frete_Nota{};
+  TUpdateSQL* Upd_Frete_Nota{};
+  TDataSource* DS_Frete_Nota{};
+
+  TTabSheet* TabInvoice{};  // "Invoices"
+  TcxGrid* grd_NotaEntradaInvoice{};
+  TcxGridDBTableView* view_NotaEntradaInvoice{};
+  TSpeedButton* SpeedButton4{};
+  TSpeedButton* SpeedButton6{};
+  TQuery* Q_NotaEntradaInvoice{};
+  TUpdateSQL* Upd_NotaEntradaInvoice{};
+  TDataSource* DS_NotaEntradaInvoice{};
+  // The footer's sum of the invoice expenses; Null without rows.
+  Variant valor_total_invoice;
+
+  TGroupBox* GrCusto{};  // "Distribuição Financeira"
+  TcxGrid* DBGrid8{};
+  TcxGridDBTableView* view_DistribuicaoCusto{};
+  TSpeedButton* b_AdicionaCusto{};
+  TSpeedButton* b_ModificaCusto{};
+  TSpeedButton* b_ExcluiCusto{};
+  TMenuItem* MenuItem2{};
+  TMenuItem* MenuItem4{};
+  TMenuItem* MenuItem5{};
+  TPanel* Panel9{};  // the apportionment table
+  TEdit* Edit2{};
+  TSpeedButton* SpeedButton2{};
+  TSpeedButton* SpeedButton3{};
+  TLabel* Label39{};
+  TDBEdit* DBText_ValorNota{};
+  TDBEdit* DBText_Distribuido{};
+  TDBEdit* DBText_ADistribuir{};
+  TQuery* Q_DistribuicaoCusto{};
+  TUpdateSQL* Upd_DistribuicaoCusto{};
+  TDataSource* DS_DistribuicaoCusto{};
+  TQuery* Q_Total_Custo{};
+  TDataSource* DS_Total_Custo{};
+  TQuery* Q_VerificaNotasReferenciadas{};
+  TQuery* Q_ContaContabil{};
+
+  TTabSheet* TabSheetEquipamento{};  // "Histórico do Bem"
+  TcxGrid* DBGrid9{};
+  TcxGridDBTableView* view_HistoricoEquip{};
+  TSpeedButton* b_AdicionaHistorico{};
+  TSpeedButton* b_ModificaHist{};
+  TSpeedButton* b_ExcluiHistorico{};
+  TMenuItem* MenuItem6{};
+  TMenuItem* MenuItem7{};
+  TMenuItem* MenuItem8{};
+  TQuery* Q_HistoricoEquip{};
+  TUpdateSQL* Upd_HistoricoEquip{};
+  TDataSource* DS_HistoricoEquip{};
+
+  double codigo_fornecedor_pesquisa_lupa = 0;
+
+  // Freight and transport modality, freight towns.
+  TPanel* pnlTipoFrete{};
+  TLabel* lbTipoFrete{};
+  TDBLookupComboBox* DBLookupComboBox2{};  // TIPO_FRETE
+  TPanel* pnlModalidade{};
+  TLabel* lbModalidade{};
+  TQuery* Q_ModalidadeFrete{};
+  TDataSource* DS_ModalidadeFrete{};
+  TQuery* Q_ModalidadeTransporte{};
+  TDBEdit* DBEdit19{};  // ORIGEM_FRETE
+  TSpeedButton* btnCidadeOrigem{};
+  TDBEdit* DBEdit22{};  // DESTINO_FRETE
+  TSpeedButton* btnCidadeDestino{};
+  // The category and the document model decide the freight and transport
+  // modality of the note.
+  void AjustaModalidadesFrete();
+  virtual void btnCidadeOrigemClick(TObject* Sender);
+  virtual void btnCidadeDestinoClick(TObject* Sender);
+  // A bulletin of the note belongs to a sales order paid by card.
+  bool PossuiBoletimPedidoCartao(double Sequencial_nota);
+
+  // The access key's situation at the tax authority.
+  TPanel* PnConsultaChaveAcesso{};
+  TSpeedButton* SBConsultaSEFAZ{};
+  TSpeedButton* SBSinconizaSEFAZ{};
+  TSpeedButton* SBResultadoSefazOk{};
+  TSpeedButton* SBResultadoSefazErro{};
+  TLabel* LblResultadoSefaz{};
+  TTimer* TimerSefaz{};
+  TQuery* Q_ParametrosEDoc{};
+  std::string ServerURL;
+  int sincronizouSefaz = 0;
+  virtual void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
+  virtual void SBConsultaSEFAZClick(TObject* Sender);
+  virtual void SBSinconizaSEFAZClick(TObject* Sender);
+  virtual void TimerSefazTimer(TObject* Sender);
+  // Offers the query panel for a new NF-e of a company that asks the
+  // authority, with an open key field.
+  void PreparaConsultaChaveAcesso();
+
+  virtual void b_empresaClick(TObject* Sender);
+  virtual void DBEdit5Exit(TObject* Sender);
+  virtual void b_fornecedorClick(TObject* Sender);
+  virtual void DBEdit1Exit(TObject* Sender);
+  virtual void b_NF_OrigemClick(TObject* Sender);
+  virtual void b_propriedadeClick(TObject* Sender);
+  virtual void DBEdit32Exit(TObject* Sender);
+  virtual void b_moedaClick(TObject* Sender);
+  virtual void DBEdit31Exit(TObject* Sender);
+  virtual void b_solicitanteClick(TObject* Sender);
+  virtual void DBEdit11Exit(TObject* Sender);
+  virtual void b_transportadoraClick(TObject* Sender);
+  virtual void DBEdit13Exit(TObject* Sender);
+  virtual void b_modalidadeClick(TObject* Sender);
+  virtual void DBEdit17Exit(TObject* Sender);
+  virtual void SpeedButton7Click(TObject* Sender);
+  virtual void DBEdit16Exit(TObject* Sender);
+  // Shows the vehicle plate's label and fields.
+  void ExibePlacaVeiculo(bool Visivel);
+  // Grey hints over the issuer's code and CNPJ while both are empty.
+  void ExibeDicasFornecedor();
+  // A CT-e's carrier is its issuer: a changed issuer proposes its carrier.
+  void AtualizaTransportadoraCTe();
+  double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
+  void SetsolicitarBoletimOcorrencia(double Value) { FsolicitarBoletimOcorrencia = Value; }
+  // Sums the items' ICMS ST, freight and import tax into the note and saves it.
+  void AtualizaValorNota();
+
+  virtual void b_add_ordemClick(TObject* Sender);
+  virtual void b_exclui_ordemClick(TObject* Sender);
+  virtual void Q_Ordem_Compra_EntregueBeforePost(TDataSet& DataSet);
+  virtual void B_Adiciona_NotaClick(TObject* Sender);
+  virtual void B_Exclui_NotaClick(TObject* Sender);
+  virtual void Q_Frete_NotaBeforePost(TDataSet& DataSet);
+  virtual void SpeedButton4Click(TObject* Sender);
+  virtual void SpeedButton6Click(TObject* Sender);
+  virtual void NUMERO_INVOICEButtonClick(TObject* Sender);
+  virtual void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);
+  // The invoice footer's sum against the note's total.
+  void ConfereTotalInvoices();
+  // The weights of the note from its items.
+  void PesoNota();
+
+  virtual void DBEdit23Exit(TObject* Sender);
+  virtual void DBEdit24Exit(TObject* Sender);
+  virtual void b_objeto_custoClick(TObject* Sender);
+  // The account decides whether the note's cost object is the one it
+  // allows, is typed, or is none.
+  void verifica_conta_contabil(double codigo_empenho);
+  virtual void b_AdicionaCustoClick(TObject* Sender);
+  virtual void b_ModificaCustoClick(TObject* Sender);
+  virtual void b_ExcluiCustoClick(TObject* Sender);
+  virtual void Q_DistribuicaoCustoAfterInsert(TDataSet& DataSet);
+  virtual void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
+  virtual void Q_DistribuicaoCustoBeforePost(TDataSet& DataSet);
+  virtual void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  virtual void SpeedButton2Click(TObject* Sender);
+  virtual void Edit2Exit(TObject* Sender);
+  virtual void SpeedButton3Click(TObject* Sender);
+  virtual void b_AdicionaHistoricoClick(TObject* Sender);
+  virtual void b_ModificaHistClick(TObject* Sender);
+  virtual void b_ExcluiHistoricoClick(TObject* Sender);
+  virtual void Q_HistoricoEquipAfterInsert(TDataSet& DataSet);
+  virtual void Q_HistoricoEquipBeforePost(TDataSet& DataSet);
+  // Opens the note's lists of this block again.
+  void ReabreListasDaNota();
   // ---- closing and reopening the note, its taxes and its payable titles ----
   TSpeedButton* b_conferir_nota{};  // "&Fechar Nota" / "&Reabrir Nota"
   TSpeedButton* b_baixar{};         // "&Baixar Divergências"
@@ -290,6 +502,21 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
       if (NotaEntradaDetalheAnterior == tela) NotaEntradaDetalheAnterior = nullptr;
     }
   } registroNotaDoTitulo_;
+
+  // ---- for the block of header lookups and child lists ----
+  TDataSource* DS_Nota() const;
+  // What the show sets up for the header lookups and the child lists.
+  void MostraCabecalhoEListas();
+  void CriaCabecalho();
+  void CriaPedidos();
+  void CriaCustos();
+  void CriaConsultaChave();
+  void CriaTransporte();
+  TPainelChaveSefaz PainelChaveSefaz();
+  // The titles of the note and their due-date buttons.
+  TQuery* TitulosPagar() const;
+  void HabilitaBotoesVencimento(bool Adiciona, bool Modifica, bool Exclui);
+  int possui_objeto_custo = 0;
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "incoming/CamposCabecalhoNotaEntrada.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -15,6 +16,8 @@
 #include "platform/db/Fields.h"
 
 namespace vorta {
+
+using namespace campos_nota_entrada;
 
 using namespace detalhe_entrada;
 
@@ -51,24 +54,6 @@ SELECT CODIGO, DESCRICAO FROM VORTA_FIS.V_TIPO_LIGACAO ORDER BY CODIGO
 
 constexpr const char* kSqlGrupoTensao = R"sql(
 SELECT CODIGO, DESCRICAO FROM VORTA_FIS.V_GRUPO_TENSAO ORDER BY CODIGO
-)sql";
-
-// Modality 0 is stored as "C" (sender) and 1 as "F" (recipient); layouts
-// before 4.00 know only 0 to 4 and 9.
-constexpr const char* kSqlModalidadeFrete = R"sql(
-SELECT DECODE(CODIGO_MODALIDADE_FRETE, 0, 'C', 1, 'F', TO_CHAR(CODIGO_MODALIDADE_FRETE)) CODIGO,
-       CODIGO_MODALIDADE_FRETE || ' - ' || SUBSTR(DESCRICAO, 1, 120) DESCRICAO
-  FROM VORTA_FIS.MODALIDADE_FRETE_NFE
- WHERE CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9)
-    OR TO_NUMBER(SUBSTR(NVL(:VERSAO_XML_NFE, '3.10'), 1, 1)) > 3
- ORDER BY CODIGO_MODALIDADE_FRETE
-)sql";
-
-constexpr const char* kSqlModalidadeTransporte = R"sql(
-select sequencial_categoria_entrada, tipo_frete, id_modalidade_transporte
-  from vorta_mat.categoria_nota_entrada
- where ((tipo_frete is not null) or (id_modalidade_transporte is not null))
-   and sequencial_categoria_entrada = :sequencial_categoria_entrada
 )sql";
 
 constexpr const char* kSqlTipoDocRelacionados = R"sql(
@@ -126,7 +111,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDatasetsCabecalho() {
   qryTipoLigacao->SQL.SetText(kSqlTipoLigacao);
   qryGrupoTensao->SQL.SetText(kSqlGrupoTensao);
   Q_ModalidadeFrete->SQL.SetText(kSqlModalidadeFrete);
-  Q_ModalidadeTransporte->SQL.SetText(kSqlModalidadeTransporte);
+  Q_ModalidadeTransporte->SQL.SetText(kSqlModalidadesCategoria);
   Q_TipoDocRelacionados->SQL.SetText(kSqlTipoDocRelacionados);
 }
 

@@ -16,6 +16,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "incoming/ListasNotaEntrada.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -27,82 +28,11 @@
 
 namespace vorta {
 
+using namespace listas_nota_entrada;
+
 using namespace detalhe_entrada;
 
 namespace {
-
-constexpr const char* kSqlDistribuicaoCusto = R"sql(
-SELECT /*PRG #1754*/ C.ID_NOTA_ENTRADA_CUSTO, C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_EMPENHO,
-       C.CODIGO_OBJETO_CUSTO, C.CODIGO_CONTA_CONTABIL, C.VALOR, C.ORIGEM,
-       E.DESCRICAO DESCRICAO_EMPENHO, O.DESCRICAO DESCRICAO_OBJETO_CUSTO,
-       CC.DESCRICAO DESCRICAO_CONTA_CONTABIL, CC.CONTA
-  FROM VORTA_MAT.NOTA_ENTRADA_CUSTO C, VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO O,
-       VORTA_FIS.CONTA_CONTABIL CC
- WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND E.CODIGO_EMPENHO (+) = C.CODIGO_EMPENHO
-   AND O.CODIGO_OBJETO_CUSTO (+) = C.CODIGO_OBJETO_CUSTO
-   AND CC.CODIGO_CONTA_CONTABIL (+) = C.CODIGO_CONTA_CONTABIL
- ORDER BY C.ID_NOTA_ENTRADA_CUSTO
-)sql";
-
-constexpr const char* kSqlInsereCusto = R"sql(
-INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO
-  (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,
-   CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)
-VALUES
-  (:ID_NOTA_ENTRADA_CUSTO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO,
-   :CODIGO_CONTA_CONTABIL, :VALOR, :ORIGEM)
-)sql";
-
-constexpr const char* kSqlAlteraCusto = R"sql(
-UPDATE VORTA_MAT.NOTA_ENTRADA_CUSTO
-   SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,
-       CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, VALOR = :VALOR
- WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO
-)sql";
-
-constexpr const char* kSqlExcluiCusto = R"sql(
-DELETE FROM VORTA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO
-)sql";
-
-constexpr const char* kSqlTotalCusto = R"sql(
-SELECT /*PRG #1754*/ NVL(SUM(C.VALOR), 0) VALOR_DISTRIBUIDO,
-       NVL(N.VALOR_TOTAL, 0) - NVL(SUM(C.VALOR), 0) A_DISTRIBUIR, N.VALOR_TOTAL
-  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.NOTA_ENTRADA_CUSTO C
- WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND C.SEQUENCIAL_NOTA_ENTRADA (+) = N.SEQUENCIAL_NOTA_ENTRADA
- GROUP BY N.VALOR_TOTAL
-)sql";
-
-// A line whose empenho the items' own distribution also charges.
-constexpr const char* kSqlValidaAlteracaoDistribuicao = R"sql(
-SELECT 1
-  FROM VORTA_MAT.NOTA_ENTRADA_CUSTO C
- WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND C.CODIGO_EMPENHO = :CODIGO_EMPENHO
-   AND EXISTS (SELECT 1 FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
-                WHERE O.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA
-                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)
-)sql";
-
-constexpr const char* kSqlNotasReferenciadas = R"sql(
-SELECT VORTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA) REFERENCIADA FROM DUAL
-)sql";
-
-constexpr const char* kSqlPesquisaTabelaRateio = R"sql(
-SELECT /*PRG #1754*/ t.id_tabela_rateio "Tabela", t.descricao "Descrição" FROM vorta_ger.tabela_rateio t
-)sql";
-
-constexpr const char* kSqlIncluiPelaTabela = R"sql(
-BEGIN vorta_ger.pkg_tabela_rateio_item.incluir_nota_entrada_custo(:p_id_tabela_rateio, :p_sequencial_nota_entrada); END;
-)sql";
-
-constexpr const char* kSqlPermissoesUsuario = R"sql(
-SELECT NVL(F.PERMITE_EXCLUIR_DISTRIB_FIN, 0) PERMITE_EXCLUIR_DISTRIB_FIN,
-       NVL(F.ALTERAR_DISTRIBUICAO, 0) ALTERAR_DISTRIBUICAO
-  FROM VORTA_RH.FUNCIONARIO F
- WHERE F.USERNAME = USER
-)sql";
 
 constexpr const char* kSqlRateioItem = R"sql(
 SELECT /*PRG #1754*/ NVL(SUM(O.VALOR), 0) VALOR, NVL(SUM(NVL(O.QUANTIDADE_OS_MANUTENCAO, 0)), 0) QUANTIDADE
@@ -166,48 +96,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
   return true;
 }
 
-namespace {
-
-// The note takes part in the cost system from the configured date on.
-bool NoSistemaDeCusto(TQuery* nota) {
-  const Variant desde = ValorConfiguracao("DATA_SISTEMA_CUSTO_NE");
-  const Variant entrada = nota->FieldByName("DATA_ENTRADA")->Value();
-  return !desde.IsNull() && !entrada.IsNull() && !(desde.AsFloat() > entrada.AsFloat());
-}
-
-void RecusaAntesDoCusto(TQuery* nota) {
-  const Variant desde = ValorConfiguracao("DATA_SISTEMA_CUSTO_NE");
-  const Variant entrada = nota->FieldByName("DATA_ENTRADA")->Value();
-  if (!desde.IsNull() && !entrada.IsNull() && desde.AsFloat() > entrada.AsFloat())
-    Recusa("Data de Entrada menor que a Data do Sistema de Custo!!!");
-}
-
-struct TPermissoes {
-  bool TemFuncionario = false;
-  double PermiteExcluir = 0;
-  double AlterarDistribuicao = 0;
-};
-
-TPermissoes PermissoesUsuario() {
-  TPermissoes p;
-  auto q = AbreQuery(kSqlPermissoesUsuario);
-  if (q->IsEmpty()) return p;
-  p.TemFuncionario = true;
-  p.PermiteExcluir = ValorOuZero(q->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN")->Value());
-  p.AlterarDistribuicao = ValorOuZero(q->FieldByName("ALTERAR_DISTRIBUICAO")->Value());
-  return p;
-}
-
-// An approved or visaed title that did not come from a purchase advance.
-bool TituloAprovado(TDataSet* titulos) {
-  TField* aprovacao = titulos->FindField("SITUACAO_APROVACAO");
-  TField* origem = titulos->FindField("ORIGEM");
-  if (!aprovacao || !origem) return false;
-  const std::string s = aprovacao->AsString();
-  return (s == "A" || s == "V") && origem->AsString() != "P";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {
   Q_DistribuicaoCusto->SQL.SetText(kSqlDistribuicaoCusto);
@@ -286,7 +175,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterScroll(TDataSet& d) {
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(TDataSet& d) {
   TQuery* n = Nota();
-  if (!NoSistemaDeCusto(n)) return;
+  if (!NoSistemaDeCusto(*n)) return;
   grd_Titulo_Pagar->SetEnabled(true);
   const bool pendente = !d.IsEmpty() && Valor(&d, "A_DISTRIBUIR") != 0;
   const bool ativoPermanente = v_credito_icms_ativo_permanente == 0;
@@ -311,7 +200,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(TDataSet& d) {
 void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*) {
   if (!b_AdicionaCusto->Enabled()) return;
   TQuery* n = Nota();
-  RecusaAntesDoCusto(n);
+  RecusaAntesDoCusto(*n);
   GravaNotaAntes(*this);
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
@@ -327,22 +216,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
   if (Vazio(Q_DistribuicaoCusto)) return;
   TQuery* n = Nota();
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  if (!AbreQuery(kSqlValidaAlteracaoDistribuicao,
-                 {{"SEQUENCIAL_NOTA_ENTRADA", nota},
-                  {"CODIGO_EMPENHO", Q_DistribuicaoCusto->FieldByName("CODIGO_EMPENHO")->Value()}})
-           ->IsEmpty())
-    Recusa(
-        "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item. Por favor, altere a distribuição pelo item !",
-        mtInformation);
-  if (Texto(Q_DistribuicaoCusto, "ORIGEM") == "A")
-    Recusa(
-        "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da "
-        "distribuição do item.\r\nCaso deseje alterá-lo, verifique as configurações de Conta "
-        "Contábil e Objeto de Custo do Material!",
-        mtInformation);
+  if (LinhaDoItem(nota, Q_DistribuicaoCusto->FieldByName("CODIGO_EMPENHO")->Value()))
+    Recusa(kItemAlteraDistribuicao, mtInformation);
+  if (Texto(Q_DistribuicaoCusto, "ORIGEM") == "A") Recusa(kOrigemItemDistribuicao, mtInformation);
   if (!b_ModificaCusto->Enabled()) return;
   NotaGeradaImportacao = false;
-  const TPermissoes permissoes = PermissoesUsuario();
+  const TPermissoesDistribuicao permissoes = PermissoesDistribuicao();
   if (permissoes.PermiteExcluir == 0)
     Recusa("Usuário não possui permissão para alterar a Distribuição Financeira !", mtInformation);
   if (ValorOuZero(ValorConfiguracao("APROVACAO_PAGAMENTO")) == 1 && !Vazio(Q_Titulo_Pagar) &&
@@ -374,7 +253,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*) {
   // Lines the items brought go with the items, whatever state the button
   // was left in when the note was shown.
   if (Texto(Q_DistribuicaoCusto, "ORIGEM") == "A") return;
-  const TPermissoes permissoes = PermissoesUsuario();
+  const TPermissoesDistribuicao permissoes = PermissoesDistribuicao();
   if (permissoes.PermiteExcluir == 0)
     Recusa("Usuário não possui permissão para excluir a Distribuição Financeira !", mtInformation);
   if (ValorOuZero(ValorConfiguracao("APROVACAO_PAGAMENTO")) == 1 && !Vazio(Q_Titulo_Pagar) &&
@@ -406,7 +285,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit2Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton3Click(TObject*) {
   TQuery* n = Nota();
-  RecusaAntesDoCusto(n);
+  RecusaAntesDoCusto(*n);
   GravaNotaAntes(*this);
   const std::string tabela = Trim(Edit2->Text());
   if (tabela.empty()) return;
@@ -419,10 +298,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton3Click(TObject*) {
           mtConfirmation, mbYesNo) != mrYes)
     return;
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  NaTransacao(*DataModule_Library->Database1, [&] {
-    ExecutaSQL(kSqlIncluiPelaTabela,
-               {{"p_id_tabela_rateio", Variant(id)}, {"p_sequencial_nota_entrada", nota}});
-  });
+  IncluiPelaTabela(id, nota);
   Reabre(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
@@ -433,60 +309,23 @@ void TF_Nota_Entrada_Detalhe_Novo::view_DistribuicaoCustoDblClick(TObject* Sende
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
   TQuery* n = Nota();
-  const double empresa = Valor(n, "CODIGO_EMPRESA");
-  const bool unificado = ValorOuZero(ValorConfiguracao("PLANO_CONTAS_UNIFICADO")) == 1;
   TF_Nota_Entrada_Detalhe_Custo_Novo* dialogo = F_Nota_Entrada_Detalhe_Custo_Novo;
-  const bool temEmpenho = !d.FieldByName("CODIGO_EMPENHO")->IsNull();
-  const double empenho = Valor(&d, "CODIGO_EMPENHO");
-  const TRestricaoReferencia referencia{NotaReferenciada(),
-                                        n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
-
-  // 1. The cost object must go with the empenho.
-  if (temEmpenho && !d.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull()) {
-    const double objeto = Valor(&d, "CODIGO_OBJETO_CUSTO");
-    if (unificado) {
-      const bool permitido = ObjetoCustoDoUsuario(objeto, Variant()).Ativo &&
-                             EmpenhoDeContaFinanceira(empenho, empresa, referencia);
-      if (!permitido && possui_objeto_custo > 1)
-        Recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!",
-               mtWarning, dialogo ? dialogo->DBEdit1 : nullptr);
-    } else if (!ObjetoCustoDoEmpenho(objeto, empenho, empresa)) {
-      Recusa("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!", mtWarning,
-             dialogo ? dialogo->DBEdit1 : nullptr);
-    }
+  TContextoLinhaDistribuicao c;
+  c.Empresa = Valor(n, "CODIGO_EMPRESA");
+  c.Unificado = ValorOuZero(ValorConfiguracao("PLANO_CONTAS_UNIFICADO")) == 1;
+  c.PossuiObjetoCusto = possui_objeto_custo;
+  c.Referencia = {NotaReferenciada(), n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
+  c.FocoObjeto = dialogo ? dialogo->DBEdit1 : nullptr;
+  c.FocoConta = dialogo ? dialogo->DBEdit3 : nullptr;
+  if (c.Unificado) {
+    // The line's account is the one the grid's checks read afterwards.
+    const TDadosContaEmpenho conta = DadosContaEmpenho(Valor(&d, "CODIGO_EMPENHO"), c.Empresa);
+    c.VerificaConta = [this, conta](double) {
+      possui_objeto_custo = conta.PossuiObjetoCusto;
+      codigo_conta_contabil_empenho = conta.CodigoContaContabil;
+    };
   }
-  // 2.
-  if (temEmpenho && !EmpenhoDeDespesa(empenho))
-    Recusa(
-        "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
-        mtError);
-  // 3. The account by its number.
-  if (!d.FieldByName("CONTA")->IsNull()) {
-    const TContaContabil conta = ContaPorNumero(Valor(&d, "CONTA"), empresa);
-    TWinControl* foco = dialogo ? dialogo->DBEdit3 : nullptr;
-    if (!conta.Existe) Recusa("Conta Contábil inválida !", mtError, foco);
-    if (!conta.Folha) Recusa("Conta Contábil não é do último nível !", mtError, foco);
-    d.FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta.Codigo);
-  }
-  // 4. Unified chart: the account decides which cost objects it takes.
-  if (unificado) {
-    const TDadosContaEmpenho conta = DadosContaEmpenho(empenho, empresa);
-    possui_objeto_custo = conta.PossuiObjetoCusto;
-    codigo_conta_contabil_empenho = conta.CodigoContaContabil;
-    const Variant objeto = d.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
-    if (conta.PossuiObjetoCusto >= 1 && !ObjetoPermitidoConta(objeto, conta.CodigoContaContabil))
-      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
-             mtError);
-    if (conta.PossuiCentroCusto == 0 && !objeto.IsNull())
-      Recusa("Objeto de Custo não Permitido! A Conta Contábil " + Texto(&d, "CODIGO_EMPENHO") +
-                 " não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !",
-             mtError);
-    if (temEmpenho && !EmpenhoDeContaFinanceira(empenho, empresa, referencia))
-      Recusa(
-          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
-          "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
-          mtError);
-  }
+  VerificaLinhaDistribuicao(d, c);
   NotaGeradaImportacao = false;
 }
 

@@ -9,6 +9,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "incoming/CamposCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -17,23 +18,11 @@
 
 namespace vorta {
 
+using namespace campos_nota_entrada;
+
 using namespace detalhe_entrada;
 
 namespace {
-
-constexpr const char* kSqlFornecedores = R"sql(
-SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE
-  FROM VORTA_MAT.FORNECEDOR
- WHERE CODIGO_FORNECEDOR = :CODIGO OR CGC = :CNPJ
- ORDER BY CODIGO_FORNECEDOR
-)sql";
-
-constexpr const char* kSqlClientes = R"sql(
-SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE
-  FROM VORTA_FIN.CLIENTE
- WHERE CODIGO_CLIENTE = :CODIGO OR CGC = :CNPJ
- ORDER BY CODIGO_CLIENTE
-)sql";
 
 constexpr const char* kSqlDadosFornecedor = R"sql(
 SELECT PA.CODIGO_PAIS, E.TIPO_ENTIDADE,
@@ -52,51 +41,8 @@ SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social", F.ENDERECO
    AND UPPER(F.RAZAO_SOCIAL) LIKE :wordsearch
 )sql";
 
-constexpr const char* kSqlPesquisaFornecedor = R"sql(
-SELECT F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código", F.CGC "CGC",
-       F.NOME_FANTASIA "Fantasia"
-  FROM VORTA_MAT.FORNECEDOR F
- WHERE F.ID_ENTIDADE IN (SELECT E.ID_ENTIDADE FROM VORTA_VEN.V_ENTIDADE E)
-   AND UPPER(F.RAZAO_SOCIAL) LIKE :wordsearch
- ORDER BY F.RAZAO_SOCIAL
-)sql";
-
-constexpr const char* kSqlPesquisaCliente = R"sql(
-SELECT C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código", C.CGC "CGC",
-       C.NOME_FANTAZIA "Fantasia"
-  FROM VORTA_FIN.CLIENTE C
- WHERE C.ID_ENTIDADE IN (SELECT E.ID_ENTIDADE FROM VORTA_VEN.V_ENTIDADE E)
-   AND UPPER(C.RAZAO_SOCIAL) LIKE :wordsearch
- ORDER BY C.RAZAO_SOCIAL
-)sql";
-
-constexpr const char* kSqlUFPropriedade = R"sql(
-SELECT CI.UF, PR.DESCRICAO
-  FROM VORTA_VEN.V_PROPRIEDADE_RURAL PR, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE CI
- WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
-   AND CE.CEP (+) = PR.CEP
-   AND CI.ID_CIDADE (+) = CE.CODIGO_CIDADE
-)sql";
-
 constexpr const char* kSqlPropriedadesDaEntidade = R"sql(
 SELECT COUNT(*) QTD FROM VORTA_VEN.V_PROPRIEDADE_RURAL WHERE ID_ENTIDADE = :ID_ENTIDADE
-)sql";
-
-constexpr const char* kSqlPesquisaPropriedade = R"sql(
-SELECT PR.ID_PROPRIEDADE_RURAL "Código", PR.INSCRICAO_PRODUTOR "Inscrição", PR.DESCRICAO "Nome",
-       PR.ENDERECO "Endereço"
-  FROM VORTA_VEN.V_PROPRIEDADE_RURAL PR
- WHERE PR.ID_ENTIDADE = :ID_ENTIDADE
-   AND UPPER(PR.DESCRICAO) LIKE :wordsearch
-)sql";
-
-// The carrier record of the party that issued the CT-e: the carrier with
-// the issuer's own entity.
-constexpr const char* kSqlTransportadoraEmitente = R"sql(
-SELECT T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, T.ID_ENTIDADE
-  FROM VORTA_VEN.TRANSPORTADORA T
- WHERE T.ID_ENTIDADE = :ID_ENTIDADE
- ORDER BY T.SEQUENCIAL_TRANSPORTADORA
 )sql";
 
 // Purchase commission ("CG") or freight ("FG") closings of an entity that

@@ -13,6 +13,8 @@
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoSQL.h"
+#include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/ListasNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Frete_Novo.h"
 #include "platform/core/Exceptions.h"
@@ -22,88 +24,13 @@
 
 namespace vorta {
 
+using namespace campos_nota_entrada;
+
+using namespace listas_nota_entrada;
+
 using namespace detalhe_entrada;
 
 namespace {
-
-constexpr const char* kSqlModalidadeTransporte = R"sql(
-SELECT ID_MODALIDADE_TRANSPORTE, DESCRICAO_MODALIDADE_TRANSP DESCRICAO, NVL(UTILIZA_PLACA, 0) UTILIZA_PLACA
-  FROM VORTA_MAT.MODALIDADE_TRANSPORTE
- WHERE CODIGO_MODALIDADE_TRANSPORTE = :CODIGO
-)sql";
-
-constexpr const char* kSqlPesquisaModalidade = R"sql(
-SELECT CODIGO_MODALIDADE_TRANSPORTE "Código", DESCRICAO_MODALIDADE_TRANSP "Descrição" FROM VORTA_MAT.MODALIDADE_TRANSPORTE WHERE UPPER(DESCRICAO_MODALIDADE_TRANSP) LIKE UPPER(:wordsearch)
-)sql";
-
-constexpr const char* kSqlTransportadora = R"sql(
-SELECT RAZAO_SOCIAL, PLACA_VEICULO, UF_PLACA, ID_ENTIDADE
-  FROM VORTA_VEN.TRANSPORTADORA
- WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA
-)sql";
-
-constexpr const char* kSqlPesquisaTransportadora = R"sql(
-SELECT RAZAO_SOCIAL "Razão Social", SEQUENCIAL_TRANSPORTADORA "Código" FROM VORTA_VEN.TRANSPORTADORA WHERE UPPER(RAZAO_SOCIAL) LIKE UPPER(:wordsearch)
-)sql";
-
-// Receptions of the note's supplier and company for which no note exists
-// yet, by number and series or by link.
-constexpr const char* kSqlRecepcao = R"sql(
-SELECT R.ID_RECEPCAO_PRODUTO
-  FROM VORTA_VEN.RECEPCAO_PRODUTO R, VORTA_MAT.FORNECEDOR F
- WHERE R.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO
-   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND R.ID_ENTIDADE = F.ID_ENTIDADE
-   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
-                    WHERE N.NOTA_ENTRADA = R.NUMERO_NOTA_ENTRADA AND N.SERIE = R.SERIE)
-)sql";
-
-constexpr const char* kSqlRecepcaoLigada = R"sql(
-SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO
-)sql";
-
-constexpr const char* kSqlPesquisaRecepcao = R"sql(
-SELECT R.ID_RECEPCAO_PRODUTO "Código Recepção", R.DATA_RECEPCAO "Data", R.NUMERO_ROMANEIO "Nº Romaneio"
-  FROM VORTA_VEN.RECEPCAO_PRODUTO R, VORTA_MAT.FORNECEDOR F
- WHERE R.CODIGO_EMPRESA = EMPRESA
-   AND F.CODIGO_FORNECEDOR = FORNECEDOR
-   AND R.ID_ENTIDADE = F.ID_ENTIDADE
-   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
-                    WHERE N.NOTA_ENTRADA = R.NUMERO_NOTA_ENTRADA AND N.SERIE = R.SERIE)
-   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
-                    WHERE N.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO)
-)sql";
-
-constexpr const char* kSqlFreteNota = R"sql(
-SELECT /*PRG #1754*/ FN.SEQUENCIAL_FRETE_NOTA_ENTRADA, FN.SEQUENCIAL_NOTA_FRETE,
-       FN.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_ENTRADA,
-       N.VALOR_TOTAL, F.RAZAO_SOCIAL, F.CODIGO_FORNECEDOR
-  FROM VORTA_MAT.FRETE_NOTA_ENTRADA FN, VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.FORNECEDOR F
- WHERE FN.SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_ENTRADA
-   AND N.SEQUENCIAL_NOTA_ENTRADA (+) = FN.SEQUENCIAL_NOTA_ENTRADA
-   AND F.CODIGO_FORNECEDOR (+) = N.CODIGO_FORNECEDOR
- ORDER BY FN.SEQUENCIAL_FRETE_NOTA_ENTRADA
-)sql";
-
-constexpr const char* kSqlInsereFreteNota = R"sql(
-INSERT INTO VORTA_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA)
-VALUES (:SEQUENCIAL_FRETE_NOTA_ENTRADA, :SEQUENCIAL_NOTA_FRETE, :SEQUENCIAL_NOTA_ENTRADA)
-)sql";
-
-constexpr const char* kSqlAlteraFreteNota = R"sql(
-UPDATE VORTA_MAT.FRETE_NOTA_ENTRADA
-   SET SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
- WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA
-)sql";
-
-constexpr const char* kSqlExcluiFreteNota = R"sql(
-DELETE FROM VORTA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA
-)sql";
-
-constexpr const char* kSqlNotaDoFrete = R"sql(
-SELECT nota_entrada, data_entrada FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-)sql";
 
 // The CT-e and freight letter a note was generated from; the letter's number
 // is the CT-e's series followed by its number.
@@ -231,23 +158,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {
   TQuery* n = Nota();
   if (!EmEdicao(n) || !b_transportadora->Enabled()) return;
-  if (Valor(n, "SEQUENCIAL_TRANSPORTADORA") <= 0) {
-    n->FieldByName("RAZAO_SOCIAL")->Clear();
-    return;
-  }
-  auto t = AbreQuery(kSqlTransportadora, {{"SEQUENCIAL_TRANSPORTADORA",
-                                           n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()}});
-  if (t->IsEmpty()) Recusa("Tranportadora não encontrada ou não cadastrada!", mtWarning, DBEdit13);
-  n->FieldByName("PLACA_VEICULO")->SetValue(t->FieldByName("PLACA_VEICULO")->Value());
-  n->FieldByName("UF_PLACA")->SetValue(t->FieldByName("UF_PLACA")->Value());
-  n->FieldByName("RAZAO_SOCIAL")->SetValue(t->FieldByName("RAZAO_SOCIAL")->Value());
-  // A carrier without an entity has nothing to be inactive in.
-  const Variant entidade = t->FieldByName("ID_ENTIDADE")->Value();
-  if (!entidade.IsNull() && !EntidadeAtiva(entidade))
-    Recusa(
-        "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
-        "Entidades! ",
-        mtError, DBEdit13);
+  PreencheTransportadora(*n, DBEdit13);
 }
 
 // ---- product reception ----------------------------------------------------------

@@ -6,46 +6,16 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
+#include "incoming/ListasNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
 
+using namespace listas_nota_entrada;
+
 using namespace detalhe_entrada;
-
-namespace {
-
-constexpr const char* kSqlHistorico = R"sql(
-SELECT /*PRG #1754*/ B.DESCRICAO, H.ID_HISTORICO_NOTA_EQUIPAMENTO, H.ID_BEM,
-       H.SEQUENCIAL_NOTA_ENTRADA, H.OBSERVACOES, B.CODIGO_BEM,
-       RPAD(SUBSTR(H.OBSERVACOES, 1, 50), 50) OBSERVACAO
-  FROM VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO H, VORTA_FIS.BEM B
- WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND B.ID_BEM = H.ID_BEM
- ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO
-)sql";
-
-constexpr const char* kSqlInsereHistorico = R"sql(
-INSERT INTO VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO (ID_HISTORICO_NOTA_EQUIPAMENTO, ID_BEM, SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES)
-VALUES (:ID_HISTORICO_NOTA_EQUIPAMENTO, :ID_BEM, :SEQUENCIAL_NOTA_ENTRADA, :OBSERVACOES)
-)sql";
-
-constexpr const char* kSqlAlteraHistorico = R"sql(
-UPDATE VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO SET ID_BEM = :ID_BEM, OBSERVACOES = :OBSERVACOES
- WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO
-)sql";
-
-constexpr const char* kSqlExcluiHistorico = R"sql(
-DELETE FROM VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO
-)sql";
-
-constexpr const char* kSqlBemNaNota = R"sql(
-SELECT 1 FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
- WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.ID_BEM = :ID_BEM
-)sql";
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaHistorico() {
   Q_HistoricoEquip->SQL.SetText(kSqlHistorico);
@@ -93,16 +63,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiHistoricoClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_HistoricoEquipBeforePost(TDataSet& d) {
-  if (AbreQuery(kSqlBemNaNota,
-                {{"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                 {"ID_BEM", d.FieldByName("ID_BEM")->Value()}})
-          ->IsEmpty())
-    Recusa("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !", mtInformation,
-           F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo
-               ? F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->DBEdit4
-               : nullptr);
-  d.FieldByName("OBSERVACAO")
-      ->SetValue(Variant(d.FieldByName("OBSERVACOES")->AsString().substr(0, 40)));
+  VerificaHistoricoEquipamento(d, F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo
+                                      ? F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->DBEdit4
+                                      : nullptr);
 }
 
 }  // namespace vorta

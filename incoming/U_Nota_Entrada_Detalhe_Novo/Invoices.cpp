@@ -10,6 +10,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
+#include "incoming/ListasNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -19,61 +20,9 @@
 
 namespace vorta {
 
+using namespace listas_nota_entrada;
+
 using namespace detalhe_entrada;
-
-namespace {
-
-constexpr const char* kSqlInvoicesNota = R"sql(
-SELECT /*PRG #1754*/ NI.ID_NOTA_ENTRADA_INVOICE, NI.SEQUENCIAL_NOTA_ENTRADA, NI.ID_INVOICE, NI.VALOR,
-       I.NUMERO_INVOICE, I.ID_ORDEM_VENDA, OV.DESCRICAO
-  FROM VORTA_MAT.NOTA_ENTRADA_INVOICE NI, VORTA_VEN.INVOICE I, VORTA_VEN.ORDEM_VENDA OV
- WHERE NI.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND I.ID_INVOICE (+) = NI.ID_INVOICE
-   AND OV.ID_ORDEM_VENDA (+) = I.ID_ORDEM_VENDA
- ORDER BY NI.ID_NOTA_ENTRADA_INVOICE
-)sql";
-
-constexpr const char* kSqlInsereInvoice = R"sql(
-INSERT INTO VORTA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR)
-VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)
-)sql";
-
-constexpr const char* kSqlAlteraInvoice = R"sql(
-UPDATE VORTA_MAT.NOTA_ENTRADA_INVOICE SET ID_INVOICE = :ID_INVOICE, VALOR = :VALOR
- WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE
-)sql";
-
-constexpr const char* kSqlExcluiInvoice = R"sql(
-DELETE FROM VORTA_MAT.NOTA_ENTRADA_INVOICE WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE
-)sql";
-
-constexpr const char* kSqlInvoiceRepetida = R"sql(
-SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_INVOICE
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND ID_INVOICE = :ID_INVOICE
-   AND ID_NOTA_ENTRADA_INVOICE <> :ID_NOTA_ENTRADA_INVOICE
-)sql";
-
-constexpr const char* kSqlInvoice = R"sql(
-SELECT I.ID_INVOICE, I.NUMERO_INVOICE, I.ID_ORDEM_VENDA, OV.DESCRICAO
-  FROM VORTA_VEN.INVOICE I, VORTA_VEN.ORDEM_VENDA OV
- WHERE I.ID_INVOICE = :ID_INVOICE
-   AND OV.ID_ORDEM_VENDA (+) = I.ID_ORDEM_VENDA
-)sql";
-
-constexpr const char* kSqlPesquisaInvoice = R"sql(
-SELECT I.ID_INVOICE "Código", I.NUMERO_INVOICE "Número Invoice", I.ID_ORDEM_VENDA "Ordem de Venda",
-       OV.DESCRICAO "Descrição"
-  FROM VORTA_VEN.INVOICE I, VORTA_VEN.ORDEM_VENDA OV
- WHERE OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA
-   AND OV.CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlTotalInvoices = R"sql(
-SELECT SUM(VALOR) FROM VORTA_MAT.NOTA_ENTRADA_INVOICE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaInvoices() {
   Q_NotaEntradaInvoice->SQL.SetText(kSqlInvoicesNota);
@@ -152,21 +101,12 @@ void TF_Nota_Entrada_Detalhe_Novo::EscolheInvoice() {
   if (escolha.IsNull()) return;
   TQuery* q = Q_NotaEntradaInvoice;
   if (!EmEdicao(q)) q->Edit();
-  q->FieldByName("ID_INVOICE")->SetValue(escolha);
-  auto invoice = AbreQuery(kSqlInvoice, {{"ID_INVOICE", escolha}});
-  for (const char* campo : {"NUMERO_INVOICE", "ID_ORDEM_VENDA", "DESCRICAO"})
-    q->FieldByName(campo)->SetValue(invoice->IsEmpty() ? Variant()
-                                                       : invoice->FieldByName(campo)->Value());
+  PreencheInvoice(*q, escolha);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceBeforePost(TDataSet& d) {
   if (!TabInvoice->TabVisible) return;
-  if (AbreQuery(kSqlInvoiceRepetida,
-                {{"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                 {"ID_INVOICE", d.FieldByName("ID_INVOICE")->Value()},
-                 {"ID_NOTA_ENTRADA_INVOICE", d.FieldByName("ID_NOTA_ENTRADA_INVOICE")->Value()}})
-          ->IsEmpty())
-    return;
+  if (!InvoiceRepetida(d)) return;
   MessageDlg(
       "Operação não permitida ! Selecione uma invoice que não esteja relacionada para esta Nota de Entrada !",
       mtWarning, {mbOK});
@@ -176,10 +116,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceBeforePost(TDataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfereTotalInvoices() {
-  auto total = AbreQuery(
-      kSqlTotalInvoices,
-      {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  const double soma = ValorOuZero(total->Fields(0)->Value());
+  const double soma = TotalInvoices(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
   // The grid's footer of no rows sums to nothing.
   valor_total_invoice = Vazio(Q_NotaEntradaInvoice) ? Variant() : Variant(soma);
   // Compared to the cent.

@@ -10,6 +10,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTextoSQL.h"
+#include "incoming/CamposCabecalhoNotaEntrada.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -18,63 +19,11 @@
 
 namespace vorta {
 
+using namespace campos_nota_entrada;
+
 using namespace detalhe_entrada;
 
 namespace {
-
-constexpr const char* kSqlSomaItens = R"sql(
-SELECT /*PRG #1754*/ nvl(SUM(t.valor_icms_st),0) valor_total_icms_st,
-       nvl(SUM(t.valor_frete),0) valor_frete,
-       nvl(SUM(t.valor_imposto_importacao),0) valor_imposto_importacao
-  FROM vorta_mat.item_entrada t
- WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
-)sql";
-
-// An item weighs its quantity in kilograms, or its boxes times the
-// product's net weight when the product is weighed per box; its tare is
-// the packaging's.
-constexpr const char* kSqlPesoNota = R"sql(
-SELECT NVL(SUM(X.PESO_LIQUIDO), 0) PESO_LIQUIDO, NVL(SUM(X.PESO_LIQUIDO + X.TARA), 0) PESO_BRUTO
-  FROM (SELECT CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN I.QUANTIDADE
-                    WHEN P.APURACAO_QUANTIDADE_EXPEDIDA = 0
-                    THEN NVL(I.QUANTIDADE_CAIXA, I.QUANTIDADE) * P.PESO_LIQUIDO
-                    ELSE I.QUANTIDADE END PESO_LIQUIDO,
-               NVL(P.QUANTIDADE_EMBALAGEM, 1) * NVL(P.EMBALAGEM_INDIVIDUAL, 0) + NVL(E.PESO, 0) +
-               NVL(P.EMBALAGEM_COLETIVA, 0) TARA
-          FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_VEN.PRODUTO P, VORTA_VEN.EMBALAGEM E
-         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-           AND P.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-           AND E.ID_EMBALAGEM (+) = P.ID_EMBALAGEM) X
-)sql";
-
-constexpr const char* kSqlPesquisaEmpresa = R"sql(
-select /*PRG #1754*/ codigo_empresa "Código Empresa", razao_social "Razão Social"
-  from vorta_fis.empresa
- where vorta.permissao_empresa(empresa.codigo_empresa) = 1
-)sql";
-
-constexpr const char* kSqlEmpresa = R"sql(
-SELECT /*PRG #1754*/ E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
-  FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P
- WHERE E.ID_PAIS = P.ID_PAIS
-   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
-)sql";
-
-constexpr const char* kSqlPesquisaIndice = R"sql(
-SELECT /*PRG #1754*/ descricao "Descrição", codigo_indice "Código" FROM VORTA_FIN.indice
-)sql";
-
-constexpr const char* kSqlPesquisaSolicitante = R"sql(
-Select /*PRG #1754*/ f.nome "Nome", f.codigo_funcionario "Código"
-  from vorta_rh.funcionario f, vorta_ven.v_entidade e
- where f.id_entidade = e.id_entidade
-and f.nome like :wordsearch
-)sql";
-
-constexpr const char* kSqlPesquisaCidade = R"sql(
-SELECT id_cidade "Código", Descricao "Cidade", UF FROM vorta_fin.cidade
-)sql";
 
 // The sales-commission closings of a supplier's representative: calculated,
 // created since the configured start and not used by another note.

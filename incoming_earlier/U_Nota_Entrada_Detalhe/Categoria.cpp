@@ -296,6 +296,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
         e->SetFocus();
         break;
       }
+  AjustaModalidadesFrete();
   v_sequencial_categoria_entrada_old = categoria;
 }
 

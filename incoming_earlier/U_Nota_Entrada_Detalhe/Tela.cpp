@@ -130,6 +130,9 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaTributos();
   CriaFechamento();
   CriaVencimentos();
+  CriaCabecalho();
+  CriaPedidos();
+  CriaCustos();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
     if (PageControl1->ActivePage() == TabSheetCusto) {
@@ -237,6 +240,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   ErroChaveAcessoSefaz = "N";
   v_ChaveAcessoNfe.clear();
   V_Carrega_CPF_CNPJ = true;
+  MostraCabecalhoEListas();
 }
 
 void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
@@ -299,6 +303,7 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
   n->FieldByName("ID_MODELO_DOCUMENTO_EFD")
       ->SetValue(modelo->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
   n->FieldByName("DESCRICAO_MODELO_DOCUMENTO")->SetValue(modelo->FieldByName("DESCRICAO")->Value());
+  AjustaModalidadesFrete();
 }
 
 void TF_Nota_Entrada_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {

@@ -76,6 +76,20 @@ class EarlierTest : public IncomingTest {
                  "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?")
         .reply(mrYes);
   }
+
+  // ---- a stored note opened on the detail screen, left unsaved ----
+  // Opens note `numero` of the list for change, runs `acao` and leaves
+  // without saving the header.
+  void NaNotaAntigaSemGravar(int numero,
+                             const std::function<void(TF_Nota_Entrada_Detalhe&)>& acao) {
+    if (!antiga) AbreAntiga();
+    ASSERT_TRUE(antiga->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
+    ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
+      acao(d);
+      SaiSemGravar(d, d.MainTable);
+    });
+    antiga->B_Altera->userClick();
+  }
 };
 
 }  // namespace vorta

@@ -1,0 +1,35 @@
+#pragma once
+// What the concern files of the earlier incoming-note detail screen share.
+// Only the files of this folder include it.
+#include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+
+namespace vorta::detalhe_entrada_antiga {
+
+// A row being typed: edited or inserted, not yet posted.
+inline bool EmEdicao(const TDataSet* ds) {
+  return ds->State() == dsEdit || ds->State() == dsInsert;
+}
+// Opens one of the note's lists again for the note.
+void Reabre(TQuery* q, const Variant& nota);
+// A closed list counts as holding no rows.
+inline bool Vazio(TQuery* q) { return !q->Active() || q->IsEmpty(); }
+
+// A child list of the note: its query, kept in cached updates written by
+// its update object, and the source its grid and dialog show.
+struct TListaNota {
+  TQuery* Q = nullptr;
+  TUpdateSQL* Upd = nullptr;
+  TDataSource* DS = nullptr;
+};
+TListaNota CriaLista(TComponent* tela, const char* query, const char* update, const char* fonte,
+                     const char* sql);
+
+using THandler = void (TF_Nota_Entrada_Detalhe::*)(TObject*);
+// A button of the screen whose click runs its handler; the caption, or for
+// a picture button the hint, is what the clerk reads it by.
+TSpeedButton* BotaoTela(TF_Nota_Entrada_Detalhe* tela, const char* nome, TWinControl* pai,
+                        const char* titulo, THandler handler, const char* dica = "");
+
+}  // namespace vorta::detalhe_entrada_antiga

@@ -14,6 +14,8 @@
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -126,7 +128,60 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   virtual void DBEdit28Exit(TObject* Sender);
   virtual void b_categoriaClick(TObject* Sender);
 
+  // ---- the items tab and what the item form asks of this screen ----
+  TTabSheet* TabSheetItens{};
+  TDBGrid* DBGrid3{};
+  TPanel* PnlBotoesItens{};
+  TSpeedButton* b_add_item{};
+  TSpeedButton* b_modifica_item{};
+  TSpeedButton* b_exclui_item{};
+  TSpeedButton* B_SelecionarTodos{};
+  TPopupMenu* PopupMenu4{};
+  TMenuItem* Adiciona3{};
+  TMenuItem* Modifica3{};
+  TMenuItem* Exclui3{};
+  TMenuItem* Seleciona3{};
+  TQuery* Q_Item_Entrada{};
+  TUpdateSQL* Upd_Item_Entrada{};
+  TDataSource* DS_Item_Entrada{};
+  TQuery* Q_ItemPedidoBO{};
+  // The weight-loss flag of the item's return reason, 0 without one.
+  int quebraPeso = 0;
+  virtual void b_add_itemClick(TObject* Sender);
+  virtual void b_modifica_itemClick(TObject* Sender);
+  virtual void b_exclui_itemClick(TObject* Sender);
+  virtual void B_SelecionarTodosClick(TObject* Sender);
+  void Q_Item_EntradaAfterInsert(TDataSet& d);
+  void Q_Item_EntradaAfterEdit(TDataSet& d);
+  void Q_Item_EntradaBeforePost(TDataSet& d);
+  void Q_Item_EntradaAfterPost(TDataSet& d);
+  void Q_Item_EntradaBeforeDelete(TDataSet& d);
+  void Q_Item_EntradaAfterDelete(TDataSet& d);
+  void Q_Item_EntradaAfterOpen(TDataSet& d);
+  void Q_Item_EntradaAfterScroll(TDataSet& d);
+  // Normalises the current item and checks its ICMS-ST data; the item form
+  // runs it too before its own writes.
+  void BeforePostItemEntrada();
+  // The item's cost distribution against its value; true means go on.
+  bool Verifica_RateioItem();
+  // The note's category refuses purchase orders issued after the note.
+  bool validar_emissao_compra();
+  // The header's ICMS ST, freight and import tax from the items; the note is
+  // saved and put back into edit.
+  void AtualizaValorNota();
+  // The warehouse's name when it is the company's and the material's stock
+  // there is active; empty after its message otherwise.
+  std::string ValidaAlmoxarifado(const Variant& CodigoMaterial, const Variant& CodigoEmpresa,
+                                 const Variant& CodigoAlmoxarifado);
+  // The note's DIFAL payables, when the company generates them.
+  void ExcluiTitulosDifal();
+  // Opens the item and title lists when closed and locks the header fields
+  // that the items depend on while the note has items.
+  void habilitaDesabilitaCampos();
+
  private:
+  void CriaAbaItens();
+  void ReabreItens();
   TQuery* Nota() const { return MainTable; }
   void LeCategoria();
   // The model's default series (formatted) and, with `comEspecie`, species.

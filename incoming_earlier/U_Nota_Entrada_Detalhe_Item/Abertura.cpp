@@ -173,8 +173,9 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
                   : DBEdit11->Enabled() ? static_cast<TWinControl*>(DBEdit11)
                                         : static_cast<TWinControl*>(DBEdit13);
   TF_DetailGrid2::FormShow(Sender);
-  if (Trim(item->FieldByName("UTILIZACAO")->AsString()).empty() && (novo || editando))
-    item->FieldByName("UTILIZACAO")->SetValue(Variant("C"));
+  TField* utilizacao = item->FindField("UTILIZACAO");
+  if (utilizacao && Trim(utilizacao->AsString()).empty() && (novo || editando))
+    utilizacao->SetValue(Variant("C"));
 
   Reabre(Q_Unidade, "material", item->FieldByName("CODIGO_MATERIAL")->Value());
   Qtde_Old = Redonda(4, NumeroCampo(item, "QUANTIDADE_CONVERSAO"));

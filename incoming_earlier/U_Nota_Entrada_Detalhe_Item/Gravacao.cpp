@@ -66,8 +66,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Acti
   }
   TDetailGridBase::FormClose(Sender, Action);
   if (item->UpdatesPending() || item->State() == dsEdit || item->State() == dsInsert) {
-    if (!item->UpdatesPending() && !RegistroAlterado(item) && item->State() == dsInsert) {
-      // An empty new row holds nothing to keep.
+    if (!item->UpdatesPending() && !RegistroAlterado(item)) {
+      // A row opened and left as it was holds nothing to keep.
       item->Cancel();
       return;
     }

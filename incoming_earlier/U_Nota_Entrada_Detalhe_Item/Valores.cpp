@@ -181,7 +181,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
   Elo e{n0, nota->FieldByName("CODIGO_EMPRESA")->Value(), Variant(0), Variant()};
   if (ValorOuZero(n0) != 0)
     e.devolucao = Variant(ValorOuZero(BuscaValorCampo(
-        "Vorta_Mat.Categoria_Nota_Entrada", "nvl(Devolucao,0)", "Sequencial_Categoria_Entrada",
+        "VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "DEVOLUCAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
         nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())));
   e.parte =
       nota->FieldByName(ValorOuZero(e.devolucao) == 0 ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE")
@@ -191,7 +191,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
   // walk stops at a note it has already passed.
   std::set<double> vistas{ValorOuZero(n0)};
   for (Elo seguinte = e;
-       Segue(kSqlNFComplementar, seguinte) && vistas.insert(ValorOuZero(seguinte.nota)).second;)
+       Segue(kSqlNFComplementar, seguinte);)
     e = seguinte;
   const Variant material = Variant(TextoParaValor(DBEdit1->Text(), 0));
   double total = 0, quantidade = 0;

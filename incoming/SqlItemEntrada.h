@@ -254,7 +254,6 @@ inline constexpr const char* kSqlExcluiItemEntrada = R"sql(
 DELETE /*PRG #1754*/ FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-
 // What hangs on an item goes in the item's own deletion: nothing here
 // commits, so a deletion that fails leaves the item whole.
 inline constexpr const char* kSqlExcluiAdicoesItemEntrada = R"sql(

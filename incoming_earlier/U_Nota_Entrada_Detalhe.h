@@ -151,6 +151,12 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   virtual void b_modifica_itemClick(TObject* Sender);
   virtual void b_exclui_itemClick(TObject* Sender);
   virtual void B_SelecionarTodosClick(TObject* Sender);
+  // The grid's popup items and double click stand for the buttons.
+  void Adiciona3Click(TObject* Sender);
+  void Modifica3Click(TObject* Sender);
+  void Exclui3Click(TObject* Sender);
+  void DBGrid3DblClick(TObject* Sender);
+  void DBGrid3TitleClick(TColumn* Column);
   void Q_Item_EntradaAfterInsert(TDataSet& d);
   void Q_Item_EntradaAfterEdit(TDataSet& d);
   void Q_Item_EntradaBeforePost(TDataSet& d);

@@ -64,9 +64,9 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TPanel* pnlValores{};
   TDBEdit* DBEdit11{};  // CODIGO_ALMOXARIFADO
   TSpeedButton* b_almoxarifado{};
-  TLabel* Label23{};    // "Quantidade Caixas / Peças"
-  TDBEdit* DBEdit19{};  // QUANTIDADE_CAIXA
-  TDBEdit* DBEdit13{};  // QUANTIDADE_CONVERSAO, the purchase quantity
+  TLabel* Label23{};                       // "Quantidade Caixas / Peças"
+  TDBEdit* DBEdit19{};                     // QUANTIDADE_CAIXA
+  TDBEdit* DBEdit13{};                     // QUANTIDADE_CONVERSAO, the purchase quantity
   TDBLookupComboBox* DBLookupComboBox1{};  // CODIGO_UNIDADE_MEDIDA
   TDBEdit* DBTxtQdtEstoque{};              // QUANTIDADE_UND, the stock quantity
   TDBEdit* DBTxtDescUnidadeEntrada{};      // DESC_UNIDADE_ENTRADA
@@ -81,17 +81,17 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   // "Estoque": what enters the stock cost. The credit switches belong to
   // the stock-credit rules and stay locked until those are on the form.
   TGroupBox* GroupBox2{};
-  TDBCheckBox* cbCreditaIcms{};     // "ICMS (-)"
-  TDBCheckBox* cbCreditaIpi{};      // "IPI (-)"
-  TDBCheckBox* cbCreditaPis{};      // "PIS (-)"
-  TDBCheckBox* cbCreditaCofins{};   // "COFINS (-)"
-  TDBCheckBox* cbCreditaIcmsSt{};   // "ICMS ST (+)"
-  TDBCheckBox* cbCreditaDifal{};    // "DIF (+)"
-  TLabel* lblOutrasDespesas{};      // "Outras Despesas"
-  TDBEdit* DBEdit9{};               // VALOR_ACRESCIMO
-  TLabel* lblCustoMedio{};          // "Custo Médio Unitário"
-  TDBEdit* DBEdit10{};              // VALOR_UNITARIO, never typed
-  TLabel* lblUsoCustos{};           // "(Para uso exclusivo do módulo de custos)"
+  TDBCheckBox* cbCreditaIcms{};    // "ICMS (-)"
+  TDBCheckBox* cbCreditaIpi{};     // "IPI (-)"
+  TDBCheckBox* cbCreditaPis{};     // "PIS (-)"
+  TDBCheckBox* cbCreditaCofins{};  // "COFINS (-)"
+  TDBCheckBox* cbCreditaIcmsSt{};  // "ICMS ST (+)"
+  TDBCheckBox* cbCreditaDifal{};   // "DIF (+)"
+  TLabel* lblOutrasDespesas{};     // "Outras Despesas"
+  TDBEdit* DBEdit9{};              // VALOR_ACRESCIMO
+  TLabel* lblCustoMedio{};         // "Custo Médio Unitário"
+  TDBEdit* DBEdit10{};             // VALOR_UNITARIO, never typed
+  TLabel* lblUsoCustos{};          // "(Para uso exclusivo do módulo de custos)"
 
   // "Tributação": the item's tax codes. The codes and the rates and values
   // the code checks open or lock are here; the recalculations of the tax
@@ -115,16 +115,18 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TDBEdit* DbEdtAliquotaAproveitamentoICMSST{};
   TDBEdit* DbEdtValorAproveitamentoICMSST{};
   TDBLookupComboBox* DBLCBFormatoICMSST{};  // FORMATO_ICMS_ST_RETIDO
-  TDBEdit* DBEdit38{};  // SITUACAO_TRIBUTARIA_IPI
-  TDBEdit* DBEdit5{};   // IPI (rate)
-  TDBEdit* DBEdit48{};  // VALOR_IPI_NFE
-  TDBEdit* DBEdit51{};  // SITUACAO_TRIBUTARIA_PIS
-  TDBEdit* DBEdit53{};  // ALIQUOTA_PERCENTUAL_PIS
-  TDBEdit* DBEdit57{};  // VALOR_PIS_NFE
-  TDBEdit* DBEdit54{};  // ALIQUOTA_PERCENTUAL_COFINS
-  TDBEdit* DBEdit56{};  // VALOR_COFINS_NFE
-  TDBEdit* DBText14{};  // description of CODIGO_BASE_CREDITO
-  TDBEdit* DBText15{};  // description of CODIGO_TIPO_CREDITO
+  TDBEdit* DBEdit38{};                      // SITUACAO_TRIBUTARIA_IPI
+  TDBEdit* DBEdit5{};                       // IPI (rate)
+  TDBEdit* DBEdit48{};                      // VALOR_IPI_NFE
+  TDBEdit* DBEdit51{};                      // SITUACAO_TRIBUTARIA_PIS
+  TDBEdit* DBEdit53{};                      // ALIQUOTA_PERCENTUAL_PIS
+  TDBEdit* DBEdit57{};                      // VALOR_PIS_NFE
+  TDBEdit* DBEdit54{};                      // ALIQUOTA_PERCENTUAL_COFINS
+  TDBEdit* DBEdit56{};                      // VALOR_COFINS_NFE
+  TDBEdit* DBEdit49{};                      // CODIGO_BASE_CREDITO
+  TDBEdit* DBEdit50{};                      // CODIGO_TIPO_CREDITO
+  TDBEdit* DBText14{};                      // description of CODIGO_BASE_CREDITO
+  TDBEdit* DBText15{};                      // description of CODIGO_TIPO_CREDITO
 
   // ---- lower pages ----
   TPageControl* PageControl1{};
@@ -134,8 +136,8 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TTabSheet* TS_Importacao{};    // "Importação"
   TDBEdit* DBEdit29{};           // CODIGO_BEM
   TSpeedButton* SpeedButton8{};
-  TDBEdit* DBEdit66{};  // UF_DESEMBARACO
-  TcxDBRadioGroup* cxDBRadioGroup2{};  // TIPO_DI
+  TDBEdit* DBEdit66{};                   // UF_DESEMBARACO
+  TcxDBRadioGroup* cxDBRadioGroup2{};    // TIPO_DI
   TDBRadioGroup* rgTipoIntermediador{};  // IMPORT_TIPO_INTERMEDIADOR
   TLabel* lbIntermediador{};
   TDBEdit* DBIntermediador{};  // IMPORT_ID_ENTIDADE_INTER
@@ -193,6 +195,18 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   std::string sitTribIPIOld, sitTribIPINew;
   std::string codBemOld, codBemNew;
+  // Kept by the tax pages.
+  double valor_icms_new = 0, valor_icms_old = 0;
+  double base_pis_cofins_new = 0, base_pis_cofins_old = 0;
+  double base_iss_new = 0, base_iss_old = 0;
+  double aliq_iss_new = 0, aliq_iss_old = 0;
+  double aliq_pis_new = 0, aliq_pis_old = 0;
+  double aliq_cofins_new = 0, aliq_cofins_old = 0;
+  double aliq_IPI_New = 0, aliq_IPI_Old = 0;
+  double qtd_compra_new = 0, qtd_estoque_new = 0;
+  double base_ipi_New = 0, base_ipi_old = 0;
+  double Base_Calculo_Cofins_new = 0, Base_Calculo_Cofins_old = 0;
+  double Valor_Icms_Destacado_Nfe_New = 0, Valor_Icms_Destacado_Nfe_Old = 0;
   double Qtde_Conv = 0;
   double Qtde_Old = 0;
   std::string UNIDADE_MEDIDA_OLD;
@@ -258,6 +272,9 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   virtual void b_ModificaLoteClick(TObject* Sender);
   virtual void b_ExcluiLoteClick(TObject* Sender);
   virtual void DBGrid2ColExit(TObject* Sender);
+  // The batch popup's items stand for the buttons.
+  void Adiciona2Click(TObject* Sender);
+  void Exclui2Click(TObject* Sender);
   // The batch rules apply: the material uses batches, the note is no
   // transfer and is neither cancelled nor denied.
   bool UsaLote() const;
@@ -295,6 +312,7 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   void Q_LoteValidadeBeforePost(TDataSet& d);
   void Q_LoteValidadeAfterPost(TDataSet& d);
   void Q_LoteValidadeAfterDelete(TDataSet& d);
+  void Q_TotalLoteAfterOpen(TDataSet& d);
   // Closing: the batch total matches and the placeholder batches go.
   void FechaLotes();
 

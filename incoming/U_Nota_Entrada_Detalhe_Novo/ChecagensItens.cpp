@@ -58,7 +58,6 @@ constexpr const char* kSqlSubstituicaoTributaria = R"sql(
  select st.substituicao_tributaria from vorta_fis.situacao_tributaria st where st.codigo_situacao_tributaria = :situacao_icms
 )sql";
 
-
 const char* const kMultiCTeInconsistente = "Multi CTe importado com inconsistências.";
 
 double Valor(TDataSet& d, const char* campo) { return ValorOuZero(d.FieldByName(campo)->Value()); }

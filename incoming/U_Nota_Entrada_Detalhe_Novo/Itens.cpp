@@ -14,6 +14,7 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/SqlItemEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -108,19 +109,6 @@ SELECT /*PRG #1754*/ I.*, 0 SELECIONADO,
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-constexpr const char* kSqlCreditosCategoria = R"sql(
-Select /*PRG #1754*/ credita_ipi, credita_icms from vorta_mat.categoria_nota_entrada where sequencial_categoria_entrada = :sequencial
-)sql";
-
-constexpr const char* kSqlUltimoItem = R"sql(
-SELECT /*PRG #1754*/ I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA
-  FROM VORTA_MAT.ITEM_ENTRADA I
- WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND I.SEQUENCIAL_ITEM_ENTRADA = (SELECT MAX(X.SEQUENCIAL_ITEM_ENTRADA)
-                                      FROM VORTA_MAT.ITEM_ENTRADA X
-                                     WHERE X.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
-)sql";
-
 constexpr const char* kSqlEtiquetasImpressas = R"sql(
 SELECT /*PRG #1754*/ * FROM VORTA_MAT.LOTE_VALIDADE WHERE ETIQUETA_IMPRESSA = 1 AND SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
@@ -137,65 +125,6 @@ select ic.codigo_material
    and ic.ano_ordem_compra = oc.ano_ordem_compra
    and oc.sequencial_nota_entrada = :sequencial_nota_entrada
 )sql";
-
-// Set to 0 on every new item: what the item screen shows as empty amounts,
-// rates and switches.
-constexpr const char* kZerados[] = {"VALOR_UNITARIO_ITEM",
-                                    "PERCENTUAL_DESCONTO_ITEM",
-                                    "VALOR_DESCONTO_ITEM",
-                                    "VALOR_MERCADORIA",
-                                    "APLICACAO_DIRETA",
-                                    "VALOR_BASE_DEPRECIACAO_BEM",
-                                    "VIDA_UTIL_BEM",
-                                    "TAXA_DEPRECIACAO_BEM",
-                                    "VALOR_DEPRECIACAO_ACUMULADA",
-                                    "VALOR_BASE_CIAP_BEM",
-                                    "VALOR_ORIGINAL_CIAP_BEM",
-                                    "GERAR_CIAP_BEM",
-                                    "CREDITA_ICMS_ST",
-                                    "BASE_CALCULO_ICMS_ST",
-                                    "ALIQUOTA_ICMS_ST",
-                                    "ALIQUOTA_REDUCAO_ICMS_ST",
-                                    "VALOR_ICMS_ST",
-                                    "DESPESAS_ACESSORIAS",
-                                    "TRIBUTACAO_ALTERADA_MANUAL",
-                                    "ALIQUOTA_PERCENTUAL_PIS",
-                                    "ALIQUOTA_PERCENTUAL_COFINS",
-                                    "CREDITO_PRESUMIDO_PIS_COFINS",
-                                    "VALOR_PIS_NFE",
-                                    "VALOR_COFINS_NFE",
-                                    "BASE_CALCULO_PIS",
-                                    "BASE_CALCULO_COFINS",
-                                    "VALOR_ISS",
-                                    "ALIQUOTA_ISS",
-                                    "BASE_CALCULO_ISS",
-                                    "BASE_CALCULO_IMPORTACAO",
-                                    "VALOR_IMPOSTO_IMPORTACAO",
-                                    "DESPESAS_ADUANEIRAS",
-                                    "IOF",
-                                    "DESTACA_IPI_BASE_CALCULO_ICMS",
-                                    "DESCONTO_NOTA",
-                                    "VALOR_ICMS_ST_RETIDO",
-                                    "IMPRIME_OBS_LIVROS",
-                                    "IMPORT_VALOR_ADICIONAL_RENOV",
-                                    "NAO_CONSIDERA_DESCONTO",
-                                    "LIBERADO_VALOR_ICMS_NFE1",
-                                    "LIBERADO_VALOR_IPI_NFE1",
-                                    "LIBERADO_VALOR_PIS_NFE1",
-                                    "LIBERADO_VALOR_COFINS_NFE1",
-                                    "LIBERADO_VALOR_ISS1",
-                                    "LIBERA_RETENCAO_PRINCIPAL",
-                                    "LIBERA_RETENCAO_ADICIONAL",
-                                    "BASE_DIFERENCIAL_ALIQUOTA",
-                                    "LIBERA_BASE_DIF_ALIQUOTA",
-                                    "ICMS_DIFERIDO",
-                                    "ALIQUOTA_DESONERACAO",
-                                    "VALOR_DESONERACAO",
-                                    "LIBERA_VALOR_DESONERACAO1",
-                                    "VALOR_ICMS_DESTACADO_NFE",
-                                    "ALIQUOTA_ESTADO_ORIGEM",
-                                    "VALOR_DIFERENCIAL_ALIQUOTA",
-                                    "PREV_POSSUI_CONTRIBUICAO"};
 
 void Define(TDataSet& d, const char* campo, const Variant& valor) {
   d.FieldByName(campo)->SetValue(valor);
@@ -262,45 +191,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet& d) {
   Q_Item_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
   d.FieldByName("CODIGO_MATERIAL")->ReadOnly = false;
 
-  auto creditos = AbreQuery(kSqlCreditosCategoria, {{"SEQUENCIAL", categoria}});
-  if (!creditos->IsEmpty()) {
-    Define(d, "CREDITA_ICMS", creditos->FieldByName("CREDITA_ICMS")->Value());
-    Define(d, "CREDITA_IPI", creditos->FieldByName("CREDITA_IPI")->Value());
-  } else {
-    Define(d, "CREDITA_ICMS", Variant(1));
-    Define(d, "CREDITA_IPI", Variant(0));
-  }
-  Define(d, "CREDITA_PIS", Variant(0));
-  Define(d, "CREDITA_COFINS", Variant(0));
-
-  Define(d, "SEQUENCIAL_NOTA_ENTRADA", nota);
-  Define(d, "SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial("vorta_mat.sq_item_entrada")));
-  for (const char* campo : kZerados) Define(d, campo, Variant(0));
-  for (const char* campo :
-       {"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
-    Define(d, campo, Variant(1));
-  Define(d, "CREDITA_DIFERENCIAL_ALIQUOTA",
-         BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "CREDITA_DIFERENCIAL_ALIQUOTA",
-                         "SEQUENCIAL_CATEGORIA_ENTRADA", categoria));
+  PreencheNovoItemEntrada(d, nota, categoria);
 
   const double paisEmpresa = ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA"));
   if (ValorOuZero(n->FieldByName("CODIGO_PAIS")->Value()) != 55 && paisEmpresa != 5860)
     Define(d, "SITUACAO_TRIBUTARIA_IPI", Variant("003"));
   if (ValorOuZero(n->FieldByName("IMPORTACAO")->Value()) == 1) Define(d, "TIPO_DI", Variant(0));
 
-  // A clerk typing a note's items mostly repeats the CFOP and the ICMS
-  // situation of the one before.
-  auto ultimo = AbreQuery(kSqlUltimoItem, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-  if (!ultimo->IsEmpty()) {
-    if (!ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull())
-      Define(d, "CODIGO_NATUREZA_OPERACAO",
-             ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
-    if (!ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull())
-      Define(d, "CODIGO_SITUACAO_TRIBUTARIA",
-             ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
-  }
-  Define(d, "SITUACAO_TRIBUTARIA_PIS", Variant("70"));
-  Define(d, "SITUACAO_TRIBUTARIA_COFINS", Variant("70"));
   if (paisEmpresa == 5860) Define(d, "SITUACAO_TRIBUTARIA_IPI", Variant("003"));
 }
 
@@ -355,7 +252,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& d) {
           mtConfirmation, mbYesNo) != mrYes)
     Abort();
   F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(ValorOuZero(item));
-  for (const char* sql : {kSqlExcluiAdicoesItemEntrada, kSqlExcluiBensItemEntrada, kSqlExcluiLocalizacoesItemEntrada})
+  for (const char* sql :
+       {kSqlExcluiAdicoesItemEntrada, kSqlExcluiBensItemEntrada, kSqlExcluiLocalizacoesItemEntrada})
     ExecutaSQL(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
   if (!DBEdit8->Enabled())
     configurarCampoDesconto("S", -ValorOuZero(d.FieldByName("VALOR_DESCONTO_ITEM")->OldValue()), 0);

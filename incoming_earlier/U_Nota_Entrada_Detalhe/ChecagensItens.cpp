@@ -125,9 +125,9 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     if (item) {
       if (!ValidaBaseCreditoPISCOFINS(item->DBText14, cfop, N(d, "CODIGO_BASE_CREDITO")) ||
           !ValidaTipoCreditoPISCOFINS(item->DBText15, cfop, N(d, "CODIGO_TIPO_CREDITO")) ||
-          !ValidaSituacaoTributariaICMS(Trim(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()),
-                                        true, item->DBEdit4, 0, item->DBEdit44, nullptr,
-                                        Trim(categoria.AsString()), NFE_transferenciaICMS) ||
+          !ValidaSituacaoTributariaICMS(
+              Trim(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()), true, item->DBEdit4, 0,
+              item->DBEdit44, nullptr, Trim(categoria.AsString()), NFE_transferenciaICMS) ||
           !ValidaSituacaoTributariaIPI(Trim(d.FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString()),
                                        true, item->DBEdit5, item->DBEdit48, nullptr) ||
           !ValidaSituacaoTributariaPISCOFINS(
@@ -183,9 +183,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
 
   quebraPeso = 0;
   if (solicita_boletim_ocorrencia == 1) {
-    auto motivo = AbreQuery(kSqlQuebraPeso,
-                            {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                             {"CODIGO_MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()}});
+    auto motivo =
+        AbreQuery(kSqlQuebraPeso,
+                  {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                   {"CODIGO_MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()}});
     if (motivo->IsEmpty()) {
       MessageDlg("O Material deverá pertencer ao Boletim de Ocorrência selecionado! ", mtError,
                  {mbOK});
@@ -199,7 +200,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   } else if (item && item->controle_patrimonial == 1) {
     const char operacao = item->vOperacaoControlePatrimonial;
     if (operacao == 'A' || operacao == 'R') {
-      d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(d.FieldByName("VALOR_BASE_CIAP_BEM")->Value());
+      d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")
+          ->SetValue(d.FieldByName("VALOR_BASE_CIAP_BEM")->Value());
     } else if (operacao == 'T') {
       if (N(d, "VALOR_ORIGINAL_CIAP_BEM") == 0) {
         MessageDlg("Por Favor Informe o Valor Original do CIAP!", mtError, {mbOK});
@@ -245,18 +247,18 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
     }
   }
 
-  const std::string almoxarifado =
-      ValidaAlmoxarifado(d.FieldByName("CODIGO_MATERIAL")->Value(),
-                         n->FieldByName("CODIGO_EMPRESA")->Value(),
-                         d.FieldByName("CODIGO_ALMOXARIFADO")->Value());
+  const std::string almoxarifado = ValidaAlmoxarifado(
+      d.FieldByName("CODIGO_MATERIAL")->Value(), n->FieldByName("CODIGO_EMPRESA")->Value(),
+      d.FieldByName("CODIGO_ALMOXARIFADO")->Value());
   if (almoxarifado.empty()) Abort();
   d.FieldByName("NOME_ALMOXARIFADO")->SetValue(Variant(almoxarifado));
 
   if (item) {
     const int intermediador = item->rgTipoIntermediador->ItemIndex();
     if ((intermediador == 1 || intermediador == 2) && Nulo(d, "IMPORT_ID_ENTIDADE_INTER")) {
-      MessageDlg("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!",
-                 mtWarning, {mbOK});
+      MessageDlg(
+          "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!",
+          mtWarning, {mbOK});
       if (item->DBIntermediador->CanFocus()) item->DBIntermediador->SetFocus();
       Abort();
     }
@@ -275,12 +277,13 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   TField* dief = d.FieldByName("OPERACAO_ST_DIEF");
   if (ValorOuZero(cfop->Value()) != ValorOuZero(cfop->OldValue()) &&
       ValorOuZero(dief->Value()) == ValorOuZero(dief->OldValue()))
-    dief->SetValue(BuscaOperacaoSTDief("'DE','FE'", N(d, "VALOR_ICMS_ST") + N(d, "VALOR_ICMS_ST_RETIDO"),
-                                       cfop->Value()));
+    dief->SetValue(BuscaOperacaoSTDief(
+        "'DE','FE'", N(d, "VALOR_ICMS_ST") + N(d, "VALOR_ICMS_ST_RETIDO"), cfop->Value()));
 
   const std::string cst = Trim(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
   if (!cst.empty()) {
-    auto situacao = AbreQuery(kSqlSituacaoTributaria, {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(cst)}});
+    auto situacao =
+        AbreQuery(kSqlSituacaoTributaria, {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(cst)}});
     if (situacao->IsEmpty()) {
       MessageDlg("Código Situação Tributária ICMS inválido!", mtError, {mbOK});
       Abort();
@@ -291,8 +294,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
           mtError, item ? item->DBEdit16 : nullptr);
   }
 
-  if (n->FieldByName("FORMA_CALCULO_DIFAL")->AsString() == "D" && N(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
-      !(N(d, "ALIQUOTA_ICMS_INTERNO") > 0))
+  if (n->FieldByName("FORMA_CALCULO_DIFAL")->AsString() == "D" &&
+      N(d, "DIFERENCIAL_ALIQUOTA") > 0 && !(N(d, "ALIQUOTA_ICMS_INTERNO") > 0))
     RecusaItem(
         "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota.",
         mtError, item ? item->DBEdit37 : nullptr);
@@ -301,13 +304,14 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
 void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
   TDataSet& d = *Q_Item_Entrada;
   TF_Nota_Entrada_Detalhe_Item* item = F_Nota_Entrada_Detalhe_Item;
-  auto qtde = AbreQuery(kSqlQuantidadeConvertida,
-                        {{"MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
-                         {"QUANTIDADE", d.FieldByName("QUANTIDADE_UND")->Value()},
-                         {"UNIDADE", d.FieldByName("UNIDADE_ENTRADA")->Value()}});
+  auto qtde =
+      AbreQuery(kSqlQuantidadeConvertida, {{"MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
+                                           {"QUANTIDADE", d.FieldByName("QUANTIDADE_UND")->Value()},
+                                           {"UNIDADE", d.FieldByName("UNIDADE_ENTRADA")->Value()}});
   const double convertida = NumeroCampo(qtde.get(), "QTDE");
   d.FieldByName("QUANTIDADE")
-      ->SetValue(convertida > 0 ? Variant(convertida) : d.FieldByName("QUANTIDADE_CONVERSAO")->Value());
+      ->SetValue(convertida > 0 ? Variant(convertida)
+                                : d.FieldByName("QUANTIDADE_CONVERSAO")->Value());
 
   if (item && d.FieldByName("UTILIZA_LOTE_VALIDADE")->AsString() == "S" && d.State() == dsEdit &&
       !item->ClickAdiciona) {
@@ -324,13 +328,17 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
   }
 
   if (!Trim(d.FieldByName("CODIGO_MARCA_BEM")->AsString()).empty()) {
-    auto marca = AbreQuery(kSqlMarcaBem, {{"CODIGO_MARCA_BEM", d.FieldByName("CODIGO_MARCA_BEM")->Value()}});
-    d.FieldByName("ID_MARCA_BEM")->SetValue(marca->IsEmpty() ? Variant() : marca->Fields(0)->Value());
+    auto marca =
+        AbreQuery(kSqlMarcaBem, {{"CODIGO_MARCA_BEM", d.FieldByName("CODIGO_MARCA_BEM")->Value()}});
+    d.FieldByName("ID_MARCA_BEM")
+        ->SetValue(marca->IsEmpty() ? Variant() : marca->Fields(0)->Value());
   }
   if (!Trim(d.FieldByName("CODIGO_MODELO_BEM")->AsString()).empty()) {
-    auto modelo = AbreQuery(kSqlModeloBem, {{"CODIGO_MODELO_BEM", d.FieldByName("CODIGO_MODELO_BEM")->Value()},
-                                            {"ID_MARCA_BEM", d.FieldByName("ID_MARCA_BEM")->Value()}});
-    d.FieldByName("ID_MODELO_BEM")->SetValue(modelo->IsEmpty() ? Variant() : modelo->Fields(0)->Value());
+    auto modelo = AbreQuery(kSqlModeloBem,
+                            {{"CODIGO_MODELO_BEM", d.FieldByName("CODIGO_MODELO_BEM")->Value()},
+                             {"ID_MARCA_BEM", d.FieldByName("ID_MARCA_BEM")->Value()}});
+    d.FieldByName("ID_MODELO_BEM")
+        ->SetValue(modelo->IsEmpty() ? Variant() : modelo->Fields(0)->Value());
   }
   if (item && item->controle_patrimonial == 1) {
     const bool semBem = Trim(d.FieldByName("CODIGO_BEM")->AsString()).empty();
@@ -344,8 +352,9 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
     if (N(d, "GERAR_CIAP_BEM") == 0) d.FieldByName("VALOR_BASE_CIAP_BEM")->SetValue(Variant(0));
   }
 
-  auto categoria = AbreQuery(kSqlCategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
-                                                  Variant(TextoParaValor(DBEdit28->Text(), 0))}});
+  auto categoria =
+      AbreQuery(kSqlCategoriaItem,
+                {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(TextoParaValor(DBEdit28->Text(), 0))}});
   if (NumeroCampo(categoria.get(), "RESSARCIMENTO_ST") == 0) {
     auto recusaST = [item](const std::string& mensagem, TWinControl* foco) {
       MessageDlg(mensagem, mtError, {mbOK});
@@ -355,31 +364,37 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
       }
       Abort();
     };
-    auto situacao = AbreQuery(kSqlSituacaoTributaria,
-                              {{"CODIGO_SITUACAO_TRIBUTARIA",
-                                Variant(Trim(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()))}});
+    auto situacao =
+        AbreQuery(kSqlSituacaoTributaria,
+                  {{"CODIGO_SITUACAO_TRIBUTARIA",
+                    Variant(Trim(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()))}});
     if (NumeroCampo(situacao.get(), "SUBSTITUICAO_TRIBUTARIA") == 1) {
       if (Vazio(d, "BASE_CALCULO_ICMS_ST"))
-        recusaST("Informe Base Calculo ICMS ST ", item ? item->DbEdtBaseCalculoAproveitamentoICMSST : nullptr);
+        recusaST("Informe Base Calculo ICMS ST ",
+                 item ? item->DbEdtBaseCalculoAproveitamentoICMSST : nullptr);
       if (Vazio(d, "ALIQUOTA_ICMS_ST"))
-        recusaST("Informe Aliquota ICMS ST ", item ? item->DbEdtAliquotaAproveitamentoICMSST : nullptr);
+        recusaST("Informe Aliquota ICMS ST ",
+                 item ? item->DbEdtAliquotaAproveitamentoICMSST : nullptr);
       if (Vazio(d, "VALOR_ICMS_ST"))
         recusaST("Informe Valor ICMS ST ", item ? item->DbEdtValorAproveitamentoICMSST : nullptr);
       d.FieldByName("FORMATO_ICMS_ST_RETIDO")->Clear();
-      for (const char* campo :
-           {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+      for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+                                "ALIQUOTA_RED_ICMS_ST_RETIDO"})
         d.FieldByName(campo)->SetValue(Variant(0));
     } else {
-      for (const char* campo : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
+      for (const char* campo :
+           {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
         d.FieldByName(campo)->SetValue(Variant(0));
       const double formato = N(d, "FORMATO_ICMS_ST_RETIDO");
-      if (formato == 2 || Nulo(d, "VALOR_ICMS_ST")) d.FieldByName("VALOR_ICMS_ST")->SetValue(Variant(0));
+      if (formato == 2 || Nulo(d, "VALOR_ICMS_ST"))
+        d.FieldByName("VALOR_ICMS_ST")->SetValue(Variant(0));
       TWinControl* lista = item ? item->DBLCBFormatoICMSST : nullptr;
       if (N(d, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
         recusaST(
             "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!",
             lista);
-      if (formato == 2 && (Vazio(d, "BASE_CALCULO_ICMS_ST_RETIDO") || Vazio(d, "ALIQUOTA_ICMS_ST_RETIDO")))
+      if (formato == 2 &&
+          (Vazio(d, "BASE_CALCULO_ICMS_ST_RETIDO") || Vazio(d, "ALIQUOTA_ICMS_ST_RETIDO")))
         recusaST(
             "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
             lista);
@@ -390,7 +405,8 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
     }
   }
 
-  d.FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value());
+  d.FieldByName("SITUACAO_TRIBUTARIA_COFINS")
+      ->SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value());
   d.FieldByName("ALIQUOTA_PIS")->SetValue(d.FieldByName("ALIQUOTA_PERCENTUAL_PIS")->Value());
   d.FieldByName("ALIQUOTA_COFINS")->SetValue(d.FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->Value());
   if (N(d, "VALOR_ICMS_DESTACADO_NFE") == 0)
@@ -404,10 +420,11 @@ bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
   TQuery* linhas = item ? item->Q_Objeto_Custo_Empenho : nullptr;
   const bool daLinha = linhas && linhas->Active() && !linhas->IsEmpty();
   TDataSet& chave = daLinha ? static_cast<TDataSet&>(*linhas) : d;
-  auto rateio = AbreQuery(kSqlRateioItem,
-                          {{"SEQUENCIAL_NOTA_ENTRADA", chave.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                           {"CODIGO_MATERIAL", chave.FieldByName("CODIGO_MATERIAL")->Value()},
-                           {"CODIGO_ALMOXARIFADO", chave.FieldByName("CODIGO_ALMOXARIFADO")->Value()}});
+  auto rateio =
+      AbreQuery(kSqlRateioItem,
+                {{"SEQUENCIAL_NOTA_ENTRADA", chave.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                 {"CODIGO_MATERIAL", chave.FieldByName("CODIGO_MATERIAL")->Value()},
+                 {"CODIGO_ALMOXARIFADO", chave.FieldByName("CODIGO_ALMOXARIFADO")->Value()}});
   const double soma = NumeroCampo(rateio.get(), "VALOR");
   if (N(d, "VALOR_MERCADORIA") == 0) {
     if (daLinha)
@@ -431,13 +448,15 @@ bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem() {
     return true;
   }
   const double quantidade = NumeroCampo(rateio.get(), "QUANTIDADE");
-  if (N(d, "QUANTIDADE_CONVERSAO") == quantidade || NumeroCampo(n, "EXIGE_OS_MNT_APLICACAO_DIRETA") != 1 ||
+  if (N(d, "QUANTIDADE_CONVERSAO") == quantidade ||
+      NumeroCampo(n, "EXIGE_OS_MNT_APLICACAO_DIRETA") != 1 ||
       n->FieldByName("SITUACAO")->AsString() == "F")
     return true;
-  MessageDlg("A quantidade ( " + FloatToStr(quantidade) +
-                 " ) da ordem de serviço na distribuição não confere com a \r\nquantidade do item ( " +
-                 FloatToStr(N(d, "QUANTIDADE_CONVERSAO")) + " ) ! Por Favor verifique!",
-             mtError, {mbOK});
+  MessageDlg(
+      "A quantidade ( " + FloatToStr(quantidade) +
+          " ) da ordem de serviço na distribuição não confere com a \r\nquantidade do item ( " +
+          FloatToStr(N(d, "QUANTIDADE_CONVERSAO")) + " ) ! Por Favor verifique!",
+      mtError, {mbOK});
   return false;
 }
 

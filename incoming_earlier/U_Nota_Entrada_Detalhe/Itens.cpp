@@ -3,7 +3,6 @@
 // dataset's events: a new item's defaults, what follows a stored or deleted
 // item (each is written as soon as it is posted, and the note's automatic
 // taxation is rebuilt from the items), and deleting several items at once.
-#include "platform/core/Format.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -14,12 +13,14 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/SqlItemEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
@@ -90,19 +91,6 @@ SELECT /*PRG #1754*/ I.*,
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-constexpr const char* kSqlCreditosCategoria = R"sql(
-SELECT /*PRG #1754*/ CREDITA_IPI, CREDITA_ICMS FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
-)sql";
-
-constexpr const char* kSqlUltimoItem = R"sql(
-SELECT /*PRG #1754*/ I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA
-  FROM VORTA_MAT.ITEM_ENTRADA I
- WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND I.SEQUENCIAL_ITEM_ENTRADA = (SELECT MAX(X.SEQUENCIAL_ITEM_ENTRADA)
-                                      FROM VORTA_MAT.ITEM_ENTRADA X
-                                     WHERE X.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
-)sql";
-
 constexpr const char* kSqlVerificaLoteValidade = R"sql(
 SELECT /*PRG #1754*/ 1 FROM VORTA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1
 )sql";
@@ -132,28 +120,6 @@ SELECT IP.SEQUENCIAL_ITEM_PEDIDO
    AND IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
    AND IP.MODO_EMBARQUE = 'L'
 )sql";
-
-// Set to 0 on every new item: what the item form shows as empty amounts,
-// rates and switches.
-constexpr const char* kZerados[] = {
-    "VALOR_UNITARIO_ITEM",         "PERCENTUAL_DESCONTO_ITEM",     "VALOR_DESCONTO_ITEM",
-    "VALOR_MERCADORIA",            "APLICACAO_DIRETA",             "VALOR_BASE_DEPRECIACAO_BEM",
-    "VIDA_UTIL_BEM",               "TAXA_DEPRECIACAO_BEM",         "VALOR_DEPRECIACAO_ACUMULADA",
-    "VALOR_BASE_CIAP_BEM",         "VALOR_ORIGINAL_CIAP_BEM",      "GERAR_CIAP_BEM",
-    "CREDITA_ICMS_ST",             "BASE_CALCULO_ICMS_ST",         "ALIQUOTA_ICMS_ST",
-    "ALIQUOTA_REDUCAO_ICMS_ST",    "VALOR_ICMS_ST",                "DESPESAS_ACESSORIAS",
-    "TRIBUTACAO_ALTERADA_MANUAL",  "ALIQUOTA_PERCENTUAL_PIS",      "ALIQUOTA_PERCENTUAL_COFINS",
-    "CREDITO_PRESUMIDO_PIS_COFINS", "VALOR_PIS_NFE",               "VALOR_COFINS_NFE",
-    "BASE_CALCULO_PIS",            "BASE_CALCULO_COFINS",          "VALOR_ISS",
-    "ALIQUOTA_ISS",                "BASE_CALCULO_ISS",             "BASE_CALCULO_IMPORTACAO",
-    "VALOR_IMPOSTO_IMPORTACAO",    "DESPESAS_ADUANEIRAS",          "IOF",
-    "DESTACA_IPI_BASE_CALCULO_ICMS", "DESCONTO_NOTA",              "VALOR_ICMS_ST_RETIDO",
-    "IMPRIME_OBS_LIVROS",          "IMPORT_VALOR_ADICIONAL_RENOV", "NAO_CONSIDERA_DESCONTO",
-    "LIBERADO_VALOR_ICMS_NFE1",    "LIBERADO_VALOR_IPI_NFE1",      "LIBERADO_VALOR_PIS_NFE1",
-    "LIBERADO_VALOR_COFINS_NFE1",  "LIBERADO_VALOR_ISS1",          "LIBERA_RETENCAO_PRINCIPAL",
-    "LIBERA_RETENCAO_ADICIONAL",   "BASE_DIFERENCIAL_ALIQUOTA",    "LIBERA_BASE_DIF_ALIQUOTA",
-    "ICMS_DIFERIDO",               "VALOR_ICMS_DESTACADO_NFE",     "ALIQUOTA_ESTADO_ORIGEM",
-    "VALOR_DIFERENCIAL_ALIQUOTA",  "PREV_POSSUI_CONTRIBUICAO"};
 
 void Define(TDataSet& d, const char* campo, const Variant& valor) {
   d.FieldByName(campo)->SetValue(valor);
@@ -203,8 +169,10 @@ void TF_Nota_Entrada_Detalhe::CriaAbaItens() {
   b_add_item = botao("b_add_item", "Adiciona", "Adiciona registro ", &Tela::b_add_itemClick);
   b_modifica_item =
       botao("b_modifica_item", "Modifica", "Modifica registro ", &Tela::b_modifica_itemClick);
-  b_exclui_item = botao("b_exclui_item", "Exclui   ", "Exclui registro ", &Tela::b_exclui_itemClick);
-  B_SelecionarTodos = Botao(this, "B_SelecionarTodos", PnlBotoesItens, "", "Selecionar todos registros");
+  b_exclui_item =
+      botao("b_exclui_item", "Exclui   ", "Exclui registro ", &Tela::b_exclui_itemClick);
+  B_SelecionarTodos =
+      Botao(this, "B_SelecionarTodos", PnlBotoesItens, "", "Selecionar todos registros");
   B_SelecionarTodos->OnClick = [this](TObject* s) { B_SelecionarTodosClick(s); };
 
   DBGrid3 = make<TDBGrid>(this, "DBGrid3", TabSheetItens);
@@ -229,23 +197,38 @@ void TF_Nota_Entrada_Detalhe::CriaAbaItens() {
         {"VALOR_ACRESCIMO", "Acréscimo"},
         {"VALOR_UNITARIO", "Custo Médio Unitário"}})
     DBGrid3->AddColumn(campo)->Title.Caption = titulo;
-  DBGrid3->OnDblClick = [this](TObject*) { b_modifica_item->Click(); };
-  DBGrid3->OnTitleClick = [this](TColumn* c) { OrdenaGridPorTitulo(DBGrid3, c); };
-  // The popup stands for the buttons and acts only where they could be pressed.
-  auto comoBotao = [](TSpeedButton* b) {
-    return [b](TObject*) {
-      if (b->EnabledChain()) b->Click();
-    };
-  };
+  DBGrid3->OnDblClick = [this](TObject* s) { DBGrid3DblClick(s); };
+  DBGrid3->OnTitleClick = [this](TColumn* c) { DBGrid3TitleClick(c); };
   PopupMenu4 = make<TPopupMenu>(this, "PopupMenu4");
-  Adiciona3 = MakeMenuItem(this, "Adiciona3", "Adiciona", TextToShortCut("Ins"), comoBotao(b_add_item));
-  Modifica3 =
-      MakeMenuItem(this, "Modifica3", "Modifica", TextToShortCut("Enter"), comoBotao(b_modifica_item));
-  Exclui3 =
-      MakeMenuItem(this, "Exclui3", "Exclui", TextToShortCut("Ctrl+Del"), comoBotao(b_exclui_item));
-  Seleciona3 = MakeMenuItem(this, "Seleciona3", "Seleciona", 0, comoBotao(B_SelecionarTodos));
+  Adiciona3 = MakeMenuItem(this, "Adiciona3", "Adiciona", TextToShortCut("Ins"),
+                           [this](TObject* s) { Adiciona3Click(s); });
+  Modifica3 = MakeMenuItem(this, "Modifica3", "Modifica", TextToShortCut("Enter"),
+                           [this](TObject* s) { Modifica3Click(s); });
+  Exclui3 = MakeMenuItem(this, "Exclui3", "Exclui", TextToShortCut("Ctrl+Del"),
+                         [this](TObject* s) { Exclui3Click(s); });
+  Seleciona3 = MakeMenuItem(this, "Seleciona3", "Seleciona", 0,
+                            [this](TObject* s) { B_SelecionarTodosClick(s); });
   for (TMenuItem* m : {Adiciona3, Modifica3, Exclui3, Seleciona3}) PopupMenu4->Add(m);
   DBGrid3->PopupMenu = PopupMenu4;
+}
+
+// A popup item acts only where its button could be pressed.
+void TF_Nota_Entrada_Detalhe::Adiciona3Click(TObject*) {
+  if (b_add_item->EnabledChain()) b_add_item->Click();
+}
+
+void TF_Nota_Entrada_Detalhe::Modifica3Click(TObject*) {
+  if (b_modifica_item->EnabledChain()) b_modifica_item->Click();
+}
+
+void TF_Nota_Entrada_Detalhe::Exclui3Click(TObject*) {
+  if (b_exclui_item->EnabledChain()) b_exclui_item->Click();
+}
+
+void TF_Nota_Entrada_Detalhe::DBGrid3DblClick(TObject* Sender) { Modifica3Click(Sender); }
+
+void TF_Nota_Entrada_Detalhe::DBGrid3TitleClick(TColumn* Column) {
+  OrdenaGridPorTitulo(DBGrid3, Column);
 }
 
 void TF_Nota_Entrada_Detalhe::ReabreItens() {
@@ -261,12 +244,29 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterOpen(TDataSet& d) {
     for (const char* c : campos)
       if (TField* f = d.FindField(c)) f->DisplayFormat = mascara;
   };
-  formato({"VALOR_TOTAL", "I.VALOR_TOTAL", "VALOR_MERCADORIA", "VALOR_IPI", "VALOR_FRETE",
-           "VALOR_ACRESCIMO", "DESPESAS_ACESSORIAS", "DESCONTO_NOTA", "BASE_CALCULO_ICMS",
-           "VALOR_ICMS_NFE", "VALOR_ICMS_ST", "BASE_CALCULO_ICMS_ST", "VALOR_IPI_NFE",
-           "BASE_CALCULO_IPI", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE",
-           "VALOR_COFINS_NFE", "VALOR_ISS", "BASE_CALCULO_ISS", "VALOR_ICMS_ST_RETIDO",
-           "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_DIFERENCIAL_ALIQUOTA"},
+  formato({"VALOR_TOTAL",
+           "I.VALOR_TOTAL",
+           "VALOR_MERCADORIA",
+           "VALOR_IPI",
+           "VALOR_FRETE",
+           "VALOR_ACRESCIMO",
+           "DESPESAS_ACESSORIAS",
+           "DESCONTO_NOTA",
+           "BASE_CALCULO_ICMS",
+           "VALOR_ICMS_NFE",
+           "VALOR_ICMS_ST",
+           "BASE_CALCULO_ICMS_ST",
+           "VALOR_IPI_NFE",
+           "BASE_CALCULO_IPI",
+           "BASE_CALCULO_PIS",
+           "BASE_CALCULO_COFINS",
+           "VALOR_PIS_NFE",
+           "VALOR_COFINS_NFE",
+           "VALOR_ISS",
+           "BASE_CALCULO_ISS",
+           "VALOR_ICMS_ST_RETIDO",
+           "BASE_CALCULO_ICMS_ST_RETIDO",
+           "VALOR_DIFERENCIAL_ALIQUOTA"},
           "###,###,##0.00");
   formato({"QUANTIDADE_UND", "ICMS_DIFERIDO"}, ",0.0000");
   formato({"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS"}, "###,###,##0.0000");
@@ -306,40 +306,15 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
     item->DBEdit11->SetEnabled(true);
   }
 
-  auto creditos = AbreQuery(kSqlCreditosCategoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
-  Define(d, "CREDITA_ICMS", creditos->IsEmpty() ? Variant(1) : creditos->FieldByName("CREDITA_ICMS")->Value());
-  Define(d, "CREDITA_IPI", creditos->IsEmpty() ? Variant(0) : creditos->FieldByName("CREDITA_IPI")->Value());
-  Define(d, "CREDITA_PIS", Variant(0));
-  Define(d, "CREDITA_COFINS", Variant(0));
-  Define(d, "SEQUENCIAL_NOTA_ENTRADA", nota);
-  Define(d, "SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial("vorta_mat.sq_item_entrada")));
-  for (const char* campo : kZerados) Define(d, campo, Variant(0));
-  for (const char* campo :
-       {"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
-    Define(d, campo, Variant(1));
-  Define(d, "CREDITA_DIFERENCIAL_ALIQUOTA",
-         BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "CREDITA_DIFERENCIAL_ALIQUOTA",
-                         "SEQUENCIAL_CATEGORIA_ENTRADA", categoria));
+  PreencheNovoItemEntrada(d, nota, categoria);
   if (PaisSemIPI(n)) Define(d, "SITUACAO_TRIBUTARIA_IPI", Variant("003"));
   if (NumeroCampo(n, "IMPORTACAO") == 1) {
     Define(d, "TIPO_DI", Variant(0));
     if (item) item->cxDBRadioGroup2->SetItemIndex(0);
   }
 
-  // A clerk typing a note's items mostly repeats the CFOP and the ICMS
-  // situation of the one before.
-  auto ultimo = AbreQuery(kSqlUltimoItem, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-  if (!ultimo->IsEmpty()) {
-    if (!ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull())
-      Define(d, "CODIGO_NATUREZA_OPERACAO", ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
-    if (!ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull())
-      Define(d, "CODIGO_SITUACAO_TRIBUTARIA",
-             ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
-  }
-  Define(d, "SITUACAO_TRIBUTARIA_PIS", Variant("70"));
-  Define(d, "SITUACAO_TRIBUTARIA_COFINS", Variant("70"));
-  if (NumeroCampo(F_Nota_Entrada ? F_Nota_Entrada->Q_ConfigVorta : nullptr, "CODIGO_PAIS_EMPRESA") ==
-      5860)
+  if (NumeroCampo(F_Nota_Entrada ? F_Nota_Entrada->Q_ConfigVorta : nullptr,
+                  "CODIGO_PAIS_EMPRESA") == 5860)
     Define(d, "SITUACAO_TRIBUTARIA_IPI", Variant("003"));
   if (item) {
     item->DBEdit1->SetEnabled(true);
@@ -406,7 +381,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
   if (!DBEdit8->Enabled() && F_Nota_Entrada_Detalhe_Item)
     F_Nota_Entrada_Detalhe_Item->configurarCampoDesconto(
         "S", -ValorOuZero(d.FieldByName("VALOR_DESCONTO_ITEM")->OldValue()), 0);
-  for (const char* sql : {kSqlExcluiAdicoesItemEntrada, kSqlExcluiBensItemEntrada, kSqlExcluiLocalizacoesItemEntrada})
+  for (const char* sql :
+       {kSqlExcluiAdicoesItemEntrada, kSqlExcluiBensItemEntrada, kSqlExcluiLocalizacoesItemEntrada})
     ExecutaSQL(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
   if (F_Nota_Entrada_Detalhe_Item) F_Nota_Entrada_Detalhe_Item->excluirCiapItem(ValorOuZero(item));
 }
@@ -423,8 +399,9 @@ void TF_Nota_Entrada_Detalhe::ExcluiTitulosDifal() {
 
 void TF_Nota_Entrada_Detalhe::AtualizaValorNota() {
   TQuery* n = Nota();
-  auto somas = AbreQuery(kSqlSomasItens,
-                         {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  auto somas =
+      AbreQuery(kSqlSomasItens,
+                {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   if (!EmEdicao(n)) n->Edit();
   n->FieldByName("SUBSTITUICAO_ICMS")->SetValue(somas->FieldByName("VALOR_ICMS_ST")->Value());
   n->FieldByName("FRETE")->SetValue(somas->FieldByName("VALOR_FRETE")->Value());
@@ -437,8 +414,9 @@ void TF_Nota_Entrada_Detalhe::AtualizaValorNota() {
 void TF_Nota_Entrada_Detalhe::habilitaDesabilitaCampos() {
   TQuery* n = Nota();
   if (!Q_Item_Entrada->Active()) ReabreItens();
-  auto titulos = AbreQuery(kSqlTitulosNota,
-                           {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  auto titulos =
+      AbreQuery(kSqlTitulosNota,
+                {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   const bool presa = !Q_Item_Entrada->IsEmpty() || NumeroCampo(titulos.get(), "TITULOS") > 0;
   for (TDBEdit* e : {DBEdit25, DBEdit30, DBEdit1, DBEdit31, DBEditEspecie, DBEdit3})
     e->ReadOnly = presa;

@@ -133,8 +133,8 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
 
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
-  F_Nota_Entrada_Detalhe_Item = make<TF_Nota_Entrada_Detalhe_Item>(
-      this, "F_Nota_Entrada_Detalhe_Item", nullptr, this);
+  F_Nota_Entrada_Detalhe_Item =
+      make<TF_Nota_Entrada_Detalhe_Item>(this, "F_Nota_Entrada_Detalhe_Item", nullptr, this);
 }
 
 void TF_Nota_Entrada_Detalhe::LeCategoria() {

@@ -2,7 +2,6 @@
 // category and the company's country leave editable and visible, the values
 // the edits compare against, and the lower pages; also changing the lower
 // page, which saves a new item first so that its batches can refer to it.
-#include "platform/core/Format.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -12,6 +11,7 @@
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -80,13 +80,15 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     // An imported note keeps what the supplier's XML gave it.
     HabilitaControles(pnlCodigo, false);
     HabilitaControles(pnlValores, false);
-    for (TWinControl* c : {static_cast<TWinControl*>(DBLookupComboBox1),
-                           static_cast<TWinControl*>(DBEdit19), static_cast<TWinControl*>(DBEdit15)})
+    for (TWinControl* c :
+         {static_cast<TWinControl*>(DBLookupComboBox1), static_cast<TWinControl*>(DBEdit19),
+          static_cast<TWinControl*>(DBEdit15)})
       c->SetEnabled(true);
     DBEdit19->ReadOnly = DBEdit15->ReadOnly = false;
   } else if (!finalizada) {
-    for (TWinControl* c : {static_cast<TWinControl*>(Panel1), static_cast<TWinControl*>(PageControl1),
-                           static_cast<TWinControl*>(pnlCodigo), static_cast<TWinControl*>(pnlValores)})
+    for (TWinControl* c :
+         {static_cast<TWinControl*>(Panel1), static_cast<TWinControl*>(PageControl1),
+          static_cast<TWinControl*>(pnlCodigo), static_cast<TWinControl*>(pnlValores)})
       HabilitaControles(c, true);
     DBLCBFormatoICMSST->SetEnabled(true);
   }
@@ -117,7 +119,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   executaVerificaSituacao = true;
   Cfop_Old = CFOP_new = NumeroCampo(item, "CODIGO_NATUREZA_OPERACAO");
   codBemOld = codBemNew = item->FieldByName("CODIGO_BEM_INICIAL")->AsString();
-  plano_contas_unificado = static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
+  plano_contas_unificado =
+      static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
   DBEdit1->SetEnabled(true);
 
   // The warehouse is typed only on a new item; the return bulletins decide
@@ -127,17 +130,18 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   }
 
   TWinControl* quantidades[] = {DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17};
-  auto vinculos = AbreQuery(kSqlOrdensOuBoletins, {{"SEQUENCIAL_NOTA_ENTRADA",
-                                                     nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  const bool soValor = TextoParaValor(d.Estoque, 0) == 0 && NumeroCampo(vinculos.get(), "ORDENS") == 0 &&
-                       NumeroCampo(vinculos.get(), "BOLETINS") == 0 &&
-                       categoria("NOTA_TRANSFERENCIA_ICMS") != 1;
+  auto vinculos = AbreQuery(
+      kSqlOrdensOuBoletins,
+      {{"SEQUENCIAL_NOTA_ENTRADA", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  const bool soValor =
+      TextoParaValor(d.Estoque, 0) == 0 && NumeroCampo(vinculos.get(), "ORDENS") == 0 &&
+      NumeroCampo(vinculos.get(), "BOLETINS") == 0 && categoria("NOTA_TRANSFERENCIA_ICMS") != 1;
   if (soValor) {
     for (TWinControl* c : quantidades) Habilita(c, false);
     if (novo || editando)
-      for (const char* campo : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND",
-                                "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM",
-                                "VALOR_DESCONTO_ITEM"})
+      for (const char* campo :
+           {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+            "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
         item->FieldByName(campo)->SetValue(Variant(0));
   } else {
     for (TWinControl* c : quantidades) Habilita(c, true);
@@ -215,7 +219,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   GroupBox1->SetVisible(NumeroCampo(nota, "CODIGO_PAIS") == 55 || exterior);
 
   controle_patrimonial = static_cast<int>(categoria("CONTROLE_PATRIMONIAL"));
-  const std::string operacao = Q_Categoria->FieldByName("OPERACAO_CONTROLE_PATRIMONIAL")->AsString();
+  const std::string operacao =
+      Q_Categoria->FieldByName("OPERACAO_CONTROLE_PATRIMONIAL")->AsString();
   vOperacaoControlePatrimonial =
       controle_patrimonial == 1 && !operacao.empty() ? operacao[0] : '\0';
 
@@ -230,8 +235,9 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     c->SetEnabled(situacao != "F");
   for (TMenuItem* m : {Novo1, Grava1}) m->Enabled = situacao != "F";
 
-  auto parcelas = AbreQuery(kSqlParcelasCiapItem, {{"sequencial_item_entrada",
-                                                     item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  auto parcelas = AbreQuery(
+      kSqlParcelasCiapItem,
+      {{"sequencial_item_entrada", item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
   if (!parcelas->IsEmpty() && (novo || editando))
     item->FieldByName("NUMERO_PARCELA_CIAP_BEM")
         ->SetValue(parcelas->FieldByName("NUMERO_PARCELA_CIAP_BEM")->Value());
@@ -242,9 +248,9 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   validaBaseCiap = true;
 
   const int intermediador = rgTipoIntermediador->ItemIndex();
-  for (TControl* c : {static_cast<TControl*>(lbIntermediador), static_cast<TControl*>(DBIntermediador),
-                      static_cast<TControl*>(b_Intermediador),
-                      static_cast<TControl*>(DBTxtIntermediador)})
+  for (TControl* c :
+       {static_cast<TControl*>(lbIntermediador), static_cast<TControl*>(DBIntermediador),
+        static_cast<TControl*>(b_Intermediador), static_cast<TControl*>(DBTxtIntermediador)})
     c->SetVisible(intermediador == 1 || intermediador == 2);
 
   // A note carries its discount either on the header or on its items.

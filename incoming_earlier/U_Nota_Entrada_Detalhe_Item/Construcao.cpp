@@ -1,13 +1,13 @@
 // Construction of the earlier item form: the code and values panels, the
 // stock and tax groups and the lower pages, bound to the detail screen's
 // item row, and the small routines the concern files share.
-#include "frame/RotinasExecutaSQL.h"
-#include "frame/RotinasDataSet.h"
 #include <cmath>
 
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
@@ -202,9 +202,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaValores(TDataSource* ds) {
   DBEdit15->OnEnter = [this](TObject*) { valor_ipi_Old = NumeroCampo(MainTable, "VALOR_IPI"); };
   DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
   DBEdit46 = campo("DBEdit46", "VALOR_FRETE", "Frete");
-  DBEdit46->OnEnter = [this](TObject*) {
-    valor_frete_Old = NumeroCampo(MainTable, "VALOR_FRETE");
-  };
+  DBEdit46->OnEnter = [this](TObject*) { valor_frete_Old = NumeroCampo(MainTable, "VALOR_FRETE"); };
   DBEdit46->OnExit = [this](TObject* s) { DBEdit46Exit(s); };
 
   GroupBox2 = Grupo(this, "GroupBox2", Panel1, "Estoque");
@@ -273,6 +271,8 @@ void TF_Nota_Entrada_Detalhe_Item::CriaTributacao(TDataSource* ds) {
   DBEdit57 = campo("DBEdit57", tsPISCOFINS, "VALOR_PIS_NFE", "Valor PIS");
   DBEdit54 = campo("DBEdit54", tsPISCOFINS, "ALIQUOTA_PERCENTUAL_COFINS", "Alíquota COFINS");
   DBEdit56 = campo("DBEdit56", tsPISCOFINS, "VALOR_COFINS_NFE", "Valor COFINS");
+  DBEdit49 = campo("DBEdit49", tsPISCOFINS, "CODIGO_BASE_CREDITO", "Base Crédito");
+  DBEdit50 = campo("DBEdit50", tsPISCOFINS, "CODIGO_TIPO_CREDITO", "Tipo Crédito");
   DBText14 = TextoDB(this, "DBText14", tsPISCOFINS, ds, "DESCRICAO_BASE_CREDITO");
   DBText15 = TextoDB(this, "DBText15", tsPISCOFINS, ds, "DESCRICAO_TIPO_CREDITO");
   tsISS = Pagina(this, "tsISS", PageControl4, "ISS");

@@ -2,7 +2,6 @@
 // detail screen's item row (whose checks and writes are the detail's); the
 // close checks the batches, and a discarded item that carries a cost
 // distribution must still have it match.
-#include "platform/core/Format.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -10,6 +9,7 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -71,8 +71,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Acti
       item->Cancel();
       return;
     }
-    switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation,
-                       mbYesNoCancel)) {
+    switch (
+        MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
       case mrYes:
         try {
           Grava();
@@ -84,9 +84,9 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Acti
         break;
       case mrNo: {
         if (item->UpdatesPending() || item->State() == dsEdit) {
-          auto categoria = AbreQuery(kSqlCategoriaItem,
-                                     {{"sequencial_categoria_entrada",
-                                       Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+          auto categoria = AbreQuery(
+              kSqlCategoriaItem, {{"sequencial_categoria_entrada",
+                                   Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
           if ((NumeroCampo(categoria.get(), "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 ||
                NumeroCampo(item, "APLICACAO_DIRETA") == 1) &&
               !detalhe_->Verifica_RateioItem()) {

@@ -4,7 +4,6 @@
 // unit, may never pass the item's stock quantity and must equal it before
 // the form closes. Batches another document transferred to the item are
 // listed with their transferred quantity and are not changed here.
-#include "platform/core/Format.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -17,6 +16,7 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
@@ -176,9 +176,7 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLotes() {
   DS_LoteValidade = make<TDataSource>(this, "DS_LoteValidade");
   DS_LoteValidade->SetDataSet(Q_LoteValidade);
   Q_TotalLote = QueryDaTela(this, "Q_TotalLote", kSqlTotalLote);
-  Q_TotalLote->AfterOpen = [](TDataSet& d) {
-    d.FieldByName("QUANTIDADE")->DisplayFormat = "###,###,##0.000";
-  };
+  Q_TotalLote->AfterOpen = [this](TDataSet& d) { Q_TotalLoteAfterOpen(d); };
   DS_TotalLote = make<TDataSource>(this, "DS_TotalLote");
   DS_TotalLote->SetDataSet(Q_TotalLote);
 
@@ -207,21 +205,28 @@ void TF_Nota_Entrada_Detalhe_Item::CriaLotes() {
   b_AdicionaLote = botao("b_AdicionaLote", "Adiciona", &Tela::b_AdicionaLoteClick);
   b_ModificaLote = botao("b_ModificaLote", "Modifica", &Tela::b_ModificaLoteClick);
   b_ExcluiLote = botao("b_ExcluiLote", "Exclui", &Tela::b_ExcluiLoteClick);
-  auto comoBotao = [](TSpeedButton* b) {
-    return [b](TObject*) {
-      if (b->EnabledChain()) b->Click();
-    };
-  };
   PopupMenu3 = make<TPopupMenu>(this, "PopupMenu3");
   Adiciona2 = MakeMenuItem(this, "Adiciona2", "Adiciona", TextToShortCut("Ins"),
-                           comoBotao(b_AdicionaLote));
+                           [this](TObject* s) { Adiciona2Click(s); });
   Exclui2 = MakeMenuItem(this, "Exclui2", "Exclui", TextToShortCut("Ctrl+Del"),
-                         comoBotao(b_ExcluiLote));
+                         [this](TObject* s) { Exclui2Click(s); });
   PopupMenu3->Add(Adiciona2);
   PopupMenu3->Add(Exclui2);
   DBGrid2->PopupMenu = PopupMenu3;
   DBTxtTotalLote = TextoDB(this, "DBTxtTotalLote", TabLoteValidade, DS_TotalLote, "QUANTIDADE");
   RotuloDe(this, "lblDBTxtTotalLote", DBTxtTotalLote, "Total do Lote");
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Adiciona2Click(TObject*) {
+  if (b_AdicionaLote->EnabledChain()) b_AdicionaLote->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Exclui2Click(TObject*) {
+  if (b_ExcluiLote->EnabledChain()) b_ExcluiLote->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_TotalLoteAfterOpen(TDataSet& d) {
+  d.FieldByName("QUANTIDADE")->DisplayFormat = "###,###,##0.000";
 }
 
 void TF_Nota_Entrada_Detalhe_Item::PreparaLotes(bool recepcao) {
@@ -246,10 +251,11 @@ void TF_Nota_Entrada_Detalhe_Item::ReabreTotalLote() {
 }
 
 double TF_Nota_Entrada_Detalhe_Item::TotalLoteCom(const Variant& idLote, const Variant& produto,
-                                                 double quantidade) {
-  auto outros = AbreQuery(kSqlTotalLote, {{"SEQUENCIAL_ITEM_ENTRADA",
-                                           MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()},
-                                          {"ID_LOTE_VALIDADE", idLote}});
+                                                  double quantidade) {
+  auto outros = AbreQuery(
+      kSqlTotalLote,
+      {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()},
+       {"ID_LOTE_VALIDADE", idLote}});
   auto este = AbreQuery(kSqlConvertida,
                         {{"SEQUENCIAL_PRODUTO", produto}, {"QUANTIDADE", Variant(quantidade)}});
   return NumeroCampo(outros.get(), "QUANTIDADE") + NumeroCampo(este.get(), "QUANTIDADE");
@@ -374,8 +380,7 @@ void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeAfterPost(TDataSet& d) {
                    d.FieldByName("SEQUENCIAL_PRODUTO")->Value(), NumeroCampo(&d, "QUANTIDADE"));
   if (total > NumeroCampo(MainTable, "QUANTIDADE_UND")) {
     Q_LoteValidade->CancelUpdates();
-    MessageDlg("Quantidade do Lote não pode ser maior que a Quantidade da Nota !", mtError,
-               {mbOK});
+    MessageDlg("Quantidade do Lote não pode ser maior que a Quantidade da Nota !", mtError, {mbOK});
     Abort();
   }
   GravaLote(Q_LoteValidade);
@@ -395,8 +400,9 @@ void TF_Nota_Entrada_Detalhe_Item::FechaLotes() {
     Abort();
   }
   if (EmEdicao(Q_LoteValidade)) Q_LoteValidade->Post();
-  ExecutaSQL(kSqlExcluiLotesZerados, {{"SEQUENCIAL_ITEM_ENTRADA",
-                                       MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  ExecutaSQL(
+      kSqlExcluiLotesZerados,
+      {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
 }
 
 }  // namespace vorta

@@ -4,60 +4,22 @@
 // that complement one another so that a price complement raises the cost of
 // the purchase it complements. Also the note's discount, which a note
 // carries either on its header or as the sum of its items' discounts.
-#include "platform/core/Format.h"
-#include <set>
-
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNumeros.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
 
 namespace {
-
-constexpr const char* kSqlNFComplementar = R"sql(
-SELECT /*PRG #1757*/ ne2.sequencial_nota_entrada, ne2.codigo_empresa, ne2.nota_entrada, ne2.serie,
-       ne2.codigo_fornecedor, ne2.codigo_cliente,
-       decode(c.devolucao, 0, ne2.codigo_fornecedor, ne2.codigo_cliente) cod_cli_for, c.devolucao
-  FROM vorta_mat.nota_entrada ne, vorta_mat.nota_entrada ne2, vorta_mat.categoria_nota_entrada c
- WHERE ne.sequencial_nota_entrada = :sequencial_nota_entrada
-   AND ne.codigo_empresa = :empresa
-   AND ne2.codigo_empresa = ne.codigo_empresa
-   AND ne2.nota_complemento = ne.nota_entrada
-   AND ne2.serie_complemento = ne.serie
-   AND c.sequencial_categoria_entrada = ne2.sequencial_categoria_entrada
-   AND :cli_for = decode(:devolucao, 0, ne2.codigo_fornecedor, ne2.codigo_cliente)
-)sql";
-
-constexpr const char* kSqlNFOrigem = R"sql(
-SELECT /*PRG #1757*/ ne.sequencial_nota_entrada, ne.codigo_empresa, ne.nota_entrada, ne.serie,
-       decode(c.devolucao, 0, ne.codigo_fornecedor, ne.codigo_cliente) cod_cli_for, c.devolucao
-  FROM vorta_mat.nota_entrada ne2, vorta_mat.nota_entrada ne, vorta_mat.categoria_nota_entrada c
- WHERE ne2.sequencial_nota_entrada = :sequencial_nota_entrada
-   AND ne2.codigo_empresa = :empresa
-   AND ne.codigo_empresa = ne2.codigo_empresa
-   AND ne2.nota_complemento = ne.nota_entrada
-   AND ne2.serie_complemento = ne.serie
-   AND c.sequencial_categoria_entrada = ne.sequencial_categoria_entrada
-   AND :cli_for = decode(:devolucao, 0, ne.codigo_fornecedor, ne.codigo_cliente)
-)sql";
-
-constexpr const char* kSqlNFItem = R"sql(
-SELECT ne.codigo_indice, ne.data_emissao, ne.codigo_empresa, ne.total_produtos total_produtos_nota,
-       ne.descontos descontos_nota, ne.despesas_acessorias despesas_acessorias_nota,
-       ne.frete frete_nota, ie.*
-  FROM vorta_mat.nota_entrada ne, vorta_mat.item_entrada ie
- WHERE ne.sequencial_nota_entrada = ie.sequencial_nota_entrada
-   AND ie.sequencial_nota_entrada = :sequencial_nota_entrada
-   AND ie.codigo_material = :codigo_material
-)sql";
 
 constexpr const char* kSqlFatorConversao = R"sql(
 SELECT /*PRG #1757*/ vorta_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual
@@ -96,7 +58,8 @@ double CustoItemNota(TDataSet* r, double& quantidade) {
   if (N(r, "CREDITA_ICMS") == 1) {
     const double base = bruto - descontoNota;
     const double reduzida = R2(base - R2(N(r, "REDUCAO_ICMS")) * base / 100);
-    icms = reduzida != 0 ? R2(R2(N(r, "ICMS")) * reduzida / 100) : R2(R2(N(r, "ICMS")) * base / 100);
+    icms =
+        reduzida != 0 ? R2(R2(N(r, "ICMS")) * reduzida / 100) : R2(R2(N(r, "ICMS")) * base / 100);
   }
   const double pis = N(r, "CREDITA_PIS") == 1 ? R2(N(r, "VALOR_PIS_NFE")) : 0;
   const double cofins = N(r, "CREDITA_COFINS") == 1 ? R2(N(r, "VALOR_COFINS_NFE")) : 0;
@@ -111,24 +74,6 @@ double CustoItemNota(TDataSet* r, double& quantidade) {
             despesasNota + frete + st + stRetido + difal);
 }
 
-// One note of the complement chain and who issued it.
-struct Elo {
-  Variant nota, empresa, devolucao, parte;
-};
-
-bool Segue(const char* sql, Elo& e) {
-  auto q = AbreQuery(sql, {{"sequencial_nota_entrada", e.nota},
-                           {"empresa", e.empresa},
-                           {"devolucao", e.devolucao},
-                           {"cli_for", e.parte}});
-  if (q->IsEmpty()) return false;
-  e.nota = q->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  e.empresa = q->FieldByName("CODIGO_EMPRESA")->Value();
-  e.parte = q->FieldByName("COD_CLI_FOR")->Value();
-  e.devolucao = q->FieldByName("DEVOLUCAO")->Value();
-  return true;
-}
-
 void Define(TDataSet* d, const char* campo, const Variant& valor) {
   if (TField* f = d->FindField(campo)) f->SetValue(valor);
 }
@@ -139,8 +84,7 @@ bool EmEdicao(TDataSet* d) { return d && (d->State() == dsEdit || d->State() == 
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Total_Item(TObject*) {
   TQuery* item = MainTable;
-  const double bruto =
-      Redonda(2, N(item, "QUANTIDADE_CONVERSAO") * N(item, "VALOR_UNITARIO_ITEM"));
+  const double bruto = Redonda(2, N(item, "QUANTIDADE_CONVERSAO") * N(item, "VALOR_UNITARIO_ITEM"));
   if (N(item, "VALOR_DESCONTO_ITEM") > bruto) {
     MessageDlg("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.",
                mtWarning, {mbOK});
@@ -148,7 +92,8 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Total_Item(TObject*) {
     if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
   }
   const double percentual = N(item, "PERCENTUAL_DESCONTO_ITEM");
-  const double desconto = percentual != 0 ? bruto * percentual / 100 : N(item, "VALOR_DESCONTO_ITEM");
+  const double desconto =
+      percentual != 0 ? bruto * percentual / 100 : N(item, "VALOR_DESCONTO_ITEM");
   if (bruto != 0) Define(item, "VALOR_MERCADORIA", Variant(bruto - desconto));
 }
 
@@ -165,8 +110,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario_Item(TObject*) {
   const double quantidade = N(item, "QUANTIDADE_CONVERSAO");
   // Without a quantity, or with the whole value discounted, there is no
   // price to derive: it stays to be typed.
-  if (mercadoria <= 0 || N(item, "VALOR_UNITARIO_ITEM") > 0 || quantidade == 0 ||
-      percentual >= 100)
+  if (mercadoria <= 0 || N(item, "VALOR_UNITARIO_ITEM") > 0 || quantidade == 0 || percentual >= 100)
     return;
   const double bruto = percentual > 0 ? mercadoria / ((100 - percentual) / 100)
                                       : mercadoria + N(item, "VALOR_DESCONTO_ITEM");
@@ -177,54 +121,21 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
   TQuery* item = MainTable;
   if (!item || !item->Active() || !EmEdicao(item)) return;
   TQuery* nota = F_Nota_Entrada ? F_Nota_Entrada->Q_Nota_Entrada : Nota();
-  const Variant n0 = nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  Elo e{n0, nota->FieldByName("CODIGO_EMPRESA")->Value(), Variant(0), Variant()};
-  if (ValorOuZero(n0) != 0)
-    e.devolucao = Variant(ValorOuZero(BuscaValorCampo(
-        "VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "DEVOLUCAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
-        nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())));
-  e.parte =
-      nota->FieldByName(ValorOuZero(e.devolucao) == 0 ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE")
-          ->Value();
-
-  // Notes that complement one another in a circle would walk for ever: each
-  // walk stops at a note it has already passed.
-  std::set<double> vistas{ValorOuZero(n0)};
-  for (Elo seguinte = e;
-       Segue(kSqlNFComplementar, seguinte);)
-    e = seguinte;
-  const Variant material = Variant(TextoParaValor(DBEdit1->Text(), 0));
-  double total = 0, quantidade = 0;
-  std::set<double> custeadas;
-  for (;;) {
-    if (!custeadas.insert(ValorOuZero(e.nota)).second) break;
-    if (ValorOuZero(e.nota) != ValorOuZero(n0)) {
-      auto linha = AbreQuery(kSqlNFItem,
-                             {{"sequencial_nota_entrada", e.nota}, {"codigo_material", material}});
-      if (!linha->IsEmpty()) total = R2(total + CustoItemNota(linha.get(), quantidade));
-    } else {
-      Define(item, "CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value());
-      Define(item, "TOTAL_PRODUTOS_NOTA", nota->FieldByName("TOTAL_PRODUTOS")->Value());
-      Define(item, "DESCONTOS_NOTA", nota->FieldByName("DESCONTOS")->Value());
-      Define(item, "DESPESAS_ACESSORIAS_NOTA", nota->FieldByName("DESPESAS_ACESSORIAS")->Value());
-      Define(item, "FRETE_NOTA", nota->FieldByName("FRETE")->Value());
-      total = R2(total + CustoItemNota(item, quantidade));
-    }
-    if (!Segue(kSqlNFOrigem, e)) break;
-  }
-  if (quantidade == 0) quantidade = 1;
+  const double custo = CustoMedioCadeiaNotaEntrada(
+      nota, item, Variant(TextoParaValor(DBEdit1->Text(), 0)), CustoItemNota);
   Custo_medio_unit_old = N(item, "VALOR_UNITARIO");
-  Define(item, "VALOR_UNITARIO", Variant(total / quantidade));
+  Define(item, "VALOR_UNITARIO", Variant(custo));
   Custo_medio_unit_new = N(item, "VALOR_UNITARIO");
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::configurarCampoDesconto(const std::string& GravarValor,
-                                                          double DescontoItem,
-                                                          double SequencialItem) {
+                                                           double DescontoItem,
+                                                           double SequencialItem) {
   TQuery* nota = Nota();
-  auto q = AbreQuery(kSqlDescontoItens,
-                     {{"sequencial_nota_entrada", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                      {"sequencial_item_entrada", Variant(SequencialItem)}});
+  auto q =
+      AbreQuery(kSqlDescontoItens,
+                {{"sequencial_nota_entrada", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                 {"sequencial_item_entrada", Variant(SequencialItem)}});
   const double soma = N(q.get(), "DESCONTO") + DescontoItem;
   TDBEdit* descontos = detalhe_->DBEdit8;
   descontos->SetEnabled(soma == 0);
@@ -307,10 +218,10 @@ void TF_Nota_Entrada_Detalhe_Item::QuantidadeUnidade() {
   TQuery* item = MainTable;
   if (!EmEdicao(item)) return;
   if (vCalculaQtdeEstoque) {
-    auto fator = AbreQuery(
-        kSqlFatorConversao,
-        {{"cod_material", Variant(static_cast<int>(N(item, "CODIGO_MATERIAL")))},
-         {"unidade", Variant(item->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString())}});
+    auto fator =
+        AbreQuery(kSqlFatorConversao,
+                  {{"cod_material", Variant(static_cast<int>(N(item, "CODIGO_MATERIAL")))},
+                   {"unidade", Variant(item->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString())}});
     Qtde_Conv = N(fator.get(), "FATOR_CONVERSAO") * N(item, "QUANTIDADE_CONVERSAO");
     Define(item, "QUANTIDADE_UND", Variant(Qtde_Conv));
   }

@@ -155,12 +155,11 @@ TEST_F(ItensAntigosTest, AnItemIsRefusedForWhatItMayNotHold) {
     std::string mensagem;
   };
   const Caso casos[] = {
-      {"no stock quantity on a stock category", "",
-       [](Item& i) { i.DBEdit13->typeAndLeave("0"); }, mtError,
+      {"no stock quantity on a stock category", "", [](Item& i) { i.DBEdit13->typeAndLeave("0"); },
+       mtError,
        "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o "
        "fator de conversão(Cadastro do Material) da unidade de medida informada!"},
-      {"another company's warehouse",
-       "UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_ALMOXARIFADO = 2",
+      {"another company's warehouse", "UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_ALMOXARIFADO = 2",
        [](Item& i) { i.DBEdit13->typeAndLeave("3"); }, mtError,
        "ATENÇÃO: O almoxarifado 2 não pertence a empresa 1, ou não pertence ao material 10! Por "
        "favor, verifique! "},
@@ -246,8 +245,15 @@ TEST_F(ItensAntigosTest, TheValuesFollowQuantityPriceAndDiscount) {
 TEST_F(ItensAntigosTest, TheAverageCostFollowsTheComplementChain) {
   db.exec(
       "UPDATE VORTA_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 101, SERIE = '1', TOTAL_PRODUTOS = 1000");
-  InsereNota({2, 102, "A", kHoje, kBoiGordo, 1, kCompra,
-              {{"NOTA_COMPLEMENTO", "101"}, {"SERIE_COMPLEMENTO", "'1'"}, {"TOTAL_PRODUTOS", "200"}}});
+  InsereNota(
+      {2,
+       102,
+       "A",
+       kHoje,
+       kBoiGordo,
+       1,
+       kCompra,
+       {{"NOTA_COMPLEMENTO", "101"}, {"SERIE_COMPLEMENTO", "'1'"}, {"TOTAL_PRODUTOS", "200"}}});
   Item_(900, 10, 100, 1000);
   db.exec(
       "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
@@ -259,8 +265,9 @@ TEST_F(ItensAntigosTest, TheAverageCostFollowsTheComplementChain) {
     Descarta(i);
   });
   // Two notes that complement each other in a circle still end.
-  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET NOTA_COMPLEMENTO = 102, SERIE_COMPLEMENTO = '1' "
-          "WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_ENTRADA SET NOTA_COMPLEMENTO = 102, SERIE_COMPLEMENTO = '1' "
+      "WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
   NoItem(900, [&](Item& i) {
     i.DBEdit3->typeAndLeave("10");
     EXPECT_GT(i.MainTable->FieldByName("VALOR_UNITARIO")->AsFloat(), 0);

@@ -456,6 +456,22 @@ TEST_F(ItensAntigosTest, TheNoteAndTheCompanyDecideWhatTheFormOffers) {
   });
 }
 
+// "&Novo" stores the item shown and starts the next one of the same note.
+TEST_F(ItensAntigosTest, NewStoresTheItemAndStartsTheNext) {
+  Item_(900, 10, 2, 20);
+  NoItem(900, [&](Item& i) {
+    i.DBEdit13->typeAndLeave("3");
+    i.B_Novo->userClick();
+    EXPECT_EQ(i.MainTable->State(), dsInsert);
+    EXPECT_FALSE(i.Novo);
+    EXPECT_TRUE(i.DBEdit1->Enabled());
+    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), "1102");
+    Descarta(i);
+  });
+  EXPECT_DOUBLE_EQ(Coluna("SELECT QUANTIDADE_UND FROM VORTA_MAT.ITEM_ENTRADA"), 3);
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 1);
+}
+
 TEST_F(ItensAntigosTest, ACompanyAbroadWorksOnIvaAlone) {
   Item_(900, 10, 2, 20);
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860");

@@ -503,21 +503,6 @@ void RegeraTributacaoNotaEntrada(const Variant& SequencialNota) {
 
 namespace {
 
-constexpr const char* kSqlGeraTituloDifal = R"sql(
-select nvl(pm.gerar_titulo_pagar_difal,0)gerar_titulo_pagar_difal from vorta_mat.parametro_materiais pm where pm.codigo_empresa = :codigo_empresa
-)sql";
-
-constexpr const char* kSqlExcluiTitulosDifal = R"sql(
-delete from vorta_fin.titulo_pagar
- where sequencial_tributacao_entrada in (select te.sequencial_tributacao_entrada
-                                           from vorta_mat.tributacao_entrada te
-                                          where te.codigo_tipo_tributacao = 4
-                                            and te.diferencial_aliquota is not null
-                                            and te.codigo_tipo_imposto = 1
-                                            and te.sequencial_nota_entrada = :sequencial_nota_entrada)
-   and sequencial_nota_entrada = :sequencial_nota_entrada
-)sql";
-
 constexpr const char* kSqlAlmoxarifado = R"sql(
 SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo
   FROM VORTA_MAT.v_Almoxarifado A, vorta_mat.estoque E
@@ -528,12 +513,6 @@ SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo
 )sql";
 
 }  // namespace
-
-void ExcluiTitulosDifalNotaEntrada(const Variant& SequencialNota, const Variant& CodigoEmpresa) {
-  auto gera = AbreQuery(kSqlGeraTituloDifal, {{"CODIGO_EMPRESA", CodigoEmpresa}});
-  if (gera->IsEmpty() || ValorOuZero(gera->Fields(0)->Value()) != 1) return;
-  ExecutaSQL(kSqlExcluiTitulosDifal, {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNota}});
-}
 
 std::string ValidaAlmoxarifadoNotaEntrada(double codigo_almoxarifado, double codigo_empresa,
                                           double codigo_material) {

@@ -86,9 +86,6 @@ void CalculaDifal(const std::string& Forma, double& ValorDifal, double& BaseDifa
 // without its lines.
 void RegeraTributacaoNotaEntrada(const Variant& SequencialNota);
 
-// The note's DIFAL payables, when its company generates them: what goes
-// when the note's last item goes.
-void ExcluiTitulosDifalNotaEntrada(const Variant& SequencialNota, const Variant& CodigoEmpresa);
 // The warehouse's name when it is the company's and the material's stock
 // there is active; otherwise the reason is shown and the answer is empty.
 std::string ValidaAlmoxarifadoNotaEntrada(double codigo_almoxarifado, double codigo_empresa,

@@ -15,6 +15,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "incoming/RegrasItemNotaEntrada.h"
+#include "incoming/RegrasTitulosNotaEntrada.h"
 #include "incoming/SqlItemEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"

@@ -106,10 +106,6 @@ SELECT NVL(SUM(I.VALOR_ICMS_ST), 0) VALOR_ICMS_ST, NVL(SUM(I.VALOR_FRETE), 0) VA
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-constexpr const char* kSqlTitulosNota = R"sql(
-SELECT COUNT(*) TITULOS FROM VORTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
 constexpr const char* kSqlItemPedidoBO = R"sql(
 SELECT IP.SEQUENCIAL_ITEM_PEDIDO
   FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI,
@@ -388,13 +384,11 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterDelete(TDataSet&) {
-  if (Q_Item_Entrada->IsEmpty()) ExcluiTitulosDifal();
-}
-
-void TF_Nota_Entrada_Detalhe::ExcluiTitulosDifal() {
-  TQuery* n = Nota();
-  ExcluiTitulosDifalNotaEntrada(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
-                                n->FieldByName("CODIGO_EMPRESA")->Value());
+  if (Q_Item_Entrada->IsEmpty()) {
+    TQuery* n = Nota();
+    ExcluiTitulosDifal(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+                       n->FieldByName("CODIGO_EMPRESA")->Value());
+  }
 }
 
 void TF_Nota_Entrada_Detalhe::AtualizaValorNota() {
@@ -409,20 +403,6 @@ void TF_Nota_Entrada_Detalhe::AtualizaValorNota() {
       ->SetValue(somas->FieldByName("VALOR_IMPOSTO_IMPORTACAO")->Value());
   Grava();
   if (!EmEdicao(n)) n->Edit();
-}
-
-void TF_Nota_Entrada_Detalhe::habilitaDesabilitaCampos() {
-  TQuery* n = Nota();
-  if (!Q_Item_Entrada->Active()) ReabreItens();
-  auto titulos =
-      AbreQuery(kSqlTitulosNota,
-                {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  const bool presa = !Q_Item_Entrada->IsEmpty() || NumeroCampo(titulos.get(), "TITULOS") > 0;
-  for (TDBEdit* e : {DBEdit25, DBEdit30, DBEdit1, DBEdit31, DBEditEspecie, DBEdit3})
-    e->ReadOnly = presa;
-  DBDateEdit1->ReadOnly = presa;
-  dbDataEmissao->ReadOnly = presa;
-  DBEdit4->ReadOnly = presa || !DBEdit28->Enabled();
 }
 
 void TF_Nota_Entrada_Detalhe::b_add_itemClick(TObject*) {

@@ -129,6 +129,16 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   Q_EspecieSerie = QueryDaTela(this, "Q_EspecieSerie", kSqlEspecieSerie);
   FirstTabField = DBEdit1;
   CriaAbaItens();
+  CriaTributos();
+  CriaFechamento();
+  CriaVencimentos();
+  PageControl1->OnChange = [this](TObject*) {
+    if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
+    if (PageControl1->ActivePage() == TabSheetCusto) {
+      ReabreTitulos();
+      controlaBotoesTitulosPagar();
+    }
+  };
 }
 
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
@@ -229,7 +239,6 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   }
   ReabreItens();
   if (F_Nota_Entrada_Detalhe_Item) F_Nota_Entrada_Detalhe_Item->configurarCampoDesconto("N", 0, 0);
-  habilitaDesabilitaCampos();
   ativaDesativaTela(Ativa(n->FieldByName("SITUACAO")->AsString()));
   v_codigo_modelo_documento_old = n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
   v_sequencial_categoria_entrada_old = n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
@@ -241,6 +250,11 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
   ativa_ = Ativa;
   TQuery* n = Nota();
+  // A closed note can be reopened; a cancelled or denied one cannot.
+  const std::string situacaoNota = n->FieldByName("SITUACAO")->AsString();
+  b_conferir_nota->Caption = Ativa ? "&Fechar Nota" : "&Reabrir Nota";
+  FecharNota1->Caption = Ativa ? "Fechar Nota" : "Reabrir Nota";
+  b_conferir_nota->SetEnabled(situacaoNota != "C" && situacaoNota != "R");
   HabilitaControles(Panel1, Ativa);
   HabilitaControles(TabSheetDados, Ativa);
   Panel1->SetEnabled(Ativa);

@@ -9,8 +9,10 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -130,6 +132,14 @@ SELECT I.*, N.CODIGO_INDICE, N.DATA_EMISSAO, N.CODIGO_EMPRESA,
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
+constexpr const char* kSqlEtiquetasImpressas = R"sql(
+SELECT /*PRG #1754*/ * FROM VORTA_MAT.LOTE_VALIDADE WHERE ETIQUETA_IMPRESSA = 1 AND SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlAjusteRecepcao = R"sql(
+select 1 from vorta_mat.conta_corrente_estoque_ajuste WHERE codigo_material = :codigo_material AND sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
 void Define(TDataSet& d, const char* campo, const Variant& valor) {
   if (TField* f = d.FindField(campo)) f->SetValue(valor);
 }
@@ -185,6 +195,23 @@ void PreencheNovoItemEntrada(TDataSet& d, const Variant& nota, const Variant& ca
   }
   Define(d, "SITUACAO_TRIBUTARIA_PIS", Variant("70"));
   Define(d, "SITUACAO_TRIBUTARIA_COFINS", Variant("70"));
+}
+
+void ConfirmaExclusaoItemEntrada(TDataSet& d) {
+  const Variant item = d.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+  if (!AbreQuery(kSqlEtiquetasImpressas, {{"SEQUENCIAL_ITEM_ENTRADA", item}})->IsEmpty() &&
+      MessageDlg(
+          "Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas deverão ser substituídas!Deseja continuar?",
+          mtConfirmation, mbYesNo) != mrYes)
+    Abort();
+  if (!AbreQuery(kSqlAjusteRecepcao,
+                 {{"CODIGO_MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
+                  {"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
+           ->IsEmpty() &&
+      MessageDlg(
+          "Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído também. Deseja Continuar?",
+          mtConfirmation, mbYesNo) != mrYes)
+    Abort();
 }
 
 double CustoMedioCadeiaNotaEntrada(TQuery* nota, TDataSet* item, const Variant& material,

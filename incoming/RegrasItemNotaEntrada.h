@@ -1,6 +1,7 @@
 #pragma once
 // Rules of an incoming-note item that the unified and the earlier detail
-// screens share: what a new item starts from, and the walk through the
+// screens share: what a new item starts from, what is asked before one
+// goes, and the walk through the
 // chain of notes that complement one another on which an item's average
 // unit cost is reckoned (each screen costs one note's item its own way).
 #include <functional>
@@ -18,6 +19,10 @@ class TQuery;
 // last stored item (a clerk typing a note's items mostly repeats them) and
 // PIS/COFINS situation 70. Fields the row does not carry are left alone.
 void PreencheNovoItemEntrada(TDataSet& item, const Variant& nota, const Variant& categoria);
+
+// Before an item goes: printed batch labels and a physical-reception
+// adjustment are asked about first; No keeps the item (silent abort).
+void ConfirmaExclusaoItemEntrada(TDataSet& item);
 
 // What one note's row for the material brings into stock; `quantidade`
 // receives the row's stock quantity.

@@ -110,14 +110,6 @@ SELECT /*PRG #1754*/ I.*, 0 SELECIONADO,
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-constexpr const char* kSqlEtiquetasImpressas = R"sql(
-SELECT /*PRG #1754*/ * FROM VORTA_MAT.LOTE_VALIDADE WHERE ETIQUETA_IMPRESSA = 1 AND SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
-)sql";
-
-constexpr const char* kSqlAjusteRecepcao = R"sql(
-select 1 from vorta_mat.conta_corrente_estoque_ajuste WHERE codigo_material = :codigo_material AND sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
 constexpr const char* kSqlHistoricoOC = R"sql(
 select ic.codigo_material
   from vorta_mat.ordem_compra_entregue oc, vorta_mat.item_compra ic
@@ -239,19 +231,7 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraTributacaoItens() {
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& d) {
   vSelecao = false;
   const Variant item = d.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
-  if (!AbreQuery(kSqlEtiquetasImpressas, {{"SEQUENCIAL_ITEM_ENTRADA", item}})->IsEmpty() &&
-      MessageDlg(
-          "Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas deverão ser substituídas!Deseja continuar?",
-          mtConfirmation, mbYesNo) != mrYes)
-    Abort();
-  if (!AbreQuery(kSqlAjusteRecepcao,
-                 {{"CODIGO_MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
-                  {"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
-           ->IsEmpty() &&
-      MessageDlg(
-          "Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído também. Deseja Continuar?",
-          mtConfirmation, mbYesNo) != mrYes)
-    Abort();
+  ConfirmaExclusaoItemEntrada(d);
   F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(ValorOuZero(item));
   for (const char* sql :
        {kSqlExcluiAdicoesItemEntrada, kSqlExcluiBensItemEntrada, kSqlExcluiLocalizacoesItemEntrada})

@@ -91,14 +91,6 @@ SELECT /*PRG #1754*/ I.*,
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-constexpr const char* kSqlVerificaLoteValidade = R"sql(
-SELECT /*PRG #1754*/ 1 FROM VORTA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1
-)sql";
-
-constexpr const char* kSqlAjusteRecepcao = R"sql(
-SELECT /*PRG #1754*/ 1 FROM VORTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
 constexpr const char* kSqlSomasItens = R"sql(
 SELECT NVL(SUM(I.VALOR_ICMS_ST), 0) VALOR_ICMS_ST, NVL(SUM(I.VALOR_FRETE), 0) VALOR_FRETE,
        NVL(SUM(I.VALOR_IMPOSTO_IMPORTACAO), 0) VALOR_IMPOSTO_IMPORTACAO
@@ -359,19 +351,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterPost(TDataSet&) {
 
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
   const Variant item = d.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
-  if (!AbreQuery(kSqlVerificaLoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", item}})->IsEmpty() &&
-      MessageDlg(
-          "Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas deverão ser substituídas!Deseja continuar?",
-          mtConfirmation, mbYesNo) != mrYes)
-    Abort();
-  if (!AbreQuery(kSqlAjusteRecepcao,
-                 {{"CODIGO_MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
-                  {"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
-           ->IsEmpty() &&
-      MessageDlg(
-          "Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído também. Deseja Continuar?",
-          mtConfirmation, mbYesNo) != mrYes)
-    Abort();
+  ConfirmaExclusaoItemEntrada(d);
   // Only once both questions are accepted: what hangs on the item goes with
   // it, inside the item's own deletion.
   if (!DBEdit8->Enabled() && F_Nota_Entrada_Detalhe_Item)

@@ -1,6 +1,7 @@
 #include "incoming/U_NotaEntradaRotinas.h"
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
@@ -498,6 +499,42 @@ void RegeraTributacaoNotaEntrada(const Variant& SequencialNota) {
     ExecutaSQL(kSqlApagaAutomaticas, {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNota}});
     ExecutaSQL(kSqlGeraTributacao, {{"sequencial_nota", SequencialNota}});
   });
+}
+
+namespace {
+
+constexpr const char* kSqlAlmoxarifado = R"sql(
+SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo
+  FROM VORTA_MAT.v_Almoxarifado A, vorta_mat.estoque E
+ WHERE codigo_empresa = :codigo_empresa
+   AND A.codigo_almoxarifado = E.codigo_almoxarifado
+   AND E.codigo_material = :codigo_material
+   AND A.codigo_almoxarifado = :codigo_almoxarifado
+)sql";
+
+}  // namespace
+
+std::string ValidaAlmoxarifadoNotaEntrada(double codigo_almoxarifado, double codigo_empresa,
+                                          double codigo_material) {
+  auto q = AbreQuery(kSqlAlmoxarifado, {{"codigo_empresa", Variant(codigo_empresa)},
+                                        {"codigo_material", Variant(codigo_material)},
+                                        {"codigo_almoxarifado", Variant(codigo_almoxarifado)}});
+  if (q->IsEmpty()) {
+    MessageDlg("ATENÇÃO: O almoxarifado " + FloatToStr(codigo_almoxarifado) +
+                   " não pertence a empresa " + FloatToStr(codigo_empresa) +
+                   ", ou não pertence ao material " + FloatToStr(codigo_material) +
+                   "! Por favor, verifique! ",
+               mtError, {mbOK});
+    return "";
+  }
+  if (ValorOuZero(q->FieldByName("ATIVO")->Value()) == 0) {
+    MessageDlg("Operação não permitida! Almoxarifado " + FloatToStr(codigo_almoxarifado) +
+                   " desativado para o Material " + FloatToStr(codigo_material) +
+                   "! Verifique o cadastro de Materiais!",
+               mtError, {mbOK});
+    return "";
+  }
+  return q->FieldByName("NOME")->AsString();
 }
 
 }  // namespace vorta

@@ -86,4 +86,9 @@ void CalculaDifal(const std::string& Forma, double& ValorDifal, double& BaseDifa
 // without its lines.
 void RegeraTributacaoNotaEntrada(const Variant& SequencialNota);
 
+// The warehouse's name when it is the company's and the material's stock
+// there is active; otherwise the reason is shown and the answer is empty.
+std::string ValidaAlmoxarifadoNotaEntrada(double codigo_almoxarifado, double codigo_empresa,
+                                          double codigo_material);
+
 }  // namespace vorta

@@ -348,6 +348,55 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void Q_HistoricoEquipBeforePost(TDataSet& DataSet);
   // Opens the note's lists of this block again.
   void ReabreListasDaNota();
+  // ---- the items tab and what the item form asks of this screen ----
+  TTabSheet* TabSheetItens{};
+  TDBGrid* DBGrid3{};
+  TPanel* PnlBotoesItens{};
+  TSpeedButton* b_add_item{};
+  TSpeedButton* b_modifica_item{};
+  TSpeedButton* b_exclui_item{};
+  TSpeedButton* B_SelecionarTodos{};
+  TPopupMenu* PopupMenu4{};
+  TMenuItem* Adiciona3{};
+  TMenuItem* Modifica3{};
+  TMenuItem* Exclui3{};
+  TMenuItem* Seleciona3{};
+  TQuery* Q_Item_Entrada{};
+  TUpdateSQL* Upd_Item_Entrada{};
+  TDataSource* DS_Item_Entrada{};
+  TQuery* Q_ItemPedidoBO{};
+  // The weight-loss flag of the item's return reason, 0 without one.
+  int quebraPeso = 0;
+  virtual void b_add_itemClick(TObject* Sender);
+  virtual void b_modifica_itemClick(TObject* Sender);
+  virtual void b_exclui_itemClick(TObject* Sender);
+  virtual void B_SelecionarTodosClick(TObject* Sender);
+  // The grid's popup items and double click stand for the buttons.
+  void Adiciona3Click(TObject* Sender);
+  void Modifica3Click(TObject* Sender);
+  void Exclui3Click(TObject* Sender);
+  void DBGrid3DblClick(TObject* Sender);
+  void DBGrid3TitleClick(TColumn* Column);
+  void Q_Item_EntradaAfterInsert(TDataSet& d);
+  void Q_Item_EntradaAfterEdit(TDataSet& d);
+  void Q_Item_EntradaBeforePost(TDataSet& d);
+  void Q_Item_EntradaAfterPost(TDataSet& d);
+  void Q_Item_EntradaBeforeDelete(TDataSet& d);
+  void Q_Item_EntradaAfterDelete(TDataSet& d);
+  void Q_Item_EntradaAfterOpen(TDataSet& d);
+  void Q_Item_EntradaAfterScroll(TDataSet& d);
+  // Normalises the current item and checks its ICMS-ST data; the item form
+  // runs it too before its own writes.
+  void BeforePostItemEntrada();
+  // The item's cost distribution against its value; true means go on.
+  bool Verifica_RateioItem();
+  // The note's category refuses purchase orders issued after the note.
+  bool validar_emissao_compra();
+  // The warehouse's name when it is the company's and the material's stock
+  // there is active; empty after its message otherwise.
+  std::string ValidaAlmoxarifado(const Variant& CodigoMaterial, const Variant& CodigoEmpresa,
+                                 const Variant& CodigoAlmoxarifado);
+
   // ---- closing and reopening the note, its taxes and its payable titles ----
   TSpeedButton* b_conferir_nota{};  // "&Fechar Nota" / "&Reabrir Nota"
   TSpeedButton* b_baixar{};         // "&Baixar Divergências"
@@ -475,6 +524,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ReabreTitulos();
 
  private:
+  void CriaAbaItens();
+  void ReabreItens();
   TQuery* Nota() const { return MainTable; }
   void LeCategoria();
   // The model's default series (formatted) and, with `comEspecie`, species.

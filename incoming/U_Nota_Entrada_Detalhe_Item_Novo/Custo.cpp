@@ -4,12 +4,11 @@
 // one another are costed as one chain, so a price complement raises the cost
 // of the purchase it complements. Also the note's discount, which is the sum
 // of the items' discounts as soon as one item carries a discount.
-#include <set>
-
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNumeros.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
@@ -21,50 +20,6 @@ namespace vorta {
 using namespace item_entrada;
 
 namespace {
-
-// The notes that complement the given note.
-constexpr const char* kSqlNFComplementar = R"sql(
-SELECT NE2.SEQUENCIAL_NOTA_ENTRADA, NE2.CODIGO_EMPRESA, NE2.NOTA_ENTRADA, NE2.SERIE,
-       NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE,
-       DECODE(NVL(C2.DEVOLUCAO, 0), 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) COD_CLI_FOR,
-       NVL(C2.DEVOLUCAO, 0) DEVOLUCAO
-  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.NOTA_ENTRADA NE2, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C2
- WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND NE.CODIGO_EMPRESA = :EMPRESA
-   AND NE2.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
-   AND NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA
-   AND NE2.SERIE_COMPLEMENTO = NE.SERIE
-   AND C2.SEQUENCIAL_CATEGORIA_ENTRADA = NE2.SEQUENCIAL_CATEGORIA_ENTRADA
-   AND :CLI_FOR = DECODE(:DEVOLUCAO, 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE)
- ORDER BY NE2.SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
-// The note the given note complements.
-constexpr const char* kSqlNFOrigem = R"sql(
-SELECT NE.SEQUENCIAL_NOTA_ENTRADA, NE.CODIGO_EMPRESA, NE.NOTA_ENTRADA, NE.SERIE,
-       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) COD_CLI_FOR,
-       NVL(C.DEVOLUCAO, 0) DEVOLUCAO
-  FROM VORTA_MAT.NOTA_ENTRADA NE2, VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
- WHERE NE2.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND NE2.CODIGO_EMPRESA = :EMPRESA
-   AND NE.CODIGO_EMPRESA = NE2.CODIGO_EMPRESA
-   AND NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO
-   AND NE.SERIE = NE2.SERIE_COMPLEMENTO
-   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
-   AND :CLI_FOR = DECODE(:DEVOLUCAO, 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE)
- ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
-constexpr const char* kSqlNFItem = R"sql(
-SELECT I.*, N.CODIGO_INDICE, N.DATA_EMISSAO, N.CODIGO_EMPRESA,
-       N.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA, N.DESCONTOS DESCONTOS_NOTA,
-       N.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, N.FRETE FRETE_NOTA
-  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N
- WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
- ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
-)sql";
 
 constexpr const char* kSqlRedonda = R"sql(
 SELECT /*PRG #1757*/ ROUND(:VALOR, :CASAS) VALOR FROM DUAL
@@ -129,68 +84,15 @@ double CalculaCustoItem(TDataSet* r, double& quantidade) {
             despesas + frete + st + stRetido + difal);
 }
 
-struct Elo {
-  Variant sequencial, empresa, devolucao, cliFor;
-};
-
-bool Proximo(const char* sql, Elo& e) {
-  auto q = AbreQuery(sql, {{"EMPRESA", e.empresa},
-                           {"SEQUENCIAL_NOTA_ENTRADA", e.sequencial},
-                           {"DEVOLUCAO", e.devolucao},
-                           {"CLI_FOR", e.cliFor}});
-  if (q->IsEmpty()) return false;
-  e.sequencial = q->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  e.empresa = q->FieldByName("CODIGO_EMPRESA")->Value();
-  e.cliFor = q->FieldByName("COD_CLI_FOR")->Value();
-  e.devolucao = q->FieldByName("DEVOLUCAO")->Value();
-  return true;
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject*) {
   TQuery* item = MainTable;
   if (!item || !item->Active() || !EmEdicao(item)) return;
-  TQuery* nota = Nota();
-  const double s0 = Numero(nota, "SEQUENCIAL_NOTA_ENTRADA");
-  Elo e{Variant(s0), nota->FieldByName("CODIGO_EMPRESA")->Value(), Variant(0), Variant()};
-  if (s0 != 0)
-    e.devolucao = Variant(ValorOuZero(BuscaValorCampo(
-        "vorta_mat.categoria_nota_entrada", "DEVOLUCAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
-        nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())));
-  e.cliFor =
-      nota->FieldByName(ValorOuZero(e.devolucao) != 0 ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")
-          ->Value();
-
-  // Notes that complement one another in a circle would walk for ever: each
-  // walk stops at a note it has already passed.
-  std::set<double> vistas{s0};
-  for (Elo seguinte = e; Proximo(kSqlNFComplementar, seguinte) &&
-                         vistas.insert(ValorOuZero(seguinte.sequencial)).second;)
-    e = seguinte;
-  const Variant material = MainTable->FieldByName("CODIGO_MATERIAL")->Value();
-  double soma = 0, quantidade = 0;
-  std::set<double> costeadas;
-  for (;;) {
-    const double s = ValorOuZero(e.sequencial);
-    if (!costeadas.insert(s).second) break;
-    if (s != s0) {
-      auto linhas = AbreQuery(
-          kSqlNFItem, {{"SEQUENCIAL_NOTA_ENTRADA", e.sequencial}, {"CODIGO_MATERIAL", material}});
-      if (!linhas->IsEmpty()) soma = R2(soma + CalculaCustoItem(linhas.get(), quantidade));
-    } else {
-      Define(item, "CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value());
-      Define(item, "TOTAL_PRODUTOS_NOTA", nota->FieldByName("TOTAL_PRODUTOS")->Value());
-      Define(item, "DESCONTOS_NOTA", nota->FieldByName("DESCONTOS")->Value());
-      Define(item, "DESPESAS_ACESSORIAS_NOTA", nota->FieldByName("DESPESAS_ACESSORIAS")->Value());
-      Define(item, "FRETE_NOTA", nota->FieldByName("FRETE")->Value());
-      soma = R2(soma + CalculaCustoItem(item, quantidade));
-    }
-    if (!Proximo(kSqlNFOrigem, e)) break;
-  }
-  if (quantidade == 0) quantidade = 1;
+  const double custo = CustoMedioCadeiaNotaEntrada(
+      Nota(), item, MainTable->FieldByName("CODIGO_MATERIAL")->Value(), CalculaCustoItem);
   Custo_medio_unit_old = Numero(item, "VALOR_UNITARIO");
-  Define(item, "VALOR_UNITARIO", Variant(soma / quantidade));
+  Define(item, "VALOR_UNITARIO", Variant(custo));
   Custo_medio_unit_new = Numero(item, "VALOR_UNITARIO");
   if (Custo_medio_unit_new > 0) Base_Depreciacao_Bem();
 }

@@ -58,15 +58,6 @@ constexpr const char* kSqlSubstituicaoTributaria = R"sql(
  select st.substituicao_tributaria from vorta_fis.situacao_tributaria st where st.codigo_situacao_tributaria = :situacao_icms
 )sql";
 
-constexpr const char* kSqlAlmoxarifado = R"sql(
-SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo
-  FROM VORTA_MAT.v_Almoxarifado A, vorta_mat.estoque E
- WHERE codigo_empresa = :codigo_empresa
-   AND A.codigo_almoxarifado = E.codigo_almoxarifado
-   AND E.codigo_material = :codigo_material
-   AND A.codigo_almoxarifado = :codigo_almoxarifado
-)sql";
-
 const char* const kMultiCTeInconsistente = "Multi CTe importado com inconsistências.";
 
 double Valor(TDataSet& d, const char* campo) { return ValorOuZero(d.FieldByName(campo)->Value()); }
@@ -96,9 +87,6 @@ std::string Nvl0(const Variant& v) {
   const std::string t = Trim(v.AsString());
   return t.empty() ? "0" : t;
 }
-
-// Codes are written as plain numbers in the warehouse messages.
-std::string Codigo(double valor) { return FloatToStr(valor); }
 
 }  // namespace
 
@@ -418,25 +406,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
 std::string TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(double codigo_almoxarifado,
                                                              double codigo_empresa,
                                                              double codigo_material) {
-  auto q = AbreQuery(kSqlAlmoxarifado, {{"codigo_empresa", Variant(codigo_empresa)},
-                                        {"codigo_material", Variant(codigo_material)},
-                                        {"codigo_almoxarifado", Variant(codigo_almoxarifado)}});
-  if (q->IsEmpty()) {
-    MessageDlg("ATENÇÃO: O almoxarifado " + Codigo(codigo_almoxarifado) +
-                   " não pertence a empresa " + Codigo(codigo_empresa) +
-                   ", ou não pertence ao material " + Codigo(codigo_material) +
-                   "! Por favor, verifique! ",
-               mtError, {mbOK});
-    return "";
-  }
-  if (ValorOuZero(q->FieldByName("ATIVO")->Value()) == 0) {
-    MessageDlg("Operação não permitida! Almoxarifado " + Codigo(codigo_almoxarifado) +
-                   " desativado para o Material " + Codigo(codigo_material) +
-                   "! Verifique o cadastro de Materiais!",
-               mtError, {mbOK});
-    return "";
-  }
-  return q->FieldByName("NOME")->AsString();
+  return ValidaAlmoxarifadoNotaEntrada(codigo_almoxarifado, codigo_empresa, codigo_material);
 }
 
 }  // namespace vorta

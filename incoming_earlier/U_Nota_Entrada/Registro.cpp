@@ -267,10 +267,12 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& n) {
   }
   // The category's flag is read at the post: the category may have been
   // changed since the screen was shown.
-  c.validarEmissaoCompra =
-      ValorOuZero(BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA",
-                                  "VALIDAR_EMISSAO_ORDEM_COMPRA", "SEQUENCIAL_CATEGORIA_ENTRADA",
-                                  n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())) == 1;
+  c.validarEmissaoCompra = F_Nota_Entrada_Detalhe
+                               ? F_Nota_Entrada_Detalhe->validar_emissao_compra()
+                               : ValorOuZero(BuscaValorCampo(
+                                     "VORTA_MAT.CATEGORIA_NOTA_ENTRADA",
+                                     "VALIDAR_EMISSAO_ORDEM_COMPRA", "SEQUENCIAL_CATEGORIA_ENTRADA",
+                                     n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())) == 1;
   c.situacaoNfe = SituacaoNFeDaNotaEntrada;
   c.fluxoEntrada = vFluxoEntrada;
   c.empresaSelecionada = EmpresaSelecionada();

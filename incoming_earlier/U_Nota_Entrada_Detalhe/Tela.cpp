@@ -11,6 +11,7 @@
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -127,6 +128,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   Q_NumeroNFe = QueryDaTela(this, "Q_NumeroNFe", kSqlNumeroNFeNotaEntrada);
   Q_EspecieSerie = QueryDaTela(this, "Q_EspecieSerie", kSqlEspecieSerie);
   FirstTabField = DBEdit1;
+  CriaAbaItens();
   CriaTributos();
   CriaFechamento();
   CriaVencimentos();
@@ -142,7 +144,11 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   };
 }
 
-void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) { TF_DetailGrid2::FormCreate(Sender); }
+void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  F_Nota_Entrada_Detalhe_Item =
+      make<TF_Nota_Entrada_Detalhe_Item>(this, "F_Nota_Entrada_Detalhe_Item", nullptr, this);
+}
 
 void TF_Nota_Entrada_Detalhe::LeCategoria() {
   auto c =
@@ -234,6 +240,8 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     numero->DisplayFormat.clear();
     numero->EditMask.clear();
   }
+  ReabreItens();
+  if (F_Nota_Entrada_Detalhe_Item) F_Nota_Entrada_Detalhe_Item->configurarCampoDesconto("N", 0, 0);
   ativaDesativaTela(Ativa(n->FieldByName("SITUACAO")->AsString()));
   v_codigo_modelo_documento_old = n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
   v_sequencial_categoria_entrada_old = n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
@@ -254,6 +262,7 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
   HabilitaControles(Panel1, Ativa);
   HabilitaControles(TabSheetDados, Ativa);
   Panel1->SetEnabled(Ativa);
+  for (TSpeedButton* b : {b_add_item, b_exclui_item}) b->SetEnabled(Ativa);
   if (ValorOuZero(n->FieldByName("IMPORTADA")->Value()) == 1) {
     HabilitaControles(PnlDados, false);
     HabilitaControles(PnlPeso, false);

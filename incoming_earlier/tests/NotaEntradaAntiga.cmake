@@ -30,3 +30,13 @@ NOTA_ENTRADA | SERIE | EMPRESA | FORNECEDOR | CATEGORIA | MODELO | EMISSAO    | 
         3310 | 1     |       1 |        901 |         1 |      1 | 01/12/2026 | HOJE    |            425 |        25 |         400 | D        | M      | C
 (1 row)
 ")
+string(CONCAT query
+  "SELECT I.CODIGO_MATERIAL, I.CODIGO_ALMOXARIFADO, I.QUANTIDADE_UND, I.VALOR_MERCADORIA, "
+  "I.SITUACAO_TRIBUTARIA_PIS FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N "
+  "WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 3310")
+host_flow_expect_rows("The note's item" "${query}" "\
+CODIGO_MATERIAL | CODIGO_ALMOXARIFADO | QUANTIDADE_UND | VALOR_MERCADORIA | SITUACAO_TRIBUTARIA_PIS
+----------------+---------------------+----------------+------------------+------------------------
+            901 |                 901 |             50 |              100 | 70
+(1 row)
+")

@@ -114,6 +114,11 @@ void TDBGrid::userTitleClick(int columnIndex) {
       this);
 }
 
+void TDBGrid::SelectRow(int recNo) {
+  if (std::find(selected_.begin(), selected_.end(), recNo) == selected_.end())
+    selected_.push_back(recNo);
+}
+
 void TDBGrid::userClickRow(int recNo, TShiftState shift) {
   requireClickable("click on");
   Application().Dispatch(

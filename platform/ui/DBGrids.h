@@ -97,6 +97,8 @@ class TDBGrid : public TCustomControl {
   bool MultiSelect = false;
   const std::vector<int>& SelectedRows() const { return selected_; }
   void ClearSelection() { selected_.clear(); }
+  // Adds a row to the choice (a row already chosen stays where it is).
+  void SelectRow(int recNo);
 
   // Test harness.
   void userTitleClick(int columnIndex);

@@ -1,0 +1,325 @@
+#pragma once
+// "Detalhes Item Entrada" of the earlier incoming-note screens: one item of
+// the note open on F_Nota_Entrada_Detalhe. The form owns no record: its data
+// controls edit the detail screen's current Q_Item_Entrada row through
+// DS_Item_Entrada, and saving the item posts that row, which the detail
+// screen checks and writes at once. Other screens (the detail before it posts
+// an item, the XML import after a save) drive the form without showing it:
+// they set MainTable to the item dataset, put a row into edit and call
+// Valor_Unitario.
+//
+// The detail screen creates one instance when it is created and releases it
+// with itself; each showing starts again from the note, its
+// category and the item, so a control state left by one item lasts only
+// until the next opening sets it.
+//
+// The source lives in U_Nota_Entrada_Detalhe_Item/, one file per concern:
+// the frame and its small routines (Construcao), the opening and the lower
+// pages (Abertura), quantities, values and the average unit cost (Valores),
+// saving, a new item and closing (Gravacao) and the batches (Lotes).
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Nota_Entrada_Detalhe;
+
+inline constexpr TClassInfo kTF_Nota_Entrada_Detalhe_Item{"TF_Nota_Entrada_Detalhe_Item",
+                                                          &kTF_DetailGrid2};
+
+class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
+  VORTA_CLASS(kTF_Nota_Entrada_Detalhe_Item)
+ public:
+  // `detalhe` is the detail screen whose item dataset the form edits; it
+  // owns the form, so the form goes with it.
+  TF_Nota_Entrada_Detalhe_Item(TComponent* owner, TF_Nota_Entrada_Detalhe* detalhe);
+  ~TF_Nota_Entrada_Detalhe_Item() override;
+
+  TF_Nota_Entrada_Detalhe* Detalhe() const { return detalhe_; }
+  // The note header: the list's Q_Nota_Entrada row.
+  TQuery* Nota() const;
+
+  // ---- upper panel ----
+  TPanel* Panel1{};
+  TPanel* pnlCodigo{};
+  TPanel* pnlCodigoProduto{};
+  TDBEdit* DBEdit1{};  // CODIGO_MATERIAL
+  TSpeedButton* b_fornecedor{};
+  TDBEdit* DBText1{};  // NOME_MATERIAL
+  TDBMemo* DBMemo1{};  // DETALHES
+  TPanel* pnlNotaSaida{};
+  TDBEdit* edtNotaRemessa{};  // NOTA_REMESSA
+  TPanel* pnlFabricante{};
+  TEdit* Edit1{};  // "Código Fabricante": the supplier's own code of the material
+  TPanel* pnlAplicacaoDireta{};
+  TDBCheckBox* cbAplicacaoDireta{};  // APLICACAO_DIRETA
+
+  TPanel* pnlValores{};
+  TDBEdit* DBEdit11{};  // CODIGO_ALMOXARIFADO
+  TSpeedButton* b_almoxarifado{};
+  TLabel* Label23{};                       // "Quantidade Caixas / Peças"
+  TDBEdit* DBEdit19{};                     // QUANTIDADE_CAIXA
+  TDBEdit* DBEdit13{};                     // QUANTIDADE_CONVERSAO, the purchase quantity
+  TDBLookupComboBox* DBLookupComboBox1{};  // CODIGO_UNIDADE_MEDIDA
+  TDBEdit* DBTxtQdtEstoque{};              // QUANTIDADE_UND, the stock quantity
+  TDBEdit* DBTxtDescUnidadeEntrada{};      // DESC_UNIDADE_ENTRADA
+  TDBEdit* DBTxtTotalLote{};               // "Total do Lote"
+  TDBEdit* DBEdit3{};                      // VALOR_UNITARIO_ITEM
+  TDBEdit* DBEdit14{};                     // VALOR_MERCADORIA
+  TDBEdit* DBEdit15{};                     // VALOR_IPI
+  TDBEdit* DBEdit12{};                     // PERCENTUAL_DESCONTO_ITEM
+  TDBEdit* DBEdit17{};                     // VALOR_DESCONTO_ITEM
+  TDBEdit* DBEdit46{};                     // VALOR_FRETE
+
+  // "Estoque": what enters the stock cost. The credit switches belong to
+  // the stock-credit rules and stay locked until those are on the form.
+  TGroupBox* GroupBox2{};
+  TDBCheckBox* cbCreditaIcms{};    // "ICMS (-)"
+  TDBCheckBox* cbCreditaIpi{};     // "IPI (-)"
+  TDBCheckBox* cbCreditaPis{};     // "PIS (-)"
+  TDBCheckBox* cbCreditaCofins{};  // "COFINS (-)"
+  TDBCheckBox* cbCreditaIcmsSt{};  // "ICMS ST (+)"
+  TDBCheckBox* cbCreditaDifal{};   // "DIF (+)"
+  TLabel* lblOutrasDespesas{};     // "Outras Despesas"
+  TDBEdit* DBEdit9{};              // VALOR_ACRESCIMO
+  TLabel* lblCustoMedio{};         // "Custo Médio Unitário"
+  TDBEdit* DBEdit10{};             // VALOR_UNITARIO, never typed
+  TLabel* lblUsoCustos{};          // "(Para uso exclusivo do módulo de custos)"
+
+  // "Tributação": the item's tax codes. The codes and the rates and values
+  // the code checks open or lock are here; the recalculations of the tax
+  // pages are not, so typed values stay as typed.
+  TGroupBox* GroupBox1{};
+  TDBEdit* DBEdit18{};  // CODIGO_NATUREZA_OPERACAO (CFOP)
+  TDBEdit* DBTextNCM{};
+  TPageControl* PageControl4{};
+  TTabSheet* tsICMS{};
+  TTabSheet* TSICMSST{};
+  TTabSheet* tsIPI{};
+  TTabSheet* tsPISCOFINS{};
+  TTabSheet* tsISS{};
+  TTabSheet* tsIVA{};
+  TDBEdit* DBEdit20{};  // CODIGO_SITUACAO_TRIBUTARIA (ICMS CST)
+  TDBEdit* DBEdit4{};   // ICMS (rate)
+  TDBEdit* DBEdit16{};  // REDUCAO_ICMS
+  TDBEdit* DBEdit44{};  // VALOR_ICMS_NFE
+  TDBEdit* DBEdit37{};  // ALIQUOTA_ICMS_INTERNO
+  TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST{};
+  TDBEdit* DbEdtAliquotaAproveitamentoICMSST{};
+  TDBEdit* DbEdtValorAproveitamentoICMSST{};
+  TDBLookupComboBox* DBLCBFormatoICMSST{};  // FORMATO_ICMS_ST_RETIDO
+  TDBEdit* DBEdit38{};                      // SITUACAO_TRIBUTARIA_IPI
+  TDBEdit* DBEdit5{};                       // IPI (rate)
+  TDBEdit* DBEdit48{};                      // VALOR_IPI_NFE
+  TDBEdit* DBEdit51{};                      // SITUACAO_TRIBUTARIA_PIS
+  TDBEdit* DBEdit53{};                      // ALIQUOTA_PERCENTUAL_PIS
+  TDBEdit* DBEdit57{};                      // VALOR_PIS_NFE
+  TDBEdit* DBEdit54{};                      // ALIQUOTA_PERCENTUAL_COFINS
+  TDBEdit* DBEdit56{};                      // VALOR_COFINS_NFE
+  TDBEdit* DBEdit49{};                      // CODIGO_BASE_CREDITO
+  TDBEdit* DBEdit50{};                      // CODIGO_TIPO_CREDITO
+  TDBEdit* DBText14{};                      // description of CODIGO_BASE_CREDITO
+  TDBEdit* DBText15{};                      // description of CODIGO_TIPO_CREDITO
+
+  // ---- lower pages ----
+  TPageControl* PageControl1{};
+  TTabSheet* TabSheet2{};        // "Distribuição Financeira"
+  TTabSheet* TabLoteValidade{};  // "Lote Validade"
+  TTabSheet* TabSheet1{};        // "Patrimônio"
+  TTabSheet* TS_Importacao{};    // "Importação"
+  TDBEdit* DBEdit29{};           // CODIGO_BEM
+  TSpeedButton* SpeedButton8{};
+  TDBEdit* DBEdit66{};                   // UF_DESEMBARACO
+  TcxDBRadioGroup* cxDBRadioGroup2{};    // TIPO_DI
+  TDBRadioGroup* rgTipoIntermediador{};  // IMPORT_TIPO_INTERMEDIADOR
+  TLabel* lbIntermediador{};
+  TDBEdit* DBIntermediador{};  // IMPORT_ID_ENTIDADE_INTER
+  TSpeedButton* b_Intermediador{};
+  TDBEdit* DBTxtIntermediador{};  // NOME_INTERMEDIADOR
+
+  // "Lote Validade"
+  TDBGrid* DBGrid2{};
+  TPanel* PnlBotoesLote{};
+  TSpeedButton* b_AdicionaLote{};
+  TSpeedButton* b_ModificaLote{};
+  TSpeedButton* b_ExcluiLote{};
+  TPopupMenu* PopupMenu3{};
+  TMenuItem* Adiciona2{};
+  TMenuItem* Exclui2{};
+
+  // ---- the form's datasets ----
+  TQuery* Q_Unidade{};
+  TDataSource* DS_Unidade{};
+  TQuery* Q_Categoria{};
+  TQuery* Q_FormatoICMSSTRetido{};
+  TDataSource* DS_FormatoICMSSTRetido{};
+  TQuery* Q_LoteValidade{};
+  TUpdateSQL* Upd_LoteValidade{};
+  TDataSource* DS_LoteValidade{};
+  TQuery* Q_TotalLote{};
+  TDataSource* DS_TotalLote{};
+  TQuery* Q_Bem{};
+  TQuery* Q_SeriePlaca{};
+  TQuery* Q_Objeto_Custo_Empenho{};
+
+  // ---- state kept between the opening and the edits' handlers ----
+  bool executaVerificaSituacao = false;
+  bool vCalculaQtdeEstoque = true;
+  int V_CodigoTipoTributacao = -1;
+  // Value on entry and on exit of each value edit (empty counts as 0).
+  double valor_total_Old = 0, valor_total_New = 0;  // VALOR_MERCADORIA
+  double valor_frete_Old = 0, valor_frete_New = 0;
+  double quantidade_Old = 0, quantidade_new = 0;  // QUANTIDADE_CONVERSAO
+  double qtd_compra_old = 0, qtd_estoque_old = 0;
+  double valor_unitario_Old = 0, valor_unitario_new = 0;  // VALOR_UNITARIO_ITEM
+  double valor_ipi_Old = 0, valor_ipi_New = 0;
+  double desconto_Old = 0, desconto_New = 0;  // PERCENTUAL_DESCONTO_ITEM
+  double valorDescontoOld = 0, valorDescontoNew = 0;
+  double qtde_caixas_Old = 0, qtde_caixas_New = 0;
+  double base_Old = 0, base_New = 0;  // BASE_CALCULO_ICMS
+  double aliq_Old = 0, aliq_New = 0;  // ICMS
+  double aliq_red_Old = 0, aliq_red_New = 0;
+  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
+  double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
+  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
+  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
+  double Cfop_Old = 0, CFOP_new = 0;
+  std::string sit_trib_Old, sit_trib_New;
+  std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
+  std::string sitTribIPIOld, sitTribIPINew;
+  std::string codBemOld, codBemNew;
+  // Kept by the tax pages.
+  double valor_icms_new = 0, valor_icms_old = 0;
+  double base_pis_cofins_new = 0, base_pis_cofins_old = 0;
+  double base_iss_new = 0, base_iss_old = 0;
+  double aliq_iss_new = 0, aliq_iss_old = 0;
+  double aliq_pis_new = 0, aliq_pis_old = 0;
+  double aliq_cofins_new = 0, aliq_cofins_old = 0;
+  double aliq_IPI_New = 0, aliq_IPI_Old = 0;
+  double qtd_compra_new = 0, qtd_estoque_new = 0;
+  double base_ipi_New = 0, base_ipi_old = 0;
+  double Base_Calculo_Cofins_new = 0, Base_Calculo_Cofins_old = 0;
+  double Valor_Icms_Destacado_Nfe_New = 0, Valor_Icms_Destacado_Nfe_Old = 0;
+  double Qtde_Conv = 0;
+  double Qtde_Old = 0;
+  std::string UNIDADE_MEDIDA_OLD;
+  double old_total_item = 0, new_total_item = 0;
+  double ValorUnitarioAntigo = 0;
+  double ValorAntigo = 0;
+  bool Novo = false;
+  bool ClickAdiciona = false;
+  bool total_alterado = false;
+  bool validaBaseCiap = false;
+  Variant qtde_objeto;
+  int plano_contas_unificado = 0;
+  int controle_patrimonial = 0;
+  // First letter of the category's asset operation; '\0' without asset control.
+  char vOperacaoControlePatrimonial = '\0';
+
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void B_NovoClick(TObject* Sender) override;
+  void B_GravaClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  void Novo1Click(TObject* Sender) override { B_NovoClick(Sender); }
+  void Grava1Click(TObject* Sender) override { B_GravaClick(Sender); }
+  void Sair1Click(TObject* Sender) override { B_SairClick(Sender); }
+
+  // Sizes the form by the lower pages shown and keeps it on the screen.
+  void AjustaForm();
+  // Rounded by the database: halves away from zero.
+  double Redonda(int casas_decimais, double valor);
+  // Rounded by the processor: halves to even.
+  double RedondaValores(int casas, double valor);
+  // Cut to two places, forgiving a representation error of 1E-4 cent.
+  static double TruncaDuasCasas(double valor);
+  // Products of the material in its own unit with a box of one, times the
+  // material's products: one or none offers every product for a batch.
+  double ContaProdutosCaixaUnitaria();
+  // On a note from the reception only the expiry of a batch may change.
+  void ProtegeColunasLote(bool protege);
+  virtual void PageControl1Change(TObject* Sender);
+
+  // ---- quantities and values ----
+  virtual void Valor_Total_Item(TObject* Sender);
+  virtual void Valor_Total(TObject* Sender);
+  virtual void Valor_Unitario_Item(TObject* Sender);
+  // The average unit cost through the chain of complementary notes.
+  virtual void Valor_Unitario(TObject* Sender);
+  // The note's discount edit is open only while no item carries a discount;
+  // with "S" the items' discounts become the note's. 0 as the item means
+  // every item of the note.
+  bool configurarCampoDesconto(const std::string& GravarValor, double DescontoItem,
+                               double SequencialItem);
+  virtual void DBEdit3Exit(TObject* Sender);
+  virtual void DBEdit12Exit(TObject* Sender);
+  virtual void DBEdit14Exit(TObject* Sender);
+  virtual void DBEdit15Exit(TObject* Sender);
+  virtual void DBEdit17Exit(TObject* Sender);
+  virtual void DBEdit46Exit(TObject* Sender);
+  virtual void DBEdit13Exit(TObject* Sender);
+  virtual void DBEdit9Exit(TObject* Sender) { Valor_Unitario(Sender); }
+
+  // ---- batches ----
+  virtual void b_AdicionaLoteClick(TObject* Sender);
+  virtual void b_ModificaLoteClick(TObject* Sender);
+  virtual void b_ExcluiLoteClick(TObject* Sender);
+  virtual void DBGrid2ColExit(TObject* Sender);
+  // The batch popup's items stand for the buttons.
+  void Adiciona2Click(TObject* Sender);
+  void Exclui2Click(TObject* Sender);
+  // The batch rules apply: the material uses batches, the note is no
+  // transfer and is neither cancelled nor denied.
+  bool UsaLote() const;
+
+  // ---- asks of the detail screen's item checks ----
+  // The CIAP instalments match the item; the CIAP pages are not on this
+  // form yet, so only an item that generates CIAP is asked.
+  bool validaSomaParcelaCIAPBem();
+  // An item's CIAP instalments go with the item.
+  void excluirCiapItem(double SequencialItem);
+
+ private:
+  void CriaValores(TDataSource* ds);
+  void CriaTributacao(TDataSource* ds);
+  void CriaPaginas(TDataSource* ds);
+  void CriaLotes();
+  void TiraFotos();
+  // What a changed value brings about: the tax values typed by hand are
+  // recomputed. The tax rules are not on this form yet, so there is nothing
+  // to run.
+  void Atualiza(bool) {}
+  bool PodeSair(TDBEdit* edit) const;
+  void QuantidadeUnidade();
+  // The batch statements and columns a note from the reception allows.
+  void PreparaLotes(bool recepcao);
+  // The batch page chosen: an item without batches has them proposed.
+  void AbreAbaLotes();
+  void ReabreLotes();
+  void ReabreTotalLote();
+  // The batches converted to the stock unit, with `lote` (its product and
+  // quantity) in place of its stored row.
+  double TotalLoteCom(const Variant& idLote, const Variant& produto, double quantidade);
+  void Q_LoteValidadeBeforeInsert(TDataSet& d);
+  void Q_LoteValidadeAfterOpen(TDataSet& d);
+  void Q_LoteValidadeBeforePost(TDataSet& d);
+  void Q_LoteValidadeAfterPost(TDataSet& d);
+  void Q_LoteValidadeAfterDelete(TDataSet& d);
+  void Q_TotalLoteAfterOpen(TDataSet& d);
+  // Closing: the batch total matches and the placeholder batches go.
+  void FechaLotes();
+
+  TF_Nota_Entrada_Detalhe* detalhe_;
+  bool existemItensBOLote_ = true;
+};
+
+extern TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item;
+
+}  // namespace vorta

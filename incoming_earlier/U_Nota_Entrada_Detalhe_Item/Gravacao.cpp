@@ -1,0 +1,111 @@
+// Saving, a new item and closing the earlier item form. The save posts the
+// detail screen's item row (whose checks and writes are the detail's); the
+// close checks the batches, and a discarded item that carries a cost
+// distribution must still have it match.
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlCategoriaItem = R"sql(
+select /*PRG #1757*/ * from vorta_mat.categoria_nota_entrada
+where sequencial_categoria_entrada = :sequencial_categoria_entrada
+)sql";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item::B_GravaClick(TObject* Sender) {
+  Valor_Total(this);
+  Valor_Unitario(this);
+  TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::B_NovoClick(TObject* Sender) {
+  Novo = true;
+  {
+    struct Volta {
+      bool& novo;
+      ~Volta() { novo = false; }
+    } volta{Novo};
+    TF_DetailGrid2::B_NovoClick(Sender);
+  }
+  DBEdit11->SetEnabled(true);
+  MainTable->FieldByName("CODIGO_MATERIAL")->ReadOnly = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Item::B_SairClick(TObject* Sender) {
+  // A closed note's item was only shown: nothing is asked.
+  if (!B_Grava->Enabled() && MainTable &&
+      (MainTable->State() == dsEdit || MainTable->State() == dsInsert)) {
+    MainTable->Cancel();
+    MainTable->CancelUpdates();
+  }
+  TF_DetailGrid2::B_SairClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Action) {
+  TQuery* item = MainTable;
+  if (!item) return;
+  try {
+    if (!validaSomaParcelaCIAPBem()) Abort();
+    FechaLotes();
+  } catch (const EAbort&) {
+    Action = caNone;
+    SetModalResult(mrNone);
+    return;
+  }
+  TDetailGridBase::FormClose(Sender, Action);
+  if (item->UpdatesPending() || item->State() == dsEdit || item->State() == dsInsert) {
+    if (!item->UpdatesPending() && !RegistroAlterado(item)) {
+      // A row opened and left as it was holds nothing to keep.
+      item->Cancel();
+      return;
+    }
+    switch (
+        MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
+      case mrYes:
+        try {
+          Grava();
+        } catch (...) {
+          Action = caNone;
+          SetModalResult(mrNone);
+          throw;
+        }
+        break;
+      case mrNo: {
+        if (item->UpdatesPending() || item->State() == dsEdit) {
+          auto categoria = AbreQuery(
+              kSqlCategoriaItem, {{"sequencial_categoria_entrada",
+                                   Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+          if ((NumeroCampo(categoria.get(), "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 ||
+               NumeroCampo(item, "APLICACAO_DIRETA") == 1) &&
+              !detalhe_->Verifica_RateioItem()) {
+            if (item->State() != dsEdit && item->State() != dsInsert) item->Edit();
+            Action = caNone;
+            SetModalResult(mrNone);
+            return;
+          }
+        }
+        item->Cancel();
+        Cancela();
+        break;
+      }
+      default:
+        Action = caNone;
+        SetModalResult(mrNone);
+        break;
+    }
+  }
+}
+
+}  // namespace vorta

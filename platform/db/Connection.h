@@ -211,6 +211,12 @@ class Connection {
   using StatementProbe = std::function<int(std::string_view sql)>;
   static void SetStatementProbe(StatementProbe probe);
 
+  // The engine's statement trace (SQLITE_TRACE_STMT) on every engine
+  // connection this one runs statements on: its own and its readers'. A
+  // null `trace` stops it.
+  using StatementTrace = int (*)(unsigned kind, void* context, void* statement, void* text);
+  void TraceStatements(StatementTrace trace, void* context);
+
  private:
   friend class Cursor;
   class CatalogImpl;
@@ -330,6 +336,8 @@ class Connection {
   std::vector<std::unique_ptr<FunctionContext>> functions_;
   std::map<std::string, std::string> linkTargets_;  // attached links: name -> target
   bool wal_ = false;                                // the file keeps a write-ahead log
+  StatementTrace trace_ = nullptr;
+  void* traceContext_ = nullptr;
   std::vector<std::unique_ptr<SnapshotReader>> readers_;
   // Bumped by what a reader must take again (functions, links, temporary
   // tables): a free reader of an older one is opened anew.

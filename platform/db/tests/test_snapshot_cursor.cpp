@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -248,6 +249,15 @@ TEST_F(SnapshotCursor, AReaderSeesWhatTheConnectionSees) {
       {"SELECT ID FROM VORTA.MARCADA", false, {Variant(4)}},
       {"SELECT M.ID FROM VORTA.MEMORIA@MEMORIA M", false, {Variant(3)}},
   };
+  // What traces the connection's statements sees those its readers run.
+  std::vector<std::string> vistos;
+  conn_->TraceStatements(
+      [](unsigned, void* self, void* stmt, void*) {
+        static_cast<std::vector<std::string>*>(self)->push_back(
+            sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+        return 0;
+      },
+      &vistos);
   for (const auto& caso : casos) {
     std::unique_ptr<Cursor> c = conn_->OpenCursor(caso.sql, none);
     EXPECT_EQ(c->HoldsSnapshot(), caso.aParte) << caso.sql;
@@ -256,6 +266,10 @@ TEST_F(SnapshotCursor, AReaderSeesWhatTheConnectionSees) {
       EXPECT_EQ(c->ColumnValue(static_cast<int>(i)).AsString(), caso.linha[i].AsString())
           << caso.sql;
   }
+  conn_->TraceStatements(nullptr, nullptr);
+  EXPECT_TRUE(std::any_of(vistos.begin(), vistos.end(), [](const std::string& sql) {
+    return sql.find("F.NOME") != std::string::npos;
+  }));
   // The number a reader drew is the connection's.
   EXPECT_EQ(conn_->Run("SELECT VORTA.SQ_NOTA.CURRVAL FROM DUAL").Rows[0][0].AsInteger(), 41);
 }

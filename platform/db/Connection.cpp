@@ -420,6 +420,33 @@ class SnapshotReader {
 
   void Watch() { sqlite3_set_authorizer(Db, &SnapshotReader::Authorize, this); }
 
+  // A query a function of a reader's statement runs on the connection while
+  // that statement steps (a value looked up per row) runs on the same
+  // reader, in its snapshot: the row and what is computed for it agree, and
+  // each such query does not take and leave a read transaction of the
+  // connection's own. nullopt: it runs on the connection.
+  static std::optional<StatementResult> RunNested(Connection& c, const oracle::Translation& tr,
+                                                  const BindValues& binds);
+  // While a reader's cursor steps, the reader its functions' queries use.
+  class Stepping {
+   public:
+    Stepping(const Connection& owner, SnapshotReader* reader) : saved_(current_) {
+      current_ = {&owner, reader};
+    }
+    ~Stepping() { current_ = saved_; }
+    Stepping(const Stepping&) = delete;
+    Stepping& operator=(const Stepping&) = delete;
+
+   private:
+    friend class SnapshotReader;
+    struct State {
+      const Connection* Owner = nullptr;
+      SnapshotReader* Reader = nullptr;
+    };
+    static thread_local State current_;
+    State saved_;
+  };
+
   sqlite3* Db = nullptr;
   const int Generation;
   bool Busy = false;  // a cursor is open on it
@@ -437,6 +464,42 @@ class SnapshotReader {
   }
   bool readsApart_ = false;
 };
+
+thread_local SnapshotReader::Stepping::State SnapshotReader::Stepping::current_;
+
+std::optional<StatementResult> SnapshotReader::RunNested(Connection& c,
+                                                         const oracle::Translation& tr,
+                                                         const BindValues& binds) {
+  SnapshotReader* reader = Stepping::current_.Reader;
+  if (!reader || Stepping::current_.Owner != &c || !tr.MoreSql.empty() || !c.MayReadApart() ||
+      c.readsOnConnection_.count(tr.SqlHash))
+    return std::nullopt;
+  sqlite3_stmt* stmt =
+      Connection::TakeIdle(reader->Idle, SqlText(tr.Sql, tr.SqlHash), nullptr, nullptr);
+  if (!stmt && !(stmt = reader->Prepare(tr.Sql))) {
+    c.readsOnConnection_.insert(tr.SqlHash);
+    return std::nullopt;
+  }
+  StatementResult result;
+  try {
+    c.Bind(stmt, tr, binds);
+    const int cols = sqlite3_column_count(stmt);
+    for (int col = 0; col < cols; ++col)
+      result.Columns.emplace_back(sqlite3_column_name(stmt, col));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      std::vector<Variant> row(cols);
+      for (int col = 0; col < cols; ++col) row[col] = valueOf(sqlite3_column_value(stmt, col));
+      result.Rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) c.Fail(rc, &tr, reader->Db);
+  } catch (...) {
+    Connection::KeepIdle(reader->Idle, stmt, tr.SqlHash, 0, {});
+    throw;
+  }
+  Connection::KeepIdle(reader->Idle, stmt, tr.SqlHash, 0, {});
+  return result;
+}
 
 bool Connection::MayReadApart() const {
   return wal_ && currentLink_.empty() && sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_WRITE;
@@ -547,7 +610,13 @@ bool Cursor::Step() {
     sqlite3_mutex_enter(lock_);
     locked_ = true;
   }
-  int rc = sqlite3_step(stmt_);
+  int rc;
+  if (reader_) {
+    SnapshotReader::Stepping stepping(connection_, reader_);
+    rc = sqlite3_step(stmt_);
+  } else {
+    rc = sqlite3_step(stmt_);
+  }
   if (rc == SQLITE_ROW) {
     ++rows_;
     return true;
@@ -1084,6 +1153,9 @@ StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
         BlockRollback();
         return {};
       }
+      if (tr.Kind == oracle::StatementKind::Select)
+        if (std::optional<StatementResult> nested = SnapshotReader::RunNested(*this, tr, binds))
+          return std::move(*nested);
       return RunTranslated(tr, binds);
   }
 }

@@ -43,6 +43,13 @@ class SnapshotCursor : public ::testing::Test {
                             throw EDatabaseError(20001, "ORA-20001: Nota sem valor");
                           return args.at(0).Value;
                         }});
+    packages_.Register({"VORTA.PKG_TESTE.VALOR_DE", false, ftFloat,
+                        [](Connection& c, std::vector<PackageArg>& args) {
+                          BindValues b{{"ID", args.at(0).Value}};
+                          StatementResult r =
+                              c.Run("SELECT VALOR FROM VORTA.NOTA WHERE ID = :ID", b);
+                          return r.Rows.empty() ? Variant() : r.Rows[0][0];
+                        }});
     packages_.Register(
         {"VORTA.PKG_TESTE.EMPRESA", false, ftFloat, [](Connection& c, std::vector<PackageArg>&) {
            return c.SessionValue("VORTA.PKG_TESTE.EMPRESA");
@@ -153,6 +160,22 @@ TEST_F(SnapshotCursor, AHalfReadQueryGivesTheRowsAsTheyWereWhileTheConnectionWri
   EXPECT_EQ(linhas[997], -2);
   EXPECT_EQ(linhas.count(998) + linhas.count(996), 0u);
   EXPECT_EQ(linhas[1001], 0);
+}
+
+// What a function of the select list looks up for a row is of the same
+// snapshot as the row.
+TEST_F(SnapshotCursor, WhatAFunctionLooksUpAgreesWithTheRow) {
+  auto q = std::make_unique<TQuery>();
+  q->DatabaseName = "Data_Base";
+  q->SQL.Add("SELECT ID, VALOR, VORTA.PKG_TESTE.VALOR_DE(ID) VISTO FROM VORTA.NOTA ORDER BY ID");
+  q->Open();
+  BindValues none;
+  conn_->Run("UPDATE VORTA.NOTA SET VALOR = -1", none);
+  int linhas = 0;
+  for (q->First(); !q->Eof(); q->Next(), ++linhas)
+    ASSERT_EQ(q->FieldByName("VISTO")->AsInteger(), q->FieldByName("VALOR")->AsInteger())
+        << q->FieldByName("ID")->AsInteger();
+  EXPECT_EQ(linhas, kNotas);
 }
 
 TEST_F(SnapshotCursor, MoreHalfReadQueriesThanReadersAllKeepTheirRows) {

@@ -945,7 +945,11 @@ void Connection::RegisterPackageFunctions(sqlite3* db) {
   for (const auto& [name, routine] : packages_->Routines()) {
     if (routine.IsProcedure) continue;
     if (routine.IsTable()) {
-      RegisterTableFunction(routine, db);
+      // Not on a reader: closing an engine connection calls into the module
+      // of each table it used, and a library that registered one may be
+      // unloaded before the host closes the connection. What reads a table
+      // function runs on the connection.
+      if (db == db_) RegisterTableFunction(routine, db);
       continue;
     }
     functions_.push_back(std::make_unique<FunctionContext>(FunctionContext{this, &routine}));

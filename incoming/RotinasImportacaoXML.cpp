@@ -37,6 +37,25 @@ SELECT NVL(O.DIRETA, 0)
  ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
 )sql";
 
+// The carrier's instalment rules for the supplier; a supplier without
+// carrier or rules still gives one row, which says no rule applies.
+constexpr const char* kSqlVerificaTransportadora = R"sql(
+SELECT CASE WHEN (SELECT NVL(MAX(C.FRETE), 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+                   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA) = 1
+             AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
+             AND (SELECT NVL(MAX(V.UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM VORTA.CONFIG_VORTA V) = 1
+            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
+       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, NVL(T.RAZAO_SOCIAL, F.RAZAO_SOCIAL) RAZAO_SOCIAL,
+       NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,
+       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
+         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
+  FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND T.ID_ENTIDADE (+) = F.ID_ENTIDADE
+   AND P.ID_TRANSP_PARAMETROS_REGRAS (+) = T.ID_TRANSP_PARAMETROS_REGRAS
+ ORDER BY P.NUMERO
+)sql";
+
 constexpr const char* kSqlRateioRequisicoes = R"sql(
 SELECT S.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, S.CODIGO_OBJETO_CUSTO,
        OC.DESCRICAO DESCRICAO_OBJETO, SUM(I.VALOR_TOTAL) VALOR
@@ -371,6 +390,12 @@ void ListaOrdensCompraXML(const std::vector<std::string>& Linhas) {
 int OrdemCompraDiretaXML() {
   auto q = AbreQuery(kSqlOrdemDireta);
   return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 ? 1 : 0;
+}
+
+Owned<TQuery> RegrasFreteTransportadoraXML(double Fornecedor, double Categoria) {
+  return AbreQuery(kSqlVerificaTransportadora,
+                   {{"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                    {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(Categoria)}});
 }
 
 Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta) {

@@ -225,9 +225,9 @@ bool Transacao(const char* sql) {
 // values written in.
 class Gravador {
  public:
-  explicit Gravador(Connection& c) : db_(c.Native()) {
-    sqlite3_trace_v2(
-        db_, SQLITE_TRACE_STMT,
+  // Queries that read on a connection of their own are traced there.
+  explicit Gravador(Connection& c) : connection_(c) {
+    connection_.TraceStatements(
         [](unsigned, void* self, void* stmt, void*) {
           auto* g = static_cast<Gravador*>(self);
           char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
@@ -237,11 +237,11 @@ class Gravador {
         },
         this);
   }
-  ~Gravador() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+  ~Gravador() { connection_.TraceStatements(nullptr, nullptr); }
   std::vector<std::string> sql;
 
  private:
-  sqlite3* db_;
+  Connection& connection_;
 };
 
 // Engine statements as a bare engine client runs them: prepared once, then

@@ -205,16 +205,13 @@ std::vector<SqlConstant> SqlConstants(const std::filesystem::path& folder) {
   return constants;
 }
 
-StatementRecorder::StatementRecorder(Connection& connection) : db_(connection.Native()) {
-  sqlite3_trace_v2(
-      db_, SQLITE_TRACE_STMT,
-      [](unsigned kind, void* self, void* statement, void* text) {
-        return Trace(kind, self, statement, text);
-      },
-      this);
+// On every engine connection of the connection: a query may read on one of
+// its own.
+StatementRecorder::StatementRecorder(Connection& connection) : connection_(connection) {
+  connection_.TraceStatements(&StatementRecorder::Trace, this);
 }
 
-StatementRecorder::~StatementRecorder() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+StatementRecorder::~StatementRecorder() { connection_.TraceStatements(nullptr, nullptr); }
 
 int StatementRecorder::Trace(unsigned, void* self, void* statement, void*) {
   auto* recorder = static_cast<StatementRecorder*>(self);

@@ -81,7 +81,7 @@ class StatementRecorder {
 
  private:
   static int Trace(unsigned kind, void* self, void* statement, void* text);
-  sqlite3* db_;
+  Connection& connection_;
   std::vector<std::string> statements_;
   std::set<std::string> seen_;
   std::map<std::string, std::vector<std::string>> bound_;

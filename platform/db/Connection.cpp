@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <set>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -23,6 +24,25 @@ constexpr const char* kSequencesTable = "\"vorta.sequences\"";
 constexpr const char* kTempTablesTable = "\"vorta.temporary_tables\"";
 
 std::string upper(std::string_view s) { return UpperCase(std::string(s)); }
+
+// A database kept in memory (or a private one the engine makes per
+// connection): a second engine connection cannot read it in a snapshot.
+bool isMemoryTarget(const std::string& target) {
+  return target.empty() || target == ":memory:" || target.find("mode=memory") != std::string::npos;
+}
+
+// "wal", "delete", "memory"...: how the schema's file keeps its changes.
+std::string journalMode(sqlite3* db, const std::string& schema) {
+  std::string mode;
+  sqlite3_stmt* stmt = nullptr;
+  const std::string sql = "PRAGMA \"" + schema + "\".journal_mode";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    if (const unsigned char* text = sqlite3_column_text(stmt, 0))
+      mode = reinterpret_cast<const char*>(text);
+  sqlite3_finalize(stmt);
+  return LowerCase(mode);
+}
 
 // "UNIQUE constraint failed: vorta.t.a, vorta.t.b" -> "VORTA.T.A, VORTA.T.B"
 std::string detailAfterColon(const std::string& msg) {
@@ -351,19 +371,235 @@ class Connection::BlockHostImpl : public oracle::BlockHost {
   Connection& connection_;
 };
 
+// ---------------------------------------------------------------- readers
+//
+// A list opens on its first screenful and reads the rest as the person
+// scrolls. Kept open on the connection itself, its SELECT would see what the
+// connection writes next, and a write under an open cursor of the same
+// connection is not safe: so every write first read the rest of every such
+// list, and opening one title from ten years of titles read the ten years.
+// A lazy cursor therefore reads, when it can, on a reader: an engine
+// connection of its own to the same file, with the functions, temporary
+// tables and links the connection has, whose functions run on the
+// connection (its session, sequences and package state). In a file with a
+// write-ahead log a reader keeps the database as it stood when its cursor
+// opened until the cursor has read all or is given up, whatever the
+// connection writes and commits meanwhile, as a server's cursors do; the
+// connection's writes need not wait for it.
+//
+// A cursor reads on the connection, and reads its rest before the next
+// write as before, when the reader could not show what the connection
+// would: the connection has uncommitted writes (only it sees them), the
+// database is in memory (no snapshots; a reader would lock writers out),
+// the statement reads the connection's temporary tables (each engine
+// connection has its own rows) or a link kept in memory or without a log,
+// or every reader is taken. A reader is free again once its cursor goes;
+// the few kept stay open, since opening one costs a read of the schema.
+class SnapshotReader {
+ public:
+  explicit SnapshotReader(int generation) : Generation(generation) {}
+  ~SnapshotReader() {
+    for (auto& [sql, idle] : Idle) sqlite3_finalize(idle.Stmt);
+    if (Db) sqlite3_close_v2(Db);
+  }
+  SnapshotReader(const SnapshotReader&) = delete;
+  SnapshotReader& operator=(const SnapshotReader&) = delete;
+
+  // The statement prepared to run as the connection would run it, else
+  // nullptr.
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    readsApart_ = false;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(Db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK || readsApart_ || !stmt || !sqlite3_stmt_readonly(stmt)) {
+      sqlite3_finalize(stmt);
+      return nullptr;
+    }
+    return stmt;
+  }
+
+  void Watch() { sqlite3_set_authorizer(Db, &SnapshotReader::Authorize, this); }
+
+  // A query a function of a reader's statement runs on the connection while
+  // that statement steps (a value looked up per row) runs on the same
+  // reader, in its snapshot: the row and what is computed for it agree, and
+  // each such query does not take and leave a read transaction of the
+  // connection's own. nullopt: it runs on the connection.
+  static std::optional<StatementResult> RunNested(Connection& c, const oracle::Translation& tr,
+                                                  const BindValues& binds);
+  // While a reader's cursor steps, the reader its functions' queries use.
+  class Stepping {
+   public:
+    Stepping(const Connection& owner, SnapshotReader* reader) : saved_(current_) {
+      current_ = {&owner, reader};
+    }
+    ~Stepping() { current_ = saved_; }
+    Stepping(const Stepping&) = delete;
+    Stepping& operator=(const Stepping&) = delete;
+
+   private:
+    friend class SnapshotReader;
+    struct State {
+      const Connection* Owner = nullptr;
+      SnapshotReader* Reader = nullptr;
+    };
+    static thread_local State current_;
+    State saved_;
+  };
+
+  sqlite3* Db = nullptr;
+  const int Generation;
+  bool Busy = false;  // a cursor is open on it
+  Connection::IdleMap Idle;
+  // Schemas whose rows this reader does not share with the connection.
+  std::set<std::string> Apart{"temp"};
+
+ private:
+  // Asked as a statement is prepared, of each table it reads.
+  static int Authorize(void* self, int action, const char*, const char*, const char* schema,
+                       const char*) {
+    auto* reader = static_cast<SnapshotReader*>(self);
+    if (action == SQLITE_READ && schema && reader->Apart.count(schema)) reader->readsApart_ = true;
+    return SQLITE_OK;
+  }
+  bool readsApart_ = false;
+};
+
+thread_local SnapshotReader::Stepping::State SnapshotReader::Stepping::current_;
+
+std::optional<StatementResult> SnapshotReader::RunNested(Connection& c,
+                                                         const oracle::Translation& tr,
+                                                         const BindValues& binds) {
+  SnapshotReader* reader = Stepping::current_.Reader;
+  if (!reader || Stepping::current_.Owner != &c || !tr.MoreSql.empty() || !c.MayReadApart() ||
+      c.readsOnConnection_.count(tr.SqlHash))
+    return std::nullopt;
+  sqlite3_stmt* stmt =
+      Connection::TakeIdle(reader->Idle, SqlText(tr.Sql, tr.SqlHash), nullptr, nullptr);
+  if (!stmt && !(stmt = reader->Prepare(tr.Sql))) {
+    c.readsOnConnection_.insert(tr.SqlHash);
+    return std::nullopt;
+  }
+  StatementResult result;
+  try {
+    c.Bind(stmt, tr, binds);
+    const int cols = sqlite3_column_count(stmt);
+    for (int col = 0; col < cols; ++col)
+      result.Columns.emplace_back(sqlite3_column_name(stmt, col));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      std::vector<Variant> row(cols);
+      for (int col = 0; col < cols; ++col) row[col] = valueOf(sqlite3_column_value(stmt, col));
+      result.Rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) c.Fail(rc, &tr, reader->Db);
+  } catch (...) {
+    Connection::KeepIdle(reader->Idle, stmt, tr.SqlHash, 0, {});
+    throw;
+  }
+  Connection::KeepIdle(reader->Idle, stmt, tr.SqlHash, 0, {});
+  return result;
+}
+
+bool Connection::MayReadApart() const {
+  return wal_ && currentLink_.empty() && sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_WRITE;
+}
+
+SnapshotReader* Connection::FreeReader() {
+  // Enough for the lists a few screens keep half read; past that a cursor
+  // reads on the connection.
+  constexpr size_t kReaders = 6;
+  for (size_t i = 0; i < readers_.size(); ++i) {
+    if (readers_[i]->Busy) continue;
+    if (readers_[i]->Generation != readerGeneration_) {
+      readers_[i] = OpenReader();
+      if (!readers_[i]) {
+        readers_.erase(readers_.begin() + static_cast<std::ptrdiff_t>(i));
+        return nullptr;
+      }
+    }
+    readers_[i]->Busy = true;
+    return readers_[i].get();
+  }
+  if (readers_.size() >= kReaders) return nullptr;
+  std::unique_ptr<SnapshotReader> reader = OpenReader();
+  if (!reader) return nullptr;
+  readers_.push_back(std::move(reader));
+  readers_.back()->Busy = true;
+  return readers_.back().get();
+}
+
+std::unique_ptr<SnapshotReader> Connection::OpenReader() {
+  auto reader = std::make_unique<SnapshotReader>(readerGeneration_);
+  // Read-only: nothing a reader runs can write behind the connection.
+  if (sqlite3_open_v2(target_.c_str(), &reader->Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                      nullptr) != SQLITE_OK ||
+      journalMode(reader->Db, "main") != "wal") {
+    wal_ = false;  // the file cannot be read apart: no more tries
+    return nullptr;
+  }
+  sqlite3* db = reader->Db;
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_busy_timeout(db, 2000);
+  RegisterFunctions(db);
+  RegisterPackageFunctions(db);
+  // The same temporary tables, so that names resolve as on the connection;
+  // a statement reading them runs there.
+  sqlite3_stmt* stmt = Prepare(std::string("SELECT DDL FROM ") + kTempTablesTable);
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    sqlite3_exec(db, reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), nullptr, nullptr,
+                 nullptr);
+  sqlite3_finalize(stmt);
+  // Links kept in memory are left out: what names them does not prepare
+  // here, and runs on the connection.
+  for (const auto& [name, schema] : links_) {
+    const std::string& target = linkTargets_[name];
+    if (isMemoryTarget(target)) continue;
+    sqlite3_stmt* attach = nullptr;
+    const std::string sql = "ATTACH DATABASE ?1 AS \"" + schema + "\"";
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &attach, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(attach, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+      rc = sqlite3_step(attach);
+    }
+    sqlite3_finalize(attach);
+    if (rc != SQLITE_DONE || journalMode(db, schema) != "wal") reader->Apart.insert(schema);
+  }
+  if (trace_) sqlite3_trace_v2(db, SQLITE_TRACE_STMT, trace_, traceContext_);
+  reader->Watch();
+  return reader;
+}
+
+void Connection::TraceStatements(StatementTrace trace, void* context) {
+  trace_ = trace;
+  traceContext_ = context;
+  sqlite3_trace_v2(db_, trace ? SQLITE_TRACE_STMT : 0, trace, context);
+  for (const auto& reader : readers_)
+    sqlite3_trace_v2(reader->Db, trace ? SQLITE_TRACE_STMT : 0, trace, context);
+}
+
 // ---------------------------------------------------------------- Cursor
 
-Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, size_t sqlHash,
+Cursor::Cursor(Connection& connection, SnapshotReader* reader, sqlite3_stmt* stmt, size_t sqlHash,
                std::vector<ColumnInfo> columns, size_t expected)
     : connection_(connection),
+      reader_(reader),
       stmt_(stmt),
       sqlHash_(sqlHash),
       columns_(std::move(columns)),
-      lock_(sqlite3_db_mutex(connection.db_)),
+      lock_(sqlite3_db_mutex(reader ? reader->Db : connection.db_)),
       expected_(expected) {}
 
 Cursor::~Cursor() {
-  connection_.Recycle(stmt_, sqlHash_, rows_, std::move(columns_));
+  if (reader_) {
+    // Reset, the statement ends the reader's snapshot: the reader is free.
+    Connection::KeepIdle(reader_->Idle, stmt_, sqlHash_, rows_, std::move(columns_));
+    reader_->Busy = false;
+  } else {
+    connection_.Recycle(stmt_, sqlHash_, rows_, std::move(columns_));
+  }
   if (locked_) sqlite3_mutex_leave(lock_);
 }
 
@@ -374,12 +610,19 @@ bool Cursor::Step() {
     sqlite3_mutex_enter(lock_);
     locked_ = true;
   }
-  int rc = sqlite3_step(stmt_);
+  int rc;
+  if (reader_) {
+    SnapshotReader::Stepping stepping(connection_, reader_);
+    rc = sqlite3_step(stmt_);
+  } else {
+    rc = sqlite3_step(stmt_);
+  }
   if (rc == SQLITE_ROW) {
     ++rows_;
     return true;
   }
-  if (rc != SQLITE_DONE) connection_.Fail(rc, nullptr);  // the destructor lets go
+  if (rc != SQLITE_DONE)
+    connection_.Fail(rc, nullptr, reader_ ? reader_->Db : nullptr);  // the destructor lets go
   sqlite3_mutex_leave(lock_);
   locked_ = false;
   return false;
@@ -470,17 +713,35 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_busy_timeout(db_, 2000);
-  bool memory = target.find("mode=memory") != std::string::npos || target == ":memory:";
-  if (!memory) Exec("PRAGMA journal_mode=WAL");
+  if (!isMemoryTarget(target)) {
+    Exec("PRAGMA journal_mode=WAL");
+    wal_ = journalMode(db_, "main") == "wal";
+  }
   Exec("PRAGMA foreign_keys=ON");
 
   catalog_ = std::make_unique<CatalogImpl>(*this);
   cache_ = std::make_unique<oracle::TranslationCache>(*catalog_);
   host_ = std::make_unique<BlockHostImpl>(*this);
-  oracle::RegisterOracleFunctions(db_, env_.get());
+  RegisterFunctions(db_);
 
-  auto sequence = [this](const char* name, void (*body)(sqlite3_context*, int, sqlite3_value**)) {
-    sqlite3_create_function_v2(db_, name, 1, SQLITE_UTF8, this, body, nullptr, nullptr, nullptr);
+  Exec(
+      "CREATE TABLE IF NOT EXISTS \"vorta.sequences\" (NAME VARCHAR2(128) PRIMARY KEY, "
+      "LAST_VALUE NUMBER NOT NULL, INCREMENT_BY NUMBER NOT NULL)");
+  Exec("CREATE TABLE IF NOT EXISTS \"vorta.db_links\" (NAME TEXT PRIMARY KEY, TARGET TEXT)");
+  Exec("CREATE TABLE IF NOT EXISTS \"vorta.temporary_tables\" (DDL TEXT PRIMARY KEY)");
+  CreateTempTables();
+  RegisterPackageFunctions(db_);
+  AttachRecordedLinks();
+  closeUnlessSetUp.setUp = true;
+}
+
+// Sequences, calls through links and the Oracle functions; each reaches
+// this connection, whichever engine connection runs the statement.
+void Connection::RegisterFunctions(sqlite3* db) {
+  oracle::RegisterOracleFunctions(db, env_.get());
+  auto sequence = [this, db](const char* name,
+                             void (*body)(sqlite3_context*, int, sqlite3_value**)) {
+    sqlite3_create_function_v2(db, name, 1, SQLITE_UTF8, this, body, nullptr, nullptr, nullptr);
   };
   sequence(
       "ORA_NEXTVAL", +[](sqlite3_context* c, int, sqlite3_value** v) {
@@ -497,7 +758,7 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
 
   // A package function called through a link: ORA_VIA_LINK(link, name, args...).
   sqlite3_create_function_v2(
-      db_, "ORA_VIA_LINK", -1, SQLITE_UTF8, this,
+      db, "ORA_VIA_LINK", -1, SQLITE_UTF8, this,
       +[](sqlite3_context* c, int n, sqlite3_value** v) {
         auto* self = static_cast<Connection*>(sqlite3_user_data(c));
         guarded(c, self, [&] {
@@ -514,26 +775,17 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
         });
       },
       nullptr, nullptr, nullptr);
-
-  Exec(
-      "CREATE TABLE IF NOT EXISTS \"vorta.sequences\" (NAME VARCHAR2(128) PRIMARY KEY, "
-      "LAST_VALUE NUMBER NOT NULL, INCREMENT_BY NUMBER NOT NULL)");
-  Exec("CREATE TABLE IF NOT EXISTS \"vorta.db_links\" (NAME TEXT PRIMARY KEY, TARGET TEXT)");
-  Exec("CREATE TABLE IF NOT EXISTS \"vorta.temporary_tables\" (DDL TEXT PRIMARY KEY)");
-  CreateTempTables();
-  RegisterPackageFunctions();
-  AttachRecordedLinks();
-  closeUnlessSetUp.setUp = true;
 }
 
 Connection::~Connection() {
   try {
-    FinishPendingReads();
+    FinishPendingReads(true);
   } catch (const std::exception&) {
     // A reader that cannot finish keeps what it read; the connection goes.
   }
   cache_.reset();
   FinalizeIdle();
+  readers_.clear();
   if (db_) {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
@@ -570,6 +822,11 @@ struct TableFunctionCursor : sqlite3_vtab_cursor {
 }  // namespace
 
 void Connection::RegisterTableFunction(const PackageRoutine& routine) {
+  RegisterTableFunction(routine, db_);
+  ++readerGeneration_;
+}
+
+void Connection::RegisterTableFunction(const PackageRoutine& routine, sqlite3* db) {
   static const sqlite3_module module = [] {
     sqlite3_module m{};
     m.xConnect =
@@ -676,20 +933,29 @@ void Connection::RegisterTableFunction(const PackageRoutine& routine) {
   }();
   functions_.push_back(std::make_unique<FunctionContext>(FunctionContext{this, &routine}));
   std::string engineName = PackageRegistry::EngineName(routine.Name);
-  sqlite3_create_module_v2(db_, engineName.c_str(), &module, functions_.back().get(), nullptr);
+  sqlite3_create_module_v2(db, engineName.c_str(), &module, functions_.back().get(), nullptr);
 }
 
 void Connection::RegisterPackageFunctions() {
+  RegisterPackageFunctions(db_);
+  ++readerGeneration_;
+}
+
+void Connection::RegisterPackageFunctions(sqlite3* db) {
   for (const auto& [name, routine] : packages_->Routines()) {
     if (routine.IsProcedure) continue;
     if (routine.IsTable()) {
-      RegisterTableFunction(routine);
+      // Not on a reader: closing an engine connection calls into the module
+      // of each table it used, and a library that registered one may be
+      // unloaded before the host closes the connection. What reads a table
+      // function runs on the connection.
+      if (db == db_) RegisterTableFunction(routine, db);
       continue;
     }
     functions_.push_back(std::make_unique<FunctionContext>(FunctionContext{this, &routine}));
     std::string engineName = PackageRegistry::EngineName(name);
     sqlite3_create_function_v2(
-        db_, engineName.c_str(), -1, SQLITE_UTF8, functions_.back().get(),
+        db, engineName.c_str(), -1, SQLITE_UTF8, functions_.back().get(),
         +[](sqlite3_context* c, int n, sqlite3_value** v) {
           auto* fc = static_cast<FunctionContext*>(sqlite3_user_data(c));
           guarded(c, fc->Owner, [&] {
@@ -709,29 +975,39 @@ void Connection::Exec(const char* sql) {
   if (rc != SQLITE_OK) Fail(rc, nullptr);
 }
 
-sqlite3_stmt* Connection::Acquire(SqlText sql, size_t* rows, std::vector<ColumnInfo>* columns) {
+sqlite3_stmt* Connection::TakeIdle(IdleMap& idle, SqlText sql, size_t* rows,
+                                   std::vector<ColumnInfo>* columns) {
   if (rows) *rows = 0;
-  auto it = idle_.find(sql);
-  if (it == idle_.end()) return Prepare(std::string(sql.Text));
+  auto it = idle.find(sql);
+  if (it == idle.end()) return nullptr;
   sqlite3_stmt* stmt = it->second.Stmt;
   if (rows) *rows = it->second.Rows;
   if (columns) *columns = std::move(it->second.Columns);
-  idle_.erase(it);
+  idle.erase(it);
   return stmt;
 }
 
-void Connection::Recycle(sqlite3_stmt* stmt, size_t hash, size_t rows,
-                         std::vector<ColumnInfo> columns) {
+void Connection::KeepIdle(IdleMap& idle, sqlite3_stmt* stmt, size_t hash, size_t rows,
+                          std::vector<ColumnInfo> columns) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   // A few dozen statements cover a screen's queries; past that, keep none
   // rather than track which were used last.
   constexpr size_t kMaxIdle = 64;
-  if (idle_.size() >= kMaxIdle ||
-      !idle_
-           .emplace(SqlText(sqlite3_sql(stmt), hash), IdleStatement{stmt, rows, std::move(columns)})
+  if (idle.size() >= kMaxIdle ||
+      !idle.emplace(SqlText(sqlite3_sql(stmt), hash), IdleStatement{stmt, rows, std::move(columns)})
            .second)
     sqlite3_finalize(stmt);
+}
+
+sqlite3_stmt* Connection::Acquire(SqlText sql, size_t* rows, std::vector<ColumnInfo>* columns) {
+  if (sqlite3_stmt* stmt = TakeIdle(idle_, sql, rows, columns)) return stmt;
+  return Prepare(std::string(sql.Text));
+}
+
+void Connection::Recycle(sqlite3_stmt* stmt, size_t hash, size_t rows,
+                         std::vector<ColumnInfo> columns) {
+  KeepIdle(idle_, stmt, hash, rows, std::move(columns));
 }
 
 void Connection::FinalizeIdle() {
@@ -780,15 +1056,16 @@ void Connection::Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const B
   }
 }
 
-void Connection::Fail(int rc, const oracle::Translation* tr) {
+void Connection::Fail(int rc, const oracle::Translation* tr, sqlite3* db) {
   if (pendingError_) {
     std::exception_ptr e = pendingError_;
     pendingError_ = nullptr;
     std::rethrow_exception(e);
   }
-  std::string msg = sqlite3_errmsg(db_);
+  if (!db) db = db_;
+  std::string msg = sqlite3_errmsg(db);
   int primary = rc & 0xff;
-  int ext = sqlite3_extended_errcode(db_);
+  int ext = sqlite3_extended_errcode(db);
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
     throw EDatabaseError(54,
                          "ORA-00054: resource busy and acquire with NOWAIT specified or timeout "
@@ -880,6 +1157,9 @@ StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
         BlockRollback();
         return {};
       }
+      if (tr.Kind == oracle::StatementKind::Select)
+        if (std::optional<StatementResult> nested = SnapshotReader::RunNested(*this, tr, binds))
+          return std::move(*nested);
       return RunTranslated(tr, binds);
   }
 }
@@ -949,6 +1229,8 @@ void Connection::AttachLink(const std::string& rawName, const std::string& targe
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) Fail(rc, nullptr);
   links_[name] = schema;
+  linkTargets_[name] = target;
+  ++readerGeneration_;
   // Translations that named the link before it was there failed; the others
   // stay valid.
   cache_->Clear();
@@ -1003,11 +1285,27 @@ std::unique_ptr<Cursor> Connection::OpenCursor(SqlText oracleSql, const BindValu
     throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
   size_t expected = 0;
   std::vector<ColumnInfo> columns;
-  sqlite3_stmt* stmt = Acquire(SqlText(tr.Sql, tr.SqlHash), &expected, &columns);
+  const SqlText engineSql(tr.Sql, tr.SqlHash);
+  SnapshotReader* reader = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  if (MayReadApart() && !readsOnConnection_.count(tr.SqlHash) && (reader = FreeReader())) {
+    stmt = TakeIdle(reader->Idle, engineSql, &expected, &columns);
+    if (!stmt && !(stmt = reader->Prepare(tr.Sql))) {
+      readsOnConnection_.insert(tr.SqlHash);
+      reader->Busy = false;
+      reader = nullptr;
+    }
+  }
+  if (!stmt) stmt = Acquire(engineSql, &expected, &columns);
   try {
     Bind(stmt, tr, binds);
   } catch (...) {
-    Recycle(stmt, tr.SqlHash, 0, std::move(columns));
+    if (reader) {
+      KeepIdle(reader->Idle, stmt, tr.SqlHash, 0, std::move(columns));
+      reader->Busy = false;
+    } else {
+      Recycle(stmt, tr.SqlHash, 0, std::move(columns));
+    }
     throw;
   }
   int cols = sqlite3_column_count(stmt);
@@ -1036,7 +1334,8 @@ std::unique_ptr<Cursor> Connection::OpenCursor(SqlText oracleSql, const BindValu
     else if (tr.LastStar >= 0 && c >= cols - after && cols - after >= before)
       columns[c].AdapterType = tr.ColumnTypes[items - (cols - c)];
   }
-  return std::unique_ptr<Cursor>(new Cursor(*this, stmt, tr.SqlHash, std::move(columns), expected));
+  return std::unique_ptr<Cursor>(
+      new Cursor(*this, reader, stmt, tr.SqlHash, std::move(columns), expected));
 }
 
 void Connection::RunDdl(const oracle::Translation& tr) {
@@ -1063,7 +1362,10 @@ void Connection::RunDdl(const oracle::Translation& tr) {
   cache_->Clear();
   linkCaches_.clear();
   FinalizeIdle();
+  // A statement a reader could not prepare may name what now exists.
+  readsOnConnection_.clear();
   if (temporary) {
+    ++readerGeneration_;
     // Every connection creates its own copy of a global temporary table.
     sqlite3_stmt* stmt =
         Prepare(std::string("INSERT OR IGNORE INTO ") + kTempTablesTable + " (DDL) VALUES (?1)");
@@ -1149,21 +1451,24 @@ void Connection::RestoreSequences() {
   }
 }
 
-void Connection::AddPendingRead(const void* reader, std::function<void()> finish) {
+void Connection::AddPendingRead(const void* reader, std::function<void()> finish, bool apart) {
   RemovePendingRead(reader);
-  pendingReads_.emplace_back(reader, std::move(finish));
+  pendingReads_.push_back({reader, std::move(finish), apart});
 }
 
 void Connection::RemovePendingRead(const void* reader) {
-  std::erase_if(pendingReads_, [reader](const auto& r) { return r.first == reader; });
+  std::erase_if(pendingReads_, [reader](const PendingRead& r) { return r.Reader == reader; });
 }
 
-void Connection::FinishPendingReads() {
+void Connection::FinishPendingReads(bool all) {
   // A reader reading its rest may run statements of its own (functions of
   // its select list): it is off the list by then.
-  while (!pendingReads_.empty()) {
-    std::function<void()> finish = std::move(pendingReads_.back().second);
-    pendingReads_.pop_back();
+  for (;;) {
+    auto it = std::find_if(pendingReads_.rbegin(), pendingReads_.rend(),
+                           [all](const PendingRead& r) { return all || !r.Apart; });
+    if (it == pendingReads_.rend()) return;
+    std::function<void()> finish = std::move(it->Finish);
+    pendingReads_.erase(std::next(it).base());
     finish();
   }
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -59,6 +60,7 @@ struct ColumnInfo {
 };
 
 class Connection;
+class SnapshotReader;  // Connection.cpp
 
 // One column of a cursor's current row; valid until the next Step. Reading
 // it takes no further engine lock: the cursor holds the connection's lock
@@ -105,12 +107,17 @@ class Cursor {
   // Lets go of the connection between reads of a cursor kept open: the next
   // Step takes it again.
   void Pause();
+  // The cursor reads on an engine connection of its own, in the database as
+  // it stood when it opened: what its connection writes meanwhile neither
+  // waits for the rest of its rows nor shows in them.
+  bool HoldsSnapshot() const { return reader_ != nullptr; }
 
  private:
   friend class Connection;
-  Cursor(Connection& connection, sqlite3_stmt* stmt, size_t sqlHash,
+  Cursor(Connection& connection, SnapshotReader* reader, sqlite3_stmt* stmt, size_t sqlHash,
          std::vector<ColumnInfo> columns, size_t expected);
   Connection& connection_;
+  SnapshotReader* reader_;  // nullptr: reads on the connection itself
   sqlite3_stmt* stmt_;
   size_t sqlHash_;  // of the statement's engine SQL, for its return to the idle ones
   std::vector<ColumnInfo> columns_;
@@ -156,13 +163,15 @@ class Connection {
   const oracle::Translation& Translate(SqlText oracleSql, const BindValues& binds);
 
   // A dataset that reads its rows as they are needed keeps its SELECT open
-  // between reads. Other queries run beside it; before anything that may
-  // write runs on the connection (a statement other than a query, a block,
-  // a routine, a transaction's start or end), each such reader is told to
-  // read the rest (`finish`): every statement then sees the data as it
-  // stood when that SELECT began, and nothing writes under an open cursor.
-  // A reader removes itself once it has read all.
-  void AddPendingRead(const void* reader, std::function<void()> finish);
+  // between reads. Other queries run beside it. A cursor that reads on the
+  // connection itself (`apart` false) is told to read the rest (`finish`)
+  // before anything that may write runs (a statement other than a query, a
+  // block, a routine, a transaction's start or end): it then gives the data
+  // as it stood when its SELECT began, and nothing writes under it. A cursor
+  // that holds its own snapshot (Cursor::HoldsSnapshot) is left to read on;
+  // every reader reads the rest before the connection closes. A reader
+  // removes itself once it has read all.
+  void AddPendingRead(const void* reader, std::function<void()> finish, bool apart = false);
   void RemovePendingRead(const void* reader);
 
   // A database link: `target` (a file path or URI, as for the connection)
@@ -202,6 +211,12 @@ class Connection {
   using StatementProbe = std::function<int(std::string_view sql)>;
   static void SetStatementProbe(StatementProbe probe);
 
+  // The engine's statement trace (SQLITE_TRACE_STMT) on every engine
+  // connection this one runs statements on: its own and its readers'. A
+  // null `trace` stops it.
+  using StatementTrace = int (*)(unsigned kind, void* context, void* statement, void* text);
+  void TraceStatements(StatementTrace trace, void* context);
+
  private:
   friend class Cursor;
   class CatalogImpl;
@@ -209,7 +224,9 @@ class Connection {
 
   void BlockCommit();
   void BlockRollback();
-  void FinishPendingReads();
+  // The readers that read on the connection itself read their rest; with
+  // `all`, those that read apart too.
+  void FinishPendingReads(bool all = false);
 
   StatementResult RunBlock(std::string_view oracleSql, BindValues& binds);
   // Runs work as one statement: undone on failure, committed after when no
@@ -244,9 +261,24 @@ class Connection {
   void Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const BindValues& binds);
   void Exec(const char* sql);  // engine SQL without binds
   void Probe(std::string_view sql);
-  [[noreturn]] void Fail(int rc, const oracle::Translation* tr);
+  // `db`: the engine connection that failed (a reader's), else the connection's own.
+  [[noreturn]] void Fail(int rc, const oracle::Translation* tr, sqlite3* db = nullptr);
   void CreateTempTables();
   void RestoreSequences();
+  // What SQL reaches on this connection, registered on one of its engine
+  // connections (its own or a reader's).
+  void RegisterFunctions(sqlite3* db);
+  void RegisterPackageFunctions(sqlite3* db);
+  void RegisterTableFunction(const PackageRoutine& routine, sqlite3* db);
+
+  // Readers: engine connections to the same file on which a lazy cursor
+  // reads in a snapshot of its own (Connection.cpp says when).
+  friend class SnapshotReader;
+  SnapshotReader* FreeReader();  // nullptr: none to be had
+  std::unique_ptr<SnapshotReader> OpenReader();
+  // The cursor of a query may read apart: no write of the connection is
+  // pending and the file keeps a snapshot per reader.
+  bool MayReadApart() const;
 
  public:
   // Used by the engine functions registered on this connection.
@@ -274,7 +306,14 @@ class Connection {
   struct IdleEqual {
     bool operator()(const SqlText& a, const SqlText& b) const { return a.Text == b.Text; }
   };
-  std::unordered_map<SqlText, IdleStatement, IdleHash, IdleEqual> idle_;
+  using IdleMap = std::unordered_map<SqlText, IdleStatement, IdleHash, IdleEqual>;
+  IdleMap idle_;
+  // An idle statement of `idle` for the SQL, else nullptr; a statement
+  // reset and kept there for the next run (or finalized when it is full).
+  static sqlite3_stmt* TakeIdle(IdleMap& idle, SqlText sql, size_t* rows,
+                                std::vector<ColumnInfo>* columns);
+  static void KeepIdle(IdleMap& idle, sqlite3_stmt* stmt, size_t hash, size_t rows,
+                       std::vector<ColumnInfo> columns);
   // A statement's translations written out for its flags, by the truth of
   // each flag; they go with the cache.
   std::map<std::pair<const oracle::Translation*, std::string>, const oracle::Translation*>
@@ -287,9 +326,25 @@ class Connection {
   std::map<std::string, LinkCache> linkCaches_;
   std::string currentLink_;
   std::exception_ptr pendingError_;
-  std::vector<std::pair<const void*, std::function<void()>>> pendingReads_;
+  struct PendingRead {
+    const void* Reader;
+    std::function<void()> Finish;
+    bool Apart;
+  };
+  std::vector<PendingRead> pendingReads_;
   struct FunctionContext;
   std::vector<std::unique_ptr<FunctionContext>> functions_;
+  std::map<std::string, std::string> linkTargets_;  // attached links: name -> target
+  bool wal_ = false;                                // the file keeps a write-ahead log
+  StatementTrace trace_ = nullptr;
+  void* traceContext_ = nullptr;
+  std::vector<std::unique_ptr<SnapshotReader>> readers_;
+  // Bumped by what a reader must take again (functions, links, temporary
+  // tables): a free reader of an older one is opened anew.
+  int readerGeneration_ = 0;
+  // Statements a reader cannot run as the connection does (they read the
+  // connection's temporary tables or a link without snapshots), by hash.
+  std::unordered_set<size_t> readsOnConnection_;
 };
 
 }  // namespace vorta

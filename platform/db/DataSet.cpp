@@ -789,8 +789,9 @@ void TDataSet::Edit() {
   if (state_ == dsEdit || state_ == dsInsert) return;
   CheckActive();
   RequireEditable();
-  // A change reads the rest first: the rows move, and the update writes.
-  FetchAll();
+  // Editing the current row needs no row past those read; an empty dataset
+  // gets a new one.
+  FetchUntil(1);
   if (VisibleCount() == 0) {
     Insert();
     return;
@@ -868,12 +869,17 @@ void TDataSet::Post() {
       pos_ = at;
     }
   } else {
-    Row& row = rows_[CurrentRowIndex()];
-    RowValues(row);
+    const int index = CurrentRowIndex();
+    RowValues(rows_[index]);
     if (modified_) {
-      if (AppliesAtOnce())
+      if (AppliesAtOnce()) {
+        const Row& before = rows_[index];
         ApplyChange(TUpdateKind::ukModify, buffer_,
-                    valuesOf(row.Old ? row.Old : row.Values, dataFieldCount_));
+                    valuesOf(before.Old ? before.Old : before.Values, dataFieldCount_));
+      }
+      // The write may have read the rest of this very query (the rows are
+      // held in a list that grows): the row is found again.
+      Row& row = rows_[index];
       if (CachedUpdates) {
         if (!row.Inserted && !row.Old) {
           row.Old = values_.Allocate(dataFieldCount_);

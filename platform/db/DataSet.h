@@ -6,7 +6,8 @@
 // Rows are read into memory as they are needed: a dataset whose rows come
 // from a running query (TQuery) reads the first screenful at Open and the
 // rest as the cursor, a grid or a search moves past them; RecordCount,
-// Last, Locate, filters and any change read them all. Field reads of the
+// Last, Locate, filters, inserts, deletions and applied updates read them
+// all (an edit of the current row does not). Field reads of the
 // rows held never touch the engine. A fetched row keeps its values compact (numbers inline,
 // texts in a shared byte arena) until something needs them as Variants (a
 // field's Value, an edit, a filter); the typed readers (AsFloat, AsString...)

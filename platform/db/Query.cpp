@@ -218,10 +218,12 @@ void TQuery::InternalOpen() {
     fetch_.reset();
     return;
   }
-  // The query stays open for the rest, read before anything else runs.
+  // The query stays open for the rest: read as it is needed, or before the
+  // next write when its cursor reads on the connection itself.
   fetch_->cursor->Pause();
   SetRowsPending(true);
-  connection.AddPendingRead(this, [this] { FetchAll(); });
+  connection.AddPendingRead(
+      this, [this] { FetchAll(); }, fetch_->cursor->HoldsSnapshot());
 }
 
 bool TQuery::ReadRows(size_t count) {
@@ -307,7 +309,8 @@ bool TQuery::FetchMoreRows() {
     return false;
   }
   fetch_->cursor->Pause();
-  connection.AddPendingRead(this, [this] { FetchAll(); });
+  connection.AddPendingRead(
+      this, [this] { FetchAll(); }, fetch_->cursor->HoldsSnapshot());
   return true;
 }
 

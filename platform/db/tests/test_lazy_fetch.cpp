@@ -120,6 +120,29 @@ TEST_F(LazyFetch, ItOpensOnAScreenfulAndEveryReaderSeesEveryRow) {
   }
 }
 
+// In memory the rest is read before the edit's own write: the row written
+// is still the one edited once the rows held have grown.
+TEST_F(LazyFetch, AnEditReadsNoMoreRowsAndItsWriteReadsTheRestFirst) {
+  auto q = Notas();
+  TUpdateSQL upd;
+  upd.ModifySQL.Add("UPDATE VORTA.NOTA SET OBS = :OBS WHERE ID = :OLD_ID");
+  q->UpdateObject = &upd;
+  q->Open();
+  q->SetRecNo(3);
+  q->Edit();
+  EXPECT_LT(lidas_, 150);
+  q->FieldByName("OBS")->SetAsString("editada");
+  q->Post();
+  EXPECT_EQ(lidas_, kNotas);
+  EXPECT_EQ(q->RecNo(), 3);
+  EXPECT_EQ(q->FieldByName("OBS")->AsString(), "editada");
+  EXPECT_EQ(q->RowValue(4, 2).AsString(), "xxx");
+  EXPECT_EQ(q->RecordCount(), kNotas);
+  BindValues none;
+  EXPECT_EQ(conn_->Run("SELECT OBS FROM VORTA.NOTA WHERE ID = 3", none).Rows[0][0].AsString(),
+            "editada");
+}
+
 TEST_F(LazyFetch, WhatRunsAfterTheOpenSeesAndLeavesTheRowsAsTheyWere) {
   auto q = Notas();
   q->Open();

@@ -13,6 +13,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"

@@ -446,7 +446,10 @@ std::optional<Search> ParseSearch(const std::string& detail) {
     if (end == std::string::npos) end = terms.size();
     std::string term = terms.substr(at, end - at);
     at = end + 5;
-    size_t op = term.find_first_of("=<>");
+    // A key column that is an expression (UPPER(ESPECIE)) is written
+    // "<expr>": its brackets are not a comparison.
+    static constexpr std::string_view kExpression = "<expr>";
+    size_t op = term.find_first_of("=<>", term.rfind(kExpression, 0) == 0 ? kExpression.size() : 0);
     if (op == std::string::npos) return std::nullopt;  // ANY(...) of a skip-scan
     if (term[op] == '=' && s.RangeColumn.empty()) {
       ++s.Equalities;
@@ -586,6 +589,34 @@ class Program {
     return true;
   }
 
+  // Whether every search of the cursors on `rootPage` stops at its first
+  // row: the highest or lowest value of a column the index holds next
+  // (MAX(NOTA_SAIDA) of a company's series), which the engine reads as
+  // one key, leaving its loop as soon as the aggregate has it.
+  bool StopsAtFirstRow(int rootPage) const {
+    std::set<int> cursors;
+    for (const Op& op : ops_)
+      if ((op.Code == "OpenRead" || op.Code == "ReopenIdx") && op.P2 == rootPage && op.P3 == 0)
+        cursors.insert(op.P1);
+    bool any = false;
+    for (size_t i = 0; i < ops_.size(); ++i) {
+      const Op& seek = ops_[i];
+      if (!cursors.count(seek.P1) || seek.Code.rfind("Seek", 0) != 0 || seek.Code == "SeekRowid")
+        continue;
+      any = true;
+      // The loop's exit is where the seek goes when there is no row; a
+      // min/max step followed at once by a jump there ends the loop.
+      bool early = false;
+      for (size_t j = i + 1; j + 1 < ops_.size() && static_cast<int>(j) < seek.P2; ++j)
+        if (ops_[j].Code == "AggStep" &&
+            (ops_[j].P4.rfind("max(", 0) == 0 || ops_[j].P4.rfind("min(", 0) == 0) &&
+            ops_[j + 1].Code == "Goto" && ops_[j + 1].P2 == seek.P2)
+          early = true;
+      if (!early) return false;
+    }
+    return any;
+  }
+
  private:
   struct Op {
     std::string Code;
@@ -695,8 +726,9 @@ std::optional<double> SearchShare(sqlite3* db, const Search& search, const std::
                      : stat[std::min<size_t>(search.Equalities, stat.size() - 1)] / rows;
   std::optional<double> low, high;
   bool nothing = false;
-  bool known = program.Bounds(RootPage(db, search.Index), search.Equalities, &low, &high, &nothing);
-  if (nothing) return 0.0;
+  const int root = RootPage(db, search.Index);
+  bool known = program.Bounds(root, search.Equalities, &low, &high, &nothing);
+  if (nothing || program.StopsAtFirstRow(root)) return 0.0;
   if (search.RangeColumn.empty()) return share;
   std::optional<std::pair<double, double>> plant = PlantRange(db, table, search.RangeColumn);
   if (!plant || plant->second <= plant->first || !known) return std::nullopt;

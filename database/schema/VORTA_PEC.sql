@@ -1763,3 +1763,7 @@ CREATE INDEX VORTA_PEC.IX_PESAGEM_DESOSSA_LOTE ON VORTA_PEC.PESAGEM_DESOSSA (ID_
 -- sought by its farm and number.
 ALTER TABLE VORTA_PEC.GRUPO_ESPECIE ADD ID_CLASSIFICACAO_FISCAL NUMBER;
 CREATE INDEX VORTA_PEC.IX_NOTA_FISCAL_PRODUTOR_PROPRIEDADE ON VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_PROPRIEDADE_RURAL, NUMERO_NOTA_FISCAL_PRODUTOR);
+-- ---- Plan statistics on a plant: a settlement's note found by its own key --------------
+-- The note's payment forms, advances and occurrences, and its edits, seek it
+-- by ID_ACERTO_NOTA_FISCAL (one of tens of thousands on years of settlements).
+CREATE INDEX VORTA_PEC.IX_ACERTO_NOTA_FISCAL_ID ON VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL);

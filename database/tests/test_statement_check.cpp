@@ -164,6 +164,19 @@ TEST_F(PlanCheck, SearchesThatTakeMostOfATableAreFoundToo) {
        "N.DATA_ENTRADA BETWEEN 45000 AND 45030",
        {}},
       {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA > :S", {}},
+      // a note by its number, through an index one of whose keys is an expression
+      {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_EMPRESA = :E AND "
+       "UPPER(N.ESPECIE) = UPPER(:S) AND N.SERIE = :SE AND N.ORIGEM = :O AND N.NOTA_ENTRADA = :N",
+       {}},
+      // the series' highest number is its last key; counting the series reads half the notes
+      {"SELECT MAX(S.NOTA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA S WHERE S.CODIGO_EMPRESA = :E AND "
+       "UPPER(S.ESPECIE) = UPPER(:S) AND S.SERIE = :SE",
+       {}},
+      {"SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA S WHERE S.CODIGO_EMPRESA = :E AND "
+       "UPPER(S.ESPECIE) = UPPER(:S) AND S.SERIE = :SE",
+       {"SEARCH S USING INDEX VORTA_MAT.IX_NOTA_SAIDA_NUMERACAO (CODIGO_EMPRESA=? AND <expr>=? AND "
+        "SERIE=?) (vorta_mat.nota_saida) as the statement's own table, its bounds taking 50% of "
+        "the table"}},
       // a column the plant fills in one CT-e of all: its index keeps that one
       {"SELECT COUNT(*) FROM VORTA_FIS.CTE C WHERE C.REMETENTE_ID_ENTIDADE = :E", {}},
       // an index that keeps only the few pending CT-e

@@ -7,8 +7,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
-#include "frame/RotinasTransacao.h"
-#include "frame/U_Datamodule_Library.h"
+#include "layouts/NumeracaoNota.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 
@@ -173,11 +172,13 @@ void FormularioAmastelAvulsa::Imprime() {
 }
 
 void FormularioAmastelAvulsa::Numera() {
-  NaTransacao(*DataModule_Library->Database1, [this] {
-    numero_ = SaltaSeisZeros(
-        ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant(), f_.etiqueta));
-    MarcaNotaImpressa(*n_, numero_, Variant(S("UF_CLIENTE")), f_.etiqueta);
-  });
+  NumeraNotaTravada(
+      n_->FieldByName("CODIGO_EMPRESA")->AsVariant(), true,
+      [this](double numero) {
+        numero_ = numero;
+        MarcaNotaImpressa(*n_, numero_, Variant(S("UF_CLIENTE")), f_.etiqueta);
+      },
+      f_.etiqueta);
 }
 
 void FormularioAmastelAvulsa::Nota() {

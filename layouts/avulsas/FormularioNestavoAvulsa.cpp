@@ -6,9 +6,8 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
-#include "frame/RotinasTransacao.h"
-#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/NumeracaoNota.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -67,12 +66,12 @@ class Nestavo {
       if (numeraSistema && S("SITUACAO") != "I") {
         // The sequence stays locked from the draw until the note holds its
         // number.
-        NaTransacao(*DataModule_Library->Database1, [this] {
-          numero_ = ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant());
-          if (f_.seisDigitos) numero_ = SaltaSeisZeros(numero_);
-          Nota();
-          MarcaNotaImpressa(*n_, numero_);
-        });
+        NumeraNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant(), f_.seisDigitos,
+                          [this](double numero) {
+                            numero_ = numero;
+                            Nota();
+                            MarcaNotaImpressa(*n_, numero_);
+                          });
       } else {
         Nota();
         MarcaNotaImpressa(*n_, numero_);

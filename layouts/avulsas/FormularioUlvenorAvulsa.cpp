@@ -5,8 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasTexto.h"
-#include "frame/RotinasTransacao.h"
-#include "frame/U_Datamodule_Library.h"
+#include "layouts/NumeracaoNota.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
 #include "platform/core/Format.h"
@@ -157,8 +156,8 @@ class Ulvenor {
   }
 
   void Numera() {
-    NaTransacao(*DataModule_Library->Database1, [this] {
-      numero_ = SaltaSeisZeros(ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant()));
+    NumeraNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant(), true, [this](double numero) {
+      numero_ = numero;
       MarcaNotaImpressa(*n_, numero_, Variant(Cliente("UF_CLIENTE", "UF")));
     });
   }

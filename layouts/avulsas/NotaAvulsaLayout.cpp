@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -283,16 +282,6 @@ BEGIN
 END;
 )sql";
 
-// Two clerks printing at once must not draw the same number.
-const char* const kSqlTravaSequenciaNota = R"sql(
-Begin lock table vorta_mat.nota_saida_sequencia in exclusive mode; End;
-)sql";
-const char* const kSqlProximaNota = R"sql(
-Select Max(sequencia_nota) + 1 proxima_nota
-  from vorta_mat.nota_saida_sequencia
- where codigo_empresa = :empresa
-)sql";
-
 }  // namespace
 
 size_t TamanhoTexto(const std::string& Texto) { return Utf8ToUtf16(Texto).size(); }
@@ -364,18 +353,6 @@ void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf,
          {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()},
          {"UF", Uf}});
   });
-}
-
-double ProximaNotaTravada(const Variant& Empresa, const std::string& Etiqueta) {
-  ExecutaSQL(kSqlTravaSequenciaNota);
-  Owned<TQuery> q = AbreQuery(ComEtiqueta(kSqlProximaNota, Etiqueta), {{"empresa", Empresa}});
-  return q->IsEmpty() || q->FieldByName("PROXIMA_NOTA")->IsNull()
-             ? 0
-             : q->FieldByName("PROXIMA_NOTA")->AsFloat();
-}
-
-double SaltaSeisZeros(double Numero) {
-  return FloatToStr(Numero).size() > 6 && std::fmod(Numero, 1000000) == 0 ? Numero + 1 : Numero;
 }
 
 void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa& L) {

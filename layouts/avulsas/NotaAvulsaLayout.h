@@ -92,14 +92,6 @@ void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta = "");
 void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf = Variant(),
                        const std::string& Etiqueta = "");
 
-// The company's next note number (0 without a sequence), read under an
-// exclusive lock of the sequence table: drawn inside the transaction that
-// marks the note, so that the lock lasts until the number is stored.
-double ProximaNotaTravada(const Variant& Empresa, const std::string& Etiqueta = "");
-// A number of more than six digits whose last six are zeros is passed over
-// (the forms print the last six): the next one.
-double SaltaSeisZeros(double Numero);
-
 // A place on the form: line and column.
 struct Lugar {
   int linha, coluna;

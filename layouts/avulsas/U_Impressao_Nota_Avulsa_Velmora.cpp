@@ -8,8 +8,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
-#include "frame/RotinasTransacao.h"
-#include "frame/U_Datamodule_Library.h"
+#include "layouts/NumeracaoNota.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
 #include "layouts/certificados/ModeloNestavo.h"
@@ -97,11 +96,14 @@ class Velmora {
       if (numeraSistema && S("SITUACAO") != "I") {
         // The sequence stays locked from the draw until the note holds its
         // number: a note that fails keeps its old number.
-        NaTransacao(*DataModule_Library->Database1, [this] {
-          numero_ = ProximaNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant(), kEtiqueta);
-          Nota();
-          MarcaNotaImpressa(*n_, numero_, Variant(), kEtiqueta);
-        });
+        NumeraNotaTravada(
+            Empresa(), false,
+            [this](double numero) {
+              numero_ = numero;
+              Nota();
+              MarcaNotaImpressa(*n_, numero_, Variant(), kEtiqueta);
+            },
+            kEtiqueta);
       } else {
         Nota();
         MarcaNotaImpressa(*n_, numero_, Variant(), kEtiqueta);

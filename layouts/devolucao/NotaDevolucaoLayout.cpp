@@ -6,10 +6,9 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
-#include "frame/RotinasTransacao.h"
 #include "frame/TelaIndisponivel.h"
-#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/NumeracaoNota.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -250,18 +249,6 @@ inline constexpr const char* kSqlMarcaDevolucaoImpressa = R"sql(
 
 // The sequence is locked before its highest number is read, so that two
 // clerks printing at once do not draw the same number.
-inline constexpr const char* kSqlTravaSequenciaDevolucao = R"sql(
-Begin 
-lock table vorta_mat.nota_saida_sequencia in exclusive mode; 
-End; 
-)sql";
-
-inline constexpr const char* kSqlProximaNotaDevolucao = R"sql(
-Select Max(sequencia_nota) + 1 proxima_nota 
-  from vorta_mat.nota_saida_sequencia 
- where codigo_empresa = :empresa 
-)sql";
-
 inline constexpr const char* kSqlEmpresaDevolucao = R"sql(
 SELECT codigo_empresa FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
 )sql";
@@ -392,29 +379,18 @@ std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca) {
   return q->IsEmpty() ? "" : q->FieldByName("volumes")->AsString();
 }
 
-double ProximaNotaDevolucao(double Empresa, const std::string& Marca) {
-  NovaQuery(kSqlTravaSequenciaDevolucao)->ExecSQL();
-  return AbreQuery(ComEtiqueta(kSqlProximaNotaDevolucao, Marca), {{"empresa", Variant(Empresa)}})
-      ->FieldByName("proxima_nota")
-      ->AsFloat();
-}
-
 std::string UltimosSeisDigitos(double Numero) {
   const std::string texto = FormatFloat("0", Numero);
   return texto.size() > 6 ? texto.substr(texto.size() - 6) : texto;
 }
 
 double NumeraDevolucao(double Empresa, double Devolucao, bool Marca, const std::string& Tag) {
-  double numero = 0;
-  NaTransacao(*DataModule_Library->Database1, [&] {
-    numero = ProximaNotaDevolucao(Empresa, Tag);
-    // A number ending in six zeros would print as 000000 on the forms.
-    const std::string texto = FormatFloat("0", numero);
-    if (texto.size() > 6 && texto.find_first_not_of('0', texto.size() - 6) == std::string::npos)
-      numero += 1;
-    if (Marca) MarcaNotaDevolucao(numero, Devolucao, Empresa, Tag);
-  });
-  return numero;
+  return NumeraNotaTravada(
+      Variant(Empresa), true,
+      [&](double numero) {
+        if (Marca) MarcaNotaDevolucao(numero, Devolucao, Empresa, Tag);
+      },
+      Tag);
 }
 
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca) {
@@ -508,9 +484,8 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     const bool daSequencia = Folha.NumeroDaSequencia &&
                              ValorConfiguracao("controla_formulario").AsFloat() == 0 &&
                              nota.Texto("SITUACAO") != "I";
-    auto imprime = [&] {
-      nota.Numero = nota.Valor("NOTA_ENTRADA");
-      if (daSequencia) nota.Numero = ProximaNotaDevolucao(nota.Valor("CODIGO_EMPRESA"));
+    auto imprime = [&](double numero) {
+      nota.Numero = numero;
       if (Folha.NumeroNota) nota.Numero = Folha.NumeroNota(nota);
       const Variant devolucao = cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
 
@@ -620,9 +595,9 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     // A number drawn from the sequence keeps its lock until the note that
     // carries it is marked; a note that fails gives the number back.
     if (daSequencia)
-      NaTransacao(*DataModule_Library->Database1, imprime);
+      NumeraNotaTravada(Variant(nota.Valor("CODIGO_EMPRESA")), false, imprime);
     else
-      imprime();
+      imprime(nota.Valor("NOTA_ENTRADA"));
   }
   cabecalho->Close();
   rd.Fechar();

@@ -185,8 +185,6 @@ void ImprimeIcmsEntradaDevolucao(TNotaDevolucao& n, int Linha, int Coluna);
 std::string CabecalhoCurtoDevolucao(bool propriedade);
 // The volumes of the return's outgoing notes, as printed ("" without any).
 std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca = "");
-// The company's next note number, read under the sequence's lock.
-double ProximaNotaDevolucao(double Empresa, const std::string& Marca = "");
 // Marks the return printed under its number and moves the company's note
 // sequence to it, committing at once; Marca tags the statement.
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca);

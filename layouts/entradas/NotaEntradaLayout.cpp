@@ -7,10 +7,8 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
-#include "frame/RotinasTransacao.h"
-#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
-#include "layouts/avulsas/NotaAvulsaLayout.h"
+#include "layouts/NumeracaoNota.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -408,8 +406,8 @@ double NumeraNotaEntrada(TComponent* Owner, double Nota, const Variant& Empresa,
   auto* lista = dynamic_cast<TOrigemNotaEntrada*>(Owner);
   double numero = 0;
   try {
-    NaTransacao(*DataModule_Library->Database1, [&] {
-      numero = SaltaSeisZeros(ProximaNotaTravada(Empresa));
+    NumeraNotaTravada(Empresa, true, [&](double proxima) {
+      numero = proxima;
       if (lista) lista->NumeroDaNota(numero);
       ExecutaSQL(StringReplace(kSqlNumeraNotaEntrada, "{ETIQUETA}",
                                Etiqueta.empty() ? "" : Etiqueta + " ", true, false),

@@ -9,6 +9,7 @@
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/NumeracaoNota.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -23,14 +24,6 @@ const char* const kNotasEntregues =
     " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = "
     "0)";
 const char* const kOrdemNotas = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
-
-// The sequence is locked before its highest number is read, so that two
-// clerks printing at once do not draw the same form number.
-const std::vector<std::string> kTravaSequencia = {
-    "Begin ", "lock table vorta_mat.nota_saida_sequencia in exclusive mode; ", "End; "};
-const std::vector<std::string> kProximaNota = {"Select Max(sequencia_nota) + 1 proxima_nota ",
-                                               "  from vorta_mat.nota_saida_sequencia ",
-                                               " where codigo_empresa = :empresa "};
 
 // The freight type the note client's town is priced under for the note's
 // company: a CIF price lets the freight box show the note's freight. The
@@ -215,20 +208,8 @@ void TImpressaoNotaSaida::AbreTrabalhoNota() {
 
 void TImpressaoNotaSaida::ProximoNumeroNota() {
   if (Form().controla_formulario != 0) return;
-  {
-    std::vector<std::string> linhas = kTravaSequencia;
-    if (!f_.tagNumeracao.empty()) linhas[0] = "Begin " + f_.tagNumeracao;
-    Owned<TQuery> trava = NovaQuery(linhas);
-    trava->ExecSQL();
-  }
-  std::vector<std::string> linhas = kProximaNota;
-  if (!f_.tagNumeracao.empty())
-    linhas[0] = "Select " + f_.tagNumeracao + " Max(sequencia_nota) + 1 proxima_nota ";
-  Owned<TQuery> proxima = NovaQuery(linhas);
-  proxima->ParamByName("empresa").SetValue(Nota().FieldByName("CODIGO_EMPRESA")->Value());
-  proxima->Open();
-  Form().numero_nota_inicial =
-      proxima->IsEmpty() ? 0 : proxima->FieldByName("proxima_nota")->AsFloat();
+  Form().numero_nota_inicial = ProximaNotaTravada(Nota().FieldByName("CODIGO_EMPRESA")->Value(),
+                                                  f_.tagNumeracao, f_.tagNumeracao);
 }
 
 void TImpressaoNotaSaida::ImprimeNumeroNota() {
@@ -715,24 +696,18 @@ void TImpressaoNotaSaida::MarcaNotaImpressaSerieUm() {
 
 void TImpressaoNotaSaida::NumeraAntesDeImprimir() {
   TF_Nota_Faturada& form = Form();
-  if (form.controla_formulario > 0) return;
+  if (form.controla_formulario != 0) return;
   if (Texto("SITUACAO") == "I") {
     form.numero_nota_inicial = Numero("NOTA_SAIDA");
     return;
   }
-  TDatabase* db = Nota().Database();
-  try {
-    if (!db->InTransaction()) db->StartTransaction();
-    ProximoNumeroNota();
-    const std::string numero = FormatFloat("0", form.numero_nota_inicial);
-    if (numero.size() > 6 && numero.compare(numero.size() - 6, 6, "000000") == 0)
-      form.numero_nota_inicial += 1;
-    MarcaNotaImpressaSerieUm();
-    if (db->InTransaction()) db->Commit();
-  } catch (...) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  }
+  NumeraNotaTravada(
+      Nota().FieldByName("CODIGO_EMPRESA")->Value(), true,
+      [&](double numero) {
+        form.numero_nota_inicial = numero;
+        MarcaNotaImpressaSerieUm();
+      },
+      f_.tagNumeracao, f_.tagNumeracao);
 }
 
 std::string ListaDeNotas(const std::string& clausula) {

@@ -47,8 +47,10 @@ TEST_F(LayoutsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 
 TEST(LayoutsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
   // The certificates print through the form's own queries; their edibility
-  // statement is a named constant of the area.
-  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), {"U_Impressao_Certificado_Avulso_Gorvane"}), IsEmpty());
+  // statement is a named constant of the area, as are the note numbering's.
+  EXPECT_THAT(
+      UnitsLeftOut(kArea, Telas(), {"U_Impressao_Certificado_Avulso_Gorvane", "NumeracaoNota"}),
+      IsEmpty());
 }
 
 }  // namespace

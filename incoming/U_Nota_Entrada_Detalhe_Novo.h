@@ -33,6 +33,7 @@
 
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
+#include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -46,7 +47,9 @@ class TF_Nota_Entrada_Novo;
 
 // While it exists the screen is the note a new payable title takes its
 // values from (NotaEntradaDetalhe).
-class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaDoTitulo {
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
+                                     public TNotaEntradaDoTitulo,
+                                     public TTelaTributosNotaEntrada {
  public:
   // `owner` is the list whose note record the screen edits.
   explicit TF_Nota_Entrada_Detalhe_Novo(TComponent* owner);
@@ -869,9 +872,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaD
   // The registered text of a tax line of the company, tributação, tax type
   // and nature; empty when there is none.
   Variant Observacao_Imposto(const Variant& codigo_empresa, const Variant& tributacao,
-                             const Variant& tipo_imposto, const Variant& natureza);
+                             const Variant& tipo_imposto, const Variant& natureza) override;
   // The nature typed in the combo; Null when it is empty or not a number.
-  Variant NaturezaDoCombo();
+  Variant NaturezaDoCombo() override;
+  TQuery* NotaDosTributos() const override { return Nota(); }
+  TDataSource* FonteTributacao() const override { return DS_Grid_Tributacao; }
+  TDataSource* FonteOutraTributacao() const override { return DS_Outra_Tributacao; }
   // Whether the withholding code is allowed for the tax type; its key and
   // description when it is.
   bool RetencaoPermitida(const Variant& codigo_retencao, const Variant& tipo_imposto,

@@ -7,8 +7,9 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/db/Fields.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Keys.h"
 
 namespace vorta {
@@ -66,12 +67,11 @@ void Libera(TWinControl* c, bool editavel) {
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(
-    TComponent* owner)
+    TComponent* owner, TTelaTributosNotaEntrada* tela)
     : TF_DetailGrid2(owner) {
   Caption = "Detalhes Imposto";
-  detalhe_ = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(owner);
-  if (!detalhe_) detalhe_ = F_Nota_Entrada_Detalhe_Novo;
-  TDataSource* ds = detalhe_ ? detalhe_->DS_Outra_Tributacao : nullptr;
+  tela_ = tela ? tela : dynamic_cast<TTelaTributosNotaEntrada*>(owner);
+  TDataSource* ds = tela_ ? tela_->FonteOutraTributacao() : nullptr;
   Rotulo(this, "lbImposto", this, "Imposto");
   edtCodigoImposto = CampoDB(this, "edtCodigoImposto", this, ds, "CODIGO_TIPO_IMPOSTO");
   edtCodigoImposto->OnExit = [this](TObject* s) { edtCodigoImpostoExit(s); };
@@ -113,11 +113,11 @@ TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::~TF_Nota_Entrada_Detalhe_Outra_Tr
 }
 
 TQuery* TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::Linha() const {
-  return detalhe_->Q_Outra_Tributacao;
+  return dynamic_cast<TQuery*>(tela_->FonteOutraTributacao()->DataSet());
 }
 
 bool TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::NotaEncerrada() const {
-  const std::string situacao = detalhe_->Nota()->FieldByName("SITUACAO")->AsString();
+  const std::string situacao = tela_->NotaDosTributos()->FieldByName("SITUACAO")->AsString();
   return situacao == "F" || situacao == "C";
 }
 
@@ -163,7 +163,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::b_impostoClick(TObject*) {
-  TQuery* nota = detalhe_->Nota();
+  TQuery* nota = tela_->NotaDosTributos();
   F_PesquisaGlobal->Query->SQL.SetText(kSqlPesquisaImposto);
   F_PesquisaGlobal->Query->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA")
       .SetValue(nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
@@ -182,7 +182,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::b_impostoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::edtCodigoImpostoExit(TObject*) {
   TQuery* q = Linha();
-  TQuery* nota = detalhe_->Nota();
+  TQuery* nota = tela_->NotaDosTributos();
   auto tipo = AbreQuery(
       kSqlTipoImposto,
       {{"SEQUENCIAL_CATEGORIA_ENTRADA", nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()},
@@ -231,8 +231,8 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::edtCodigoRetencaoExit(TObjec
   if (ValorOuZero(q->FieldByName("CODIGO_RETENCAO")->Value()) <= 0)
     Recusa("Atenção! Código Retenção não localizado. Por favor verifique.", mtWarning);
   Variant id, descricao;
-  if (!detalhe_->RetencaoPermitida(q->FieldByName("CODIGO_RETENCAO")->Value(),
-                                   q->FieldByName("CODIGO_TIPO_IMPOSTO")->Value(), id, descricao))
+  if (!RetencaoPermitidaImposto(q->FieldByName("CODIGO_RETENCAO")->Value(),
+                                q->FieldByName("CODIGO_TIPO_IMPOSTO")->Value(), id, descricao))
     Recusa(
         "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
         mtWarning);

@@ -8,11 +8,13 @@
 
 namespace vorta {
 
-class TF_Nota_Entrada_Detalhe_Novo;
+class TTelaTributosNotaEntrada;
 
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
  public:
-  explicit TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(TComponent* owner);
+  // `tela` is the detail screen whose lines it edits (by default its owner).
+  explicit TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(TComponent* owner,
+                                                         TTelaTributosNotaEntrada* tela = nullptr);
   ~TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo() override;
 
   TDBEdit* edtCodigoImposto{};  // "Imposto": CODIGO_TIPO_IMPOSTO
@@ -43,7 +45,7 @@ class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
   virtual void chkLiberadoImpostoClick(TObject* Sender);
 
  private:
-  TF_Nota_Entrada_Detalhe_Novo* detalhe_ = nullptr;
+  TTelaTributosNotaEntrada* tela_ = nullptr;
   TQuery* Linha() const;
   bool NotaEncerrada() const;
   // The amount from base and rate unless the clerk released it.

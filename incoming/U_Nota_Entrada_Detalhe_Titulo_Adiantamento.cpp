@@ -11,7 +11,6 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
@@ -164,8 +163,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click(TObject*) {
       Recusa("O adiantamento não está liquidado! Efetue a liquidação deste título (" + numero +
                  ") para poder inclui-lo nos Vencimentos desta Nota!",
              mtError);
-  TQuery* nota = F_Nota_Entrada_Detalhe_Novo->Nota();
-  const Variant chave = nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  const Variant chave = NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   NaTransacao(*Q_Titulo_Adiantamento->Database(), [&] {
     for (const auto& [indice, titulo, numero, aberto] : escolhidos)
       ExecutaSQL(kSqlVinculaTitulo,
@@ -173,7 +171,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click(TObject*) {
   });
   Q_Titulo_Adiantamento->First();
   AbreTitulos(cgc_, empresa_);
-  F_Nota_Entrada_Detalhe_Novo->ReabreTitulos();
+  if (AoVincular) AoVincular();
 }
 
 }  // namespace vorta

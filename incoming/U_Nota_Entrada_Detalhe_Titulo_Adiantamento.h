@@ -3,6 +3,8 @@
 // supplier family and company group that still have an open balance; the
 // chosen ones are attached to the note being edited on the detail screen.
 // Created by the detail screen for one use and released afterwards.
+#include <functional>
+
 #include "frame/C_Form.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
@@ -19,6 +21,11 @@ class TF_Nota_Entrada_Detalhe_Titulo_Adiantamento : public TF_Single_Form {
   TcxGrid* DBGrid1{};
   TcxGridDBTableView* view_Titulo_Adiantamento{};
   TSpeedButton* SpeedButton1{};  // "Adiciona no Vencimento"
+
+  // The note the chosen titles settle, and what its screen does once they
+  // are attached (reopen its titles); the caller sets both.
+  TDataSet* NotaEntrada = nullptr;
+  std::function<void()> AoVincular;
 
   // Lists the candidates of the supplier CNPJ's family for the company.
   void AbreTitulos(const Variant& cgc_fornecedor, const Variant& codigo_empresa);

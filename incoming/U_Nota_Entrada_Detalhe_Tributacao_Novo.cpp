@@ -2,8 +2,9 @@
 
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/db/Fields.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
 
@@ -21,12 +22,12 @@ void Libera(TWinControl* c, bool editavel) {
 
 }  // namespace
 
-TF_Nota_Entrada_Detalhe_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Tributacao_Novo(TComponent* owner)
+TF_Nota_Entrada_Detalhe_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Tributacao_Novo(
+    TComponent* owner, TTelaTributosNotaEntrada* tela)
     : TF_DetailGrid2(owner) {
   Caption = "Nota Entrada Tributação Detalhe ";
-  detalhe_ = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(owner);
-  if (!detalhe_) detalhe_ = F_Nota_Entrada_Detalhe_Novo;
-  TDataSource* ds = detalhe_ ? detalhe_->DS_Grid_Tributacao : nullptr;
+  tela_ = tela ? tela : dynamic_cast<TTelaTributosNotaEntrada*>(owner);
+  TDataSource* ds = tela_ ? tela_->FonteTributacao() : nullptr;
   PnlTributacao = Painel(this, "PnlTributacao", this, alClient);
   PnlTributacao->OnExit = [this](TObject* s) { B_GravaClick(s); };
   Rotulo(this, "lbBaseCalculo", PnlTributacao, "Base Cálculo");
@@ -70,7 +71,7 @@ TF_Nota_Entrada_Detalhe_Tributacao_Novo::~TF_Nota_Entrada_Detalhe_Tributacao_Nov
 }
 
 TQuery* TF_Nota_Entrada_Detalhe_Tributacao_Novo::Linha() const {
-  return detalhe_->Q_Grid_Tributacao;
+  return dynamic_cast<TQuery*>(tela_->FonteTributacao()->DataSet());
 }
 
 void TF_Nota_Entrada_Detalhe_Tributacao_Novo::FormShow(TObject* Sender) {
@@ -91,7 +92,7 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::Novo() {
 
 void TF_Nota_Entrada_Detalhe_Tributacao_Novo::HabilitaDesabilita() {
   TQuery* q = Linha();
-  TQuery* nota = detalhe_->Nota();
+  TQuery* nota = tela_->NotaDosTributos();
   // The taxed lines are the items' own: by hand only exempt or other
   // amounts, and nothing on a freight note, whose lines come from its CT-e.
   const bool frete = ValorOuZero(nota->FieldByName("EH_FRETE")->Value()) != 0;
@@ -138,10 +139,10 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::cxExit(TObject*) {
   TQuery* q = Linha();
   if (q->State() != dsInsert) return;
   q->FieldByName("OBSERVACOES")
-      ->SetValue(detalhe_->Observacao_Imposto(
-          detalhe_->Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
+      ->SetValue(tela_->Observacao_Imposto(
+          tela_->NotaDosTributos()->FieldByName("CODIGO_EMPRESA")->Value(),
           q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value(),
-          q->FieldByName("CODIGO_TIPO_IMPOSTO")->Value(), detalhe_->NaturezaDoCombo()));
+          q->FieldByName("CODIGO_TIPO_IMPOSTO")->Value(), tela_->NaturezaDoCombo()));
 }
 
 }  // namespace vorta

@@ -10,17 +10,27 @@
 // supplier's XML gave it: only its IPI stays writable while it is open.
 #include <string>
 
+#include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
+#include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 
+class TF_Consulta_Divergencia_Detalhe;
+class TF_Nota_Entrada_Detalhe_Tributacao;
+class TF_Nota_Entrada_Detalhe_Outra_Tributacao;
+
 inline constexpr TClassInfo kTF_Nota_Entrada_Detalhe{"TF_Nota_Entrada_Detalhe", &kTF_DetailGrid2};
 
-class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
+class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
+                                public TTelaTributosNotaEntrada,
+                                public TNotaEntradaDoTitulo {
   VORTA_CLASS(kTF_Nota_Entrada_Detalhe)
  public:
   explicit TF_Nota_Entrada_Detalhe(TComponent* owner);
@@ -126,6 +136,132 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   virtual void DBEdit28Exit(TObject* Sender);
   virtual void b_categoriaClick(TObject* Sender);
 
+  // ---- closing and reopening the note, its taxes and its payable titles ----
+  TSpeedButton* b_conferir_nota{};  // "&Fechar Nota" / "&Reabrir Nota"
+  TSpeedButton* b_baixar{};         // "&Baixar Divergências"
+  TMenuItem* FecharNota1{};
+  TMenuItem* BaixarDivergencias1{};
+  TTabSheet* TabSheetConferencia{};
+  TQuery* Q_Compra{};
+  TDataSource* DS_Compra{};
+  TQuery* Q_DivergenciaRecepcaoFisica{};
+  TQuery* Q_DivergenciaRecepcaoFisicaDet{};
+  TQuery* Q_ParametrosFinanceiro{};
+  TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe{};
+  // What the next commit reports to the reclassification webhook: 'I' the
+  // note was closed, 'D' reopened, 'N' nothing; sent only while 'S'.
+  std::string Tipo_Operacao = "N";
+  std::string EnviaWebHooks = "N";
+  std::string Usuario;
+
+  TTabSheet* TabSheetImpostos{};
+  TPanel* Panel8{};
+  TComboBox* Edit1{};  // the nature of operation of the tax lines
+  TLabel* Label32{};
+  TSpeedButton* b_gera_tributacao{};  // "Processar"
+  TPanel* PanelBotoesTributacao{};
+  TSpeedButton* b_adiciona_tributacao{};
+  TSpeedButton* b_exclui_tributacao{};
+  TDBGrid* DBGrid4{};
+  TQuery* Q_Grid_Tributacao{};
+  TUpdateSQL* Upd_Grid_Tributacao{};
+  TDataSource* ds_grid_tributacao{};
+  TPopupMenu* PopupMenuTributacao{};
+  TMenuItem* MenuItem1{};  // "Adiciona" (Ins)
+  TMenuItem* MenuItem3{};  // "Exclui" (Ctrl+Del)
+  TSpeedButton* b_add_tributacao{};
+  TSpeedButton* b_modifica_tributacao{};
+  TSpeedButton* b_del_tributacao{};
+  TDBGrid* DBGrid5{};
+  TQuery* Q_Outra_Tributacao{};
+  TUpdateSQL* Upd_Outra_Tributacao{};
+  TDataSource* DS_Outra_Tributacao{};
+  TPopupMenu* PopupMenuOutraTributacao{};
+  TMenuItem* AdicionaOutra1{};
+  TMenuItem* ModificaOutra1{};
+  TMenuItem* ExcluiOutra1{};
+  TF_Nota_Entrada_Detalhe_Tributacao* F_Nota_Entrada_Detalhe_Tributacao{};
+  TF_Nota_Entrada_Detalhe_Outra_Tributacao* F_Nota_Entrada_Detalhe_Outra_Tributacao{};
+
+  // The reclassification webhook a closing or reopening asks for goes just
+  // before the save's transaction.
+  void Grava() override;
+  void B_GravaClick(TObject* Sender) override;
+  virtual void b_conferir_notaClick(TObject* Sender);
+  // The database's validation decides the closing situation: divergences,
+  // warnings or closed.
+  void Verifica_Divergencia();
+  // True, after the error, when a finished inventory forbids the action
+  // ("Fechar" or "Reabrir").
+  bool InventarioBloqueiaNota(const std::string& Acao);
+  bool NotaPossuiItemComposto(const Variant& sequencial_nota_entrada);
+  // The tab was entered: taxes generated for a note without any, the
+  // nature list filled and both grids refreshed.
+  void EntraAbaImpostos();
+  void AtualizaGridsTributacao();
+  Variant Observacao_Imposto(const Variant& codigo_empresa, const Variant& tributacao,
+                             const Variant& tipo_imposto, const Variant& natureza) override;
+  Variant NaturezaDoCombo() override;
+  TQuery* NotaDosTributos() const override { return MainTable; }
+  TDataSource* FonteTributacao() const override { return ds_grid_tributacao; }
+  TDataSource* FonteOutraTributacao() const override { return DS_Outra_Tributacao; }
+  virtual void Edit1Exit(TObject* Sender);
+  virtual void b_gera_tributacaoClick(TObject* Sender);
+  virtual void b_adiciona_tributacaoClick(TObject* Sender);
+  virtual void b_exclui_tributacaoClick(TObject* Sender);
+  virtual void b_add_tributacaoClick(TObject* Sender);
+  virtual void b_modifica_tributacaoClick(TObject* Sender);
+  virtual void b_del_tributacaoClick(TObject* Sender);
+  virtual void DBGrid4CellClick(TObject* Sender);
+  virtual void Q_Grid_TributacaoBeforePost(TDataSet& DataSet);
+  virtual void Q_Outra_TributacaoBeforePost(TDataSet& DataSet);
+  virtual void Q_Outra_TributacaoAfterPost(TDataSet& DataSet);
+  virtual void Q_Outra_TributacaoAfterScroll(TDataSet& DataSet);
+  void ds_grid_tributacaoDataChange();
+
+  TTabSheet* TabSheetCusto{};  // "Fin&anceiro"
+  TGroupBox* GrTitulos{};      // "Títulos a Pagar"
+  TDBGrid* DBGrid2{};
+  TQuery* Q_Titulo_Pagar{};
+  TUpdateSQL* Upd_Titulo_Pagar{};
+  TDataSource* DS_Titulo_Pagar{};
+  TSpeedButton* b_add_vencimento{};
+  TSpeedButton* b_modifica_vencimento{};
+  TSpeedButton* b_exclui_vencimento{};
+  TPopupMenu* PopupMenu3{};
+  TMenuItem* AdicionaVencimento1{};
+  TMenuItem* ModificaVencimento1{};
+  TMenuItem* ExcluiVencimento1{};
+  TQuery* Q_VerificaTransportadora{};
+  TQuery* Q_TaxaDescontoContratual{};
+  // What the payables detail reads while a title is added or changed.
+  std::string flag;
+  std::string InsereDataVencimentoTitulo;
+
+  TDataSet* NotaDoTitulo() const override { return MainTable; }
+  std::string FlagTitulo() const override { return flag; }
+  std::string DataVencimentoProposta() const override { return InsereDataVencimentoTitulo; }
+  virtual void b_add_vencimentoClick(TObject* Sender);
+  virtual void b_modifica_vencimentoClick(TObject* Sender);
+  virtual void b_exclui_vencimentoClick(TObject* Sender);
+  virtual void Q_Titulo_PagarAfterScroll(TDataSet& DataSet);
+  virtual void b_baixarClick(TObject* Sender);
+  bool Valida_GeracaoTitPagar_ImpostosRetidos(const Variant& Sequencial_Nota_Entrada);
+  // Refuses a note whose titles do not add up to its total when its
+  // category requires titles.
+  void Verifica_Vencimento();
+  void controlaBotoesTitulosPagar();
+  // The header's identifying fields are the note's for good once it has
+  // items or titles.
+  void habilitaDesabilitaCampos();
+  // The first due date the note's purchase orders (or the orders of its
+  // occurrence bulletins, listed under key 70) propose; empty when none.
+  void SugereDataVencimento(bool PorOrdemCompra, std::string& Data);
+  // The titles of the note's ICMS rate-difference taxation go when the
+  // company generates them.
+  void ExcluiTitulosDifal(const Variant& Sequencial_nota, const Variant& Codigo_empresa);
+  void ReabreTitulos();
+
  private:
   TQuery* Nota() const { return MainTable; }
   void LeCategoria();
@@ -133,6 +269,27 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2 {
   void AplicaSerieDoModelo(bool comEspecie);
   void AplicaEspecieSerieProdutor();
   bool ativa_ = true;
+
+  // ---- closing, taxes and titles ----
+  void CriaFechamento();
+  void CriaTributos();
+  void WebhookReclassificacao(bool Excluindo);
+  // The note stored before a tab writes rows that refer to it, and put
+  // back into edit.
+  void GravaNotaAntes();
+  bool AbaItensVisivel() const;
+  void CriaVencimentos();
+  void GeraTitulosFrete(double restante, double retido, const Variant& local,
+                        const Variant& favorecido);
+  void PropoeTitulo(double restante, double retido, const Variant& local,
+                    const Variant& favorecido);
+  // The payables find their note on this screen while it exists.
+  struct RegistroNotaDoTitulo {
+    TNotaEntradaDoTitulo* tela = nullptr;
+    ~RegistroNotaDoTitulo() {
+      if (NotaEntradaDetalheAnterior == tela) NotaEntradaDetalheAnterior = nullptr;
+    }
+  } registroNotaDoTitulo_;
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

@@ -2665,7 +2665,6 @@ ALTER TABLE VORTA_VEN.PARAMETROS ADD CODIGO_POSTO_FISCAL VARCHAR2(5);
 ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD REGIME_RICMS_DECRETO_49113 NUMBER DEFAULT 0;
 -- Duplicata print layouts: the contractual discount of an order's item, which
 -- makes its titles' abatements a commercial agreement on the duplicata.
-ALTER TABLE VORTA_VEN.ITEM_PEDIDO ADD DESCONTO_CONTRATUAL NUMBER;
 -- Return-note print layouts: the return's printed state ('I' printed, 'C'
 -- cancelled) and printed number, its kind, the outgoing-note row each item
 -- came back on with the item's stock columns, and the product's packing.
@@ -2742,3 +2741,7 @@ CREATE INDEX VORTA_VEN.IX_DEVOLUCAO_CLIENTE_ITEM_LOTE_ITEM ON VORTA_VEN.DEVOLUCA
 -- and the address and telephone of its collection point for empty packaging.
 ALTER TABLE VORTA_VEN.PARAMETROS ADD REGISTRO_FORMULARIO_DEVOLUCAO VARCHAR2(19);
 ALTER TABLE VORTA_VEN.PARAMETROS ADD LOCAL_DEVOLUCAO_EMBALAGEM VARCHAR2(104);
+-- ---- The payable title of an incoming return: the contract discount of the
+-- sales orders behind its occurrence bulletins, when the company grants it.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD GERA_DESC_TIT_ACORDO_COMERCIAL NUMBER;
+ALTER TABLE VORTA_VEN.ITEM_PEDIDO ADD DESCONTO_CONTRATUAL NUMBER;

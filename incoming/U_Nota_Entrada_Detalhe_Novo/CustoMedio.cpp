@@ -7,9 +7,9 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
-#include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -48,23 +48,6 @@ SELECT 1
    AND p.romaneio_composicao = 0
    AND t.sequencial_nota_entrada = :p_sequencial_nota_entrada
    AND EXISTS(SELECT 1 FROM VORTA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)
-)sql";
-
-constexpr const char* kSqlItemEntradaComposto = R"sql(
-select 1
-  from vorta_mat.nota_entrada ne, vorta_mat.item_entrada_composto i, vorta_mat.item_entrada ie,
-       vorta_mat.material material_nota, vorta_mat.material material_entrada,
-       vorta_mat.conta_corrente_estoque cc, vorta_fis.tipo_item_efd tie,
-       vorta_ven.produto produto_nota, vorta_ven.produto produto_entrada
- where i.sequencial_item_entrada = ie.sequencial_item_entrada
-   and i.codigo_material = material_entrada.codigo_material
-   and ie.codigo_material = material_nota.codigo_material
-   and cc.sequencial_material = i.sequencial_estoque
-   and material_nota.codigo_material = produto_nota.codigo_material
-   and material_entrada.codigo_material = produto_entrada.codigo_material
-   and i.sequencial_nota_entrada = ne.sequencial_nota_entrada
-   and material_entrada.id_tipo_item_efd = tie.id_tipo_item_efd
-   and ne.sequencial_nota_entrada = :sequencial_nota_entrada
 )sql";
 
 // A taxed situation (or one not registered) changes what the item costs.
@@ -111,9 +94,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() {
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::ExisteItemEntradaComposto(double SequencialNotaEntrada) {
-  return !AbreQuery(kSqlItemEntradaComposto,
-                    {{"sequencial_nota_entrada", Variant(SequencialNotaEntrada)}})
-              ->IsEmpty();
+  return NotaPossuiItemCompostoEntrada(Variant(SequencialNotaEntrada));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool Excluindo) {
@@ -125,16 +106,8 @@ void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool Exclui
   // Posted before the save's transaction opens (Grava and the closing ask
   // for it then): a refusal or a failure stops the closing or reopening with
   // nothing written, and no writer of the plant waits on the service.
-  try {
-    auto reclassificacao = std::make_unique<TReclassificacao>();
-    Reclassificacao = reclassificacao.get();
-    const std::string resultado =
-        Reclassificacao->Post_Reclassificacao(FloatToStr(nota), Tipo_Operacao, "NF", "N");
-    if (resultado != "OK") throw Exception(resultado);
-    EnviaWebHooks = "N";
-  } catch (const std::exception& e) {
-    throw Exception("Erro ao comunicar com o WebHooks " + std::string(e.what()));
-  }
+  PostaReclassificacaoNotaEntrada(nota, Tipo_Operacao);
+  EnviaWebHooks = 'N';
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Grava() {

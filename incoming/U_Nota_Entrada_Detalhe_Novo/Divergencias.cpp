@@ -14,6 +14,7 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -46,10 +47,6 @@ constexpr const char* kSqlDivergenciasRecepcao = R"sql(
 SELECT D.SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA D WHERE N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA AND D.TIPO_DIVERGENCIA = 'RF' AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-constexpr const char* kSqlPermissaoBaixar = R"sql(
-SELECT * FROM VORTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND USUARIO = TRIM(UPPER(:USUARIO))
-)sql";
-
 // The workflow's answers, oldest first.
 constexpr const char* kSqlWorkflow = R"sql(
 SELECT DATA, USUARIO,
@@ -59,14 +56,6 @@ SELECT DATA, USUARIO,
   FROM VORTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY DATA, ID_APROVACAO_DIVERG_WORKFLOW
-)sql";
-
-constexpr const char* kSqlPermiteBaixar = R"sql(
-SELECT NVL(PERMITE_BAIXAR_DIVERGENCIA_NE, 0) FROM VORTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlFormaBaixar = R"sql(
-SELECT NVL(FORMA_BAIXAR_DIVERGENCIA, 0) FROM VORTA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
 constexpr const char* kSqlUsuarioData = R"sql(
@@ -153,24 +142,12 @@ void PintaDivergencia(TcxGridDBTableView* view, int linha, TcxCellStyle& estilo)
   }
 }
 
-double FormaBaixar(const Variant& empresa) {
-  auto q = AbreQuery(kSqlFormaBaixar, {{"CODIGO_EMPRESA", empresa}});
-  return q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
-}
-
 bool TemDivergencia(const Variant& nota, const char* tipo) {
   return !AbreQuery(kSqlTemDivergenciaTipo, {{"SEQUENCIAL_NOTA", nota}, {"TIPO", Variant(tipo)}})
               ->IsEmpty();
 }
 
 // The justification typed in its dialog; empty when the clerk cancels.
-std::string PedeJustificativa() {
-  Owned<TF_Consulta_Divergencia_Baixar> dialogo(
-      make<TF_Consulta_Divergencia_Baixar>(&Application(), "F_Consulta_Divergencia_Baixar"));
-  if (dialogo->ShowModal() != mrOk) return {};
-  return dialogo->Memo1->Text();
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
@@ -183,7 +160,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
     Q_Compra->ParamByName("CONSOLE").SetValue(Variant(console ? 1 : 0));
   };
   Q_Divergencias->SQL.SetText(kSqlDivergenciasRecepcao);
-  Q_PermissaoBaixarDivergencias->SQL.SetText(kSqlPermissaoBaixar);
+  Q_PermissaoBaixarDivergencias->SQL.SetText(kSqlPermissaoBaixarDivergencias);
   qryWorkflow->SQL.SetText(kSqlWorkflow);
   Q_DivergenciaCompra->SQL.SetText(kSqlDivergenciasCompra);
   Q_ItensOcorencias->SQL.SetText(kSqlItensOcorrencias);
@@ -323,7 +300,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertencia() {
         mtInformation);
   if (!TemDivergencia(nota, "A")) return;
   // Asked first; the request and the note are then written together.
-  const std::string justificativa = PedeJustificativa();
+  const std::string justificativa = JustificativaBaixaDivergencias();
   if (justificativa.empty()) return;
   EditaNota(n);
   n->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(justificativa);
@@ -356,26 +333,16 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
   if (!Vazio(Q_Divergencias) && ValorOuZero(ValorConfiguracao("VERSAO_CONTROLE_ESTOQUE")) == 2)
     Recusa("Não é possível baixar divergências do tipo Recepção Física.");
   // 3. A listed user of the company confirms with their own password.
-  auto permite = AbreQuery(kSqlPermiteBaixar, {{"CODIGO_EMPRESA", empresa}});
-  if (!permite->IsEmpty() && ValorOuZero(permite->Fields(0)->Value()) == 1) {
-    Owned<TF_Login_Confirmacao> login(make<TF_Login_Confirmacao>(&Application()));
-    login->ShowModal();
-    if (!login->conectou) Abort();
-    Reabre(Q_PermissaoBaixarDivergencias,
-           {{"CODIGO_EMPRESA", empresa}, {"USUARIO", Variant(login->current_user)}});
-    if (Vazio(Q_PermissaoBaixarDivergencias))
-      Recusa(
-          "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de Materiais, aba Compras, sub-aba Usuários!");
-  }
+  ConfirmaUsuarioBaixaDivergencias(empresa);
   // 4.
-  if (FormaBaixar(empresa) != 0) {
+  if (FormaBaixarDivergenciasNotaEntrada(empresa) != 0) {
     verificaAdvertencia();
     verificaWorkflow();
     return;
   }
   // 5.
   verificaAdvertenciaObrigatoria();
-  const std::string justificativa = PedeJustificativa();
+  const std::string justificativa = JustificativaBaixaDivergencias();
   if (!justificativa.empty()) {
     auto agora = AbreQuery(kSqlUsuarioData);
     EditaNota(n);
@@ -403,7 +370,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
   TQuery* n = Nota();
   if (!n->Active() || n->IsEmpty()) return;
   // 1, 2.
-  if (FormaBaixar(n->FieldByName("CODIGO_EMPRESA")->Value()) == 0) {
+  if (FormaBaixarDivergenciasNotaEntrada(n->FieldByName("CODIGO_EMPRESA")->Value()) == 0) {
     b_reabrir->SetEnabled(false);
     b_reabrir->SetVisible(false);
     btnProtocolo->Left = 510;

@@ -15,6 +15,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
+#include "incoming/RegrasTitulosNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -389,21 +390,6 @@ constexpr const char* kSqlExcluiLocalizacoes = R"sql(
 DELETE FROM VORTA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-constexpr const char* kSqlGeraTituloDifal = R"sql(
-select nvl(pm.gerar_titulo_pagar_difal,0)gerar_titulo_pagar_difal from vorta_mat.parametro_materiais pm where pm.codigo_empresa = :codigo_empresa
-)sql";
-
-constexpr const char* kSqlExcluiTitulosDifal = R"sql(
-delete from vorta_fin.titulo_pagar
- where sequencial_tributacao_entrada in (select te.sequencial_tributacao_entrada
-                                           from vorta_mat.tributacao_entrada te
-                                          where te.codigo_tipo_tributacao = 4
-                                            and te.diferencial_aliquota is not null
-                                            and te.codigo_tipo_imposto = 1
-                                            and te.sequencial_nota_entrada = :sequencial_nota_entrada)
-   and sequencial_nota_entrada = :sequencial_nota_entrada
-)sql";
-
 constexpr const char* kSqlHistoricoOC = R"sql(
 select ic.codigo_material
   from vorta_mat.ordem_compra_entregue oc, vorta_mat.item_compra ic
@@ -646,9 +632,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(TDataSet&) {
 
 void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosDifal(double SequencialNotaEntrada,
                                                       double CodigoEmpresa) {
-  auto gera = AbreQuery(kSqlGeraTituloDifal, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-  if (gera->IsEmpty() || ValorOuZero(gera->Fields(0)->Value()) != 1) return;
-  ExecutaSQL(kSqlExcluiTitulosDifal, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaEntrada)}});
+  ExcluiTitulosDifalNotaEntrada(Variant(SequencialNotaEntrada), Variant(CodigoEmpresa));
 }
 
 int TF_Nota_Entrada_Detalhe_Novo::ContaItensSelecionados() {

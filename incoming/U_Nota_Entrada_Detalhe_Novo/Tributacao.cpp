@@ -11,6 +11,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
+#include "incoming/TelaTributosNotaEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
@@ -45,31 +46,6 @@ SELECT /*PRG #1754*/ T.*,
  ORDER BY TIPO_IMPOSTO
 )sql";
 
-constexpr const char* kSqlInsereTributacao = R"sql(
-INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA
-  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
-   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES, REDUCAO_BASE_ICMS,
-   ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP, ORIGEM)
-VALUES
-  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_TRIBUTACAO,
-   :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CREDITADO, :OBSERVACOES, :REDUCAO_BASE_ICMS,
-   :ID_TRIBUTACAO_BASE, :ALIQUOTA_ICMS_CORRESP, :ORIGEM)
-)sql";
-
-constexpr const char* kSqlAlteraTributacao = R"sql(
-UPDATE VORTA_MAT.TRIBUTACAO_ENTRADA
-   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,
-       CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,
-       BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA, IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO,
-       OBSERVACOES = :OBSERVACOES, REDUCAO_BASE_ICMS = :REDUCAO_BASE_ICMS, IMPOSTO_CALCULADO = :IMPOSTO_CALCULADO,
-       ID_TRIBUTACAO_BASE = :ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP = :ALIQUOTA_ICMS_CORRESP
- WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA
-)sql";
-
-constexpr const char* kSqlExcluiTributacao = R"sql(
-DELETE FROM VORTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA
-)sql";
-
 // The other taxes; outside Brazil every tax of the note is one of them.
 constexpr const char* kSqlOutraTributacao = R"sql(
 SELECT /*PRG #1754*/ T.*, TI.DESCRICAO NOME_IMPOSTO, TI.RETENCAO_FONTE, TI.BASE_CALCULO_CUMULATIVA,
@@ -82,35 +58,6 @@ SELECT /*PRG #1754*/ T.*, TI.DESCRICAO NOME_IMPOSTO, TI.RETENCAO_FONTE, TI.BASE_
         OR NVL(:CODIGO_PAIS, 0) <> 55
         OR (NVL(:FRETE, 0) = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))
  ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA
-)sql";
-
-// A typed line is stored as such ("M"): the regeneration removes only what
-// it made.
-constexpr const char* kSqlInsereOutra = R"sql(
-INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA
-  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
-   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, DESTACADO, ID_TIPO_RETENCAO_IRRF,
-   LIBERADO_IMPOSTO_CREDITADO, ORIGEM)
-VALUES
-  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1,
-   :CODIGO_NATUREZA_OPERACAO, NVL(:BASE_CALCULO, 0), NVL(:ALIQUOTA, 0), NVL(:IMPOSTO_CREDITADO, 0), :DESTACADO,
-   :ID_TIPO_RETENCAO_IRRF, :LIBERADO_IMPOSTO_CREDITADO, 'M')
-)sql";
-
-constexpr const char* kSqlAlteraOutra = R"sql(
-UPDATE VORTA_MAT.TRIBUTACAO_ENTRADA
-   SET CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO, BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA,
-       IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO, DESTACADO = :DESTACADO,
-       ID_TIPO_RETENCAO_IRRF = :ID_TIPO_RETENCAO_IRRF, LIBERADO_IMPOSTO_CREDITADO = :LIBERADO_IMPOSTO_CREDITADO
- WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA
-)sql";
-
-constexpr const char* kSqlObservacaoImposto = R"sql(
-SELECT /*PRG #1754*/ OBSERVACAO FROM VORTA_MAT.OBSERVACAO_IMPOSTO
-WHERE SEQUENCIAL_NATUREZA_OPERACAO = :SEQUENCIAL_NATUREZA_OPERACAO
-AND CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-AND CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO
-AND NVL(CODIGO_EMPRESA,:CODIGO_EMPRESA) = :CODIGO_EMPRESA
 )sql";
 
 constexpr const char* kSqlNatureza = R"sql(
@@ -128,36 +75,6 @@ SELECT /*PRG #1754*/ NOME "Descrição", CODIGO_NATUREZA_OPERACAO "Código"
  ORDER BY NOME
 )sql";
 
-constexpr const char* kSqlImpostoPermitido = R"sql(
-SELECT 1
-  FROM VORTA_FIS.PAIS P, VORTA_FIS.PAIS_TIPO_IMPOSTO PT, VORTA_FIS.TIPO_IMPOSTO T
- WHERE PT.ID_PAIS = P.ID_PAIS
-   AND T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO
-   AND T.ENTRADA = 1
-   AND P.CODIGO_PAIS = :CODIGO_PAIS
-   AND T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1
-        OR EXISTS (SELECT 1 FROM VORTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
-                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
-                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))
-   AND (P.CODIGO_PAIS <> 55
-        OR (NVL(:FRETE, 0) <> 0 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 8))
-        OR (NVL(:FRETE, 0) = 0 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 8, 11)))
-)sql";
-
-constexpr const char* kSqlRegraImposto = R"sql(
-SELECT NVL(RETENCAO_FONTE, 0) RETENCAO_FONTE, NVL(BASE_CALCULO_CUMULATIVA, 0) BASE_CALCULO_CUMULATIVA
-  FROM VORTA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-)sql";
-
-constexpr const char* kSqlRetencaoPermitida = R"sql(
-SELECT TRI.ID_TIPO_RETENCAO_IRRF, TRI.DESCRICAO
-  FROM VORTA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TRP, VORTA_FIS.TIPO_RETENCAO_IRRF TRI
- WHERE TRI.ID_TIPO_RETENCAO_IRRF = TRP.ID_TIPO_RETENCAO_IRRF
-   AND TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO
-   AND TRP.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-)sql";
-
 // While the note has items its automatic lines are theirs; without items
 // (the items tab hidden) every line is the clerk's to remove.
 bool LinhaRemovivel(TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -165,55 +82,21 @@ bool LinhaRemovivel(TF_Nota_Entrada_Detalhe_Novo& d) {
          d.Q_Grid_Tributacao->FieldByName("ORIGEM")->AsString() != "A";
 }
 
-void FormatosDeValor(TDataSet& d, const char* valor, const char* aliquota) {
-  for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
-    if (TField* f = d.FindField(campo)) f->DisplayFormat = valor;
-  if (TField* f = d.FindField("ALIQUOTA")) f->DisplayFormat = aliquota;
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao() {
   Q_Grid_Tributacao->SQL.SetText(kSqlGridTributacao);
-  Upd_Grid_Tributacao->InsertSQL.SetText(kSqlInsereTributacao);
-  Upd_Grid_Tributacao->ModifySQL.SetText(kSqlAlteraTributacao);
-  Upd_Grid_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacao);
-  Q_Grid_Tributacao->AfterOpen = [](TDataSet& d) {
-    FormatosDeValor(d, "#,###,###,##0.00", "#,###,###,##0.0000");
-    if (TField* f = d.FindField("ALIQUOTA_ICMS_CORRESP")) f->DisplayFormat = "#,###,###,##0.0000";
-  };
-  Q_Grid_Tributacao->AfterInsert = [this](TDataSet& d) {
-    d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")
-        ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_TRIBUTACAO_ENTRADA")));
-    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
-        ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
-    for (const char* campo : {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS",
-                              "IMPOSTO_CALCULADO"})
-      d.FieldByName(campo)->SetValue(Variant(0));
-    d.FieldByName("ORIGEM")->SetAsString("M");
-  };
+  Upd_Grid_Tributacao->InsertSQL.SetText(kSqlInsereTributacaoEntrada);
+  Upd_Grid_Tributacao->ModifySQL.SetText(kSqlAlteraTributacaoEntrada);
+  Upd_Grid_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
   Q_Grid_Tributacao->BeforePost = [this](TDataSet& d) { Q_Grid_TributacaoBeforePost(d); };
   DS_Grid_Tributacao->OnDataChange = [this](TDataSource&, TField*) { AtualizaBotoesTributacao(); };
 
   Q_Outra_Tributacao->SQL.SetText(kSqlOutraTributacao);
-  Upd_Outra_Tributacao->InsertSQL.SetText(kSqlInsereOutra);
-  Upd_Outra_Tributacao->ModifySQL.SetText(kSqlAlteraOutra);
-  Upd_Outra_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacao);
-  Q_Outra_Tributacao->AfterOpen = [](TDataSet& d) {
-    FormatosDeValor(d, "##,###,##0.00", "##,###,##0.0000");
-    for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO", "ALIQUOTA"})
-      if (TField* f = d.FindField(campo)) f->EditMask.clear();
-  };
-  Q_Outra_Tributacao->AfterInsert = [this](TDataSet& d) {
-    d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")
-        ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_TRIBUTACAO_ENTRADA")));
-    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
-        ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
-    if (!Trim(Edit1->Text()).empty())
-      d.FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(NaturezaDoCombo());
-    d.FieldByName("DESTACADO")->SetValue(Variant(1));
-    d.FieldByName("LIBERADO_IMPOSTO_CREDITADO")->SetValue(Variant(0));
-  };
+  Upd_Outra_Tributacao->InsertSQL.SetText(kSqlInsereOutraTributacaoEntrada);
+  Upd_Outra_Tributacao->ModifySQL.SetText(kSqlAlteraOutraTributacaoEntrada);
+  Upd_Outra_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
+  LigaDatasetsTributacao(*this, *Q_Grid_Tributacao, *Q_Outra_Tributacao);
   Q_Outra_Tributacao->BeforePost = [this](TDataSet& d) { Q_Outra_TributacaoBeforePost(d); };
   Q_Outra_Tributacao->AfterPost = [this](TDataSet& d) { Q_Outra_TributacaoAfterPost(d); };
   Q_Outra_Tributacao->AfterScroll = [this](TDataSet& d) { Q_Outra_TributacaoAfterScroll(d); };
@@ -263,8 +146,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao() {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   LigaF3(Edit1, SpeedButton1);
 
-  F_Nota_Entrada_Detalhe_Tributacao_Novo =
-      make<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(this, "F_Nota_Entrada_Detalhe_Tributacao_Novo");
+  F_Nota_Entrada_Detalhe_Tributacao_Novo = make<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(
+      this, "F_Nota_Entrada_Detalhe_Tributacao_Novo", nullptr, this);
   F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo =
       make<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(
           this, "F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
@@ -280,23 +163,14 @@ Variant TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(const Variant& codigo_e
                                                          const Variant& tributacao,
                                                          const Variant& tipo_imposto,
                                                          const Variant& natureza) {
-  auto texto = AbreQuery(kSqlObservacaoImposto, {{"SEQUENCIAL_NATUREZA_OPERACAO", natureza},
-                                                 {"CODIGO_TIPO_IMPOSTO", tipo_imposto},
-                                                 {"CODIGO_TIPO_TRIBUTACAO", tributacao},
-                                                 {"CODIGO_EMPRESA", codigo_empresa}});
-  return texto->IsEmpty() ? Variant("") : texto->Fields(0)->Value();
+  return ObservacaoImpostoEntrada(codigo_empresa, tributacao, tipo_imposto, natureza);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::RetencaoPermitida(const Variant& codigo_retencao,
                                                      const Variant& tipo_imposto,
                                                      Variant& id_tipo_retencao_irrf,
                                                      Variant& descricao) {
-  auto retencao = AbreQuery(kSqlRetencaoPermitida, {{"CODIGO_RETENCAO", codigo_retencao},
-                                                    {"CODIGO_TIPO_IMPOSTO", tipo_imposto}});
-  if (retencao->IsEmpty()) return false;
-  id_tipo_retencao_irrf = retencao->FieldByName("ID_TIPO_RETENCAO_IRRF")->Value();
-  descricao = retencao->FieldByName("DESCRICAO")->Value();
-  return true;
+  return RetencaoPermitidaImposto(codigo_retencao, tipo_imposto, id_tipo_retencao_irrf, descricao);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacao(const Variant& nota) {
@@ -415,20 +289,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforePost(TDataSet& d) {
-  const Variant natureza = NaturezaDoCombo();
-  if (natureza.IsNull()) Recusa("Informe a Natureza de Operação!", mtError, Edit1);
-  d.FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(natureza);
-  d.FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(Label32->Caption);
-  static const char* const kTributacoes[] = {"Tributado", "Isentas", "Outras", "Diferença"};
-  const int tributacao =
-      static_cast<int>(ValorOuZero(d.FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value()));
-  if (tributacao >= 1 && tributacao <= 4)
-    d.FieldByName("TRIBUTACAO")->SetAsString(kTributacoes[tributacao - 1]);
-  if (d.FieldByName("OBSERVACOES")->IsNull() && d.State() == dsInsert)
-    d.FieldByName("OBSERVACOES")
-        ->SetValue(Observacao_Imposto(Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
-                                      d.FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value(),
-                                      d.FieldByName("CODIGO_TIPO_IMPOSTO")->Value(), natureza));
+  if (NaturezaDoCombo().IsNull()) Recusa("Informe a Natureza de Operação!", mtError, Edit1);
+  CompletaLinhaTributacao(*this, d, Label32->Caption);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject*) {
@@ -481,48 +343,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll(TDataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(TDataSet& d) {
-  TQuery* n = Nota();
-  auto* dialogo = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
-  const Variant tipo = d.FieldByName("CODIGO_TIPO_IMPOSTO")->Value();
-  // 1.
-  if (AbreQuery(kSqlImpostoPermitido,
-                {{"CODIGO_PAIS", Q_Outra_Tributacao->ParamByName("CODIGO_PAIS").Value()},
-                 {"CODIGO_TIPO_IMPOSTO", tipo},
-                 {"SEQUENCIAL_CATEGORIA_ENTRADA",
-                  n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()},
-                 {"FRETE", n->FieldByName("EH_FRETE")->Value()}})
-          ->IsEmpty())
-    Recusa("Tipo imposto inválido !", mtError, dialogo ? dialogo->edtCodigoImposto : nullptr);
-  // 2.
-  auto regra = AbreQuery(kSqlRegraImposto, {{"CODIGO_TIPO_IMPOSTO", tipo}});
-  if (ValorOuZero(regra->FieldByName("RETENCAO_FONTE")->Value()) == 1)
-    d.FieldByName("DESTACADO")->SetValue(Variant(0));
-  const bool cumulativa = ValorOuZero(regra->FieldByName("BASE_CALCULO_CUMULATIVA")->Value()) != 0;
-  // 3.
-  if (dialogo && dialogo->PanelCodigoRetencao->Visible() &&
-      d.FieldByName("CODIGO_RETENCAO")->IsNull())
-    Recusa("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique.", mtWarning);
-  // 4.
-  if (d.FieldByName("CODIGO_RETENCAO")->IsNull()) {
-    d.FieldByName("ID_TIPO_RETENCAO_IRRF")->Clear();
-  } else {
-    Variant id, descricao;
-    if (!RetencaoPermitida(d.FieldByName("CODIGO_RETENCAO")->Value(), tipo, id, descricao))
-      Recusa(
-          "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
-          mtWarning);
-    d.FieldByName("ID_TIPO_RETENCAO_IRRF")->SetValue(id);
-  }
-  // 5. A base cannot exceed what the note is worth, unless the tax adds up
-  // over several notes.
-  if (!cumulativa) {
-    const double total = RoundHalfEven(ValorOuZero(n->FieldByName("VALOR_TOTAL")->Value()), 2);
-    const double base = RoundHalfEven(ValorOuZero(d.FieldByName("BASE_CALCULO")->Value()), 2);
-    if (base > total)
-      Recusa("ATENÇÃO: a base de cálculo informada (" + FormatFloat("#.00########", base) +
-                 ") está maior que o total da nota (" + FormatFloat("#.00########", total) + ")",
-             mtWarning, dialogo ? dialogo->edtBaseCalculo : nullptr);
-  }
+  ConfereOutraTributacao(*this, d, Q_Outra_Tributacao->ParamByName("CODIGO_PAIS").Value(),
+                         F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterPost(TDataSet&) {

@@ -127,6 +127,16 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   Q_NumeroNFe = QueryDaTela(this, "Q_NumeroNFe", kSqlNumeroNFeNotaEntrada);
   Q_EspecieSerie = QueryDaTela(this, "Q_EspecieSerie", kSqlEspecieSerie);
   FirstTabField = DBEdit1;
+  CriaTributos();
+  CriaFechamento();
+  CriaVencimentos();
+  PageControl1->OnChange = [this](TObject*) {
+    if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
+    if (PageControl1->ActivePage() == TabSheetCusto) {
+      ReabreTitulos();
+      controlaBotoesTitulosPagar();
+    }
+  };
 }
 
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) { TF_DetailGrid2::FormCreate(Sender); }
@@ -232,6 +242,11 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
   ativa_ = Ativa;
   TQuery* n = Nota();
+  // A closed note can be reopened; a cancelled or denied one cannot.
+  const std::string situacaoNota = n->FieldByName("SITUACAO")->AsString();
+  b_conferir_nota->Caption = Ativa ? "&Fechar Nota" : "&Reabrir Nota";
+  FecharNota1->Caption = Ativa ? "Fechar Nota" : "Reabrir Nota";
+  b_conferir_nota->SetEnabled(situacaoNota != "C" && situacaoNota != "R");
   HabilitaControles(Panel1, Ativa);
   HabilitaControles(TabSheetDados, Ativa);
   Panel1->SetEnabled(Ativa);

@@ -2,10 +2,12 @@
 // The fixture of the earlier incoming-note screens: the incoming notes'
 // companies, categories and parties with the unified screens switched off,
 // and the earlier list opened as the export opens it.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "incoming/tests/IncomingTest.h"
+#include "incoming_earlier/U_Consulta_Divergencia_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 
@@ -13,7 +15,12 @@ namespace vorta {
 
 class EarlierTest : public IncomingTest {
  protected:
-  EarlierTest() { db.exec("UPDATE VORTA.CONFIG_VORTA SET ATIVA_NOTA_ENTRADA_UNIFICADA = 0"); }
+  explicit EarlierTest(const std::string& usuario = "VORTA") : IncomingTest(usuario) {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET ATIVA_NOTA_ENTRADA_UNIFICADA = 0");
+    // The divergences a closing found are looked at and left.
+    ui.onModal<TF_Consulta_Divergencia_Detalhe>(
+        [](TF_Consulta_Divergencia_Detalhe& f) { f.B_Sair->userClick(); }, true);
+  }
   void TearDown() override {
     if (antiga) antiga->Free();
     antiga = nullptr;
@@ -36,6 +43,39 @@ class EarlierTest : public IncomingTest {
     return r;
   }
   TF_Nota_Entrada* antiga{};
+
+  // ---- closing, taxes and titles of a note ----
+  // Opens note `numero` of the list (opened when it is not) for change and
+  // hands the screen to `acao`, which leaves it.
+  void NaNotaAntiga(int numero, const std::function<void(TF_Nota_Entrada_Detalhe&)>& acao) {
+    if (!antiga) AbreAntiga();
+    antiga->b_executa->userClick();
+    ASSERT_TRUE(antiga->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
+    ui.onModal<TF_Nota_Entrada_Detalhe>(acao);
+    antiga->B_Altera->userClick();
+  }
+  // One item of note `sequencial` worth its products: what the database's
+  // validation needs to find nothing.
+  void ItemConferido(int sequencial, double valor) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) SELECT 10, "
+        "'SAL GROSSO', 'KG' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM VORTA_MAT.MATERIAL WHERE "
+        "CODIGO_MATERIAL = 10)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "CODIGO_MATERIAL, QUANTIDADE_UND, VALOR_MERCADORIA, VALOR_TOTAL) VALUES (:S, :S, 10, 1, "
+        ":V, :V)",
+        {{"S", Variant(sequencial)}, {"V", Variant(valor)}});
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = :V WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+        {{"S", Variant(sequencial)}, {"V", Variant(valor)}});
+  }
+  // Leaving a note the validation found divergent on asks whether to leave.
+  void AceitaDivergencias() {
+    ui.expectDlg(mtConfirmation,
+                 "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?")
+        .reply(mrYes);
+  }
 };
 
 }  // namespace vorta

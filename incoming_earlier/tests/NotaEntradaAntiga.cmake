@@ -27,6 +27,6 @@ string(CONCAT query
 host_flow_expect_rows("The new note" "${query}" "\
 NOTA_ENTRADA | SERIE | EMPRESA | FORNECEDOR | CATEGORIA | MODELO | EMISSAO    | ENTRADA | TOTAL_PRODUTOS | DESCONTOS | VALOR_TOTAL | SITUACAO | ORIGEM | TIPO_FRETE
 -------------+-------+---------+------------+-----------+--------+------------+---------+----------------+-----------+-------------+----------+--------+-----------
-        3310 | 1     |       1 |        901 |         1 |      1 | 01/12/2026 | HOJE    |            425 |        25 |         400 | A        | M      | C
+        3310 | 1     |       1 |        901 |         1 |      1 | 01/12/2026 | HOJE    |            425 |        25 |         400 | D        | M      | C
 (1 row)
 ")

@@ -27,11 +27,12 @@ TEST_F(NotaEntradaDetalheTest, ANewNoteIsSavedWithItsDefaultsAndItsTotal) {
     d.DBEdit7->typeAndLeave("425,00");
     d.DBEdit8->typeAndLeave("25,00");
     d.DBEditFrete->typeAndLeave("10,00");
+    // Saving closes the note: without items it stays with divergences.
+    AceitaDivergencias();
     d.B_Grava->userClick();
     // Once stored, the company and category are the note's for good.
     EXPECT_FALSE(d.DBEdit28->Enabled());
     EXPECT_FALSE(d.DBEdit5->Enabled());
-    d.B_Sair->userClick();
   });
   antiga->B_Novo->userClick();
   auto coluna = [this](const std::string& nome) {
@@ -40,7 +41,7 @@ TEST_F(NotaEntradaDetalheTest, ANewNoteIsSavedWithItsDefaultsAndItsTotal) {
   EXPECT_EQ(coluna("NOTA_ENTRADA").AsInteger(), 3310);
   EXPECT_EQ(coluna("CODIGO_EMPRESA").AsInteger(), 1);
   EXPECT_EQ(coluna("CODIGO_FORNECEDOR").AsInteger(), kBoiGordo);
-  EXPECT_EQ(coluna("SITUACAO").AsString(), "A");
+  EXPECT_EQ(coluna("SITUACAO").AsString(), "D");
   EXPECT_EQ(coluna("ORIGEM").AsString(), "M");
   EXPECT_EQ(coluna("TIPO_FRETE").AsString(), "C");
   EXPECT_EQ(coluna("CODIGO_INDICE").AsInteger(), 1);
@@ -272,8 +273,8 @@ TEST_F(NotaEntradaDetalheTest, TheCategorySetsUpANewNote) {
       if (c.numero) d.DBEdit4->typeAndLeave("3310");
       d.dbDataEmissao->typeAndLeave("14/03/2024");
       if (c.chave) d.DBEdtModeloDocumento->typeAndLeave("01");
+      AceitaDivergencias();
       d.B_Grava->userClick();
-      d.B_Sair->userClick();
     });
     antiga->B_Novo->userClick();
     const std::string nota = "SEQUENCIAL_CATEGORIA_ENTRADA = " + std::to_string(c.categoria) +

@@ -33,5 +33,21 @@ TEST_F(IncomingEarlierPlan, TheListAndANoteSeekTheirRows) {
   EXPECT_EQ(Listados(), std::vector<int>{101});
 }
 
+// Closing and reopening a note, its taxes tab and its titles read the
+// note's own rows.
+TEST_F(IncomingEarlierPlan, ClosingTaxesAndTitlesSeekTheNotesRows) {
+  ItemConferido(1, 100);
+  SemVarreduras([&] {
+    NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetImpostos);
+      d.PageControl1->userSelect(d.TabSheetCusto);
+      d.b_conferir_nota->userClick();
+      d.b_conferir_nota->userClick();
+      SaiSemGravar(d, d.MainTable);
+    });
+  });
+  EXPECT_EQ(db.value("SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA").AsString(), "A");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -1,0 +1,363 @@
+// The tab "Imp&ostos": the note's ICMS/IPI/PIS/COFINS/ISS lines, made on
+// the server from the items for each nature of operation and completed by
+// hand with exempt or other amounts, and the other (mostly withheld) taxes
+// the clerk types. The lines' own rules are the tax dialogs' and the tax
+// routines' the current screen uses too.
+#include <string>
+
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasSequencia.h"
+#include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Tributacao.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+
+namespace vorta {
+
+namespace {
+
+// A freight note keeps its ISS among the other taxes.
+constexpr const char* kSqlGridTributacao = R"sql(
+select /*PRG #1754*/ decode(v.codigo_tipo_imposto, 1, decode(c.codigo_pais_empresa,5860,'IVA','ICMS'),2,'IPI',3,'PIS',4,'COFINS',11,'ISS') TIPO_IMPOSTO, v.*
+  from vorta_mat.v_tributacao_entrada v, vorta.config_vorta c
+ where v.sequencial_nota_entrada = :sequencial_nota_entrada
+   and ((:frete = 0 and v.codigo_tipo_imposto in (1, 2, 3, 4, 11))
+     or (:frete = 1 and v.codigo_tipo_imposto in (1, 2, 3, 4)))
+   and v.codigo_tipo_tributacao in (1, 2, 3, 4, 5)
+ order by TIPO_IMPOSTO
+)sql";
+
+// Outside Brazil every tax of the note is one of these.
+constexpr const char* kSqlOutraTributacao = R"sql(
+select /*PRG #1754*/ v.*, t.descricao nome_imposto, t.retencao_fonte, t.base_calculo_cumulativa,
+       t.tipo_aliquota_imp_retencao
+  from vorta_mat.v_tributacao_entrada v, vorta_fis.tipo_imposto t
+ where t.codigo_tipo_imposto = v.codigo_tipo_imposto
+   and v.sequencial_nota_entrada = :sequencial_nota_entrada
+   and v.codigo_tipo_tributacao = 1
+   and (((:codigo_pais = 55) and (v.codigo_tipo_imposto not in (1,2,3,4,11)) or (:codigo_pais <> 55)) OR ((:frete = 1) AND (v.codigo_tipo_imposto NOT IN (1,2,3,4))))
+ order by v.sequencial_tributacao_entrada
+)sql";
+
+constexpr const char* kSqlExisteTributacao = R"sql(
+SELECT 1 FROM VORTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlNaturezasDaNota = R"sql(
+SELECT /*PRG #1754*/ DISTINCT codigo_natureza_operacao FROM VORTA_MAT.tributacao_entrada WHERE (sequencial_nota_entrada = :nota)
+)sql";
+
+constexpr const char* kSqlPaisDaEmpresa = R"sql(
+SELECT P.CODIGO_PAIS FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P
+ WHERE P.ID_PAIS = E.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlNomeNatureza = R"sql(
+SELECT NOME FROM VORTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
+)sql";
+
+bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe::CriaTributos() {
+  auto fonte = [this](const char* nome, TDataSet* ds) {
+    auto* s = make<TDataSource>(this, nome);
+    s->SetDataSet(ds);
+    return s;
+  };
+  auto update = [this](const char* nome, TQuery* q) {
+    auto* u = make<TUpdateSQL>(this, nome);
+    q->UpdateObject = u;
+    q->CachedUpdates = true;
+    return u;
+  };
+  TabSheetImpostos = Pagina(this, "TabSheetImpostos", PageControl1, "Imp&ostos");
+  auto* grupoIcms = Grupo(this, "GroupBox1", TabSheetImpostos, "ICMS/IPI/PIS/COFINS/ISS");
+  Panel8 = Painel(this, "Panel8", grupoIcms, alTop);
+  Edit1 = make<TComboBox>(this, "Edit1", Panel8);
+  RotuloDe(this, "lblEdit1", Edit1, "Natureza Operação");
+  Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
+  Label32 = Rotulo(this, "Label32", Panel8, "");
+  b_gera_tributacao = Botao(this, "b_gera_tributacao", Panel8, "Processar");
+  b_gera_tributacao->OnClick = [this](TObject* s) { b_gera_tributacaoClick(s); };
+  PanelBotoesTributacao = Painel(this, "PanelBotoesTributacao", grupoIcms, alRight);
+  b_adiciona_tributacao = Botao(this, "b_adiciona_tributacao", PanelBotoesTributacao, "Adiciona");
+  b_adiciona_tributacao->OnClick = [this](TObject* s) { b_adiciona_tributacaoClick(s); };
+  b_exclui_tributacao = Botao(this, "b_exclui_tributacao", PanelBotoesTributacao, "Exclui");
+  b_exclui_tributacao->OnClick = [this](TObject* s) { b_exclui_tributacaoClick(s); };
+
+  Q_Grid_Tributacao = QueryDaTela(this, "Q_Grid_Tributacao", kSqlGridTributacao);
+  Upd_Grid_Tributacao = update("Upd_Grid_Tributacao", Q_Grid_Tributacao);
+  Upd_Grid_Tributacao->InsertSQL.SetText(kSqlInsereTributacaoEntrada);
+  Upd_Grid_Tributacao->ModifySQL.SetText(kSqlAlteraTributacaoEntrada);
+  Upd_Grid_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
+  ds_grid_tributacao = fonte("ds_grid_tributacao", Q_Grid_Tributacao);
+  Q_Grid_Tributacao->BeforePost = [this](TDataSet& d) { Q_Grid_TributacaoBeforePost(d); };
+  ds_grid_tributacao->OnDataChange = [this](TDataSource&, TField*) {
+    ds_grid_tributacaoDataChange();
+  };
+  DBGrid4 = make<TDBGrid>(this, "DBGrid4", grupoIcms);
+  DBGrid4->SetDataSource(ds_grid_tributacao);
+  DBGrid4->ReadOnly = true;
+  for (auto [campo, titulo] : {std::pair{"TIPO_IMPOSTO", "Imposto"},
+                               {"CODIGO_NATUREZA_OPERACAO", "CFOP"},
+                               {"DESCRICAO_NATUREZA_OPERACAO", "Descrição"},
+                               {"TRIBUTACAO", "Tributação"},
+                               {"BASE_CALCULO", "Base Cálculo"},
+                               {"ALIQUOTA", "Alíquota"},
+                               {"IMPOSTO_CREDITADO", "Imposto Creditado"},
+                               {"OBSERVACOES", "Observações"}})
+    DBGrid4->AddColumn(campo)->Title.Caption = titulo;
+  DBGrid4->OnClick = [this](TObject* s) { DBGrid4CellClick(s); };
+  // Enter in the grid goes on to the next control.
+  DBGrid4->OnKeyPress = [this](TObject*, TChar& Key) {
+    if (Key != '\r') return;
+    Key = 0;
+    SelectNext(DBGrid4, true, true);
+  };
+  PopupMenuTributacao = make<TPopupMenu>(this, "PopupMenuTributacao");
+  MenuItem1 = MakeMenuItem(this, "MenuItem1", "Adiciona", TextToShortCut("Ins"),
+                           [this](TObject* s) { b_adiciona_tributacaoClick(s); });
+  MenuItem3 = MakeMenuItem(this, "MenuItem3", "Exclui", TextToShortCut("Ctrl+Del"),
+                           [this](TObject* s) { b_exclui_tributacaoClick(s); });
+  for (TMenuItem* m : {MenuItem1, MenuItem3}) PopupMenuTributacao->Add(m);
+  DBGrid4->PopupMenu = PopupMenuTributacao;
+
+  auto* grupoOutros = Grupo(this, "GroupBox2", TabSheetImpostos, "Outros Impostos");
+  auto* botoesOutros = Painel(this, "PanelBotoesOutros", grupoOutros, alRight);
+  b_add_tributacao = Botao(this, "b_add_tributacao", botoesOutros, "Adiciona");
+  b_add_tributacao->OnClick = [this](TObject* s) { b_add_tributacaoClick(s); };
+  b_modifica_tributacao = Botao(this, "b_modifica_tributacao", botoesOutros, "Modifica");
+  b_modifica_tributacao->OnClick = [this](TObject* s) { b_modifica_tributacaoClick(s); };
+  b_del_tributacao = Botao(this, "b_del_tributacao", botoesOutros, "Exclui");
+  b_del_tributacao->OnClick = [this](TObject* s) { b_del_tributacaoClick(s); };
+  Q_Outra_Tributacao = QueryDaTela(this, "Q_Outra_Tributacao", kSqlOutraTributacao);
+  Upd_Outra_Tributacao = update("Upd_Outra_Tributacao", Q_Outra_Tributacao);
+  Upd_Outra_Tributacao->InsertSQL.SetText(kSqlInsereOutraTributacaoEntrada);
+  Upd_Outra_Tributacao->ModifySQL.SetText(kSqlAlteraOutraTributacaoEntrada);
+  Upd_Outra_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
+  DS_Outra_Tributacao = fonte("DS_Outra_Tributacao", Q_Outra_Tributacao);
+  LigaDatasetsTributacao(*this, *Q_Grid_Tributacao, *Q_Outra_Tributacao);
+  Q_Outra_Tributacao->BeforePost = [this](TDataSet& d) { Q_Outra_TributacaoBeforePost(d); };
+  Q_Outra_Tributacao->AfterPost = [this](TDataSet& d) { Q_Outra_TributacaoAfterPost(d); };
+  Q_Outra_Tributacao->AfterScroll = [this](TDataSet& d) { Q_Outra_TributacaoAfterScroll(d); };
+  DBGrid5 = make<TDBGrid>(this, "DBGrid5", grupoOutros);
+  DBGrid5->SetDataSource(DS_Outra_Tributacao);
+  DBGrid5->ReadOnly = true;
+  for (auto [campo, titulo] : {std::pair{"NOME_IMPOSTO", "Imposto"},
+                               {"BASE_CALCULO", "Base Cálculo"},
+                               {"ALIQUOTA", "Alíquota"},
+                               {"IMPOSTO_CREDITADO", "Valor"}})
+    DBGrid5->AddColumn(campo)->Title.Caption = titulo;
+  DBGrid5->OnDblClick = [this](TObject* s) { b_modifica_tributacaoClick(s); };
+  PopupMenuOutraTributacao = make<TPopupMenu>(this, "PopupMenuOutraTributacao");
+  AdicionaOutra1 = MakeMenuItem(this, "AdicionaOutra1", "Adiciona", TextToShortCut("Ins"),
+                                [this](TObject* s) { b_add_tributacaoClick(s); });
+  ModificaOutra1 = MakeMenuItem(this, "ModificaOutra1", "Modifica", TextToShortCut("Enter"),
+                                [this](TObject* s) { b_modifica_tributacaoClick(s); });
+  ExcluiOutra1 = MakeMenuItem(this, "ExcluiOutra1", "Exclui", TextToShortCut("Ctrl+Del"),
+                              [this](TObject* s) { b_del_tributacaoClick(s); });
+  for (TMenuItem* m : {AdicionaOutra1, ModificaOutra1, ExcluiOutra1})
+    PopupMenuOutraTributacao->Add(m);
+  DBGrid5->PopupMenu = PopupMenuOutraTributacao;
+
+  F_Nota_Entrada_Detalhe_Tributacao = make<TF_Nota_Entrada_Detalhe_Tributacao>(
+      this, "F_Nota_Entrada_Detalhe_Tributacao", nullptr, this);
+  F_Nota_Entrada_Detalhe_Outra_Tributacao = make<TF_Nota_Entrada_Detalhe_Outra_Tributacao>(
+      this, "F_Nota_Entrada_Detalhe_Outra_Tributacao", nullptr, this);
+}
+
+bool TF_Nota_Entrada_Detalhe::AbaItensVisivel() const {
+  auto* itens = dynamic_cast<TTabSheet*>(FindComponent("TabSheetItens"));
+  return itens && itens->TabVisible;
+}
+
+void TF_Nota_Entrada_Detalhe::GravaNotaAntes() {
+  TQuery* n = Nota();
+  if (!EmEdicao(n)) n->Edit();
+  Grava();
+  if (!EmEdicao(n)) n->Edit();
+}
+
+Variant TF_Nota_Entrada_Detalhe::NaturezaDoCombo() {
+  double natureza = 0;
+  if (!TryStrToFloat(Trim(Edit1->Text()), natureza)) return Variant();
+  return Variant(natureza);
+}
+
+Variant TF_Nota_Entrada_Detalhe::Observacao_Imposto(const Variant& codigo_empresa,
+                                                    const Variant& tributacao,
+                                                    const Variant& tipo_imposto,
+                                                    const Variant& natureza) {
+  return ObservacaoImpostoEntrada(codigo_empresa, tributacao, tipo_imposto, natureza);
+}
+
+void TF_Nota_Entrada_Detalhe::EntraAbaImpostos() {
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (AbreQuery(kSqlExisteTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->IsEmpty())
+    RegeraTributacaoNotaEntrada(nota);
+  Edit1->Items.Clear();
+  auto naturezas = AbreQuery(kSqlNaturezasDaNota, {{"nota", nota}});
+  for (naturezas->First(); !naturezas->Eof(); naturezas->Next())
+    Edit1->Items.Add(naturezas->Fields(0)->AsString());
+  Edit1->SetText(naturezas->IsEmpty() ? std::string() : Edit1->Items[0]);
+  if (Trim(Edit1->Text()).empty()) Label32->Caption.clear();
+  AtualizaGridsTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe::AtualizaGridsTributacao() {
+  const std::string natureza = Trim(Edit1->Text());
+  if (natureza.empty()) return;
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  const Variant frete(ValorOuZero(n->FieldByName("EH_FRETE")->Value()));
+  auto pais =
+      AbreQuery(kSqlPaisDaEmpresa, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
+  const Variant codigoPais = pais->IsEmpty() ? Variant() : pais->Fields(0)->Value();
+  Q_Grid_Tributacao->Close();
+  Q_Grid_Tributacao->ParamByName("sequencial_nota_entrada").SetValue(nota);
+  Q_Grid_Tributacao->ParamByName("frete").SetValue(frete);
+  Q_Grid_Tributacao->Open();
+  Q_Outra_Tributacao->Close();
+  Q_Outra_Tributacao->ParamByName("sequencial_nota_entrada").SetValue(nota);
+  Q_Outra_Tributacao->ParamByName("codigo_pais").SetValue(codigoPais);
+  Q_Outra_Tributacao->ParamByName("frete").SetValue(frete);
+  Q_Outra_Tributacao->Open();
+  b_gera_tributacao->SetEnabled(natureza != "0");
+  if (!Q_Grid_Tributacao->IsEmpty())
+    Edit1->SetText(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
+  if (!Trim(Edit1->Text()).empty()) Edit1Exit(Edit1);
+}
+
+void TF_Nota_Entrada_Detalhe::Edit1Exit(TObject*) {
+  const std::string natureza = Trim(Edit1->Text());
+  b_gera_tributacao->SetEnabled(!natureza.empty() && natureza != "0");
+  if (natureza.empty()) {
+    Label32->Caption.clear();
+    return;
+  }
+  auto nome = AbreQuery(kSqlNomeNatureza, {{"CODIGO_NATUREZA_OPERACAO", NaturezaDoCombo()}});
+  Label32->Caption = nome->IsEmpty() ? std::string() : nome->Fields(0)->AsString();
+}
+
+void TF_Nota_Entrada_Detalhe::b_gera_tributacaoClick(TObject*) {
+  GravaNotaAntes();
+  // The lines it made before go with the new ones in one step: the typed
+  // lines stay, and a failure leaves the old lines as they were.
+  RegeraTributacaoNotaEntrada(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  AtualizaGridsTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe::ds_grid_tributacaoDataChange() {
+  if (AbaItensVisivel()) {
+    const bool manual = !Q_Grid_Tributacao->Active() || Q_Grid_Tributacao->IsEmpty() ||
+                        Q_Grid_Tributacao->FieldByName("ORIGEM")->AsString() != "A";
+    b_exclui_tributacao->SetEnabled(manual);
+    MenuItem3->Enabled = manual;
+  } else if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
+    b_exclui_tributacao->SetEnabled(true);
+    MenuItem3->Enabled = true;
+  } else {
+    for (TSpeedButton* b : {b_adiciona_tributacao, b_exclui_tributacao}) b->SetEnabled(true);
+    MenuItem1->Enabled = MenuItem3->Enabled = true;
+  }
+}
+
+void TF_Nota_Entrada_Detalhe::DBGrid4CellClick(TObject*) {
+  if (!Q_Grid_Tributacao->Active() || Q_Grid_Tributacao->IsEmpty()) return;
+  const Variant natureza = Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+  if (natureza.IsNull() || ValorOuZero(NaturezaDoCombo()) == ValorOuZero(natureza)) return;
+  Edit1->SetText(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
+  Label32->Caption =
+      BuscaValorCampo("VORTA_MAT.Natureza_Operacao", "Nome", "Codigo_Natureza_Operacao", natureza)
+          .AsString();
+}
+
+void TF_Nota_Entrada_Detalhe::b_adiciona_tributacaoClick(TObject*) {
+  if (!b_adiciona_tributacao->Enabled()) return;
+  if (Trim(Edit1->Text()).empty()) Recusa("Informe a Natureza de Operação!", mtError, Edit1);
+  GravaNotaAntes();
+  F_Nota_Entrada_Detalhe_Tributacao->rtipoimposto->SetEnabled(true);
+  F_Nota_Entrada_Detalhe_Tributacao->PnlTributacao->Show();
+  if (!Q_Grid_Tributacao->Active()) AtualizaGridsTributacao();
+  F_Nota_Entrada_Detalhe_Tributacao->NovoRegistro(Q_Grid_Tributacao);
+  AtualizaGridsTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Grid_TributacaoBeforePost(TDataSet& d) {
+  CompletaLinhaTributacao(*this, d, Label32->Caption);
+}
+
+void TF_Nota_Entrada_Detalhe::b_exclui_tributacaoClick(TObject*) {
+  if (!b_exclui_tributacao->Enabled()) return;
+  if (!Q_Grid_Tributacao->Active() || Q_Grid_Tributacao->IsEmpty()) {
+    Application().MessageBox("Não existe Tributação gerada para ser removida!",
+                             ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
+    Abort();
+  }
+  F_Nota_Entrada_Detalhe_Tributacao->ExcluiRegistro(Q_Grid_Tributacao);
+  AtualizaGridsTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe::b_add_tributacaoClick(TObject*) {
+  if (!b_add_tributacao->Enabled()) return;
+  GravaNotaAntes();
+  if (!Q_Outra_Tributacao->Active()) {
+    if (Trim(Edit1->Text()).empty()) Edit1->SetText("0");
+    AtualizaGridsTributacao();
+  }
+  F_Nota_Entrada_Detalhe_Outra_Tributacao->NovoRegistro(Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Detalhe::b_modifica_tributacaoClick(TObject*) {
+  if (!b_modifica_tributacao->Enabled() || !Q_Outra_Tributacao->Active() ||
+      Q_Outra_Tributacao->IsEmpty())
+    return;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao->AlteraRegistro(Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Detalhe::b_del_tributacaoClick(TObject*) {
+  if (!b_del_tributacao->Enabled() || !Q_Outra_Tributacao->Active() ||
+      Q_Outra_Tributacao->IsEmpty())
+    return;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao->ExcluiRegistro(Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoAfterScroll(TDataSet& d) {
+  const bool manual = d.IsEmpty() || d.FieldByName("ORIGEM")->AsString() != "A";
+  const std::string situacao = Nota()->FieldByName("SITUACAO")->AsString();
+  b_modifica_tributacao->SetEnabled(manual);
+  b_del_tributacao->SetEnabled(manual && situacao != "C" && situacao != "F");
+  ModificaOutra1->Enabled = b_modifica_tributacao->Enabled();
+  ExcluiOutra1->Enabled = b_del_tributacao->Enabled();
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoBeforePost(TDataSet& d) {
+  ConfereOutraTributacao(*this, d, Q_Outra_Tributacao->ParamByName("codigo_pais").Value(),
+                         F_Nota_Entrada_Detalhe_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoAfterPost(TDataSet&) {
+  TQuery* n = Nota();
+  const Variant custoDesde = ValorConfiguracao("Data_Sistema_Custo_NE");
+  const Variant entrada = n->FieldByName("DATA_ENTRADA")->Value();
+  DBDateEdit1->SetEnabled(custoDesde.IsNull() || entrada.IsNull() ||
+                          !(custoDesde.AsFloat() > entrada.AsFloat()));
+  // Inside the dialog's save: the regenerated lines are stored with the
+  // new tax, or neither is.
+  RegeraTributacaoNotaEntrada(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+}
+
+}  // namespace vorta

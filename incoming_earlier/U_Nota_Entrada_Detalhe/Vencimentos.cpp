@@ -1,0 +1,492 @@
+// The note's payable titles ("Títulos a Pagar" on the financial tab): the
+// carrier's freight instalments generated at once, otherwise one title at a
+// time proposed on the payables screens; changing and deleting them; and
+// the settlement of the note's divergences, which closes it.
+#include <string>
+
+#include "finance/payables/AberturaTituloPagar.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasSessao.h"
+#include "frame/TelaIndisponivel.h"
+#include "incoming/RegrasFechamentoNotaEntrada.h"
+#include "incoming/RegrasTitulosNotaEntrada.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming_earlier/U_Nota_Entrada.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlExcluiTitulo = R"sql(
+DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+// The largest contract discount of the sales orders behind the note's
+// occurrence bulletins.
+constexpr const char* kSqlTaxaDescontoContratual = R"sql(
+SELECT MAX(NVL(IP.DESCONTO_CONTRATUAL, 0)) DESCONTO_CONTRATUAL
+  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI,
+       VORTA_VEN.ITEM_PEDIDO IP
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
+   AND IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+   AND IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
+HAVING COUNT(*) > 0
+)sql";
+
+constexpr const char* kSqlDescontoAcordoComercial = R"sql(
+SELECT NVL(GERA_DESC_TIT_ACORDO_COMERCIAL, 0) FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The note's titles against its total, each linked title counting for what
+// its link pays.
+constexpr const char* kSqlTotalVencimentos = R"sql(
+SELECT /*PRG #1754*/ NVL(SUM(X.VALOR), 0) VALOR_TOTAL
+  FROM (SELECT T.VALOR
+          FROM VORTA_FIN.TITULO_PAGAR T
+         WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+           AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.VENCIMENTOS_NOTA V
+                            WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
+        UNION ALL
+        SELECT LEAST(T.VALOR, V.VALOR_PAGO)
+          FROM VORTA_FIN.TITULO_PAGAR T, VORTA_MAT.VENCIMENTOS_NOTA V
+         WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+           AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) X
+)sql";
+
+constexpr const char* kSqlItensOuTitulos = R"sql(
+SELECT (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
+     + (SELECT COUNT(*) FROM VORTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) TOTAL
+  FROM DUAL
+)sql";
+
+constexpr const char* kSqlDivergenciaRecepcaoFisica = R"sql(
+SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND TIPO_DIVERGENCIA = 'RF'
+)sql";
+
+constexpr const char* kSqlDivergenciasObrigatorias = R"sql(
+SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND TIPO = 'O' AND NVL(SITUACAO, ' ') <> 'R'
+)sql";
+
+constexpr const char* kSqlUsuarioData = R"sql(
+SELECT USER USUARIO, SYSDATE DATA FROM DUAL
+)sql";
+
+bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+double Valor(TDataSet* ds, const char* campo) {
+  return ValorOuZero(ds->FieldByName(campo)->Value());
+}
+bool Vazio(TQuery* q) { return !q->Active() || q->IsEmpty(); }
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe::CriaVencimentos() {
+  registroNotaDoTitulo_.tela = this;
+  NotaEntradaDetalheAnterior = this;
+  TabSheetCusto = Pagina(this, "TabSheetCusto", PageControl1, "Fin&anceiro");
+  GrTitulos = Grupo(this, "GrTitulos", TabSheetCusto, "Títulos a Pagar");
+  auto* botoes = Painel(this, "PanelBotoesVencimento", GrTitulos, alRight);
+  b_add_vencimento =
+      Botao(this, "b_add_vencimento", botoes, "Adiciona", "Adiciona um novo registro");
+  b_add_vencimento->OnClick = [this](TObject* s) { b_add_vencimentoClick(s); };
+  b_modifica_vencimento =
+      Botao(this, "b_modifica_vencimento", botoes, "Modifica", "Edita o registro corrente");
+  b_modifica_vencimento->OnClick = [this](TObject* s) { b_modifica_vencimentoClick(s); };
+  b_exclui_vencimento =
+      Botao(this, "b_exclui_vencimento", botoes, "Exclui", "Exclui o registro corrente");
+  b_exclui_vencimento->OnClick = [this](TObject* s) { b_exclui_vencimentoClick(s); };
+
+  Q_Titulo_Pagar = QueryDaTela(this, "Q_Titulo_Pagar", kSqlTitulosNotaEntrada);
+  Upd_Titulo_Pagar = make<TUpdateSQL>(this, "Upd_Titulo_Pagar");
+  Upd_Titulo_Pagar->DeleteSQL.SetText(kSqlExcluiTitulo);
+  Q_Titulo_Pagar->UpdateObject = Upd_Titulo_Pagar;
+  Q_Titulo_Pagar->CachedUpdates = true;
+  DS_Titulo_Pagar = make<TDataSource>(this, "DS_Titulo_Pagar");
+  DS_Titulo_Pagar->SetDataSet(Q_Titulo_Pagar);
+  Q_Titulo_Pagar->AfterOpen = [](TDataSet& d) {
+    for (const char* campo : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS",
+                              "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
+      if (TField* f = d.FindField(campo)) f->DisplayFormat = ",0.00";
+  };
+  Q_Titulo_Pagar->AfterScroll = [this](TDataSet& d) { Q_Titulo_PagarAfterScroll(d); };
+  DBGrid2 = make<TDBGrid>(this, "DBGrid2", GrTitulos);
+  DBGrid2->SetDataSource(DS_Titulo_Pagar);
+  DBGrid2->ReadOnly = true;
+  for (auto [campo, titulo] : {std::pair{"DATA_VENCIMENTO", "Vencimento"},
+                               {"NUMERO_TITULO", "Título"},
+                               {"CIFRA", "Moeda"},
+                               {"MORA_DIARIA", "Mora Diária"},
+                               {"MULTA", "Multa"},
+                               {"VALOR_TITULO", "Valor"}})
+    DBGrid2->AddColumn(campo)->Title.Caption = titulo;
+  DBGrid2->OnDblClick = [this](TObject* s) {
+    if (b_modifica_vencimento->Enabled()) b_modifica_vencimentoClick(s);
+  };
+  PopupMenu3 = make<TPopupMenu>(this, "PopupMenu3");
+  AdicionaVencimento1 = MakeMenuItem(this, "AdicionaVencimento1", "Adiciona", TextToShortCut("Ins"),
+                                     [this](TObject* s) {
+                                       if (b_add_vencimento->Enabled()) b_add_vencimentoClick(s);
+                                     });
+  ModificaVencimento1 = MakeMenuItem(this, "ModificaVencimento1", "Modifica",
+                                     TextToShortCut("Enter"), [this](TObject* s) {
+                                       if (b_modifica_vencimento->Enabled())
+                                         b_modifica_vencimentoClick(s);
+                                     });
+  ExcluiVencimento1 = MakeMenuItem(this, "ExcluiVencimento1", "Exclui", TextToShortCut("Ctrl+Del"),
+                                   [this](TObject* s) {
+                                     if (b_exclui_vencimento->Enabled())
+                                       b_exclui_vencimentoClick(s);
+                                   });
+  for (TMenuItem* m : {AdicionaVencimento1, ModificaVencimento1, ExcluiVencimento1})
+    PopupMenu3->Add(m);
+  DBGrid2->PopupMenu = PopupMenu3;
+  Q_VerificaTransportadora =
+      QueryDaTela(this, "Q_VerificaTransportadora", kSqlVerificaTransportadoraNotaEntrada);
+  Q_TaxaDescontoContratual =
+      QueryDaTela(this, "Q_TaxaDescontoContratual", kSqlTaxaDescontoContratual);
+  b_baixar->OnClick = [this](TObject* s) { b_baixarClick(s); };
+}
+
+void TF_Nota_Entrada_Detalhe::ReabreTitulos() {
+  Q_Titulo_Pagar->Close();
+  Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+      .SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  Q_Titulo_Pagar->Open();
+  Q_Titulo_PagarAfterScroll(*Q_Titulo_Pagar);
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarAfterScroll(TDataSet&) {
+  if (Nota()->FieldByName("SITUACAO")->AsString() == "F") return;
+  if (F_Nota_Entrada && F_Nota_Entrada->v_AprovacaoTituloPagar) {
+    b_modifica_vencimento->SetEnabled(false);
+    b_exclui_vencimento->SetEnabled(false);
+    return;
+  }
+  if (Vazio(Q_Titulo_Pagar)) {
+    b_modifica_vencimento->SetEnabled(false);
+    b_exclui_vencimento->SetEnabled(false);
+    return;
+  }
+  const bool liberado = v_credito_icms_ativo_permanente == 0;
+  const bool imposto = !Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull();
+  b_modifica_vencimento->SetEnabled(liberado);
+  b_exclui_vencimento->SetEnabled(liberado && !imposto);
+}
+
+void TF_Nota_Entrada_Detalhe::controlaBotoesTitulosPagar() {
+  if (vObrigatorioTituloPagar == 2) {
+    for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+      b->SetEnabled(false);
+    return;
+  }
+  if (contrato_despesa != 1) return;
+  const bool comTitulos = !Vazio(Q_Titulo_Pagar);
+  b_add_vencimento->SetEnabled(false);
+  b_exclui_vencimento->SetEnabled(false);
+  b_modifica_vencimento->SetEnabled(comTitulos && v_credito_icms_ativo_permanente == 0);
+}
+
+void TF_Nota_Entrada_Detalhe::habilitaDesabilitaCampos() {
+  const bool travar = Valor(AbreQuery(kSqlItensOuTitulos,
+                                      {{"SEQUENCIAL_NOTA_ENTRADA",
+                                        Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
+                                .get(),
+                            "TOTAL") > 0;
+  for (TWinControl* c :
+       {static_cast<TWinControl*>(DBEdit25), static_cast<TWinControl*>(DBEdit30),
+        static_cast<TWinControl*>(DBEdit1), static_cast<TWinControl*>(DBEdit31),
+        static_cast<TWinControl*>(DBEditEspecie), static_cast<TWinControl*>(DBEdit3)})
+    c->SetEnabled(!travar);
+  if (travar || DBEdit28->Enabled()) DBEdit4->SetEnabled(!travar);
+  DBDateEdit1->SetEnabled(!travar);
+  DBDateEdit1->ReadOnly = travar;
+  dbDataEmissao->SetEnabled(!travar);
+  dbDataEmissao->ReadOnly = travar;
+}
+
+bool TF_Nota_Entrada_Detalhe::Valida_GeracaoTitPagar_ImpostosRetidos(
+    const Variant& Sequencial_Nota_Entrada) {
+  return ImpostosRetidosConfigurados(Sequencial_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Detalhe::ExcluiTitulosDifal(const Variant& Sequencial_nota,
+                                                 const Variant& Codigo_empresa) {
+  ExcluiTitulosDifalNotaEntrada(Sequencial_nota, Codigo_empresa);
+}
+
+void TF_Nota_Entrada_Detalhe::SugereDataVencimento(bool, std::string& Data) { Data.clear(); }
+
+void TF_Nota_Entrada_Detalhe::Verifica_Vencimento() {
+  TQuery* n = Nota();
+  const double total = Valor(n, "VALOR_TOTAL");
+  if (total == 0 || vObrigatorioTituloPagar != 1) return;
+  const double titulos = Valor(
+      AbreQuery(kSqlTotalVencimentos,
+                {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
+          .get(),
+      "VALOR_TOTAL");
+  const std::string textoTitulos = FormatFloat("##,###,###,##0.00", titulos);
+  const std::string textoNota = FormatFloat("##,###,###,##0.00", total);
+  if (textoTitulos == textoNota) return;
+  MessageDlg("O total dos vencimentos ( " + textoTitulos +
+                 " ) não confere com o \r\nvalor total da nota ( " + textoNota + " ) !",
+             mtError, {mbOK});
+  if (!EmEdicao(n)) n->Edit();
+  Abort();
+}
+
+void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
+  InsereDataVencimentoTitulo.clear();
+  if (!b_add_vencimento->Enabled()) return;
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (!Valida_GeracaoTitPagar_ImpostosRetidos(nota)) return;
+  flag = "Adiciona";
+  GravaNotaAntes();
+  const double valorTotal = Valor(n, "VALOR_TOTAL");
+  // Advances already paid to the supplier family may settle part of it.
+  if (valorTotal > VinculadoEmVencimentosNota(nota)) {
+    Owned<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamentos(
+        make<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(&Application()));
+    adiantamentos->NotaEntrada = n;
+    adiantamentos->AoVincular = [this] { ReabreTitulos(); };
+    Variant cgc(Trim(n->FieldByName("CGC_FORNECEDOR")->AsString()));
+    if (cgc.AsString().empty()) cgc = n->FieldByName("CGC_CLIENTE")->Value();
+    adiantamentos->AbreTitulos(cgc, n->FieldByName("CODIGO_EMPRESA")->Value());
+    if (!adiantamentos->Q_Titulo_Adiantamento->IsEmpty()) adiantamentos->ShowModal();
+  }
+  double restante = 0;
+  if (!RestanteTitulosNotaEntrada(nota, valorTotal, restante)) return;
+  const double retido = RetidoNaFonteNota(nota);
+  if (Arredonda(2, restante) - Arredonda(2, retido) > 0) {
+    const Variant local = EmpresaLocalTitulosNota(n->FieldByName("CODIGO_EMPRESA")->Value());
+    const Variant favorecido = FavorecidoTitulosNota(*n);
+    Q_VerificaTransportadora->Close();
+    Q_VerificaTransportadora->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+    Q_VerificaTransportadora->Open();
+    if (Valor(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") != 0)
+      GeraTitulosFrete(restante, retido, local, favorecido);
+    else
+      PropoeTitulo(restante, retido, local, favorecido);
+  }
+  MainTable = F_Nota_Entrada ? F_Nota_Entrada->Q_Nota_Entrada : n;
+  ReabreTitulos();
+  habilitaDesabilitaCampos();
+}
+
+void TF_Nota_Entrada_Detalhe::GeraTitulosFrete(double restante, double retido, const Variant& local,
+                                               const Variant& favorecido) {
+  GeraParcelasFreteNotaEntrada(*Nota(), *Q_VerificaTransportadora, restante, retido, local,
+                               favorecido);
+  ReabreTitulos();
+  Q_Titulo_Pagar->Last();
+}
+
+void TF_Nota_Entrada_Detalhe::PropoeTitulo(double restante, double retido, const Variant& local,
+                                           const Variant& favorecido) {
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  const Variant empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
+  const Variant especieCategoria =
+      EspecieCategoriaNota(n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
+  const bool categoriaPermitida =
+      ValorOuZero(especieCategoria) != 0 && EspecieTituloPermitida(especieCategoria);
+  if (!categoriaPermitida && !EspecieTituloPermitida(EspeciePadraoEmpresa(empresa)))
+    Recusa("Espécie de Título não permitida para o usuário! Verifique!", mtError);
+  // The first due date the note's orders propose; none is proposed from
+  // here yet, so the payables detail asks the clerk for it.
+  std::string proposta;
+  SugereDataVencimento(true, proposta);
+  const TDateTime entrada = n->FieldByName("DATA_ENTRADA")->AsDateTime();
+  Q_ParametrosFinanceiro->Close();
+  Q_ParametrosFinanceiro->ParamByName("codigo_empresa").SetValue(empresa);
+  Q_ParametrosFinanceiro->ParamByName("data_entrada").SetValue(Variant(entrada));
+  Q_ParametrosFinanceiro->Open();
+  TDateTime vencimento = entrada;
+  if (!Q_ParametrosFinanceiro->IsEmpty() &&
+      Valor(Q_ParametrosFinanceiro, "DIAS_MINIMO_VENCIMENTO") > 0)
+    vencimento = Q_ParametrosFinanceiro->FieldByName("DATA_VENCIMENTO")->AsDateTime();
+  InsereDataVencimentoTitulo = proposta.empty() ? "" : "S";
+  if (!proposta.empty()) {
+    TDateTime sugerida;
+    if (!TryStrToDate(proposta, sugerida)) sugerida = Date();
+    if (sugerida.Value > vencimento.Value) vencimento = sugerida;
+  }
+  // A return's contract discount goes on its title.
+  double desconto = 0;
+  double percentual = 0;
+  if (ValorOuZero(AbreQuery(kSqlDescontoAcordoComercial, {{"CODIGO_EMPRESA", empresa}})
+                      ->Fields(0)
+                      ->Value()) == 1) {
+    Q_TaxaDescontoContratual->Close();
+    Q_TaxaDescontoContratual->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+    Q_TaxaDescontoContratual->Open();
+    if (!Q_TaxaDescontoContratual->IsEmpty()) {
+      percentual = Valor(Q_TaxaDescontoContratual, "DESCONTO_CONTRATUAL");
+      desconto = Arredonda(2, Valor(n, "VALOR_TOTAL") * percentual / 100);
+    }
+  }
+  TAberturaTituloPagar abertura;
+  TQuery& t = abertura.InsereTitulo({});
+  TCamposTitulo campos = {
+      {"SEQUENCIAL_NOTA_ENTRADA", nota},
+      {"CODIGO_EMPRESA", empresa},
+      {"CODIGO_EMPRESA_LOCAL", local},
+      {"CODIGO_FORNECEDOR", favorecido},
+      {"DATA_EMISSAO", Variant(entrada)},
+      {"DATA_VENCIMENTO_ORIGINAL", Variant(vencimento)},
+      {"DATA_VENCIMENTO", Variant(vencimento)},
+      {"ORIGEM", Variant("M")},
+      {"VALOR", Variant(restante - retido)},
+      {"NUMERO_TITULO_BANCO", Variant(".")},
+      {"Codigo_Empenho", EmpenhoFornecedor(n->FieldByName("CODIGO_FORNECEDOR")->Value())},
+      {"CODIGO_INDICE", n->FieldByName("CODIGO_INDICE")->Value()},
+      {"DESCRICAO_INDICE", n->FieldByName("DESCRICAO_INDICE")->Value()},
+      {"NUMERO_TITULO", NumeroTituloNotaEntrada(nota, ComplementoTituloEmpresa(empresa),
+                                                n->FieldByName("NUMERO_COMPLEMENTO")->Value())},
+      {"Razao_Social_Fornecedor",
+       BuscaValorCampo("VORTA_MAT.Fornecedor", "Razao_Social", "Codigo_Fornecedor", favorecido)}};
+  if (desconto > 0) {
+    const TDateTime hoje = DataHoraServidor();
+    campos.push_back({"DESCONTO", Variant(percentual)});
+    campos.push_back({"DESC_TIPO_DESCONTO", Variant("%")});
+    campos.push_back({"DATA_DESCONTO",
+                      Variant(TDateTime(std::max(
+                          vencimento.Value, static_cast<double>(static_cast<long>(hoje.Value)))))});
+  }
+  for (const auto& [campo, valor] : campos) t.FieldByName(campo)->SetValue(valor);
+  // Stored at once when the configuration asks for it: the title and its
+  // cost row together; it stays stored whatever the clerk does on the
+  // payables detail.
+  if (ValorOuZero(ValorConfiguracao("insere_titulo_automatico_nf")) == 1) {
+    if (Valor(&t, "VALOR") <= 0) {
+      t.Cancel();
+      return;
+    }
+    const Variant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    GravaTituloImediatoNotaEntrada(t, *n);
+    if (abertura.Posiciona(chave)) t.Edit();
+  }
+  abertura.MostraNovo(TOpcoesTituloPagar{});
+}
+
+void TF_Nota_Entrada_Detalhe::b_modifica_vencimentoClick(TObject*) {
+  if (!b_modifica_vencimento->Enabled() || Vazio(Q_Titulo_Pagar)) return;
+  flag = "Modifica";
+  TQuery* n = Nota();
+  Q_VerificaTransportadora->Close();
+  Q_VerificaTransportadora->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+      .SetValue(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  Q_VerificaTransportadora->Open();
+  const std::string situacao = n->FieldByName("SITUACAO")->AsString();
+  TOpcoesTituloPagar opcoes;
+  opcoes.NotaFechada = situacao == "C" || situacao == "F" || situacao == "R" ||
+                       Valor(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") == 1;
+  {
+    TAberturaTituloPagar abertura;
+    if (!abertura.AlteraTitulo(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                               opcoes))
+      MessageDlg("Usuário não possui direitos para alterar este vencimento !", mtInformation,
+                 {mbOK});
+  }
+  if (F_Nota_Entrada) MainTable = F_Nota_Entrada->Q_Nota_Entrada;
+  ReabreTitulos();
+}
+
+void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
+  if (!b_exclui_vencimento->Enabled() || Vazio(Q_Titulo_Pagar)) return;
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  b_exclui_vencimento->SetEnabled(false);
+  struct Religa {
+    TF_Nota_Entrada_Detalhe* t;
+    ~Religa() {
+      if (!Vazio(t->Q_Titulo_Pagar))
+        t->b_exclui_vencimento->SetEnabled(t->v_credito_icms_ativo_permanente == 0);
+    }
+  } religa{this};
+  Q_VerificaTransportadora->Close();
+  Q_VerificaTransportadora->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+  Q_VerificaTransportadora->Open();
+  const Variant titulo = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+  const std::string origem = Q_Titulo_Pagar->FieldByName("ORIGEM")->AsString();
+  if (Valor(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") != 0) {
+    // The carrier's titles go together, as they were made.
+    ExcluiTitulosNotaEntrada(nota);
+    ReabreTitulos();
+    return;
+  }
+  if (origem == "A" || origem == "T") {
+    // The advance or contract title stays; only its tie to this note goes.
+    DesvinculaTituloNotaEntrada(nota, titulo);
+    ReabreTitulos();
+    return;
+  }
+  const Variant tributacao = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->Value();
+  const Variant empresa = Q_Titulo_Pagar->FieldByName("CODIGO_EMPRESA")->Value();
+  {
+    TAberturaTituloPagar abertura;
+    if (!abertura.ExcluiTitulo(titulo, *Q_Titulo_Pagar))
+      MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation,
+                 {mbOK});
+  }
+  AtualizaImpostoTitulosNotaEntrada(nota, tributacao, empresa);
+  if (F_Nota_Entrada) MainTable = F_Nota_Entrada->Q_Nota_Entrada;
+  ReabreTitulos();
+  habilitaDesabilitaCampos();
+}
+
+void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  EnviaWebHooks = "N";
+  if (ValorOuZero(ValorConfiguracao("VERSAO_CONTROLE_ESTOQUE")) == 2 &&
+      !AbreQuery(kSqlDivergenciaRecepcaoFisica, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->IsEmpty())
+    Recusa("Não é possível baixar divergências do tipo Recepção Física.");
+  const Variant empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
+  ConfirmaUsuarioBaixaDivergencias(empresa);
+  if (FormaBaixarDivergenciasNotaEntrada(empresa) != 0) {
+    // The approval workflow of divergences is not part of this version.
+    TelaIndisponivel("Workflow de Divergências");
+    return;
+  }
+  ValidaDivergenciasNotaEntrada(nota);
+  if (!AbreQuery(kSqlDivergenciasObrigatorias, {{"SEQUENCIAL_NOTA", nota}})->IsEmpty()) {
+    MessageDlg("É necessário resolver todas as divergências do tipo \"Obrigatório!\"",
+               mtInformation, {mbOK});
+    Abort();
+  }
+  const std::string justificativa = JustificativaBaixaDivergencias();
+  if (!justificativa.empty()) {
+    auto sessao = AbreQuery(kSqlUsuarioData);
+    if (!EmEdicao(n)) n->Edit();
+    n->FieldByName("USUARIO_BAIXA_DIVERGENCIA")->SetValue(sessao->FieldByName("USUARIO")->Value());
+    n->FieldByName("DATA_BAIXA_DIVERGENCIA")->SetValue(sessao->FieldByName("DATA")->Value());
+    n->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(justificativa);
+    n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("FECHADA");
+    n->FieldByName("SITUACAO")->SetAsString("F");
+    EnviaWebHooks = "S";
+    Tipo_Operacao = "I";
+    Grava();
+    if (!EmEdicao(n)) n->Edit();
+  }
+  const std::string situacao = n->FieldByName("SITUACAO")->AsString();
+  ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R");
+}
+
+}  // namespace vorta

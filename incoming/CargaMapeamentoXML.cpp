@@ -101,56 +101,53 @@ bool CargaMapeamentoXML<Form>::IniciaCarga(Form& f, std::string& TipoDocumento,
   return cte;
 }
 
+TCabecalhoDocumentoXML CabecalhoDocumentoXML(const TNFeXML& n) {
+  TCabecalhoDocumentoXML h;
+  h.ChaveAcessoNFe = n.Id;
+  h.DataEmissao = DataTextoXML(n.ide.dhEmi);
+  h.NumeroNota = n.ide.nNF;
+  h.Serie = n.ide.serie;
+  h.Especie = n.ide.mod;
+  h.DespesasAcessorias = n.ICMSTot.vOutro;
+  h.ValorTotal = n.ICMSTot.vNF;
+  h.Descontos = n.ICMSTot.vDesc;
+  h.TotalProdutos = n.ICMSTot.vProd;
+  h.ValorIPINota = n.ICMSTot.vIPI;
+  h.ValorFrete = n.ICMSTot.vFrete;
+  h.SubstituicaoICMS = n.ICMSTot.vST;
+  // The weights and kind are those of the last volume.
+  for (const TVolumeXML& v : n.transp.vol) {
+    h.PesoBruto = v.pesoB;
+    h.EspVol = v.esp;
+    h.PesoLiquido = v.pesoL;
+  }
+  h.PlacaTransporte = n.transp.placa;
+  h.UFTransportadora = n.transp.transporta.UF;
+  return h;
+}
+
+TCabecalhoDocumentoXML CabecalhoDocumentoXML(const TCTeXML& c) {
+  TCabecalhoDocumentoXML h;
+  h.ChaveAcessoNFe = c.ChaveAcesso();
+  h.DataEmissao = DataTextoXML(c.ide.dhEmi);
+  h.NumeroNota = c.ide.nCT;
+  h.Serie = c.ide.serie;
+  h.Especie = "57";
+  h.DespesasAcessorias = h.Descontos = h.TotalProdutos = h.ValorIPINota = h.ValorFrete =
+      h.SubstituicaoICMS = "0";
+  h.ValorTotal = h.valorServico = c.vTPrest;
+  h.cMunicipioOrigem = c.ide.cMunIni;
+  h.cMunicipioDestino = c.ide.cMunFim;
+  h.UFIni = c.ide.UFIni;
+  h.UFFim = c.ide.UFFim;
+  h.PesoBruto = h.EspVol = h.PesoLiquido = "0";
+  return h;
+}
+
 template <class Form>
 void CargaMapeamentoXML<Form>::LeCabecalho(Form& f, bool NFe) {
-  if (NFe) {
-    const TNFeXML& n = f.DocXML;
-    f.ChaveAcessoNFe = n.Id;
-    f.DataEmissao = DataTextoXML(n.ide.dhEmi);
-    f.NumeroNota = n.ide.nNF;
-    f.Serie = n.ide.serie;
-    f.Especie = n.ide.mod;
-    f.DespesasAcessorias = n.ICMSTot.vOutro;
-    f.ValorTotal = n.ICMSTot.vNF;
-    f.Descontos = n.ICMSTot.vDesc;
-    f.TotalProdutos = n.ICMSTot.vProd;
-    f.ValorIPINota = n.ICMSTot.vIPI;
-    f.ValorFrete = n.ICMSTot.vFrete;
-    f.SubstituicaoICMS = n.ICMSTot.vST;
-    f.cMunicipioOrigem.clear();
-    f.cMunicipioDestino.clear();
-    f.PesoBruto = f.PesoLiquido = f.EspVol = "";
-    // The weights and kind are those of the last volume.
-    for (const TVolumeXML& v : n.transp.vol) {
-      f.PesoBruto = v.pesoB;
-      f.EspVol = v.esp;
-      f.PesoLiquido = v.pesoL;
-    }
-    f.PlacaTransporte = n.transp.placa;
-    f.UFTransportadora = n.transp.transporta.UF;
-  } else {
-    const TCTeXML& c = f.DocXMLCTe;
-    f.ChaveAcessoNFe = c.ChaveAcesso();
-    f.DataEmissao = DataTextoXML(c.ide.dhEmi);
-    f.NumeroNota = c.ide.nCT;
-    f.Serie = c.ide.serie;
-    f.Especie = "57";
-    f.DespesasAcessorias = "0";
-    f.ValorTotal = c.vTPrest;
-    f.Descontos = "0";
-    f.TotalProdutos = "0";
-    f.valorServico = c.vTPrest;
-    f.ValorIPINota = "0";
-    f.ValorFrete = "0";
-    f.SubstituicaoICMS = "0";
-    f.cMunicipioOrigem = c.ide.cMunIni;
-    f.cMunicipioDestino = c.ide.cMunFim;
-    f.UFIni = c.ide.UFIni;
-    f.UFFim = c.ide.UFFim;
-    f.PesoBruto = f.EspVol = f.PesoLiquido = "0";
-    f.PlacaTransporte.clear();
-    f.UFTransportadora.clear();
-  }
+  PoeCabecalhoDocumentoXML(
+      f, NFe ? CabecalhoDocumentoXML(f.DocXML) : CabecalhoDocumentoXML(f.DocXMLCTe));
   f.nValotTotalNF = CentavosTextoXML(f.ValorTotal.empty() ? "0" : f.ValorTotal) / 100.0;
 }
 

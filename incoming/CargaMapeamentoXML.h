@@ -8,6 +8,49 @@
 
 namespace vorta {
 
+struct TNFeXML;
+struct TCTeXML;
+
+// The header's texts of a bound document, as the document holds them: the
+// key, dates, number, amounts, weights of the last volume and transport of
+// an NF-e; the key, number, service value and towns of a CT-e (its other
+// amounts and weights "0").
+struct TCabecalhoDocumentoXML {
+  std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias,
+      ValorTotal, Descontos, TotalProdutos, valorServico, ValorIPINota, ValorFrete,
+      SubstituicaoICMS, cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim, PesoBruto, EspVol,
+      PesoLiquido, PlacaTransporte, UFTransportadora;
+};
+TCabecalhoDocumentoXML CabecalhoDocumentoXML(const TNFeXML& Nota);
+TCabecalhoDocumentoXML CabecalhoDocumentoXML(const TCTeXML& Conhecimento);
+
+// Those texts into the form's fields of the same names.
+template <class Form>
+void PoeCabecalhoDocumentoXML(Form& f, const TCabecalhoDocumentoXML& h) {
+  f.ChaveAcessoNFe = h.ChaveAcessoNFe;
+  f.DataEmissao = h.DataEmissao;
+  f.NumeroNota = h.NumeroNota;
+  f.Serie = h.Serie;
+  f.Especie = h.Especie;
+  f.DespesasAcessorias = h.DespesasAcessorias;
+  f.ValorTotal = h.ValorTotal;
+  f.Descontos = h.Descontos;
+  f.TotalProdutos = h.TotalProdutos;
+  f.valorServico = h.valorServico;
+  f.ValorIPINota = h.ValorIPINota;
+  f.ValorFrete = h.ValorFrete;
+  f.SubstituicaoICMS = h.SubstituicaoICMS;
+  f.cMunicipioOrigem = h.cMunicipioOrigem;
+  f.cMunicipioDestino = h.cMunicipioDestino;
+  f.UFIni = h.UFIni;
+  f.UFFim = h.UFFim;
+  f.PesoBruto = h.PesoBruto;
+  f.EspVol = h.EspVol;
+  f.PesoLiquido = h.PesoLiquido;
+  f.PlacaTransporte = h.PlacaTransporte;
+  f.UFTransportadora = h.UFTransportadora;
+}
+
 template <class Form>
 struct CargaMapeamentoXML {
   // Binds the document as the species says ("NFE" or other, a CT-e),

@@ -1,6 +1,8 @@
 // The construction both layout generations' mapping forms share.
 #include "incoming/ConstrucaoMapeamentoXML.h"
 
+#include <string_view>
+
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/RotinasImportacaoXML.h"
@@ -61,14 +63,14 @@ const CampoMapeamentoXML kCamposItens[] = {
     {"ProdutoValorLiquido", ftFloat, 0},
     {"QuantidadeCompra", ftFloat, 0},
     {"UnidadeEstoque", ftString, 20},
-    {"id_parametro_imp_ent_ICMS", ftFloat, 0},
-    {"id_parametro_imp_ent_IPI", ftFloat, 0},
-    {"id_parametro_imp_ent_PISCOFINS", ftFloat, 0},
-    {"FORMATO_ICMS_ST_RETIDO", ftFloat, 0},
-    {"ALIQUOTA_ICMS_ST_RETIDO", ftFloat, 0},
-    {"BASE_CALCULO_ICMS_ST_RETIDO", ftFloat, 0},
-    {"ALIQUOTA_RED_ICMS_ST_RETIDO", ftFloat, 0},
-    {"VALOR_ICMS_ST_RETIDO", ftFloat, 0},
+};
+
+// The automatic incoming-tax rules a row took and its retained ICMS-ST.
+const CampoMapeamentoXML kCamposRegrasAutomaticas[] = {
+    {"id_parametro_imp_ent_ICMS", ftFloat, 0},      {"id_parametro_imp_ent_IPI", ftFloat, 0},
+    {"id_parametro_imp_ent_PISCOFINS", ftFloat, 0}, {"FORMATO_ICMS_ST_RETIDO", ftFloat, 0},
+    {"ALIQUOTA_ICMS_ST_RETIDO", ftFloat, 0},        {"BASE_CALCULO_ICMS_ST_RETIDO", ftFloat, 0},
+    {"ALIQUOTA_RED_ICMS_ST_RETIDO", ftFloat, 0},    {"VALOR_ICMS_ST_RETIDO", ftFloat, 0},
 };
 
 const CampoMapeamentoXML kCamposRemessaECaixas[] = {
@@ -194,6 +196,21 @@ void ColunasTitulosMapeamentoXML(TcxGridDBTableView* View) {
   Coluna(View, "Valor", "Valor");
 }
 
+std::vector<CampoMapeamentoXML> CamposItensMapeamentoXML(const TabelasMapeamentoXML& Tabelas) {
+  std::vector<CampoMapeamentoXML> itens(std::begin(kCamposItens), std::end(kCamposItens));
+  for (CampoMapeamentoXML& c : itens) {
+    if (std::string_view(c.nome) == "ProdutoDe") c.tamanho = Tabelas.TamanhoCodigo;
+    if (std::string_view(c.nome) == "ProdutoDescricao") c.tamanho = Tabelas.TamanhoDescricao;
+  }
+  if (Tabelas.RegrasAutomaticas) Acrescenta(itens, kCamposRegrasAutomaticas);
+  if (Tabelas.RemessaECaixas) Acrescenta(itens, kCamposRemessaECaixas);
+  return itens;
+}
+
+std::vector<CampoMapeamentoXML> CamposDistribuicaoMapeamentoXML() {
+  return {std::begin(kCamposDistribuicao), std::end(kCamposDistribuicao)};
+}
+
 std::vector<CampoMapeamentoXML> CamposTitulosMapeamentoXML(const TabelasMapeamentoXML& Tabelas) {
   std::vector<CampoMapeamentoXML> titulos = {
       {"Fornecedor", ftFloat, 0},
@@ -221,9 +238,7 @@ std::vector<CampoMapeamentoXML> CamposDocumentosMapeamentoXML(const TabelasMapea
 template <class Form>
 void ConstrucaoMapeamentoXML<Form>::CriaTabelas(Form& f, const TabelasMapeamentoXML& Tabelas,
                                                 const char* SqlCategoriaEntrada) {
-  std::vector<CampoMapeamentoXML> itens(std::begin(kCamposItens), std::end(kCamposItens));
-  if (Tabelas.RemessaECaixas) Acrescenta(itens, kCamposRemessaECaixas);
-  f.RxMemoryData = TabelaMapeamentoXML(&f, "RxMemoryData", itens);
+  f.RxMemoryData = TabelaMapeamentoXML(&f, "RxMemoryData", CamposItensMapeamentoXML(Tabelas));
   f.RxMemoryData->OnNewRecord = [](TDataSet& d) {
     for (const char* c :
          {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
@@ -233,8 +248,8 @@ void ConstrucaoMapeamentoXML<Form>::CriaTabelas(Form& f, const TabelasMapeamento
   f.RxMTitulos = TabelaMapeamentoXML(&f, "RxMTitulos", CamposTitulosMapeamentoXML(Tabelas));
   f.RxMemoryDocRelacionados =
       TabelaMapeamentoXML(&f, "RxMemoryDocRelacionados", CamposDocumentosMapeamentoXML(Tabelas));
-  f.RxMDistribuicaoCusto = TabelaMapeamentoXML(
-      &f, "RxMDistribuicaoCusto", {std::begin(kCamposDistribuicao), std::end(kCamposDistribuicao)});
+  f.RxMDistribuicaoCusto =
+      TabelaMapeamentoXML(&f, "RxMDistribuicaoCusto", CamposDistribuicaoMapeamentoXML());
 
   std::vector<CampoMapeamentoXML> ordens = {{"NUMERO_ORDEM_COMPRA", ftString, 15}};
   if (Tabelas.OrdemComEmpenho)

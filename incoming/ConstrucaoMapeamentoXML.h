@@ -67,8 +67,17 @@ struct TabelasMapeamentoXML {
   bool SituacaoDocumentos = false;
   // Linked orders keep their year, commitment and payment terms.
   bool OrdemComEmpenho = false;
+  // The widths of the supplier's code and description on a mapping row.
+  int TamanhoCodigo = 60;
+  int TamanhoDescricao = 120;
+  // Mapping rows keep the automatic incoming-tax rules they took and the
+  // retained ICMS-ST.
+  bool RegrasAutomaticas = true;
 };
 
+// The columns of the mapping rows and of the cost shares.
+std::vector<CampoMapeamentoXML> CamposItensMapeamentoXML(const TabelasMapeamentoXML& Tabelas);
+std::vector<CampoMapeamentoXML> CamposDistribuicaoMapeamentoXML();
 // The columns of the payable titles and of the referenced documents.
 std::vector<CampoMapeamentoXML> CamposTitulosMapeamentoXML(const TabelasMapeamentoXML& Tabelas);
 std::vector<CampoMapeamentoXML> CamposDocumentosMapeamentoXML(const TabelasMapeamentoXML& Tabelas);

@@ -64,7 +64,8 @@ VALUES
 
 }  // namespace
 
-void GravaDocumentosRelacionadosXML(TDataSet& d, double Empresa, double Nota, bool ChaveEModelo) {
+void GravaDocumentosRelacionadosXML(TDataSet& d, double Empresa, double Nota, bool ChaveEModelo,
+                                    bool ModeloAoAchar) {
   for (d.First(); !d.Eof(); d.Next()) {
     std::map<std::string, Variant> c{
         {"ID_NOTA_ENTRADA_DOCUMENTOS",
@@ -81,7 +82,7 @@ void GravaDocumentosRelacionadosXML(TDataSet& d, double Empresa, double Nota, bo
       for (q->First(); !q->Eof(); q->Next()) {
         const bool saida = q->FieldByName("TIPO_DOCUMENTO")->AsInteger() == 1;
         c["CHAVE_ACESSO"] = Variant(chave);
-        if (ChaveEModelo) c["MODELO"] = Variant("NFE");
+        if (ChaveEModelo || ModeloAoAchar) c["MODELO"] = Variant("NFE");
         c["TIPO"] = Variant(saida ? "S" : "E");
         c[saida ? "NOTA_SAIDA_RELACIONADA" : "NOTA_ENTRADA_RELACIONADA"] =
             q->FieldByName("SEQUENCIAL_NOTA")->Value();

@@ -14,8 +14,10 @@ namespace vorta {
 // Nota, serie, especie, DataEmissao, Valor). A key is sought among the
 // company's own electronic notes and written when it names one; ChaveEModelo:
 // the key is written also when it names none, and one found writes its
-// model ("NFE"), as the first layouts' form does.
+// model ("NFE"), as the first layouts' form does. ModeloAoAchar: a key that
+// names one of the company's notes writes its model ("NFE") as well, while
+// one that names none is kept as a document not found, without its key.
 void GravaDocumentosRelacionadosXML(TDataSet& Documentos, double Empresa, double Nota,
-                                    bool ChaveEModelo);
+                                    bool ChaveEModelo, bool ModeloAoAchar = false);
 
 }  // namespace vorta

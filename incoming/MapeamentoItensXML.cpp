@@ -139,6 +139,58 @@ Owned<TQuery> ParametroCTeXML(const std::string& Descricao, const Variant& Categ
                                       {"MATERIAL_DESCRICAO_DE", Variant(Descricao)}});
 }
 
+Owned<TQuery> MaterialFornecedorXML(double Fornecedor, const std::string& Codigo) {
+  return AbreQuery(kSqlMaterialFornecedor, {{"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                                            {"CODIGO_MATERIAL_FORNECEDOR", Variant(Codigo)}});
+}
+
+Owned<TQuery> DeParaPisCofinsXML(const std::string& De, const Variant& Categoria, double Empresa) {
+  return AbreQuery(kSqlDeParaPisCofins, {{"CODIGO_EMPRESA", Variant(Empresa)},
+                                         {"DE", Variant(De)},
+                                         {"SEQUENCIAL_CATEGORIA_ENTRADA", Categoria}});
+}
+
+Owned<TQuery> UltimaSituacaoIpiXML(double Material, double Cfop, double Fornecedor) {
+  return AbreQuery(kSqlUltimoLancamento, {{"CODIGO_MATERIAL", Variant(Material)},
+                                          {"CODIGO_NATUREZA_OPERACAO", Variant(Cfop)},
+                                          {"CODIGO_FORNECEDOR", Variant(Fornecedor)}});
+}
+
+Owned<TQuery> MaterialMapeamentoXML(double Material, const std::string& Unidade, double Empresa) {
+  return AbreQuery(kSqlMaterial, {{"CODIGO_MATERIAL", Variant(Material)},
+                                  {"UNIDADE", Variant(Unidade)},
+                                  {"CODIGO_EMPRESA", Variant(Empresa)}});
+}
+
+Variant FatorConversaoXML(double Material, const std::string& Unidade) {
+  auto q = AbreQuery(kSqlFatorConversao,
+                     {{"CODIGO_MATERIAL", Variant(Material)}, {"UNIDADE", Variant(Unidade)}});
+  return q->IsEmpty() ? Variant() : q->Fields(0)->Value();
+}
+
+void OrdenaLinhasMapeamentoXML(TMemTable& r) {
+  if (r.IsEmpty()) return;
+  std::vector<std::vector<Variant>> linhas;
+  for (r.First(); !r.Eof(); r.Next()) {
+    std::vector<Variant> v;
+    for (int i = 0; i < r.FieldCount(); ++i) v.push_back(r.Fields(i)->Value());
+    linhas.push_back(std::move(v));
+  }
+  const int para = r.FieldByName("ProdutoPara")->Index();
+  std::stable_sort(linhas.begin(), linhas.end(), [para](const auto& a, const auto& b) {
+    return a[para].AsString() < b[para].AsString();
+  });
+  r.EmptyTable();
+  for (const auto& v : linhas) {
+    r.Append();
+    // A calculated column follows the others.
+    for (int i = 0; i < r.FieldCount(); ++i)
+      if (r.Fields(i)->FieldKind() == TFieldKind::fkData) r.Fields(i)->SetValue(v[i]);
+    r.Post();
+  }
+  r.First();
+}
+
 std::string SemMenosUm(const std::string& cst) { return StringReplace(cst, "-1", "", true, false); }
 
 std::string Primeiro(TQuery& q) { return q.IsEmpty() ? std::string() : q.Fields(0)->AsString(); }
@@ -421,9 +473,7 @@ void MapeamentoItensXML<Form>::PreencheMaterial(Form& f, double (*arredonda)(int
   const std::string codigo = Trim(r->FieldByName("ProdutoPara")->AsString());
   if (codigo.empty()) return;
   const std::string unidade = r->FieldByName("UnidadeMedida")->AsString();
-  auto m = AbreQuery(kSqlMaterial, {{"CODIGO_MATERIAL", Variant(StrToFloatDef(codigo, -1))},
-                                    {"UNIDADE", Variant(unidade)},
-                                    {"CODIGO_EMPRESA", Variant(f.CodigoEmpresa)}});
+  auto m = MaterialMapeamentoXML(StrToFloatDef(codigo, -1), unidade, f.CodigoEmpresa);
   if (r->State() != dsEdit && r->State() != dsInsert) r->Edit();
   if (m->IsEmpty()) {
     r->FieldByName("ProdutoPara")->Clear();
@@ -441,12 +491,10 @@ void MapeamentoItensXML<Form>::PreencheMaterial(Form& f, double (*arredonda)(int
       ->SetValue(Variant(m->FieldByName("APLICACAO_DIRETA")->AsInteger()));
   // The quantity in stock follows the factor of the document's unit; a
   // material without that conversion counts the document's unit as its own.
-  auto fator = AbreQuery(
-      kSqlFatorConversao,
-      {{"CODIGO_MATERIAL", Variant(StrToFloatDef(codigo, -1))}, {"UNIDADE", Variant(unidade)}});
+  const Variant fator = FatorConversaoXML(StrToFloatDef(codigo, -1), unidade);
   double fc =
       r->FieldByName("FatorConversao")->IsNull() ? 1 : r->FieldByName("FatorConversao")->AsFloat();
-  if (!fator->IsEmpty() && !fator->Fields(0)->IsNull()) fc = fator->Fields(0)->AsFloat();
+  if (!fator.IsNull()) fc = fator.AsFloat();
   const double qtde = r->FieldByName("ProdutoQtde")->AsFloat();
   r->FieldByName("FatorConversao")->SetValue(Variant(fc));
   r->FieldByName("QuantidadeCompra")->SetValue(Variant(qtde));
@@ -456,27 +504,7 @@ void MapeamentoItensXML<Form>::PreencheMaterial(Form& f, double (*arredonda)(int
 template <class Form>
 void MapeamentoItensXML<Form>::OrdenaItens(Form& f) {
   // The grid lists the rows by the plant's material.
-  TMemTable* r = f.RxMemoryData;
-  if (r->IsEmpty()) return;
-  std::vector<std::vector<Variant>> linhas;
-  for (r->First(); !r->Eof(); r->Next()) {
-    std::vector<Variant> v;
-    for (int i = 0; i < r->FieldCount(); ++i) v.push_back(r->Fields(i)->Value());
-    linhas.push_back(std::move(v));
-  }
-  const int para = r->FieldByName("ProdutoPara")->Index();
-  std::stable_sort(linhas.begin(), linhas.end(), [para](const auto& a, const auto& b) {
-    return a[para].AsString() < b[para].AsString();
-  });
-  r->EmptyTable();
-  for (const auto& v : linhas) {
-    r->Append();
-    // A calculated column follows the others.
-    for (int i = 0; i < r->FieldCount(); ++i)
-      if (r->Fields(i)->FieldKind() == TFieldKind::fkData) r->Fields(i)->SetValue(v[i]);
-    r->Post();
-  }
-  r->First();
+  OrdenaLinhasMapeamentoXML(*f.RxMemoryData);
 }
 
 template struct MapeamentoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;

@@ -11,6 +11,7 @@
 
 #include "platform/core/Classes.h"
 #include "platform/core/Variant.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 
 namespace vorta {
@@ -45,6 +46,27 @@ Owned<TQuery> DeParaIcmsXML(const std::string& De, const Variant& Categoria);
 Owned<TQuery> DeParaIpiXML(const std::string& De, const Variant& Categoria);
 // The material and taxes the category learned for a CT-e's line.
 Owned<TQuery> ParametroCTeXML(const std::string& Descricao, const Variant& Categoria);
+// The plant's material learned for the supplier's product code.
+Owned<TQuery> MaterialFornecedorXML(double Fornecedor, const std::string& Codigo);
+// The PIS/COFINS situation the category translates De to, with the
+// situation's default rates for the company's incidence (ALIQ_PIS_DEFAULT,
+// ALIQ_COFINS_DEFAULT).
+Owned<TQuery> DeParaPisCofinsXML(const std::string& De, const Variant& Categoria, double Empresa);
+// The IPI situation of an earlier entry of the material under the CFOP from
+// the supplier.
+Owned<TQuery> UltimaSituacaoIpiXML(double Material, double Cfop, double Fornecedor);
+// The available (situation 'D') material of a mapping row: NOME, its own
+// CODIGO_UNIDADE_MEDIDA, UNIDADE_CONVERSAO (Unidade when the material
+// converts into it), APLICACAO_DIRETA and CODIGO_ALMOXARIFADO (its own
+// warehouse when the company's, else the company's lowest holding its
+// stock, else its own); no row for an unknown or blocked material.
+Owned<TQuery> MaterialMapeamentoXML(double Material, const std::string& Unidade, double Empresa);
+// The factor that converts the material's Unidade into its stock unit; Null
+// without a conversion.
+Variant FatorConversaoXML(double Material, const std::string& Unidade);
+// The rows of a mapping table ordered by the plant's material, the first
+// one current.
+void OrdenaLinhasMapeamentoXML(TMemTable& Linhas);
 // A situation code without the "-1" the binding gives an absent one.
 std::string SemMenosUm(const std::string& cst);
 // The first row's first column as text; empty without a row.

@@ -37,6 +37,25 @@ SELECT NVL(O.DIRETA, 0)
  ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
 )sql";
 
+// The carrier's instalment rules for the supplier; a supplier without
+// carrier or rules still gives one row, which says no rule applies.
+constexpr const char* kSqlVerificaTransportadora = R"sql(
+SELECT CASE WHEN (SELECT NVL(MAX(C.FRETE), 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+                   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA) = 1
+             AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
+             AND (SELECT NVL(MAX(V.UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM VORTA.CONFIG_VORTA V) = 1
+            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
+       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, NVL(T.RAZAO_SOCIAL, F.RAZAO_SOCIAL) RAZAO_SOCIAL,
+       NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,
+       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
+         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
+  FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND T.ID_ENTIDADE (+) = F.ID_ENTIDADE
+   AND P.ID_TRANSP_PARAMETROS_REGRAS (+) = T.ID_TRANSP_PARAMETROS_REGRAS
+ ORDER BY P.NUMERO
+)sql";
+
 constexpr const char* kSqlRateioRequisicoes = R"sql(
 SELECT S.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, S.CODIGO_OBJETO_CUSTO,
        OC.DESCRICAO DESCRICAO_OBJETO, SUM(I.VALOR_TOTAL) VALOR
@@ -284,6 +303,22 @@ SELECT U.CODIGO_UNIDADE_MEDIDA "Código", U.DESCRICAO "Descrição"
 
 // Issued storage remittances to the supplier's own entity that carry the
 // row's material.
+constexpr const char* kSqlNotaRemessa = R"sql(
+SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C,
+       VORTA_MAT.FORNECEDOR F, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
+ WHERE N.NOTA_SAIDA = :NOTA_SAIDA
+   AND N.SITUACAO = 'I'
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.REMESSA_ARMAZENAGEM = 1
+   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND C.ID_ENTIDADE = F.ID_ENTIDADE
+   AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
 constexpr const char* kSqlNotasRemessa = R"sql(
 SELECT N.NOTA_SAIDA "Nota Saída", N.DATA_SAIDA "Data Saída"
   FROM VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C, VORTA_MAT.NOTA_SAIDA N,
@@ -371,6 +406,12 @@ void ListaOrdensCompraXML(const std::vector<std::string>& Linhas) {
 int OrdemCompraDiretaXML() {
   auto q = AbreQuery(kSqlOrdemDireta);
   return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 ? 1 : 0;
+}
+
+Owned<TQuery> RegrasFreteTransportadoraXML(double Fornecedor, double Categoria) {
+  return AbreQuery(kSqlVerificaTransportadora,
+                   {{"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                    {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(Categoria)}});
 }
 
 Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta) {
@@ -473,6 +514,13 @@ std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto)
       return AbrePesquisaXML(kSqlNotasRemessa);
   }
   return {};
+}
+
+Variant SequencialNotaRemessaXML(const Variant& Nota, double Fornecedor, double Material) {
+  auto q = AbreQuery(kSqlNotaRemessa, {{"NOTA_SAIDA", Nota},
+                                       {"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                                       {"CODIGO_MATERIAL", Variant(Material)}});
+  return q->Fields(0)->Value();
 }
 
 std::string PesquisaOrdensCompraXML(const std::string& CnpjEmitente, const Variant& Entrada,

@@ -51,6 +51,13 @@ int OrdemCompraDiretaXML();
 // Columns CODIGO_EMPENHO, DESCRICAO_EMPENHO, CODIGO_OBJETO_CUSTO,
 // DESCRICAO_OBJETO and VALOR, one row per commitment and cost object.
 Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta);
+// The instalment rules of the supplier's carrier for a category, by NUMERO:
+// GERA_TITULO_FRETE_AUTO (1 for a freight category when the carrier has
+// rules and the plant closes freight financially), PERCENTUAL,
+// DIAS_VENCIMENTO, RAZAO_SOCIAL (the carrier's, else the supplier's),
+// CRITERIO_APROVACAO_PARCELAS ('T' unless set) and ULTIMA_PARCELA. A
+// supplier without carrier or rules still gives one row.
+Owned<TQuery> RegrasFreteTransportadoraXML(double Fornecedor, double Categoria);
 // How the listed orders say the material is applied and where it is
 // received: a direct order's item by its application ('A' charged to cost,
 // 'E' stocked, else as the material says) in the material's warehouse of
@@ -70,6 +77,11 @@ void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada);
 // "&Imprimir Divergencias" of the mapping forms: today's divergences of
 // the company's imported documents, previewed on the screen.
 void ImprimeDivergenciasXML(double Empresa);
+
+// The outgoing note of that number that is an issued storage remittance
+// to the supplier's entity carrying the material (its SEQUENCIAL_NOTA_SAIDA);
+// Null when there is none.
+Variant SequencialNotaRemessaXML(const Variant& Nota, double Fornecedor, double Material);
 
 // The supplier's pending orders (those of the issuer's CNPJ family), valued
 // by their index on the entry date, offered in the shared search; the

@@ -97,8 +97,11 @@ void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
                        comAdiantamentos && t->FieldByName("Adiantamento")->AsInteger() == 1
                            ? t->FieldByName("SequencialTitulo")->AsFloat()
                            : 0});
-  std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) {
-    return ValorOuZero(a.vencimento) < ValorOuZero(b.vencimento);
+  // A due date is a date, not a number: reading it as one would keep the
+  // grid's order and number the titles out of their due dates.
+  auto dia = [](const Variant& v) { return v.IsNull() ? 0.0 : v.AsDateTime().Value; };
+  std::stable_sort(titulos.begin(), titulos.end(), [&dia](const Titulo& a, const Titulo& b) {
+    return dia(a.vencimento) < dia(b.vencimento);
   });
   const TDateTime entrada = DateOf(Entrada);
   int k = 0;

@@ -25,25 +25,6 @@ SELECT ID_NOTA_FISCAL, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, ESPECIE, SERIE, NUMERO_D
    AND CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-// The carrier's instalment rules for the supplier; a supplier without
-// carrier or rules still gives one row, which says no rule applies.
-constexpr const char* kSqlVerificaTransportadora = R"sql(
-SELECT CASE WHEN (SELECT NVL(MAX(C.FRETE), 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
-                   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA) = 1
-             AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
-             AND (SELECT NVL(MAX(V.UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM VORTA.CONFIG_VORTA V) = 1
-            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
-       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, NVL(T.RAZAO_SOCIAL, F.RAZAO_SOCIAL) RAZAO_SOCIAL,
-       NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,
-       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
-         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
-  FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P
- WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND T.ID_ENTIDADE (+) = F.ID_ENTIDADE
-   AND P.ID_TRANSP_PARAMETROS_REGRAS (+) = T.ID_TRANSP_PARAMETROS_REGRAS
- ORDER BY P.NUMERO
-)sql";
-
 constexpr const char* kSqlPesquisaCategoria = R"sql(
 SELECT SEQUENCIAL_CATEGORIA_ENTRADA "Código", DESCRICAO "Descrição"
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
@@ -116,9 +97,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
   RxMTitulos->EmptyTable();
   contadorTitulos_ = 1;
   const double categoria = ValorOuZero(SeqCategoriaEntrada);
-  auto regras =
-      AbreQuery(kSqlVerificaTransportadora, {{"CODIGO_FORNECEDOR", Variant(codFornec)},
-                                             {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(categoria)}});
+  auto regras = RegrasFreteTransportadoraXML(codFornec, categoria);
   const bool automatico =
       !regras->IsEmpty() && regras->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
   btnIncluiTitulo->SetEnabled(!automatico);

@@ -161,21 +161,6 @@ SELECT TP.DATA_VENCIMENTO, TP.NUMERO_TITULO, TP.VALOR
 
 // An issued storage remittance to the supplier's own entity that carries
 // the row's material.
-constexpr const char* kSqlNotaRemessa = R"sql(
-SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)
-  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C,
-       VORTA_MAT.FORNECEDOR F, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
- WHERE N.NOTA_SAIDA = :NOTA_SAIDA
-   AND N.SITUACAO = 'I'
-   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
-   AND CP.REMESSA_ARMAZENAGEM = 1
-   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
-   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND C.ID_ENTIDADE = F.ID_ENTIDADE
-   AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
-   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-   AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL
-)sql";
 
 constexpr const char* kConfirmaExclusao = "Confirma exclusão do registro selecionado?";
 
@@ -631,17 +616,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate()
   TMemTable* r = RxMemoryData;
   TField* seq = r->FieldByName("SequencialNotaSaida");
   if (r->FieldByName("NotaRemessa")->IsNull()) return seq->Clear();
-  auto q = AbreQuery(
-      kSqlNotaRemessa,
-      {{"NOTA_SAIDA", r->FieldByName("NotaRemessa")->Value()},
-       {"CODIGO_FORNECEDOR", Variant(codigo_fornecedor != 0 ? codigo_fornecedor : codFornec)},
-       {"CODIGO_MATERIAL",
-        Variant(TextoParaValor(r->FieldByName("ProdutoPara")->AsString(), -1))}});
-  if (q->Fields(0)->IsNull()) {
+  const Variant sequencial =
+      SequencialNotaRemessaXML(r->FieldByName("NotaRemessa")->Value(),
+                               codigo_fornecedor != 0 ? codigo_fornecedor : codFornec,
+                               TextoParaValor(r->FieldByName("ProdutoPara")->AsString(), -1));
+  if (sequencial.IsNull()) {
     seq->Clear();
     throw Exception("Nota Remessa inválido ou não localizada.");
   }
-  seq->SetValue(q->Fields(0)->Value());
+  seq->SetValue(sequencial);
 }
 
 }  // namespace vorta

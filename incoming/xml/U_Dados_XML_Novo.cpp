@@ -371,7 +371,7 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
   if (edt_ChaveAcesso->CanFocus()) SetActiveControl(edt_ChaveAcesso);
 }
 
-void TF_Dados_XML_Novo::importaNFe(const std::string& chave) {
+std::string TF_Dados_XML_Novo::BaixaNFe(const std::string& chave) {
   std::string texto;
   if (vAtivaModoDesenvolvedor) {
     texto = ReadFileText(ComExtensao(chave));
@@ -391,6 +391,11 @@ void TF_Dados_XML_Novo::importaNFe(const std::string& chave) {
     texto = r.Body;
   }
   texto.erase(std::remove(texto.begin(), texto.end(), '|'), texto.end());
+  return texto;
+}
+
+void TF_Dados_XML_Novo::importaNFe(const std::string& chave) {
+  std::string texto = BaixaNFe(chave);
   verificaErroRetorno(texto);
 
   const std::string versao = retornaVersao(texto, "NFE");
@@ -471,9 +476,11 @@ std::string TF_Dados_XML_Novo::retornaVersao(const std::string& retorno,
   return versao_;
 }
 
-void TF_Dados_XML_Novo::verificaErroRetorno(const std::string& retorno) {
+void TF_Dados_XML_Novo::verificaErroRetorno(const std::string& retorno, bool QualquerCaixa) {
   // A document is never an error answer, whatever its texts say.
-  if (Trim(retorno).rfind('<', 0) == 0 || retorno.find("EXCEPTION") == std::string::npos) return;
+  if (Trim(retorno).rfind('<', 0) == 0 ||
+      (QualquerCaixa ? UpperCase(retorno) : retorno).find("EXCEPTION") == std::string::npos)
+    return;
   if (UpperCase(retorno).find("ESPDMANNFEHANDLENOTFOUNDEXCEPTION") != std::string::npos) {
     MessageDlg(kNaoEncontrada, mtWarning, {mbOK});
     throw Exception(kNaoEncontrada);

@@ -86,8 +86,9 @@ class TF_Dados_XML_Novo : public TF_Single_Form5 {
   // The layout version the document declares; the earlier answer when it
   // declares none.
   std::string retornaVersao(const std::string& retorno, const std::string& sEspecie);
-  // Raises the manager's error answer.
-  void verificaErroRetorno(const std::string& retorno);
+  // Raises the manager's error answer. QualquerCaixa: the marker is found
+  // in any letter case, as the earlier dialog reads the answers.
+  void verificaErroRetorno(const std::string& retorno, bool QualquerCaixa = false);
   // The text without accents, without the signs a file name or a tag cannot
   // carry, trimmed (the import itself reads the document as it came).
   std::string retiraCaracteres(const std::string& retorno);
@@ -112,13 +113,17 @@ class TF_Dados_XML_Novo : public TF_Single_Form5 {
   // Opens the mapping form of the document's generation ("Formulario" names
   // it) on the bound document and releases it when it closes.
   virtual void AbreMapeamento(const std::string& Formulario, const TDocumentoXMLImportado& Doc);
-
- private:
-  void inicializaDePara(const std::string& texto, const std::string& sEspecie);
-  void importaNFe(const std::string& chave);
+  // What the import does with a CT-e's text once read, and with an NF-e's
+  // typed key; the earlier dialog opens its own forms from here.
+  virtual void inicializaDePara(const std::string& texto, const std::string& sEspecie);
+  virtual void importaNFe(const std::string& chave);
+  // The NF-e's text as the manager (or, in developer mode, the local file)
+  // gives it, without the "|" signs; not yet checked for an error answer.
+  std::string BaixaNFe(const std::string& chave);
   std::string UfDaEmpresa();
   bool modoPasta() const;
 
+ private:
   std::string versao_;
   std::string cnpjEmpresa_, grupo_, usuario_, senha_;
 };

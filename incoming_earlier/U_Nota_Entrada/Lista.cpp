@@ -11,8 +11,8 @@
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
-#include "frame/TelaIndisponivel.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
+#include "incoming_earlier/xml/U_Dados_XML.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -176,6 +176,7 @@ void TF_Nota_Entrada::FormCreate(TObject* Sender) {
   telaChamadaNotaEntrada = false;
   MainTable = Q_Nota_Entrada;
   F_Nota_Entrada_Detalhe = make<TF_Nota_Entrada_Detalhe>(this, "F_Nota_Entrada_Detalhe");
+  F_Dados_XML = make<TF_Dados_XML>(this, "F_Dados_XML");
 }
 
 void TF_Nota_Entrada::FormShow(TObject* Sender) {
@@ -249,6 +250,10 @@ void TF_Nota_Entrada::FormDestroy(TObject* Sender) {
   if (F_Nota_Entrada_Detalhe && F_Nota_Entrada_Detalhe->Owner() == this) {
     F_Nota_Entrada_Detalhe->Free();
     F_Nota_Entrada_Detalhe = nullptr;
+  }
+  if (F_Dados_XML && F_Dados_XML->Owner() == this) {
+    F_Dados_XML->Free();
+    F_Dados_XML = nullptr;
   }
 }
 
@@ -331,13 +336,16 @@ void TF_Nota_Entrada::B_ExcluiClick(TObject* Sender) {
 
 void TF_Nota_Entrada::BtneDocClick(TObject*) { GerenciaNFeDaNota(this, Q_Nota_Entrada); }
 
-void TF_Nota_Entrada::btnImportaXMLClick(TObject*) {
+void TF_Nota_Entrada::btnImportaXMLClick(TObject* Sender) {
   if (EmpresaSelecionada() == 0) {
     Application().MessageBox("Empresa não foi selecionada.", "Informação", MB_ICONINFORMATION);
     if (Combo_Empresa->CanFocus()) Combo_Empresa->SetFocus();
     Abort();
   }
-  TelaIndisponivel("Dados XML");
+  F_Dados_XML->ImportaXML(Sender, Variant(EmpresaSelecionada()));
+  // A note the import wrote shows in the list.
+  Q_Nota_Entrada->Close();
+  Q_Nota_Entrada->Open();
 }
 
 }  // namespace vorta

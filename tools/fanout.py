@@ -148,4 +148,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except BrokenPipeError:  # a reader such as head stopped early
+        sys.stderr.close()
+        sys.exit(0)

@@ -28,4 +28,18 @@ TSpeedButton* BotaoPlano(F* form, TWinControl* ToolBar, const char* Name, const 
 TMenuItem* ItemMenu(TForm* form, TPopupMenu* Menu, const char* Name, const char* Caption,
                     const char* Atalho = "", TNotifyEvent Clique = nullptr);
 
+// B_Novo, B_Altera and B_Exclui, the first buttons on a list screen's
+// ToolBar1; Altera and Exclui click through to the screen's handlers,
+// Novo's click is the descendant's.
+template <class Lista>
+void CriaBotoesNovoAlteraExclui(Lista* lista) {
+  lista->B_Novo = BotaoToolBar(lista, lista->ToolBar1, "B_Novo", "&Novo", "Cria um novo registro");
+  lista->B_Altera =
+      BotaoToolBar(lista, lista->ToolBar1, "B_Altera", "&Altera", "Altera o registro corrente");
+  lista->B_Altera->OnClick = [lista](TObject* s) { lista->B_AlteraClick(s); };
+  lista->B_Exclui =
+      BotaoToolBar(lista, lista->ToolBar1, "B_Exclui", "&Exclui", "Exclui o registro corrente");
+  lista->B_Exclui->OnClick = [lista](TObject* s) { lista->B_ExcluiClick(s); };
+}
+
 }  // namespace vorta

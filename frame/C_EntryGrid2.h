@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/BotoesToolBar.h"
 #include "frame/C_FiltroGlobal.h"
-#include "frame/C_Global_Form.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 
@@ -27,20 +27,6 @@ class TSpeedButton;
 class TToolBar;
 class TcxGridDBBandedTableView;
 class TcxGridDBTableView;
-
-// B_Novo, B_Altera and B_Exclui, the first buttons on a list screen's
-// ToolBar1; Altera and Exclui click through to the screen's handlers,
-// Novo's click is the descendant's.
-template <class Lista>
-void CriaBotoesNovoAlteraExclui(Lista* lista) {
-  lista->B_Novo = BotaoToolBar(lista, lista->ToolBar1, "B_Novo", "&Novo", "Cria um novo registro");
-  lista->B_Altera =
-      BotaoToolBar(lista, lista->ToolBar1, "B_Altera", "&Altera", "Altera o registro corrente");
-  lista->B_Altera->OnClick = [lista](TObject* s) { lista->B_AlteraClick(s); };
-  lista->B_Exclui =
-      BotaoToolBar(lista, lista->ToolBar1, "B_Exclui", "&Exclui", "Exclui o registro corrente");
-  lista->B_Exclui->OnClick = [lista](TObject* s) { lista->B_ExcluiClick(s); };
-}
 
 class TF_EntryGrid2 : public TForm {
  public:

@@ -1,8 +1,24 @@
 #include "frame/C_Form5.h"
 
+#include "frame/TelaComSair.h"
+
 namespace vorta {
 
-TF_Single_Form5::TF_Single_Form5(TComponent* owner)
-    : TTelaComSair(owner, 65, "Fechar a tela", "&Sair", true) {}
+TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner) {
+  CriaBotaoSair(this, 65, "Fechar a tela", "&Sair");
+}
+
+void TF_Single_Form5::Sair1Click(TObject*) { B_Sair->Click(); }
+
+void TF_Single_Form5::FormCreate(TObject* Sender) {
+  TF_Global_Form5::FormCreate(Sender);
+  Application().ProcessMessages();
+}
+
+// Memos keep Enter: it breaks the line.
+void TF_Single_Form5::FormKeyPress(TObject* Sender, TChar& Key) {
+  TF_Global_Form5::FormKeyPress(Sender, Key);
+  EnterComoTab(*this, Key, true);
+}
 
 }  // namespace vorta

@@ -3,15 +3,21 @@
 // "&Sair"; Enter moves through the fields as Tab does, except in memos,
 // where it breaks the line.
 #include "frame/C_Global_Form5.h"
-#include "frame/TelaComSair.h"
 
 namespace vorta {
 
-extern template class TTelaComSair<TF_Global_Form5>;
-
-class TF_Single_Form5 : public TTelaComSair<TF_Global_Form5> {
+class TF_Single_Form5 : public TF_Global_Form5 {
  public:
   explicit TF_Single_Form5(TComponent* owner);
+
+  // The leave button and the form's Esc menu (TelaComSair.h).
+  TSpeedButton* B_Sair{};
+  TPopupMenu* PopupMenu3{};
+  TMenuItem* Sair1{};
+
+  virtual void Sair1Click(TObject* Sender);
+  void FormCreate(TObject* Sender) override;
+  void FormKeyPress(TObject* Sender, TChar& Key) override;
 };
 
 }  // namespace vorta

@@ -6,6 +6,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/DialogosDeImpressao.h"
 #include "frame/RotinasControles.h"
+#include "frame/TelaComSair.h"
 #include "frame/U_Preview.h"
 #include "frame/U_RelatorioExportar.h"
 #include "platform/core/Exceptions.h"
@@ -101,9 +102,7 @@ void TF_Print_Form5::FormKeyPress(TObject* Sender, TChar& Key) {
   EnterComoTab(*this, Key, true);
 }
 
-void TF_Print_Form5::Preview(TObject*, TBandedReport* relatorio) {
-  VisualizaRelatorio(*relatorio);
-}
+void TF_Print_Form5::Preview(TObject*, TBandedReport* relatorio) { VisualizaRelatorio(*relatorio); }
 
 void TF_Print_Form5::exportar_relatorio(TQuery* Q_Registro, TBandedReport* relatorio,
                                         int NumeroTotalColunas) {

@@ -2,7 +2,9 @@
 
 namespace vorta {
 
-void TFaixaToolBar::CriaFaixaToolBar(TForm* form, int ButtonWidth, int ButtonHeight) {
+void CriaFaixaToolBar(TForm* form, TPanel*& Panel_ToolBar, TPanel*& Panel_TopToolBar,
+                      TToolBar*& ToolBar1, TBevel*& Bevel_Panel, int ButtonWidth,
+                      int ButtonHeight) {
   Panel_ToolBar = make<TPanel>(form, "Panel_ToolBar", form);
   Panel_ToolBar->Align = alTop;
   Panel_ToolBar->Height = 37;
@@ -25,6 +27,11 @@ void TFaixaToolBar::CriaFaixaToolBar(TForm* form, int ButtonWidth, int ButtonHei
   Bevel_Panel->Align = alBottom;
   Bevel_Panel->Top = 34;
   Bevel_Panel->Height = 3;
+}
+
+void TFaixaToolBar::CriaFaixaToolBar(TForm* form, int ButtonWidth, int ButtonHeight) {
+  vorta::CriaFaixaToolBar(form, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel, ButtonWidth,
+                          ButtonHeight);
 }
 
 }  // namespace vorta

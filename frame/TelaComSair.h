@@ -1,6 +1,11 @@
 #pragma once
 // The screens with a leave button, of both generations: Esc anywhere clicks
 // "&Sair", and Enter moves through the fields as Tab does.
+//
+// Each generation's screen (TF_Single_Form, TF_Single_Form5) declares the
+// leave button's parts itself and builds them here, so that only the frame's
+// sources include this header and a change to it does not recompile every
+// screen of both generations.
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -15,25 +20,27 @@ namespace vorta {
 void EnterComoTab(TForm& form, TChar& Key, bool memoKeepsEnter);
 
 // What both generations add to their plain screen (TF_Global_Form or
-// TF_Global_Form5): B_Sair at the start of the tool bar, PopupMenu3 as the
-// form's menu with Sair1 on Esc clicking it, and Enter as Tab.
-template <class Base>
-class TTelaComSair : public Base {
- public:
-  TSpeedButton* B_Sair{};
-  TPopupMenu* PopupMenu3{};
-  TMenuItem* Sair1{};
+// TF_Global_Form5): key preview on, B_Sair at the start of the tool bar
+// clicking the screen's B_SairClick, and PopupMenu3 as the form's menu with
+// Sair1 on Esc running the screen's Sair1Click (which clicks B_Sair).
+template <class Tela>
+void CriaBotaoSair(Tela* tela, int LarguraSair, const char* HintSair, const char* CaptionSair1) {
+  tela->KeyPreview = true;
 
-  virtual void Sair1Click(TObject* Sender);
-  void FormCreate(TObject* Sender) override;
-  void FormKeyPress(TObject* Sender, TChar& Key) override;
+  tela->B_Sair = make<TSpeedButton>(tela, "B_Sair", tela->ToolBar1);
+  tela->B_Sair->Width = LarguraSair;
+  tela->B_Sair->Height = 26;
+  tela->B_Sair->Flat = true;
+  tela->B_Sair->Caption = "&Sair";
+  tela->B_Sair->Hint = HintSair;
+  tela->B_Sair->ShowHint = true;
+  tela->B_Sair->OnClick = [tela](TObject* s) { tela->B_SairClick(s); };
 
- protected:
-  TTelaComSair(TComponent* owner, int LarguraSair, const char* HintSair, const char* CaptionSair1,
-               bool MemoGuardaEnter);
-
- private:
-  bool memoGuardaEnter_;
-};
+  tela->PopupMenu3 = make<TPopupMenu>(tela, "PopupMenu3");
+  tela->Sair1 = MakeMenuItem(tela, "Sair1", CaptionSair1, TextToShortCut("Esc"),
+                             [tela](TObject* s) { tela->Sair1Click(s); });
+  tela->PopupMenu3->Add(tela->Sair1);
+  tela->PopupMenu = tela->PopupMenu3;
+}
 
 }  // namespace vorta

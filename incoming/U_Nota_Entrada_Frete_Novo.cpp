@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTextoSQL.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Exceptions.h"

@@ -14,6 +14,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTextoSQL.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Fretes_CTRC.h"

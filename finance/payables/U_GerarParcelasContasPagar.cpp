@@ -14,6 +14,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"

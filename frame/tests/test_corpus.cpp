@@ -100,11 +100,11 @@ const std::set<std::string> kSemTela = {"C_DetailGridBase",   "Boleto",
                                         "RotinasNumeros",     "RotinasPreferencias",
                                         "RotinasReplicacao",  "RotinasSequencia",
                                         "RotinasSessao",      "RotinasSistema",
-                                        "RotinasTexto",       "RotinasTextoSQL",
-                                        "RotinasTransacao",   "TelaComSair",
-                                        "TelaIndisponivel",   "U_Library",
-                                        "U_Listagem",         "U_Listagem5",
-                                        "U_Relatorio_Default"};
+                                        "RotinasTexto",       "RotinasTextoNumero",
+                                        "RotinasTextoSQL",    "RotinasTransacao",
+                                        "TelaComSair",        "TelaIndisponivel",
+                                        "U_Library",          "U_Listagem",
+                                        "U_Listagem5",        "U_Relatorio_Default"};
 
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "frame";
 

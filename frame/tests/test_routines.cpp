@@ -10,6 +10,7 @@
 #include "frame/RotinasDigitos.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -11,6 +11,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"

@@ -1,9 +1,9 @@
 // The item form's smaller handlers: the storage-remittance note the item
 // returns from, the poverty-fund value and the deferred ICMS that feed the
 // taxes, the release of the DIFAL base, and the focus given on each tax page.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"

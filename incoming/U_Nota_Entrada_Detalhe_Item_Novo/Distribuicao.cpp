@@ -14,6 +14,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"

@@ -6,6 +6,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"

@@ -6,6 +6,7 @@
 // rules were not found; a database error inside a lookup is shown as such.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/U_MsgRegraNaoLocalizada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"

@@ -5,10 +5,10 @@
 // second asset with the same code, so two clerks saving at once cannot both
 // take it, and a code taken meanwhile moves the item to the next free one.
 #include "frame/ConstroiTela.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTextoSQL.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"

@@ -13,6 +13,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
 #include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/RegrasTitulosNotaEntrada.h"

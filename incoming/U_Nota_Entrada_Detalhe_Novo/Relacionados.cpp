@@ -14,6 +14,7 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "platform/core/Exceptions.h"

@@ -5,7 +5,7 @@
 // that offer the viewer create it with no owner and show it through
 // ChamaTela, which re-reads the rules on every showing. An id of 0, or of a
 // rule that is gone, leaves its panel empty.
-#include "frame/C_Global_Form.h"
+#include "frame/FaixaToolBar.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"

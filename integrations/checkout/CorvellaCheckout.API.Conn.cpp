@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/RestCliente.h"
 #include "integrations/RotinasIntegracao.h"

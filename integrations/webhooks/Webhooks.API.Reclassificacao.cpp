@@ -3,10 +3,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasTextoNumero.h"
 #include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

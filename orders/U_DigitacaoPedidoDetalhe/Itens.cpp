@@ -8,6 +8,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTextoNumero.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/core/Exceptions.h"

@@ -13,6 +13,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/U_Preview.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"

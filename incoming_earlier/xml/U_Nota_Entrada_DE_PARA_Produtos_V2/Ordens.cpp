@@ -6,6 +6,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNumeros.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "platform/core/Format.h"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"

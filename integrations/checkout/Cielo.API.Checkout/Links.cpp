@@ -2,8 +2,8 @@
 // recorded on the order and in its card history.
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTextoNumero.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"
 #include "integrations/checkout/Cielo.API.Checkout/Comum.h"
 #include "platform/core/Exceptions.h"

@@ -3,8 +3,8 @@
 // void when the order is cancelled.
 #include <nlohmann/json.hpp>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasCodificacao.h"
+#include "frame/RotinasTextoNumero.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/checkout/Cielo.API.Checkout.h"
 #include "integrations/checkout/Cielo.API.Checkout/Comum.h"

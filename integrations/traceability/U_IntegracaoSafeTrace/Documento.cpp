@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTextoNumero.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace/Comum.h"

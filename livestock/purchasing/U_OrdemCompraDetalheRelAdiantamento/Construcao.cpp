@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"

@@ -3,13 +3,13 @@
 // queue's own process sends it.
 #include <cstdio>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "livestock/purchasing/RelatorioRomaneioAbate.h"
 #include "livestock/purchasing/RotinasImpressaoRomaneio.h"
 #include "livestock/purchasing/U_ImprimeRelatorioPesagens.h"

@@ -14,6 +14,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoNumero.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalhe.h"

@@ -13,6 +13,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTextoSQL.h"
 #include "livestock/settlement/CalculoAcerto.h"
 #include "livestock/settlement/RotinasAcerto.h"

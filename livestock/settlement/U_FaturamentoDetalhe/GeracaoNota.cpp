@@ -14,6 +14,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/CalculoAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"

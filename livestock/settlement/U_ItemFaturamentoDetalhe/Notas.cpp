@@ -11,6 +11,7 @@
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"

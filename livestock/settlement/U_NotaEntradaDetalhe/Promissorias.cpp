@@ -5,11 +5,11 @@
 #include <string>
 
 #include "frame/C_PesquisaGlobal5.h"
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/U_Preview.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_NotaEntrada.h"

@@ -1,3 +1,4 @@
+#include "frame/RotinasTextoNumero.h"
 #include "incoming_earlier/U_Nota_Entrada_Frete.h"
 
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"

@@ -16,6 +16,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/ListasNotaEntrada.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"

@@ -8,6 +8,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"

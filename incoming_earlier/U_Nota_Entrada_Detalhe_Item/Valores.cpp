@@ -9,6 +9,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNumeros.h"
+#include "frame/RotinasTextoNumero.h"
 #include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"

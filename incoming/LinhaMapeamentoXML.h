@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "frame/Rotinas.h"
 #include "platform/core/Variant.h"
 
 namespace vorta {
@@ -20,7 +19,7 @@ struct LinhaMapeamentoXML {
     const Variant v = V(c);
     return v.IsNull() ? std::string() : v.AsString();
   }
-  double D(const std::string& c) const { return ValorOuZero(V(c)); }
+  double D(const std::string& c) const;  // 0 when empty or not a number
   int I(const std::string& c) const { return static_cast<int>(D(c)); }
   bool Nulo(const std::string& c) const { return V(c).IsNull() || S(c).empty(); }
   // "Agrupar Qtde*": the row joins its material's item without adding its
@@ -36,10 +35,7 @@ struct ItemAgrupadoMapeamentoXML {
   LinhaMapeamentoXML Ultima;    // the run's last mapping row
   std::map<std::string, Variant> Campos;
 
-  double D(const std::string& c) const {
-    auto i = Campos.find(c);
-    return i == Campos.end() ? 0 : ValorOuZero(i->second);
-  }
+  double D(const std::string& c) const;  // 0 when absent, empty or not a number
   std::string S(const std::string& c) const {
     auto i = Campos.find(c);
     return i == Campos.end() || i->second.IsNull() ? std::string() : i->second.AsString();

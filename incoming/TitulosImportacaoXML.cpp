@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"

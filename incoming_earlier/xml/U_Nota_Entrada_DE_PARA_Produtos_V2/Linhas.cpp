@@ -1,7 +1,6 @@
 // What the clerk corrects on the mapped lines: the column searches, the
 // checks of every PARA code as it is written (by the clerk or by the
 // mapping), the rate columns a situation unlocks and the CFOP direction.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"

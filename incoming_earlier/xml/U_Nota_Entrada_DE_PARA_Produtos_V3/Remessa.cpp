@@ -1,5 +1,4 @@
 // The outgoing storage remittance an item brings back.
-#include "frame/Rotinas.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "platform/core/Exceptions.h"

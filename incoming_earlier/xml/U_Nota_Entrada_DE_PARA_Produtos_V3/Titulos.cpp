@@ -1,7 +1,6 @@
 // A CT-e's payable titles: the freight invoice of the document, or the
 // instalments of the carrier's payment rules; titles added and removed by
 // hand; the supplier of a title.
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNumeros.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"

@@ -9,6 +9,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
+#include "incoming/OpcoesImportacaoItemEntrada.h"
 #include "incoming/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -68,25 +69,6 @@ UPDATE VORTA_MAT.ITEM_ENTRADA_ADICAO
 constexpr const char* kSqlExcluiAdicao = R"sql(
 DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
 )sql";
-
-// The codes of the import group of the NF-e.
-constexpr const char* kTiposIntermediador[] = {
-    "Importação por conta própria", "Importação por conta e ordem", "Importação por encomenda"};
-constexpr const char* kViasTransporte[] = {"Marítima",       "Fluvial",
-                                           "Lacustre",       "Aérea",
-                                           "Postar",         "Ferroviária",
-                                           "Rodoviária",     "Conduto / Rede Transmissão",
-                                           "Meios Próprios", "Entrada / Saída Ficta",
-                                           "Courier",        "Em mãos",
-                                           "Por reboque"};
-
-template <size_t N>
-void Opcoes(TDBRadioGroup* grupo, const char* const (&titulos)[N]) {
-  for (size_t i = 0; i < N; ++i) {
-    grupo->Items.Add(titulos[i]);
-    grupo->Values.Add(std::to_string(i + 1));
-  }
-}
 
 }  // namespace
 
@@ -153,7 +135,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
 
   rgTipoIntermediador = make<TDBRadioGroup>(this, "rgTipoIntermediador", tsIntermediador);
   rgTipoIntermediador->Caption = "Tipo Intermediador";
-  Opcoes(rgTipoIntermediador, kTiposIntermediador);
+  OpcoesTipoIntermediador(rgTipoIntermediador);
   rgTipoIntermediador->bind(ds, "IMPORT_TIPO_INTERMEDIADOR");
   rgTipoIntermediador->OnClick = [this](TObject* s) { rgTipoIntermediadorClick(s); };
   lblIntermediador = Rotulo(this, "lblIntermediador", tsIntermediador, "Intermediador");
@@ -168,7 +150,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   rgViaTransporteIntermediador =
       make<TDBRadioGroup>(this, "rgViaTransporteIntermediador", tsIntermediador);
   rgViaTransporteIntermediador->Caption = "Via Transporte Intermediador";
-  Opcoes(rgViaTransporteIntermediador, kViasTransporte);
+  OpcoesViaTransporteIntermediador(rgViaTransporteIntermediador);
   rgViaTransporteIntermediador->bind(ds, "TPVIA_TRANSPORTE_INTERMEDIARIO");
   rgViaTransporteIntermediador->OnClick = [this](TObject* s) {
     rgViaTransporteIntermediadorClick(s);

@@ -1,0 +1,392 @@
+// What an item of an earlier incoming note is, as the clerk chooses it on the
+// item form: the material typed, searched or named by the supplier's own
+// code and what its registration brings, the warehouse it goes to, direct
+// application, the storage-remittance note it returns from and a note that
+// stands on an occurrence bulletin.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
+#include "incoming_earlier/U_NotaEntradaDetalheItemAdicao.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/tests/EarlierTest.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+class MaterialItemAntigoTest : public EarlierTest {
+ protected:
+  using Detalhe = TF_Nota_Entrada_Detalhe;
+  using Item = TF_Nota_Entrada_Detalhe_Item;
+
+  MaterialItemAntigoTest() {
+    for (const char* sql : {
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1'",
+             "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+             "('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE')",
+             "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM) "
+             "VALUES (1, '2501.00.19')",
+             // 10 salt stocked in 1; 11 tape, blocked; 13 a product; 14 a service;
+             // 15 nowhere in stock and with no warehouse of its own; 16 kept in
+             // the branch's warehouse only.
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
+             "SITUACAO, CODIGO_ALMOXARIFADO, UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL, "
+             "ID_CLASSIFICACAO_FISCAL) VALUES (10, 'SAL GROSSO', 'KG', 'D', NULL, 'N', 'M', 1), "
+             "(11, 'FITA ADESIVA', 'UN', 'B', NULL, 'N', 'M', NULL), "
+             "(13, 'CARNE MOIDA', 'KG', 'D', 1, 'N', 'P', NULL), "
+             "(14, 'FRETE DE RACAO', 'UN', 'D', 1, 'N', 'S', NULL), "
+             "(15, 'PECA AVULSA', 'UN', 'D', NULL, 'N', 'M', NULL), "
+             "(16, 'ARAME', 'KG', 'D', 2, 'N', 'M', NULL)",
+             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
+             "VALUES (1, 1, 'CENTRAL'), (2, 2, 'FILIAL')",
+             "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+             "(10, 1, 1), (11, 1, 1), (13, 1, 1), (14, 1, 1), (16, 2, 1)",
+             "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+             "FATOR_CONVERSAO) VALUES (10, 'KG', 1)",
+             "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+             "CODIGO_MATERIAL, UNIDADE, DESCRICAO_FATURAMENTO) VALUES (100, 1000, 'SAL 25KG', "
+             "10, 'KG', 'SAL GROSSO MOIDO 25KG')",
+         })
+      db.exec(sql);
+    InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, kCompra, {{"TOTAL_PRODUTOS", "100"}}});
+  }
+
+  double Coluna(const std::string& sql) { return db.value(sql).AsFloat(); }
+
+  // Opens note 101 on its items tab, runs `acao` and leaves without saving
+  // the header.
+  void NaNota(const std::function<void(Detalhe&)>& acao) {
+    if (!antiga) AbreAntiga();
+    antiga->Q_Nota_Entrada->Close();
+    antiga->Q_Nota_Entrada->Open();
+    ASSERT_TRUE(antiga->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      acao(d);
+      SaiSemGravar(d, d.MainTable);
+    });
+    antiga->B_Altera->userClick();
+  }
+
+  // A new item through "Adiciona", handled by `acao`.
+  void NovoItem(const std::function<void(Item&)>& acao) {
+    NaNota([&](Detalhe& d) {
+      ui.onModal<Item>([&](Item& i) { acao(i); });
+      d.b_add_item->userClick();
+    });
+  }
+
+  static std::string Campo(Item& i, const char* campo) {
+    return i.MainTable->FieldByName(campo)->AsString();
+  }
+
+  void Descarta(Item& i) {
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  }
+};
+
+TEST_F(MaterialItemAntigoTest, ANewItemTypedByItsMaterialCodeTakesItsRegistrationAndIsStored) {
+  NovoItem([&](Item& i) {
+    EXPECT_TRUE(i.b_fornecedor->Enabled());
+    EXPECT_TRUE(i.b_almoxarifado->Enabled());
+    // Without remittance returns the supplier's code follows the product code.
+    EXPECT_FALSE(i.pnlNotaSaida->Visible());
+    EXPECT_EQ(i.pnlFabricante->Left, i.pnlCodigoProduto->Left + i.pnlCodigoProduto->Width);
+    i.DBEdit1->typeAndLeave("10");
+    EXPECT_EQ(Campo(i, "NOME_MATERIAL"), "SAL GROSSO");
+    EXPECT_EQ(Campo(i, "UNIDADE_ENTRADA"), "KG");
+    EXPECT_EQ(Campo(i, "DESC_UNIDADE_ENTRADA"), "QUILOGRAMA");
+    EXPECT_EQ(Campo(i, "CODIGO_NCM"), "2501.00.19");
+    // the lowest active stock warehouse of the note's company
+    EXPECT_EQ(Campo(i, "CODIGO_ALMOXARIFADO"), "1");
+    EXPECT_EQ(Campo(i, "NOME_ALMOXARIFADO"), "CENTRAL");
+    EXPECT_TRUE(i.cbAplicacaoDireta->Enabled());
+    i.DBEdit13->typeAndLeave("4");
+    i.DBEdit3->typeAndLeave("2,50");
+    i.B_Grava->userClick();
+    EXPECT_FALSE(i.Visible());
+  });
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1 "
+                   "AND CODIGO_MATERIAL = 10 AND CODIGO_ALMOXARIFADO = 1 AND UNIDADE_ENTRADA = "
+                   "'KG' AND VALOR_MERCADORIA = 10 AND QUANTIDADE_UND = 4"),
+            1);
+}
+
+// Each code is checked when the clerk leaves it; a refusal keeps the focus
+// on the edit, a warning lets the clerk go on.
+TEST_F(MaterialItemAntigoTest, AMaterialAndItsWarehouseAreCheckedWhenTheClerkLeavesThem) {
+  NovoItem([&](Item& i) {
+    ui.expectDlg(mtError, "Código Informado não é um material cadastrado!");
+    i.DBEdit1->typeAndLeave("99");
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+    EXPECT_TRUE(i.MainTable->FieldByName("NOME_MATERIAL")->IsNull());
+
+    ui.expectDlg(mtError, "Este material não possui almoxarifado !");
+    i.DBEdit1->typeAndLeave("15");
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+
+    ui.expectDlg(mtInformation, "Código informado pertence a um material Bloqueado, verifique!");
+    i.DBEdit1->typeAndLeave("11");
+    EXPECT_EQ(Campo(i, "NOME_MATERIAL"), "FITA ADESIVA");
+    EXPECT_EQ(Campo(i, "CODIGO_ALMOXARIFADO"), "1");
+
+    // a warehouse of another company is refused; none clears the name
+    ui.expectDlg(mtError,
+                 "ATENÇÃO: O almoxarifado 2 não pertence a empresa 1, ou não pertence ao material "
+                 "11! Por favor, verifique! ");
+    i.DBEdit11->typeAndLeave("2");
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit11);
+    i.DBEdit11->typeAndLeave("0");
+    EXPECT_TRUE(i.MainTable->FieldByName("NOME_ALMOXARIFADO")->IsNull());
+    Descarta(i);
+  });
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 0);
+}
+
+// The material's own warehouse of another company is what is left when the
+// company keeps no stock of it: the warehouse rule then tells the clerk.
+TEST_F(MaterialItemAntigoTest, AMaterialStockedOnlyElsewhereFallsBackToItsOwnWarehouse) {
+  NovoItem([&](Item& i) {
+    ui.expectDlg(mtError,
+                 "ATENÇÃO: O almoxarifado 2 não pertence a empresa 1, ou não pertence ao material "
+                 "16! Por favor, verifique! ");
+    i.DBEdit1->typeAndLeave("16");
+    EXPECT_EQ(Campo(i, "CODIGO_ALMOXARIFADO"), "2");
+    Descarta(i);
+  });
+}
+
+// The company's automatic cost discount, which a product under PIS/COFINS
+// substitution never takes.
+TEST_F(MaterialItemAntigoTest, ANewItemTakesTheCompanysAutomaticCostDiscount) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, DESCONTO_AUTOMATICO_CUSTO, "
+      "PERCENTUAL_DESCONTO_CUSTO) VALUES (1, 1, 5)");
+  for (const auto& [substituicao, desconto] : {std::pair{0, "5"}, std::pair{1, "0"}}) {
+    SCOPED_TRACE(substituicao);
+    db.exec("UPDATE VORTA_VEN.PRODUTO SET SUBSTITUICAO_PIS_COFINS = " +
+            std::to_string(substituicao));
+    NovoItem([&](Item& i) {
+      i.DBEdit1->typeAndLeave("10");
+      EXPECT_EQ(Campo(i, "PERCENTUAL_DESCONTO"), desconto);
+      Descarta(i);
+    });
+  }
+}
+
+TEST_F(MaterialItemAntigoTest, AServiceIsADirectApplicationAndAProductNeverIs) {
+  NovoItem([&](Item& i) {
+    i.DBEdit1->typeAndLeave("14");
+    EXPECT_EQ(Campo(i, "APLICACAO_DIRETA"), "1");
+    EXPECT_FALSE(i.cbAplicacaoDireta->Enabled());
+    Descarta(i);
+  });
+  NovoItem([&](Item& i) {
+    i.DBEdit1->typeAndLeave("13");
+    ui.expectDlg(
+        mtError,
+        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um "
+        "produto e Aplicação Direta somente é permitido para Material e Serviço. Por favor "
+        "verifique.");
+    i.cbAplicacaoDireta->userClick();
+    EXPECT_FALSE(i.cbAplicacaoDireta->Checked());
+    EXPECT_EQ(Campo(i, "APLICACAO_DIRETA"), "0");
+    Descarta(i);
+  });
+}
+
+// With the suppliers' own codes the search lists the note's supplier's
+// materials and those linked to no supplier; the supplier's code typed in
+// "Código Fabricante" names the material too.
+TEST_F(MaterialItemAntigoTest, TheSuppliersOwnCodesFindTheMaterial) {
+  for (const char* sql : {
+           "UPDATE VORTA.CONFIG_VORTA SET UTILIZA_MATERIAL_FORNECEDOR = 1",
+           "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, "
+           "CODIGO_MATERIAL_FORNECEDOR) VALUES (10, 50, 'SAL-50'), (11, 51, 'FITA-51')",
+       })
+    db.exec(sql);
+  NovoItem([&](Item& i) {
+    ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+      // every material but the tape, which only the other supplier sells
+      EXPECT_EQ(p.Query->RecordCount(), 5);
+      ASSERT_TRUE(p.Query->Locate("Código", Variant(14)));
+      p.B_OK->userClick();
+    });
+    i.b_fornecedor->userClick();
+    EXPECT_EQ(Campo(i, "NOME_MATERIAL"), "FRETE DE RACAO");
+
+    i.Edit1->typeAndLeave("SAL-50");
+    EXPECT_EQ(Campo(i, "CODIGO_MATERIAL"), "10");
+    EXPECT_EQ(Campo(i, "NOME_MATERIAL"), "SAL GROSSO");
+    EXPECT_EQ(Campo(i, "CODIGO_MATERIAL_FORNECEDOR"), "SAL-50");
+    ui.expectDlg(mtError, "Código Material Fornecedor não Cadastrado !");
+    i.Edit1->typeAndLeave("FITA-51");
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+    EXPECT_EQ(Campo(i, "CODIGO_MATERIAL"), "10");
+    Descarta(i);
+  });
+}
+
+// Goods sent to storage at the supplier come back on the note: the item
+// names the remittance note they left on.
+TEST_F(MaterialItemAntigoTest, TheRemittanceNoteMustBeTheSuppliersStorageNoteOfTheMaterial) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1",
+           "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+           "REMESSA_ARMAZENAGEM) VALUES (7, 'REMESSA ARMAZENAGEM', 1), (8, 'VENDA', 0)",
+           "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (70, "
+           "150, 'FRIGORIFICO BOI GORDO')",
+           // 900 stored the salt with the supplier; 901 is a sale; 902 went elsewhere
+           "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, "
+           "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, DATA_SAIDA) VALUES (9000, 900, 'I', 7, "
+           "70, 45360), (9001, 901, 'I', 8, 70, 45360), (9002, 902, 'I', 7, 60, 45360)",
+           "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+           "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (1, 9000, 100), (2, 9001, 100), "
+           "(3, 9002, 100)",
+       })
+    db.exec(sql);
+  NovoItem([&](Item& i) {
+    ASSERT_TRUE(i.pnlNotaSaida->Visible());
+    EXPECT_EQ(i.pnlNotaSaida->Left, i.pnlCodigoProduto->Left + i.pnlCodigoProduto->Width);
+    EXPECT_EQ(i.pnlFabricante->Left, i.pnlNotaSaida->Left + i.pnlNotaSaida->Width);
+    i.DBEdit1->typeAndLeave("10");
+    ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+      EXPECT_EQ(p.Query->RecordCount(), 1);
+      p.B_OK->userClick();
+    });
+    i.btnNotaRemessa->userClick();
+    EXPECT_EQ(Campo(i, "SEQUENCIAL_NOTA_SAIDA"), "9000");
+    for (const char* nota : {"901", "902"}) {
+      SCOPED_TRACE(nota);
+      ui.expectDlg(mtInformation, "Atenção! Nota Remessa não localizada. Por favor verifique.");
+      i.edtNotaRemessa->typeAndLeave(nota);
+      EXPECT_TRUE(i.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->IsNull());
+    }
+    i.edtNotaRemessa->typeAndLeave("900");
+    EXPECT_EQ(Campo(i, "SEQUENCIAL_NOTA_SAIDA"), "9000");
+    i.edtNotaRemessa->typeAndLeave("");
+    EXPECT_TRUE(i.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->IsNull());
+    Descarta(i);
+  });
+}
+
+// A note that returns goods under an occurrence bulletin names the item as
+// the goods were billed, and its quantity and values are the bulletin's.
+TEST_F(MaterialItemAntigoTest, ANoteOnABulletinNamesTheItemAsBilledAndLocksItsValues) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1",
+           "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+           "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA, OPERACAO, "
+           "DATA) VALUES (70, 1, 60, 1, 1, 'I', 45360)",
+           "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, "
+           "ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO) VALUES (1, 70, 100)",
+       })
+    db.exec(sql);
+  NovoItem([&](Item& i) {
+    i.DBEdit1->typeAndLeave("10");
+    EXPECT_EQ(Campo(i, "NOME_MATERIAL"), "SAL GROSSO MOIDO 25KG");
+    ui.expectDlg(mtWarning,
+                 "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia "
+                 "vinculado na Nota de Entrada ");
+    i.DBEdit13->typeText("4");
+    for (TDBEdit* e : {i.DBEdit13, i.DBEdit3, i.DBEdit14}) EXPECT_FALSE(e->Enabled());
+    Descarta(i);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// An item of an import note carries its import declaration: the state of
+// clearance (never "EX"), the exporter and intermediary by their codes, the
+// transport route and the declaration's additions, which hang on the stored
+// item.
+TEST_F(MaterialItemAntigoTest, AnImportItemCarriesItsDeclarationAndAdditions) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPORTACAO = 1",
+           "INSERT INTO VORTA_MAT.ESTADO (UF, NOME) VALUES ('EX', 'EXTERIOR')",
+           "UPDATE VORTA_MAT.FORNECEDOR SET SITUACAO = 'I' WHERE CODIGO_FORNECEDOR = 51",
+       })
+    db.exec(sql);
+  NovoItem([&](Item& i) {
+    ASSERT_TRUE(i.TS_Importacao->TabVisible);
+    i.DBEdit1->typeAndLeave("10");
+    i.DBEdit13->typeAndLeave("4");
+    i.DBEdit3->typeAndLeave("2,50");
+    i.PageControl1->userSelect(i.TS_Importacao);
+    ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+      EXPECT_EQ(p.Query->RecordCount(), 2);
+      EXPECT_FALSE(p.Query->Locate("UF", Variant("EX")));
+      ASSERT_TRUE(p.Query->Locate("UF", Variant("SP")));
+      p.B_OK->userClick();
+    });
+    i.B_UF_Desembaracao->userClick();
+    EXPECT_EQ(Campo(i, "UF_DESEMBARACO_DESCRICAO"), "SAO PAULO");
+    i.DBEdit66->typeAndLeave("ex");
+    EXPECT_TRUE(i.MainTable->FieldByName("UF_DESEMBARACO_DESCRICAO")->IsNull());
+
+    i.DBEdtExportador->typeAndLeave("50");
+    EXPECT_EQ(Campo(i, "RAZAO_FORNECEDOR_EXPORTADOR"), "FRIGORIFICO BOI GORDO");
+    EXPECT_EQ(Campo(i, "ID_ENTIDADE_EXPORTADOR"), "150");
+    // an inactive supplier exports nothing
+    i.DBEdtExportador->typeAndLeave("51");
+    EXPECT_TRUE(i.MainTable->FieldByName("RAZAO_FORNECEDOR_EXPORTADOR")->IsNull());
+    EXPECT_TRUE(i.MainTable->FieldByName("ID_ENTIDADE_EXPORTADOR")->IsNull());
+
+    i.PageControl3->userSelect(i.tsIntermediador);
+    i.rgTipoIntermediador->userSelect(2);
+    ASSERT_TRUE(i.DBIntermediador->Visible());
+    i.DBIntermediador->typeAndLeave("160");
+    EXPECT_EQ(Campo(i, "NOME_INTERMEDIADOR"), "ACOUGUE CENTRAL");
+    // on its own account the import names no intermediary
+    i.rgTipoIntermediador->userSelect(0);
+    EXPECT_FALSE(i.DBIntermediador->Visible());
+    EXPECT_TRUE(i.MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER")->IsNull());
+    EXPECT_TRUE(i.MainTable->FieldByName("NOME_INTERMEDIADOR")->IsNull());
+    i.rgViaTransporteIntermediador->userSelect(0);
+    ASSERT_TRUE(i.DBEValorAdicionalRenovacao->Visible());
+    i.DBEValorAdicionalRenovacao->typeAndLeave("12,50");
+    i.rgViaTransporteIntermediador->userSelect(6);
+    EXPECT_FALSE(i.DBEValorAdicionalRenovacao->Visible());
+    EXPECT_EQ(Campo(i, "IMPORT_VALOR_ADICIONAL_RENOV"), "0");
+
+    // The addition stores the item first: a state "EX" refuses it.
+    i.PageControl3->userSelect(i.tsAdicao);
+    ui.expectDlg(mtWarning, "UF do desembaraço deve ser diferente de EX!");
+    i.SpeedButton12->userClick();
+    EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE UF_DESEMBARACO = 'EX'"), 0);
+    i.PageControl3->userSelect(i.tsDeclaracao);
+    i.DBEdit66->typeAndLeave("SP");
+    i.DBEdtExportador->typeAndLeave("50");
+    i.PageControl3->userSelect(i.tsAdicao);
+    ui.onModal<TF_NotaEntradaDetalheItemAdicao>([&](TF_NotaEntradaDetalheItemAdicao& a) {
+      ui.expectDlg(mtWarning, "O campo número adição deve ser informado!");
+      a.B_Grava->userClick();
+      a.DBEdtNumeroAdicao->typeAndLeave("1");
+      ui.expectDlg(mtWarning, "Código do Fabricante inválido ou não informado!");
+      a.B_Grava->userClick();
+      a.DBEdtCodFabricante->typeAndLeave("50");
+      a.DBEdtDesconto->typeAndLeave("3,00");
+      a.B_Grava->userClick();
+    });
+    i.SpeedButton12->userClick();
+    EXPECT_EQ(i.Q_Adicao->RecordCount(), 1);
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I, "
+                   "VORTA_MAT.ITEM_ENTRADA_ADICAO A WHERE A.SEQUENCIAL_ITEM_ENTRADA = "
+                   "I.SEQUENCIAL_ITEM_ENTRADA AND A.NUMERO_ADICAO = 1 AND A.CODIGO_FABRICANTE = "
+                   "150 AND A.DESCONTO = 3 AND I.UF_DESEMBARACO = 'SP' AND "
+                   "I.ID_ENTIDADE_EXPORTADOR = 150 AND I.TPVIA_TRANSPORTE_INTERMEDIARIO = 7"),
+            1);
+}
+
+}  // namespace

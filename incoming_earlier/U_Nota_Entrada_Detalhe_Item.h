@@ -365,6 +365,63 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   void Q_AdicaoAfterInsert(TDataSet& DataSet);
   void Q_AdicaoBeforePost(TDataSet& DataSet);
 
+  // ---- the social-security retention of a service item ----
+  TTabSheet* tbPrevidencia{};            // "Previdência"
+  TDBCheckBox* chkPossuiContribuicao{};  // PREV_POSSUI_CONTRIBUICAO
+  TPanel* pnlPrevClient{};
+  TDBEdit* edtTipoImposto{};  // CODIGO_TIPO_IMPOSTO
+  TSpeedButton* btnTipoImposto{};
+  TDBEdit* txtTipoImposto{};
+  TDBEdit* edtTipoServico{};  // CODIGO_TIPO_SERVICO
+  TSpeedButton* btnTipoServico{};
+  TDBEdit* txtTipoServico{};
+  TPageControl* pcPrevidencia{};
+  TTabSheet* tsRetencaoPrincipal{};
+  TTabSheet* tsRetencaoAdicional{};
+  TDBEdit* edtPrevBaseCalculo{};
+  TDBEdit* edtPrincipalAliq{};
+  TDBEdit* edtPrincipalRetApurada{};
+  TDBCheckBox* chkLiberaRetencaoPrincipal{};
+  TDBEdit* edtPrincipalSub{};
+  TDBEdit* edtPrincipalRetido{};
+  TLabel* lblPrevProcessoPrincipal{};  // "Detalhes"
+  TDBEdit* edtPrincipalTotal{};
+  TDBEdit* edt15Anos{};
+  TDBEdit* edtAliq15Anos{};
+  TDBEdit* edt20anos{};
+  TDBEdit* edtAliq20Anos{};
+  TDBEdit* edt25Anos{};
+  TDBEdit* edtAliq25Anos{};
+  TDBEdit* edtAdicionalApurada{};
+  TDBCheckBox* chkLiberaRetencaoAdicional{};
+  TDBEdit* edtValorProcessoAdicional{};
+  TLabel* lblPrevProcessoAdicional{};  // "Detalhes"
+  TDBEdit* edtAdicionalTotal{};
+  TPanel* pnlTotalPrev{};
+  TDBEdit* edtTotalGeralPrevidencia{};
+  // Runs the database's computation; a released value stays the clerk's.
+  void calculaPrevidencia();
+  void totalizaPrevidencia();
+  void habilitaPrevidencia(bool enabled);
+  // `tipo` 0 the principal retention's processes, 1 the additional's; the
+  // total of the rows goes into `campo`.
+  void abreProcessosPrevidencia(int tipo, const char* campo, double empresa, double item);
+  static std::string tipoProcessoPrevidencia(int tipo);
+  virtual void chkPossuiContribuicaoClick(TObject* Sender);
+  virtual void btnTipoImpostoClick(TObject* Sender);
+  virtual void edtTipoImpostoExit(TObject* Sender);
+  virtual void btnTipoServicoClick(TObject* Sender);
+  virtual void edtTipoServicoExit(TObject* Sender);
+  virtual void edtPrevBaseCalculoExit(TObject* Sender);
+  virtual void edtPrincipalAliqExit(TObject* Sender);
+  virtual void edtPrincipalRetApuradaExit(TObject* Sender);
+  virtual void edtAdicionalApuradaExit(TObject* Sender);
+  virtual void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+  virtual void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+  virtual void lblPrevProcessoPrincipalClick(TObject* Sender);
+  virtual void lblPrevProcessoAdicionalClick(TObject* Sender);
+  virtual void tbPrevidenciaShow(TObject* Sender);
+
  private:
   void CriaValores(TDataSource* ds);
   void CriaTributacao(TDataSource* ds);
@@ -408,6 +465,13 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   // ---- the import declaration, its additions, exporter and intermediary ----
   void ConstroiImportacao();
   void AbreImportacao();
+
+  // ---- the social-security retention of a service item ----
+  void ConstroiPrevidencia();
+  void AbrePrevidencia();
+  // Each computed value edit is open, light yellow, only while released.
+  void MostraRetencoesLiberadas();
+  void AbreAliquotasPrevidencia(bool diversas);
 };
 
 extern TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item;

@@ -247,6 +247,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
            item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
   AbreMaterial();
   AbreImportacao();
+  AbrePrevidencia();
   AjustaForm();
   validaBaseCiap = true;
 

@@ -137,6 +137,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
   CriaLotes();
   ConstroiMaterial();
   ConstroiImportacao();
+  ConstroiPrevidencia();
 }
 
 void TF_Nota_Entrada_Detalhe_Item::CriaValores(TDataSource* ds) {

@@ -10,6 +10,9 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "incoming_earlier/U_NotaEntradaDetalheItemAdicao.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "incoming_earlier/tests/EarlierTest.h"
@@ -387,6 +390,200 @@ TEST_F(MaterialItemAntigoTest, AnImportItemCarriesItsDeclarationAndAdditions) {
                    "150 AND A.DESCONTO = 3 AND I.UF_DESEMBARACO = 'SP' AND "
                    "I.ID_ENTIDADE_EXPORTADOR = 150 AND I.TPVIA_TRANSPORTE_INTERMEDIARIO = 7"),
             1);
+}
+
+}  // namespace
+
+namespace {
+
+// The social-security retention of a service item: its base from the item's
+// values, the tax type's rates, the retentions the database computes or the
+// clerk releases, and what suspension processes spare.
+class RetencaoItemAntigoTest : public MaterialItemAntigoTest {
+ protected:
+  using Processos = TF_Nota_Entrada_Detalhe_Item_Processos;
+
+  RetencaoItemAntigoTest() {
+    for (const char* sql : {
+             // a Brazilian service taken without ICMS, IPI or PIS/COFINS credit
+             "UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 55",
+             "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+             "TIPO_NATUREZA) VALUES ('1933', 'AQUISICAO DE SERVICO', 'E', 'DE')",
+             "INSERT INTO VORTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES "
+             "(13, 'OUTRAS')",
+             "INSERT INTO VORTA_FIS.BASE_CREDITO_CFOP (CODIGO_BASE_CREDITO, "
+             "CODIGO_NATUREZA_OPERACAO) VALUES (13, '1933')",
+             "INSERT INTO VORTA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES "
+             "(101, 'ALIQUOTA BASICA')",
+             "INSERT INTO VORTA_FIS.TIPO_CREDITO_CFOP (CODIGO_TIPO_CREDITO, "
+             "CODIGO_NATUREZA_OPERACAO) VALUES (101, '1933')",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+             "CODIGO_TIPO_TRIBUTACAO) VALUES ('090', 'OUTRAS', 3)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, "
+             "OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('03', 'NAO TRIBUTADA', 'E', 3)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+             "DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('98', 'OUTRAS', 'E', 2)",
+             // 7 for every category; 8 only for returns
+             "INSERT INTO VORTA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, "
+             "REINF_RETENCAO_PREVIDENCIARIA, PERMITIR_TODAS_CATEGORIAS, REINF_ALIQUOTA_PRINCIPAL, "
+             "REINF_ALIQUOTA_CPRB, REINF_ALIQUOTA_15_ANOS, REINF_ALIQUOTA_20_ANOS, "
+             "REINF_ALIQUOTA_25_ANOS, PERMITIR_ALIQUOTAS_DIVERSAS) VALUES (7, 'INSS RETIDO', 1, 1, "
+             "NULL, 11, 3.5, 4, 3, 2, 0), (8, 'INSS DEVOLUCAO', 1, 1, 0, 11, 3.5, 4, 3, 2, 0)",
+             "INSERT INTO VORTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA (CODIGO_TIPO_IMPOSTO, "
+             "SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (8, 2)",
+             "INSERT INTO VORTA_FIS.REINF_CLASSIFICACAO_SERVICO (CODIGO, DESCRICAO) VALUES "
+             "(100000001, 'Limpeza, conservação ou zeladoria')",
+             "INSERT INTO VORTA_FIS.REINF_PROCESSO (ID_REINF_PROCESSO, NUMERO_PROCESSO, "
+             "CODIGO_TIPO_PROCESSO, CODIGO_EMPRESA) VALUES (1, '00012345620234036100', 2, 1)",
+             "INSERT INTO VORTA_FIS.REINF_PROCESSO_SUSPENSAO (ID_REINF_PROCESSO_SUSPENSAO, "
+             "ID_REINF_PROCESSO, CODIGO_SUSPENSAO, CODIGO_INDICATIVO_SUSPENSAO) VALUES (11, 1, "
+             "'1', '01')",
+         })
+      db.exec(sql);
+  }
+
+  static double Valor(Item& i, const char* campo) {
+    return i.MainTable->FieldByName(campo)->AsFloat();
+  }
+
+  // A new service item of 1000.00 with 50.00 of expenses and 30.00 of the
+  // note's discount, on the retention tab.
+  void ItemDeServico(const std::function<void(Item&)>& acao) {
+    NovoItem([&](Item& i) {
+      i.DBEdit1->typeAndLeave("14");
+      i.DBEdit13->typeAndLeave("1");
+      i.DBEdit3->typeAndLeave("1000");
+      for (const auto& [campo, valor] :
+           {std::pair<const char*, Variant>{"CODIGO_NATUREZA_OPERACAO", Variant("1933")},
+            {"CODIGO_SITUACAO_TRIBUTARIA", Variant("090")},
+            {"SITUACAO_TRIBUTARIA_IPI", Variant("03")},
+            {"SITUACAO_TRIBUTARIA_PIS", Variant("98")},
+            {"CODIGO_BASE_CREDITO", Variant(13)},
+            {"CODIGO_TIPO_CREDITO", Variant(101)}})
+        i.MainTable->FieldByName(campo)->SetValue(valor);
+      i.MainTable->FieldByName("DESPESAS_ACESSORIAS")->SetValue(Variant(50));
+      i.MainTable->FieldByName("DESCONTO_NOTA")->SetValue(Variant(30));
+      i.PageControl4->userSelect(i.tbPrevidencia);
+      acao(i);
+    });
+  }
+
+  // One process row of suspension 11 sparing `valor`, through "Detalhes".
+  void Processo(TLabel* detalhes, double valor) {
+    ui.onModal<Processos>([&](Processos& p) {
+      ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& s) {
+        ASSERT_TRUE(s.Query->Locate("ID", Variant(11)));
+        s.DBGrid1DblClick(s.DBGrid1);
+      });
+      p.b_add_obj_custo_empenho->userClick();
+      p.qryItemProcesso->FieldByName("VALOR")->SetValue(Variant(valor));
+      p.qryItemProcesso->Post();
+      p.B_Sair->userClick();
+    });
+    detalhes->userClick();
+  }
+};
+
+TEST_F(RetencaoItemAntigoTest, TheRetentionIsComputedFromTheItemAndSavedWithIt) {
+  ItemDeServico([&](Item& i) {
+    // switched off, the lookups and the codes are locked
+    EXPECT_TRUE(i.edtTipoImposto->ReadOnly);
+    EXPECT_EQ(i.edtTipoImposto->Color, clBtnFace);
+    EXPECT_FALSE(i.btnTipoImposto->Enabled());
+    i.chkPossuiContribuicao->userClick();
+    // goods and expenses less the note's discount share
+    EXPECT_EQ(Valor(i, "PREV_BASE_CALCULO"), 1020);
+    EXPECT_FALSE(i.edtTipoImposto->ReadOnly);
+    i.edtTipoImposto->typeAndLeave("7");
+    EXPECT_EQ(Campo(i, "DESCRICAO_TIPO_IMPOSTO"), "INSS RETIDO");
+    EXPECT_EQ(Valor(i, "PREV_ALIQUOTA"), 11);
+    EXPECT_EQ(Valor(i, "PREV_RETENCAO_PRINCIPAL"), 112.2);
+    EXPECT_TRUE(i.edtPrincipalAliq->ReadOnly);
+    i.edtTipoServico->typeAndLeave("100000001");
+    EXPECT_EQ(Campo(i, "DESCRICAO_TIPO_SERVICO"), "Limpeza, conservação ou zeladoria");
+    i.edtPrincipalSub->typeAndLeave("20");
+    i.pcPrevidencia->userSelect(i.tsRetencaoAdicional);
+    i.edt15Anos->typeAndLeave("500");
+    EXPECT_EQ(Valor(i, "PREV_RETENCAO_ADICIONAL"), 20);
+    EXPECT_EQ(Valor(i, "PREV_TOTAL_PRINCIPAL"), 92.2);
+    EXPECT_EQ(Valor(i, "PREV_TOTAL_GERAL"), 112.2);
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE PREV_POSSUI_CONTRIBUICAO = 1 "
+                   "AND CODIGO_TIPO_IMPOSTO = 7 AND CODIGO_TIPO_SERVICO = 100000001 AND "
+                   "PREV_BASE_CALCULO = 1020 AND PREV_RETENCAO_PRINCIPAL = 112.2 AND "
+                   "PREV_BASE_15_ANOS = 500 AND PREV_RETENCAO_ADICIONAL = 20"),
+            1);
+}
+
+// The base leaves the discount out when the item does not consider it, and
+// a base already typed stays; the provider decides the principal rate; a
+// type the category may not use is not found.
+TEST_F(RetencaoItemAntigoTest, TheBaseAndRateFollowTheItemTheProviderAndTheCategory) {
+  const struct {
+    const char* nome;
+    const char* preparo;
+    const char* naoConsidera;
+    double baseTipada, base, aliquota;
+  } casos[] = {
+      {"gross revenue, discount left out",
+       "UPDATE VORTA_MAT.FORNECEDOR SET PREVIDENCIA_SOBRE_RECEITA_BRU = 1", "1", 0, 1050, 3.5},
+      {"payroll, base typed",
+       "UPDATE VORTA_MAT.FORNECEDOR SET PREVIDENCIA_SOBRE_RECEITA_BRU = NULL", "0", 800, 800, 11},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(c.preparo);
+    ItemDeServico([&](Item& i) {
+      i.MainTable->FieldByName("NAO_CONSIDERA_DESCONTO")->SetValue(Variant(c.naoConsidera));
+      if (c.baseTipada)
+        i.MainTable->FieldByName("PREV_BASE_CALCULO")->SetValue(Variant(c.baseTipada));
+      i.chkPossuiContribuicao->userClick();
+      EXPECT_EQ(Valor(i, "PREV_BASE_CALCULO"), c.base);
+      ui.expectDlg(mtWarning,
+                   "Código tipo imposto informado não foi encontrado.\r Verifique o cadastro de "
+                   "Tipo Imposto!");
+      i.edtTipoImposto->typeAndLeave("8");
+      EXPECT_TRUE(i.MainTable->FieldByName("DESCRICAO_TIPO_IMPOSTO")->IsNull());
+      i.edtTipoImposto->typeAndLeave("7");
+      EXPECT_EQ(Valor(i, "PREV_ALIQUOTA"), c.aliquota);
+      Descarta(i);
+    });
+  }
+}
+
+// Released values are the clerk's until released no more; what processes
+// spare comes off each retention, and the item is stored before its
+// processes are.
+TEST_F(RetencaoItemAntigoTest, ReleasedRetentionsAndProcessesMakeTheTotals) {
+  ItemDeServico([&](Item& i) {
+    i.chkPossuiContribuicao->userClick();
+    i.edtTipoImposto->typeAndLeave("7");
+    i.chkLiberaRetencaoPrincipal->userClick();
+    ASSERT_FALSE(i.edtPrincipalRetApurada->ReadOnly);
+    EXPECT_EQ(i.edtPrincipalRetApurada->Color, clLiberado);
+    i.edtPrincipalRetApurada->typeAndLeave("110");
+    i.edtPrevBaseCalculo->typeAndLeave("2000");
+    EXPECT_EQ(Valor(i, "PREV_RETENCAO_PRINCIPAL"), 110);
+    i.edtPrincipalSub->typeAndLeave("20");
+    Processo(i.lblPrevProcessoPrincipal, 10);
+    EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 1);
+    EXPECT_EQ(Valor(i, "PREV_VALOR_PROCESSO_PRINCIPAL"), 10);
+    i.pcPrevidencia->userSelect(i.tsRetencaoAdicional);
+    i.chkLiberaRetencaoAdicional->userClick();
+    i.edtAdicionalApurada->typeAndLeave("6");
+    Processo(i.lblPrevProcessoAdicional, 1);
+    EXPECT_EQ(Valor(i, "PREV_TOTAL_PRINCIPAL"), 80);
+    EXPECT_EQ(Valor(i, "PREV_TOTAL_ADICIONAL"), 5);
+    EXPECT_EQ(Valor(i, "PREV_TOTAL_GERAL"), 85);
+    // released no more, the database's value is back
+    i.pcPrevidencia->userSelect(i.tsRetencaoPrincipal);
+    i.chkLiberaRetencaoPrincipal->userClick();
+    EXPECT_TRUE(i.edtPrincipalRetApurada->ReadOnly);
+    EXPECT_EQ(Valor(i, "PREV_RETENCAO_PRINCIPAL"), 220);
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_PROCESSO"), 2);
 }
 
 }  // namespace

@@ -562,10 +562,10 @@ TEST_F(RetencaoItemAntigoTest, ReleasedRetentionsAndProcessesMakeTheTotals) {
     i.chkLiberaRetencaoPrincipal->userClick();
     ASSERT_FALSE(i.edtPrincipalRetApurada->ReadOnly);
     EXPECT_EQ(i.edtPrincipalRetApurada->Color, clLiberado);
-    i.edtPrincipalRetApurada->typeAndLeave("110");
+    i.edtPrincipalRetApurada->typeAndLeave("110,10");
     i.edtPrevBaseCalculo->typeAndLeave("2000");
-    EXPECT_EQ(Valor(i, "PREV_RETENCAO_PRINCIPAL"), 110);
-    i.edtPrincipalSub->typeAndLeave("20");
+    EXPECT_EQ(Valor(i, "PREV_RETENCAO_PRINCIPAL"), 110.1);
+    i.edtPrincipalSub->typeAndLeave("20,05");
     Processo(i.lblPrevProcessoPrincipal, 10);
     EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 1);
     EXPECT_EQ(Valor(i, "PREV_VALOR_PROCESSO_PRINCIPAL"), 10);
@@ -573,9 +573,10 @@ TEST_F(RetencaoItemAntigoTest, ReleasedRetentionsAndProcessesMakeTheTotals) {
     i.chkLiberaRetencaoAdicional->userClick();
     i.edtAdicionalApurada->typeAndLeave("6");
     Processo(i.lblPrevProcessoAdicional, 1);
-    EXPECT_EQ(Valor(i, "PREV_TOTAL_PRINCIPAL"), 80);
+    // money in cents, without a float's tail
+    EXPECT_EQ(Valor(i, "PREV_TOTAL_PRINCIPAL"), 80.05);
     EXPECT_EQ(Valor(i, "PREV_TOTAL_ADICIONAL"), 5);
-    EXPECT_EQ(Valor(i, "PREV_TOTAL_GERAL"), 85);
+    EXPECT_EQ(Valor(i, "PREV_TOTAL_GERAL"), 85.05);
     // released no more, the database's value is back
     i.pcPrevidencia->userSelect(i.tsRetencaoPrincipal);
     i.chkLiberaRetencaoPrincipal->userClick();

@@ -217,10 +217,11 @@ void TF_Nota_Entrada_Detalhe_Item::edtTipoImpostoExit(TObject*) {
   Define(item, "PREV_ALIQUOTA",
          tipo->FieldByName(receitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL")
              ->Value());
-  for (const char* anos : {"15", "20", "25"}) {
-    const std::string f = std::string("_ALIQUOTA_") + anos + "_ANOS";
-    Define(item, ("PREV" + f).c_str(), tipo->FieldByName("REINF" + f)->Value());
-  }
+  for (const auto& [campo, aliquota] :
+       {std::pair{"PREV_ALIQUOTA_15_ANOS", "REINF_ALIQUOTA_15_ANOS"},
+        std::pair{"PREV_ALIQUOTA_20_ANOS", "REINF_ALIQUOTA_20_ANOS"},
+        std::pair{"PREV_ALIQUOTA_25_ANOS", "REINF_ALIQUOTA_25_ANOS"}})
+    Define(item, campo, tipo->FieldByName(aliquota)->Value());
   Define(item, "PERMITIR_ALIQUOTAS_DIVERSAS",
          tipo->FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS")->Value());
   for (const char* f : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS",

@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTextoNumero.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 
 namespace vorta {
@@ -233,6 +235,18 @@ std::string TextoDe(TDataSet* ds, const char* campo) {
   return f ? Trim(f->AsString()) : std::string();
 }
 
+bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+
+void Define(TDataSet* ds, const char* campo, const Variant& valor) {
+  if (TField* f = ds->FindField(campo)) f->SetValue(valor);
+}
+
+// 0 for null or a field the row does not carry, also on a row being inserted.
+double NumeroDe(TDataSet* ds, const char* campo) {
+  TField* f = ds ? ds->FindField(campo) : nullptr;
+  return f && !f->IsNull() ? ValorOuZero(f->Value()) : 0;
+}
+
 Variant ValorDe(TDataSet* ds, const char* campo) {
   TField* f = ds ? ds->FindField(campo) : nullptr;
   return f ? f->Value() : Variant();
@@ -342,6 +356,61 @@ void ExcluiDistribuicaoItemEntrada(const Variant& nota, const Variant& material,
                                 {"CODIGO_ALMOXARIFADO", almoxarifado}});
 }
 
+void VerificaAplicacaoDiretaItem(TDataSet* item, TDataSet* nota, TDBCheckBox* caixa) {
+  const TAplicacaoDiretaMaterial material =
+      AplicacaoDiretaMaterial(item->FieldByName("CODIGO_MATERIAL")->Value());
+  if (!material.existe) return;
+  // The box holds the clerk's click until the record takes it.
+  const bool marcada = caixa->Checked() || NumeroDe(item, "APLICACAO_DIRETA") == 1;
+  if (material.tipo == "P" && marcada) {
+    if (!EmEdicao(item)) item->Edit();
+    Define(item, "APLICACAO_DIRETA", Variant(0));
+    Recusa(
+        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.",
+        mtError);
+  }
+  if (material.tipo == "M" && EmEdicao(item) &&
+      !ExisteOrdemCompraAprovadaItemEntrada(item->FieldByName("CODIGO_MATERIAL")->Value(),
+                                            ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA"))) {
+    if (material.sempre) Define(item, "APLICACAO_DIRETA", Variant(1));
+    caixa->SetEnabled(!material.sempre);
+  }
+}
+
+void PosicionaPaineisCodigoItem(TControl* produto, TControl* remessa, TControl* fabricante,
+                                TControl* aplicacao, bool comRemessa) {
+  auto direita = [](TControl* c) { return c->Left + c->Width; };
+  remessa->SetVisible(comRemessa);
+  if (comRemessa) remessa->Left = direita(produto);
+  fabricante->Left = direita(comRemessa ? remessa : produto);
+  aplicacao->Left = direita(fabricante);
+}
+
+void NotaRemessaDoItem(TDataSet* item, TDataSet* nota, TWinControl* edit,
+                       const std::string& texto) {
+  if (Trim(texto).empty()) {
+    Define(item, "SEQUENCIAL_NOTA_SAIDA", Variant());
+    return;
+  }
+  const Variant remessa = NotaRemessaItemEntrada(texto, ValorDe(nota, "CODIGO_FORNECEDOR"),
+                                                 item->FieldByName("CODIGO_MATERIAL")->Value());
+  Define(item, "SEQUENCIAL_NOTA_SAIDA", remessa);
+  if (remessa.IsNull())
+    Recusa("Atenção! Nota Remessa não localizada. Por favor verifique.", mtInformation, edit);
+}
+
+bool MaterialDoFornecedorNoItem(TDataSet* item, TDataSet* nota, const std::string& codigo) {
+  if (!EmEdicao(item)) item->Edit();
+  auto achado = MaterialDoFornecedor(ValorDe(nota, "CODIGO_FORNECEDOR"), codigo);
+  if (achado->IsEmpty()) return false;
+  if (!item->FieldByName("CODIGO_MATERIAL")->ReadOnly) {
+    Define(item, "NOME_MATERIAL", achado->FieldByName("NOME_MATERIAL")->Value());
+    Define(item, "CODIGO_MATERIAL", achado->FieldByName("CODIGO_MATERIAL")->Value());
+  }
+  Define(item, "CODIGO_MATERIAL_FORNECEDOR", Variant(codigo));
+  return true;
+}
+
 Variant PesquisaNotaRemessaItemEntrada(const Variant& fornecedor, const Variant& material) {
   return PesquisaGlobal2(kSqlPesquisaNotaRemessa, 1, pgWordSearch, 1, 1,
                          {{"CODIGO_FORNECEDOR", fornecedor}, {"CODIGO_MATERIAL", material}});
@@ -365,9 +434,9 @@ std::string DivergenciaAlmoxarifadoRecepcao(TDataSet* nota, TDataSet* item,
                                              {"SERIE", ValorDe(nota, "SERIE")},
                                              {"ENTIDADE", ValorDe(nota, "CODIGO_FORNECEDOR")}});
   if (recepcao->IsEmpty() ||
-      NumeroCampo(item, "CODIGO_ALMOXARIFADO") ==
+      NumeroDe(item, "CODIGO_ALMOXARIFADO") ==
           NumeroCampo(recepcao.get(), "ALMOXARIFADO_RECEPCAO") ||
-      NumeroCampo(item, "CODIGO_MATERIAL") != NumeroCampo(recepcao.get(), "CODIGO_MATERIAL"))
+      NumeroDe(item, "CODIGO_MATERIAL") != NumeroCampo(recepcao.get(), "CODIGO_MATERIAL"))
     return "";
   const std::string modelo =
       "O Almoxarifado: %s - %s está Divergente do Almoxarifado %s - %s Informado nos Itens da Nota: %s Série: %s Emitida Dia: %s Por Favor, Verifique o Almoxarifado!";

@@ -15,8 +15,11 @@
 
 namespace vorta {
 
+class TControl;
 class TDataSet;
+class TDBCheckBox;
 class TQuery;
+class TWinControl;
 
 // The material with its fiscal classification (NCM, digits only in NCM),
 // whether a product of it is composed, its unit's description, and the
@@ -76,12 +79,33 @@ bool ExisteOrdemCompraAprovadaItemEntrada(const Variant& material, const Variant
 void ExcluiDistribuicaoItemEntrada(const Variant& nota, const Variant& material,
                                    const Variant& almoxarifado);
 
+// A product is never a direct application: a checked box (`caixa`, on
+// APLICACAO_DIRETA) is refused and unchecked. While the item is typed, a
+// material no approved purchase order of the note covers is a direct
+// application, box locked, when its registration says it always is; else
+// the box is open.
+void VerificaAplicacaoDiretaItem(TDataSet* item, TDataSet* nota, TDBCheckBox* caixa);
+
+// The code panel's order: the product code, the remittance note when the
+// category records storage returns, the supplier's code, direct application.
+void PosicionaPaineisCodigoItem(TControl* produto, TControl* remessa, TControl* fabricante,
+                                TControl* aplicacao, bool comRemessa);
+
 // The issued storage-remittance notes to the supplier's own customer entity
 // that carry the material; the chosen number, Null on cancel.
 Variant PesquisaNotaRemessaItemEntrada(const Variant& fornecedor, const Variant& material);
 // The sequential of remittance note `numero` among those; Null when none.
 Variant NotaRemessaItemEntrada(const std::string& numero, const Variant& fornecedor,
                                const Variant& material);
+
+// The remittance note typed in `edit` links the item (SEQUENCIAL_NOTA_SAIDA);
+// an empty text unlinks it, one not found unlinks it and is refused.
+void NotaRemessaDoItem(TDataSet* item, TDataSet* nota, TWinControl* edit, const std::string& texto);
+
+// The supplier's own code `codigo` names the item's material (name and code,
+// unless the material may not change) and is kept on the item; false when
+// the note's supplier has no such code.
+bool MaterialDoFornecedorNoItem(TDataSet* item, TDataSet* nota, const std::string& codigo);
 
 // An item whose warehouse differs from the reception warehouse the same
 // note (company, number, series, supplier) already keeps the material in:

@@ -78,6 +78,35 @@ bool ContribuiSobreReceitaBruta(const Variant& fornecedor) {
   return Numero(q.get(), "RECEITA_BRUTA") == 1;
 }
 
+bool AplicaTipoImpostoRetencao(TDataSet* item, TDataSet* nota) {
+  auto define = [item](const char* campo, const Variant& valor) {
+    if (TField* f = item->FindField(campo)) f->SetValue(valor);
+  };
+  auto tipo = TipoImpostoRetencao(item->FieldByName("CODIGO_TIPO_IMPOSTO")->Value(),
+                                  nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
+  if (tipo->IsEmpty()) {
+    define("DESCRICAO_TIPO_IMPOSTO", Variant());
+    return false;
+  }
+  define("DESCRICAO_TIPO_IMPOSTO", tipo->FieldByName("DESCRICAO")->Value());
+  // A provider that contributes on its gross revenue is retained at the CPRB rate.
+  const bool receitaBruta =
+      ContribuiSobreReceitaBruta(nota->FieldByName("CODIGO_FORNECEDOR")->Value());
+  define("PREV_ALIQUOTA",
+         tipo->FieldByName(receitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL")
+             ->Value());
+  for (const auto& [campo, aliquota] :
+       {std::pair{"PREV_ALIQUOTA_15_ANOS", "REINF_ALIQUOTA_15_ANOS"},
+        std::pair{"PREV_ALIQUOTA_20_ANOS", "REINF_ALIQUOTA_20_ANOS"},
+        std::pair{"PREV_ALIQUOTA_25_ANOS", "REINF_ALIQUOTA_25_ANOS"},
+        std::pair{"PERMITIR_ALIQUOTAS_DIVERSAS", "PERMITIR_ALIQUOTAS_DIVERSAS"}})
+    define(campo, tipo->FieldByName(aliquota)->Value());
+  for (const char* f : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS",
+                        "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
+    if (item->FieldByName(f)->IsNull()) define(f, Variant(0));
+  return true;
+}
+
 Variant PesquisaTipoServicoRetencao(int coluna) {
   return PesquisaGlobal2(kSqlPesquisaTipoServico, 1, pgWordSearch, 1, coluna);
 }

@@ -25,6 +25,13 @@ Owned<TQuery> TipoImpostoRetencao(const Variant& codigo, const Variant& categori
 // The supplier contributes on its gross revenue (CPRB), not on its payroll.
 bool ContribuiSobreReceitaBruta(const Variant& fornecedor);
 
+// The item's tax type (CODIGO_TIPO_IMPOSTO) brings its description, its
+// rates (the CPRB one as principal rate for a provider on gross revenue)
+// and whether other rates may be typed; the empty bases and retentions
+// become 0. False, with the description emptied, when the code names no
+// type the note's category may use.
+bool AplicaTipoImpostoRetencao(TDataSet* item, TDataSet* nota);
+
 // The search over the service classifications, first searching column
 // `coluna`: the chosen code, Null on cancel.
 Variant PesquisaTipoServicoRetencao(int coluna);

@@ -40,20 +40,7 @@ int TF_Nota_Entrada_Detalhe_Item_Novo::BuscaLiminarExclusaoIcms(double fornecedo
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(TObject*) {
-  TQuery* item = MainTable;
-  if (Trim(edtNotaRemessa->Text()).empty()) {
-    Define(item, "SEQUENCIAL_NOTA_SAIDA", Variant());
-    return;
-  }
-  const Variant remessa = NotaRemessaItemEntrada(edtNotaRemessa->Text(),
-                                                 Nota()->FieldByName("CODIGO_FORNECEDOR")->Value(),
-                                                 item->FieldByName("CODIGO_MATERIAL")->Value());
-  if (remessa.IsNull()) {
-    Define(item, "SEQUENCIAL_NOTA_SAIDA", Variant());
-    Recusa("Atenção! Nota Remessa não localizada. Por favor verifique.", mtInformation,
-           edtNotaRemessa);
-  }
-  Define(item, "SEQUENCIAL_NOTA_SAIDA", remessa);
+  NotaRemessaDoItem(MainTable, Nota(), edtNotaRemessa, edtNotaRemessa->Text());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtDifaValorCombatePobrezaExit(TObject*) {

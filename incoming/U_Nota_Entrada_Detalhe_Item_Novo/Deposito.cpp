@@ -115,30 +115,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteOrdemCompraAprovada(double materia
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
-  TQuery* item = MainTable;
-  const TAplicacaoDiretaMaterial material =
-      AplicacaoDiretaMaterial(item->FieldByName("CODIGO_MATERIAL")->Value());
-  if (!material.existe) return;
-  const std::string& tipo = material.tipo;
-  // The box holds the clerk's click until the record takes it.
-  const bool marcada = cbTipoAplicacao->Checked() || Numero(item, "APLICACAO_DIRETA") == 1;
-  if (tipo == "P" && marcada) {
-    if (!EmEdicao(item)) item->Edit();
-    Define(item, "APLICACAO_DIRETA", Variant(0));
-    Recusa(
-        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.",
-        mtError);
-  }
-  if (tipo == "M" && EmEdicao(item) &&
-      !ExisteOrdemCompraAprovada(Numero(item, "CODIGO_MATERIAL"),
-                                 Numero(Nota(), "SEQUENCIAL_NOTA_ENTRADA"))) {
-    if (material.sempre) {
-      Define(item, "APLICACAO_DIRETA", Variant(1));
-      cbTipoAplicacao->SetEnabled(false);
-    } else {
-      cbTipoAplicacao->SetEnabled(true);
-    }
-  }
+  VerificaAplicacaoDiretaItem(MainTable, Nota(), cbTipoAplicacao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {

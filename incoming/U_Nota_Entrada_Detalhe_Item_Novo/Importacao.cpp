@@ -9,7 +9,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
-#include "incoming/OpcoesImportacaoItemEntrada.h"
+#include "incoming/RegrasImportacaoItemEntrada.h"
 #include "incoming/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -35,10 +35,6 @@ SELECT E.NOME FROM VORTA_MAT.ESTADO E WHERE E.UF = :UF AND E.UF <> 'EX'
 
 constexpr const char* kSqlPesquisaEntidade = R"sql(
 SELECT E.ID_ENTIDADE "Código", E.NOME "Nome" FROM VORTA_VEN.ENTIDADE E ORDER BY E.NOME
-)sql";
-
-constexpr const char* kSqlEntidade = R"sql(
-SELECT E.ID_ENTIDADE, E.NOME FROM VORTA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = :ID_ENTIDADE
 )sql";
 
 constexpr const char* kSqlAdicoes = R"sql(
@@ -251,10 +247,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_exportadorClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
-  auto f = FornecedorAtivo(MainTable->FieldByName("CODIGO_FORNECEDOR_EXPORTADOR")->Value());
-  Define(MainTable, "RAZAO_FORNECEDOR_EXPORTADOR", f.razaoSocial);
-  Define(MainTable, "ID_ENTIDADE_EXPORTADOR", f.idEntidade);
+  ExportadorItemEntrada(MainTable);
 }
 
 // ---- intermediary and transport ----
@@ -268,38 +261,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_IntermediadorClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBIntermediadorExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
-  TField* id = MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER");
-  Variant nome, entidade;
-  if (!id->IsNull()) {
-    auto q = AbreQuery(kSqlEntidade, {{"ID_ENTIDADE", id->Value()}});
-    nome = q->FieldByName("NOME")->Value();
-    entidade = q->FieldByName("ID_ENTIDADE")->Value();
-  }
-  Define(MainTable, "NOME_INTERMEDIADOR", nome);
-  Define(MainTable, "IMPORT_ID_ENTIDADE_INTER", entidade);
+  IntermediadorItemEntrada(MainTable, MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER")->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::rgTipoIntermediadorClick(TObject*) {
-  // Only an import on someone else's account or order names who acts for it.
-  const int escolha = rgTipoIntermediador->ItemIndex();
-  const bool comIntermediador = escolha == 1 || escolha == 2;
-  for (TControl* c : std::initializer_list<TControl*>{lblIntermediador, DBIntermediador,
-                                                      b_Intermediador, DBTextIntermediador})
-    c->SetVisible(comIntermediador);
-  if (!comIntermediador && EmEdicao(MainTable)) {
-    Define(MainTable, "NOME_INTERMEDIADOR", Variant());
-    Define(MainTable, "IMPORT_ID_ENTIDADE_INTER", Variant());
-  }
+  TipoIntermediadorItemEntrada(
+      MainTable, rgTipoIntermediador->ItemIndex(),
+      {lblIntermediador, DBIntermediador, b_Intermediador, DBTextIntermediador});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::rgViaTransporteIntermediadorClick(TObject*) {
-  // The merchant-marine renewal surcharge exists only for sea transport.
-  const bool maritima = rgViaTransporteIntermediador->ItemIndex() == 0;
-  lblValorAdicionalRenovacao->SetVisible(maritima);
-  DBEValorAdicionalRenovacao->SetVisible(maritima);
-  if (!maritima && EmEdicao(MainTable))
-    Define(MainTable, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
+  ViaTransporteItemEntrada(MainTable, rgViaTransporteIntermediador->ItemIndex(),
+                           {lblValorAdicionalRenovacao, DBEValorAdicionalRenovacao});
 }
 
 // ---- additions ----
@@ -328,20 +301,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton14Click(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoAfterInsert(TDataSet& ds) {
-  Define(&ds, "ID_ITEM_ENTRADA_ADICAO",
-         Variant(ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA_ADICAO")));
-  Define(&ds, "SEQUENCIAL_ITEM_ENTRADA",
-         MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
+  NovaAdicaoItemEntrada(ds, MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoBeforePost(TDataSet& ds) {
   TF_NotaEntradaDetalheItemAdicao_Novo* f = F_NotaEntradaDetalheItemAdicao_Novo;
-  if (Texto(&ds, "NUMERO_ADICAO").empty())
-    Recusa("O campo número adição deve ser informado!", mtWarning,
-           f ? f->DBEdtNumeroAdicao : nullptr);
-  if (Texto(&ds, "CODIGO_FABRICANTE").empty())
-    Recusa("Código do Fabricante inválido ou não informado!", mtWarning,
-           f ? f->DBEdtCodFabricante : nullptr);
+  ConfereAdicaoItemEntrada(ds, f ? f->DBEdtNumeroAdicao : nullptr,
+                           f ? f->DBEdtCodFabricante : nullptr);
 }
 
 }  // namespace vorta

@@ -130,16 +130,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
   const std::string codigoFornecedor = Trim(Edit1->Text());
   if (codigoFornecedor.empty()) return;
   TQuery* item = MainTable;
-  if (!EmEdicao(item)) item->Edit();
-  auto achado =
-      MaterialDoFornecedor(Nota()->FieldByName("CODIGO_FORNECEDOR")->Value(), codigoFornecedor);
-  if (!achado->IsEmpty()) {
-    if (!item->FieldByName("CODIGO_MATERIAL")->ReadOnly) {
-      Define(item, "NOME_MATERIAL", achado->FieldByName("NOME_MATERIAL")->Value());
-      Define(item, "CODIGO_MATERIAL", achado->FieldByName("CODIGO_MATERIAL")->Value());
-    }
-    Define(item, "CODIGO_MATERIAL_FORNECEDOR", Variant(codigoFornecedor));
-  } else {
+  if (!MaterialDoFornecedorNoItem(item, Nota(), codigoFornecedor)) {
     MessageDlg("Código Material Fornecedor não Cadastrado !", mtError, {mbOK});
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   }

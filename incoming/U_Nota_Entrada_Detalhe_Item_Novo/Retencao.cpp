@@ -157,30 +157,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
     Define(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
     return;
   }
-  auto tipo = TipoImpostoRetencao(item->FieldByName("CODIGO_TIPO_IMPOSTO")->Value(),
-                                  Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
-  if (tipo->IsEmpty()) {
-    Define(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
+  if (!AplicaTipoImpostoRetencao(item, Nota()))
     Recusa(
         "Código tipo imposto informado não foi encontrado.\r\n Verifique o cadastro de Tipo "
         "Imposto!",
         mtWarning, edtTipoImposto);
-  }
-  Define(item, "DESCRICAO_TIPO_IMPOSTO", tipo->FieldByName("DESCRICAO")->Value());
-  // A provider that contributes on its gross revenue is retained at the CPRB rate.
-  const bool receitaBruta =
-      ContribuiSobreReceitaBruta(Nota()->FieldByName("CODIGO_FORNECEDOR")->Value());
-  Define(item, "PREV_ALIQUOTA",
-         tipo->FieldByName(receitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL")
-             ->Value());
-  Define(item, "PREV_ALIQUOTA_15_ANOS", tipo->FieldByName("REINF_ALIQUOTA_15_ANOS")->Value());
-  Define(item, "PREV_ALIQUOTA_20_ANOS", tipo->FieldByName("REINF_ALIQUOTA_20_ANOS")->Value());
-  Define(item, "PREV_ALIQUOTA_25_ANOS", tipo->FieldByName("REINF_ALIQUOTA_25_ANOS")->Value());
-  Define(item, "PERMITIR_ALIQUOTAS_DIVERSAS",
-         tipo->FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS")->Value());
-  for (const char* f : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS",
-                        "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
-    if (item->FieldByName(f)->IsNull()) Define(item, f, Variant(0));
   CalculaPrevidencia();
   tbPrevidenciaShow(tbPrevidencia);
 }

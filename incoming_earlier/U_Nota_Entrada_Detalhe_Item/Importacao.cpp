@@ -11,7 +11,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
-#include "incoming/OpcoesImportacaoItemEntrada.h"
+#include "incoming/RegrasImportacaoItemEntrada.h"
 #include "incoming_earlier/U_NotaEntradaDetalheItemAdicao.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
@@ -31,12 +31,6 @@ SELECT /*PRG #1757*/ UF "UF", NOME "Descrição" FROM VORTA_MAT.ESTADO WHERE UF 
 
 constexpr const char* kSqlPesquisaIntermediador = R"sql(
 select e.id_entidade, e.nome  from vorta_ven.entidade e  order by e.nome 
-)sql";
-
-constexpr const char* kSqlIntermediador = R"sql(
-select e.id_entidade, e.nome
-from vorta_ven.entidade e
-WHERE e.id_entidade = :id_entidade
 )sql";
 
 constexpr const char* kSqlAdicoes = R"sql(
@@ -247,11 +241,7 @@ void TF_Nota_Entrada_Detalhe_Item::B_exportadorClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdtExportadorExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
-  const TFornecedorAtivo f =
-      FornecedorAtivo(MainTable->FieldByName("CODIGO_FORNECEDOR_EXPORTADOR")->Value());
-  Define(MainTable, "RAZAO_FORNECEDOR_EXPORTADOR", f.razaoSocial);
-  Define(MainTable, "ID_ENTIDADE_EXPORTADOR", f.idEntidade);
+  ExportadorItemEntrada(MainTable);
 }
 
 // ---- intermediary and transport ----
@@ -266,41 +256,18 @@ void TF_Nota_Entrada_Detalhe_Item::b_IntermediadorClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBIntermediadorExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
-  Variant nome, entidade;
-  const std::string texto = Trim(DBIntermediador->Text());
-  if (!texto.empty()) {
-    auto q = AbreQuery(kSqlIntermediador, {{"id_entidade", Variant(texto)}});
-    if (!q->IsEmpty()) {
-      nome = q->FieldByName("NOME")->Value();
-      entidade = q->FieldByName("ID_ENTIDADE")->Value();
-    }
-  }
-  Define(MainTable, "NOME_INTERMEDIADOR", nome);
-  Define(MainTable, "IMPORT_ID_ENTIDADE_INTER", entidade);
+  IntermediadorItemEntrada(MainTable, Variant(Trim(DBIntermediador->Text())));
 }
 
 void TF_Nota_Entrada_Detalhe_Item::rgTipoIntermediadorClick(TObject*) {
-  // Only an import on someone else's account or order names who acts for it.
-  const int escolha = rgTipoIntermediador->ItemIndex();
-  const bool comIntermediador = escolha == 1 || escolha == 2;
-  for (TControl* c :
-       {static_cast<TControl*>(lbIntermediador), static_cast<TControl*>(DBIntermediador),
-        static_cast<TControl*>(b_Intermediador), static_cast<TControl*>(DBTxtIntermediador)})
-    c->SetVisible(comIntermediador);
-  if (!comIntermediador && EmEdicao(MainTable)) {
-    Define(MainTable, "NOME_INTERMEDIADOR", Variant());
-    Define(MainTable, "IMPORT_ID_ENTIDADE_INTER", Variant());
-  }
+  TipoIntermediadorItemEntrada(
+      MainTable, rgTipoIntermediador->ItemIndex(),
+      {lbIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador});
 }
 
 void TF_Nota_Entrada_Detalhe_Item::rgViaTransporteIntermediadorClick(TObject*) {
-  // The merchant-marine renewal surcharge exists only for sea transport.
-  const bool maritima = rgViaTransporteIntermediador->ItemIndex() == 0;
-  lblValorAdicionalRenovacao->SetVisible(maritima);
-  DBEValorAdicionalRenovacao->SetVisible(maritima);
-  if (!maritima && EmEdicao(MainTable))
-    Define(MainTable, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
+  ViaTransporteItemEntrada(MainTable, rgViaTransporteIntermediador->ItemIndex(),
+                           {lblValorAdicionalRenovacao, DBEValorAdicionalRenovacao});
 }
 
 // ---- additions ----
@@ -331,20 +298,13 @@ void TF_Nota_Entrada_Detalhe_Item::SpeedButton14Click(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Q_AdicaoAfterInsert(TDataSet& ds) {
-  Define(&ds, "ID_ITEM_ENTRADA_ADICAO",
-         Variant(ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA_ADICAO")));
-  Define(&ds, "SEQUENCIAL_ITEM_ENTRADA",
-         MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
+  NovaAdicaoItemEntrada(ds, MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Q_AdicaoBeforePost(TDataSet& ds) {
   TF_NotaEntradaDetalheItemAdicao* f = F_NotaEntradaDetalheItemAdicao;
-  if (Trim(ds.FieldByName("NUMERO_ADICAO")->AsString()).empty())
-    Recusa("O campo número adição deve ser informado!", mtWarning,
-           f ? f->DBEdtNumeroAdicao : nullptr);
-  if (Trim(ds.FieldByName("CODIGO_FABRICANTE")->AsString()).empty())
-    Recusa("Código do Fabricante inválido ou não informado!", mtWarning,
-           f ? f->DBEdtCodFabricante : nullptr);
+  ConfereAdicaoItemEntrada(ds, f ? f->DBEdtNumeroAdicao : nullptr,
+                           f ? f->DBEdtCodFabricante : nullptr);
 }
 
 }  // namespace vorta

@@ -237,15 +237,7 @@ void TF_Nota_Entrada_Detalhe_Item::Edit1Exit(TObject*) {
   const std::string codigoFornecedor = Trim(Edit1->Text());
   if (codigoFornecedor.empty()) return;
   TQuery* item = MainTable;
-  if (!EmEdicao(item)) item->Edit();
-  auto achado =
-      MaterialDoFornecedor(Nota()->FieldByName("CODIGO_FORNECEDOR")->Value(), codigoFornecedor);
-  if (!achado->IsEmpty()) {
-    if (!item->FieldByName("CODIGO_MATERIAL")->ReadOnly) {
-      Define(item, "NOME_MATERIAL", achado->FieldByName("NOME_MATERIAL")->Value());
-      Define(item, "CODIGO_MATERIAL", achado->FieldByName("CODIGO_MATERIAL")->Value());
-    }
-    Define(item, "CODIGO_MATERIAL_FORNECEDOR", Variant(codigoFornecedor));
+  if (MaterialDoFornecedorNoItem(item, Nota(), codigoFornecedor)) {
     TWinControl* proximo = DBEdit19->Visible() ? static_cast<TWinControl*>(DBEdit19) : DBEdit13;
     if (proximo->CanFocus()) proximo->SetFocus();
   } else {
@@ -321,29 +313,7 @@ bool TF_Nota_Entrada_Detalhe_Item::ExisteOrdemCompraAprovada(const std::string& 
 }
 
 void TF_Nota_Entrada_Detalhe_Item::VerificaAplicacaoDireta() {
-  TQuery* item = MainTable;
-  const TAplicacaoDiretaMaterial material =
-      AplicacaoDiretaMaterial(item->FieldByName("CODIGO_MATERIAL")->Value());
-  if (!material.existe) return;
-  // The box holds the clerk's click until the record takes it.
-  const bool marcada = cbAplicacaoDireta->Checked() || Numero(item, "APLICACAO_DIRETA") == 1;
-  if (material.tipo == "P" && marcada) {
-    if (!EmEdicao(item)) item->Edit();
-    Define(item, "APLICACAO_DIRETA", Variant(0));
-    Recusa(
-        "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.",
-        mtError);
-  }
-  if (material.tipo == "M" && EmEdicao(item) &&
-      !ExisteOrdemCompraAprovada(Texto(item, "CODIGO_MATERIAL"),
-                                 Numero(Nota(), "SEQUENCIAL_NOTA_ENTRADA"))) {
-    if (material.sempre) {
-      Define(item, "APLICACAO_DIRETA", Variant(1));
-      cbAplicacaoDireta->SetEnabled(false);
-    } else {
-      cbAplicacaoDireta->SetEnabled(true);
-    }
-  }
+  VerificaAplicacaoDiretaItem(MainTable, Nota(), cbAplicacaoDireta);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::cbAplicacaoDiretaClick(TObject*) {
@@ -382,12 +352,8 @@ void TF_Nota_Entrada_Detalhe_Item::cbAplicacaoDiretaClick(TObject*) {
 // ---- remittance note ----
 
 void TF_Nota_Entrada_Detalhe_Item::PosicionaPainelNotaRemessa() {
-  auto direita = [](TControl* c) { return c->Left + c->Width; };
-  const bool remessa = detalhe_->vRealizaApontamentoRetornoNotaRemessa == 1;
-  pnlNotaSaida->SetVisible(remessa);
-  if (remessa) pnlNotaSaida->Left = direita(pnlCodigoProduto);
-  pnlFabricante->Left = direita(remessa ? pnlNotaSaida : pnlCodigoProduto);
-  pnlAplicacaoDireta->Left = direita(pnlFabricante);
+  PosicionaPaineisCodigoItem(pnlCodigoProduto, pnlNotaSaida, pnlFabricante, pnlAplicacaoDireta,
+                             detalhe_->vRealizaApontamentoRetornoNotaRemessa == 1);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::btnNotaRemessaClick(TObject*) {
@@ -403,20 +369,7 @@ void TF_Nota_Entrada_Detalhe_Item::btnNotaRemessaClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::edtNotaRemessaExit(TObject*) {
-  TQuery* item = MainTable;
-  if (Trim(edtNotaRemessa->Text()).empty()) {
-    Define(item, "SEQUENCIAL_NOTA_SAIDA", Variant());
-    return;
-  }
-  const Variant remessa = NotaRemessaItemEntrada(edtNotaRemessa->Text(),
-                                                 Nota()->FieldByName("CODIGO_FORNECEDOR")->Value(),
-                                                 item->FieldByName("CODIGO_MATERIAL")->Value());
-  if (remessa.IsNull()) {
-    Define(item, "SEQUENCIAL_NOTA_SAIDA", Variant());
-    Recusa("Atenção! Nota Remessa não localizada. Por favor verifique.", mtInformation,
-           edtNotaRemessa);
-  }
-  Define(item, "SEQUENCIAL_NOTA_SAIDA", remessa);
+  NotaRemessaDoItem(MainTable, Nota(), edtNotaRemessa, edtNotaRemessa->Text());
 }
 
 // ---- bulletin lock ----

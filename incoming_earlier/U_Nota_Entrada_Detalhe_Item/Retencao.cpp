@@ -200,35 +200,15 @@ void TF_Nota_Entrada_Detalhe_Item::edtTipoImpostoExit(TObject*) {
     Define(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
     return;
   }
-  auto tipo = TipoImpostoRetencao(item->FieldByName("CODIGO_TIPO_IMPOSTO")->Value(),
-                                  Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
-  if (tipo->IsEmpty()) {
-    Define(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
+  if (!AplicaTipoImpostoRetencao(item, Nota())) {
     MessageDlg(
         "Código tipo imposto informado não foi encontrado.\r Verifique o cadastro de Tipo Imposto!",
         mtWarning, {mbOK});
     if (edtTipoImposto->CanFocus()) edtTipoImposto->SetFocus();
     return;
   }
-  Define(item, "DESCRICAO_TIPO_IMPOSTO", tipo->FieldByName("DESCRICAO")->Value());
-  // A provider that contributes on its gross revenue is retained at the CPRB rate.
-  const bool receitaBruta =
-      ContribuiSobreReceitaBruta(Nota()->FieldByName("CODIGO_FORNECEDOR")->Value());
-  Define(item, "PREV_ALIQUOTA",
-         tipo->FieldByName(receitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL")
-             ->Value());
-  for (const auto& [campo, aliquota] :
-       {std::pair{"PREV_ALIQUOTA_15_ANOS", "REINF_ALIQUOTA_15_ANOS"},
-        std::pair{"PREV_ALIQUOTA_20_ANOS", "REINF_ALIQUOTA_20_ANOS"},
-        std::pair{"PREV_ALIQUOTA_25_ANOS", "REINF_ALIQUOTA_25_ANOS"}})
-    Define(item, campo, tipo->FieldByName(aliquota)->Value());
-  Define(item, "PERMITIR_ALIQUOTAS_DIVERSAS",
-         tipo->FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS")->Value());
-  for (const char* f : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS",
-                        "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
-    if (item->FieldByName(f)->IsNull()) Define(item, f, Variant(0));
   calculaPrevidencia();
-  AbreAliquotasPrevidencia(Numero(tipo.get(), "PERMITIR_ALIQUOTAS_DIVERSAS") != 0);
+  tbPrevidenciaShow(tbPrevidencia);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::btnTipoServicoClick(TObject*) {

@@ -16,6 +16,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -304,6 +305,27 @@ std::optional<double> DescontoCustoItemEntrada(const Variant& empresa, const Var
 
 Owned<TQuery> ParametrosIvaMaterial(const Variant& material) {
   return AbreQuery(kSqlParametrosIva, {{"CODIGO_MATERIAL", material}});
+}
+
+bool AplicaParametrosIvaItem(TDataSet* item, const std::string& material, TWinControl* foco) {
+  auto iva = ParametrosIvaMaterial(Variant(material));
+  if (iva->IsEmpty()) {
+    MessageDlg("ATENÇÃO! \rO Produto informado " + material + " - " +
+                   TextoDe(item, "NOME_MATERIAL") +
+                   "\r não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!",
+               mtError, {mbOK});
+    if (foco && foco->CanFocus()) foco->SetFocus();
+    return false;
+  }
+  const std::pair<const char*, const char*> campos[] = {
+      {"CODIGO_NATUREZA_OPERACAO", "IVA_CODIGO_CFOP"},
+      {"CODIGO_SITUACAO_TRIBUTARIA", "IVA_RUBRO"},
+      {"IVA_INCISO", "IVA_INCISO"},
+      {"IVA_CAIXA", "IVA_CAIXA"},
+      {"ICMS", "IVA_ALIQUOTA"}};
+  for (const auto& [campo, parametro] : campos)
+    Define(item, campo, iva->FieldByName(parametro)->Value());
+  return true;
 }
 
 Owned<TQuery> MaterialDoFornecedor(const Variant& fornecedor, const std::string& codigo) {

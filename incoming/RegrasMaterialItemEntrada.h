@@ -50,6 +50,11 @@ std::optional<double> DescontoCustoItemEntrada(const Variant& empresa, const Var
 // IVA_INCISO, IVA_CAIXA, IVA_ALIQUOTA); empty unless all five are set.
 Owned<TQuery> ParametrosIvaMaterial(const Variant& material);
 
+// A company abroad takes the item's CFOP, rubro, inciso, casilla and rate
+// from the material's IVA parameters; without them the clerk is told
+// (error), `foco` takes the focus and the answer is false.
+bool AplicaParametrosIvaItem(TDataSet* item, const std::string& material, TWinControl* foco);
+
 // The material (CODIGO_MATERIAL, NOME_MATERIAL) the supplier names by its
 // own code; empty when the supplier has no such code.
 Owned<TQuery> MaterialDoFornecedor(const Variant& fornecedor, const std::string& codigo);

@@ -23,23 +23,7 @@ namespace vorta {
 using namespace item_entrada;
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaParametrosIva(const std::string& material) {
-  TQuery* item = MainTable;
-  auto iva = ParametrosIvaMaterial(Variant(material));
-  if (iva->IsEmpty()) {
-    MessageDlg("ATENÇÃO! \rO Produto informado " + material + " - " + Texto(item, "NOME_MATERIAL") +
-                   "\r não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!",
-               mtError, {mbOK});
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    return;
-  }
-  const std::pair<const char*, const char*> campos[] = {
-      {"CODIGO_NATUREZA_OPERACAO", "IVA_CODIGO_CFOP"},
-      {"CODIGO_SITUACAO_TRIBUTARIA", "IVA_RUBRO"},
-      {"IVA_INCISO", "IVA_INCISO"},
-      {"IVA_CAIXA", "IVA_CAIXA"},
-      {"ICMS", "IVA_ALIQUOTA"}};
-  for (const auto& [campo, parametro] : campos)
-    Define(item, campo, iva->FieldByName(parametro)->Value());
+  if (!AplicaParametrosIvaItem(MainTable, material, DBEdit1)) return;
   DBEdit18Exit(DBEdit18);
   DBEditRubroExit(DBEditRubro);
   for (TWinControl* c :

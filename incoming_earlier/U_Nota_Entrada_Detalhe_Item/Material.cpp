@@ -66,8 +66,8 @@ void Habilita(TWinControl* c, bool habilita) {
 }
 
 // A control of the tax pages by its name, when the form carries it.
-TWinControl* Controle(TComponent* form, const char* nome) {
-  return dynamic_cast<TWinControl*>(form->FindComponent(nome));
+TControl* Controle(TComponent* form, const char* nome) {
+  return dynamic_cast<TControl*>(form->FindComponent(nome));
 }
 
 }  // namespace
@@ -126,31 +126,15 @@ bool TF_Nota_Entrada_Detalhe_Item::BoletinsNaNota() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::AplicaParametrosIva(const std::string& material) {
-  TQuery* item = MainTable;
-  auto iva = ParametrosIvaMaterial(Variant(material));
-  if (iva->IsEmpty()) {
-    MessageDlg("ATENÇÃO! \rO Produto informado " + material + " - " + Texto(item, "NOME_MATERIAL") +
-                   "\r não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!",
-               mtError, {mbOK});
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    return;
-  }
-  const std::pair<const char*, const char*> campos[] = {
-      {"CODIGO_NATUREZA_OPERACAO", "IVA_CODIGO_CFOP"},
-      {"CODIGO_SITUACAO_TRIBUTARIA", "IVA_RUBRO"},
-      {"IVA_INCISO", "IVA_INCISO"},
-      {"IVA_CAIXA", "IVA_CAIXA"},
-      {"ICMS", "IVA_ALIQUOTA"}};
-  for (const auto& [campo, parametro] : campos)
-    Define(item, campo, iva->FieldByName(parametro)->Value());
+  if (!AplicaParametrosIvaItem(MainTable, material, DBEdit1)) return;
   // The CFOP and the rubro then take their descriptions and rates as if the
   // clerk had typed them; the material's parameters are not to be changed.
   for (const char* nome : {"DBEdit18", "DBEditRubro"})
-    if (TWinControl* c = Controle(this, nome); c && c->OnExit) c->OnExit(c);
+    if (auto* c = dynamic_cast<TWinControl*>(Controle(this, nome)); c && c->OnExit) c->OnExit(c);
   for (const char* nome :
        {"DBEdit18", "b_cfop", "DBEditRubro", "B_Rubro", "DBEditInciso", "DBEditCasilla",
         "DBEditBaseIVA", "DBEditAliquotaIVA", "DBEditImpostoIVA"})
-    if (TWinControl* c = Controle(this, nome)) c->SetEnabled(false);
+    if (TControl* c = Controle(this, nome)) c->SetEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {

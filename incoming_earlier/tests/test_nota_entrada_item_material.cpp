@@ -205,6 +205,36 @@ TEST_F(MaterialItemAntigoTest, AServiceIsADirectApplicationAndAProductNeverIs) {
   });
 }
 
+// A company abroad takes the item's IVA from the material and locks it; a
+// material without its IVA parameters is told and its item goes on.
+TEST_F(MaterialItemAntigoTest, ACompanyAbroadTakesTheMaterialsIva) {
+  for (const char* sql : {
+           "UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860",
+           "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES "
+           "('1102', 'COMPRA PARA COMERCIALIZACAO')",
+           "UPDATE VORTA_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1102, IVA_RUBRO = '040', IVA_INCISO "
+           "= '3', IVA_CAIXA = '12', IVA_ALIQUOTA = 10 WHERE CODIGO_MATERIAL = 10",
+       })
+    db.exec(sql);
+  NovoItem([&](Item& i) {
+    i.DBEdit1->typeAndLeave("10");
+    EXPECT_EQ(Campo(i, "CODIGO_NATUREZA_OPERACAO"), "1102");
+    EXPECT_EQ(Campo(i, "CODIGO_SITUACAO_TRIBUTARIA"), "040");
+    EXPECT_EQ(Campo(i, "IVA_CAIXA"), "12");
+    EXPECT_EQ(Campo(i, "ICMS"), "10");
+    EXPECT_FALSE(i.DBEdit18->Enabled());
+    Descarta(i);
+  });
+  NovoItem([&](Item& i) {
+    ui.expectDlg(mtError,
+                 "ATENÇÃO! \rO Produto informado 13 - CARNE MOIDA\r não possui Parametros IVA "
+                 "cadastrado para o mesmo! Por favor, verifique!");
+    i.DBEdit1->typeAndLeave("13");
+    EXPECT_EQ(Campo(i, "CODIGO_ALMOXARIFADO"), "1");
+    Descarta(i);
+  });
+}
+
 // With the suppliers' own codes the search lists the note's supplier's
 // materials and those linked to no supplier; the supplier's code typed in
 // "Código Fabricante" names the material too.

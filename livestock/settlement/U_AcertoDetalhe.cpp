@@ -1,9 +1,9 @@
+#include "frame/RotinasSequencia.h"
 #include "livestock/settlement/U_AcertoDetalhe.h"
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
-#include "frame/RotinasSequencia.h"
 #include "livestock/settlement/U_Acerto.h"
 #include "livestock/settlement/U_AcertoDetalheItem.h"
 #include "platform/core/Exceptions.h"

@@ -1,11 +1,11 @@
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_BonusDetalhe.h"
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
-#include "frame/RotinasSequencia.h"
-#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Interaction.h"

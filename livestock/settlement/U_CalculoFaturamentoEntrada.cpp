@@ -1,3 +1,7 @@
+#include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_CalculoFaturamentoEntrada.h"
 
 #include <map>
@@ -8,14 +12,10 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
-#include "frame/RotinasSequencia.h"
-#include "frame/RotinasSessao.h"
-#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_AcrescimoPauta.h"
 #include "livestock/settlement/U_CalculoDetalheAcertoFormaPagamento.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"

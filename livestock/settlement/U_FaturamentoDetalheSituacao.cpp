@@ -1,3 +1,6 @@
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 
 #include "frame/AtualizacaoQuery.h"
@@ -9,9 +12,6 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
-#include "frame/RotinasSequencia.h"
-#include "frame/RotinasSessao.h"
-#include "frame/RotinasTransacao.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"

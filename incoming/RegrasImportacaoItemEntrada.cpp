@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSequencia.h"
@@ -19,6 +20,25 @@ constexpr const char* kSqlIntermediador = R"sql(
 select e.id_entidade, e.nome
 from vorta_ven.entidade e
 WHERE e.id_entidade = :id_entidade
+)sql";
+
+constexpr const char* kSqlInsereAdicao = R"sql(
+INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO
+ (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO)
+VALUES
+ (:ID_ITEM_ENTRADA_ADICAO, :SEQUENCIAL_ITEM_ENTRADA, :NUMERO_ADICAO, :CODIGO_FABRICANTE,
+  :DESCONTO)
+)sql";
+
+constexpr const char* kSqlAlteraAdicao = R"sql(
+UPDATE VORTA_MAT.ITEM_ENTRADA_ADICAO
+   SET NUMERO_ADICAO = :NUMERO_ADICAO, CODIGO_FABRICANTE = :CODIGO_FABRICANTE,
+       DESCONTO = :DESCONTO
+ WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
+)sql";
+
+constexpr const char* kSqlExcluiAdicao = R"sql(
+DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
 )sql";
 
 bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
@@ -87,6 +107,16 @@ void ViaTransporteItemEntrada(TDataSet* item, int escolha,
   const bool maritima = escolha == 0;
   for (TControl* c : controles) c->SetVisible(maritima);
   if (!maritima && EmEdicao(item)) Define(item, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
+}
+
+TUpdateSQL* AtualizacaoAdicoesItemEntrada(TComponent* owner, TQuery* adicoes) {
+  adicoes->AfterOpen = [](TDataSet& d) {
+    if (TField* f = d.FindField("DESCONTO")) f->DisplayFormat = "###,###,##0.00";
+  };
+  return AtualizacaoDaQuery(owner, "Upd_Adiciao", adicoes,
+                            {.InsertSQL = kSqlInsereAdicao,
+                             .ModifySQL = kSqlAlteraAdicao,
+                             .DeleteSQL = kSqlExcluiAdicao});
 }
 
 void NovaAdicaoItemEntrada(TDataSet& adicao, const Variant& item) {

@@ -11,9 +11,12 @@
 
 namespace vorta {
 
+class TComponent;
 class TControl;
 class TDataSet;
 class TDBRadioGroup;
+class TQuery;
+class TUpdateSQL;
 class TWinControl;
 
 void OpcoesTipoIntermediador(TDBRadioGroup* grupo);
@@ -35,6 +38,9 @@ void TipoIntermediadorItemEntrada(TDataSet* item, int escolha,
 void ViaTransporteItemEntrada(TDataSet* item, int escolha,
                               std::initializer_list<TControl*> controles);
 
+// The update object Upd_Adiciao, owned by `owner`, that writes the cached
+// additions of `adicoes` by their ids; their discount reads as money.
+TUpdateSQL* AtualizacaoAdicoesItemEntrada(TComponent* owner, TQuery* adicoes);
 // A new addition of item `item`: its id from the additions' sequence.
 void NovaAdicaoItemEntrada(TDataSet& adicao, const Variant& item);
 // Refuses an addition without its number or its manufacturer, focusing the

@@ -3,7 +3,6 @@
 // exporter), its values, the intermediary and transport route, and the
 // declaration's additions. Lookups that find nothing clear the name beside
 // the code without a word: the item's save is what refuses a missing piece.
-#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
@@ -46,25 +45,6 @@ SELECT A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO,
  WHERE F.ID_ENTIDADE (+) = A.CODIGO_FABRICANTE
    AND A.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
  ORDER BY A.NUMERO_ADICAO
-)sql";
-
-constexpr const char* kSqlInsereAdicao = R"sql(
-INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO
- (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO)
-VALUES
- (:ID_ITEM_ENTRADA_ADICAO, :SEQUENCIAL_ITEM_ENTRADA, :NUMERO_ADICAO, :CODIGO_FABRICANTE,
-  :DESCONTO)
-)sql";
-
-constexpr const char* kSqlAlteraAdicao = R"sql(
-UPDATE VORTA_MAT.ITEM_ENTRADA_ADICAO
-   SET NUMERO_ADICAO = :NUMERO_ADICAO, CODIGO_FABRICANTE = :CODIGO_FABRICANTE,
-       DESCONTO = :DESCONTO
- WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
-)sql";
-
-constexpr const char* kSqlExcluiAdicao = R"sql(
-DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
 )sql";
 
 }  // namespace
@@ -160,13 +140,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   DBEValorAdicionalRenovacao->Hide();
 
   Q_Adicao = QueryDaTela(this, "Q_Adicao", kSqlAdicoes);
-  Upd_Adiciao = AtualizacaoDaQuery(this, "Upd_Adiciao", Q_Adicao,
-                                   {.InsertSQL = kSqlInsereAdicao,
-                                    .ModifySQL = kSqlAlteraAdicao,
-                                    .DeleteSQL = kSqlExcluiAdicao});
-  Q_Adicao->AfterOpen = [](TDataSet& d) {
-    if (TField* f = d.FindField("DESCONTO")) f->DisplayFormat = "###,###,##0.00";
-  };
+  Upd_Adiciao = AtualizacaoAdicoesItemEntrada(this, Q_Adicao);
   Q_Adicao->AfterInsert = [this](TDataSet& d) { Q_AdicaoAfterInsert(d); };
   Q_Adicao->BeforePost = [this](TDataSet& d) { Q_AdicaoBeforePost(d); };
   DS_Adicao = make<TDataSource>(this, "DS_Adicao");

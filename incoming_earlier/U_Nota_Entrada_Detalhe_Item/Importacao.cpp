@@ -41,26 +41,6 @@ SELECT /*PRG #1757*/ iea.*, f.razao_social razao_social_fabricante, f.codigo_for
  ORDER BY iea.numero_adicao
 )sql";
 
-constexpr const char* kSqlInsereAdicao = R"sql(
-INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO
- (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO)
-VALUES
- (:ID_ITEM_ENTRADA_ADICAO, :SEQUENCIAL_ITEM_ENTRADA, :NUMERO_ADICAO, :CODIGO_FABRICANTE,
-  :DESCONTO)
-)sql";
-
-constexpr const char* kSqlAlteraAdicao = R"sql(
-UPDATE VORTA_MAT.ITEM_ENTRADA_ADICAO
-   SET ID_ITEM_ENTRADA_ADICAO = :ID_ITEM_ENTRADA_ADICAO,
-       SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO = :NUMERO_ADICAO,
-       CODIGO_FABRICANTE = :CODIGO_FABRICANTE, DESCONTO = :DESCONTO
- WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
-)sql";
-
-constexpr const char* kSqlExcluiAdicao = R"sql(
-DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
-)sql";
-
 bool EmEdicao(const TDataSet* ds) {
   return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
 }
@@ -158,15 +138,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiImportacao() {
   LigaF3(DBIntermediador, b_Intermediador);
 
   Q_Adicao = QueryDaTela(this, "Q_Adicao", kSqlAdicoes);
-  Upd_Adiciao = make<TUpdateSQL>(this, "Upd_Adiciao");
-  Upd_Adiciao->InsertSQL.SetText(kSqlInsereAdicao);
-  Upd_Adiciao->ModifySQL.SetText(kSqlAlteraAdicao);
-  Upd_Adiciao->DeleteSQL.SetText(kSqlExcluiAdicao);
-  Q_Adicao->UpdateObject = Upd_Adiciao;
-  Q_Adicao->CachedUpdates = true;
-  Q_Adicao->AfterOpen = [](TDataSet& d) {
-    if (TField* f = d.FindField("DESCONTO")) f->DisplayFormat = "###,###,##0.00";
-  };
+  Upd_Adiciao = AtualizacaoAdicoesItemEntrada(this, Q_Adicao);
   Q_Adicao->AfterInsert = [this](TDataSet& d) { Q_AdicaoAfterInsert(d); };
   Q_Adicao->BeforePost = [this](TDataSet& d) { Q_AdicaoBeforePost(d); };
   DS_Adicao = make<TDataSource>(this, "DS_Adicao");

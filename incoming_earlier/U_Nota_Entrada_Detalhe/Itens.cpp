@@ -390,6 +390,7 @@ void TF_Nota_Entrada_Detalhe::b_modifica_itemClick(TObject*) {
   if (Q_Item_Entrada->IsEmpty()) Abort();
   TF_Nota_Entrada_Detalhe_Item* item = F_Nota_Entrada_Detalhe_Item;
   item->DBEdit11->SetEnabled(true);
+  item->b_almoxarifado->SetEnabled(true);
   Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->ReadOnly = true;
   item->b_fornecedor->SetEnabled(false);
   const std::vector<int> marcadas = DBGrid3->SelectedRows();

@@ -122,6 +122,26 @@ TEST_F(MaterialItemAntigoTest, ANewItemTypedByItsMaterialCodeTakesItsRegistratio
             1);
 }
 
+// A stored item keeps its material and its warehouse; opened and left as it
+// was, it asks nothing.
+TEST_F(MaterialItemAntigoTest, AStoredItemKeepsItsMaterialAndWarehouse) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, "
+      "VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, SITUACAO_TRIBUTARIA_IPI) VALUES (900, "
+      "1, 10, 1, 2, 2, 5, 10, 10, '003')");
+  NaNota([&](Detalhe& d) {
+    ui.onModal<Item>([&](Item& i) {
+      EXPECT_TRUE(i.MainTable->FieldByName("CODIGO_MATERIAL")->ReadOnly);
+      EXPECT_FALSE(i.b_fornecedor->Enabled());
+      EXPECT_FALSE(i.DBEdit11->Enabled());
+      EXPECT_FALSE(i.b_almoxarifado->Enabled());
+      i.B_Sair->userClick();
+    });
+    d.b_modifica_item->userClick();
+  });
+}
+
 // Each code is checked when the clerk leaves it; a refusal keeps the focus
 // on the edit, a warning lets the clerk go on.
 TEST_F(MaterialItemAntigoTest, AMaterialAndItsWarehouseAreCheckedWhenTheClerkLeavesThem) {

@@ -22,6 +22,13 @@ constexpr const char* kSqlCreditosCategoria = R"sql(
 Select /*PRG #1754*/ credita_ipi, credita_icms from vorta_mat.categoria_nota_entrada where sequencial_categoria_entrada = :sequencial
 )sql";
 
+constexpr const char* kSqlBaseICMS = R"sql(
+SELECT DECODE(NVL(C.IMPORTACAO, 0), 1, 0, DECODE(NVL(C.NOTA_COMPLEMENTO, 0), 1, 0, 1)) BUSCA_BASE_ICMS
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
 constexpr const char* kSqlUltimoItem = R"sql(
 SELECT /*PRG #1754*/ I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA
   FROM VORTA_MAT.ITEM_ENTRADA I
@@ -252,6 +259,22 @@ double CustoMedioCadeiaNotaEntrada(TQuery* nota, TDataSet* item, const Variant& 
     if (!Proximo(kSqlNFOrigem, e)) break;
   }
   return soma / (quantidade == 0 ? 1 : quantidade);
+}
+
+bool BuscaBaseICMSNotaEntrada(const Variant& nota) {
+  auto q = AbreQuery(kSqlBaseICMS, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  return !q->IsEmpty() && ValorOuZero(q->FieldByName("BUSCA_BASE_ICMS")->Value()) == 1;
+}
+
+int CategoriaCreditaICMSEntrada(const Variant& categoria) {
+  try {
+    auto q = AbreQuery(kSqlCreditosCategoria, {{"SEQUENCIAL", categoria}});
+    if (q->IsEmpty()) return 1;
+    return static_cast<int>(ValorOuZero(q->FieldByName("CREDITA_ICMS")->Value()));
+  } catch (const EDatabaseError&) {
+    // A category that cannot be read credits, as a new item does.
+    return 1;
+  }
 }
 
 }  // namespace vorta

@@ -36,4 +36,11 @@ using CustoItemNotaEntrada = std::function<double(TDataSet* linha, double& quant
 double CustoMedioCadeiaNotaEntrada(TQuery* nota, TDataSet* item, const Variant& material,
                                    const CustoItemNotaEntrada& custo);
 
+// Whether an item's computed ICMS base is stored: not on a note whose
+// category is an import or a complement, whose base came with the document.
+bool BuscaBaseICMSNotaEntrada(const Variant& nota);
+// The category's ICMS credit (CREDITA_ICMS); 1 when the category is not
+// found or cannot be read, as a new item assumes.
+int CategoriaCreditaICMSEntrada(const Variant& categoria);
+
 }  // namespace vorta

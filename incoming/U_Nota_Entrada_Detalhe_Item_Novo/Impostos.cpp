@@ -6,6 +6,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/ScopeExit.h"
@@ -34,13 +35,6 @@ constexpr const char* kSqlSituacaoPISCOFINS = R"sql(
 SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO
   FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
  WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
-)sql";
-
-constexpr const char* kSqlBaseICMS = R"sql(
-SELECT DECODE(NVL(C.IMPORTACAO, 0), 1, 0, DECODE(NVL(C.NOTA_COMPLEMENTO, 0), 1, 0, 1)) BUSCA_BASE_ICMS
-  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
- WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
-   AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
 constexpr const char* kSqlLiminar = R"sql(
@@ -163,9 +157,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
-  auto q = AbreQuery(kSqlBaseICMS, {{"SEQUENCIAL_NOTA_ENTRADA",
-                                     MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  return !q->IsEmpty() && Numero(q.get(), "BUSCA_BASE_ICMS") == 1;
+  return BuscaBaseICMSNotaEntrada(MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {

@@ -3,6 +3,7 @@
 // unchecking it hands the value back to the computation. A switch the form
 // sets itself (a changed input, the opening) only applies the edit states:
 // the caller recomputes. Also what the tax pages apply when an item opens.
+#include "frame/RotinasControles.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
@@ -130,6 +131,12 @@ void TF_Nota_Entrada_Detalhe_Item::AbreLiberacoes(bool novo) {
   DBEdit20Exit(DBEdit20);
   DBEdit38Exit(DBEdit38);
   AtualizaIcmsDestacado();
+  // The situation checks open the rates and values they allow; a closed
+  // note's item stays as it was closed.
+  if (T(Nota(), "SITUACAO").substr(0, 1) == "F") {
+    HabilitaControles(Panel1, false);
+    DBLCBFormatoICMSST->SetEnabled(false);
+  }
 }
 
 }  // namespace vorta

@@ -228,17 +228,20 @@ TEST_F(TributosItemAntigoTest, UncheckingTheBaseSwitchRecomputesTheBaseAndWhatHa
   });
 }
 
-// Clicking either PIS/COFINS switch writes both switches' states, and the
-// one clicked unlocks its own value.
-TEST_F(TributosItemAntigoTest, ThePisSwitchWritesBothStatesAndUnlocksThePisValue) {
-  Item_("LIBERADO_VALOR_COFINS_NFE = 1");
+// The PIS switch unlocks the PIS value alone, and clicking it writes the
+// COFINS switch's state too.
+TEST_F(TributosItemAntigoTest, ThePisSwitchUnlocksThePisValueAlone) {
+  Item_();
   NoItem([&](Item& i) {
     i.PageControl4->userSelect(i.tsPISCOFINS);
+    auto valor = [&](const char* campo) {
+      return i.DBEdit56->DataField() == campo ? i.DBEdit56 : i.DBEdit57;
+    };
     i.chkLiberadoPIS->userClick();
     EXPECT_EQ(V(i, "LIBERADO_VALOR_PIS_NFE1"), 1);
-    EXPECT_EQ(V(i, "LIBERADO_VALOR_COFINS_NFE1"), 1);
-    EXPECT_EQ(i.DBEdit56->DataField(), "VALOR_PIS_NFE");
-    EXPECT_FALSE(i.DBEdit56->ReadOnly);
+    EXPECT_EQ(V(i, "LIBERADO_VALOR_COFINS_NFE1"), 0);
+    EXPECT_FALSE(valor("VALOR_PIS_NFE")->ReadOnly);
+    EXPECT_TRUE(valor("VALOR_COFINS_NFE")->ReadOnly);
   });
 }
 
@@ -391,14 +394,18 @@ TEST_F(TributosItemAntigoTest, LeavingTheDiscountOutSparesOnlyTheIpiAndIssBases)
   });
 }
 
-// A closed note only shows its item: opening and the tax edits change
-// nothing on it.
-TEST_F(TributosItemAntigoTest, AClosedNotesItemKeepsItsTaxes) {
+// A closed note only shows its item: opening changes none of its taxes and
+// leaves no rate or value to type, whatever its switches say.
+TEST_F(TributosItemAntigoTest, AClosedNotesItemKeepsItsTaxesLocked) {
   db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F'");
-  Item_("REDUCAO_ICMS = 5, VALOR_ICMS_NFE = 7");
+  Item_(
+      "REDUCAO_ICMS = 5, VALOR_ICMS_NFE = 7, LIBERADO_VALOR_ICMS_NFE = 1, "
+      "LIBERADO_VALOR_IPI_NFE = 1");
   NoItem([&](Item& i) {
     EXPECT_NEAR(V(i, "REDUCAO_ICMS"), 5, 1e-9);
     EXPECT_NEAR(V(i, "VALOR_ICMS_NFE"), 7, 1e-9);
+    for (TDBEdit* e : {i.DBEdit4, i.DBEdit44, i.DBEdit5, i.DBEdit48})
+      EXPECT_TRUE(e->ReadOnly || !e->Enabled()) << e->Name();
     EXPECT_FALSE(i.Edt_ValorIcmsDestacadoNfe->Enabled());
   });
 }

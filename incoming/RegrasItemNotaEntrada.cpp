@@ -7,6 +7,9 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
+#include "frame/RotinasNegocio.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/core/Exceptions.h"
@@ -275,6 +278,71 @@ int CategoriaCreditaICMSEntrada(const Variant& categoria) {
     // A category that cannot be read credits, as a new item does.
     return 1;
   }
+}
+
+namespace {
+
+// Writes what the row does not show yet; an empty amount shows 0, so that
+// recomputing an unchanged item leaves nothing to save.
+void DefineSeMudou(TDataSet& d, const char* campo, const Variant& valor) {
+  TField* f = d.FindField(campo);
+  if (!f) return;
+  const Variant atual = f->Value();
+  if (atual == valor) return;
+  if (atual.IsNull() && valor.IsNumeric() && valor.AsFloat() == 0) return;
+  f->SetValue(valor);
+}
+
+}  // namespace
+
+void AplicaCreditosCFOPItemEntrada(TDataSet& item, TDataSet& creditos, const std::string& cfop,
+                                   bool mudou, TWinControl* foco) {
+  if (creditos.IsEmpty() || creditos.FieldByName("CODIGO_BASE_CREDITO")->IsNull() ||
+      creditos.FieldByName("CODIGO_TIPO_CREDITO")->IsNull()) {
+    if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
+    for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO",
+                          "DESCRICAO_TIPO_CREDITO"})
+      DefineSeMudou(item, f, Variant());
+    Recusa(
+        "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de "
+        "Natureza de Operação, para o CFOP " +
+            cfop + "! Por favor, verifique!",
+        mtError, foco);
+  }
+  if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
+  if (mudou || item.FieldByName("CODIGO_BASE_CREDITO")->IsNull())
+    for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO"})
+      DefineSeMudou(item, f, creditos.FieldByName(f)->Value());
+  if (mudou || item.FieldByName("CODIGO_TIPO_CREDITO")->IsNull())
+    for (const char* f : {"CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+      DefineSeMudou(item, f, creditos.FieldByName(f)->Value());
+}
+
+void AplicaICMSItemEntrada(TDataSet& item, TDataSet& nota, const ParametrosICMSItemEntrada& p,
+                           double& despesas, double& desconto) {
+  auto n = [](TDataSet& d, const char* campo) { return NumeroCampo(&d, campo); };
+  double aliquota = n(item, "ICMS");
+  double reducao = n(item, "REDUCAO_ICMS");
+  double base = n(item, "BASE_CALCULO_ICMS");
+  double valor = n(item, "VALOR_ICMS_NFE");
+  despesas = n(item, "DESPESAS_ACESSORIAS");
+  desconto = n(item, "DESCONTO_NOTA");
+  const double ipiNaBase = n(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? n(item, "VALOR_IPI") : 0;
+  CalculaICMSItemEntrada(aliquota, reducao, base, n(item, "ICMS_DIFERIDO"), p.situacaoEspecial,
+                         p.ignoraDesconto, n(item, "SEQUENCIAL_ITEM_ENTRADA"),
+                         n(nota, "SEQUENCIAL_NOTA_ENTRADA"), 1, p.atualizaBase ? 1 : 0, valor,
+                         despesas, desconto, 1, static_cast<int>(n(item, "CODIGO_TIPO_TRIBUTACAO")),
+                         ipiNaBase, n(item, "VALOR_FRETE"), n(nota, "DESPESAS_ACESSORIAS"),
+                         p.totalNota, n(item, "VALOR_MERCADORIA"), p.descontoNota);
+  DefineSeMudou(item, "ICMS", Variant(aliquota));
+  DefineSeMudou(item, "REDUCAO_ICMS", Variant(reducao));
+  if (BuscaBaseICMSNotaEntrada(item.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()) ||
+      n(item, "BASE_CALCULO_ICMS") == 0)
+    DefineSeMudou(item, "BASE_CALCULO_ICMS", Variant(base));
+  if (p.atualizaValor) DefineSeMudou(item, "VALOR_ICMS_NFE", Variant(valor));
+  DefineSeMudou(item, "DESPESAS_ACESSORIAS", Variant(despesas));
+  DefineSeMudou(item, "DESCONTO_NOTA", Variant(desconto));
+  DefineSeMudou(item, "CODIGO_TIPO_TRIBUTACAO", Variant(p.tipoTributacao));
 }
 
 }  // namespace vorta

@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/SqlItemEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
@@ -115,25 +116,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
       Abort();
     }
     auto creditos = AbreQuery(kSqlBaseCreditoCFOPItem, {{"CFOP", Variant(textoCfop)}});
-    if (creditos->IsEmpty() || creditos->FieldByName("CODIGO_BASE_CREDITO")->IsNull() ||
-        creditos->FieldByName("CODIGO_TIPO_CREDITO")->IsNull()) {
-      for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO",
-                            "DESCRICAO_TIPO_CREDITO"})
-        Define(item, f, Variant());
-      Recusa(
-          "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de "
-          "Natureza de Operação, para o CFOP " +
-              textoCfop + "! Por favor, verifique!",
-          mtError, DBEdit18);
-    }
-    if (!EmEdicao(item)) item->Edit();
-    const bool mudou = Cfop_Old != CFOP_new;
-    if (mudou || item->FieldByName("CODIGO_BASE_CREDITO")->IsNull())
-      for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO"})
-        Define(item, f, creditos->FieldByName(f)->Value());
-    if (mudou || item->FieldByName("CODIGO_TIPO_CREDITO")->IsNull())
-      for (const char* f : {"CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
-        Define(item, f, creditos->FieldByName(f)->Value());
+    AplicaCreditosCFOPItemEntrada(*item, *creditos, textoCfop, Cfop_Old != CFOP_new, DBEdit18);
   }
   auto natureza = AbreQuery(kSqlNaturezaItem, {{"CFOP", Variant(textoCfop)}});
   if (natureza->IsEmpty()) Recusa("CFOP inexistente !", mtError, DBEdit18);

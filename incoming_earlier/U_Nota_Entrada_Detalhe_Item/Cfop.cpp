@@ -10,6 +10,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/PesquisasTributosItem.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/SqlItemEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
@@ -65,27 +66,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit18Exit(TObject*) {
     creditos->Close();
     creditos->ParamByName("CFOP").SetValue(Variant(cfop));
     creditos->Open();
-    if (creditos->IsEmpty() || creditos->FieldByName("CODIGO_BASE_CREDITO")->IsNull() ||
-        creditos->FieldByName("CODIGO_TIPO_CREDITO")->IsNull()) {
-      if (!EmEdicao(item)) item->Edit();
-      for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO",
-                            "DESCRICAO_TIPO_CREDITO"})
-        Define(item, f, Variant());
-      Recusa(
-          "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de "
-          "Natureza de Operação, para o CFOP " +
-              cfop + "! Por favor, verifique!",
-          mtError, DBEdit18);
-    }
-    if (!EmEdicao(item)) item->Edit();
-    const bool mudou = Cfop_Old != CFOP_new;
-    // A credit base or type the clerk changed stays while the CFOP does.
-    if (mudou || item->FieldByName("CODIGO_BASE_CREDITO")->IsNull())
-      for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO"})
-        Define(item, f, creditos->FieldByName(f)->Value());
-    if (mudou || item->FieldByName("CODIGO_TIPO_CREDITO")->IsNull())
-      for (const char* f : {"CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
-        Define(item, f, creditos->FieldByName(f)->Value());
+    AplicaCreditosCFOPItemEntrada(*item, *creditos, cfop, Cfop_Old != CFOP_new, DBEdit18);
   }
   if (!item->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
     auto natureza = AbreQuery(kSqlNaturezaItem, {{"CFOP", Variant(cfop)}});

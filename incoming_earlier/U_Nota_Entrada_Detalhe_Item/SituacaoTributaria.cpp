@@ -149,33 +149,17 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(
 
   double despesas = 0, desconto = 0;
   if (N(nota, "CREDITO_CIAP") == 0) {
-    double aliquota = N(item, "ICMS");
-    double reducao = N(item, "REDUCAO_ICMS");
-    double base = N(item, "BASE_CALCULO_ICMS");
-    double valor = N(item, "VALOR_ICMS_NFE");
-    despesas = N(item, "DESPESAS_ACESSORIAS");
-    desconto = N(item, "DESCONTO_NOTA");
-    const double ipiNaBase =
-        N(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? N(item, "VALOR_IPI") : 0;
+    // The note's discount is spread only while the note carries it itself.
     TDBEdit* descontoNota = detalhe_->DBEdit8;
-    const double descontoARatear =
-        descontoNota && descontoNota->Enabled() && N(nota, "DESCONTOS") != 0 ? N(nota, "DESCONTOS")
-                                                                             : 0;
-    CalculaICMSItemEntrada(
-        aliquota, reducao, base, N(item, "ICMS_DIFERIDO"), transferencia ? 1 : 0,
-        cbNaoConsideraDesconto->Checked() ? 1 : 0, N(item, "SEQUENCIAL_ITEM_ENTRADA"),
-        N(nota, "SEQUENCIAL_NOTA_ENTRADA"), 1, atualiza_base ? 1 : 0, valor, despesas, desconto, 1,
-        static_cast<int>(N(item, "CODIGO_TIPO_TRIBUTACAO")), ipiNaBase, N(item, "VALOR_FRETE"),
-        N(nota, "DESPESAS_ACESSORIAS"), N(nota, "TOTAL_PRODUTOS") + N(nota, "VALOR_SERVICO"),
-        N(item, "VALOR_MERCADORIA"), descontoARatear);
-    Define(item, "ICMS", Variant(aliquota));
-    Define(item, "REDUCAO_ICMS", Variant(reducao));
-    if (BuscaBaseICMS() || N(item, "BASE_CALCULO_ICMS") == 0)
-      Define(item, "BASE_CALCULO_ICMS", Variant(base));
-    if (atualiza_valor_imposto) Define(item, "VALOR_ICMS_NFE", Variant(valor));
-    Define(item, "DESPESAS_ACESSORIAS", Variant(despesas));
-    Define(item, "DESCONTO_NOTA", Variant(desconto));
-    Define(item, "CODIGO_TIPO_TRIBUTACAO", Variant(c.tipoIcms));
+    ParametrosICMSItemEntrada p;
+    p.totalNota = N(nota, "TOTAL_PRODUTOS") + N(nota, "VALOR_SERVICO");
+    p.descontoNota = descontoNota && descontoNota->Enabled() ? N(nota, "DESCONTOS") : 0;
+    p.situacaoEspecial = transferencia ? 1 : 0;
+    p.ignoraDesconto = cbNaoConsideraDesconto->Checked() ? 1 : 0;
+    p.atualizaBase = atualiza_base;
+    p.atualizaValor = atualiza_valor_imposto;
+    p.tipoTributacao = c.tipoIcms;
+    AplicaICMSItemEntrada(*item, *nota, p, despesas, desconto);
     RecalculaDiferencialItem();
   }
 

@@ -280,10 +280,6 @@ int CategoriaCreditaICMSEntrada(const Variant& categoria) {
   }
 }
 
-namespace {
-
-// Writes what the row does not show yet; an empty amount shows 0, so that
-// recomputing an unchanged item leaves nothing to save.
 void DefineSeMudou(TDataSet& d, const char* campo, const Variant& valor) {
   TField* f = d.FindField(campo);
   if (!f) return;
@@ -292,8 +288,6 @@ void DefineSeMudou(TDataSet& d, const char* campo, const Variant& valor) {
   if (atual.IsNull() && valor.IsNumeric() && valor.AsFloat() == 0) return;
   f->SetValue(valor);
 }
-
-}  // namespace
 
 void AplicaCreditosCFOPItemEntrada(TDataSet& item, TDataSet& creditos, const std::string& cfop,
                                    bool mudou, TWinControl* foco) {

@@ -45,6 +45,11 @@ bool BuscaBaseICMSNotaEntrada(const Variant& nota);
 // found or cannot be read, as a new item assumes.
 int CategoriaCreditaICMSEntrada(const Variant& categoria);
 
+// Writes a field the row carries unless it already shows the value (an
+// empty amount shows 0), so that recomputing an unchanged item leaves
+// nothing to save.
+void DefineSeMudou(TDataSet& item, const char* campo, const Variant& valor);
+
 // The PIS/COFINS credit base and type `cfop` brings, as `creditos` (an open
 // read of kSqlBaseCreditoCFOPItem) found them: a CFOP without either is
 // refused (an error, the focus on `foco`) with the item's four credit

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/RotinasDataSet.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
@@ -20,16 +21,9 @@ inline std::string T(TDataSet* d, const char* campo) {
   return f ? Trim(f->AsString()) : std::string();
 }
 
-// Writes a field the row carries; a field it lacks, or one that already
-// shows the value (an empty amount counts as 0), is left alone, so that
-// recomputing an unchanged item leaves nothing to save.
+// A field of the item written only when it changes (RegrasItemNotaEntrada).
 inline void Define(TDataSet* d, const char* campo, const Variant& valor) {
-  TField* f = d->FindField(campo);
-  if (!f) return;
-  const Variant atual = f->Value();
-  if (atual == valor) return;
-  if (atual.IsNull() && valor.IsNumeric() && valor.AsFloat() == 0) return;
-  f->SetValue(valor);
+  DefineSeMudou(*d, campo, valor);
 }
 
 inline bool EmEdicao(const TDataSet* d) {

@@ -428,6 +428,12 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   // nothing by themselves.
   void PeloFormulario(const std::function<void()>& acao);
   bool liberandoPeloFormulario_ = false;
+  // The highlighted ICMS follows every change of the ICMS value; one made
+  // while the situation rules run is followed once they have finished.
+  void DBEdit44Change();
+  int profundidadeSituacao_ = 0;
+  bool destacadoPendente_ = false;
+  bool atualizandoDestacado_ = false;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item;

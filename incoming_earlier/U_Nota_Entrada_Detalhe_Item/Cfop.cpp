@@ -229,9 +229,20 @@ void TF_Nota_Entrada_Detalhe_Item::Edt_ValorIcmsDestacadoNfeExit(TObject*) {
                     false, !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), false);
 }
 
+void TF_Nota_Entrada_Detalhe_Item::DBEdit44Change() {
+  // The clerk's own typing is taken when the edit is left.
+  if (!executaVerificaSituacao || !EmEdicao(MainTable) || DBEdit44->Focused()) return;
+  if (profundidadeSituacao_ > 0 || atualizandoDestacado_)
+    destacadoPendente_ = true;
+  else
+    AtualizaIcmsDestacado();
+}
+
 void TF_Nota_Entrada_Detalhe_Item::AtualizaIcmsDestacado() {
   TQuery* item = MainTable;
-  if (!EmEdicao(item)) return;
+  if (!EmEdicao(item) || atualizandoDestacado_) return;
+  atualizandoDestacado_ = true;
+  ScopeExit fim([this] { atualizandoDestacado_ = false; });
   // A taxed situation highlights the ICMS the item carries.
   if (V_CodigoTipoTributacao == 1)
     Define(item, "VALOR_ICMS_DESTACADO_NFE", item->FieldByName("VALOR_ICMS_NFE")->Value());

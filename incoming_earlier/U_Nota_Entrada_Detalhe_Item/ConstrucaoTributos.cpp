@@ -73,6 +73,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiPaginasTributos(TDataSource* ds) {
   acompanha(DBEdit44, valor_icms_old, "VALOR_ICMS_NFE",
             &TF_Nota_Entrada_Detalhe_Item::DBEdit44Exit);
   chkLiberadoICMS = libera("chkLiberadoICMS", tsICMS, "LIBERADO_VALOR_ICMS_NFE1");
+  DBEdit44->OnChange = [this](TObject*) { DBEdit44Change(); };
   edtIcmsDiferido = campo("edtIcmsDiferido", tsICMS, "ICMS_DIFERIDO", "ICMS Diferido");
   edtIcmsDiferido->OnExit = [this](TObject* s) { edtIcmsDiferidoExit(s); };
   Edt_ValorIcmsDestacadoNfe =

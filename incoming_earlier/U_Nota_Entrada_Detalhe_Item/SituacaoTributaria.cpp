@@ -76,6 +76,8 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(
   if (!executaVerificaSituacao || !item || !item->Active()) return;
   if (T(nota, "SITUACAO") == "F") return;
   if (!EmEdicao(item)) item->Edit();
+  ++profundidadeSituacao_;
+  ScopeExit saida([this] { --profundidadeSituacao_; });
 
   const bool transferencia = N(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS") == 1 &&
                              T(item, "CODIGO_SITUACAO_TRIBUTARIA") == "090";
@@ -216,6 +218,11 @@ void TF_Nota_Entrada_Detalhe_Item::verifica_situacao(
   sit_trib_Old = sit_trib_New;
   sit_trib_pis_cofins_old = sit_trib_pis_cofins_new;
   sitTribIPIOld = sitTribIPINew;
+
+  if (profundidadeSituacao_ == 1 && destacadoPendente_) {
+    destacadoPendente_ = false;
+    AtualizaIcmsDestacado();
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Item::HabilitaIcmsDestacado(int tipo_tributacao) {

@@ -160,6 +160,8 @@ TEST_F(TributosItemAntigoTest, TheIcmsSwitchKeepsATypedValueUntilTheRateChanges)
     i.DBEdit4->typeAndLeave("18");
     EXPECT_NEAR(V(i, "VALOR_ICMS_NFE"), 18, 1e-9);
     EXPECT_TRUE(i.DBEdit44->ReadOnly);
+    // A taxed situation highlights the ICMS the item carries.
+    EXPECT_NEAR(V(i, "VALOR_ICMS_DESTACADO_NFE"), 18, 1e-9);
 
     i.chkLiberadoICMS->userClick();
     EXPECT_FALSE(i.DBEdit44->ReadOnly);

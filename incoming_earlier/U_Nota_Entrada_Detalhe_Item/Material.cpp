@@ -129,11 +129,14 @@ void TF_Nota_Entrada_Detalhe_Item::AplicaParametrosIva(const std::string& materi
   if (!AplicaParametrosIvaItem(MainTable, material, DBEdit1)) return;
   // The CFOP and the rubro then take their descriptions and rates as if the
   // clerk had typed them; the material's parameters are not to be changed.
-  for (const char* nome : {"DBEdit18", "DBEditRubro"})
-    if (auto* c = dynamic_cast<TWinControl*>(Controle(this, nome)); c && c->OnExit) c->OnExit(c);
-  for (const char* nome :
-       {"DBEdit18", "b_cfop", "DBEditRubro", "B_Rubro", "DBEditInciso", "DBEditCasilla",
-        "DBEditBaseIVA", "DBEditAliquotaIVA", "DBEditImpostoIVA"})
+  DBEdit18Exit(DBEdit18);
+  if (auto* rubro = dynamic_cast<TWinControl*>(Controle(this, "DBEditRubro"));
+      rubro && rubro->OnExit)
+    rubro->OnExit(rubro);
+  DBEdit18->SetEnabled(false);
+  b_cfop->SetEnabled(false);
+  for (const char* nome : {"DBEditRubro", "B_Rubro", "DBEditInciso", "DBEditCasilla",
+                           "DBEditBaseIVA", "DBEditAliquotaIVA", "DBEditImpostoIVA"})
     if (TControl* c = Controle(this, nome)) c->SetEnabled(false);
 }
 

@@ -105,7 +105,7 @@ const std::set<std::string> kSemTela = {"C_DetailGridBase",   "Boleto",
                                         "TelaComSair",        "TelaIndisponivel",
                                         "U_Library",          "U_Listagem",
                                         "U_Listagem5",        "U_Relatorio_Default",
-                                        "AtualizacaoQuery"};
+                                        "AtualizacaoQuery",   "FonteDados"};
 
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "frame";
 

@@ -6,6 +6,7 @@
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_FiltroGlobal.h"
 #include "frame/C_FiltroGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasDireitos.h"
 #include "frame/U_Listagem5.h"
@@ -72,8 +73,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
   MainTable->AfterOpen = [this](TDataSet& ds) { MainTableAfterOpen(ds); };
   MainTable->AfterPost = [this](TDataSet& ds) { MainTableAfterPost(ds); };
   MainTable->AfterDelete = [this](TDataSet& ds) { MainTableAfterDelete(ds); };
-  DS_MainTable = make<TDataSource>(this, "DS_MainTable");
-  DS_MainTable->SetDataSet(MainTable);
+  DS_MainTable = FonteDe(this, "DS_MainTable", MainTable);
   Q_Criterio_Filtro2 = make<TQuery>(this, "Q_Criterio_Filtro2");
   Upd_Criterio = make<TUpdateSQL>(this, "Upd_Criterio");
   PreparaCriterioFiltro(Q_Criterio_Filtro2, Upd_Criterio);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "frame/C_FiltroGlobal.h"
+#include "frame/FonteDados.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -136,8 +137,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TDialogoFiltro(owner) {
   Upd_Criterio = make<TUpdateSQL>(this, "Upd_Criterio");
   PreparaCriterioFiltro(Q_Criterio, Upd_Criterio);
   Q_Criterio->OnNewRecord = [this](TDataSet& ds) { Q_CriterioNewRecord(ds); };
-  DS_Criterio = make<TDataSource>(this, "DS_Criterio");
-  DS_Criterio->SetDataSet(Q_Criterio);
+  DS_Criterio = FonteDe(this, "DS_Criterio", Q_Criterio);
 
   DBNavigator1 = make<TDBNavigator>(this, "DBNavigator1", this);
   DBNavigator1->DataSource = DS_Criterio;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -97,8 +98,7 @@ TDialogoPesquisa::TDialogoPesquisa(TComponent* owner) : TForm(owner) {
 void TDialogoPesquisa::CriaQuery() {
   Query = make<TQuery>(this, "Query");
   Query->DatabaseName = "Data_Base";
-  DataSource1 = make<TDataSource>(this, "DataSource1");
-  DataSource1->SetDataSet(Query);
+  DataSource1 = FonteDe(this, "DataSource1", Query);
 }
 
 void TDialogoPesquisa::CriaToolBar() {

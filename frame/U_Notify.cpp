@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
@@ -224,12 +225,10 @@ TF_Notify::TF_Notify(TComponent* owner)
   qryDestinatario->CachedUpdates = true;
   // Several addresses may be joined with ";": the list can outgrow one column.
   qryDestinatario->SetFieldType("EMAIL", ftString, 4000);
-  dsDestinatario = make<TDataSource>(this, "dsDestinatario");
-  dsDestinatario->SetDataSet(qryDestinatario);
+  dsDestinatario = FonteDe(this, "dsDestinatario", qryDestinatario);
 
   qryRemetente = QueryDaTela(this, "qryRemetente", kSqlRemetentes);
-  dsRemetente = make<TDataSource>(this, "dsRemetente");
-  dsRemetente->SetDataSet(qryRemetente);
+  dsRemetente = FonteDe(this, "dsRemetente", qryRemetente);
 
   qryEntidade = QueryDaTela(this, "qryEntidade", kSqlEmailsDaEntidade);
 

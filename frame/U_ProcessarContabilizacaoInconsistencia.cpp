@@ -1,5 +1,6 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "platform/core/Format.h"
@@ -37,8 +38,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
 
   Q_Inconsistencia = QueryDaTela(this, "Q_Inconsistencia", kSqlInconsistencias);
-  DS_Inconsistencia = make<TDataSource>(this, "DS_Inconsistencia");
-  DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
+  DS_Inconsistencia = FonteDe(this, "DS_Inconsistencia", Q_Inconsistencia);
 
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   cxGrid1->Align = alClient;

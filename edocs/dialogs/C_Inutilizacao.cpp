@@ -1,6 +1,7 @@
 #include "edocs/dialogs/C_Inutilizacao.h"
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
@@ -44,13 +45,11 @@ TInutilizacao::TInutilizacao(TComponent* owner, const char* sqlEntrada, const ch
   Q_Inutilizacao->SQL.SetText(sqlEntrada);
   UPD_Inutilizacao =
       AtualizacaoDaQuery(this, "UPD_Inutilizacao", Q_Inutilizacao, {.InsertSQL = sqlInsercao});
-  DS_Inutilizacao = make<TDataSource>(this, "DS_Inutilizacao");
-  DS_Inutilizacao->SetDataSet(Q_Inutilizacao);
+  DS_Inutilizacao = FonteDe(this, "DS_Inutilizacao", Q_Inutilizacao);
 
   Q_Inutilizadas = make<TQuery>(this, "Q_Inutilizadas");
   Q_Inutilizadas->DatabaseName = "Data_Base";
-  DS_Inutilizadas = make<TDataSource>(this, "DS_Inutilizadas");
-  DS_Inutilizadas->SetDataSet(Q_Inutilizadas);
+  DS_Inutilizadas = FonteDe(this, "DS_Inutilizadas", Q_Inutilizadas);
 
   pnlDados = make<TPanel>(this, "pnlDados", this);
   edtSerie = Campo(this, pnlDados, "edtSerie", DS_Inutilizacao, "SERIE");

@@ -1,6 +1,7 @@
 #include "edocs/dialogs/U_Inutilizacao_CTe.h"
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -108,8 +109,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* owner)
   Q_Empresa = make<TQuery>(this, "Q_Empresa");
   Q_Empresa->DatabaseName = "Data_Base";
   Q_Empresa->SQL.SetText(kEmpresas);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   cbEmpresa = make<TComboBox>(this, "cbEmpresa", pnlDados);
   cbEmpresa->OnChange = [this](TObject* s) { cbEmpresaCloseUp(s); };
 

@@ -2,6 +2,7 @@
 
 #include "edocs/lookups/WS_CEP.h"
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -79,8 +80,7 @@ TF_CEP::TF_CEP(TComponent* owner) : TF_Single_Form5(owner) {
   OK1 = ItemMenu(this, PopupMenu3, "OK1", "OK", "Enter", [this](TObject* s) { B_OKClick(s); });
 
   tblResultado = make<TMemTable>(this, "tblResultado");
-  dsResultado = make<TDataSource>(this, "dsResultado");
-  dsResultado->SetDataSet(tblResultado);
+  dsResultado = FonteDe(this, "dsResultado", tblResultado);
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   cxGrid1->Align = alClient;
   cxGrid1DBTableView1 = make<TcxGridDBTableView>(this, "cxGrid1DBTableView1");

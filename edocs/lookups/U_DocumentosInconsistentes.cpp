@@ -1,5 +1,6 @@
 #include "edocs/lookups/U_DocumentosInconsistentes.h"
 
+#include "frame/FonteDados.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasNovaQuery.h"
 #include "platform/db/Query.h"
@@ -92,8 +93,8 @@ TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(TComponent* owner)
   B_Localiza->Hint = "Exibir as notas inconsistentes na tela principal";
   Q_DocumentosInconsistentes =
       QueryDaTela(this, "Q_DocumentosInconsistentes", kSqlDocumentosInconsistentes);
-  DS_DocumentosInconsistentes = make<TDataSource>(this, "DS_DocumentosInconsistentes");
-  DS_DocumentosInconsistentes->SetDataSet(Q_DocumentosInconsistentes);
+  DS_DocumentosInconsistentes =
+      FonteDe(this, "DS_DocumentosInconsistentes", Q_DocumentosInconsistentes);
   grdDocumentos = make<TcxGrid>(this, "grdDocumentos", this);
   grdDocumentosDBTableView1 = make<TcxGridDBTableView>(this, "grdDocumentosDBTableView1");
   grdDocumentosDBTableView1->DataController.SetDataSource(DS_DocumentosInconsistentes);

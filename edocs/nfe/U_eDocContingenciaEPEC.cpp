@@ -5,6 +5,7 @@
 
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -143,8 +144,7 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner)
                                              : Variant());
   };
   Q_Nota->AfterOpen = [this](TDataSet&) { Q_NotaAfterOpen(); };
-  DS_Nota = make<TDataSource>(this, "DS_Nota");
-  DS_Nota->SetDataSet(Q_Nota);
+  DS_Nota = FonteDe(this, "DS_Nota", Q_Nota);
 
   B_Grava = Botao(this, "B_Grava", "&Transmitir", "Transmitir NFe");
   SpeedButton1 = Botao(this, "SpeedButton1", "&Grava");

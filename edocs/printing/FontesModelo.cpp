@@ -1,5 +1,6 @@
 #include "edocs/printing/FontesModelo.h"
 
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
@@ -43,8 +44,7 @@ void TFontesModelo::Cria(TComponent* dono, double modelo, const std::string& pre
     if (detalhesSeguemMaster && f.master != 0)
       for (Fonte& m : fontes_)
         if (m.id == f.master) f.query->SetDataSource(m.dataSource);
-    f.dataSource = make<TDataSource>(dono, "RBds_" + f.nome);
-    f.dataSource->SetDataSet(f.query);
+    f.dataSource = FonteDe(dono, "RBds_" + f.nome, f.query);
     if (relatorio) f.pipeline = std::make_unique<TDataSetPipeline>(*f.query);
     fontes_.push_back(std::move(f));
   }

@@ -9,6 +9,7 @@
 #include "edocs/printing/ComprovantesEntrega.h"
 #include "edocs/printing/ImpressaoNotas.h"
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasSessao.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
@@ -421,14 +422,10 @@ void TF_eDoc::criaQueries() {
                             "FINALIZADA_TRANFERENCIA_PEDIDO", "BOTAO_TRANFERENCIA_PEDIDO"})
     Q_NFeSelecionada->SetFieldType(campo, ftFloat);
   Q_Observacoes->CachedUpdates = true;
-  DS_Observacoes = make<TDataSource>(this, "DS_Observacoes");
-  DS_Observacoes->SetDataSet(Q_Observacoes);
-  DS_NFe = make<TDataSource>(this, "DS_NFe");
-  DS_NFe->SetDataSet(Q_NFe);
-  DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
-  DS_Romaneio->SetDataSet(Q_Romaneio);
-  DS_OrdemCompra = make<TDataSource>(this, "DS_OrdemCompra");
-  DS_OrdemCompra->SetDataSet(Q_OrdemCompra);
+  DS_Observacoes = FonteDe(this, "DS_Observacoes", Q_Observacoes);
+  DS_NFe = FonteDe(this, "DS_NFe", Q_NFe);
+  DS_Romaneio = FonteDe(this, "DS_Romaneio", Q_Romaneio);
+  DS_OrdemCompra = FonteDe(this, "DS_OrdemCompra", Q_OrdemCompra);
   FSQLPlugBoleto = "";
 }
 

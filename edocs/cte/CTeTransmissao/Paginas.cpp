@@ -3,6 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -252,10 +253,8 @@ TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
     q->CachedUpdates = true;
     q->SetFieldType("SEL", ftFloat);
   }
-  DS_Cte = make<TDataSource>(&c_, "DS_Cte");
-  DS_Cte->SetDataSet(Q_Cte);
-  DS_Viagem = make<TDataSource>(&c_, "DS_Viagem");
-  DS_Viagem->SetDataSet(Q_Viagem);
+  DS_Cte = FonteDe(&c_, "DS_Cte", Q_Cte);
+  DS_Viagem = FonteDe(&c_, "DS_Viagem", Q_Viagem);
   Grade(
       c_, c_.TabSheetCTe, "cxGridCTeAvulso", "cxGridDBTCTeAvulso", DS_Cte,
       {{"MODELO", "Mod"},

@@ -2,6 +2,7 @@
 // selection of MDF-e under key 1 and the links from shipments and trips.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -97,8 +98,7 @@ TMDFeTransmissao::TMDFeTransmissao(TF_eDoc& console) : TX2(console), c_(console)
   // The tick column is the person's, never written back.
   Q_MDFe->CachedUpdates = true;
   Q_MDFe->SetFieldType("SEL", ftFloat);
-  DS_MDFe = make<TDataSource>(&c_, "DS_MDFe");
-  DS_MDFe->SetDataSet(Q_MDFe);
+  DS_MDFe = FonteDe(&c_, "DS_MDFe", Q_MDFe);
 
   cxGridMDFe = make<TcxGrid>(&c_, "cxGridMDFe", c_.TabSheetMDFe);
   cxGridMDFe->Align = alClient;

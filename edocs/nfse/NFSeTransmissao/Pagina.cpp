@@ -4,6 +4,7 @@
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/nfse/NFSeTransmissao.h"
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasClausulaIn.h"
 #include "platform/core/Exceptions.h"
@@ -54,8 +55,7 @@ TNFSeTransmissao::TNFSeTransmissao(TF_eDoc& console) : TX2(console), c_(console)
   // The tick column is the person's, never written back.
   Q_NFSe->CachedUpdates = true;
   Q_NFSe->SetFieldType("SEL", ftFloat);
-  DS_NFSe = make<TDataSource>(&c_, "DS_NFSe");
-  DS_NFSe->SetDataSet(Q_NFSe);
+  DS_NFSe = FonteDe(&c_, "DS_NFSe", Q_NFSe);
   cxGridNFSe = make<TcxGrid>(&c_, "cxGridNFSe", c_.TabSheetNFSe);
   cxGridNFSe->Align = alClient;
   cxGridNFSeDBTb = make<TcxGridDBTableView>(&c_, "cxGridNFSeDBTb");

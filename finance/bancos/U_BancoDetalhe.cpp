@@ -10,6 +10,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -194,8 +195,7 @@ TCF_Banco_Detalhe::TCF_Banco_Detalhe(TComponent* owner) : TF_DetailGrid5(owner) 
                                          {.InsertSQL = kSqlInsereConfig,
                                           .ModifySQL = kSqlAlteraConfig,
                                           .DeleteSQL = kSqlExcluiConfig});
-  DS_Config_Boleto = make<TDataSource>(this, "DS_Config_Boleto");
-  DS_Config_Boleto->SetDataSet(Q_Config_Boleto);
+  DS_Config_Boleto = FonteDe(this, "DS_Config_Boleto", Q_Config_Boleto);
 
   PageControl1 = make<TPageControl>(this, "PageControl1", this);
   TabSheet1 = Pagina(this, "TabSheet1", PageControl1, "Pagamento Eletrônico");
@@ -252,8 +252,7 @@ TCF_Banco_Detalhe::TCF_Banco_Detalhe(TComponent* owner) : TF_DetailGrid5(owner) 
                                    {.InsertSQL = kSqlInsereExtrato,
                                     .ModifySQL = kSqlAlteraExtrato,
                                     .DeleteSQL = kSqlExcluiExtrato});
-  DS_Extrato = make<TDataSource>(this, "DS_Extrato");
-  DS_Extrato->SetDataSet(Q_Extrato);
+  DS_Extrato = FonteDe(this, "DS_Extrato", Q_Extrato);
   TabSheet3 = Pagina(this, "TabSheet3", PageControl1, "Extrato Bancário");
   cxGridExtratoDBTableView1 = Grade(this, "cxGridExtrato", TabSheet3, DS_Extrato, &cxGridExtrato);
   cxGridExtratoDBTableView1->OptionsData.Editing = false;
@@ -270,8 +269,7 @@ TCF_Banco_Detalhe::TCF_Banco_Detalhe(TComponent* owner) : TF_DetailGrid5(owner) 
   Upd_Produto =
       AtualizacaoDaQuery(this, "Upd_Produto", Q_Produto,
                          {.InsertSQL = kSqlInsereProduto, .DeleteSQL = kSqlExcluiProduto});
-  DS_Produto = make<TDataSource>(this, "DS_Produto");
-  DS_Produto->SetDataSet(Q_Produto);
+  DS_Produto = FonteDe(this, "DS_Produto", Q_Produto);
   TabSheet4 = Pagina(this, "TabSheet4", PageControl1, "Produtos Financeiros");
   cxGridProdutoDBTableView1 = Grade(this, "cxGridProduto", TabSheet4, DS_Produto, &cxGridProduto);
   cxGridProdutoDBTableView1->OptionsData.Editing = false;
@@ -285,8 +283,7 @@ TCF_Banco_Detalhe::TCF_Banco_Detalhe(TComponent* owner) : TF_DetailGrid5(owner) 
                                       {.InsertSQL = kSqlInsereTipoCodBar,
                                        .ModifySQL = kSqlAlteraTipoCodBar,
                                        .DeleteSQL = kSqlExcluiTipoCodBar});
-  DS_TipoCodBar = make<TDataSource>(this, "DS_TipoCodBar");
-  DS_TipoCodBar->SetDataSet(Q_TipoCodBar);
+  DS_TipoCodBar = FonteDe(this, "DS_TipoCodBar", Q_TipoCodBar);
   TabSheetTipoCodBar =
       Pagina(this, "TabSheetTipoCodBar", PageControl1, "Tipos de Códigos de Barra");
   DBTVTipoCodBar = Grade(this, "cxGridTipoCodBar", TabSheetTipoCodBar, DS_TipoCodBar,

@@ -3,6 +3,7 @@
 #include "finance/bancos/U_Config_Boleto.h"
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
@@ -79,8 +80,7 @@ TCF_TipoCodBar::TCF_TipoCodBar(TComponent* owner, TDataSource* fonte) : TF_Detai
   Upd_CfgBoleto = AtualizacaoDaQuery(
       this, "Upd_CfgBoleto", Q_CfgBoleto,
       {.InsertSQL = kSqlInsereCampo, .ModifySQL = kSqlAlteraCampo, .DeleteSQL = kSqlExcluiCampo});
-  DS_CfgBoleto = make<TDataSource>(this, "DS_CfgBoleto");
-  DS_CfgBoleto->SetDataSet(Q_CfgBoleto);
+  DS_CfgBoleto = FonteDe(this, "DS_CfgBoleto", Q_CfgBoleto);
   DBTVCfgBoleto =
       Grade(this, "cxGridCfgBoleto", this, DS_CfgBoleto, &cxGridCfgBoleto, "DBTVCfgBoleto");
   DBTVCfgBoleto->OptionsData.Editing = false;

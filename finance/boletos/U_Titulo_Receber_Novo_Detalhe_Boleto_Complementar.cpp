@@ -11,6 +11,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -211,8 +212,7 @@ TCF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::
   Q_NumeroTitulo = QueryDaTela(this, "Q_NumeroTitulo", kSqlNumeroTitulo);
   Q_LocalizaTitulo = QueryDaTela(this, "Q_LocalizaTitulo", kSqlLocalizaTitulo);
   Q_TituloReceberGerado = QueryDaTela(this, "Q_TituloReceberGerado", kSqlTituloReceberGerado);
-  DS_TituloReceberGerado = make<TDataSource>(this, "DS_TituloReceberGerado");
-  DS_TituloReceberGerado->SetDataSet(Q_TituloReceberGerado);
+  DS_TituloReceberGerado = FonteDe(this, "DS_TituloReceberGerado", Q_TituloReceberGerado);
   Q_VerificaBoleto = QueryDaTela(this, "Q_VerificaBoleto", kSqlVerificaBoleto);
 }
 

@@ -5,6 +5,7 @@
 #include "finance/credito/U_Solicita_Alteracao_Limite_Credito.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
@@ -105,8 +106,7 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
 
   gbSituacaoCliente = Grupo(this, "gbSituacaoCliente", this, "Situação do Cliente");
   Q_Situacao_Cliente = QueryDaTela(this, "Q_Situacao_Cliente", kSqlSituacaoCliente);
-  DS_Situacao_Cliente = make<TDataSource>(this, "DS_Situacao_Cliente");
-  DS_Situacao_Cliente->SetDataSet(Q_Situacao_Cliente);
+  DS_Situacao_Cliente = FonteDe(this, "DS_Situacao_Cliente", Q_Situacao_Cliente);
   auto linha = [this](const char* nome, const char* titulo) {
     TLabel* l = Rotulo(this, nome, gbSituacaoCliente, "");
     Rotulo(this, std::string(nome) + "Titulo", gbSituacaoCliente, titulo);

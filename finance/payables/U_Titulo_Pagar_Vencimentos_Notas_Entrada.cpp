@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "platform/db/Fields.h"
 
@@ -36,8 +37,7 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
     for (const char* campo : {"VALOR", "VALOR_ABERTO", "VALOR_LIQUIDADO"})
       d.FieldByName(campo)->DisplayFormat = "##,###,##0.00";
   };
-  DS_VencimentosNotaEntrada = make<TDataSource>(this, "DS_VencimentosNotaEntrada");
-  DS_VencimentosNotaEntrada->SetDataSet(Q_VencimentosNotaEntrada);
+  DS_VencimentosNotaEntrada = FonteDe(this, "DS_VencimentosNotaEntrada", Q_VencimentosNotaEntrada);
   TcxGridDBTableView* v =
       Grade(this, "cxGridVencimentos", this, DS_VencimentosNotaEntrada, &cxGridVencimentos);
   cxGridVencimentosDBTableView1 = v;

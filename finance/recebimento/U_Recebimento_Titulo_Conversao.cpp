@@ -9,6 +9,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -193,8 +194,7 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
       d.FieldByName(c)->DisplayFormat = ",0.00";
     d.FieldByName("MORA_DIARIA")->DisplayFormat = ",0.0000";
   };
-  DS_Titulo_Destino = make<TDataSource>(this, "DS_Titulo_Destino");
-  DS_Titulo_Destino->SetDataSet(Q_Titulo_Destino);
+  DS_Titulo_Destino = FonteDe(this, "DS_Titulo_Destino", Q_Titulo_Destino);
   GroupBox_Destino = Grupo(this, "GroupBox_Destino", this, "Destino");
   DBGrid2DBTableView1 = Grade(this, "DBGrid2", GroupBox_Destino, DS_Titulo_Destino, &DBGrid2);
   DBGrid2DBTableView1->OptionsData.Editing = false;

@@ -7,6 +7,7 @@
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -218,11 +219,9 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
 TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Instruções";
   Q_Titulo = QueryDaTela(this, "Q_Titulo", kSqlTitulos);
-  DS_Titulo = make<TDataSource>(this, "DS_Titulo");
-  DS_Titulo->SetDataSet(Q_Titulo);
+  DS_Titulo = FonteDe(this, "DS_Titulo", Q_Titulo);
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresasTitulosReceber);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_Instrucao = make<TMemTable>(this, "Q_Instrucao");
   for (auto [nome, tipo, tamanho] :
        {std::tuple{"SEQUENCIAL_TITULO_RECEBER", ftFloat, 0},
@@ -234,8 +233,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
         std::tuple{"ID_ESPECIE_COBRANCA", ftFloat, 0}, std::tuple{"OBSERVACAO", ftString, 1024},
         std::tuple{"SEQUENCIAL_CONTA_CORRENTE", ftFloat, 0}})
     Q_Instrucao->FieldDefs.Add(nome, tipo, tamanho);
-  DS_Instrucao = make<TDataSource>(this, "DS_Instrucao");
-  DS_Instrucao->SetDataSet(Q_Instrucao);
+  DS_Instrucao = FonteDe(this, "DS_Instrucao", Q_Instrucao);
 
   auto* p = Painel(this, "Panel_Filtro", this, alTop);
   Edit_Instrucao = make<TEdit>(this, "Edit_Instrucao", p);

@@ -1,6 +1,7 @@
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
@@ -20,8 +21,7 @@ TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(TComponent*
     : TCF_DetailGrid7(owner) {
   Caption = "Detalhes Inconsistência";
   Q_Inconsistencia = QueryDaTela(this, "Q_Inconsistencia", kSqlInconsistencias);
-  DS_Inconsistencia = make<TDataSource>(this, "DS_Inconsistencia");
-  DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
+  DS_Inconsistencia = FonteDe(this, "DS_Inconsistencia", Q_Inconsistencia);
   cxGrid1DBTableView1 = Grade(this, "cxGrid1", this, DS_Inconsistencia, &cxGrid1);
   cxGrid1->Align = alClient;
   cxGrid1DBTableView1->OptionsData.Editing = false;

@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "platform/db/Fields.h"
@@ -313,8 +314,7 @@ void TF_Titulo_Pagar::CriaComponentes() {
                                        {.InsertSQL = kSqlInsereTitulo,
                                         .ModifySQL = kSqlAlteraTitulo,
                                         .DeleteSQL = kSqlExcluiTitulo});
-  DS_TituloPagar = make<TDataSource>(this, "DS_TituloPagar");
-  DS_TituloPagar->SetDataSet(Q_TituloPagar);
+  DS_TituloPagar = FonteDe(this, "DS_TituloPagar", Q_TituloPagar);
   Q_TituloPagar->BeforeOpen = [this](TDataSet& d) { Q_TituloPagarBeforeOpen(d); };
   Q_TituloPagar->AfterOpen = [this](TDataSet& d) { Q_TituloPagarAfterOpen(d); };
   Q_TituloPagar->AfterInsert = [this](TDataSet& d) { Q_TituloPagarAfterInsert(d); };
@@ -323,8 +323,7 @@ void TF_Titulo_Pagar::CriaComponentes() {
   Q_TituloPagar->AfterEdit = [this](TDataSet& d) { Q_TituloPagarAfterEdit(d); };
 
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_BloqueiaAlteracaoTitulo = QueryDaTela(this, "Q_BloqueiaAlteracaoTitulo", kSqlBloqueiaAlteracao);
   Q_Ocorrencias = QueryDaTela(this, "Q_Ocorrencias", kSqlOcorrencias);
   Q_ValidaEmpresa = QueryDaTela(this, "Q_ValidaEmpresa", kSqlValidaEmpresa);

@@ -11,6 +11,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -38,9 +39,7 @@ enum Criterio { kChave, kNumeroTitulo, kCliente, kPeriodo, kCodigoBarras, kRepre
 const char* const kFormatoValor = "##,###,##0.00";
 
 TDataSource* Fonte(TComponent* owner, const char* nome, TDataSet* dados) {
-  auto* ds = make<TDataSource>(owner, nome);
-  ds->SetDataSet(dados);
-  return ds;
+  return FonteDe(owner, nome, dados);
 }
 
 std::string TextoCodigo(const Variant& v) {

@@ -10,6 +10,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
@@ -387,8 +388,7 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   RotuloDe(this, "Label_Periodo", DateEdit3, "Período");
   DateEdit4 = make<TcxDateEdit>(this, "DateEdit4", TabSheet2);
   Q_Tipo_Baixa = QueryDaTela(this, "Q_Tipo_Baixa", kSqlTipoBaixa);
-  DS_Tipo_Baixa = make<TDataSource>(this, "DS_Tipo_Baixa");
-  DS_Tipo_Baixa->SetDataSet(Q_Tipo_Baixa);
+  DS_Tipo_Baixa = FonteDe(this, "DS_Tipo_Baixa", Q_Tipo_Baixa);
   DBLookupComboBox2 = make<TDBLookupComboBox>(this, "DBLookupComboBox2", TabSheet2);
   DBLookupComboBox2->ListSource = DS_Tipo_Baixa;
   DBLookupComboBox2->KeyField = "CODIGO_TIPO_BAIXA";
@@ -399,14 +399,11 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
 
   Q_Baixa = QueryDaTela(this, "Q_Baixa", kSqlBaixa);
   Q_Baixa->AfterScroll = [this](TDataSet& d) { Q_BaixaAfterScroll(d); };
-  DSQ_Baixa = make<TDataSource>(this, "DSQ_Baixa");
-  DSQ_Baixa->SetDataSet(Q_Baixa);
+  DSQ_Baixa = FonteDe(this, "DSQ_Baixa", Q_Baixa);
   Q_Recebimento_Fatura = QueryDaTela(this, "Q_Recebimento_Fatura", kSqlRecebimentoFatura);
-  DSQ_Recebimento_Fatura = make<TDataSource>(this, "DSQ_Recebimento_Fatura");
-  DSQ_Recebimento_Fatura->SetDataSet(Q_Recebimento_Fatura);
+  DSQ_Recebimento_Fatura = FonteDe(this, "DSQ_Recebimento_Fatura", Q_Recebimento_Fatura);
   Q_Recebimento = QueryDaTela(this, "Q_Recebimento", kSqlRecebimento);
-  DSQ_Recebimento = make<TDataSource>(this, "DSQ_Recebimento");
-  DSQ_Recebimento->SetDataSet(Q_Recebimento);
+  DSQ_Recebimento = FonteDe(this, "DSQ_Recebimento", Q_Recebimento);
   Q_Recebimento_Titulo_Cheque =
       QueryDaTela(this, "Q_Recebimento_Titulo_Cheque", kSqlRecebimentoTituloCheque);
   Q_Recebimento_Conversao = QueryDaTela(this, "Q_Recebimento_Conversao", kSqlRecebimentoConversao);

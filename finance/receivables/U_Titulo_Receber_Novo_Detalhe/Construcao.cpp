@@ -11,6 +11,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -257,16 +258,14 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
   Q_Parametro = QueryDaTela(this, "Q_Parametro", kSqlParametro);
   Q_ContaContabil = QueryDaTela(this, "Q_ContaContabil", kSqlContaContabil);
   Q_Documento = QueryDaTela(this, "Q_Documento", kSqlDocumento);
-  DS_Documento = make<TDataSource>(this, "DS_Documento");
-  DS_Documento->SetDataSet(Q_Documento);
+  DS_Documento = FonteDe(this, "DS_Documento", Q_Documento);
 
   Q_Instrucao = QueryDaTela(this, "Q_Instrucao", kSqlInstrucao);
   Upd_Instrucao = AtualizacaoDaQuery(this, "Upd_Instrucao", Q_Instrucao,
                                      {.InsertSQL = kSqlInsereInstrucao,
                                       .ModifySQL = kSqlAlteraInstrucao,
                                       .DeleteSQL = kSqlExcluiInstrucao});
-  DSQ_Instrucao_Titulo = make<TDataSource>(this, "DSQ_Instrucao_Titulo");
-  DSQ_Instrucao_Titulo->SetDataSet(Q_Instrucao);
+  DSQ_Instrucao_Titulo = FonteDe(this, "DSQ_Instrucao_Titulo", Q_Instrucao);
   Q_Instrucao->AfterScroll = [this](TDataSet& d) { Q_InstrucaoAfterScroll(d); };
   Q_Instrucao->BeforeOpen = [this](TDataSet& d) { Q_InstrucaoBeforeOpen(d); };
   Q_Instrucao->AfterOpen = [this](TDataSet& d) { Q_InstrucaoAfterOpen(d); };
@@ -280,8 +279,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
                                       {.InsertSQL = kSqlInsereComentario,
                                        .ModifySQL = kSqlAlteraComentario,
                                        .DeleteSQL = kSqlExcluiComentario});
-  Ds_Comentario = make<TDataSource>(this, "Ds_Comentario");
-  Ds_Comentario->SetDataSet(Q_Comentario);
+  Ds_Comentario = FonteDe(this, "Ds_Comentario", Q_Comentario);
   Q_Comentario->AfterInsert = [this](TDataSet& d) { Q_ComentarioAfterInsert(d); };
 
   Q_Observacao = QueryDaTela(this, "Q_Observacao", kSqlObservacao);
@@ -289,13 +287,11 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
                                       {.InsertSQL = kSqlInsereObservacao,
                                        .ModifySQL = kSqlAlteraObservacao,
                                        .DeleteSQL = kSqlExcluiObservacao});
-  DS_Observacao = make<TDataSource>(this, "DS_Observacao");
-  DS_Observacao->SetDataSet(Q_Observacao);
+  DS_Observacao = FonteDe(this, "DS_Observacao", Q_Observacao);
   Q_Observacao->AfterInsert = [this](TDataSet& d) { Q_ObservacaoAfterInsert(d); };
 
   qryTituloReceberBoleto = QueryDaTela(this, "qryTituloReceberBoleto", kSqlBoletosTitulo);
-  DS_TituloReceberBoleto = make<TDataSource>(this, "DS_TituloReceberBoleto");
-  DS_TituloReceberBoleto->SetDataSet(qryTituloReceberBoleto);
+  DS_TituloReceberBoleto = FonteDe(this, "DS_TituloReceberBoleto", qryTituloReceberBoleto);
   Q_ParametrosVenda = QueryDaTela(this, "Q_ParametrosVenda", kSqlParametrosVenda);
 }
 

@@ -9,6 +9,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
@@ -242,9 +243,7 @@ SELECT /*PRG #4050*/ TIPO FROM VORTA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRA
 constexpr const char* kFormatoValor = "##,###,##0.00";
 
 TDataSource* Fonte(TComponent* owner, const char* nome, TDataSet* dados) {
-  auto* ds = make<TDataSource>(owner, nome);
-  ds->SetDataSet(dados);
-  return ds;
+  return FonteDe(owner, nome, dados);
 }
 
 void Formata(TDataSet& d, std::initializer_list<const char*> campos, const char* formato) {

@@ -2,6 +2,7 @@
 // notes with the order's link row, what a load request is built from, and
 // the two link datasets, whose posts are applied at once.
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "freight_soap/U_MultiCTe.h"
@@ -340,16 +341,14 @@ SELECT NP.*, E.CNPJ, E.UF
 void TF_MultiCTe::CriaDatasets() {
   Q_Romaneio = QueryDaTela(this, "Q_Romaneio", kSqlRomaneio);
   Q_Romaneio->CachedUpdates = true;
-  DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
-  DS_Romaneio->SetDataSet(Q_Romaneio);
+  DS_Romaneio = FonteDe(this, "DS_Romaneio", Q_Romaneio);
 
   Q_NotasFiscais = QueryDaTela(this, "Q_NotasFiscais", kSqlNotasFiscais);
   // The ticks stay in the cache: nothing is ever written back.
   Q_NotasFiscais->CachedUpdates = true;
   Q_NotasFiscais->SetFieldType("SEL", ftFloat);
   Q_NotasFiscais->SetFieldType("CTE_XML", ftMemo);
-  DS_NotasFiscais = make<TDataSource>(this, "DS_NotasFiscais");
-  DS_NotasFiscais->SetDataSet(Q_NotasFiscais);
+  DS_NotasFiscais = FonteDe(this, "DS_NotasFiscais", Q_NotasFiscais);
 
   Q_ItensNotaFiscal = QueryDaTela(this, "Q_ItensNotaFiscal", kSqlItensNotaFiscal);
   Q_ItensNotaFiscal->CachedUpdates = true;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -153,9 +154,7 @@ TMemTable* TabelaMapeamentoXML(TComponent* Owner, const std::string& Nome,
 }
 
 TDataSource* FonteMapeamentoXML(TComponent* Owner, const std::string& Nome, TDataSet* Dados) {
-  TDataSource* d = make<TDataSource>(Owner, Nome);
-  d->SetDataSet(Dados);
-  return d;
+  return FonteDe(Owner, Nome, Dados);
 }
 
 void BandasMapeamentoXML(TcxGridDBBandedTableView* View) {

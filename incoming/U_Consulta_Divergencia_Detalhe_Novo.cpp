@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
@@ -30,8 +31,7 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(TComp
   SetName("F_Consulta_Divergencia_Detalhe_Novo");
   Caption = "Detalhes Divergências";
   Q_Compra = QueryDaTela(this, "Q_Compra", kSqlDivergencias);
-  DS_Compra = make<TDataSource>(this, "DS_Compra");
-  DS_Compra->SetDataSet(Q_Compra);
+  DS_Compra = FonteDe(this, "DS_Compra", Q_Compra);
   grdDivergencias = make<TcxGrid>(this, "grdDivergencias", this);
   grdDivergencias->Align = alClient;
   view_Divergencias = make<TcxGridDBTableView>(this, "view_Divergencias");

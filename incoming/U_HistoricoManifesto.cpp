@@ -1,6 +1,7 @@
 #include "incoming/U_HistoricoManifesto.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
@@ -30,8 +31,7 @@ TF_HistoricoManifesto::TF_HistoricoManifesto(TComponent* owner) : TF_DetailGrid5
   B_Grava->Hint = "Envia Ciencia da Operação para verificar situação da nota";
   Q_Historico = QueryDaTela(this, "Q_Historico", kSqlHistorico);
   Q_Historico->CachedUpdates = true;
-  DS_Historico = make<TDataSource>(this, "DS_Historico");
-  DS_Historico->SetDataSet(Q_Historico);
+  DS_Historico = FonteDe(this, "DS_Historico", Q_Historico);
   cxGrid1DBTableView1 = Grade(this, "cxGrid1", this, DS_Historico, &cxGrid1);
   for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"CHAVE_ACESSO", "Chave"},
                                       {"DESCR_EVENTO", "Evento"},

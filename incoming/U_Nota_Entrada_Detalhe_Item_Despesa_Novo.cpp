@@ -4,6 +4,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -77,8 +78,7 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   Q_ViagemDespesa->AfterOpen = [](TDataSet& d) {
     if (TField* f = d.FindField("DESPESA_VALOR")) f->DisplayFormat = "0.00";
   };
-  ds_ViagemDespesa = make<TDataSource>(this, "ds_ViagemDespesa");
-  ds_ViagemDespesa->SetDataSet(Q_ViagemDespesa);
+  ds_ViagemDespesa = FonteDe(this, "ds_ViagemDespesa", Q_ViagemDespesa);
   for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print})
     if (b) b->Hide();
   btnGravar = BotaoPlano(this, ToolBar1, "btnGravar", "&Grava", &Tela::btnGravarClick);

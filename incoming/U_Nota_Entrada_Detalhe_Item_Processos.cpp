@@ -3,6 +3,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
@@ -101,8 +102,7 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(
   qryItemProcesso->BeforePost = [this](TDataSet& d) { qryItemProcessoBeforePost(d); };
   qryItemProcesso->AfterPost = [this](TDataSet&) { Aplica(); };
   qryItemProcesso->AfterDelete = [this](TDataSet&) { Aplica(); };
-  dsItemProcesso = make<TDataSource>(this, "dsItemProcesso");
-  dsItemProcesso->SetDataSet(qryItemProcesso);
+  dsItemProcesso = FonteDe(this, "dsItemProcesso", qryItemProcesso);
 
   auto* view =
       Grade(this, "grdProcessosItemEntrada", this, dsItemProcesso, &grdProcessosItemEntrada);

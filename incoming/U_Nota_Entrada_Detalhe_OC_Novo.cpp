@@ -1,6 +1,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_OC_Novo.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
@@ -46,8 +47,7 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(TComponent* own
   B_Novo->Hide();
   B_Grava->Hide();
   lbMaterial = Rotulo(this, "lbMaterial", this, "");
-  DS_ItensOrdemCompra = make<TDataSource>(this, "DS_ItensOrdemCompra");
-  DS_ItensOrdemCompra->SetDataSet(itens);
+  DS_ItensOrdemCompra = FonteDe(this, "DS_ItensOrdemCompra", itens);
   pnlItem = Painel(this, "pnlItem", this, alTop);
   struct Campo {
     TDBEdit** edit;
@@ -71,8 +71,7 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(TComponent* own
   }
   gbNotas = Grupo(this, "gbNotas", this, " Notas de Entrada ");
   Q_NotasEntrada = QueryDaTela(this, "Q_NotasEntrada", kSqlNotasDaOrdem);
-  DS_NotasEntrada = make<TDataSource>(this, "DS_NotasEntrada");
-  DS_NotasEntrada->SetDataSet(Q_NotasEntrada);
+  DS_NotasEntrada = FonteDe(this, "DS_NotasEntrada", Q_NotasEntrada);
   view_Notas = Grade(this, "grd_Notas", gbNotas, DS_NotasEntrada, &grd_Notas, "view_Notas");
   for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"MODELO", "Modelo"},
                                       {"ESPECIE", "Espécie"},

@@ -4,6 +4,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -139,8 +140,7 @@ TF_Nota_Entrada_Detalhe_Ordem_Novo::TF_Nota_Entrada_Detalhe_Ordem_Novo(TComponen
     : TF_DetailGrid2(owner), detalhe_(&dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(*owner)) {
   TF_Nota_Entrada_Detalhe_Novo* detalhe = detalhe_;
   Caption = "Detalhes Ordem Compra";
-  DS_Ordem = make<TDataSource>(this, "DS_Ordem");
-  DS_Ordem->SetDataSet(detalhe->Q_Ordem_Compra_Entregue);
+  DS_Ordem = FonteDe(this, "DS_Ordem", detalhe->Q_Ordem_Compra_Entregue);
   lbOrdem = Rotulo(this, "lbOrdem", this, "Ordem Compra");
   DBEdit1 = CampoDB(this, "DBEdit1", this, DS_Ordem, "NUMERO_ORDEM");
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };

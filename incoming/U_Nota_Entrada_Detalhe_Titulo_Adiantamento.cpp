@@ -7,6 +7,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
@@ -91,8 +92,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
     for (const char* campo : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
       d.FieldByName(campo)->DisplayFormat = ",0.00";
   };
-  DS_Titulo_Adiantamento = make<TDataSource>(this, "DS_Titulo_Adiantamento");
-  DS_Titulo_Adiantamento->SetDataSet(Q_Titulo_Adiantamento);
+  DS_Titulo_Adiantamento = FonteDe(this, "DS_Titulo_Adiantamento", Q_Titulo_Adiantamento);
   DBGrid1 = make<TcxGrid>(this, "DBGrid1", this);
   DBGrid1->Align = alClient;
   view_Titulo_Adiantamento = make<TcxGridDBTableView>(this, "view_Titulo_Adiantamento");

@@ -1,6 +1,7 @@
 #include "incoming/U_Nota_Entrada_ExportarXml.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasMarcas.h"
 #include "frame/RotinasNovaQuery.h"
@@ -84,12 +85,10 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* owner)
   B_Grava->Hint = "Exportar XML para a Caminho configurado nos Parâmetros Fiscais";
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
   Q_Empresa->AfterScroll = [this](TDataSet& d) { Q_EmpresaAfterScroll(d); };
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_Nota_Entrada = QueryDaTela(this, "Q_Nota_Entrada", kSqlNotas);
   Q_Nota_Entrada->CachedUpdates = true;
-  DS_Nota_Entrada = make<TDataSource>(this, "DS_Nota_Entrada");
-  DS_Nota_Entrada->SetDataSet(Q_Nota_Entrada);
+  DS_Nota_Entrada = FonteDe(this, "DS_Nota_Entrada", Q_Nota_Entrada);
 
   TPanel* topo = Painel(this, "pnlTopo", this, alTop);
   Rotulo(this, "lbEmpresa", topo, "E&mpresa");

@@ -5,6 +5,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -483,8 +484,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   txtFreteRG = TextoDB(this, "txtFreteRG", TabNFP, ds, "VALOR_FRETE");
   TabNP = Pagina(this, "TabNP", pc_Notas, "Nota Fiscal Produtor");
   Q_modeloDocumentoFiscal = QueryDaTela(this, "Q_modeloDocumentoFiscal", kSqlModeloDocumentoFiscal);
-  DS_modeloDocumentoFiscal = make<TDataSource>(this, "DS_modeloDocumentoFiscal");
-  DS_modeloDocumentoFiscal->SetDataSet(Q_modeloDocumentoFiscal);
+  DS_modeloDocumentoFiscal = FonteDe(this, "DS_modeloDocumentoFiscal", Q_modeloDocumentoFiscal);
   Rotulo(this, "lbedtModeloNP", TabNP, "Modelo Documento Fiscal");
   edtModeloNP = make<TDBLookupComboBox>(this, "edtModeloNP", TabNP);
   edtModeloNP->bind(ds, "NP_MODELO_DOCUMENTO_FISCAL");

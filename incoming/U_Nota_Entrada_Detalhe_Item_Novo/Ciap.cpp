@@ -6,6 +6,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
@@ -83,8 +84,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
     Q_CiapBem->ApplyUpdates();
     Q_CiapBem->CommitUpdates();
   };
-  DS_CiapBem = make<TDataSource>(this, "DS_CiapBem");
-  DS_CiapBem->SetDataSet(Q_CiapBem);
+  DS_CiapBem = FonteDe(this, "DS_CiapBem", Q_CiapBem);
   Q_CiapBem->AfterOpen = [](TDataSet& d) {
     if (TField* f = d.FindField("VALOR")) f->DisplayFormat = "R$ ,0.000;-R$ ,0.000";
   };

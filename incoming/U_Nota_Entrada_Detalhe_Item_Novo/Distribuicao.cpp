@@ -8,6 +8,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -243,8 +244,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
     Q_Objeto_Custo_EmpenhoAfterInsert(d);
   };
   Q_Objeto_Custo_Empenho->BeforePost = [this](TDataSet& d) { Q_Objeto_Custo_EmpenhoBeforePost(d); };
-  DS_Objeto_Custo_Empenho = make<TDataSource>(this, "DS_Objeto_Custo_Empenho");
-  DS_Objeto_Custo_Empenho->SetDataSet(Q_Objeto_Custo_Empenho);
+  DS_Objeto_Custo_Empenho = FonteDe(this, "DS_Objeto_Custo_Empenho", Q_Objeto_Custo_Empenho);
 
   auto botao = [this](const char* nome, const char* titulo, void (Tela::*acao)(TObject*)) {
     TSpeedButton* b = Botao(this, nome, TabSheet2, titulo);

@@ -3,6 +3,7 @@
 // group is open follows the item's ICMS situation. And which rate-difference
 // edits the item's CFOP opens: only an entry from another state owes DIFAL.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
@@ -54,8 +55,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaIcmsSt() {
   gbSemAproveitamentoICMSST =
       Grupo(this, "gbSemAproveitamentoICMSST", tsICMSST, "Sem Aproveitamento de Crédito");
   Q_FormatoICMSSTRetido = QueryDaTela(this, "Q_FormatoICMSSTRetido", kSqlFormatos);
-  DS_FormatoICMSSTRetido = make<TDataSource>(this, "DS_FormatoICMSSTRetido");
-  DS_FormatoICMSSTRetido->SetDataSet(Q_FormatoICMSSTRetido);
+  DS_FormatoICMSSTRetido = FonteDe(this, "DS_FormatoICMSSTRetido", Q_FormatoICMSSTRetido);
   Rotulo(this, "lbFormatoICMSST", gbSemAproveitamentoICMSST, "Formato");
   DBLCBFormatoICMSST =
       make<TDBLookupComboBox>(this, "DBLCBFormatoICMSST", gbSemAproveitamentoICMSST);

@@ -7,6 +7,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -302,8 +303,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLocalizacao() {
   };
   Q_Localizacao_Bem->AfterPost = aplica;
   Q_Localizacao_Bem->AfterDelete = aplica;
-  DS_Localizacao_Bem = make<TDataSource>(this, "DS_Localizacao_Bem");
-  DS_Localizacao_Bem->SetDataSet(Q_Localizacao_Bem);
+  DS_Localizacao_Bem = FonteDe(this, "DS_Localizacao_Bem", Q_Localizacao_Bem);
   view_Localizacao =
       Grade(this, "cxGridLocalizacao", tsObjetoCusto, DS_Localizacao_Bem, &cxGridLocalizacao);
   Coluna(view_Localizacao, "CODIGO_OBJETO_CUSTO", "Objeto Custo")->Options.Editing = true;

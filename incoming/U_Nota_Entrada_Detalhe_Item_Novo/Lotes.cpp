@@ -8,6 +8,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
@@ -168,8 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLotes() {
   Q_LoteValidade->BeforePost = [this](TDataSet& d) { Q_LoteValidadeBeforePost(d); };
   Q_LoteValidade->AfterPost = [this](TDataSet& d) { Q_LoteValidadeAfterPost(d); };
   Q_LoteValidade->AfterDelete = [this](TDataSet& d) { Q_LoteValidadeAfterDelete(d); };
-  DS_LoteValidade = make<TDataSource>(this, "DS_LoteValidade");
-  DS_LoteValidade->SetDataSet(Q_LoteValidade);
+  DS_LoteValidade = FonteDe(this, "DS_LoteValidade", Q_LoteValidade);
   Q_TotalLote = QueryDaTela(this, "Q_TotalLote", kSqlTotalLote);
   // Lot quantities in the stock unit, to the gram.
   const auto formataLote = [](TDataSet& d) {
@@ -179,8 +179,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLotes() {
   Q_LoteValidade->AfterOpen = formataLote;
   Q_LoteValidade->AfterInsert = formataLote;
   Q_TotalLote->AfterOpen = formataLote;
-  DS_TotalLote = make<TDataSource>(this, "DS_TotalLote");
-  DS_TotalLote->SetDataSet(Q_TotalLote);
+  DS_TotalLote = FonteDe(this, "DS_TotalLote", Q_TotalLote);
 
   DBGrid2 = make<TDBGrid>(this, "DBGrid2", TabLoteValidade);
   DBGrid2->SetDataSource(DS_LoteValidade);

@@ -4,6 +4,7 @@
 // is written at once inside the item's transaction.
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -54,8 +55,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaSeriePlaca() {
     Q_SeriePlaca->ApplyUpdates();
     Q_SeriePlaca->CommitUpdates();
   };
-  DS_SeriePlaca = make<TDataSource>(this, "DS_SeriePlaca");
-  DS_SeriePlaca->SetDataSet(Q_SeriePlaca);
+  DS_SeriePlaca = FonteDe(this, "DS_SeriePlaca", Q_SeriePlaca);
   view_SeriePlaca = Grade(this, "cxGridSeriePlaca", tsSeriePlaca, DS_SeriePlaca, &cxGridSeriePlaca);
   Coluna(view_SeriePlaca, "SEQ", "Seq.");
   Coluna(view_SeriePlaca, "CODIGO_BEM", "Código Bem");

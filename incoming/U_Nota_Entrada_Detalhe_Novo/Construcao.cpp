@@ -9,6 +9,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
@@ -683,11 +684,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaDatasets() {
   auto query = [this](const char* nome) { return QueryDaTela(this, nome); };
-  auto fonte = [this](const char* nome, TDataSet* ds) {
-    auto* s = make<TDataSource>(this, nome);
-    s->SetDataSet(ds);
-    return s;
-  };
+  auto fonte = [this](const char* nome, TDataSet* ds) { return FonteDe(this, nome, ds); };
   auto update = [this](const char* nome, TQuery* q) {
     return AtualizacaoDaQuery(this, nome, q, {});
   };

@@ -7,6 +7,7 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -110,8 +111,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {
   Q_DistribuicaoCusto->AfterScroll = [this](TDataSet& d) { Q_DistribuicaoCustoAfterScroll(d); };
   Q_Total_Custo->SQL.SetText(kSqlTotalCusto);
   Q_Total_Custo->AfterOpen = [this](TDataSet& d) { Q_Total_CustoAfterOpen(d); };
-  DS_Total_Custo = make<TDataSource>(this, "DS_Total_Custo");
-  DS_Total_Custo->SetDataSet(Q_Total_Custo);
+  DS_Total_Custo = FonteDe(this, "DS_Total_Custo", Q_Total_Custo);
 
   view_DistribuicaoCusto->DataController.SetDataSource(DS_DistribuicaoCusto);
   for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"CODIGO_EMPENHO", "Cód."},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -164,12 +165,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
   qryWorkflow->SQL.SetText(kSqlWorkflow);
   Q_DivergenciaCompra->SQL.SetText(kSqlDivergenciasCompra);
   Q_ItensOcorencias->SQL.SetText(kSqlItensOcorrencias);
-  DS_Compra = make<TDataSource>(this, "DS_Compra");
-  DS_Compra->SetDataSet(Q_Compra);
-  DS_DivergenciaCompra = make<TDataSource>(this, "DS_DivergenciaCompra");
-  DS_DivergenciaCompra->SetDataSet(Q_DivergenciaCompra);
-  DS_ItensOcorencias = make<TDataSource>(this, "DS_ItensOcorencias");
-  DS_ItensOcorencias->SetDataSet(Q_ItensOcorencias);
+  DS_Compra = FonteDe(this, "DS_Compra", Q_Compra);
+  DS_DivergenciaCompra = FonteDe(this, "DS_DivergenciaCompra", Q_DivergenciaCompra);
+  DS_ItensOcorencias = FonteDe(this, "DS_ItensOcorencias", Q_ItensOcorencias);
 
   view_Conferencia->DataController.SetDataSource(DS_Compra);
   pnlOcorrencia = Painel(this, "pnlOcorrencia", tbsDivergenciaCompra, alTop);

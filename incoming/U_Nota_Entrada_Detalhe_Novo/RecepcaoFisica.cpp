@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Format.h"
@@ -38,10 +39,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaRecepcaoFisica() {
   Q_DivergenciaRecepcaoFisicaDet->AfterOpen = [this](TDataSet& d) {
     Q_DivergenciaRecepcaoFisicaDetAfterOpen(d);
   };
-  DS_DivergenciaRecepcaoFisica = make<TDataSource>(this, "DS_DivergenciaRecepcaoFisica");
-  DS_DivergenciaRecepcaoFisica->SetDataSet(Q_DivergenciaRecepcaoFisica);
-  DS_DivergenciaRecepcaoFisicaDet = make<TDataSource>(this, "DS_DivergenciaRecepcaoFisicaDet");
-  DS_DivergenciaRecepcaoFisicaDet->SetDataSet(Q_DivergenciaRecepcaoFisicaDet);
+  DS_DivergenciaRecepcaoFisica =
+      FonteDe(this, "DS_DivergenciaRecepcaoFisica", Q_DivergenciaRecepcaoFisica);
+  DS_DivergenciaRecepcaoFisicaDet =
+      FonteDe(this, "DS_DivergenciaRecepcaoFisicaDet", Q_DivergenciaRecepcaoFisicaDet);
 
   TcxGridDBBandedTableView* v = view_RecepcaoFisica;
   v->DataController.SetDataSource(DS_DivergenciaRecepcaoFisica);

@@ -4,6 +4,7 @@
 // turning the selected ones into notes through the XML mapping screen.
 // Every step writes its progress into the result log.
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -153,8 +154,7 @@ void TF_Nota_Entrada_Novo::CriaDatasetsXML() {
   Upd_ImportaXML =
       AtualizacaoDaQuery(this, "Upd_ImportaXML", Q_ImportaXML, {.ModifySQL = kSqlAlteraImportaXML});
   Q_ImportaXML->BeforeOpen = [this](TDataSet& d) { Q_ImportaXMLBeforeOpen(d); };
-  DS_ImportaXML = make<TDataSource>(this, "DS_ImportaXML");
-  DS_ImportaXML->SetDataSet(Q_ImportaXML);
+  DS_ImportaXML = FonteDe(this, "DS_ImportaXML", Q_ImportaXML);
   Q_ResultadoDownload = QueryDaTela(this, "Q_ResultadoDownload", kSqlResultadoDownload);
   Q_ConsultaNota = QueryDaTela(this, "Q_ConsultaNota", kSqlConsultaNota);
   CriaDatasetsManifesto();

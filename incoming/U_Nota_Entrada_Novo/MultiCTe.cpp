@@ -3,6 +3,7 @@
 // made of each. The clerk turns the current one into a note without seeing
 // the mapping screen; every failure goes to the row's error column, never
 // to a dialog.
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
@@ -133,8 +134,7 @@ class ParadaMultiCTe : public Exception {
 void TF_Nota_Entrada_Novo::CriaDatasetsMultiCTe() {
   Q_MultiCTE = QueryDaTela(this, "Q_MultiCTE", kSqlMultiCTE);
   Q_MultiCTE->CachedUpdates = true;
-  DS_MultiCTE = make<TDataSource>(this, "DS_MultiCTE");
-  DS_MultiCTE->SetDataSet(Q_MultiCTE);
+  DS_MultiCTE = FonteDe(this, "DS_MultiCTE", Q_MultiCTE);
   Q_ParametroMultiCte = QueryDaTela(this, "Q_ParametroMultiCte", kSqlParametroMultiCte);
 }
 

@@ -3,6 +3,7 @@
 // datasets the list and the detail screen read beside it.
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_EntryGrid2.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
@@ -209,8 +210,7 @@ void TF_Nota_Entrada_Novo::CriaDatasets() {
                                         {.InsertSQL = kSqlInsereNotaEntrada,
                                          .ModifySQL = kSqlAlteraNotaEntrada,
                                          .DeleteSQL = kSqlExcluiNotaEntrada});
-  DS_Nota_Entrada = make<TDataSource>(this, "DS_Nota_Entrada");
-  DS_Nota_Entrada->SetDataSet(Q_Nota_Entrada);
+  DS_Nota_Entrada = FonteDe(this, "DS_Nota_Entrada", Q_Nota_Entrada);
   Q_Nota_Entrada->BeforeOpen = [this](TDataSet& d) { Q_Nota_EntradaBeforeOpen(d); };
   Q_Nota_Entrada->AfterOpen = [this](TDataSet& d) { Q_Nota_EntradaAfterOpen(d); };
   Q_Nota_Entrada->AfterScroll = [this](TDataSet& d) { Q_Nota_EntradaAfterScroll(d); };
@@ -220,8 +220,7 @@ void TF_Nota_Entrada_Novo::CriaDatasets() {
   Q_Nota_Entrada->BeforeDelete = [this](TDataSet& d) { Q_Nota_EntradaBeforeDelete(d); };
 
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
-  DSEmpresa = make<TDataSource>(this, "DSEmpresa");
-  DSEmpresa->SetDataSet(Q_Empresa);
+  DSEmpresa = FonteDe(this, "DSEmpresa", Q_Empresa);
   Q_NotaEntradaParametro = QueryDaTela(this, "Q_NotaEntradaParametro", kSqlNotaEntradaParametro);
   Q_ConfigVorta = QueryDaTela(this, "Q_ConfigVorta", kSqlConfigVorta);
   qryFluxoEntrada = QueryDaTela(this, "qryFluxoEntrada", kSqlFluxoEntrada);

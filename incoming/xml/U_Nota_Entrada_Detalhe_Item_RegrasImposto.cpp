@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
@@ -109,8 +110,7 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
   auto consulta = [this](const char* nome, const char* sql, TDataSource*& fonte,
                          const char* nomeFonte) {
     TQuery* q = QueryDaTela(this, nome, sql);
-    fonte = make<TDataSource>(this, nomeFonte);
-    fonte->SetDataSet(q);
+    fonte = FonteDe(this, nomeFonte, q);
     return q;
   };
   Q_ICMS = consulta("Q_ICMS", kICMS, DS_ICMS, "DS_ICMS");

@@ -1,5 +1,6 @@
 #include "integrations/checkout/U_HistoricoTransacaoPagamento.h"
 
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
@@ -35,8 +36,8 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(TComponent* owner
   Q_HistoricoTransacaoPagamento->AfterOpen = [this](TDataSet& d) {
     Q_HistoricoTransacaoPagamentoAfterOpen(d);
   };
-  DS_HistoricoTransacaoPagamento = make<TDataSource>(this, "DS_HistoricoTransacaoPagamento");
-  DS_HistoricoTransacaoPagamento->SetDataSet(Q_HistoricoTransacaoPagamento);
+  DS_HistoricoTransacaoPagamento =
+      FonteDe(this, "DS_HistoricoTransacaoPagamento", Q_HistoricoTransacaoPagamento);
   cxGridTransacao = make<TcxGrid>(this, "cxGridTransacao", this);
   cxGridTransacao->Align = alClient;
   cxGridTransacaoDBTV = make<TcxGridDBTableView>(this, "cxGridTransacaoDBTV");

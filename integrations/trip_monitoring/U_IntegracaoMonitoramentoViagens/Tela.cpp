@@ -1,6 +1,7 @@
 // The screen: its controls, what it opens when shown, the three buttons and
 // the sequences they run.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens/Consultas.h"
@@ -59,8 +60,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   Q_ItemPedido = QueryDaTela(this, "Q_ItemPedido", kSqlItemPedidoRavex);
   Q_Peso = QueryDaTela(this, "Q_Peso", kSqlPesoRavex);
   Q_PedidoIntegracao = QueryDaTela(this, "Q_PedidoIntegracao", kSqlPedidoIntegracao);
-  DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
-  DS_Romaneio->SetDataSet(Q_Romaneio);
+  DS_Romaneio = FonteDe(this, "DS_Romaneio", Q_Romaneio);
 
   TPanel* cabecalho = Painel(this, "pnlCabecalho", this, alTop);
   edtRomaneio = TextoDB(this, "edtRomaneio", cabecalho, DS_Romaneio, "SEQUENCIAL_ROMANEIO");

@@ -3,6 +3,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -570,14 +571,10 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
     }
   };
 
-  DS_Pedido = make<TDataSource>(this, "DS_Pedido");
-  DS_Pedido->SetDataSet(Q_Pedido);
-  DS_Produto = make<TDataSource>(this, "DS_Produto");
-  DS_Produto->SetDataSet(Q_Produto);
-  DS_Distribuicao = make<TDataSource>(this, "DS_Distribuicao");
-  DS_Distribuicao->SetDataSet(Q_Distribuicao);
-  DS_ItemDistribuicao = make<TDataSource>(this, "DS_ItemDistribuicao");
-  DS_ItemDistribuicao->SetDataSet(Q_ItemDistribuicao);
+  DS_Pedido = FonteDe(this, "DS_Pedido", Q_Pedido);
+  DS_Produto = FonteDe(this, "DS_Produto", Q_Produto);
+  DS_Distribuicao = FonteDe(this, "DS_Distribuicao", Q_Distribuicao);
+  DS_ItemDistribuicao = FonteDe(this, "DS_ItemDistribuicao", Q_ItemDistribuicao);
 
   struct Coluna {
     const char* campo;

@@ -2,6 +2,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
@@ -302,8 +303,7 @@ TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent*
   Q_Itens = QueryDaTela(this, "Q_Itens", kItens);
   Q_Itens->CachedUpdates = true;
   Q_Itens->BeforePost = [this](TDataSet& ds) { Q_ItensBeforePost(ds); };
-  DS_Itens = make<TDataSource>(this, "DS_Itens");
-  DS_Itens->SetDataSet(Q_Itens);
+  DS_Itens = FonteDe(this, "DS_Itens", Q_Itens);
   grdItens = make<TcxGrid>(this, "grdItens", this);
   grdItensDBTableView1 = make<TcxGridDBTableView>(this, "grdItensDBTableView1");
   grdItensDBTableView1->DataController.SetDataSource(DS_Itens);

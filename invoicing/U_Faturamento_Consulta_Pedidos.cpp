@@ -1,6 +1,7 @@
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/Exceptions.h"
@@ -37,8 +38,7 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* own
   B_Faturar->ShowHint = true;
 
   Q_Pedidos = QueryDaTela(this, "Q_Pedidos", kPedidos);
-  DS_Pedidos = make<TDataSource>(this, "DS_Pedidos");
-  DS_Pedidos->SetDataSet(Q_Pedidos);
+  DS_Pedidos = FonteDe(this, "DS_Pedidos", Q_Pedidos);
 
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   cxGrid1->Align = alClient;

@@ -1,6 +1,7 @@
 #include "invoicing/U_Faturamento_Detalhe.h"
 
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
@@ -50,8 +51,7 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* owner) : TF_Single_Fo
   Q_Pedido = QueryDaTela(this, "Q_Pedido", kPedido);
   Q_Pedido->AfterScroll = [this](TDataSet& ds) { Q_PedidoAfterScroll(ds); };
   Q_Pedido->AfterOpen = [this](TDataSet& ds) { Q_PedidoAfterScroll(ds); };
-  DS_Pedido = make<TDataSource>(this, "DS_Pedido");
-  DS_Pedido->SetDataSet(Q_Pedido);
+  DS_Pedido = FonteDe(this, "DS_Pedido", Q_Pedido);
 
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   cxGrid1->Align = alClient;

@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -163,8 +164,7 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
   };
   auto lista = [this](const char* nome, const char* sql, TDataSource*& fonte) {
     TQuery* q = QueryDaTela(this, nome, sql);
-    fonte = make<TDataSource>(this, std::string("DS") + (nome + 1));
-    fonte->SetDataSet(q);
+    fonte = FonteDe(this, std::string("DS") + (nome + 1), q);
     return q;
   };
 
@@ -239,8 +239,7 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
     d.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->SetValue(Variant(Id()));
   };
   Q_Componentes->BeforePost = [this](TDataSet& d) { Q_ComponentesBeforePost(d); };
-  DS_Componentes = make<TDataSource>(this, "DS_Componentes");
-  DS_Componentes->SetDataSet(Q_Componentes);
+  DS_Componentes = FonteDe(this, "DS_Componentes", Q_Componentes);
 
   Q_Parcelas = QueryDaTela(this, "Q_Parcelas", kSqlParcelas);
   UPD_Parcelas = AtualizacaoDaQuery(this, "UPD_Parcelas", Q_Parcelas,
@@ -253,8 +252,7 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
     d.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->SetValue(Variant(Id()));
   };
   Q_Parcelas->BeforePost = [this](TDataSet& d) { Q_ParcelasBeforePost(d); };
-  DS_Parcelas = make<TDataSource>(this, "DS_Parcelas");
-  DS_Parcelas->SetDataSet(Q_Parcelas);
+  DS_Parcelas = FonteDe(this, "DS_Parcelas", Q_Parcelas);
 
   pgcPagamento = make<TPageControl>(this, "pgcPagamento", this);
   tbsComponentes = make<TTabSheet>(this, "tbsComponentes", pgcPagamento);

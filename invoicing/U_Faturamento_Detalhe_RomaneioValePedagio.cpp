@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 
@@ -42,8 +43,7 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
   auto lista = [this, ds](const char* nome, const char* campo, const char* sql, TQuery*& q,
                           TDataSource*& fonte) {
     q = QueryDaTela(this, std::string("Q_") + (nome + 9), sql);
-    fonte = make<TDataSource>(this, std::string("DS_") + (nome + 9));
-    fonte->SetDataSet(q);
+    fonte = FonteDe(this, std::string("DS_") + (nome + 9), q);
     auto* l = make<TDBLookupComboBox>(this, nome, this);
     if (ds) l->bind(ds, campo);
     l->ListSource = fonte;

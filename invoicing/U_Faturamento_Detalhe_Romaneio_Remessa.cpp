@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
@@ -44,8 +45,7 @@ TF_Faturamento_Detalhe_Romaneio_Remessa::TF_Faturamento_Detalhe_Romaneio_Remessa
     : TF_Single_Form(owner) {
   Caption = "Detalhes Pedidos Remessa Armazenagem";
   Q_Remessa = QueryDaTela(this, "Q_Remessa", kSqlRemessa);
-  DS_Remessa = make<TDataSource>(this, "DS_Remessa");
-  DS_Remessa->SetDataSet(Q_Remessa);
+  DS_Remessa = FonteDe(this, "DS_Remessa", Q_Remessa);
   grdRemessa = make<TcxGrid>(this, "grdRemessa", this);
   grdRemessa->Align = alClient;
   grdRemessaDBTableView1 = make<TcxGridDBTableView>(this, "grdRemessaDBTableView1");

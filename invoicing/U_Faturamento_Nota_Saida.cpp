@@ -9,6 +9,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
@@ -528,8 +529,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
     Log_Vorta = TextoLogItem("Alteração - Itens NF [Gravação]");
     GravaLogAuditoria(Log_Vorta, "update", "F_Faturamento_Nota_Saida");
   };
-  DS_Item_Saida = make<TDataSource>(this, "DS_Item_Saida");
-  DS_Item_Saida->SetDataSet(Q_Item_Saida);
+  DS_Item_Saida = FonteDe(this, "DS_Item_Saida", Q_Item_Saida);
   Panel_Itens = make<TPanel>(this, "Panel_Itens", TabItens);
   Panel_Itens->Align = alClient;
   DBGrid_Itens = make<TDBGrid>(this, "DBGrid_Itens", Panel_Itens);
@@ -600,8 +600,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
     Q_Desconto_Nota->CommitUpdates();
     Atualiza_Totais();
   };
-  DS_Desconto_Nota = make<TDataSource>(this, "DS_Desconto_Nota");
-  DS_Desconto_Nota->SetDataSet(Q_Desconto_Nota);
+  DS_Desconto_Nota = FonteDe(this, "DS_Desconto_Nota", Q_Desconto_Nota);
   Panel_Desconto = make<TPanel>(this, "Panel_Desconto", TabValores);
   DBGrid_Desconto = make<TDBGrid>(this, "DBGrid_Desconto", Panel_Desconto);
   DBGrid_Desconto->SetDataSource(DS_Desconto_Nota);
@@ -616,8 +615,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   Q_Total_Desconto = QueryDaTela(this, "Q_Total_Desconto", kTotalDesconto);
 
   Q_Tributacao_Saida = QueryDaTela(this, "Q_Tributacao_Saida", kTributacaoSaida);
-  DS_Tributacao_Saida = make<TDataSource>(this, "DS_Tributacao_Saida");
-  DS_Tributacao_Saida->SetDataSet(Q_Tributacao_Saida);
+  DS_Tributacao_Saida = FonteDe(this, "DS_Tributacao_Saida", Q_Tributacao_Saida);
   DBGrid_Tributacao = make<TDBGrid>(this, "DBGrid_Tributacao", TabValores);
   DBGrid_Tributacao->ReadOnly = true;
   DBGrid_Tributacao->SetDataSource(DS_Tributacao_Saida);
@@ -631,8 +629,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
 
   // Titles.
   Q_Titulos = QueryDaTela(this, "Q_Titulos", kTitulos);
-  DS_Titulos = make<TDataSource>(this, "DS_Titulos");
-  DS_Titulos->SetDataSet(Q_Titulos);
+  DS_Titulos = FonteDe(this, "DS_Titulos", Q_Titulos);
   DBGrid_Titulos = make<TDBGrid>(this, "DBGrid_Titulos", TabTitulos);
   DBGrid_Titulos->ReadOnly = true;
   DBGrid_Titulos->SetDataSource(DS_Titulos);

@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
@@ -128,8 +129,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
     Q_Item_Lote->ApplyUpdates();
     Q_Item_Lote->CommitUpdates();
   };
-  DS_Item_Lote = make<TDataSource>(this, "DS_Item_Lote");
-  DS_Item_Lote->SetDataSet(Q_Item_Lote);
+  DS_Item_Lote = FonteDe(this, "DS_Item_Lote", Q_Item_Lote);
   DBGrid_Lote = make<TDBGrid>(this, "DBGrid_Lote", this);
   DBGrid_Lote->SetDataSource(DS_Item_Lote);
   DBGrid_Lote->AddColumn("ID_LOTE")->Title.Caption = "Lote";

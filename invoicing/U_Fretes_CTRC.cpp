@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -387,13 +388,11 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
   Q_Fretes->AfterInsert = [this](TDataSet& ds) { Q_FretesAfterInsert(ds); };
   Q_Fretes->AfterScroll = [this](TDataSet& ds) { Q_FretesAfterScroll(ds); };
   Q_Fretes->BeforePost = [this](TDataSet& ds) { Q_FretesBeforePost(ds); };
-  DS_Fretes = make<TDataSource>(this, "DS_Fretes");
-  DS_Fretes->SetDataSet(Q_Fretes);
+  DS_Fretes = FonteDe(this, "DS_Fretes", Q_Fretes);
 
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kEmpresa);
   Q_Empresa->Tag = 14960;
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kParametros);
   Q_LiberaCTRC = QueryDaTela(this, "Q_LiberaCTRC", kLiberaCTRC);
   Q_Verifica_Coligada = QueryDaTela(this, "Q_Verifica_Coligada", kVerificaColigada);

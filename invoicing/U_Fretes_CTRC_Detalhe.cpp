@@ -7,6 +7,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -318,8 +319,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
       tabela->FieldByName("DESCRICAO")->SetAsString(descricao);
       tabela->Post();
     }
-    fonte = make<TDataSource>(this, std::string("DS_") + (name + 9));
-    fonte->SetDataSet(tabela);
+    fonte = FonteDe(this, std::string("DS_") + (name + 9), tabela);
     make<TLabel>(this, std::string("lbl") + (name + 9), parent)->Caption = caption;
     auto* l = make<TDBLookupComboBox>(this, name, parent);
     l->bind(ds, campo);
@@ -533,8 +533,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
                               "VALOR_ICMS_ST", "VALOR_PRODUTOS", "VALOR_TOTAL_NF"})
       ds.FieldByName(campo)->DisplayFormat = ",0.00";
   };
-  DS_FreteCTRCNota = make<TDataSource>(this, "DS_FreteCTRCNota");
-  DS_FreteCTRCNota->SetDataSet(Q_FreteCTRCNota);
+  DS_FreteCTRCNota = FonteDe(this, "DS_FreteCTRCNota", Q_FreteCTRCNota);
   make<TLabel>(this, "lblNotas", TabSheet3)->Caption = "Dados Notas Fiscais Transportadas";
   cxGridNotas = make<TcxGrid>(this, "cxGridNotas", TabSheet3);
   cxGridNotasDBTableView1 = make<TcxGridDBTableView>(this, "cxGridNotasDBTableView1");

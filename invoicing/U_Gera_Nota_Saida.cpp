@@ -5,6 +5,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -495,11 +496,9 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
     return QueryDaTela(this, nome, sql);
   };
   Q_Pedido = query("Q_Pedido", kPedido);
-  DS_Pedido = make<TDataSource>(this, "DS_Pedido");
-  DS_Pedido->SetDataSet(Q_Pedido);
+  DS_Pedido = FonteDe(this, "DS_Pedido", Q_Pedido);
   Q_Item_Pedido = query("Q_Item_Pedido", kPendentesPorPedido);
-  DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
-  DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+  DS_Item_Pedido = FonteDe(this, "DS_Item_Pedido", Q_Item_Pedido);
   Q_Item_Pedido->AfterOpen = [](TDataSet& ds) {
     Formata(&ds, "PESO", ",0.00");
     Formata(&ds, "TOTAL_PECAS", ",0.000");
@@ -521,8 +520,7 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
     Formata(&ds, "DESCONTO", ",0.000");
     Formata(&ds, "TOTAL_PECAS", "0");
   };
-  DS_Item_Saida = make<TDataSource>(this, "DS_Item_Saida");
-  DS_Item_Saida->SetDataSet(Q_Item_Saida);
+  DS_Item_Saida = FonteDe(this, "DS_Item_Saida", Q_Item_Saida);
 
   Q_Peso_Romaneio = query("Q_Peso_Romaneio", kPesoRomaneio);
   Q_Parametros = query("Q_Parametros", kParametros);

@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -157,12 +158,10 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
     ds.FieldByName("VALOR_TOTAL")->DisplayFormat = ",0.00";
     Q_ManifestoCargaAfterScroll(ds);
   };
-  DS_ManifestoCarga = make<TDataSource>(this, "DS_ManifestoCarga");
-  DS_ManifestoCarga->SetDataSet(Q_ManifestoCarga);
+  DS_ManifestoCarga = FonteDe(this, "DS_ManifestoCarga", Q_ManifestoCarga);
 
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kEmpresa);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
 
   Panel_Filtro = make<TPanel>(this, "Panel_Filtro", this);
   Panel_Filtro->Align = alTop;

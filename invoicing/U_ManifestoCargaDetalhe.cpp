@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
@@ -113,8 +114,7 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TComponent* owner) : TF_Detai
   Q_ManifestoCargaItem = QueryDaTela(this, "Q_ManifestoCargaItem", kManifestoCargaItem);
   upd_ManifestoCargaItem = AtualizacaoDaQuery(this, "upd_ManifestoCargaItem", Q_ManifestoCargaItem,
                                               {.DeleteSQL = kExcluiItem});
-  DS_ManifestoCargaItem = make<TDataSource>(this, "DS_ManifestoCargaItem");
-  DS_ManifestoCargaItem->SetDataSet(Q_ManifestoCargaItem);
+  DS_ManifestoCargaItem = FonteDe(this, "DS_ManifestoCargaItem", Q_ManifestoCargaItem);
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   cxGrid1DBTableView1 = make<TcxGridDBTableView>(this, "cxGrid1DBTableView1");
   cxGrid1DBTableView1->DataController.SetDataSource(DS_ManifestoCargaItem);

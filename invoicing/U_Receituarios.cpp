@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
@@ -47,8 +48,7 @@ TF_Receituarios::TF_Receituarios(TComponent* owner) : TF_Single_Form(owner) {
   Imprimir1 = item("Imprimir1", "&Imprimir", "Ctrl+P", b_Imprimir);
 
   Q_ReceituarioB = QueryDaTela(this, "Q_ReceituarioB", kReceituarioB);
-  DS_ReceituarioB = make<TDataSource>(this, "DS_ReceituarioB");
-  DS_ReceituarioB->SetDataSet(Q_ReceituarioB);
+  DS_ReceituarioB = FonteDe(this, "DS_ReceituarioB", Q_ReceituarioB);
 
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   cxGrid1->Align = alClient;

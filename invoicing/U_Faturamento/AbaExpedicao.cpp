@@ -2,6 +2,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
@@ -109,8 +110,7 @@ void TF_Faturamento::CriaAbaExpedicao() {
   Q_Pedido->SetFieldType("DATA_ENTREGA", ftDateTime);
   Q_Pedido->CachedUpdates = true;
   Q_Pedido->AfterScroll = [this](TDataSet& ds) { Q_PedidoAfterScroll(ds); };
-  DS_Pedido = make<TDataSource>(this, "DS_Pedido");
-  DS_Pedido->SetDataSet(Q_Pedido);
+  DS_Pedido = FonteDe(this, "DS_Pedido", Q_Pedido);
 
   Q_Item_Pedido = QueryDaTela(this, "Q_Item_Pedido", kSqlItensPedido);
   for (const char* campo : {"QUANTIDADE_PESO_PEDIDO", "QUANTIDADE_UND_PEDIDO",
@@ -122,8 +122,7 @@ void TF_Faturamento::CriaAbaExpedicao() {
   Q_Item_Pedido->AfterOpen = [this](TDataSet& ds) { Q_Item_PedidoAfterOpen(ds); };
   Q_Item_Pedido->BeforePost = [this](TDataSet& ds) { Q_Item_PedidoBeforePost(ds); };
   Q_Item_Pedido->AfterPost = [this](TDataSet& ds) { Q_Item_PedidoAfterPost(ds); };
-  DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
-  DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+  DS_Item_Pedido = FonteDe(this, "DS_Item_Pedido", Q_Item_Pedido);
 
   edtPedidoExpedicao->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
     edtPedidoExpedicaoKeyDown(s, Key, Shift);

@@ -7,6 +7,7 @@
 #include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -395,8 +396,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   Q_PedidosExpedidos = QueryDaTela(this, "Q_PedidosExpedidos", kSqlPedidosExpedidos);
   TiposPedidoRomaneio(Q_PedidosExpedidos);
   Q_PedidosExpedidos->CachedUpdates = true;
-  DS_PedidosExpedidos = make<TDataSource>(this, "DS_PedidosExpedidos");
-  DS_PedidosExpedidos->SetDataSet(Q_PedidosExpedidos);
+  DS_PedidosExpedidos = FonteDe(this, "DS_PedidosExpedidos", Q_PedidosExpedidos);
 
   Q_BuscaPedidosRomaneio = QueryDaTela(this, "Q_BuscaPedidosRomaneio", kSqlBuscaPedidosRomaneio);
   TiposPedidoRomaneio(Q_BuscaPedidosRomaneio);
@@ -424,8 +424,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
     for (const char* campo : {"QTDE_VAZODAZO", "QUANTIA_ITENS", "COUNT_EXPEDIDO"})
       d.Add(campo, ftFloat);
   }
-  DS_Pedido_RomaneioTMP = make<TDataSource>(this, "DS_Pedido_RomaneioTMP");
-  DS_Pedido_RomaneioTMP->SetDataSet(Q_Pedido_RomaneioTMP);
+  DS_Pedido_RomaneioTMP = FonteDe(this, "DS_Pedido_RomaneioTMP", Q_Pedido_RomaneioTMP);
 
   Q_RomaneioTMP = make<TMemTable>(this, "Q_RomaneioTMP");
   {
@@ -456,8 +455,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   }
   Q_RomaneioTMP->OnNewRecord = [this](TDataSet& ds) { Q_RomaneioTMPNewRecord(ds); };
   Q_RomaneioTMP->AfterEdit = [this](TDataSet& ds) { Q_RomaneioTMPAfterEdit(ds); };
-  DS_RomaneioTMP = make<TDataSource>(this, "DS_RomaneioTMP");
-  DS_RomaneioTMP->SetDataSet(Q_RomaneioTMP);
+  DS_RomaneioTMP = FonteDe(this, "DS_RomaneioTMP", Q_RomaneioTMP);
 
   Q_RomaneiosNaoFaturados = QueryDaTela(this, "Q_RomaneiosNaoFaturados", kSqlRomaneiosNaoFaturados);
   Q_RomaneiosNaoFaturados->SetFieldType("DATA", ftDateTime);
@@ -473,15 +471,13 @@ void TF_Faturamento::CriaAbaRomaneio() {
           std::pair{"QTDE_PEDIDOS", "Qtde. Pedidos"}, std::pair{"OBSERVACOES", "Observação"}})
       if (TField* f = ds.FindField(campo)) f->SetDisplayLabel(titulo);
   };
-  DS_RomaneiosNaoFaturados = make<TDataSource>(this, "DS_RomaneiosNaoFaturados");
-  DS_RomaneiosNaoFaturados->SetDataSet(Q_RomaneiosNaoFaturados);
+  DS_RomaneiosNaoFaturados = FonteDe(this, "DS_RomaneiosNaoFaturados", Q_RomaneiosNaoFaturados);
 
   Q_BuscaRomaneio = QueryDaTela(this, "Q_BuscaRomaneio", kSqlBuscaRomaneio);
   Q_BuscaRomaneio->BeforeOpen = [this](TDataSet& ds) { Q_BuscaRomaneioBeforeOpen(ds); };
 
   Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao", kSqlModalidadePadrao);
-  DS_ModalidadePadrao = make<TDataSource>(this, "DS_ModalidadePadrao");
-  DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
+  DS_ModalidadePadrao = FonteDe(this, "DS_ModalidadePadrao", Q_ModalidadePadrao);
   Q_UF = CriaQueryUF(this);
   Q_VerificaPermissao = QueryDaTela(this, "Q_VerificaPermissao", kSqlPermissoes);
 
@@ -497,8 +493,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   };
   M_RomaneioEscolhido = make<TMemTable>(this, "M_RomaneioEscolhido");
   M_RomaneioEscolhido->FieldDefs.Add("NUMERO", ftString, 20);
-  DS_RomaneioEscolhido = make<TDataSource>(this, "DS_RomaneioEscolhido");
-  DS_RomaneioEscolhido->SetDataSet(M_RomaneioEscolhido);
+  DS_RomaneioEscolhido = FonteDe(this, "DS_RomaneioEscolhido", M_RomaneioEscolhido);
   ComboRomaneio = make<TDBLookupComboBox>(this, "ComboRomaneio", tbsRomaneio);
   ComboRomaneio->bind(DS_RomaneioEscolhido, "NUMERO");
   ComboRomaneio->ListSource = DS_RomaneiosNaoFaturados;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -129,12 +130,10 @@ void TF_Faturamento::CriaBarraFerramentas() {
 void TF_Faturamento::CriaPainelTopo() {
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
   Q_Empresa->AfterScroll = [this](TDataSet& ds) { Q_EmpresaAfterScroll(ds); };
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   M_EmpresaEscolhida = make<TMemTable>(this, "M_EmpresaEscolhida");
   M_EmpresaEscolhida->FieldDefs.Add("CODIGO_EMPRESA", ftFloat);
-  DS_EmpresaEscolhida = make<TDataSource>(this, "DS_EmpresaEscolhida");
-  DS_EmpresaEscolhida->SetDataSet(M_EmpresaEscolhida);
+  DS_EmpresaEscolhida = FonteDe(this, "DS_EmpresaEscolhida", M_EmpresaEscolhida);
 
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
 

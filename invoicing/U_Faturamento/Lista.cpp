@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -437,12 +438,10 @@ void TF_Faturamento::CriaAbaFaturamento() {
   };
   Q_Romaneio->BeforePost = [this](TDataSet& ds) { Q_RomaneioBeforePost(ds); };
   Q_Romaneio->AfterPost = [this](TDataSet& ds) { Q_RomaneioAfterPost(ds); };
-  DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
-  DS_Romaneio->SetDataSet(Q_Romaneio);
+  DS_Romaneio = FonteDe(this, "DS_Romaneio", Q_Romaneio);
 
   Q_ObservacaoFaturamento = QueryDaTela(this, "Q_ObservacaoFaturamento", kSqlObservacoes);
-  DS_ObservacaoFaturamento = make<TDataSource>(this, "DS_ObservacaoFaturamento");
-  DS_ObservacaoFaturamento->SetDataSet(Q_ObservacaoFaturamento);
+  DS_ObservacaoFaturamento = FonteDe(this, "DS_ObservacaoFaturamento", Q_ObservacaoFaturamento);
 
   ComboPeriodo = CriaComboPeriodo(this, "ComboPeriodo", tbsFaturamento);
   ComboPeriodo->OnChange = [this](TObject* s) { ComboPeriodoCloseUp(s); };

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "edocs/console/U_eDoc.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
@@ -89,8 +90,7 @@ void TF_Faturamento::CriaAbaMDFe() {
   Q_MDFe->SetFieldType("SELECAO", ftFloat);
   Q_MDFe->SetFieldType("DATA_ROMANEIO", ftDateTime);
   Q_MDFe->CachedUpdates = true;
-  DS_MDFe = make<TDataSource>(this, "DS_MDFe");
-  DS_MDFe->SetDataSet(Q_MDFe);
+  DS_MDFe = FonteDe(this, "DS_MDFe", Q_MDFe);
 
   comboPeriodoMDfe = CriaComboPeriodo(this, "comboPeriodoMDfe", tbsMDFe);
   comboPeriodoMDfe->OnChange = [this](TObject* s) { comboPeriodoMDfeCloseUp(s); };

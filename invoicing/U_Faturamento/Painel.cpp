@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "edocs/lookups/U_DocumentosInconsistentes.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -141,13 +142,12 @@ void TF_Faturamento::CriaPainelDataFaturamento() {
   Q_ControleDataFaturamento->BeforeOpen = [this](TDataSet& ds) {
     Q_ControleDataFaturamentoBeforeOpen(ds);
   };
-  DS_ControleDataFaturamento = make<TDataSource>(this, "DS_ControleDataFaturamento");
-  DS_ControleDataFaturamento->SetDataSet(Q_ControleDataFaturamento);
+  DS_ControleDataFaturamento =
+      FonteDe(this, "DS_ControleDataFaturamento", Q_ControleDataFaturamento);
 
   Q_Painel = QueryDaTela(this, "Q_Painel", kSqlPainel);
   Q_Painel->BeforeOpen = [this](TDataSet& ds) { Q_PainelBeforeOpen(ds); };
-  DS_Painel = make<TDataSource>(this, "DS_Painel");
-  DS_Painel->SetDataSet(Q_Painel);
+  DS_Painel = FonteDe(this, "DS_Painel", Q_Painel);
 
   pnl_DataFaturamento = make<TPanel>(this, "pnl_DataFaturamento", pnlTopoPrincipalFaturamento);
   pnl_DataFaturamento->Color = clWhite;

@@ -7,6 +7,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -279,12 +280,11 @@ bool EntidadeInativa(const Variant& entidade) {
 
 void TF_Faturamento_Detalhe_Romaneio::CriaTransporte() {
   Q_TipoCarga = QueryDaTela(this, "Q_TipoCarga", kSqlTipoCarga);
-  DS_TipoCarga = make<TDataSource>(this, "DS_TipoCarga");
-  DS_TipoCarga->SetDataSet(Q_TipoCarga);
+  DS_TipoCarga = FonteDe(this, "DS_TipoCarga", Q_TipoCarga);
   Q_TIpoOperacaoTransportadora =
       QueryDaTela(this, "Q_TIpoOperacaoTransportadora", kSqlTipoOperacaoTransportadora);
-  DS_TIpoOperacaoTransportadora = make<TDataSource>(this, "DS_TIpoOperacaoTransportadora");
-  DS_TIpoOperacaoTransportadora->SetDataSet(Q_TIpoOperacaoTransportadora);
+  DS_TIpoOperacaoTransportadora =
+      FonteDe(this, "DS_TIpoOperacaoTransportadora", Q_TIpoOperacaoTransportadora);
   DBLookupTipoOperacao->ListSource = DS_TIpoOperacaoTransportadora;
   DBLookupTipoOperacao->KeyField = "ID_TIPO_OPERACAO_TRANSP";
   DBLookupTipoOperacao->ListField = "DESCRICAO";

@@ -1,6 +1,7 @@
 // The national sanitary certificates ("CSN") of the romaneio: a one-column
 // grid whose rows are written as each is posted or deleted.
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
@@ -65,8 +66,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaCertificados() {
   Q_Certificado->OnNewRecord = [this](TDataSet& ds) { Q_CertificadoNewRecord(ds); };
   Q_Certificado->BeforePost = [this](TDataSet& ds) { Q_CertificadoBeforePost(ds); };
   Q_Certificado->AfterPost = [this](TDataSet& ds) { Q_CertificadoAfterPost(ds); };
-  DS_Certificado = make<TDataSource>(this, "DS_Certificado");
-  DS_Certificado->SetDataSet(Q_Certificado);
+  DS_Certificado = FonteDe(this, "DS_Certificado", Q_Certificado);
   DBGrid2->SetDataSource(DS_Certificado);
   TColumn* csn = DBGrid2->AddColumn("CERTIFICADO_SANITARIO_NACIONAL");
   csn->Title.Caption = "CSN";

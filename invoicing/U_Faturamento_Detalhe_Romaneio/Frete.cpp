@@ -8,6 +8,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -347,8 +348,7 @@ TQuery* QueryMostrada(TComponent* dono, const char* nome, const std::string& sql
     ds.DisableControls();
     ds.EnableControls();
   };
-  fonte = make<TDataSource>(dono, std::string("DS_") + (nome + 2));
-  fonte->SetDataSet(q);
+  fonte = FonteDe(dono, std::string("DS_") + (nome + 2), q);
   return q;
 }
 
@@ -385,8 +385,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   Q_PedidoFrete->BeforePost = [this](TDataSet& d) { Q_PedidoFreteBeforePost(d); };
   Q_PedidoFrete->AfterPost = [this](TDataSet& d) { Q_PedidoFreteAfterPost(d); };
   Q_PedidoFrete->AfterScroll = [this](TDataSet& d) { Q_PedidoFreteAfterScroll(d); };
-  DS_PedidoFrete = make<TDataSource>(this, "DS_PedidoFrete");
-  DS_PedidoFrete->SetDataSet(Q_PedidoFrete);
+  DS_PedidoFrete = FonteDe(this, "DS_PedidoFrete", Q_PedidoFrete);
 
   Q_FretePedidoAutomatico = QueryDaTela(this, "Q_FretePedidoAutomatico", kSqlFretePedidoAutomatico);
   UPD_FretePedidoAutomatico =
@@ -397,12 +396,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
     Q_FretePedidoAutomaticoAfterScroll(d);
   };
   Q_FretePedidoAutomatico->AfterPost = [this](TDataSet& d) { Q_FretePedidoAutomaticoAfterPost(d); };
-  DS_FretePedidoAutomatico = make<TDataSource>(this, "DS_FretePedidoAutomatico");
-  DS_FretePedidoAutomatico->SetDataSet(Q_FretePedidoAutomatico);
+  DS_FretePedidoAutomatico = FonteDe(this, "DS_FretePedidoAutomatico", Q_FretePedidoAutomatico);
 
   Q_ValoresTelaAutomatico = QueryDaTela(this, "Q_ValoresTelaAutomatico", kSqlValoresTelaAutomatico);
-  DS_ValoresTelaAutomatico = make<TDataSource>(this, "DS_ValoresTelaAutomatico");
-  DS_ValoresTelaAutomatico->SetDataSet(Q_ValoresTelaAutomatico);
+  DS_ValoresTelaAutomatico = FonteDe(this, "DS_ValoresTelaAutomatico", Q_ValoresTelaAutomatico);
   Q_VerificaTipoTabelaFrete =
       QueryDaTela(this, "Q_VerificaTipoTabelaFrete", kSqlVerificaTipoTabelaFrete);
   Q_Distancia_km = QueryMostrada(this, "Q_Distancia_km", kSqlDistanciaKm, {"DISTANCIA_KM"},
@@ -416,8 +413,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   Q_Funcionario = QueryDaTela(this, "Q_Funcionario", kSqlPermiteFechamentoFrete);
 
   Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao", kSqlModalidadePadrao);
-  DS_ModalidadePadrao = make<TDataSource>(this, "DS_ModalidadePadrao");
-  DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
+  DS_ModalidadePadrao = FonteDe(this, "DS_ModalidadePadrao", Q_ModalidadePadrao);
   DBLookupModalidadeFrete->ListSource = DS_ModalidadePadrao;
   DBLookupModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   DBLookupModalidadeFrete->ListField = "DESCRICAO";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -364,8 +365,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaImportacoes() {
 
   Q_Romaneio = QueryDaTela(this, "Q_Romaneio", kSqlRomaneio);
   Q_Inconsistencias = QueryDaTela(this, "Q_Inconsistencias", kSqlInconsistencias);
-  DS_Inconsistencias = make<TDataSource>(this, "DS_Inconsistencias");
-  DS_Inconsistencias->SetDataSet(Q_Inconsistencias);
+  DS_Inconsistencias = FonteDe(this, "DS_Inconsistencias", Q_Inconsistencias);
   std::tie(grdInconsistencias, grdInconsistenciasDBTableView1) =
       Grade(this, "grdInconsistencias", tbsInconsistencias, DS_Inconsistencias);
   Coluna(grdInconsistenciasDBTableView1, "grdInconsistenciasTIPO", "TIPO", "Tipo");
@@ -735,8 +735,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaRemessaFormacaoLote() {
 
   Q_ItemPedidoExportacao =
       QueryDaTela(this, "Q_ItemPedidoExportacao", SqlRemessaFormacaoLoteRomaneio());
-  DS_ItemPedidoExportacao = make<TDataSource>(this, "DS_ItemPedidoExportacao");
-  DS_ItemPedidoExportacao->SetDataSet(Q_ItemPedidoExportacao);
+  DS_ItemPedidoExportacao = FonteDe(this, "DS_ItemPedidoExportacao", Q_ItemPedidoExportacao);
   std::tie(grdRemessaFormacaoLote, grdRemessaFormacaoLoteDBTableView1) =
       Grade(this, "grdRemessaFormacaoLote", tbsRemessaFormacaoLote, DS_ItemPedidoExportacao);
   TcxGridDBTableView* v = grdRemessaFormacaoLoteDBTableView1;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -381,8 +382,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItens() {
   Q_Item_Pedido->AfterInsert = [this](TDataSet& ds) { Q_Item_PedidoAfterInsert(ds); };
   Q_Item_Pedido->BeforePost = [this](TDataSet& ds) { Q_Item_PedidoBeforePost(ds); };
   Q_Item_Pedido->AfterPost = [this](TDataSet& ds) { Q_Item_PedidoAfterPost(ds); };
-  DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
-  DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+  DS_Item_Pedido = FonteDe(this, "DS_Item_Pedido", Q_Item_Pedido);
 
   Q_TotalItem = QueryDaTela(this, "Q_TotalItem", kSqlTotalItem);
   for (const char* campo : {"VALOR_TOTAL", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
@@ -395,8 +395,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItens() {
     ds.DisableControls();
     ds.EnableControls();
   };
-  DS_TotalItem = make<TDataSource>(this, "DS_TotalItem");
-  DS_TotalItem->SetDataSet(Q_TotalItem);
+  DS_TotalItem = FonteDe(this, "DS_TotalItem", Q_TotalItem);
 
   // The items of the romaneio's orders, grouped by order.
   std::tie(grdItens, grdItensDBTableView1) =
@@ -470,8 +469,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaCredito() {
     ds.DisableControls();
     ds.EnableControls();
   };
-  DS_Credito_Cliente = make<TDataSource>(this, "DS_Credito_Cliente");
-  DS_Credito_Cliente->SetDataSet(Q_Credito_Cliente);
+  DS_Credito_Cliente = FonteDe(this, "DS_Credito_Cliente", Q_Credito_Cliente);
   SP_AtualizaHistCreditoCliente = make<TStoredProc>(this, "SP_AtualizaHistCreditoCliente");
   SP_AtualizaHistCreditoCliente->DatabaseName = "Data_Base";
   SP_AtualizaHistCreditoCliente->StoredProcName = "VORTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE";
@@ -554,8 +552,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensSemLeitorUlvenor() {
   Q_ItensSemLeitorUlvenor->AfterPost = [this](TDataSet& ds) {
     Q_ItensSemLeitorUlvenorAfterPost(ds);
   };
-  DS_ItensSemLeitorUlvenor = make<TDataSource>(this, "DS_ItensSemLeitorUlvenor");
-  DS_ItensSemLeitorUlvenor->SetDataSet(Q_ItensSemLeitorUlvenor);
+  DS_ItensSemLeitorUlvenor = FonteDe(this, "DS_ItensSemLeitorUlvenor", Q_ItensSemLeitorUlvenor);
   Q_VerificaItensSemLeitorUlvenor =
       QueryDaTela(this, "Q_VerificaItensSemLeitorUlvenor", kSqlVerificaItensSemLeitorUlvenor);
   Q_TotalItensUlvenor = QueryDaTela(this, "Q_TotalItensUlvenor", kSqlTotalItensUlvenor);
@@ -569,8 +566,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensSemLeitorUlvenor() {
     ds.DisableControls();
     ds.EnableControls();
   };
-  DS_TotalItensUlvenor = make<TDataSource>(this, "DS_TotalItensUlvenor");
-  DS_TotalItensUlvenor->SetDataSet(Q_TotalItensUlvenor);
+  DS_TotalItensUlvenor = FonteDe(this, "DS_TotalItensUlvenor", Q_TotalItensUlvenor);
 
   std::tie(grdItensSemLeitorUlvenor, grdItensSemLeitorUlvenorDBTableView1) =
       Grade(this, "grdItensSemLeitorUlvenor", tbsPedidoSemLeitorUlvenor, DS_ItensSemLeitorUlvenor);

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
@@ -106,8 +107,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaPagamentoFrete() {
     B_ModPagFrete->SetEnabled(!d.IsEmpty());
     B_ExcluiPagFrete->SetEnabled(!d.IsEmpty());
   };
-  DS_PagamentoFrete = make<TDataSource>(this, "DS_PagamentoFrete");
-  DS_PagamentoFrete->SetDataSet(Q_PagamentoFrete);
+  DS_PagamentoFrete = FonteDe(this, "DS_PagamentoFrete", Q_PagamentoFrete);
 
   std::tie(CXG_PagamentoFrete, CXG_PagamentoFreteDBTableView1) =
       Grade(this, "CXG_PagamentoFrete", tbsPagamentoFrete, DS_PagamentoFrete);

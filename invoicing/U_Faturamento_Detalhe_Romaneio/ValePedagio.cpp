@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
@@ -67,8 +68,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaValePedagio() {
   Q_CteValePedagio->AfterOpen = [](TDataSet& d) {
     d.FieldByName("VALOR")->DisplayFormat = "#,0.00";
   };
-  DS_CteValePedagio = make<TDataSource>(this, "DS_CteValePedagio");
-  DS_CteValePedagio->SetDataSet(Q_CteValePedagio);
+  DS_CteValePedagio = FonteDe(this, "DS_CteValePedagio", Q_CteValePedagio);
 
   std::tie(cxGridValePedagio, cxGridValePedagioDBTableView1) =
       Grade(this, "cxGridValePedagio", tbsValePedagio, DS_CteValePedagio);

@@ -1,6 +1,7 @@
 // The invoiced-notes screen: the romaneio's notes, their totals and the
 // buttons that follow the current note.
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -245,8 +246,7 @@ void TF_Nota_Faturada::CriaConsultasLista() {
   Q_Nota_Fiscal->AfterPost = [this](TDataSet& ds) { Q_Nota_FiscalAfterPost(ds); };
   Q_Nota_Fiscal->BeforeDelete = [this](TDataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
   Q_Nota_Fiscal->AfterDelete = [this](TDataSet& ds) { Q_Nota_FiscalAfterDelete(ds); };
-  DS_Nota_Fiscal = make<TDataSource>(this, "DS_Nota_Fiscal");
-  DS_Nota_Fiscal->SetDataSet(Q_Nota_Fiscal);
+  DS_Nota_Fiscal = FonteDe(this, "DS_Nota_Fiscal", Q_Nota_Fiscal);
 
   Q_Total = QueryDaTela(this, "Q_Total", kTotal);
   Q_Peso_Romaneio = QueryDaTela(this, "Q_Peso_Romaneio", kPesoRomaneio);

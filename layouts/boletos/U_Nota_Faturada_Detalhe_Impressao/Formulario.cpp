@@ -3,6 +3,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -128,8 +129,7 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
     if (TField* f = Q_Nota->FindField("valor_total")) f->DisplayFormat = "###,###,##0.00";
   };
 
-  DS_Nota = make<TDataSource>(this, "DS_Nota");
-  DS_Nota->SetDataSet(Q_Nota);
+  DS_Nota = FonteDe(this, "DS_Nota", Q_Nota);
   TcxGrid* grade = nullptr;
   DBGrid1 = Grade(this, "cxGrid1", this, DS_Nota, &grade, "DBGrid1");
   DBGrid1->OptionsSelection.MultiSelect = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 
 namespace vorta {
@@ -41,8 +42,7 @@ TF_ConsultaCarcacas::TF_ConsultaCarcacas(TComponent* owner) : TF_Single_Form5(ow
   for (const char* c : {"Número Carcaça1", "Peso", "Número Carcaça2", "Peso2", "Total"})
     Q_Carcacas->SetFieldType(c, ftFloat);
   Q_Carcacas->AfterOpen = [this](TDataSet& ds) { Q_CarcacasAfterOpen(ds); };
-  DS_Carcacas = make<TDataSource>(this, "DS_Carcacas");
-  DS_Carcacas->SetDataSet(Q_Carcacas);
+  DS_Carcacas = FonteDe(this, "DS_Carcacas", Q_Carcacas);
 
   DBGrid1 = GradeBandas(this, "cxGridCarcacas", this, DS_Carcacas, &cxGridCarcacas, "DBGrid1");
   DBGrid1->Bands = {{""}, {"Carcaça 1"}, {"Carcaça 2"}, {""}};

@@ -2,6 +2,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -61,8 +62,7 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(TComponent* owner)
     for (const char* c : {"PESO_MORTOS_VIAGEM", "PESO_MORTOS_SEQUESTRO", "PESO_TOTAL_MORTOS"})
       ds.FieldByName(c)->DisplayFormat = "##,###,##0.00";
   };
-  DS_LoteAbate = make<TDataSource>(this, "DS_LoteAbate");
-  DS_LoteAbate->SetDataSet(Q_LoteAbate);
+  DS_LoteAbate = FonteDe(this, "DS_LoteAbate", Q_LoteAbate);
 
   TPanel* painel = Painel(this, "Panel1", this, alClient);
   Rotulo(this, "Label1", painel, "Mortos Viagem");

@@ -1,6 +1,7 @@
 #include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -229,11 +230,9 @@ TF_OrdemCompraAlteraEscalaAbate::TF_OrdemCompraAlteraEscalaAbate(TComponent* own
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
 
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_Total = QueryDaTela(this, "Q_Total", kSqlTotal);
-  DS_Total = make<TDataSource>(this, "DS_Total");
-  DS_Total->SetDataSet(Q_Total);
+  DS_Total = FonteDe(this, "DS_Total", Q_Total);
   Q_Sequencia = QueryDaTela(this, "Q_Sequencia", kSqlSequencia);
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_CarcacaPesagem = QueryDaTela(this, "Q_CarcacaPesagem", kSqlCarcacaPesagem);

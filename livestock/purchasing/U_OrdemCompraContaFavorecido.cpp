@@ -3,6 +3,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -253,8 +254,7 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(TComponent* owner)
       AtualizacaoDaQuery(this, "UPD_Fornecedor", Q_Fornecedor, {.ModifySQL = kSqlAlteraFornecedor});
   Q_Fornecedor->AfterPost = [this](TDataSet&) { GravaCache(Q_Fornecedor); };
   Q_Fornecedor->AfterDelete = [this](TDataSet&) { GravaCache(Q_Fornecedor); };
-  DsContaCorrenteEntidade = make<TDataSource>(this, "DsContaCorrenteEntidade");
-  DsContaCorrenteEntidade->SetDataSet(Q_Fornecedor);
+  DsContaCorrenteEntidade = FonteDe(this, "DsContaCorrenteEntidade", Q_Fornecedor);
 }
 
 TF_OrdemCompraContaFavorecido::~TF_OrdemCompraContaFavorecido() {

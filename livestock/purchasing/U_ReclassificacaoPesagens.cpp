@@ -4,6 +4,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -145,8 +146,7 @@ SELECT (SELECT NVL(SUM(LC.QUANTIDADE_MORTO), 0) FROM VORTA_PEC.LOTE_ABATE_CURRAL
 
 TQuery* Lista(TComponent* owner, const char* nome, const char* sql, TDataSource** fonte) {
   TQuery* q = QueryDaTela(owner, nome, sql);
-  *fonte = make<TDataSource>(owner, std::string("DS_") + (nome + 2));
-  (*fonte)->SetDataSet(q);
+  *fonte = FonteDe(owner, std::string("DS_") + (nome + 2), q);
   return q;
 }
 
@@ -173,8 +173,7 @@ TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(TComponent* owner) : TF_S
       ds.FieldByName(c)->DisplayFormat = "##,###,##0.00";
   };
   Q_Pesagens->BeforePost = [this](TDataSet& ds) { Q_PesagensBeforePost(ds); };
-  DS_Pesagens = make<TDataSource>(this, "DS_Pesagens");
-  DS_Pesagens->SetDataSet(Q_Pesagens);
+  DS_Pesagens = FonteDe(this, "DS_Pesagens", Q_Pesagens);
   Q_Especie = Lista(this, "Q_Especie", kSqlEspecies, &DS_Especie);
   Q_Tipificacao = Lista(this, "Q_Tipificacao", kSqlTipificacoes, &DS_Tipificacao);
   Q_Qualidade = Lista(this, "Q_Qualidade", kSqlQualidades, &DS_Qualidade);

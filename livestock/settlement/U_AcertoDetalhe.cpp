@@ -3,6 +3,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_Acerto.h"
 #include "livestock/settlement/U_AcertoDetalheItem.h"
@@ -127,8 +128,7 @@ TF_AcertoDetalhe::TF_AcertoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
           "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
           "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ");
   };
-  DS_FormaPagamento = make<TDataSource>(this, "DS_FormaPagamento");
-  DS_FormaPagamento->SetDataSet(Q_FormaPagamento);
+  DS_FormaPagamento = FonteDe(this, "DS_FormaPagamento", Q_FormaPagamento);
 
   GroupBox3 = Grupo(this, "GroupBox3", this, "Pagamento");
   DBGrid1 = make<TDBGrid>(this, "DBGrid1", GroupBox3);

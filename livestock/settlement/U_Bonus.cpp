@@ -2,6 +2,7 @@
 #include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_Bonus.h"
 
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_BonusDetalhe.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
@@ -69,8 +70,7 @@ TF_Bonus::TF_Bonus(TComponent* owner) : TF_EntryGrid5(owner) {
   };
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
   Q_Empresa->SetFieldType("RAZAO_SOCIAL", ftString, 120);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", this);
   DBLookupComboBox1->ListSource = DS_Empresa;
   DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";

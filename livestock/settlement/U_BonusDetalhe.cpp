@@ -5,6 +5,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "platform/core/Exceptions.h"
@@ -80,8 +81,7 @@ TF_BonusDetalhe::TF_BonusDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
   };
   Q_BonusLote->AfterPost = grava;
   Q_BonusLote->AfterDelete = grava;
-  DS_BonusLote = make<TDataSource>(this, "DS_BonusLote");
-  DS_BonusLote->SetDataSet(Q_BonusLote);
+  DS_BonusLote = FonteDe(this, "DS_BonusLote", Q_BonusLote);
   B_Novo->SetVisible(false);
   Novo1->Visible = false;
   DS_Bonus = make<TDataSource>(this, "DS_Bonus");

@@ -10,6 +10,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -282,8 +283,7 @@ void TF_CalculoFaturamentoEntrada::MontaDatasets() {
         "VALOR APURADO", "VALOR ICMS", "VALOR TOTAL", "ADIANTAMENTO", "TOTAL ROMANEIO", "SUBTOTAL",
         "VALOR FUNRURAL", "TOTAL LIQUIDO", "DIFERENCA"})
     Q_ValoresPauta->FieldDefs.Add(c, ftFloat);
-  DS_ValoresPauta = make<TDataSource>(this, "DS_ValoresPauta");
-  DS_ValoresPauta->SetDataSet(Q_ValoresPauta);
+  DS_ValoresPauta = FonteDe(this, "DS_ValoresPauta", Q_ValoresPauta);
   Q_Calculo = make<TMemTable>(this, "Q_Calculo");
   Q_Calculo->FieldDefs.Add("DESCRICAO", ftString, 100);
   for (const char* c :
@@ -292,8 +292,7 @@ void TF_CalculoFaturamentoEntrada::MontaDatasets() {
         "A EMBUTIR", "EMBUTIR POR CABECA", "VALOR TOTAL EMBUTIDO", "VALOR DOS PRODUTOS NF",
         "VALOR FUNRURAL", "VALOR UNITARIO EMBUTIDO", "SUBTOTAL", "TOTAL LIQUIDO", "NP"})
     Q_Calculo->FieldDefs.Add(c, ftFloat);
-  DS_Calculo = make<TDataSource>(this, "DS_Calculo");
-  DS_Calculo->SetDataSet(Q_Calculo);
+  DS_Calculo = FonteDe(this, "DS_Calculo", Q_Calculo);
 
   Q_AcertoFormaPagamento = QueryDaTela(this, "Q_AcertoFormaPagamento", kSqlFormasReais);
   Q_AcertoFormaPagamento->SetFieldType("DATA", ftString, 10);
@@ -322,8 +321,7 @@ void TF_CalculoFaturamentoEntrada::MontaDatasets() {
           "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
           "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ");
   };
-  DS_AcertoFormaPagamento = make<TDataSource>(this, "DS_AcertoFormaPagamento");
-  DS_AcertoFormaPagamento->SetDataSet(Q_AcertoFormaPagamento);
+  DS_AcertoFormaPagamento = FonteDe(this, "DS_AcertoFormaPagamento", Q_AcertoFormaPagamento);
   Q_EspecieTitulo = QueryDaTela(this, "Q_EspecieTitulo", kSqlEspecieTitulo);
   Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
   Q_AcrescimoPauta = QueryDaTela(this, "Q_AcrescimoPauta", kSqlAcrescimoPauta);

@@ -2,6 +2,7 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -79,8 +80,7 @@ TCF_DetalheAcertoFormaPagamento::TCF_DetalheAcertoFormaPagamento(TComponent* own
                                                                  TDataSource* Fonte)
     : TF_DetailGrid5(owner), fonte_(Fonte) {
   Q_EspecieTitulo = QueryDaTela(this, "Q_EspecieTitulo", kSqlEspecieTitulo);
-  DS_EspecieTitulo = make<TDataSource>(this, "DS_EspecieTitulo");
-  DS_EspecieTitulo->SetDataSet(Q_EspecieTitulo);
+  DS_EspecieTitulo = FonteDe(this, "DS_EspecieTitulo", Q_EspecieTitulo);
   Rotulo(this, "Label1", this, "Forma Pagamento");
   DBEdit1 = CampoDB(this, "DBEdit1", this, Fonte, "CODIGO_FORMA_PAGAMENTO");
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };

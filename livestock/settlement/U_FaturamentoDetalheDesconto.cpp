@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -231,8 +232,7 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
     ds.FieldByName("Valor")->DisplayFormat = "##,###,##0.00";
     ds.FieldByName("ressarcimento_Aberto")->DisplayFormat = "##,###,##0.00";
   };
-  DS_Adiantamento = make<TDataSource>(this, "DS_Adiantamento");
-  DS_Adiantamento->SetDataSet(Q_Adiantamento);
+  DS_Adiantamento = FonteDe(this, "DS_Adiantamento", Q_Adiantamento);
   Q_TempAdiantamentoNotaEntrada = QueryDaTela(this, "Q_TempAdiantamentoNotaEntrada", kSqlTemp);
   Q_TempAdiantamentoNotaEntrada->SetFieldType("EMPENHO", ftString, 120);
   Q_TempAdiantamentoNotaEntrada->SetFieldType("DESC_TIPO", ftString, 120);
@@ -261,8 +261,8 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
     });
     Reabre();
   };
-  DS_TempAdiantamentoNotaEntrada = make<TDataSource>(this, "DS_TempAdiantamentoNotaEntrada");
-  DS_TempAdiantamentoNotaEntrada->SetDataSet(Q_TempAdiantamentoNotaEntrada);
+  DS_TempAdiantamentoNotaEntrada =
+      FonteDe(this, "DS_TempAdiantamentoNotaEntrada", Q_TempAdiantamentoNotaEntrada);
   Q_TotalAdiantamentoICMS = QueryDaTela(this, "Q_TotalAdiantamentoICMS", kSqlTotalIcms);
   Q_Verifica_Titulo_Pago = QueryDaTela(this, "Q_Verifica_Titulo_Pago", kSqlTituloPago);
   Q_atualizaAdiantamentos = QueryDaTela(this, "Q_atualizaAdiantamentos", kSqlAtualizaAdiantamentos);

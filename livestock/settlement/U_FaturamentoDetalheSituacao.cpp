@@ -6,6 +6,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -187,8 +188,7 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(TComponent* owner)
     SpeedButton3->SetEnabled(!Q_OutroAcerto->IsEmpty() &&
                              NumeroCampo(Q_OutroAcerto, "ENCERRADO") == 1);
   };
-  DS_OutroAcerto = make<TDataSource>(this, "DS_OutroAcerto");
-  DS_OutroAcerto->SetDataSet(Q_OutroAcerto);
+  DS_OutroAcerto = FonteDe(this, "DS_OutroAcerto", Q_OutroAcerto);
   Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
   Q_FormaPagamentoOC = QueryDaTela(this, "Q_FormaPagamentoOC", kSqlFormaPagamentoOC);
   Q_FormaPagamentoOC->SetFieldType("Data_Vencimento", ftString, 10);

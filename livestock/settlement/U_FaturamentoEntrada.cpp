@@ -3,6 +3,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
@@ -203,8 +204,7 @@ TF_FaturamentoEntrada::TF_FaturamentoEntrada(TComponent* owner) : TF_EntryGrid5(
 
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
   Q_Empresa->SetFieldType("RAZAO_SOCIAL", ftString, 120);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_ParametrosMateriais = QueryDaTela(this, "Q_ParametrosMateriais", kSqlParametrosMateriais);
   Q_ParametrosMateriais->SetFieldType("GERAR_TITULO_RECEBER", ftFloat);
@@ -215,8 +215,7 @@ TF_FaturamentoEntrada::TF_FaturamentoEntrada(TComponent* owner) : TF_EntryGrid5(
   Q_TotalOrdemCompra->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("TOTAL REAIS")->DisplayFormat = "##,###,##0.00";
   };
-  DS_TotalOrdemCompra = make<TDataSource>(this, "DS_TotalOrdemCompra");
-  DS_TotalOrdemCompra->SetDataSet(Q_TotalOrdemCompra);
+  DS_TotalOrdemCompra = FonteDe(this, "DS_TotalOrdemCompra", Q_TotalOrdemCompra);
   Q_TotalGeral = QueryDaTela(this, "Q_TotalGeral", Q_TotalGeralOld);
   Q_TotalGeral->SetFieldType("VALOR_TOTAL_COMPRA", ftFloat);
   Q_TotalGeral->SetFieldType("VALOR_TOTAL_ACERTO", ftFloat);
@@ -224,8 +223,7 @@ TF_FaturamentoEntrada::TF_FaturamentoEntrada(TComponent* owner) : TF_EntryGrid5(
     ds.FieldByName("VALOR_TOTAL_COMPRA")->DisplayFormat = "##,###,##0.00";
     ds.FieldByName("VALOR_TOTAL_ACERTO")->DisplayFormat = "##,###,##0.00";
   };
-  DS_TotalGeral = make<TDataSource>(this, "DS_TotalGeral");
-  DS_TotalGeral->SetDataSet(Q_TotalGeral);
+  DS_TotalGeral = FonteDe(this, "DS_TotalGeral", Q_TotalGeral);
   Q_NotaProdutor = QueryDaTela(this, "Q_NotaProdutor", kSqlNotaProdutor);
 
   Panel1 = Painel(this, "Panel1", this, alTop);

@@ -7,6 +7,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -94,8 +95,7 @@ TF_FaturamentoPesquisa::TF_FaturamentoPesquisa(TComponent* owner) : TCF_OrdemCom
   Q_Tipo_Entidade->SetFieldType("Pecuarista", ftFloat);
   Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
   Q_EspecieGado = QueryDaTela(this, "Q_EspecieGado", kSqlEspecieGado);
-  DS_EspecieGado = make<TDataSource>(this, "DS_EspecieGado");
-  DS_EspecieGado->SetDataSet(Q_EspecieGado);
+  DS_EspecieGado = FonteDe(this, "DS_EspecieGado", Q_EspecieGado);
 
   PageControl1 = make<TPageControl>(this, "PageControl1", this);
   TabSheet1 = Pagina(this, "TabSheet1", PageControl1, "Detalhes");

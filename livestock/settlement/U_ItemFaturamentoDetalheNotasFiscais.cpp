@@ -5,6 +5,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -114,8 +115,7 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
   Caption = "Detalhes do Acerto - Notas Fiscais";
   TDataSource* fonte = F_ItemFaturamentoDetalhe->DS_AcertoNotaFiscal;
   Q_documentoFiscal = QueryDaTela(this, "Q_documentoFiscal", kSqlDocumentoFiscal);
-  DS_documentoFiscal = make<TDataSource>(this, "DS_documentoFiscal");
-  DS_documentoFiscal->SetDataSet(Q_documentoFiscal);
+  DS_documentoFiscal = FonteDe(this, "DS_documentoFiscal", Q_documentoFiscal);
   Q_NotaFiscal = QueryDaTela(this, "Q_NotaFiscal", kSqlNotaFiscal);
   Q_AcertoEspecieComplemento = QueryDaTela(this, "Q_AcertoEspecieComplemento", kSqlEspecies);
   Q_AcertoEspecieComplemento->SetFieldType("DESCRICAO_ESPECIE", ftString, 100);
@@ -133,8 +133,8 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
             F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL")
                 ->AsVariant());
   };
-  DS_AcertoEspecieComplemento = make<TDataSource>(this, "DS_AcertoEspecieComplemento");
-  DS_AcertoEspecieComplemento->SetDataSet(Q_AcertoEspecieComplemento);
+  DS_AcertoEspecieComplemento =
+      FonteDe(this, "DS_AcertoEspecieComplemento", Q_AcertoEspecieComplemento);
 
   cxDBRadioTipoNota = make<TcxDBRadioGroup>(this, "cxDBRadioTipoNota", this);
   cxDBRadioTipoNota->Items.SetItems({"Terceiro       ", "Terceiro Complemento", "Própria"});

@@ -4,6 +4,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -362,8 +363,7 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   Q_LotesAbatidos->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("QUANTIDADE")->DisplayFormat = "##,###";
   };
-  DS_LotesAbatidos = make<TDataSource>(this, "DS_LotesAbatidos");
-  DS_LotesAbatidos->SetDataSet(Q_LotesAbatidos);
+  DS_LotesAbatidos = FonteDe(this, "DS_LotesAbatidos", Q_LotesAbatidos);
   Q_ContaLotes = QueryDaTela(this, "Q_ContaLotes", kSqlContaLotes);
   Q_ContaLotes->SetFieldType("QTDE", ftFloat);
   Q_ContaLotesAbatidos = QueryDaTela(this, "Q_ContaLotesAbatidos", kSqlContaLotesAbatidos);
@@ -406,8 +406,7 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
           "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
           "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ");
   };
-  DS_FormaPagamento = make<TDataSource>(this, "DS_FormaPagamento");
-  DS_FormaPagamento->SetDataSet(Q_FormaPagamento);
+  DS_FormaPagamento = FonteDe(this, "DS_FormaPagamento", Q_FormaPagamento);
 
   Q_AdiantamentosNotaEntrada =
       QueryDaTela(this, "Q_AdiantamentosNotaEntrada", kSqlAdiantamentosNota);
@@ -418,8 +417,8 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   Q_AdiantamentosNotaEntrada->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
   };
-  DsAdiantamentosNotaEntrada = make<TDataSource>(this, "DsAdiantamentosNotaEntrada");
-  DsAdiantamentosNotaEntrada->SetDataSet(Q_AdiantamentosNotaEntrada);
+  DsAdiantamentosNotaEntrada =
+      FonteDe(this, "DsAdiantamentosNotaEntrada", Q_AdiantamentosNotaEntrada);
 
   Q_OcorrenciaAcerto = QueryDaTela(this, "Q_OcorrenciaAcerto", kSqlOcorrencias);
   Q_OcorrenciaAcerto->SetFieldType("DESCRICAO", ftString, 100);
@@ -463,8 +462,7 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
       GravaAcerto();
     });
   };
-  DsOcorrenciaAcerto = make<TDataSource>(this, "DsOcorrenciaAcerto");
-  DsOcorrenciaAcerto->SetDataSet(Q_OcorrenciaAcerto);
+  DsOcorrenciaAcerto = FonteDe(this, "DsOcorrenciaAcerto", Q_OcorrenciaAcerto);
 
   Q_Adiantamentos = QueryDaTela(this, "Q_Adiantamentos", kSqlAdiantamentosOrdem);
   Q_TipoEntidade = QueryDaTela(this, "Q_TipoEntidade", kSqlTipoEntidade);

@@ -6,6 +6,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -149,8 +150,7 @@ TCF_NotaEntradaAcerto::TCF_NotaEntradaAcerto(TComponent* owner) : TF_DetailGrid5
 TF_NotaEntradaAcerto::TF_NotaEntradaAcerto(TComponent* owner) : TCF_NotaEntradaAcerto(owner) {
   F_NotaEntradaAcerto = this;
   Q_AcertoLote = QueryDaTela(this, "Q_AcertoLote", kSqlAcertoLote);
-  DS_AcertoLote = make<TDataSource>(this, "DS_AcertoLote");
-  DS_AcertoLote->SetDataSet(Q_AcertoLote);
+  DS_AcertoLote = FonteDe(this, "DS_AcertoLote", Q_AcertoLote);
   DBGrid1->SetDataSource(DS_AcertoLote);
   for (auto [campo, titulo] :
        {std::pair{"ID_LOTE_ABATE", "Lote"}, std::pair{"NUMERO_LOTE", "Número Lote"},

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "frame/FonteDados.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_NotaEntrada.h"
@@ -74,8 +75,7 @@ UPDATE /*PRG# 3337*/ VORTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :SEQUE
 TCF_OrdemCompraTituloAdiantamento::TCF_OrdemCompraTituloAdiantamento(TComponent* owner)
     : TF_Single_Form5(owner) {
   Q_Titulo_Adiantamento = QueryDaTela(this, "Q_Titulo_Adiantamento", kSqlTitulosAdiantamento);
-  DS_Titulo_Adiantamento = make<TDataSource>(this, "DS_Titulo_Adiantamento");
-  DS_Titulo_Adiantamento->SetDataSet(Q_Titulo_Adiantamento);
+  DS_Titulo_Adiantamento = FonteDe(this, "DS_Titulo_Adiantamento", Q_Titulo_Adiantamento);
   DBGrid1 = make<TDBGrid>(this, "DBGrid1", this);
   DBGrid1->SetDataSource(DS_Titulo_Adiantamento);
   DBGrid1->ReadOnly = true;

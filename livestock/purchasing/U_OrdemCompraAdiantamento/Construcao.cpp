@@ -4,6 +4,7 @@
 #include "finance/payables/AberturaTituloPagar.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
@@ -103,8 +104,7 @@ TF_OrdemCompraAdiantamento::TF_OrdemCompraAdiantamento(TComponent* owner) : TF_D
   DBCheckBoxDeduzir->bind(ds, "DEDUZ_ACERTO_FINAL");
 
   Q_EspecieTitulo = QueryDaTela(this, "Q_EspecieTitulo", kSqlEspeciesDoUsuario);
-  DS_EspecieTitulo = make<TDataSource>(this, "DS_EspecieTitulo");
-  DS_EspecieTitulo->SetDataSet(Q_EspecieTitulo);
+  DS_EspecieTitulo = FonteDe(this, "DS_EspecieTitulo", Q_EspecieTitulo);
   Rotulo(this, "lblEspecieTitulo", Panel1, "Espécie do Título");
   DBLookupEspecieTitulo = make<TDBLookupComboBox>(this, "DBLookupEspecieTitulo", Panel1);
   DBLookupEspecieTitulo->ListSource = DS_EspecieTitulo;

@@ -8,6 +8,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -392,8 +393,7 @@ void TF_FaturamentoDetalhe::MontaDatasets() {
   Q_Acerto->AfterPost = [this](TDataSet& ds) { Q_AcertoAfterPost(ds); };
   Q_Acerto->BeforeDelete = [this](TDataSet& ds) { Q_AcertoBeforeDelete(ds); };
   Q_Acerto->AfterDelete = [this](TDataSet& ds) { Q_AcertoAfterDelete(ds); };
-  DS_Acerto = make<TDataSource>(this, "DS_Acerto");
-  DS_Acerto->SetDataSet(Q_Acerto);
+  DS_Acerto = FonteDe(this, "DS_Acerto", Q_Acerto);
   MainTable = Q_Acerto;
 
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
@@ -411,12 +411,10 @@ void TF_FaturamentoDetalhe::MontaDatasets() {
   Q_CodSEFAZ->SetFieldType("COD_SEFAZ", ftString, 2);
   Q_CodSEFAZ->SetFieldType("DESC_MEIO_PAGAMENTO_SEFAZ", ftString, 100);
   Q_CodSEFAZ->CachedUpdates = true;
-  DS_CodSEFAZ = make<TDataSource>(this, "DS_CodSEFAZ");
-  DS_CodSEFAZ->SetDataSet(Q_CodSEFAZ);
+  DS_CodSEFAZ = FonteDe(this, "DS_CodSEFAZ", Q_CodSEFAZ);
   Q_PgtoSEFAZ = QueryDaTela(this, "Q_PgtoSEFAZ", kSqlPgtoSEFAZ);
   Q_PgtoSEFAZ->SetFieldType("PGTO_SEFAZ", ftString, 120);
-  DS_PgtoSEFAZ = make<TDataSource>(this, "DS_PgtoSEFAZ");
-  DS_PgtoSEFAZ->SetDataSet(Q_PgtoSEFAZ);
+  DS_PgtoSEFAZ = FonteDe(this, "DS_PgtoSEFAZ", Q_PgtoSEFAZ);
   Q_NotaEntradaParametro = QueryDaTela(this, "Q_NotaEntradaParametro", kSqlNotaEntradaParametro);
   Q_Transacao = QueryDaTela(this, "Q_Transacao", "SELECT 1 FROM DUAL");
   SP_DESCRICAO_SITUACAO_TELAS = make<TStoredProc>(this, "SP_DESCRICAO_SITUACAO_TELAS");

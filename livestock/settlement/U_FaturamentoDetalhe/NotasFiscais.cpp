@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
@@ -199,8 +200,7 @@ void TF_FaturamentoDetalhe::MontaDatasetsNotas() {
   Q_ExibeNF->SetFieldType("DATA_EMISSAO", ftDateTime);
   Q_ExibeNF->SetFieldType("DATAENTRADASAIDA", ftDateTime);
   Q_ExibeNF->AfterOpen = [this](TDataSet& ds) { Q_ExibeNFAfterOpen(ds); };
-  DS_ExibeNF = make<TDataSource>(this, "DS_ExibeNF");
-  DS_ExibeNF->SetDataSet(Q_ExibeNF);
+  DS_ExibeNF = FonteDe(this, "DS_ExibeNF", Q_ExibeNF);
 }
 
 void TF_FaturamentoDetalhe::MontaGradeNotas() {

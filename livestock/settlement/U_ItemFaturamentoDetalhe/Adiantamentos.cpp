@@ -3,6 +3,7 @@
 // them, which recalculates the settlement.
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
@@ -107,8 +108,8 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsAdiantamento() {
   Q_AdiantamentosNotaEntrada->AfterDelete = [this](TDataSet& ds) {
     Q_AdiantamentosNotaEntradaAfterDelete(ds);
   };
-  DsAdiantamentosNotaEntrada = make<TDataSource>(this, "DsAdiantamentosNotaEntrada");
-  DsAdiantamentosNotaEntrada->SetDataSet(Q_AdiantamentosNotaEntrada);
+  DsAdiantamentosNotaEntrada =
+      FonteDe(this, "DsAdiantamentosNotaEntrada", Q_AdiantamentosNotaEntrada);
 }
 
 void TF_ItemFaturamentoDetalhe::MontaAdiantamentos() {

@@ -7,6 +7,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -241,8 +242,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasets() {
   Q_LotesAbatidos->SetFieldType("QUANTIDADE", ftFloat);
   Q_LotesAbatidos->SetFieldType("INTEGRAL", ftFloat);
   Q_LotesAbatidos->AfterOpen = [this](TDataSet& ds) { Q_LotesAbatidosAfterOpen(ds); };
-  DS_LotesAbatidos = make<TDataSource>(this, "DS_LotesAbatidos");
-  DS_LotesAbatidos->SetDataSet(Q_LotesAbatidos);
+  DS_LotesAbatidos = FonteDe(this, "DS_LotesAbatidos", Q_LotesAbatidos);
   Q_TipoEntidade = QueryDaTela(this, "Q_TipoEntidade", kSqlTipoEntidade);
   Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
   Q_ContaEntidade = QueryDaTela(this, "Q_ContaEntidade", kSqlContaEntidade);
@@ -263,8 +263,8 @@ void TF_ItemFaturamentoDetalhe::MontaDatasets() {
   Q_NotaEntrada = QueryDaTela(this, "Q_NotaEntrada", kSqlNotaEntrada);
   Q_DevolucaoFinanceiraDefault =
       QueryDaTela(this, "Q_DevolucaoFinanceiraDefault", kSqlDevolucaoFinanceiraDefault);
-  DS_DevolucaoFinanceiraDefault = make<TDataSource>(this, "DS_DevolucaoFinanceiraDefault");
-  DS_DevolucaoFinanceiraDefault->SetDataSet(Q_DevolucaoFinanceiraDefault);
+  DS_DevolucaoFinanceiraDefault =
+      FonteDe(this, "DS_DevolucaoFinanceiraDefault", Q_DevolucaoFinanceiraDefault);
   Q_VerificaAdiantamento = QueryDaTela(this, "Q_VerificaAdiantamento", kSqlVerificaAdiantamento);
   Q_VerificaAdiantamento->SetFieldType("VALOR", ftFloat);
   Q_VerificaAdiantamento->SetFieldType("TOTAL", ftFloat);

@@ -5,6 +5,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
@@ -133,8 +134,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsDevolucao() {
   Q_Devolucao->AfterPost = [this](TDataSet& ds) { Q_DevolucaoAfterPost(ds); };
   Q_Devolucao->BeforeDelete = [this](TDataSet& ds) { Q_DevolucaoBeforeDelete(ds); };
   Q_Devolucao->AfterDelete = [this](TDataSet& ds) { Q_DevolucaoAfterDelete(ds); };
-  DsDevolucao = make<TDataSource>(this, "DsDevolucao");
-  DsDevolucao->SetDataSet(Q_Devolucao);
+  DsDevolucao = FonteDe(this, "DsDevolucao", Q_Devolucao);
 }
 
 // The line written (or deleted), the funds undone, the return notes

@@ -5,6 +5,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
@@ -208,14 +209,12 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsNotas() {
   Q_AcertoNotaFiscal->AfterPost = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterPost(ds); };
   Q_AcertoNotaFiscal->BeforeDelete = [this](TDataSet& ds) { Q_AcertoNotaFiscalBeforeDelete(ds); };
   Q_AcertoNotaFiscal->AfterDelete = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterDelete(ds); };
-  DS_AcertoNotaFiscal = make<TDataSource>(this, "DS_AcertoNotaFiscal");
-  DS_AcertoNotaFiscal->SetDataSet(Q_AcertoNotaFiscal);
+  DS_AcertoNotaFiscal = FonteDe(this, "DS_AcertoNotaFiscal", Q_AcertoNotaFiscal);
   Q_ValidaExistenciaFormaPagamento =
       QueryDaTela(this, "Q_ValidaExistenciaFormaPagamento", kSqlValidaExistenciaFormaPagamento);
   Q_NotaFiscalProdutor = QueryDaTela(this, "Q_NotaFiscalProdutor", kSqlNotaFiscalProdutor);
   Q_NotaFiscalProdutor->AfterOpen = [this](TDataSet& ds) { Q_NotaFiscalProdutorAfterOpen(ds); };
-  DsNotaFiscalProdutor = make<TDataSource>(this, "DsNotaFiscalProdutor");
-  DsNotaFiscalProdutor->SetDataSet(Q_NotaFiscalProdutor);
+  DsNotaFiscalProdutor = FonteDe(this, "DsNotaFiscalProdutor", Q_NotaFiscalProdutor);
 }
 
 void TF_ItemFaturamentoDetalhe::MontaNotas() {

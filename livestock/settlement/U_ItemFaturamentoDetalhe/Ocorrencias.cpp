@@ -4,6 +4,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -167,8 +168,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
   Q_OcorrenciaAcerto->AfterPost = [grava](TDataSet&) { grava(false); };
   Q_OcorrenciaAcerto->AfterDelete = [grava](TDataSet&) { grava(true); };
   Q_OcorrenciaAcerto->BeforeDelete = [this](TDataSet& ds) { Q_OcorrenciaAcertoBeforeDelete(ds); };
-  DsOcorrenciaAcerto = make<TDataSource>(this, "DsOcorrenciaAcerto");
-  DsOcorrenciaAcerto->SetDataSet(Q_OcorrenciaAcerto);
+  DsOcorrenciaAcerto = FonteDe(this, "DsOcorrenciaAcerto", Q_OcorrenciaAcerto);
 }
 
 void TF_ItemFaturamentoDetalhe::MontaOcorrencias() {

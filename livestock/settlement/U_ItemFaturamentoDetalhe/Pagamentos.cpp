@@ -5,6 +5,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
@@ -183,8 +184,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsPagamento() {
     if (Q_AcertoNotaFiscal->UpdatesPending()) Q_AcertoNotaFiscal->ApplyUpdates();
     Q_AcertoNotaFiscal->CommitUpdates();
   };
-  DS_FormaPagamento = make<TDataSource>(this, "DS_FormaPagamento");
-  DS_FormaPagamento->SetDataSet(Q_FormaPagamento);
+  DS_FormaPagamento = FonteDe(this, "DS_FormaPagamento", Q_FormaPagamento);
   Q_ValorTotal = QueryDaTela(this, "Q_ValorTotal", kSqlValorTotal);
   Q_PagamentosOC = QueryDaTela(this, "Q_PagamentosOC", kSqlPagamentosOC);
 }

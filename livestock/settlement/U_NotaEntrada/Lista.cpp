@@ -5,6 +5,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -279,8 +280,7 @@ TCF_NotaEntrada::TCF_NotaEntrada(TComponent* owner) : TF_EntryGrid5(owner) {
   Height = 500;
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
   Q_Empresa->SetFieldType("RAZAO_SOCIAL", ftString, 120);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   TPanel* topo = Painel(this, "Panel1", this, alTop);
   Label1 = Rotulo(this, "Label1", topo, "Empresa");
   DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", topo);

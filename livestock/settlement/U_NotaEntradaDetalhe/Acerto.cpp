@@ -8,6 +8,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -155,8 +156,7 @@ void TF_NotaEntradaDetalhe::MontaAcertos() {
                      {.InsertSQL = kSqlInsereAcerto,
                       .ModifySQL = kSqlAlteraAcerto,
                       .DeleteSQL = kSqlExcluiAcerto});
-  DS_Acerto = make<TDataSource>(this, "DS_Acerto");
-  DS_Acerto->SetDataSet(Q_Acerto);
+  DS_Acerto = FonteDe(this, "DS_Acerto", Q_Acerto);
   Q_Acerto->AfterOpen = [](TDataSet& ds) {
     for (const char* c : {"ALIQUOTA_FUNRURAL", "ICMS_ORIGEM", "VALOR_BRUTO", "VALOR_FUNRURAL",
                           "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO"})

@@ -7,6 +7,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -219,8 +220,7 @@ void TF_NotaEntradaDetalhe::MontaItens() {
     q = QueryDaTela(this, nome, sql);
     AtualizacaoDaQuery(this, std::string("UPD_") + nome, q,
                        {.InsertSQL = insere, .ModifySQL = altera, .DeleteSQL = exclui});
-    fonte = make<TDataSource>(this, std::string("DS_") + (nome + 2));
-    fonte->SetDataSet(q);
+    fonte = FonteDe(this, std::string("DS_") + (nome + 2), q);
   };
   Q_CST_ICMS = QueryDaTela(this, "Q_CST_ICMS", kSqlCstIcms);
   monta(Q_ItemNota, DS_ItemNota, "Q_ItemNota", kSqlItemNota, kSqlInsereItemNota, kSqlAlteraItemNota,

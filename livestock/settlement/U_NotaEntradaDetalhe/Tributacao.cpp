@@ -8,6 +8,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -166,8 +167,7 @@ void TF_NotaEntradaDetalhe::MontaTributacao() {
     AtualizacaoDaQuery(
         this, std::string("UPD_") + nome, q,
         {.InsertSQL = insere, .ModifySQL = altera, .DeleteSQL = kSqlExcluiTributacao});
-    fonte = make<TDataSource>(this, std::string("DS_") + (nome + 2));
-    fonte->SetDataSet(q);
+    fonte = FonteDe(this, std::string("DS_") + (nome + 2), q);
   };
   monta(Q_Tributacao, DS_Tributacao, "Q_Tributacao", kSqlTributacao, kSqlInsereTributacao,
         kSqlAlteraTributacao);

@@ -6,6 +6,7 @@
 #include "finance/payables/AberturaTituloPagar.h"
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -187,8 +188,7 @@ void TF_NotaEntradaDetalhe::MontaTitulos() {
     Q_Titulo_Pagar->SetFieldType(c, ftString, 120);
   Q_Titulo_Pagar->SetFieldType("Dia", ftString, 2);
   Q_Titulo_Pagar->SetFieldType("VALOR_TITULO", ftFloat);
-  DS_TituloPagar = make<TDataSource>(this, "DS_TituloPagar");
-  DS_TituloPagar->SetDataSet(Q_Titulo_Pagar);
+  DS_TituloPagar = FonteDe(this, "DS_TituloPagar", Q_Titulo_Pagar);
   Q_Titulo_Pagar->AfterOpen = [this](TDataSet& ds) {
     for (const char* c :
          {"VALOR", "VALOR_PAGO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA",

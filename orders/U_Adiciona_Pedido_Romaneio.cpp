@@ -7,6 +7,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -192,10 +193,8 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner, const ch
   Q_Pedidos->AfterOpen = [this](TDataSet& d) { Q_PedidosAfterOpen(d); };
   Q_Pedido_Romaneio->AfterOpen = [this](TDataSet& d) { Q_Pedido_RomaneioAfterOpen(d); };
   Q_Pedido_Romaneio->AfterScroll = [this](TDataSet& d) { Q_Pedido_RomaneioAfterScroll(d); };
-  DS_Pedidos = make<TDataSource>(this, "DS_Pedidos");
-  DS_Pedidos->SetDataSet(Q_Pedidos);
-  DS_Pedido_Romaneio = make<TDataSource>(this, "DS_Pedido_Romaneio");
-  DS_Pedido_Romaneio->SetDataSet(Q_Pedido_Romaneio);
+  DS_Pedidos = FonteDe(this, "DS_Pedidos", Q_Pedidos);
+  DS_Pedido_Romaneio = FonteDe(this, "DS_Pedido_Romaneio", Q_Pedido_Romaneio);
 
   b_enviar = BotaoToolBar(this, ToolBar1, "b_enviar", "&Enviar Expedição", "");
   b_enviar->OnClick = [this](TObject* s) { b_EnviarClick(s); };

@@ -1,6 +1,7 @@
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
@@ -49,8 +50,7 @@ TF_DigitacaoPedidoCancelamento::TF_DigitacaoPedidoCancelamento(TComponent* owner
   btnConfirmar->OnClick = [this](TObject* s) { btnConfirmarClick(s); };
   B_Sair->Hint = "Fechar tela";
   Q_Motivo = QueryDaTela(this, "Q_Motivo", kSqlMotivos);
-  DS_Motivo = make<TDataSource>(this, "DS_Motivo");
-  DS_Motivo->SetDataSet(Q_Motivo);
+  DS_Motivo = FonteDe(this, "DS_Motivo", Q_Motivo);
   DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", this);
   DBLookupComboBox1->ListSource = DS_Motivo;
   DBLookupComboBox1->KeyField = "SEQUENCIAL_MOTIVO_CANCELAMENTO";

@@ -1,5 +1,6 @@
 #include "orders/U_DigitacaoPedidoDetalheReserva.h"
 
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
@@ -38,8 +39,7 @@ TDialogoReserva::TDialogoReserva(TComponent* owner, const char* Titulo, const ch
 
   Q_Selecao = QueryDaTela(this, "Q_Selecao", Sql);
   Q_Selecao->CachedUpdates = true;
-  DS_Selecao = make<TDataSource>(this, "DS_Selecao");
-  DS_Selecao->SetDataSet(Q_Selecao);
+  DS_Selecao = FonteDe(this, "DS_Selecao", Q_Selecao);
   SQL_Original = Q_Selecao->SQL.Text();
   cxGridSelecao = make<TcxGrid>(this, "cxGridSelecao", this);
   cxGridSelecaoDBTV = make<TcxGridDBTableView>(this, "cxGridSelecaoDBTV");

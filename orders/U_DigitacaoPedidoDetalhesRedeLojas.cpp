@@ -6,6 +6,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -83,8 +84,7 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TCompon
     Q_RedesLojas->SetFieldType(c, ftFloat);
   // The ticks live in the cache only: the update object has no statement.
   UPD_RedesLojas = AtualizacaoDaQuery(this, "UPD_RedesLojas", Q_RedesLojas, {});
-  DS_RedesLojas = make<TDataSource>(this, "DS_RedesLojas");
-  DS_RedesLojas->SetDataSet(Q_RedesLojas);
+  DS_RedesLojas = FonteDe(this, "DS_RedesLojas", Q_RedesLojas);
 
   cxGridRedesLojas = make<TcxGrid>(this, "cxGridRedesLojas", this);
   cxGridRedesLojas->Align = alClient;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -183,15 +184,13 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
   // Only the selection is ever changed, and it is never written.
   Q_Pendentes->CachedUpdates = true;
   Q_Pendentes->AfterOpen = [this](TDataSet& ds) { Q_PendentesAfterOpen(ds); };
-  DS_Pendentes = make<TDataSource>(this, "DS_Pendentes");
-  DS_Pendentes->SetDataSet(Q_Pendentes);
+  DS_Pendentes = FonteDe(this, "DS_Pendentes", Q_Pendentes);
   Q_Descartados = QueryDaTela(this, "Q_Descartados", kSqlDescartados);
   Q_Descartados->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR_UNITARIO")->DisplayFormat = "###,##0.0000";
     ds.FieldByName("PESO_CORTE")->DisplayFormat = "###,##0.000";
   };
-  DS_Descartados = make<TDataSource>(this, "DS_Descartados");
-  DS_Descartados->SetDataSet(Q_Descartados);
+  DS_Descartados = FonteDe(this, "DS_Descartados", Q_Descartados);
 
   pgcCortes = make<TPageControl>(this, "pgcCortes", this);
   tabPendentes = make<TTabSheet>(this, "tabPendentes", pgcCortes);

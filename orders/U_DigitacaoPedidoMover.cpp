@@ -1,6 +1,7 @@
 #include "orders/U_DigitacaoPedidoMover.h"
 
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
@@ -69,8 +70,7 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent* owner) : TF_Single_
   txtCategoria = valor("Categoria", "lbCategoria", "txtCategoria");
   txtTotalPedido = valor("Total Pedido", "lbTotalPedido", "txtTotalPedido");
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresasDestino);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   make<TLabel>(this, "lbEmpresaDestino", this)->Caption = "Empresa Destino";
   ComboEmpresa = make<TDBLookupComboBox>(this, "ComboEmpresa", this);
   ComboEmpresa->ListSource = DS_Empresa;

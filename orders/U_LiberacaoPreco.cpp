@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -262,8 +263,7 @@ SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZ
  WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
  ORDER BY 2
 )sql");
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_Parametros = QueryDaTela(this, "Q_Parametros",
                              R"sql(
 SELECT TABELA_PRECO_DESCENTRALIZADA FROM VORTA_VEN.PARAMETROS

@@ -2,6 +2,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -262,12 +263,10 @@ const char* const kRodapeVendaLiberada =
 TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Planilha de Liberação";
   QEmpresa = QueryDaTela(this, "QEmpresa", kSqlEmpresas);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(QEmpresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", QEmpresa);
   M_EmpresaEscolhida = make<TMemTable>(this, "M_EmpresaEscolhida");
   M_EmpresaEscolhida->FieldDefs.Add("CODIGO_EMPRESA", ftFloat);
-  DS_EmpresaEscolhida = make<TDataSource>(this, "DS_EmpresaEscolhida");
-  DS_EmpresaEscolhida->SetDataSet(M_EmpresaEscolhida);
+  DS_EmpresaEscolhida = FonteDe(this, "DS_EmpresaEscolhida", M_EmpresaEscolhida);
   dblEmpresa = make<TDBLookupComboBox>(this, "dblEmpresa", this);
   dblEmpresa->bind(DS_EmpresaEscolhida, "CODIGO_EMPRESA");
   dblEmpresa->ListSource = DS_Empresa;
@@ -313,8 +312,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
   Q_Produtos->AfterScroll = [this](TDataSet& d) { Q_ProdutosAfterScroll(d); };
   Q_Produtos->AfterInsert = [this](TDataSet& d) { Q_ProdutosAfterInsert(d); };
   Q_Produtos->BeforePost = [this](TDataSet& d) { Q_ProdutosBeforePost(d); };
-  DS_Produtos = make<TDataSource>(this, "DS_Produtos");
-  DS_Produtos->SetDataSet(Q_Produtos);
+  DS_Produtos = FonteDe(this, "DS_Produtos", Q_Produtos);
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   DTVProduto = make<TcxGridDBTableView>(this, "DTVProduto");
   DTVProduto->DataController.SetDataSource(DS_Produtos);

@@ -2,6 +2,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
@@ -44,8 +45,7 @@ TF_LiberacaoPrecoProdutoPadrao::TF_LiberacaoPrecoProdutoPadrao(TComponent* owner
   B_Exclui = BotaoToolBar(this, ToolBar1, "B_Exclui", "&Excluir", "Excluir");
   B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
   Q_ProdutosPadrao = QueryDaTela(this, "Q_ProdutosPadrao", kSqlProdutosPadrao);
-  DS_ProdutosPadrao = make<TDataSource>(this, "DS_ProdutosPadrao");
-  DS_ProdutosPadrao->SetDataSet(Q_ProdutosPadrao);
+  DS_ProdutosPadrao = FonteDe(this, "DS_ProdutosPadrao", Q_ProdutosPadrao);
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   DBGrid1 = make<TcxGridDBTableView>(this, "DBGrid1");
   DBGrid1->DataController.SetDataSource(DS_ProdutosPadrao);

@@ -4,6 +4,7 @@
 #include "edocs/lookups/U_SEFAZ.h"
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -274,14 +275,12 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
   Q_Observacoes = QueryDaTela(this, "Q_Observacoes", kSqlObservacoes);
   UPD_Observacoes = AtualizacaoDaQuery(this, "UPD_Observacoes", Q_Observacoes,
                                        {.ModifySQL = kSqlGravaObservacoes});
-  DS_Observacoes = make<TDataSource>(this, "DS_Observacoes");
-  DS_Observacoes->SetDataSet(Q_Observacoes);
+  DS_Observacoes = FonteDe(this, "DS_Observacoes", Q_Observacoes);
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_VerificaPermissao = QueryDaTela(this, "Q_VerificaPermissao", kSqlVerificaPermissao);
   Q_Funcionario = QueryDaTela(this, "Q_Funcionario", kSqlFuncionario);
   Q_ItemPedido = QueryDaTela(this, "Q_ItemPedido", kSqlItemPedido);
-  DS_ItemPedido = make<TDataSource>(this, "DS_ItemPedido");
-  DS_ItemPedido->SetDataSet(Q_ItemPedido);
+  DS_ItemPedido = FonteDe(this, "DS_ItemPedido", Q_ItemPedido);
 
   MontaGrade();
 }
@@ -295,8 +294,7 @@ void TF_DigitacaoPedido::MontaPesquisa() {
   Q_Empresa->AfterScroll = [this](TDataSet& ds) {
     ProcessoSimplificadoExpedicaoManual = Num(&ds, "EXPEDICAO_MANUAL_SIMPLIFICADA");
   };
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   ComboEmpresa = make<TDBLookupComboBox>(this, "ComboEmpresa", Panel_Filtros);
   ComboEmpresa->ListSource = DS_Empresa;
   ComboEmpresa->KeyField = "CODIGO_EMPRESA";
@@ -499,8 +497,7 @@ void TF_DigitacaoPedido::FormCreate(TObject* Sender) {
   TF_EntryGrid5::FormCreate(Sender);
   F_DigitacaoPedido = this;
   F_SEFAZ = make<TF_SEFAZ>(this, "F_SEFAZ");
-  DS_ConsultaSefaz = make<TDataSource>(this, "DS_ConsultaSefaz");
-  DS_ConsultaSefaz->SetDataSet(MainTable);
+  DS_ConsultaSefaz = FonteDe(this, "DS_ConsultaSefaz", MainTable);
   DS_ConsultaSefaz->OnDataChange = [this](TDataSource&, TField* campo) {
     if (campo && (campo->FieldName() == "CODIGO_CLIENTE" ||
                   campo->FieldName() == "SEQUENCIAL_CATEGORIA_PEDIDO"))

@@ -4,6 +4,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
@@ -381,8 +382,7 @@ void TF_DigitacaoPedidoDetalhe::MontaDatasets() {
   Q_Item_Pedido->AfterPost = [this](TDataSet& ds) { Q_Item_PedidoAfterPost(ds); };
   Q_Item_Pedido->BeforeDelete = [this](TDataSet& ds) { Q_Item_PedidoBeforeDelete(ds); };
   Q_Item_Pedido->AfterDelete = [this](TDataSet& ds) { Q_Item_PedidoAfterDelete(ds); };
-  DSQ_Item_Pedido = make<TDataSource>(this, "DSQ_Item_Pedido");
-  DSQ_Item_Pedido->SetDataSet(Q_Item_Pedido);
+  DSQ_Item_Pedido = FonteDe(this, "DSQ_Item_Pedido", Q_Item_Pedido);
   Q_Peso = QueryDaTela(this, "Q_Peso", kSqlPeso);
   Q_Cliente = QueryDaTela(this, "Q_Cliente", kSqlCliente);
   Q_Cliente->AfterOpen = [this](TDataSet& ds) { Q_ClienteAfterOpen(ds); };
@@ -390,8 +390,7 @@ void TF_DigitacaoPedidoDetalhe::MontaDatasets() {
   Q_BuscaSituacao = QueryDaTela(this, "Q_BuscaSituacao", kSqlBuscaSituacao);
   Q_Credito_Cliente = QueryDaTela(this, "Q_Credito_Cliente");
   Q_Credito_Cliente->AfterOpen = [this](TDataSet& ds) { Q_Credito_ClienteAfterOpen(ds); };
-  DS_Credito_Cliente = make<TDataSource>(this, "DS_Credito_Cliente");
-  DS_Credito_Cliente->SetDataSet(Q_Credito_Cliente);
+  DS_Credito_Cliente = FonteDe(this, "DS_Credito_Cliente", Q_Credito_Cliente);
   prcAtualizaHistCreditoCliente = make<TStoredProc>(this, "prcAtualizaHistCreditoCliente");
   prcAtualizaHistCreditoCliente->DatabaseName = "Data_Base";
   prcAtualizaHistCreditoCliente->StoredProcName = "VORTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE";
@@ -785,8 +784,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   cxDBCheckBox1->bind(pedido, "COBRAR_FRETE_VENDA");
   cxDBCheckBox1->OnClick = [this](TObject* s) { cxDBCheckBox1PropertiesChange(s); };
   Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao", kSqlModalidadePadrao);
-  DS_ModalidadePadrao = make<TDataSource>(this, "DS_ModalidadePadrao");
-  DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
+  DS_ModalidadePadrao = FonteDe(this, "DS_ModalidadePadrao", Q_ModalidadePadrao);
   dblkModalidadeFrete = make<TDBLookupComboBox>(this, "dblkModalidadeFrete", tabFretes);
   dblkModalidadeFrete->bind(pedido, "CODIGO_MODALIDADE_FRETE");
   dblkModalidadeFrete->ListSource = DS_ModalidadePadrao;

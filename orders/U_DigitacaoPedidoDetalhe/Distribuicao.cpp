@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -186,8 +187,7 @@ void TF_DigitacaoPedidoDetalhe::MontaDistribuicao() {
     Q_ItemDistribuicaoRede->ApplyUpdates();
     Q_ItemDistribuicaoRede->CommitUpdates();
   };
-  DS_ItemDistribuicaoRede = make<TDataSource>(this, "DS_ItemDistribuicaoRede");
-  DS_ItemDistribuicaoRede->SetDataSet(Q_ItemDistribuicaoRede);
+  DS_ItemDistribuicaoRede = FonteDe(this, "DS_ItemDistribuicaoRede", Q_ItemDistribuicaoRede);
 }
 
 void TF_DigitacaoPedidoDetalhe::MontaGradeDistribuicao() {

@@ -3,6 +3,7 @@
 // ("E&xportação") and the client of a remittance note on account and order
 // ("Remessa por Conta e Ordem").
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
@@ -120,8 +121,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
   TDataSource* obs = lista ? lista->DS_Observacoes : nullptr;
 
   Q_LocalEntrega = QueryDaTela(this, "Q_LocalEntrega", kSqlLocalEntrega);
-  DS_LocalEntrega = make<TDataSource>(this, "DS_LocalEntrega");
-  DS_LocalEntrega->SetDataSet(Q_LocalEntrega);
+  DS_LocalEntrega = FonteDe(this, "DS_LocalEntrega", Q_LocalEntrega);
   auto rotulo = [&](const char* nome) {
     TLabel* l = Rotulo(this, nome, tabLocal, "");
     return l;
@@ -155,8 +155,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
     Q_HistoricoReentrega->ParamByName("SEQUENCIAL_PEDIDO")
         .SetValue(p ? p->FieldByName("SEQUENCIAL_PEDIDO")->Value() : Variant());
   };
-  DS_HistoricoReentrega = make<TDataSource>(this, "DS_HistoricoReentrega");
-  DS_HistoricoReentrega->SetDataSet(Q_HistoricoReentrega);
+  DS_HistoricoReentrega = FonteDe(this, "DS_HistoricoReentrega", Q_HistoricoReentrega);
   cxGridHistoricoReentrega = make<TcxGrid>(this, "cxGridHistoricoReentrega", tabHistoricoReentrega);
   cxGridHistoricoReentregaDBTV = make<TcxGridDBTableView>(this, "cxGridHistoricoReentregaDBTV");
   cxGridHistoricoReentregaDBTV->DataController.SetDataSource(DS_HistoricoReentrega);

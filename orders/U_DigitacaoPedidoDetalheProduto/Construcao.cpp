@@ -3,6 +3,7 @@
 // commission settings, price tables, criteria, reservations, export notes).
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
@@ -232,9 +233,7 @@ DELETE FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO
 )sql";
 
 TDataSource* Fonte(TComponent* owner, const char* nome, TDataSet* ds) {
-  auto* s = make<TDataSource>(owner, nome);
-  s->SetDataSet(ds);
-  return s;
+  return FonteDe(owner, nome, ds);
 }
 
 TDBEdit* SoLeitura(TDBEdit* e) {

@@ -1,6 +1,7 @@
 #include "standalone/note/U_Nota_Avulsa_Detalhe_Container.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe.h"
 
@@ -22,8 +23,7 @@ TF_Nota_Avulsa_Detalhe_Container::TF_Nota_Avulsa_Detalhe_Container(TComponent* o
   auto* detalhe = dynamic_cast<TF_Nota_Avulsa_Detalhe*>(owner);
   TDataSource* ds = detalhe ? detalhe->DS_Container : nullptr;
   Q_TipoContainer = QueryDaTela(this, "Q_TipoContainer", kSqlTipoContainer);
-  DS_TipoContainer = make<TDataSource>(this, "DS_TipoContainer");
-  DS_TipoContainer->SetDataSet(Q_TipoContainer);
+  DS_TipoContainer = FonteDe(this, "DS_TipoContainer", Q_TipoContainer);
   Panel1 = Painel(this, "Panel1", this, alClient);
   Rotulo(this, "lbNumeroOS", Panel1, "Número OS");
   DBEdit1 = CampoDB(this, "DBEdit1", Panel1, ds, "NUMERO_OS");

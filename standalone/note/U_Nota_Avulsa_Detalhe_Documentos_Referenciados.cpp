@@ -4,6 +4,7 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -106,8 +107,7 @@ TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::TF_Nota_Avulsa_Detalhe_Document
   for (TUpdateKind k : {TUpdateKind::ukInsert, TUpdateKind::ukModify, TUpdateKind::ukDelete})
     UPD_Documentos->SQL(k).SetText("select 1 from dual");
   Q_Documentos->UpdateObject = UPD_Documentos;
-  DS_Documentos = make<TDataSource>(this, "DS_Documentos");
-  DS_Documentos->SetDataSet(Q_Documentos);
+  DS_Documentos = FonteDe(this, "DS_Documentos", Q_Documentos);
 
   TPanel* tipo = Painel(this, "PnlTipo", this, alTop);
   RBNotaEntrada = make<TRadioButton>(this, "RBNotaEntrada", tipo);

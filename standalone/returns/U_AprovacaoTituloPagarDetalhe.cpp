@@ -2,6 +2,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
@@ -84,8 +85,7 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* owner
   titulo_historico = false;
   auto consulta = [this](const char* nome, const char* sql, TDataSource*& ds) {
     TQuery* q = QueryDaTela(this, nome, sql);
-    ds = make<TDataSource>(this, std::string("DS_") + (nome + 2));
-    ds->SetDataSet(q);
+    ds = FonteDe(this, std::string("DS_") + (nome + 2), q);
     q->AfterOpen = [](TDataSet& d) {
       for (const char* c :
            {"QUANTIDADE_DEVOLVIDA", "DESCONTO", "DESCONTO_COMISSAO", "VALOR", "VALOR_BASE",

@@ -3,6 +3,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
@@ -62,8 +63,7 @@ TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(TComp
     NaTransacao(*Q_Item_Pedido->Database(), [this] { Q_Item_Pedido->ApplyUpdates(); });
     Q_Item_Pedido->CommitUpdates();
   };
-  DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
-  DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+  DS_Item_Pedido = FonteDe(this, "DS_Item_Pedido", Q_Item_Pedido);
   Q_Item_Pedido->ParamByName("sequencial_pedido").SetValue(Variant(0));
   Q_Item_Pedido->Open();
 

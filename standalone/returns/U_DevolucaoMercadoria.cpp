@@ -3,6 +3,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -82,8 +83,7 @@ SELECT /*PRG #5123*/ P.CODIGO_INSTRUCAO_PARCIAL, P.CODIGO_INSTRUCAO_INTEGRAL,
 TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Devolução de Produtos";
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_TitulosAbertos = QueryDaTela(this, "Q_TitulosAbertos", kSqlTitulosAbertos);
   Q_ParametrosFin = QueryDaTela(this, "Q_ParametrosFin", kSqlParametrosFin);
   Itens = make<TMemTable>(this, "Itens");
@@ -95,8 +95,7 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner) : TF_Single_Fo
   Itens->FieldDefs.Add("TIPO_UNIDADE_MEDIDA", ftString, 1);
   Itens->FieldDefs.Add("UNIDADE_MEDIDA_FATURAMENTO", ftString, 6);
   Itens->CreateDataSet();
-  DS_Itens = make<TDataSource>(this, "DS_Itens");
-  DS_Itens->SetDataSet(Itens);
+  DS_Itens = FonteDe(this, "DS_Itens", Itens);
 
   TPanel* p = Painel(this, "Panel1", this, alTop);
   Rotulo(this, "lbEmpresa", p, "Empresa");

@@ -1,6 +1,7 @@
 #include "standalone/returns/U_MotivoDevolucao.h"
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
@@ -58,8 +59,7 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(TComponent* owner) : TF_EntryGrid2(owner)
       {.InsertSQL = kSqlInsere, .ModifySQL = kSqlAltera, .DeleteSQL = kSqlExclui});
   Q_MotivoDevolucao->AfterInsert = [this](TDataSet& d) { Q_MotivoDevolucaoAfterInsert(d); };
   Q_MotivoDevolucao->BeforePost = [this](TDataSet& d) { Q_MotivoDevolucaoBeforePost(d); };
-  DS_MainTable = make<TDataSource>(this, "DS_MainTable");
-  DS_MainTable->SetDataSet(Q_MotivoDevolucao);
+  DS_MainTable = FonteDe(this, "DS_MainTable", Q_MotivoDevolucao);
   rdgAtivos = make<TRadioGroup>(this, "rdgAtivos", this);
   rdgAtivos->Columns = 2;
   rdgAtivos->Items.SetItems({"Ativo", "Inativo"});

@@ -1,6 +1,7 @@
 #include "standalone/returns/U_MotivoDevolucaoDetalhe.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
 #include "standalone/returns/U_MotivoDevolucao.h"
@@ -22,8 +23,7 @@ TF_MotivoDevolucaoDetalhe::TF_MotivoDevolucaoDetalhe(TComponent* owner) : TF_Det
   TF_MotivoDevolucao* l = Lista();
   TDataSource* ds = l ? l->DS_MainTable : nullptr;
   qrySetorOcorrenciaDevolucao = QueryDaTela(this, "qrySetorOcorrenciaDevolucao", kSqlSetores);
-  DS_SetorOcorrencia = make<TDataSource>(this, "DS_SetorOcorrencia");
-  DS_SetorOcorrencia->SetDataSet(qrySetorOcorrenciaDevolucao);
+  DS_SetorOcorrencia = FonteDe(this, "DS_SetorOcorrencia", qrySetorOcorrenciaDevolucao);
   TPanel* p = Painel(this, "Panel1", this, alClient);
   Rotulo(this, "lbCodigo", p, "Código");
   DBText1 = TextoDB(this, "DBText1", p, ds, "CODIGO_MOTIVO_DEVOLUCAO_VENDA");

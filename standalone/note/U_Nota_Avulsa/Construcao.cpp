@@ -5,6 +5,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -349,12 +350,10 @@ void TF_Nota_Avulsa::CriaDatasets() {
   Q_Nota_Saida->AfterInsert = [this](TDataSet& ds) { Q_Nota_SaidaAfterInsert(ds); };
   Q_Nota_Saida->BeforePost = [this](TDataSet& ds) { Q_Nota_SaidaBeforePost(ds); };
   Q_Nota_Saida->BeforeDelete = [this](TDataSet& ds) { Q_Nota_SaidaBeforeDelete(ds); };
-  DS_Nota_Saida = make<TDataSource>(this, "DS_Nota_Saida");
-  DS_Nota_Saida->SetDataSet(Q_Nota_Saida);
+  DS_Nota_Saida = FonteDe(this, "DS_Nota_Saida", Q_Nota_Saida);
 
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_VerificaCliente = QueryDaTela(this, "Q_VerificaCliente", kSqlVerificaCliente);
   Q_NumeroNFe = QueryDaTela(this, "Q_NumeroNFe", kSqlNumeroNFe);

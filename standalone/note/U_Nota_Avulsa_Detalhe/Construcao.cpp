@@ -4,6 +4,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -447,13 +448,11 @@ void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
   Q_Item_Servico->AfterPost = [this](TDataSet& ds) { Q_Item_ServicoAfterPost(ds); };
   Q_Item_Servico->BeforeDelete = [this](TDataSet& ds) { Q_Item_ServicoBeforeDelete(ds); };
   Q_Item_Servico->AfterDelete = [this](TDataSet& ds) { Q_Item_ServicoAfterDelete(ds); };
-  DS_Item_Servico = make<TDataSource>(this, "DS_Item_Servico");
-  DS_Item_Servico->SetDataSet(Q_Item_Servico);
+  DS_Item_Servico = FonteDe(this, "DS_Item_Servico", Q_Item_Servico);
 
   Q_Titulo_Receber = QueryDaTela(this, "Q_Titulo_Receber", kSqlTituloReceber);
   Q_Titulo_Receber->AfterOpen = [this](TDataSet& ds) { Q_Titulo_ReceberAfterOpen(ds); };
-  DS_Titulo_Receber = make<TDataSource>(this, "DS_Titulo_Receber");
-  DS_Titulo_Receber->SetDataSet(Q_Titulo_Receber);
+  DS_Titulo_Receber = FonteDe(this, "DS_Titulo_Receber", Q_Titulo_Receber);
   Q_Gera_Titulo = QueryDaTela(this, "Q_Gera_Titulo", kSqlGeraTitulo);
 
   Q_Tributacao = QueryDaTela(this, "Q_Tributacao", kSqlTributacao);
@@ -465,8 +464,7 @@ void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
   Q_Tributacao->AfterInsert = [this](TDataSet& ds) { Q_TributacaoAfterInsert(ds); };
   Q_Tributacao->BeforePost = [this](TDataSet& ds) { Q_TributacaoBeforePost(ds); };
   Q_Tributacao->AfterScroll = [this](TDataSet& ds) { Q_TributacaoAfterScroll(ds); };
-  DS_Tributacao = make<TDataSource>(this, "DS_Tributacao");
-  DS_Tributacao->SetDataSet(Q_Tributacao);
+  DS_Tributacao = FonteDe(this, "DS_Tributacao", Q_Tributacao);
   Q_Gera_Tributacao = QueryDaTela(this, "Q_Gera_Tributacao", kSqlGeraTributacao);
 
   Q_Container = QueryDaTela(this, "Q_Container", kSqlContainer);
@@ -477,8 +475,7 @@ void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
   Q_Container->AfterOpen = [this](TDataSet& ds) { Q_ContainerAfterOpen(ds); };
   Q_Container->AfterInsert = [this](TDataSet& ds) { Q_ContainerAfterInsert(ds); };
   Q_Container->BeforePost = [this](TDataSet& ds) { Q_ContainerBeforePost(ds); };
-  DS_Container = make<TDataSource>(this, "DS_Container");
-  DS_Container->SetDataSet(Q_Container);
+  DS_Container = FonteDe(this, "DS_Container", Q_Container);
 
   Q_NotaSaidaDocumentos = QueryDaTela(this, "Q_NotaSaidaDocumentos", kSqlNotaSaidaDocumentos);
   // The dialog writes the references and a block deletes them; the rows are
@@ -487,16 +484,13 @@ void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
       AtualizacaoDaQuery(this, "UPDNotaSaidaDocumentos", Q_NotaSaidaDocumentos,
                          {.ModifySQL = "/* inserido para permitir alterar */"});
   Q_NotaSaidaDocumentos->AfterOpen = [this](TDataSet& ds) { Q_NotaSaidaDocumentosAfterOpen(ds); };
-  DS_NotaSaidaDocumentos = make<TDataSource>(this, "DS_NotaSaidaDocumentos");
-  DS_NotaSaidaDocumentos->SetDataSet(Q_NotaSaidaDocumentos);
+  DS_NotaSaidaDocumentos = FonteDe(this, "DS_NotaSaidaDocumentos", Q_NotaSaidaDocumentos);
 
   Q_Divergencias = QueryDaTela(this, "Q_Divergencias", kSqlDivergencias);
-  DS_Divergencias = make<TDataSource>(this, "DS_Divergencias");
-  DS_Divergencias->SetDataSet(Q_Divergencias);
+  DS_Divergencias = FonteDe(this, "DS_Divergencias", Q_Divergencias);
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_ModalidadeFrete = QueryDaTela(this, "Q_ModalidadeFrete", kSqlModalidadeFrete);
-  DS_ModalidadeFrete = make<TDataSource>(this, "DS_ModalidadeFrete");
-  DS_ModalidadeFrete->SetDataSet(Q_ModalidadeFrete);
+  DS_ModalidadeFrete = FonteDe(this, "DS_ModalidadeFrete", Q_ModalidadeFrete);
   Q_UF = QueryDaTela(this, "Q_UF", kSqlUF);
 }
 

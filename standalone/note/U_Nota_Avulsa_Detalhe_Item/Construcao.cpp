@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
 #include "platform/ui/Keys.h"
@@ -307,8 +308,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CriaDatasets() {
   Q_ConfigVorta = QueryDaTela(this, "Q_ConfigVorta", kSqlConfigVorta);
   Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
   Q_ICMSST = QueryDaTela(this, "Q_ICMSST", kSqlIcmsSt);
-  DS_ICMSST = make<TDataSource>(this, "DS_ICMSST");
-  DS_ICMSST->SetDataSet(Q_ICMSST);
+  DS_ICMSST = FonteDe(this, "DS_ICMSST", Q_ICMSST);
   Q_ImpostosNotaComplemento =
       QueryDaTela(this, "Q_ImpostosNotaComplemento", kSqlImpostosNotaComplemento);
   Q_parametros_pis_cofins = QueryDaTela(this, "Q_parametros_pis_cofins", kSqlParametrosPisCofins);
@@ -316,8 +316,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CriaDatasets() {
   UPD_Bens = AtualizacaoDaQuery(
       this, "UPD_Bens", Q_Bens,
       {.InsertSQL = kSqlInsereBem, .ModifySQL = kSqlAlteraBem, .DeleteSQL = kSqlExcluiBem});
-  DS_Bens = make<TDataSource>(this, "DS_Bens");
-  DS_Bens->SetDataSet(Q_Bens);
+  DS_Bens = FonteDe(this, "DS_Bens", Q_Bens);
   Q_ItemExportacao = QueryDaTela(this, "Q_ItemExportacao", kSqlItemExportacao);
   UPD_ItemExportacao = AtualizacaoDaQuery(this, "UPD_ItemExportacao", Q_ItemExportacao,
                                           {.InsertSQL = kSqlInsereExportacao,
@@ -325,8 +324,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CriaDatasets() {
                                            .DeleteSQL = kSqlExcluiExportacao});
   Q_ItemExportacao->AfterInsert = [this](TDataSet& ds) { Q_ItemExportacaoAfterInsert(ds); };
   Q_ItemExportacao->BeforePost = [this](TDataSet& ds) { Q_ItemExportacaoBeforePost(ds); };
-  DS_ItemExportacao = make<TDataSource>(this, "DS_ItemExportacao");
-  DS_ItemExportacao->SetDataSet(Q_ItemExportacao);
+  DS_ItemExportacao = FonteDe(this, "DS_ItemExportacao", Q_ItemExportacao);
   Q_ItemExportacaoSaida = QueryDaTela(this, "Q_ItemExportacaoSaida", kSqlItemExportacaoSaida);
   UPD_ItemExportacaoSaida =
       AtualizacaoDaQuery(this, "UPD_ItemExportacaoSaida", Q_ItemExportacaoSaida,
@@ -335,8 +333,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CriaDatasets() {
                           .DeleteSQL = kSqlExcluiExportacao});
   Q_ItemExportacaoSaida->AfterInsert = [this](TDataSet& ds) { Q_ItemExportacaoAfterInsert(ds); };
   Q_ItemExportacaoSaida->BeforePost = [this](TDataSet& ds) { Q_ItemExportacaoSaidaBeforePost(ds); };
-  DS_ItemExportacaoSaida = make<TDataSource>(this, "DS_ItemExportacaoSaida");
-  DS_ItemExportacaoSaida->SetDataSet(Q_ItemExportacaoSaida);
+  DS_ItemExportacaoSaida = FonteDe(this, "DS_ItemExportacaoSaida", Q_ItemExportacaoSaida);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "platform/core/Rounding.h"
 #include "platform/ui/Keys.h"
@@ -164,11 +165,9 @@ void TF_DevolucaoDigitacaoPedido::CriaDatasets() {
     for (const char* c : {"VALOR_TOTAL", "DESCONTO"})
       if (TField* f = d.FindField(c)) f->DisplayFormat = "#,###,###,##0.00";
   };
-  DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
-  DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+  DS_Item_Pedido = FonteDe(this, "DS_Item_Pedido", Q_Item_Pedido);
   Q_Peso = QueryDaTela(this, "Q_Peso", kSqlPeso);
-  DS_Peso = make<TDataSource>(this, "DS_Peso");
-  DS_Peso->SetDataSet(Q_Peso);
+  DS_Peso = FonteDe(this, "DS_Peso", Q_Peso);
   Q_PPL_TABELA_PRECO = QueryDaTela(this, "Q_PPL_TABELA_PRECO", kSqlPplTabelaPreco);
   Q_Cliente = QueryDaTela(this, "Q_Cliente", kSqlCliente);
   Q_Credito_Cliente = QueryDaTela(this, "Q_Credito_Cliente", kSqlCredito);
@@ -176,8 +175,7 @@ void TF_DevolucaoDigitacaoPedido::CriaDatasets() {
     for (const char* c : {"LIMITE_CREDITO", "LIMITE_DEBITO", "SALDO", "LIMITE_PEDIDO"})
       if (TField* f = d.FindField(c)) f->DisplayFormat = "#,###,###,##0.00";
   };
-  DS_Credito_Cliente = make<TDataSource>(this, "DS_Credito_Cliente");
-  DS_Credito_Cliente->SetDataSet(Q_Credito_Cliente);
+  DS_Credito_Cliente = FonteDe(this, "DS_Credito_Cliente", Q_Credito_Cliente);
   Q_VerificaPermissao = QueryDaTela(this, "Q_VerificaPermissao", kSqlVerificaPermissao);
 }
 

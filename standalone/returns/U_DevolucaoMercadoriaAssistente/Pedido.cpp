@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -351,8 +352,7 @@ void TF_DevolucaoMercadoriaAssistente::CriaPedido() {
   Q_Pedido->AfterOpen = [this](TDataSet& d) { Q_PedidoAfterOpen(d); };
   Q_Pedido->AfterInsert = [this](TDataSet& d) { Q_PedidoAfterInsert(d); };
   Q_Pedido->BeforePost = [this](TDataSet& d) { Q_PedidoBeforePost(d); };
-  DS_Pedido = make<TDataSource>(this, "DS_Pedido");
-  DS_Pedido->SetDataSet(Q_Pedido);
+  DS_Pedido = FonteDe(this, "DS_Pedido", Q_Pedido);
   I_OcorrenciaPedido = QueryDaTela(this, "I_OcorrenciaPedido", kSqlOcorrencia);
   StoredProc1 = make<TStoredProc>(this, "StoredProc1");
   StoredProc1->DatabaseName = "Data_Base";

@@ -1,6 +1,7 @@
 // Construction of the box-transfer screen and the statements of both
 // sides.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "platform/ui/Keys.h"
 #include "standalone/returns/U_ExportacaoProdutosExpedidos.h"
@@ -179,10 +180,8 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner
     q->AfterScroll = [this](TDataSet&) { HabilitaBotoesTransferencia(); };
     q->AfterClose = [this](TDataSet&) { HabilitaBotoesTransferencia(); };
   }
-  DS_Origem = make<TDataSource>(this, "DS_Origem");
-  DS_Origem->SetDataSet(Q_Origem);
-  DS_Destino = make<TDataSource>(this, "DS_Destino");
-  DS_Destino->SetDataSet(Q_Destino);
+  DS_Origem = FonteDe(this, "DS_Origem", Q_Origem);
+  DS_Destino = FonteDe(this, "DS_Destino", Q_Destino);
   Q_Item_Pedido_Destino = QueryDaTela(this, "Q_Item_Pedido_Destino");
   Q_Controle = QueryDaTela(this, "Q_Controle", kSqlControle);
 

@@ -5,6 +5,8 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
 #include "platform/db/Query.h"
 
 namespace vorta {
@@ -20,7 +22,8 @@ namespace {
 constexpr const char* kSqlItensRateio = R"sql(
 SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.ICMS, I.REDUCAO_ICMS,
        I.BASE_CALCULO_ICMS, I.VALOR_ICMS_NFE, I.VALOR_IPI, I.DESTACA_IPI_BASE_CALCULO_ICMS,
-       I.VALOR_MERCADORIA, I.VALOR_FRETE, I.NAO_CONSIDERA_DESCONTO, ST.CODIGO_TIPO_TRIBUTACAO
+       I.VALOR_MERCADORIA, I.VALOR_FRETE, I.NAO_CONSIDERA_DESCONTO, ST.CODIGO_TIPO_TRIBUTACAO,
+       I.CODIGO_SITUACAO_TRIBUTARIA
   FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_FIS.SITUACAO_TRIBUTARIA ST
  WHERE ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA
    AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -114,7 +117,8 @@ void Rateia(const TValoresNotaRateio& Nota) {
     // Items that carry discounts of their own take no share of the note's.
     if (ValorOuZero(q->Fields(0)->Value()) != 0) descontoNota = 0;
   }
-  const double baseRateio = Nota.TotalProdutos - Nota.DespesasAcessorias + Nota.ValorServico;
+  const double baseRateio = Nota.TotalProdutos + Nota.ValorServico -
+                            (Nota.DespesasNosProdutos ? Nota.DespesasAcessorias : 0);
 
   auto itens = NovaQuery(kSqlItensRateio);
   itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
@@ -131,7 +135,12 @@ void Rateia(const TValoresNotaRateio& Nota) {
         Campo(*itens, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Campo(*itens, "VALOR_IPI") : 0;
     double despesas = despesasAntes;
     double desconto = 0;
-    CalculaICMSItemEntrada(aliquota, reducao, base, 0, 0,
+    const int transferencia =
+        Nota.TransferenciaICMS &&
+                Trim(itens->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()) == "090"
+            ? 1
+            : 0;
+    CalculaICMSItemEntrada(aliquota, reducao, base, 0, transferencia,
                            static_cast<int>(Campo(*itens, "NAO_CONSIDERA_DESCONTO")), item,
                            Nota.SequencialNotaEntrada, 1, 1, valorICMS, despesas, desconto, 0,
                            static_cast<int>(Campo(*itens, "CODIGO_TIPO_TRIBUTACAO")), ipi,

@@ -17,6 +17,13 @@ struct TValoresNotaRateio {
   double Descontos = 0;
   double DespesasAcessorias = 0;
   double ValorServico = 0;
+  // The unified screens' products total holds the accessory expenses, which
+  // then come out of the base the shares are taken over; the earlier
+  // screens' products total is the goods alone.
+  bool DespesasNosProdutos = true;
+  // A category of ICMS transfers: its items of situation 090 are taxed as
+  // transfers.
+  bool TransferenciaICMS = false;
 };
 
 // Apportions and adjusts (AjustaDiferencaRateio) the note's items.

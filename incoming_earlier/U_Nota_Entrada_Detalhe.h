@@ -60,6 +60,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TcxDBDateEdit* dbDataEmissao{};   // DATA_EMISSAO
   TDBEdit* DBEdtModeloDocumento{};  // CODIGO_MODELO_DOCUMENTO
   TDBEdit* DBEdit_ChaveAcessoNFe{};
+  TPanel* Panel24{};   // the value edits
   TDBEdit* DBEdit7{};  // TOTAL_PRODUTOS
   TDBEdit* DBEdit8{};  // DESCONTOS
   TDBEdit* DBEdit9{};  // DESPESAS_ACESSORIAS
@@ -280,7 +281,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void TimerSefazTimer(TObject* Sender);
   // Offers the query panel for a new NF-e of a company that asks the
   // authority, with an open key field.
-  void PreparaConsultaChaveAcesso();
+  void ExibeConsultaSefaz();
+  // The key field is open only for a supplier's electronic document.
+  void ExibeChaveAcesso();
+  // The situation of the company's own NF-e behind the note; "D" without one.
+  std::string retornaSituacaoNfe(double sequencial_nota);
 
   virtual void b_empresaClick(TObject* Sender);
   virtual void DBEdit5Exit(TObject* Sender);
@@ -523,6 +528,52 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ExcluiTitulosDifal(const Variant& Sequencial_nota, const Variant& Codigo_empresa);
   void ReabreTitulos();
 
+  // ---- the sales side the header ties to: the representative's commission
+  // closing and the customer's return bulletins ----
+  TGroupBox* GrbComissao{};  // "Fechamento Comissão Venda"
+  TDBEdit* DBContaCorrente{};
+  TSpeedButton* SbtContaCorrente{};
+  TGroupBox* gbBoletimOcorrencia{};  // "Boletim Ocorrência"
+  TcxGrid* DBGrid10{};
+  TcxGridDBTableView* view_BO{};
+  TSpeedButton* SpeedButton8{};  // "Adiciona"
+  TSpeedButton* SpeedButton9{};  // "Exclui"
+  TPopupMenu* PopupMenuBO{};
+  TMenuItem* MenuItem9{};
+  TMenuItem* MenuItem11{};
+  TQuery* Q_BO{};
+  TDataSource* DS_BO{};
+  TGroupBox* GRB_RegraFinanceira{};  // "Regra Financeira"
+  TcxDBRadioGroup* cxDB_RegraFinanceira{};
+  virtual void SbtContaCorrenteClick(TObject* Sender);
+  virtual void DBContaCorrenteExit(TObject* Sender);
+  virtual void DBEdit1Change(TObject* Sender);
+  virtual void DBEdit1Enter(TObject* Sender);
+  virtual void SpeedButton8Click(TObject* Sender);
+  virtual void SpeedButton9Click(TObject* Sender);
+  // Brings one bulletin's value into the header (or takes it out).
+  void PreencherDados(bool Adiciona, const Variant& BO);
+  // Returns from the configured day on are refunded or compensated.
+  bool verificaDevolucaoFinanceira();
+  // The category's optional areas of the header, shown or hidden.
+  void ExibeAreasCategoria();
+
+  // ---- the header's values spread over the items ----
+  virtual void DBEdit7Enter(TObject* Sender);
+  virtual void DBEdit9Enter(TObject* Sender);
+  virtual void Panel24Exit(TObject* Sender);
+  // The note's discount and expenses shared again among its items when one
+  // of the three header values changed.
+  void RecalculaImpostoItens();
+  void ReprocessaImpostoItens();
+
+  // ---- document model and series ----
+  TSpeedButton* B_ModeloDocumento{};
+  virtual void B_ModeloDocumentoClick(TObject* Sender);
+  virtual void DBEdit3Exit(TObject* Sender);
+  // The lower page control shows while one of its tabs does.
+  void exibePageControlInferior();
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -568,6 +619,14 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TQuery* TitulosPagar() const;
   void HabilitaBotoesVencimento(bool Adiciona, bool Modifica, bool Exclui);
   int possui_objeto_custo = 0;
+
+  // ---- commission closing and return bulletins ----
+  void CriaBoletins();
+  void CriaValoresCabecalho();
+  void CriaModelo();
+  void AdicionaBoletim();
+  // A card-paid order is refunded: the rule is then fixed.
+  void AplicaRegraFinanceiraBoletins();
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

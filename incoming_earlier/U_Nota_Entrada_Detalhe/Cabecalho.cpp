@@ -178,7 +178,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit5Exit(TObject*) {
   n->FieldByName("RAZAO_SOCIAL_EMPRESA")->SetValue(e->FieldByName("RAZAO_SOCIAL")->Value());
   n->FieldByName("UF_EMPRESA")->SetValue(e->FieldByName("UF")->Value());
   n->FieldByName("CODIGO_PAIS")->SetValue(e->FieldByName("CODIGO_PAIS")->Value());
-  PreparaConsultaChaveAcesso();
+  ExibeConsultaSefaz();
   // The key is asked about again for the new company.
   if (!Trim(n->FieldByName("CHAVE_ACESSO_NFE")->AsString()).empty()) {
     v_ChaveAcessoNfe.clear();
@@ -433,9 +433,10 @@ void TF_Nota_Entrada_Detalhe::DBEdit17Exit(TObject*) {
   TQuery* n = Nota();
   if (!EmEdicao(n)) return;
   if (Trim(n->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->AsString()).empty()) {
-    for (const char* c :
-         {"ID_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP", "UTILIZA_PLACA"})
-      n->FieldByName(c)->Clear();
+    // The plate keeps what it shows: only the modality's data goes.
+    n->FieldByName("ID_MODALIDADE_TRANSPORTE")->Clear();
+    n->FieldByName("DESCRICAO_MODALIDADE_TRANSP")->Clear();
+    n->FieldByName("UTILIZA_PLACA")->SetValue(0);
     return;
   }
   auto m = AbreQuery(kSqlModalidadeTransporte,

@@ -350,7 +350,8 @@ void TF_Nota_Entrada_Detalhe::MostraCabecalhoEListas() {
   b_add_ordem->SetEnabled(ValorOuZero(n->FieldByName("IMPORTADA")->Value()) != 1 &&
                           (situacao == "A" || situacao == "D"));
   ExibeDicasFornecedor();
-  PreparaConsultaChaveAcesso();
+  ExibeConsultaSefaz();
+  ExibeAreasCategoria();
 }
 
 }  // namespace vorta

@@ -573,6 +573,23 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void DBEdit3Exit(TObject* Sender);
   // The lower page control shows while one of its tabs does.
   void exibePageControlInferior();
+  // An import note's item carries its import declaration; refused otherwise.
+  void validaDadosImportacao();
+
+  // ---- what the note's check found, on the "Conferência" tab ----
+  TcxGrid* cxGrdConferencia{};
+  TcxGridDBTableView* cxGrdConferenciaDBTableView1{};
+  TcxGrid* grdRecepcaoFisica{};
+  TcxGridDBBandedTableView* cxGridDBRecepcaoFisica{};  // "Diferença"
+  TcxGridDBTableView* cxGridDBRecepcaoFisicaDet{};
+  TDataSource* DS_DivergenciaRecepcaoFisica{};
+  TDataSource* DS_DivergenciaRecepcaoFisicaDet{};
+  TDBMemo* memoResolucao{};  // "Resolução da Divergência"
+  // The tab was entered: its lists read for the note.
+  void EntraAbaConferencia();
+  void cxGrdConferenciaDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int Linha,
+                                                  TcxCellStyle& Estilo);
+  void RecepcaoFisicaDBDifPesoCustomDrawCell(int Linha, TcxCellStyle& Estilo);
 
  private:
   void CriaAbaItens();
@@ -624,6 +641,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void CriaBoletins();
   void CriaValoresCabecalho();
   void CriaModelo();
+  void CriaConferencia();
   void AdicionaBoletim();
   // A card-paid order is refunded: the rule is then fixed.
   void AplicaRegraFinanceiraBoletins();

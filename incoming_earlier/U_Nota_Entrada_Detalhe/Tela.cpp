@@ -137,6 +137,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaModelo();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
+    if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
     if (PageControl1->ActivePage() == TabSheetCusto) {
       ReabreTitulos();
       controlaBotoesTitulosPagar();

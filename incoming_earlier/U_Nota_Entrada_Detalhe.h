@@ -591,6 +591,40 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
                                                   TcxCellStyle& Estilo);
   void RecepcaoFisicaDBDifPesoCustomDrawCell(int Linha, TcxCellStyle& Estilo);
 
+  // ---- the payment protocol of a closed note ----
+  TSpeedButton* btnProtocolo{};  // "Protocolo"
+  TMenuItem* Protocolo1{};
+  TQuery* Q_Protocolo{};
+  virtual void btnProtocoloClick(TObject* Sender);
+
+  // ---- cattle purchase orders and fuel-supply orders of the note ----
+  TGroupBox* grbOrdCompAnimais{};  // "Ordem Compra Animais"
+  TcxGrid* grdOrdCompAnimais{};
+  TcxGridDBTableView* view_OrdCompAnimais{};
+  TSpeedButton* btnAdicionaOc{};
+  TSpeedButton* btnExcluiOc{};
+  TQuery* qryOrdCompAnimais{};
+  TUpdateSQL* Upd_OrdCompAnimais{};
+  TDataSource* dsOrdCompAnimais{};
+  TGroupBox* gbOrdemAbastecimento{};  // "Ordem Abastecimento"
+  TcxGrid* gridOrdemAbastecimento{};
+  TcxGridDBTableView* view_OrdemAbastecimento{};
+  TSpeedButton* btnAdicionaOrdemAbastecimento{};
+  TSpeedButton* btnExcluiOrdemAbastecimento{};
+  TQuery* Q_OrdemAbastecimento{};
+  TDataSource* DS_OrdemAbastecimento{};
+  virtual void btnAdicionaOcClick(TObject* Sender);
+  virtual void btnExcluiOcClick(TObject* Sender);
+  virtual void qryOrdCompAnimaisAfterInsert(TDataSet& DataSet);
+  virtual void btnAdicionaOrdemAbastecimentoClick(TObject* Sender);
+  virtual void btnExcluiOrdemAbastecimentoClick(TObject* Sender);
+  void MenuItem15Click(TObject* Sender);
+  // The category's order groups, shown or hidden, and their lists.
+  void ExibeOrdensGado();
+  // What the header check asks: the note holds no cattle order while they
+  // are checked.
+  bool SemOrdensCompraAnimais() const;
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -642,6 +676,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void CriaValoresCabecalho();
   void CriaModelo();
   void CriaConferencia();
+  void CriaProtocolo();
+  void CriaOrdensGado();
   void AdicionaBoletim();
   // A card-paid order is refunded: the rule is then fixed.
   void AplicaRegraFinanceiraBoletins();

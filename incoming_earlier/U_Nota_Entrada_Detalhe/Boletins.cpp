@@ -95,6 +95,7 @@ void TF_Nota_Entrada_Detalhe::ExibeAreasCategoria() {
   SpeedButton8->SetEnabled(ativa);
   SpeedButton9->SetEnabled(ativa);
   if (boletins) Reabre(Q_BO, n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  ExibeOrdensGado();
 }
 
 bool TF_Nota_Entrada_Detalhe::verificaDevolucaoFinanceira() {

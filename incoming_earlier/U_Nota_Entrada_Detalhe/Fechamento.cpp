@@ -96,6 +96,7 @@ void TF_Nota_Entrada_Detalhe::CriaFechamento() {
       QueryDaTela(this, "Q_DivergenciaRecepcaoFisicaDet", kSqlRecepcaoFisicaDetNotaEntrada);
   Q_ParametrosFinanceiro = QueryDaTela(this, "Q_ParametrosFinanceiro", kSqlParametrosFinanceiro);
   CriaConferencia();
+  CriaProtocolo();
   F_Consulta_Divergencia_Detalhe =
       make<TF_Consulta_Divergencia_Detalhe>(this, "F_Consulta_Divergencia_Detalhe");
 }

@@ -135,6 +135,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaCustos();
   CriaBoletins();
   CriaModelo();
+  CriaOrdensGado();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
     if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
@@ -261,6 +262,9 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
   b_conferir_nota->Caption = Ativa ? "&Fechar Nota" : "&Reabrir Nota";
   FecharNota1->Caption = Ativa ? "Fechar Nota" : "Reabrir Nota";
   b_conferir_nota->SetEnabled(situacaoNota != "C" && situacaoNota != "R");
+  // Only a closed note's titles are passed to the payment desk.
+  btnProtocolo->SetEnabled(situacaoNota == "F");
+  Protocolo1->Enabled = situacaoNota == "F";
   HabilitaControles(Panel1, Ativa);
   HabilitaControles(TabSheetDados, Ativa);
   Panel1->SetEnabled(Ativa);

@@ -625,6 +625,30 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   // are checked.
   bool SemOrdensCompraAnimais() const;
 
+  // ---- services other screens ask of the detail, the fiscal stamp and the
+  // freight letter ----
+  enum TTipo_Nota { tn_Entrada, tn_Saida };
+  // The note a related document row (NUMERO_DOCUMENTO, SERIE, ESPECIE,
+  // SEQUENCIAL_ROMANEIO, CODIGO_FORNECEDOR holding the counterpart's CNPJ)
+  // stands for; -1 after telling why there is none.
+  double sequencial_nota(TTipo_Nota tipo_nota, TDataSet& Documento);
+  // The supplier the clerk picks among those registered with the CNPJ; all
+  // three Null when none is picked.
+  void PesquisaFornecedorCNPJ(const std::string& CNPJ, Variant& Codigo, Variant& UF,
+                              Variant& RazaoSocial);
+  bool PossuiItemComposto(double sequencial_nota_entrada);
+  TPanel* PnlControleTimbrado{};
+  TDBEdit* DBETimbrado{};      // NUMERO_TIMBRADO
+  TDBEdit* DBText17{};         // DATA_VALIDADE
+  TDBComboBox* DBComboBox1{};  // FORMA_PAGAMENTO
+  virtual void DBETimbradoExit(TObject* Sender);
+  TGroupBox* gbCartaFrete{};  // "Carta Frete"
+  TQuery* Q_CartaFrete{};
+  TDataSource* DS_CartaFrete{};
+  // The stamp panel for a company abroad, the freight letter's box for a
+  // note generated from one.
+  void ExibeTimbradoCartaFrete();
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -678,6 +702,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void CriaConferencia();
   void CriaProtocolo();
   void CriaOrdensGado();
+  void CriaConsultas();
   void AdicionaBoletim();
   // A card-paid order is refunded: the rule is then fixed.
   void AplicaRegraFinanceiraBoletins();

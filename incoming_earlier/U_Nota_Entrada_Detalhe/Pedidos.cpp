@@ -352,6 +352,7 @@ void TF_Nota_Entrada_Detalhe::MostraCabecalhoEListas() {
   ExibeDicasFornecedor();
   ExibeConsultaSefaz();
   ExibeAreasCategoria();
+  ExibeTimbradoCartaFrete();
 }
 
 }  // namespace vorta

@@ -124,8 +124,7 @@ std::string ConfereFechamentoComissao(TDataSet& Nota) {
   if (f->IsEmpty()) return "Comissão de Fechamento inválida ou não foi fechada a comissão!";
   if (!(f->FieldByName("CODIGO_FORNECEDOR")->Value() ==
         Nota.FieldByName("CODIGO_FORNECEDOR")->Value()))
-    return "Fornecedor informado na nota diferente do representante informado no fechamento da "
-           "comissão!";
+    return "Fornecedor informado na nota diferente do representante informado no fechamento da comissão!";
   return {};
 }
 

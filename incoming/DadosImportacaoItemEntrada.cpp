@@ -29,13 +29,11 @@ bool FaltaDadoImportacao(TDataSet& Item, TFaltaImportacao& Falta) {
       {TDadoImportacao::DataDesembaraco, "DATA_DESEMBARACO", false,
        "Para nota de importação é necessário informar a Data Desembaraco!"},
       {TDadoImportacao::BaseImportacao, "BASE_CALCULO_IMPORTACAO", true,
-       "Para nota de importação é necessário informar a base de Cálculo do Imposto de "
-       "Importação!"},
+       "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!"},
       {TDadoImportacao::DespesasAduaneiras, "DESPESAS_ADUANEIRAS", false,
        "Para nota de importação é necessário informar o valor de despesas aduaneiras!"},
       {TDadoImportacao::IOF, "IOF", false,
-       "Para nota de importação é necessário informar o imposto sobre operações financeiras "
-       "(IOF)!"},
+       "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!"},
   };
   for (const auto& e : exigidos) {
     TField* f = Item.FieldByName(e.campo);

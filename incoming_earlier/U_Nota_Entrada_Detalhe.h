@@ -161,7 +161,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TSpeedButton* b_transportadora{};
   TDBEdit* DBEdit17{};  // CODIGO_MODALIDADE_TRANSPORTE
   TSpeedButton* b_modalidade{};
-  TLabel* lblPlacaVeiculo{};
+  TLabel* Label18{};
   TDBEdit* DBEditPlacaVeiculo{};
   TDBEdit* DBEditUFPlaca{};
   TTabSheet* tbsContabil{};
@@ -247,7 +247,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TPanel* pnlTipoFrete{};
   TLabel* lbTipoFrete{};
   TDBLookupComboBox* DBLookupComboBox2{};  // TIPO_FRETE
-  TPanel* pnlModalidade{};
+  TPanel* Pn_ModalidadeTransporte{};
   TLabel* lbModalidade{};
   TQuery* Q_ModalidadeFrete{};
   TDataSource* DS_ModalidadeFrete{};
@@ -258,11 +258,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TSpeedButton* btnCidadeDestino{};
   // The category and the document model decide the freight and transport
   // modality of the note.
-  void AjustaModalidadesFrete();
+  void ConfiguraModalidadeFrete();
   virtual void btnCidadeOrigemClick(TObject* Sender);
   virtual void btnCidadeDestinoClick(TObject* Sender);
   // A bulletin of the note belongs to a sales order paid by card.
-  bool PossuiBoletimPedidoCartao(double Sequencial_nota);
+  bool BoletimPedidoCartao(double Sequencial_nota);
 
   // The access key's situation at the tax authority.
   TPanel* PnConsultaChaveAcesso{};
@@ -309,7 +309,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   // Grey hints over the issuer's code and CNPJ while both are empty.
   void ExibeDicasFornecedor();
   // A CT-e's carrier is its issuer: a changed issuer proposes its carrier.
-  void AtualizaTransportadoraCTe();
+  void sugereTransportadora();
   double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
   void SetsolicitarBoletimOcorrencia(double Value) { FsolicitarBoletimOcorrencia = Value; }
   // Sums the items' ICMS ST, freight and import tax into the note and saves it.
@@ -547,6 +547,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TcxDBRadioGroup* cxDB_RegraFinanceira{};
   virtual void SbtContaCorrenteClick(TObject* Sender);
   virtual void DBContaCorrenteExit(TObject* Sender);
+  virtual void DBContaCorrenteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void DBEdit1Change(TObject* Sender);
   virtual void DBEdit1Enter(TObject* Sender);
   virtual void SpeedButton8Click(TObject* Sender);
@@ -570,6 +571,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   // ---- document model and series ----
   TSpeedButton* B_ModeloDocumento{};
   virtual void B_ModeloDocumentoClick(TObject* Sender);
+  virtual void DBEdtModeloDocumentoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit17KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void DBEdit3Exit(TObject* Sender);
   // The lower page control shows while one of its tabs does.
   void exibePageControlInferior();

@@ -19,6 +19,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
 
 namespace vorta {
 
@@ -40,7 +41,9 @@ void TF_Nota_Entrada_Detalhe::CriaBoletins() {
   DBContaCorrente->OnExit = [this](TObject* s) { DBContaCorrenteExit(s); };
   SbtContaCorrente = BotaoTela(this, "SbtContaCorrente", GrbComissao, "", &T::SbtContaCorrenteClick,
                                "Pesquisa Fechamento Comissão");
-  LigaF3(DBContaCorrente, SbtContaCorrente);
+  DBContaCorrente->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBContaCorrenteKeyDown(s, Key, Shift);
+  };
   GrbComissao->Hide();
   for (TDBEdit* e : {DBEdit1, DBEdtCNPJPessoa}) {
     e->OnChange = [this](TObject* s) { DBEdit1Change(s); };
@@ -120,6 +123,12 @@ void TF_Nota_Entrada_Detalhe::SbtContaCorrenteClick(TObject*) {
   DBContaCorrenteExit(DBContaCorrente);
 }
 
+void TF_Nota_Entrada_Detalhe::DBContaCorrenteKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key != VK_F3 || !SbtContaCorrente->Enabled()) return;
+  Key = 0;
+  SbtContaCorrente->Click();
+}
+
 void TF_Nota_Entrada_Detalhe::DBContaCorrenteExit(TObject*) {
   TQuery* n = Nota();
   if (Trim(DBContaCorrente->Text()).empty() || !valida_comissao) return;
@@ -176,7 +185,7 @@ void TF_Nota_Entrada_Detalhe::AplicaRegraFinanceiraBoletins() {
   if (!GRB_RegraFinanceira->Visible()) return;
   cxDB_RegraFinanceira->SetEnabled(true);
   TQuery* n = Nota();
-  if (!PossuiBoletimPedidoCartao(Valor(n, "SEQUENCIAL_NOTA_ENTRADA"))) return;
+  if (!BoletimPedidoCartao(Valor(n, "SEQUENCIAL_NOTA_ENTRADA"))) return;
   if (!EmEdicao(n)) n->Edit();
   n->FieldByName("REGRA_FINANCEIRA_DEVOLUCAO")->SetAsString("R");
   cxDB_RegraFinanceira->SetEnabled(false);

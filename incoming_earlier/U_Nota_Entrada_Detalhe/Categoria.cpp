@@ -285,7 +285,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
         e->SetFocus();
         break;
       }
-  AjustaModalidadesFrete();
+  ConfiguraModalidadeFrete();
   v_sequencial_categoria_entrada_old = categoria;
   ExibeAreasCategoria();
 }

@@ -47,13 +47,26 @@ bool Transporte(const std::string& modelo) {
 void TF_Nota_Entrada_Detalhe::CriaModelo() {
   B_ModeloDocumento = BotaoTela(this, "B_ModeloDocumento", PnlDados, "", &T::B_ModeloDocumentoClick,
                                 "Pesquisa Modelo Documento");
-  // F3 looks the model up even while the button is greyed.
-  DBEdtModeloDocumento->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-    if (Key != VK_F3) return;
-    Key = 0;
-    B_ModeloDocumentoClick(B_ModeloDocumento);
+  DBEdtModeloDocumento->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBEdtModeloDocumentoKeyDown(s, Key, Shift);
+  };
+  DBEdit17->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    DBEdit17KeyDown(s, Key, Shift);
   };
   DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
+}
+
+// F3 looks the model up even while the button is greyed.
+void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key != VK_F3) return;
+  Key = 0;
+  B_ModeloDocumentoClick(B_ModeloDocumento);
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit17KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key != VK_F3 || !b_modalidade->Enabled()) return;
+  Key = 0;
+  b_modalidade->Click();
 }
 
 void TF_Nota_Entrada_Detalhe::B_ModeloDocumentoClick(TObject*) {
@@ -101,9 +114,9 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
       }
       exibePageControlInferior();
     }
-    AtualizaTransportadoraCTe();
+    sugereTransportadora();
     v_codigo_modelo_documento_old = codigo;
-    AjustaModalidadesFrete();
+    ConfiguraModalidadeFrete();
   }
   ExibeChaveAcesso();
   ExibeConsultaSefaz();

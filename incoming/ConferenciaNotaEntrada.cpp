@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "frame/ConstroiTela.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
@@ -24,6 +25,37 @@ void Formata(TDataSet& d, std::initializer_list<const char*> campos, const char*
 }
 
 }  // namespace
+
+void MontaBandasRecepcaoFisica(TcxGridDBBandedTableView& v) {
+  for (const char* banda :
+       {"Produto", "Nota Fiscal", "Recepção", "Refaturamento", "Ajus.Entrada(-)", "Ajus.Saída(+)",
+        "NF Saída", "NF Compl.", "NF Dev.", "Diferença"})
+    v.Bands.push_back({banda});
+}
+
+void MontaColunasRecepcaoFisica(TcxGridDBBandedTableView& v, std::initializer_list<int> PesoAntes) {
+  struct Par {
+    const char *pecas, *peso;
+  };
+  const Par pares[] = {{"QTDE_NOTA", "PESO_NOTA"},
+                       {"QTDE_RECEPCAO", "PESO_RECEPCAO"},
+                       {"QTDE_REFATURAMENTO", "PESO_REFATURAMENTO"},
+                       {"AJUSTE_ENTRADA_PC", "AJUSTE_ENTRADA"},
+                       {"AJUSTE_SAIDA_PC", "AJUSTE_SAIDA"},
+                       {"QUANTIDADE_SAIDA", "PESO_SAIDA"},
+                       {"QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO"},
+                       {"QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"},
+                       {"DIFERENCA_QTDE", "DIFERENCA_PESO"}};
+  int banda = 1;
+  for (const Par& p : pares) {
+    bool pesoAntes = false;
+    for (int b : PesoAntes) pesoAntes = pesoAntes || b == banda;
+    if (pesoAntes) Coluna(&v, p.peso, "Kg", banda);
+    Coluna(&v, p.pecas, "Pç", banda);
+    if (!pesoAntes) Coluna(&v, p.peso, "Kg", banda);
+    ++banda;
+  }
+}
 
 void FormataRecepcaoFisica(TDataSet& d) {
   Formata(d,

@@ -4,11 +4,21 @@
 // product-by-product comparison with the physical reception in their
 // formats, and the colours of the divergence list and of the weight
 // difference.
+#include <initializer_list>
+
 namespace vorta {
 
 class TDataSet;
+class TcxGridDBBandedTableView;
 class Variant;
 struct TcxCellStyle;
+
+// The comparison's bands, "Produto" first (its columns are the screen's).
+void MontaBandasRecepcaoFisica(TcxGridDBBandedTableView& View);
+// A pieces and a kilos column in each band of documents; the bands listed
+// in `PesoAntes` (1-based after "Produto") show kilos first.
+void MontaColunasRecepcaoFisica(TcxGridDBBandedTableView& View,
+                                std::initializer_list<int> PesoAntes);
 
 // The comparison's product rows (Q_DivergenciaRecepcaoFisica).
 void FormataRecepcaoFisica(TDataSet& Comparacao);

@@ -1,6 +1,8 @@
 #include "incoming/RotinasRateioNotaEntrada.h"
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -18,6 +21,10 @@ namespace {
 // The item writes of the apportionment carry no COMMIT of their own: the
 // whole apportionment is one transaction, so a failure halfway leaves no
 // item with a share computed from a total the others do not know.
+
+constexpr const char* kSqlTributacaoManual = R"sql(
+ SELECT /*PRG #1754*/ MAX(nvl(tributacao_alterada_manual,0)) tributacao_alterada_manual, COUNT(tributacao_alterada_manual) qtd_itens FROM vorta_mat.item_entrada WHERE sequencial_nota_entrada = :sequencial_nota_entrada
+)sql";
 
 constexpr const char* kSqlItensRateio = R"sql(
 SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.ICMS, I.REDUCAO_ICMS,
@@ -167,6 +174,28 @@ void Rateia(const TValoresNotaRateio& Nota) {
 }
 
 }  // namespace
+
+TRecalculoItens DecideRecalculoItens(const TValoresCabecalhoAlterados& v, double ValorServico,
+                                     const Variant& Nota, TWinControl* FocoProdutos) {
+  if (v.Despesas > 0 && v.Produtos == 0 && ValorServico == 0)
+    Recusa("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!",
+           mtError, FocoProdutos);
+  if (v.Despesas == v.DespesasAntes && v.Descontos == v.DescontosAntes &&
+      v.Produtos == v.ProdutosAntes)
+    return TRecalculoItens::Nenhum;
+  if (v.Despesas <= 0 && v.DespesasAntes <= 0 && v.Descontos <= 0 && v.DescontosAntes <= 0)
+    return TRecalculoItens::Nenhum;
+  auto itens = AbreQuery(kSqlTributacaoManual, {{"sequencial_nota_entrada", Nota}});
+  // Items whose manual flag was never set are not counted: without any,
+  // nothing was taxed to share again.
+  if (ValorOuZero(itens->FieldByName("QTD_ITENS")->Value()) == 0) return TRecalculoItens::Nenhum;
+  if (ValorOuZero(itens->FieldByName("TRIBUTACAO_ALTERADA_MANUAL")->Value()) == 1 &&
+      MessageDlg(
+          "Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão reprocessadas e as alterações manuais serão perdidas, deseja continuar?",
+          mtWarning, mbYesNo) != mrYes)
+    return TRecalculoItens::Desfaz;
+  return TRecalculoItens::Reprocessa;
+}
 
 void RateiaDescontosDespesasItens(const TValoresNotaRateio& Nota) {
   NaTransacao(Conexao(), [&] { Rateia(Nota); });

@@ -33,35 +33,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaRecepcaoFisica() {
   TcxGridDBBandedTableView* v = view_RecepcaoFisica;
   v->DataController.SetDataSource(DS_DivergenciaRecepcaoFisica);
   v->DataController.KeyFieldNames = "CODIGO_MATERIAL";
-  for (const char* banda :
-       {"Produto", "Nota Fiscal", "Recepção", "Refaturamento", "Ajus.Entrada(-)", "Ajus.Saída(+)",
-        "NF Saída", "NF Compl.", "NF Dev.", "Diferença"})
-    v->Bands.push_back({banda});
+  MontaBandasRecepcaoFisica(*v);
   Coluna(v, "CODIGO_MATERIAL", "Código", 0);
   Coluna(v, "PRODUTO", "Produto", 0);
   Coluna(v, "UNIDADE_ENTRADA", "Und", 0);
   Coluna(v, "TOLERANCIA_DESC", "Tolerância", 0);
+  // The adjustment bands show kilos first.
+  MontaColunasRecepcaoFisica(*v, {4, 5});
   struct Par {
     const char *pecas, *peso;
   };
-  const Par pares[] = {{"QTDE_NOTA", "PESO_NOTA"},
-                       {"QTDE_RECEPCAO", "PESO_RECEPCAO"},
-                       {"QTDE_REFATURAMENTO", "PESO_REFATURAMENTO"},
-                       {"AJUSTE_ENTRADA_PC", "AJUSTE_ENTRADA"},
-                       {"AJUSTE_SAIDA_PC", "AJUSTE_SAIDA"},
-                       {"QUANTIDADE_SAIDA", "PESO_SAIDA"},
-                       {"QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO"},
-                       {"QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"},
-                       {"DIFERENCA_QTDE", "DIFERENCA_PESO"}};
-  int banda = 1;
-  for (const Par& p : pares) {
-    // The adjustment bands show kilos first.
-    const bool ajuste = banda == 4 || banda == 5;
-    if (ajuste) Coluna(v, p.peso, "Kg", banda);
-    Coluna(v, p.pecas, "Pç", banda);
-    if (!ajuste) Coluna(v, p.peso, "Kg", banda);
-    ++banda;
-  }
   v->OnCustomDrawCell = [this](TcxGridDBTableView*, int linha, TcxGridDBColumn* coluna,
                                TcxCellStyle& estilo, bool& feito) {
     RecepcaoFisicaDBDifPesoCustomDrawCell(linha, coluna, estilo, feito);

@@ -18,6 +18,8 @@
 // pages (Abertura), quantities, values and the average unit cost (Valores),
 // saving, a new item and closing (Gravacao) and the batches (Lotes).
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
 #include "platform/core/Variant.h"
@@ -280,11 +282,116 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   bool UsaLote() const;
 
   // ---- asks of the detail screen's item checks ----
-  // The CIAP instalments match the item; the CIAP pages are not on this
-  // form yet, so only an item that generates CIAP is asked.
+  // The CIAP instalments match the item's credit and count.
   bool validaSomaParcelaCIAPBem();
   // An item's CIAP instalments go with the item.
   void excluirCiapItem(double SequencialItem);
+
+  // ---- fixed assets of the item: the asset page, its lookups, the
+  // locations by cost object, series and plates, and the CIAP credit ----
+  TPageControl* pcPatrimonio{};
+  TTabSheet* tsDadosBem{};     // "Bem"
+  TTabSheet* tsDepreciacao{};  // "Depreciação"
+  TTabSheet* tsLocalizacao{};  // "Localização"
+  TTabSheet* TabSheet7{};      // "Agregado"
+  TTabSheet* tsComplemento{};  // "Complemento"
+  TTabSheet* tsSeriePlaca{};   // "Série e Placa (Registro)"
+  TTabSheet* tsCiap{};         // "CIAP"
+  TPageControl* pcLocalizacao{};
+  TTabSheet* TabSheet9{};  // "Objeto Custo"
+  TTabSheet* tsGeral{};    // "Geral"
+  TDBEdit* DBEdit34{};     // CODIGO_BEM_INICIAL
+  TDBEdit* DBEdit21{};     // DESCRICAO_BEM
+  TPanel* pnlCategoriaBem{};
+  TDBEdit* DBEdit22{};  // ID_CATEGORIA_BEM
+  TSpeedButton* SpeedButton3{};
+  TDBEdit* DBEdit25{};  // CODIGO_MARCA_BEM
+  TSpeedButton* B_Marca{};
+  TDBEdit* DBEdit24{};  // CODIGO_MODELO_BEM
+  TSpeedButton* SpeedButton4{};
+  TPanel* pnlDepreciacao{};
+  TDBEdit* DBText19{};  // VALOR_BASE_DEPRECIACAO_BEM, shown
+  TDBEdit* DBEdit30{};  // VALOR_BASE_DEPRECIACAO_BEM
+  TDBEdit* DBEdit31{};  // TAXA_DEPRECIACAO_BEM
+  TDBEdit* DBEdit27{};  // VIDA_UTIL_BEM
+  TLabel* Label43{};
+  TDBEdit* DBEdit32{};  // VALOR_DEPRECIACAO_ACUMULADA
+  TPanel* pnlObjetoCustoBem{};
+  TDBEdit* DBEdit23{};  // CODIGO_OBJETO_CUSTO_BEM
+  TSpeedButton* SpeedButton7{};
+  TDBEdit* DBEdit28{};  // ID_LOCAL_BEM
+  TSpeedButton* SpeedButton5{};
+  TDBEdit* DBEdit33{};  // RESPONSAVEL_BEM
+  TSpeedButton* SpeedButton6{};
+  TDBMemo* DBMemo3{};   // OBSERVACAO_LOCAL_BEM
+  TDBMemo* DBMemo2{};   // COMPLEMENTO_BEM
+  TDBEdit* DBEdit35{};  // CODIGO_AGREGADO
+  TSpeedButton* SpeedButton9{};
+  TcxGrid* cxGrid1{};  // locations by cost object
+  TcxGridDBTableView* cxGrid1DBTableView1{};
+  TcxGridDBColumn* colObjetoCustoLocalizacao{};
+  TSpeedButton* b_AdicionaHistorico{};
+  TSpeedButton* b_ExcluiHistorico{};
+  TPopupMenu* PopupLocalizacao{};
+  TMenuItem* AdicionaLocalizacao1{};
+  TMenuItem* ExcluiLocalizacao1{};
+  TDBGrid* dbgSeriePlaca{};
+  TPanel* pnlCiap{};
+  TDBCheckBox* cbGerarCIAP{};       // GERAR_CIAP_BEM
+  TDBEdit* DBValorCredito{};        // VALOR_BASE_CIAP_BEM
+  TDBComboBox* cbNumeroParcela{};   // NUMERO_PARCELA_CIAP_BEM
+  TDBEdit* dbeValorOriginalCiap{};  // VALOR_ORIGINAL_CIAP_BEM
+  TEdit* edtValorParcela{};
+  TSpeedButton* bGerarParcelas{};
+  TcxGrid* cxgCiap{};
+  TcxGridDBTableView* cxgCiapDBTableView1{};
+  TcxGridDBColumn* colValorCiap{};
+  TQuery* Q_Localizacao_Bem{};
+  TUpdateSQL* Upd_Localizacao_Bem{};
+  TDataSource* DS_Localizacao_Bem{};
+  TQuery* Q_Bens{};
+  TUpdateSQL* Upd_SeriePlaca{};
+  TDataSource* DS_SeriePlaca{};
+  TQuery* Q_CiapBem{};
+  TUpdateSQL* Upd_CiapBem{};
+  TDataSource* DS_CiapBem{};
+  TDataSetNotifyEvent eventoBefore, eventoAfter;
+
+  // Assets of a new item; always true.
+  bool GerarBem();
+  // The asset bearing the item's initial code takes the item's data.
+  void atualizaDadosBemPatrimonio();
+  // The item row just written: its assets made when it has none yet, else
+  // the asset of its initial code brought up to date.
+  void GravaBensDoItem();
+  void Base_Depreciacao_Bem();
+  // Writes the item row without the item save's checks and asset steps.
+  void validaCiapEGravaItem(bool Flag);
+  double buscaIdBem(double CodigoEmpresa, double CodigoBem);
+  // The asset page prepared by the category's asset operation.
+  void PreparaPatrimonio();
+  // Closing: the location sum against the purchase quantity, then the
+  // locations' cost objects handed to the item's assets in order.
+  void DistribuiBensLocalizacao();
+  virtual void DBEdit34Enter(TObject* Sender);
+  virtual void DBEdit34Exit(TObject* Sender);
+  virtual void DBEdit22Exit(TObject* Sender);
+  virtual void DBEdit31Exit(TObject* Sender);
+  virtual void DBEdit29Exit(TObject* Sender);
+  virtual void DBEdit35Exit(TObject* Sender);
+  virtual void DBEdit25Exit(TObject* Sender);
+  virtual void DBEdit24Exit(TObject* Sender);
+  virtual void DBEdit23Exit(TObject* Sender);
+  virtual void DBEdit28Exit(TObject* Sender);
+  virtual void TabSheet1Enter(TObject* Sender);
+  virtual void pcPatrimonioChange(TObject* Sender);
+  virtual void b_AdicionaHistoricoClick(TObject* Sender);
+  virtual void b_ExcluiHistoricoClick(TObject* Sender);
+  virtual void cbGerarCIAPClick(TObject* Sender);
+  virtual void DBValorCreditoExit(TObject* Sender);
+  virtual void cbNumeroParcelaChange(TObject* Sender);
+  virtual void cbNumeroParcelaExit(TObject* Sender);
+  virtual void bGerarParcelasClick(TObject* Sender);
 
  private:
   void CriaValores(TDataSource* ds);
@@ -318,6 +425,25 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
 
   TF_Nota_Entrada_Detalhe* detalhe_;
   bool existemItensBOLote_ = true;
+
+  // The asset page and the CIAP credit.
+  void ConstroiPaginaPatrimonio(TDataSource* ds);
+  void ConstroiLocalizacaoSeriePlaca(TDataSource* ds);
+  void ConstroiCiap(TDataSource* ds);
+  void ReabreSeriePlaca();
+  void ReabreLocalizacoes();
+  void ReabreCiap();
+  void SomaLocalizacoes();
+  void LocalizacaoObjetoCusto(const Variant& codigo);
+  // The search of a lookup box: the chosen column into the box's column,
+  // then the box's exit.
+  void PesquisaBem(TDBEdit* box, TSpeedButton* botao, const char* sql, int coluna,
+                   void (TF_Nota_Entrada_Detalhe_Item::*saida)(TObject*),
+                   const std::vector<std::pair<std::string, Variant>>& parametros = {});
+  bool ModoCriaBens() const {
+    return controle_patrimonial == 1 &&
+           (vOperacaoControlePatrimonial == 'A' || vOperacaoControlePatrimonial == 'T');
+  }
 };
 
 extern TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item;

@@ -318,6 +318,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterEdit(TDataSet& d) {
 void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterPost(TDataSet&) {
   Q_Item_Entrada->ApplyUpdates();
   Q_Item_Entrada->CommitUpdates();
+  if (F_Nota_Entrada_Detalhe_Item) F_Nota_Entrada_Detalhe_Item->GravaBensDoItem();
   if (!DBEdit8->Enabled() && F_Nota_Entrada_Detalhe_Item)
     F_Nota_Entrada_Detalhe_Item->configurarCampoDesconto("S", 0, 0);
   AtualizaValorNota();

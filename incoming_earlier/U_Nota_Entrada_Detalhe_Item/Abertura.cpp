@@ -224,6 +224,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
       Q_Categoria->FieldByName("OPERACAO_CONTROLE_PATRIMONIAL")->AsString();
   vOperacaoControlePatrimonial =
       controle_patrimonial == 1 && !operacao.empty() ? operacao[0] : '\0';
+  PreparaPatrimonio();
 
   if (TabLoteValidade->TabVisible) PageControl1->SetActivePage(TabLoteValidade);
 

@@ -215,6 +215,7 @@ void TF_Nota_Entrada_Detalhe_Item::cbNumeroParcelaExit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::bGerarParcelasClick(TObject*) {
   if (!ModoCriaBens()) return;
   TQuery* item = MainTable;
+  ExecutaOnExit();
   if (Trim(cbNumeroParcela->Text()).empty())
     Recusa("O número de parcelas do CIAP deve ser informado. Por favor verifique!", mtError);
   if (N(item, "VALOR_BASE_CIAP_BEM") <= 0)

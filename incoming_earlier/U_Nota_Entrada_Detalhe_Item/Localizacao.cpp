@@ -48,6 +48,11 @@ constexpr const char* kSqlExcluiLocalizacao = R"sql(
 DELETE FROM VORTA_FIS.LOCALIZACAO_BEM WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM
 )sql";
 
+constexpr const char* kSqlSomaLocalizacoes = R"sql(
+SELECT /*PRG #1757*/ SUM(QUANTIDADE) QUANTIDADE FROM VORTA_FIS.LOCALIZACAO_BEM
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
 constexpr const char* kSqlBensDoItem = R"sql(
 SELECT /*PRG #1757*/ ID_BEM FROM VORTA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
  ORDER BY ID_BEM
@@ -204,7 +209,12 @@ void TF_Nota_Entrada_Detalhe_Item::ReabreLocalizacoes() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::SomaLocalizacoes() {
-  const Variant soma = cxGrid1DBTableView1->DataController.FooterSummaryValue(0);
+  // The rows are stored as soon as they are posted, so the stored sum is the
+  // footer's. Without rows there is none: the closing then asks nothing.
+  auto q = AbreQuery(
+      kSqlSomaLocalizacoes,
+      {{"SEQUENCIAL_ITEM_ENTRADA", Variant(NumeroCampo(MainTable, "SEQUENCIAL_ITEM_ENTRADA"))}});
+  const Variant soma = q->FieldByName("QUANTIDADE")->Value();
   qtde_objeto = soma;
   const double total = ValorOuZero(soma);
   // A warning only: the clerk may still be moving quantities between rows.
@@ -223,7 +233,8 @@ void TF_Nota_Entrada_Detalhe_Item::b_AdicionaHistoricoClick(TObject*) {
     item->Edit();
   }
   if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
-  Q_Localizacao_Bem->Insert();
+  // At the end, where the row stays when the list is read again.
+  Q_Localizacao_Bem->Append();
 }
 
 void TF_Nota_Entrada_Detalhe_Item::b_ExcluiHistoricoClick(TObject*) {
@@ -263,7 +274,8 @@ void TF_Nota_Entrada_Detalhe_Item::DistribuiBensLocalizacao() {
   TQuery* item = MainTable;
   if (!TabSheet9->TabVisible || !TabSheet1->TabVisible) return;
   const double compra = NumeroCampo(item, "QUANTIDADE_CONVERSAO");
-  if (!item->FieldByName("QUANTIDADE_CONVERSAO")->IsNull() && ValorOuZero(qtde_objeto) != compra &&
+  if (!item->FieldByName("QUANTIDADE_CONVERSAO")->IsNull() && !qtde_objeto.IsNull() &&
+      ValorOuZero(qtde_objeto) != compra &&
       MessageDlg(
           "A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?",
           mtConfirmation, {mbYes, mbNo}) != mrYes)

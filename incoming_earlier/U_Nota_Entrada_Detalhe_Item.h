@@ -393,6 +393,45 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   virtual void cbNumeroParcelaExit(TObject* Sender);
   virtual void bGerarParcelasClick(TObject* Sender);
 
+  // ---- financial distribution of the item: its lines by distribution code
+  // and cost object, the balance, apportionment tables ----
+  TcxGrid* cxGridDistribuicao{};
+  TcxGridDBTableView* cxGridDistribuicaoDBTableView1{};
+  TcxGridDBColumn* colQtdeComb{};
+  TcxGridDBColumn* colKmAtual{};
+  TcxGridDBColumn* colOS{};
+  TcxGridDBColumn* colQtdeOS{};
+  TSpeedButton* b_add_obj_custo_empenho{};
+  TSpeedButton* b_modify_obj_custo_empenho{};
+  TSpeedButton* b_exc_obj_custo_empenho{};
+  // The grid's pop-up is the form's PopupMenu2 (Adiciona1, Modifica1, Exclui1).
+  TPanel* pnlTabela{};  // "Tabela"
+  TEdit* Edit2{};
+  TSpeedButton* SpeedButton1{};
+  TLabel* Label29{};
+  TSpeedButton* SpeedButton2{};
+  TUpdateSQL* UPD_Objeto_Custo_Empenho{};
+  TDataSource* DS_Objeto_Custo_Empenho{};
+  TQuery* Q_Total_Custo{};
+  TQuery* Q_Viagem_Despesa{};
+  TQuery* Q_VerificaOrdemServicoIndustrial{};
+  // The note category's INFORMAR_EQUIPAMENTO_ITEM, and whether it demands an
+  // industrial maintenance order per line; read when the page is prepared.
+  int informar_equipamento_item = 0;
+  bool exige_os_manutencao_item = false;
+
+  void TabSheet2Show(TObject* Sender);
+  bool MaterialFamiliaCombustivel();
+  void AtualizarDistribuicaoFinanceira();
+  // The first maintenance order of the note's purchase orders; Null when none.
+  Variant PrimeiraOrdemServicoIndustrial();
+  virtual void b_add_obj_custo_empenhoClick(TObject* Sender);
+  virtual void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  virtual void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  virtual void SpeedButton1Click(TObject* Sender);
+  virtual void Edit2Exit(TObject* Sender);
+  virtual void SpeedButton2Click(TObject* Sender);
+
  private:
   void CriaValores(TDataSource* ds);
   void CriaTributacao(TDataSource* ds);
@@ -440,6 +479,17 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   void PesquisaBem(TDBEdit* box, TSpeedButton* botao, const char* sql, int coluna,
                    void (TF_Nota_Entrada_Detalhe_Item::*saida)(TObject*),
                    const std::vector<std::pair<std::string, Variant>>& parametros = {});
+  // The distribution page.
+  void ConstroiDistribuicao(TDataSource* ds);
+  void PreparaDistribuicao();
+  void ReabreDistribuicao();
+  void ReabreTotalCusto();
+  // The item row written before a line refers to it.
+  void PreGravaItemDistribuicao(bool poeEmEdicao);
+  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& d);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& d);
+  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& d);
+  void TravaMaterialComLinhas();
   bool ModoCriaBens() const {
     return controle_patrimonial == 1 &&
            (vOperacaoControlePatrimonial == 'A' || vOperacaoControlePatrimonial == 'T');

@@ -225,6 +225,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   vOperacaoControlePatrimonial =
       controle_patrimonial == 1 && !operacao.empty() ? operacao[0] : '\0';
   PreparaPatrimonio();
+  PreparaDistribuicao();
 
   if (TabLoteValidade->TabVisible) PageControl1->SetActivePage(TabLoteValidade);
 

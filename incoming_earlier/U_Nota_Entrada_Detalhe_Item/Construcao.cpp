@@ -43,15 +43,6 @@ UNION ALL
 SELECT F.CODIGO, F.DESCRICAO FROM VORTA_FIS.VW_FORMATO_ICMS_ST_RETIDO F
 )sql";
 
-constexpr const char* kSqlObjetoCustoEmpenho = R"sql(
-SELECT /*PRG #1757*/ O.*
-  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
- WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND O.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
- ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA
-)sql";
-
 constexpr const char* kSqlRedonda = R"sql(
 select /*PRG #1757*/ round(:valor,:casas_decimais) valor from dual
 )sql";
@@ -80,7 +71,6 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
   Q_FormatoICMSSTRetido = QueryDaTela(this, "Q_FormatoICMSSTRetido", kSqlFormatoICMSSTRetido);
   DS_FormatoICMSSTRetido = make<TDataSource>(this, "DS_FormatoICMSSTRetido");
   DS_FormatoICMSSTRetido->SetDataSet(Q_FormatoICMSSTRetido);
-  Q_Objeto_Custo_Empenho = QueryDaTela(this, "Q_Objeto_Custo_Empenho", kSqlObjetoCustoEmpenho);
 
   Panel1 = Painel(this, "Panel1", this, alTop);
   pnlCodigo = Painel(this, "pnlCodigo", Panel1, alTop);
@@ -279,9 +269,10 @@ void TF_Nota_Entrada_Detalhe_Item::CriaPaginas(TDataSource* ds) {
   lbIntermediador = RotuloDe(this, "lbIntermediador", DBIntermediador, "Intermediador");
   b_Intermediador = Botao(this, "b_Intermediador", TS_Importacao, "", "Pesquisa Intermediador");
   DBTxtIntermediador = TextoDB(this, "DBTxtIntermediador", TS_Importacao, ds, "NOME_INTERMEDIADOR");
-  // The distribution and import pages carry rules not on this form yet:
-  // they are never shown, and their lookups stay locked. The asset page
-  // shows by the note's category.
+  ConstroiDistribuicao(ds);
+  // The import page carries rules not on this form yet: it is never shown,
+  // and its lookup stays locked. The asset and distribution pages show by
+  // the note's category.
   for (TTabSheet* p : {TabSheet2, TabSheet1, TS_Importacao}) p->TabVisible = false;
   b_Intermediador->SetEnabled(false);
 }

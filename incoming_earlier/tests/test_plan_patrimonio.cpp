@@ -8,6 +8,7 @@
 
 #include "frame/tests/PlanCheck.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
 
@@ -69,6 +70,36 @@ TEST_F(PatrimonioAntigoPlan, AnAssetItemSeeksItsOwnRows) {
   EXPECT_EQ(
       db.value("SELECT CODIGO_OBJETO_CUSTO FROM VORTA_FIS.BEM WHERE CODIGO_BEM = 61").AsInteger(),
       70);
+}
+
+// The item's distribution lines, its balance and a line deleted.
+TEST_F(PatrimonioAntigoPlan, TheDistributionSeeksTheItemsLines) {
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = 0, "
+      "OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1");
+  db.exec("INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES (500, 'M', 1)");
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    AbreAntiga();
+    ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      ui.onModal<TF_Nota_Entrada_Detalhe_Item>([&](TF_Nota_Entrada_Detalhe_Item& i) {
+        i.PageControl1->userSelect(i.TabSheet2);
+        ui.onModal<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe>(
+            [&](TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe& l) {
+              l.DBEdit1->typeAndLeave("500");
+              l.B_Grava->userClick();
+            });
+        i.b_add_obj_custo_empenho->userClick();
+        ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+        i.b_exc_obj_custo_empenho->userClick();
+        i.B_Sair->userClick();
+      });
+      d.b_modifica_item->userClick();
+      SaiSemGravar(d, d.MainTable);
+    });
+    antiga->B_Altera->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA").AsInteger(), 0);
 }
 
 }  // namespace

@@ -404,6 +404,8 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TSpeedButton* b_add_obj_custo_empenho{};
   TSpeedButton* b_modify_obj_custo_empenho{};
   TSpeedButton* b_exc_obj_custo_empenho{};
+  TSpeedButton* btnDespesa{};  // "Despesa": trip expenses of the supplier
+  TMenuItem* Despesa1{};
   // The grid's pop-up is the form's PopupMenu2 (Adiciona1, Modifica1, Exclui1).
   TPanel* pnlTabela{};  // "Tabela"
   TEdit* Edit2{};
@@ -428,6 +430,7 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   virtual void b_add_obj_custo_empenhoClick(TObject* Sender);
   virtual void b_modify_obj_custo_empenhoClick(TObject* Sender);
   virtual void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  virtual void btnDespesaClick(TObject* Sender);
   virtual void SpeedButton1Click(TObject* Sender);
   virtual void Edit2Exit(TObject* Sender);
   virtual void SpeedButton2Click(TObject* Sender);

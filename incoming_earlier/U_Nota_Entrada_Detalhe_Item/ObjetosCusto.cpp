@@ -17,6 +17,7 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoNumero.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
@@ -266,6 +267,8 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiDistribuicao(TDataSource*) {
       botao("b_modify_obj_custo_empenho", "Modifica", &Tela::b_modify_obj_custo_empenhoClick);
   b_exc_obj_custo_empenho =
       botao("b_exc_obj_custo_empenho", "Exclui", &Tela::b_exc_obj_custo_empenhoClick);
+  btnDespesa = botao("btnDespesa", "Despesa", &Tela::btnDespesaClick);
+  btnDespesa->Hint = "Incluir despesas de viagem";
   auto comoBotao = [](TMenuItem* m, TSpeedButton* b) {
     m->OnClick = [b](TObject*) {
       if (b->EnabledChain()) b->Click();
@@ -274,6 +277,9 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiDistribuicao(TDataSource*) {
   comoBotao(Adiciona1, b_add_obj_custo_empenho);
   comoBotao(Modifica1, b_modify_obj_custo_empenho);
   comoBotao(Exclui1, b_exc_obj_custo_empenho);
+  Despesa1 = MakeMenuItem(this, "Despesa1", "Despesa", scNone, nullptr);
+  comoBotao(Despesa1, btnDespesa);
+  PopupMenu2->Add(Despesa1);
   cxGridDistribuicao->PopupMenu = PopupMenu2;
 
   pnlTabela = Painel(this, "pnlTabela", TabSheet2);
@@ -303,6 +309,7 @@ void TF_Nota_Entrada_Detalhe_Item::PreparaDistribuicao() {
                           N(MainTable, "APLICACAO_DIRETA") == 1;
   ReabreTotalCusto();
   if (TabSheet2->TabVisible) TabSheet2Show(TabSheet2);
+  btnDespesa->SetEnabled(b_exc_obj_custo_empenho->Enabled());
 }
 
 void TF_Nota_Entrada_Detalhe_Item::ReabreDistribuicao() {
@@ -515,6 +522,25 @@ void TF_Nota_Entrada_Detalhe_Item::b_exc_obj_custo_empenhoClick(TObject*) {
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe->ExcluiRegistro(Q_Objeto_Custo_Empenho);
   ReabreDistribuicao();
   TravaMaterialComLinhas();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::btnDespesaClick(TObject*) {
+  if (!btnDespesa->Enabled()) return;
+  PreGravaItemDistribuicao(true);
+  auto* despesas = make<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(
+      this, "F_Nota_Entrada_Detalhe_Item_Despesa", nullptr, MainTable);
+  F_Nota_Entrada_Detalhe_Item_Despesa_Novo = despesas;
+  ScopeExit libera([&] {
+    despesas->Free();
+    ReabreDistribuicao();
+    TravaMaterialComLinhas();
+  });
+  TQuery* q = despesas->Q_ViagemDespesa;
+  q->Close();
+  q->ParamByName("CODIGO_EMPRESA").SetValue(Nota()->FieldByName("CODIGO_EMPRESA")->Value());
+  q->ParamByName("CODIGO_FORNECEDOR").SetValue(Nota()->FieldByName("CODIGO_FORNECEDOR")->Value());
+  q->Open();
+  despesas->ShowModal();
 }
 
 void TF_Nota_Entrada_Detalhe_Item::SpeedButton1Click(TObject*) {

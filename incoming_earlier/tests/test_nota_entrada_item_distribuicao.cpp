@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
 #include "incoming_earlier/tests/EarlierTest.h"
@@ -148,16 +149,22 @@ TEST_F(ItemDistribuicaoAntigoTest, AnEquipmentCategoryAsksEachLineForAnAssetInUs
   EXPECT_EQ(Coluna("SELECT ID_BEM FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), 901);
 }
 
-// Deleting a line made from a trip expense frees the expense; a table
-// spreads the item over its lines.
+// Deleting a line made from a trip expense frees the expense, which the
+// supplier's expenses then offer again; a table spreads the item over its
+// lines.
 TEST_F(ItemDistribuicaoAntigoTest, DeletedLinesFreeTheirTripExpenseAndTablesFillTheLines) {
   db.exec(
       "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
       "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) "
       "VALUES (7, 1, 10, 1, 500, 100)");
   db.exec(
+      "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+      "DESCRICAO) VALUES (900, 1, 41001, 'COMBUSTIVEIS')");
+  db.exec(
       "INSERT INTO VORTA_FIS.CTE_VIAGEM_DESPESA (ID_CTE_VIAGEM_DESPESA, ID_CTE_VIAGEM, "
-      "ID_OBJETO_CUSTO_ITEM_ENTRADA, DESPESA_VALOR) VALUES (30, 3, 7, 100)");
+      "ID_OBJETO_CUSTO_ITEM_ENTRADA, DESPESA_VALOR, CODIGO_CONTA_CONTABIL, CODIGO_FORNECEDOR) "
+      "VALUES (30, 3, 7, 100, 900, :F)",
+      {{"F", Variant(kBoiGordo)}});
   db.exec("INSERT INTO VORTA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (4, 'FROTA')");
   db.exec(
       "INSERT INTO VORTA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, "
@@ -170,6 +177,17 @@ TEST_F(ItemDistribuicaoAntigoTest, DeletedLinesFreeTheirTripExpenseAndTablesFill
     i.b_exc_obj_custo_empenho->userClick();
     EXPECT_TRUE(i.Q_Objeto_Custo_Empenho->IsEmpty());
     EXPECT_TRUE(i.DBEdit1->Enabled());
+    ui.onModal<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(
+        [&](TF_Nota_Entrada_Detalhe_Item_Despesa_Novo& f) {
+          ASSERT_EQ(f.Q_ViagemDespesa->RecordCount(), 1);
+          f.btnMarcarTodosImportar->userClick();
+          f.btnGravar->userClick();
+        });
+    i.btnDespesa->userClick();
+    EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_FIS.CTE_VIAGEM_DESPESA D, "
+                     "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O WHERE O.ID_OBJETO_CUSTO_ITEM_ENTRADA = "
+                     "D.ID_OBJETO_CUSTO_ITEM_ENTRADA AND O.VALOR = 100 AND O.CODIGO_MATERIAL = 10"),
+              1);
     i.Edit2->typeAndLeave("4");
     EXPECT_EQ(i.Label29->Caption, "FROTA");
     ui.expectDlg(mtConfirmation,
@@ -179,8 +197,6 @@ TEST_F(ItemDistribuicaoAntigoTest, DeletedLinesFreeTheirTripExpenseAndTablesFill
     i.SpeedButton2->userClick();
     EXPECT_EQ(i.Q_Objeto_Custo_Empenho->RecordCount(), 2);
   });
-  EXPECT_TRUE(
-      db.value("SELECT ID_OBJETO_CUSTO_ITEM_ENTRADA FROM VORTA_FIS.CTE_VIAGEM_DESPESA").IsNull());
   EXPECT_EQ(Coluna("SELECT SUM(VALOR) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), 100);
 }
 

@@ -91,6 +91,34 @@ void IncluiBemItemEntrada(TDataSet* Item, double CodigoBemInicial, bool VaziosCo
   ExecutaSQL(kSqlIncluiBem, p);
 }
 
+void CopiaBemParaItem(TDataSet* Bem, TDataSet* Item) {
+  static constexpr std::pair<const char*, const char*> copia[] = {
+      {"DESCRICAO", "DESCRICAO_BEM"},
+      {"ID_BEM", "ID_BEM"},
+      {"COMPLEMENTO", "COMPLEMENTO_BEM"},
+      {"ID_CATEGORIA", "ID_CATEGORIA_BEM"},
+      {"ID_MARCA_BEM", "ID_MARCA_BEM"},
+      {"ID_MODELO_BEM", "ID_MODELO_BEM"},
+      {"NUMERO_SERIE", "NUMERO_SERIE_BEM"},
+      {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
+      {"VIDA_UTIL", "VIDA_UTIL_BEM"},
+      {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
+      {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"},
+      {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
+      {"ID_LOCAL", "ID_LOCAL_BEM"},
+      {"RESPONSAVEL", "RESPONSAVEL_BEM"},
+      {"DESC_CATEGORIA", "DESC_CATEGORIA"},
+      {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"},
+      {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
+      {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"},
+      {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
+      {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"},
+      {"DESC_LOCAL", "DESC_LOCAL"},
+  };
+  for (const auto& [de, para] : copia)
+    if (TField* f = Item->FindField(para)) f->SetValue(Bem->FieldByName(de)->Value());
+}
+
 void AtualizaBemItemEntrada(TDataSet* Item, double IdBem) {
   std::vector<std::pair<std::string, Variant>> p = {{"ID_BEM", Variant(IdBem)}};
   for (const char* f : {"DESCRICAO_BEM",

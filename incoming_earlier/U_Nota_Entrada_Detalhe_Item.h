@@ -16,7 +16,9 @@
 // The source lives in U_Nota_Entrada_Detalhe_Item/, one file per concern:
 // the frame and its small routines (Construcao), the opening and the lower
 // pages (Abertura), quantities, values and the average unit cost (Valores),
-// saving, a new item and closing (Gravacao) and the batches (Lotes).
+// saving, a new item and closing (Gravacao), the batches (Lotes), the fixed
+// assets (Patrimonio), their locations and serial numbers (Localizacao), the
+// CIAP credit (Ciap) and the financial distribution (ObjetosCusto).
 #include <string>
 #include <utility>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
+#include "incoming/RotinasBemItemEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
@@ -25,32 +26,10 @@ namespace vorta {
 
 namespace {
 
-// ANO and MES count months from the note's entry, one per row in order.
-constexpr const char* kSqlCiapBem = R"sql(
-SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA,
-       TO_CHAR(ADD_MONTHS(:DATA_AQUISICAO, C.NUMERO_PARCELA - 1), 'YYYY') ANO,
-       TO_CHAR(ADD_MONTHS(:DATA_AQUISICAO, C.NUMERO_PARCELA - 1), 'MM') MES,
-       C.VALOR,
-       (SELECT SUM(T.VALOR) FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP T
-         WHERE T.SEQUENCIAL_ITEM_ENTRADA = C.SEQUENCIAL_ITEM_ENTRADA) TOTAL_PARCELAS
-  FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP C
- WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
- ORDER BY C.NUMERO_PARCELA
-)sql";
-
-constexpr const char* kSqlAlteraParcelaCiap = R"sql(
-UPDATE VORTA_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = :VALOR
- WHERE ID_ITEM_ENTRADA_BEM_CIAP = :OLD_ID_ITEM_ENTRADA_BEM_CIAP
-)sql";
-
 // Final at once on its own; the detail's deletion of an item runs it inside
 // its transaction, so that the instalments go only with the item.
 constexpr const char* kSqlExcluiCiapItem = R"sql(
 DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
-)sql";
-
-constexpr const char* kSqlGeraParcelasCiap = R"sql(
-BEGIN VORTA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA, :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;
 )sql";
 
 bool EmEdicao(const TDataSet* d) { return d && (d->State() == dsEdit || d->State() == dsInsert); }
@@ -93,9 +72,9 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiCiap(TDataSource* ds) {
   bGerarParcelas = Botao(this, "bGerarParcelas", pnlCiap, "Gerar Parcelas");
   bGerarParcelas->OnClick = [this](TObject* s) { bGerarParcelasClick(s); };
 
-  Q_CiapBem = QueryDaTela(this, "Q_CiapBem", kSqlCiapBem);
+  Q_CiapBem = QueryDaTela(this, "Q_CiapBem", kSqlParcelasCiapItem);
   Upd_CiapBem = make<TUpdateSQL>(this, "Upd_CiapBem");
-  Upd_CiapBem->ModifySQL.SetText(kSqlAlteraParcelaCiap);
+  Upd_CiapBem->ModifySQL.SetText(kSqlAlteraParcelaCiapItem);
   Q_CiapBem->UpdateObject = Upd_CiapBem;
   Q_CiapBem->CachedUpdates = true;
   Q_CiapBem->BeforeInsert = [](TDataSet&) { Abort(); };
@@ -225,7 +204,7 @@ void TF_Nota_Entrada_Detalhe_Item::bGerarParcelasClick(TObject*) {
   const double parcelas = N(item, "NUMERO_PARCELA_CIAP_BEM");
   if (TextoParaValor(edtValorParcela->Text(), 0) == 0 || !edtValorParcela->Visible())
     edtValorParcela->SetText(FloatToStr(parcelas > 0 ? credito / parcelas : 0));
-  ExecutaSQL(kSqlGeraParcelasCiap,
+  ExecutaSQL(kSqlGeraParcelasCiapItem,
              {{"SEQUENCIAL_ITEM_ENTRADA", Variant(N(item, "SEQUENCIAL_ITEM_ENTRADA"))},
               {"NUMERO_PARCELAS", Variant(parcelas)},
               {"VALOR_CREDITO", Variant(credito)},

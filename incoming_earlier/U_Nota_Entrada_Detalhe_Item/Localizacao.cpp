@@ -13,6 +13,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
+#include "incoming/RotinasBemItemEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "platform/core/Exceptions.h"
@@ -62,26 +63,6 @@ constexpr const char* kSqlObjetoCustoDoBem = R"sql(
  update /*PRG #1757*/ vorta_fis.bem
     set codigo_objeto_custo = :codigo_objeto_custo
   where id_bem = :id_bem
-)sql";
-
-// SEQ numbers the item's rows in their key order.
-constexpr const char* kSqlSeriePlaca = R"sql(
-SELECT /*PRG #1757*/ S.ID_ITEM_ENTRADA_BEM, B.CODIGO_BEM, S.SEQUENCIAL_ITEM_ENTRADA, S.ID_BEM,
-       S.NUMERO_SERIE, S.NUMERO_PLACA_REGISTRO,
-       (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM X
-         WHERE X.SEQUENCIAL_ITEM_ENTRADA = S.SEQUENCIAL_ITEM_ENTRADA
-           AND X.ID_ITEM_ENTRADA_BEM <= S.ID_ITEM_ENTRADA_BEM) SEQ
-  FROM VORTA_MAT.ITEM_ENTRADA_BEM S, VORTA_FIS.BEM B
- WHERE B.ID_BEM (+) = S.ID_BEM
-   AND S.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
- ORDER BY S.ID_ITEM_ENTRADA_BEM
-)sql";
-
-constexpr const char* kSqlAlteraSeriePlaca = R"sql(
-UPDATE VORTA_MAT.ITEM_ENTRADA_BEM
-   SET ID_ITEM_ENTRADA_BEM = :ID_ITEM_ENTRADA_BEM, SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA,
-       ID_BEM = :ID_BEM, NUMERO_SERIE = :NUMERO_SERIE, NUMERO_PLACA_REGISTRO = :NUMERO_PLACA_REGISTRO
- WHERE ID_ITEM_ENTRADA_BEM = :OLD_ID_ITEM_ENTRADA_BEM
 )sql";
 
 constexpr const char* kSqlPesquisaObjetoCusto = R"sql(
@@ -168,9 +149,9 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiLocalizacaoSeriePlaca(TDataSource*) {
   cxGrid1->PopupMenu = PopupLocalizacao;
 
   tsSeriePlaca = Pagina(this, "tsSeriePlaca", pcPatrimonio, "Série e Placa (Registro)");
-  Q_SeriePlaca = QueryDaTela(this, "Q_SeriePlaca", kSqlSeriePlaca);
+  Q_SeriePlaca = QueryDaTela(this, "Q_SeriePlaca", kSqlSeriePlacaItem);
   Upd_SeriePlaca = make<TUpdateSQL>(this, "Upd_SeriePlaca");
-  Upd_SeriePlaca->ModifySQL.SetText(kSqlAlteraSeriePlaca);
+  Upd_SeriePlaca->ModifySQL.SetText(kSqlAlteraSeriePlacaItem);
   Q_SeriePlaca->UpdateObject = Upd_SeriePlaca;
   Q_SeriePlaca->CachedUpdates = true;
   // The database makes one row per asset: the form only names them.

@@ -487,29 +487,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit29Exit(TObject*) {
   Q_Bem->ParamByName("CODIGO_BEM").SetValue(Variant(TextoParaValor(T(item, "CODIGO_BEM"), 0)));
   Q_Bem->Open();
   if (Q_Bem->IsEmpty() || !EmEdicao(item)) return;
-  for (const auto& [de, para] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"DESCRICAO", "DESCRICAO_BEM"},
-           {"ID_BEM", "ID_BEM"},
-           {"COMPLEMENTO", "COMPLEMENTO_BEM"},
-           {"ID_CATEGORIA", "ID_CATEGORIA_BEM"},
-           {"ID_MARCA_BEM", "ID_MARCA_BEM"},
-           {"ID_MODELO_BEM", "ID_MODELO_BEM"},
-           {"NUMERO_SERIE", "NUMERO_SERIE_BEM"},
-           {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
-           {"VIDA_UTIL", "VIDA_UTIL_BEM"},
-           {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
-           {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"},
-           {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
-           {"ID_LOCAL", "ID_LOCAL_BEM"},
-           {"RESPONSAVEL", "RESPONSAVEL_BEM"},
-           {"DESC_CATEGORIA", "DESC_CATEGORIA"},
-           {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"},
-           {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
-           {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"},
-           {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
-           {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"},
-           {"DESC_LOCAL", "DESC_LOCAL"}})
-    if (TField* f = item->FindField(para)) f->SetValue(Q_Bem->FieldByName(de)->Value());
+  CopiaBemParaItem(Q_Bem, item);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit35Exit(TObject*) {

@@ -436,6 +436,14 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   virtual void SpeedButton1Click(TObject* Sender);
   virtual void Edit2Exit(TObject* Sender);
   virtual void SpeedButton2Click(TObject* Sender);
+  // The grid's pop-up items and double click stand for the buttons.
+  void Adiciona1Click(TObject* Sender);
+  void Modifica1Click(TObject* Sender);
+  void Exclui1Click(TObject* Sender);
+  void Despesa1Click(TObject* Sender);
+  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
+  // F3 in the table box opens the table search.
+  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
  private:
   void CriaValores(TDataSource* ds);
@@ -491,6 +499,11 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   void ReabreTotalCusto();
   // The item row written before a line refers to it.
   void PreGravaItemDistribuicao(bool poeEmEdicao);
+  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& d);
+  void Q_Total_CustoBeforeOpen(TDataSet& d);
+  void Q_CiapBemBeforeOpen(TDataSet& d);
+  void Q_CiapBemAfterPost(TDataSet& d);
+  void DBValorCreditoEnter(TObject* Sender);
   void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& d);
   void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& d);
   void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& d);

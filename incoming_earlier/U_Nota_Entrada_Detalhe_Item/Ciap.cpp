@@ -51,9 +51,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiCiap(TDataSource* ds) {
   cbGerarCIAP->OnClick = [this](TObject* s) { cbGerarCIAPClick(s); };
   DBValorCredito = CampoDB(this, "DBValorCredito", pnlCiap, ds, "VALOR_BASE_CIAP_BEM");
   RotuloDe(this, "lblDBValorCredito", DBValorCredito, "Valor ICMS Unitário");
-  DBValorCredito->OnEnter = [this](TObject*) {
-    valorBaseCiapOld = N(MainTable, "VALOR_BASE_CIAP_BEM");
-  };
+  DBValorCredito->OnEnter = [this](TObject* s) { DBValorCreditoEnter(s); };
   DBValorCredito->OnExit = [this](TObject* s) { DBValorCreditoExit(s); };
   cbNumeroParcela = make<TDBComboBox>(this, "cbNumeroParcela", pnlCiap);
   cbNumeroParcela->Style = csDropDownList;
@@ -82,10 +80,8 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiCiap(TDataSource* ds) {
   Q_CiapBem->AfterOpen = [](TDataSet& d) {
     if (TField* f = d.FindField("VALOR")) f->DisplayFormat = "R$ ,0.000;-R$ ,0.000";
   };
-  Q_CiapBem->AfterPost = [this](TDataSet&) {
-    NaTransacao(*Q_CiapBem->Database(), [this] { Q_CiapBem->ApplyUpdates(); });
-    Q_CiapBem->CommitUpdates();
-  };
+  Q_CiapBem->BeforeOpen = [this](TDataSet& d) { Q_CiapBemBeforeOpen(d); };
+  Q_CiapBem->AfterPost = [this](TDataSet& d) { Q_CiapBemAfterPost(d); };
   DS_CiapBem = make<TDataSource>(this, "DS_CiapBem");
   DS_CiapBem->SetDataSet(Q_CiapBem);
   cxgCiapDBTableView1 = Grade(this, "cxgCiap", tsCiap, DS_CiapBem, &cxgCiap, "cxgCiapDBTableView1");
@@ -102,10 +98,23 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiCiap(TDataSource* ds) {
 
 void TF_Nota_Entrada_Detalhe_Item::ReabreCiap() {
   Q_CiapBem->Close();
+  Q_CiapBem->Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemBeforeOpen(TDataSet&) {
   Q_CiapBem->ParamByName("SEQUENCIAL_ITEM_ENTRADA")
       .SetValue(Variant(N(MainTable, "SEQUENCIAL_ITEM_ENTRADA")));
   Q_CiapBem->ParamByName("DATA_AQUISICAO").SetValue(Nota()->FieldByName("DATA_ENTRADA")->Value());
-  Q_CiapBem->Open();
+}
+
+// An adjusted instalment is final at once.
+void TF_Nota_Entrada_Detalhe_Item::Q_CiapBemAfterPost(TDataSet&) {
+  NaTransacao(*Q_CiapBem->Database(), [this] { Q_CiapBem->ApplyUpdates(); });
+  Q_CiapBem->CommitUpdates();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::DBValorCreditoEnter(TObject*) {
+  valorBaseCiapOld = N(MainTable, "VALOR_BASE_CIAP_BEM");
 }
 
 void TF_Nota_Entrada_Detalhe_Item::cbGerarCIAPClick(TObject*) {
@@ -215,8 +224,8 @@ void TF_Nota_Entrada_Detalhe_Item::bGerarParcelasClick(TObject*) {
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::validaSomaParcelaCIAPBem() {
-  if (!ModoCriaBens()) return true;
   TQuery* item = MainTable;
+  if (!item || !item->Active() || !ModoCriaBens()) return true;
   ReabreCiap();
   bool aceita = true;
   if (validaBaseCiap && N(item, "GERAR_CIAP_BEM") == 1) {

@@ -216,6 +216,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiDistribuicao(TDataSource*) {
              {"QUANTIDADE_OS_MANUTENCAO", "###,###,##0.00"}})
       if (TField* f = d.FindField(campo)) f->DisplayFormat = formato;
   };
+  Q_Objeto_Custo_Empenho->BeforeOpen = [this](TDataSet& d) { Q_Objeto_Custo_EmpenhoBeforeOpen(d); };
   Q_Objeto_Custo_Empenho->AfterInsert = [this](TDataSet& d) {
     Q_Objeto_Custo_EmpenhoAfterInsert(d);
   };
@@ -226,6 +227,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiDistribuicao(TDataSource*) {
   DS_Objeto_Custo_Empenho = make<TDataSource>(this, "DS_Objeto_Custo_Empenho");
   DS_Objeto_Custo_Empenho->SetDataSet(Q_Objeto_Custo_Empenho);
   Q_Total_Custo = QueryDaTela(this, "Q_Total_Custo", kSqlTotalCusto);
+  Q_Total_Custo->BeforeOpen = [this](TDataSet& d) { Q_Total_CustoBeforeOpen(d); };
   Q_Total_Custo->AfterOpen = [](TDataSet& d) {
     for (const char* campo : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
       if (TField* f = d.FindField(campo)) f->DisplayFormat = ",0.00";
@@ -252,9 +254,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiDistribuicao(TDataSource*) {
   for (TcxGridDBColumn* c : {colQtdeComb, colKmAtual, colOS, colQtdeOS}) c->Visible = false;
   v->OptionsView.Footer = true;
   v->DataController.FooterSummaryItems.push_back({"VALOR", skSum, ",0.00"});
-  v->OnDblClick = [this](TObject*) {
-    if (b_modify_obj_custo_empenho->EnabledChain()) b_modify_obj_custo_empenho->Click();
-  };
+  v->OnDblClick = [this](TObject* s) { cxGridDistribuicaoDBTableView1DblClick(s); };
   using Tela = TF_Nota_Entrada_Detalhe_Item;
   auto botao = [this](const char* nome, const char* titulo, void (Tela::*acao)(TObject*)) {
     TSpeedButton* b = Botao(this, nome, TabSheet2, titulo);
@@ -269,16 +269,11 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiDistribuicao(TDataSource*) {
       botao("b_exc_obj_custo_empenho", "Exclui", &Tela::b_exc_obj_custo_empenhoClick);
   btnDespesa = botao("btnDespesa", "Despesa", &Tela::btnDespesaClick);
   btnDespesa->Hint = "Incluir despesas de viagem";
-  auto comoBotao = [](TMenuItem* m, TSpeedButton* b) {
-    m->OnClick = [b](TObject*) {
-      if (b->EnabledChain()) b->Click();
-    };
-  };
-  comoBotao(Adiciona1, b_add_obj_custo_empenho);
-  comoBotao(Modifica1, b_modify_obj_custo_empenho);
-  comoBotao(Exclui1, b_exc_obj_custo_empenho);
-  Despesa1 = MakeMenuItem(this, "Despesa1", "Despesa", scNone, nullptr);
-  comoBotao(Despesa1, btnDespesa);
+  Adiciona1->OnClick = [this](TObject* s) { Adiciona1Click(s); };
+  Modifica1->OnClick = [this](TObject* s) { Modifica1Click(s); };
+  Exclui1->OnClick = [this](TObject* s) { Exclui1Click(s); };
+  Despesa1 =
+      MakeMenuItem(this, "Despesa1", "Despesa", scNone, [this](TObject* s) { Despesa1Click(s); });
   PopupMenu2->Add(Despesa1);
   cxGridDistribuicao->PopupMenu = PopupMenu2;
 
@@ -288,7 +283,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiDistribuicao(TDataSource*) {
   Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
   SpeedButton1 = Botao(this, "SpeedButton1", pnlTabela, "", "Pesquisa Tabela de Rateio");
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-  LigaF3(Edit2, SpeedButton1);
+  Edit2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Edit2KeyDown(s, k, sh); };
   Label29 = Rotulo(this, "Label29", pnlTabela, "");
   SpeedButton2 = Botao(this, "SpeedButton2", pnlTabela, "", "Aplica Tabela de Rateio");
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
@@ -313,21 +308,52 @@ void TF_Nota_Entrada_Detalhe_Item::PreparaDistribuicao() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::ReabreDistribuicao() {
-  TQuery* item = MainTable;
   Q_Objeto_Custo_Empenho->Close();
-  for (const char* p : {"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO"})
-    Q_Objeto_Custo_Empenho->ParamByName(p).SetValue(Variant(N(item, p)));
   Q_Objeto_Custo_Empenho->Open();
 }
 
-void TF_Nota_Entrada_Detalhe_Item::ReabreTotalCusto() {
+void TF_Nota_Entrada_Detalhe_Item::Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet&) {
   TQuery* item = MainTable;
+  if (!item) return;
+  for (const char* p : {"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO"})
+    Q_Objeto_Custo_Empenho->ParamByName(p).SetValue(Variant(N(item, p)));
+}
+
+void TF_Nota_Entrada_Detalhe_Item::ReabreTotalCusto() {
   Q_Total_Custo->Close();
+  Q_Total_Custo->Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Q_Total_CustoBeforeOpen(TDataSet&) {
+  TQuery* item = MainTable;
   Q_Total_Custo->ParamByName("VALOR_DESCONTO").SetValue(Variant(N(item, "VALOR_DESCONTO_ITEM")));
   Q_Total_Custo->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
       .SetValue(Variant(N(item, "SEQUENCIAL_NOTA_ENTRADA")));
   Q_Total_Custo->ParamByName("CODIGO_MATERIAL").SetValue(Variant(N(item, "CODIGO_MATERIAL")));
-  Q_Total_Custo->Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Adiciona1Click(TObject*) {
+  if (b_add_obj_custo_empenho->EnabledChain()) b_add_obj_custo_empenho->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Modifica1Click(TObject*) {
+  if (b_modify_obj_custo_empenho->EnabledChain()) b_modify_obj_custo_empenho->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Exclui1Click(TObject*) {
+  if (b_exc_obj_custo_empenho->EnabledChain()) b_exc_obj_custo_empenho->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Despesa1Click(TObject*) {
+  if (btnDespesa->EnabledChain()) btnDespesa->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Item::cxGridDistribuicaoDBTableView1DblClick(TObject* Sender) {
+  Modifica1Click(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item::Edit2KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == 114 && SpeedButton1->Enabled()) SpeedButton1->Click();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::MaterialFamiliaCombustivel() {

@@ -2,6 +2,7 @@
 // cost object (how many of the item's assets each cost object takes, handed
 // to the assets when the form closes) and the serial and plate numbers of
 // the asset rows the database made. Both are written row by row at once.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -85,12 +86,10 @@ void GravaAgora(TQuery* q) {
 
 void TF_Nota_Entrada_Detalhe_Item::ConstroiLocalizacaoSeriePlaca(TDataSource*) {
   Q_Localizacao_Bem = QueryDaTela(this, "Q_Localizacao_Bem", kSqlLocalizacao);
-  Upd_Localizacao_Bem = make<TUpdateSQL>(this, "Upd_Localizacao_Bem");
-  Upd_Localizacao_Bem->InsertSQL.SetText(kSqlInsereLocalizacao);
-  Upd_Localizacao_Bem->ModifySQL.SetText(kSqlAlteraLocalizacao);
-  Upd_Localizacao_Bem->DeleteSQL.SetText(kSqlExcluiLocalizacao);
-  Q_Localizacao_Bem->UpdateObject = Upd_Localizacao_Bem;
-  Q_Localizacao_Bem->CachedUpdates = true;
+  Upd_Localizacao_Bem = AtualizacaoDaQuery(this, "Upd_Localizacao_Bem", Q_Localizacao_Bem,
+                                           {.InsertSQL = kSqlInsereLocalizacao,
+                                            .ModifySQL = kSqlAlteraLocalizacao,
+                                            .DeleteSQL = kSqlExcluiLocalizacao});
   Q_Localizacao_Bem->AfterInsert = [this](TDataSet& d) {
     d.FieldByName("ID_LOCALIZACAO_BEM")
         ->SetValue(Variant(ProximoSequencial("vorta_fis.sq_localizacao_bem")));
@@ -150,10 +149,8 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiLocalizacaoSeriePlaca(TDataSource*) {
 
   tsSeriePlaca = Pagina(this, "tsSeriePlaca", pcPatrimonio, "Série e Placa (Registro)");
   Q_SeriePlaca = QueryDaTela(this, "Q_SeriePlaca", kSqlSeriePlacaItem);
-  Upd_SeriePlaca = make<TUpdateSQL>(this, "Upd_SeriePlaca");
-  Upd_SeriePlaca->ModifySQL.SetText(kSqlAlteraSeriePlacaItem);
-  Q_SeriePlaca->UpdateObject = Upd_SeriePlaca;
-  Q_SeriePlaca->CachedUpdates = true;
+  Upd_SeriePlaca = AtualizacaoDaQuery(this, "Upd_SeriePlaca", Q_SeriePlaca,
+                                      {.ModifySQL = kSqlAlteraSeriePlacaItem});
   // The database makes one row per asset: the form only names them.
   Q_SeriePlaca->BeforeInsert = [](TDataSet&) { Abort(); };
   Q_SeriePlaca->BeforeDelete = [](TDataSet&) { Abort(); };

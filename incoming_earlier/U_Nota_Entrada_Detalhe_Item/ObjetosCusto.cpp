@@ -4,6 +4,7 @@
 // the asset it charges, the ledger account and the fuel or maintenance data
 // the category asks for. Lines are written one by one as they are saved;
 // the item row is written before each so that the lines can refer to it.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -202,12 +203,9 @@ double N(TDataSet* d, const char* campo) { return NumeroCampo(d, campo); }
 
 void TF_Nota_Entrada_Detalhe_Item::ConstroiDistribuicao(TDataSource*) {
   Q_Objeto_Custo_Empenho = QueryDaTela(this, "Q_Objeto_Custo_Empenho", kSqlObjetoCustoEmpenho);
-  UPD_Objeto_Custo_Empenho = make<TUpdateSQL>(this, "UPD_Objeto_Custo_Empenho");
-  UPD_Objeto_Custo_Empenho->InsertSQL.SetText(kSqlInsereLinha);
-  UPD_Objeto_Custo_Empenho->ModifySQL.SetText(kSqlAlteraLinha);
-  UPD_Objeto_Custo_Empenho->DeleteSQL.SetText(kSqlExcluiLinha);
-  Q_Objeto_Custo_Empenho->UpdateObject = UPD_Objeto_Custo_Empenho;
-  Q_Objeto_Custo_Empenho->CachedUpdates = true;
+  UPD_Objeto_Custo_Empenho = AtualizacaoDaQuery(
+      this, "UPD_Objeto_Custo_Empenho", Q_Objeto_Custo_Empenho,
+      {.InsertSQL = kSqlInsereLinha, .ModifySQL = kSqlAlteraLinha, .DeleteSQL = kSqlExcluiLinha});
   Q_Objeto_Custo_Empenho->AfterOpen = [](TDataSet& d) {
     for (const auto& [campo, formato] : std::initializer_list<std::pair<const char*, const char*>>{
              {"VALOR", ",0.00"},

@@ -20,6 +20,7 @@
 #include "database/demo/DemoLivestock.h"
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoEntradasAnteriores.h"
+#include "database/demo/DemoEntradasAnterioresMaterial.h"
 #include "database/demo/DemoEntradasAnterioresPatrimonio.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
@@ -1305,6 +1306,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     InsertDemoCattleAdvances(connection);
     InsertDemoStandalone(connection);
     InsertDemoEntradasAnteriores(connection);
+    InsertDemoEntradasAnterioresMaterial(connection);
     InsertDemoEntradasAnterioresPatrimonio(connection);
     CompleteDemoReceivables(connection);
     InsertDemoBoletos(connection);

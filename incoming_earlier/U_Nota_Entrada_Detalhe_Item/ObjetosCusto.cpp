@@ -414,6 +414,7 @@ void TF_Nota_Entrada_Detalhe_Item::b_add_obj_custo_empenhoClick(TObject*) {
   ReabreTotalCusto();
   if (N(Q_Total_Custo, "A_DISTRIBUIR") == 0 && N(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0)
     Recusa("Não há mais Saldo a ser Distribuído!!!", mtWarning);
+  ValidaNotaAlmoxarifado();
   if (!Q_Objeto_Custo_Empenho->Active()) ReabreDistribuicao();
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe->NovoRegistro(Q_Objeto_Custo_Empenho);
   ReabreDistribuicao();

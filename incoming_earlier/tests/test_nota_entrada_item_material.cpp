@@ -411,6 +411,20 @@ TEST_F(MaterialItemAntigoTest, AnImportItemCarriesItsDeclarationAndAdditions) {
     EXPECT_FALSE(i.DBEValorAdicionalRenovacao->Visible());
     EXPECT_EQ(Campo(i, "IMPORT_VALOR_ADICIONAL_RENOV"), "0");
 
+    // The declaration the note asks of an import item before it is stored,
+    // so that only the state of clearance is left wrong.
+    i.PageControl3->userSelect(i.tsDeclaracao);
+    i.cxDBRadioGroup2->userSelect(0);
+    i.DBEdit62->typeAndLeave("2401234567");
+    i.cxDBDateEdit1->typeAndLeave("10/01/2024");
+    i.DBEdit67->typeAndLeave("SANTOS");
+    i.cxDBDateEdit2->typeAndLeave("12/01/2024");
+    i.DBEdtExportador->typeAndLeave("50");
+    i.PageControl3->userSelect(i.tsValoresImportacao);
+    i.DBEdit26->typeAndLeave("100,00");
+    i.DBEdit36->typeAndLeave("0,00");
+    i.DBEdit64->typeAndLeave("0,00");
+
     // The addition stores the item first: a state "EX" refuses it.
     i.PageControl3->userSelect(i.tsAdicao);
     ui.expectDlg(mtWarning, "UF do desembaraço deve ser diferente de EX!");

@@ -1,0 +1,32 @@
+#pragma once
+// What the earlier mapping forms (NF-e 3.10 / CT-e 2.00 and NF-e 4.00 /
+// CT-e 3.00) write alike when they save a note: its header row, the orders
+// it delivers, and the transfer orders' box counts. Each runs inside the
+// save's transaction.
+#include <string>
+#include <vector>
+
+#include "incoming/GravacaoNotaXML.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Variant.h"
+
+namespace vorta {
+
+// The note's header row with the values the form gives (every column of
+// the statement named, the constants of an imported note filled in).
+void InsereNotaXMLAnterior(const ParametrosNotaXML& Valores);
+// The town of an IBGE code; Null when the code is empty or names none.
+Variant CidadeIbgeXMLAnterior(const std::string& Codigo);
+// The orders of the list ("year/number" lines) that exist are delivered by
+// the note; what they brought is received on them unless the plant leaves
+// it to the closing for notes entered from its cut-over date on.
+void GravaOrdensEntreguesXMLAnterior(double Nota, const std::vector<std::string>& Ordens,
+                                     TDateTime Entrada);
+void AtualizaCaixasTransferenciaXMLAnterior(double Nota);
+// A CT-e's freight component Descricao (kept upper-cased) maps, in the
+// category, to the material, unit, situations and rates of the item just
+// written with the values Item.
+void InsereParametroCteXMLAnterior(const Variant& Categoria, const std::string& Descricao,
+                                   const ParametrosNotaXML& Item);
+
+}  // namespace vorta

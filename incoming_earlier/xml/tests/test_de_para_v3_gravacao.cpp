@@ -4,6 +4,7 @@
 // middle leaves nothing of the note.
 #include <gtest/gtest.h>
 
+#include "frame/tests/PlanCheck.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/xml/tests/ImportacaoXMLAnteriorTest.h"
 #include "platform/core/Format.h"
@@ -178,6 +179,334 @@ TEST_F(GravacaoV3Anterior, AnNFeIsWrittenWithItsItemsTitlesAndWhatTheClerkMapped
   // (the save wrote 2350 / 10).
   EXPECT_EQ(Texto("SELECT VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL = 900"),
             "221,324");
+}
+
+// A CT-e of a service category: no products, the service value, the
+// note's total as every item's ICMS base (and IPI base where taxed), the
+// documents it carries, and the freight component it taught.
+TEST_F(GravacaoV3Anterior, ACTeIsWrittenWithItsDocumentsAndLearnsOneFreightComponent) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
+           "CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, "
+           "ALIQUOTA_COFINS) VALUES (101, 6, 'FRETE PESO', 901, 'SV', '000', 12, '053', 0, '70', "
+           "0, 0)",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, "
+           "TIPO_DOCUMENTO, SEQUENCIAL_NOTA) VALUES "
+           "(1, 1, '35261212345678000195550010000123451123456789', 1, 77)",
+       })
+    db.exec(sql);
+  // Short enough to be kept with the note.
+  std::string cte;
+  for (char c : Amostra("cte_300.xml"))
+    if (c != '\n' && (c != ' ' || (!cte.empty() && cte.back() != ' ' && cte.back() != '>')))
+      cte += c;
+  ASSERT_LT(cte.size(), 5000u);
+  Mostra(1, cte, [&](Form& f) {
+    Prepara(f, "6");
+    Mapeia(f, 0, {{"CofinsPara", "70"}});
+    Mapeia(f, 1,
+           {{"ProdutoPara", "903"},
+            {"CfopPara", "2352"},
+            {"IcmsPara", "000"},
+            {"IpiPara", "050"},
+            {"CofinsPara", "70"}});
+    // The instalment without a value is not the clerk's to keep.
+    ASSERT_EQ(f.RxMTitulos->RecordCount(), 2);
+    f.RxMTitulos->Last();
+    f.sbExcluirTitulo->userClick();
+    Grava(f);
+  });
+  EXPECT_EQ(Texto("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || TIPO_FRETE || '|' || "
+                  "TOTAL_PRODUTOS || '|' || VALOR_SERVICO || '|' || LENGTH(ARQUIVO_XML) "
+                  "FROM VORTA_MAT.NOTA_ENTRADA"),
+            "CTe|70|C|0|1480|" + std::to_string(cte.size()));
+  EXPECT_EQ(Texto("SELECT LISTAGG(CODIGO_MATERIAL || ':' || VALOR_MERCADORIA || ':' || "
+                  "BASE_CALCULO_ICMS || ':' || BASE_CALCULO_IPI, ';') WITHIN GROUP (ORDER BY "
+                  "CODIGO_MATERIAL) FROM VORTA_MAT.ITEM_ENTRADA"),
+            "901:1300:1480:0;903:180:1480:1480");
+  EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MAX(NUMERO_TITULO) || '|' || MAX(VALOR) "
+                  "FROM VORTA_FIN.TITULO_PAGAR"),
+            "1|9876-1|1480");
+  // The plant's own outgoing note by its key; a key of no note of the plant
+  // is kept as a document not found.
+  EXPECT_EQ(Texto("SELECT LISTAGG(NVL(TIPO, '-') || ':' || NVL(MODELO, '-') || ':' || "
+                  "NVL(TO_CHAR(NOTA_SAIDA_RELACIONADA), '-'), ';') WITHIN GROUP (ORDER BY "
+                  "ID_NOTA_ENTRADA_DOCUMENTOS) FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"),
+            "S:NFE:77;I:-:-");
+  // The unknown component is learned, once while the library stays loaded.
+  EXPECT_EQ(Texto("SELECT LISTAGG(MATERIAL_DESCRICAO_DE || ':' || CODIGO_MATERIAL || ':' || "
+                  "CST_IPI, ';') WITHIN GROUP (ORDER BY MATERIAL_DESCRICAO_DE) "
+                  "FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE"),
+            "FRETE PESO:901:053;PEDAGIO:903:050");
+  EXPECT_TRUE(Form::ParametroCteGravado);
+}
+
+// Each check refuses with its words before anything is written, or rolls
+// back what the save wrote; the form stays open with the clerk's work.
+TEST_F(GravacaoV3Anterior, EachCheckRefusesAndLeavesNoNote) {
+  const std::string info = ".:: Informação ::.";
+  struct Caso {
+    const char* descricao;
+    std::vector<const char*> sql, desfaz;  // the case's data, and undoing it
+    std::function<void(Form&)> clerk;
+    DialogKind tipo;  // a box, or the dialog of mtError/mtInformation
+    std::string mensagem, titulo;
+    TMsgDlgType dialogo = mtInformation;
+  };
+  const Caso casos[] = {
+      {"no entry date",
+       {},
+       {},
+       [](Form& f) { f.edt_Data->SetText(""); },
+       DialogKind::MessageBox,
+       "Operação não realizada! Data Entrada deve ser informada",
+       info},
+      {"entry date tomorrow",
+       {},
+       {},
+       [](Form& f) { f.edt_Data->SetText(DateToStr(TDateTime(kHoje + 1))); },
+       DialogKind::MessageBox,
+       "Operação não realizada! Data Entrada não pode ser superior a data atual.",
+       info},
+      {"emission date tomorrow",
+       {},
+       {},
+       [](Form& f) { f.edt_DataEmi->SetText(DateToStr(TDateTime(kHoje + 1))); },
+       DialogKind::MessageBox,
+       "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão "
+       "não informada.",
+       info},
+      {"orders required",
+       {"UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 1"},
+       {"UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 0"},
+       [](Form&) {},
+       DialogKind::MessageBox,
+       "Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria "
+       "Informada é Obrigatório.",
+       info},
+      {"a line without material",
+       {},
+       {},
+       [](Form&) {},
+       DialogKind::MessageBox,
+       "Existe campo Para do produto que deve ser informado.",
+       "informação"},
+      {"a line without IPI",
+       {},
+       {},
+       [](Form& f) {
+         Mapeia(f, 2,
+                {{"ProdutoPara", "902"},
+                 {"CfopPara", "2101"},
+                 {"IcmsPara", "020"},
+                 {"CofinsPara", "70"}});
+       },
+       DialogKind::MessageBox,
+       "Existe campo Para do IPI que deve ser informado.",
+       "Informação"},
+      {"titles off the total",
+       {},
+       {},
+       [](Form& f) {
+         MapeiaEtiqueta(f);
+         f.RxMTitulos->First();
+         f.RxMTitulos->Edit();
+         f.RxMTitulos->FieldByName("Valor")->SetValue(Variant(1691.26));
+         f.RxMTitulos->Post();
+       },
+       DialogKind::MessageBox,
+       "Valor dos Títulos não confere com os itens da nota.",
+       "Informação"},
+      {"a return from a supplier",
+       {},
+       {},
+       [](Form& f) {
+         MapeiaEtiqueta(f);
+         f.edt_CategoriaEntrada->typeAndLeave("2");
+       },
+       DialogKind::MessageBox,
+       "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
+       "Informação"},
+      {"an inactive issuer",
+       {"UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 300"},
+       {"UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 300"},
+       [](Form& f) { MapeiaEtiqueta(f); },
+       DialogKind::MessageDlg,
+       "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! ",
+       "",
+       mtError},
+      {"a warehouse without the material",
+       {"DELETE FROM VORTA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = 902"},
+       {"INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+        "(902, 3, 1)"},
+       [](Form& f) { MapeiaEtiqueta(f); },
+       DialogKind::MessageDlg,
+       "ATENÇÃO: O almoxarifado 3 não está permitido para o material/produto 902!\r\nVerifique "
+       "no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.",
+       ""},
+      {"an unknown unit",
+       {"DELETE FROM VORTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = 'RL'"},
+       {"INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA) VALUES ('RL')"},
+       [](Form& f) { MapeiaEtiqueta(f); },
+       DialogKind::MessageBox,
+       "Unidade de Medida informada não existe! Por Favor verifique!",
+       "Nota Entrada"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.descricao);
+    for (const char* sql : c.sql) db.exec(sql);
+    Mostra(0, NFe(), [&](Form& f) {
+      Prepara(f, "1");
+      c.clerk(f);
+      if (c.tipo == DialogKind::MessageBox)
+        ui.expectBox(c.mensagem).withCaption(c.titulo);
+      else
+        ui.expectDlg(c.dialogo, c.mensagem);
+      f.B_Grava->userClick();
+      ui.verifyAllConsumed();
+      EXPECT_TRUE(f.Visible());
+    });
+    EXPECT_EQ(Linhas("VORTA_MAT.NOTA_ENTRADA"), 0);
+    EXPECT_EQ(Linhas("VORTA_MAT.ITEM_ENTRADA"), 0);
+    for (const char* sql : c.desfaz) db.exec(sql);
+  }
+}
+
+// A refusal after the first title was written takes back the whole note:
+// header, items, titles and what the lines taught.
+TEST_F(GravacaoV3Anterior, ASecondTitlesInactiveSupplierLeavesNothingBehind) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES "
+      "(320, 320, 'FACTORING PARADA', 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL) VALUES "
+      "(8, 320, 'FACTORING PARADA')");
+  Mostra(0, NFe(), [&](Form& f) {
+    Prepara(f, "1");
+    MapeiaEtiqueta(f);
+    // The title due last is the factoring's.
+    f.RxMTitulos->Last();
+    f.RxMTitulos->Edit();
+    f.RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(8));
+    f.RxMTitulos->Post();
+    ui.expectDlg(mtError,
+                 "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
+                 "Cadastro de Entidades! ");
+    f.B_Grava->userClick();
+    EXPECT_TRUE(f.Visible());
+  });
+  for (const char* tabela : {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA",
+                             "VORTA_FIN.TITULO_PAGAR", "VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"})
+    EXPECT_EQ(Linhas(tabela), 0) << tabela;
+  EXPECT_EQ(Linhas("VORTA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = 902"), 0);
+  EXPECT_EQ(Linhas("VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI_DE = '053'"),
+            0);
+}
+
+// Two lines of one material are one item: their quantities, values and
+// freight added up, and the retained ST rate one line's, not their sum.
+TEST_F(GravacaoV3Anterior, LinesOfOneMaterialBecomeOneItem) {
+  Mostra(0, NFe(), [&](Form& f) {
+    Prepara(f, "1");
+    Mapeia(f, 2,
+           {{"ProdutoPara", "900"},
+            {"CfopPara", "2101"},
+            {"IcmsPara", "020"},
+            {"IpiPara", "053"},
+            {"CofinsPara", "70"}});
+    for (TMemTable* r = f.RxMemoryData; int id : {1, 2}) {
+      ASSERT_TRUE(r->Locate("id_item", Variant(id)));
+      r->Edit();
+      r->FieldByName("ALIQUOTA_ICMS_ST_RETIDO")->SetValue(Variant(18.0));
+      r->Post();
+    }
+    Grava(f);
+  });
+  EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MAX(QUANTIDADE) || '|' || MAX(QUANTIDADE_CONVERSAO) "
+                  "|| '|' || MAX(VALOR_MERCADORIA) || '|' || MAX(VALOR_FRETE) || '|' || "
+                  "MAX(ALIQUOTA_ICMS_ST_RETIDO) || '|' || MAX(CODIGO_SITUACAO_TRIBUTARIA) "
+                  "FROM VORTA_MAT.ITEM_ENTRADA"),
+            "1|30|1020|3215|50|18|020");
+}
+
+// A directly applied material is paid for by its cost rows: the sums are
+// compared as they read, to the last significant digit.
+TEST_F(GravacaoV3Anterior, ADirectApplicationMustBeDistributedAsItsLinesCost) {
+  Mostra(0, NFe(), [&](Form& f) {
+    Prepara(f, "1");
+    MapeiaEtiqueta(f);
+    TMemTable* r = f.RxMemoryData;
+    for (auto [id, valor] : {std::pair{1, 60.0}, {2, 40.005}}) {
+      ASSERT_TRUE(r->Locate("id_item", Variant(id)));
+      r->Edit();
+      r->FieldByName("ProdutoPara")->SetAsString("900");
+      r->FieldByName("AplicacaoDireta")->SetValue(Variant(1));
+      r->FieldByName("ProdutoValorLiquido")->SetValue(Variant(valor));
+      r->Post();
+    }
+    TMemTable* d = f.RxMDistribuicaoCusto;
+    d->SetFiltered(false);
+    for (double valor : {60.0, 40.0}) {
+      d->Append();
+      d->FieldByName("ProdutoPara")->SetAsString("900");
+      d->FieldByName("Valor")->SetValue(Variant(valor));
+      d->Post();
+    }
+    ui.expectDlg(mtWarning,
+                 "Valor da Distribuição Financeira 100 não confere com os itens da nota. "
+                 "Item:900 = 100,005");
+    f.B_Grava->userClick();
+    ui.verifyAllConsumed();
+    d->SetFiltered(false);
+    d->Last();
+    d->Edit();
+    d->FieldByName("Valor")->SetValue(Variant(40.005));
+    d->Post();
+    Grava(f);
+  });
+  EXPECT_EQ(Texto("SELECT LISTAGG(CODIGO_MATERIAL || ':' || CODIGO_ALMOXARIFADO || ':' || VALOR, "
+                  "';') WITHIN GROUP (ORDER BY VALOR) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "900:3:40,005;900:3:60");
+}
+
+// At a plant's scale every statement of an NF-e's and a CT-e's save, the
+// unit-cost refresh included, seeks its rows.
+TEST_F(GravacaoV3Anterior, ASaveSeeksItsRowsAtPlantScale) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_EMPRESA, "
+      "NUMERO_ORDEM) VALUES (317, 2026, 1, '2026/317')");
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1");
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  AbreAntiga();
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    Mostra(0, NFe(), [&](Form& f) {
+      Prepara(f, "1");
+      MapeiaEtiqueta(f);
+      Grava(f);
+    });
+    Mostra(1, Amostra("cte_300.xml"), [&](Form& f) {
+      Prepara(f, "6");
+      Mapeia(f, 0,
+             {{"ProdutoPara", "901"},
+              {"CfopPara", "2352"},
+              {"IcmsPara", "000"},
+              {"IpiPara", "053"},
+              {"CofinsPara", "70"}});
+      Mapeia(f, 1,
+             {{"ProdutoPara", "903"},
+              {"CfopPara", "2352"},
+              {"IcmsPara", "000"},
+              {"IpiPara", "053"},
+              {"CofinsPara", "70"}});
+      f.RxMTitulos->Last();
+      f.sbExcluirTitulo->userClick();
+      Grava(f);
+    });
+  });
+  EXPECT_EQ(Linhas("VORTA_MAT.NOTA_ENTRADA"), 2);
+  EXPECT_EQ(Linhas("VORTA_MAT.ORDEM_COMPRA_ENTREGUE"), 1);
 }
 
 }  // namespace

@@ -4,9 +4,15 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
 #include "incoming/RotinasImportacaoXML.h"
+#include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
+#include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -73,6 +79,109 @@ Variant Gravado(const ParametrosNotaXML& p, const std::string& nome) {
 }
 
 }  // namespace
+
+void RecusaXMLAnterior(const std::string& Mensagem, const std::string& Titulo, TWinControl* Foco) {
+  Application().MessageBox(Mensagem, Titulo, MB_OK | MB_ICONINFORMATION);
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  Abort();
+}
+
+template <class Form>
+void ConfereDatasXMLAnterior(Form& f) {
+  const std::string info = ".:: Informação ::.";
+  const TDateTime hoje = DateOf(Date());
+  TDateTime entrada{}, emissao{};
+  if (Trim(f.edt_Data->Text()).empty() || !TryStrToDate(f.edt_Data->Text(), entrada))
+    RecusaXMLAnterior("Operação não realizada! Data Entrada deve ser informada", info, f.edt_Data);
+  if (DateOf(entrada) > hoje)
+    RecusaXMLAnterior("Operação não realizada! Data Entrada não pode ser superior a data atual.",
+                      info, f.edt_Data);
+  if (!TryStrToDate(f.edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
+    RecusaXMLAnterior(
+        "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
+        "Emissão não informada.",
+        info, f.edt_DataEmi);
+}
+
+template <class Form>
+void ConfereEntidadeXMLAnterior(Form& f, bool Devolucao, double& Cliente) {
+  if (!Devolucao) {
+    const Variant fornecedor = FornecedorDaEntidadeXML(f.IdEntidade, f.codFornec);
+    if (fornecedor.IsNull()) {
+      f.codFornec = 0;
+      RecusaXMLAnterior(
+          "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
+          "Informação");
+    }
+    f.codFornec = f.codigo_fornecedor = fornecedor.AsFloat();
+  } else {
+    const Variant cliente = ClienteDaEntidadeXML(f.IdEntidade);
+    if (cliente.IsNull())
+      RecusaXMLAnterior(
+          "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
+          "Informação");
+    Cliente = cliente.AsFloat();
+  }
+  if (!EntidadeAtiva(Variant(f.IdEntidade))) {
+    MessageDlg(
+        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades! ",
+        mtError, {mbOK});
+    Abort();
+  }
+}
+
+template <class Form>
+ParametrosNotaXML ParametrosNotaXMLAnterior(Form& f, const CabecalhoXMLAnterior& c) {
+  const bool cte = f.TipoDocumento == "CTe";
+  const TDateTime entrada = DateOf(StrToDate(f.edt_Data->Text()));
+  auto numero = [](const std::string& texto) {
+    return Variant(Trim(texto).empty() ? 0.0 : ValorTextoXML(texto));
+  };
+  return {{"SEQUENCIAL_NOTA_ENTRADA", Variant(c.Sequencial)},
+          {"CODIGO_FORNECEDOR", c.Devolucao ? Variant() : Variant(f.codFornec)},
+          {"CODIGO_CLIENTE", c.Devolucao ? Variant(c.Cliente) : Variant()},
+          {"CODIGO_EMPRESA", c.Empresa},
+          {"NOTA_ENTRADA", Variant(StrToFloatDef(f.NumeroNota, 0))},
+          {"SERIE", Variant(f.Serie)},
+          {"ESPECIE", Variant(EspecieNotaXML(f.Especie))},
+          {"DATA_EMISSAO", Variant(DateOf(StrToDate(f.edt_DataEmi->Text())))},
+          {"DATA_ENTRADA", Variant(entrada)},
+          {"DESPESAS_ACESSORIAS", numero(f.DespesasAcessorias)},
+          {"VALOR_TOTAL", numero(f.ValorTotal)},
+          {"DESCONTOS", numero(f.Descontos)},
+          {"TOTAL_PRODUTOS", Variant(c.TotalProdutos)},
+          {"VALOR_SERVICO", Variant(c.ValorServico)},
+          {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
+          {"VALOR_IPI", numero(f.ValorIPINota)},
+          {"FRETE", numero(f.ValorFrete)},
+          {"SUBSTITUICAO_ICMS", numero(f.SubstituicaoICMS)},
+          {"SEQUENCIAL_CATEGORIA_ENTRADA", c.Categoria},
+          {"USUARIO", Variant(UsuarioAtual())},
+          {"TIPO_FRETE", Variant(cte || f.DocXML.transp.modFrete == "0" ? "C" : "F")},
+          {"PESO_BRUTO", numero(f.PesoBruto)},
+          {"PESO_LIQUIDO", numero(f.PesoLiquido)},
+          {"ESPECIE_VOLUMES", Variant(f.EspVol)},
+          {"DATA_LIVRO", Variant(entrada)},
+          {"UF", Variant(f.UF)},
+          {"PLACA_VEICULO", Variant(f.PlacaTransporte)},
+          {"UF_PLACA", Variant(f.UFTransportadora)},
+          {"CHAVE_ACESSO_NFE", Variant(StringReplace(f.ChaveAcessoNFe, "NFe", "", true, false))},
+          {"ID_MODELO_DOCUMENTO_EFD", c.Modelo},
+          {"CODIGO_TIPO_LIGACAO", c.Ligacao},
+          {"CODIGO_GRUPO_TENSAO", c.Tensao},
+          {"ORIGEM_FRETE", CidadeIbgeXMLAnterior(f.cMunicipioOrigem)},
+          {"DESTINO_FRETE", CidadeIbgeXMLAnterior(f.cMunicipioDestino)}};
+}
+
+template void ConfereDatasXMLAnterior(TF_Nota_Entrada_DE_PARA_Produtos_V2&);
+template void ConfereDatasXMLAnterior(TF_Nota_Entrada_DE_PARA_Produtos_V3&);
+template void ConfereEntidadeXMLAnterior(TF_Nota_Entrada_DE_PARA_Produtos_V2&, bool, double&);
+template void ConfereEntidadeXMLAnterior(TF_Nota_Entrada_DE_PARA_Produtos_V3&, bool, double&);
+template ParametrosNotaXML ParametrosNotaXMLAnterior(TF_Nota_Entrada_DE_PARA_Produtos_V2&,
+                                                     const CabecalhoXMLAnterior&);
+template ParametrosNotaXML ParametrosNotaXMLAnterior(TF_Nota_Entrada_DE_PARA_Produtos_V3&,
+                                                     const CabecalhoXMLAnterior&);
 
 void InsereParametroCteXMLAnterior(const Variant& Categoria, const std::string& Descricao,
                                    const ParametrosNotaXML& Item) {

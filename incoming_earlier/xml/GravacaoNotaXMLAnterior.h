@@ -12,6 +12,33 @@
 
 namespace vorta {
 
+class TWinControl;
+
+// The clerk is told in a box and the save stops; the field to correct, when
+// given, takes the focus.
+[[noreturn]] void RecusaXMLAnterior(const std::string& Mensagem, const std::string& Titulo,
+                                    TWinControl* Foco = nullptr);
+
+// The entry date is given and not later than today; the emission date
+// likewise.
+template <class Form>
+void ConfereDatasXMLAnterior(Form& f);
+// The issuer is a supplier (a client, into Cliente, on a return) and its
+// entity is active; its supplier code becomes the form's.
+template <class Form>
+void ConfereEntidadeXMLAnterior(Form& f, bool Devolucao, double& Cliente);
+
+// What a form decides of its note's header; the rest is the document's.
+struct CabecalhoXMLAnterior {
+  double Sequencial = 0;
+  Variant Empresa, Categoria, Modelo, Ligacao, Tensao;
+  bool Devolucao = false;
+  double Cliente = 0;
+  double TotalProdutos = 0, ValorServico = 0;
+};
+template <class Form>
+ParametrosNotaXML ParametrosNotaXMLAnterior(Form& f, const CabecalhoXMLAnterior& c);
+
 // The note's header row with the values the form gives (every column of
 // the statement named, the constants of an imported note filled in).
 void InsereNotaXMLAnterior(const ParametrosNotaXML& Valores);

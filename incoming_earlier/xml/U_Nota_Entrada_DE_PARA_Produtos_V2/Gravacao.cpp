@@ -139,18 +139,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2::DaCategoria(const char* Coluna) const 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha>& linhas) {
   const std::string info = ".:: Informação ::.";
-  const TDateTime hoje = DateOf(Date());
-  TDateTime entrada{}, emissao{};
-  if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
-    Para("Operação não realizada! Data Entrada deve ser informada", info, edt_Data);
-  if (DateOf(entrada) > hoje)
-    Para("Operação não realizada! Data Entrada não pode ser superior a data atual.", info,
-         edt_Data);
-  if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
-    Para(
-        "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
-        "Emissão não informada.",
-        info, edt_DataEmi);
+  ConfereDatasXMLAnterior(*this);
   if (FSeqCategoriaEntrada.IsNull() || ValorOuZero(FSeqCategoriaEntrada) == 0)
     Para("Operação não realizada! Categoria de Entrada deve ser informada.", info,
          edt_CategoriaEntrada);
@@ -201,28 +190,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha
         ArredondaBanco(0, titulos))
       Para("Valor dos Títulos não confere com os itens da nota.", "Informação");
   }
-  if (!DaCategoria("DEVOLUCAO")) {
-    const Variant fornecedor = FornecedorDaEntidadeXML(IdEntidade, codFornec);
-    if (fornecedor.IsNull()) {
-      codFornec = 0;
-      Para("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
-           "Informação");
-    }
-    codFornec = codigo_fornecedor = fornecedor.AsFloat();
-  } else {
-    const Variant cliente = ClienteDaEntidadeXML(IdEntidade);
-    if (cliente.IsNull())
-      Para("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
-           "Informação");
-    cliente_ = cliente.AsFloat();
-  }
-  if (!EntidadeAtiva(Variant(IdEntidade))) {
-    MessageDlg(
-        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-        "Entidades! ",
-        mtError, {mbOK});
-    Abort();
-  }
+  ConfereEntidadeXMLAnterior(*this, DaCategoria("DEVOLUCAO"), cliente_);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::B_GravaClick(TObject*) {
@@ -257,44 +225,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::GravaNota(std::vector<Linha>& linhas) 
       tensao = p->FieldByName("CODIGO_GRUPO_TENSAO")->Value();
     }
   }
-  const bool devolucao = DaCategoria("DEVOLUCAO");
   const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
-  InsereNotaXMLAnterior(
-      {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-       {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},
-       {"CODIGO_CLIENTE", devolucao ? Variant(cliente_) : Variant()},
-       {"CODIGO_EMPRESA", Origem.codEmpresa},
-       {"NOTA_ENTRADA", Variant(StrToFloatDef(NumeroNota, 0))},
-       {"SERIE", Variant(Serie)},
-       {"ESPECIE", Variant(EspecieNotaXML(Especie))},
-       {"DATA_EMISSAO", Variant(DateOf(StrToDate(edt_DataEmi->Text())))},
-       {"DATA_ENTRADA", Variant(entrada)},
-       {"DESPESAS_ACESSORIAS", Variant(NumeroOuZero(DespesasAcessorias))},
-       {"VALOR_TOTAL", Variant(NumeroOuZero(ValorTotal))},
-       {"DESCONTOS", Variant(NumeroOuZero(Descontos))},
-       {"TOTAL_PRODUTOS", Variant(cte ? 0.0 : NumeroOuZero(TotalProdutos))},
-       {"VALOR_SERVICO", Variant(cte ? NumeroOuZero(valorServico) : 0.0)},
-       {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
-       {"VALOR_IPI", Variant(NumeroOuZero(ValorIPINota))},
-       {"FRETE", Variant(NumeroOuZero(ValorFrete))},
-       {"SUBSTITUICAO_ICMS", Variant(NumeroOuZero(SubstituicaoICMS))},
-       {"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada},
-       {"USUARIO", Variant(UsuarioAtual())},
-       {"TIPO_FRETE", Variant(cte || DocXML.transp.modFrete == "0" ? "C" : "F")},
-       {"PESO_BRUTO", Variant(NumeroOuZero(PesoBruto))},
-       {"PESO_LIQUIDO", Variant(NumeroOuZero(PesoLiquido))},
-       {"ESPECIE_VOLUMES", Variant(EspVol)},
-       {"DATA_LIVRO", Variant(entrada)},
-       {"UF", Variant(UF)},
-       {"PLACA_VEICULO", Variant(PlacaTransporte)},
-       {"UF_PLACA", Variant(UFTransportadora)},
-       {"CHAVE_ACESSO_NFE", Variant(StringReplace(ChaveAcessoNFe, "NFe", "", true, false))},
-       {"ID_MODELO_DOCUMENTO_EFD",
-        modelo->IsEmpty() ? Variant() : modelo->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value()},
-       {"CODIGO_TIPO_LIGACAO", ligacao},
-       {"CODIGO_GRUPO_TENSAO", tensao},
-       {"ORIGEM_FRETE", CidadeIbgeXMLAnterior(cMunicipioOrigem)},
-       {"DESTINO_FRETE", CidadeIbgeXMLAnterior(cMunicipioDestino)}});
+  CabecalhoXMLAnterior c;
+  c.Sequencial = nota;
+  c.Empresa = Origem.codEmpresa;
+  c.Categoria = FSeqCategoriaEntrada;
+  c.Modelo =
+      modelo->IsEmpty() ? Variant() : modelo->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value();
+  c.Ligacao = ligacao;
+  c.Tensao = tensao;
+  c.Devolucao = DaCategoria("DEVOLUCAO");
+  c.Cliente = cliente_;
+  c.TotalProdutos = cte ? 0.0 : NumeroOuZero(TotalProdutos);
+  c.ValorServico = cte ? NumeroOuZero(valorServico) : 0.0;
+  InsereNotaXMLAnterior(ParametrosNotaXMLAnterior(*this, c));
   verificaOrdemCompraDireta();
   AprendeCodigosFornecedorXML(linhas, codFornec);
   GravaItens(linhas);

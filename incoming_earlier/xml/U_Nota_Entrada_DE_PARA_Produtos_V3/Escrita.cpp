@@ -137,45 +137,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::GravaCabecalho() {
       tensao = NuloSeVazio(p->FieldByName("CODIGO_GRUPO_TENSAO")->Value());
     }
   }
-  const bool devolucao = DaCategoria("DEVOLUCAO");
   const bool servico = vCategoriaServico != 0;
-  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
-  InsereNotaXMLAnterior(
-      {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-       {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},
-       {"CODIGO_CLIENTE", devolucao ? Variant(codCliente_) : Variant()},
-       {"CODIGO_EMPRESA", Dados->codEmpresa},
-       {"NOTA_ENTRADA", Variant(StrToFloatDef(NumeroNota, 0))},
-       {"SERIE", Variant(Serie)},
-       {"ESPECIE", Variant(EspecieNotaXML(Especie))},
-       {"DATA_EMISSAO", Variant(DateOf(StrToDate(edt_DataEmi->Text())))},
-       {"DATA_ENTRADA", Variant(entrada)},
-       {"DESPESAS_ACESSORIAS", Variant(ValorTextoXML(DespesasAcessorias))},
-       {"VALOR_TOTAL", Variant(ValorTextoXML(ValorTotal))},
-       {"DESCONTOS", Variant(ValorTextoXML(Descontos))},
-       {"TOTAL_PRODUTOS", Variant(servico ? 0.0 : ValorTextoXML(TotalProdutos))},
-       {"VALOR_SERVICO",
-        Variant(!servico ? 0.0 : ValorTextoXML(cte ? valorServico : TotalProdutos))},
-       {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
-       {"VALOR_IPI", Variant(ValorTextoXML(ValorIPINota))},
-       {"FRETE", Variant(ValorTextoXML(ValorFrete))},
-       {"SUBSTITUICAO_ICMS", Variant(ValorTextoXML(SubstituicaoICMS))},
-       {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
-       {"USUARIO", Variant(UsuarioAtual())},
-       {"TIPO_FRETE", Variant(cte || DocXML.transp.modFrete == "0" ? "C" : "F")},
-       {"PESO_BRUTO", Variant(ValorTextoXML(PesoBruto))},
-       {"PESO_LIQUIDO", Variant(ValorTextoXML(PesoLiquido))},
-       {"ESPECIE_VOLUMES", Variant(EspVol)},
-       {"DATA_LIVRO", Variant(entrada)},
-       {"UF", Variant(UF)},
-       {"PLACA_VEICULO", Variant(PlacaTransporte)},
-       {"UF_PLACA", Variant(UFTransportadora)},
-       {"CHAVE_ACESSO_NFE", Variant(StringReplace(ChaveAcessoNFe, "NFe", "", true, false))},
-       {"ID_MODELO_DOCUMENTO_EFD", modelo},
-       {"CODIGO_TIPO_LIGACAO", ligacao},
-       {"CODIGO_GRUPO_TENSAO", tensao},
-       {"ORIGEM_FRETE", CidadeIbgeXMLAnterior(cMunicipioOrigem)},
-       {"DESTINO_FRETE", CidadeIbgeXMLAnterior(cMunicipioDestino)}});
+  CabecalhoXMLAnterior c;
+  c.Sequencial = nota;
+  c.Empresa = Dados->codEmpresa;
+  c.Categoria = SeqCategoriaEntrada;
+  c.Modelo = modelo;
+  c.Ligacao = ligacao;
+  c.Tensao = tensao;
+  c.Devolucao = DaCategoria("DEVOLUCAO");
+  c.Cliente = codCliente_;
+  c.TotalProdutos = servico ? 0.0 : ValorTextoXML(TotalProdutos);
+  c.ValorServico = servico ? ValorTextoXML(cte ? valorServico : TotalProdutos) : 0.0;
+  InsereNotaXMLAnterior(ParametrosNotaXMLAnterior(*this, c));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::GravaItens(const std::vector<Linha>& linhas) {

@@ -38,14 +38,10 @@ constexpr const char* kSqlFatorCompraV3 = R"sql(
 SELECT vorta_mat.f_fator_conversao_compra(:cod_material, :unidade) FATOR_CONVERSAO FROM DUAL
 )sql";
 
-[[noreturn]] void Recusa(const std::string& Mensagem, const std::string& Titulo,
-                         TWinControl* Foco = nullptr) {
-  Application().MessageBox(Mensagem, Titulo, MB_OK | MB_ICONINFORMATION);
-  if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
-}
-
 const char* const kInformacao = ".:: Informação ::.";
+// clang-format off
+const char* const kOrdemObrigatoria = "Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.";
+// clang-format on
 
 // Both sums are compared as the clerk reads them: up to 15 significant
 // digits.
@@ -68,7 +64,8 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3::OrdemCompraObrigatoria(const Variant& 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::validaUnidadeMedida(const std::string& unidade_medida) {
   if (AbreQuery(kSqlUnidadeMedidaV3, {{"CODIGO_UNIDADE_MEDIDA", Variant(unidade_medida)}})
           ->IsEmpty())
-    Recusa("Unidade de Medida informada não existe! Por Favor verifique!", "Nota Entrada");
+    RecusaXMLAnterior("Unidade de Medida informada não existe! Por Favor verifique!",
+                      "Nota Entrada");
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V3::retornaQtd(double codigoMaterial, double produtoQtde,
@@ -81,28 +78,14 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3::retornaQtd(double codigoMaterial, do
 }
 
 std::vector<LinhaMapeamentoXML> TF_Nota_Entrada_DE_PARA_Produtos_V3::ConfereAntesDeGravar() {
-  const TDateTime hoje = DateOf(Date());
-  TDateTime entrada{}, emissao{};
-  if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
-    Recusa("Operação não realizada! Data Entrada deve ser informada", kInformacao, edt_Data);
-  if (DateOf(entrada) > hoje)
-    Recusa("Operação não realizada! Data Entrada não pode ser superior a data atual.", kInformacao,
-           edt_Data);
-  if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
-    Recusa(
-        "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
-        "Emissão não informada.",
-        kInformacao, edt_DataEmi);
+  ConfereDatasXMLAnterior(*this);
   const double categoria = StrToFloatDef(Trim(edt_CategoriaEntrada->Text()), 0);
   if (categoria == 0)
-    Recusa("Operação não realizada! Categoria de Entrada deve ser informada.", kInformacao,
-           edt_CategoriaEntrada);
+    RecusaXMLAnterior("Operação não realizada! Categoria de Entrada deve ser informada.",
+                      kInformacao, edt_CategoriaEntrada);
   if (Memo_OrdemCompra->Visible() && OrdemCompraObrigatoria(Variant(categoria)) &&
       Trim(Memo_OrdemCompra->Text()).empty())
-    Recusa(
-        "Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria "
-        "Informada é Obrigatório.",
-        kInformacao);
+    RecusaXMLAnterior(kOrdemObrigatoria, kInformacao);
   for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
     if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
 
@@ -112,17 +95,17 @@ std::vector<LinhaMapeamentoXML> TF_Nota_Entrada_DE_PARA_Produtos_V3::ConfereAnte
     RxMemoryData->Locate("id_item", l.V("id_item"));
     if (!l.Agrupar()) {
       if (Trim(l.S("ProdutoPara")).empty())
-        Recusa("Existe campo Para do produto que deve ser informado.", "informação");
+        RecusaXMLAnterior("Existe campo Para do produto que deve ser informado.", "informação");
       for (auto [campo, mensagem] :
            {std::pair{"CfopPara", "Existe campo Para do CFOP que deve ser informado."},
             {"IcmsPara", "Existe campo Para do ICMS que deve ser informado."},
             {"IpiPara", "Existe campo Para do IPI que deve ser informado."},
             {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."}})
-        if (Trim(l.S(campo)).empty()) Recusa(mensagem, "Informação");
+        if (Trim(l.S(campo)).empty()) RecusaXMLAnterior(mensagem, "Informação");
       ValidaDirecaoCFOP();
     }
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && l.Nulo("SequencialNotaSaida"))
-      Recusa("Existe campo Nota Remessa que deve ser informado.", "Informação");
+      RecusaXMLAnterior("Existe campo Nota Remessa que deve ser informado.", "Informação");
   }
   ConfereDistribuicao(linhas);
 
@@ -131,31 +114,10 @@ std::vector<LinhaMapeamentoXML> TF_Nota_Entrada_DE_PARA_Produtos_V3::ConfereAnte
     for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
       titulos += ValorOuZero(RxMTitulos->FieldByName("Valor")->Value());
     if (Arredonda(2, titulos) != Arredonda(2, ValorTextoXML(ValorTotal)))
-      Recusa("Valor dos Títulos não confere com os itens da nota.", "Informação");
+      RecusaXMLAnterior("Valor dos Títulos não confere com os itens da nota.", "Informação");
   }
 
-  if (DaCategoria("DEVOLUCAO")) {
-    const Variant cliente = ClienteDaEntidadeXML(IdEntidade);
-    if (cliente.IsNull())
-      Recusa("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
-             "Informação");
-    codCliente_ = cliente.AsFloat();
-  } else {
-    const Variant fornecedor = FornecedorDaEntidadeXML(IdEntidade, codFornec);
-    if (fornecedor.IsNull()) {
-      codFornec = 0;
-      Recusa("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
-             "Informação");
-    }
-    codFornec = codigo_fornecedor = fornecedor.AsFloat();
-  }
-  if (!EntidadeAtiva(Variant(IdEntidade))) {
-    MessageDlg(
-        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-        "Entidades! ",
-        mtError, {mbOK});
-    Abort();
-  }
+  ConfereEntidadeXMLAnterior(*this, DaCategoria("DEVOLUCAO"), codCliente_);
   return linhas;
 }
 

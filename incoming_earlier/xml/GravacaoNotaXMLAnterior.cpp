@@ -7,6 +7,7 @@
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "incoming/GravacaoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
@@ -72,6 +73,10 @@ VALUES
    :CST_PIS_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS)
 )sql";
 
+constexpr const char* kSqlFatorCompraAnterior = R"sql(
+SELECT vorta_mat.f_fator_conversao_compra(:cod_material, :unidade) FATOR_CONVERSAO FROM DUAL
+)sql";
+
 Variant Gravado(const ParametrosNotaXML& p, const std::string& nome) {
   for (const auto& [n, v] : p)
     if (n == nome) return v;
@@ -79,6 +84,21 @@ Variant Gravado(const ParametrosNotaXML& p, const std::string& nome) {
 }
 
 }  // namespace
+
+double QuantidadeCompraXMLAnterior(double Material, double ProdutoQtde, double QtdeConvertida,
+                                   const std::string& Unidade, bool CalculaQtd) {
+  if (CalculaQtd) return QtdeConvertida;
+  auto q = AbreQuery(kSqlFatorCompraAnterior,
+                     {{"COD_MATERIAL", Variant(Material)}, {"UNIDADE", Variant(Unidade)}});
+  return ProdutoQtde * ValorOuZero(q->Fields(0)->Value());
+}
+
+bool AlmoxarifadoPermitidoXMLAnterior(double Almoxarifado, double Material) {
+  const std::string recusa = AlmoxarifadoNaoPermitidoXML(Almoxarifado, Material);
+  if (recusa.empty()) return true;
+  MessageDlg(recusa, mtInformation, {mbOK});
+  return false;
+}
 
 void RecusaXMLAnterior(const std::string& Mensagem, const std::string& Titulo, TWinControl* Foco) {
   Application().MessageBox(Mensagem, Titulo, MB_OK | MB_ICONINFORMATION);

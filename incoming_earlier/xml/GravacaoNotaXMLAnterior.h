@@ -39,6 +39,15 @@ struct CabecalhoXMLAnterior {
 template <class Form>
 ParametrosNotaXML ParametrosNotaXMLAnterior(Form& f, const CabecalhoXMLAnterior& c);
 
+// The quantity in the purchase unit: the stock quantity when the category
+// counts it (CalculaQtd), else the document's quantity by the material's
+// purchase factor of the unit.
+double QuantidadeCompraXMLAnterior(double Material, double ProdutoQtde, double QtdeConvertida,
+                                   const std::string& Unidade, bool CalculaQtd);
+// Whether the warehouse keeps stock of the material; the clerk is told
+// when it does not.
+bool AlmoxarifadoPermitidoXMLAnterior(double Almoxarifado, double Material);
+
 // The note's header row with the values the form gives (every column of
 // the statement named, the constants of an imported note filled in).
 void InsereNotaXMLAnterior(const ParametrosNotaXML& Valores);

@@ -90,10 +90,6 @@ constexpr const char* kSqlUnidadeMedidaV2 = R"sql(
 SELECT 1 FROM VORTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA
 )sql";
 
-constexpr const char* kSqlFatorCompraV2 = R"sql(
-SELECT vorta_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual
-)sql";
-
 constexpr const char* kSqlArquivoXmlV2 = R"sql(
 UPDATE VORTA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -440,19 +436,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::validaUnidadeMedida(const std::string&
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V2::verificaAlmoxarifadoPermitido(double Almoxarifado,
                                                                         double Material) {
-  const std::string recusa = AlmoxarifadoNaoPermitidoXML(Almoxarifado, Material);
-  if (recusa.empty()) return true;
-  MessageDlg(recusa, mtInformation, {mbOK});
-  return false;
+  return AlmoxarifadoPermitidoXMLAnterior(Almoxarifado, Material);
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V2::retornaQtd(const std::string& unidade,
                                                        double qtdeConvertida, double produtoQtde,
                                                        double codigoMaterial) {
-  if (calcula_qtd != 0) return qtdeConvertida;
-  auto q = AbreQuery(kSqlFatorCompraV2,
-                     {{"COD_MATERIAL", Variant(codigoMaterial)}, {"UNIDADE", Variant(unidade)}});
-  return ValorOuZero(q->Fields(0)->Value()) * produtoQtde;
+  return QuantidadeCompraXMLAnterior(codigoMaterial, produtoQtde, qtdeConvertida, unidade,
+                                     calcula_qtd != 0);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::gravaDocumentosRelacionados(double Nota) {

@@ -3,10 +3,10 @@
 // items' unit cost worked out again by the earlier note screens.
 #include "frame/Rotinas.h"
 #include "frame/RotinasExecutaSQL.h"
-#include "incoming/GravacaoItensXML.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/xml/GravacaoNotaXMLAnterior.h"
 #include "incoming_earlier/xml/U_Dados_XML.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "platform/core/Format.h"
@@ -33,10 +33,7 @@ constexpr std::size_t kTamanhoMaximoXML = 5000;
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3::AlmoxarifadoPermitido(double Almoxarifado,
                                                                 double Material) {
-  const std::string recusa = AlmoxarifadoNaoPermitidoXML(Almoxarifado, Material);
-  if (recusa.empty()) return true;
-  MessageDlg(recusa, mtInformation, {mbOK});
-  return false;
+  return AlmoxarifadoPermitidoXMLAnterior(Almoxarifado, Material);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::GravaArquivoXML(double Nota) {

@@ -34,10 +34,6 @@ SELECT CODIGO_UNIDADE_MEDIDA FROM VORTA_MAT.UNIDADE_MEDIDA
  WHERE CODIGO_UNIDADE_MEDIDA = UPPER(:CODIGO_UNIDADE_MEDIDA)
 )sql";
 
-constexpr const char* kSqlFatorCompraV3 = R"sql(
-SELECT vorta_mat.f_fator_conversao_compra(:cod_material, :unidade) FATOR_CONVERSAO FROM DUAL
-)sql";
-
 const char* const kInformacao = ".:: Informação ::.";
 // clang-format off
 const char* const kOrdemObrigatoria = "Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.";
@@ -71,10 +67,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::validaUnidadeMedida(const std::string&
 double TF_Nota_Entrada_DE_PARA_Produtos_V3::retornaQtd(double codigoMaterial, double produtoQtde,
                                                        double qtdeConvertida,
                                                        const std::string& unidade) {
-  if (calcula_qtd != 0) return qtdeConvertida;
-  auto q = AbreQuery(kSqlFatorCompraV3,
-                     {{"COD_MATERIAL", Variant(codigoMaterial)}, {"UNIDADE", Variant(unidade)}});
-  return produtoQtde * ValorOuZero(q->Fields(0)->Value());
+  return QuantidadeCompraXMLAnterior(codigoMaterial, produtoQtde, qtdeConvertida, unidade,
+                                     calcula_qtd != 0);
 }
 
 std::vector<LinhaMapeamentoXML> TF_Nota_Entrada_DE_PARA_Produtos_V3::ConfereAntesDeGravar() {

@@ -10,6 +10,7 @@
 #include "incoming_earlier/xml/U_Dados_XML.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -46,17 +47,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::atualizaDadosCustoMedioUnitario(double
   if (!geraCustoMedio) return;
   if (!F_Nota_Entrada || !F_Nota_Entrada_Detalhe || !F_Nota_Entrada_Detalhe_Item) return;
   // The unit-cost routine reads the note's header from the list's current
-  // row: the list is brought onto the saved note alone.
+  // row: the list is brought onto the saved note alone, and its filter is
+  // given back for the list's own reopening once the import returns.
   TQuery* notas = F_Nota_Entrada->Q_Nota_Entrada;
   const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
+  const std::pair<const char*, Variant> filtro[] = {
+      {"ABERTA", Variant("S")},        {"DIVERGENTE", Variant("S")},
+      {"FECHADA", Variant("S")},       {"ADVERTENCIA", Variant("S")},
+      {"CANCELADA", Variant("S")},     {"DENEGADA", Variant("S")},
+      {"CODIGO_EMPRESA", Dados->codEmpresa}, {"CHAVE", Variant(Nota)},
+      {"DATA_INICIAL", Variant(entrada)},    {"DATA_FINAL", Variant(entrada)}};
+  std::vector<std::pair<const char*, Variant>> anterior;
   notas->Close();
-  for (const char* situacao :
-       {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
-    notas->ParamByName(situacao).SetValue(Variant("S"));
-  notas->ParamByName("CODIGO_EMPRESA").SetValue(Dados->codEmpresa);
-  notas->ParamByName("CHAVE").SetValue(Variant(Nota));
-  notas->ParamByName("DATA_INICIAL").SetValue(Variant(entrada));
-  notas->ParamByName("DATA_FINAL").SetValue(Variant(entrada));
+  for (const auto& [nome, valor] : filtro) {
+    anterior.emplace_back(nome, notas->ParamByName(nome).Value());
+    notas->ParamByName(nome).SetValue(valor);
+  }
+  ScopeExit devolve([&] {
+    for (const auto& [nome, valor] : anterior) notas->ParamByName(nome).SetValue(valor);
+  });
   notas->Open();
   if (!notas->Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(Nota))) return;
 

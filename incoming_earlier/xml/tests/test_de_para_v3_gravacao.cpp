@@ -132,7 +132,8 @@ class GravacaoV3Anterior : public ImportacaoXMLAnteriorTest {
 };
 
 TEST_F(GravacaoV3Anterior, AnNFeIsWrittenWithItsItemsTitlesAndWhatTheClerkMapped) {
-  AbreAntiga();
+  TF_Nota_Entrada& lista = AbreAntiga();
+  const Variant chave = lista.Q_Nota_Entrada->ParamByName("CHAVE").Value();
   Mostra(0, NFe(), [&](Form& f) {
     EXPECT_TRUE(f.B_Grava->Visible());
     EXPECT_TRUE(f.Grava1->Visible);
@@ -179,6 +180,8 @@ TEST_F(GravacaoV3Anterior, AnNFeIsWrittenWithItsItemsTitlesAndWhatTheClerkMapped
   // (the save wrote 2350 / 10).
   EXPECT_EQ(Texto("SELECT VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL = 900"),
             "221,324");
+  // The list reopens with the clerk's filter, not on the saved note alone.
+  EXPECT_EQ(lista.Q_Nota_Entrada->ParamByName("CHAVE").Value().AsString(), chave.AsString());
 }
 
 // A CT-e of a service category: no products, the service value, the

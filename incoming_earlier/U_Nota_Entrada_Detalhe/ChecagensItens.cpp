@@ -133,7 +133,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
                                        true, item->DBEdit5, item->DBEdit48, nullptr) ||
           !ValidaSituacaoTributariaPISCOFINS(
               Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()), true, item->DBEdit53,
-              item->DBEdit57, item->DBEdit54, item->DBEdit56, nullptr, nullptr))
+              item->DBEdit56, item->DBEdit54, item->DBEdit57, nullptr, nullptr))
         Abort();
     }
     if (!ValidaPISCOFINSPessoaFisica(Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()),
@@ -142,6 +142,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   }
   if (item && !item->validaSomaParcelaCIAPBem()) Abort();
 
+  auto categoriaItem = AbreQuery(kSqlCategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+  if (NumeroCampo(categoriaItem.get(), "IMPORTACAO") == 1) validaDadosImportacao();
   if (Trim(d.FieldByName("UF_DESEMBARACO")->AsString()) == "EX")
     RecusaItem("UF do desembaraço deve ser diferente de EX!", mtWarning,
                item ? item->DBEdit66 : nullptr);
@@ -149,9 +151,12 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (item) {
     item->MainTable = Q_Item_Entrada;
     item->Valor_Unitario(item);
+    item->verifica_situacao(Trim(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()),
+                            Trim(d.FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString()),
+                            Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()), false,
+                            false, false, false, false, false, false, false, false, false);
   }
 
-  auto categoriaItem = AbreQuery(kSqlCategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
   if ((NumeroCampo(categoriaItem.get(), "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 ||
        N(d, "APLICACAO_DIRETA") == 1) &&
       !Verifica_RateioItem()) {

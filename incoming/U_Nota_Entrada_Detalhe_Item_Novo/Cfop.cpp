@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "incoming/RegrasPisCofinsItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -42,23 +43,6 @@ SELECT N.TIPO_NATUREZA, N.NOME
 
 // The PIS/COFINS situation's defaults under the company's regime (the
 // non-cumulative rates unless the company says cumulative).
-constexpr const char* kSqlPadraoPISCOFINS = R"sql(
-SELECT NVL(S.CODIGO_TIPO_TRIBUTACAO, 0) CODIGO_TIPO_TRIBUTACAO,
-       NVL(S.INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO,
-       DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_PIS_NAO_CUMULATIVO,
-              S.ALIQ_PIS_CUMULATIVO) ALIQ_PIS_DEFAULT,
-       DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_COFINS_NAO_CUMULATIVO,
-              S.ALIQ_COFINS_CUMULATIVO) ALIQ_COFINS_DEFAULT,
-       NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS,
-       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS,
-       NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) DEDUZ_ICMS_BASE_COFINS,
-       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS,
-       NVL(S.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS
-  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, VORTA_FIS.EMPRESA E
- WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO
-   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
 bool ForaDoBrasil() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860; }
 
 }  // namespace
@@ -278,26 +262,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
          BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
                          "CODIGO_SITUACAO_PIS_COFINS", Variant(sit_trib_pis_cofins_new),
                          " OPERACAO = 'E' "));
-  auto padrao = AbreQuery(kSqlPadraoPISCOFINS,
-                          {{"CODIGO", Variant(sit_trib_pis_cofins_new)},
-                           {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
-  if (!padrao->IsEmpty()) {
-    const bool credita = Numero(padrao.get(), "CODIGO_TIPO_TRIBUTACAO") == 1 &&
-                         Numero(padrao.get(), "INCIDE_CUSTO_MEDIO") == 1;
+  PadraoPisCofins padrao;
+  if (LePadraoPisCofins(sit_trib_pis_cofins_new, Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
+                        padrao)) {
+    const bool credita = padrao.CreditaEstoque();
     Define(item, "CREDITA_PIS", Variant(credita ? 1 : 0));
     Define(item, "CREDITA_COFINS", Variant(credita ? 1 : 0));
     cbPis->SetEnabled(false);
     cbCofins->SetEnabled(false);
     // The situation may say itself what leaves the PIS/COFINS bases.
-    for (const char* f :
-         {"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
-          "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"})
-      Define(item, f, padrao->FieldByName(f)->Value());
-    if (mudou) {
-      Define(item, "ALIQUOTA_PERCENTUAL_PIS", padrao->FieldByName("ALIQ_PIS_DEFAULT")->Value());
-      Define(item, "ALIQUOTA_PERCENTUAL_COFINS",
-             padrao->FieldByName("ALIQ_COFINS_DEFAULT")->Value());
-    }
+    AplicaPadraoPisCofins(*item, padrao, mudou);
   }
   verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"),
                     Texto(item, "SITUACAO_TRIBUTARIA_IPI"), sit_trib_pis_cofins_new, false, false,

@@ -4,6 +4,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoNumero.h"
+#include "incoming/RegrasPisCofinsItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -36,11 +37,6 @@ SELECT MAX(NS.SEQUENCIAL_NOTA_SAIDA) SEQUENCIAL_NOTA_SAIDA
                   AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL)
 )sql";
 
-constexpr const char* kSqlLiminar = R"sql(
-SELECT NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR
-  FROM VORTA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-)sql";
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaDemaisCampos() {
@@ -53,8 +49,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaDemaisCampos() {
 }
 
 int TF_Nota_Entrada_Detalhe_Item_Novo::BuscaLiminarExclusaoIcms(double fornecedor) {
-  auto q = AbreQuery(kSqlLiminar, {{"CODIGO_FORNECEDOR", Variant(fornecedor)}});
-  return static_cast<int>(Numero(q.get(), "LIMINAR"));
+  return LiminarExcluirIcmsBasePis(Variant(fornecedor));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(TObject*) {

@@ -1,5 +1,6 @@
 #include "incoming/RegrasPisCofinsItem.h"
 
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
 #include "platform/core/Exceptions.h"
@@ -99,11 +100,16 @@ bool LePadraoPisCofins(const std::string& situacao, const Variant& empresa,
 }
 
 void AplicaPadraoPisCofins(TDataSet& item, const PadraoPisCofins& padrao, bool situacaoMudou) {
-  Define(item, "POSSUI_EXCECAO_BASE_PIS_COFINS", padrao.possuiExcecaoBase);
-  Define(item, "DEDUZ_ICMS_BASE_PIS", padrao.deduzIcmsPis);
-  Define(item, "DEDUZ_ICMS_BASE_COFINS", padrao.deduzIcmsCofins);
-  Define(item, "DEDUZ_FECP_BASE_PIS", padrao.deduzFecpPis);
-  Define(item, "DEDUZ_FECP_BASE_COFINS", padrao.deduzFecpCofins);
+  // An empty flag reads as 0: it is left empty rather than written, so that
+  // showing an item leaves nothing to save.
+  auto bandeira = [&](const char* campo, const Variant& valor) {
+    if (N(item, campo) != ValorOuZero(valor)) Define(item, campo, valor);
+  };
+  bandeira("POSSUI_EXCECAO_BASE_PIS_COFINS", padrao.possuiExcecaoBase);
+  bandeira("DEDUZ_ICMS_BASE_PIS", padrao.deduzIcmsPis);
+  bandeira("DEDUZ_ICMS_BASE_COFINS", padrao.deduzIcmsCofins);
+  bandeira("DEDUZ_FECP_BASE_PIS", padrao.deduzFecpPis);
+  bandeira("DEDUZ_FECP_BASE_COFINS", padrao.deduzFecpCofins);
   if (situacaoMudou) {
     Define(item, "ALIQUOTA_PERCENTUAL_PIS", padrao.aliquotaPis);
     Define(item, "ALIQUOTA_PERCENTUAL_COFINS", padrao.aliquotaCofins);

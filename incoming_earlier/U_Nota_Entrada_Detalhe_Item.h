@@ -78,20 +78,20 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TDBEdit* DBEdit17{};                     // VALOR_DESCONTO_ITEM
   TDBEdit* DBEdit46{};                     // VALOR_FRETE
 
-  // "Estoque": what enters the stock cost. The credit switches belong to
-  // the stock-credit rules and stay locked until those are on the form.
+  // "Estoque": what enters the stock cost. The tax situations tick the
+  // credit switches; they stay locked until the situation rules open them.
   TGroupBox* GroupBox2{};
-  TDBCheckBox* cbCreditaIcms{};    // "ICMS (-)"
-  TDBCheckBox* cbCreditaIpi{};     // "IPI (-)"
-  TDBCheckBox* cbCreditaPis{};     // "PIS (-)"
-  TDBCheckBox* cbCreditaCofins{};  // "COFINS (-)"
-  TDBCheckBox* cbCreditaIcmsSt{};  // "ICMS ST (+)"
-  TDBCheckBox* cbCreditaDifal{};   // "DIF (+)"
-  TLabel* lblOutrasDespesas{};     // "Outras Despesas"
-  TDBEdit* DBEdit9{};              // VALOR_ACRESCIMO
-  TLabel* lblCustoMedio{};         // "Custo Médio Unitário"
-  TDBEdit* DBEdit10{};             // VALOR_UNITARIO, never typed
-  TLabel* lblUsoCustos{};          // "(Para uso exclusivo do módulo de custos)"
+  TDBCheckBox* cbIcms{};          // "ICMS (-)"
+  TDBCheckBox* cbIpi{};           // "IPI (-)"
+  TDBCheckBox* cbPis{};           // "PIS (-)"
+  TDBCheckBox* cbCofins{};        // "COFINS (-)"
+  TDBCheckBox* CBICMSST{};        // "ICMS ST (+)"
+  TDBCheckBox* cbxDifAliquota{};  // "DIF (+)"
+  TLabel* lblOutrasDespesas{};    // "Outras Despesas"
+  TDBEdit* DBEdit9{};             // VALOR_ACRESCIMO
+  TLabel* lblCustoMedio{};        // "Custo Médio Unitário"
+  TDBEdit* DBEdit10{};            // VALOR_UNITARIO, never typed
+  TLabel* lblUsoCustos{};         // "(Para uso exclusivo do módulo de custos)"
 
   // "Tributação": the item's tax codes. The codes and the rates and values
   // the code checks open or lock are here; the recalculations of the tax
@@ -110,7 +110,6 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TDBEdit* DBEdit4{};   // ICMS (rate)
   TDBEdit* DBEdit16{};  // REDUCAO_ICMS
   TDBEdit* DBEdit44{};  // VALOR_ICMS_NFE
-  TDBEdit* DBEdit37{};  // ALIQUOTA_ICMS_INTERNO
   TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST{};
   TDBEdit* DbEdtAliquotaAproveitamentoICMSST{};
   TDBEdit* DbEdtValorAproveitamentoICMSST{};
@@ -120,9 +119,9 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TDBEdit* DBEdit48{};                      // VALOR_IPI_NFE
   TDBEdit* DBEdit51{};                      // SITUACAO_TRIBUTARIA_PIS
   TDBEdit* DBEdit53{};                      // ALIQUOTA_PERCENTUAL_PIS
-  TDBEdit* DBEdit57{};                      // VALOR_PIS_NFE
+  TDBEdit* DBEdit56{};                      // VALOR_PIS_NFE
   TDBEdit* DBEdit54{};                      // ALIQUOTA_PERCENTUAL_COFINS
-  TDBEdit* DBEdit56{};                      // VALOR_COFINS_NFE
+  TDBEdit* DBEdit57{};                      // VALOR_COFINS_NFE
   TDBEdit* DBEdit49{};                      // CODIGO_BASE_CREDITO
   TDBEdit* DBEdit50{};                      // CODIGO_TIPO_CREDITO
   TDBEdit* DBText14{};                      // description of CODIGO_BASE_CREDITO
@@ -286,6 +285,109 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   // An item's CIAP instalments go with the item.
   void excluirCiapItem(double SequencialItem);
 
+  // ---- PIS/COFINS, rate difference (DIFAL), IVA abroad and stock credits ----
+  // "PIS/COFINS": credit base and type allowed for the CFOP, one CST for
+  // both taxes with its rates, the two bases and the presumed credit.
+  TSpeedButton* b_base_credito{};
+  TSpeedButton* b_tipo_credito{};
+  TSpeedButton* b_sit_pis_cofins{};
+  TDBEdit* DBText16{};               // description of the PIS/COFINS CST
+  TDBEdit* DBEdit52{};               // BASE_CALCULO_PIS
+  TDBEdit* Edt_BaseCalculoCofins{};  // BASE_CALCULO_COFINS
+  TDBEdit* DBEdit55{};               // CREDITO_PRESUMIDO_PIS_COFINS
+  TDBCheckBox* chkLiberadoPIS{};     // LIBERADO_VALOR_PIS_NFE1: the PIS value is typed
+  TDBCheckBox* chkLiberadoCOFINS{};  // LIBERADO_VALOR_COFINS_NFE1
+  // "Diferencial de Alíquota" on the ICMS page: computed by the item package.
+  TGroupBox* gbDiferencialAliquota{};
+  TDBEdit* DBEdit37{};  // ALIQUOTA_ICMS_INTERNO
+  TDBEdit* Edt_AliquotaEstadoOrigem{};
+  TDBEdit* DBEdit45{};  // DIFERENCIAL_ALIQUOTA, never typed
+  TDBEdit* DBEditBASEDIFERENCIAL{};
+  TDBCheckBox* CKLIBERABASEDIF{};  // LIBERA_BASE_DIF_ALIQUOTA: the base is typed
+  TDBEdit* Edt_ValorDiferencialAliquota{};
+  // "DIFAL": the destination's ICMS split between the states and the
+  // poverty fund, computed here; only for CFOPs from another state or abroad.
+  TTabSheet* tbDifal{};
+  TDBEdit* edtDifaBaseCalcUFTermino{};
+  TDBEdit* edtDifaAliquotaUFDestino{};
+  TDBEdit* edtDifaAliquotaInterEstadual{};
+  TDBEdit* edtAliquotaReducaoUfDest{};
+  TDBEdit* edtDifaPercentualPartilha{};
+  TDBEdit* edtDifaPercentualPobreza{};
+  TDBEdit* edtDifaValorICMSInicio{};
+  TDBEdit* edtDifaValorICMSDestino{};
+  TDBEdit* edtDifaValorCombatePobreza{};
+  TSpeedButton* btnCalculoDifal{};
+  // "IVA" of a company abroad: the ICMS fields under the IVA's names.
+  TDBEdit* DBEditRubro{};  // CODIGO_SITUACAO_TRIBUTARIA
+  TSpeedButton* B_Rubro{};
+  TDBEdit* DBText20{};           // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEditAliquotaIVA{};  // ICMS
+  TDBEdit* DBEditBaseIVA{};      // BASE_CALCULO_ICMS
+  TDBEdit* DBEditImpostoIVA{};   // VALOR_ICMS_NFE
+  TDBEdit* DBEditInciso{};       // IVA_INCISO
+  TDBEdit* DBEditCasilla{};      // IVA_CAIXA
+
+  // The PIS/COFINS rate (3 PIS, 4 COFINS) the detail screen reads for an
+  // item it saves, as a fraction.
+  double BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto);
+  // 1 when the supplier holds an injunction keeping ICMS out of the
+  // PIS/COFINS bases.
+  int LiminarExcluirIcmsBasePis(const Variant& codigo_fornecedor);
+  // The highlighted ICMS and the poverty-fund amount leave the item's
+  // PIS/COFINS bases for a supplier with the injunction.
+  void AplicaExclusoesBasePisCofins(double valor_frete, double desconto_nota,
+                                    double despesas_acessorias, double valor_mercadoria);
+  virtual void DBEdit49Exit(TObject* Sender);
+  virtual void DBEdit50Exit(TObject* Sender);
+  virtual void DBEdit51Exit(TObject* Sender);
+  virtual void b_base_creditoClick(TObject* Sender);
+  virtual void b_tipo_creditoClick(TObject* Sender);
+  virtual void b_sit_pis_cofinsClick(TObject* Sender);
+
+  // The rate difference and its base and value by the item package, while
+  // the note is open and the item is being typed.
+  void CalculaDiferencialItem();
+  void RecalculaDiferencialItem();
+  void AtualizaDiferencialAliquota();
+  // "DIF (+)" follows the company's parameter and a positive difference.
+  void MarcaCreditoDifal();
+  void ConfiguraAbaDifal();
+  // "Calcular" of the DIFAL page; computes whatever the note's situation.
+  void CalculaDifalPartilha();
+  virtual void CKLIBERABASEDIFClick(TObject* Sender);
+  virtual void btnCalculoDifalClick(TObject* Sender);
+  virtual void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  virtual void tbDifalShow(TObject* Sender);
+
+  virtual void B_RubroClick(TObject* Sender);
+  virtual void DBEditRubroExit(TObject* Sender);
+  virtual void DBEditAliquotaIVAExit(TObject* Sender);
+  virtual void DBEditBaseIVAExit(TObject* Sender);
+  virtual void DBEditImpostoIVAExit(TObject* Sender);
+
+  // The stock-cost credits a change of the tax situations brings: the ICMS,
+  // ICMS ST and IPI taxation types, the PIS/COFINS type and whether it
+  // weighs on the average cost.
+  void marcaCreditosEstoque(int tipo_icms, int substituicao_icms, int tipo_ipi, int tipo_pis_cofins,
+                            int incide_custo_medio);
+  virtual void PageControl4Change(TObject* Sender);
+  virtual void DBEdit37Enter(TObject* Sender);
+  virtual void DBEdit37Exit(TObject* Sender);
+
+  // ---- asked of the situation rules and the release switches ----
+  // The item's tax recomputation: the three CSTs to apply and what to
+  // recompute.
+  void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
+                         const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
+                         bool atualiza_valor_imposto, bool atualiza_base_ipi,
+                         bool atualiza_valor_ipi, bool atualiza_base_pis_cofins,
+                         bool atualiza_base_iss, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins, bool atualiza_valor_iss);
+  // The note's category credits ICMS (1 also when it cannot be read).
+  int CategoriaCreditaICMS();
+  TDBEdit* DBEdit58{};  // BASE_CALCULO_ISS, first field of the ISS page
+
  private:
   void CriaValores(TDataSource* ds);
   void CriaTributacao(TDataSource* ds);
@@ -318,6 +420,26 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
 
   TF_Nota_Entrada_Detalhe* detalhe_;
   bool existemItensBOLote_ = true;
+
+  // ---- PIS/COFINS, DIFAL, IVA and stock credits ----
+  void ConstroiPaginasPisDifalIva(TDataSource* ds);
+  void ConstroiPisCofins(TDataSource* ds);
+  void ConstroiDifal(TDataSource* ds);
+  void ConstroiIva(TDataSource* ds);
+  // What the opening runs last for these pages: the CST's defaults, the
+  // DIFAL page and the difference's switches.
+  void AbrePaginasPisDifalIva();
+  // The recompute request with the item's three CSTs.
+  void RecalculaTributos(bool atualiza_base, bool atualiza_valor_imposto,
+                         bool atualiza_base_pis_cofins, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins);
+  // A changed input takes back the value typed under the switch.
+  void LiberaValor(TDBCheckBox* libera);
+  // A credit switch set by the rules, written to the item as its click writes it.
+  void MarcaCredito(TDBCheckBox* credito, bool marcado);
+  // The note is only shown: cancelled, closed or denied.
+  bool NotaFechadaDifal() const;
+  bool Exterior() const;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item;

@@ -133,7 +133,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
                                        true, item->DBEdit5, item->DBEdit48, nullptr) ||
           !ValidaSituacaoTributariaPISCOFINS(
               Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()), true, item->DBEdit53,
-              item->DBEdit57, item->DBEdit54, item->DBEdit56, nullptr, nullptr))
+              item->DBEdit56, item->DBEdit54, item->DBEdit57, nullptr, nullptr))
         Abort();
     }
     if (!ValidaPISCOFINSPessoaFisica(Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()),

@@ -311,6 +311,16 @@ TEST_F(DifalAntigoTest, TheDifalPageSplitsTheDestinationsIcmsWithThePovertyFund)
     i.btnCalculoDifal->userClick();
     EXPECT_DOUBLE_EQ(Num(i, "DIFAL_VALOR_ICMS_DESTINO"), 48);
     EXPECT_DOUBLE_EQ(Num(i, "DIFAL_VALOR_ICMS_INICIO"), 32);
+    // rates that take the whole destination leave no base to gross up by
+    i.edtDifaAliquotaUFDestino->typeAndLeave("100");
+    ui.expectDlg(mtError,
+                 "A soma da Alíquota UF Término e do % Combate Pobreza deve ser menor que 100%! "
+                 "Por favor verifique!")
+        .reply(mrOk);
+    i.btnCalculoDifal->userClick();
+    EXPECT_DOUBLE_EQ(Num(i, "DIFAL_BASE_ICMS_DESTINO"), 1100);
+    EXPECT_EQ(i.ActiveControl(), i.edtDifaAliquotaUFDestino);
+    i.edtDifaAliquotaUFDestino->typeAndLeave("18");
 
     // a missing interstate rate zeroes the split; a missing destination rate warns too
     i.edtDifaAliquotaInterEstadual->typeAndLeave("0");

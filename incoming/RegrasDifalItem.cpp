@@ -1,12 +1,14 @@
 #include "incoming/RegrasDifalItem.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNumeros.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -46,7 +48,19 @@ std::string FormaCalculoDifalItem(TDataSet& nota, TDataSet& item, bool formaGrav
       TDateTime(entrada && !entrada->IsNull() ? entrada->AsFloat() : 0));
 }
 
-void CalculaDiferencialAliquotaItem(TDataSet& item, const std::string& forma, bool baseLiberada) {
+namespace {
+
+void GravaForma(TDataSet& item, const std::string& forma) {
+  if (T(item, "FORMA_CALCULO_DIFAL") != forma)
+    Define(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
+}
+
+}  // namespace
+
+void CalculaDiferencialAliquotaItem(TDataSet& nota, TDataSet& item, bool formaGravada,
+                                    bool baseLiberada) {
+  const std::string forma = FormaCalculoDifalItem(nota, item, formaGravada);
+  if (!formaGravada) GravaForma(item, forma);
   if (N(item, "VALOR_MERCADORIA") <= 0) return;
   double valor = 0, base = 0;
   CalculaDifal(forma, valor, base, N(item, "BASE_CALCULO_ICMS"), N(item, "DIFERENCIAL_ALIQUOTA"),
@@ -61,7 +75,9 @@ bool MarcaAutomaticaCreditoDifal(const Variant& empresa) {
   return NumeroCampo(q.get(), "MARCA") > 0;
 }
 
-PartilhaDifal CalculaPartilhaDifal(TDataSet& item, const std::string& forma) {
+namespace {
+
+PartilhaDifal Partilha(TDataSet& item, const std::string& forma) {
   double PART = N(item, "DIFAL_PERCENTUAL_PARTILHA");
   if (PART == 0) PART = 100;
   double POB = N(item, "DIFAL_PERCENTUAL_POBREZA");
@@ -115,6 +131,29 @@ PartilhaDifal CalculaPartilhaDifal(TDataSet& item, const std::string& forma) {
   Define(item, "DIFAL_VALOR_ICMS_INICIO", Variant(R2(B * (100 - PART) / 100)));
   Define(item, "DIFAL_VALOR_COMBATE_POBREZA", Variant(POB > 0 ? R2(POB / 100 * r) : 0.0));
   return PartilhaDifal::Calculada;
+}
+
+}  // namespace
+
+PartilhaDifal CalculaPartilhaDifal(TDataSet& nota, TDataSet& item, bool formaGravada) {
+  const std::string forma = FormaCalculoDifalItem(nota, item, formaGravada);
+  const PartilhaDifal resultado = Partilha(item, forma);
+  GravaForma(item, forma);
+  return resultado;
+}
+
+void InformaPartilhaDifal(PartilhaDifal resultado, TWinControl* aliquotaDestino) {
+  if (resultado == PartilhaDifal::SemAliquotaDestino) {
+    MessageDlg("A Alíquota UF Término não foi informada.\rPor Favor Verifique!", mtWarning, {mbOK});
+    if (aliquotaDestino && aliquotaDestino->CanFocus()) aliquotaDestino->SetFocus();
+  } else if (resultado == PartilhaDifal::AliquotasExcessivas) {
+    // The destination's base is grossed up by what its rates leave: rates
+    // of 100% or more leave nothing to gross up by.
+    Recusa(
+        "A soma da Alíquota UF Término e do % Combate Pobreza deve ser menor que 100%! Por "
+        "favor verifique!",
+        mtError, aliquotaDestino);
+  }
 }
 
 }  // namespace vorta

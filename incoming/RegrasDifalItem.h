@@ -12,6 +12,7 @@
 namespace vorta {
 
 class TDataSet;
+class TWinControl;
 
 // The item's calculation form: the one stored on the item when
 // `formaGravada` (a return note keeps the form of the sale it returns),
@@ -19,9 +20,11 @@ class TDataSet;
 std::string FormaCalculoDifalItem(TDataSet& nota, TDataSet& item, bool formaGravada);
 
 // VALOR_DIFERENCIAL_ALIQUOTA and BASE_DIFERENCIAL_ALIQUOTA of the item by
-// the package for `forma`; a typed base counts when `baseLiberada`. An item
-// without goods value keeps both.
-void CalculaDiferencialAliquotaItem(TDataSet& item, const std::string& forma, bool baseLiberada);
+// the package for the item's form (written to the item when it was looked
+// up); a typed base counts when `baseLiberada`. An item without goods value
+// keeps both.
+void CalculaDiferencialAliquotaItem(TDataSet& nota, TDataSet& item, bool formaGravada,
+                                    bool baseLiberada);
 
 // MARCAR_AUTO_NOTA_ENTRADA_DIFAL of the company's materials parameters is on.
 bool MarcaAutomaticaCreditoDifal(const Variant& empresa);
@@ -34,9 +37,15 @@ enum class PartilhaDifal {
   AliquotasExcessivas  // destination and poverty rates of 100% or more: nothing to gross up by
 };
 
-// The "DIFAL" split of the item for `forma`: defaults an empty share to 100
-// and a poverty rate to 0, then the destination base, the two states' shares
-// and the poverty-fund amount. The caller stores the form and tells the clerk.
-PartilhaDifal CalculaPartilhaDifal(TDataSet& item, const std::string& forma);
+// The "DIFAL" split of the item: defaults an empty share to 100 and a
+// poverty rate to 0, then the destination base, the two states' shares and
+// the poverty-fund amount. The item's form goes with the item however the
+// split ends; the caller tells the clerk.
+PartilhaDifal CalculaPartilhaDifal(TDataSet& nota, TDataSet& item, bool formaGravada);
+
+// What the clerk is told of a split that could not be made: a missing
+// destination rate is warned of and its edit focused; excessive rates are
+// refused (the message, the focus, then the silent abort).
+void InformaPartilhaDifal(PartilhaDifal resultado, TWinControl* aliquotaDestino);
 
 }  // namespace vorta

@@ -6,12 +6,10 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasNumeros.h"
 #include "incoming/RegrasDifalItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/db/Fields.h"
-#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -122,32 +120,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDifal() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquotaItem() {
-  TQuery* item = MainTable;
-  const bool gravada = detalhe_->solicita_boletim_ocorrencia == 1;
-  const std::string forma = FormaCalculoDifalItem(*Nota(), *item, gravada);
-  if (!gravada) Define(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
-  vorta::CalculaDiferencialAliquotaItem(*item, forma, CKLIBERABASEDIF->Checked());
+  vorta::CalculaDiferencialAliquotaItem(
+      *Nota(), *MainTable, detalhe_->solicita_boletim_ocorrencia == 1, CKLIBERABASEDIF->Checked());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPartilhaDifal() {
   TQuery* item = MainTable;
   if (!EmEdicao(item)) item->Edit();
-  const std::string forma =
-      FormaCalculoDifalItem(*Nota(), *item, detalhe_->solicita_boletim_ocorrencia == 1);
-  const PartilhaDifal resultado = vorta::CalculaPartilhaDifal(*item, forma);
-  // The form goes with the item however the calculation ends.
-  Define(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
-  if (resultado == PartilhaDifal::SemAliquotaDestino) {
-    MessageDlg("A Alíquota UF Término não foi informada.\nPor Favor Verifique!", mtWarning, {mbOK});
-    if (edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
-  } else if (resultado == PartilhaDifal::AliquotasExcessivas) {
-    // The destination's base is grossed up by what its rates leave: rates
-    // of 100% or more leave nothing to gross up by.
-    Recusa(
-        "A soma da Alíquota UF Término e do % Combate Pobreza deve ser menor que 100%! Por "
-        "favor verifique!",
-        mtError, edtDifaAliquotaUFDestino);
-  }
+  const PartilhaDifal resultado =
+      vorta::CalculaPartilhaDifal(*Nota(), *item, detalhe_->solicita_boletim_ocorrencia == 1);
+  InformaPartilhaDifal(resultado, edtDifaAliquotaUFDestino);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick(TObject*) {

@@ -11,7 +11,6 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/CamposTributos.h"
-#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -111,12 +110,8 @@ void TF_Nota_Entrada_Detalhe_Item::MarcaCreditoDifal() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item::CalculaDiferencialItem() {
-  TQuery* item = MainTable;
-  const bool gravada = detalhe_->solicita_boletim_ocorrencia == 1;
-  const std::string forma = FormaCalculoDifalItem(*Nota(), *item, gravada);
-  if (!gravada && T(item, "FORMA_CALCULO_DIFAL") != forma)
-    Define(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
-  CalculaDiferencialAliquotaItem(*item, forma, CKLIBERABASEDIF->Checked());
+  CalculaDiferencialAliquotaItem(*Nota(), *MainTable, detalhe_->solicita_boletim_ocorrencia == 1,
+                                 CKLIBERABASEDIF->Checked());
 }
 
 void TF_Nota_Entrada_Detalhe_Item::RecalculaDiferencialItem() {
@@ -147,20 +142,9 @@ void TF_Nota_Entrada_Detalhe_Item::tbDifalShow(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::CalculaDifalPartilha() {
   TQuery* item = MainTable;
   if (!EmEdicao(item)) item->Edit();
-  const std::string forma =
-      FormaCalculoDifalItem(*Nota(), *item, detalhe_->solicita_boletim_ocorrencia == 1);
-  const PartilhaDifal resultado = CalculaPartilhaDifal(*item, forma);
-  // The form goes with the item however the calculation ends.
-  Define(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
-  if (resultado == PartilhaDifal::SemAliquotaDestino) {
-    MessageDlg("A Alíquota UF Término não foi informada.\rPor Favor Verifique!", mtWarning, {mbOK});
-    if (edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
-  } else if (resultado == PartilhaDifal::AliquotasExcessivas) {
-    Recusa(
-        "A soma da Alíquota UF Término e do % Combate Pobreza deve ser menor que 100%! Por "
-        "favor verifique!",
-        mtError, edtDifaAliquotaUFDestino);
-  }
+  const PartilhaDifal resultado =
+      CalculaPartilhaDifal(*Nota(), *item, detalhe_->solicita_boletim_ocorrencia == 1);
+  InformaPartilhaDifal(resultado, edtDifaAliquotaUFDestino);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::btnCalculoDifalClick(TObject* Sender) {

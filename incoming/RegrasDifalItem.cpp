@@ -4,6 +4,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNumeros.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -27,10 +28,6 @@ std::string T(TDataSet& d, const char* campo) {
   return f ? Trim(f->AsString()) : std::string();
 }
 
-void Define(TDataSet& d, const char* campo, const Variant& valor) {
-  if (TField* f = d.FindField(campo)) f->SetValue(valor);
-}
-
 // Two places as the client rounds them: halves to the even neighbour.
 double R2(double x) { return Arredonda(2, x); }
 
@@ -51,8 +48,7 @@ std::string FormaCalculoDifalItem(TDataSet& nota, TDataSet& item, bool formaGrav
 namespace {
 
 void GravaForma(TDataSet& item, const std::string& forma) {
-  if (T(item, "FORMA_CALCULO_DIFAL") != forma)
-    Define(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
+  DefineSeMudou(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
 }
 
 }  // namespace
@@ -66,8 +62,8 @@ void CalculaDiferencialAliquotaItem(TDataSet& nota, TDataSet& item, bool formaGr
   CalculaDifal(forma, valor, base, N(item, "BASE_CALCULO_ICMS"), N(item, "DIFERENCIAL_ALIQUOTA"),
                N(item, "ALIQUOTA_ESTADO_ORIGEM"), N(item, "ALIQUOTA_ICMS_INTERNO"),
                baseLiberada ? 1 : 0, N(item, "BASE_DIFERENCIAL_ALIQUOTA"));
-  Define(item, "VALOR_DIFERENCIAL_ALIQUOTA", Variant(valor));
-  Define(item, "BASE_DIFERENCIAL_ALIQUOTA", Variant(base));
+  DefineSeMudou(item, "VALOR_DIFERENCIAL_ALIQUOTA", Variant(valor));
+  DefineSeMudou(item, "BASE_DIFERENCIAL_ALIQUOTA", Variant(base));
 }
 
 bool MarcaAutomaticaCreditoDifal(const Variant& empresa) {
@@ -82,8 +78,10 @@ PartilhaDifal Partilha(TDataSet& item, const std::string& forma) {
   if (PART == 0) PART = 100;
   double POB = N(item, "DIFAL_PERCENTUAL_POBREZA");
   if (POB <= 0) POB = 0;
-  Define(item, "DIFAL_PERCENTUAL_PARTILHA", Variant(PART));
-  Define(item, "DIFAL_PERCENTUAL_POBREZA", Variant(POB));
+  DefineSeMudou(item, "DIFAL_PERCENTUAL_PARTILHA", Variant(PART));
+  // The defaults are written even over an empty rate: the page shows them.
+  if (TField* f = item.FindField("DIFAL_PERCENTUAL_POBREZA"); f && (f->IsNull() || POB == 0))
+    f->SetValue(Variant(POB));
   const double DEST = N(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
   const double INTER = N(item, "DIFAL_ALIQUOTA_INTERESTADUAL");
   const double RD = N(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
@@ -92,7 +90,7 @@ PartilhaDifal Partilha(TDataSet& item, const std::string& forma) {
   if (!(DEST > 0 && INTER > 0 && PART > 0)) {
     for (const char* f : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
                           "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA"})
-      Define(item, f, Variant(0));
+      DefineSeMudou(item, f, Variant(0));
     return DEST <= 0 ? PartilhaDifal::SemAliquotaDestino : PartilhaDifal::SemAliquotas;
   }
   if (N(item, "VALOR_MERCADORIA") <= 0) return PartilhaDifal::SemValorMercadoria;
@@ -108,28 +106,28 @@ PartilhaDifal Partilha(TDataSet& item, const std::string& forma) {
       double J = (POB + DEST) / 100;
       if (J >= 1 && DEST < 100) J = DEST / 100;
       if (J >= 1) return PartilhaDifal::AliquotasExcessivas;
-      Define(item, "DIFAL_BASE_ICMS_DESTINO", Variant(R2(G / (1 - J))));
+      DefineSeMudou(item, "DIFAL_BASE_ICMS_DESTINO", Variant(R2(G / (1 - J))));
       B = R2(J * N(item, "DIFAL_BASE_ICMS_DESTINO")) - w;
     } else {
-      Define(item, "DIFAL_BASE_ICMS_DESTINO", Variant(h));
+      DefineSeMudou(item, "DIFAL_BASE_ICMS_DESTINO", Variant(h));
     }
     const double pobreza = POB > 0 ? R2(POB / 100 * BI) : 0;
-    Define(item, "DIFAL_VALOR_COMBATE_POBREZA", Variant(pobreza));
+    DefineSeMudou(item, "DIFAL_VALOR_COMBATE_POBREZA", Variant(pobreza));
     const double destino = R2((B - pobreza) * PART / 100);
-    Define(item, "DIFAL_VALOR_ICMS_DESTINO", Variant(destino));
-    Define(item, "DIFAL_VALOR_ICMS_INICIO", Variant(R2(B - pobreza - destino)));
+    DefineSeMudou(item, "DIFAL_VALOR_ICMS_DESTINO", Variant(destino));
+    DefineSeMudou(item, "DIFAL_VALOR_ICMS_INICIO", Variant(R2(B - pobreza - destino)));
     return PartilhaDifal::Calculada;
   }
   // The reduced base is rounded by the database, as the package rounds.
-  Define(item, "DIFAL_BASE_ICMS_DESTINO", Variant(h));
+  DefineSeMudou(item, "DIFAL_BASE_ICMS_DESTINO", Variant(h));
   double r = h;
   if (RD > 0) {
     r = ArredondaBanco(2, h - RD * h / 100);
     B = R2(DEST / 100 * r) - w;
   }
-  Define(item, "DIFAL_VALOR_ICMS_DESTINO", Variant(R2(PART / 100 * B)));
-  Define(item, "DIFAL_VALOR_ICMS_INICIO", Variant(R2(B * (100 - PART) / 100)));
-  Define(item, "DIFAL_VALOR_COMBATE_POBREZA", Variant(POB > 0 ? R2(POB / 100 * r) : 0.0));
+  DefineSeMudou(item, "DIFAL_VALOR_ICMS_DESTINO", Variant(R2(PART / 100 * B)));
+  DefineSeMudou(item, "DIFAL_VALOR_ICMS_INICIO", Variant(R2(B * (100 - PART) / 100)));
+  DefineSeMudou(item, "DIFAL_VALOR_COMBATE_POBREZA", Variant(POB > 0 ? R2(POB / 100 * r) : 0.0));
   return PartilhaDifal::Calculada;
 }
 

@@ -1,8 +1,8 @@
 #include "incoming/RegrasPisCofinsItem.h"
 
-#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
@@ -74,10 +74,6 @@ double ValorSemFalha(const char* sql, const std::vector<std::pair<std::string, V
   }
 }
 
-void Define(TDataSet& item, const char* campo, const Variant& valor) {
-  if (TField* f = item.FindField(campo)) f->SetValue(valor);
-}
-
 double N(TDataSet& item, const char* campo) { return NumeroCampo(&item, campo); }
 
 }  // namespace
@@ -100,19 +96,14 @@ bool LePadraoPisCofins(const std::string& situacao, const Variant& empresa,
 }
 
 void AplicaPadraoPisCofins(TDataSet& item, const PadraoPisCofins& padrao, bool situacaoMudou) {
-  // An empty flag reads as 0: it is left empty rather than written, so that
-  // showing an item leaves nothing to save.
-  auto bandeira = [&](const char* campo, const Variant& valor) {
-    if (N(item, campo) != ValorOuZero(valor)) Define(item, campo, valor);
-  };
-  bandeira("POSSUI_EXCECAO_BASE_PIS_COFINS", padrao.possuiExcecaoBase);
-  bandeira("DEDUZ_ICMS_BASE_PIS", padrao.deduzIcmsPis);
-  bandeira("DEDUZ_ICMS_BASE_COFINS", padrao.deduzIcmsCofins);
-  bandeira("DEDUZ_FECP_BASE_PIS", padrao.deduzFecpPis);
-  bandeira("DEDUZ_FECP_BASE_COFINS", padrao.deduzFecpCofins);
+  DefineSeMudou(item, "POSSUI_EXCECAO_BASE_PIS_COFINS", padrao.possuiExcecaoBase);
+  DefineSeMudou(item, "DEDUZ_ICMS_BASE_PIS", padrao.deduzIcmsPis);
+  DefineSeMudou(item, "DEDUZ_ICMS_BASE_COFINS", padrao.deduzIcmsCofins);
+  DefineSeMudou(item, "DEDUZ_FECP_BASE_PIS", padrao.deduzFecpPis);
+  DefineSeMudou(item, "DEDUZ_FECP_BASE_COFINS", padrao.deduzFecpCofins);
   if (situacaoMudou) {
-    Define(item, "ALIQUOTA_PERCENTUAL_PIS", padrao.aliquotaPis);
-    Define(item, "ALIQUOTA_PERCENTUAL_COFINS", padrao.aliquotaCofins);
+    DefineSeMudou(item, "ALIQUOTA_PERCENTUAL_PIS", padrao.aliquotaPis);
+    DefineSeMudou(item, "ALIQUOTA_PERCENTUAL_COFINS", padrao.aliquotaCofins);
   }
 }
 
@@ -146,8 +137,8 @@ void AplicaExclusoesBasePisCofins(TDataSet& item, const Variant& empresa, const 
     const double v = bruto - (semIcms ? icms : 0) - (semFecp ? pobreza : 0);
     return Variant(v < 0 ? 0.0 : v);
   };
-  Define(item, "BASE_CALCULO_PIS", base(icmsPis, fecpPis));
-  Define(item, "BASE_CALCULO_COFINS", base(icmsCofins, fecpCofins));
+  DefineSeMudou(item, "BASE_CALCULO_PIS", base(icmsPis, fecpPis));
+  DefineSeMudou(item, "BASE_CALCULO_COFINS", base(icmsCofins, fecpCofins));
 }
 
 double AliquotaObservacaoImposto(int tipo_imposto, const Variant& natureza_operacao,

@@ -149,6 +149,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (item) {
     item->MainTable = Q_Item_Entrada;
     item->Valor_Unitario(item);
+    item->verifica_situacao(Trim(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()),
+                            Trim(d.FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString()),
+                            Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()), false,
+                            false, false, false, false, false, false, false, false, false);
   }
 
   auto categoriaItem = AbreQuery(kSqlCategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});

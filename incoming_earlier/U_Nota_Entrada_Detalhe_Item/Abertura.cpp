@@ -117,6 +117,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   V_CodigoTipoTributacao =
       sit_trib_Old.empty() ? -1 : static_cast<int>(NumeroCampo(item, "CODIGO_TIPO_TRIBUTACAO"));
   executaVerificaSituacao = true;
+  AbreSituacaoTributaria(editando);
   Cfop_Old = CFOP_new = NumeroCampo(item, "CODIGO_NATUREZA_OPERACAO");
   codBemOld = codBemNew = item->FieldByName("CODIGO_BEM_INICIAL")->AsString();
   plano_contas_unificado =
@@ -284,6 +285,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     vCalculaQtdeEstoque = false;
   }
   AbrePaginasPisDifalIva();
+  AbreLiberacoes(novo);
   if (DBEdit1->CanFocus() && novo) DBEdit1->SetFocus();
 }
 

@@ -135,6 +135,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
 
   CriaValores(ds);
   CriaTributacao(ds);
+  ConstroiPaginasTributos(ds);
   ConstroiPaginasPisDifalIva(ds);
   CriaPaginas(ds);
   CriaLotes();

@@ -3,10 +3,9 @@
 // of the rate difference, and the construction and opening of the
 // PIS/COFINS, DIFAL and IVA pages.
 #include "frame/RotinasControles.h"
-#include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
-#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/CamposTributos.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 
 namespace vorta {
 
@@ -31,11 +30,6 @@ void TF_Nota_Entrada_Detalhe_Item::AbrePaginasPisDifalIva() {
   MarcaCreditoDifal();
 }
 
-bool TF_Nota_Entrada_Detalhe_Item::Exterior() const {
-  return NumeroCampo(F_Nota_Entrada ? F_Nota_Entrada->Q_ConfigVorta : nullptr,
-                     "CODIGO_PAIS_EMPRESA") == 5860;
-}
-
 void TF_Nota_Entrada_Detalhe_Item::RecalculaTributos(bool atualiza_base,
                                                      bool atualiza_valor_imposto,
                                                      bool atualiza_base_pis_cofins,
@@ -48,27 +42,18 @@ void TF_Nota_Entrada_Detalhe_Item::RecalculaTributos(bool atualiza_base,
                     atualiza_valor_pis, atualiza_valor_cofins, false);
 }
 
-void TF_Nota_Entrada_Detalhe_Item::LiberaValor(TDBCheckBox* libera) {
-  if (!libera) return;
-  // Unticking runs the switch's click; an unticked one has its state
-  // applied again.
-  if (libera->Checked())
-    libera->SetChecked(false);
-  else if (libera->OnClick)
-    libera->OnClick(libera);
-}
-
+// Ticking or unticking runs the box's click, which writes its column and
+// the average unit cost.
 void TF_Nota_Entrada_Detalhe_Item::MarcaCredito(TDBCheckBox* credito, bool marcado) {
-  if (credito->Checked() == marcado) return;
-  credito->SetChecked(marcado);
-  Define(MainTable, credito->DataField().c_str(), Variant(marcado ? 1 : 0));
-  Valor_Unitario(this);
+  if (credito->Checked() != marcado) credito->SetChecked(marcado);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::marcaCreditosEstoque(int tipo_icms, int substituicao_icms,
                                                         int tipo_ipi, int tipo_pis_cofins,
                                                         int incide_custo_medio) {
-  MarcaCredito(cbIcms, tipo_icms == 1 && CategoriaCreditaICMS() == 1);
+  MarcaCredito(cbIcms, tipo_icms == 1 &&
+                           CategoriaCreditaICMS(
+                               Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()) == 1);
   MarcaCredito(CBICMSST, substituicao_icms == 1);
   MarcaCredito(cbIpi, tipo_ipi == 1);
   const bool pisCofins = tipo_pis_cofins == 1 && incide_custo_medio == 1;

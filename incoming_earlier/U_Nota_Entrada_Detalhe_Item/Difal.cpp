@@ -10,7 +10,7 @@
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
-#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/CamposTributos.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 
 namespace vorta {
 
@@ -95,10 +95,10 @@ bool TF_Nota_Entrada_Detalhe_Item::NotaFechadaDifal() const {
 
 void TF_Nota_Entrada_Detalhe_Item::AtualizaDiferencialAliquota() {
   if (NotaFechadaDifal() || !EmEdicao(MainTable)) return;
-  DefineValor(
-      MainTable, "DIFERENCIAL_ALIQUOTA",
-      CalculaDiferencialAliquota(MainTable->FieldByName("ALIQUOTA_ICMS_INTERNO")->Value(),
-                                 MainTable->FieldByName("ALIQUOTA_ESTADO_ORIGEM")->Value()));
+  Define(MainTable, "DIFERENCIAL_ALIQUOTA",
+         Variant(CalculaDiferencialAliquota(
+             MainTable->FieldByName("ALIQUOTA_ICMS_INTERNO")->Value(),
+             MainTable->FieldByName("ALIQUOTA_ESTADO_ORIGEM")->Value())));
   MarcaCreditoDifal();
 }
 

@@ -8,7 +8,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
-#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/CamposTributos.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {

@@ -12,7 +12,7 @@
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
-#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/CamposTributos.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {
@@ -71,16 +71,6 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiPisCofins(TDataSource* ds) {
   Edt_BaseCalculoCofins =
       campo("Edt_BaseCalculoCofins", "BASE_CALCULO_COFINS", "Base Cálculo COFINS");
   DBEdit55 = campo("DBEdit55", "CREDITO_PRESUMIDO_PIS_COFINS", "Crédito Presumido");
-  auto libera = [&](const char* nome, const char* coluna) {
-    auto* c = make<TDBCheckBox>(this, nome, tsPISCOFINS);
-    c->ValueChecked = "1";
-    c->ValueUnchecked = "0";
-    c->Hint = "Alterar o valor do imposto";
-    c->bind(ds, coluna);
-    return c;
-  };
-  chkLiberadoPIS = libera("chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1");
-  chkLiberadoCOFINS = libera("chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1");
 
   DBEdit49->OnExit = [this](TObject* s) { DBEdit49Exit(s); };
   DBEdit50->OnExit = [this](TObject* s) { DBEdit50Exit(s); };
@@ -95,8 +85,8 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiPisCofins(TDataSource* ds) {
   DBEdit52->OnExit = [this](TObject*) {
     base_pis_cofins_new = N(MainTable, "BASE_CALCULO_PIS");
     if (base_pis_cofins_new != base_pis_cofins_old) {
-      LiberaValor(chkLiberadoPIS);
-      LiberaValor(chkLiberadoCOFINS);
+      ReiniciaLiberacao(chkLiberadoPIS);
+      ReiniciaLiberacao(chkLiberadoCOFINS);
     }
     RecalculaTributos(false, false, false, !chkLiberadoPIS->Checked(),
                       !chkLiberadoCOFINS->Checked());
@@ -106,14 +96,14 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiPisCofins(TDataSource* ds) {
   };
   Edt_BaseCalculoCofins->OnExit = [this](TObject*) {
     Base_Calculo_Cofins_new = N(MainTable, "BASE_CALCULO_COFINS");
-    if (Base_Calculo_Cofins_new != Base_Calculo_Cofins_old) LiberaValor(chkLiberadoCOFINS);
+    if (Base_Calculo_Cofins_new != Base_Calculo_Cofins_old) ReiniciaLiberacao(chkLiberadoCOFINS);
     RecalculaTributos(false, false, false, !chkLiberadoPIS->Checked(),
                       !chkLiberadoCOFINS->Checked());
   };
   DBEdit53->OnEnter = [this](TObject*) { aliq_pis_old = N(MainTable, "ALIQUOTA_PERCENTUAL_PIS"); };
   DBEdit53->OnExit = [this](TObject*) {
     aliq_pis_new = N(MainTable, "ALIQUOTA_PERCENTUAL_PIS");
-    if (aliq_pis_new != aliq_pis_old) LiberaValor(chkLiberadoPIS);
+    if (aliq_pis_new != aliq_pis_old) ReiniciaLiberacao(chkLiberadoPIS);
     RecalculaTributos(false, false, false, !chkLiberadoPIS->Checked(), false);
     Valor_Unitario(this);
   };
@@ -122,7 +112,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiPisCofins(TDataSource* ds) {
   };
   DBEdit54->OnExit = [this](TObject*) {
     aliq_cofins_new = N(MainTable, "ALIQUOTA_PERCENTUAL_COFINS");
-    if (aliq_cofins_new != aliq_cofins_old) LiberaValor(chkLiberadoCOFINS);
+    if (aliq_cofins_new != aliq_cofins_old) ReiniciaLiberacao(chkLiberadoCOFINS);
     RecalculaTributos(false, false, false, false, !chkLiberadoCOFINS->Checked());
     Valor_Unitario(this);
   };
@@ -194,8 +184,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit51Exit(TObject*) {
   sit_trib_pis_cofins_new = T(item, "SITUACAO_TRIBUTARIA_PIS");
   const bool mudou = sit_trib_pis_cofins_new != sit_trib_pis_cofins_old;
   if (mudou) {
-    LiberaValor(chkLiberadoPIS);
-    LiberaValor(chkLiberadoCOFINS);
+    ReiniciaLiberacao(chkLiberadoPIS);
+    ReiniciaLiberacao(chkLiberadoCOFINS);
   }
   if (!ValidaSituacaoTributariaPISCOFINS(sit_trib_pis_cofins_new, false, DBEdit53, DBEdit56,
                                          DBEdit54, DBEdit57, chkLiberadoPIS, chkLiberadoCOFINS) &&
@@ -207,8 +197,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit51Exit(TObject*) {
   const Variant descricao = BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
                                             "CODIGO_SITUACAO_PIS_COFINS",
                                             Variant(sit_trib_pis_cofins_new), "OPERACAO = 'E'");
-  if (T(item, "DESCRICAO_SITUACAO_PIS_COFINS") != Trim(descricao.AsString()))
-    Define(item, "DESCRICAO_SITUACAO_PIS_COFINS", descricao);
+  Define(item, "DESCRICAO_SITUACAO_PIS_COFINS", descricao);
   PadraoPisCofins padrao;
   if (LePadraoPisCofins(sit_trib_pis_cofins_new, Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
                         padrao)) {

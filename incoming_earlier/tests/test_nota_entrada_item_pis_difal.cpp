@@ -216,7 +216,10 @@ TEST_F(PisDifalAntigoTest, CodesThatAreNotAllowedAreRefusedOnThePage) {
 }
 
 TEST_F(PisDifalAntigoTest, AnInjunctionTakesTheHighlightedIcmsAndThePovertyFundOutOfTheBases) {
-  Item_(900, "VALOR_ICMS_DESTACADO_NFE = 100, DIFAL_VALOR_COMBATE_POBREZA = 20");
+  // An exempt item's supplier highlighted ICMS on the NF-e all the same.
+  Item_(900,
+        "CODIGO_SITUACAO_TRIBUTARIA = '040', VALOR_ICMS_DESTACADO_NFE = 100, "
+        "DIFAL_VALOR_COMBATE_POBREZA = 20");
   db.exec("UPDATE VORTA_FIS.EMPRESA SET DEDUZ_ICMS_PIS = 1, DEDUZ_FECP_BASE_COFINS = 1");
   // Goods 1000, expenses 15, discount 5 and freight 10: 1020 gross.
   struct Caso {
@@ -274,7 +277,7 @@ TEST_F(PisDifalAntigoTest, TheCreditRateIsTheObservationsScaledByThePresumedCred
     if (*c.preparo) db.exec(c.preparo);
     NoItem(900, [&](Item& i) {
       EXPECT_NEAR(i.BuscaAliquotaPisCofins(i.MainTable, 3), c.esperado, 1e-12);
-      i.B_Sair->userClick();
+      Sai(i);
     });
   }
 }
@@ -412,7 +415,7 @@ TEST_F(PisDifalAntigoTest, EachTaxPageGivesItsFirstFieldTheFocusAndDifalIsForOth
       i.PageControl4->userSelect(c.pagina);
       EXPECT_EQ(i.ActiveControl(), c.campo);
     }
-    i.B_Sair->userClick();
+    Sai(i);
   });
 }
 

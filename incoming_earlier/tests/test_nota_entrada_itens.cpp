@@ -485,7 +485,8 @@ TEST_F(ItensAntigosTest, ACompanyAbroadWorksOnIvaAlone) {
     EXPECT_FALSE(i.tsICMS->TabVisible);
     EXPECT_FALSE(i.cbIcms->Visible());
     EXPECT_EQ(i.GroupBox2->Height, 45);
-    i.B_Sair->userClick();
+    // Opening fills the ICMS base and cost the stored item lacked.
+    Descarta(i);
   });
 }
 

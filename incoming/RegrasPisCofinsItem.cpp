@@ -1,6 +1,7 @@
 #include "incoming/RegrasPisCofinsItem.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "incoming/RegrasItemNotaEntrada.h"
 #include "platform/core/Exceptions.h"
@@ -105,6 +106,20 @@ void AplicaPadraoPisCofins(TDataSet& item, const PadraoPisCofins& padrao, bool s
     DefineSeMudou(item, "ALIQUOTA_PERCENTUAL_PIS", padrao.aliquotaPis);
     DefineSeMudou(item, "ALIQUOTA_PERCENTUAL_COFINS", padrao.aliquotaCofins);
   }
+}
+
+bool AplicaSituacaoPisCofinsItem(TDataSet& item, const Variant& empresa,
+                                 const std::string& situacao, bool situacaoMudou,
+                                 bool& creditaEstoque) {
+  DefineSeMudou(item, "DESCRICAO_SITUACAO_PIS_COFINS",
+                BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
+                                "CODIGO_SITUACAO_PIS_COFINS", Variant(situacao), "OPERACAO = 'E'"));
+  PadraoPisCofins padrao;
+  if (!LePadraoPisCofins(situacao, empresa, padrao)) return false;
+  creditaEstoque = padrao.CreditaEstoque();
+  // The situation may say itself what leaves the PIS/COFINS bases.
+  AplicaPadraoPisCofins(item, padrao, situacaoMudou);
+  return true;
 }
 
 int LiminarExcluirIcmsBasePis(const Variant& fornecedor) {

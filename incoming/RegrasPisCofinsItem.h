@@ -31,6 +31,14 @@ bool LePadraoPisCofins(const std::string& situacao, const Variant& empresa,
 // the situation changed, so rates the clerk typed for the same situation stay.
 void AplicaPadraoPisCofins(TDataSet& item, const PadraoPisCofins& padrao, bool situacaoMudou);
 
+// A PIS/COFINS situation left on the item: its description (an entry
+// situation's), and, when the situation and the company are found, its
+// defaults as above. True then, with `creditaEstoque` telling whether PIS
+// and COFINS leave the stock cost.
+bool AplicaSituacaoPisCofinsItem(TDataSet& item, const Variant& empresa,
+                                 const std::string& situacao, bool situacaoMudou,
+                                 bool& creditaEstoque);
+
 // 1 when the supplier holds an injunction to keep ICMS out of the
 // PIS/COFINS bases; 0 otherwise, also for an unknown supplier.
 int LiminarExcluirIcmsBasePis(const Variant& fornecedor);

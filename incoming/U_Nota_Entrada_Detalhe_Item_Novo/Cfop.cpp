@@ -222,20 +222,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
     if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
     return;
   }
-  Define(item, "DESCRICAO_SITUACAO_PIS_COFINS",
-         BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
-                         "CODIGO_SITUACAO_PIS_COFINS", Variant(sit_trib_pis_cofins_new),
-                         " OPERACAO = 'E' "));
-  PadraoPisCofins padrao;
-  if (LePadraoPisCofins(sit_trib_pis_cofins_new, Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
-                        padrao)) {
-    const bool credita = padrao.CreditaEstoque();
+  bool credita = false;
+  if (AplicaSituacaoPisCofinsItem(*item, Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
+                                  sit_trib_pis_cofins_new, mudou, credita)) {
     Define(item, "CREDITA_PIS", Variant(credita ? 1 : 0));
     Define(item, "CREDITA_COFINS", Variant(credita ? 1 : 0));
     cbPis->SetEnabled(false);
     cbCofins->SetEnabled(false);
-    // The situation may say itself what leaves the PIS/COFINS bases.
-    AplicaPadraoPisCofins(*item, padrao, mudou);
   }
   verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"),
                     Texto(item, "SITUACAO_TRIBUTARIA_IPI"), sit_trib_pis_cofins_new, false, false,

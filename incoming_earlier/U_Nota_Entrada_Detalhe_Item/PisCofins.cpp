@@ -6,7 +6,6 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/RegrasPisCofinsItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
@@ -194,18 +193,13 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit51Exit(TObject*) {
     if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
     return;
   }
-  const Variant descricao = BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
-                                            "CODIGO_SITUACAO_PIS_COFINS",
-                                            Variant(sit_trib_pis_cofins_new), "OPERACAO = 'E'");
-  Define(item, "DESCRICAO_SITUACAO_PIS_COFINS", descricao);
-  PadraoPisCofins padrao;
-  if (LePadraoPisCofins(sit_trib_pis_cofins_new, Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
-                        padrao)) {
-    MarcaCredito(cbPis, padrao.CreditaEstoque());
-    MarcaCredito(cbCofins, padrao.CreditaEstoque());
+  bool credita = false;
+  if (AplicaSituacaoPisCofinsItem(*item, Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
+                                  sit_trib_pis_cofins_new, mudou, credita)) {
+    MarcaCredito(cbPis, credita);
+    MarcaCredito(cbCofins, credita);
     cbPis->SetEnabled(false);
     cbCofins->SetEnabled(false);
-    AplicaPadraoPisCofins(*item, padrao, mudou);
   }
   RecalculaTributos(false, false, mudou, !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked());
 }

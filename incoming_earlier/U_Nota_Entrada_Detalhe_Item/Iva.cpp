@@ -75,6 +75,13 @@ void TF_Nota_Entrada_Detalhe_Item::DBEditRubroExit(TObject*) {
                                  item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value())
                      .AsString()));
   sit_trib_New = T(item, "CODIGO_SITUACAO_TRIBUTARIA");
+  // The recomputation weighs the tax by the item's stored tax type; a new
+  // rubro's own type goes first, or the rate it came with (the material's
+  // IVA parameters) would be cleared by the type of the rubro it replaced.
+  if (sit_trib_Old != sit_trib_New)
+    Define(item, "CODIGO_TIPO_TRIBUTACAO",
+           BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO",
+                           "CODIGO_SITUACAO_TRIBUTARIA", Variant(sit_trib_New)));
   // On the visible page the inciso is open, so leaving the rubro always
   // rebuilds base and tax; a rubro left alone while hidden does not.
   const bool recalcula = sit_trib_Old != sit_trib_New || DBEditInciso->CanFocus();

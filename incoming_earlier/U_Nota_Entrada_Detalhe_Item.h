@@ -681,6 +681,78 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
                             int incide_custo_medio);
   int LiminarExcluirIcmsBasePis(const Variant& codigo_fornecedor);
 
+  // ---- PIS/COFINS, rate difference (DIFAL), IVA abroad and stock credits ----
+  // "PIS/COFINS": credit base and type allowed for the CFOP, one CST for
+  // both taxes with its rates, the two bases and the presumed credit.
+  TSpeedButton* b_base_credito{};
+  TSpeedButton* b_tipo_credito{};
+  TSpeedButton* b_sit_pis_cofins{};
+  TDBEdit* DBText16{};               // description of the PIS/COFINS CST
+  TDBEdit* DBEdit52{};               // BASE_CALCULO_PIS
+  TDBEdit* Edt_BaseCalculoCofins{};  // BASE_CALCULO_COFINS
+  TDBEdit* DBEdit55{};               // CREDITO_PRESUMIDO_PIS_COFINS
+  // "Diferencial de Alíquota" on the ICMS page: computed by the item package.
+  TGroupBox* gbDiferencialAliquota{};
+  TDBEdit* Edt_AliquotaEstadoOrigem{};
+  TDBEdit* DBEdit45{};  // DIFERENCIAL_ALIQUOTA, never typed
+  TDBEdit* DBEditBASEDIFERENCIAL{};
+  TDBCheckBox* CKLIBERABASEDIF{};  // LIBERA_BASE_DIF_ALIQUOTA: the base is typed
+  TDBEdit* Edt_ValorDiferencialAliquota{};
+  // "DIFAL": the destination's ICMS split between the states and the
+  // poverty fund, computed here; only for CFOPs from another state or abroad.
+  TTabSheet* tbDifal{};
+  TDBEdit* edtDifaBaseCalcUFTermino{};
+  TDBEdit* edtDifaAliquotaUFDestino{};
+  TDBEdit* edtDifaAliquotaInterEstadual{};
+  TDBEdit* edtAliquotaReducaoUfDest{};
+  TDBEdit* edtDifaPercentualPartilha{};
+  TDBEdit* edtDifaPercentualPobreza{};
+  TDBEdit* edtDifaValorICMSInicio{};
+  TDBEdit* edtDifaValorICMSDestino{};
+  TDBEdit* edtDifaValorCombatePobreza{};
+  TSpeedButton* btnCalculoDifal{};
+  // "IVA" of a company abroad: the ICMS fields under the IVA's names.
+  TDBEdit* DBEditRubro{};  // CODIGO_SITUACAO_TRIBUTARIA
+  TSpeedButton* B_Rubro{};
+  TDBEdit* DBText20{};           // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEditAliquotaIVA{};  // ICMS
+  TDBEdit* DBEditBaseIVA{};      // BASE_CALCULO_ICMS
+  TDBEdit* DBEditImpostoIVA{};   // VALOR_ICMS_NFE
+  TDBEdit* DBEditInciso{};       // IVA_INCISO
+  TDBEdit* DBEditCasilla{};      // IVA_CAIXA
+
+  // The PIS/COFINS rate (3 PIS, 4 COFINS) the detail screen reads for an
+  // item it saves, as a fraction.
+  double BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto);
+  virtual void DBEdit49Exit(TObject* Sender);
+  virtual void DBEdit50Exit(TObject* Sender);
+  virtual void DBEdit51Exit(TObject* Sender);
+  virtual void b_base_creditoClick(TObject* Sender);
+  virtual void b_tipo_creditoClick(TObject* Sender);
+  virtual void b_sit_pis_cofinsClick(TObject* Sender);
+
+  // The rate difference by the server, while the note is open and the
+  // item is being typed.
+  void AtualizaDiferencialAliquota();
+  // "DIF (+)" follows the company's parameter and a positive difference.
+  void MarcaCreditoDifal();
+  // "Calcular" of the DIFAL page; computes whatever the note's situation.
+  void CalculaDifalPartilha();
+  virtual void CKLIBERABASEDIFClick(TObject* Sender);
+  virtual void btnCalculoDifalClick(TObject* Sender);
+  virtual void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  virtual void tbDifalShow(TObject* Sender);
+
+  virtual void B_RubroClick(TObject* Sender);
+  virtual void DBEditRubroExit(TObject* Sender);
+  virtual void DBEditAliquotaIVAExit(TObject* Sender);
+  virtual void DBEditBaseIVAExit(TObject* Sender);
+  virtual void DBEditImpostoIVAExit(TObject* Sender);
+
+  virtual void PageControl4Change(TObject* Sender);
+  virtual void DBEdit37Enter(TObject* Sender);
+  virtual void DBEdit37Exit(TObject* Sender);
+
  private:
   void CriaValores(TDataSource* ds);
   void CriaTributacao(TDataSource* ds);
@@ -782,6 +854,23 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   int profundidadeSituacao_ = 0;
   bool destacadoPendente_ = false;
   bool atualizandoDestacado_ = false;
+
+  // ---- PIS/COFINS, DIFAL, IVA and stock credits ----
+  void ConstroiPaginasPisDifalIva(TDataSource* ds);
+  void ConstroiPisCofins(TDataSource* ds);
+  void ConstroiDifal(TDataSource* ds);
+  void ConstroiIva(TDataSource* ds);
+  // What the opening runs last for these pages: the CST's defaults, the
+  // DIFAL page and the difference's switches.
+  void AbrePaginasPisDifalIva();
+  // The recompute request with the item's three CSTs.
+  void RecalculaTributos(bool atualiza_base, bool atualiza_valor_imposto,
+                         bool atualiza_base_pis_cofins, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins);
+  // A credit switch set by the rules; its click writes it to the item.
+  void MarcaCredito(TDBCheckBox* credito, bool marcado);
+  // The note is only shown: cancelled, closed or denied.
+  bool NotaFechadaDifal() const;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item;

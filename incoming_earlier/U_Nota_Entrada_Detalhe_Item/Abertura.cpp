@@ -289,6 +289,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     qtde_caixas_Old = qtde_caixas_New = NumeroCampo(item, "QUANTIDADE_CAIXA");
     vCalculaQtdeEstoque = false;
   }
+  AbrePaginasPisDifalIva();
   AbreLiberacoes(novo);
   if (DBEdit1->CanFocus() && novo) DBEdit1->SetFocus();
 }

@@ -100,6 +100,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
   CriaValores(ds);
   CriaTributacao(ds);
   ConstroiPaginasTributos(ds);
+  ConstroiPaginasPisDifalIva(ds);
   CriaPaginas(ds);
   CriaLotes();
   ConstroiMaterial();
@@ -212,7 +213,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaTributacao(TDataSource* ds) {
   DBEdit4 = campo("DBEdit4", tsICMS, "ICMS", "Alíquota ICMS");
   DBEdit16 = campo("DBEdit16", tsICMS, "REDUCAO_ICMS", "Redução ICMS");
   DBEdit44 = campo("DBEdit44", tsICMS, "VALOR_ICMS_NFE", "Valor ICMS");
-  DBEdit37 = campo("DBEdit37", tsICMS, "ALIQUOTA_ICMS_INTERNO", "Alíquota Interna");
   TSICMSST = Pagina(this, "TSICMSST", PageControl4, "ICMS ST");
   DbEdtBaseCalculoAproveitamentoICMSST = campo("DbEdtBaseCalculoAproveitamentoICMSST", TSICMSST,
                                                "BASE_CALCULO_ICMS_ST", "Base Cálculo ICMS ST");

@@ -44,6 +44,32 @@ SELECT VORTA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :CODIGO_FORNECEDOR, M.CODIGO_MA
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
+// The earlier forms keep a supplier's code as its digits only.
+constexpr const char* kSqlMaterialFornecedorDigitos = R"sql(
+SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, CODIGO_MATERIAL_FORNECEDOR, SEQUENCIAL_MATERIAL_FORNECEDOR
+  FROM VORTA_MAT.MATERIAL_FORNECEDOR MF, VORTA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
+   AND MF.CODIGO_MATERIAL = vorta.so_numero(:CODIGO_MATERIAL)
+   AND MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+ ORDER BY SEQUENCIAL_MATERIAL_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlAtualizaMaterialFornecedorDigitos = R"sql(
+UPDATE VORTA_MAT.MATERIAL_FORNECEDOR
+   SET CODIGO_MATERIAL_FORNECEDOR = VORTA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)
+ WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :SEQUENCIAL_MATERIAL_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlInsereMaterialFornecedorDigitos = R"sql(
+INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR
+  (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO,
+   CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)
+SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO,
+       M.CODIGO_UNIDADE_MEDIDA, VORTA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)
+  FROM VORTA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
 constexpr const char* kSqlBuscaConversao = R"sql(
 SELECT 1 FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :CODIGO_UNIDADE_MEDIDA
 )sql";
@@ -269,23 +295,55 @@ void AprendeDeParaXML(TabelaDeParaXML Tabela, const Variant& Categoria, const st
   if (q->RowsAffected() == 0) ExecutaSQL(tabela.insere, p);
 }
 
-template <class Form>
-std::vector<LinhaMapeamentoXML> GravacaoItensXML<Form>::LeLinhas(Form& f) {
-  std::vector<Linha> linhas;
-  TMemTable* r = f.RxMemoryData;
-  for (r->First(); !r->Eof(); r->Next()) {
-    Linha l;
-    for (int i = 0; i < r->FieldCount(); ++i)
-      l.Campos[r->Fields(i)->FieldName()] = r->Fields(i)->Value();
+std::vector<LinhaMapeamentoXML> LinhasOrdenadasXML(TMemTable& r) {
+  std::vector<LinhaMapeamentoXML> linhas;
+  for (r.First(); !r.Eof(); r.Next()) {
+    LinhaMapeamentoXML l;
+    for (int i = 0; i < r.FieldCount(); ++i)
+      l.Campos[r.Fields(i)->FieldName()] = r.Fields(i)->Value();
     linhas.push_back(std::move(l));
   }
   // Within one material the rows that bring their codes come first.
-  std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
-    if (Material(a.S("ProdutoPara")) != Material(b.S("ProdutoPara")))
-      return Material(a.S("ProdutoPara")) < Material(b.S("ProdutoPara"));
-    return !a.Agrupar() && b.Agrupar();
-  });
+  std::stable_sort(linhas.begin(), linhas.end(),
+                   [](const LinhaMapeamentoXML& a, const LinhaMapeamentoXML& b) {
+                     if (Material(a.S("ProdutoPara")) != Material(b.S("ProdutoPara")))
+                       return Material(a.S("ProdutoPara")) < Material(b.S("ProdutoPara"));
+                     return !a.Agrupar() && b.Agrupar();
+                   });
   return linhas;
+}
+
+void AprendeCodigosFornecedorXML(const std::vector<LinhaMapeamentoXML>& linhas, double Fornecedor) {
+  for (const LinhaMapeamentoXML& l : linhas) {
+    const std::string de = l.S("ProdutoDe");
+    if (std::none_of(de.begin(), de.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    auto mf =
+        AbreQuery(kSqlMaterialFornecedorDigitos, {{"CODIGO_MATERIAL", Variant(l.S("ProdutoPara"))},
+                                                  {"CODIGO_FORNECEDOR", Variant(Fornecedor)}});
+    if (!mf->IsEmpty()) {
+      // A code with other characters than digits never equals its stored
+      // form, so it is rewritten at every save: the same digits again.
+      if (mf->FieldByName("CODIGO_MATERIAL_FORNECEDOR")->AsString() != de)
+        ExecutaSQL(kSqlAtualizaMaterialFornecedorDigitos,
+                   {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
+                    {"SEQUENCIAL_MATERIAL_FORNECEDOR",
+                     mf->FieldByName("SEQUENCIAL_MATERIAL_FORNECEDOR")->Value()}});
+      continue;
+    }
+    ExecutaSQL(kSqlInsereMaterialFornecedorDigitos,
+               {{"SEQUENCIAL_MATERIAL_FORNECEDOR",
+                 Variant(ProximoSequencial("VORTA_MAT.SQ_MATERIAL_FORNECEDOR"))},
+                {"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                {"DESCRICAO", Variant(l.S("DescricaoProdutoPara"))},
+                {"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
+                {"CODIGO_MATERIAL", Variant(StrToFloatDef(l.S("ProdutoPara"), -1))}});
+  }
+}
+
+template <class Form>
+std::vector<LinhaMapeamentoXML> GravacaoItensXML<Form>::LeLinhas(Form& f) {
+  return LinhasOrdenadasXML(*f.RxMemoryData);
 }
 
 template <class Form>
@@ -312,33 +370,39 @@ void GravacaoItensXML<Form>::AprendeMateriaisFornecedor(Form& f, const std::vect
   }
 }
 
-template <class Form>
-void GravacaoItensXML<Form>::AprendeDePara(Form& f, const std::vector<Linha>& linhas,
-                                           bool CriaConversao) {
-  const Variant categoria(f.CategoriaDigitada());
-  auto aprende = [&](TabelaDeParaXML tabela, const std::string& de, const std::string& para) {
-    AprendeDeParaXML(tabela, categoria, de, para);
-  };
-  for (const Linha& l : linhas) {
+void AprendeConversoesEDeParaXML(const std::vector<LinhaMapeamentoXML>& linhas,
+                                 const Variant& categoria,
+                                 const std::function<void(const std::string&)>& UnidadeNova) {
+  for (const LinhaMapeamentoXML& l : linhas) {
     const std::string unidade = UpperCase(Trim(l.S("UnidadeMedida")));
     if (!unidade.empty()) {
       const Variant material(Material(l.S("ProdutoPara")));
       const bool existe = ConverteUnidadeXML(material, unidade);
-      if (!existe && !CriaConversao)
-        f.Recusa(
+      if (!existe && UnidadeNova)
+        UnidadeNova(
             "Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "
             "unidade " +
             unidade + " ou informar manualmente um tipo de unidade já cadastrado.");
       GuardaConversaoXML(material, unidade, Variant(l.D("FatorConversao")), existe);
     }
     if (l.Agrupar()) continue;
-    aprende(TabelaDeParaXML::Cfop, l.S("CfopDe"), l.S("CfopPara"));
-    aprende(TabelaDeParaXML::Icms, l.S("IcmsDe").empty() ? "000" : l.S("IcmsDe"), l.S("IcmsPara"));
-    aprende(TabelaDeParaXML::Ipi, l.S("IpiDe").empty() ? "049" : SituacaoTresDigitos(l.S("IpiDe")),
-            SituacaoTresDigitos(l.S("IpiPara")));
+    AprendeDeParaXML(TabelaDeParaXML::Cfop, categoria, l.S("CfopDe"), l.S("CfopPara"));
+    AprendeDeParaXML(TabelaDeParaXML::Icms, categoria,
+                     l.S("IcmsDe").empty() ? "000" : l.S("IcmsDe"), l.S("IcmsPara"));
+    AprendeDeParaXML(TabelaDeParaXML::Ipi, categoria,
+                     l.S("IpiDe").empty() ? "049" : SituacaoTresDigitos(l.S("IpiDe")),
+                     SituacaoTresDigitos(l.S("IpiPara")));
     if (!l.S("CofinsDe").empty())
-      aprende(TabelaDeParaXML::PisCofins, l.S("CofinsDe"), l.S("CofinsPara"));
+      AprendeDeParaXML(TabelaDeParaXML::PisCofins, categoria, l.S("CofinsDe"), l.S("CofinsPara"));
   }
+}
+
+template <class Form>
+void GravacaoItensXML<Form>::AprendeDePara(Form& f, const std::vector<Linha>& linhas,
+                                           bool CriaConversao) {
+  std::function<void(const std::string&)> recusa;
+  if (!CriaConversao) recusa = [&f](const std::string& m) { f.Recusa(m); };
+  AprendeConversoesEDeParaXML(linhas, Variant(f.CategoriaDigitada()), recusa);
 }
 
 template <class Form>

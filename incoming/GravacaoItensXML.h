@@ -13,6 +13,7 @@
 
 #include "incoming/LinhaMapeamentoXML.h"
 #include "platform/core/Variant.h"
+#include "platform/db/MemTable.h"
 
 namespace vorta {
 
@@ -41,6 +42,24 @@ struct GravacaoItensXML {
                         const std::function<void(double, double)>& confereAlmoxarifado);
   static void GravaParametrosCte(Form& f, const Linha& linha);
 };
+
+// The mapping rows of Linhas, those of one material together (by the
+// material's number) and, within it, those that bring their codes first.
+std::vector<LinhaMapeamentoXML> LinhasOrdenadasXML(TMemTable& Linhas);
+
+// Each row's document unit (upper-cased) converts its material by the row's
+// factor from now on, and each row that brings its codes teaches the
+// category its CFOP and situations. A unit the material did not convert yet
+// is learned too, unless UnidadeNova is given: it then refuses the save
+// with its message and must not return.
+void AprendeConversoesEDeParaXML(const std::vector<LinhaMapeamentoXML>& Linhas,
+                                 const Variant& Categoria,
+                                 const std::function<void(const std::string&)>& UnidadeNova = {});
+
+// The earlier forms' rule for the supplier's product codes: a row whose code
+// holds a digit keeps, for its material, the code's digits as the
+// supplier's one code of it (an existing one rewritten when it differs).
+void AprendeCodigosFornecedorXML(const std::vector<LinhaMapeamentoXML>& Linhas, double Fornecedor);
 
 // The category's translation tables of a supplier's codes.
 enum class TabelaDeParaXML { Cfop, Icms, Ipi, PisCofins };

@@ -13,7 +13,6 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
@@ -67,7 +66,7 @@ VALUES
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_Novo(
-    TComponent* owner, TF_Nota_Entrada_Detalhe_Item_Novo* item)
+    TComponent* owner, TQuery* item)
     : TF_EntryGrid2(owner), item_(item) {
   using Tela = TF_Nota_Entrada_Detalhe_Item_Despesa_Novo;
   Caption = "Distribuição Financiera de Despesa";
@@ -218,7 +217,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick(TObject*) {
   ScopeExit fecha([this] { Close(); });
   TQuery* q = Q_ViagemDespesa;
   if (q->State() == dsEdit) q->Post();
-  TQuery* item = item_->MainTable;
+  TQuery* item = item_;
   TDatabase* banco = q->Database();
   NaTransacao(*banco, [&] {
     for (q->First(); !q->Eof(); q->Next()) {

@@ -1,8 +1,8 @@
 #pragma once
 // "Distribuição Financiera de Despesa": the free trip expenses of the note's
 // supplier, ticked by the clerk and written as cost-distribution rows of the
-// item being edited, each expense then marked as used. The item form creates
-// it for one press of its "Despesa" button.
+// item being edited, each expense then marked as used. Both item forms create
+// it for one press of their "Despesa" button.
 //
 // The search panel narrows the list by one column: the typed value reaches
 // the statement as a bound parameter, never as text of it.
@@ -13,12 +13,10 @@
 
 namespace vorta {
 
-class TF_Nota_Entrada_Detalhe_Item_Novo;
-
 class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
  public:
-  TF_Nota_Entrada_Detalhe_Item_Despesa_Novo(TComponent* owner,
-                                            TF_Nota_Entrada_Detalhe_Item_Novo* item);
+  // `item` holds the item row the lines are made for (either item form's).
+  TF_Nota_Entrada_Detalhe_Item_Despesa_Novo(TComponent* owner, TQuery* item);
   ~TF_Nota_Entrada_Detalhe_Item_Despesa_Novo() override;
 
   TQuery* Q_ViagemDespesa{};
@@ -52,7 +50,7 @@ class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
   void AtualizaTotal();
 
  private:
-  TF_Nota_Entrada_Detalhe_Item_Novo* item_;
+  TQuery* item_;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Despesa_Novo* F_Nota_Entrada_Detalhe_Item_Despesa_Novo;

@@ -16,9 +16,13 @@
 // The source lives in U_Nota_Entrada_Detalhe_Item/, one file per concern:
 // the frame and its small routines (Construcao), the opening and the lower
 // pages (Abertura), quantities, values and the average unit cost (Valores),
-// saving, a new item and closing (Gravacao) and the batches (Lotes).
+// saving, a new item and closing (Gravacao), the batches (Lotes), the fixed
+// assets (Patrimonio), their locations and serial numbers (Localizacao), the
+// CIAP credit (Ciap) and the financial distribution (ObjetosCusto).
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
 #include "platform/core/Variant.h"
@@ -280,11 +284,166 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   bool UsaLote() const;
 
   // ---- asks of the detail screen's item checks ----
-  // The CIAP instalments match the item; the CIAP pages are not on this
-  // form yet, so only an item that generates CIAP is asked.
+  // The CIAP instalments match the item's credit and count.
   bool validaSomaParcelaCIAPBem();
   // An item's CIAP instalments go with the item.
   void excluirCiapItem(double SequencialItem);
+
+  // ---- fixed assets of the item: the asset page, its lookups, the
+  // locations by cost object, series and plates, and the CIAP credit ----
+  TPageControl* pcPatrimonio{};
+  TTabSheet* tsDadosBem{};     // "Bem"
+  TTabSheet* tsDepreciacao{};  // "Depreciação"
+  TTabSheet* tsLocalizacao{};  // "Localização"
+  TTabSheet* TabSheet7{};      // "Agregado"
+  TTabSheet* tsComplemento{};  // "Complemento"
+  TTabSheet* tsSeriePlaca{};   // "Série e Placa (Registro)"
+  TTabSheet* tsCiap{};         // "CIAP"
+  TPageControl* pcLocalizacao{};
+  TTabSheet* TabSheet9{};  // "Objeto Custo"
+  TTabSheet* tsGeral{};    // "Geral"
+  TDBEdit* DBEdit34{};     // CODIGO_BEM_INICIAL
+  TDBEdit* DBEdit21{};     // DESCRICAO_BEM
+  TPanel* pnlCategoriaBem{};
+  TDBEdit* DBEdit22{};  // ID_CATEGORIA_BEM
+  TSpeedButton* SpeedButton3{};
+  TDBEdit* DBEdit25{};  // CODIGO_MARCA_BEM
+  TSpeedButton* B_Marca{};
+  TDBEdit* DBEdit24{};  // CODIGO_MODELO_BEM
+  TSpeedButton* SpeedButton4{};
+  TPanel* pnlDepreciacao{};
+  TDBEdit* DBText19{};  // VALOR_BASE_DEPRECIACAO_BEM, shown
+  TDBEdit* DBEdit30{};  // VALOR_BASE_DEPRECIACAO_BEM
+  TDBEdit* DBEdit31{};  // TAXA_DEPRECIACAO_BEM
+  TDBEdit* DBEdit27{};  // VIDA_UTIL_BEM
+  TLabel* Label43{};
+  TDBEdit* DBEdit32{};  // VALOR_DEPRECIACAO_ACUMULADA
+  TPanel* pnlObjetoCustoBem{};
+  TDBEdit* DBEdit23{};  // CODIGO_OBJETO_CUSTO_BEM
+  TSpeedButton* SpeedButton7{};
+  TDBEdit* DBEdit28{};  // ID_LOCAL_BEM
+  TSpeedButton* SpeedButton5{};
+  TDBEdit* DBEdit33{};  // RESPONSAVEL_BEM
+  TSpeedButton* SpeedButton6{};
+  TDBMemo* DBMemo3{};   // OBSERVACAO_LOCAL_BEM
+  TDBMemo* DBMemo2{};   // COMPLEMENTO_BEM
+  TDBEdit* DBEdit35{};  // CODIGO_AGREGADO
+  TSpeedButton* SpeedButton9{};
+  TcxGrid* cxGrid1{};  // locations by cost object
+  TcxGridDBTableView* cxGrid1DBTableView1{};
+  TcxGridDBColumn* colObjetoCustoLocalizacao{};
+  TSpeedButton* b_AdicionaHistorico{};
+  TSpeedButton* b_ExcluiHistorico{};
+  TPopupMenu* PopupLocalizacao{};
+  TMenuItem* AdicionaLocalizacao1{};
+  TMenuItem* ExcluiLocalizacao1{};
+  TDBGrid* dbgSeriePlaca{};
+  TPanel* pnlCiap{};
+  TDBCheckBox* cbGerarCIAP{};       // GERAR_CIAP_BEM
+  TDBEdit* DBValorCredito{};        // VALOR_BASE_CIAP_BEM
+  TDBComboBox* cbNumeroParcela{};   // NUMERO_PARCELA_CIAP_BEM
+  TDBEdit* dbeValorOriginalCiap{};  // VALOR_ORIGINAL_CIAP_BEM
+  TEdit* edtValorParcela{};
+  TSpeedButton* bGerarParcelas{};
+  TcxGrid* cxgCiap{};
+  TcxGridDBTableView* cxgCiapDBTableView1{};
+  TcxGridDBColumn* colValorCiap{};
+  TQuery* Q_Localizacao_Bem{};
+  TUpdateSQL* Upd_Localizacao_Bem{};
+  TDataSource* DS_Localizacao_Bem{};
+  TQuery* Q_Bens{};
+  TUpdateSQL* Upd_SeriePlaca{};
+  TDataSource* DS_SeriePlaca{};
+  TQuery* Q_CiapBem{};
+  TUpdateSQL* Upd_CiapBem{};
+  TDataSource* DS_CiapBem{};
+  TDataSetNotifyEvent eventoBefore, eventoAfter;
+
+  // Assets of a new item; always true.
+  bool GerarBem();
+  // The asset bearing the item's initial code takes the item's data.
+  void atualizaDadosBemPatrimonio();
+  // The item row just written: its assets made when it has none yet, else
+  // the asset of its initial code brought up to date.
+  void GravaBensDoItem();
+  void Base_Depreciacao_Bem();
+  // Writes the item row without the item save's checks and asset steps.
+  void validaCiapEGravaItem(bool Flag);
+  double buscaIdBem(double CodigoEmpresa, double CodigoBem);
+  // The asset page prepared by the category's asset operation.
+  void PreparaPatrimonio();
+  // Closing: the location sum against the purchase quantity, then the
+  // locations' cost objects handed to the item's assets in order.
+  void DistribuiBensLocalizacao();
+  virtual void DBEdit34Enter(TObject* Sender);
+  virtual void DBEdit34Exit(TObject* Sender);
+  virtual void DBEdit22Exit(TObject* Sender);
+  virtual void DBEdit31Exit(TObject* Sender);
+  virtual void DBEdit29Exit(TObject* Sender);
+  virtual void DBEdit35Exit(TObject* Sender);
+  virtual void DBEdit25Exit(TObject* Sender);
+  virtual void DBEdit24Exit(TObject* Sender);
+  virtual void DBEdit23Exit(TObject* Sender);
+  virtual void DBEdit28Exit(TObject* Sender);
+  virtual void TabSheet1Enter(TObject* Sender);
+  virtual void pcPatrimonioChange(TObject* Sender);
+  virtual void b_AdicionaHistoricoClick(TObject* Sender);
+  virtual void b_ExcluiHistoricoClick(TObject* Sender);
+  virtual void cbGerarCIAPClick(TObject* Sender);
+  virtual void DBValorCreditoExit(TObject* Sender);
+  virtual void cbNumeroParcelaChange(TObject* Sender);
+  virtual void cbNumeroParcelaExit(TObject* Sender);
+  virtual void bGerarParcelasClick(TObject* Sender);
+
+  // ---- financial distribution of the item: its lines by distribution code
+  // and cost object, the balance, apportionment tables ----
+  TcxGrid* cxGridDistribuicao{};
+  TcxGridDBTableView* cxGridDistribuicaoDBTableView1{};
+  TcxGridDBColumn* colQtdeComb{};
+  TcxGridDBColumn* colKmAtual{};
+  TcxGridDBColumn* colOS{};
+  TcxGridDBColumn* colQtdeOS{};
+  TSpeedButton* b_add_obj_custo_empenho{};
+  TSpeedButton* b_modify_obj_custo_empenho{};
+  TSpeedButton* b_exc_obj_custo_empenho{};
+  TSpeedButton* btnDespesa{};  // "Despesa": trip expenses of the supplier
+  TMenuItem* Despesa1{};
+  // The grid's pop-up is the form's PopupMenu2 (Adiciona1, Modifica1, Exclui1).
+  TPanel* pnlTabela{};  // "Tabela"
+  TEdit* Edit2{};
+  TSpeedButton* SpeedButton1{};
+  TLabel* Label29{};
+  TSpeedButton* SpeedButton2{};
+  TUpdateSQL* UPD_Objeto_Custo_Empenho{};
+  TDataSource* DS_Objeto_Custo_Empenho{};
+  TQuery* Q_Total_Custo{};
+  TQuery* Q_Viagem_Despesa{};
+  TQuery* Q_VerificaOrdemServicoIndustrial{};
+  // The note category's INFORMAR_EQUIPAMENTO_ITEM, and whether it demands an
+  // industrial maintenance order per line; read when the page is prepared.
+  int informar_equipamento_item = 0;
+  bool exige_os_manutencao_item = false;
+
+  void TabSheet2Show(TObject* Sender);
+  bool MaterialFamiliaCombustivel();
+  void AtualizarDistribuicaoFinanceira();
+  // The first maintenance order of the note's purchase orders; Null when none.
+  Variant PrimeiraOrdemServicoIndustrial();
+  virtual void b_add_obj_custo_empenhoClick(TObject* Sender);
+  virtual void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  virtual void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  virtual void btnDespesaClick(TObject* Sender);
+  virtual void SpeedButton1Click(TObject* Sender);
+  virtual void Edit2Exit(TObject* Sender);
+  virtual void SpeedButton2Click(TObject* Sender);
+  // The grid's pop-up items and double click stand for the buttons.
+  void Adiciona1Click(TObject* Sender);
+  void Modifica1Click(TObject* Sender);
+  void Exclui1Click(TObject* Sender);
+  void Despesa1Click(TObject* Sender);
+  void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
+  // F3 in the table box opens the table search.
+  void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
   // ---- the material, its warehouse, direct application and remittance note ----
   TSpeedButton* btnNotaRemessa{};
@@ -522,6 +681,78 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
                             int incide_custo_medio);
   int LiminarExcluirIcmsBasePis(const Variant& codigo_fornecedor);
 
+  // ---- PIS/COFINS, rate difference (DIFAL), IVA abroad and stock credits ----
+  // "PIS/COFINS": credit base and type allowed for the CFOP, one CST for
+  // both taxes with its rates, the two bases and the presumed credit.
+  TSpeedButton* b_base_credito{};
+  TSpeedButton* b_tipo_credito{};
+  TSpeedButton* b_sit_pis_cofins{};
+  TDBEdit* DBText16{};               // description of the PIS/COFINS CST
+  TDBEdit* DBEdit52{};               // BASE_CALCULO_PIS
+  TDBEdit* Edt_BaseCalculoCofins{};  // BASE_CALCULO_COFINS
+  TDBEdit* DBEdit55{};               // CREDITO_PRESUMIDO_PIS_COFINS
+  // "Diferencial de Alíquota" on the ICMS page: computed by the item package.
+  TGroupBox* gbDiferencialAliquota{};
+  TDBEdit* Edt_AliquotaEstadoOrigem{};
+  TDBEdit* DBEdit45{};  // DIFERENCIAL_ALIQUOTA, never typed
+  TDBEdit* DBEditBASEDIFERENCIAL{};
+  TDBCheckBox* CKLIBERABASEDIF{};  // LIBERA_BASE_DIF_ALIQUOTA: the base is typed
+  TDBEdit* Edt_ValorDiferencialAliquota{};
+  // "DIFAL": the destination's ICMS split between the states and the
+  // poverty fund, computed here; only for CFOPs from another state or abroad.
+  TTabSheet* tbDifal{};
+  TDBEdit* edtDifaBaseCalcUFTermino{};
+  TDBEdit* edtDifaAliquotaUFDestino{};
+  TDBEdit* edtDifaAliquotaInterEstadual{};
+  TDBEdit* edtAliquotaReducaoUfDest{};
+  TDBEdit* edtDifaPercentualPartilha{};
+  TDBEdit* edtDifaPercentualPobreza{};
+  TDBEdit* edtDifaValorICMSInicio{};
+  TDBEdit* edtDifaValorICMSDestino{};
+  TDBEdit* edtDifaValorCombatePobreza{};
+  TSpeedButton* btnCalculoDifal{};
+  // "IVA" of a company abroad: the ICMS fields under the IVA's names.
+  TDBEdit* DBEditRubro{};  // CODIGO_SITUACAO_TRIBUTARIA
+  TSpeedButton* B_Rubro{};
+  TDBEdit* DBText20{};           // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEditAliquotaIVA{};  // ICMS
+  TDBEdit* DBEditBaseIVA{};      // BASE_CALCULO_ICMS
+  TDBEdit* DBEditImpostoIVA{};   // VALOR_ICMS_NFE
+  TDBEdit* DBEditInciso{};       // IVA_INCISO
+  TDBEdit* DBEditCasilla{};      // IVA_CAIXA
+
+  // The PIS/COFINS rate (3 PIS, 4 COFINS) the detail screen reads for an
+  // item it saves, as a fraction.
+  double BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto);
+  virtual void DBEdit49Exit(TObject* Sender);
+  virtual void DBEdit50Exit(TObject* Sender);
+  virtual void DBEdit51Exit(TObject* Sender);
+  virtual void b_base_creditoClick(TObject* Sender);
+  virtual void b_tipo_creditoClick(TObject* Sender);
+  virtual void b_sit_pis_cofinsClick(TObject* Sender);
+
+  // The rate difference by the server, while the note is open and the
+  // item is being typed.
+  void AtualizaDiferencialAliquota();
+  // "DIF (+)" follows the company's parameter and a positive difference.
+  void MarcaCreditoDifal();
+  // "Calcular" of the DIFAL page; computes whatever the note's situation.
+  void CalculaDifalPartilha();
+  virtual void CKLIBERABASEDIFClick(TObject* Sender);
+  virtual void btnCalculoDifalClick(TObject* Sender);
+  virtual void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  virtual void tbDifalShow(TObject* Sender);
+
+  virtual void B_RubroClick(TObject* Sender);
+  virtual void DBEditRubroExit(TObject* Sender);
+  virtual void DBEditAliquotaIVAExit(TObject* Sender);
+  virtual void DBEditBaseIVAExit(TObject* Sender);
+  virtual void DBEditImpostoIVAExit(TObject* Sender);
+
+  virtual void PageControl4Change(TObject* Sender);
+  virtual void DBEdit37Enter(TObject* Sender);
+  virtual void DBEdit37Exit(TObject* Sender);
+
  private:
   void CriaValores(TDataSource* ds);
   void CriaTributacao(TDataSource* ds);
@@ -556,6 +787,41 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe* detalhe_;
   bool existemItensBOLote_ = true;
 
+  // The asset page and the CIAP credit.
+  void ConstroiPaginaPatrimonio(TDataSource* ds);
+  void ConstroiLocalizacaoSeriePlaca(TDataSource* ds);
+  void ConstroiCiap(TDataSource* ds);
+  void ReabreSeriePlaca();
+  void ReabreLocalizacoes();
+  void ReabreCiap();
+  void SomaLocalizacoes();
+  void LocalizacaoObjetoCusto(const Variant& codigo);
+  // The search of a lookup box: the chosen column into the box's column,
+  // then the box's exit.
+  void PesquisaBem(TDBEdit* box, TSpeedButton* botao, const char* sql, int coluna,
+                   void (TF_Nota_Entrada_Detalhe_Item::*saida)(TObject*),
+                   const std::vector<std::pair<std::string, Variant>>& parametros = {});
+  // The distribution page.
+  void ConstroiDistribuicao(TDataSource* ds);
+  void PreparaDistribuicao();
+  void ReabreDistribuicao();
+  void ReabreTotalCusto();
+  // The item row written before a line refers to it.
+  void PreGravaItemDistribuicao(bool poeEmEdicao);
+  void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet& d);
+  void Q_Total_CustoBeforeOpen(TDataSet& d);
+  void Q_CiapBemBeforeOpen(TDataSet& d);
+  void Q_CiapBemAfterPost(TDataSet& d);
+  void DBValorCreditoEnter(TObject* Sender);
+  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& d);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& d);
+  void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet& d);
+  void TravaMaterialComLinhas();
+  bool ModoCriaBens() const {
+    return controle_patrimonial == 1 &&
+           (vOperacaoControlePatrimonial == 'A' || vOperacaoControlePatrimonial == 'T');
+  }
+
   // ---- the material, its warehouse, direct application and remittance note ----
   void ConstroiMaterial();
   // What the opening sets of the code panel and the warehouse.
@@ -588,6 +854,23 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   int profundidadeSituacao_ = 0;
   bool destacadoPendente_ = false;
   bool atualizandoDestacado_ = false;
+
+  // ---- PIS/COFINS, DIFAL, IVA and stock credits ----
+  void ConstroiPaginasPisDifalIva(TDataSource* ds);
+  void ConstroiPisCofins(TDataSource* ds);
+  void ConstroiDifal(TDataSource* ds);
+  void ConstroiIva(TDataSource* ds);
+  // What the opening runs last for these pages: the CST's defaults, the
+  // DIFAL page and the difference's switches.
+  void AbrePaginasPisDifalIva();
+  // The recompute request with the item's three CSTs.
+  void RecalculaTributos(bool atualiza_base, bool atualiza_valor_imposto,
+                         bool atualiza_base_pis_cofins, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins);
+  // A credit switch set by the rules; its click writes it to the item.
+  void MarcaCredito(TDBCheckBox* credito, bool marcado);
+  // The note is only shown: cancelled, closed or denied.
+  bool NotaFechadaDifal() const;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item;

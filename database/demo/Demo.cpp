@@ -21,6 +21,7 @@
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoEntradasAnteriores.h"
 #include "database/demo/DemoEntradasAnterioresMaterial.h"
+#include "database/demo/DemoEntradasAnterioresPatrimonio.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
@@ -1306,6 +1307,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     InsertDemoStandalone(connection);
     InsertDemoEntradasAnteriores(connection);
     InsertDemoEntradasAnterioresMaterial(connection);
+    InsertDemoEntradasAnterioresPatrimonio(connection);
     CompleteDemoReceivables(connection);
     InsertDemoBoletos(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.

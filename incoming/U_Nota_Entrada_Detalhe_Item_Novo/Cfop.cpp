@@ -8,6 +8,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/RegrasItemNotaEntrada.h"
+#include "incoming/RegrasPisCofinsItem.h"
 #include "incoming/SqlItemEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
@@ -24,23 +25,6 @@ namespace {
 
 // The PIS/COFINS situation's defaults under the company's regime (the
 // non-cumulative rates unless the company says cumulative).
-constexpr const char* kSqlPadraoPISCOFINS = R"sql(
-SELECT NVL(S.CODIGO_TIPO_TRIBUTACAO, 0) CODIGO_TIPO_TRIBUTACAO,
-       NVL(S.INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO,
-       DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_PIS_NAO_CUMULATIVO,
-              S.ALIQ_PIS_CUMULATIVO) ALIQ_PIS_DEFAULT,
-       DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_COFINS_NAO_CUMULATIVO,
-              S.ALIQ_COFINS_CUMULATIVO) ALIQ_COFINS_DEFAULT,
-       NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS,
-       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS,
-       NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) DEDUZ_ICMS_BASE_COFINS,
-       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS,
-       NVL(S.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS
-  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, VORTA_FIS.EMPRESA E
- WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO
-   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
 bool ForaDoBrasil() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860; }
 
 }  // namespace
@@ -238,30 +222,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
     if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
     return;
   }
-  Define(item, "DESCRICAO_SITUACAO_PIS_COFINS",
-         BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
-                         "CODIGO_SITUACAO_PIS_COFINS", Variant(sit_trib_pis_cofins_new),
-                         " OPERACAO = 'E' "));
-  auto padrao = AbreQuery(kSqlPadraoPISCOFINS,
-                          {{"CODIGO", Variant(sit_trib_pis_cofins_new)},
-                           {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
-  if (!padrao->IsEmpty()) {
-    const bool credita = Numero(padrao.get(), "CODIGO_TIPO_TRIBUTACAO") == 1 &&
-                         Numero(padrao.get(), "INCIDE_CUSTO_MEDIO") == 1;
+  bool credita = false;
+  if (AplicaSituacaoPisCofinsItem(*item, Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
+                                  sit_trib_pis_cofins_new, mudou, credita)) {
     Define(item, "CREDITA_PIS", Variant(credita ? 1 : 0));
     Define(item, "CREDITA_COFINS", Variant(credita ? 1 : 0));
     cbPis->SetEnabled(false);
     cbCofins->SetEnabled(false);
-    // The situation may say itself what leaves the PIS/COFINS bases.
-    for (const char* f :
-         {"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
-          "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"})
-      Define(item, f, padrao->FieldByName(f)->Value());
-    if (mudou) {
-      Define(item, "ALIQUOTA_PERCENTUAL_PIS", padrao->FieldByName("ALIQ_PIS_DEFAULT")->Value());
-      Define(item, "ALIQUOTA_PERCENTUAL_COFINS",
-             padrao->FieldByName("ALIQ_COFINS_DEFAULT")->Value());
-    }
   }
   verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"),
                     Texto(item, "SITUACAO_TRIBUTARIA_IPI"), sit_trib_pis_cofins_new, false, false,

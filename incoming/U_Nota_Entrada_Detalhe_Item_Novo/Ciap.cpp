@@ -11,6 +11,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTextoNumero.h"
+#include "incoming/RotinasBemItemEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -23,29 +24,9 @@ using namespace item_entrada;
 
 namespace {
 
-constexpr const char* kSqlCiap = R"sql(
-SELECT C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,
-       TO_CHAR(ADD_MONTHS(:DATA_AQUISICAO, C.NUMERO_PARCELA - 1), 'YYYY') ANO,
-       TO_CHAR(ADD_MONTHS(:DATA_AQUISICAO, C.NUMERO_PARCELA - 1), 'MM') MES,
-       (SELECT SUM(T.VALOR) FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP T
-         WHERE T.SEQUENCIAL_ITEM_ENTRADA = C.SEQUENCIAL_ITEM_ENTRADA) TOTAL_PARCELAS
-  FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP C
- WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
- ORDER BY C.NUMERO_PARCELA
-)sql";
-
-constexpr const char* kSqlAlteraParcela = R"sql(
-UPDATE VORTA_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = :VALOR
- WHERE ID_ITEM_ENTRADA_BEM_CIAP = :OLD_ID_ITEM_ENTRADA_BEM_CIAP
-)sql";
-
 // Commits nothing: the instalments go with the item's save.
 constexpr const char* kSqlExcluiCiap = R"sql(
 DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
-)sql";
-
-constexpr const char* kSqlGeraParcelas = R"sql(
-BEGIN VORTA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA, :NUMERO_PARCELAS, :VALOR_CREDITO, :VALOR_PARCELA); END;
 )sql";
 
 }  // namespace
@@ -76,9 +57,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
   bGerarParcelas = Botao(this, "bGerarParcelas", TabSheet1, "Gerar Parcelas");
   bGerarParcelas->OnClick = [this](TObject* s) { bGerarParcelasClick(s); };
 
-  Q_CiapBem = QueryDaTela(this, "Q_CiapBem", kSqlCiap);
+  Q_CiapBem = QueryDaTela(this, "Q_CiapBem", kSqlParcelasCiapItem);
   Upd_CiapBem =
-      AtualizacaoDaQuery(this, "Upd_CiapBem", Q_CiapBem, {.ModifySQL = kSqlAlteraParcela});
+      AtualizacaoDaQuery(this, "Upd_CiapBem", Q_CiapBem, {.ModifySQL = kSqlAlteraParcelaCiapItem});
   Q_CiapBem->AfterPost = [this](TDataSet&) {
     AbreTransacaoItem();
     Q_CiapBem->ApplyUpdates();
@@ -205,7 +186,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
   GravaItemPatrimonio();
   double parcela = TextoParaValor(edtValorParcela->Text(), 0);
   if (parcela == 0 || !edtValorParcela->Visible()) parcela = credito / parcelas;
-  ExecutaSQL(kSqlGeraParcelas,
+  ExecutaSQL(kSqlGeraParcelasCiapItem,
              {{"SEQUENCIAL_ITEM_ENTRADA", item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()},
               {"NUMERO_PARCELAS", Variant(parcelas)},
               {"VALOR_CREDITO", Variant(credito)},

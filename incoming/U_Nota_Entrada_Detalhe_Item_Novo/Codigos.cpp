@@ -10,6 +10,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "incoming/PesquisasTributosItem.h"
+#include "incoming/RegrasPisCofinsItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -46,43 +47,11 @@ SELECT T.CODIGO_CREDITO "Código", T.DESCRICAO "Descrição"
  ORDER BY T.CODIGO_CREDITO
 )sql";
 
-// The presumed PIS/COFINS credit of the material's fiscal classification:
-// its product's when it has one, else its own.
-constexpr const char* kSqlCreditoPresumido = R"sql(
-SELECT NVL(MAX(CP.CREDITO_PRESUMIDO_PIS_COFINS), MAX(CM.CREDITO_PRESUMIDO_PIS_COFINS)) / 100
-       CREDITO_PRESUMIDO
-  FROM VORTA_MAT.MATERIAL M, VORTA_VEN.PRODUTO P, VORTA_FIS.CLASSIFICACAO_FISCAL CP,
-       VORTA_FIS.CLASSIFICACAO_FISCAL CM
- WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND P.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
-   AND CP.ID_CLASSIFICACAO_FISCAL (+) = P.ID_CLASSIFICACAO_FISCAL
-   AND CM.ID_CLASSIFICACAO_FISCAL (+) = M.ID_CLASSIFICACAO_FISCAL
-)sql";
-
-constexpr const char* kSqlAliquotaObservacao = R"sql(
-SELECT O.ALIQUOTA
-  FROM VORTA_MAT.OBSERVACAO_IMPOSTO O
- WHERE O.SEQUENCIAL_NATUREZA_OPERACAO = :CFOP
-   AND O.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-   AND (O.CODIGO_EMPRESA = :CODIGO_EMPRESA OR O.CODIGO_EMPRESA IS NULL)
-)sql";
-
 // The code lookups of the tax tabs: the grid search over the codes, with
 // its search box on the description (`descricao`, 1-based) and "Contendo".
 Variant PesquisaCodigo(const char* sql, int coluna, int descricao,
                        const TF_PesquisaGlobal2::Parametros& params = {}) {
   return PesquisaGlobal2(sql, coluna, pgWordSearch, 1, descricao, params);
-}
-
-// A value read for a rate that a database error must not stop: 0 then.
-double ValorSemFalha(const char* sql, const std::vector<std::pair<std::string, Variant>>& p,
-                     const char* campo) {
-  try {
-    auto q = AbreQuery(sql, p);
-    return Numero(q.get(), campo);
-  } catch (const EDatabaseError&) {
-    return 0;
-  }
 }
 
 }  // namespace
@@ -192,21 +161,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit50Exit(TObject*) {
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaObservacao(int imposto, double cfop,
                                                                   double empresa) {
-  return ValorSemFalha(kSqlAliquotaObservacao,
-                       {{"CFOP", Variant(cfop)},
-                        {"CODIGO_TIPO_IMPOSTO", Variant(imposto)},
-                        {"CODIGO_EMPRESA", Variant(empresa)}},
-                       "ALIQUOTA");
+  return AliquotaObservacaoImposto(imposto, Variant(cfop), Variant(empresa));
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto) {
-  const double presumido =
-      ValorSemFalha(kSqlCreditoPresumido,
-                    {{"CODIGO_MATERIAL", QueryItem->FieldByName("CODIGO_MATERIAL")->Value()}},
-                    "CREDITO_PRESUMIDO");
-  const double aliquota = BuscaAliquotaObservacao(
-      Imposto, Numero(QueryItem, "CODIGO_NATUREZA_OPERACAO"), Numero(QueryItem, "CODIGO_EMPRESA"));
-  return presumido > 0 ? presumido * aliquota / 100 : aliquota / 100;
+  return AliquotaPisCofinsItem(*QueryItem, Imposto);
 }
 
 // ---- the figures of the tax pages ----

@@ -5,6 +5,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoNumero.h"
 #include "incoming/RegrasMaterialItemEntrada.h"
+#include "incoming/RegrasPisCofinsItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -16,15 +17,6 @@ namespace vorta {
 
 using namespace item_entrada;
 
-namespace {
-
-constexpr const char* kSqlLiminar = R"sql(
-SELECT NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR
-  FROM VORTA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-)sql";
-
-}  // namespace
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaDemaisCampos() {
   edtNotaRemessa->OnExit = [this](TObject* s) { edtNotaRemessaExit(s); };
   LigaF3(edtNotaRemessa, btnNotaRemessa);
@@ -35,8 +27,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaDemaisCampos() {
 }
 
 int TF_Nota_Entrada_Detalhe_Item_Novo::BuscaLiminarExclusaoIcms(double fornecedor) {
-  auto q = AbreQuery(kSqlLiminar, {{"CODIGO_FORNECEDOR", Variant(fornecedor)}});
-  return static_cast<int>(Numero(q.get(), "LIMINAR"));
+  return LiminarExcluirIcmsBasePis(Variant(fornecedor));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(TObject*) {

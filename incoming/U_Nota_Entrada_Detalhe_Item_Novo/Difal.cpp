@@ -6,27 +6,14 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasNumeros.h"
+#include "incoming/RegrasDifalItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/db/Fields.h"
-#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
 using namespace item_entrada;
-
-namespace {
-
-constexpr const char* kSqlMarcaAutoDifal = R"sql(
-SELECT NVL(P.MARCAR_AUTO_NOTA_ENTRADA_DIFAL, 0) MARCA
-  FROM VORTA_MAT.PARAMETRO_MATERIAIS P
- WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-double R2(double x) { return Arredonda(2, x); }
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDifal() {
   TDataSource* ds = detalhe_->DS_Item_Entrada;
@@ -115,10 +102,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal() {
   if (NotaCongelada() || !EmEdicao(MainTable)) return;
-  auto marca = AbreQuery(kSqlMarcaAutoDifal,
-                         {{"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
   const bool credita =
-      Numero(marca.get(), "MARCA") > 0 && Numero(MainTable, "DIFERENCIAL_ALIQUOTA") > 0;
+      MarcaAutomaticaCreditoDifal(Nota()->FieldByName("CODIGO_EMPRESA")->Value()) &&
+      Numero(MainTable, "DIFERENCIAL_ALIQUOTA") > 0;
   if ((Numero(MainTable, "CREDITA_DIFERENCIAL_ALIQUOTA") == 1) != credita) {
     Define(MainTable, "CREDITA_DIFERENCIAL_ALIQUOTA", Variant(credita ? 1 : 0));
     Valor_Unitario(this);
@@ -134,113 +120,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDifal() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquotaItem() {
-  TQuery* item = MainTable;
-  TQuery* nota = Nota();
-  std::string forma = Texto(item, "FORMA_CALCULO_DIFAL");
-  if (detalhe_->solicita_boletim_ocorrencia != 1) {
-    forma = BuscaFormaCalculoDifal(
-        Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(nota, "UF_CLIENTE_FORNECEDOR"),
-        Texto(nota, "UF_EMPRESA"), Numero(nota, "CODIGO_FORNECEDOR"),
-        Numero(item, "CODIGO_MATERIAL"), Numero(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
-        Numero(nota, "NATUREZA_ESTABELECIMENTO"), Numero(nota, "ENQUADRAMENTO"),
-        Numero(item, "ID_CLASSIFICACAO_FISCAL"), Numero(item, "CODIGO_NATUREZA_OPERACAO"),
-        TDateTime(Data(nota, "DATA_ENTRADA")));
-    Define(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
-  }
-  if (Numero(item, "VALOR_MERCADORIA") <= 0) return;
-  double valor = 0, base = 0;
-  CalculaDifal(forma, valor, base, Numero(item, "BASE_CALCULO_ICMS"),
-               Numero(item, "DIFERENCIAL_ALIQUOTA"), Numero(item, "ALIQUOTA_ESTADO_ORIGEM"),
-               Numero(item, "ALIQUOTA_ICMS_INTERNO"), CKLIBERABASEDIF->Checked() ? 1 : 0,
-               Numero(item, "BASE_DIFERENCIAL_ALIQUOTA"));
-  Define(item, "VALOR_DIFERENCIAL_ALIQUOTA", Variant(valor));
-  Define(item, "BASE_DIFERENCIAL_ALIQUOTA", Variant(base));
+  vorta::CalculaDiferencialAliquotaItem(
+      *Nota(), *MainTable, detalhe_->solicita_boletim_ocorrencia == 1, CKLIBERABASEDIF->Checked());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPartilhaDifal() {
   TQuery* item = MainTable;
-  TQuery* nota = Nota();
   if (!EmEdicao(item)) item->Edit();
-  std::string forma = Texto(item, "FORMA_CALCULO_DIFAL");
-  if (detalhe_->solicita_boletim_ocorrencia != 1)
-    forma = BuscaFormaCalculoDifal(
-        Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(nota, "UF_CLIENTE_FORNECEDOR"),
-        Texto(nota, "UF_EMPRESA"), Numero(nota, "CODIGO_FORNECEDOR"),
-        Numero(item, "CODIGO_MATERIAL"), Numero(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
-        Numero(nota, "NATUREZA_ESTABELECIMENTO"), Numero(nota, "ENQUADRAMENTO"),
-        Numero(item, "ID_CLASSIFICACAO_FISCAL"), Numero(item, "CODIGO_NATUREZA_OPERACAO"),
-        TDateTime(Data(nota, "DATA_ENTRADA")));
-  // The form goes with the item however the calculation ends.
-  struct GravaForma {
-    TQuery* item;
-    const std::string& forma;
-    ~GravaForma() {
-      Define(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
-    }
-  } gravaForma{item, forma};
-
-  double PART = Numero(item, "DIFAL_PERCENTUAL_PARTILHA");
-  if (PART == 0) PART = 100;
-  double POB = Numero(item, "DIFAL_PERCENTUAL_POBREZA");
-  if (POB <= 0) POB = 0;
-  Define(item, "DIFAL_PERCENTUAL_PARTILHA", Variant(PART));
-  Define(item, "DIFAL_PERCENTUAL_POBREZA", Variant(POB));
-  const double DEST = Numero(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
-  const double INTER = Numero(item, "DIFAL_ALIQUOTA_INTERESTADUAL");
-  const double RD = Numero(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
-  const double BI = Numero(item, "BASE_CALCULO_ICMS");
-
-  if (!(DEST > 0 && INTER > 0 && PART > 0)) {
-    for (const char* f : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
-                          "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA"})
-      Define(item, f, Variant(0));
-    if (DEST <= 0) {
-      MessageDlg("A Alíquota UF Término não foi informada.\nPor Favor Verifique!", mtWarning,
-                 {mbOK});
-      if (edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
-    }
-    return;
-  }
-  if (Numero(item, "VALOR_MERCADORIA") <= 0) return;
-  const double d = CalculaDiferencialAliquota(Variant(DEST), Variant(INTER));
-  const double h = CalculaBaseDifal(forma, BI, d, INTER, DEST, 0, 0);
-  const double t = CalculaValorDifal(forma, BI, d, INTER, DEST, h);
-  const double w = R2(INTER * BI / 100);
-  double B = t;
-  if (forma != "U") {
-    if (RD > 0 || POB > 0) {
-      double G = R2(BI - w);
-      if (RD > 0) G = R2(G - RD * G / 100);
-      double J = (POB + DEST) / 100;
-      if (J >= 1 && DEST < 100) J = DEST / 100;
-      // The destination's base is grossed up by what its rates leave: rates
-      // of 100% or more leave nothing to gross up by.
-      if (J >= 1)
-        Recusa(
-            "A soma da Alíquota UF Término e do % Combate Pobreza deve ser menor que 100%! Por "
-            "favor verifique!",
-            mtError, edtDifaAliquotaUFDestino);
-      Define(item, "DIFAL_BASE_ICMS_DESTINO", Variant(R2(G / (1 - J))));
-      B = R2(J * Numero(item, "DIFAL_BASE_ICMS_DESTINO")) - w;
-    } else {
-      Define(item, "DIFAL_BASE_ICMS_DESTINO", Variant(h));
-    }
-    const double pobreza = POB > 0 ? R2(POB / 100 * BI) : 0;
-    Define(item, "DIFAL_VALOR_COMBATE_POBREZA", Variant(pobreza));
-    const double destino = R2((B - pobreza) * PART / 100);
-    Define(item, "DIFAL_VALOR_ICMS_DESTINO", Variant(destino));
-    Define(item, "DIFAL_VALOR_ICMS_INICIO", Variant(R2(B - pobreza - destino)));
-    return;
-  }
-  Define(item, "DIFAL_BASE_ICMS_DESTINO", Variant(h));
-  double r = h;
-  if (RD > 0) {
-    r = Redonda(2, h - RD * h / 100);
-    B = R2(DEST / 100 * r) - w;
-  }
-  Define(item, "DIFAL_VALOR_ICMS_DESTINO", Variant(R2(PART / 100 * B)));
-  Define(item, "DIFAL_VALOR_ICMS_INICIO", Variant(R2(B * (100 - PART) / 100)));
-  Define(item, "DIFAL_VALOR_COMBATE_POBREZA", Variant(POB > 0 ? R2(POB / 100 * r) : 0.0));
+  const PartilhaDifal resultado =
+      vorta::CalculaPartilhaDifal(*Nota(), *item, detalhe_->solicita_boletim_ocorrencia == 1);
+  InformaPartilhaDifal(resultado, edtDifaAliquotaUFDestino);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick(TObject*) {

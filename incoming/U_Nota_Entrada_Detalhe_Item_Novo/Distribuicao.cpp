@@ -508,7 +508,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnDespesaClick(TObject*) {
   gravadoParcial_ = false;
   MainTable->Edit();
   auto* despesas = make<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(
-      this, "F_Nota_Entrada_Detalhe_Item_Despesa_Novo", nullptr, this);
+      this, "F_Nota_Entrada_Detalhe_Item_Despesa_Novo", nullptr, MainTable);
   F_Nota_Entrada_Detalhe_Item_Despesa_Novo = despesas;
   ScopeExit libera([&] {
     despesas->Free();

@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "incoming/RegrasItemNotaEntrada.h"
+#include "incoming/RegrasPisCofinsItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/ScopeExit.h"
@@ -35,20 +36,6 @@ constexpr const char* kSqlSituacaoPISCOFINS = R"sql(
 SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO
   FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
  WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
-)sql";
-
-constexpr const char* kSqlLiminar = R"sql(
-SELECT NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR
-  FROM VORTA_MAT.FORNECEDOR F
- WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-)sql";
-
-constexpr const char* kSqlDeducoesEmpresa = R"sql(
-SELECT NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,
-       NVL(DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS,
-       NVL(DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS
-  FROM VORTA_FIS.EMPRESA
- WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
 // Runs `acao` as the form's own doing rather than the clerk's: the release
@@ -409,37 +396,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     Define(item, "BASE_CALCULO_COFINS", Variant(basePisCofins));
   }
   const double icmsDestacado = Numero(item, "VALOR_ICMS_DESTACADO_NFE");
-  if (icmsDestacado > 0) {
-    auto liminar = AbreQuery(
-        kSqlLiminar, {{"CODIGO_FORNECEDOR", nota->FieldByName("CODIGO_FORNECEDOR")->Value()}});
-    if (!liminar->IsEmpty() && Numero(liminar.get(), "LIMINAR") == 1) {
-      // The item's situation may carry deductions of its own; otherwise the
-      // company's apply.
-      bool icmsPis, icmsCofins, fecpPis, fecpCofins;
-      if (Numero(item, "POSSUI_EXCECAO_BASE_PIS_COFINS") == 1) {
-        icmsPis = Numero(item, "DEDUZ_ICMS_BASE_PIS") == 1;
-        icmsCofins = Numero(item, "DEDUZ_ICMS_BASE_COFINS") == 1;
-        fecpPis = Numero(item, "DEDUZ_FECP_BASE_PIS") == 1;
-        fecpCofins = Numero(item, "DEDUZ_FECP_BASE_COFINS") == 1;
-      } else {
-        auto deducoes =
-            AbreQuery(kSqlDeducoesEmpresa,
-                      {{"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value()}});
-        icmsPis = Numero(deducoes.get(), "DEDUZ_ICMS_PIS") == 1;
-        icmsCofins = Numero(deducoes.get(), "DEDUZ_ICMS_COFINS") == 1;
-        fecpPis = Numero(deducoes.get(), "DEDUZ_FECP_BASE_PIS") == 1;
-        fecpCofins = Numero(deducoes.get(), "DEDUZ_FECP_BASE_COFINS") == 1;
-      }
-      const double pobreza = Numero(item, "DIFAL_VALOR_COMBATE_POBREZA");
-      // A deduction larger than the sum leaves no base, never a negative one.
-      auto base = [&](bool semIcms, bool semFecp) {
-        const double v = basePisCofins - (semIcms ? icmsDestacado : 0) - (semFecp ? pobreza : 0);
-        return Variant(v < 0 ? 0.0 : v);
-      };
-      Define(item, "BASE_CALCULO_PIS", base(icmsPis, fecpPis));
-      Define(item, "BASE_CALCULO_COFINS", base(icmsCofins, fecpCofins));
-    }
-  }
+  if (icmsDestacado > 0)
+    AplicaExclusoesBasePisCofins(*item, nota->FieldByName("CODIGO_EMPRESA")->Value(),
+                                 nota->FieldByName("CODIGO_FORNECEDOR")->Value(), frete, desconto,
+                                 despesas, mercadoria);
   if (pis.tipo == 1 || pis.tipo == 3) {
     if (atualiza_valor_pis)
       Define(item, "VALOR_PIS_NFE",

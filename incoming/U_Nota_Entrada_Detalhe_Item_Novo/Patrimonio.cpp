@@ -10,6 +10,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTextoSQL.h"
+#include "incoming/RotinasBemItemEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -22,10 +23,6 @@ namespace vorta {
 using namespace item_entrada;
 
 namespace {
-
-constexpr const char* kSqlProximoCodigo = R"sql(
-SELECT NVL(MAX(B.CODIGO_BEM), 0) + 1 PROXIMO FROM VORTA_FIS.BEM B
-)sql";
 
 // An asset of the company holding the code for another item.
 constexpr const char* kSqlCodigoNaEmpresa = R"sql(
@@ -52,28 +49,6 @@ BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(:SEQUENCIAL_ITEM_ENTRADA,
 
 constexpr const char* kSqlExcluiBens = R"sql(
 BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;
-)sql";
-
-constexpr const char* kSqlIncluiBem = R"sql(
-BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(:SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :SEQUENCIAL_ITEM_ENTRADA, :DESCRICAO_BEM, :COMPLEMENTO_BEM, :ID_CATEGORIA_BEM, :ID_MARCA_BEM, :ID_MODELO_BEM, :VALOR_TOTAL, :VALOR_BASE_DEPRECIACAO_BEM, :VIDA_UTIL_BEM, :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA, :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, :CODIGO_BEM_INICIAL, :VALOR_BASE_CIAP, :CREDITA_PIS, :ALIQUOTA_PIS, :CREDITA_COFINS, :ALIQUOTA_COFINS, :ID_AGREGADO, :NUMERO_PARCELA_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM); END;
-)sql";
-
-constexpr const char* kSqlAtualizaBem = R"sql(
-UPDATE VORTA_FIS.BEM
-   SET DESCRICAO = :DESCRICAO_BEM, COMPLEMENTO = :COMPLEMENTO_BEM, ID_CATEGORIA = :ID_CATEGORIA_BEM,
-       ID_MARCA_BEM = :ID_MARCA_BEM, ID_MODELO_BEM = :ID_MODELO_BEM,
-       VALOR_AQUISICAO = :VALOR_UNITARIO_ITEM,
-       VALOR_BASE_DEPRECIACAO = :VALOR_BASE_DEPRECIACAO_BEM,
-       VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA, VIDA_UTIL = :VIDA_UTIL_BEM,
-       TAXA_DEPRECIACAO = :TAXA_DEPRECIACAO_BEM, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO_BEM,
-       ID_LOCAL = :ID_LOCAL_BEM, RESPONSAVEL = :RESPONSAVEL_BEM,
-       OBSERVACAO_LOCAL = :OBSERVACAO_LOCAL_BEM, VALOR_BASE_CIAP = :VALOR_BASE_CIAP_BEM,
-       CREDITA_PIS = :CREDITA_PIS, ALIQUOTA_PIS = :ALIQUOTA_PIS, CREDITA_COFINS = :CREDITA_COFINS,
-       ALIQUOTA_COFINS = :ALIQUOTA_COFINS, NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP_BEM,
-       VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP_BEM
- WHERE ID_BEM = (SELECT MIN(B.ID_BEM) FROM VORTA_FIS.BEM B
-                  WHERE B.CODIGO_BEM = :CODIGO_BEM_INICIAL
-                    AND B.CODIGO_EMPRESA = :CODIGO_EMPRESA)
 )sql";
 
 }  // namespace
@@ -110,10 +85,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaPatrimonio() {
   MostraDepreciacao();
 }
 
-double TF_Nota_Entrada_Detalhe_Item_Novo::ProximoCodigoBem() {
-  auto q = AbreQuery(kSqlProximoCodigo);
-  return Numero(q.get(), "PROXIMO");
-}
+double TF_Nota_Entrada_Detalhe_Item_Novo::ProximoCodigoBem() { return ProximoCodigoBemGeral(); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCodigoBemInicialEnter(TObject*) {
   if (Texto(MainTable, "CODIGO_BEM_INICIAL").empty() && EmEdicao(MainTable))
@@ -169,40 +141,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
   // save fails whole, to be made again.
   const double codigo = ProximoCodigoBem();
   codBemNew = NumeroSQL(codigo);
-  auto param = [&](const char* f) {
-    return item->FindField(f) ? item->FieldByName(f)->Value() : Variant();
-  };
-  std::vector<std::pair<std::string, Variant>> p = {
-      {"SEQUENCIAL_NOTA_ENTRADA", param("SEQUENCIAL_NOTA_ENTRADA")},
-      {"QUANTIDADE", param("QUANTIDADE_UND")},
-      {"SEQUENCIAL_ITEM_ENTRADA", sequencial},
-      {"DESCRICAO_BEM", param("DESCRICAO_BEM")},
-      {"VALOR_TOTAL", param("VALOR_UNITARIO_ITEM")},
-      {"CODIGO_BEM_INICIAL", Variant(codigo)},
-      {"VALOR_BASE_CIAP", param("VALOR_BASE_CIAP_BEM")},
-  };
-  for (const char* f : {"COMPLEMENTO_BEM",
-                        "ID_CATEGORIA_BEM",
-                        "ID_MARCA_BEM",
-                        "ID_MODELO_BEM",
-                        "VALOR_BASE_DEPRECIACAO_BEM",
-                        "VIDA_UTIL_BEM",
-                        "TAXA_DEPRECIACAO_BEM",
-                        "VALOR_DEPRECIACAO_ACUMULADA",
-                        "CODIGO_OBJETO_CUSTO_BEM",
-                        "ID_LOCAL_BEM",
-                        "RESPONSAVEL_BEM",
-                        "ID_BEM",
-                        "OBSERVACAO_LOCAL_BEM",
-                        "CREDITA_PIS",
-                        "ALIQUOTA_PIS",
-                        "CREDITA_COFINS",
-                        "ALIQUOTA_COFINS",
-                        "ID_AGREGADO",
-                        "NUMERO_PARCELA_CIAP_BEM",
-                        "VALOR_ORIGINAL_CIAP_BEM"})
-    p.push_back({f, param(f)});
-  ExecutaSQL(kSqlIncluiBem, p);
+  IncluiBemItemEntrada(item, codigo, false);
   if (EmEdicao(item)) Define(item, "CODIGO_BEM_INICIAL", Variant(codigo));
   return true;
 }
@@ -241,32 +180,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaBens() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
   TQuery* item = MainTable;
-  std::vector<std::pair<std::string, Variant>> p = {
-      {"CODIGO_BEM_INICIAL", item->FieldByName("CODIGO_BEM_INICIAL")->Value()},
-      {"CODIGO_EMPRESA", Variant(Numero(item, "CODIGO_EMPRESA"))}};
-  for (const char* f : {"DESCRICAO_BEM",
-                        "COMPLEMENTO_BEM",
-                        "ID_CATEGORIA_BEM",
-                        "ID_MARCA_BEM",
-                        "ID_MODELO_BEM",
-                        "VALOR_UNITARIO_ITEM",
-                        "VALOR_BASE_DEPRECIACAO_BEM",
-                        "VALOR_DEPRECIACAO_ACUMULADA",
-                        "VIDA_UTIL_BEM",
-                        "TAXA_DEPRECIACAO_BEM",
-                        "CODIGO_OBJETO_CUSTO_BEM",
-                        "ID_LOCAL_BEM",
-                        "RESPONSAVEL_BEM",
-                        "OBSERVACAO_LOCAL_BEM",
-                        "VALOR_BASE_CIAP_BEM",
-                        "CREDITA_PIS",
-                        "ALIQUOTA_PIS",
-                        "CREDITA_COFINS",
-                        "ALIQUOTA_COFINS",
-                        "NUMERO_PARCELA_CIAP_BEM",
-                        "VALOR_ORIGINAL_CIAP_BEM"})
-    p.push_back({f, item->FindField(f) ? item->FieldByName(f)->Value() : Variant()});
-  ExecutaSQL(kSqlAtualizaBem, p);
+  const double id = IdBemPorCodigo(Variant(Numero(item, "CODIGO_EMPRESA")),
+                                   item->FieldByName("CODIGO_BEM_INICIAL")->Value());
+  if (id != 0) AtualizaBemItemEntrada(item, id);
 }
 
 }  // namespace vorta

@@ -8,6 +8,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/RotinasBemItemEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
@@ -216,30 +217,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit29Exit(TObject*) {
       AbreQuery(kSqlBem, {{"CODIGO_BEM", codigo->Value()},
                           {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
   if (bem->IsEmpty()) return;
-  static constexpr std::pair<const char*, const char*> copia[] = {
-      {"DESCRICAO", "DESCRICAO_BEM"},
-      {"ID_BEM", "ID_BEM"},
-      {"COMPLEMENTO", "COMPLEMENTO_BEM"},
-      {"ID_CATEGORIA", "ID_CATEGORIA_BEM"},
-      {"ID_MARCA_BEM", "ID_MARCA_BEM"},
-      {"ID_MODELO_BEM", "ID_MODELO_BEM"},
-      {"NUMERO_SERIE", "NUMERO_SERIE_BEM"},
-      {"VALOR_BASE_DEPRECIACAO", "VALOR_BASE_DEPRECIACAO_BEM"},
-      {"VIDA_UTIL", "VIDA_UTIL_BEM"},
-      {"TAXA_DEPRECIACAO", "TAXA_DEPRECIACAO_BEM"},
-      {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"},
-      {"CODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO_BEM"},
-      {"ID_LOCAL", "ID_LOCAL_BEM"},
-      {"RESPONSAVEL", "RESPONSAVEL_BEM"},
-      {"DESC_CATEGORIA", "DESC_CATEGORIA"},
-      {"CODIGO_MARCA_BEM", "CODIGO_MARCA_BEM"},
-      {"DESC_MARCA_BEM", "DESC_MARCA_BEM"},
-      {"CODIGO_MODELO_BEM", "CODIGO_MODELO_BEM"},
-      {"DESC_MODELO_BEM", "DESC_MODELO_BEM"},
-      {"DESC_OBJETO_CUSTO", "DESC_OBJETO_CUSTO"},
-      {"DESC_LOCAL", "DESC_LOCAL"},
-  };
-  for (const auto& [de, para] : copia) Define(MainTable, para, bem->FieldByName(de)->Value());
+  CopiaBemParaItem(bem.get(), MainTable);
 }
 
 }  // namespace vorta

@@ -6,6 +6,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
+#include "incoming/RotinasBemItemEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
@@ -14,36 +15,12 @@ namespace vorta {
 
 using namespace item_entrada;
 
-namespace {
-
-// SEQ numbers the item's rows in their key order.
-constexpr const char* kSqlSeriePlaca = R"sql(
-SELECT S.ID_ITEM_ENTRADA_BEM, S.SEQUENCIAL_ITEM_ENTRADA, S.ID_BEM, S.NUMERO_SERIE,
-       S.NUMERO_PLACA_REGISTRO, B.CODIGO_BEM,
-       (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM X
-         WHERE X.SEQUENCIAL_ITEM_ENTRADA = S.SEQUENCIAL_ITEM_ENTRADA
-           AND X.ID_ITEM_ENTRADA_BEM <= S.ID_ITEM_ENTRADA_BEM) SEQ
-  FROM VORTA_MAT.ITEM_ENTRADA_BEM S, VORTA_FIS.BEM B
- WHERE B.ID_BEM (+) = S.ID_BEM
-   AND S.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
- ORDER BY S.ID_ITEM_ENTRADA_BEM
-)sql";
-
-constexpr const char* kSqlAlteraSeriePlaca = R"sql(
-UPDATE VORTA_MAT.ITEM_ENTRADA_BEM
-   SET SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA, NUMERO_SERIE = :NUMERO_SERIE,
-       NUMERO_PLACA_REGISTRO = :NUMERO_PLACA_REGISTRO
- WHERE ID_ITEM_ENTRADA_BEM = :OLD_ID_ITEM_ENTRADA_BEM
-)sql";
-
-}  // namespace
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaSeriePlaca() {
   tsSeriePlaca = Pagina(this, "tsSeriePlaca", PageControlPatrimonio, "Série e Placa (Registro)");
   tsSeriePlaca->TabVisible = false;
-  Q_SeriePlaca = QueryDaTela(this, "Q_SeriePlaca", kSqlSeriePlaca);
-  Upd_SeriePlaca =
-      AtualizacaoDaQuery(this, "Upd_SeriePlaca", Q_SeriePlaca, {.ModifySQL = kSqlAlteraSeriePlaca});
+  Q_SeriePlaca = QueryDaTela(this, "Q_SeriePlaca", kSqlSeriePlacaItem);
+  Upd_SeriePlaca = AtualizacaoDaQuery(this, "Upd_SeriePlaca", Q_SeriePlaca,
+                                      {.ModifySQL = kSqlAlteraSeriePlacaItem});
   Q_SeriePlaca->BeforeInsert = [](TDataSet&) { Abort(); };
   Q_SeriePlaca->BeforeDelete = [](TDataSet&) { Abort(); };
   Q_SeriePlaca->BeforePost = [this](TDataSet& d) {

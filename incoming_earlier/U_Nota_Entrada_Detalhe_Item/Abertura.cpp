@@ -224,6 +224,8 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
       Q_Categoria->FieldByName("OPERACAO_CONTROLE_PATRIMONIAL")->AsString();
   vOperacaoControlePatrimonial =
       controle_patrimonial == 1 && !operacao.empty() ? operacao[0] : '\0';
+  PreparaPatrimonio();
+  PreparaDistribuicao();
 
   if (TabLoteValidade->TabVisible) PageControl1->SetActivePage(TabLoteValidade);
 
@@ -287,6 +289,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     qtde_caixas_Old = qtde_caixas_New = NumeroCampo(item, "QUANTIDADE_CAIXA");
     vCalculaQtdeEstoque = false;
   }
+  AbrePaginasPisDifalIva();
   AbreLiberacoes(novo);
   if (DBEdit1->CanFocus() && novo) DBEdit1->SetFocus();
 }

@@ -25,9 +25,6 @@ using namespace tributos_item;
 
 namespace {
 
-// A company abroad has none of the Brazilian code checks.
-bool Exterior() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860; }
-
 // The chosen code into the item, then the edit's own exit.
 template <class Saida>
 void Escolhe(TQuery* item, const char* campo, const Variant& codigo, Saida saida) {

@@ -7,7 +7,6 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
-#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
@@ -44,26 +43,6 @@ UNION ALL
 SELECT F.CODIGO, F.DESCRICAO FROM VORTA_FIS.VW_FORMATO_ICMS_ST_RETIDO F
 )sql";
 
-constexpr const char* kSqlBem = R"sql(
-SELECT /*PRG #1757*/ B.ID_BEM, B.CODIGO_BEM, B.DESCRICAO FROM VORTA_FIS.BEM B WHERE B.CODIGO_BEM = :CODIGO_BEM
-)sql";
-
-constexpr const char* kSqlSeriePlaca = R"sql(
-SELECT /*PRG #1757*/ B.ID_BEM, B.CODIGO_BEM, B.NUMERO_SERIE
-  FROM VORTA_FIS.BEM B
- WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
- ORDER BY B.ID_BEM
-)sql";
-
-constexpr const char* kSqlObjetoCustoEmpenho = R"sql(
-SELECT /*PRG #1757*/ O.*
-  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
- WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND O.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
- ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA
-)sql";
-
 constexpr const char* kSqlRedonda = R"sql(
 select /*PRG #1757*/ round(:valor,:casas_decimais) valor from dual
 )sql";
@@ -76,16 +55,6 @@ SELECT /*PRG #1757*/ COUNT(PR.SEQUENCIAL_PRODUTO) "Produto"
    AND M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL
    AND PR.CODIGO_MATERIAL = P.CODIGO_MATERIAL
    AND PR.CODIGO_MATERIAL = :p_codigo_material
-)sql";
-
-constexpr const char* kSqlParcelasCiap = R"sql(
-SELECT /*PRG #1757*/ COUNT(*) PARCELAS, NVL(SUM(C.VALOR), 0) VALOR
-  FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP C
- WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
-)sql";
-
-constexpr const char* kSqlExcluiCiap = R"sql(
-DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
 }  // namespace
@@ -102,9 +71,6 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
   Q_FormatoICMSSTRetido = QueryDaTela(this, "Q_FormatoICMSSTRetido", kSqlFormatoICMSSTRetido);
   DS_FormatoICMSSTRetido = make<TDataSource>(this, "DS_FormatoICMSSTRetido");
   DS_FormatoICMSSTRetido->SetDataSet(Q_FormatoICMSSTRetido);
-  Q_Bem = QueryDaTela(this, "Q_Bem", kSqlBem);
-  Q_SeriePlaca = QueryDaTela(this, "Q_SeriePlaca", kSqlSeriePlaca);
-  Q_Objeto_Custo_Empenho = QueryDaTela(this, "Q_Objeto_Custo_Empenho", kSqlObjetoCustoEmpenho);
 
   Panel1 = Painel(this, "Panel1", this, alTop);
   pnlCodigo = Painel(this, "pnlCodigo", Panel1, alTop);
@@ -134,6 +100,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
   CriaValores(ds);
   CriaTributacao(ds);
   ConstroiPaginasTributos(ds);
+  ConstroiPaginasPisDifalIva(ds);
   CriaPaginas(ds);
   CriaLotes();
   ConstroiMaterial();
@@ -246,7 +213,6 @@ void TF_Nota_Entrada_Detalhe_Item::CriaTributacao(TDataSource* ds) {
   DBEdit4 = campo("DBEdit4", tsICMS, "ICMS", "Alíquota ICMS");
   DBEdit16 = campo("DBEdit16", tsICMS, "REDUCAO_ICMS", "Redução ICMS");
   DBEdit44 = campo("DBEdit44", tsICMS, "VALOR_ICMS_NFE", "Valor ICMS");
-  DBEdit37 = campo("DBEdit37", tsICMS, "ALIQUOTA_ICMS_INTERNO", "Alíquota Interna");
   TSICMSST = Pagina(this, "TSICMSST", PageControl4, "ICMS ST");
   DbEdtBaseCalculoAproveitamentoICMSST = campo("DbEdtBaseCalculoAproveitamentoICMSST", TSICMSST,
                                                "BASE_CALCULO_ICMS_ST", "Base Cálculo ICMS ST");
@@ -286,8 +252,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaPaginas(TDataSource* ds) {
   TabLoteValidade = Pagina(this, "TabLoteValidade", PageControl1, "Lote Validade");
   TabSheet1 = Pagina(this, "TabSheet1", PageControl1, "Patrimônio");
   DBEdit29 = CampoDB(this, "DBEdit29", TabSheet1, ds, "CODIGO_BEM");
-  RotuloDe(this, "lblDBEdit29", DBEdit29, "Código Bem");
+  RotuloDe(this, "lblDBEdit29", DBEdit29, "Código do Bem");
   SpeedButton8 = Botao(this, "SpeedButton8", TabSheet1, "", "Pesquisa Bem");
+  ConstroiPaginaPatrimonio(ds);
   TS_Importacao = Pagina(this, "TS_Importacao", PageControl1, "Importação");
   DBEdit66 = CampoDB(this, "DBEdit66", TS_Importacao, ds, "UF_DESEMBARACO");
   RotuloDe(this, "lblDBEdit66", DBEdit66, "UF Desembaraço");
@@ -301,11 +268,11 @@ void TF_Nota_Entrada_Detalhe_Item::CriaPaginas(TDataSource* ds) {
   lbIntermediador = RotuloDe(this, "lbIntermediador", DBIntermediador, "Intermediador");
   b_Intermediador = Botao(this, "b_Intermediador", TS_Importacao, "", "Pesquisa Intermediador");
   DBTxtIntermediador = TextoDB(this, "DBTxtIntermediador", TS_Importacao, ds, "NOME_INTERMEDIADOR");
-  // The distribution and asset pages carry rules not on this form yet:
-  // they are never shown, and their lookups stay locked; the import page
-  // shows for import categories.
+  ConstroiDistribuicao(ds);
+  // Hidden until the opening: the asset and distribution pages show by the
+  // note's category, the import page for import categories.
   for (TTabSheet* p : {TabSheet2, TabSheet1, TS_Importacao}) p->TabVisible = false;
-  for (TSpeedButton* b : {SpeedButton8, b_Intermediador}) b->SetEnabled(false);
+  b_Intermediador->SetEnabled(false);
 }
 
 TF_Nota_Entrada_Detalhe_Item::~TF_Nota_Entrada_Detalhe_Item() {
@@ -347,33 +314,6 @@ double TF_Nota_Entrada_Detalhe_Item::ContaProdutosCaixaUnitaria() {
 void TF_Nota_Entrada_Detalhe_Item::ProtegeColunasLote(bool protege) {
   if (!protege) return;
   for (int i = 0; i < DBGrid2->ColumnCount(); ++i) DBGrid2->Columns(i)->ReadOnly = i != 5;
-}
-
-bool TF_Nota_Entrada_Detalhe_Item::validaSomaParcelaCIAPBem() {
-  TQuery* item = MainTable;
-  if (!item || !item->Active() || NumeroCampo(item, "GERAR_CIAP_BEM") != 1) return true;
-  auto q = AbreQuery(kSqlParcelasCiap, {{"SEQUENCIAL_ITEM_ENTRADA",
-                                         item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
-  const double parcelas = NumeroCampo(q.get(), "PARCELAS");
-  if (parcelas == 0) {
-    MessageDlg(
-        "As parcelas do CIAP não foram geradas. \rPor favor, verifique na aba CIAP dentro da aba Patrimônio!",
-        mtWarning, {mbOK});
-    return false;
-  }
-  if (parcelas != NumeroCampo(item, "NUMERO_PARCELA_CIAP_BEM") ||
-      Arredonda(2, NumeroCampo(q.get(), "VALOR")) !=
-          Arredonda(2, NumeroCampo(item, "VALOR_BASE_CIAP_BEM"))) {
-    MessageDlg(
-        "A quantidade ou a soma das parcelas do CIAP não confere com o item. Por favor, verifique na aba CIAP dentro da aba Patrimônio!",
-        mtWarning, {mbOK});
-    return false;
-  }
-  return true;
-}
-
-void TF_Nota_Entrada_Detalhe_Item::excluirCiapItem(double SequencialItem) {
-  ExecutaSQL(kSqlExcluiCiap, {{"SEQUENCIAL_ITEM_ENTRADA", Variant(SequencialItem)}});
 }
 
 }  // namespace vorta

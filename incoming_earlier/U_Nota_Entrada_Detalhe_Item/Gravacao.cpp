@@ -58,6 +58,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Acti
   if (!item) return;
   try {
     if (!validaSomaParcelaCIAPBem()) Abort();
+    DistribuiBensLocalizacao();
     FechaLotes();
   } catch (const EAbort&) {
     Action = caNone;

@@ -4,6 +4,8 @@
 // folder include it.
 #include <string>
 
+#include "frame/Rotinas.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "incoming/RegrasItemNotaEntrada.h"
 #include "platform/core/Format.h"
@@ -25,6 +27,9 @@ inline std::string T(TDataSet* d, const char* campo) {
 inline void Define(TDataSet* d, const char* campo, const Variant& valor) {
   DefineSeMudou(*d, campo, valor);
 }
+
+// A company abroad has none of the Brazilian code checks.
+inline bool Exterior() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860; }
 
 inline bool EmEdicao(const TDataSet* d) {
   return d && (d->State() == dsEdit || d->State() == dsInsert);

@@ -127,6 +127,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
   Custo_medio_unit_old = N(item, "VALOR_UNITARIO");
   Define(item, "VALOR_UNITARIO", Variant(custo));
   Custo_medio_unit_new = N(item, "VALOR_UNITARIO");
+  if (Custo_medio_unit_new > 0) Base_Depreciacao_Bem();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::configurarCampoDesconto(const std::string& GravarValor,

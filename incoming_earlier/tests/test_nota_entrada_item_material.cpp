@@ -232,6 +232,9 @@ TEST_F(MaterialItemAntigoTest, ACompanyAbroadTakesTheMaterialsIva) {
            "UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860",
            "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES "
            "('1102', 'COMPRA PARA COMERCIALIZACAO')",
+           // a taxed rubro: the rubro's exit recomputes the tax by its situation
+           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+           "CODIGO_TIPO_TRIBUTACAO) VALUES ('040', 'IVA TASA BASICA', 1)",
            "UPDATE VORTA_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1102, IVA_RUBRO = '040', IVA_INCISO "
            "= '3', IVA_CAIXA = '12', IVA_ALIQUOTA = 10 WHERE CODIGO_MATERIAL = 10",
        })
@@ -410,6 +413,20 @@ TEST_F(MaterialItemAntigoTest, AnImportItemCarriesItsDeclarationAndAdditions) {
     i.rgViaTransporteIntermediador->userSelect(6);
     EXPECT_FALSE(i.DBEValorAdicionalRenovacao->Visible());
     EXPECT_EQ(Campo(i, "IMPORT_VALOR_ADICIONAL_RENOV"), "0");
+
+    // The declaration the note asks of an import item before it is stored,
+    // so that only the state of clearance is left wrong.
+    i.PageControl3->userSelect(i.tsDeclaracao);
+    i.cxDBRadioGroup2->userSelect(0);
+    i.DBEdit62->typeAndLeave("2401234567");
+    i.cxDBDateEdit1->typeAndLeave("10/01/2024");
+    i.DBEdit67->typeAndLeave("SANTOS");
+    i.cxDBDateEdit2->typeAndLeave("12/01/2024");
+    i.DBEdtExportador->typeAndLeave("50");
+    i.PageControl3->userSelect(i.tsValoresImportacao);
+    i.DBEdit26->typeAndLeave("100,00");
+    i.DBEdit36->typeAndLeave("0,00");
+    i.DBEdit64->typeAndLeave("0,00");
 
     // The addition stores the item first: a state "EX" refuses it.
     i.PageControl3->userSelect(i.tsAdicao);

@@ -45,6 +45,11 @@ class ItensAntigosTest : public EarlierTest {
              "('010', 'COM ST', 1, 0, 1)",
              "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES "
              "('1102', 'COMPRA PARA COMERCIALIZACAO')",
+             // The PIS/COFINS situation the items start with; the form checks it
+             // whenever it opens an item.
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+             "DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('70', 'AQUISICAO SEM CREDITO', "
+             "'E', 3)",
              // 1 kg and 5 kg bags of the seed
              "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
              "CODIGO_MATERIAL, UNIDADE, QUANTIDADE_CAIXA) VALUES (120, 1200, 'SEMENTE 1KG', 12, "

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
@@ -214,7 +215,50 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
   // The title's supplier typed: its name, or the refusal of an unknown code.
   virtual void RxMTitulosfornecedorChange();
 
+  // ---- the save: checks (Gravacao.cpp), writing (Escrita.cpp), what it
+  // learns (Aprendizado.cpp) and the unit cost after it (CustoMedio.cpp)
+  // "&Grava" (Ctrl+S): the note and all it carries in one transaction, or
+  // nothing with the refusal's message.
+  void B_GravaClick(TObject* Sender) override;
+  // Raised while an item is written whose situations make its cost change.
+  bool geraCustoMedio = false;
+  double CodigoProdutoAux = 0;  // the material whose cost rows are checked
+  double SequencialNotaGravada = 0;
+  // Set by the first CT-e freight parameter learned and never cleared while
+  // the library stays loaded: later saves learn no other.
+  static bool ParametroCteGravado;
+  bool OrdemCompraObrigatoria(const Variant& Categoria);
+  // With the distribution empty and orders listed, the rows of every direct
+  // application item from the orders (a direct order's own cost split).
+  void GeraDistribuicaoAplicacaoDireta();
+  // The warehouse keeps stock of the material; otherwise the clerk is told.
+  bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
+  void validaUnidadeMedida(const std::string& unidade_medida);
+  // The quantity in the purchase unit.
+  double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida,
+                    const std::string& unidade);
+  void GravaDocumentosRelacionados(double Nota);
+  void GravaArquivoXML(double Nota);
+  void atualizaDadosCustoMedioUnitario(double Nota);
+
  private:
+  // ---- the save
+  using Linha = LinhaMapeamentoXML;
+  bool DaCategoria(const char* Coluna) const;
+  std::vector<Linha> ConfereAntesDeGravar();
+  void ConfereDistribuicao(const std::vector<Linha>& linhas);
+  void GravaNota(const std::vector<Linha>& linhas);
+  void GravaCabecalho();
+  void GravaItens(const std::vector<Linha>& linhas);
+  void GravaDistribuicaoOrdensETitulos();
+  void gravaParametrosCte(const Linha& Item,
+                          const std::vector<std::pair<std::string, Variant>>& Gravados);
+  // Adds to the cost rows the material's share of the orders; Direta: by a
+  // direct order's cost split; Existentes: not when the material has rows.
+  void DistribuiMaterial(const std::string& Material, bool Direta, bool Existentes);
+  double codCliente_ = 0;
+  double ultimoAlmoxarifado_ = 0;
+
   // Construcao.cpp
   void CriaTabelas();
   void CriaControles();

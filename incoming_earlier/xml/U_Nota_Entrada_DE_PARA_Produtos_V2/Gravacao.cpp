@@ -19,6 +19,7 @@
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
+#include "incoming_earlier/xml/GravacaoNotaXMLAnterior.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
@@ -27,62 +28,12 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlInsereNotaEntradaV2 = R"sql(
-INSERT INTO VORTA_MAT.NOTA_ENTRADA
-  (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,
-   ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS,
-   VALOR_SERVICO, SENHA, CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS,
-   BASE_IPI, ALIQUOTA_IPI, ISENTOS_IPI, OUTRAS_IPI, VALOR_IPI, FRETE, SUBSTITUICAO_ICMS, SITUACAO,
-   VALOR_TRANSFERIDO, SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO,
-   ESPECIE_VOLUMES, DATA_LIVRO, ORIGEM, UF, COMPLEMENTO, IMPRESSAO_BASE_ICMS,
-   NECESSITA_AJUSTE_MANUAL, ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO, PLACA_VEICULO,
-   UF_PLACA, CODIGO_INDICE, CHAVE_ACESSO_NFE, ID_MODELO_DOCUMENTO_EFD,
-   SEQUENCIAL_CONDICAO_PAGAMENTO, IMPORTADA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO,
-   ORIGEM_FRETE, DESTINO_FRETE)
-VALUES
-  (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA,
-   :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS,
-   :TOTAL_PRODUTOS, :VALOR_SERVICO, :SENHA, 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, :FRETE,
-   :SUBSTITUICAO_ICMS, 'A', 0, :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO,
-   :PESO_LIQUIDO, :ESPECIE_VOLUMES, :DATA_LIVRO, 'M', :UF, 0, 0, 0, 0, 0, :PLACA_VEICULO, :UF_PLACA,
-   1, :CHAVE_ACESSO_NFE, :ID_MODELO_DOCUMENTO_EFD, NULL, 1, :CODIGO_TIPO_LIGACAO,
-   :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE, :DESTINO_FRETE)
-)sql";
-
 constexpr const char* kSqlModeloEfdV2 = R"sql(
 SELECT ID_MODELO_DOCUMENTO_EFD, CODIGO FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
 )sql";
 
 constexpr const char* kSqlParametrosMateriaisV2 = R"sql(
 select p.codigo_tipo_ligacao, p.codigo_grupo_tensao from vorta_mat.parametro_materiais p where p.codigo_empresa = :codigo_empresa
-)sql";
-
-constexpr const char* kSqlCidadeIbgeV2 = R"sql(
-SELECT MIN(ID_CIDADE) FROM VORTA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :CODIGO_MUNICIPIO_IBGE
-)sql";
-
-constexpr const char* kSqlMaterialFornecedorGravaV2 = R"sql(
-SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, CODIGO_MATERIAL_FORNECEDOR, SEQUENCIAL_MATERIAL_FORNECEDOR
-  FROM VORTA_MAT.MATERIAL_FORNECEDOR MF, VORTA_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
-   AND MF.CODIGO_MATERIAL = vorta.so_numero(:CODIGO_MATERIAL)
-   AND MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-)sql";
-
-constexpr const char* kSqlAtualizaMaterialFornecedorV2 = R"sql(
-UPDATE VORTA_MAT.MATERIAL_FORNECEDOR
-   SET CODIGO_MATERIAL_FORNECEDOR = VORTA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)
- WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :SEQUENCIAL_MATERIAL_FORNECEDOR
-)sql";
-
-constexpr const char* kSqlInsereMaterialFornecedorV2 = R"sql(
-INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR
-  (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO,
-   CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)
-SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO,
-       M.CODIGO_UNIDADE_MEDIDA, VORTA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)
-  FROM VORTA_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
 constexpr const char* kSqlTributacaoIpiV2 = R"sql(
@@ -135,29 +86,8 @@ VALUES
    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1)
 )sql";
 
-constexpr const char* kSqlOrdensDoMemoV2 = R"sql(
-SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O
- WHERE C.CHAVE = 0
-   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-)sql";
-
-constexpr const char* kSqlInsereOrdemEntregueV2 = R"sql(
-INSERT INTO vorta_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
-VALUES (:sequencial_nota_entrada, :ano_ordem_compra, :numero_ordem_compra)
-)sql";
-
-constexpr const char* kSqlCaixasTransferenciaV2 = R"sql(
-BEGIN vorta_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(:p_sequencial_nota_entrada); END;
-)sql";
-
 constexpr const char* kSqlUnidadeMedidaV2 = R"sql(
 SELECT 1 FROM VORTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA
-)sql";
-
-constexpr const char* kSqlFatorCompraV2 = R"sql(
-SELECT vorta_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual
 )sql";
 
 constexpr const char* kSqlArquivoXmlV2 = R"sql(
@@ -175,17 +105,6 @@ bool Marcada(const LinhaMapeamentoXML& l) {
 
 double NumeroOuZero(const std::string& texto) {
   return Trim(texto).empty() ? 0 : ValorTextoXML(texto);
-}
-
-Variant Cidade(const std::string& codigo) {
-  if (Trim(codigo).empty()) return Variant();
-  auto q =
-      AbreQuery(kSqlCidadeIbgeV2, {{"CODIGO_MUNICIPIO_IBGE", Variant(StrToFloatDef(codigo, -1))}});
-  return q->Fields(0)->Value();
-}
-
-bool TemDigito(const std::string& s) {
-  return std::any_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
 }
 
 double R2(double v) { return ArredondaBanco(2, v); }
@@ -216,18 +135,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2::DaCategoria(const char* Coluna) const 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha>& linhas) {
   const std::string info = ".:: Informação ::.";
-  const TDateTime hoje = DateOf(Date());
-  TDateTime entrada{}, emissao{};
-  if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
-    Para("Operação não realizada! Data Entrada deve ser informada", info, edt_Data);
-  if (DateOf(entrada) > hoje)
-    Para("Operação não realizada! Data Entrada não pode ser superior a data atual.", info,
-         edt_Data);
-  if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
-    Para(
-        "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
-        "Emissão não informada.",
-        info, edt_DataEmi);
+  ConfereDatasXMLAnterior(*this);
   if (FSeqCategoriaEntrada.IsNull() || ValorOuZero(FSeqCategoriaEntrada) == 0)
     Para("Operação não realizada! Categoria de Entrada deve ser informada.", info,
          edt_CategoriaEntrada);
@@ -278,28 +186,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha
         ArredondaBanco(0, titulos))
       Para("Valor dos Títulos não confere com os itens da nota.", "Informação");
   }
-  if (!DaCategoria("DEVOLUCAO")) {
-    const Variant fornecedor = FornecedorDaEntidadeXML(IdEntidade, codFornec);
-    if (fornecedor.IsNull()) {
-      codFornec = 0;
-      Para("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
-           "Informação");
-    }
-    codFornec = codigo_fornecedor = fornecedor.AsFloat();
-  } else {
-    const Variant cliente = ClienteDaEntidadeXML(IdEntidade);
-    if (cliente.IsNull())
-      Para("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
-           "Informação");
-    cliente_ = cliente.AsFloat();
-  }
-  if (!EntidadeAtiva(Variant(IdEntidade))) {
-    MessageDlg(
-        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-        "Entidades! ",
-        mtError, {mbOK});
-    Abort();
-  }
+  ConfereEntidadeXMLAnterior(*this, DaCategoria("DEVOLUCAO"), cliente_);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::B_GravaClick(TObject*) {
@@ -334,67 +221,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::GravaNota(std::vector<Linha>& linhas) 
       tensao = p->FieldByName("CODIGO_GRUPO_TENSAO")->Value();
     }
   }
-  const bool devolucao = DaCategoria("DEVOLUCAO");
   const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
-  ExecutaSQL(
-      kSqlInsereNotaEntradaV2,
-      {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-       {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},
-       {"CODIGO_CLIENTE", devolucao ? Variant(cliente_) : Variant()},
-       {"CODIGO_EMPRESA", Origem.codEmpresa},
-       {"NOTA_ENTRADA", Variant(StrToFloatDef(NumeroNota, 0))},
-       {"SERIE", Variant(Serie)},
-       {"ESPECIE", Variant(EspecieNotaXML(Especie))},
-       {"DATA_EMISSAO", Variant(DateOf(StrToDate(edt_DataEmi->Text())))},
-       {"DATA_ENTRADA", Variant(entrada)},
-       {"DESPESAS_ACESSORIAS", Variant(NumeroOuZero(DespesasAcessorias))},
-       {"VALOR_TOTAL", Variant(NumeroOuZero(ValorTotal))},
-       {"DESCONTOS", Variant(NumeroOuZero(Descontos))},
-       {"TOTAL_PRODUTOS", Variant(cte ? 0.0 : NumeroOuZero(TotalProdutos))},
-       {"VALOR_SERVICO", Variant(cte ? NumeroOuZero(valorServico) : 0.0)},
-       {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
-       {"VALOR_IPI", Variant(NumeroOuZero(ValorIPINota))},
-       {"FRETE", Variant(NumeroOuZero(ValorFrete))},
-       {"SUBSTITUICAO_ICMS", Variant(NumeroOuZero(SubstituicaoICMS))},
-       {"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada},
-       {"USUARIO", Variant(UsuarioAtual())},
-       {"TIPO_FRETE", Variant(cte || DocXML.transp.modFrete == "0" ? "C" : "F")},
-       {"PESO_BRUTO", Variant(NumeroOuZero(PesoBruto))},
-       {"PESO_LIQUIDO", Variant(NumeroOuZero(PesoLiquido))},
-       {"ESPECIE_VOLUMES", Variant(EspVol)},
-       {"DATA_LIVRO", Variant(entrada)},
-       {"UF", Variant(UF)},
-       {"PLACA_VEICULO", Variant(PlacaTransporte)},
-       {"UF_PLACA", Variant(UFTransportadora)},
-       {"CHAVE_ACESSO_NFE", Variant(StringReplace(ChaveAcessoNFe, "NFe", "", true, false))},
-       {"ID_MODELO_DOCUMENTO_EFD",
-        modelo->IsEmpty() ? Variant() : modelo->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value()},
-       {"CODIGO_TIPO_LIGACAO", ligacao},
-       {"CODIGO_GRUPO_TENSAO", tensao},
-       {"ORIGEM_FRETE", Cidade(cMunicipioOrigem)},
-       {"DESTINO_FRETE", Cidade(cMunicipioDestino)}});
+  CabecalhoXMLAnterior c;
+  c.Sequencial = nota;
+  c.Empresa = Origem.codEmpresa;
+  c.Categoria = FSeqCategoriaEntrada;
+  c.Modelo =
+      modelo->IsEmpty() ? Variant() : modelo->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value();
+  c.Ligacao = ligacao;
+  c.Tensao = tensao;
+  c.Devolucao = DaCategoria("DEVOLUCAO");
+  c.Cliente = cliente_;
+  c.TotalProdutos = cte ? 0.0 : NumeroOuZero(TotalProdutos);
+  c.ValorServico = cte ? NumeroOuZero(valorServico) : 0.0;
+  InsereNotaXMLAnterior(ParametrosNotaXMLAnterior(*this, c));
   verificaOrdemCompraDireta();
-  for (const Linha& l : linhas) {
-    if (!TemDigito(l.S("ProdutoDe"))) continue;
-    auto mf =
-        AbreQuery(kSqlMaterialFornecedorGravaV2, {{"CODIGO_MATERIAL", Variant(l.S("ProdutoPara"))},
-                                                  {"CODIGO_FORNECEDOR", Variant(codFornec)}});
-    if (!mf->IsEmpty()) {
-      if (mf->FieldByName("CODIGO_MATERIAL_FORNECEDOR")->AsString() != l.S("ProdutoDe"))
-        ExecutaSQL(kSqlAtualizaMaterialFornecedorV2,
-                   {{"CODIGO_MATERIAL_FORNECEDOR", Variant(l.S("ProdutoDe"))},
-                    {"SEQUENCIAL_MATERIAL_FORNECEDOR",
-                     mf->FieldByName("SEQUENCIAL_MATERIAL_FORNECEDOR")->Value()}});
-      continue;
-    }
-    ExecutaSQL(kSqlInsereMaterialFornecedorV2,
-               {{"SEQUENCIAL_MATERIAL_FORNECEDOR",
-                 Variant(ProximoSequencial("VORTA_MAT.SQ_MATERIAL_FORNECEDOR"))},
-                {"CODIGO_FORNECEDOR", Variant(codFornec)},
-                {"DESCRICAO", Variant(l.S("DescricaoProdutoPara"))},
-                {"CODIGO_MATERIAL_FORNECEDOR", Variant(l.S("ProdutoDe"))},
-                {"CODIGO_MATERIAL", Variant(StrToFloatDef(l.S("ProdutoPara"), -1))}});
-  }
+  AprendeCodigosFornecedorXML(linhas, codFornec);
   GravaItens(linhas);
   TMemTable* d = RxMDistribuicaoCusto;
   d->SetFiltered(false);
@@ -407,23 +249,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::GravaNota(std::vector<Linha>& linhas) 
         objeto.empty() ? Variant() : Variant(StrToFloatDef(objeto, 0)),
         d->FieldByName("CodigoContaContabil")->Value(), d->FieldByName("Valor")->Value());
   }
-  if (TemOrdens()) {
-    ListaOrdensCompraXML(Memo_OrdemCompra->Lines.Items());
-    auto ordens = AbreQuery(kSqlOrdensDoMemoV2);
-    for (ordens->First(); !ordens->Eof(); ordens->Next())
-      ExecutaSQL(kSqlInsereOrdemEntregueV2,
-                 {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-                  {"ANO_ORDEM_COMPRA", ordens->FieldByName("ANO_ORDEM_COMPRA")->Value()},
-                  {"NUMERO_ORDEM_COMPRA", ordens->FieldByName("NUMERO_ORDEM_COMPRA")->Value()}});
-    if (!ordens->IsEmpty()) AtualizaOrdensEntreguesXML(nota, entrada);
-  }
+  if (TemOrdens()) GravaOrdensEntreguesXMLAnterior(nota, Memo_OrdemCompra->Lines.Items(), entrada);
   GravaTitulosNotaXML(*RxMTitulos, ValorOuZero(Origem.codEmpresa), nota, NumeroNota, entrada,
                       EmpresaLocalXML::DoUsuarioOuParametros, [](const std::string& mensagem) {
                         MessageDlg(mensagem, mtError, {mbOK});
                         Abort();
                       });
   gravaDocumentosRelacionados(nota);
-  ExecutaSQL(kSqlCaixasTransferenciaV2, {{"P_SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
+  AtualizaCaixasTransferenciaXMLAnterior(nota);
   gravaArquivoXML(nota);
 }
 
@@ -603,19 +436,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::validaUnidadeMedida(const std::string&
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V2::verificaAlmoxarifadoPermitido(double Almoxarifado,
                                                                         double Material) {
-  const std::string recusa = AlmoxarifadoNaoPermitidoXML(Almoxarifado, Material);
-  if (recusa.empty()) return true;
-  MessageDlg(recusa, mtInformation, {mbOK});
-  return false;
+  return AlmoxarifadoPermitidoXMLAnterior(Almoxarifado, Material);
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V2::retornaQtd(const std::string& unidade,
                                                        double qtdeConvertida, double produtoQtde,
                                                        double codigoMaterial) {
-  if (calcula_qtd != 0) return qtdeConvertida;
-  auto q = AbreQuery(kSqlFatorCompraV2,
-                     {{"COD_MATERIAL", Variant(codigoMaterial)}, {"UNIDADE", Variant(unidade)}});
-  return ValorOuZero(q->Fields(0)->Value()) * produtoQtde;
+  return QuantidadeCompraXMLAnterior(codigoMaterial, produtoQtde, qtdeConvertida, unidade,
+                                     calcula_qtd != 0);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::gravaDocumentosRelacionados(double Nota) {

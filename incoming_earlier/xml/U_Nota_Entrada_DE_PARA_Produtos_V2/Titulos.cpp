@@ -7,6 +7,7 @@
 #include "incoming/DanfeImportacaoXML.h"
 #include "incoming/MapeamentoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
+#include "incoming_earlier/xml/GravacaoNotaXMLAnterior.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
@@ -18,23 +19,6 @@ namespace {
 constexpr const char* kSqlRazaoFornecedorV2 = R"sql(
 SELECT RAZAO_SOCIAL FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
 )sql";
-
-constexpr const char* kSqlInsereParametroCteV2 = R"sql(
-INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE
-  (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE,
-   CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI,
-   CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)
-VALUES
-  (:ID_PARAMETRO_IMPORT_XML_CTE, :SEQUENCIAL_CATEGORIA_ENTRADA, UPPER(:MATERIAL_DESCRICAO_DE),
-   :CODIGO_MATERIAL, :UNIDADE_MEDIDA, :CST_ICMS, :ALIQUOTA_ICMS, :CST_IPI, :ALIQUOTA_IPI,
-   :CST_PIS_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS)
-)sql";
-
-Variant Parametro(const std::vector<std::pair<std::string, Variant>>& p, const std::string& nome) {
-  for (const auto& [n, v] : p)
-    if (n == nome) return v;
-  return Variant();
-}
 
 }  // namespace
 
@@ -81,20 +65,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::GravaParametrosCte(
   // the next CT-e that names it maps by itself.
   const std::string descricao = Item.S("ProdutoDescricao");
   if (!ParametroCTeXML(UpperCase(descricao), FSeqCategoriaEntrada)->IsEmpty()) return;
-  ExecutaSQL(kSqlInsereParametroCteV2,
-             {{"ID_PARAMETRO_IMPORT_XML_CTE",
-               Variant(ProximoSequencial("VORTA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE"))},
-              {"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada},
-              {"MATERIAL_DESCRICAO_DE", Variant(descricao)},
-              {"CODIGO_MATERIAL", Parametro(Inseridos, "CODIGO_MATERIAL")},
-              {"UNIDADE_MEDIDA", Parametro(Inseridos, "CODIGO_UNIDADE_MEDIDA")},
-              {"CST_ICMS", Parametro(Inseridos, "CODIGO_SITUACAO_TRIBUTARIA")},
-              {"ALIQUOTA_ICMS", Parametro(Inseridos, "ALIQUOTA_ICMS_NFE")},
-              {"CST_IPI", Parametro(Inseridos, "SITUACAO_TRIBUTARIA_IPI")},
-              {"ALIQUOTA_IPI", Parametro(Inseridos, "ALIQUOTA_IPI_NFE")},
-              {"CST_PIS_COFINS", Parametro(Inseridos, "SITUACAO_TRIBUTARIA_PIS")},
-              {"ALIQUOTA_PIS", Parametro(Inseridos, "ALIQUOTA_PIS")},
-              {"ALIQUOTA_COFINS", Parametro(Inseridos, "ALIQUOTA_COFINS")}});
+  InsereParametroCteXMLAnterior(FSeqCategoriaEntrada, descricao, Inseridos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::btnPreviewClick(TObject*) {

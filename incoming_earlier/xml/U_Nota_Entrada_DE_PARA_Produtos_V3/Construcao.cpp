@@ -250,11 +250,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
   // divergence report, kept off the toolbar.
   B_Novo->Caption = "&Imprimir Divergencias";
   B_Novo->Hide();
-  // The note is not written from this form in this version: the base
-  // form's save knows nothing of an import, so its button stays off.
-  B_Grava->Hide();
-  Grava1->Visible = false;
-  Grava1->Enabled = false;
+  B_Grava->Caption = "&Grava";
+  B_Grava->Hint = "Gravar e fechar a tela";
   XMLDocument1 = make<TMemo>(this, "XMLDocument1", this);
   XMLDocument1->Hide();
 

@@ -100,12 +100,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::RxMemoryDataAfterScroll(TDataSet&) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::GeraDistribuicaoMaterial(const std::string& Material) {
+  DistribuiMaterial(Material, false, true);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::GeraDistribuicaoAplicacaoDireta() {
+  RxMDistribuicaoCusto->SetFiltered(false);
+  if (!RxMDistribuicaoCusto->IsEmpty() || OrdensListadas().empty()) return;
+  // Every direct application line gets its share, two lines of one
+  // material twice, each from its own values.
+  TMemTable* r = RxMemoryData;
+  for (r->First(); !r->Eof(); r->Next())
+    if (r->FieldByName("AplicacaoDireta")->AsInteger() == 1)
+      DistribuiMaterial(r->FieldByName("ProdutoPara")->AsString(), ordemCompraDireta == 1, false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3::DistribuiMaterial(const std::string& Material,
+                                                            bool Direta, bool Existentes) {
   const double material = MaterialComoNumero(Material);
   TMemTable* d = RxMDistribuicaoCusto;
-  for (d->First(); !d->Eof(); d->Next())
-    if (MaterialComoNumero(d->FieldByName("ProdutoPara")->AsString()) == material) return;
+  if (Existentes)
+    for (d->First(); !d->Eof(); d->Next())
+      if (MaterialComoNumero(d->FieldByName("ProdutoPara")->AsString()) == material) return;
   ListaOrdensCompraXML(OrdensListadas());
-  auto grupos = RateioOrdensCompraXML(material, false);
+  auto grupos = RateioOrdensCompraXML(material, Direta);
   TMemTable* r = RxMemoryData;
   auto parte = [&](double rateio, const char* campo) {
     return Arredonda(2, rateio * ValorOuZero(r->FieldByName(campo)->Value()));
@@ -142,6 +159,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::GeraDistribuicaoMaterial(const std::st
       d->Cancel();
       throw;
     }
+    cxGrid5DBTableView1->SetFocusedColumn(
+        cxGrid5DBTableView1->GetColumnByFieldName("CodigoContaContabil"));
   }
 }
 

@@ -29,8 +29,10 @@ TEST_F(ImportacaoXMLAnteriorCorpus, EveryStatementPreparesOnTheSchema) {
   };
   EXPECT_THAT(ScreensFailures(db.connection(), telas), IsEmpty());
   EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
-  // The unit that only opens another form holds no statement.
-  EXPECT_THAT(UnitsLeftOut(kArea, telas, {"AbreImportacaoV2"}), IsEmpty());
+  // The unit that only opens another form holds no statement; the earlier
+  // forms' shared writing is prepared by its constants.
+  EXPECT_THAT(UnitsLeftOut(kArea, telas, {"AbreImportacaoV2", "GravacaoNotaXMLAnterior"}),
+              IsEmpty());
 }
 
 // With the planner seeing a plant's notes and registers, an NF-e's checks

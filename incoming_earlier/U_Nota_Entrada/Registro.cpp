@@ -1,7 +1,9 @@
 // The note record of the earlier list: Q_Nota_Entrada with its statements,
 // what happens when it opens, the defaults of a new note and the header
 // rules a post runs, with the small datasets the list and the detail read.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_EntryGrid2.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
@@ -163,14 +165,11 @@ SELECT FLUXO_ENTRADA FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :P_CODIGO_
 
 void TF_Nota_Entrada::CriaDatasets() {
   Q_Nota_Entrada = QueryDaTela(this, "Q_Nota_Entrada", kSqlNotaEntrada);
-  Q_Nota_Entrada->CachedUpdates = true;
-  Upd_Nota_Entrada = make<TUpdateSQL>(this, "Upd_Nota_Entrada");
-  Upd_Nota_Entrada->InsertSQL.SetText(kSqlInsereNotaEntrada);
-  Upd_Nota_Entrada->ModifySQL.SetText(kSqlAlteraNotaEntrada);
-  Upd_Nota_Entrada->DeleteSQL.SetText(kSqlExcluiNotaEntrada);
-  Q_Nota_Entrada->UpdateObject = Upd_Nota_Entrada;
-  DS_Nota_Entrada = make<TDataSource>(this, "DS_Nota_Entrada");
-  DS_Nota_Entrada->SetDataSet(Q_Nota_Entrada);
+  Upd_Nota_Entrada = AtualizacaoDaQuery(this, "Upd_Nota_Entrada", Q_Nota_Entrada,
+                                        {.InsertSQL = kSqlInsereNotaEntrada,
+                                         .ModifySQL = kSqlAlteraNotaEntrada,
+                                         .DeleteSQL = kSqlExcluiNotaEntrada});
+  DS_Nota_Entrada = FonteDe(this, "DS_Nota_Entrada", Q_Nota_Entrada);
   Q_Nota_Entrada->BeforeOpen = [this](TDataSet& d) { Q_Nota_EntradaBeforeOpen(d); };
   Q_Nota_Entrada->AfterOpen = [this](TDataSet& d) { Q_Nota_EntradaAfterOpen(d); };
   Q_Nota_Entrada->AfterInsert = [this](TDataSet& d) { Q_Nota_EntradaAfterInsert(d); };
@@ -179,8 +178,7 @@ void TF_Nota_Entrada::CriaDatasets() {
   Q_Nota_Entrada->BeforeDelete = [this](TDataSet& d) { Q_Nota_EntradaBeforeDelete(d); };
 
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresas);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_ConfigVorta = QueryDaTela(this, "Q_ConfigVorta", kSqlConfigVorta);
   Q_NotaEntradaParametro = QueryDaTela(this, "Q_NotaEntradaParametro", kSqlNotaEntradaParametro);
   qryFluxoEntrada = QueryDaTela(this, "qryFluxoEntrada", kSqlFluxoEntrada);

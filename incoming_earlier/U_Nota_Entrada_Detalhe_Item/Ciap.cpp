@@ -5,6 +5,7 @@
 // deleted at once, outside the item's save.
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -81,8 +82,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiCiap(TDataSource* ds) {
   };
   Q_CiapBem->BeforeOpen = [this](TDataSet& d) { Q_CiapBemBeforeOpen(d); };
   Q_CiapBem->AfterPost = [this](TDataSet& d) { Q_CiapBemAfterPost(d); };
-  DS_CiapBem = make<TDataSource>(this, "DS_CiapBem");
-  DS_CiapBem->SetDataSet(Q_CiapBem);
+  DS_CiapBem = FonteDe(this, "DS_CiapBem", Q_CiapBem);
   cxgCiapDBTableView1 = Grade(this, "cxgCiap", tsCiap, DS_CiapBem, &cxgCiap, "cxgCiapDBTableView1");
   for (const auto& [campo, titulo] :
        {std::pair<const char*, const char*>{"NUMERO_PARCELA", "Parcela"},

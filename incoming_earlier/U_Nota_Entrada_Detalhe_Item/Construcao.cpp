@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
@@ -65,12 +66,10 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
   Caption = "Detalhes Item Entrada";
   TDataSource* ds = detalhe_->DS_Item_Entrada;
   Q_Unidade = QueryDaTela(this, "Q_Unidade", kSqlUnidade);
-  DS_Unidade = make<TDataSource>(this, "DS_Unidade");
-  DS_Unidade->SetDataSet(Q_Unidade);
+  DS_Unidade = FonteDe(this, "DS_Unidade", Q_Unidade);
   Q_Categoria = QueryDaTela(this, "Q_Categoria", kSqlCategoria);
   Q_FormatoICMSSTRetido = QueryDaTela(this, "Q_FormatoICMSSTRetido", kSqlFormatoICMSSTRetido);
-  DS_FormatoICMSSTRetido = make<TDataSource>(this, "DS_FormatoICMSSTRetido");
-  DS_FormatoICMSSTRetido->SetDataSet(Q_FormatoICMSSTRetido);
+  DS_FormatoICMSSTRetido = FonteDe(this, "DS_FormatoICMSSTRetido", Q_FormatoICMSSTRetido);
 
   Panel1 = Painel(this, "Panel1", this, alTop);
   pnlCodigo = Painel(this, "pnlCodigo", Panel1, alTop);

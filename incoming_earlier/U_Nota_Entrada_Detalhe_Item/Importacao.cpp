@@ -5,6 +5,7 @@
 // clear their name without a word: the item's save refuses what is missing.
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -141,8 +142,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiImportacao() {
   Upd_Adiciao = AtualizacaoAdicoesItemEntrada(this, Q_Adicao);
   Q_Adicao->AfterInsert = [this](TDataSet& d) { Q_AdicaoAfterInsert(d); };
   Q_Adicao->BeforePost = [this](TDataSet& d) { Q_AdicaoBeforePost(d); };
-  DS_Adicao = make<TDataSource>(this, "DS_Adicao");
-  DS_Adicao->SetDataSet(Q_Adicao);
+  DS_Adicao = FonteDe(this, "DS_Adicao", Q_Adicao);
   cxGrid2DBTableView1 = Grade(this, "cxGrid2", tsAdicao, DS_Adicao, &cxGrid2);
   Coluna(cxGrid2DBTableView1, "NUMERO_ADICAO", "Número Adição");
   Coluna(cxGrid2DBTableView1, "CODIGO_FABRICANTE", "Código Fabricante");

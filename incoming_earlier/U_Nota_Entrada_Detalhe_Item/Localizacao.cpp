@@ -5,6 +5,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -104,8 +105,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiLocalizacaoSeriePlaca(TDataSource*) {
     GravaAgora(Q_Localizacao_Bem);
     SomaLocalizacoes();
   };
-  DS_Localizacao_Bem = make<TDataSource>(this, "DS_Localizacao_Bem");
-  DS_Localizacao_Bem->SetDataSet(Q_Localizacao_Bem);
+  DS_Localizacao_Bem = FonteDe(this, "DS_Localizacao_Bem", Q_Localizacao_Bem);
   Q_Bens = QueryDaTela(this, "Q_Bens", kSqlBensDoItem);
 
   cxGrid1DBTableView1 =
@@ -159,8 +159,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiLocalizacaoSeriePlaca(TDataSource*) {
         ->SetValue(MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
   };
   Q_SeriePlaca->AfterPost = [this](TDataSet&) { GravaAgora(Q_SeriePlaca); };
-  DS_SeriePlaca = make<TDataSource>(this, "DS_SeriePlaca");
-  DS_SeriePlaca->SetDataSet(Q_SeriePlaca);
+  DS_SeriePlaca = FonteDe(this, "DS_SeriePlaca", Q_SeriePlaca);
   dbgSeriePlaca = make<TDBGrid>(this, "dbgSeriePlaca", tsSeriePlaca);
   dbgSeriePlaca->SetDataSource(DS_SeriePlaca);
   for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"SEQ", "Seq"},

@@ -4,8 +4,10 @@
 // unit, may never pass the item's stock quantity and must equal it before
 // the form closes. Batches another document transferred to the item are
 // listed with their transferred quantity and are not changed here.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
@@ -161,24 +163,19 @@ void GravaLote(TQuery* lotes) {
 
 void TF_Nota_Entrada_Detalhe_Item::CriaLotes() {
   Q_LoteValidade = QueryDaTela(this, "Q_LoteValidade", kSqlLoteValidade);
-  Upd_LoteValidade = make<TUpdateSQL>(this, "Upd_LoteValidade");
-  Upd_LoteValidade->InsertSQL.SetText(kSqlInsereLote);
-  Upd_LoteValidade->ModifySQL.SetText(kSqlAlteraLote);
-  Upd_LoteValidade->DeleteSQL.SetText(kSqlExcluiLote);
-  Q_LoteValidade->UpdateObject = Upd_LoteValidade;
-  Q_LoteValidade->CachedUpdates = true;
+  Upd_LoteValidade = AtualizacaoDaQuery(
+      this, "Upd_LoteValidade", Q_LoteValidade,
+      {.InsertSQL = kSqlInsereLote, .ModifySQL = kSqlAlteraLote, .DeleteSQL = kSqlExcluiLote});
   Q_LoteValidade->BeforeInsert = [this](TDataSet& d) { Q_LoteValidadeBeforeInsert(d); };
   Q_LoteValidade->AfterOpen = [this](TDataSet& d) { Q_LoteValidadeAfterOpen(d); };
   Q_LoteValidade->AfterInsert = [this](TDataSet& d) { Q_LoteValidadeAfterOpen(d); };
   Q_LoteValidade->BeforePost = [this](TDataSet& d) { Q_LoteValidadeBeforePost(d); };
   Q_LoteValidade->AfterPost = [this](TDataSet& d) { Q_LoteValidadeAfterPost(d); };
   Q_LoteValidade->AfterDelete = [this](TDataSet& d) { Q_LoteValidadeAfterDelete(d); };
-  DS_LoteValidade = make<TDataSource>(this, "DS_LoteValidade");
-  DS_LoteValidade->SetDataSet(Q_LoteValidade);
+  DS_LoteValidade = FonteDe(this, "DS_LoteValidade", Q_LoteValidade);
   Q_TotalLote = QueryDaTela(this, "Q_TotalLote", kSqlTotalLote);
   Q_TotalLote->AfterOpen = [this](TDataSet& d) { Q_TotalLoteAfterOpen(d); };
-  DS_TotalLote = make<TDataSource>(this, "DS_TotalLote");
-  DS_TotalLote->SetDataSet(Q_TotalLote);
+  DS_TotalLote = FonteDe(this, "DS_TotalLote", Q_TotalLote);
 
   DBGrid2 = make<TDBGrid>(this, "DBGrid2", TabLoteValidade);
   DBGrid2->SetDataSource(DS_LoteValidade);

@@ -7,6 +7,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -222,8 +223,7 @@ void TF_Nota_Entrada_Detalhe_Item::ConstroiDistribuicao(TDataSource*) {
   Q_Objeto_Custo_Empenho->BeforeDelete = [this](TDataSet& d) {
     Q_Objeto_Custo_EmpenhoBeforeDelete(d);
   };
-  DS_Objeto_Custo_Empenho = make<TDataSource>(this, "DS_Objeto_Custo_Empenho");
-  DS_Objeto_Custo_Empenho->SetDataSet(Q_Objeto_Custo_Empenho);
+  DS_Objeto_Custo_Empenho = FonteDe(this, "DS_Objeto_Custo_Empenho", Q_Objeto_Custo_Empenho);
   Q_Total_Custo = QueryDaTela(this, "Q_Total_Custo", kSqlTotalCusto);
   Q_Total_Custo->BeforeOpen = [this](TDataSet& d) { Q_Total_CustoBeforeOpen(d); };
   Q_Total_Custo->AfterOpen = [](TDataSet& d) {

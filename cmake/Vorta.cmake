@@ -62,6 +62,15 @@ function(vorta_precompiled_settings name)
   endif()
 endfunction()
 
+function(vorta_library_settings name)
+  vorta_precompiled_settings(${name})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The same false report, as an overread, in the libraries' longer
+    # concatenations of a message.
+    target_compile_options(${name} PRIVATE -Wno-stringop-overread)
+  endif()
+endfunction()
+
 # vorta_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...]): a static
 # library compiled against the libraries' shared precompiled header. A source
 # that must be compiled under other options says so with the source property
@@ -74,14 +83,14 @@ function(vorta_library name)
     add_library(vorta_library_precompiled STATIC ${PROJECT_SOURCE_DIR}/cmake/PrecompiledOwner.cpp)
     target_compile_options(vorta_library_precompiled PRIVATE ${VORTA_WARNINGS})
     target_include_directories(vorta_library_precompiled PRIVATE ${PROJECT_SOURCE_DIR})
-    vorta_precompiled_settings(vorta_library_precompiled)
+    vorta_library_settings(vorta_library_precompiled)
     target_precompile_headers(vorta_library_precompiled PRIVATE ${VORTA_PRECOMPILED})
   endif()
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
-  vorta_precompiled_settings(${name})
+  vorta_library_settings(${name})
   target_precompile_headers(${name} REUSE_FROM vorta_library_precompiled)
 endfunction()
 

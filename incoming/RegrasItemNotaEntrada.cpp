@@ -7,6 +7,9 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
+#include "frame/RotinasNegocio.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/core/Exceptions.h"
@@ -20,6 +23,13 @@ namespace {
 
 constexpr const char* kSqlCreditosCategoria = R"sql(
 Select /*PRG #1754*/ credita_ipi, credita_icms from vorta_mat.categoria_nota_entrada where sequencial_categoria_entrada = :sequencial
+)sql";
+
+constexpr const char* kSqlBaseICMS = R"sql(
+SELECT DECODE(NVL(C.IMPORTACAO, 0), 1, 0, DECODE(NVL(C.NOTA_COMPLEMENTO, 0), 1, 0, 1)) BUSCA_BASE_ICMS
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
 constexpr const char* kSqlUltimoItem = R"sql(
@@ -252,6 +262,81 @@ double CustoMedioCadeiaNotaEntrada(TQuery* nota, TDataSet* item, const Variant& 
     if (!Proximo(kSqlNFOrigem, e)) break;
   }
   return soma / (quantidade == 0 ? 1 : quantidade);
+}
+
+bool BuscaBaseICMSNotaEntrada(const Variant& nota) {
+  auto q = AbreQuery(kSqlBaseICMS, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  return !q->IsEmpty() && ValorOuZero(q->FieldByName("BUSCA_BASE_ICMS")->Value()) == 1;
+}
+
+int CategoriaCreditaICMSEntrada(const Variant& categoria) {
+  try {
+    auto q = AbreQuery(kSqlCreditosCategoria, {{"SEQUENCIAL", categoria}});
+    if (q->IsEmpty()) return 1;
+    return static_cast<int>(ValorOuZero(q->FieldByName("CREDITA_ICMS")->Value()));
+  } catch (const EDatabaseError&) {
+    // A category that cannot be read credits, as a new item does.
+    return 1;
+  }
+}
+
+void DefineSeMudou(TDataSet& d, const char* campo, const Variant& valor) {
+  TField* f = d.FindField(campo);
+  if (!f) return;
+  const Variant atual = f->Value();
+  if (atual == valor) return;
+  if (atual.IsNull() && valor.IsNumeric() && valor.AsFloat() == 0) return;
+  f->SetValue(valor);
+}
+
+void AplicaCreditosCFOPItemEntrada(TDataSet& item, TDataSet& creditos, const std::string& cfop,
+                                   bool mudou, TWinControl* foco) {
+  if (creditos.IsEmpty() || creditos.FieldByName("CODIGO_BASE_CREDITO")->IsNull() ||
+      creditos.FieldByName("CODIGO_TIPO_CREDITO")->IsNull()) {
+    if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
+    for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO",
+                          "DESCRICAO_TIPO_CREDITO"})
+      DefineSeMudou(item, f, Variant());
+    Recusa(
+        "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de "
+        "Natureza de Operação, para o CFOP " +
+            cfop + "! Por favor, verifique!",
+        mtError, foco);
+  }
+  if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
+  if (mudou || item.FieldByName("CODIGO_BASE_CREDITO")->IsNull())
+    for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO"})
+      DefineSeMudou(item, f, creditos.FieldByName(f)->Value());
+  if (mudou || item.FieldByName("CODIGO_TIPO_CREDITO")->IsNull())
+    for (const char* f : {"CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+      DefineSeMudou(item, f, creditos.FieldByName(f)->Value());
+}
+
+void AplicaICMSItemEntrada(TDataSet& item, TDataSet& nota, const ParametrosICMSItemEntrada& p,
+                           double& despesas, double& desconto) {
+  auto n = [](TDataSet& d, const char* campo) { return NumeroCampo(&d, campo); };
+  double aliquota = n(item, "ICMS");
+  double reducao = n(item, "REDUCAO_ICMS");
+  double base = n(item, "BASE_CALCULO_ICMS");
+  double valor = n(item, "VALOR_ICMS_NFE");
+  despesas = n(item, "DESPESAS_ACESSORIAS");
+  desconto = n(item, "DESCONTO_NOTA");
+  const double ipiNaBase = n(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? n(item, "VALOR_IPI") : 0;
+  CalculaICMSItemEntrada(aliquota, reducao, base, n(item, "ICMS_DIFERIDO"), p.situacaoEspecial,
+                         p.ignoraDesconto, n(item, "SEQUENCIAL_ITEM_ENTRADA"),
+                         n(nota, "SEQUENCIAL_NOTA_ENTRADA"), 1, p.atualizaBase ? 1 : 0, valor,
+                         despesas, desconto, 1, static_cast<int>(n(item, "CODIGO_TIPO_TRIBUTACAO")),
+                         ipiNaBase, n(item, "VALOR_FRETE"), n(nota, "DESPESAS_ACESSORIAS"),
+                         p.totalNota, n(item, "VALOR_MERCADORIA"), p.descontoNota);
+  DefineSeMudou(item, "ICMS", Variant(aliquota));
+  DefineSeMudou(item, "REDUCAO_ICMS", Variant(reducao));
+  if (BuscaBaseICMSNotaEntrada(item.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()) ||
+      n(item, "BASE_CALCULO_ICMS") == 0)
+    DefineSeMudou(item, "BASE_CALCULO_ICMS", Variant(base));
+  if (p.atualizaValor) DefineSeMudou(item, "VALOR_ICMS_NFE", Variant(valor));
+  DefineSeMudou(item, "DESPESAS_ACESSORIAS", Variant(despesas));
+  DefineSeMudou(item, "DESCONTO_NOTA", Variant(desconto));
+  DefineSeMudou(item, "CODIGO_TIPO_TRIBUTACAO", Variant(p.tipoTributacao));
 }
 
 }  // namespace vorta

@@ -1,6 +1,6 @@
 #pragma once
 // The writes of an incoming-note item row (VORTA_MAT.ITEM_ENTRADA by its
-// sequential), shared by every screen whose item dataset caches the rows:
+// sequential) and the reads of its CFOP, shared by every screen whose item dataset caches the rows:
 // the unified and the earlier detail screens. Amounts, quantities, rates and
 // credit flags left empty are stored as 0; the released-value flags come
 // from the rows' "...1" copies.
@@ -266,6 +266,27 @@ DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCI
 
 inline constexpr const char* kSqlExcluiLocalizacoesItemEntrada = R"sql(
 DELETE FROM VORTA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+// The reads of an item's CFOP both item forms make: the lowest credit base
+// and type it allows, with their descriptions, and its kind and name.
+inline constexpr const char* kSqlBaseCreditoCFOPItem = R"sql(
+SELECT X.CODIGO_BASE_CREDITO, X.CODIGO_TIPO_CREDITO,
+       (SELECT B.DESCRICAO FROM VORTA_FIS.BASE_CREDITO_PIS_COFINS B
+         WHERE B.CODIGO_CREDITO = X.CODIGO_BASE_CREDITO) DESCRICAO_BASE_CREDITO,
+       (SELECT T.DESCRICAO FROM VORTA_FIS.TIPO_CREDITO_PIS_COFINS T
+         WHERE T.CODIGO_CREDITO = X.CODIGO_TIPO_CREDITO) DESCRICAO_TIPO_CREDITO
+  FROM (SELECT (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM VORTA_FIS.BASE_CREDITO_CFOP B
+                 WHERE B.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_BASE_CREDITO,
+               (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM VORTA_FIS.TIPO_CREDITO_CFOP T
+                 WHERE T.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_TIPO_CREDITO
+          FROM DUAL) X
+)sql";
+
+inline constexpr const char* kSqlNaturezaItem = R"sql(
+SELECT N.TIPO_NATUREZA, N.NOME
+  FROM VORTA_MAT.NATUREZA_OPERACAO N
+ WHERE N.CODIGO_NATUREZA_OPERACAO = :CFOP
 )sql";
 
 }  // namespace vorta

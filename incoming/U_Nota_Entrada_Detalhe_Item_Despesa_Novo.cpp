@@ -1,5 +1,6 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
@@ -70,10 +71,8 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   using Tela = TF_Nota_Entrada_Detalhe_Item_Despesa_Novo;
   Caption = "Distribuição Financiera de Despesa";
   Q_ViagemDespesa = QueryDaTela(this, "Q_ViagemDespesa", kSqlViagemDespesa);
-  Upd_ViagemDespesa = make<TUpdateSQL>(this, "Upd_ViagemDespesa");
-  Upd_ViagemDespesa->ModifySQL.SetText(kSqlUsaDespesa);
-  Q_ViagemDespesa->UpdateObject = Upd_ViagemDespesa;
-  Q_ViagemDespesa->CachedUpdates = true;
+  Upd_ViagemDespesa =
+      AtualizacaoDaQuery(this, "Upd_ViagemDespesa", Q_ViagemDespesa, {.ModifySQL = kSqlUsaDespesa});
   Q_ViagemDespesa->AfterPost = [this](TDataSet&) { AtualizaTotal(); };
   Q_ViagemDespesa->AfterOpen = [](TDataSet& d) {
     if (TField* f = d.FindField("DESPESA_VALOR")) f->DisplayFormat = "0.00";

@@ -1,5 +1,6 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -87,12 +88,10 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(
       FSequencialItemEntrada(pSequencialItemEntrada) {
   Caption = "Valores não retidos por Processos Administrativos/Judiciais";
   qryItemProcesso = QueryDaTela(this, "qryItemProcesso", kSqlProcessos);
-  updItemProcesso = make<TUpdateSQL>(this, "updItemProcesso");
-  updItemProcesso->InsertSQL.SetText(kSqlInsereProcesso);
-  updItemProcesso->ModifySQL.SetText(kSqlAlteraProcesso);
-  updItemProcesso->DeleteSQL.SetText(kSqlExcluiProcesso);
-  qryItemProcesso->UpdateObject = updItemProcesso;
-  qryItemProcesso->CachedUpdates = true;
+  updItemProcesso = AtualizacaoDaQuery(this, "updItemProcesso", qryItemProcesso,
+                                       {.InsertSQL = kSqlInsereProcesso,
+                                        .ModifySQL = kSqlAlteraProcesso,
+                                        .DeleteSQL = kSqlExcluiProcesso});
   qryItemProcesso->AfterOpen = [](TDataSet& d) {
     // The unified judicial process number; its separators are not stored.
     d.FieldByName("NUMERO_PROCESSO")->EditMask = "9999999\\.99\\.9999\\.9\\.99\\.9999;0;_";

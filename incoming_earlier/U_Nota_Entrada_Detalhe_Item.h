@@ -17,6 +17,7 @@
 // the frame and its small routines (Construcao), the opening and the lower
 // pages (Abertura), quantities, values and the average unit cost (Valores),
 // saving, a new item and closing (Gravacao) and the batches (Lotes).
+#include <functional>
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
@@ -78,24 +79,22 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TDBEdit* DBEdit17{};                     // VALOR_DESCONTO_ITEM
   TDBEdit* DBEdit46{};                     // VALOR_FRETE
 
-  // "Estoque": what enters the stock cost. The credit switches belong to
-  // the stock-credit rules and stay locked until those are on the form.
+  // "Estoque": what enters the stock cost; each credit switch takes its tax
+  // out of (or adds it to) the average unit cost.
   TGroupBox* GroupBox2{};
-  TDBCheckBox* cbCreditaIcms{};    // "ICMS (-)"
-  TDBCheckBox* cbCreditaIpi{};     // "IPI (-)"
-  TDBCheckBox* cbCreditaPis{};     // "PIS (-)"
-  TDBCheckBox* cbCreditaCofins{};  // "COFINS (-)"
-  TDBCheckBox* cbCreditaIcmsSt{};  // "ICMS ST (+)"
-  TDBCheckBox* cbCreditaDifal{};   // "DIF (+)"
-  TLabel* lblOutrasDespesas{};     // "Outras Despesas"
-  TDBEdit* DBEdit9{};              // VALOR_ACRESCIMO
-  TLabel* lblCustoMedio{};         // "Custo Médio Unitário"
-  TDBEdit* DBEdit10{};             // VALOR_UNITARIO, never typed
-  TLabel* lblUsoCustos{};          // "(Para uso exclusivo do módulo de custos)"
+  TDBCheckBox* cbIcms{};          // "ICMS (-)"
+  TDBCheckBox* cbIpi{};           // "IPI (-)"
+  TDBCheckBox* cbPis{};           // "PIS (-)"
+  TDBCheckBox* cbCofins{};        // "COFINS (-)"
+  TDBCheckBox* CBICMSST{};        // "ICMS ST (+)"
+  TDBCheckBox* cbxDifAliquota{};  // "DIF (+)"
+  TLabel* lblOutrasDespesas{};    // "Outras Despesas"
+  TDBEdit* DBEdit9{};             // VALOR_ACRESCIMO
+  TLabel* lblCustoMedio{};        // "Custo Médio Unitário"
+  TDBEdit* DBEdit10{};            // VALOR_UNITARIO, never typed
+  TLabel* lblUsoCustos{};         // "(Para uso exclusivo do módulo de custos)"
 
-  // "Tributação": the item's tax codes. The codes and the rates and values
-  // the code checks open or lock are here; the recalculations of the tax
-  // pages are not, so typed values stay as typed.
+  // "Tributação": the item's tax codes, rates, bases and values.
   TGroupBox* GroupBox1{};
   TDBEdit* DBEdit18{};  // CODIGO_NATUREZA_OPERACAO (CFOP)
   TDBEdit* DBTextNCM{};
@@ -120,9 +119,9 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   TDBEdit* DBEdit48{};                      // VALOR_IPI_NFE
   TDBEdit* DBEdit51{};                      // SITUACAO_TRIBUTARIA_PIS
   TDBEdit* DBEdit53{};                      // ALIQUOTA_PERCENTUAL_PIS
-  TDBEdit* DBEdit57{};                      // VALOR_PIS_NFE
+  TDBEdit* DBEdit56{};                      // VALOR_PIS_NFE
   TDBEdit* DBEdit54{};                      // ALIQUOTA_PERCENTUAL_COFINS
-  TDBEdit* DBEdit56{};                      // VALOR_COFINS_NFE
+  TDBEdit* DBEdit57{};                      // VALOR_COFINS_NFE
   TDBEdit* DBEdit49{};                      // CODIGO_BASE_CREDITO
   TDBEdit* DBEdit50{};                      // CODIGO_TIPO_CREDITO
   TDBEdit* DBText14{};                      // description of CODIGO_BASE_CREDITO
@@ -286,6 +285,107 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   // An item's CIAP instalments go with the item.
   void excluirCiapItem(double SequencialItem);
 
+  // ---- the tax pages: situation rules, CFOP and ICMS, the release switches, ICMS ST, IPI and ISS
+  // ----
+  TDBCheckBox* cbNaoConsideraDesconto{};  // NAO_CONSIDERA_DESCONTO
+  TSpeedButton* b_cfop{};
+  TDBEdit* DBText5{};  // DESCRICAO_NATUREZA_OPERACAO
+  TSpeedButton* b_STributaria{};
+  TDBEdit* DBText6{};                      // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEdit43{};                     // BASE_CALCULO_ICMS
+  TDBEdit* edtIcmsDiferido{};              // ICMS_DIFERIDO
+  TDBEdit* Edt_ValorIcmsDestacadoNfe{};    // VALOR_ICMS_DESTACADO_NFE
+  TDBCheckBox* chkLiberadaBaseICMS{};      // TRIBUTACAO_ALTERADA_MANUAL
+  TDBCheckBox* chkLiberadoICMS{};          // LIBERADO_VALOR_ICMS_NFE1
+  TDBCheckBox* dbCheckImprimeObsLivros{};  // IMPRIME_OBS_LIVROS
+  TDBEdit* DBEditCSTOBS{};                 // IMPRIME_OBS_CST_ICMS_NOTA
+  TSpeedButton* b_cst_obsicms{};
+  TDBEdit* DBText20ObsCst{};                // DESC_CST_OBS_ICMS
+  TDBEdit* DBEditObsAliq{};                 // IMPRIME_OBS_ALIQUOTA_ICMS
+  TDBEdit* DBEditObsAliqRed{};              // IMPRIME_OBS_ALIQUOTA_REDUCAO
+  TDBEdit* DBEditObsBase{};                 // IMPRIME_OBS_BASE_CALCULO_ICMS
+  TDBEdit* DBEditObsValor{};                // IMPRIME_OBS_VALOR_ICMS
+  TGroupBox* gbAproveitamentoCredito{};     // "Aproveitamento de Crédito"
+  TGroupBox* gbSemAproveitamentoCredito{};  // "Sem Aproveitamento de Crédito"
+  TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST{};
+  TDBEdit* DbEdtBaseCalculoSAproveitamentoICMSST{};
+  TDBEdit* DbEdtAliquotaSAproveitamentoICMSST{};
+  TDBEdit* DbEdtAliquotaRedSAproveitamentoICMSST{};
+  TDBEdit* DbEdtValorSAproveitamentoICMSST{};
+  TSpeedButton* SpeedButton11{};
+  TDBEdit* DBText13{};  // DESCRICAO_SITUACAO_IPI
+  TDBEdit* DBEdit47{};  // BASE_CALCULO_IPI
+  TDBCheckBox* chkLiberadoIPI{};
+  TDBCheckBox* chkLiberadoPIS{};
+  TDBCheckBox* chkLiberadoCOFINS{};
+  TDBEdit* DBEdit58{};  // BASE_CALCULO_ISS
+  TDBEdit* DBEdit59{};  // ALIQUOTA_ISS
+  TDBEdit* DBEdit60{};  // VALOR_ISS
+  TDBCheckBox* chkLiberadoISS{};
+  TQuery* Q_BaseCreditoCFOP{};  // the PIS/COFINS credit base and type a CFOP brings
+
+  // The item's tax routine: which tax edits the three situations open,
+  // what they clear, the ICMS through the note's shares, and, as the flags
+  // ask, the IPI, PIS/COFINS and ISS bases and values. `pergunta` is kept
+  // for the callers' sake and not read.
+  void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
+                         const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
+                         bool atualiza_valor_imposto, bool atualiza_base_ipi,
+                         bool atualiza_valor_ipi, bool atualiza_base_pis_cofins,
+                         bool atualiza_base_iss, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins, bool atualiza_valor_iss);
+  // The highlighted-ICMS edit is typed only for a situation that is not
+  // taxed (type 1) and on a note still open; -1 is an item without one.
+  void HabilitaIcmsDestacado(int tipo_tributacao);
+  // The computed ICMS base is stored unless the note is an import or a
+  // complement, whose base came with the document.
+  bool BuscaBaseICMS();
+  // The category's ICMS credit; 1 when the category cannot be read.
+  int CategoriaCreditaICMS(const Variant& categoria);
+  void AtualizaIcmsDestacado();
+  void HabilitaObservacaoLivros(bool habilita);
+  virtual void b_cfopClick(TObject* Sender);
+  virtual void DBEdit18Exit(TObject* Sender);
+  virtual void b_STributariaClick(TObject* Sender);
+  virtual void DBEdit20Exit(TObject* Sender);
+  virtual void DBEdit20KeyPress(TObject* Sender, TChar& Key);
+  virtual void DBEdit4Exit(TObject* Sender);
+  virtual void DBEdit16Exit(TObject* Sender);
+  virtual void DBEdit43Exit(TObject* Sender);
+  virtual void edtIcmsDiferidoExit(TObject* Sender);
+  virtual void DBEdit44Exit(TObject* Sender);
+  virtual void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
+  virtual void dbCheckImprimeObsLivrosClick(TObject* Sender);
+  virtual void b_cst_obsicmsClick(TObject* Sender);
+  virtual void DBEditCSTOBSExit(TObject* Sender);
+  // The six stock-credit boxes share one handler: each writes its column.
+  virtual void cbCreditoClick(TObject* Sender);
+  virtual void cbNaoConsideraDescontoClick(TObject* Sender);
+  // One handler for the six "liberado" switches, told apart by their field.
+  virtual void chkLiberadoICMSClick(TObject* Sender);
+  virtual void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
+  virtual void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+  virtual void SpeedButton11Click(TObject* Sender);
+  virtual void DBEdit38Exit(TObject* Sender);
+  virtual void DBEdit5Exit(TObject* Sender);
+  virtual void DBEdit47Exit(TObject* Sender);
+  virtual void DBEdit58Exit(TObject* Sender);
+  virtual void DBEdit59Exit(TObject* Sender);
+  // A switch whose value's input changed hands the value back to the
+  // computation: unchecked, or its state applied again when it already is.
+  void ReiniciaLiberacao(TDBCheckBox* box);
+
+  // Routines of the PIS/COFINS, rate-difference and stock-credit rules that
+  // the tax rules above call.
+  void RecalculaDiferencialItem();
+  void CalculaDiferencialItem();
+  void ConfiguraAbaDifal();
+  void AplicaExclusoesBasePisCofins(double valor_frete, double desconto_nota,
+                                    double despesas_acessorias, double valor_mercadoria);
+  void marcaCreditosEstoque(int tipo_icms, int substituicao, int tipo_ipi, int tipo_pis_cofins,
+                            int incide_custo_medio);
+  int LiminarExcluirIcmsBasePis(const Variant& codigo_fornecedor);
+
  private:
   void CriaValores(TDataSource* ds);
   void CriaTributacao(TDataSource* ds);
@@ -293,9 +393,10 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   void CriaLotes();
   void TiraFotos();
   // What a changed value brings about: the tax values typed by hand are
-  // recomputed. The tax rules are not on this form yet, so there is nothing
-  // to run.
-  void Atualiza(bool) {}
+  // handed back to the computation and the taxes recomputed; the IPI value
+  // touches only the ICMS and IPI.
+  void Atualiza(bool mudou);
+  void AtualizaIpi(bool mudou);
   bool PodeSair(TDBEdit* edit) const;
   void QuantidadeUnidade();
   // The batch statements and columns a note from the reception allows.
@@ -318,6 +419,21 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
 
   TF_Nota_Entrada_Detalhe* detalhe_;
   bool existemItensBOLote_ = true;
+
+  // Building and opening of the tax pages.
+  void ConstroiPaginasTributos(TDataSource* ds);
+  void AbreSituacaoTributaria(bool editando);
+  void AbreLiberacoes(bool novo);
+  // Runs `acao` as the form's own doing: the switches it sets recompute
+  // nothing by themselves.
+  void PeloFormulario(const std::function<void()>& acao);
+  bool liberandoPeloFormulario_ = false;
+  // The highlighted ICMS follows every change of the ICMS value; one made
+  // while the situation rules run is followed once they have finished.
+  void DBEdit44Change();
+  int profundidadeSituacao_ = 0;
+  bool destacadoPendente_ = false;
+  bool atualizandoDestacado_ = false;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item;

@@ -1,5 +1,6 @@
 #include "invoicing/U_DistribuicaoVazodazo.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
@@ -541,20 +542,15 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
   };
 
   Q_Distribuicao = QueryDaTela(this, "Q_Distribuicao", kDistribuicao);
-  UPD_Distribuicao = make<TUpdateSQL>(this, "UPD_Distribuicao");
-  UPD_Distribuicao->InsertSQL.Add(kInsereDistribuicao);
-  UPD_Distribuicao->ModifySQL.Add(kAlteraDistribuicao);
-  UPD_Distribuicao->DeleteSQL.Add(kExcluiDistribuicao);
-  Q_Distribuicao->CachedUpdates = true;
-  Q_Distribuicao->UpdateObject = UPD_Distribuicao;
+  UPD_Distribuicao = AtualizacaoDaQuery(this, "UPD_Distribuicao", Q_Distribuicao,
+                                        {.InsertSQL = kInsereDistribuicao,
+                                         .ModifySQL = kAlteraDistribuicao,
+                                         .DeleteSQL = kExcluiDistribuicao});
 
   Q_ItemDistribuicao = QueryDaTela(this, "Q_ItemDistribuicao", kItemDistribuicao);
-  UPD_ItemDistribuicao = make<TUpdateSQL>(this, "UPD_ItemDistribuicao");
-  UPD_ItemDistribuicao->InsertSQL.Add(kInsereItem);
-  UPD_ItemDistribuicao->ModifySQL.Add(kAlteraItem);
-  UPD_ItemDistribuicao->DeleteSQL.Add(kExcluiItem);
-  Q_ItemDistribuicao->CachedUpdates = true;
-  Q_ItemDistribuicao->UpdateObject = UPD_ItemDistribuicao;
+  UPD_ItemDistribuicao = AtualizacaoDaQuery(
+      this, "UPD_ItemDistribuicao", Q_ItemDistribuicao,
+      {.InsertSQL = kInsereItem, .ModifySQL = kAlteraItem, .DeleteSQL = kExcluiItem});
   Q_ItemDistribuicao->AfterOpen = [](TDataSet& ds) {
     Formata(ds, "QUANTIDADE", ",0.000");
     Formata(ds, "VALOR_UNITARIO", "###,##0.00");

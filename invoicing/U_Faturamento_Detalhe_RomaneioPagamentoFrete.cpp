@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -228,12 +229,10 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
   DBLookup_AntecipacaoParcela->ListField = "DESCRICAO";
 
   Q_Componentes = QueryDaTela(this, "Q_Componentes", kSqlComponentes);
-  UPD_Componentes = make<TUpdateSQL>(this, "UPD_Componentes");
-  UPD_Componentes->InsertSQL.SetText(kSqlInsereComponente);
-  UPD_Componentes->ModifySQL.SetText(kSqlAlteraComponente);
-  UPD_Componentes->DeleteSQL.SetText(kSqlExcluiComponente);
-  Q_Componentes->CachedUpdates = true;
-  Q_Componentes->UpdateObject = UPD_Componentes;
+  UPD_Componentes = AtualizacaoDaQuery(this, "UPD_Componentes", Q_Componentes,
+                                       {.InsertSQL = kSqlInsereComponente,
+                                        .ModifySQL = kSqlAlteraComponente,
+                                        .DeleteSQL = kSqlExcluiComponente});
   Q_Componentes->OnNewRecord = [this](TDataSet& d) {
     d.FieldByName("ID_ROM_COMPONENTES_PAG_FRETE")
         ->SetValue(Variant(ProximoSequencial("VORTA_FIS.SQ_ROM_COMPONENTES_PAG_FRETE")));
@@ -244,12 +243,10 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
   DS_Componentes->SetDataSet(Q_Componentes);
 
   Q_Parcelas = QueryDaTela(this, "Q_Parcelas", kSqlParcelas);
-  UPD_Parcelas = make<TUpdateSQL>(this, "UPD_Parcelas");
-  UPD_Parcelas->InsertSQL.SetText(kSqlInsereParcela);
-  UPD_Parcelas->ModifySQL.SetText(kSqlAlteraParcela);
-  UPD_Parcelas->DeleteSQL.SetText(kSqlExcluiParcela);
-  Q_Parcelas->CachedUpdates = true;
-  Q_Parcelas->UpdateObject = UPD_Parcelas;
+  UPD_Parcelas = AtualizacaoDaQuery(this, "UPD_Parcelas", Q_Parcelas,
+                                    {.InsertSQL = kSqlInsereParcela,
+                                     .ModifySQL = kSqlAlteraParcela,
+                                     .DeleteSQL = kSqlExcluiParcela});
   Q_Parcelas->OnNewRecord = [this](TDataSet& d) {
     d.FieldByName("ID_ROMANEIO_PAGAMENTO_PRAZO")
         ->SetValue(Variant(ProximoSequencial("VORTA_FIS.SQ_ROMANEIO_PAGAMENTO_PRAZO")));

@@ -6,6 +6,7 @@
 #include "finance/receivables/AberturaTituloReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
@@ -518,12 +519,9 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
 
   // Items.
   Q_Item_Saida = QueryDaTela(this, "Q_Item_Saida", kItens);
-  Q_Item_Saida->CachedUpdates = true;
-  Upd_Item_Saida = make<TUpdateSQL>(this, "Upd_Item_Saida");
-  Upd_Item_Saida->SQL(TUpdateKind::ukInsert).SetText(kInsereItem);
-  Upd_Item_Saida->SQL(TUpdateKind::ukModify).SetText(kAlteraItem);
-  Upd_Item_Saida->SQL(TUpdateKind::ukDelete).SetText(kExcluiItem);
-  Q_Item_Saida->UpdateObject = Upd_Item_Saida;
+  Upd_Item_Saida = AtualizacaoDaQuery(
+      this, "Upd_Item_Saida", Q_Item_Saida,
+      {.InsertSQL = kInsereItem, .ModifySQL = kAlteraItem, .DeleteSQL = kExcluiItem});
   Q_Item_Saida->AfterInsert = [this](TDataSet& ds) { Q_Item_SaidaAfterInsert(ds); };
   Q_Item_Saida->BeforePost = [this](TDataSet& ds) { Q_Item_SaidaBeforePost(ds); };
   Q_Item_Saida->AfterPost = [this](TDataSet&) {
@@ -587,12 +585,9 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
 
   // Discounts, taxes and totals.
   Q_Desconto_Nota = QueryDaTela(this, "Q_Desconto_Nota", kDescontoNota);
-  Q_Desconto_Nota->CachedUpdates = true;
-  Upd_Desconto_Nota = make<TUpdateSQL>(this, "Upd_Desconto_Nota");
-  Upd_Desconto_Nota->SQL(TUpdateKind::ukInsert).SetText(kInsereDesconto);
-  Upd_Desconto_Nota->SQL(TUpdateKind::ukModify).SetText(kAlteraDesconto);
-  Upd_Desconto_Nota->SQL(TUpdateKind::ukDelete).SetText(kExcluiDesconto);
-  Q_Desconto_Nota->UpdateObject = Upd_Desconto_Nota;
+  Upd_Desconto_Nota = AtualizacaoDaQuery(
+      this, "Upd_Desconto_Nota", Q_Desconto_Nota,
+      {.InsertSQL = kInsereDesconto, .ModifySQL = kAlteraDesconto, .DeleteSQL = kExcluiDesconto});
   Q_Desconto_Nota->BeforePost = [](TDataSet& ds) {
     const std::string d = ds.FieldByName("DESCRICAO")->AsString();
     ds.FieldByName("TIPO")->SetAsString(d == "Promocional" ? "PR"

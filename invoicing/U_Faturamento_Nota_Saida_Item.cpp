@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
@@ -109,12 +110,9 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
   DBEdit_ValorTotal->ReadOnly = true;
 
   Q_Item_Lote = QueryDaTela(this, "Q_Item_Lote", kItemLote);
-  Q_Item_Lote->CachedUpdates = true;
-  Upd_Item_Lote = make<TUpdateSQL>(this, "Upd_Item_Lote");
-  Upd_Item_Lote->SQL(TUpdateKind::ukInsert).SetText(kInsereItemLote);
-  Upd_Item_Lote->SQL(TUpdateKind::ukModify).SetText(kAlteraItemLote);
-  Upd_Item_Lote->SQL(TUpdateKind::ukDelete).SetText(kExcluiItemLote);
-  Q_Item_Lote->UpdateObject = Upd_Item_Lote;
+  Upd_Item_Lote = AtualizacaoDaQuery(
+      this, "Upd_Item_Lote", Q_Item_Lote,
+      {.InsertSQL = kInsereItemLote, .ModifySQL = kAlteraItemLote, .DeleteSQL = kExcluiItemLote});
   // The note's net weight follows its weighings: a new one adds its weight,
   // a changed one only the difference, or each edit would count it again.
   Q_Item_Lote->BeforePost = [](TDataSet& ds) {

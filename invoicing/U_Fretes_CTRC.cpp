@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -378,13 +379,10 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
 
   Q_Fretes = QueryDaTela(this, "Q_Fretes", kFretes);
   Q_Fretes->Tag = 5128;
-  Q_Fretes->CachedUpdates = true;
-  upd_Fretes = make<TUpdateSQL>(this, "upd_Fretes");
+  upd_Fretes =
+      AtualizacaoDaQuery(this, "upd_Fretes", Q_Fretes,
+                         {.InsertSQL = kInsere, .ModifySQL = kAltera, .DeleteSQL = kExclui});
   upd_Fretes->Tag = 14960;
-  upd_Fretes->SQL(TUpdateKind::ukInsert).SetText(kInsere);
-  upd_Fretes->SQL(TUpdateKind::ukModify).SetText(kAltera);
-  upd_Fretes->SQL(TUpdateKind::ukDelete).SetText(kExclui);
-  Q_Fretes->UpdateObject = upd_Fretes;
   Q_Fretes->AfterOpen = [this](TDataSet& ds) { Q_FretesAfterOpen(ds); };
   Q_Fretes->AfterInsert = [this](TDataSet& ds) { Q_FretesAfterInsert(ds); };
   Q_Fretes->AfterScroll = [this](TDataSet& ds) { Q_FretesAfterScroll(ds); };

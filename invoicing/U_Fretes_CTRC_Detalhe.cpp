@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
@@ -524,12 +525,9 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   b_ExcluiNota = botao("b_ExcluiNota", "&Exclui", &TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick);
 
   Q_FreteCTRCNota = QueryDaTela(this, "Q_FreteCTRCNota", kFreteCTRCNota);
-  Q_FreteCTRCNota->CachedUpdates = true;
-  UpdFreteCTRCNota = make<TUpdateSQL>(this, "UpdFreteCTRCNota");
-  UpdFreteCTRCNota->SQL(TUpdateKind::ukInsert).SetText(kInsereNota);
-  UpdFreteCTRCNota->SQL(TUpdateKind::ukModify).SetText(kAlteraNota);
-  UpdFreteCTRCNota->SQL(TUpdateKind::ukDelete).SetText(kExcluiNota);
-  Q_FreteCTRCNota->UpdateObject = UpdFreteCTRCNota;
+  UpdFreteCTRCNota = AtualizacaoDaQuery(
+      this, "UpdFreteCTRCNota", Q_FreteCTRCNota,
+      {.InsertSQL = kInsereNota, .ModifySQL = kAlteraNota, .DeleteSQL = kExcluiNota});
   Q_FreteCTRCNota->AfterOpen = [](TDataSet& ds) {
     for (const char* campo : {"BASE_CALCULO_ICMS", "VALOR_ICMS", "BASE_CALCULO_ICMS_ST",
                               "VALOR_ICMS_ST", "VALOR_PRODUTOS", "VALOR_TOTAL_NF"})

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
@@ -506,11 +507,9 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
   };
 
   Q_Item_Saida = query("Q_Item_Saida", kItemSaida);
-  Q_Item_Saida->CachedUpdates = true;
-  UPD_Item_Saida = make<TUpdateSQL>(this, "UPD_Item_Saida");
-  UPD_Item_Saida->InsertSQL.SetText(kInsereItemSaida);
-  UPD_Item_Saida->DeleteSQL.SetText(kExcluiItemSaida);
-  Q_Item_Saida->UpdateObject = UPD_Item_Saida;
+  UPD_Item_Saida =
+      AtualizacaoDaQuery(this, "UPD_Item_Saida", Q_Item_Saida,
+                         {.InsertSQL = kInsereItemSaida, .DeleteSQL = kExcluiItemSaida});
   Q_Item_Saida->OnNewRecord = [this](TDataSet& ds) { Q_Item_SaidaNewRecord(ds); };
   Q_Item_Saida->BeforePost = [this](TDataSet& ds) { Q_Item_SaidaBeforePost(ds); };
   Q_Item_Saida->AfterPost = [this](TDataSet& ds) { Q_Item_SaidaAfterPost(ds); };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -145,12 +146,10 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
   b_liberar = botao("b_liberar", "Liberar", &TF_ManifestoCarga::b_liberarClick);
 
   Q_ManifestoCarga = QueryDaTela(this, "Q_ManifestoCarga", kManifestoCarga);
-  Q_ManifestoCarga->CachedUpdates = true;
-  upd_ManifestoCarga = make<TUpdateSQL>(this, "upd_ManifestoCarga");
-  upd_ManifestoCarga->SQL(TUpdateKind::ukInsert).SetText(kInsereManifesto);
-  upd_ManifestoCarga->SQL(TUpdateKind::ukModify).SetText(kAlteraManifesto);
-  upd_ManifestoCarga->SQL(TUpdateKind::ukDelete).SetText(kExcluiManifesto);
-  Q_ManifestoCarga->UpdateObject = upd_ManifestoCarga;
+  upd_ManifestoCarga = AtualizacaoDaQuery(this, "upd_ManifestoCarga", Q_ManifestoCarga,
+                                          {.InsertSQL = kInsereManifesto,
+                                           .ModifySQL = kAlteraManifesto,
+                                           .DeleteSQL = kExcluiManifesto});
   Q_ManifestoCarga->AfterInsert = [this](TDataSet& ds) { Q_ManifestoCargaAfterInsert(ds); };
   Q_ManifestoCarga->BeforePost = [this](TDataSet& ds) { Q_ManifestoCargaBeforePost(ds); };
   Q_ManifestoCarga->AfterScroll = [this](TDataSet& ds) { Q_ManifestoCargaAfterScroll(ds); };

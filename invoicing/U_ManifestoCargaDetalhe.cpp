@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
@@ -110,10 +111,8 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TComponent* owner) : TF_Detai
   SB_Carrega->OnClick = [this](TObject* s) { SB_CarregaClick(s); };
 
   Q_ManifestoCargaItem = QueryDaTela(this, "Q_ManifestoCargaItem", kManifestoCargaItem);
-  Q_ManifestoCargaItem->CachedUpdates = true;
-  upd_ManifestoCargaItem = make<TUpdateSQL>(this, "upd_ManifestoCargaItem");
-  upd_ManifestoCargaItem->SQL(TUpdateKind::ukDelete).SetText(kExcluiItem);
-  Q_ManifestoCargaItem->UpdateObject = upd_ManifestoCargaItem;
+  upd_ManifestoCargaItem = AtualizacaoDaQuery(this, "upd_ManifestoCargaItem", Q_ManifestoCargaItem,
+                                              {.DeleteSQL = kExcluiItem});
   DS_ManifestoCargaItem = make<TDataSource>(this, "DS_ManifestoCargaItem");
   DS_ManifestoCargaItem->SetDataSet(Q_ManifestoCargaItem);
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);

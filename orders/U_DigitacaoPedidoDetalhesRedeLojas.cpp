@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
 #include "frame/Rotinas.h"
@@ -78,12 +79,10 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TCompon
   B_Adicionar->OnClick = [this](TObject* s) { B_AdicionarClick(s); };
 
   Q_RedesLojas = QueryDaTela(this, "Q_RedesLojas", SqlRedesLojas());
-  // The ticks live in the cache only: the update object has no statement.
-  Q_RedesLojas->CachedUpdates = true;
   for (const char* c : {"SELECIONADO", "OLD_SELECAO", "QTDE_ADICIONADA", "COLUNA"})
     Q_RedesLojas->SetFieldType(c, ftFloat);
-  UPD_RedesLojas = make<TUpdateSQL>(this, "UPD_RedesLojas");
-  Q_RedesLojas->UpdateObject = UPD_RedesLojas;
+  // The ticks live in the cache only: the update object has no statement.
+  UPD_RedesLojas = AtualizacaoDaQuery(this, "UPD_RedesLojas", Q_RedesLojas, {});
   DS_RedesLojas = make<TDataSource>(this, "DS_RedesLojas");
   DS_RedesLojas->SetDataSet(Q_RedesLojas);
 

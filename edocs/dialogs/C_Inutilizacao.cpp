@@ -1,5 +1,6 @@
 #include "edocs/dialogs/C_Inutilizacao.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
@@ -41,10 +42,8 @@ TInutilizacao::TInutilizacao(TComponent* owner, const char* sqlEntrada, const ch
   Q_Inutilizacao = make<TQuery>(this, "Q_Inutilizacao");
   Q_Inutilizacao->DatabaseName = "Data_Base";
   Q_Inutilizacao->SQL.SetText(sqlEntrada);
-  Q_Inutilizacao->CachedUpdates = true;
-  UPD_Inutilizacao = make<TUpdateSQL>(this, "UPD_Inutilizacao");
-  UPD_Inutilizacao->InsertSQL.SetText(sqlInsercao);
-  Q_Inutilizacao->UpdateObject = UPD_Inutilizacao;
+  UPD_Inutilizacao =
+      AtualizacaoDaQuery(this, "UPD_Inutilizacao", Q_Inutilizacao, {.InsertSQL = sqlInsercao});
   DS_Inutilizacao = make<TDataSource>(this, "DS_Inutilizacao");
   DS_Inutilizacao->SetDataSet(Q_Inutilizacao);
 

@@ -7,6 +7,7 @@
 #include "finance/bancos/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "finance/bancos/U_Copia_Config_Boleto.h"
 #include "finance/bancos/U_TipoCodBar.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -189,12 +190,10 @@ TCF_Banco_Detalhe::TCF_Banco_Detalhe(TComponent* owner) : TF_DetailGrid5(owner) 
   DBText1 = TextoDB(this, "DBText1", this, DS_Banco, "NOME_CONTA_CORRENTE");
 
   Q_Config_Boleto = QueryDaTela(this, "Q_Config_Boleto", kSqlConfigBoleto);
-  Q_Config_Boleto->CachedUpdates = true;
-  Upd_Config_Boleto = make<TUpdateSQL>(this, "Upd_Config_Boleto");
-  Upd_Config_Boleto->InsertSQL.SetText(kSqlInsereConfig);
-  Upd_Config_Boleto->ModifySQL.SetText(kSqlAlteraConfig);
-  Upd_Config_Boleto->DeleteSQL.SetText(kSqlExcluiConfig);
-  Q_Config_Boleto->UpdateObject = Upd_Config_Boleto;
+  Upd_Config_Boleto = AtualizacaoDaQuery(this, "Upd_Config_Boleto", Q_Config_Boleto,
+                                         {.InsertSQL = kSqlInsereConfig,
+                                          .ModifySQL = kSqlAlteraConfig,
+                                          .DeleteSQL = kSqlExcluiConfig});
   DS_Config_Boleto = make<TDataSource>(this, "DS_Config_Boleto");
   DS_Config_Boleto->SetDataSet(Q_Config_Boleto);
 
@@ -249,12 +248,10 @@ TCF_Banco_Detalhe::TCF_Banco_Detalhe(TComponent* owner) : TF_DetailGrid5(owner) 
   RotuloDe(this, "lblNumeroInicial", DBEdit_NumeroInicial, "Número Inícial Remessa");
 
   Q_Extrato = QueryDaTela(this, "Q_Extrato", kSqlExtrato);
-  Q_Extrato->CachedUpdates = true;
-  Upd_Extrato = make<TUpdateSQL>(this, "Upd_Extrato");
-  Upd_Extrato->InsertSQL.SetText(kSqlInsereExtrato);
-  Upd_Extrato->ModifySQL.SetText(kSqlAlteraExtrato);
-  Upd_Extrato->DeleteSQL.SetText(kSqlExcluiExtrato);
-  Q_Extrato->UpdateObject = Upd_Extrato;
+  Upd_Extrato = AtualizacaoDaQuery(this, "Upd_Extrato", Q_Extrato,
+                                   {.InsertSQL = kSqlInsereExtrato,
+                                    .ModifySQL = kSqlAlteraExtrato,
+                                    .DeleteSQL = kSqlExcluiExtrato});
   DS_Extrato = make<TDataSource>(this, "DS_Extrato");
   DS_Extrato->SetDataSet(Q_Extrato);
   TabSheet3 = Pagina(this, "TabSheet3", PageControl1, "Extrato Bancário");
@@ -270,11 +267,9 @@ TCF_Banco_Detalhe::TCF_Banco_Detalhe(TComponent* owner) : TF_DetailGrid5(owner) 
   b_exclui_extrato = Botao(this, "b_exclui_extrato", TabSheet3, "&Exclui");
 
   Q_Produto = QueryDaTela(this, "Q_Produto", kSqlProduto);
-  Q_Produto->CachedUpdates = true;
-  Upd_Produto = make<TUpdateSQL>(this, "Upd_Produto");
-  Upd_Produto->InsertSQL.SetText(kSqlInsereProduto);
-  Upd_Produto->DeleteSQL.SetText(kSqlExcluiProduto);
-  Q_Produto->UpdateObject = Upd_Produto;
+  Upd_Produto =
+      AtualizacaoDaQuery(this, "Upd_Produto", Q_Produto,
+                         {.InsertSQL = kSqlInsereProduto, .DeleteSQL = kSqlExcluiProduto});
   DS_Produto = make<TDataSource>(this, "DS_Produto");
   DS_Produto->SetDataSet(Q_Produto);
   TabSheet4 = Pagina(this, "TabSheet4", PageControl1, "Produtos Financeiros");
@@ -286,12 +281,10 @@ TCF_Banco_Detalhe::TCF_Banco_Detalhe(TComponent* owner) : TF_DetailGrid5(owner) 
   b_exclui_produto = Botao(this, "b_exclui_produto", TabSheet4, "Exclui");
 
   Q_TipoCodBar = QueryDaTela(this, "Q_TipoCodBar", kSqlTiposCodBar);
-  Q_TipoCodBar->CachedUpdates = true;
-  Upd_TipoCodBar = make<TUpdateSQL>(this, "Upd_TipoCodBar");
-  Upd_TipoCodBar->InsertSQL.SetText(kSqlInsereTipoCodBar);
-  Upd_TipoCodBar->ModifySQL.SetText(kSqlAlteraTipoCodBar);
-  Upd_TipoCodBar->DeleteSQL.SetText(kSqlExcluiTipoCodBar);
-  Q_TipoCodBar->UpdateObject = Upd_TipoCodBar;
+  Upd_TipoCodBar = AtualizacaoDaQuery(this, "Upd_TipoCodBar", Q_TipoCodBar,
+                                      {.InsertSQL = kSqlInsereTipoCodBar,
+                                       .ModifySQL = kSqlAlteraTipoCodBar,
+                                       .DeleteSQL = kSqlExcluiTipoCodBar});
   DS_TipoCodBar = make<TDataSource>(this, "DS_TipoCodBar");
   DS_TipoCodBar->SetDataSet(Q_TipoCodBar);
   TabSheetTipoCodBar =

@@ -1,6 +1,7 @@
 #include "finance/bancos/U_TipoCodBar.h"
 
 #include "finance/bancos/U_Config_Boleto.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
@@ -75,12 +76,9 @@ TCF_TipoCodBar::TCF_TipoCodBar(TComponent* owner, TDataSource* fonte) : TF_Detai
   dbPadrao->bind(fonte, "CODIGO_BARRA_PADRAO");
 
   Q_CfgBoleto = QueryDaTela(this, "Q_CfgBoleto", kSqlCampos);
-  Q_CfgBoleto->CachedUpdates = true;
-  Upd_CfgBoleto = make<TUpdateSQL>(this, "Upd_CfgBoleto");
-  Upd_CfgBoleto->InsertSQL.SetText(kSqlInsereCampo);
-  Upd_CfgBoleto->ModifySQL.SetText(kSqlAlteraCampo);
-  Upd_CfgBoleto->DeleteSQL.SetText(kSqlExcluiCampo);
-  Q_CfgBoleto->UpdateObject = Upd_CfgBoleto;
+  Upd_CfgBoleto = AtualizacaoDaQuery(
+      this, "Upd_CfgBoleto", Q_CfgBoleto,
+      {.InsertSQL = kSqlInsereCampo, .ModifySQL = kSqlAlteraCampo, .DeleteSQL = kSqlExcluiCampo});
   DS_CfgBoleto = make<TDataSource>(this, "DS_CfgBoleto");
   DS_CfgBoleto->SetDataSet(Q_CfgBoleto);
   DBTVCfgBoleto =

@@ -7,6 +7,7 @@
 #include "finance/recebimento/U_RRelatorioNotaPromissoria.h"
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Conversao_Detalhe.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -178,12 +179,10 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
   Q_Total = QueryDaTela(this, "Q_Total", kSqlTotal);
 
   Q_Titulo_Destino = QueryDaTela(this, "Q_Titulo_Destino", kSqlTituloDestino);
-  Q_Titulo_Destino->CachedUpdates = true;
-  Upd_Titulo_Destino = make<TUpdateSQL>(this, "Upd_Titulo_Destino");
-  Upd_Titulo_Destino->InsertSQL.SetText(kSqlInsereTitulo);
-  Upd_Titulo_Destino->ModifySQL.SetText(kSqlAlteraTitulo);
-  Upd_Titulo_Destino->DeleteSQL.SetText(kSqlExcluiTitulo);
-  Q_Titulo_Destino->UpdateObject = Upd_Titulo_Destino;
+  Upd_Titulo_Destino = AtualizacaoDaQuery(this, "Upd_Titulo_Destino", Q_Titulo_Destino,
+                                          {.InsertSQL = kSqlInsereTitulo,
+                                           .ModifySQL = kSqlAlteraTitulo,
+                                           .DeleteSQL = kSqlExcluiTitulo});
   Q_Titulo_Destino->BeforeInsert = [this](TDataSet&) {
     valor_novo_titulo = NumeroCampo(Q_Total, "VALOR") - TotalDestino();
   };

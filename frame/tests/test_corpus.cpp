@@ -104,7 +104,8 @@ const std::set<std::string> kSemTela = {"C_DetailGridBase",   "Boleto",
                                         "RotinasTextoSQL",    "RotinasTransacao",
                                         "TelaComSair",        "TelaIndisponivel",
                                         "U_Library",          "U_Listagem",
-                                        "U_Listagem5",        "U_Relatorio_Default"};
+                                        "U_Listagem5",        "U_Relatorio_Default",
+                                        "AtualizacaoQuery"};
 
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "frame";
 

@@ -1,6 +1,7 @@
 // The freight-service screen's datasets: the romaneio and its load, its
 // notes with the order's link row, what a load request is built from, and
 // the two link datasets, whose posts are applied at once.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "freight_soap/U_MultiCTe.h"
@@ -362,11 +363,9 @@ void TF_MultiCTe::CriaDatasets() {
   Q_Veiculo->CachedUpdates = true;
 
   Q_ItemMultiCTe = QueryDaTela(this, "Q_ItemMultiCTe", kSqlItemMultiCTe);
-  UPD_ItemMultiCTe = make<TUpdateSQL>(this, "UPD_ItemMultiCTe");
-  UPD_ItemMultiCTe->InsertSQL.SetText(kSqlInsereItemMultiCTe);
-  UPD_ItemMultiCTe->ModifySQL.SetText(kSqlAlteraItemMultiCTe);
-  Q_ItemMultiCTe->CachedUpdates = true;
-  Q_ItemMultiCTe->UpdateObject = UPD_ItemMultiCTe;
+  UPD_ItemMultiCTe = AtualizacaoDaQuery(
+      this, "UPD_ItemMultiCTe", Q_ItemMultiCTe,
+      {.InsertSQL = kSqlInsereItemMultiCTe, .ModifySQL = kSqlAlteraItemMultiCTe});
   Q_ItemMultiCTe->OnNewRecord = [this](TDataSet& ds) {
     ds.FieldByName("ID_ITEM_MULTICTE")
         ->SetValue(Variant(ProximoSequencial("VORTA_VEN.SQ_ITEM_MULTICTE")));
@@ -376,11 +375,9 @@ void TF_MultiCTe::CriaDatasets() {
   Q_ItemMultiCTe->AfterPost = [this](TDataSet& ds) { AplicaAoGravar(ds); };
 
   Q_RomaneioMultiCTe = QueryDaTela(this, "Q_RomaneioMultiCTe", kSqlRomaneioMultiCTe);
-  UPD_RomaneioMultiCTe = make<TUpdateSQL>(this, "UPD_RomaneioMultiCTe");
-  UPD_RomaneioMultiCTe->InsertSQL.SetText(kSqlInsereRomaneioMultiCTe);
-  UPD_RomaneioMultiCTe->ModifySQL.SetText(kSqlAlteraRomaneioMultiCTe);
-  Q_RomaneioMultiCTe->CachedUpdates = true;
-  Q_RomaneioMultiCTe->UpdateObject = UPD_RomaneioMultiCTe;
+  UPD_RomaneioMultiCTe = AtualizacaoDaQuery(
+      this, "UPD_RomaneioMultiCTe", Q_RomaneioMultiCTe,
+      {.InsertSQL = kSqlInsereRomaneioMultiCTe, .ModifySQL = kSqlAlteraRomaneioMultiCTe});
   Q_RomaneioMultiCTe->OnNewRecord = [this](TDataSet& ds) {
     ds.FieldByName("ID_ROMANEIO_MULTICTE")
         ->SetValue(Variant(ProximoSequencial("VORTA_VEN.SQ_ROMANEIO_MULTICTE")));

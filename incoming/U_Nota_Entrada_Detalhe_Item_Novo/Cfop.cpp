@@ -7,6 +7,8 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "incoming/RegrasItemNotaEntrada.h"
+#include "incoming/SqlItemEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -19,26 +21,6 @@ namespace vorta {
 using namespace item_entrada;
 
 namespace {
-
-// The lowest credit base and type the CFOP allows, with their descriptions.
-constexpr const char* kSqlBaseCreditoCFOP = R"sql(
-SELECT X.CODIGO_BASE_CREDITO, X.CODIGO_TIPO_CREDITO,
-       (SELECT B.DESCRICAO FROM VORTA_FIS.BASE_CREDITO_PIS_COFINS B
-         WHERE B.CODIGO_CREDITO = X.CODIGO_BASE_CREDITO) DESCRICAO_BASE_CREDITO,
-       (SELECT T.DESCRICAO FROM VORTA_FIS.TIPO_CREDITO_PIS_COFINS T
-         WHERE T.CODIGO_CREDITO = X.CODIGO_TIPO_CREDITO) DESCRICAO_TIPO_CREDITO
-  FROM (SELECT (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM VORTA_FIS.BASE_CREDITO_CFOP B
-                 WHERE B.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_BASE_CREDITO,
-               (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM VORTA_FIS.TIPO_CREDITO_CFOP T
-                 WHERE T.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_TIPO_CREDITO
-          FROM DUAL) X
-)sql";
-
-constexpr const char* kSqlNatureza = R"sql(
-SELECT N.TIPO_NATUREZA, N.NOME
-  FROM VORTA_MAT.NATUREZA_OPERACAO N
- WHERE N.CODIGO_NATUREZA_OPERACAO = :CFOP
-)sql";
 
 // The PIS/COFINS situation's defaults under the company's regime (the
 // non-cumulative rates unless the company says cumulative).
@@ -133,28 +115,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
       if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
       Abort();
     }
-    auto creditos = AbreQuery(kSqlBaseCreditoCFOP, {{"CFOP", Variant(textoCfop)}});
-    if (creditos->IsEmpty() || creditos->FieldByName("CODIGO_BASE_CREDITO")->IsNull() ||
-        creditos->FieldByName("CODIGO_TIPO_CREDITO")->IsNull()) {
-      for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO",
-                            "DESCRICAO_TIPO_CREDITO"})
-        Define(item, f, Variant());
-      Recusa(
-          "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de "
-          "Natureza de Operação, para o CFOP " +
-              textoCfop + "! Por favor, verifique!",
-          mtError, DBEdit18);
-    }
-    if (!EmEdicao(item)) item->Edit();
-    const bool mudou = Cfop_Old != CFOP_new;
-    if (mudou || item->FieldByName("CODIGO_BASE_CREDITO")->IsNull())
-      for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO"})
-        Define(item, f, creditos->FieldByName(f)->Value());
-    if (mudou || item->FieldByName("CODIGO_TIPO_CREDITO")->IsNull())
-      for (const char* f : {"CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
-        Define(item, f, creditos->FieldByName(f)->Value());
+    auto creditos = AbreQuery(kSqlBaseCreditoCFOPItem, {{"CFOP", Variant(textoCfop)}});
+    AplicaCreditosCFOPItemEntrada(*item, *creditos, textoCfop, Cfop_Old != CFOP_new, DBEdit18);
   }
-  auto natureza = AbreQuery(kSqlNatureza, {{"CFOP", Variant(textoCfop)}});
+  auto natureza = AbreQuery(kSqlNaturezaItem, {{"CFOP", Variant(textoCfop)}});
   if (natureza->IsEmpty()) Recusa("CFOP inexistente !", mtError, DBEdit18);
   if (Numero(nota, "EH_FRETE") != 1 && !foraDoBrasil) {
     const std::string tipo = Texto(natureza.get(), "TIPO_NATUREZA");

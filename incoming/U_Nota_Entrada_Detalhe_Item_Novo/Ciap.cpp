@@ -4,6 +4,7 @@
 // transaction, so that dropping the item leaves them as they were.
 #include <cmath>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -75,10 +76,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
   bGerarParcelas->OnClick = [this](TObject* s) { bGerarParcelasClick(s); };
 
   Q_CiapBem = QueryDaTela(this, "Q_CiapBem", kSqlCiap);
-  Upd_CiapBem = make<TUpdateSQL>(this, "Upd_CiapBem");
-  Upd_CiapBem->ModifySQL.SetText(kSqlAlteraParcela);
-  Q_CiapBem->UpdateObject = Upd_CiapBem;
-  Q_CiapBem->CachedUpdates = true;
+  Upd_CiapBem =
+      AtualizacaoDaQuery(this, "Upd_CiapBem", Q_CiapBem, {.ModifySQL = kSqlAlteraParcela});
   Q_CiapBem->AfterPost = [this](TDataSet&) {
     AbreTransacaoItem();
     Q_CiapBem->ApplyUpdates();

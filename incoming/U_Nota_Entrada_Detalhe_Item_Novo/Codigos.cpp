@@ -9,6 +9,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/PesquisasTributosItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -21,29 +22,6 @@ namespace vorta {
 using namespace item_entrada;
 
 namespace {
-
-// The entry CFOPs of the kind the note's states ask for (every kind on a
-// freight note).
-constexpr const char* kSqlPesquisaCfop = R"sql(
-SELECT N.NOME "Descrição", N.CODIGO_NATUREZA_OPERACAO "Código"
-  FROM VORTA_MAT.NATUREZA_OPERACAO N
- WHERE N.OPERACAO = 'E'
-   AND (:TIPO_NATUREZA IS NULL OR N.TIPO_NATUREZA = :TIPO_NATUREZA)
- ORDER BY N.NOME
-)sql";
-
-constexpr const char* kSqlPesquisaICMS = R"sql(
-SELECT S.DESCRICAO "Descrição", S.CODIGO_SITUACAO_TRIBUTARIA "Código"
-  FROM VORTA_FIS.SITUACAO_TRIBUTARIA S
- ORDER BY S.DESCRICAO
-)sql";
-
-constexpr const char* kSqlPesquisaIPI = R"sql(
-SELECT S.DESCRICAO "Descrição", S.CODIGO_SITUACAO_IPI "Código"
-  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI S
- WHERE S.OPERACAO = 'E'
- ORDER BY S.DESCRICAO
-)sql";
 
 constexpr const char* kSqlPesquisaPISCOFINS = R"sql(
 SELECT S.CODIGO_SITUACAO_PIS_COFINS "Código", S.DESCRICAO "Descrição"
@@ -151,24 +129,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::EscolheCodigo(TDBEdit* Edit, const Varia
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick(TObject*) {
   if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
-  TQuery* nota = Nota();
-  Variant tipo;
-  if (Numero(nota, "EH_FRETE") != 1) {
-    const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
-    tipo = Variant(Texto(nota, "UF_EMPRESA") == ufOrigem ? "DE" : ufOrigem == "EX" ? "EI" : "FE");
-  }
-  EscolheCodigo(DBEdit18, PesquisaCodigo(kSqlPesquisaCfop, 2, 1, {{"TIPO_NATUREZA", tipo}}),
-                {"CODIGO_NATUREZA_OPERACAO"});
+  EscolheCodigo(DBEdit18, PesquisaCfopEntradaItem(Nota()), {"CODIGO_NATUREZA_OPERACAO"});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick(TObject*) {
   if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
-  EscolheCodigo(DBEdit20, PesquisaCodigo(kSqlPesquisaICMS, 2, 1), {"CODIGO_SITUACAO_TRIBUTARIA"});
+  EscolheCodigo(DBEdit20, PesquisaSituacaoICMSItem(), {"CODIGO_SITUACAO_TRIBUTARIA"});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton11Click(TObject*) {
   if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
-  EscolheCodigo(DBEdit38, PesquisaCodigo(kSqlPesquisaIPI, 2, 1), {"SITUACAO_TRIBUTARIA_IPI"});
+  EscolheCodigo(DBEdit38, PesquisaSituacaoIPIItem(), {"SITUACAO_TRIBUTARIA_IPI"});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_sit_pis_cofinsClick(TObject*) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -232,13 +233,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizarDistribuicaoFinanceira() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
   using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
-  Upd_Objeto_Custo_Empenho = make<TUpdateSQL>(this, "Upd_Objeto_Custo_Empenho");
-  Upd_Objeto_Custo_Empenho->InsertSQL.SetText(kSqlInsereDistribuicao);
-  Upd_Objeto_Custo_Empenho->ModifySQL.SetText(kSqlAlteraDistribuicao);
-  Upd_Objeto_Custo_Empenho->DeleteSQL.SetText(kSqlExcluiDistribuicao);
+  Upd_Objeto_Custo_Empenho =
+      AtualizacaoDaQuery(this, "Upd_Objeto_Custo_Empenho", Q_Objeto_Custo_Empenho,
+                         {.InsertSQL = kSqlInsereDistribuicao,
+                          .ModifySQL = kSqlAlteraDistribuicao,
+                          .DeleteSQL = kSqlExcluiDistribuicao});
   Q_Objeto_Custo_Empenho->SQL.SetText(kSqlDistribuicao);
-  Q_Objeto_Custo_Empenho->UpdateObject = Upd_Objeto_Custo_Empenho;
-  Q_Objeto_Custo_Empenho->CachedUpdates = true;
   Q_Objeto_Custo_Empenho->AfterInsert = [this](TDataSet& d) {
     Q_Objeto_Custo_EmpenhoAfterInsert(d);
   };

@@ -3,6 +3,7 @@
 // exporter), its values, the intermediary and transport route, and the
 // declaration's additions. Lookups that find nothing clear the name beside
 // the code without a word: the item's save is what refuses a missing piece.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
@@ -181,12 +182,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   DBEValorAdicionalRenovacao->Hide();
 
   Q_Adicao = QueryDaTela(this, "Q_Adicao", kSqlAdicoes);
-  Upd_Adiciao = make<TUpdateSQL>(this, "Upd_Adiciao");
-  Upd_Adiciao->InsertSQL.SetText(kSqlInsereAdicao);
-  Upd_Adiciao->ModifySQL.SetText(kSqlAlteraAdicao);
-  Upd_Adiciao->DeleteSQL.SetText(kSqlExcluiAdicao);
-  Q_Adicao->UpdateObject = Upd_Adiciao;
-  Q_Adicao->CachedUpdates = true;
+  Upd_Adiciao = AtualizacaoDaQuery(this, "Upd_Adiciao", Q_Adicao,
+                                   {.InsertSQL = kSqlInsereAdicao,
+                                    .ModifySQL = kSqlAlteraAdicao,
+                                    .DeleteSQL = kSqlExcluiAdicao});
   Q_Adicao->AfterOpen = [](TDataSet& d) {
     if (TField* f = d.FindField("DESCONTO")) f->DisplayFormat = "###,###,##0.00";
   };

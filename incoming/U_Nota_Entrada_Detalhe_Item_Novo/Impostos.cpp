@@ -6,6 +6,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
+#include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/ScopeExit.h"
@@ -34,13 +35,6 @@ constexpr const char* kSqlSituacaoPISCOFINS = R"sql(
 SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO
   FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
  WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
-)sql";
-
-constexpr const char* kSqlBaseICMS = R"sql(
-SELECT DECODE(NVL(C.IMPORTACAO, 0), 1, 0, DECODE(NVL(C.NOTA_COMPLEMENTO, 0), 1, 0, 1)) BUSCA_BASE_ICMS
-  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
- WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
-   AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
 constexpr const char* kSqlLiminar = R"sql(
@@ -163,9 +157,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
-  auto q = AbreQuery(kSqlBaseICMS, {{"SEQUENCIAL_NOTA_ENTRADA",
-                                     MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  return !q->IsEmpty() && Numero(q.get(), "BUSCA_BASE_ICMS") == 1;
+  return BuscaBaseICMSNotaEntrada(MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
@@ -380,36 +372,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
 
   double despesas = 0, desconto = 0;
   if (Numero(nota, "CREDITO_CIAP") == 0) {
-    double aliquota = Numero(item, "ICMS");
-    double reducao = Numero(item, "REDUCAO_ICMS");
-    double base = Numero(item, "BASE_CALCULO_ICMS");
-    double valor = Numero(item, "VALOR_ICMS_NFE");
-    despesas = Numero(item, "DESPESAS_ACESSORIAS");
-    desconto = Numero(item, "DESCONTO_NOTA");
-    const double ipiNaBase =
-        Numero(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Numero(item, "VALOR_IPI") : 0;
     TDBEdit* descontoNota = detalhe_->DBEdit8;
-    const double descontoARatear =
-        descontoNota && descontoNota->Enabled() ? Numero(nota, "DESCONTOS") : 0;
-    const double proporcao = Numero(nota, "TOTAL_PRODUTOS") - Numero(nota, "DESPESAS_ACESSORIAS") +
-                             Numero(nota, "VALOR_SERVICO");
-    CalculaICMSItemEntrada(
-        aliquota, reducao, base, Numero(item, "ICMS_DIFERIDO"), guarda ? 1 : 0,
-        cbNaoConsideraDesconto->Checked() ? 1 : 0, Numero(item, "SEQUENCIAL_ITEM_ENTRADA"),
-        Numero(nota, "SEQUENCIAL_NOTA_ENTRADA"), 1, atualiza_base ? 1 : 0, valor, despesas,
-        desconto, 1, static_cast<int>(Numero(item, "CODIGO_TIPO_TRIBUTACAO")), ipiNaBase,
-        Numero(item, "VALOR_FRETE"), Numero(nota, "DESPESAS_ACESSORIAS"), proporcao,
-        Numero(item, "VALOR_MERCADORIA"), descontoARatear);
-    Define(item, "ICMS", Variant(aliquota));
-    Define(item, "REDUCAO_ICMS", Variant(reducao));
-    if (BuscaBaseICMS() || Numero(item, "BASE_CALCULO_ICMS") == 0)
-      Define(item, "BASE_CALCULO_ICMS", Variant(base));
-    if (atualiza_valor_imposto) Define(item, "VALOR_ICMS_NFE", Variant(valor));
-    Define(item, "DESPESAS_ACESSORIAS", Variant(despesas));
-    Define(item, "DESCONTO_NOTA", Variant(desconto));
-    Define(item, "CODIGO_TIPO_TRIBUTACAO", Variant(icms.tipo));
-    despesas = Numero(item, "DESPESAS_ACESSORIAS");
-    desconto = Numero(item, "DESCONTO_NOTA");
+    ParametrosICMSItemEntrada p;
+    p.totalNota = Numero(nota, "TOTAL_PRODUTOS") - Numero(nota, "DESPESAS_ACESSORIAS") +
+                  Numero(nota, "VALOR_SERVICO");
+    p.descontoNota = descontoNota && descontoNota->Enabled() ? Numero(nota, "DESCONTOS") : 0;
+    p.situacaoEspecial = guarda ? 1 : 0;
+    p.ignoraDesconto = cbNaoConsideraDesconto->Checked() ? 1 : 0;
+    p.atualizaBase = atualiza_base;
+    p.atualizaValor = atualiza_valor_imposto;
+    p.tipoTributacao = icms.tipo;
+    AplicaICMSItemEntrada(*item, *nota, p, despesas, desconto);
     RecalculaDifal();
   }
 

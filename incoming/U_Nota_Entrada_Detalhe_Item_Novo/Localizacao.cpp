@@ -4,6 +4,7 @@
 // new asset is aggregated to; and the depreciation base.
 #include <vector>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -275,12 +276,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLocalizacao() {
   tsDepreciacao->TabVisible = false;
 
   Q_Localizacao_Bem = QueryDaTela(this, "Q_Localizacao_Bem", kSqlLocalizacoes);
-  Upd_Localizacao_Bem = make<TUpdateSQL>(this, "Upd_Localizacao_Bem");
-  Upd_Localizacao_Bem->InsertSQL.SetText(kSqlInsereLocalizacao);
-  Upd_Localizacao_Bem->ModifySQL.SetText(kSqlAlteraLocalizacao);
-  Upd_Localizacao_Bem->DeleteSQL.SetText(kSqlExcluiLocalizacao);
-  Q_Localizacao_Bem->UpdateObject = Upd_Localizacao_Bem;
-  Q_Localizacao_Bem->CachedUpdates = true;
+  Upd_Localizacao_Bem = AtualizacaoDaQuery(this, "Upd_Localizacao_Bem", Q_Localizacao_Bem,
+                                           {.InsertSQL = kSqlInsereLocalizacao,
+                                            .ModifySQL = kSqlAlteraLocalizacao,
+                                            .DeleteSQL = kSqlExcluiLocalizacao});
   Q_Localizacao_Bem->AfterInsert = [this](TDataSet& d) {
     Define(&d, "ID_LOCALIZACAO_BEM", Variant(ProximoSequencial("vorta_fis.sq_localizacao_bem")));
     Define(&d, "SEQUENCIAL_ITEM_ENTRADA",

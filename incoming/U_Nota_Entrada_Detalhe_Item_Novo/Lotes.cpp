@@ -5,6 +5,7 @@
 // when the item is closed.
 #include <cmath>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
@@ -160,12 +161,9 @@ SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, U.DESCRICAO DESCRICA
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLotes() {
   Q_LoteValidade = QueryDaTela(this, "Q_LoteValidade", kSqlLotes);
-  Upd_LoteValidade = make<TUpdateSQL>(this, "Upd_LoteValidade");
-  Upd_LoteValidade->InsertSQL.SetText(kSqlInsereLote);
-  Upd_LoteValidade->ModifySQL.SetText(kSqlAlteraLote);
-  Upd_LoteValidade->DeleteSQL.SetText(kSqlExcluiLote);
-  Q_LoteValidade->UpdateObject = Upd_LoteValidade;
-  Q_LoteValidade->CachedUpdates = true;
+  Upd_LoteValidade = AtualizacaoDaQuery(
+      this, "Upd_LoteValidade", Q_LoteValidade,
+      {.InsertSQL = kSqlInsereLote, .ModifySQL = kSqlAlteraLote, .DeleteSQL = kSqlExcluiLote});
   Q_LoteValidade->BeforeInsert = [this](TDataSet& d) { Q_LoteValidadeBeforeInsert(d); };
   Q_LoteValidade->BeforePost = [this](TDataSet& d) { Q_LoteValidadeBeforePost(d); };
   Q_LoteValidade->AfterPost = [this](TDataSet& d) { Q_LoteValidadeAfterPost(d); };

@@ -1,11 +1,11 @@
 // The ICMS figures an item prints in the observation of the fiscal books:
 // typed by the clerk while "Imprime na OBS. dos Livros" is ticked, emptied
 // for good when it is unticked on an item being edited.
-#include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "incoming/PesquisasTributosItem.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -14,16 +14,6 @@
 namespace vorta {
 
 using namespace item_entrada;
-
-namespace {
-
-constexpr const char* kSqlPesquisaCST = R"sql(
-SELECT Descricao "Descrição", Codigo_situacao_tributaria "Código"
-  FROM VORTA_FIS.Situacao_Tributaria
- ORDER BY Descricao
-)sql";
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaObservacaoLivros() {
   TDataSource* ds = detalhe_->DS_Item_Entrada;
@@ -111,7 +101,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(TObject*) {
   if (DBEditCSTOBS->CanFocus()) DBEditCSTOBS->SetFocus();
-  const Variant codigo = PesquisaGlobal2(kSqlPesquisaCST, 2, pgWordSearch, 1, 1);
+  const Variant codigo = PesquisaSituacaoICMSItem();
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->SetValue(codigo);

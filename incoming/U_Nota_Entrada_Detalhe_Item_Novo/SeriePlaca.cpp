@@ -2,6 +2,7 @@
 // unit, made by the database when the item is stored. The clerk only types
 // the two numbers; rows are neither added nor removed here, and each change
 // is written at once inside the item's transaction.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
@@ -40,10 +41,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaSeriePlaca() {
   tsSeriePlaca = Pagina(this, "tsSeriePlaca", PageControlPatrimonio, "Série e Placa (Registro)");
   tsSeriePlaca->TabVisible = false;
   Q_SeriePlaca = QueryDaTela(this, "Q_SeriePlaca", kSqlSeriePlaca);
-  Upd_SeriePlaca = make<TUpdateSQL>(this, "Upd_SeriePlaca");
-  Upd_SeriePlaca->ModifySQL.SetText(kSqlAlteraSeriePlaca);
-  Q_SeriePlaca->UpdateObject = Upd_SeriePlaca;
-  Q_SeriePlaca->CachedUpdates = true;
+  Upd_SeriePlaca =
+      AtualizacaoDaQuery(this, "Upd_SeriePlaca", Q_SeriePlaca, {.ModifySQL = kSqlAlteraSeriePlaca});
   Q_SeriePlaca->BeforeInsert = [](TDataSet&) { Abort(); };
   Q_SeriePlaca->BeforeDelete = [](TDataSet&) { Abort(); };
   Q_SeriePlaca->BeforePost = [this](TDataSet& d) {

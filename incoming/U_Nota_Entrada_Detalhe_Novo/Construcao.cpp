@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
@@ -688,10 +689,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDatasets() {
     return s;
   };
   auto update = [this](const char* nome, TQuery* q) {
-    auto* u = make<TUpdateSQL>(this, nome);
-    q->UpdateObject = u;
-    q->CachedUpdates = true;
-    return u;
+    return AtualizacaoDaQuery(this, nome, q, {});
   };
   // The datasets whose statements the tabs' files write; created here so
   // that the frame can open, close and test them by name.

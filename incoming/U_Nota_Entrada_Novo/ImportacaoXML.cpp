@@ -3,6 +3,7 @@
 // of their XML through the database's document package, ignoring them, and
 // turning the selected ones into notes through the XML mapping screen.
 // Every step writes its progress into the result log.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -149,10 +150,8 @@ std::string Celula(TcxGridDBTableView* view, int linha, const char* campo) {
 
 void TF_Nota_Entrada_Novo::CriaDatasetsXML() {
   Q_ImportaXML = QueryDaTela(this, "Q_ImportaXML", kSqlImportaXML);
-  Q_ImportaXML->CachedUpdates = true;
-  Upd_ImportaXML = make<TUpdateSQL>(this, "Upd_ImportaXML");
-  Upd_ImportaXML->ModifySQL.SetText(kSqlAlteraImportaXML);
-  Q_ImportaXML->UpdateObject = Upd_ImportaXML;
+  Upd_ImportaXML =
+      AtualizacaoDaQuery(this, "Upd_ImportaXML", Q_ImportaXML, {.ModifySQL = kSqlAlteraImportaXML});
   Q_ImportaXML->BeforeOpen = [this](TDataSet& d) { Q_ImportaXMLBeforeOpen(d); };
   DS_ImportaXML = make<TDataSource>(this, "DS_ImportaXML");
   DS_ImportaXML->SetDataSet(Q_ImportaXML);

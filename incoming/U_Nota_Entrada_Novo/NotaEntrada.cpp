@@ -1,6 +1,7 @@
 // The note record: Q_Nota_Entrada, its update statements, what happens when
 // it opens and scrolls, and the defaults of a new note; with it the small
 // datasets the list and the detail screen read beside it.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
@@ -204,12 +205,10 @@ SELECT P.XML_USUARIO, LOWER(P.XML_HOST) XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XM
 
 void TF_Nota_Entrada_Novo::CriaDatasets() {
   Q_Nota_Entrada = QueryDaTela(this, "Q_Nota_Entrada", kSqlNotaEntrada);
-  Q_Nota_Entrada->CachedUpdates = true;
-  Upd_Nota_Entrada = make<TUpdateSQL>(this, "Upd_Nota_Entrada");
-  Upd_Nota_Entrada->InsertSQL.SetText(kSqlInsereNotaEntrada);
-  Upd_Nota_Entrada->ModifySQL.SetText(kSqlAlteraNotaEntrada);
-  Upd_Nota_Entrada->DeleteSQL.SetText(kSqlExcluiNotaEntrada);
-  Q_Nota_Entrada->UpdateObject = Upd_Nota_Entrada;
+  Upd_Nota_Entrada = AtualizacaoDaQuery(this, "Upd_Nota_Entrada", Q_Nota_Entrada,
+                                        {.InsertSQL = kSqlInsereNotaEntrada,
+                                         .ModifySQL = kSqlAlteraNotaEntrada,
+                                         .DeleteSQL = kSqlExcluiNotaEntrada});
   DS_Nota_Entrada = make<TDataSource>(this, "DS_Nota_Entrada");
   DS_Nota_Entrada->SetDataSet(Q_Nota_Entrada);
   Q_Nota_Entrada->BeforeOpen = [this](TDataSet& d) { Q_Nota_EntradaBeforeOpen(d); };

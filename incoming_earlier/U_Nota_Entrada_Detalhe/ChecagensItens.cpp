@@ -133,7 +133,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
                                        true, item->DBEdit5, item->DBEdit48, nullptr) ||
           !ValidaSituacaoTributariaPISCOFINS(
               Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()), true, item->DBEdit53,
-              item->DBEdit57, item->DBEdit54, item->DBEdit56, nullptr, nullptr))
+              item->DBEdit56, item->DBEdit54, item->DBEdit57, nullptr, nullptr))
         Abort();
     }
     if (!ValidaPISCOFINSPessoaFisica(Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()),
@@ -149,6 +149,10 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (item) {
     item->MainTable = Q_Item_Entrada;
     item->Valor_Unitario(item);
+    item->verifica_situacao(Trim(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()),
+                            Trim(d.FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString()),
+                            Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()), false,
+                            false, false, false, false, false, false, false, false, false);
   }
 
   auto categoriaItem = AbreQuery(kSqlCategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});

@@ -96,12 +96,11 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
 
   const bool exterior = NumeroCampo(F_Nota_Entrada ? F_Nota_Entrada->Q_ConfigVorta : nullptr,
                                     "CODIGO_PAIS_EMPRESA") == 5860;
-  for (TControl* c :
-       {static_cast<TControl*>(cbCreditaIcms), static_cast<TControl*>(cbCreditaIpi),
-        static_cast<TControl*>(cbCreditaPis), static_cast<TControl*>(cbCreditaCofins),
-        static_cast<TControl*>(cbCreditaIcmsSt), static_cast<TControl*>(cbCreditaDifal),
-        static_cast<TControl*>(lblOutrasDespesas), static_cast<TControl*>(DBEdit9),
-        static_cast<TControl*>(lblUsoCustos)})
+  for (TControl* c : {static_cast<TControl*>(cbIcms), static_cast<TControl*>(cbIpi),
+                      static_cast<TControl*>(cbPis), static_cast<TControl*>(cbCofins),
+                      static_cast<TControl*>(CBICMSST), static_cast<TControl*>(cbxDifAliquota),
+                      static_cast<TControl*>(lblOutrasDespesas), static_cast<TControl*>(DBEdit9),
+                      static_cast<TControl*>(lblUsoCustos)})
     c->SetVisible(!exterior);
   lblCustoMedio->Top = exterior ? 17 : 84;
   DBEdit10->Top = exterior ? 13 : 80;
@@ -118,6 +117,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   V_CodigoTipoTributacao =
       sit_trib_Old.empty() ? -1 : static_cast<int>(NumeroCampo(item, "CODIGO_TIPO_TRIBUTACAO"));
   executaVerificaSituacao = true;
+  AbreSituacaoTributaria(editando);
   Cfop_Old = CFOP_new = NumeroCampo(item, "CODIGO_NATUREZA_OPERACAO");
   codBemOld = codBemNew = item->FieldByName("CODIGO_BEM_INICIAL")->AsString();
   plano_contas_unificado =
@@ -284,6 +284,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
     qtde_caixas_Old = qtde_caixas_New = NumeroCampo(item, "QUANTIDADE_CAIXA");
     vCalculaQtdeEstoque = false;
   }
+  AbreLiberacoes(novo);
   if (DBEdit1->CanFocus() && novo) DBEdit1->SetFocus();
 }
 

@@ -135,6 +135,7 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
 
   CriaValores(ds);
   CriaTributacao(ds);
+  ConstroiPaginasTributos(ds);
   CriaPaginas(ds);
   CriaLotes();
   for (TControl* c : {static_cast<TControl*>(b_fornecedor), static_cast<TControl*>(DBEdit11),
@@ -215,12 +216,12 @@ void TF_Nota_Entrada_Detalhe_Item::CriaValores(TDataSource* ds) {
     c->SetEnabled(false);
     return c;
   };
-  cbCreditaIcms = credito("cbCreditaIcms", "ICMS (-)", "CREDITA_ICMS");
-  cbCreditaIpi = credito("cbCreditaIpi", "IPI (-)", "CREDITA_IPI");
-  cbCreditaPis = credito("cbCreditaPis", "PIS (-)", "CREDITA_PIS");
-  cbCreditaCofins = credito("cbCreditaCofins", "COFINS (-)", "CREDITA_COFINS");
-  cbCreditaIcmsSt = credito("cbCreditaIcmsSt", "ICMS ST (+)", "CREDITA_ICMS_ST");
-  cbCreditaDifal = credito("cbCreditaDifal", "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
+  cbIcms = credito("cbIcms", "ICMS (-)", "CREDITA_ICMS");
+  cbIpi = credito("cbIpi", "IPI (-)", "CREDITA_IPI");
+  cbPis = credito("cbPis", "PIS (-)", "CREDITA_PIS");
+  cbCofins = credito("cbCofins", "COFINS (-)", "CREDITA_COFINS");
+  CBICMSST = credito("CBICMSST", "ICMS ST (+)", "CREDITA_ICMS_ST");
+  cbxDifAliquota = credito("cbxDifAliquota", "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA");
   DBEdit9 = CampoDB(this, "DBEdit9", GroupBox2, ds, "VALOR_ACRESCIMO");
   lblOutrasDespesas = RotuloDe(this, "lblOutrasDespesas", DBEdit9, "Outras Despesas");
   DBEdit9->OnExit = [this](TObject* s) { DBEdit9Exit(s); };
@@ -268,9 +269,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaTributacao(TDataSource* ds) {
   tsPISCOFINS = Pagina(this, "tsPISCOFINS", PageControl4, "PIS/COFINS");
   DBEdit51 = campo("DBEdit51", tsPISCOFINS, "SITUACAO_TRIBUTARIA_PIS", "CST PIS/COFINS");
   DBEdit53 = campo("DBEdit53", tsPISCOFINS, "ALIQUOTA_PERCENTUAL_PIS", "Alíquota PIS");
-  DBEdit57 = campo("DBEdit57", tsPISCOFINS, "VALOR_PIS_NFE", "Valor PIS");
+  DBEdit56 = campo("DBEdit56", tsPISCOFINS, "VALOR_PIS_NFE", "Valor PIS");
   DBEdit54 = campo("DBEdit54", tsPISCOFINS, "ALIQUOTA_PERCENTUAL_COFINS", "Alíquota COFINS");
-  DBEdit56 = campo("DBEdit56", tsPISCOFINS, "VALOR_COFINS_NFE", "Valor COFINS");
+  DBEdit57 = campo("DBEdit57", tsPISCOFINS, "VALOR_COFINS_NFE", "Valor COFINS");
   DBEdit49 = campo("DBEdit49", tsPISCOFINS, "CODIGO_BASE_CREDITO", "Base Crédito");
   DBEdit50 = campo("DBEdit50", tsPISCOFINS, "CODIGO_TIPO_CREDITO", "Tipo Crédito");
   DBText14 = TextoDB(this, "DBText14", tsPISCOFINS, ds, "DESCRICAO_BASE_CREDITO");

@@ -186,7 +186,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit15Exit(TObject*) {
   Valor_Total(this);
   Valor_Unitario(this);
   valor_ipi_New = N(MainTable, "VALOR_IPI");
-  Atualiza(valor_ipi_New != valor_ipi_Old);
+  AtualizaIpi(valor_ipi_New != valor_ipi_Old);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit17Exit(TObject*) {

@@ -478,9 +478,10 @@ TEST_F(ItensAntigosTest, ACompanyAbroadWorksOnIvaAlone) {
   NoItem(900, [&](Item& i) {
     EXPECT_EQ(i.PageControl4->ActivePage(), i.tsIVA);
     EXPECT_FALSE(i.tsICMS->TabVisible);
-    EXPECT_FALSE(i.cbCreditaIcms->Visible());
+    EXPECT_FALSE(i.cbIcms->Visible());
     EXPECT_EQ(i.GroupBox2->Height, 45);
-    i.B_Sair->userClick();
+    // Opening fills the ICMS base and cost the stored item lacked.
+    Descarta(i);
   });
 }
 

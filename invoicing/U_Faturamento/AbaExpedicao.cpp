@@ -1,5 +1,6 @@
 #include <string>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -116,10 +117,8 @@ void TF_Faturamento::CriaAbaExpedicao() {
                             "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO"})
     Q_Item_Pedido->SetFieldType(campo, ftFloat);
   Q_Item_Pedido->SetFieldType("DATA_EMISSAO", ftDateTime);
-  Upd_Item_Pedido = make<TUpdateSQL>(this, "Upd_Item_Pedido");
-  Upd_Item_Pedido->ModifySQL.SetText(kSqlGravaItemPedido);
-  Q_Item_Pedido->CachedUpdates = true;
-  Q_Item_Pedido->UpdateObject = Upd_Item_Pedido;
+  Upd_Item_Pedido = AtualizacaoDaQuery(this, "Upd_Item_Pedido", Q_Item_Pedido,
+                                       {.ModifySQL = kSqlGravaItemPedido});
   Q_Item_Pedido->AfterOpen = [this](TDataSet& ds) { Q_Item_PedidoAfterOpen(ds); };
   Q_Item_Pedido->BeforePost = [this](TDataSet& ds) { Q_Item_PedidoBeforePost(ds); };
   Q_Item_Pedido->AfterPost = [this](TDataSet& ds) { Q_Item_PedidoAfterPost(ds); };

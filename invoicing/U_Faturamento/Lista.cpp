@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -427,10 +428,8 @@ void TF_Faturamento::CriaAbaFaturamento() {
   // Dates computed inside the derived table reach the list without a declared type.
   Q_Romaneio->SetFieldType("DATA_ROMANEIO", ftDateTime);
   Q_Romaneio->SetFieldType("DATA_FATURAMENTO", ftDateTime);
-  UPD_Romaneio = make<TUpdateSQL>(this, "UPD_Romaneio");
-  UPD_Romaneio->ModifySQL.SetText(kSqlGravaRomaneio);
-  Q_Romaneio->CachedUpdates = true;
-  Q_Romaneio->UpdateObject = UPD_Romaneio;
+  UPD_Romaneio =
+      AtualizacaoDaQuery(this, "UPD_Romaneio", Q_Romaneio, {.ModifySQL = kSqlGravaRomaneio});
   Q_Romaneio->AfterOpen = [this](TDataSet& ds) { Q_RomaneioAfterOpen(ds); };
   Q_Romaneio->AfterScroll = [this](TDataSet& ds) { Q_RomaneioAfterScroll(ds); };
   Q_Romaneio->BeforeEdit = [this](TDataSet& ds) {

@@ -1,5 +1,6 @@
 // The national sanitary certificates ("CSN") of the romaneio: a one-column
 // grid whose rows are written as each is posted or deleted.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
@@ -57,12 +58,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaCertificados() {
   Exclui1->OnClick = [this](TObject* s) { btn_excluirClick(s); };
 
   Q_Certificado = QueryDaTela(this, "Q_Certificado", kSqlCertificado);
-  Upd_Certificado = make<TUpdateSQL>(this, "Upd_Certificado");
-  Upd_Certificado->InsertSQL.SetText(kSqlInsereCertificado);
-  Upd_Certificado->ModifySQL.SetText(kSqlAlteraCertificado);
-  Upd_Certificado->DeleteSQL.SetText(kSqlExcluiCertificado);
-  Q_Certificado->CachedUpdates = true;
-  Q_Certificado->UpdateObject = Upd_Certificado;
+  Upd_Certificado = AtualizacaoDaQuery(this, "Upd_Certificado", Q_Certificado,
+                                       {.InsertSQL = kSqlInsereCertificado,
+                                        .ModifySQL = kSqlAlteraCertificado,
+                                        .DeleteSQL = kSqlExcluiCertificado});
   Q_Certificado->OnNewRecord = [this](TDataSet& ds) { Q_CertificadoNewRecord(ds); };
   Q_Certificado->BeforePost = [this](TDataSet& ds) { Q_CertificadoBeforePost(ds); };
   Q_Certificado->AfterPost = [this](TDataSet& ds) { Q_CertificadoAfterPost(ds); };

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -378,10 +379,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   b_FecharFrete->OnClick = [this](TObject* s) { b_FecharFreteClick(s); };
 
   Q_PedidoFrete = QueryDaTela(this, "Q_PedidoFrete", kSqlPedidoFrete);
-  UPD_PedidoFrete = make<TUpdateSQL>(this, "UPD_PedidoFrete");
-  UPD_PedidoFrete->ModifySQL.SetText(kSqlAlteraPedidoFrete);
-  Q_PedidoFrete->CachedUpdates = true;
-  Q_PedidoFrete->UpdateObject = UPD_PedidoFrete;
+  UPD_PedidoFrete = AtualizacaoDaQuery(this, "UPD_PedidoFrete", Q_PedidoFrete,
+                                       {.ModifySQL = kSqlAlteraPedidoFrete});
   Q_PedidoFrete->AfterOpen = [this](TDataSet& d) { Q_PedidoFreteAfterOpen(d); };
   Q_PedidoFrete->BeforePost = [this](TDataSet& d) { Q_PedidoFreteBeforePost(d); };
   Q_PedidoFrete->AfterPost = [this](TDataSet& d) { Q_PedidoFreteAfterPost(d); };
@@ -390,10 +389,9 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   DS_PedidoFrete->SetDataSet(Q_PedidoFrete);
 
   Q_FretePedidoAutomatico = QueryDaTela(this, "Q_FretePedidoAutomatico", kSqlFretePedidoAutomatico);
-  UPD_FretePedidoAutomatico = make<TUpdateSQL>(this, "UPD_FretePedidoAutomatico");
-  UPD_FretePedidoAutomatico->ModifySQL.SetText(kSqlAlteraFretePedidoAutomatico);
-  Q_FretePedidoAutomatico->CachedUpdates = true;
-  Q_FretePedidoAutomatico->UpdateObject = UPD_FretePedidoAutomatico;
+  UPD_FretePedidoAutomatico =
+      AtualizacaoDaQuery(this, "UPD_FretePedidoAutomatico", Q_FretePedidoAutomatico,
+                         {.ModifySQL = kSqlAlteraFretePedidoAutomatico});
   Q_FretePedidoAutomatico->AfterOpen = [this](TDataSet& d) { Q_FretePedidoAutomaticoAfterOpen(d); };
   Q_FretePedidoAutomatico->AfterScroll = [this](TDataSet& d) {
     Q_FretePedidoAutomaticoAfterScroll(d);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -373,10 +374,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItens() {
                             "VALOR_TOTAL", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
     Q_Item_Pedido->SetFieldType(campo, ftFloat);
   Q_Item_Pedido->SetFieldType("DATA_EMISSAO", ftDateTime);
-  Upd_Item_Pedido = make<TUpdateSQL>(this, "Upd_Item_Pedido");
-  Upd_Item_Pedido->ModifySQL.SetText(kSqlAlteraItemPedido);
-  Q_Item_Pedido->CachedUpdates = true;
-  Q_Item_Pedido->UpdateObject = Upd_Item_Pedido;
+  Upd_Item_Pedido = AtualizacaoDaQuery(this, "Upd_Item_Pedido", Q_Item_Pedido,
+                                       {.ModifySQL = kSqlAlteraItemPedido});
   Q_Item_Pedido->AfterOpen = [this](TDataSet& ds) { Q_Item_PedidoAfterOpen(ds); };
   Q_Item_Pedido->AfterScroll = [this](TDataSet& ds) { Q_Item_PedidoAfterScroll(ds); };
   Q_Item_Pedido->AfterInsert = [this](TDataSet& ds) { Q_Item_PedidoAfterInsert(ds); };

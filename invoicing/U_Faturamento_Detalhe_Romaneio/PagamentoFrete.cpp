@@ -2,6 +2,7 @@
 // list, its checks on posting, and each payment edited in its own dialog.
 #include <tuple>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
@@ -84,12 +85,10 @@ where cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID_ROMANEIO_PAGAMENTO_FRETE
 void TF_Faturamento_Detalhe_Romaneio::CriaPagamentoFrete() {
   Q_PagamentoFrete = QueryDaTela(this, "Q_PagamentoFrete", kSqlPagamentoFrete);
   Q_PagamentoFrete->SetFieldType("DESC_PAGAMENTO", ftString, 30);
-  UPD_PagamentoFrete = make<TUpdateSQL>(this, "UPD_PagamentoFrete");
-  UPD_PagamentoFrete->ModifySQL.SetText(kSqlAlteraPagamentoFrete);
-  UPD_PagamentoFrete->InsertSQL.SetText(kSqlInserePagamentoFrete);
-  UPD_PagamentoFrete->DeleteSQL.SetText(kSqlExcluiPagamentoFrete);
-  Q_PagamentoFrete->CachedUpdates = true;
-  Q_PagamentoFrete->UpdateObject = UPD_PagamentoFrete;
+  UPD_PagamentoFrete = AtualizacaoDaQuery(this, "UPD_PagamentoFrete", Q_PagamentoFrete,
+                                          {.InsertSQL = kSqlInserePagamentoFrete,
+                                           .ModifySQL = kSqlAlteraPagamentoFrete,
+                                           .DeleteSQL = kSqlExcluiPagamentoFrete});
   Q_PagamentoFrete->OnNewRecord = [this](TDataSet& d) {
     d.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")
         ->SetValue(Variant(ProximoSequencial("VORTA_FIS.SQ_ROMANEIO_PAGAMENTO_FRETE")));

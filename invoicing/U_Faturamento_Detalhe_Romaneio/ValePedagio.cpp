@@ -2,6 +2,7 @@
 // list, its checks on posting, and each voucher edited in its own dialog.
 #include <tuple>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
@@ -46,12 +47,10 @@ DELETE FROM VORTA_FIS.ROMANEIO_VALE_PEDAGIO
 
 void TF_Faturamento_Detalhe_Romaneio::CriaValePedagio() {
   Q_CteValePedagio = QueryDaTela(this, "Q_CteValePedagio", kSqlValePedagio);
-  UPD_CteValePedagio = make<TUpdateSQL>(this, "UPD_CteValePedagio");
-  UPD_CteValePedagio->InsertSQL.SetText(kSqlInsereValePedagio);
-  UPD_CteValePedagio->ModifySQL.SetText(kSqlAlteraValePedagio);
-  UPD_CteValePedagio->DeleteSQL.SetText(kSqlExcluiValePedagio);
-  Q_CteValePedagio->CachedUpdates = true;
-  Q_CteValePedagio->UpdateObject = UPD_CteValePedagio;
+  UPD_CteValePedagio = AtualizacaoDaQuery(this, "UPD_CteValePedagio", Q_CteValePedagio,
+                                          {.InsertSQL = kSqlInsereValePedagio,
+                                           .ModifySQL = kSqlAlteraValePedagio,
+                                           .DeleteSQL = kSqlExcluiValePedagio});
   Q_CteValePedagio->OnNewRecord = [this](TDataSet& d) {
     d.FieldByName("ID_ROMANEIO_VALE_PEDAGIO")
         ->SetValue(Variant(ProximoSequencial("vorta_fis.sq_ROMANEIO_VALE_PEDAGIO")));

@@ -1,5 +1,6 @@
 // The invoiced-notes screen: the romaneio's notes, their totals and the
 // buttons that follow the current note.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -235,12 +236,9 @@ SELECT CANCELAR_PEDIDO FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)
 
 void TF_Nota_Faturada::CriaConsultasLista() {
   Q_Nota_Fiscal = QueryDaTela(this, "Q_Nota_Fiscal", kNotaFiscal);
-  Q_Nota_Fiscal->CachedUpdates = true;
-  Upd_Nota_Fiscal = make<TUpdateSQL>(this, "Upd_Nota_Fiscal");
-  Upd_Nota_Fiscal->SQL(TUpdateKind::ukModify).SetText(kAlteraNota);
-  Upd_Nota_Fiscal->SQL(TUpdateKind::ukInsert).SetText(kInsereNota);
-  Upd_Nota_Fiscal->SQL(TUpdateKind::ukDelete).SetText(kExcluiNota);
-  Q_Nota_Fiscal->UpdateObject = Upd_Nota_Fiscal;
+  Upd_Nota_Fiscal = AtualizacaoDaQuery(
+      this, "Upd_Nota_Fiscal", Q_Nota_Fiscal,
+      {.InsertSQL = kInsereNota, .ModifySQL = kAlteraNota, .DeleteSQL = kExcluiNota});
   Q_Nota_Fiscal->AfterScroll = [this](TDataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
   Q_Nota_Fiscal->AfterInsert = [this](TDataSet& ds) { Q_Nota_FiscalAfterInsert(ds); };
   Q_Nota_Fiscal->BeforePost = [this](TDataSet& ds) { Q_Nota_FiscalBeforePost(ds); };

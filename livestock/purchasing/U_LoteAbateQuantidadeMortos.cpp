@@ -1,5 +1,6 @@
 #include "livestock/purchasing/U_LoteAbateQuantidadeMortos.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -50,13 +51,11 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(TComponent* owner)
   Caption = "Quantidade Animais Mortos Lote";
   B_Novo->SetVisible(false);
   Q_LoteAbate = QueryDaTela(this, "Q_LoteAbate", kSqlLoteAbate);
-  Q_LoteAbate->CachedUpdates = true;
   for (const char* c : {"TOTAL_MORTOS", "PESO_MORTOS_VIAGEM", "PESO_MORTOS_SEQUESTRO",
                         "PESO_TOTAL_MORTOS", "CODIGO_EMPRESA", "QTDE_PESADAS"})
     Q_LoteAbate->SetFieldType(c, ftFloat);
-  UPD_LoteAbate = make<TUpdateSQL>(this, "UPD_LoteAbate");
-  UPD_LoteAbate->ModifySQL.SetText(kSqlAlteraLoteAbate);
-  Q_LoteAbate->UpdateObject = UPD_LoteAbate;
+  UPD_LoteAbate =
+      AtualizacaoDaQuery(this, "UPD_LoteAbate", Q_LoteAbate, {.ModifySQL = kSqlAlteraLoteAbate});
   Q_LoteAbate->BeforePost = [this](TDataSet& ds) { Q_LoteAbateBeforePost(ds); };
   Q_LoteAbate->AfterOpen = [](TDataSet& ds) {
     for (const char* c : {"PESO_MORTOS_VIAGEM", "PESO_MORTOS_SEQUESTRO", "PESO_TOTAL_MORTOS"})

@@ -1,5 +1,6 @@
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -248,10 +249,8 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(TComponent* owner)
   DBRadioGroup1->bind(ds, "TIPO_CONTA");
 
   Q_Fornecedor = QueryDaTela(this, "Q_Fornecedor", kSqlFornecedor);
-  Q_Fornecedor->CachedUpdates = true;
-  UPD_Fornecedor = make<TUpdateSQL>(this, "UPD_Fornecedor");
-  UPD_Fornecedor->ModifySQL.SetText(kSqlAlteraFornecedor);
-  Q_Fornecedor->UpdateObject = UPD_Fornecedor;
+  UPD_Fornecedor =
+      AtualizacaoDaQuery(this, "UPD_Fornecedor", Q_Fornecedor, {.ModifySQL = kSqlAlteraFornecedor});
   Q_Fornecedor->AfterPost = [this](TDataSet&) { GravaCache(Q_Fornecedor); };
   Q_Fornecedor->AfterDelete = [this](TDataSet&) { GravaCache(Q_Fornecedor); };
   DsContaCorrenteEntidade = make<TDataSource>(this, "DsContaCorrenteEntidade");

@@ -1,6 +1,7 @@
 #include "frame/RotinasSequencia.h"
 #include "livestock/settlement/U_AcertoDetalhe.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
 #include "livestock/settlement/U_Acerto.h"
@@ -93,13 +94,11 @@ TF_AcertoDetalhe::TF_AcertoDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
   DBMemo1->ReadOnly = true;
 
   Q_FormaPagamento = QueryDaTela(this, "Q_FormaPagamento", kSqlFormaPagamento);
-  Q_FormaPagamento->CachedUpdates = true;
   Q_FormaPagamento->SetFieldType("DATA", ftString, 10);
-  Upd_FormaPagamento = make<TUpdateSQL>(this, "Upd_FormaPagamento");
-  Upd_FormaPagamento->InsertSQL.SetText(kSqlInsereFormaPagamento);
-  Upd_FormaPagamento->ModifySQL.SetText(kSqlAlteraFormaPagamento);
-  Upd_FormaPagamento->DeleteSQL.SetText(kSqlExcluiFormaPagamento);
-  Q_FormaPagamento->UpdateObject = Upd_FormaPagamento;
+  Upd_FormaPagamento = AtualizacaoDaQuery(this, "Upd_FormaPagamento", Q_FormaPagamento,
+                                          {.InsertSQL = kSqlInsereFormaPagamento,
+                                           .ModifySQL = kSqlAlteraFormaPagamento,
+                                           .DeleteSQL = kSqlExcluiFormaPagamento});
   Q_FormaPagamento->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("PERCENTAGEM")->DisplayFormat = "##,###,##0.00";
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";

@@ -2,6 +2,7 @@
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_BonusDetalhe.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
@@ -54,12 +55,8 @@ TF_BonusDetalhe::TF_BonusDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
   Caption = "Detalhes Bônus";
   Tag = 8411;
   Q_BonusLote = QueryDaTela(this, "Q_BonusLote", kSqlBonusLote);
-  Q_BonusLote->CachedUpdates = true;
-  auto* upd = make<TUpdateSQL>(this, "Upd_BonusLote");
-  upd->InsertSQL.SetText(kSqlInsere);
-  upd->ModifySQL.SetText(kSqlAltera);
-  upd->DeleteSQL.SetText(kSqlExclui);
-  Q_BonusLote->UpdateObject = upd;
+  AtualizacaoDaQuery(this, "Upd_BonusLote", Q_BonusLote,
+                     {.InsertSQL = kSqlInsere, .ModifySQL = kSqlAltera, .DeleteSQL = kSqlExclui});
   Q_BonusLote->SetFieldType("JUSTIFICATIVA", ftString, 100);
   Q_BonusLote->AfterOpen = [](TDataSet& ds) {
     for (const char* c : {"BONUS_PESO", "BONUS_IDADE", "BONUS_UE"})

@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -295,13 +296,12 @@ void TF_CalculoFaturamentoEntrada::MontaDatasets() {
   DS_Calculo->SetDataSet(Q_Calculo);
 
   Q_AcertoFormaPagamento = QueryDaTela(this, "Q_AcertoFormaPagamento", kSqlFormasReais);
-  Q_AcertoFormaPagamento->CachedUpdates = true;
   Q_AcertoFormaPagamento->SetFieldType("DATA", ftString, 10);
-  Upd_AcertoFormaPagamento = make<TUpdateSQL>(this, "Upd_AcertoFormaPagamento");
-  Upd_AcertoFormaPagamento->InsertSQL.SetText(kSqlInsereFormaReal);
-  Upd_AcertoFormaPagamento->ModifySQL.SetText(kSqlAlteraFormaReal);
-  Upd_AcertoFormaPagamento->DeleteSQL.SetText(kSqlExcluiFormaReal);
-  Q_AcertoFormaPagamento->UpdateObject = Upd_AcertoFormaPagamento;
+  Upd_AcertoFormaPagamento =
+      AtualizacaoDaQuery(this, "Upd_AcertoFormaPagamento", Q_AcertoFormaPagamento,
+                         {.InsertSQL = kSqlInsereFormaReal,
+                          .ModifySQL = kSqlAlteraFormaReal,
+                          .DeleteSQL = kSqlExcluiFormaReal});
   Q_AcertoFormaPagamento->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("PERCENTAGEM")->DisplayFormat = kFormatoValor;
     ds.FieldByName("VALOR")->DisplayFormat = kFormatoValor;

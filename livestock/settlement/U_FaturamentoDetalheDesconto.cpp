@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -233,14 +234,12 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
   DS_Adiantamento = make<TDataSource>(this, "DS_Adiantamento");
   DS_Adiantamento->SetDataSet(Q_Adiantamento);
   Q_TempAdiantamentoNotaEntrada = QueryDaTela(this, "Q_TempAdiantamentoNotaEntrada", kSqlTemp);
-  Q_TempAdiantamentoNotaEntrada->CachedUpdates = true;
   Q_TempAdiantamentoNotaEntrada->SetFieldType("EMPENHO", ftString, 120);
   Q_TempAdiantamentoNotaEntrada->SetFieldType("DESC_TIPO", ftString, 120);
   Q_TempAdiantamentoNotaEntrada->SetFieldType("VALOR_TOTAL", ftFloat);
   Q_TempAdiantamentoNotaEntrada->SetFieldType("SEQUENCIAL_TITULO_PAGAR", ftFloat);
-  auto* upd = make<TUpdateSQL>(this, "Upd_TempAdiantamentoNotaEntrada");
-  upd->ModifySQL.SetText(kSqlAlteraTemp);
-  Q_TempAdiantamentoNotaEntrada->UpdateObject = upd;
+  AtualizacaoDaQuery(this, "Upd_TempAdiantamentoNotaEntrada", Q_TempAdiantamentoNotaEntrada,
+                     {.ModifySQL = kSqlAlteraTemp});
   Q_TempAdiantamentoNotaEntrada->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
   };

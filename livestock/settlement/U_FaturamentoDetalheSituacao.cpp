@@ -3,6 +3,7 @@
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -153,14 +154,11 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(TComponent* owner)
   TDataSource* oc = F_FaturamentoEntrada->DS_MainTable;
 
   Q_OutroAcerto = QueryDaTela(this, "Q_OutroAcerto", kSqlOutroAcerto);
-  Q_OutroAcerto->CachedUpdates = true;
   Q_OutroAcerto->SetFieldType("NFP", ftString, 70);
   Q_OutroAcerto->SetFieldType("DOCUMENTO_ICMS", ftString, 400);
-  Upd_OutroAcerto = make<TUpdateSQL>(this, "Upd_OutroAcerto");
-  Upd_OutroAcerto->InsertSQL.SetText(kSqlInsere);
-  Upd_OutroAcerto->ModifySQL.SetText(kSqlAltera);
-  Upd_OutroAcerto->DeleteSQL.SetText(kSqlExclui);
-  Q_OutroAcerto->UpdateObject = Upd_OutroAcerto;
+  Upd_OutroAcerto = AtualizacaoDaQuery(
+      this, "Upd_OutroAcerto", Q_OutroAcerto,
+      {.InsertSQL = kSqlInsere, .ModifySQL = kSqlAltera, .DeleteSQL = kSqlExclui});
   Q_OutroAcerto->AfterOpen = [](TDataSet& ds) {
     for (const char* c :
          {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_DESPESAS"})

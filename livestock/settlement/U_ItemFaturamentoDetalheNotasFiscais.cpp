@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -117,13 +118,11 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
   DS_documentoFiscal->SetDataSet(Q_documentoFiscal);
   Q_NotaFiscal = QueryDaTela(this, "Q_NotaFiscal", kSqlNotaFiscal);
   Q_AcertoEspecieComplemento = QueryDaTela(this, "Q_AcertoEspecieComplemento", kSqlEspecies);
-  Q_AcertoEspecieComplemento->CachedUpdates = true;
   Q_AcertoEspecieComplemento->SetFieldType("DESCRICAO_ESPECIE", ftString, 100);
-  auto* upd = make<TUpdateSQL>(this, "Upd_AcertoEspecieComplemento");
-  upd->InsertSQL.SetText(kSqlInsereEspecie);
-  upd->ModifySQL.SetText(kSqlAlteraEspecie);
-  upd->DeleteSQL.SetText(kSqlExcluiEspecie);
-  Q_AcertoEspecieComplemento->UpdateObject = upd;
+  AtualizacaoDaQuery(this, "Upd_AcertoEspecieComplemento", Q_AcertoEspecieComplemento,
+                     {.InsertSQL = kSqlInsereEspecie,
+                      .ModifySQL = kSqlAlteraEspecie,
+                      .DeleteSQL = kSqlExcluiEspecie});
   Q_AcertoEspecieComplemento->OnNewRecord = [](TDataSet& ds) {
     ds.FieldByName("ID_ACERTO_ESPECIE_COMPLEMENTO")
         ->SetValue(Variant(ProximoSequencial("vorta_pec.sq_acerto_especie_complemento")));

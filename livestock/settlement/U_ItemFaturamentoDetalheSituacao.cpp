@@ -1,5 +1,6 @@
 #include "livestock/settlement/U_ItemFaturamentoDetalheSituacao.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
@@ -372,15 +373,12 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
     Q_CalculaAcerto->SetFieldType(c, ftFloat);
 
   Q_FormaPagamento = QueryDaTela(this, "Q_FormaPagamento", kSqlFormaPagamento);
-  Q_FormaPagamento->CachedUpdates = true;
   Q_FormaPagamento->SetFieldType("DATA", ftString, 10);
   for (const char* c : {"VALOR_BRUTO", "VALOR_ADIANTAMENTO", "VALOR_OCORRENCIA"})
     Q_FormaPagamento->SetFieldType(c, ftFloat);
-  auto* upd = make<TUpdateSQL>(this, "Upd_FormaPagamento");
-  upd->InsertSQL.SetText(kSqlInsereForma);
-  upd->ModifySQL.SetText(kSqlAlteraForma);
-  upd->DeleteSQL.SetText(kSqlExcluiForma);
-  Q_FormaPagamento->UpdateObject = upd;
+  AtualizacaoDaQuery(
+      this, "Upd_FormaPagamento", Q_FormaPagamento,
+      {.InsertSQL = kSqlInsereForma, .ModifySQL = kSqlAlteraForma, .DeleteSQL = kSqlExcluiForma});
   Q_FormaPagamento->AfterOpen = [this](TDataSet& ds) {
     ds.FieldByName("PERCENTAGEM")->DisplayFormat = "##,###,##0.00";
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
@@ -413,12 +411,10 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
 
   Q_AdiantamentosNotaEntrada =
       QueryDaTela(this, "Q_AdiantamentosNotaEntrada", kSqlAdiantamentosNota);
-  Q_AdiantamentosNotaEntrada->CachedUpdates = true;
   Q_AdiantamentosNotaEntrada->SetFieldType("EMPENHO", ftString, 120);
   Q_AdiantamentosNotaEntrada->SetFieldType("TIPO", ftString, 20);
-  auto* updAdiantamentos = make<TUpdateSQL>(this, "UPD_AdiantamentosNotaEntrada");
-  updAdiantamentos->DeleteSQL.SetText(kSqlExcluiAdiantamentos);
-  Q_AdiantamentosNotaEntrada->UpdateObject = updAdiantamentos;
+  AtualizacaoDaQuery(this, "UPD_AdiantamentosNotaEntrada", Q_AdiantamentosNotaEntrada,
+                     {.DeleteSQL = kSqlExcluiAdiantamentos});
   Q_AdiantamentosNotaEntrada->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
   };
@@ -426,15 +422,13 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   DsAdiantamentosNotaEntrada->SetDataSet(Q_AdiantamentosNotaEntrada);
 
   Q_OcorrenciaAcerto = QueryDaTela(this, "Q_OcorrenciaAcerto", kSqlOcorrencias);
-  Q_OcorrenciaAcerto->CachedUpdates = true;
   Q_OcorrenciaAcerto->SetFieldType("DESCRICAO", ftString, 100);
   Q_OcorrenciaAcerto->SetFieldType("DESCRICAO_TIPO", ftString, 20);
   Q_OcorrenciaAcerto->SetFieldType("TIPO", ftString, 1);
-  auto* updOcorrencia = make<TUpdateSQL>(this, "UPD_OcorrenciaAcerto");
-  updOcorrencia->InsertSQL.SetText(kSqlInsereOcorrencia);
-  updOcorrencia->ModifySQL.SetText(kSqlAlteraOcorrencia);
-  updOcorrencia->DeleteSQL.SetText(kSqlExcluiOcorrencia);
-  Q_OcorrenciaAcerto->UpdateObject = updOcorrencia;
+  AtualizacaoDaQuery(this, "UPD_OcorrenciaAcerto", Q_OcorrenciaAcerto,
+                     {.InsertSQL = kSqlInsereOcorrencia,
+                      .ModifySQL = kSqlAlteraOcorrencia,
+                      .DeleteSQL = kSqlExcluiOcorrencia});
   Q_OcorrenciaAcerto->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
   };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "edocs/lookups/U_SEFAZ.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
@@ -271,10 +272,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
   UPD_MainTable->InsertSQL.SetText(kSqlInserePedido);
   UPD_MainTable->ModifySQL.SetText(kSqlAlteraPedido);
   Q_Observacoes = QueryDaTela(this, "Q_Observacoes", kSqlObservacoes);
-  Q_Observacoes->CachedUpdates = true;
-  UPD_Observacoes = make<TUpdateSQL>(this, "UPD_Observacoes");
-  UPD_Observacoes->ModifySQL.SetText(kSqlGravaObservacoes);
-  Q_Observacoes->UpdateObject = UPD_Observacoes;
+  UPD_Observacoes = AtualizacaoDaQuery(this, "UPD_Observacoes", Q_Observacoes,
+                                       {.ModifySQL = kSqlGravaObservacoes});
   DS_Observacoes = make<TDataSource>(this, "DS_Observacoes");
   DS_Observacoes->SetDataSet(Q_Observacoes);
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);

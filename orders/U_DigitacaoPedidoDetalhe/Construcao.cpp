@@ -1,6 +1,7 @@
 // The order detail's components: the header fields bound to the list's
 // order record, the client-situation boxes, the tabs, and the screen's own
 // datasets (items, weight, credit, client, category, situation, prices).
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
@@ -369,12 +370,9 @@ void TF_DigitacaoPedidoDetalhe::MontaDatasets() {
         "EXPEDIDO", "VALOR_TOTAL", "PESO_ITEM", "QUANTIDADE_ITEM", "QUANTIDADE_ITEM_FATOR",
         "VALOR_TOTAL_GERAL_PEDIDO", "TOTAL_QUANTIDADE_ITEM"})
     Q_Item_Pedido->SetFieldType(c, ftFloat);
-  Q_Item_Pedido->CachedUpdates = true;
-  UpdQ_Item_Pedido = make<TUpdateSQL>(this, "UpdQ_Item_Pedido");
-  UpdQ_Item_Pedido->InsertSQL.SetText(kSqlInsereItem);
-  UpdQ_Item_Pedido->ModifySQL.SetText(kSqlAlteraItem);
-  UpdQ_Item_Pedido->DeleteSQL.SetText(kSqlExcluiItem);
-  Q_Item_Pedido->UpdateObject = UpdQ_Item_Pedido;
+  UpdQ_Item_Pedido = AtualizacaoDaQuery(
+      this, "UpdQ_Item_Pedido", Q_Item_Pedido,
+      {.InsertSQL = kSqlInsereItem, .ModifySQL = kSqlAlteraItem, .DeleteSQL = kSqlExcluiItem});
   Q_Item_Pedido->AfterOpen = [this](TDataSet& ds) { Q_Item_PedidoAfterOpen(ds); };
   Q_Item_Pedido->AfterScroll = [this](TDataSet& ds) { Q_Item_PedidoAfterScroll(ds); };
   Q_Item_Pedido->BeforeInsert = [this](TDataSet& ds) { Q_Item_PedidoBeforeInsert(ds); };

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -168,12 +169,11 @@ void GravaLojaNoSlot(const Variant& Pedido, int Coluna, const Variant& Loja, boo
 void TF_DigitacaoPedidoDetalhe::MontaDistribuicao() {
   Q_ItemDistribuicaoRede = QueryDaTela(this, "Q_ItemDistribuicaoRede");
   Q_ItemDistribuicaoRede->SQL.SetText(SqlItemDistribuicao());
-  Q_ItemDistribuicaoRede->CachedUpdates = true;
   for (const char* c : {"QUANTIDADE_ITEM", "PESO_ITEM", "TOTAL_DISTRIBUIDO"})
     Q_ItemDistribuicaoRede->SetFieldType(c, ftFloat);
-  UPD_ItemDistribuicaoRede = make<TUpdateSQL>(this, "UPD_ItemDistribuicaoRede");
-  UPD_ItemDistribuicaoRede->ModifySQL.SetText(SqlAlteraQuantidades());
-  Q_ItemDistribuicaoRede->UpdateObject = UPD_ItemDistribuicaoRede;
+  UPD_ItemDistribuicaoRede =
+      AtualizacaoDaQuery(this, "UPD_ItemDistribuicaoRede", Q_ItemDistribuicaoRede,
+                         {.ModifySQL = SqlAlteraQuantidades()});
   Q_ItemDistribuicaoRede->AfterOpen = [](TDataSet& ds) {
     for (const char* c : {"TOTAL_DISTRIBUIDO", "PESO_ITEM"})
       if (TField* f = ds.FindField(c)) f->DisplayFormat = "###,###0.000";

@@ -1,6 +1,7 @@
 // The item form's components: the tabs with their controls bound to the
 // order detail's item record, and the form's own queries (stock, quota,
 // commission settings, price tables, criteria, reservations, export notes).
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
@@ -319,12 +320,10 @@ void TF_DigitacaoPedidoDetalheProduto::MontaDatasets() {
   DS_TabelaPreco = Fonte(this, "DS_TabelaPreco", Q_TabelaPreco);
 
   Q_CriterioExpedicao = QueryDaTela(this, "Q_CriterioExpedicao", kSqlCriterioExpedicao);
-  Q_CriterioExpedicao->CachedUpdates = true;
-  UPD_CriterioExpedicao = make<TUpdateSQL>(this, "UPD_CriterioExpedicao");
-  UPD_CriterioExpedicao->InsertSQL.SetText(kSqlInsereCriterio);
-  UPD_CriterioExpedicao->ModifySQL.SetText(kSqlAlteraCriterio);
-  UPD_CriterioExpedicao->DeleteSQL.SetText(kSqlExcluiCriterio);
-  Q_CriterioExpedicao->UpdateObject = UPD_CriterioExpedicao;
+  UPD_CriterioExpedicao = AtualizacaoDaQuery(this, "UPD_CriterioExpedicao", Q_CriterioExpedicao,
+                                             {.InsertSQL = kSqlInsereCriterio,
+                                              .ModifySQL = kSqlAlteraCriterio,
+                                              .DeleteSQL = kSqlExcluiCriterio});
   Q_CriterioExpedicao->AfterInsert = [this](TDataSet& ds) { Q_CriterioExpedicaoAfterInsert(ds); };
   Q_CriterioExpedicao->BeforePost = [this](TDataSet& ds) { Q_CriterioExpedicaoBeforePost(ds); };
   DS_CriterioExpedicao = Fonte(this, "DS_CriterioExpedicao", Q_CriterioExpedicao);
@@ -337,12 +336,11 @@ void TF_DigitacaoPedidoDetalheProduto::MontaDatasets() {
   Q_Reserva = QueryDaTela(this, "Q_Reserva", kSqlReserva);
 
   Q_ItemPedidoExportacao = QueryDaTela(this, "Q_ItemPedidoExportacao", kSqlItemPedidoExportacao);
-  Q_ItemPedidoExportacao->CachedUpdates = true;
-  UPD_ItemPedidoExportacao = make<TUpdateSQL>(this, "UPD_ItemPedidoExportacao");
-  UPD_ItemPedidoExportacao->InsertSQL.SetText(kSqlInsereExportacao);
-  UPD_ItemPedidoExportacao->ModifySQL.SetText(kSqlAlteraExportacao);
-  UPD_ItemPedidoExportacao->DeleteSQL.SetText(kSqlExcluiExportacao);
-  Q_ItemPedidoExportacao->UpdateObject = UPD_ItemPedidoExportacao;
+  UPD_ItemPedidoExportacao =
+      AtualizacaoDaQuery(this, "UPD_ItemPedidoExportacao", Q_ItemPedidoExportacao,
+                         {.InsertSQL = kSqlInsereExportacao,
+                          .ModifySQL = kSqlAlteraExportacao,
+                          .DeleteSQL = kSqlExcluiExportacao});
   Q_ItemPedidoExportacao->AfterOpen = [](TDataSet& ds) {
     for (const char* c : {"QUANTIDADE_EXPORTADA", "QUANTIDADE"})
       if (TField* f = ds.FindField(c)) f->DisplayFormat = "###,###0.000";

@@ -1,5 +1,6 @@
 #include "standalone/returns/U_DevolucaoExportacaoProdutosManual.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
@@ -50,10 +51,7 @@ TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(TComp
     : TF_Single_Form(owner) {
   Caption = "Exportação dos Produtos Expedidos - Manual";
   Q_Item_Pedido = QueryDaTela(this, "Q_Item_Pedido", kSqlItens);
-  Q_Item_Pedido->CachedUpdates = true;
-  Upd_Item = make<TUpdateSQL>(this, "Upd_Item");
-  Upd_Item->SQL(TUpdateKind::ukModify).SetText(kSqlAlteraItem);
-  Q_Item_Pedido->UpdateObject = Upd_Item;
+  Upd_Item = AtualizacaoDaQuery(this, "Upd_Item", Q_Item_Pedido, {.ModifySQL = kSqlAlteraItem});
   Q_Item_Pedido->AfterOpen = [](TDataSet& d) {
     for (const char* c : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO"})
       if (TField* f = d.FindField(c)) f->DisplayFormat = ",0.00";

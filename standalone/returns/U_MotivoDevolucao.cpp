@@ -1,5 +1,6 @@
 #include "standalone/returns/U_MotivoDevolucao.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
@@ -52,12 +53,9 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(TComponent* owner) : TF_EntryGrid2(owner)
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
   Q_MotivoDevolucao = QueryDaTela(this, "Q_MotivoDevolucao", kSqlMotivos);
   Q_MotivoDevolucao->Tag = 5134;
-  Q_MotivoDevolucao->CachedUpdates = true;
-  UpdateSQL1 = make<TUpdateSQL>(this, "UpdateSQL1");
-  UpdateSQL1->SQL(TUpdateKind::ukInsert).SetText(kSqlInsere);
-  UpdateSQL1->SQL(TUpdateKind::ukModify).SetText(kSqlAltera);
-  UpdateSQL1->SQL(TUpdateKind::ukDelete).SetText(kSqlExclui);
-  Q_MotivoDevolucao->UpdateObject = UpdateSQL1;
+  UpdateSQL1 = AtualizacaoDaQuery(
+      this, "UpdateSQL1", Q_MotivoDevolucao,
+      {.InsertSQL = kSqlInsere, .ModifySQL = kSqlAltera, .DeleteSQL = kSqlExclui});
   Q_MotivoDevolucao->AfterInsert = [this](TDataSet& d) { Q_MotivoDevolucaoAfterInsert(d); };
   Q_MotivoDevolucao->BeforePost = [this](TDataSet& d) { Q_MotivoDevolucaoBeforePost(d); };
   DS_MainTable = make<TDataSource>(this, "DS_MainTable");

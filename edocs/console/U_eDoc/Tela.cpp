@@ -8,6 +8,7 @@
 #include "edocs/printing/ArquivoExpedicao.h"
 #include "edocs/printing/ComprovantesEntrega.h"
 #include "edocs/printing/ImpressaoNotas.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/RotinasSessao.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
@@ -407,11 +408,9 @@ void TF_eDoc::criaQueries() {
                       : Variant());
   };
   Q_UsuarioPreferencias = Consulta(this, "Q_UsuarioPreferencias", kUsuarioPreferencias);
-  Q_UsuarioPreferencias->CachedUpdates = true;
-  auto* upd = make<TUpdateSQL>(this, "UPD_UsuarioPreferencias");
-  upd->InsertSQL.SetText(kInsereUsuarioPreferencias);
-  upd->ModifySQL.SetText(kAlteraUsuarioPreferencias);
-  Q_UsuarioPreferencias->UpdateObject = upd;
+  AtualizacaoDaQuery(
+      this, "UPD_UsuarioPreferencias", Q_UsuarioPreferencias,
+      {.InsertSQL = kInsereUsuarioPreferencias, .ModifySQL = kAlteraUsuarioPreferencias});
   // The selection column is ticked in the grids and never written back.
   for (TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra}) {
     q->CachedUpdates = true;

@@ -3,6 +3,7 @@
 // hidden search state, and the detail it creates.
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
@@ -308,12 +309,10 @@ TF_Titulo_Pagar::~TF_Titulo_Pagar() {
 
 void TF_Titulo_Pagar::CriaComponentes() {
   Q_TituloPagar = QueryDaTela(this, "Q_TituloPagar", kSqlTituloPagar);
-  Q_TituloPagar->CachedUpdates = true;
-  Upd_TituloPagar = make<TUpdateSQL>(this, "Upd_TituloPagar");
-  Upd_TituloPagar->InsertSQL.SetText(kSqlInsereTitulo);
-  Upd_TituloPagar->ModifySQL.SetText(kSqlAlteraTitulo);
-  Upd_TituloPagar->DeleteSQL.SetText(kSqlExcluiTitulo);
-  Q_TituloPagar->UpdateObject = Upd_TituloPagar;
+  Upd_TituloPagar = AtualizacaoDaQuery(this, "Upd_TituloPagar", Q_TituloPagar,
+                                       {.InsertSQL = kSqlInsereTitulo,
+                                        .ModifySQL = kSqlAlteraTitulo,
+                                        .DeleteSQL = kSqlExcluiTitulo});
   DS_TituloPagar = make<TDataSource>(this, "DS_TituloPagar");
   DS_TituloPagar->SetDataSet(Q_TituloPagar);
   Q_TituloPagar->BeforeOpen = [this](TDataSet& d) { Q_TituloPagarBeforeOpen(d); };

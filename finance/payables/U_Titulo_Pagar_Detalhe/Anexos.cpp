@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasArquivos.h"
@@ -60,12 +61,9 @@ bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInse
 
 void TF_Titulo_Pagar_Detalhe::CriaAbaAnexos() {
   Q_TituloPagarAnexos = QueryDaTela(this, "Q_TituloPagarAnexos", kSqlAnexos);
-  Q_TituloPagarAnexos->CachedUpdates = true;
-  Upd_TituloPagarAnexos = make<TUpdateSQL>(this, "Upd_TituloPagarAnexos");
-  Upd_TituloPagarAnexos->InsertSQL.SetText(kSqlInsereAnexo);
-  Upd_TituloPagarAnexos->ModifySQL.SetText(kSqlAlteraAnexo);
-  Upd_TituloPagarAnexos->DeleteSQL.SetText(kSqlExcluiAnexo);
-  Q_TituloPagarAnexos->UpdateObject = Upd_TituloPagarAnexos;
+  Upd_TituloPagarAnexos = AtualizacaoDaQuery(
+      this, "Upd_TituloPagarAnexos", Q_TituloPagarAnexos,
+      {.InsertSQL = kSqlInsereAnexo, .ModifySQL = kSqlAlteraAnexo, .DeleteSQL = kSqlExcluiAnexo});
   DS_TituloPagarAnexos = make<TDataSource>(this, "DS_TituloPagarAnexos");
   DS_TituloPagarAnexos->SetDataSet(Q_TituloPagarAnexos);
   Q_TituloPagarAnexos->AfterOpen = [this](TDataSet& d) {

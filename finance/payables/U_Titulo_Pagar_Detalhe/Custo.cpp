@@ -10,6 +10,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
@@ -226,12 +227,9 @@ bool CustoDaNota(TQuery* t) {
 
 void TF_Titulo_Pagar_Detalhe::CriaAbaCusto() {
   Q_Custo_Titulo_Pagar = QueryDaTela(this, "Q_Custo_Titulo_Pagar", kSqlCusto);
-  Q_Custo_Titulo_Pagar->CachedUpdates = true;
-  Upd_Custo_Titulo_Pagar = make<TUpdateSQL>(this, "Upd_Custo_Titulo_Pagar");
-  Upd_Custo_Titulo_Pagar->InsertSQL.SetText(kSqlInsereCusto);
-  Upd_Custo_Titulo_Pagar->ModifySQL.SetText(kSqlAlteraCusto);
-  Upd_Custo_Titulo_Pagar->DeleteSQL.SetText(kSqlExcluiCusto);
-  Q_Custo_Titulo_Pagar->UpdateObject = Upd_Custo_Titulo_Pagar;
+  Upd_Custo_Titulo_Pagar = AtualizacaoDaQuery(
+      this, "Upd_Custo_Titulo_Pagar", Q_Custo_Titulo_Pagar,
+      {.InsertSQL = kSqlInsereCusto, .ModifySQL = kSqlAlteraCusto, .DeleteSQL = kSqlExcluiCusto});
   DS_Custo_Titulo_Pagar = make<TDataSource>(this, "DS_Custo_Titulo_Pagar");
   DS_Custo_Titulo_Pagar->SetDataSet(Q_Custo_Titulo_Pagar);
   Q_Custo_Titulo_Pagar->AfterOpen = [](TDataSet& d) {

@@ -9,6 +9,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -232,12 +233,10 @@ bool ComCaracteres(const std::string& numero) {
 
 void TF_Titulo_Pagar_Detalhe::CriaAbaModalidade() {
   Q_Titulo_Modalidade = QueryDaTela(this, "Q_Titulo_Modalidade", kSqlModalidades);
-  Q_Titulo_Modalidade->CachedUpdates = true;
-  Upd_Titulo_Modalidade = make<TUpdateSQL>(this, "Upd_Titulo_Modalidade");
-  Upd_Titulo_Modalidade->InsertSQL.SetText(kSqlInsereModalidade);
-  Upd_Titulo_Modalidade->ModifySQL.SetText(kSqlAlteraModalidade);
-  Upd_Titulo_Modalidade->DeleteSQL.SetText(kSqlExcluiModalidade);
-  Q_Titulo_Modalidade->UpdateObject = Upd_Titulo_Modalidade;
+  Upd_Titulo_Modalidade = AtualizacaoDaQuery(this, "Upd_Titulo_Modalidade", Q_Titulo_Modalidade,
+                                             {.InsertSQL = kSqlInsereModalidade,
+                                              .ModifySQL = kSqlAlteraModalidade,
+                                              .DeleteSQL = kSqlExcluiModalidade});
   DS_Titulo_Modalidade = make<TDataSource>(this, "DS_Titulo_Modalidade");
   DS_Titulo_Modalidade->SetDataSet(Q_Titulo_Modalidade);
   Q_Titulo_Modalidade->AfterOpen = [this](TDataSet& d) { Q_Titulo_ModalidadeAfterOpen(d); };

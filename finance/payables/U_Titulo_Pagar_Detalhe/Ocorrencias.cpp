@@ -8,6 +8,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/payables/U_Titulo_Pagar_Ocorrencia.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -79,12 +80,11 @@ SELECT /*PRG #4044*/ MAX(H.DATA_CRIACAO) DATA_CRIACAO
 
 void TF_Titulo_Pagar_Detalhe::CriaAbaOcorrencia() {
   Q_HistoricoOcorrencia = QueryDaTela(this, "Q_HistoricoOcorrencia", kSqlHistoricoOcorrencia);
-  Q_HistoricoOcorrencia->CachedUpdates = true;
-  Upd_HistoricoOcorrencia = make<TUpdateSQL>(this, "Upd_HistoricoOcorrencia");
-  Upd_HistoricoOcorrencia->InsertSQL.SetText(kSqlInsereOcorrencia);
-  Upd_HistoricoOcorrencia->ModifySQL.SetText(kSqlAlteraOcorrencia);
-  Upd_HistoricoOcorrencia->DeleteSQL.SetText(kSqlExcluiOcorrencia);
-  Q_HistoricoOcorrencia->UpdateObject = Upd_HistoricoOcorrencia;
+  Upd_HistoricoOcorrencia =
+      AtualizacaoDaQuery(this, "Upd_HistoricoOcorrencia", Q_HistoricoOcorrencia,
+                         {.InsertSQL = kSqlInsereOcorrencia,
+                          .ModifySQL = kSqlAlteraOcorrencia,
+                          .DeleteSQL = kSqlExcluiOcorrencia});
   DS_HistoricoOcorrencia = make<TDataSource>(this, "DS_HistoricoOcorrencia");
   DS_HistoricoOcorrencia->SetDataSet(Q_HistoricoOcorrencia);
   Q_HistoricoOcorrencia->AfterInsert = [this](TDataSet& d) { Q_HistoricoOcorrenciaAfterInsert(d); };

@@ -10,6 +10,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Construtor.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade/Paginas.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
@@ -497,9 +498,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
 
   // The lists and queries the tabs read.
   Q_Grid = QueryDaTela(this, "Q_Grid", kSqlGridVazio);
-  Q_Grid->CachedUpdates = true;
-  Upd_Grid = make<TUpdateSQL>(this, "Upd_Grid");
-  Q_Grid->UpdateObject = Upd_Grid;
+  Upd_Grid = AtualizacaoDaQuery(this, "Upd_Grid", Q_Grid, {});
   Q_Grid->BeforeInsert = [](TDataSet&) { throw EAbort(); };
   Q_Grid->BeforeScroll = [this](TDataSet&) { SetaValorCampoBoleto(false); };
   Q_Grid->AfterScroll = [this](TDataSet&) { SetaValorCampoBoleto(false); };

@@ -6,6 +6,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo/Sql.h"
 #include "finance/receivables/AberturaTituloReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
@@ -59,31 +60,25 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   DS_Titulo_Aberto = Fonte(this, "DS_Titulo_Aberto", Q_Titulo_Aberto);
 
   Q_Recebimento_Titulo = QueryDaTela(this, "Q_Recebimento_Titulo", kSqlTrabalho);
-  Q_Recebimento_Titulo->CachedUpdates = true;
-  Upd_Recebimento_Titulo = make<TUpdateSQL>(this, "Upd_Recebimento_Titulo");
-  Upd_Recebimento_Titulo->InsertSQL.SetText(kSqlTrabalhoInsere);
-  Upd_Recebimento_Titulo->ModifySQL.SetText(kSqlTrabalhoAltera);
-  Upd_Recebimento_Titulo->DeleteSQL.SetText(kSqlTrabalhoExclui);
-  Q_Recebimento_Titulo->UpdateObject = Upd_Recebimento_Titulo;
+  Upd_Recebimento_Titulo = AtualizacaoDaQuery(this, "Upd_Recebimento_Titulo", Q_Recebimento_Titulo,
+                                              {.InsertSQL = kSqlTrabalhoInsere,
+                                               .ModifySQL = kSqlTrabalhoAltera,
+                                               .DeleteSQL = kSqlTrabalhoExclui});
   Q_Recebimento_Titulo->BeforePost = [this](TDataSet& d) { Q_Recebimento_TituloBeforePost(d); };
   DS_Recebimento_Titulo = Fonte(this, "DS_Recebimento_Titulo", Q_Recebimento_Titulo);
 
   Q_Movimento = QueryDaTela(this, "Q_Movimento", kSqlMovimento);
-  Q_Movimento->CachedUpdates = true;
-  Upd_Movimento = make<TUpdateSQL>(this, "Upd_Movimento");
-  Upd_Movimento->InsertSQL.SetText(kSqlMovimentoInsere);
-  Upd_Movimento->ModifySQL.SetText(kSqlMovimentoAltera);
-  Upd_Movimento->DeleteSQL.SetText(kSqlMovimentoExclui);
-  Q_Movimento->UpdateObject = Upd_Movimento;
+  Upd_Movimento = AtualizacaoDaQuery(this, "Upd_Movimento", Q_Movimento,
+                                     {.InsertSQL = kSqlMovimentoInsere,
+                                      .ModifySQL = kSqlMovimentoAltera,
+                                      .DeleteSQL = kSqlMovimentoExclui});
   Q_Movimento->AfterInsert = [this](TDataSet& d) { Q_MovimentoAfterInsert(d); };
 
   Q_Cheque_Pre = QueryDaTela(this, "Q_Cheque_Pre", kSqlChequePre);
-  Q_Cheque_Pre->CachedUpdates = true;
-  UpdateSQL3 = make<TUpdateSQL>(this, "UpdateSQL3");
-  UpdateSQL3->InsertSQL.SetText(kSqlChequePreInsere);
-  UpdateSQL3->ModifySQL.SetText(kSqlChequePreAltera);
-  UpdateSQL3->DeleteSQL.SetText(kSqlChequePreExclui);
-  Q_Cheque_Pre->UpdateObject = UpdateSQL3;
+  UpdateSQL3 = AtualizacaoDaQuery(this, "UpdateSQL3", Q_Cheque_Pre,
+                                  {.InsertSQL = kSqlChequePreInsere,
+                                   .ModifySQL = kSqlChequePreAltera,
+                                   .DeleteSQL = kSqlChequePreExclui});
   Q_Cheque_Pre->BeforeInsert = [this](TDataSet& d) {
     v_total_cheques_inserido = d.Active() ? d.RecordCount() : 0;
   };

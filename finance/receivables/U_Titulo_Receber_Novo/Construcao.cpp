@@ -4,6 +4,7 @@
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasClausulaIn.h"
@@ -265,12 +266,10 @@ TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo() {
 
 void TF_Titulo_Receber_Novo::CriaComponentes() {
   Q_Titulo_Receber = QueryDaTela(this, "Q_Titulo_Receber", kSqlTituloReceber);
-  Q_Titulo_Receber->CachedUpdates = true;
-  Upd_Titulo_Receber = make<TUpdateSQL>(this, "Upd_Titulo_Receber");
-  Upd_Titulo_Receber->InsertSQL.SetText(kSqlInsereTitulo);
-  Upd_Titulo_Receber->ModifySQL.SetText(kSqlAlteraTitulo);
-  Upd_Titulo_Receber->DeleteSQL.SetText(kSqlExcluiTitulo);
-  Q_Titulo_Receber->UpdateObject = Upd_Titulo_Receber;
+  Upd_Titulo_Receber = AtualizacaoDaQuery(this, "Upd_Titulo_Receber", Q_Titulo_Receber,
+                                          {.InsertSQL = kSqlInsereTitulo,
+                                           .ModifySQL = kSqlAlteraTitulo,
+                                           .DeleteSQL = kSqlExcluiTitulo});
   DS_Titulo_Receber = make<TDataSource>(this, "DS_Titulo_Receber");
   DS_Titulo_Receber->SetDataSet(Q_Titulo_Receber);
   Q_Titulo_Receber->ParamByName("ABERTO").SetAsString("S");

@@ -8,6 +8,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -260,12 +261,10 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
   DS_Documento->SetDataSet(Q_Documento);
 
   Q_Instrucao = QueryDaTela(this, "Q_Instrucao", kSqlInstrucao);
-  Q_Instrucao->CachedUpdates = true;
-  Upd_Instrucao = make<TUpdateSQL>(this, "Upd_Instrucao");
-  Upd_Instrucao->InsertSQL.SetText(kSqlInsereInstrucao);
-  Upd_Instrucao->ModifySQL.SetText(kSqlAlteraInstrucao);
-  Upd_Instrucao->DeleteSQL.SetText(kSqlExcluiInstrucao);
-  Q_Instrucao->UpdateObject = Upd_Instrucao;
+  Upd_Instrucao = AtualizacaoDaQuery(this, "Upd_Instrucao", Q_Instrucao,
+                                     {.InsertSQL = kSqlInsereInstrucao,
+                                      .ModifySQL = kSqlAlteraInstrucao,
+                                      .DeleteSQL = kSqlExcluiInstrucao});
   DSQ_Instrucao_Titulo = make<TDataSource>(this, "DSQ_Instrucao_Titulo");
   DSQ_Instrucao_Titulo->SetDataSet(Q_Instrucao);
   Q_Instrucao->AfterScroll = [this](TDataSet& d) { Q_InstrucaoAfterScroll(d); };
@@ -277,23 +276,19 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
   Q_Instrucao->AfterPost = [this](TDataSet& d) { Q_InstrucaoAfterPost(d); };
 
   Q_Comentario = QueryDaTela(this, "Q_Comentario", kSqlComentario);
-  Q_Comentario->CachedUpdates = true;
-  Upd_Comentario = make<TUpdateSQL>(this, "Upd_Comentario");
-  Upd_Comentario->InsertSQL.SetText(kSqlInsereComentario);
-  Upd_Comentario->ModifySQL.SetText(kSqlAlteraComentario);
-  Upd_Comentario->DeleteSQL.SetText(kSqlExcluiComentario);
-  Q_Comentario->UpdateObject = Upd_Comentario;
+  Upd_Comentario = AtualizacaoDaQuery(this, "Upd_Comentario", Q_Comentario,
+                                      {.InsertSQL = kSqlInsereComentario,
+                                       .ModifySQL = kSqlAlteraComentario,
+                                       .DeleteSQL = kSqlExcluiComentario});
   Ds_Comentario = make<TDataSource>(this, "Ds_Comentario");
   Ds_Comentario->SetDataSet(Q_Comentario);
   Q_Comentario->AfterInsert = [this](TDataSet& d) { Q_ComentarioAfterInsert(d); };
 
   Q_Observacao = QueryDaTela(this, "Q_Observacao", kSqlObservacao);
-  Q_Observacao->CachedUpdates = true;
-  Upd_Observacao = make<TUpdateSQL>(this, "Upd_Observacao");
-  Upd_Observacao->InsertSQL.SetText(kSqlInsereObservacao);
-  Upd_Observacao->ModifySQL.SetText(kSqlAlteraObservacao);
-  Upd_Observacao->DeleteSQL.SetText(kSqlExcluiObservacao);
-  Q_Observacao->UpdateObject = Upd_Observacao;
+  Upd_Observacao = AtualizacaoDaQuery(this, "Upd_Observacao", Q_Observacao,
+                                      {.InsertSQL = kSqlInsereObservacao,
+                                       .ModifySQL = kSqlAlteraObservacao,
+                                       .DeleteSQL = kSqlExcluiObservacao});
   DS_Observacao = make<TDataSource>(this, "DS_Observacao");
   DS_Observacao->SetDataSet(Q_Observacao);
   Q_Observacao->AfterInsert = [this](TDataSet& d) { Q_ObservacaoAfterInsert(d); };

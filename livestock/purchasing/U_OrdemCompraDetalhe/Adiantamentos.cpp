@@ -4,6 +4,7 @@
 // advance form (U_OrdemCompraAdiantamento.h) edits the current advance; the
 // checks of a posted advance and the registration of its payee's account
 // are this screen's, so that they hold however the advance is posted.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -169,13 +170,11 @@ std::string Texto(TField* f) { return f->IsNull() ? std::string() : f->AsString(
 
 void TF_OrdemCompraDetalhe::MontaAdiantamentos() {
   Q_Adiantamento = QueryDaTela(this, "Q_Adiantamento", kSqlAdiantamentos);
-  Q_Adiantamento->CachedUpdates = true;
   Q_Adiantamento->SetFieldType("Deduzir", ftString, 3);
-  UpdAdiantamento = make<TUpdateSQL>(this, "UpdAdiantamento");
-  UpdAdiantamento->InsertSQL.SetText(kSqlInsereAdiantamento);
-  UpdAdiantamento->ModifySQL.SetText(kSqlAlteraAdiantamento);
-  UpdAdiantamento->DeleteSQL.SetText(kSqlExcluiAdiantamento);
-  Q_Adiantamento->UpdateObject = UpdAdiantamento;
+  UpdAdiantamento = AtualizacaoDaQuery(this, "UpdAdiantamento", Q_Adiantamento,
+                                       {.InsertSQL = kSqlInsereAdiantamento,
+                                        .ModifySQL = kSqlAlteraAdiantamento,
+                                        .DeleteSQL = kSqlExcluiAdiantamento});
   Q_Adiantamento->AfterInsert = [this](TDataSet& ds) { Q_AdiantamentoAfterInsert(ds); };
   Q_Adiantamento->AfterOpen = [this](TDataSet& ds) { Q_AdiantamentoAfterOpen(ds); };
   Q_Adiantamento->BeforePost = [this](TDataSet& ds) { Q_AdiantamentoBeforePost(ds); };

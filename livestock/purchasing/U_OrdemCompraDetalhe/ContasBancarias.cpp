@@ -3,6 +3,7 @@
 // register. A line is typed or picked in the payee account dialog; posting it
 // registers the account for the rancher (or finds it registered), keeps the
 // rancher's supplier record on it, and the line itself stores only the link.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -94,13 +95,12 @@ Variant CodigoTipoConta(TField* tipo) {
 
 void TF_OrdemCompraDetalhe::MontaContasBancarias() {
   Q_AcertoContasBancarias = QueryDaTela(this, "Q_AcertoContasBancarias", kSqlContasBancarias);
-  Q_AcertoContasBancarias->CachedUpdates = true;
   Q_AcertoContasBancarias->SetFieldType("TIPO_CONTA", ftString, 10);
-  UpdAcertoContasBancarias = make<TUpdateSQL>(this, "UpdAcertoContasBancarias");
-  UpdAcertoContasBancarias->InsertSQL.SetText(kSqlInsereContaBancaria);
-  UpdAcertoContasBancarias->ModifySQL.SetText(kSqlAlteraContaBancaria);
-  UpdAcertoContasBancarias->DeleteSQL.SetText(kSqlExcluiContaBancaria);
-  Q_AcertoContasBancarias->UpdateObject = UpdAcertoContasBancarias;
+  UpdAcertoContasBancarias =
+      AtualizacaoDaQuery(this, "UpdAcertoContasBancarias", Q_AcertoContasBancarias,
+                         {.InsertSQL = kSqlInsereContaBancaria,
+                          .ModifySQL = kSqlAlteraContaBancaria,
+                          .DeleteSQL = kSqlExcluiContaBancaria});
   Q_AcertoContasBancarias->AfterInsert = [this](TDataSet& ds) {
     Q_AcertoContasBancariasAfterInsert(ds);
   };

@@ -1,6 +1,7 @@
 // The order detail's own datasets: the company's livestock parameters and
 // the clerk's rights, the entity lookups, the order's items, payment forms,
 // receptions, slaughter batches and ICMS guides.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
@@ -261,14 +262,11 @@ void TF_OrdemCompraDetalhe::MontaDatasets() {
   Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
 
   Q_Item_Ordem_Compra_Gado = QueryDaTela(this, "Q_Item_Ordem_Compra_Gado", kSqlItens);
-  Q_Item_Ordem_Compra_Gado->CachedUpdates = true;
   Q_Item_Ordem_Compra_Gado->SetFieldType("DESCRICAO_SITUACAO", ftString, 30);
   Q_Item_Ordem_Compra_Gado->SetFieldType("SITUACAO", ftString, 2);
-  Upd_Item_Ordem_Compra = make<TUpdateSQL>(this, "Upd_Item_Ordem_Compra");
-  Upd_Item_Ordem_Compra->InsertSQL.SetText(kSqlInsereItem);
-  Upd_Item_Ordem_Compra->ModifySQL.SetText(kSqlAlteraItem);
-  Upd_Item_Ordem_Compra->DeleteSQL.SetText(kSqlExcluiItem);
-  Q_Item_Ordem_Compra_Gado->UpdateObject = Upd_Item_Ordem_Compra;
+  Upd_Item_Ordem_Compra = AtualizacaoDaQuery(
+      this, "Upd_Item_Ordem_Compra", Q_Item_Ordem_Compra_Gado,
+      {.InsertSQL = kSqlInsereItem, .ModifySQL = kSqlAlteraItem, .DeleteSQL = kSqlExcluiItem});
   Q_Item_Ordem_Compra_Gado->AfterOpen = [this](TDataSet& ds) {
     ds.FieldByName("Média de Peso")->DisplayFormat = "##,###,##0.0000";
     ds.FieldByName("Valor Pauta")->DisplayFormat = "##,###,##0.00";

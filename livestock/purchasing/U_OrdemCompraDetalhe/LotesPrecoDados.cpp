@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
@@ -305,7 +306,6 @@ void TF_OrdemCompraDetalhe::MontaDatasetsLotesPreco() {
   Q_LoteAbate->AfterScroll = [this](TDataSet&) { cxGrid2DBTableView1FocusedRecordChanged(this); };
 
   Q_LoteAbatePreco = QueryDaTela(this, "Q_LoteAbatePreco", kSqlLoteAbatePreco);
-  Q_LoteAbatePreco->CachedUpdates = true;
   for (const char* c : {"ESPECIE PESAGEM", "CLASSIFICACAO", "TIPIFICACAO_NORMAL", "DESCRICAO",
                         "DESC_IDADE", "DESC_ESPECIE_PAUTA", "ESPECIE_NOTA"})
     Q_LoteAbatePreco->SetFieldType(c, ftString, 60);
@@ -321,9 +321,8 @@ void TF_OrdemCompraDetalhe::MontaDatasetsLotesPreco() {
         "TOTAL_GERAL", "DESPESAS", "VALOR_ADIANTAMENTO", "FUNRURAL", "VALOR_IRRF", "VALOR_CSLL",
         "VALOR_FUNRURAL", "VALOR_TOTAL_GERAL"})
     Q_LoteAbatePreco->SetFieldType(c, ftFloat);
-  Upd_LoteAbatePreco = make<TUpdateSQL>(this, "Upd_LoteAbatePreco");
-  Upd_LoteAbatePreco->ModifySQL.SetText(kSqlAlteraLoteAbatePreco);
-  Q_LoteAbatePreco->UpdateObject = Upd_LoteAbatePreco;
+  Upd_LoteAbatePreco = AtualizacaoDaQuery(this, "Upd_LoteAbatePreco", Q_LoteAbatePreco,
+                                          {.ModifySQL = kSqlAlteraLoteAbatePreco});
   Q_LoteAbatePreco->BeforeOpen = [this](TDataSet& ds) { Q_LoteAbatePrecoBeforeOpen(ds); };
   Q_LoteAbatePreco->AfterOpen = [this](TDataSet& ds) { Q_LoteAbatePrecoAfterOpen(ds); };
   Q_LoteAbatePreco->BeforeInsert = [](TDataSet&) { Abort(); };
@@ -356,13 +355,12 @@ void TF_OrdemCompraDetalhe::MontaDatasetsLotesPreco() {
   DS_EspecieGadoPauta->SetDataSet(Q_EspecieGadoPauta);
 
   Q_LoteAbateNegociacao = QueryDaTela(this, "Q_LoteAbateNegociacao", kSqlLoteAbateNegociacao);
-  Q_LoteAbateNegociacao->CachedUpdates = true;
   for (const char* c : {"PESO_ABATE", "DESCONTO_QUILOS", "PESO_FAZENDA_LIQUIDO", "RENDIMENTO"})
     Q_LoteAbateNegociacao->SetFieldType(c, ftFloat);
   Q_LoteAbateNegociacao->SetFieldType("ESPECIE", ftString, 200);
-  UPDSQL_LoteAbateNefociacao = make<TUpdateSQL>(this, "UPDSQL_LoteAbateNefociacao");
-  UPDSQL_LoteAbateNefociacao->ModifySQL.SetText(kSqlAlteraLoteAbateNegociacao);
-  Q_LoteAbateNegociacao->UpdateObject = UPDSQL_LoteAbateNefociacao;
+  UPDSQL_LoteAbateNefociacao =
+      AtualizacaoDaQuery(this, "UPDSQL_LoteAbateNefociacao", Q_LoteAbateNegociacao,
+                         {.ModifySQL = kSqlAlteraLoteAbateNegociacao});
   Q_LoteAbateNegociacao->AfterOpen = [this](TDataSet& ds) { Q_LoteAbateNegociacaoAfterOpen(ds); };
   Q_LoteAbateNegociacao->BeforePost = [this](TDataSet& ds) { Q_LoteAbateNegociacaoBeforePost(ds); };
   Q_LoteAbateNegociacao->AfterPost = [this](TDataSet& ds) { Q_LoteAbateNegociacaoAfterPost(ds); };

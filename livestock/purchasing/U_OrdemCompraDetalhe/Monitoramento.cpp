@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -252,15 +253,14 @@ void TiposDosCampos(TQuery* q) {
 void TF_OrdemCompraDetalhe::MontaMonitoramento() {
   Q_OrdemCompraMonitoramento =
       QueryDaTela(this, "Q_OrdemCompraMonitoramento", kSqlOrdemCompraMonitoramento);
-  Q_OrdemCompraMonitoramento->CachedUpdates = true;
   TiposDosCampos(Q_OrdemCompraMonitoramento);
   Q_OrdemCompraMonitoramento->SetFieldType("PROPRIEDADE_PRINCIPAL", ftFloat);
   Q_OrdemCompraMonitoramento->SetFieldType("PROPRIEDADE_RECEBIMENTO", ftFloat);
-  UpdateSQLOrdemCompraMonitoramento = make<TUpdateSQL>(this, "UpdateSQLOrdemCompraMonitoramento");
-  UpdateSQLOrdemCompraMonitoramento->InsertSQL.SetText(kSqlInsereMonitoramento);
-  UpdateSQLOrdemCompraMonitoramento->ModifySQL.SetText(kSqlAlteraMonitoramento);
-  UpdateSQLOrdemCompraMonitoramento->DeleteSQL.SetText(kSqlExcluiMonitoramento);
-  Q_OrdemCompraMonitoramento->UpdateObject = UpdateSQLOrdemCompraMonitoramento;
+  UpdateSQLOrdemCompraMonitoramento =
+      AtualizacaoDaQuery(this, "UpdateSQLOrdemCompraMonitoramento", Q_OrdemCompraMonitoramento,
+                         {.InsertSQL = kSqlInsereMonitoramento,
+                          .ModifySQL = kSqlAlteraMonitoramento,
+                          .DeleteSQL = kSqlExcluiMonitoramento});
   DS_OrdemCompraMonitoramento = make<TDataSource>(this, "DS_OrdemCompraMonitoramento");
   DS_OrdemCompraMonitoramento->SetDataSet(Q_OrdemCompraMonitoramento);
   Q_Monitoramento = QueryDaTela(this, "Q_Monitoramento", kSqlMonitoramento);

@@ -3,6 +3,7 @@
 // (copied in with the first item of a species, taken out with the last),
 // entries are added by filter in their own dialog and a copied entry's
 // percentage is changed for this order alone.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -132,11 +133,9 @@ END;
 
 void TF_OrdemCompraDetalhe::MontaTabelaDesconto() {
   Q_TabelaDesconto = QueryDaTela(this, "Q_TabelaDesconto", kSqlTabelaDesconto);
-  Q_TabelaDesconto->CachedUpdates = true;
   Q_TabelaDesconto->SetFieldType("DESC_EMPRESA", ftString, 120);
-  UDT_TabelaDesconto = make<TUpdateSQL>(this, "UDT_TabelaDesconto");
-  UDT_TabelaDesconto->ModifySQL.SetText(kSqlAlteraTabelaDesconto);
-  Q_TabelaDesconto->UpdateObject = UDT_TabelaDesconto;
+  UDT_TabelaDesconto = AtualizacaoDaQuery(this, "UDT_TabelaDesconto", Q_TabelaDesconto,
+                                          {.ModifySQL = kSqlAlteraTabelaDesconto});
   Q_TabelaDesconto->AfterOpen = [this](TDataSet& ds) { Q_TabelaDescontoAfterOpen(ds); };
   DS_TabelaDesconto = make<TDataSource>(this, "DS_TabelaDesconto");
   DS_TabelaDesconto->SetDataSet(Q_TabelaDesconto);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
@@ -352,7 +353,6 @@ double TF_FaturamentoDetalhe::CategoriaEntrada() const {
 
 void TF_FaturamentoDetalhe::MontaDatasets() {
   Q_Acerto = QueryDaTela(this, "Q_Acerto", kSqlAcerto);
-  Q_Acerto->CachedUpdates = true;
   for (const char* c : {"VALOR_INCENTIVO",
                         "VALOR_FUNDEPEC",
                         "ALIQUOTA_FUNDEINFRA",
@@ -383,10 +383,8 @@ void TF_FaturamentoDetalhe::MontaDatasets() {
   Q_Acerto->SetFieldType("FORMA_PGTO_SEFAZ", ftString, 2);
   Q_Acerto->SetFieldType("UF", ftString, 2);
   Q_Acerto->SetFieldType("DATA_ENTRADA", ftDateTime);
-  Upd_Acerto = make<TUpdateSQL>(this, "Upd_Acerto");
-  Upd_Acerto->ModifySQL.SetText(kSqlAlteraAcerto);
-  Upd_Acerto->InsertSQL.SetText(kSqlInsereAcerto);
-  Q_Acerto->UpdateObject = Upd_Acerto;
+  Upd_Acerto = AtualizacaoDaQuery(this, "Upd_Acerto", Q_Acerto,
+                                  {.InsertSQL = kSqlInsereAcerto, .ModifySQL = kSqlAlteraAcerto});
   Q_Acerto->AfterOpen = [this](TDataSet& ds) { Q_AcertoAfterOpen(ds); };
   Q_Acerto->AfterScroll = [this](TDataSet& ds) { Q_AcertoAfterScroll(ds); };
   Q_Acerto->OnNewRecord = [this](TDataSet& ds) { Q_AcertoNewRecord(ds); };
@@ -408,10 +406,7 @@ void TF_FaturamentoDetalhe::MontaDatasets() {
   Q_FormaPagamentoOC = QueryDaTela(this, "Q_FormaPagamentoOC", kSqlFormaPagamentoOC);
   Q_FormaPagamentoOC->SetFieldType("Data_Vencimento", ftString, 10);
   Q_NotaEntrada = QueryDaTela(this, "Q_NotaEntrada", kSqlNotaEntrada);
-  Q_NotaEntrada->CachedUpdates = true;
-  auto* updNota = make<TUpdateSQL>(this, "Upd_NotaEntrada");
-  updNota->ModifySQL.SetText(kSqlAlteraNotaEntrada);
-  Q_NotaEntrada->UpdateObject = updNota;
+  AtualizacaoDaQuery(this, "Upd_NotaEntrada", Q_NotaEntrada, {.ModifySQL = kSqlAlteraNotaEntrada});
   Q_CodSEFAZ = QueryDaTela(this, "Q_CodSEFAZ", kSqlCodSEFAZ);
   Q_CodSEFAZ->SetFieldType("COD_SEFAZ", ftString, 2);
   Q_CodSEFAZ->SetFieldType("DESC_MEIO_PAGAMENTO_SEFAZ", ftString, 100);

@@ -1,6 +1,7 @@
 // The advances deducted in the selected note: including those chosen in the
 // advance parameters (U_FaturamentoDetalheDesconto.h) and removing all of
 // them, which recalculates the settlement.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -96,12 +97,10 @@ void Aviso(const std::string& texto) {
 void TF_ItemFaturamentoDetalhe::MontaDatasetsAdiantamento() {
   Q_AdiantamentosNotaEntrada =
       QueryDaTela(this, "Q_AdiantamentosNotaEntrada", kSqlAdiantamentosNota);
-  Q_AdiantamentosNotaEntrada->CachedUpdates = true;
   Q_AdiantamentosNotaEntrada->SetFieldType("EMPENHO", ftString, 120);
   Q_AdiantamentosNotaEntrada->SetFieldType("tipo", ftString, 20);
-  auto* upd = make<TUpdateSQL>(this, "UPD_AdiantamentosNotaEntrada");
-  upd->DeleteSQL.SetText(kSqlExcluiAdiantamento);
-  Q_AdiantamentosNotaEntrada->UpdateObject = upd;
+  AtualizacaoDaQuery(this, "UPD_AdiantamentosNotaEntrada", Q_AdiantamentosNotaEntrada,
+                     {.DeleteSQL = kSqlExcluiAdiantamento});
   Q_AdiantamentosNotaEntrada->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
   };

@@ -2,6 +2,7 @@
 // amount for a seller that issues its own notes. Writing or deleting a
 // line regenerates the return notes and adjusts the settlement's totals in
 // one transaction, with the state funds undone before and recomputed after.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -115,17 +116,15 @@ void Aviso(const std::string& texto) {
 
 void TF_ItemFaturamentoDetalhe::MontaDatasetsDevolucao() {
   Q_Devolucao = QueryDaTela(this, "Q_Devolucao", kSqlDevolucao);
-  Q_Devolucao->CachedUpdates = true;
   Q_Devolucao->SetFieldType("TOTAL_DEVOLUCAO", ftFloat);
   Q_Devolucao->SetFieldType("DESCRICAO_UNIDADE_MEDIDA", ftString, 60);
   Q_Devolucao->SetFieldType("DESCRICAO_TIPO", ftString, 10);
   Q_Devolucao->SetFieldType("DESCRICAO_ESPECIE", ftString, 100);
   Q_Devolucao->SetFieldType("DESCRICAO", ftString, 60);
-  auto* upd = make<TUpdateSQL>(this, "UPD_Devolucao");
-  upd->InsertSQL.SetText(kSqlInsereDevolucao);
-  upd->ModifySQL.SetText(kSqlAlteraDevolucao);
-  upd->DeleteSQL.SetText(kSqlExcluiDevolucao);
-  Q_Devolucao->UpdateObject = upd;
+  AtualizacaoDaQuery(this, "UPD_Devolucao", Q_Devolucao,
+                     {.InsertSQL = kSqlInsereDevolucao,
+                      .ModifySQL = kSqlAlteraDevolucao,
+                      .DeleteSQL = kSqlExcluiDevolucao});
   Q_Devolucao->AfterOpen = [this](TDataSet& ds) { Q_DevolucaoAfterOpen(ds); };
   Q_Devolucao->AfterScroll = [this](TDataSet& ds) { Q_DevolucaoAfterScroll(ds); };
   Q_Devolucao->BeforeInsert = [this](TDataSet& ds) { Q_DevolucaoBeforeInsert(ds); };

@@ -2,6 +2,7 @@
 // complements and the plant's own) and, for a natural person, the
 // producer's notes linked to the settlement. Payment forms, advances and
 // occurrences follow the selected note.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -191,17 +192,14 @@ void Aviso(const std::string& texto) {
 
 void TF_ItemFaturamentoDetalhe::MontaDatasetsNotas() {
   Q_AcertoNotaFiscal = QueryDaTela(this, "Q_AcertoNotaFiscal", kSqlAcertoNotaFiscal);
-  Q_AcertoNotaFiscal->CachedUpdates = true;
   for (const char* c :
        {"descricao_categoria", "desc_categoria_complemento", "situacao", "tipo_nota_descricao"})
     Q_AcertoNotaFiscal->SetFieldType(c, ftString, 100);
   Q_AcertoNotaFiscal->SetFieldType("Complemento", ftFloat);
   Q_AcertoNotaFiscal->SetFieldType("MODELO_DOCUMENTO_FISCAL", ftFloat);
-  auto* upd = make<TUpdateSQL>(this, "UPD_AcertoNotaFiscal");
-  upd->InsertSQL.SetText(kSqlInsereNota);
-  upd->ModifySQL.SetText(kSqlAlteraNota);
-  upd->DeleteSQL.SetText(kSqlExcluiNota);
-  Q_AcertoNotaFiscal->UpdateObject = upd;
+  AtualizacaoDaQuery(
+      this, "UPD_AcertoNotaFiscal", Q_AcertoNotaFiscal,
+      {.InsertSQL = kSqlInsereNota, .ModifySQL = kSqlAlteraNota, .DeleteSQL = kSqlExcluiNota});
   Q_AcertoNotaFiscal->BeforeOpen = [this](TDataSet& ds) { Q_AcertoNotaFiscalBeforeOpen(ds); };
   Q_AcertoNotaFiscal->AfterOpen = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterOpen(ds); };
   Q_AcertoNotaFiscal->AfterScroll = [this](TDataSet& ds) { Q_AcertoNotaFiscalAfterScroll(ds); };

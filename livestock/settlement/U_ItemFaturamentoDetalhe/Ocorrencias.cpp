@@ -1,6 +1,7 @@
 // The occurrences of the selected note: credits, debits and remarks typed
 // in the grid, each written as soon as it is posted, and kept from taking
 // the note below zero.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -80,15 +81,13 @@ void Aviso(const std::string& texto) {
 
 void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
   Q_OcorrenciaAcerto = QueryDaTela(this, "Q_OcorrenciaAcerto", kSqlOcorrencias);
-  Q_OcorrenciaAcerto->CachedUpdates = true;
   Q_OcorrenciaAcerto->SetFieldType("DESCRICAO", ftString, 100);
   Q_OcorrenciaAcerto->SetFieldType("DESCRICAO_TIPO", ftString, 20);
   Q_OcorrenciaAcerto->SetFieldType("TIPO", ftString, 1);
-  auto* upd = make<TUpdateSQL>(this, "UPD_OcorrenciaAcerto");
-  upd->InsertSQL.SetText(kSqlInsereOcorrencia);
-  upd->ModifySQL.SetText(kSqlAlteraOcorrencia);
-  upd->DeleteSQL.SetText(kSqlExcluiOcorrencia);
-  Q_OcorrenciaAcerto->UpdateObject = upd;
+  AtualizacaoDaQuery(this, "UPD_OcorrenciaAcerto", Q_OcorrenciaAcerto,
+                     {.InsertSQL = kSqlInsereOcorrencia,
+                      .ModifySQL = kSqlAlteraOcorrencia,
+                      .DeleteSQL = kSqlExcluiOcorrencia});
   Q_OcorrenciaAcerto->BeforeOpen = [this](TDataSet& ds) { Q_OcorrenciaAcertoBeforeOpen(ds); };
   Q_OcorrenciaAcerto->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";

@@ -3,6 +3,7 @@
 // and checked here before each is posted.
 #include <initializer_list>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -98,18 +99,16 @@ SELECT FP.TIPO FROM VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA OC_F
 
 void TF_ItemFaturamentoDetalhe::MontaDatasetsPagamento() {
   Q_FormaPagamento = QueryDaTela(this, "Q_FormaPagamento", kSqlFormaPagamento);
-  Q_FormaPagamento->CachedUpdates = true;
   Q_FormaPagamento->SetFieldType("DATA", ftString, 10);
   for (const char* c : {"VALOR_BRUTO", "VALOR_ADIANTAMENTO", "VALOR_OCORRENCIA",
                         "VALOR_ABATIMENTO_DEV", "VALOR_LIQUIDO"})
     Q_FormaPagamento->SetFieldType(c, ftFloat);
   for (const char* c : {"Forma Pagamento", "Especie Titulo", "Descrição Espécie Titulo", "Empenho"})
     Q_FormaPagamento->SetFieldType(c, ftString, 100);
-  auto* upd = make<TUpdateSQL>(this, "Upd_FormaPagamento");
-  upd->InsertSQL.SetText(kSqlInsereFormaPagamento);
-  upd->ModifySQL.SetText(kSqlAlteraFormaPagamento);
-  upd->DeleteSQL.SetText(kSqlExcluiFormaPagamento);
-  Q_FormaPagamento->UpdateObject = upd;
+  AtualizacaoDaQuery(this, "Upd_FormaPagamento", Q_FormaPagamento,
+                     {.InsertSQL = kSqlInsereFormaPagamento,
+                      .ModifySQL = kSqlAlteraFormaPagamento,
+                      .DeleteSQL = kSqlExcluiFormaPagamento});
   Q_FormaPagamento->AfterOpen = [this](TDataSet& ds) {
     for (const char* c : {"PERCENTAGEM", "VALOR", "VALOR_BRUTO", "VALOR_ADIANTAMENTO",
                           "VALOR_OCORRENCIA", "VALOR_ABATIMENTO_DEV", "VALOR_LIQUIDO"})

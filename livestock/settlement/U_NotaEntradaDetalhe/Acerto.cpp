@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
@@ -147,15 +148,13 @@ std::set<std::string> NumerosDaLista(const std::string& lista) {
 
 void TF_NotaEntradaDetalhe::MontaAcertos() {
   Q_Acerto = QueryDaTela(this, "Q_Acerto", kSqlAcertos);
-  Q_Acerto->CachedUpdates = true;
   for (const char* c : {"NOTA_FISCAL_PRODUTOR", "PROPRIETARIO", "DESCRICAO", "INSCRICAO_PRODUTOR"})
     Q_Acerto->SetFieldType(c, ftString, 250);
   Q_Acerto->SetFieldType("Valor Total", ftFloat);
-  auto* upd = make<TUpdateSQL>(this, "UPD_Acerto");
-  upd->InsertSQL.SetText(kSqlInsereAcerto);
-  upd->ModifySQL.SetText(kSqlAlteraAcerto);
-  upd->DeleteSQL.SetText(kSqlExcluiAcerto);
-  Q_Acerto->UpdateObject = upd;
+  AtualizacaoDaQuery(this, "UPD_Acerto", Q_Acerto,
+                     {.InsertSQL = kSqlInsereAcerto,
+                      .ModifySQL = kSqlAlteraAcerto,
+                      .DeleteSQL = kSqlExcluiAcerto});
   DS_Acerto = make<TDataSource>(this, "DS_Acerto");
   DS_Acerto->SetDataSet(Q_Acerto);
   Q_Acerto->AfterOpen = [](TDataSet& ds) {

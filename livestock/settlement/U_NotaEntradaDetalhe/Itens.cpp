@@ -4,6 +4,7 @@
 // same transaction.
 #include <string>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -216,12 +217,8 @@ void TF_NotaEntradaDetalhe::MontaItens() {
   auto monta = [this](TQuery*& q, TDataSource*& fonte, const char* nome, const char* sql,
                       const char* insere, const char* altera, const char* exclui) {
     q = QueryDaTela(this, nome, sql);
-    q->CachedUpdates = true;
-    auto* upd = make<TUpdateSQL>(this, std::string("UPD_") + nome);
-    upd->InsertSQL.SetText(insere);
-    upd->ModifySQL.SetText(altera);
-    upd->DeleteSQL.SetText(exclui);
-    q->UpdateObject = upd;
+    AtualizacaoDaQuery(this, std::string("UPD_") + nome, q,
+                       {.InsertSQL = insere, .ModifySQL = altera, .DeleteSQL = exclui});
     fonte = make<TDataSource>(this, std::string("DS_") + (nome + 2));
     fonte->SetDataSet(q);
   };

@@ -4,6 +4,7 @@
 // taxation package after every item change and at every save of the note.
 #include <string>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
@@ -162,12 +163,9 @@ void TF_NotaEntradaDetalhe::MontaTributacao() {
   auto monta = [this](TQuery*& q, TDataSource*& fonte, const char* nome, const char* sql,
                       const char* insere, const char* altera) {
     q = QueryDaTela(this, nome, sql);
-    q->CachedUpdates = true;
-    auto* upd = make<TUpdateSQL>(this, std::string("UPD_") + nome);
-    upd->InsertSQL.SetText(insere);
-    upd->ModifySQL.SetText(altera);
-    upd->DeleteSQL.SetText(kSqlExcluiTributacao);
-    q->UpdateObject = upd;
+    AtualizacaoDaQuery(
+        this, std::string("UPD_") + nome, q,
+        {.InsertSQL = insere, .ModifySQL = altera, .DeleteSQL = kSqlExcluiTributacao});
     fonte = make<TDataSource>(this, std::string("DS_") + (nome + 2));
     fonte->SetDataSet(q);
   };

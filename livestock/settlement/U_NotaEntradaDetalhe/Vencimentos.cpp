@@ -4,6 +4,7 @@
 #include <string>
 
 #include "finance/payables/AberturaTituloPagar.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -179,10 +180,7 @@ Variant NumeroTitulo() {
 
 void TF_NotaEntradaDetalhe::MontaTitulos() {
   Q_Titulo_Pagar = QueryDaTela(this, "Q_Titulo_Pagar", kSqlTitulosNota);
-  Q_Titulo_Pagar->CachedUpdates = true;
-  auto* upd = make<TUpdateSQL>(this, "UPD_Titulo_Pagar");
-  upd->DeleteSQL.SetText(kSqlExcluiTitulo);
-  Q_Titulo_Pagar->UpdateObject = upd;
+  AtualizacaoDaQuery(this, "UPD_Titulo_Pagar", Q_Titulo_Pagar, {.DeleteSQL = kSqlExcluiTitulo});
   for (const char* c : {"Vencimento NP", "Emissão NP", "Mes Ano Vencimento", "CGC_FORNECEDOR",
                         "RAZAO_SOCIAL_FORNECEDOR", "DESCRICAO_TITULO", "RAZAO_SOCIAL_EMPRESA",
                         "RAZAO_SOCIAL_LOCAL", "NOME_BANCO", "DESCRICAO_ESPECIE_TITULO"})

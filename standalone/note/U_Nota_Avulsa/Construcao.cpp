@@ -2,6 +2,7 @@
 // the grid and the datasets, with the statements they run.
 #include <memory>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -332,12 +333,9 @@ TF_Nota_Avulsa::~TF_Nota_Avulsa() {
 void TF_Nota_Avulsa::CriaDatasets() {
   Q_Nota_Saida = QueryDaTela(this, "Q_Nota_Saida", kSqlNotaSaida);
   Q_Nota_Saida->Tag = 4486;
-  Q_Nota_Saida->CachedUpdates = true;
-  Upd_Nota_Saida = make<TUpdateSQL>(this, "Upd_Nota_Saida");
-  Upd_Nota_Saida->SQL(TUpdateKind::ukInsert).SetText(kSqlInsereNota);
-  Upd_Nota_Saida->SQL(TUpdateKind::ukModify).SetText(kSqlAlteraNota);
-  Upd_Nota_Saida->SQL(TUpdateKind::ukDelete).SetText(kSqlExcluiNota);
-  Q_Nota_Saida->UpdateObject = Upd_Nota_Saida;
+  Upd_Nota_Saida = AtualizacaoDaQuery(
+      this, "Upd_Nota_Saida", Q_Nota_Saida,
+      {.InsertSQL = kSqlInsereNota, .ModifySQL = kSqlAlteraNota, .DeleteSQL = kSqlExcluiNota});
   Q_Nota_Saida->BeforeOpen = [this](TDataSet& ds) { Q_Nota_SaidaBeforeOpen(ds); };
   Q_Nota_Saida->AfterOpen = [this](TDataSet& ds) {
     for (const char* campo : {"TOTAL_PRODUTOS", "DESCONTO", "VALOR_TOTAL", "VALOR_IPI",

@@ -1,6 +1,7 @@
 // Construction of the stand-alone note header: the tool bar, the top panel,
 // the pages with their controls and the detail datasets with the statements
 // they run.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
@@ -437,12 +438,9 @@ TQuery* TF_Nota_Avulsa_Detalhe::Nota() const {
 void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
   Q_Item_Servico = QueryDaTela(this, "Q_Item_Servico", kSqlItemServico);
   Q_Item_Servico->Tag = 4488;
-  Q_Item_Servico->CachedUpdates = true;
-  Upd_Item_Servico = make<TUpdateSQL>(this, "Upd_Item_Servico");
-  Upd_Item_Servico->SQL(TUpdateKind::ukInsert).SetText(kSqlInsereItem);
-  Upd_Item_Servico->SQL(TUpdateKind::ukModify).SetText(kSqlAlteraItem);
-  Upd_Item_Servico->SQL(TUpdateKind::ukDelete).SetText(kSqlExcluiItem);
-  Q_Item_Servico->UpdateObject = Upd_Item_Servico;
+  Upd_Item_Servico = AtualizacaoDaQuery(
+      this, "Upd_Item_Servico", Q_Item_Servico,
+      {.InsertSQL = kSqlInsereItem, .ModifySQL = kSqlAlteraItem, .DeleteSQL = kSqlExcluiItem});
   Q_Item_Servico->AfterOpen = [this](TDataSet& ds) { Q_Item_ServicoAfterOpen(ds); };
   Q_Item_Servico->AfterInsert = [this](TDataSet& ds) { Q_Item_ServicoAfterInsert(ds); };
   Q_Item_Servico->BeforePost = [this](TDataSet& ds) { Q_Item_ServicoBeforePost(ds); };
@@ -459,12 +457,10 @@ void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
   Q_Gera_Titulo = QueryDaTela(this, "Q_Gera_Titulo", kSqlGeraTitulo);
 
   Q_Tributacao = QueryDaTela(this, "Q_Tributacao", kSqlTributacao);
-  Q_Tributacao->CachedUpdates = true;
-  UPD_Tributacao = make<TUpdateSQL>(this, "UPD_Tributacao");
-  UPD_Tributacao->SQL(TUpdateKind::ukInsert).SetText(kSqlInsereTributacao);
-  UPD_Tributacao->SQL(TUpdateKind::ukModify).SetText(kSqlAlteraTributacao);
-  UPD_Tributacao->SQL(TUpdateKind::ukDelete).SetText(kSqlExcluiTributacao);
-  Q_Tributacao->UpdateObject = UPD_Tributacao;
+  UPD_Tributacao = AtualizacaoDaQuery(this, "UPD_Tributacao", Q_Tributacao,
+                                      {.InsertSQL = kSqlInsereTributacao,
+                                       .ModifySQL = kSqlAlteraTributacao,
+                                       .DeleteSQL = kSqlExcluiTributacao});
   Q_Tributacao->AfterOpen = [this](TDataSet& ds) { Q_TributacaoAfterOpen(ds); };
   Q_Tributacao->AfterInsert = [this](TDataSet& ds) { Q_TributacaoAfterInsert(ds); };
   Q_Tributacao->BeforePost = [this](TDataSet& ds) { Q_TributacaoBeforePost(ds); };
@@ -474,12 +470,10 @@ void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
   Q_Gera_Tributacao = QueryDaTela(this, "Q_Gera_Tributacao", kSqlGeraTributacao);
 
   Q_Container = QueryDaTela(this, "Q_Container", kSqlContainer);
-  Q_Container->CachedUpdates = true;
-  UPD_Container = make<TUpdateSQL>(this, "UPD_Container");
-  UPD_Container->SQL(TUpdateKind::ukInsert).SetText(kSqlInsereContainer);
-  UPD_Container->SQL(TUpdateKind::ukModify).SetText(kSqlAlteraContainer);
-  UPD_Container->SQL(TUpdateKind::ukDelete).SetText(kSqlExcluiContainer);
-  Q_Container->UpdateObject = UPD_Container;
+  UPD_Container = AtualizacaoDaQuery(this, "UPD_Container", Q_Container,
+                                     {.InsertSQL = kSqlInsereContainer,
+                                      .ModifySQL = kSqlAlteraContainer,
+                                      .DeleteSQL = kSqlExcluiContainer});
   Q_Container->AfterOpen = [this](TDataSet& ds) { Q_ContainerAfterOpen(ds); };
   Q_Container->AfterInsert = [this](TDataSet& ds) { Q_ContainerAfterInsert(ds); };
   Q_Container->BeforePost = [this](TDataSet& ds) { Q_ContainerBeforePost(ds); };
@@ -487,13 +481,11 @@ void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
   DS_Container->SetDataSet(Q_Container);
 
   Q_NotaSaidaDocumentos = QueryDaTela(this, "Q_NotaSaidaDocumentos", kSqlNotaSaidaDocumentos);
-  Q_NotaSaidaDocumentos->CachedUpdates = true;
   // The dialog writes the references and a block deletes them; the rows are
   // never changed here.
-  UPDNotaSaidaDocumentos = make<TUpdateSQL>(this, "UPDNotaSaidaDocumentos");
-  UPDNotaSaidaDocumentos->SQL(TUpdateKind::ukModify)
-      .SetText("/* inserido para permitir alterar */");
-  Q_NotaSaidaDocumentos->UpdateObject = UPDNotaSaidaDocumentos;
+  UPDNotaSaidaDocumentos =
+      AtualizacaoDaQuery(this, "UPDNotaSaidaDocumentos", Q_NotaSaidaDocumentos,
+                         {.ModifySQL = "/* inserido para permitir alterar */"});
   Q_NotaSaidaDocumentos->AfterOpen = [this](TDataSet& ds) { Q_NotaSaidaDocumentosAfterOpen(ds); };
   DS_NotaSaidaDocumentos = make<TDataSource>(this, "DS_NotaSaidaDocumentos");
   DS_NotaSaidaDocumentos->SetDataSet(Q_NotaSaidaDocumentos);

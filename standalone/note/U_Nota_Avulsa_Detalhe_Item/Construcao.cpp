@@ -2,6 +2,7 @@
 // inner tax pages, and the auxiliary queries.
 #include <algorithm>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
@@ -259,17 +260,6 @@ TColumn* ColunaDB(TDBGrid* grade, const char* campo, const char* titulo) {
   return c;
 }
 
-TUpdateSQL* Atualizacao(TComponent* dono, const char* nome, TQuery* q, const char* insere,
-                        const char* altera, const char* exclui) {
-  auto* u = make<TUpdateSQL>(dono, nome);
-  u->SQL(TUpdateKind::ukInsert).SetText(insere);
-  u->SQL(TUpdateKind::ukModify).SetText(altera);
-  u->SQL(TUpdateKind::ukDelete).SetText(exclui);
-  q->CachedUpdates = true;
-  q->UpdateObject = u;
-  return u;
-}
-
 }  // namespace
 
 TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TComponent* owner)
@@ -323,21 +313,26 @@ void TF_Nota_Avulsa_Detalhe_Item::CriaDatasets() {
       QueryDaTela(this, "Q_ImpostosNotaComplemento", kSqlImpostosNotaComplemento);
   Q_parametros_pis_cofins = QueryDaTela(this, "Q_parametros_pis_cofins", kSqlParametrosPisCofins);
   Q_Bens = QueryDaTela(this, "Q_Bens", kSqlBens);
-  UPD_Bens = Atualizacao(this, "UPD_Bens", Q_Bens, kSqlInsereBem, kSqlAlteraBem, kSqlExcluiBem);
+  UPD_Bens = AtualizacaoDaQuery(
+      this, "UPD_Bens", Q_Bens,
+      {.InsertSQL = kSqlInsereBem, .ModifySQL = kSqlAlteraBem, .DeleteSQL = kSqlExcluiBem});
   DS_Bens = make<TDataSource>(this, "DS_Bens");
   DS_Bens->SetDataSet(Q_Bens);
   Q_ItemExportacao = QueryDaTela(this, "Q_ItemExportacao", kSqlItemExportacao);
-  UPD_ItemExportacao =
-      Atualizacao(this, "UPD_ItemExportacao", Q_ItemExportacao, kSqlInsereExportacao,
-                  kSqlAlteraExportacao, kSqlExcluiExportacao);
+  UPD_ItemExportacao = AtualizacaoDaQuery(this, "UPD_ItemExportacao", Q_ItemExportacao,
+                                          {.InsertSQL = kSqlInsereExportacao,
+                                           .ModifySQL = kSqlAlteraExportacao,
+                                           .DeleteSQL = kSqlExcluiExportacao});
   Q_ItemExportacao->AfterInsert = [this](TDataSet& ds) { Q_ItemExportacaoAfterInsert(ds); };
   Q_ItemExportacao->BeforePost = [this](TDataSet& ds) { Q_ItemExportacaoBeforePost(ds); };
   DS_ItemExportacao = make<TDataSource>(this, "DS_ItemExportacao");
   DS_ItemExportacao->SetDataSet(Q_ItemExportacao);
   Q_ItemExportacaoSaida = QueryDaTela(this, "Q_ItemExportacaoSaida", kSqlItemExportacaoSaida);
   UPD_ItemExportacaoSaida =
-      Atualizacao(this, "UPD_ItemExportacaoSaida", Q_ItemExportacaoSaida, kSqlInsereExportacaoSaida,
-                  kSqlAlteraExportacaoSaida, kSqlExcluiExportacao);
+      AtualizacaoDaQuery(this, "UPD_ItemExportacaoSaida", Q_ItemExportacaoSaida,
+                         {.InsertSQL = kSqlInsereExportacaoSaida,
+                          .ModifySQL = kSqlAlteraExportacaoSaida,
+                          .DeleteSQL = kSqlExcluiExportacao});
   Q_ItemExportacaoSaida->AfterInsert = [this](TDataSet& ds) { Q_ItemExportacaoAfterInsert(ds); };
   Q_ItemExportacaoSaida->BeforePost = [this](TDataSet& ds) { Q_ItemExportacaoSaidaBeforePost(ds); };
   DS_ItemExportacaoSaida = make<TDataSource>(this, "DS_ItemExportacaoSaida");

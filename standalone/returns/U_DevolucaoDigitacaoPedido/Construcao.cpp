@@ -1,5 +1,6 @@
 // Construction of the returns order entry: the header bound to the wizard's
 // order record, the items grid and the queries of the screen.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
@@ -151,11 +152,8 @@ TQuery* TF_DevolucaoDigitacaoPedido::Pedido() const {
 
 void TF_DevolucaoDigitacaoPedido::CriaDatasets() {
   Q_Item_Pedido = QueryDaTela(this, "Q_Item_Pedido", kSqlItemPedido);
-  Q_Item_Pedido->CachedUpdates = true;
-  UPD_Item_Pedido = make<TUpdateSQL>(this, "UPD_Item_Pedido");
-  UPD_Item_Pedido->SQL(TUpdateKind::ukModify).SetText(kSqlAlteraItem);
-  UPD_Item_Pedido->SQL(TUpdateKind::ukDelete).SetText(kSqlExcluiItem);
-  Q_Item_Pedido->UpdateObject = UPD_Item_Pedido;
+  UPD_Item_Pedido = AtualizacaoDaQuery(this, "UPD_Item_Pedido", Q_Item_Pedido,
+                                       {.ModifySQL = kSqlAlteraItem, .DeleteSQL = kSqlExcluiItem});
   Q_Item_Pedido->BeforeInsert = [this](TDataSet& d) { Q_Item_PedidoBeforeInsert(d); };
   Q_Item_Pedido->BeforePost = [this](TDataSet& d) { Q_Item_PedidoBeforePost(d); };
   Q_Item_Pedido->AfterPost = [this](TDataSet& d) { Q_Item_PedidoAfterPost(d); };

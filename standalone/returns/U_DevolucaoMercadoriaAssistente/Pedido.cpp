@@ -3,6 +3,7 @@
 // write it.
 #include <cmath>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -343,12 +344,10 @@ double Conta(const char* sql, const std::vector<std::pair<std::string, Variant>>
 
 void TF_DevolucaoMercadoriaAssistente::CriaPedido() {
   Q_Pedido = QueryDaTela(this, "Q_Pedido", kSqlPedido);
-  Q_Pedido->CachedUpdates = true;
-  UPD_Pedido = make<TUpdateSQL>(this, "UPD_Pedido");
-  UPD_Pedido->SQL(TUpdateKind::ukInsert).SetText(kSqlInserePedido);
-  UPD_Pedido->SQL(TUpdateKind::ukModify).SetText(kSqlAlteraPedido);
-  UPD_Pedido->SQL(TUpdateKind::ukDelete).SetText(kSqlExcluiPedido);
-  Q_Pedido->UpdateObject = UPD_Pedido;
+  UPD_Pedido = AtualizacaoDaQuery(this, "UPD_Pedido", Q_Pedido,
+                                  {.InsertSQL = kSqlInserePedido,
+                                   .ModifySQL = kSqlAlteraPedido,
+                                   .DeleteSQL = kSqlExcluiPedido});
   Q_Pedido->AfterOpen = [this](TDataSet& d) { Q_PedidoAfterOpen(d); };
   Q_Pedido->AfterInsert = [this](TDataSet& d) { Q_PedidoAfterInsert(d); };
   Q_Pedido->BeforePost = [this](TDataSet& d) { Q_PedidoBeforePost(d); };

@@ -134,13 +134,19 @@ void PreparaCopias(const std::string& planta, const std::string& ano, double esc
   }
   double dia = a.dia;
   BuildDemoDatabase(a.demo, [dia] { return dia + 0.5; });
-  // The demo's clerk sees every order of the company (the sales list).
+  // The demo's clerk sees every order of the company (the sales list), and
+  // the demo's payables are his, as the plant's history is: the payable list
+  // shows only the clerk's own, and would open no title on the demo.
   for (const std::string& path : {a.planta, a.ano, a.demo}) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db,
                  "UPDATE \"VORTA_RH.FUNCIONARIO\" SET VISUALIZAR_PEDIDOS = 1 WHERE USERNAME = "
                  "'DEMO'",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "UPDATE \"VORTA_FIN.TITULO_PAGAR\" SET USUARIO_CRIACAO = 'DEMO' WHERE "
+                 "USUARIO_CRIACAO IS NULL",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
   }

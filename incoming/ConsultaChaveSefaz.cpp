@@ -7,6 +7,7 @@
 #include "edocs/console/ManagerEdoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTexto.h"
 #include "incoming/WS_MDE.h"
@@ -174,6 +175,8 @@ void ConsultaSituacaoChave(const TPainelChaveSefaz& P, TDataSet& Nota) {
     P.LblResultadoSefaz->Font.Color = clRed;
     P.LblResultadoSefaz->Caption = "Nota não localizada na SEFAZ! Tente a opção Sincronizar!";
     P.LblResultadoSefaz->Show();
+    P.SBResultadoSefazErro->Show();
+    P.SBResultadoSefazOk->Hide();
     MessageDlg(
         "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\rPor favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\r\"Sincronizar com SEFAZ\" e repita a operação! ",
         mtError, {mbOK});
@@ -189,6 +192,14 @@ bool ConsultaChaveSefazAtiva(TDataSet& Nota) {
   auto q = AbreQuery(kSqlConsultaChaveSefaz,
                      {{"CODIGO_EMPRESA", Nota.FieldByName("CODIGO_EMPRESA")->Value()}});
   return !q->IsEmpty() && ValorOuZero(q->FieldByName("CONSULTA")->Value()) > 0;
+}
+
+bool ChaveAcessoDigitavel(TDataSet& Nota) {
+  const bool eletronico =
+      ValorOuZero(BuscaValorCampo("VORTA_FIS.MODELO_DOCUMENTO_EFD", "ELETRONICO",
+                                  "ID_MODELO_DOCUMENTO_EFD",
+                                  Nota.FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value())) == 1;
+  return ValorOuZero(Nota.FieldByName("IMPRIME_NOTA")->Value()) == 0 && eletronico;
 }
 
 void LimpaResultadoSefaz(const TPainelChaveSefaz& P) {

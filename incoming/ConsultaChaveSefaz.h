@@ -50,5 +50,8 @@ void ConsultaSituacaoChave(const TPainelChaveSefaz& Painel, TDataSet& Nota);
 bool ConsultaChaveSefazAtiva(TDataSet& Nota);
 // The timer's tick: a shown result is cleared.
 void LimpaResultadoSefaz(const TPainelChaveSefaz& Painel);
+// The key is typed only for a supplier's electronic document: a note the
+// company prints carries the key it issues itself.
+bool ChaveAcessoDigitavel(TDataSet& Nota);
 
 }  // namespace vorta

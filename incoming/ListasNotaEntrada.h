@@ -352,5 +352,21 @@ SELECT B.ID_BEM, B.CODIGO_BEM, B.DESCRICAO
 // refusal.
 void VerificaHistoricoEquipamento(TDataSet& Linha, TWinControl* Foco);
 
+// ---- the freight letter a note was generated from ----
+
+// The CT-e and freight letter; the letter's number is the CT-e's series
+// followed by its number.
+inline constexpr const char* kSqlCartaFrete = R"sql(
+SELECT C.ID_CTE CHAVE_CTE, C.NUMERO_DOCUMENTO NUMERO_CTE,
+       C.VALOR_PRESTACAO_SERVICO_TOTAL VALOR_CTE, CF.SEQUENCIAL_CARTA_FRETE CHAVE_CARTA_FRETE,
+       TO_NUMBER(C.SERIE || C.NUMERO_DOCUMENTO) NUMERO_CARTA_FRETE,
+       CF.VALOR_SUBCONTRATACAO VALOR_CARTA_FRETE,
+       C.CODIGO_EMPRESA || ' - ' || E.RAZAO_SOCIAL EMPRESA_CTE
+  FROM VORTA_FIS.CTE_CARTA_FRETE CF, VORTA_FIS.CTE C, VORTA_FIS.EMPRESA E
+ WHERE CF.SEQUENCIAL_CARTA_FRETE = :SEQUENCIAL_CARTA_FRETE
+   AND C.ID_CTE = CF.ID_CTE
+   AND E.CODIGO_EMPRESA (+) = C.CODIGO_EMPRESA
+)sql";
+
 }  // namespace listas_nota_entrada
 }  // namespace vorta

@@ -732,15 +732,8 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
         mtWarning);
   if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 &&
       !Vazio(n, "NUMERO_TIMBRADO")) {
-    auto timbrado =
-        AbreQuery(kSqlTimbrado, {{"NUMERO_TIMBRADO", n.FieldByName("NUMERO_TIMBRADO")->Value()},
-                                 {"CODIGO_FORNECEDOR", n.FieldByName("CODIGO_FORNECEDOR")->Value()},
-                                 {"CODIGO_CLIENTE", n.FieldByName("CODIGO_CLIENTE")->Value()}});
-    if (timbrado->IsEmpty())
+    if (!AplicaTimbradoNotaEntrada(n))
       Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!", mtError);
-    n.FieldByName("ID_CONTROLE_TIMBRADO")
-        ->SetValue(timbrado->FieldByName("ID_CONTROLE_TIMBRADO")->Value());
-    n.FieldByName("DATA_VALIDADE")->SetValue(timbrado->FieldByName("DATA_VALIDADE")->Value());
   }
   if (c.contratoDespesa == 1 && !Vazio(n, "ID_CONTRATO") &&
       Data(n, "VENCIMENTO_PARCELA") < Data(n, "DATA_ENTRADA"))
@@ -773,6 +766,18 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
   // numbering.
   if (bloqueia) ExecutaSQL(kSqlBloqueiaNumeracao);
   if (inserindo) NumeraNotaPropria(n, c, devolucao);
+}
+
+bool AplicaTimbradoNotaEntrada(TDataSet& n) {
+  auto timbrado =
+      AbreQuery(kSqlTimbrado, {{"NUMERO_TIMBRADO", n.FieldByName("NUMERO_TIMBRADO")->Value()},
+                               {"CODIGO_FORNECEDOR", n.FieldByName("CODIGO_FORNECEDOR")->Value()},
+                               {"CODIGO_CLIENTE", n.FieldByName("CODIGO_CLIENTE")->Value()}});
+  if (timbrado->IsEmpty()) return false;
+  n.FieldByName("ID_CONTROLE_TIMBRADO")
+      ->SetValue(timbrado->FieldByName("ID_CONTROLE_TIMBRADO")->Value());
+  n.FieldByName("DATA_VALIDADE")->SetValue(timbrado->FieldByName("DATA_VALIDADE")->Value());
+  return true;
 }
 
 std::string SituacaoNFeDaNotaEntrada(double sequencial) {

@@ -86,6 +86,10 @@ void VerificaCabecalhoNotaEntrada(TDataSet& nota, const TContextoCabecalhoNota& 
 
 // The situation of the note's NF-e ("C" cancelled), "D" when it has none.
 std::string SituacaoNFeDaNotaEntrada(double sequencial);
+// The fiscal stamp typed on the note, registered for its supplier or for a
+// supplier of its client's entity: the earliest valid one's id and validity
+// go into the note; false when there is none.
+bool AplicaTimbradoNotaEntrada(TDataSet& Nota);
 
 // The defaults of a new record for `empresa`: its key, password number,
 // company data, situation and zeros.

@@ -1,11 +1,16 @@
 #include "incoming/RotinasRateioNotaEntrada.h"
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -17,10 +22,15 @@ namespace {
 // whole apportionment is one transaction, so a failure halfway leaves no
 // item with a share computed from a total the others do not know.
 
+constexpr const char* kSqlTributacaoManual = R"sql(
+ SELECT /*PRG #1754*/ MAX(nvl(tributacao_alterada_manual,0)) tributacao_alterada_manual, COUNT(tributacao_alterada_manual) qtd_itens FROM vorta_mat.item_entrada WHERE sequencial_nota_entrada = :sequencial_nota_entrada
+)sql";
+
 constexpr const char* kSqlItensRateio = R"sql(
 SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.ICMS, I.REDUCAO_ICMS,
        I.BASE_CALCULO_ICMS, I.VALOR_ICMS_NFE, I.VALOR_IPI, I.DESTACA_IPI_BASE_CALCULO_ICMS,
-       I.VALOR_MERCADORIA, I.VALOR_FRETE, I.NAO_CONSIDERA_DESCONTO, ST.CODIGO_TIPO_TRIBUTACAO
+       I.VALOR_MERCADORIA, I.VALOR_FRETE, I.NAO_CONSIDERA_DESCONTO, ST.CODIGO_TIPO_TRIBUTACAO,
+       I.CODIGO_SITUACAO_TRIBUTARIA
   FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_FIS.SITUACAO_TRIBUTARIA ST
  WHERE ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA
    AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -114,7 +124,8 @@ void Rateia(const TValoresNotaRateio& Nota) {
     // Items that carry discounts of their own take no share of the note's.
     if (ValorOuZero(q->Fields(0)->Value()) != 0) descontoNota = 0;
   }
-  const double baseRateio = Nota.TotalProdutos - Nota.DespesasAcessorias + Nota.ValorServico;
+  const double baseRateio = Nota.TotalProdutos + Nota.ValorServico -
+                            (Nota.DespesasNosProdutos ? Nota.DespesasAcessorias : 0);
 
   auto itens = NovaQuery(kSqlItensRateio);
   itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
@@ -131,7 +142,12 @@ void Rateia(const TValoresNotaRateio& Nota) {
         Campo(*itens, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Campo(*itens, "VALOR_IPI") : 0;
     double despesas = despesasAntes;
     double desconto = 0;
-    CalculaICMSItemEntrada(aliquota, reducao, base, 0, 0,
+    const int transferencia =
+        Nota.TransferenciaICMS &&
+                Trim(itens->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()) == "090"
+            ? 1
+            : 0;
+    CalculaICMSItemEntrada(aliquota, reducao, base, 0, transferencia,
                            static_cast<int>(Campo(*itens, "NAO_CONSIDERA_DESCONTO")), item,
                            Nota.SequencialNotaEntrada, 1, 1, valorICMS, despesas, desconto, 0,
                            static_cast<int>(Campo(*itens, "CODIGO_TIPO_TRIBUTACAO")), ipi,
@@ -158,6 +174,28 @@ void Rateia(const TValoresNotaRateio& Nota) {
 }
 
 }  // namespace
+
+TRecalculoItens DecideRecalculoItens(const TValoresCabecalhoAlterados& v, double ValorServico,
+                                     const Variant& Nota, TWinControl* FocoProdutos) {
+  if (v.Despesas > 0 && v.Produtos == 0 && ValorServico == 0)
+    Recusa("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!",
+           mtError, FocoProdutos);
+  if (v.Despesas == v.DespesasAntes && v.Descontos == v.DescontosAntes &&
+      v.Produtos == v.ProdutosAntes)
+    return TRecalculoItens::Nenhum;
+  if (v.Despesas <= 0 && v.DespesasAntes <= 0 && v.Descontos <= 0 && v.DescontosAntes <= 0)
+    return TRecalculoItens::Nenhum;
+  auto itens = AbreQuery(kSqlTributacaoManual, {{"sequencial_nota_entrada", Nota}});
+  // Items whose manual flag was never set are not counted: without any,
+  // nothing was taxed to share again.
+  if (ValorOuZero(itens->FieldByName("QTD_ITENS")->Value()) == 0) return TRecalculoItens::Nenhum;
+  if (ValorOuZero(itens->FieldByName("TRIBUTACAO_ALTERADA_MANUAL")->Value()) == 1 &&
+      MessageDlg(
+          "Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão reprocessadas e as alterações manuais serão perdidas, deseja continuar?",
+          mtWarning, mbYesNo) != mrYes)
+    return TRecalculoItens::Desfaz;
+  return TRecalculoItens::Reprocessa;
+}
 
 void RateiaDescontosDespesasItens(const TValoresNotaRateio& Nota) {
   NaTransacao(Conexao(), [&] { Rateia(Nota); });

@@ -11,12 +11,22 @@
 // item leaves every item as it was.
 namespace vorta {
 
+class TWinControl;
+class Variant;
+
 struct TValoresNotaRateio {
   double SequencialNotaEntrada = 0;
   double TotalProdutos = 0;
   double Descontos = 0;
   double DespesasAcessorias = 0;
   double ValorServico = 0;
+  // The unified screens' products total holds the accessory expenses, which
+  // then come out of the base the shares are taken over; the earlier
+  // screens' products total is the goods alone.
+  bool DespesasNosProdutos = true;
+  // A category of ICMS transfers: its items of situation 090 are taxed as
+  // transfers.
+  bool TransferenciaICMS = false;
 };
 
 // Apportions and adjusts (AjustaDiferencaRateio) the note's items.
@@ -26,5 +36,24 @@ void RateiaDescontosDespesasItens(const TValoresNotaRateio& Nota);
 // evens out that item's cost distribution and corrects the unit costs when
 // the note has a discount.
 void AjustaDiferencaRateio(const TValoresNotaRateio& Nota);
+
+// The header's products, discount and expenses as the clerk entered and
+// left them.
+struct TValoresCabecalhoAlterados {
+  double ProdutosAntes = 0, Produtos = 0;
+  double DescontosAntes = 0, Descontos = 0;
+  double DespesasAntes = 0, Despesas = 0;
+};
+enum class TRecalculoItens {
+  Nenhum,      // nothing changed that the items share
+  Reprocessa,  // share again and make the tax lines anew
+  Desfaz,      // the clerk keeps a manual taxation: the values go back
+};
+// What a change of the header's values asks of the note's items. Expenses
+// without products nor services are refused, the focus on FocoProdutos;
+// items whose taxation was changed by hand are shared again only when the
+// clerk agrees.
+TRecalculoItens DecideRecalculoItens(const TValoresCabecalhoAlterados& Valores, double ValorServico,
+                                     const Variant& Nota, TWinControl* FocoProdutos);
 
 }  // namespace vorta

@@ -45,9 +45,16 @@ TFornecedorAtivo FornecedorAtivo(const Variant& codigoFornecedor) {
 
 TF_NotaEntradaDetalheItemAdicao_Novo::TF_NotaEntradaDetalheItemAdicao_Novo(
     TComponent* owner, TF_Nota_Entrada_Detalhe_Item_Novo* item)
+    : TF_NotaEntradaDetalheItemAdicao_Novo(owner, item->DS_Adicao, item) {}
+
+TF_NotaEntradaDetalheItemAdicao_Novo::TF_NotaEntradaDetalheItemAdicao_Novo(TComponent* owner,
+                                                                           TDataSource* ds)
+    : TF_NotaEntradaDetalheItemAdicao_Novo(owner, ds, nullptr) {}
+
+TF_NotaEntradaDetalheItemAdicao_Novo::TF_NotaEntradaDetalheItemAdicao_Novo(
+    TComponent* owner, TDataSource* ds, TF_Nota_Entrada_Detalhe_Item_Novo* item)
     : TF_DetailGrid5(owner), item_(item) {
   Caption = "Adição";
-  TDataSource* ds = item_->DS_Adicao;
   Rotulo(this, "lbNumeroAdicao", this, "Número Adição");
   DBEdtNumeroAdicao = CampoDB(this, "DBEdtNumeroAdicao", this, ds, "NUMERO_ADICAO");
   DBEdtNumeroAdicao->MaxLength = 3;
@@ -72,11 +79,11 @@ TF_NotaEntradaDetalheItemAdicao_Novo::~TF_NotaEntradaDetalheItemAdicao_Novo() {
   if (F_NotaEntradaDetalheItemAdicao_Novo == this) F_NotaEntradaDetalheItemAdicao_Novo = nullptr;
 }
 
-// The addition joins the item's transaction: the item's save commits it,
-// dropping the item takes it back.
+// The addition joins the item's transaction when the item form holds one:
+// the item's save commits it, dropping the item takes it back.
 void TF_NotaEntradaDetalheItemAdicao_Novo::Grava() {
   ExecutaOnExit();
-  item_->AbreTransacaoItem();
+  if (item_) item_->AbreTransacaoItem();
   if (MainTable->State() == dsEdit || MainTable->State() == dsInsert) MainTable->Post();
   MainTable->ApplyUpdates();
   MainTable->CommitUpdates();
@@ -84,7 +91,7 @@ void TF_NotaEntradaDetalheItemAdicao_Novo::Grava() {
 
 void TF_NotaEntradaDetalheItemAdicao_Novo::Exclui(TQuery* Query) {
   if (MessageDlg(siLang_F_DetailGrid5().Get("IDS_0"), mtConfirmation, mbYesNo) != mrYes) return;
-  item_->AbreTransacaoItem();
+  if (item_) item_->AbreTransacaoItem();
   Query->Delete();
   try {
     Query->ApplyUpdates();

@@ -39,7 +39,13 @@ class TF_NotaEntradaDetalheItemAdicao_Novo : public TF_DetailGrid5 {
   virtual void B_CodFabricanteClick(TObject* Sender);
   virtual void DBEdtCodFabricanteExit(TObject* Sender);
 
+ protected:
+  // On another item form's additions (`ds`), written as they are saved.
+  TF_NotaEntradaDetalheItemAdicao_Novo(TComponent* owner, TDataSource* ds);
+
  private:
+  TF_NotaEntradaDetalheItemAdicao_Novo(TComponent* owner, TDataSource* ds,
+                                       TF_Nota_Entrada_Detalhe_Item_Novo* item);
   TF_Nota_Entrada_Detalhe_Item_Novo* item_;
 };
 

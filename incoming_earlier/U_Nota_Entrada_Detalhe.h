@@ -60,6 +60,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TcxDBDateEdit* dbDataEmissao{};   // DATA_EMISSAO
   TDBEdit* DBEdtModeloDocumento{};  // CODIGO_MODELO_DOCUMENTO
   TDBEdit* DBEdit_ChaveAcessoNFe{};
+  TPanel* Panel24{};   // the value edits
   TDBEdit* DBEdit7{};  // TOTAL_PRODUTOS
   TDBEdit* DBEdit8{};  // DESCONTOS
   TDBEdit* DBEdit9{};  // DESPESAS_ACESSORIAS
@@ -160,7 +161,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TSpeedButton* b_transportadora{};
   TDBEdit* DBEdit17{};  // CODIGO_MODALIDADE_TRANSPORTE
   TSpeedButton* b_modalidade{};
-  TLabel* lblPlacaVeiculo{};
+  TLabel* Label18{};
   TDBEdit* DBEditPlacaVeiculo{};
   TDBEdit* DBEditUFPlaca{};
   TTabSheet* tbsContabil{};
@@ -246,7 +247,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TPanel* pnlTipoFrete{};
   TLabel* lbTipoFrete{};
   TDBLookupComboBox* DBLookupComboBox2{};  // TIPO_FRETE
-  TPanel* pnlModalidade{};
+  TPanel* Pn_ModalidadeTransporte{};
   TLabel* lbModalidade{};
   TQuery* Q_ModalidadeFrete{};
   TDataSource* DS_ModalidadeFrete{};
@@ -257,11 +258,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TSpeedButton* btnCidadeDestino{};
   // The category and the document model decide the freight and transport
   // modality of the note.
-  void AjustaModalidadesFrete();
+  void ConfiguraModalidadeFrete();
   virtual void btnCidadeOrigemClick(TObject* Sender);
   virtual void btnCidadeDestinoClick(TObject* Sender);
   // A bulletin of the note belongs to a sales order paid by card.
-  bool PossuiBoletimPedidoCartao(double Sequencial_nota);
+  bool BoletimPedidoCartao(double Sequencial_nota);
 
   // The access key's situation at the tax authority.
   TPanel* PnConsultaChaveAcesso{};
@@ -280,7 +281,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void TimerSefazTimer(TObject* Sender);
   // Offers the query panel for a new NF-e of a company that asks the
   // authority, with an open key field.
-  void PreparaConsultaChaveAcesso();
+  void ExibeConsultaSefaz();
+  // The key field is open only for a supplier's electronic document.
+  void ExibeChaveAcesso();
+  // The situation of the company's own NF-e behind the note; "D" without one.
+  std::string retornaSituacaoNfe(double sequencial_nota);
 
   virtual void b_empresaClick(TObject* Sender);
   virtual void DBEdit5Exit(TObject* Sender);
@@ -304,7 +309,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   // Grey hints over the issuer's code and CNPJ while both are empty.
   void ExibeDicasFornecedor();
   // A CT-e's carrier is its issuer: a changed issuer proposes its carrier.
-  void AtualizaTransportadoraCTe();
+  void sugereTransportadora();
   double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
   void SetsolicitarBoletimOcorrencia(double Value) { FsolicitarBoletimOcorrencia = Value; }
   // Sums the items' ICMS ST, freight and import tax into the note and saves it.
@@ -523,6 +528,130 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ExcluiTitulosDifal(const Variant& Sequencial_nota, const Variant& Codigo_empresa);
   void ReabreTitulos();
 
+  // ---- the sales side the header ties to: the representative's commission
+  // closing and the customer's return bulletins ----
+  TGroupBox* GrbComissao{};  // "Fechamento Comissão Venda"
+  TDBEdit* DBContaCorrente{};
+  TSpeedButton* SbtContaCorrente{};
+  TGroupBox* gbBoletimOcorrencia{};  // "Boletim Ocorrência"
+  TcxGrid* DBGrid10{};
+  TcxGridDBTableView* view_BO{};
+  TSpeedButton* SpeedButton8{};  // "Adiciona"
+  TSpeedButton* SpeedButton9{};  // "Exclui"
+  TPopupMenu* PopupMenuBO{};
+  TMenuItem* MenuItem9{};
+  TMenuItem* MenuItem11{};
+  TQuery* Q_BO{};
+  TDataSource* DS_BO{};
+  TGroupBox* GRB_RegraFinanceira{};  // "Regra Financeira"
+  TcxDBRadioGroup* cxDB_RegraFinanceira{};
+  virtual void SbtContaCorrenteClick(TObject* Sender);
+  virtual void DBContaCorrenteExit(TObject* Sender);
+  virtual void DBContaCorrenteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit1Change(TObject* Sender);
+  virtual void DBEdit1Enter(TObject* Sender);
+  virtual void SpeedButton8Click(TObject* Sender);
+  virtual void SpeedButton9Click(TObject* Sender);
+  // Brings one bulletin's value into the header (or takes it out).
+  void PreencherDados(bool Adiciona, const Variant& BO);
+  // Returns from the configured day on are refunded or compensated.
+  bool verificaDevolucaoFinanceira();
+  // The category's optional areas of the header, shown or hidden.
+  void ExibeAreasCategoria();
+
+  // ---- the header's values spread over the items ----
+  virtual void DBEdit7Enter(TObject* Sender);
+  virtual void DBEdit9Enter(TObject* Sender);
+  virtual void Panel24Exit(TObject* Sender);
+  // The note's discount and expenses shared again among its items when one
+  // of the three header values changed.
+  void RecalculaImpostoItens();
+  void ReprocessaImpostoItens();
+
+  // ---- document model and series ----
+  TSpeedButton* B_ModeloDocumento{};
+  virtual void B_ModeloDocumentoClick(TObject* Sender);
+  virtual void DBEdtModeloDocumentoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit17KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit3Exit(TObject* Sender);
+  // The lower page control shows while one of its tabs does.
+  void exibePageControlInferior();
+  // An import note's item carries its import declaration; refused otherwise.
+  void validaDadosImportacao();
+
+  // ---- what the note's check found, on the "Conferência" tab ----
+  TcxGrid* cxGrdConferencia{};
+  TcxGridDBTableView* cxGrdConferenciaDBTableView1{};
+  TcxGrid* grdRecepcaoFisica{};
+  TcxGridDBBandedTableView* cxGridDBRecepcaoFisica{};  // "Diferença"
+  TcxGridDBTableView* cxGridDBRecepcaoFisicaDet{};
+  TDataSource* DS_DivergenciaRecepcaoFisica{};
+  TDataSource* DS_DivergenciaRecepcaoFisicaDet{};
+  TDBMemo* memoResolucao{};  // "Resolução da Divergência"
+  // The tab was entered: its lists read for the note.
+  void EntraAbaConferencia();
+  void cxGrdConferenciaDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int Linha,
+                                                  TcxCellStyle& Estilo);
+  void RecepcaoFisicaDBDifPesoCustomDrawCell(int Linha, TcxCellStyle& Estilo);
+
+  // ---- the payment protocol of a closed note ----
+  TSpeedButton* btnProtocolo{};  // "Protocolo"
+  TMenuItem* Protocolo1{};
+  TQuery* Q_Protocolo{};
+  virtual void btnProtocoloClick(TObject* Sender);
+
+  // ---- cattle purchase orders and fuel-supply orders of the note ----
+  TGroupBox* grbOrdCompAnimais{};  // "Ordem Compra Animais"
+  TcxGrid* grdOrdCompAnimais{};
+  TcxGridDBTableView* view_OrdCompAnimais{};
+  TSpeedButton* btnAdicionaOc{};
+  TSpeedButton* btnExcluiOc{};
+  TQuery* qryOrdCompAnimais{};
+  TUpdateSQL* Upd_OrdCompAnimais{};
+  TDataSource* dsOrdCompAnimais{};
+  TGroupBox* gbOrdemAbastecimento{};  // "Ordem Abastecimento"
+  TcxGrid* gridOrdemAbastecimento{};
+  TcxGridDBTableView* view_OrdemAbastecimento{};
+  TSpeedButton* btnAdicionaOrdemAbastecimento{};
+  TSpeedButton* btnExcluiOrdemAbastecimento{};
+  TQuery* Q_OrdemAbastecimento{};
+  TDataSource* DS_OrdemAbastecimento{};
+  virtual void btnAdicionaOcClick(TObject* Sender);
+  virtual void btnExcluiOcClick(TObject* Sender);
+  virtual void qryOrdCompAnimaisAfterInsert(TDataSet& DataSet);
+  virtual void btnAdicionaOrdemAbastecimentoClick(TObject* Sender);
+  virtual void btnExcluiOrdemAbastecimentoClick(TObject* Sender);
+  void MenuItem15Click(TObject* Sender);
+  // The category's order groups, shown or hidden, and their lists.
+  void ExibeOrdensGado();
+  // What the header check asks: the note holds no cattle order while they
+  // are checked.
+  bool SemOrdensCompraAnimais() const;
+
+  // ---- services other screens ask of the detail, the fiscal stamp and the
+  // freight letter ----
+  enum TTipo_Nota { tn_Entrada, tn_Saida };
+  // The note a related document row (NUMERO_DOCUMENTO, SERIE, ESPECIE,
+  // SEQUENCIAL_ROMANEIO, CODIGO_FORNECEDOR holding the counterpart's CNPJ)
+  // stands for; -1 after telling why there is none.
+  double sequencial_nota(TTipo_Nota tipo_nota, TDataSet& Documento);
+  // The supplier the clerk picks among those registered with the CNPJ; all
+  // three Null when none is picked.
+  void PesquisaFornecedorCNPJ(const std::string& CNPJ, Variant& Codigo, Variant& UF,
+                              Variant& RazaoSocial);
+  bool PossuiItemComposto(double sequencial_nota_entrada);
+  TPanel* PnlControleTimbrado{};
+  TDBEdit* DBETimbrado{};      // NUMERO_TIMBRADO
+  TDBEdit* DBText17{};         // DATA_VALIDADE
+  TDBComboBox* DBComboBox1{};  // FORMA_PAGAMENTO
+  virtual void DBETimbradoExit(TObject* Sender);
+  TGroupBox* gbCartaFrete{};  // "Carta Frete"
+  TQuery* Q_CartaFrete{};
+  TDataSource* DS_CartaFrete{};
+  // The stamp panel for a company abroad, the freight letter's box for a
+  // note generated from one.
+  void ExibeTimbradoCartaFrete();
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -568,6 +697,18 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TQuery* TitulosPagar() const;
   void HabilitaBotoesVencimento(bool Adiciona, bool Modifica, bool Exclui);
   int possui_objeto_custo = 0;
+
+  // ---- commission closing and return bulletins ----
+  void CriaBoletins();
+  void CriaValoresCabecalho();
+  void CriaModelo();
+  void CriaConferencia();
+  void CriaProtocolo();
+  void CriaOrdensGado();
+  void CriaConsultas();
+  void AdicionaBoletim();
+  // A card-paid order is refunded: the rule is then fixed.
+  void AplicaRegraFinanceiraBoletins();
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

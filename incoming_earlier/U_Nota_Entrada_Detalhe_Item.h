@@ -31,6 +31,7 @@
 namespace vorta {
 
 class TF_Nota_Entrada_Detalhe;
+class TF_NotaEntradaDetalheItemAdicao;
 
 inline constexpr TClassInfo kTF_Nota_Entrada_Detalhe_Item{"TF_Nota_Entrada_Detalhe_Item",
                                                           &kTF_DetailGrid2};
@@ -285,6 +286,141 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   // An item's CIAP instalments go with the item.
   void excluirCiapItem(double SequencialItem);
 
+  // ---- the material, its warehouse, direct application and remittance note ----
+  TSpeedButton* btnNotaRemessa{};
+  // The material's situation ('B' blocked, 'D' unblocked); empty for no material.
+  std::string SituacaoMaterial(const std::string& material);
+  // A product never is a direct application; a material always is when its
+  // registration says so, unless an approved purchase order of the note
+  // covers it.
+  void VerificaAplicacaoDireta();
+  bool ExisteOrdemCompraAprovada(const std::string& material, double nota);
+  // The remittance note sits between the product code and the supplier's
+  // code when the category records returns of goods sent for storage.
+  void PosicionaPainelNotaRemessa();
+  // Refuses (message and abort) an item kept in another warehouse than the
+  // reception warehouse of the note's other items of the material.
+  bool ValidaNotaAlmoxarifado();
+  // On a note that stands on a bulletin the quantity and values are the
+  // bulletin's: the three edits are locked.
+  void verificaBoletimNotaEntrada();
+  virtual void DBEdit1Exit(TObject* Sender);
+  virtual void b_fornecedorClick(TObject* Sender);
+  virtual void Edit1Exit(TObject* Sender);
+  virtual void DBEdit11Exit(TObject* Sender);
+  virtual void b_almoxarifadoClick(TObject* Sender);
+  virtual void cbAplicacaoDiretaClick(TObject* Sender);
+  virtual void btnNotaRemessaClick(TObject* Sender);
+  virtual void edtNotaRemessaExit(TObject* Sender);
+
+  // ---- the import declaration, its additions, exporter and intermediary ----
+  TPageControl* PageControl3{};
+  TTabSheet* tsDeclaracao{};
+  TTabSheet* tsValoresImportacao{};
+  TTabSheet* tsIntermediador{};
+  TTabSheet* tsAdicao{};
+  TDBEdit* DBEdit62{};             // NUMERO_DI
+  TDBEdit* DBEdit63{};             // NUMERO_ACDRAW
+  TcxDBDateEdit* cxDBDateEdit1{};  // DATA_REGISTRO_DI
+  TSpeedButton* B_UF_Desembaracao{};
+  TDBEdit* DBText17{};             // UF_DESEMBARACO_DESCRICAO
+  TDBEdit* DBEdit67{};             // LOCAL_DESEMBARACO
+  TcxDBDateEdit* cxDBDateEdit2{};  // DATA_DESEMBARACO
+  TDBEdit* DBEdtExportador{};      // CODIGO_FORNECEDOR_EXPORTADOR
+  TSpeedButton* B_exportador{};
+  TDBEdit* DBTxtEsportador{};                     // RAZAO_FORNECEDOR_EXPORTADOR
+  TDBEdit* DBEdit26{};                            // BASE_CALCULO_IMPORTACAO
+  TDBEdit* DBEdit36{};                            // DESPESAS_ADUANEIRAS
+  TDBEdit* DBEdit61{};                            // VALOR_IMPOSTO_IMPORTACAO
+  TDBEdit* DBEdit64{};                            // IOF
+  TDBRadioGroup* rgViaTransporteIntermediador{};  // TPVIA_TRANSPORTE_INTERMEDIARIO
+  TLabel* lblValorAdicionalRenovacao{};
+  TDBEdit* DBEValorAdicionalRenovacao{};  // IMPORT_VALOR_ADICIONAL_RENOV
+  TcxGrid* cxGrid2{};
+  TcxGridDBTableView* cxGrid2DBTableView1{};
+  TSpeedButton* SpeedButton12{};  // "Adiciona"
+  TSpeedButton* SpeedButton13{};  // "Modifica"
+  TSpeedButton* SpeedButton14{};  // "Exclui"
+  TPopupMenu* PopupMenu6{};
+  TMenuItem* Adiciona4{};
+  TMenuItem* Modifica4{};
+  TMenuItem* Exclui4{};
+  TQuery* Q_Adicao{};
+  TUpdateSQL* Upd_Adiciao{};
+  TDataSource* DS_Adicao{};
+  TF_NotaEntradaDetalheItemAdicao* F_NotaEntradaDetalheItemAdicao{};
+  virtual void B_UF_DesembaracaoClick(TObject* Sender);
+  virtual void DBEdit66Exit(TObject* Sender);
+  virtual void B_exportadorClick(TObject* Sender);
+  virtual void DBEdtExportadorExit(TObject* Sender);
+  virtual void b_IntermediadorClick(TObject* Sender);
+  virtual void DBIntermediadorExit(TObject* Sender);
+  virtual void rgTipoIntermediadorClick(TObject* Sender);
+  virtual void rgViaTransporteIntermediadorClick(TObject* Sender);
+  virtual void SpeedButton12Click(TObject* Sender);
+  virtual void SpeedButton13Click(TObject* Sender);
+  virtual void SpeedButton14Click(TObject* Sender);
+  void cxGrid2DBTableView1DblClick(TObject* Sender) { SpeedButton13Click(Sender); }
+  void Q_AdicaoAfterInsert(TDataSet& DataSet);
+  void Q_AdicaoBeforePost(TDataSet& DataSet);
+
+  // ---- the social-security retention of a service item ----
+  TTabSheet* tbPrevidencia{};            // "Previdência"
+  TDBCheckBox* chkPossuiContribuicao{};  // PREV_POSSUI_CONTRIBUICAO
+  TPanel* pnlPrevClient{};
+  TDBEdit* edtTipoImposto{};  // CODIGO_TIPO_IMPOSTO
+  TSpeedButton* btnTipoImposto{};
+  TDBEdit* txtTipoImposto{};
+  TDBEdit* edtTipoServico{};  // CODIGO_TIPO_SERVICO
+  TSpeedButton* btnTipoServico{};
+  TDBEdit* txtTipoServico{};
+  TPageControl* pcPrevidencia{};
+  TTabSheet* tsRetencaoPrincipal{};
+  TTabSheet* tsRetencaoAdicional{};
+  TDBEdit* edtPrevBaseCalculo{};
+  TDBEdit* edtPrincipalAliq{};
+  TDBEdit* edtPrincipalRetApurada{};
+  TDBCheckBox* chkLiberaRetencaoPrincipal{};
+  TDBEdit* edtPrincipalSub{};
+  TDBEdit* edtPrincipalRetido{};
+  TLabel* lblPrevProcessoPrincipal{};  // "Detalhes"
+  TDBEdit* edtPrincipalTotal{};
+  TDBEdit* edt15Anos{};
+  TDBEdit* edtAliq15Anos{};
+  TDBEdit* edt20anos{};
+  TDBEdit* edtAliq20Anos{};
+  TDBEdit* edt25Anos{};
+  TDBEdit* edtAliq25Anos{};
+  TDBEdit* edtAdicionalApurada{};
+  TDBCheckBox* chkLiberaRetencaoAdicional{};
+  TDBEdit* edtValorProcessoAdicional{};
+  TLabel* lblPrevProcessoAdicional{};  // "Detalhes"
+  TDBEdit* edtAdicionalTotal{};
+  TPanel* pnlTotalPrev{};
+  TDBEdit* edtTotalGeralPrevidencia{};
+  // Runs the database's computation; a released value stays the clerk's.
+  void calculaPrevidencia();
+  void totalizaPrevidencia();
+  void habilitaPrevidencia(bool enabled);
+  // `tipo` 0 the principal retention's processes, 1 the additional's; the
+  // total of the rows goes into `campo`.
+  void abreProcessosPrevidencia(int tipo, const char* campo, double empresa, double item);
+  static std::string tipoProcessoPrevidencia(int tipo);
+  virtual void chkPossuiContribuicaoClick(TObject* Sender);
+  virtual void btnTipoImpostoClick(TObject* Sender);
+  virtual void edtTipoImpostoExit(TObject* Sender);
+  virtual void btnTipoServicoClick(TObject* Sender);
+  virtual void edtTipoServicoExit(TObject* Sender);
+  virtual void edtPrevBaseCalculoExit(TObject* Sender);
+  virtual void edtPrincipalAliqExit(TObject* Sender);
+  virtual void edtPrincipalRetApuradaExit(TObject* Sender);
+  virtual void edtAdicionalApuradaExit(TObject* Sender);
+  virtual void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+  virtual void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+  virtual void lblPrevProcessoPrincipalClick(TObject* Sender);
+  virtual void lblPrevProcessoAdicionalClick(TObject* Sender);
+  virtual void tbPrevidenciaShow(TObject* Sender);
+
   // ---- the tax pages: situation rules, CFOP and ICMS, the release switches, ICMS ST, IPI and ISS
   // ----
   TDBCheckBox* cbNaoConsideraDesconto{};  // NAO_CONSIDERA_DESCONTO
@@ -419,6 +555,24 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
 
   TF_Nota_Entrada_Detalhe* detalhe_;
   bool existemItensBOLote_ = true;
+
+  // ---- the material, its warehouse, direct application and remittance note ----
+  void ConstroiMaterial();
+  // What the opening sets of the code panel and the warehouse.
+  void AbreMaterial();
+  void AplicaParametrosIva(const std::string& material);
+  bool BoletinsNaNota();
+
+  // ---- the import declaration, its additions, exporter and intermediary ----
+  void ConstroiImportacao();
+  void AbreImportacao();
+
+  // ---- the social-security retention of a service item ----
+  void ConstroiPrevidencia();
+  void AbrePrevidencia();
+  // Each computed value edit is open, light yellow, only while released.
+  void MostraRetencoesLiberadas();
+  void AbreAliquotasPrevidencia(bool diversas);
 
   // Building and opening of the tax pages.
   void ConstroiPaginasTributos(TDataSource* ds);

@@ -20,6 +20,7 @@
 #include "database/demo/DemoLivestock.h"
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoEntradasAnteriores.h"
+#include "database/demo/DemoEntradasAnterioresMaterial.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
@@ -1304,6 +1305,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     InsertDemoCattleAdvances(connection);
     InsertDemoStandalone(connection);
     InsertDemoEntradasAnteriores(connection);
+    InsertDemoEntradasAnterioresMaterial(connection);
     CompleteDemoReceivables(connection);
     InsertDemoBoletos(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.

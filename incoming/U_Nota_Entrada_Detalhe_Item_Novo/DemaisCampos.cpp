@@ -4,6 +4,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoNumero.h"
+#include "incoming/RegrasMaterialItemEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -16,25 +17,6 @@ namespace vorta {
 using namespace item_entrada;
 
 namespace {
-
-// An issued storage-remittance note to the supplier's own customer entity
-// that carries the item's material.
-constexpr const char* kSqlNotaRemessa = R"sql(
-SELECT MAX(NS.SEQUENCIAL_NOTA_SAIDA) SEQUENCIAL_NOTA_SAIDA
-  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C,
-       VORTA_MAT.FORNECEDOR F
- WHERE NS.NOTA_SAIDA = :NOTA_SAIDA
-   AND NS.SITUACAO = 'I'
-   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
-   AND CP.REMESSA_ARMAZENAGEM = 1
-   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
-   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND C.ID_ENTIDADE = F.ID_ENTIDADE
-   AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
-                WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
-                  AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-                  AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL)
-)sql";
 
 constexpr const char* kSqlLiminar = R"sql(
 SELECT NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR
@@ -58,21 +40,7 @@ int TF_Nota_Entrada_Detalhe_Item_Novo::BuscaLiminarExclusaoIcms(double fornecedo
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(TObject*) {
-  TQuery* item = MainTable;
-  if (Trim(edtNotaRemessa->Text()).empty()) {
-    Define(item, "SEQUENCIAL_NOTA_SAIDA", Variant());
-    return;
-  }
-  auto q = AbreQuery(kSqlNotaRemessa,
-                     {{"NOTA_SAIDA", Variant(TextoParaValor(edtNotaRemessa->Text(), -1))},
-                      {"CODIGO_FORNECEDOR", Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()},
-                      {"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()}});
-  if (q->IsEmpty() || q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->IsNull()) {
-    Define(item, "SEQUENCIAL_NOTA_SAIDA", Variant());
-    Recusa("Atenção! Nota Remessa não localizada. Por favor verifique.", mtInformation,
-           edtNotaRemessa);
-  }
-  Define(item, "SEQUENCIAL_NOTA_SAIDA", q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  NotaRemessaDoItem(MainTable, Nota(), edtNotaRemessa, edtNotaRemessa->Text());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtDifaValorCombatePobrezaExit(TObject*) {

@@ -3,13 +3,13 @@
 // exporter), its values, the intermediary and transport route, and the
 // declaration's additions. Lookups that find nothing clear the name beside
 // the code without a word: the item's save is what refuses a missing piece.
-#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
+#include "incoming/RegrasImportacaoItemEntrada.h"
 #include "incoming/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -37,10 +37,6 @@ constexpr const char* kSqlPesquisaEntidade = R"sql(
 SELECT E.ID_ENTIDADE "Código", E.NOME "Nome" FROM VORTA_VEN.ENTIDADE E ORDER BY E.NOME
 )sql";
 
-constexpr const char* kSqlEntidade = R"sql(
-SELECT E.ID_ENTIDADE, E.NOME FROM VORTA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = :ID_ENTIDADE
-)sql";
-
 constexpr const char* kSqlAdicoes = R"sql(
 SELECT A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO,
        A.CODIGO_FABRICANTE, A.DESCONTO, F.RAZAO_SOCIAL RAZAO_SOCIAL_FABRICANTE,
@@ -50,44 +46,6 @@ SELECT A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO,
    AND A.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
  ORDER BY A.NUMERO_ADICAO
 )sql";
-
-constexpr const char* kSqlInsereAdicao = R"sql(
-INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO
- (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO)
-VALUES
- (:ID_ITEM_ENTRADA_ADICAO, :SEQUENCIAL_ITEM_ENTRADA, :NUMERO_ADICAO, :CODIGO_FABRICANTE,
-  :DESCONTO)
-)sql";
-
-constexpr const char* kSqlAlteraAdicao = R"sql(
-UPDATE VORTA_MAT.ITEM_ENTRADA_ADICAO
-   SET NUMERO_ADICAO = :NUMERO_ADICAO, CODIGO_FABRICANTE = :CODIGO_FABRICANTE,
-       DESCONTO = :DESCONTO
- WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
-)sql";
-
-constexpr const char* kSqlExcluiAdicao = R"sql(
-DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
-)sql";
-
-// The codes of the import group of the NF-e.
-constexpr const char* kTiposIntermediador[] = {
-    "Importação por conta própria", "Importação por conta e ordem", "Importação por encomenda"};
-constexpr const char* kViasTransporte[] = {"Marítima",       "Fluvial",
-                                           "Lacustre",       "Aérea",
-                                           "Postar",         "Ferroviária",
-                                           "Rodoviária",     "Conduto / Rede Transmissão",
-                                           "Meios Próprios", "Entrada / Saída Ficta",
-                                           "Courier",        "Em mãos",
-                                           "Por reboque"};
-
-template <size_t N>
-void Opcoes(TDBRadioGroup* grupo, const char* const (&titulos)[N]) {
-  for (size_t i = 0; i < N; ++i) {
-    grupo->Items.Add(titulos[i]);
-    grupo->Values.Add(std::to_string(i + 1));
-  }
-}
 
 }  // namespace
 
@@ -154,7 +112,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
 
   rgTipoIntermediador = make<TDBRadioGroup>(this, "rgTipoIntermediador", tsIntermediador);
   rgTipoIntermediador->Caption = "Tipo Intermediador";
-  Opcoes(rgTipoIntermediador, kTiposIntermediador);
+  OpcoesTipoIntermediador(rgTipoIntermediador);
   rgTipoIntermediador->bind(ds, "IMPORT_TIPO_INTERMEDIADOR");
   rgTipoIntermediador->OnClick = [this](TObject* s) { rgTipoIntermediadorClick(s); };
   lblIntermediador = Rotulo(this, "lblIntermediador", tsIntermediador, "Intermediador");
@@ -169,7 +127,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   rgViaTransporteIntermediador =
       make<TDBRadioGroup>(this, "rgViaTransporteIntermediador", tsIntermediador);
   rgViaTransporteIntermediador->Caption = "Via Transporte Intermediador";
-  Opcoes(rgViaTransporteIntermediador, kViasTransporte);
+  OpcoesViaTransporteIntermediador(rgViaTransporteIntermediador);
   rgViaTransporteIntermediador->bind(ds, "TPVIA_TRANSPORTE_INTERMEDIARIO");
   rgViaTransporteIntermediador->OnClick = [this](TObject* s) {
     rgViaTransporteIntermediadorClick(s);
@@ -182,13 +140,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   DBEValorAdicionalRenovacao->Hide();
 
   Q_Adicao = QueryDaTela(this, "Q_Adicao", kSqlAdicoes);
-  Upd_Adiciao = AtualizacaoDaQuery(this, "Upd_Adiciao", Q_Adicao,
-                                   {.InsertSQL = kSqlInsereAdicao,
-                                    .ModifySQL = kSqlAlteraAdicao,
-                                    .DeleteSQL = kSqlExcluiAdicao});
-  Q_Adicao->AfterOpen = [](TDataSet& d) {
-    if (TField* f = d.FindField("DESCONTO")) f->DisplayFormat = "###,###,##0.00";
-  };
+  Upd_Adiciao = AtualizacaoAdicoesItemEntrada(this, Q_Adicao);
   Q_Adicao->AfterInsert = [this](TDataSet& d) { Q_AdicaoAfterInsert(d); };
   Q_Adicao->BeforePost = [this](TDataSet& d) { Q_AdicaoBeforePost(d); };
   DS_Adicao = make<TDataSource>(this, "DS_Adicao");
@@ -268,10 +220,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_exportadorClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
-  auto f = FornecedorAtivo(MainTable->FieldByName("CODIGO_FORNECEDOR_EXPORTADOR")->Value());
-  Define(MainTable, "RAZAO_FORNECEDOR_EXPORTADOR", f.razaoSocial);
-  Define(MainTable, "ID_ENTIDADE_EXPORTADOR", f.idEntidade);
+  ExportadorItemEntrada(MainTable);
 }
 
 // ---- intermediary and transport ----
@@ -285,38 +234,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_IntermediadorClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBIntermediadorExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
-  TField* id = MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER");
-  Variant nome, entidade;
-  if (!id->IsNull()) {
-    auto q = AbreQuery(kSqlEntidade, {{"ID_ENTIDADE", id->Value()}});
-    nome = q->FieldByName("NOME")->Value();
-    entidade = q->FieldByName("ID_ENTIDADE")->Value();
-  }
-  Define(MainTable, "NOME_INTERMEDIADOR", nome);
-  Define(MainTable, "IMPORT_ID_ENTIDADE_INTER", entidade);
+  IntermediadorItemEntrada(MainTable, MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER")->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::rgTipoIntermediadorClick(TObject*) {
-  // Only an import on someone else's account or order names who acts for it.
-  const int escolha = rgTipoIntermediador->ItemIndex();
-  const bool comIntermediador = escolha == 1 || escolha == 2;
-  for (TControl* c : std::initializer_list<TControl*>{lblIntermediador, DBIntermediador,
-                                                      b_Intermediador, DBTextIntermediador})
-    c->SetVisible(comIntermediador);
-  if (!comIntermediador && EmEdicao(MainTable)) {
-    Define(MainTable, "NOME_INTERMEDIADOR", Variant());
-    Define(MainTable, "IMPORT_ID_ENTIDADE_INTER", Variant());
-  }
+  TipoIntermediadorItemEntrada(
+      MainTable, rgTipoIntermediador->ItemIndex(),
+      {lblIntermediador, DBIntermediador, b_Intermediador, DBTextIntermediador});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::rgViaTransporteIntermediadorClick(TObject*) {
-  // The merchant-marine renewal surcharge exists only for sea transport.
-  const bool maritima = rgViaTransporteIntermediador->ItemIndex() == 0;
-  lblValorAdicionalRenovacao->SetVisible(maritima);
-  DBEValorAdicionalRenovacao->SetVisible(maritima);
-  if (!maritima && EmEdicao(MainTable))
-    Define(MainTable, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
+  ViaTransporteItemEntrada(MainTable, rgViaTransporteIntermediador->ItemIndex(),
+                           {lblValorAdicionalRenovacao, DBEValorAdicionalRenovacao});
 }
 
 // ---- additions ----
@@ -345,20 +274,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton14Click(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoAfterInsert(TDataSet& ds) {
-  Define(&ds, "ID_ITEM_ENTRADA_ADICAO",
-         Variant(ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA_ADICAO")));
-  Define(&ds, "SEQUENCIAL_ITEM_ENTRADA",
-         MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
+  NovaAdicaoItemEntrada(ds, MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_AdicaoBeforePost(TDataSet& ds) {
   TF_NotaEntradaDetalheItemAdicao_Novo* f = F_NotaEntradaDetalheItemAdicao_Novo;
-  if (Texto(&ds, "NUMERO_ADICAO").empty())
-    Recusa("O campo número adição deve ser informado!", mtWarning,
-           f ? f->DBEdtNumeroAdicao : nullptr);
-  if (Texto(&ds, "CODIGO_FABRICANTE").empty())
-    Recusa("Código do Fabricante inválido ou não informado!", mtWarning,
-           f ? f->DBEdtCodFabricante : nullptr);
+  ConfereAdicaoItemEntrada(ds, f ? f->DBEdtNumeroAdicao : nullptr,
+                           f ? f->DBEdtCodFabricante : nullptr);
 }
 
 }  // namespace vorta

@@ -6,6 +6,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/PesquisasTributosItem.h"
+#include "incoming/RegrasMaterialItemEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -109,12 +110,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PosicionaPaineisCodigo() {
-  auto direita = [](TControl* c) { return c->Left + c->Width; };
-  const bool remessa = detalhe_->vRealizaApontamentoRetornoNotaRemessa == 1;
-  pnlNotaSaida->SetVisible(remessa);
-  if (remessa) pnlNotaSaida->Left = direita(pnlCodigoProduto);
-  pnlFabricante->Left = direita(remessa ? pnlNotaSaida : pnlCodigoProduto);
-  pnlAplicacaoDireta->Left = direita(pnlFabricante);
+  PosicionaPaineisCodigoItem(pnlCodigoProduto, pnlNotaSaida, pnlFabricante, pnlAplicacaoDireta,
+                             detalhe_->vRealizaApontamentoRetornoNotaRemessa == 1);
 }
 
 }  // namespace vorta

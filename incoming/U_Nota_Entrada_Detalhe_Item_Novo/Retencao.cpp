@@ -7,12 +7,12 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/RegrasRetencaoPrevidencia.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
-#include "platform/core/Rounding.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
@@ -21,53 +21,6 @@
 namespace vorta {
 
 using namespace item_entrada;
-
-namespace {
-
-// The retention tax types of incoming notes that the note's category may use.
-constexpr const char* kSqlPesquisaTipoImposto = R"sql(
-SELECT T.CODIGO_TIPO_IMPOSTO "Código", T.DESCRICAO "Nome"
-  FROM VORTA_FIS.TIPO_IMPOSTO T
- WHERE T.ENTRADA = 1
-   AND T.REINF_RETENCAO_PREVIDENCIARIA = 1
-   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1
-        OR EXISTS (SELECT 1 FROM VORTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
-                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
-                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))
- ORDER BY T.DESCRICAO
-)sql";
-
-constexpr const char* kSqlTipoImposto = R"sql(
-SELECT T.DESCRICAO, T.REINF_ALIQUOTA_PRINCIPAL, T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_15_ANOS,
-       T.REINF_ALIQUOTA_20_ANOS, T.REINF_ALIQUOTA_25_ANOS,
-       NVL(T.PERMITIR_ALIQUOTAS_DIVERSAS, 0) PERMITIR_ALIQUOTAS_DIVERSAS
-  FROM VORTA_FIS.TIPO_IMPOSTO T
- WHERE T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
-   AND T.ENTRADA = 1
-   AND T.REINF_RETENCAO_PREVIDENCIARIA = 1
-   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1
-        OR EXISTS (SELECT 1 FROM VORTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
-                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
-                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))
-)sql";
-
-constexpr const char* kSqlReceitaBruta = R"sql(
-SELECT NVL(F.PREVIDENCIA_SOBRE_RECEITA_BRU, 0) RECEITA_BRUTA
-  FROM VORTA_MAT.FORNECEDOR F
- WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-)sql";
-
-constexpr const char* kSqlPesquisaTipoServico = R"sql(
-SELECT S.CODIGO "Código", S.DESCRICAO "Descrição"
-  FROM VORTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS S
- ORDER BY S.CODIGO
-)sql";
-
-constexpr const char* kSqlTipoServico = R"sql(
-SELECT S.DESCRICAO FROM VORTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS S WHERE S.CODIGO = :CODIGO
-)sql";
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   TDataSource* ds = detalhe_->DS_Item_Entrada;
@@ -169,20 +122,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaPrevidencia(bool habilitar) {
              btnTipoImposto, btnTipoServico, lblPrevProcessoPrincipal, lblPrevProcessoAdicional})
       c->OnClick = nullptr;
   }
-  for (TWinControl* pai : std::initializer_list<TWinControl*>{
-           pnlPrevClient, pnlTotalPrev, tsRetencaoPrincipal, tsRetencaoAdicional}) {
-    for (int i = 0; i < pai->ControlCount(); ++i) {
-      TControl* c = pai->Controls(i);
-      if (c->InheritsFrom("TLabel") || c->InheritsFrom("TSpeedButton")) c->SetEnabled(habilitar);
-      auto* e = dynamic_cast<TDBEdit*>(c);
-      if (!e) continue;
-      e->SetEnabled(habilitar);
-      if (e->Tag == 1) {
-        e->Color = habilitar ? clWindow : clBtnFace;
-        e->ReadOnly = !habilitar;
-      }
-    }
-  }
+  HabilitaPaineisPrevidencia(
+      {pnlPrevClient, pnlTotalPrev, tsRetencaoPrincipal, tsRetencaoAdicional}, habilitar);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
@@ -192,9 +133,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
   const bool possui = chkPossuiContribuicao->Checked();
   HabilitaPrevidencia(possui);
   if (possui && Numero(item, "PREV_BASE_CALCULO") == 0) {
-    double base = Numero(item, "VALOR_MERCADORIA") + Numero(item, "DESPESAS_ACESSORIAS");
-    if (!cbNaoConsideraDesconto->Checked()) base -= Numero(item, "DESCONTO_NOTA");
-    Define(item, "PREV_BASE_CALCULO", Variant(RoundHalfEven(base, 2)));
+    Define(item, "PREV_BASE_CALCULO",
+           Variant(BaseRetencaoPrevidencia(item, cbNaoConsideraDesconto->Checked())));
   }
   chkLiberaRetencaoPrincipal->SetEnabled(possui);
   chkLiberaRetencaoAdicional->SetEnabled(possui);
@@ -204,9 +144,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoImpostoClick(TObject*) {
   const Variant codigo =
-      PesquisaGlobal2(kSqlPesquisaTipoImposto, 1, pgWordSearch, 1, 1,
-                      {{"SEQUENCIAL_CATEGORIA_ENTRADA",
-                        Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+      PesquisaTipoImpostoRetencao(Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value(), 1);
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->SetValue(codigo);
@@ -219,41 +157,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
     Define(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
     return;
   }
-  auto tipo = AbreQuery(kSqlTipoImposto,
-                        {{"CODIGO_TIPO_IMPOSTO", item->FieldByName("CODIGO_TIPO_IMPOSTO")->Value()},
-                         {"SEQUENCIAL_CATEGORIA_ENTRADA",
-                          Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
-  if (tipo->IsEmpty()) {
-    Define(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
+  if (!AplicaTipoImpostoRetencao(item, Nota()))
     Recusa(
         "Código tipo imposto informado não foi encontrado.\r\n Verifique o cadastro de Tipo "
         "Imposto!",
         mtWarning, edtTipoImposto);
-  }
-  Define(item, "DESCRICAO_TIPO_IMPOSTO", tipo->FieldByName("DESCRICAO")->Value());
-  // A provider that contributes on its gross revenue is retained at the CPRB rate.
-  const bool receitaBruta =
-      Numero(AbreQuery(kSqlReceitaBruta,
-                       {{"CODIGO_FORNECEDOR", Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()}})
-                 .get(),
-             "RECEITA_BRUTA") == 1;
-  Define(item, "PREV_ALIQUOTA",
-         tipo->FieldByName(receitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL")
-             ->Value());
-  Define(item, "PREV_ALIQUOTA_15_ANOS", tipo->FieldByName("REINF_ALIQUOTA_15_ANOS")->Value());
-  Define(item, "PREV_ALIQUOTA_20_ANOS", tipo->FieldByName("REINF_ALIQUOTA_20_ANOS")->Value());
-  Define(item, "PREV_ALIQUOTA_25_ANOS", tipo->FieldByName("REINF_ALIQUOTA_25_ANOS")->Value());
-  Define(item, "PERMITIR_ALIQUOTAS_DIVERSAS",
-         tipo->FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS")->Value());
-  for (const char* f : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS",
-                        "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
-    if (item->FieldByName(f)->IsNull()) Define(item, f, Variant(0));
   CalculaPrevidencia();
   tbPrevidenciaShow(tbPrevidencia);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick(TObject*) {
-  const Variant codigo = PesquisaGlobal2(kSqlPesquisaTipoServico, 1, pgWordSearch, 1, 1);
+  const Variant codigo = PesquisaTipoServicoRetencao(1);
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_TIPO_SERVICO")->SetValue(codigo);
@@ -266,57 +180,32 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoExit(TObject*) {
     Define(item, "DESCRICAO_TIPO_SERVICO", Variant());
     return;
   }
-  auto servico =
-      AbreQuery(kSqlTipoServico, {{"CODIGO", item->FieldByName("CODIGO_TIPO_SERVICO")->Value()}});
-  if (servico->IsEmpty()) {
+  const Variant descricao =
+      DescricaoTipoServicoRetencao(item->FieldByName("CODIGO_TIPO_SERVICO")->Value());
+  if (descricao.IsNull()) {
     Define(item, "DESCRICAO_TIPO_SERVICO", Variant());
     Recusa("Código tipo serviço informado não foi encontrado.", mtWarning, edtTipoServico);
   }
-  Define(item, "DESCRICAO_TIPO_SERVICO", servico->FieldByName("DESCRICAO")->Value());
+  Define(item, "DESCRICAO_TIPO_SERVICO", descricao);
 }
 
 // ---- computing and totalling ----
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPrevidencia() {
   TQuery* item = MainTable;
-  TStoredProc sp(nullptr);
-  sp.DatabaseName = "Data_Base";
-  sp.StoredProcName = "VORTA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA";
-  const std::pair<const char*, const char*> entradas[] = {
-      {"p_prev_base_calculo", "PREV_BASE_CALCULO"},
-      {"p_prev_aliquota", "PREV_ALIQUOTA"},
-      {"p_prev_base_15_anos", "PREV_BASE_15_ANOS"},
-      {"p_prev_aliquota_15_anos", "PREV_ALIQUOTA_15_ANOS"},
-      {"p_prev_base_20_anos", "PREV_BASE_20_ANOS"},
-      {"p_prev_aliquota_20_anos", "PREV_ALIQUOTA_20_ANOS"},
-      {"p_prev_base_25_anos", "PREV_BASE_25_ANOS"},
-      {"p_prev_aliquota_25_anos", "PREV_ALIQUOTA_25_ANOS"}};
-  for (const auto& [parametro, campo] : entradas)
-    sp.Params.CreateParam(ftFloat, parametro, ptInput).SetValue(Variant(Numero(item, campo)));
-  sp.Params.CreateParam(ftFloat, "p_valor_principal", ptInputOutput).SetValue(Variant(0.0));
-  sp.Params.CreateParam(ftFloat, "p_valor_adicional", ptInputOutput).SetValue(Variant(0.0));
-  sp.ExecProc();
+  const TRetencaoPrevidencia retencao = CalculaRetencaoPrevidencia(item);
   if (!EmEdicao(item)) return;
   if (!chkLiberaRetencaoPrincipal->Checked())
-    Define(item, "PREV_RETENCAO_PRINCIPAL", sp.ParamByName("p_valor_principal").Value());
+    Define(item, "PREV_RETENCAO_PRINCIPAL", retencao.principal);
   if (!chkLiberaRetencaoAdicional->Checked())
-    Define(item, "PREV_RETENCAO_ADICIONAL", sp.ParamByName("p_valor_adicional").Value());
+    Define(item, "PREV_RETENCAO_ADICIONAL", retencao.adicional);
   TotalizaPrevidencia();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaPrevidencia() {
   TQuery* item = MainTable;
   if (!EmEdicao(item)) return;
-  // In cents, so that the totals never carry a float's tail.
-  const double principal = RoundHalfEven(Numero(item, "PREV_RETENCAO_PRINCIPAL") -
-                                             Numero(item, "PREV_RETENCAO_SUBCONTRATADO") -
-                                             Numero(item, "PREV_VALOR_PROCESSO_PRINCIPAL"),
-                                         2);
-  const double adicional = RoundHalfEven(
-      Numero(item, "PREV_RETENCAO_ADICIONAL") - Numero(item, "PREV_VALOR_PROCESSO_ADICIONAL"), 2);
-  Define(item, "PREV_TOTAL_PRINCIPAL", Variant(principal));
-  Define(item, "PREV_TOTAL_ADICIONAL", Variant(adicional));
-  Define(item, "PREV_TOTAL_GERAL", Variant(RoundHalfEven(principal + adicional, 2)));
+  TotalizaRetencaoPrevidencia(item);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrevBaseCalculoExit(TObject*) { CalculaPrevidencia(); }

@@ -11,7 +11,6 @@
 #include "edocs/console/ManagerEdoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTexto.h"
 #include "incoming/ConsultaChaveSefaz.h"
@@ -104,12 +103,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaSituacaoSefaz() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso() {
-  TQuery* n = Nota();
-  const bool eletronico =
-      ValorOuZero(BuscaValorCampo("VORTA_FIS.MODELO_DOCUMENTO_EFD", "ELETRONICO",
-                                  "ID_MODELO_DOCUMENTO_EFD",
-                                  n->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value())) == 1;
-  const bool habilita = ValorOuZero(n->FieldByName("IMPRIME_NOTA")->Value()) == 0 && eletronico;
+  const bool habilita = ChaveAcessoDigitavel(*Nota());
   DBEdit_ChaveAcessoNFe->SetEnabled(habilita);
   DBEdit_ChaveAcessoNFe->Color = habilita ? clWindow : clMenu;
 }

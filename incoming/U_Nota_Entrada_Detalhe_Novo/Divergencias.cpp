@@ -14,6 +14,7 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "incoming/ConferenciaNotaEntrada.h"
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
@@ -134,12 +135,9 @@ void PintaDivergencia(TcxGridDBTableView* view, int linha, TcxCellStyle& estilo)
   if (!ds || !ds->Active() || linha < 0 || linha >= view->RowCount()) return;
   const int antes = ds->RecNo();
   ds->SetRecNo(view->Rows(linha).RecNo);
-  estilo.TextColor = ds->FieldByName("TIPO")->AsString() == "O" ? clRed : clBlack;
+  const Variant tipo = ds->FieldByName("TIPO")->Value();
   ds->SetRecNo(antes);
-  if (linha == view->FocusedRowIndex()) {
-    estilo.Color = static_cast<TColor>(0x6A240A);
-    estilo.TextColor = clWhite;
-  }
+  EstiloDivergencia(tipo, linha == view->FocusedRowIndex(), estilo);
 }
 
 bool TemDivergencia(const Variant& nota, const char* tipo) {

@@ -32,20 +32,6 @@ using namespace detalhe_entrada;
 
 namespace {
 
-// The CT-e and freight letter a note was generated from; the letter's number
-// is the CT-e's series followed by its number.
-constexpr const char* kSqlCartaFrete = R"sql(
-SELECT C.ID_CTE CHAVE_CTE, C.NUMERO_DOCUMENTO NUMERO_CTE,
-       C.VALOR_PRESTACAO_SERVICO_TOTAL VALOR_CTE, CF.SEQUENCIAL_CARTA_FRETE CHAVE_CARTA_FRETE,
-       TO_NUMBER(C.SERIE || C.NUMERO_DOCUMENTO) NUMERO_CARTA_FRETE,
-       CF.VALOR_SUBCONTRATACAO VALOR_CARTA_FRETE,
-       C.CODIGO_EMPRESA || ' - ' || E.RAZAO_SOCIAL EMPRESA_CTE
-  FROM VORTA_FIS.CTE_CARTA_FRETE CF, VORTA_FIS.CTE C, VORTA_FIS.EMPRESA E
- WHERE CF.SEQUENCIAL_CARTA_FRETE = :SEQUENCIAL_CARTA_FRETE
-   AND C.ID_CTE = CF.ID_CTE
-   AND E.CODIGO_EMPRESA (+) = C.CODIGO_EMPRESA
-)sql";
-
 double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
 
 std::string Data(const Variant& v) {
@@ -85,7 +71,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaFrete() {
 // Read-only: the letter is written by the CT-e side when it generates the
 // note; the note's save never touches it.
 void TF_Nota_Entrada_Detalhe_Novo::CriaCartaFrete() {
-  Q_CartaFrete->SQL.SetText(kSqlCartaFrete);
+  Q_CartaFrete->SQL.SetText(listas_nota_entrada::kSqlCartaFrete);
   Q_CartaFrete->AfterOpen = [this](TDataSet& d) { Q_CartaFreteAfterOpen(d); };
   struct Campo {
     TDBEdit** membro;

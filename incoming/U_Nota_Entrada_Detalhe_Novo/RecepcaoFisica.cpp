@@ -3,10 +3,10 @@
 // documents that move the same goods, with the tolerance and the
 // difference; composite items open into their components on a second
 // level. A shortfall in kilos stands out in bold red.
-#include <cmath>
 #include <string>
 
 #include "frame/ConstroiTela.h"
+#include "incoming/ConferenciaNotaEntrada.h"
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Format.h"
@@ -15,19 +15,6 @@
 namespace vorta {
 
 using namespace detalhe_entrada;
-
-namespace {
-
-constexpr const char* kPeso4 = "#,###,###,##0.0000";
-constexpr const char* kPeso3 = "#,###,###,##0.000";
-constexpr const char* kQtde2 = "#,###,###,##0.00";
-
-void Formata(TDataSet& d, std::initializer_list<const char*> campos, const char* formato) {
-  for (const char* campo : campos)
-    if (TField* f = d.FindField(campo)) f->DisplayFormat = formato;
-}
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaRecepcaoFisica() {
   Q_DivergenciaRecepcaoFisica->SQL.SetText(kSqlRecepcaoFisicaNotaEntrada);
@@ -46,35 +33,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaRecepcaoFisica() {
   TcxGridDBBandedTableView* v = view_RecepcaoFisica;
   v->DataController.SetDataSource(DS_DivergenciaRecepcaoFisica);
   v->DataController.KeyFieldNames = "CODIGO_MATERIAL";
-  for (const char* banda :
-       {"Produto", "Nota Fiscal", "Recepção", "Refaturamento", "Ajus.Entrada(-)", "Ajus.Saída(+)",
-        "NF Saída", "NF Compl.", "NF Dev.", "Diferença"})
-    v->Bands.push_back({banda});
+  MontaBandasRecepcaoFisica(*v);
   Coluna(v, "CODIGO_MATERIAL", "Código", 0);
   Coluna(v, "PRODUTO", "Produto", 0);
   Coluna(v, "UNIDADE_ENTRADA", "Und", 0);
   Coluna(v, "TOLERANCIA_DESC", "Tolerância", 0);
+  // The adjustment bands show kilos first.
+  MontaColunasRecepcaoFisica(*v, {4, 5});
   struct Par {
     const char *pecas, *peso;
   };
-  const Par pares[] = {{"QTDE_NOTA", "PESO_NOTA"},
-                       {"QTDE_RECEPCAO", "PESO_RECEPCAO"},
-                       {"QTDE_REFATURAMENTO", "PESO_REFATURAMENTO"},
-                       {"AJUSTE_ENTRADA_PC", "AJUSTE_ENTRADA"},
-                       {"AJUSTE_SAIDA_PC", "AJUSTE_SAIDA"},
-                       {"QUANTIDADE_SAIDA", "PESO_SAIDA"},
-                       {"QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO"},
-                       {"QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"},
-                       {"DIFERENCA_QTDE", "DIFERENCA_PESO"}};
-  int banda = 1;
-  for (const Par& p : pares) {
-    // The adjustment bands show kilos first.
-    const bool ajuste = banda == 4 || banda == 5;
-    if (ajuste) Coluna(v, p.peso, "Kg", banda);
-    Coluna(v, p.pecas, "Pç", banda);
-    if (!ajuste) Coluna(v, p.peso, "Kg", banda);
-    ++banda;
-  }
   v->OnCustomDrawCell = [this](TcxGridDBTableView*, int linha, TcxGridDBColumn* coluna,
                                TcxCellStyle& estilo, bool& feito) {
     RecepcaoFisicaDBDifPesoCustomDrawCell(linha, coluna, estilo, feito);
@@ -99,26 +67,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaRecepcaoFisica() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_DivergenciaRecepcaoFisicaAfterOpen(TDataSet& d) {
-  Formata(d,
-          {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_NF_DEVOLUCAO",
-           "PESO_NF_COMPLEMENTO", "AJUSTE_ENTRADA", "AJUSTE_SAIDA", "DIFERENCA_PESO"},
-          kPeso4);
-  Formata(d, {"PESO_SAIDA"}, kPeso3);
-  Formata(d,
-          {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO",
-           "QTDE_NF_COMPLEMENTO", "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC",
-           "AJUSTE_ENTRADA_PC"},
-          kQtde2);
+  FormataRecepcaoFisica(d);
   view_RecepcaoFisica->ApplyBestFit();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_DivergenciaRecepcaoFisicaDetAfterOpen(TDataSet& d) {
-  Formata(d,
-          {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_DEVOLUCAO", "PESO_COMPLEMENTO",
-           "QTDE_AJUSTE_ENTRADA", "QTDE_AJUSTE_SAIDA"},
-          kPeso3);
-  Formata(d, {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"}, kQtde2);
-  Formata(d, {"QTDE_REFATURAMENTO"}, "#,###,###,##0");
+  FormataRecepcaoFisicaDet(d);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::RecepcaoFisicaDBDifPesoCustomDrawCell(int linha,
@@ -127,18 +81,8 @@ void TF_Nota_Entrada_Detalhe_Novo::RecepcaoFisicaDBDifPesoCustomDrawCell(int lin
                                                                          bool&) {
   TcxGridDBBandedTableView* v = view_RecepcaoFisica;
   if (!coluna || coluna->DataBinding.FieldName != "DIFERENCA_PESO") return;
-  // The figure as a whole number, as the clerk reads it: a fraction below
-  // one kilo is no shortfall.
-  const Variant valor = v->CellValue(linha, coluna);
-  const double mostrado = valor.IsNull() ? 0 : valor.AsFloat();
-  const bool negativo = std::nearbyint(mostrado) < 0;
-  estilo.Bold = negativo;
-  estilo.TextColor = negativo ? clRed : clBlack;
-  if (linha == v->FocusedRowIndex() && !itemRecepcaoSelect) {
-    estilo.Color = static_cast<TColor>(0x6A240A);
-    estilo.TextColor = clWhite;
-    estilo.Bold = false;
-  }
+  EstiloDiferencaPeso(v->CellValue(linha, coluna),
+                      linha == v->FocusedRowIndex() && !itemRecepcaoSelect, estilo);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraBandasRecepcao(bool boletim) {

@@ -11,6 +11,7 @@
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTextoSQL.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/ComissaoBoletinsNotaEntrada.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -24,22 +25,6 @@ using namespace campos_nota_entrada;
 using namespace detalhe_entrada;
 
 namespace {
-
-// The sales-commission closings of a supplier's representative: calculated,
-// created since the configured start and not used by another note.
-constexpr const char* kSqlFechamentoComissao = R"sql(
-SELECT CA.ID_CONTA_CORRENTE_AGENTE, F.CODIGO_FORNECEDOR
-  FROM VORTA_FIN.CONTA_CORRENTE_AGENTE CA, VORTA_FIN.REPRESENTANTE R, VORTA_MAT.FORNECEDOR F
- WHERE CA.ID_CONTA_CORRENTE_AGENTE = :ID_CONTA_CORRENTE_AGENTE
-   AND R.CODIGO_REPRESENTANTE = CA.CODIGO_REPRESENTANTE
-   AND F.ID_ENTIDADE = R.ID_ENTIDADE
-   AND CA.DATA_CRIACAO >= (SELECT C.INICIO_FECHAMENTO_COMISSAO FROM VORTA.CONFIG_VORTA C)
-   AND CA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL
-   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
-                    WHERE N.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE
-                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)
- ORDER BY F.CODIGO_FORNECEDOR
-)sql";
 
 // The origin note with its customer and supplier as registered (null when
 // the code has no register row).
@@ -287,19 +272,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_contacorrenteClick(TObject*) {
   if (!Preenchido(n, "CODIGO_FORNECEDOR"))
     Recusa("Informe o Fornecedor!", mtWarning, DBEdit1->Enabled() ? DBEdit1 : nullptr);
   if (!valida_comissao) return;
-  const std::string sql =
-      "SELECT R.CODIGO_REPRESENTANTE \"Código Representante\", R.NOME_FANTASIA \"Nome Fantasia\", "
-      "CA.VALOR \"Valor\", CA.ID_CONTA_CORRENTE_AGENTE \"Código Fechamento Comissão\" "
-      "FROM VORTA_FIN.CONTA_CORRENTE_AGENTE CA, VORTA_FIN.REPRESENTANTE R, VORTA_MAT.FORNECEDOR F "
-      "WHERE R.CODIGO_REPRESENTANTE = CA.CODIGO_REPRESENTANTE AND F.ID_ENTIDADE = R.ID_ENTIDADE "
-      "AND F.CODIGO_FORNECEDOR = " +
-      NumeroSQL(Numero(n, "CODIGO_FORNECEDOR")) +
-      " AND CA.DATA_CRIACAO >= (SELECT TRUNC(C.INICIO_FECHAMENTO_COMISSAO) FROM VORTA.CONFIG_VORTA C) "
-      "AND CA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-      "VORTA_MAT.NOTA_ENTRADA N WHERE N.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE AND "
-      "N.SEQUENCIAL_NOTA_ENTRADA <> " +
-      NumeroSQL(Numero(n, "SEQUENCIAL_NOTA_ENTRADA")) + ")";
-  const Variant fechamento = F_PesquisaGlobal5->Open(sql, 4, "", pgWordSearch, 1, 1);
+  const Variant fechamento = PesquisaFechamentoComissao(*n);
   if (fechamento.IsNull()) return;
   EditaNota(n);
   n->FieldByName("ID_CONTA_CORRENTE_AGENTE")->SetValue(fechamento);
@@ -309,17 +282,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_contacorrenteClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ContaCorrenteAgenteExit(TObject*) {
   TQuery* n = Nota();
   if (Trim(DBEdit_ContaCorrenteAgente->Text()).empty() || !valida_comissao) return;
-  auto fechamento =
-      AbreQuery(kSqlFechamentoComissao,
-                {{"ID_CONTA_CORRENTE_AGENTE", n->FieldByName("ID_CONTA_CORRENTE_AGENTE")->Value()},
-                 {"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  std::string aviso;
-  if (fechamento->IsEmpty())
-    aviso = "Comissão de Fechamento inválida ou não foi fechada a comissão!";
-  else if (!(fechamento->FieldByName("CODIGO_FORNECEDOR")->Value() ==
-             n->FieldByName("CODIGO_FORNECEDOR")->Value()))
-    aviso =
-        "Fornecedor informado na nota diferente do representante informado no fechamento da comissão!";
+  const std::string aviso = ConfereFechamentoComissao(*n);
   if (aviso.empty()) return;
   MessageDlg(aviso, mtWarning, {mbOK});
   EditaNota(n);

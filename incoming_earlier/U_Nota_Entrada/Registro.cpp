@@ -263,6 +263,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& n) {
     c.mostraAbaChave = dados;
     c.planoContasUnificado = d->plano_contas_unificado;
     c.contratoDespesa = d->contrato_despesa;
+    c.semOrdensAnimais = d->SemOrdensCompraAnimais();
     c.numeroNFe = d->Q_NumeroNFe;
   }
   // The category's flag is read at the post: the category may have been

@@ -140,7 +140,7 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   TextoDB(this, "DBTextTransportadora", tbsTransporte, fonte, "RAZAO_SOCIAL");
   CriaTransporte();
   DBEditPlacaVeiculo = CampoDB(this, "DBEditPlacaVeiculo", tbsTransporte, fonte, "PLACA_VEICULO");
-  lblPlacaVeiculo = RotuloDe(this, "lblPlacaVeiculo", DBEditPlacaVeiculo, "Placa Veículo / UF");
+  Label18 = RotuloDe(this, "Label18", DBEditPlacaVeiculo, "Placa Veículo / UF");
   DBEditUFPlaca = CampoDB(this, "DBEditUFPlaca", tbsTransporte, fonte, "UF_PLACA");
 
   PnRecepcao = Painel(this, "PnRecepcao", TabSheetDados, alTop);
@@ -178,7 +178,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit5Exit(TObject*) {
   n->FieldByName("RAZAO_SOCIAL_EMPRESA")->SetValue(e->FieldByName("RAZAO_SOCIAL")->Value());
   n->FieldByName("UF_EMPRESA")->SetValue(e->FieldByName("UF")->Value());
   n->FieldByName("CODIGO_PAIS")->SetValue(e->FieldByName("CODIGO_PAIS")->Value());
-  PreparaConsultaChaveAcesso();
+  ExibeConsultaSefaz();
   // The key is asked about again for the new company.
   if (!Trim(n->FieldByName("CHAVE_ACESSO_NFE")->AsString()).empty()) {
     v_ChaveAcessoNfe.clear();
@@ -251,12 +251,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit1Exit(TObject*) {
   }
   if (!(n->FieldByName("CODIGO_CLIENTE")->Value() == v_codigo_cliente_old) ||
       !(n->FieldByName("CODIGO_FORNECEDOR")->Value() == v_codigo_fornecedor_old))
-    AtualizaTransportadoraCTe();
+    sugereTransportadora();
   v_codigo_cliente_old = n->FieldByName("CODIGO_CLIENTE")->Value();
   v_codigo_fornecedor_old = n->FieldByName("CODIGO_FORNECEDOR")->Value();
 }
 
-void TF_Nota_Entrada_Detalhe::AtualizaTransportadoraCTe() {
+void TF_Nota_Entrada_Detalhe::sugereTransportadora() {
   TQuery* n = Nota();
   if (Trim(n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString()) != "57" ||
       !tbsTransporte->TabVisible)
@@ -433,9 +433,10 @@ void TF_Nota_Entrada_Detalhe::DBEdit17Exit(TObject*) {
   TQuery* n = Nota();
   if (!EmEdicao(n)) return;
   if (Trim(n->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->AsString()).empty()) {
-    for (const char* c :
-         {"ID_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP", "UTILIZA_PLACA"})
-      n->FieldByName(c)->Clear();
+    // The plate keeps what it shows: only the modality's data goes.
+    n->FieldByName("ID_MODALIDADE_TRANSPORTE")->Clear();
+    n->FieldByName("DESCRICAO_MODALIDADE_TRANSP")->Clear();
+    n->FieldByName("UTILIZA_PLACA")->SetValue(0);
     return;
   }
   auto m = AbreQuery(kSqlModalidadeTransporte,
@@ -449,9 +450,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit17Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::ExibePlacaVeiculo(bool Visivel) {
-  for (TControl* c :
-       {static_cast<TControl*>(lblPlacaVeiculo), static_cast<TControl*>(DBEditPlacaVeiculo),
-        static_cast<TControl*>(DBEditUFPlaca)})
+  for (TControl* c : {static_cast<TControl*>(Label18), static_cast<TControl*>(DBEditPlacaVeiculo),
+                      static_cast<TControl*>(DBEditUFPlaca)})
     c->SetVisible(Visivel);
 }
 

@@ -38,10 +38,6 @@ SELECT T.SERVICOS, T.FRETE, T.ESTOQUE, T.LIVRO_FISCAL, T.CONTA_DEBITO,
    AND MDE.ID_MODELO_DOCUMENTO_EFD (+) = T.ID_MODELO_DOCUMENTO_EFD
 )sql";
 
-constexpr const char* kSqlEletronico = R"sql(
-SELECT ELETRONICO FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :ID
-)sql";
-
 constexpr const char* kSqlWorkflow = R"sql(
 SELECT NVL(MAX(ATIVO), 0) ATIVO FROM VORTA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1
 )sql";
@@ -165,14 +161,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
       n->FieldByName("SERIE")->SetValue(c->FieldByName("SERIE_PADRAO")->Value());
       v_codigo_modelo_documento_old = c->FieldByName("CODIGO_MODELO_DOCUMENTO_EFD")->AsString();
     }
-    // A note the company prints carries the key it issues; a supplier's
-    // electronic document is typed with its own.
-    const Variant eletronico =
-        AbreQuery(kSqlEletronico, {{"ID", n->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value()}})
-            ->FieldByName("ELETRONICO")
-            ->Value();
-    const bool chave = Valor(*n, "IMPRIME_NOTA") == 0 && ValorOuZero(eletronico) == 1;
-    Habilita(DBEdit_ChaveAcessoNFe, chave);
+    ExibeChaveAcesso();
     v_credito_icms_ativo_permanente = static_cast<int>(Valor(*c, "CREDITO_ICMS_ATIVO_PERMANENTE"));
     AplicaEspecieSerieProdutor();
 
@@ -296,8 +285,9 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
         e->SetFocus();
         break;
       }
-  AjustaModalidadesFrete();
+  ConfiguraModalidadeFrete();
   v_sequencial_categoria_entrada_old = categoria;
+  ExibeAreasCategoria();
 }
 
 }  // namespace vorta

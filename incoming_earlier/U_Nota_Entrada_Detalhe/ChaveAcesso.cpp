@@ -4,6 +4,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/ConsultaChaveSefaz.h"
+#include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -38,7 +39,7 @@ TPainelChaveSefaz TF_Nota_Entrada_Detalhe::PainelChaveSefaz() {
           Q_ParametrosEDoc,  &ErroChaveAcessoSefaz, &sincronizouSefaz,    &ServerURL};
 }
 
-void TF_Nota_Entrada_Detalhe::PreparaConsultaChaveAcesso() {
+void TF_Nota_Entrada_Detalhe::ExibeConsultaSefaz() {
   LblResultadoSefaz->Hide();
   LblResultadoSefaz->Caption.clear();
   TimerSefaz->SetEnabled(false);
@@ -46,6 +47,16 @@ void TF_Nota_Entrada_Detalhe::PreparaConsultaChaveAcesso() {
       ConsultaChaveSefazAtiva(*Nota()) && DBEdit_ChaveAcessoNFe->Enabled() && auxT == 0;
   PnConsultaChaveAcesso->SetVisible(mostra);
   if (mostra) TimerSefaz->SetEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe::ExibeChaveAcesso() {
+  const bool digitavel = ChaveAcessoDigitavel(*Nota());
+  DBEdit_ChaveAcessoNFe->SetEnabled(digitavel);
+  DBEdit_ChaveAcessoNFe->Color = digitavel ? clWindow : clMenu;
+}
+
+std::string TF_Nota_Entrada_Detalhe::retornaSituacaoNfe(double sequencial_nota) {
+  return SituacaoNFeDaNotaEntrada(sequencial_nota);
 }
 
 void TF_Nota_Entrada_Detalhe::DBEdit_ChaveAcessoNFeExit(TObject*) {
@@ -56,7 +67,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit_ChaveAcessoNFeExit(TObject*) {
   }
   SBConsultaSEFAZ->SetEnabled(true);
   SBSinconizaSEFAZ->SetEnabled(true);
-  PreparaConsultaChaveAcesso();
+  ExibeConsultaSefaz();
   if (PnConsultaChaveAcesso->Visible() && chave != v_ChaveAcessoNfe) {
     sincronizouSefaz = 0;
     // The key is remembered whatever the authority answers.

@@ -90,19 +90,13 @@ void TF_Nota_Entrada_Detalhe::CriaFechamento() {
   Q_Compra = QueryDaTela(this, "Q_Compra", kSqlCompra);
   DS_Compra = make<TDataSource>(this, "DS_Compra");
   DS_Compra->SetDataSet(Q_Compra);
-  auto* grade = make<TDBGrid>(this, "DBGridDivergencias", TabSheetConferencia);
-  grade->SetDataSource(DS_Compra);
-  grade->ReadOnly = true;
-  for (auto [campo, titulo] : {std::pair{"TIPO", "Tipo"},
-                               {"OCORRENCIA", "Ocorrência"},
-                               {"VALOR_A", "Valor A"},
-                               {"VALOR_B", "Valor B"}})
-    grade->AddColumn(campo)->Title.Caption = titulo;
   Q_DivergenciaRecepcaoFisica =
       QueryDaTela(this, "Q_DivergenciaRecepcaoFisica", kSqlRecepcaoFisicaNotaEntrada);
   Q_DivergenciaRecepcaoFisicaDet =
       QueryDaTela(this, "Q_DivergenciaRecepcaoFisicaDet", kSqlRecepcaoFisicaDetNotaEntrada);
   Q_ParametrosFinanceiro = QueryDaTela(this, "Q_ParametrosFinanceiro", kSqlParametrosFinanceiro);
+  CriaConferencia();
+  CriaProtocolo();
   F_Consulta_Divergencia_Detalhe =
       make<TF_Consulta_Divergencia_Detalhe>(this, "F_Consulta_Divergencia_Detalhe");
 }

@@ -68,6 +68,16 @@ SELECT /*PRG #1754*/ I.*,
          WHERE S.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA) NOTA_REMESSA,
        (SELECT EN.NOME FROM VORTA_VEN.ENTIDADE EN
          WHERE EN.ID_ENTIDADE = I.IMPORT_ID_ENTIDADE_INTER) NOME_INTERMEDIADOR,
+       (SELECT E.NOME FROM VORTA_MAT.ESTADO E
+         WHERE E.UF = I.UF_DESEMBARACO AND E.UF <> 'EX') UF_DESEMBARACO_DESCRICAO,
+       (SELECT MAX(F.RAZAO_SOCIAL) FROM VORTA_MAT.FORNECEDOR F
+         WHERE F.ID_ENTIDADE = I.ID_ENTIDADE_EXPORTADOR) RAZAO_FORNECEDOR_EXPORTADOR,
+       (SELECT TI.DESCRICAO FROM VORTA_FIS.TIPO_IMPOSTO TI
+         WHERE TI.CODIGO_TIPO_IMPOSTO = I.CODIGO_TIPO_IMPOSTO) DESCRICAO_TIPO_IMPOSTO,
+       (SELECT NVL(TI.PERMITIR_ALIQUOTAS_DIVERSAS, 0) FROM VORTA_FIS.TIPO_IMPOSTO TI
+         WHERE TI.CODIGO_TIPO_IMPOSTO = I.CODIGO_TIPO_IMPOSTO) PERMITIR_ALIQUOTAS_DIVERSAS,
+       (SELECT CS.DESCRICAO FROM VORTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS CS
+         WHERE CS.CODIGO = I.CODIGO_TIPO_SERVICO) DESCRICAO_TIPO_SERVICO,
        (SELECT BC.DESCRICAO FROM VORTA_FIS.BASE_CREDITO_PIS_COFINS BC
          WHERE BC.CODIGO_CREDITO = I.CODIGO_BASE_CREDITO) DESCRICAO_BASE_CREDITO,
        (SELECT TC.DESCRICAO FROM VORTA_FIS.TIPO_CREDITO_PIS_COFINS TC
@@ -286,8 +296,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterInsert(TDataSet& d) {
   Q_Item_Entrada->ParamByName("sequencial_nota_entrada").SetValue(nota);
   d.FieldByName("CODIGO_MATERIAL")->ReadOnly = false;
   if (item) {
-    // The material search and the warehouse search belong to the material
-    // rules, which the item form does not carry yet.
+    // A new item chooses where it goes.
     item->DBEdit11->SetEnabled(true);
   }
 
@@ -385,6 +394,7 @@ void TF_Nota_Entrada_Detalhe::b_modifica_itemClick(TObject*) {
   if (Q_Item_Entrada->IsEmpty()) Abort();
   TF_Nota_Entrada_Detalhe_Item* item = F_Nota_Entrada_Detalhe_Item;
   item->DBEdit11->SetEnabled(true);
+  item->b_almoxarifado->SetEnabled(true);
   Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->ReadOnly = true;
   item->b_fornecedor->SetEnabled(false);
   const std::vector<int> marcadas = DBGrid3->SelectedRows();

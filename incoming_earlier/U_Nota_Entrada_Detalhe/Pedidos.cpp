@@ -350,7 +350,9 @@ void TF_Nota_Entrada_Detalhe::MostraCabecalhoEListas() {
   b_add_ordem->SetEnabled(ValorOuZero(n->FieldByName("IMPORTADA")->Value()) != 1 &&
                           (situacao == "A" || situacao == "D"));
   ExibeDicasFornecedor();
-  PreparaConsultaChaveAcesso();
+  ExibeConsultaSefaz();
+  ExibeAreasCategoria();
+  ExibeTimbradoCartaFrete();
 }
 
 }  // namespace vorta

@@ -49,10 +49,6 @@ SELECT OBRIGATORIO_ORDEM_COMPRA, NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA, VALI
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
 
-constexpr const char* kSqlModeloDocumento = R"sql(
-SELECT ID_MODELO_DOCUMENTO_EFD, DESCRICAO FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
-)sql";
-
 bool Ativa(const std::string& situacao) {
   return situacao != "F" && situacao != "C" && situacao != "R";
 }
@@ -105,18 +101,20 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   TextoDB(this, "DBEditDescricaoModelo", PnlDados, fonte, "DESCRICAO_MODELO_DOCUMENTO");
   DBEdit_ChaveAcessoNFe =
       campo("DBEdit_ChaveAcessoNFe", PnlDados, "CHAVE_ACESSO_NFE", "Chave de Acesso");
-  DBEdit7 = campo("DBEdit7", PnlDados, "TOTAL_PRODUTOS", "Valor Produtos");
-  DBEdit8 = campo("DBEdit8", PnlDados, "DESCONTOS", "Desconto");
-  DBEditFrete = campo("DBEditFrete", PnlDados, "FRETE", "Frete");
-  DBEdit9 = campo("DBEdit9", PnlDados, "DESPESAS_ACESSORIAS", "Despesas Acessórias");
-  DBEdit27 = campo("DBEdit27", PnlDados, "VALOR_IPI", "Valor IPI");
-  DBEditST = campo("DBEditST", PnlDados, "SUBSTITUICAO_ICMS", "ICMS Subst.");
-  DBEditServico = campo("DBEditServico", PnlDados, "VALOR_SERVICO", "Valor Serviço");
-  DBEdit10 = campo("DBEdit10", PnlDados, "VALOR_TOTAL", "Valor Total");
+  Panel24 = Painel(this, "Panel24", PnlDados);
+  DBEdit7 = campo("DBEdit7", Panel24, "TOTAL_PRODUTOS", "Valor Produtos");
+  DBEdit8 = campo("DBEdit8", Panel24, "DESCONTOS", "Desconto");
+  DBEditFrete = campo("DBEditFrete", Panel24, "FRETE", "Frete");
+  DBEdit9 = campo("DBEdit9", Panel24, "DESPESAS_ACESSORIAS", "Despesas Acessórias");
+  DBEdit27 = campo("DBEdit27", Panel24, "VALOR_IPI", "Valor IPI");
+  DBEditST = campo("DBEditST", Panel24, "SUBSTITUICAO_ICMS", "ICMS Subst.");
+  DBEditServico = campo("DBEditServico", Panel24, "VALOR_SERVICO", "Valor Serviço");
+  DBEdit10 = campo("DBEdit10", Panel24, "VALOR_TOTAL", "Valor Total");
   for (TDBEdit* valor : {DBEdit7, DBEdit8, DBEditFrete, DBEdit9, DBEdit27, DBEditST, DBEditServico})
     valor->OnExit = [this](TObject* s) { DBEditValorExit(s); };
   // Entering the total proposes it from the values typed.
   DBEdit10->OnEnter = [this](TObject*) { Valor_Total(); };
+  CriaValoresCabecalho();
   PnlPeso = Painel(this, "PnlPeso", TabSheetDados, alTop);
   DBEditPesoBruto = campo("DBEditPesoBruto", PnlPeso, "PESO_BRUTO", "Peso Bruto");
   DBEditPesoLiquido = campo("DBEditPesoLiquido", PnlPeso, "PESO_LIQUIDO", "Peso Líquido");
@@ -135,8 +133,13 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaCabecalho();
   CriaPedidos();
   CriaCustos();
+  CriaBoletins();
+  CriaModelo();
+  CriaOrdensGado();
+  CriaConsultas();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
+    if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
     if (PageControl1->ActivePage() == TabSheetCusto) {
       ReabreTitulos();
       controlaBotoesTitulosPagar();
@@ -167,6 +170,7 @@ void TF_Nota_Entrada_Detalhe::LeCategoria() {
   valida_comissao_compra = valor("VALIDA_COMISSAO_COMPRA") == 1;
   valida_fechamento_frete_compra = valor("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
   solicita_boletim_ocorrencia = static_cast<int>(valor("SOLICITAR_BOLETIM_OCORRENCIA"));
+  FsolicitarBoletimOcorrencia = valor("SOLICITAR_BOLETIM_OCORRENCIA");
   exige_ordem_abastecimento = static_cast<int>(valor("EXIGE_ORDEM_ABASTECIMENTO"));
   utiliza_registroc100 = static_cast<int>(valor("EFD_REGISTROC100"));
   vObrigatorioTituloPagar = static_cast<int>(valor("OBRIGATORIO_TITULO_PAGAR"));
@@ -259,6 +263,9 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
   b_conferir_nota->Caption = Ativa ? "&Fechar Nota" : "&Reabrir Nota";
   FecharNota1->Caption = Ativa ? "Fechar Nota" : "Reabrir Nota";
   b_conferir_nota->SetEnabled(situacaoNota != "C" && situacaoNota != "R");
+  // Only a closed note's titles are passed to the payment desk.
+  btnProtocolo->SetEnabled(situacaoNota == "F");
+  Protocolo1->Enabled = situacaoNota == "F";
   HabilitaControles(Panel1, Ativa);
   HabilitaControles(TabSheetDados, Ativa);
   Panel1->SetEnabled(Ativa);
@@ -296,23 +303,7 @@ void TF_Nota_Entrada_Detalhe::DBEditValorExit(TObject* Sender) {
   if (Sender == DBEdit9)
     new_despesas_acessorias = ValorOuZero(n->FieldByName("DESPESAS_ACESSORIAS")->Value());
   if (ValorOuZero(n->FieldByName("TOTAL_PRODUTOS")->Value()) > 0) Valor_Total();
-}
-
-void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
-  TQuery* n = Nota();
-  if (n->State() != dsEdit && n->State() != dsInsert) return;
-  const std::string codigo = Trim(n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString());
-  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(codigo)}});
-  if (codigo.empty() || modelo->IsEmpty()) {
-    n->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Clear();
-    n->FieldByName("DESCRICAO_MODELO_DOCUMENTO")->Clear();
-    if (!codigo.empty()) n->FieldByName("CODIGO_MODELO_DOCUMENTO")->Clear();
-    return;
-  }
-  n->FieldByName("ID_MODELO_DOCUMENTO_EFD")
-      ->SetValue(modelo->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
-  n->FieldByName("DESCRICAO_MODELO_DOCUMENTO")->SetValue(modelo->FieldByName("DESCRICAO")->Value());
-  AjustaModalidadesFrete();
+  if (Sender == DBEdit7 || Sender == DBEdit8 || Sender == DBEdit9) RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {

@@ -56,14 +56,14 @@ void TF_Nota_Entrada_Detalhe::CriaTransporte() {
   DBLookupComboBox2->KeyField = "CODIGO";
   DBLookupComboBox2->ListField = "DESCRICAO";
   lbTipoFrete = RotuloDe(this, "lbTipoFrete", DBLookupComboBox2, "Modalidade Frete");
-  pnlModalidade = Painel(this, "pnlModalidade", tbsTransporte);
-  DBEdit17 = CampoDB(this, "DBEdit17", pnlModalidade, fonte, "CODIGO_MODALIDADE_TRANSPORTE");
+  Pn_ModalidadeTransporte = Painel(this, "Pn_ModalidadeTransporte", tbsTransporte);
+  DBEdit17 =
+      CampoDB(this, "DBEdit17", Pn_ModalidadeTransporte, fonte, "CODIGO_MODALIDADE_TRANSPORTE");
   lbModalidade = RotuloDe(this, "lbModalidade", DBEdit17, "Modalidade Transporte");
   DBEdit17->OnExit = [this](TObject* s) { DBEdit17Exit(s); };
-  b_modalidade = Botao(this, "b_modalidade", pnlModalidade, "", "Pesquisa Modalidade");
+  b_modalidade = Botao(this, "b_modalidade", Pn_ModalidadeTransporte, "", "Pesquisa Modalidade");
   b_modalidade->OnClick = [this](TObject* s) { b_modalidadeClick(s); };
-  LigaF3(DBEdit17, b_modalidade);
-  TextoDB(this, "DBTextModalidade", pnlModalidade, fonte, "DESCRICAO_MODALIDADE_TRANSP");
+  TextoDB(this, "DBTextModalidade", Pn_ModalidadeTransporte, fonte, "DESCRICAO_MODALIDADE_TRANSP");
 
   DBEdit19 = CampoDB(this, "DBEdit19", tbsTransporte, fonte, "ORIGEM_FRETE");
   RotuloDe(this, "lblDBEdit19", DBEdit19, "Município Origem");
@@ -80,13 +80,13 @@ void TF_Nota_Entrada_Detalhe::CriaTransporte() {
   TextoDB(this, "DBTextCidadeDestino", tbsTransporte, fonte, "CID_DEST_DESC");
 }
 
-void TF_Nota_Entrada_Detalhe::AjustaModalidadesFrete() {
+void TF_Nota_Entrada_Detalhe::ConfiguraModalidadeFrete() {
   if (!tbsTransporte->TabVisible) return;
   TQuery* n = Nota();
   const std::string modelo = Trim(n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString());
   auto livres = [this] {
     Habilita(pnlTipoFrete, lbTipoFrete, true);
-    Habilita(pnlModalidade, lbModalidade, true);
+    Habilita(Pn_ModalidadeTransporte, lbModalidade, true);
   };
   if (modelo != "57" && modelo != "63" && modelo != "67") {
     livres();
@@ -123,10 +123,10 @@ void TF_Nota_Entrada_Detalhe::AjustaModalidadesFrete() {
   const Variant modalidade =
       Q_ModalidadeTransporte->FieldByName("ID_MODALIDADE_TRANSPORTE")->Value();
   if (Trim(modalidade.AsString()).empty()) {
-    Habilita(pnlModalidade, lbModalidade, true);
+    Habilita(Pn_ModalidadeTransporte, lbModalidade, true);
     return;
   }
-  Habilita(pnlModalidade, lbModalidade, false);
+  Habilita(Pn_ModalidadeTransporte, lbModalidade, false);
   if (!mudou) return;
   n->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")
       ->SetValue(BuscaValorCampo("VORTA_MAT.MODALIDADE_TRANSPORTE", "CODIGO_MODALIDADE_TRANSPORTE",
@@ -156,7 +156,7 @@ void TF_Nota_Entrada_Detalhe::btnCidadeDestinoClick(TObject*) {
       ->SetValue(BuscaValorCampo("vorta_fin.cidade", "descricao", "id_cidade", cidade));
 }
 
-bool TF_Nota_Entrada_Detalhe::PossuiBoletimPedidoCartao(double Sequencial_nota) {
+bool TF_Nota_Entrada_Detalhe::BoletimPedidoCartao(double Sequencial_nota) {
   return !AbreQuery(kSqlBoletimPedidoCartao,
                     {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Sequencial_nota)}})
               ->IsEmpty();

@@ -245,6 +245,9 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   if (!novo)
     Reabre(Q_SeriePlaca, "SEQUENCIAL_ITEM_ENTRADA",
            item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
+  AbreMaterial();
+  AbreImportacao();
+  AbrePrevidencia();
   AjustaForm();
   validaBaseCiap = true;
 

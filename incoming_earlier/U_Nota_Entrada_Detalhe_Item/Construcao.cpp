@@ -111,8 +111,6 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
   pnlCodigoProduto = Painel(this, "pnlCodigoProduto", pnlCodigo);
   DBEdit1 = CampoDB(this, "DBEdit1", pnlCodigoProduto, ds, "CODIGO_MATERIAL");
   RotuloDe(this, "lblDBEdit1", DBEdit1, "Código Produto");
-  // The material search and its check belong to the material rules, which
-  // are not on this form yet: the button stays locked.
   b_fornecedor = Botao(this, "b_fornecedor", pnlCodigoProduto, "", "Pesquisa Material");
   DBText1 = TextoDB(this, "DBText1", pnlCodigoProduto, ds, "NOME_MATERIAL");
   DBMemo1 = make<TDBMemo>(this, "DBMemo1", pnlCodigo);
@@ -138,9 +136,9 @@ TF_Nota_Entrada_Detalhe_Item::TF_Nota_Entrada_Detalhe_Item(TComponent* owner,
   ConstroiPaginasTributos(ds);
   CriaPaginas(ds);
   CriaLotes();
-  for (TControl* c : {static_cast<TControl*>(b_fornecedor), static_cast<TControl*>(DBEdit11),
-                      static_cast<TControl*>(b_almoxarifado)})
-    c->SetEnabled(false);
+  ConstroiMaterial();
+  ConstroiImportacao();
+  ConstroiPrevidencia();
 }
 
 void TF_Nota_Entrada_Detalhe_Item::CriaValores(TDataSource* ds) {
@@ -303,8 +301,9 @@ void TF_Nota_Entrada_Detalhe_Item::CriaPaginas(TDataSource* ds) {
   lbIntermediador = RotuloDe(this, "lbIntermediador", DBIntermediador, "Intermediador");
   b_Intermediador = Botao(this, "b_Intermediador", TS_Importacao, "", "Pesquisa Intermediador");
   DBTxtIntermediador = TextoDB(this, "DBTxtIntermediador", TS_Importacao, ds, "NOME_INTERMEDIADOR");
-  // The distribution, asset and import pages carry rules not on this form
-  // yet: they are never shown, and their lookups stay locked.
+  // The distribution and asset pages carry rules not on this form yet:
+  // they are never shown, and their lookups stay locked; the import page
+  // shows for import categories.
   for (TTabSheet* p : {TabSheet2, TabSheet1, TS_Importacao}) p->TabVisible = false;
   for (TSpeedButton* b : {SpeedButton8, b_Intermediador}) b->SetEnabled(false);
 }

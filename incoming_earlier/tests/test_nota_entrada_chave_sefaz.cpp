@@ -77,6 +77,8 @@ TEST_F(NotaEntradaChaveSefazTest, AnUnfoundKeyIsReportedAndTheNoteNotSaved) {
     EXPECT_EQ(d.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
     EXPECT_EQ(d.LblResultadoSefaz->Caption,
               "Nota não localizada na SEFAZ! Tente a opção Sincronizar!");
+    EXPECT_TRUE(d.SBResultadoSefazErro->Visible());
+    EXPECT_FALSE(d.SBResultadoSefazOk->Visible());
     d.DBEdit4->typeAndLeave("123");
     d.DBEdit3->typeAndLeave("1");
     ui.expectDlg(mtError, "Não é permitido gravar essa Nota com a Chave de acesso " + chave +

@@ -22,8 +22,8 @@ TEST_F(NotaEntradaDetalheTest, ANewNoteIsSavedWithItsDefaultsAndItsTotal) {
     d.DBEditEspecie->typeAndLeave("NF");
     d.dbDataEmissao->typeAndLeave("14/03/2024");
     d.DBEdtModeloDocumento->typeAndLeave("01");
-    // A paper note needs no key: the one typed is not kept.
-    d.DBEdit_ChaveAcessoNFe->typeAndLeave("123");
+    // A paper note takes no key.
+    EXPECT_FALSE(d.DBEdit_ChaveAcessoNFe->Enabled());
     d.DBEdit7->typeAndLeave("425,00");
     d.DBEdit8->typeAndLeave("25,00");
     d.DBEditFrete->typeAndLeave("10,00");

@@ -94,6 +94,10 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   // Enables the status buttons and gives their hints (a button that undoes
   // says so) for the situation of Query's current order.
   void AtivaBotoes(TQuery* Query);
+  // The current order read again once its detail closes, at its place in the
+  // list; DiaLido is its slaughter day as the list had read it (Null for an
+  // order the detail inserted). Releitura.cpp.
+  void ReleOrdemAtual(const Variant& DiaLido);
   // ---- status actions (Situacoes.cpp): close, cancel, calculate and approve
   // the current order, or undo that step, through a hidden order detail;
   // the row then shows the new situation.

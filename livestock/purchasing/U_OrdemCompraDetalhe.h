@@ -512,6 +512,9 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   bool login_alteracao_LoteAbatePreco = false;
   double v_aliquota_funrural = 0;
   double v_id_modifica_oc = 0;
+  // The order's slaughter day as the list had read it when the detail
+  // showed (Null for a new order): closing reads the order again by it.
+  Variant diaAbateLido;
   int vAssessorAnterior = 0;
   int gera_faturamento_ordem_compra = 0;
   int digita_funrural_ordem_compra = 0;

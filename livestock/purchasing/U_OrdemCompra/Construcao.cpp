@@ -23,7 +23,12 @@ namespace {
 // that look other rows up (distances, totals, weighings, the forecast and
 // monitoring states) and the texts written out of dates are worked out
 // above that sort (Y), as each row is read, and the planner's item text
-// above them.
+// above them. Each row costs what the window costs: the forecast state is a
+// seek of the line's day rather than a package call per row, and the issue
+// date's text, the same on every row, is written once. The DIA block narrows
+// any search to one slaughter day, the partition the positions are numbered
+// in, so that one order is read again with the position a reading of the
+// whole list would give it.
 const char* const kSqlOrdens = R"sql(
 SELECT /*PRG# 3356*/ Y.*,
        Y."Distância Terra" + Y."Distância Asfalto" "Distância Total",
@@ -57,16 +62,20 @@ SELECT X.*,
          "Descrição Situação",
        (SELECT COUNT(*) FROM VORTA_PEC.PESAGEM_GADO G
          WHERE G.ID_ORDEM_COMPRA_GADO = X.ID_ORDEM_COMPRA_GADO) "Viagens",
-       VORTA_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA(X.ID_LINHA_PRODUCAO,
-                                                                  X."Data Abate")
-         SITUACAO_ESCALA_OC,
+       CASE WHEN EXISTS (SELECT 1 FROM VORTA_PEC.ESCALA_ORDEM_COMPRA EO
+                          WHERE EO.ID_LINHA_PRODUCAO = X.ID_LINHA_PRODUCAO
+                            AND EO.DATA_ABATE = TRUNC(X."Data Abate")
+                            AND EO.SITUACAO = 'F')
+            THEN 'F' ELSE 'P' END SITUACAO_ESCALA_OC,
        VORTA_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO(X.ID_ORDEM_COMPRA_GADO)
          STATUS_MONITORAMENTO,
-       TO_CHAR(SYSDATE, 'DD') || ' de ' ||
-         DECODE(TO_CHAR(SYSDATE, 'MM'), '01', 'Janeiro', '02', 'Fevereiro', '03', 'Março',
-                '04', 'Abril', '05', 'Maio', '06', 'Junho', '07', 'Julho', '08', 'Agosto',
-                '09', 'Setembro', '10', 'Outubro', '11', 'Novembro', 'Dezembro') ||
-         ' de ' || TO_CHAR(SYSDATE, 'YYYY') "Emissão",
+       (SELECT TO_CHAR(SYSDATE, 'DD') || ' de ' ||
+                 DECODE(TO_CHAR(SYSDATE, 'MM'), '01', 'Janeiro', '02', 'Fevereiro',
+                        '03', 'Março', '04', 'Abril', '05', 'Maio', '06', 'Junho',
+                        '07', 'Julho', '08', 'Agosto', '09', 'Setembro', '10', 'Outubro',
+                        '11', 'Novembro', 'Dezembro') ||
+                 ' de ' || TO_CHAR(SYSDATE, 'YYYY')
+          FROM DUAL) "Emissão",
        CASE X.SITUACAO_NEGOCIACAO_M_FUTURO
          WHEN 'A' THEN 'Aceita - ' || TO_CHAR(X.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
          WHEN 'R' THEN 'Recusada - ' || TO_CHAR(X.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
@@ -162,9 +171,10 @@ SELECT C.ID_ORDEM_COMPRA_GADO "Número Ordem Compra", C.ID_ORDEM_COMPRA_GADO,
             AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA
             AND (:PROPRIETARIO = 0 OR N.CODIGO_FORNECEDOR = :PROPRIETARIO)) /*NOTA_PROPRIETARIO(F)*/
    /*PROPRIETARIO(I)*/ AND NVL(C.ID_ENTIDADE_PROPRIETARIO, 0) = :PROPRIETARIO /*PROPRIETARIO(F)*/
+   /*DIA(I)*/ AND C.DATA_ABATE = :DIA_ABATE /*DIA(F)*/
    AND (1 = 1 OR :ID_LINHA_PRODUCAO || :ORDEM_COMPRA || :ABATE || :FECHAMENTO || :EMISSAO ||
                  :DATA_INICIO || :DATA_FIM || :ASSESSOR || :ID_ORDEM_COMPRA_GADO ||
-                 :ID_ESPECIE_GADO || :PROPRIETARIO_NOTA || :PROPRIETARIO IS NULL)
+                 :ID_ESPECIE_GADO || :PROPRIETARIO_NOTA || :PROPRIETARIO || :DIA_ABATE IS NULL)
        ) X
        ) Y
 /* Clausula WHERE */

@@ -119,8 +119,9 @@ void TF_OrdemCompra::B_LocalizaClick(TObject* Sender) {
 }
 
 // Keeps the criteria the parameters ask for: a line, a date switch of 1, an
-// adviser, order, species or rancher other than 0, and the rancher either as
-// the order's own or as the supplier of its settlement's notes. The
+// adviser, order, species, rancher or slaughter day other than 0, and the
+// rancher either as the order's own or as the supplier of its settlement's
+// notes. The
 // parameters keep their values across the rewrite.
 void TF_OrdemCompra::MainTableBeforeOpen(TDataSet&) {
   std::vector<std::pair<std::string, Variant>> valores;
@@ -141,6 +142,7 @@ void TF_OrdemCompra::MainTableBeforeOpen(TDataSet&) {
       {"ESPECIE", valor("ID_ESPECIE_GADO") != 0},
       {"NOTA_PROPRIETARIO", porNota},
       {"PROPRIETARIO", !porNota && valor("PROPRIETARIO") != 0},
+      {"DIA", valor("DIA_ABATE") != 0},
   };
   std::string sql = MainTable->SQL.Text();
   for (const auto& [bloco, ativo] : criterios) sql = AtivaCriterioTexto(sql, {bloco}, ativo);

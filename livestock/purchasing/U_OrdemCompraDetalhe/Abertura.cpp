@@ -62,6 +62,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   RuzaviDBRadioGroup1Click(RuzaviDBRadioGroup1);
   v_aliquota_funrural = 0;
   v_id_modifica_oc = ValorOuZero(campo("ID_MODIFICA_OC")->Value());
+  diaAbateLido = ordem->State() == dsInsert ? Variant() : campo("Data Abate")->Value();
 
   // 2
   Q_Parametros->Close();

@@ -1,10 +1,11 @@
 // Closing the order detail: the pending save, the batch prices' package
 // switched off again, the batches' net weights checked against their gross
-// weights, a pending modification sent for approval and the list read again
-// on the same order.
+// weights, a pending modification sent for approval and the order read again
+// at its place in the list.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
 namespace vorta {
@@ -79,6 +80,11 @@ void TF_OrdemCompraDetalhe::FechaOrdem() {
     v_id_modifica_oc = modificacao;
   }
 
+  // The order list reads only this order again, not the whole window.
+  if (TF_OrdemCompra* lista = Lista(); lista && lista->MainTable == MainTable) {
+    lista->ReleOrdemAtual(diaAbateLido);
+    return;
+  }
   TBookmark marca = MainTable->GetBookmark();
   MainTable->Close();
   MainTable->Open();

@@ -11,21 +11,13 @@ set(VORTA_WARNINGS -Wall -Wextra -Werror)
 # each named by the content key of what builds it.
 set(VORTA_TEST_KEPT_FILES "VORTA_CACHE_DIR=set:${CMAKE_BINARY_DIR}/cache")
 
-# vorta_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
-function(vorta_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
-  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
-endfunction()
 
-# What the sources of every test program share, compiled once per program:
-# the test framework, the standard library and the platform's headers. No
+# What the sources of every library and test program share, compiled once:
+# the standard library and the platform's headers (the tests add their
+# framework). Reading them was most of every object's compile time. No
 # header of the system's own code is among them, so that touching one still
-# rebuilds only the tests that include it.
-set(VORTA_TEST_PRECOMPILED
-  <gtest/gtest.h> <gmock/gmock.h>
+# rebuilds only the objects that include it.
+set(VORTA_PRECOMPILED
   <algorithm> <chrono> <cstdint> <cstdlib> <filesystem> <fstream> <functional> <map> <memory>
   <optional> <set> <sstream> <string> <string_view> <utility> <vector>
   [["platform/core/Classes.h"]] [["platform/core/Clock.h"]] [["platform/core/Currency.h"]]
@@ -38,25 +30,24 @@ set(VORTA_TEST_PRECOMPILED
   [["platform/ui/DBGrids.h"]] [["platform/ui/Forms.h"]] [["platform/ui/Interaction.h"]]
   [["platform/ui/Menus.h"]] [["platform/ui/ScriptedInteraction.h"]] [["platform/ui/StdCtrls.h"]]
   [["platform/i18n/Translation.h"]])
+set(VORTA_TEST_PRECOMPILED <gtest/gtest.h> <gmock/gmock.h> ${VORTA_PRECOMPILED})
 
 # ccache reuses objects compiled with a precompiled header only when it may
 # ignore the header's own defines and time macros; a machine whose ccache has
-# no such setting gets it from here, for the test programs alone.
-set(VORTA_TEST_LAUNCHER)
+# no such setting gets it from here, for the targets that use one.
+set(VORTA_PRECOMPILED_LAUNCHER)
 if(CCACHE_PROGRAM)
-  set(VORTA_TEST_LAUNCHER ${CMAKE_COMMAND} -E env
+  set(VORTA_PRECOMPILED_LAUNCHER ${CMAKE_COMMAND} -E env
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       ${CCACHE_PROGRAM})
 endif()
 
-# The compile settings every test source shares, the precompiled header's
-# own among them: a header precompiled under other settings would be refused.
-function(vorta_test_settings name)
-  target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
-  target_compile_definitions(${name} PRIVATE VORTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  if(VORTA_TEST_LAUNCHER)
-    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${VORTA_TEST_LAUNCHER}")
+# The settings of a target compiled against a precompiled header that another
+# target owns: g++ refuses a header precompiled under other code-generation
+# options, so owner and users share these.
+function(vorta_precompiled_settings name)
+  if(VORTA_PRECOMPILED_LAUNCHER)
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${VORTA_PRECOMPILED_LAUNCHER}")
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Against a precompiled standard library g++ inlines a string
@@ -68,6 +59,89 @@ function(vorta_test_settings name)
     # A precompiled header that records no time stays valid when ccache
     # brings it back.
     target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
+
+function(vorta_library_settings name)
+  vorta_precompiled_settings(${name})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The same false report, as an overread, in the libraries' longer
+    # concatenations of a message.
+    target_compile_options(${name} PRIVATE -Wno-stringop-overread)
+  endif()
+endfunction()
+
+# vorta_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...]): a static
+# library compiled against the libraries' shared precompiled header. A source
+# that must be compiled under other options says so with the source property
+# SKIP_PRECOMPILE_HEADERS.
+function(vorta_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT TARGET vorta_library_precompiled)
+    # A library of its own, so that the header is compiled position-
+    # independent as the libraries' sources are.
+    add_library(vorta_library_precompiled STATIC ${PROJECT_SOURCE_DIR}/cmake/PrecompiledOwner.cpp)
+    target_compile_options(vorta_library_precompiled PRIVATE ${VORTA_WARNINGS})
+    target_include_directories(vorta_library_precompiled PRIVATE ${PROJECT_SOURCE_DIR})
+    vorta_library_settings(vorta_library_precompiled)
+    target_precompile_headers(vorta_library_precompiled PRIVATE ${VORTA_PRECOMPILED})
+  endif()
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  vorta_library_settings(${name})
+  target_precompile_headers(${name} REUSE_FROM vorta_library_precompiled)
+endfunction()
+
+# The compile settings every test source shares, the precompiled header's
+# own among them: a header precompiled under other settings would be refused.
+function(vorta_test_settings name)
+  target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
+  target_compile_definitions(${name} PRIVATE VORTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  vorta_precompiled_settings(${name})
+endfunction()
+
+# The sources of a test program are compiled a few at a time, as one object:
+# most of each one's time went into the screen and fixture headers its
+# neighbours read too. Names at file scope of a test source (its anonymous
+# namespace among them) are therefore shared with the sources batched with
+# it and must differ from theirs. OFF compiles each on its own, for working
+# on one test source at a time.
+option(VORTA_UNITY_TESTS "Compile each test program's sources in batches" ON)
+set(VORTA_UNITY_TESTS_BATCH 8 CACHE STRING "Test sources compiled together as one object")
+
+# A batch holds sources of one folder only, in name order: they share that
+# folder's fixture, and a source added to one folder moves no other folder's
+# sources into new company.
+function(vorta_unity_groups target)
+  set(sources ${ARGN})
+  list(SORT sources)
+  set(folder "")
+  set(folders 0)
+  set(in_batch 0)
+  foreach(src IN LISTS sources)
+    get_filename_component(path ${src} ABSOLUTE)
+    get_filename_component(dir ${path} DIRECTORY)
+    if(NOT dir STREQUAL folder OR in_batch EQUAL VORTA_UNITY_TESTS_BATCH)
+      if(NOT dir STREQUAL folder)
+        set(folder ${dir})
+        set(batch 0)
+        math(EXPR folders "${folders} + 1")
+      else()
+        math(EXPR batch "${batch} + 1")
+      endif()
+      set(in_batch 0)
+    endif()
+    math(EXPR in_batch "${in_batch} + 1")
+    set_source_files_properties(${src} PROPERTIES UNITY_GROUP "${target}_${folders}_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ takes a source included into a batch for a header, and warns of the
+    # test fixtures its anonymous namespace holds as it would of a header's.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 
@@ -91,11 +165,29 @@ function(vorta_test name)
   vorta_test_settings(${name})
   target_link_libraries(${name} PRIVATE ${A_DEPS} vorta_test_main GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM vorta_test_precompiled)
+  if(VORTA_UNITY_TESTS)
+    vorta_unity_groups(${name} ${A_SOURCES})
+  endif()
   # Parameterised cases are named by their name generators; the value
   # gtest would print after the name is the raw bytes of the case's struct.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                                   ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}")
+endfunction()
+
+# vorta_runs(<target> <other targets>...): the programs and libraries the
+# target starts or loads when it runs. They must be built before it is linked,
+# not before its sources compile: as a plain target dependency they held the
+# compiling of the last tests back until the host and the plug-ins were
+# linked, at the end of a clean build.
+function(vorta_runs target)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    foreach(other IN LISTS ARGN)
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${other}>)
+    endforeach()
+  else()
+    add_dependencies(${target} ${ARGN})
+  endif()
 endfunction()
 
 # vorta_area_sources(<var>): every .cpp of the calling folder and of its

@@ -4,7 +4,8 @@
 Reads the dependency data the compiler left for ninja (`ninja -t deps`), so it
 needs a build that has compiled every object once. Prints, for every header
 under the given folders (frame/ by default), the objects that depend on it and
-their share of all objects, most depended-on first.
+their share of all objects, most depended-on first. A batch of test sources
+compiled as one object counts once, and depends on what any of them includes.
 
   tools/fanout.py [--build DIR] [--under frame/] [--max PCT] [--why HEADER]
 
@@ -46,14 +47,24 @@ def read_deps(build, root):
     return deps
 
 
-def source_of(obj, root):
-    """The repository source an object was compiled from, when it is one."""
-    # CMake names an object <dir>/CMakeFiles/<target>.dir/<path under dir>.o
+def sources_of(obj, root, build):
+    """The repository sources an object was compiled from: one, or for a
+    unity-built object the sources its batch includes."""
+    # CMake names an object <dir>/CMakeFiles/<target>.dir/<path under dir>.o,
+    # a unity batch <dir>/CMakeFiles/<target>.dir/Unity/unity_N_cxx.cxx.o
+    # compiled from the .cxx beside it in the build folder.
     m = re.match(r"(?:(.*)/)?CMakeFiles/[^/]+\.dir/(.*)\.o$", obj)
     if not m:
-        return None
+        return []
+    if m.group(2).startswith("Unity/"):
+        try:
+            text = open(os.path.join(build, obj[:-2]), errors="replace").read()
+        except OSError:
+            return []
+        found = (os.path.relpath(os.path.normpath(i), root) for i in INCLUDE.findall(text))
+        return [f for f in found if not f.startswith("..")]
     src = os.path.normpath(os.path.join(m.group(1) or "", m.group(2)))
-    return src if os.path.exists(os.path.join(root, src)) else None
+    return [src] if os.path.exists(os.path.join(root, src)) else []
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -109,11 +120,12 @@ def main():
         memo = {}
         users = [o for o, d in deps.items() if target in d]
         for obj in users:
-            src = source_of(obj, root)
-            if src is None:
+            srcs = sources_of(obj, root, build)
+            if not srcs:
                 through["(source not found)"] += 1
                 continue
-            firsts = [i for i in direct_includes(src, root) if reaches(i, target, root, memo)]
+            firsts = sorted({i for src in srcs for i in direct_includes(src, root)
+                             if reaches(i, target, root, memo)})
             for i in firsts or ["(includes it only through a system path)"]:
                 through[i] += 1
         print("%s: %d of %d objects (%.1f%%); their direct includes that bring it in:"

@@ -15,7 +15,7 @@ std::string Item(const CepStruct& c) {
          "</nome_munic><bairro xsi:type=\"xsd:string\">" + c.bairro + "</bairro></item>";
 }
 
-std::string Envelope(const std::string& corpo) {
+std::string EnvelopeCep(const std::string& corpo) {
   return "<?xml version=\"1.0\"?><SOAP-ENV:Envelope "
          "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
          "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
@@ -41,7 +41,7 @@ void ServicoCepStandIn::Endereco(CepStruct c) {
 
 std::string ServicoCepStandIn::Responde(const Requisicao& r) {
   if (falhar_)
-    return Envelope(
+    return EnvelopeCep(
         "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>Chave de acesso "
         "inválida</faultstring></SOAP-ENV:Fault>");
   std::lock_guard l(m_);
@@ -61,9 +61,9 @@ std::string ServicoCepStandIn::Responde(const Requisicao& r) {
         ++n;
       }
   }
-  return Envelope("<NS1:" + operacao + "Response xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return " +
-                  "xsi:type=\"SOAP-ENC:Array\">" + itens + "</return></NS1:" + operacao +
-                  "Response>");
+  return EnvelopeCep("<NS1:" + operacao + "Response xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return " +
+                     "xsi:type=\"SOAP-ENC:Array\">" + itens + "</return></NS1:" + operacao +
+                     "Response>");
 }
 
 }  // namespace vorta

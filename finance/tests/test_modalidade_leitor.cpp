@@ -21,8 +21,8 @@ namespace {
 
 using Modalidade = TF_Titulo_Pagar_Detalhe_Modalidade;
 
-const std::string kCodigoBoleto = "34199987600001234561571234567890123456789012";
-const std::string kCodigoConta = "82630000001234501232026031500000000000000001";
+const std::string kBoletoLido = "34199987600001234561571234567890123456789012";
+const std::string kContaLida = "82630000001234501232026031500000000000000001";
 
 class Leitor : public FinanceTest {
  protected:
@@ -67,27 +67,27 @@ TEST_F(Leitor, EachCodeReadGoesIntoTheBoxOfTheRowsPaymentForm) {
         EXPECT_EQ(m.Controle<TLabel>("lblCodBarraItau")->Caption, "Leitor CodBar ativado");
 
         Forma(m, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
-        leitor.Send(" " + kCodigoBoleto + " \r\n");
+        leitor.Send(" " + kBoletoLido + " \r\n");
         m.ComPortLeitor->Poll();
-        EXPECT_EQ(m.Controle<TEdit>("edtCodBarItau")->Text(), kCodigoBoleto);
+        EXPECT_EQ(m.Controle<TEdit>("edtCodBarItau")->Text(), kBoletoLido);
 
         // A bill's box is the row's: the code is the row's at once.
         Forma(m, "33", "Pagamento de Contas e Tributos com Código de Barras");
-        leitor.Send(kCodigoConta.substr(0, 20));
+        leitor.Send(kContaLida.substr(0, 20));
         m.ComPortLeitor->Poll();
-        leitor.Send(kCodigoConta.substr(20) + "\r\n");
+        leitor.Send(kContaLida.substr(20) + "\r\n");
         m.ComPortLeitor->Poll();
         EXPECT_EQ(m.Controle<TDBEdit>("edtCodBarraSantanderCtaTriComCodigoBarra")->Text(),
-                  kCodigoConta);
+                  kContaLida);
         EXPECT_EQ(m.Detalhe()->Q_Titulo_Modalidade->FieldByName("CODIGO_BARRA_BOLETO")->AsString(),
-                  kCodigoConta);
+                  kContaLida);
       },
       [&](Modalidade& m) {
         EXPECT_FALSE(m.ComPortLeitor->Connected());
         EXPECT_EQ(m.Controle<TLabel>("lblCodBarraItau")->Caption, "Leitor CodBar desativado");
         // A code that still reaches the hidden form is dropped.
         m.Controle<TEdit>("edtCodBarItau")->SetText("");
-        m.ComDataPacketLeitor->Receive(kCodigoBoleto + "\r\n");
+        m.ComDataPacketLeitor->Receive(kBoletoLido + "\r\n");
         EXPECT_EQ(m.Controle<TEdit>("edtCodBarItau")->Text(), "");
       });
 }

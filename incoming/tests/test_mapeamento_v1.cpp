@@ -26,12 +26,12 @@ namespace {
 using edoc::ManagerEdocStandIn;
 
 // The supplier EMBALAGENS (51, entity 151) of the fixture.
-constexpr const char* kCnpjEmbalagens = "77888999000100";
+constexpr const char* kCnpjEmbalagensV1 = "77888999000100";
 // A carrier registered as supplier 70 on entity 170: the two numbers differ.
-constexpr const char* kCnpjTransportadora = "33444555000166";
+constexpr const char* kCnpjTransportadoraV1 = "33444555000166";
 const std::string kChaveNFe = "31120377888999000100550010000005011000000011";
 
-const char* const kTributado =
+const char* const kTributadoV1 =
     "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>1000.00</vBC>"
     "<pICMS>18.00</pICMS><vICMS>180.00</vICMS></ICMS00></ICMS>"
     "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>1000.00</vBC><pIPI>5.00</pIPI>"
@@ -40,7 +40,7 @@ const char* const kTributado =
     "</PIS><COFINS><COFINSAliq><CST>01</CST><vBC>1000.00</vBC><pCOFINS>7.60</pCOFINS>"
     "<vCOFINS>76.00</vCOFINS></COFINSAliq></COFINS>";
 
-const char* const kIsento =
+const char* const kIsentoV1 =
     "<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"
     "<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"
     "<PIS><PISNT><CST>06</CST></PISNT></PIS><COFINS><COFINSNT><CST>06</CST></COFINSNT></COFINS>";
@@ -54,19 +54,19 @@ std::string NFe200() {
          kChaveNFe +
          "\" versao=\"2.00\"><ide><cUF>31</cUF><natOp>VENDA</natOp><mod>55</mod><serie>1</serie>"
          "<nNF>501</nNF><dEmi>2024-03-10</dEmi><tpNF>1</tpNF></ide><emit><CNPJ>" +
-         std::string(kCnpjEmbalagens) +
+         std::string(kCnpjEmbalagensV1) +
          "</CNPJ><xNome>EMBALAGENS</xNome><enderEmit><UF>MG</UF></enderEmit></emit>"
          "<dest><CNPJ>11222333000181</CNPJ><xNome>FRIGORIFICO MODELO LTDA</xNome></dest>"
          "<det nItem=\"1\"><prod><cProd>CX-100</cProd><cEAN/><xProd>CAIXA PAPELAO</xProd>"
          "<NCM>48191000</NCM><CFOP>5101</CFOP><uCom>CX</uCom><qCom>10.0000</qCom>"
          "<vUnCom>100.00</vUnCom><vProd>1000.00</vProd><vDesc>1.50</vDesc><indTot>1</indTot></prod>"
          "<imposto>" +
-         kTributado +
+         kTributadoV1 +
          "</imposto></det><det nItem=\"2\"><prod><cProd>ET-7</cProd><cEAN/>"
          "<xProd>ETIQUETA TERMICA</xProd><NCM>48211000</NCM><CFOP>5101</CFOP><uCom>RL</uCom>"
          "<qCom>2.5000</qCom><vUnCom>24.00</vUnCom><vProd>60.00</vProd><indTot>1</indTot></prod>"
          "<imposto>" +
-         kIsento +
+         kIsentoV1 +
          "</imposto></det><total><ICMSTot><vBC>1000.00</vBC><vICMS>180.00</vICMS><vProd>1060.00"
          "</vProd><vDesc>1.50</vDesc><vIPI>50.00</vIPI><vNF>1108.50</vNF></ICMSTot></total>"
          "<transp><modFrete>0</modFrete><vol><esp>CAIXA</esp><pesoL>10.000</pesoL>"
@@ -84,7 +84,7 @@ std::string CTe104() {
          "<infCte Id=\"CTe31240333444555000166570010000001771000000011\" versao=\"1.04\"><ide>"
          "<cUF>31</cUF><CFOP>5352</CFOP><mod>57</mod><serie>1</serie><nCT>177</nCT>"
          "<dhEmi>2024-03-12T08:00:00</dhEmi><toma03><toma>2</toma></toma03></ide><emit><CNPJ>" +
-         std::string(kCnpjTransportadora) +
+         std::string(kCnpjTransportadoraV1) +
          "</CNPJ><xNome>TRANSPORTES MINAS</xNome></emit><rem><CNPJ>44555666000199</CNPJ>"
          "<infNF><mod>04</mod><serie>2</serie><nDoc>881</nDoc><dEmi>2024-03-11</dEmi>"
          "<vNF>900.00</vNF></infNF><infNFe><chave>" +

@@ -35,17 +35,17 @@ namespace {
 namespace fs = std::filesystem;
 using Mapeamento = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
 
-constexpr const char* kCnpjEmbalagens = "77888999000100";
-constexpr const char* kCnpjTransportadora = "33444555000166";
+constexpr const char* kCnpjEmbalagensV2 = "77888999000100";
+constexpr const char* kCnpjTransportadoraV2 = "33444555000166";
 // The plant's own outgoing NF-e a CT-e carries.
 constexpr const char* kChaveVenda = "31240311222333000181550010000077001000077001";
 
-struct ItemNFe {
+struct ItemNFeV2 {
   std::string codigo, descricao, unidade, quantidade, unitario, valor, pedido, impostos;
   std::string frete = "";
 };
 
-const char* const kTributado =
+const char* const kTributadoV2 =
     "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>1000.00</vBC>"
     "<pICMS>18.00</pICMS><vICMS>180.00</vICMS></ICMS00></ICMS>"
     "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>1000.00</vBC><pIPI>0.00</pIPI>"
@@ -54,7 +54,7 @@ const char* const kTributado =
     "<COFINS><COFINSAliq><CST>01</CST><vBC>1000.00</vBC><pCOFINS>7.60</pCOFINS>"
     "<vCOFINS>76.00</vCOFINS></COFINSAliq></COFINS>";
 
-const char* const kIsento =
+const char* const kIsentoV2 =
     "<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"
     "<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"
     "<PIS><PISNT><CST>06</CST></PISNT></PIS><COFINS><COFINSNT><CST>06</CST></COFINSNT></COFINS>";
@@ -64,11 +64,11 @@ std::string ChaveNFe(int numero) {
   return "3124037788899900010055001" + std::string(9 - n.size(), '0') + n + "1000000011";
 }
 
-std::string NFe310(int numero, const std::vector<ItemNFe>& itens, const std::string& total,
+std::string NFe310(int numero, const std::vector<ItemNFeV2>& itens, const std::string& total,
                    const std::string& extra) {
   std::string det;
   int n = 0;
-  for (const ItemNFe& i : itens)
+  for (const ItemNFeV2& i : itens)
     det += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>" + i.codigo +
            "</cProd><cEAN></cEAN><xProd>" + i.descricao +
            "</xProd><NCM>48191000</NCM><CFOP>5101</CFOP><uCom>" + i.unidade + "</uCom><qCom>" +
@@ -84,7 +84,7 @@ std::string NFe310(int numero, const std::vector<ItemNFe>& itens, const std::str
          "\" versao=\"3.10\"><ide><cUF>31</cUF><mod>55</mod><serie>1</serie><nNF>" + nNF +
          "</nNF><dhEmi>2024-03-10T09:00:00-03:00</dhEmi><tpNF>1</tpNF></ide>"
          "<emit><CNPJ>" +
-         kCnpjEmbalagens +
+         kCnpjEmbalagensV2 +
          "</CNPJ><xNome>EMBALAGENS 10%_OFF</xNome><enderEmit><UF>MG</UF></enderEmit></emit>"
          "<dest><CNPJ>11222333000181</CNPJ><xNome>FRIGORIFICO MODELO LTDA</xNome></dest>" +
          det + "<total><ICMSTot><vProd>" + total + "</vProd><vIPI>0.00</vIPI><vNF>" + total +
@@ -116,7 +116,7 @@ std::string CTe200(int numero, const std::string& total,
          "</nCT><dhEmi>2024-03-12T08:00:00-03:00</dhEmi><cMunIni>3106200</cMunIni>"
          "<UFIni>MG</UFIni><cMunFim>3106200</cMunFim><UFFim>MG</UFFim>"
          "<toma03><toma>3</toma></toma03></ide><emit><CNPJ>" +
-         kCnpjTransportadora +
+         kCnpjTransportadoraV2 +
          "</CNPJ><xNome>TRANSPORTES MINAS</xNome></emit>"
          "<dest><CNPJ>11222333000181</CNPJ></dest><vPrest><vTPrest>" +
          total + "</vTPrest><vRec>" + total + "</vRec>" + comp +
@@ -267,7 +267,7 @@ class MapeamentoV2Test : public IncomingTest {
     AbreLista();
     const std::string nfe = NFe310(numero,
                                    {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000",
-                                     "100.0000", "1000.00", "", kTributado}},
+                                     "100.0000", "1000.00", "", kTributadoV2}},
                                    "1000.00", "");
     auto* f = Mapeamento::CriaParaDocumento(lista, nfe, "NFE", 1, "MG", ChaveNFe(numero), 0);
     f->CarregaDadosNotaFiscal();
@@ -298,8 +298,8 @@ TEST_F(MapeamentoV2Test, ASupplierNFeFromTheDialogIsSavedWholeAndItsMappingLearn
   const std::string nfe = NFe310(
       501,
       {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00", "2024/15",
-        kTributado},
-       {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/99", kIsento}},
+        kTributadoV2},
+       {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/99", kIsentoV2}},
       "1060.00", "<infAdic>\n<infCpl>" + std::string(6000, 'X') + "</infCpl>\n</infAdic>\n");
   manager.XmlFornecedor(ChaveNFe(501), nfe);
   NFePorChave(ChaveNFe(501), [&](Mapeamento& f) {
@@ -401,10 +401,10 @@ TEST_F(MapeamentoV2Test, TwoSuppliersSharingTheIssuersCNPJMapWithTheNotesOwn) {
            "(2, 49, 1002, 'CX-100')",
        })
     db.exec(sql);
-  const std::string nfe = NFe310(
-      511,
-      {{"CX-100", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "500.0000", "1000.00", "", kTributado}},
-      "1000.00", "");
+  const std::string nfe = NFe310(511,
+                                 {{"CX-100", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "500.0000",
+                                   "1000.00", "", kTributadoV2}},
+                                 "1000.00", "");
   manager.XmlFornecedor(ChaveNFe(511), nfe);
   NFePorChave(ChaveNFe(511), [&](Mapeamento& f) {
     EXPECT_EQ(f.codigo_fornecedor, 49);
@@ -427,7 +427,7 @@ TEST_F(MapeamentoV2Test, TwoSuppliersSharingTheIssuersCNPJMapWithTheNotesOwn) {
 // factor the clerk gave, so the supplier's next note converts by itself.
 TEST_F(MapeamentoV2Test, AnUnknownDocumentUnitIsLearnedWithTheClerksFactor) {
   const std::string nfe =
-      NFe310(512, {{"ET-7", "ETIQUETA TERMICA", "pc", "4.0000", "15.0000", "60.00", "", kIsento}},
+      NFe310(512, {{"ET-7", "ETIQUETA TERMICA", "pc", "4.0000", "15.0000", "60.00", "", kIsentoV2}},
              "60.00", "");
   auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(512), 0);
   f->CarregaDadosNotaFiscal();
@@ -458,7 +458,7 @@ TEST_F(MapeamentoV2Test, AnUnknownDocumentUnitIsLearnedWithTheClerksFactor) {
 // then it is the quantity of the grid.
 TEST_F(MapeamentoV2Test, TheStockQuantityFollowsTheCategorysRule) {
   const std::string nfe =
-      NFe310(517, {{"ET-7", "ETIQUETA TERMICA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}},
+      NFe310(517, {{"ET-7", "ETIQUETA TERMICA", "RL", "2.0000", "30.0000", "60.00", "", kIsentoV2}},
              "60.00", "");
   for (const char* informa : {"0", "1"}) {
     SCOPED_TRACE(informa);
@@ -532,11 +532,12 @@ TEST_F(MapeamentoV2Test, AnImportedDocumentIsSavedWholeOrNotAtAll) {
 // Two supplier lines of one material become one item: quantities, values
 // and freight add up, the rates stay those of a line.
 TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {
-  const std::string nfe = NFe310(
-      702,
-      {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000", "1000.00", "", kTributado, "5.00"},
-       {"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000", "1000.00", "", kTributado, "7.00"}},
-      "2012.00", "");
+  const std::string nfe = NFe310(702,
+                                 {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000",
+                                   "1000.00", "", kTributadoV2, "5.00"},
+                                  {"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000",
+                                   "1000.00", "", kTributadoV2, "7.00"}},
+                                 "2012.00", "");
   auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(702), 0);
   f->CarregaDadosNotaFiscal();
   Categoria(*f, kCompra);
@@ -556,8 +557,8 @@ TEST_F(MapeamentoV2Test, AnItemTakesTheRulesOfItsFirstLineAndKeepsItsIcmsSituati
   RegrasImpostoAutomatico(1101, "50", 1.65, 7.6);
   const std::string nfe =
       NFe310(703,
-             {{"CX-100", "CAIXA PAPELAO", "CX", "5.3000", "100.0000", "530.00", "", kTributado},
-              {"CX-100", "CAIXA PAPELAO", "CX", "5.3000", "100.0000", "530.00", "", kTributado}},
+             {{"CX-100", "CAIXA PAPELAO", "CX", "5.3000", "100.0000", "530.00", "", kTributadoV2},
+              {"CX-100", "CAIXA PAPELAO", "CX", "5.3000", "100.0000", "530.00", "", kTributadoV2}},
              "1060.00", "");
   // Entered on a day of the automatic tax when the form is shown.
   auto* mapeamento =
@@ -620,7 +621,7 @@ TEST_F(MapeamentoV2Test, TheTitlesLocalCompanyFallsBackOnTheCompanysPayablesPara
     const int n = ++numero;
     manager.XmlFornecedor(ChaveNFe(n), NFe310(n,
                                               {{"CX-100", "CAIXA PAPELAO", "CX", "10.6000",
-                                                "100.0000", "1060.00", "", kTributado}},
+                                                "100.0000", "1060.00", "", kTributadoV2}},
                                               "1060.00", ""));
     NFePorChave(ChaveNFe(n), [&](Mapeamento& f) {
       Categoria(f, kCompra);
@@ -710,8 +711,8 @@ TEST_F(MapeamentoV2Test, TheTitlesPopupAddsAndDeletesOnlyACTesTitles) {
        CTe200(186, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>"), 1, 2,
        1},
       {"NFE",
-       NFe310(514, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}}, "60.00",
-              ""),
+       NFe310(514, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsentoV2}},
+              "60.00", ""),
        2, 2, 2},
   };
   for (const Caso& c : casos) {
@@ -860,7 +861,7 @@ TEST_F(MapeamentoV2Test, TitlesAndCostSharesTakeOnlyRegisteredCodes) {
   db.exec("INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)");
   const std::string nfe = NFe310(801,
                                  {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
-                                   "1000.00", "2024/15", kTributado}},
+                                   "1000.00", "2024/15", kTributadoV2}},
                                  "1060.00", "");
   auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(801), 0);
   f->CarregaDadosNotaFiscal();
@@ -944,8 +945,8 @@ TEST_F(MapeamentoV2Test, TheImportSeeksItsRowsAtPlantScale) {
   const std::string nfe =
       NFe310(901,
              {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00",
-               "2024/15", kTributado},
-              {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "", kIsento}},
+               "2024/15", kTributadoV2},
+              {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "", kIsentoV2}},
              "1060.00", "");
   SemVarreduras(db.connection(), grandes, {}, [&] {
     auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(901), 0);
@@ -1059,7 +1060,7 @@ TEST_F(MapeamentoV2Test, DrivenWithoutShowingItSavesOrRaisesTheRefusal) {
 // again; driven without the form shown, the refusal is raised.
 TEST_F(MapeamentoV2Test, TheCategoryIsSearchedByNameAndAnUnknownOneMapsNothing) {
   const std::string nfe = NFe310(
-      516, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}}, "60.00", "");
+      516, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsentoV2}}, "60.00", "");
   auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(516), 0);
   f->CarregaDadosNotaFiscal();
   f->edt_Data->SetText("15/03/2024");
@@ -1102,7 +1103,7 @@ TEST_F(MapeamentoV2Test, TheGridSearchesOfferWhatTheLineMayTake) {
       "CODIGO_MATERIAL, QUANTIDADE) VALUES (15, 2024, 1002, 4)");
   const std::string nfe = NFe310(
       802,
-      {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/15", kIsento}},
+      {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/15", kIsentoV2}},
       "60.00", "");
   auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(802), 0);
   f->CarregaDadosNotaFiscal();
@@ -1136,7 +1137,7 @@ TEST_F(MapeamentoV2Test, TheAutomaticTaxShownWithTheFormLocksTheTaxColumns) {
   db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D",
           {{"D", Variant(TDateTime(45292.0))}});  // 01/01/2024
   const std::string nfe = NFe310(
-      513, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}}, "60.00", "");
+      513, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsentoV2}}, "60.00", "");
   for (const char* data : {"15/03/2024", "", "31/12/2023"}) {
     SCOPED_TRACE(data);
     auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(513), 0);
@@ -1186,10 +1187,10 @@ TEST_F(MapeamentoV2Test, ADirectApplicationLineIsSplitAsItsOrdersChargeIt) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     db.exec("UPDATE VORTA_MAT.ORDEM_COMPRA SET DIRETA = :D", {{"D", Variant(c.direta)}});
-    const std::string nfe = NFe310(
-        c.numero,
-        {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/15", kIsento}},
-        "60.00", "");
+    const std::string nfe = NFe310(c.numero,
+                                   {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000",
+                                     "60.00", "2024/15", kIsentoV2}},
+                                   "60.00", "");
     auto* f =
         Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(c.numero), 0);
     f->CarregaDadosNotaFiscal();
@@ -1217,8 +1218,8 @@ TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {
   const std::string nfe =
       NFe310(601,
              {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00",
-               "2024/15", kTributado},
-              {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "", kIsento}},
+               "2024/15", kTributadoV2},
+              {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "", kIsentoV2}},
              "1060.00", "");
   auto completa = [](Mapeamento& f) {
     Corrige(f, "ProdutoDe", "ET-7",
@@ -1304,7 +1305,7 @@ TEST_F(MapeamentoV2Test, TheDadosXmlEntryOpensTheMappingFormOfTheDocumentsLayout
   ASSERT_EQ(F_Dados_XML_Novo, nullptr);
   manager.XmlFornecedor(ChaveNFe(801), NFe310(801,
                                               {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000",
-                                                "100.0000", "1000.00", "", kTributado}},
+                                                "100.0000", "1000.00", "", kTributadoV2}},
                                               "1000.00", ""));
   std::string titulo, remetente, empresa;
   ui.onModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& d) {
@@ -1359,7 +1360,7 @@ class MapeamentoV2LinhasTest : public MapeamentoV2Test {
   Mapeamento& NFe(int numero, const std::string& pedido = "") {
     const std::string nfe = NFe310(
         numero,
-        {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", pedido, kIsento}},
+        {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", pedido, kIsentoV2}},
         "60.00", "");
     f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(numero), 0);
     f->CarregaDadosNotaFiscal();

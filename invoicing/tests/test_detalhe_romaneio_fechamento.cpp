@@ -15,7 +15,7 @@ namespace {
 using Estado = InvoicingTest::Estado;
 using Detalhe = TF_Faturamento_Detalhe_Romaneio;
 
-constexpr const char* kPerguntaFechar = "Dados alterados. Deseja gravar o registro?";
+constexpr const char* kPerguntaFecharFechamento = "Dados alterados. Deseja gravar o registro?";
 constexpr const char* kFechar = "Deseja fechar o Romaneio? ";
 constexpr const char* kReabrir = "Deseja reabrir o romaneio? ";
 
@@ -64,7 +64,7 @@ class FechamentoRomaneio : public InvoicingTest {
   }
 
   void SaiSemGravar(Detalhe& d) {
-    ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+    ui.expectDlg(mtConfirmation, kPerguntaFecharFechamento).reply(mrNo);
     d.B_Sair->userClick();
   }
   // Opening and looking changes nothing: leaving asks nothing.

@@ -23,7 +23,7 @@ namespace {
 using Estado = InvoicingTest::Estado;
 using Detalhe = TF_Faturamento_Detalhe_Romaneio;
 
-constexpr const char* kPerguntaFechar = "Dados alterados. Deseja gravar o registro?";
+constexpr const char* kPerguntaFecharFrete = "Dados alterados. Deseja gravar o registro?";
 
 // Romaneio 3001 on vehicle 8 with two orders: 30010 (600 kg gross) to a
 // client of the company's own state and 30011 (400 kg) to another state.
@@ -102,7 +102,7 @@ class FreteRomaneio : public InvoicingTest {
       acao(d);
       if (!d.Visible()) return;
       if (d.MainTable->UpdatesPending() || RegistroAlterado(d.MainTable))
-        ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+        ui.expectDlg(mtConfirmation, kPerguntaFecharFrete).reply(mrNo);
       d.B_Sair->userClick();
     });
     Application().Dispatch([&] { f.b_frete->Click(); });
@@ -441,7 +441,7 @@ TEST_F(FreteRomaneio, AnAuthorisedChangeOfTheFreightNeedsAJustification) {
   EXPECT_EQ(Romaneio3001("JUSTIFICATIVA_ALTERACAO_FRETE").AsString(), "tabela renegociada");
 }
 
-struct Recusa {
+struct RecusaDoFrete {
   const char* nome;
   const char* automatico;
   const char* preparo;  // SQL run before the screen opens ("" for none)
@@ -450,10 +450,10 @@ struct Recusa {
   const char* mensagem;
 };
 
-class RecusaFrete : public FreteRomaneio, public ::testing::WithParamInterface<Recusa> {};
+class RecusaFrete : public FreteRomaneio, public ::testing::WithParamInterface<RecusaDoFrete> {};
 
 TEST_P(RecusaFrete, RefusesAndWritesNothing) {
-  const Recusa& c = GetParam();
+  const RecusaDoFrete& c = GetParam();
   Parametro("CALCULA_FRETE_AUTOMATICO", c.automatico);
   TabelaTransportadora(std::string(c.nome) == "WeightBandTable" ? "K" : "P");
   if (*c.preparo) db.exec(c.preparo);
@@ -484,7 +484,7 @@ TEST_P(RecusaFrete, RefusesAndWritesNothing) {
   EXPECT_EQ(Romaneio3001("DATA_FECHAMENTO_FRETE").IsNull(), fechamento.IsNull());
 }
 
-const Recusa kRecusas[] = {
+const RecusaDoFrete kRecusasDoFrete[] = {
     // The weight-band table is refused even on a closed freight.
     {"WeightBandTable", "1", "UPDATE VORTA_VEN.ROMANEIO SET DATA_FECHAMENTO_FRETE = 45000", true,
      mtError,
@@ -503,7 +503,7 @@ const Recusa kRecusas[] = {
      "Atenção! É necessário informar o Veículo. Por favor verifique."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casos, RecusaFrete, ::testing::ValuesIn(kRecusas),
+INSTANTIATE_TEST_SUITE_P(Casos, RecusaFrete, ::testing::ValuesIn(kRecusasDoFrete),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(FreteRomaneio, ManualFreightNeedsAVehicle) {
@@ -630,7 +630,7 @@ TEST_F(PagamentoFrete, APaymentIsStoredWithItsComponentsAndInstalmentsAndDeleted
                      "A Data de Vencimento da Parcela precisa ser Maior que o Vencimento "
                      "Anterior. Por favor, verifique!");
         q.B_Grava->userClick();
-        ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+        ui.expectDlg(mtConfirmation, kPerguntaFecharFrete).reply(mrNo);
         q.B_Sair->userClick();
       });
       p.B_AddInfoPrazo->userClick();
@@ -679,7 +679,7 @@ TEST_F(PagamentoFrete, BankDataAndCnpjExcludeEachOther) {
       ui.expectDlg(mtError, "Banco não encontrado. Por favor, verifique!");
       p.DBEdit_Banco->typeAndLeave("7");
       EXPECT_TRUE(p.MainTable->FieldByName("CODIGO_BANCO")->IsNull());
-      ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+      ui.expectDlg(mtConfirmation, kPerguntaFecharFrete).reply(mrNo);
       p.B_Sair->userClick();
     });
     d.B_ModPagFrete->userClick();
@@ -728,7 +728,7 @@ TEST_F(PagamentoFrete, AFreshPaymentLeftAtOnceLeavesNothing) {
   Frete([&](Detalhe& d) {
     AbaPagamento(d);
     ui.onModal<Pagamento>([&](Pagamento& p) {
-      ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+      ui.expectDlg(mtConfirmation, kPerguntaFecharFrete).reply(mrNo);
       p.B_Sair->userClick();
     });
     d.B_AddPagFrete->userClick();
@@ -762,7 +762,7 @@ TEST_P(RecusaPagamentoFrete, RefusesTheSave) {
       // Leaving drops what was typed.
       p.MainTable->FieldByName("VALOR_CONTRATO")->SetValue(Variant(1000.0));
       p.MainTable->FieldByName("CHAVE_PIX")->SetValue(Variant("pendente"));
-      ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+      ui.expectDlg(mtConfirmation, kPerguntaFecharFrete).reply(mrNo);
       p.B_Sair->userClick();
     });
     d.B_ModPagFrete->userClick();
@@ -894,7 +894,7 @@ TEST_F(PagamentoFrete, ComponentChecks) {
           if (c.valor) k.DBEdit_ValorComponente->typeAndLeave(c.valor);
           ui.expectDlg(mtError, c.mensagem);
           k.B_Grava->userClick();
-          ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+          ui.expectDlg(mtConfirmation, kPerguntaFecharFrete).reply(mrNo);
           k.B_Sair->userClick();
         });
         p.B_AddCompPag->userClick();

@@ -17,7 +17,7 @@ namespace {
 using Estado = InvoicingTest::Estado;
 using Detalhe = TF_Faturamento_Detalhe_Romaneio;
 
-constexpr const char* kPerguntaFechar = "Dados alterados. Deseja gravar o registro?";
+constexpr const char* kPerguntaFecharItens = "Dados alterados. Deseja gravar o registro?";
 
 // Romaneio 3001 with order 30010 of client 10 (category 1, issued today):
 // item 30010 of 100 kg of product 9 (sold by the kilogram) in 4 boxes at
@@ -303,7 +303,7 @@ TEST_F(DetalheRomaneioItens, ObterPesoTakesTheNetWeightOfTheRomaneiosWeighing) {
     EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO")->AsFloat(), 100.5);
     Application().Dispatch([&] { d.Q_Item_Pedido->Post(); });
     // The weighing typed into the romaneio is a change of it.
-    ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+    ui.expectDlg(mtConfirmation, kPerguntaFecharItens).reply(mrNo);
   });
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 98.5);
   EXPECT_TRUE(takeErrors().empty());

@@ -14,7 +14,7 @@
 namespace vorta {
 namespace {
 
-std::string Amostra(const std::string& nome) {
+std::string AmostraDocumento(const std::string& nome) {
   const char* raiz = std::getenv("VORTA_SOURCE_DIR");
   std::ifstream f(std::string(raiz ? raiz : VORTA_SOURCE_DIR) + "/incoming/xml/tests/dados/" + nome,
                   std::ios::binary);
@@ -62,7 +62,7 @@ class LeituraNFe : public testing::TestWithParam<CasoNFe> {};
 
 TEST_P(LeituraNFe, HeaderPartiesItemsAndTotals) {
   const auto& c = GetParam();
-  TNFeXML n = LeNFeXML(Amostra(c.arquivo));
+  TNFeXML n = LeNFeXML(AmostraDocumento(c.arquivo));
   EXPECT_EQ(n.Versao, c.versao);
   EXPECT_EQ(n.ChaveAcesso(), c.chave);
   EXPECT_EQ(n.Id, std::string("NFe") + c.chave);
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LeituraNFe, TaxGroupsOfEachItemAreTheirOwn) {
-  TNFeXML n = LeNFeXML(Amostra("nfe_400.xml"));
+  TNFeXML n = LeNFeXML(AmostraDocumento("nfe_400.xml"));
   const auto &a = n.det[0], &b = n.det[1];
   EXPECT_EQ(a.prod.cProd, "EMB-0042");
   EXPECT_EQ(a.prod.qCom, "1000.0000");
@@ -127,7 +127,7 @@ TEST(LeituraNFe, TaxGroupsOfEachItemAreTheirOwn) {
 }
 
 TEST(LeituraNFe, TransportBillingAndNotes) {
-  TNFeXML n = LeNFeXML(Amostra("nfe_400.xml"));
+  TNFeXML n = LeNFeXML(AmostraDocumento("nfe_400.xml"));
   ASSERT_EQ(n.transp.vol.size(), 2u);
   EXPECT_EQ(n.transp.vol[1].esp, "CAIXA");
   EXPECT_EQ(n.transp.vol[1].pesoB, "20.100");
@@ -143,7 +143,7 @@ TEST(LeituraNFe, TransportBillingAndNotes) {
   EXPECT_EQ(n.ICMSTot.vIPI, "117.50");
   EXPECT_EQ(n.infCpl, "PEDIDO 2026/000317 - ENTREGA DOCA 3");
 
-  TNFeXML antiga = LeNFeXML(Amostra("nfe_310.xml"));
+  TNFeXML antiga = LeNFeXML(AmostraDocumento("nfe_310.xml"));
   EXPECT_FALSE(antiga.cobr.TemFatura);
   EXPECT_TRUE(antiga.cobr.dup.empty());
   EXPECT_EQ(antiga.ide.refNFe,
@@ -153,7 +153,7 @@ TEST(LeituraNFe, TransportBillingAndNotes) {
 }
 
 TEST(LeituraNFe, DeclaredLatin1ReadsAsUtf8AndAMissingGroupIsEmpty) {
-  TNFeXML n = LeNFeXML(Amostra("nfe_200.xml"));
+  TNFeXML n = LeNFeXML(AmostraDocumento("nfe_200.xml"));
   EXPECT_EQ(n.emit.xNome, "CASA DO PEÇO FERRAGENS ME");
   EXPECT_EQ(n.infCpl,
             "DOCUMENTO EMITIDO POR ME OPTANTE PELO SIMPLES NACIONAL - NÃO GERA CRÉDITO DE IPI");
@@ -181,7 +181,7 @@ class LeituraCTe : public testing::TestWithParam<CasoCTe> {};
 
 TEST_P(LeituraCTe, HeaderServiceTaxAndTaker) {
   const auto& c = GetParam();
-  TCTeXML t = LeCTeXML(Amostra(c.arquivo));
+  TCTeXML t = LeCTeXML(AmostraDocumento(c.arquivo));
   EXPECT_EQ(t.Versao, c.versao);
   EXPECT_EQ(t.ChaveAcesso(), c.chave);
   EXPECT_EQ(t.protCTe.chave, c.chave);
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LeituraCTe, CarriedDocumentsBillingAndComponents) {
-  TCTeXML atual = LeCTeXML(Amostra("cte_300.xml"));
+  TCTeXML atual = LeCTeXML(AmostraDocumento("cte_300.xml"));
   EXPECT_EQ(atual.ide.UFIni, "SP");
   EXPECT_EQ(atual.ide.cMunFim, "5002704");
   EXPECT_EQ(atual.DocumentosNormal.infNFe,
@@ -226,7 +226,7 @@ TEST(LeituraCTe, CarriedDocumentsBillingAndComponents) {
   EXPECT_EQ(atual.cobr.dup[0].vDup, "1480.00");
   EXPECT_EQ(atual.ICMS["vICMS"], "177.60");
 
-  TCTeXML papel = LeCTeXML(Amostra("cte_200.xml"));
+  TCTeXML papel = LeCTeXML(AmostraDocumento("cte_200.xml"));
   ASSERT_EQ(papel.DocumentosNormal.infNF.size(), 1u);
   EXPECT_EQ(papel.DocumentosNormal.infNF[0].nDoc, "3321");
   EXPECT_EQ(papel.DocumentosNormal.infNF[0].mod, "01");
@@ -238,7 +238,7 @@ TEST(LeituraCTe, CarriedDocumentsBillingAndComponents) {
   EXPECT_TRUE(papel.cobr.dup.empty());
 
   // The first layout lists the carried notes under the sender.
-  TCTeXML primeira = LeCTeXML(Amostra("cte_104.xml"));
+  TCTeXML primeira = LeCTeXML(AmostraDocumento("cte_104.xml"));
   EXPECT_EQ(primeira.DocumentosRemetente.infNFe.size(), 2u);
   EXPECT_TRUE(primeira.DocumentosNormal.infNFe.empty());
   EXPECT_EQ(primeira.ICMS["pRedBC"], "20.00");
@@ -246,7 +246,7 @@ TEST(LeituraCTe, CarriedDocumentsBillingAndComponents) {
 }
 
 TEST(LeituraCTe, AComplementCarriesTheKeyItComplements) {
-  std::string texto = Amostra("cte_300.xml");
+  std::string texto = AmostraDocumento("cte_300.xml");
   auto inicio = texto.find("<infCTeNorm>");
   auto fim = texto.find("</infCTeNorm>") + std::string("</infCTeNorm>").size();
   texto.replace(inicio, fim - inicio,
@@ -270,10 +270,10 @@ TEST(VersaoLayout, DeclaredVersionOfEachKind) {
                {"cte_200.xml", TTipoDocumentoXML::CTe, "2.00"},
                {"cte_300.xml", TTipoDocumentoXML::CTe, "3.00"}};
   for (const auto& c : casos)
-    EXPECT_EQ(VersaoLayoutXML(Amostra(c.arquivo), c.tipo), c.versao) << c.arquivo;
+    EXPECT_EQ(VersaoLayoutXML(AmostraDocumento(c.arquivo), c.tipo), c.versao) << c.arquivo;
 
   std::string curta =
-      Troca(Amostra("nfe_200.xml"), "versao=\"2.00\">\n<ide>", "versao=\"2.0\">\n<ide>");
+      Troca(AmostraDocumento("nfe_200.xml"), "versao=\"2.00\">\n<ide>", "versao=\"2.0\">\n<ide>");
   EXPECT_EQ(VersaoLayoutXML(curta, TTipoDocumentoXML::NFe), "2.00");
   EXPECT_EQ(LeNFeXML(curta).Versao, "2.00");
   EXPECT_EQ(VersaoLayoutXML("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"/>",
@@ -323,23 +323,23 @@ INSTANTIATE_TEST_SUITE_P(
                    TTipoDocumentoXML::NFe, "XML mal formado"},
         CasoHostil{"Truncado",
                    [] {
-                     auto t = Amostra("nfe_400.xml");
+                     auto t = AmostraDocumento("nfe_400.xml");
                      return t.substr(0, t.size() / 2);
                    },
                    TTipoDocumentoXML::NFe, "XML mal formado"},
         CasoHostil{"FechamentoTrocado",
-                   [] { return Troca(Amostra("nfe_310.xml"), "</nNF>", "</nCT>"); },
+                   [] { return Troca(AmostraDocumento("nfe_310.xml"), "</nNF>", "</nCT>"); },
                    TTipoDocumentoXML::NFe, "fechamento de elemento"},
         CasoHostil{"EntidadesEmCascata",
                    [] {
-                     return kRisos + Troca(Amostra("nfe_310.xml").substr(38), "<xNome>QUIMICA",
-                                           "<xNome>&d;QUIMICA");
+                     return kRisos + Troca(AmostraDocumento("nfe_310.xml").substr(38),
+                                           "<xNome>QUIMICA", "<xNome>&d;QUIMICA");
                    },
                    TTipoDocumentoXML::NFe, "DOCTYPE"},
         CasoHostil{"EntidadeExterna",
                    [] {
                      return "<!DOCTYPE cteProc [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" +
-                            Troca(Amostra("cte_200.xml").substr(38), "<xNome>TRANSPORTES",
+                            Troca(AmostraDocumento("cte_200.xml").substr(38), "<xNome>TRANSPORTES",
                                   "<xNome>&x;TRANSPORTES");
                    },
                    TTipoDocumentoXML::CTe, "DOCTYPE"},
@@ -347,23 +347,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "níveis"},
         CasoHostil{"GrandeDemais",
                    [] {
-                     auto t = Amostra("nfe_400.xml");
+                     auto t = AmostraDocumento("nfe_400.xml");
                      return Troca(
                          t, "<infAdic>",
                          "<infAdic><!--" + std::string(TamanhoMaximoDocumentoXML, 'x') + "-->");
                    },
                    TTipoDocumentoXML::NFe, "máximo aceito"},
-        CasoHostil{"DuasRaizes", [] { return Amostra("nfe_310.xml") + "<nfeProc/>"; },
+        CasoHostil{"DuasRaizes", [] { return AmostraDocumento("nfe_310.xml") + "<nfeProc/>"; },
                    TTipoDocumentoXML::NFe, "um só elemento raiz"},
-        CasoHostil{"NFeLidaComoCTe", [] { return Amostra("nfe_400.xml"); }, TTipoDocumentoXML::CTe,
-                   "cteProc"},
+        CasoHostil{"NFeLidaComoCTe", [] { return AmostraDocumento("nfe_400.xml"); },
+                   TTipoDocumentoXML::CTe, "cteProc"},
         CasoHostil{"NFeSemProtocolo",
                    [] { return "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>"; },
                    TTipoDocumentoXML::NFe, "nfeProc"},
         CasoHostil{"OutroNamespace",
                    [] {
                      return Troca(
-                         Amostra("nfe_400.xml"),
+                         AmostraDocumento("nfe_400.xml"),
                          "<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">",
                          "<nfeProc versao=\"4.00\" xmlns=\"urn:outro\">");
                    },
@@ -371,53 +371,61 @@ INSTANTIATE_TEST_SUITE_P(
         CasoHostil{
             "VersaoNFeDesconhecida",
             [] {
-              return Troca(Amostra("nfe_400.xml"), "versao=\"4.00\">\n      <ide>",
+              return Troca(AmostraDocumento("nfe_400.xml"), "versao=\"4.00\">\n      <ide>",
                            "versao=\"5.00\">\n      <ide>");
             },
             TTipoDocumentoXML::NFe,
             "Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"},
         CasoHostil{"VersaoCTeDesconhecida",
                    [] {
-                     return Troca(Amostra("cte_300.xml"), "versao=\"3.00\">\n      <ide>",
+                     return Troca(AmostraDocumento("cte_300.xml"), "versao=\"3.00\">\n      <ide>",
                                   "versao=\"4.00\">\n      <ide>");
                    },
                    TTipoDocumentoXML::CTe, "1.04, 2.00 e 3.00 do layout do CTe"},
-        CasoHostil{"SemNumero", [] { return Troca(Amostra("nfe_310.xml"), "<nNF>456</nNF>", ""); },
+        CasoHostil{"SemNumero",
+                   [] { return Troca(AmostraDocumento("nfe_310.xml"), "<nNF>456</nNF>", ""); },
                    TTipoDocumentoXML::NFe, "falta o elemento nfeProc/NFe/infNFe/ide/nNF"},
         CasoHostil{"SemItens",
                    [] {
-                     auto t = Amostra("nfe_310.xml");
+                     auto t = AmostraDocumento("nfe_310.xml");
                      auto i = t.find("<det "), f = t.find("</det>") + 6;
                      return t.erase(i, f - i);
                    },
                    TTipoDocumentoXML::NFe, "falta o elemento nfeProc/NFe/infNFe/det."},
         CasoHostil{"SemEmitente",
-                   [] { return Troca(Amostra("nfe_200.xml"), "<CNPJ>11444777000161</CNPJ>", ""); },
+                   [] {
+                     return Troca(AmostraDocumento("nfe_200.xml"), "<CNPJ>11444777000161</CNPJ>",
+                                  "");
+                   },
                    TTipoDocumentoXML::NFe, "emit/CNPJ"},
-        CasoHostil{
-            "TotalComVirgula",
-            [] {
-              return Troca(Amostra("nfe_400.xml"), "<vNF>3382.50</vNF>", "<vNF>3382,50</vNF>");
-            },
-            TTipoDocumentoXML::NFe, "valor inválido em nfeProc/NFe/infNFe/total/ICMSTot/vNF"},
+        CasoHostil{"TotalComVirgula",
+                   [] {
+                     return Troca(AmostraDocumento("nfe_400.xml"), "<vNF>3382.50</vNF>",
+                                  "<vNF>3382,50</vNF>");
+                   },
+                   TTipoDocumentoXML::NFe,
+                   "valor inválido em nfeProc/NFe/infNFe/total/ICMSTot/vNF"},
         CasoHostil{"QuantidadeTexto",
                    [] {
-                     return Troca(Amostra("nfe_200.xml"), "<qCom>12.0000</qCom>",
+                     return Troca(AmostraDocumento("nfe_200.xml"), "<qCom>12.0000</qCom>",
                                   "<qCom>doze</qCom>");
                    },
                    TTipoDocumentoXML::NFe, "det/prod/qCom"},
-        CasoHostil{"VencimentoInvalido",
-                   [] { return Troca(Amostra("nfe_400.xml"), "2027-01-30", "30/01/2027"); },
-                   TTipoDocumentoXML::NFe, "cobr/dup/dVenc"},
-        CasoHostil{"ChaveCurta",
-                   [] { return Troca(Amostra("cte_104.xml"), "Id=\"CTe5012", "Id=\"CTe12"); },
-                   TTipoDocumentoXML::CTe, "44 dígitos"},
-        CasoHostil{"CTeSemValorPrestacao",
-                   [] { return Troca(Amostra("cte_200.xml"), "<vTPrest>920.40</vTPrest>", ""); },
-                   TTipoDocumentoXML::CTe, "vPrest/vTPrest"},
+        CasoHostil{
+            "VencimentoInvalido",
+            [] { return Troca(AmostraDocumento("nfe_400.xml"), "2027-01-30", "30/01/2027"); },
+            TTipoDocumentoXML::NFe, "cobr/dup/dVenc"},
+        CasoHostil{
+            "ChaveCurta",
+            [] { return Troca(AmostraDocumento("cte_104.xml"), "Id=\"CTe5012", "Id=\"CTe12"); },
+            TTipoDocumentoXML::CTe, "44 dígitos"},
+        CasoHostil{
+            "CTeSemValorPrestacao",
+            [] { return Troca(AmostraDocumento("cte_200.xml"), "<vTPrest>920.40</vTPrest>", ""); },
+            TTipoDocumentoXML::CTe, "vPrest/vTPrest"},
         CasoHostil{"CTeSemICMS",
                    [] {
-                     return Troca(Amostra("cte_200.xml"),
+                     return Troca(AmostraDocumento("cte_200.xml"),
                                   "<ICMS><ICMS45><CST>40</CST></ICMS45></ICMS>", "");
                    },
                    TTipoDocumentoXML::CTe, "imp/ICMS"}),

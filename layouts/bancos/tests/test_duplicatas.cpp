@@ -31,7 +31,7 @@ namespace {
 
 using Pagina = std::vector<std::string>;
 
-const ExportEntry kExports[] = {
+const ExportEntry kExportsDuplicatas[] = {
     {"ex_impressao_duplicata_rusmelo", reinterpret_cast<void*>(&Impressao_Duplicata_Rusmelo)},
     {"ex_impressao_duplicata_ulvenor", reinterpret_cast<void*>(&Impressao_Duplicata_Ulvenor)},
     {"ex_impressao_duplicata_ostravel", reinterpret_cast<void*>(&Impressao_Duplicata_Ostravel)},
@@ -39,7 +39,7 @@ const ExportEntry kExports[] = {
     {"ex_impressao_duplicata_velmora", reinterpret_cast<void*>(&Impressao_Duplicata_Velmora)},
 };
 
-std::string Em(const Pagina& pagina, int linha, int coluna) {
+std::string EmDuplicata(const Pagina& pagina, int linha, int coluna) {
   return TextoEm(pagina, linha, coluna);
 }
 
@@ -50,7 +50,7 @@ std::string Em(const Pagina& pagina, int linha, int coluna) {
 class Duplicatas : public InvoicingTest {
  protected:
   Duplicatas() {
-    ExportsDaBiblioteca(kExports);
+    ExportsDaBiblioteca(kExportsDuplicatas);
     StartPrintRecorder();
     pasta = Folders::TempFolder() + "duplicatas";
     std::filesystem::create_directories(pasta);
@@ -196,7 +196,7 @@ class Duplicatas : public InvoicingTest {
   ShellRecorder impressora;
 };
 
-struct Campo {
+struct CampoDuplicata {
   int duplicata, linha, coluna;
   std::string texto;
 };
@@ -204,7 +204,7 @@ struct Campo {
 struct CasoTexto {
   const char* exportacao;
   std::string arquivo;  // where the file was written
-  std::vector<Campo> campos;
+  std::vector<CampoDuplicata> campos;
   std::string marcas;  // SITUACAO_DUPLICATA of titles 71, 72, 73 afterwards
 };
 
@@ -273,9 +273,10 @@ TEST_F(Duplicatas, TextFileFormsWriteABlockPerTitleAndSendTheFileToThePrinter) {
     EXPECT_EQ(impressora.Calls[0], ImpressaoTexto::Comando(c.arquivo));
     const std::vector<Pagina> blocos = Blocos();
     ASSERT_EQ(blocos.size(), 3u);
-    for (const Campo& campo : c.campos)
-      EXPECT_EQ(Em(blocos[static_cast<size_t>(campo.duplicata)], campo.linha, campo.coluna),
-                campo.texto)
+    for (const CampoDuplicata& campo : c.campos)
+      EXPECT_EQ(
+          EmDuplicata(blocos[static_cast<size_t>(campo.duplicata)], campo.linha, campo.coluna),
+          campo.texto)
           << "duplicata " << campo.duplicata << ", line " << campo.linha;
     EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(72) + SituacaoDuplicata(73), c.marcas);
     db.exec(
@@ -300,9 +301,9 @@ TEST_F(Duplicatas, NotesWithoutTitlesOfACommissionedShipmentPrintTheirTotal) {
   Imprime("ex_impressao_duplicata_rusmelo", {5000});
   const std::vector<Pagina> blocos = Blocos();
   ASSERT_EQ(blocos.size(), 1u);
-  EXPECT_EQ(Em(blocos[0], 10, 39), "005000" + std::string(17, ' ') + "1.334,50" +
-                                       std::string(17, ' ') + "5000" + std::string(9, ' ') +
-                                       "15/03/2024");
+  EXPECT_EQ(EmDuplicata(blocos[0], 10, 39), "005000" + std::string(17, ' ') + "1.334,50" +
+                                                std::string(17, ' ') + "5000" +
+                                                std::string(9, ' ') + "15/03/2024");
   EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(73), "GG");
   EXPECT_EQ(F_Nota_Faturada->sql_impressao_duplicata,
             F_Nota_Faturada->Q_DuplicataSemTitulo->SQL.Text());
@@ -326,7 +327,7 @@ TEST_F(Duplicatas, OstravelPrintsTheInstalmentsOfANoteWithoutTitles) {
   const std::vector<Pagina> blocos = Blocos();
   ASSERT_EQ(blocos.size(), 5u);  // titles 71 and 72, then the note's three
   std::vector<std::string> linhas;
-  for (size_t b = 2; b < 5; ++b) linhas.push_back(Em(blocos[b], 11, 36));
+  for (size_t b = 2; b < 5; ++b) linhas.push_back(EmDuplicata(blocos[b], 11, 36));
   auto parcela = [](const char* vencimento) {
     return "005001" + std::string(17, ' ') + "300,00" + std::string(17, ' ') + "5001" +
            std::string(13, ' ') + vencimento;
@@ -365,24 +366,24 @@ TEST_F(Duplicatas, UlvenorAsksTheConditionOnceAndMarksTheTitlesWhoseJobIsConfirm
   ASSERT_EQ(jobs.size(), 2u);  // titles 71 and 73; 72 was cancelled
   const Pagina& t71 = jobs[0];
   const Pagina& t73 = jobs[1];
-  EXPECT_EQ(Em(t71, 7, 56), "15 DE MARçO DE 2024");
-  EXPECT_EQ(Em(t71, 9, 7), "MARçO" + std::string(10, ' ') + "2024");
-  EXPECT_EQ(Em(t71, 11, 38).substr(0, 13), "R$   1.234,50");
-  EXPECT_EQ(Em(t71, 13, 2).substr(0, 8), "01 PARC ");
-  EXPECT_EQ(Em(t71, 14, 38), "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 2,50% AO MES");
-  EXPECT_EQ(Em(t71, 16, 39), "RUA UM 10");
-  EXPECT_EQ(Em(t71, 18, 39), "AV DA COBRANCA 99 - CEP.79800 - DOURADOS-MS");
-  EXPECT_EQ(Em(t71, 20, 39).substr(0, 18), "12.345.678/0001-99");
-  const std::string faixa = Em(t71, 22, 38);
+  EXPECT_EQ(EmDuplicata(t71, 7, 56), "15 DE MARçO DE 2024");
+  EXPECT_EQ(EmDuplicata(t71, 9, 7), "MARçO" + std::string(10, ' ') + "2024");
+  EXPECT_EQ(EmDuplicata(t71, 11, 38).substr(0, 13), "R$   1.234,50");
+  EXPECT_EQ(EmDuplicata(t71, 13, 2).substr(0, 8), "01 PARC ");
+  EXPECT_EQ(EmDuplicata(t71, 14, 38), "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 2,50% AO MES");
+  EXPECT_EQ(EmDuplicata(t71, 16, 39), "RUA UM 10");
+  EXPECT_EQ(EmDuplicata(t71, 18, 39), "AV DA COBRANCA 99 - CEP.79800 - DOURADOS-MS");
+  EXPECT_EQ(EmDuplicata(t71, 20, 39).substr(0, 18), "12.345.678/0001-99");
+  const std::string faixa = EmDuplicata(t71, 22, 38);
   EXPECT_EQ(Utf8ToUtf16(faixa).size(), 43u);
-  EXPECT_THAT(Em(t71, 23, 38), ::testing::EndsWith("CENTAVOS " + std::string(23, '*')));
-  EXPECT_EQ(Em(t71, 24, 38), std::string(43, '*'));
-  EXPECT_EQ(Em(t73, 16, 39), "FAZENDA BOA VISTA");
-  EXPECT_EQ(Em(t73, 17, 39).substr(0, 11), "SIDROLANDIA");
+  EXPECT_THAT(EmDuplicata(t71, 23, 38), ::testing::EndsWith("CENTAVOS " + std::string(23, '*')));
+  EXPECT_EQ(EmDuplicata(t71, 24, 38), std::string(43, '*'));
+  EXPECT_EQ(EmDuplicata(t73, 16, 39), "FAZENDA BOA VISTA");
+  EXPECT_EQ(EmDuplicata(t73, 17, 39).substr(0, 11), "SIDROLANDIA");
   EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(72) + SituacaoDuplicata(73), "I-I");
 
   // Asked once, printed on every title of the run.
-  EXPECT_EQ(Em(t73, 14, 38), Em(t71, 14, 38));
+  EXPECT_EQ(EmDuplicata(t73, 14, 38), EmDuplicata(t71, 14, 38));
 }
 
 TEST_F(Duplicatas, AmastelPrintsTheTitlesAtTheirIndexAndMarksNothing) {
@@ -395,17 +396,17 @@ TEST_F(Duplicatas, AmastelPrintsTheTitlesAtTheirIndexAndMarksNothing) {
   const std::vector<Pagina> jobs = Trabalhos();
   ASSERT_EQ(jobs.size(), 3u);
   const Pagina& t71 = jobs[1];  // in note and due order: 72 (due on emission) first
-  EXPECT_EQ(Em(t71, 7, 39), "15 DE MARçO DE 2024");
-  EXPECT_EQ(Em(t71, 12, 3).substr(0, 13 + 6), "R$  1.334,50 5000  ");
-  EXPECT_EQ(Em(t71, 12, 28).substr(0, 12), "R$  6.172,50");  // 1.234,50 at 5
-  EXPECT_EQ(Em(t71, 19, 27), "AV DA COBRANCA 99");
-  EXPECT_EQ(Em(t71, 20, 27).substr(0, 8), "DOURADOS");
-  EXPECT_EQ(Em(t71, 22, 27).substr(0, 18), "12.345.678/0001-99");
-  EXPECT_EQ(Em(t71, 30, 27), " 1,50");
-  EXPECT_EQ(Em(t71, 32, 23), "15    03    2024");
+  EXPECT_EQ(EmDuplicata(t71, 7, 39), "15 DE MARçO DE 2024");
+  EXPECT_EQ(EmDuplicata(t71, 12, 3).substr(0, 13 + 6), "R$  1.334,50 5000  ");
+  EXPECT_EQ(EmDuplicata(t71, 12, 28).substr(0, 12), "R$  6.172,50");  // 1.234,50 at 5
+  EXPECT_EQ(EmDuplicata(t71, 19, 27), "AV DA COBRANCA 99");
+  EXPECT_EQ(EmDuplicata(t71, 20, 27).substr(0, 8), "DOURADOS");
+  EXPECT_EQ(EmDuplicata(t71, 22, 27).substr(0, 18), "12.345.678/0001-99");
+  EXPECT_EQ(EmDuplicata(t71, 30, 27), " 1,50");
+  EXPECT_EQ(EmDuplicata(t71, 32, 23), "15    03    2024");
   // A title without an index is worth nothing on this form.
-  EXPECT_EQ(Em(jobs[0], 12, 28).substr(0, 12), "R$      0,00");
-  EXPECT_THAT(Em(jobs[0], 12, 53), ::testing::StartsWith("C/Apresen."));
+  EXPECT_EQ(EmDuplicata(jobs[0], 12, 28).substr(0, 12), "R$      0,00");
+  EXPECT_THAT(EmDuplicata(jobs[0], 12, 53), ::testing::StartsWith("C/Apresen."));
   EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(72) + SituacaoDuplicata(73), "G-G");
 }
 

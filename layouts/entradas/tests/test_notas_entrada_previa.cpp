@@ -18,7 +18,7 @@ namespace {
 
 // The incoming-note list as the forms see it: the client and carrier its
 // print dialog chose for the row.
-class ListaNotas : public TComponent, public TOrigemNotaEntrada {
+class ListaNotasPrevia : public TComponent, public TOrigemNotaEntrada {
  public:
   using TComponent::TComponent;
   double Cliente = 11, Transportadora = 0;
@@ -30,7 +30,7 @@ class ListaNotas : public TComponent, public TOrigemNotaEntrada {
 class NotasEntradaPrevia : public NotasEntrada {
  protected:
   NotasEntradaPrevia() {
-    lista = std::make_unique<ListaNotas>(nullptr);
+    lista = std::make_unique<ListaNotasPrevia>(nullptr);
     db.exec(
         "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, ENDERECO, "
         "NUMERO, BAIRRO, CIDADE, UF, CEP, INSCRICAO_ESTADUAL, FONE) VALUES (11, 100, 'MERCADO "
@@ -46,7 +46,7 @@ class NotasEntradaPrevia : public NotasEntrada {
     layout(lista.get(), &rd, 300);
     return Paginas(rd.Texto());
   }
-  std::unique_ptr<ListaNotas> lista;
+  std::unique_ptr<ListaNotasPrevia> lista;
 };
 
 TEST_F(NotasEntradaPrevia, EachFormPrintsTheListsClientAndOpensThePreview) {

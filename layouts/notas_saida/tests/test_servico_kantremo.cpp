@@ -20,7 +20,7 @@
 namespace vorta {
 namespace {
 
-std::string Em(const std::vector<std::string>& pagina, int l, int c, size_t n) {
+std::string EmServico(const std::vector<std::string>& pagina, int l, int c, size_t n) {
   if (l < 1 || static_cast<size_t>(l) > pagina.size()) return "";
   const std::string& linha = pagina[l - 1];
   if (static_cast<size_t>(c) > linha.size()) return "";
@@ -149,7 +149,7 @@ TEST_F(ServicoKantremo, EachNoteStartsAPageWithItsHeaderItemsObservationsAndIss)
       {1, 54, 150, "  1.500,00"},
   };
   for (const Campo& c : campos)
-    EXPECT_EQ(Em(paginas[c.pagina], c.linha, c.coluna, c.texto.size()), c.texto)
+    EXPECT_EQ(EmServico(paginas[c.pagina], c.linha, c.coluna, c.texto.size()), c.texto)
         << "page " << c.pagina + 1 << ", line " << c.linha << ", column " << c.coluna;
   EXPECT_EQ(Situacoes(), "AA");
 }
@@ -160,12 +160,12 @@ TEST_F(ServicoKantremo, ItemsPastTheAreaContinueUnderARepeatedHeader) {
   db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE NUMERO = 901");
   const auto paginas = Imprime();
   ASSERT_EQ(paginas.size(), 2u);
-  EXPECT_EQ(Em(paginas[0], 45, 31, 10), "SERVICO 24");
-  EXPECT_EQ(Em(paginas[0], 54, 150, 10), "");  // the tax line only on the last page
-  EXPECT_EQ(Em(paginas[1], 13, 140, 4), "4321");
-  EXPECT_EQ(Em(paginas[1], 16, 13, 22), "100 - CLIENTE DEZ LTDA");
-  EXPECT_EQ(Em(paginas[1], 22, 31, 10), "SERVICO 25");
-  EXPECT_EQ(Em(paginas[1], 54, 150, 10), "  1.500,00");
+  EXPECT_EQ(EmServico(paginas[0], 45, 31, 10), "SERVICO 24");
+  EXPECT_EQ(EmServico(paginas[0], 54, 150, 10), "");  // the tax line only on the last page
+  EXPECT_EQ(EmServico(paginas[1], 13, 140, 4), "4321");
+  EXPECT_EQ(EmServico(paginas[1], 16, 13, 22), "100 - CLIENTE DEZ LTDA");
+  EXPECT_EQ(EmServico(paginas[1], 22, 31, 10), "SERVICO 25");
+  EXPECT_EQ(EmServico(paginas[1], 54, 150, 10), "  1.500,00");
   EXPECT_EQ(Situacoes(), "AE");
 }
 

@@ -216,13 +216,13 @@ TEST_F(LiberaFaturamento, ALiveWeightOrderReleasesOnlyMatchingHeads) {
 // The quota check: payment forms first, then the day's quota of the
 // species and state, then the price releases; a refusal leaves the items
 // awaiting a release, a pass releases them.
-struct Cota {
+struct CotaLiberada {
   const char* nome;
   std::vector<const char*> ajustes;
   const char* mensagem;  // nullptr: released
 };
 
-const Cota kCotas[] = {
+const CotaLiberada kCotasLiberadas[] = {
     {"sem forma de pagamento",
      {"DELETE FROM VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA"},
      "É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!"},
@@ -249,7 +249,8 @@ const Cota kCotas[] = {
      "Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é 315,00"},
 };
 
-class CotaLiberacao : public LiberaFaturamento, public ::testing::WithParamInterface<Cota> {};
+class CotaLiberacao : public LiberaFaturamento,
+                      public ::testing::WithParamInterface<CotaLiberada> {};
 
 TEST_P(CotaLiberacao, TheQuotaAndThePriceReleasesBoundTheRelease) {
   for (const char* sql : {
@@ -278,7 +279,7 @@ TEST_P(CotaLiberacao, TheQuotaAndThePriceReleasesBoundTheRelease) {
   EXPECT_EQ(Itens(liberado ? "L" : "A"), marcado ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LiberaFaturamento, CotaLiberacao, ::testing::ValuesIn(kCotas),
+INSTANTIATE_TEST_SUITE_P(LiberaFaturamento, CotaLiberacao, ::testing::ValuesIn(kCotasLiberadas),
                          [](const auto& info) {
                            std::string n;
                            for (char c : std::string(info.param.nome))

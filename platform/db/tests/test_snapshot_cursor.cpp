@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNotas = 1000;
+constexpr int kNotasDoCursor = 1000;
 
 class SnapshotCursor : public ::testing::Test {
  protected:
@@ -59,7 +59,7 @@ class SnapshotCursor : public ::testing::Test {
     conn_->Run("CREATE TABLE VORTA.DUAL (DUMMY VARCHAR2(1))");
     conn_->Run("INSERT INTO VORTA.DUAL VALUES ('X')");
     conn_->StartTransaction();
-    for (int id = 1; id <= kNotas; ++id) {
+    for (int id = 1; id <= kNotasDoCursor; ++id) {
       BindValues v{{"ID", Variant(id)}, {"V", Variant(id * 10)}};
       conn_->Run("INSERT INTO VORTA.NOTA VALUES (:ID, :V, 'x')", v);
     }
@@ -145,9 +145,9 @@ TEST_F(SnapshotCursor, AHalfReadQueryGivesTheRowsAsTheyWereWhileTheConnectionWri
   EXPECT_EQ(Valor(1), 7);
 
   std::map<int, long long> linhas = Linhas(*q);
-  ASSERT_EQ(linhas.size(), static_cast<size_t>(kNotas));
+  ASSERT_EQ(linhas.size(), static_cast<size_t>(kNotasDoCursor));
   EXPECT_EQ(linhas.begin()->first, 1);
-  EXPECT_EQ(linhas.rbegin()->first, kNotas);
+  EXPECT_EQ(linhas.rbegin()->first, kNotasDoCursor);
   EXPECT_EQ(linhas[1], 7);  // edited here
   for (int id : {5, 996, 997, 998, 999}) EXPECT_EQ(linhas[id], id * 10) << id;
 
@@ -155,7 +155,7 @@ TEST_F(SnapshotCursor, AHalfReadQueryGivesTheRowsAsTheyWereWhileTheConnectionWri
   q->Close();
   q->Open();
   linhas = Linhas(*q);
-  EXPECT_EQ(linhas.size(), static_cast<size_t>(kNotas - 1));
+  EXPECT_EQ(linhas.size(), static_cast<size_t>(kNotasDoCursor - 1));
   EXPECT_EQ(linhas[999], -1);
   EXPECT_EQ(linhas[997], -2);
   EXPECT_EQ(linhas.count(998) + linhas.count(996), 0u);
@@ -175,7 +175,7 @@ TEST_F(SnapshotCursor, WhatAFunctionLooksUpAgreesWithTheRow) {
   for (q->First(); !q->Eof(); q->Next(), ++linhas)
     ASSERT_EQ(q->FieldByName("VISTO")->AsInteger(), q->FieldByName("VALOR")->AsInteger())
         << q->FieldByName("ID")->AsInteger();
-  EXPECT_EQ(linhas, kNotas);
+  EXPECT_EQ(linhas, kNotasDoCursor);
 }
 
 TEST_F(SnapshotCursor, MoreHalfReadQueriesThanReadersAllKeepTheirRows) {
@@ -189,8 +189,8 @@ TEST_F(SnapshotCursor, MoreHalfReadQueriesThanReadersAllKeepTheirRows) {
   conn_->Run("DELETE FROM VORTA.NOTA WHERE ID > 500", none);
   for (auto& q : listas) {
     std::map<int, long long> linhas = Linhas(*q);
-    ASSERT_EQ(linhas.size(), static_cast<size_t>(kNotas));
-    EXPECT_EQ(linhas[kNotas], kNotas * 10);
+    ASSERT_EQ(linhas.size(), static_cast<size_t>(kNotasDoCursor));
+    EXPECT_EQ(linhas[kNotasDoCursor], kNotasDoCursor * 10);
   }
 }
 
@@ -204,7 +204,7 @@ TEST_F(SnapshotCursor, AQueryOpenedInATransactionSeesItsUncommittedRows) {
   // Written after the open, in the same transaction: not in its rows.
   conn_->Run("UPDATE VORTA.NOTA SET VALOR = -2 WHERE ID = 1000", none);
   std::map<int, long long> linhas = Linhas(*q);
-  EXPECT_EQ(linhas.size(), static_cast<size_t>(kNotas + 1));
+  EXPECT_EQ(linhas.size(), static_cast<size_t>(kNotasDoCursor + 1));
   EXPECT_EQ(linhas[1001], 5);
   EXPECT_EQ(linhas[999], -1);
   EXPECT_EQ(linhas[1000], 10000);

@@ -144,8 +144,6 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TSpeedButton* b_fornecedor{};
   TSpeedButton* b_moeda{};
   TDBEdit* DBEdtCNPJPessoa{};  // the issuer's CNPJ
-  TEdit* edtDicaCodigo{};      // grey hints over empty issuer fields
-  TEdit* edtDicaCNPJ{};
   TDBEdit* dbNFOrigem{};  // NOTA_COMPLEMENTO
   TDBEdit* dbSerieOrigem{};
   TSpeedButton* b_NF_Origem{};
@@ -301,8 +299,6 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void DBEdit16Exit(TObject* Sender);
   // Shows the vehicle plate's label and fields.
   void ExibePlacaVeiculo(bool Visivel);
-  // Grey hints over the issuer's code and CNPJ while both are empty.
-  void ExibeDicasFornecedor();
   // A CT-e's carrier is its issuer: a changed issuer proposes its carrier.
   void AtualizaTransportadoraCTe();
   double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
@@ -523,6 +519,25 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ExcluiTitulosDifal(const Variant& Sequencial_nota, const Variant& Codigo_empresa);
   void ReabreTitulos();
 
+  // ---- the counterparty typed by code or tax id, its rural property and
+  // the grey placeholders over the empty edits ----
+  TEdit* edtCodTransparente{};   // "Código"
+  TEdit* edtCNPJTransparente{};  // "CNPJ"
+  TPanel* panel_propriedade{};
+  TWinControl* ctrl{};  // the edit whose exit started the lookup
+  virtual void DBEdtCNPJPessoaExit(TObject* Sender);
+  void DBEdit1Enter(TObject* Sender);
+  void edtCodTransparenteEnter(TObject* Sender);
+  void edtCNPJTransparenteEnter(TObject* Sender);
+  // `Saindo`: the edit whose exit runs the rule, focused no more.
+  void controlaCamposTransparentes(TWinControl* Saindo = nullptr);
+  void buscaFornecedor();
+  void buscaCliente();
+  void verificaPropriedadeRural();
+  void verificaPropriedadeFornecedor();
+  void verificaPropriedadeCliente();
+  void exibePropriedadeRural(bool Exibe);
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -563,6 +578,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void CriaCustos();
   void CriaConsultaChave();
   void CriaTransporte();
+  void CriaEmitente();
+  // The counterparty exit of either edit; `Origem` is the edit left.
+  void SaiDoEmitente(TWinControl* Origem);
+  // Country, entity type and rural property of the header's supplier.
+  void AplicaDadosFornecedor();
   TPainelChaveSefaz PainelChaveSefaz();
   // The titles of the note and their due-date buttons.
   TQuery* TitulosPagar() const;

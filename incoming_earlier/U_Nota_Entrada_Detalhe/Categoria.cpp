@@ -202,6 +202,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     if (um("DEVOLUCAO")) {
       Label1->Caption = "Cliente";
       DBEdit1->SetDataField("CODIGO_CLIENTE");
+      DBEdtCNPJPessoa->SetDataField("CGC_CLIENTE");
       DBEditRazaoFornecedor->SetDataField("RAZAO_SOCIAL_CLIENTE");
       n->FieldByName("CODIGO_FORNECEDOR")->Clear();
       if (inserindo && um("IMPRIME_NOTA_DEVOLUCAO")) {
@@ -232,6 +233,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     } else {
       Label1->Caption = "Fornecedor";
       DBEdit1->SetDataField("CODIGO_FORNECEDOR");
+      DBEdtCNPJPessoa->SetDataField("CGC_FORNECEDOR");
       DBEditRazaoFornecedor->SetDataField("RAZAO_SOCIAL_FORNECEDOR");
       n->FieldByName("CODIGO_CLIENTE")->Clear();
     }

@@ -144,7 +144,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TSpeedButton* b_fornecedor{};
   TSpeedButton* b_moeda{};
   TDBEdit* DBEdtCNPJPessoa{};  // the issuer's CNPJ
-  TDBEdit* dbNFOrigem{};  // NOTA_COMPLEMENTO
+  TDBEdit* dbNFOrigem{};       // NOTA_COMPLEMENTO
   TDBEdit* dbSerieOrigem{};
   TSpeedButton* b_NF_Origem{};
   TDBEdit* DBEdit32{};  // ID_PROPRIEDADE_RURAL
@@ -538,6 +538,24 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void verificaPropriedadeCliente();
   void exibePropriedadeRural(bool Exibe);
 
+  // ---- the expense contract's instalment and the cost check before titles ----
+  TGroupBox* grbContratoDespesas{};  // "Contrato Despesas"
+  TDBEdit* edtContrato{};            // ID_CONTRATO
+  TSpeedButton* btnContrato{};
+  TDBEdit* txtContrato{};  // DESCRICAO_CONTRATO
+  TDBEdit* edtParcela{};   // NUMERO_TITULO
+  TSpeedButton* btnParcela{};
+  TDBEdit* txtValor{};           // VALOR_TITULO
+  TDBEdit* edtDataVencimento{};  // VENCIMENTO_PARCELA
+  virtual void btnContratoClick(TObject* Sender);
+  virtual void edtContratoExit(TObject* Sender);
+  virtual void btnParcelaClick(TObject* Sender);
+  virtual void edtParcelaExit(TObject* Sender);
+  virtual void edtDataVencimentoExit(TObject* Sender);
+  // Shown for a contract-expense category, editable while the note is open.
+  void ExibeContratoDespesas();
+  void verificaDivergenciaRateioItem();
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -579,6 +597,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void CriaConsultaChave();
   void CriaTransporte();
   void CriaEmitente();
+  void CriaContratoDespesas();
   // The counterparty exit of either edit; `Origem` is the edit left.
   void SaiDoEmitente(TWinControl* Origem);
   // Country, entity type and rural property of the header's supplier.

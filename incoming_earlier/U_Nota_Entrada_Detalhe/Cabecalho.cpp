@@ -99,6 +99,7 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   saida(DBEdit1, &T::DBEdit1Exit);
   DBEdtCNPJPessoa = campo("DBEdtCNPJPessoa", Panel1, "CGC_FORNECEDOR", "CNPJ");
   CriaEmitente();
+  CriaContratoDespesas();
   b_moeda = BotaoTela(this, "b_moeda", Panel1, "", &T::b_moedaClick, "Pesquisa Moeda");
   LigaF3(DBEdit31, b_moeda);
   saida(DBEdit31, &T::DBEdit31Exit);

@@ -198,6 +198,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     else if (um("CONTRATO_DESPESA"))
       contrato_despesa = 1;
     if (um("EXIGE_ORDEM_COMPRA_ANIMAIS")) solicita_boletim_ocorrencia = 0;
+    ExibeContratoDespesas();
 
     if (um("DEVOLUCAO")) {
       Label1->Caption = "Cliente";

@@ -350,6 +350,7 @@ void TF_Nota_Entrada_Detalhe::MostraCabecalhoEListas() {
   b_add_ordem->SetEnabled(ValorOuZero(n->FieldByName("IMPORTADA")->Value()) != 1 &&
                           (situacao == "A" || situacao == "D"));
   controlaCamposTransparentes();
+  ExibeContratoDespesas();
   PreparaConsultaChaveAcesso();
 }
 

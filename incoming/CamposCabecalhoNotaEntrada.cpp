@@ -1,13 +1,29 @@
 #include "incoming/CamposCabecalhoNotaEntrada.h"
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
 
 namespace vorta::campos_nota_entrada {
+
+void EscolheFornecedorCNPJ(const std::string& CNPJ, Variant& Codigo, Variant& RazaoSocial,
+                           Variant& UF) {
+  F_PesquisaGlobal->Query->SQL.SetText(kSqlEscolheFornecedor);
+  F_PesquisaGlobal->Query->ParamByName("CNPJ").SetValue(Variant(CNPJ));
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = true;
+  Codigo = F_PesquisaGlobal->Open();
+  RazaoSocial = UF = Variant();
+  if (Codigo.IsNull()) return;
+  RazaoSocial =
+      BuscaValorCampo("VORTA_MAT.FORNECEDOR", "razao_social", "CODIGO_FORNECEDOR", Codigo);
+  UF = BuscaValorCampo("VORTA_MAT.FORNECEDOR", "uf", "CODIGO_FORNECEDOR", Codigo);
+}
 
 void PreencheTransportadora(TDataSet& n, TWinControl* Foco) {
   if (ValorOuZero(n.FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()) <= 0) {

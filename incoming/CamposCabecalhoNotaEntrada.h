@@ -6,9 +6,12 @@
 // keeps its own handlers; parameters are bound, and the texts completed
 // with a code say so beside them.
 
+#include <string>
+
 namespace vorta {
 class TDataSet;
 class TWinControl;
+class Variant;
 }  // namespace vorta
 
 namespace vorta::campos_nota_entrada {
@@ -18,6 +21,11 @@ namespace vorta::campos_nota_entrada {
 // brings its name, plate and plate state, and one of an inactive entity is
 // refused after that (focus on Foco too).
 void PreencheTransportadora(TDataSet& Nota, TWinControl* Foco);
+
+// The clerk picks one of the suppliers sharing `CNPJ`: its code, name and
+// state, all Null when the search is cancelled.
+void EscolheFornecedorCNPJ(const std::string& CNPJ, Variant& Codigo, Variant& RazaoSocial,
+                           Variant& UF);
 
 inline constexpr const char* kSqlSomaItens = R"sql(
 SELECT /*PRG #1754*/ nvl(SUM(t.valor_icms_st),0) valor_total_icms_st,
@@ -165,6 +173,30 @@ SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE
   FROM VORTA_FIN.CLIENTE
  WHERE CODIGO_CLIENTE = :CODIGO OR CGC = :CNPJ
  ORDER BY CODIGO_CLIENTE
+)sql";
+
+// What the issuer's supplier decides on the header: its country (plate
+// mask), its entity type (number mask) and whether it has rural properties.
+inline constexpr const char* kSqlDadosFornecedor = R"sql(
+SELECT PA.CODIGO_PAIS, E.TIPO_ENTIDADE,
+       (SELECT COUNT(*) FROM VORTA_VEN.V_PROPRIEDADE_RURAL PR
+         WHERE PR.ID_ENTIDADE = F.ID_ENTIDADE) PROPRIEDADES
+  FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.ENTIDADE E, VORTA_FIS.PAIS PA
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND E.ID_ENTIDADE (+) = F.ID_ENTIDADE
+   AND PA.ID_PAIS (+) = E.ID_PAIS
+)sql";
+
+// The suppliers sharing one CNPJ, for the clerk to pick one.
+inline constexpr const char* kSqlEscolheFornecedor = R"sql(
+SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social", F.ENDERECO "Endereço", F.UF "UF"
+  FROM VORTA_MAT.FORNECEDOR F
+ WHERE F.CGC = :CNPJ
+   AND UPPER(F.RAZAO_SOCIAL) LIKE :wordsearch
+)sql";
+
+inline constexpr const char* kSqlPropriedadesDaEntidade = R"sql(
+SELECT COUNT(*) QTD FROM VORTA_VEN.V_PROPRIEDADE_RURAL WHERE ID_ENTIDADE = :ID_ENTIDADE
 )sql";
 
 // The freight and transport modalities a category imposes, and the

@@ -479,4 +479,68 @@ void ExcluiTitulosDifalNotaEntrada(const Variant& SequencialNota, const Variant&
   ExecutaSQL(kSqlExcluiTitulosDifal, {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNota}});
 }
 
+namespace {
+
+constexpr const char* kSqlRateioItemEntrada = R"sql(
+SELECT NVL(SUM(VALOR), 0) TOTAL
+  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
+)sql";
+
+constexpr const char* kSqlObjetoCustoCategoriaEntrada = R"sql(
+SELECT NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+)sql";
+
+double ValorDe(TDataSet& ds, const char* campo) {
+  return ValorOuZero(ds.FieldByName(campo)->Value());
+}
+
+}  // namespace
+
+bool DivergenciaRateioItem(TDataSet& n, TDataSet& i) {
+  const double valorItem = ValorDe(i, "VALOR_TOTAL");
+  double base = valorItem;
+  if (ValorDe(n, "DESCONTOS") > 0 && ValorDe(n, "TOTAL_PRODUTOS") + ValorDe(n, "VALOR_SERVICO") > 0)
+    base = valorItem - ValorDe(i, "DESCONTO_NOTA");
+  const double esperado = base + ValorDe(i, "VALOR_FRETE") + ValorDe(i, "DESPESAS_ACESSORIAS");
+  const std::string texto =
+      valorItem != 0 ? FormatFloat("##,###,###,##0.00", esperado) : std::string();
+  const double rateado = ValorOuZero(
+      AbreQuery(kSqlRateioItemEntrada,
+                {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                 {"CODIGO_MATERIAL", i.FieldByName("CODIGO_MATERIAL")->Value()},
+                 {"CODIGO_ALMOXARIFADO", Variant(ValorDe(i, "CODIGO_ALMOXARIFADO"))}})
+          ->Fields(0)
+          ->Value());
+  return texto != FormatFloat("##,###,###,##0.00", rateado);
+}
+
+void VerificaDivergenciaRateioItens(TDataSet& n, TDataSet& itens) {
+  if (!itens.Active() || itens.IsEmpty()) return;
+  const bool porCategoria =
+      ValorOuZero(AbreQuery(kSqlObjetoCustoCategoriaEntrada,
+                            {{"SEQUENCIAL_CATEGORIA_ENTRADA",
+                              n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})
+                      ->FieldByName("OBJETO_CUSTO")
+                      ->Value()) == 1;
+  std::string materiais;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    const bool aplicacaoDireta = ValorDe(itens, "APLICACAO_DIRETA") == 1;
+    if ((porCategoria || aplicacaoDireta) && DivergenciaRateioItem(n, itens)) {
+      if (!materiais.empty()) materiais += ",";
+      materiais += itens.FieldByName("CODIGO_MATERIAL")->AsString();
+    }
+  }
+  itens.First();
+  if (!Trim(materiais).empty())
+    Recusa("Existem os itens (" + materiais +
+               ") com divergência de rateio de custo. Necessário ajustar antes de adicionar os "
+               "títulos a pagar!",
+           mtInformation);
+}
+
 }  // namespace vorta

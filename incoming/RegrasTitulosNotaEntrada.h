@@ -23,6 +23,16 @@ extern const char* const kSqlVerificaTransportadoraNotaEntrada;
 // (VALOR_TITULO), each set with its own VALOR_TOTAL; by due date.
 extern const char* const kSqlTitulosNotaEntrada;
 
+// An item's cost distribution does not make its value net of the note's
+// discount plus its freight and expenses, compared at two decimals; an item
+// of value 0 always diverges.
+bool DivergenciaRateioItem(TDataSet& Nota, TDataSet& Item);
+// Before titles are added: stops with the material codes of the items
+// (those of a category that asks for cost objects, or of direct
+// application) whose distribution diverges. `Itens` is walked from its
+// first row and left there.
+void VerificaDivergenciaRateioItens(TDataSet& Nota, TDataSet& Itens);
+
 // False, after telling the user which, while a tax the note retains at
 // source generates a payable the company has not configured.
 bool ImpostosRetidosConfigurados(const Variant& SequencialNota);

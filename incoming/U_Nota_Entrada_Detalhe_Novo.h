@@ -31,6 +31,7 @@
 // the attachments (Anexos); each tab's own rows live in a file of its own.
 #include <string>
 
+#include "incoming/ContratoDespesaNotaEntrada.h"
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
 #include "incoming/ConsultaChaveSefaz.h"
@@ -979,6 +980,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   void CriaAbaTitulos();
   void CriaAbaConferencia();
   void CriaContratoDespesas();
+  contrato_despesa_nota::TControlesContrato ControlesContrato();
   void CriaOrdensCompra();
   void CriaOrdensGadoAbastecimento();
   void CriaBoletins();

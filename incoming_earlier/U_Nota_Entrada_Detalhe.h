@@ -145,9 +145,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TSpeedButton* b_fornecedor{};
   TSpeedButton* b_moeda{};
   TDBEdit* DBEdtCNPJPessoa{};  // the issuer's CNPJ
-  TEdit* edtDicaCodigo{};      // grey hints over empty issuer fields
-  TEdit* edtDicaCNPJ{};
-  TDBEdit* dbNFOrigem{};  // NOTA_COMPLEMENTO
+  TDBEdit* dbNFOrigem{};       // NOTA_COMPLEMENTO
   TDBEdit* dbSerieOrigem{};
   TSpeedButton* b_NF_Origem{};
   TDBEdit* DBEdit32{};  // ID_PROPRIEDADE_RURAL
@@ -306,8 +304,6 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void DBEdit16Exit(TObject* Sender);
   // Shows the vehicle plate's label and fields.
   void ExibePlacaVeiculo(bool Visivel);
-  // Grey hints over the issuer's code and CNPJ while both are empty.
-  void ExibeDicasFornecedor();
   // A CT-e's carrier is its issuer: a changed issuer proposes its carrier.
   void sugereTransportadora();
   double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
@@ -652,6 +648,42 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   // note generated from one.
   void ExibeTimbradoCartaFrete();
 
+  // ---- the counterparty typed by code or tax id, its rural property and
+  // the grey placeholders over the empty edits ----
+  TEdit* edtCodTransparente{};   // "Código"
+  TEdit* edtCNPJTransparente{};  // "CNPJ"
+  TPanel* panel_propriedade{};
+  TWinControl* ctrl{};  // the edit whose exit started the lookup
+  virtual void DBEdtCNPJPessoaExit(TObject* Sender);
+  void edtCodTransparenteEnter(TObject* Sender);
+  void edtCNPJTransparenteEnter(TObject* Sender);
+  // `Saindo`: the edit whose exit runs the rule, focused no more.
+  void controlaCamposTransparentes(TWinControl* Saindo = nullptr);
+  void buscaFornecedor();
+  void buscaCliente();
+  void verificaPropriedadeRural();
+  void verificaPropriedadeFornecedor();
+  void verificaPropriedadeCliente();
+  void exibePropriedadeRural(bool Exibe);
+
+  // ---- the expense contract's instalment and the cost check before titles ----
+  TGroupBox* grbContratoDespesas{};  // "Contrato Despesas"
+  TDBEdit* edtContrato{};            // ID_CONTRATO
+  TSpeedButton* btnContrato{};
+  TDBEdit* txtContrato{};  // DESCRICAO_CONTRATO
+  TDBEdit* edtParcela{};   // NUMERO_TITULO
+  TSpeedButton* btnParcela{};
+  TDBEdit* txtValor{};           // VALOR_TITULO
+  TDBEdit* edtDataVencimento{};  // VENCIMENTO_PARCELA
+  virtual void btnContratoClick(TObject* Sender);
+  virtual void edtContratoExit(TObject* Sender);
+  virtual void btnParcelaClick(TObject* Sender);
+  virtual void edtParcelaExit(TObject* Sender);
+  virtual void edtDataVencimentoExit(TObject* Sender);
+  // Shown for a contract-expense category, editable while the note is open.
+  void ExibeContratoDespesas();
+  void verificaDivergenciaRateioItem();
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -692,6 +724,12 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void CriaCustos();
   void CriaConsultaChave();
   void CriaTransporte();
+  void CriaEmitente();
+  void CriaContratoDespesas();
+  // The counterparty exit of either edit; `Origem` is the edit left.
+  void SaiDoEmitente(TWinControl* Origem);
+  // Country, entity type and rural property of the header's supplier.
+  void AplicaDadosFornecedor();
   TPainelChaveSefaz PainelChaveSefaz();
   // The titles of the note and their due-date buttons.
   TQuery* TitulosPagar() const;

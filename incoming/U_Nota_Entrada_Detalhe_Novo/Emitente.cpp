@@ -24,27 +24,6 @@ using namespace detalhe_entrada;
 
 namespace {
 
-constexpr const char* kSqlDadosFornecedor = R"sql(
-SELECT PA.CODIGO_PAIS, E.TIPO_ENTIDADE,
-       (SELECT COUNT(*) FROM VORTA_VEN.V_PROPRIEDADE_RURAL PR
-         WHERE PR.ID_ENTIDADE = F.ID_ENTIDADE) PROPRIEDADES
-  FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.ENTIDADE E, VORTA_FIS.PAIS PA
- WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND E.ID_ENTIDADE (+) = F.ID_ENTIDADE
-   AND PA.ID_PAIS (+) = E.ID_PAIS
-)sql";
-
-constexpr const char* kSqlEscolheFornecedor = R"sql(
-SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social", F.ENDERECO "Endereço", F.UF "UF"
-  FROM VORTA_MAT.FORNECEDOR F
- WHERE F.CGC = :CNPJ
-   AND UPPER(F.RAZAO_SOCIAL) LIKE :wordsearch
-)sql";
-
-constexpr const char* kSqlPropriedadesDaEntidade = R"sql(
-SELECT COUNT(*) QTD FROM VORTA_VEN.V_PROPRIEDADE_RURAL WHERE ID_ENTIDADE = :ID_ENTIDADE
-)sql";
-
 // Purchase commission ("CG") or freight ("FG") closings of an entity that
 // make no payable of their own, have none yet, started after the
 // configured day and belong to no other note.
@@ -221,16 +200,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BuscaFornecedor() {
 
 void TF_Nota_Entrada_Detalhe_Novo::EscolheFornecedorCNPJ(const std::string& CNPJ, Variant& codigo,
                                                          Variant& razao_social, Variant& uf) {
-  F_PesquisaGlobal->Query->SQL.SetText(kSqlEscolheFornecedor);
-  F_PesquisaGlobal->Query->ParamByName("CNPJ").SetValue(Variant(CNPJ));
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  codigo = F_PesquisaGlobal->Open();
-  razao_social = uf = Variant();
-  if (codigo.IsNull()) return;
-  razao_social =
-      BuscaValorCampo("VORTA_MAT.FORNECEDOR", "razao_social", "CODIGO_FORNECEDOR", codigo);
-  uf = BuscaValorCampo("VORTA_MAT.FORNECEDOR", "uf", "CODIGO_FORNECEDOR", codigo);
+  campos_nota_entrada::EscolheFornecedorCNPJ(CNPJ, codigo, razao_social, uf);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::BuscaCliente() {

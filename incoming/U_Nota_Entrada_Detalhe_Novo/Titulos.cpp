@@ -24,6 +24,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -46,20 +47,6 @@ DELETE FROM VORTA_MAT.VENCIMENTOS_NOTA
 
 constexpr const char* kSqlDiasMinimoVencimento = R"sql(
 SELECT DIAS_MINIMO_VENCIMENTO FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlRateioItem = R"sql(
-SELECT NVL(SUM(VALOR), 0) TOTAL
-  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
-)sql";
-
-constexpr const char* kSqlObjetoCustoCategoria = R"sql(
-SELECT NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO
-  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
 
 double Valor(TDataSet* ds, const char* campo) {
@@ -127,49 +114,13 @@ void TF_Nota_Entrada_Detalhe_Novo::VerificaRegraFinanceira() {
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::ItemComDivergenciaRateio() {
-  TQuery* n = Nota();
-  TQuery* i = Q_Item_Entrada;
-  const double valorItem = Valor(i, "VALOR_TOTAL");
-  double base = valorItem;
-  if (Valor(n, "DESCONTOS") > 0 && Valor(n, "TOTAL_PRODUTOS") + Valor(n, "VALOR_SERVICO") > 0)
-    base = valorItem - Valor(i, "DESCONTO_NOTA");
-  const double esperado = base + Valor(i, "VALOR_FRETE") + Valor(i, "DESPESAS_ACESSORIAS");
-  const std::string a = valorItem != 0 ? FormatFloat("##,###,###,##0.00", esperado) : std::string();
-  const double rateado = ValorOuZero(
-      AbreQuery(kSqlRateioItem,
-                {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                 {"CODIGO_MATERIAL", i->FieldByName("CODIGO_MATERIAL")->Value()},
-                 {"CODIGO_ALMOXARIFADO", i->FieldByName("CODIGO_ALMOXARIFADO")->Value()}})
-          ->Fields(0)
-          ->Value());
-  return a != FormatFloat("##,###,###,##0.00", rateado);
+  return DivergenciaRateioItem(*Nota(), *Q_Item_Entrada);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
-  TQuery* n = Nota();
-  if (Vazio(Q_Item_Entrada)) return;
-  const bool porCategoria =
-      ValorOuZero(AbreQuery(kSqlObjetoCustoCategoria,
-                            {{"SEQUENCIAL_CATEGORIA_ENTRADA",
-                              n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})
-                      ->FieldByName("OBJETO_CUSTO")
-                      ->Value()) == 1;
-  std::string materiais;
   vSelecao = true;
-  for (Q_Item_Entrada->First(); !Q_Item_Entrada->Eof(); Q_Item_Entrada->Next()) {
-    const bool aplicacaoDireta = Valor(Q_Item_Entrada, "APLICACAO_DIRETA") == 1;
-    if ((porCategoria || aplicacaoDireta) && ItemComDivergenciaRateio()) {
-      if (!materiais.empty()) materiais += ",";
-      materiais += Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->AsString();
-    }
-  }
-  Q_Item_Entrada->First();
-  vSelecao = false;
-  if (!materiais.empty())
-    Recusa("Existem os itens (" + materiais +
-               ") com divergência de rateio de custo. Necessário ajustar antes de adicionar os "
-               "títulos a pagar!",
-           mtInformation);
+  ScopeExit fim([this] { vSelecao = false; });
+  VerificaDivergenciaRateioItens(*Nota(), *Q_Item_Entrada);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ReabreTitulos() {

@@ -154,7 +154,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit1Change(TObject*) {
 
 void TF_Nota_Entrada_Detalhe::DBEdit1Enter(TObject*) {
   vCGCFornecedorold = Nota()->FieldByName("CODIGO_FORNECEDOR")->AsString();
-  ExibeDicasFornecedor();
+  controlaCamposTransparentes();
 }
 
 // ---- return bulletins ----

@@ -98,12 +98,8 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   LigaF3(DBEdit1, b_fornecedor);
   saida(DBEdit1, &T::DBEdit1Exit);
   DBEdtCNPJPessoa = campo("DBEdtCNPJPessoa", Panel1, "CGC_FORNECEDOR", "CNPJ");
-  edtDicaCodigo = make<TEdit>(this, "edtDicaCodigo", Panel1);
-  edtDicaCodigo->SetText("Código");
-  edtDicaCodigo->Color = clMenu;
-  edtDicaCNPJ = make<TEdit>(this, "edtDicaCNPJ", Panel1);
-  edtDicaCNPJ->SetText("CNPJ");
-  edtDicaCNPJ->Color = clMenu;
+  CriaEmitente();
+  CriaContratoDespesas();
   b_moeda = BotaoTela(this, "b_moeda", Panel1, "", &T::b_moedaClick, "Pesquisa Moeda");
   LigaF3(DBEdit31, b_moeda);
   saida(DBEdit31, &T::DBEdit31Exit);
@@ -114,12 +110,12 @@ void TF_Nota_Entrada_Detalhe::CriaCabecalho() {
   b_NF_Origem =
       BotaoTela(this, "b_NF_Origem", PnlDados, "", &T::b_NF_OrigemClick, "Pesquisa NF Origem");
   LigaF3(dbNFOrigem, b_NF_Origem);
-  DBEdit32 = campo("DBEdit32", PnlDados, "ID_PROPRIEDADE_RURAL", "Propriedade Rural");
-  b_propriedade = BotaoTela(this, "b_propriedade", PnlDados, "", &T::b_propriedadeClick,
+  DBEdit32 = campo("DBEdit32", panel_propriedade, "ID_PROPRIEDADE_RURAL", "Propriedade Rural");
+  b_propriedade = BotaoTela(this, "b_propriedade", panel_propriedade, "", &T::b_propriedadeClick,
                             "Pesquisa Propriedade");
   LigaF3(DBEdit32, b_propriedade);
   saida(DBEdit32, &T::DBEdit32Exit);
-  TextoDB(this, "DBTextPropriedade", PnlDados, fonte, "DESC_PROPRIEDADE_RURAL");
+  TextoDB(this, "DBTextPropriedade", panel_propriedade, fonte, "DESC_PROPRIEDADE_RURAL");
 
   panel_Solicitante = Painel(this, "panel_Solicitante", TabSheetDados, alTop);
   DBEdit11 = campo("DBEdit11", panel_Solicitante, "CODIGO_FUNCIONARIO", "Solicitante");
@@ -208,54 +204,6 @@ void TF_Nota_Entrada_Detalhe::b_fornecedorClick(TObject*) {
   DBEdit1Exit(DBEdit1);
 }
 
-void TF_Nota_Entrada_Detalhe::DBEdit1Exit(TObject*) {
-  TQuery* n = Nota();
-  struct Fim {
-    TF_Nota_Entrada_Detalhe* d;
-    ~Fim() {
-      // Also when a check refused the issuer.
-      d->vCGCFornecedorold = d->Nota()->FieldByName("CODIGO_FORNECEDOR")->AsString();
-      d->codigo_fornecedor_pesquisa_lupa = 0;
-      d->ExibeDicasFornecedor();
-    }
-  } fim{this};
-  if (!EmEdicao(n)) return;
-  const bool cliente = Devolucao(DBEdit1);
-  const char* coluna = cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
-  if (n->FieldByName(coluna)->IsNull()) n->FieldByName("CGC_FORNECEDOR")->Clear();
-  if (!n->FieldByName(coluna)->IsNull() &&
-      (cliente || n->FieldByName(coluna)->AsString() != vCGCFornecedorold ||
-       Valor(n, coluna) == 0)) {
-    auto e = AbreQuery(cliente ? kSqlClientes : kSqlFornecedores,
-                       {{"CODIGO", n->FieldByName(coluna)->Value()}, {"CNPJ", Variant()}});
-    if (!e->IsEmpty()) {
-      if (EntidadeAtiva(e->FieldByName("ID_ENTIDADE")->Value()) == 0)
-        Recusa(cliente ? "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o "
-                         "Cadastro de Entidades! "
-                       : "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
-                         "Cadastro de Entidades! ",
-               mtWarning, DBEdit1);
-      n->FieldByName(cliente ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR")
-          ->SetValue(e->FieldByName("RAZAO_SOCIAL")->Value());
-      n->FieldByName(cliente ? "CGC_CLIENTE" : "CGC_FORNECEDOR")
-          ->SetValue(e->FieldByName("CGC")->Value());
-      n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(e->FieldByName("UF")->Value());
-    }
-  }
-  // The property's state wins over the issuer's.
-  if (!n->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull()) {
-    auto p = AbreQuery(kSqlUFPropriedade,
-                       {{"ID_PROPRIEDADE_RURAL", n->FieldByName("ID_PROPRIEDADE_RURAL")->Value()}});
-    if (!p->IsEmpty())
-      n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(p->FieldByName("UF")->Value());
-  }
-  if (!(n->FieldByName("CODIGO_CLIENTE")->Value() == v_codigo_cliente_old) ||
-      !(n->FieldByName("CODIGO_FORNECEDOR")->Value() == v_codigo_fornecedor_old))
-    sugereTransportadora();
-  v_codigo_cliente_old = n->FieldByName("CODIGO_CLIENTE")->Value();
-  v_codigo_fornecedor_old = n->FieldByName("CODIGO_FORNECEDOR")->Value();
-}
-
 void TF_Nota_Entrada_Detalhe::sugereTransportadora() {
   TQuery* n = Nota();
   if (Trim(n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString()) != "57" ||
@@ -289,15 +237,6 @@ void TF_Nota_Entrada_Detalhe::sugereTransportadora() {
     }
   }
   DBEdit13Exit(DBEdit13);
-}
-
-void TF_Nota_Entrada_Detalhe::ExibeDicasFornecedor() {
-  TQuery* n = Nota();
-  if (!n || !n->Active()) return;
-  const bool vazios = Trim(DBEdit1->Text()).empty() && n->FieldByName("CGC_FORNECEDOR")->IsNull() &&
-                      !DBEdit1->Focused() && !DBEdtCNPJPessoa->Focused();
-  edtDicaCodigo->SetVisible(vazios);
-  edtDicaCNPJ->SetVisible(vazios);
 }
 
 // ---- origin note of a complement ----

@@ -187,10 +187,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     else if (um("CONTRATO_DESPESA"))
       contrato_despesa = 1;
     if (um("EXIGE_ORDEM_COMPRA_ANIMAIS")) solicita_boletim_ocorrencia = 0;
+    ExibeContratoDespesas();
 
     if (um("DEVOLUCAO")) {
       Label1->Caption = "Cliente";
       DBEdit1->SetDataField("CODIGO_CLIENTE");
+      DBEdtCNPJPessoa->SetDataField("CGC_CLIENTE");
       DBEditRazaoFornecedor->SetDataField("RAZAO_SOCIAL_CLIENTE");
       n->FieldByName("CODIGO_FORNECEDOR")->Clear();
       if (inserindo && um("IMPRIME_NOTA_DEVOLUCAO")) {
@@ -221,6 +223,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     } else {
       Label1->Caption = "Fornecedor";
       DBEdit1->SetDataField("CODIGO_FORNECEDOR");
+      DBEdtCNPJPessoa->SetDataField("CGC_FORNECEDOR");
       DBEditRazaoFornecedor->SetDataField("RAZAO_SOCIAL_FORNECEDOR");
       n->FieldByName("CODIGO_CLIENTE")->Clear();
     }

@@ -349,10 +349,11 @@ void TF_Nota_Entrada_Detalhe::MostraCabecalhoEListas() {
   const std::string situacao = n->FieldByName("SITUACAO")->AsString();
   b_add_ordem->SetEnabled(ValorOuZero(n->FieldByName("IMPORTADA")->Value()) != 1 &&
                           (situacao == "A" || situacao == "D"));
-  ExibeDicasFornecedor();
   ExibeConsultaSefaz();
   ExibeAreasCategoria();
   ExibeTimbradoCartaFrete();
+  ExibeContratoDespesas();
+  controlaCamposTransparentes();
 }
 
 }  // namespace vorta

@@ -252,6 +252,7 @@ void TF_Nota_Entrada_Detalhe::Verifica_Vencimento() {
 
 void TF_Nota_Entrada_Detalhe::b_add_vencimentoClick(TObject*) {
   InsereDataVencimentoTitulo.clear();
+  verificaDivergenciaRateioItem();
   if (!b_add_vencimento->Enabled()) return;
   TQuery* n = Nota();
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();

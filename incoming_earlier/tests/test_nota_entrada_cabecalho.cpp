@@ -47,7 +47,7 @@ TEST_F(NotaEntradaCabecalhoTest, CodesThatCannotBeUsedAreRefusedAsTheirFieldIsLe
     const char* coluna;  // cleared by the refusal, when given
   };
   const Caso casos[] = {
-      {"an inactive supplier", [](auto& d) { return d.DBEdit1; }, "51", mtWarning,
+      {"an inactive supplier", [](auto& d) { return d.DBEdit1; }, "51", mtError,
        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
        "Entidades! ",
        nullptr},

@@ -6,6 +6,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -52,8 +53,7 @@ void TF_Nota_Entrada_Detalhe::CriaBoletins() {
 
   gbBoletimOcorrencia = Grupo(this, "gbBoletimOcorrencia", TabSheetDados, "Boletim Ocorrência");
   Q_BO = QueryDaTela(this, "Q_BO", kSqlBoletinsNota);
-  DS_BO = make<TDataSource>(this, "DS_BO");
-  DS_BO->SetDataSet(Q_BO);
+  DS_BO = FonteDe(this, "DS_BO", Q_BO);
   SpeedButton8 =
       BotaoTela(this, "SpeedButton8", gbBoletimOcorrencia, "Adiciona", &T::SpeedButton8Click);
   SpeedButton9 =

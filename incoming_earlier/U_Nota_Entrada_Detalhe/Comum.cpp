@@ -1,6 +1,8 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 
 namespace vorta::detalhe_entrada_antiga {
@@ -15,11 +17,8 @@ TListaNota CriaLista(TComponent* tela, const char* query, const char* update, co
                      const char* sql) {
   TListaNota l;
   l.Q = QueryDaTela(tela, query, sql);
-  l.Upd = make<TUpdateSQL>(tela, update);
-  l.Q->UpdateObject = l.Upd;
-  l.Q->CachedUpdates = true;
-  l.DS = make<TDataSource>(tela, fonte);
-  l.DS->SetDataSet(l.Q);
+  l.Upd = AtualizacaoDaQuery(tela, update, l.Q, {});
+  l.DS = FonteDe(tela, fonte, l.Q);
   return l;
 }
 

@@ -7,6 +7,7 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -176,8 +177,7 @@ void TF_Nota_Entrada_Detalhe::CriaConsultas() {
     for (const char* campo : {"VALOR_CTE", "VALOR_CARTA_FRETE"})
       d.FieldByName(campo)->DisplayFormat = "##,###,##0.00";
   };
-  DS_CartaFrete = make<TDataSource>(this, "DS_CartaFrete");
-  DS_CartaFrete->SetDataSet(Q_CartaFrete);
+  DS_CartaFrete = FonteDe(this, "DS_CartaFrete", Q_CartaFrete);
   for (auto [nome, campo, rotulo] :
        {std::tuple{"DBTextChaveCTe", "CHAVE_CTE", "Chave CTe"},
         {"DBTextNumeroCTe", "NUMERO_CTE", "CTe"},

@@ -9,6 +9,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -113,8 +114,7 @@ void TF_Nota_Entrada_Detalhe::CriaCustos() {
   };
   Q_Total_Custo = QueryDaTela(this, "Q_Total_Custo", kSqlTotalCusto);
   Q_Total_Custo->AfterOpen = [this](TDataSet& d) { Q_Total_CustoAfterOpen(d); };
-  DS_Total_Custo = make<TDataSource>(this, "DS_Total_Custo");
-  DS_Total_Custo->SetDataSet(Q_Total_Custo);
+  DS_Total_Custo = FonteDe(this, "DS_Total_Custo", Q_Total_Custo);
   Q_VerificaNotasReferenciadas =
       QueryDaTela(this, "Q_VerificaNotasReferenciadas", kSqlNotasReferenciadas);
   view_DistribuicaoCusto =

@@ -3,6 +3,7 @@
 // against what was received, rebilled, adjusted, issued or returned, each
 // composite product opening into its components.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "incoming/ConferenciaNotaEntrada.h"
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
@@ -25,10 +26,10 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
         cxGrdConferenciaDBTableView1CustomDrawCell(v, linha, estilo);
       };
 
-  DS_DivergenciaRecepcaoFisica = make<TDataSource>(this, "DS_DivergenciaRecepcaoFisica");
-  DS_DivergenciaRecepcaoFisica->SetDataSet(Q_DivergenciaRecepcaoFisica);
-  DS_DivergenciaRecepcaoFisicaDet = make<TDataSource>(this, "DS_DivergenciaRecepcaoFisicaDet");
-  DS_DivergenciaRecepcaoFisicaDet->SetDataSet(Q_DivergenciaRecepcaoFisicaDet);
+  DS_DivergenciaRecepcaoFisica =
+      FonteDe(this, "DS_DivergenciaRecepcaoFisica", Q_DivergenciaRecepcaoFisica);
+  DS_DivergenciaRecepcaoFisicaDet =
+      FonteDe(this, "DS_DivergenciaRecepcaoFisicaDet", Q_DivergenciaRecepcaoFisicaDet);
   Q_DivergenciaRecepcaoFisica->AfterOpen = [this](TDataSet& d) {
     FormataRecepcaoFisica(d);
     cxGridDBRecepcaoFisica->ApplyBestFit();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
@@ -88,8 +89,7 @@ void TF_Nota_Entrada_Detalhe::CriaFechamento() {
 
   TabSheetConferencia = Pagina(this, "TabSheetConferencia", PageControl1, "Conferência");
   Q_Compra = QueryDaTela(this, "Q_Compra", kSqlCompra);
-  DS_Compra = make<TDataSource>(this, "DS_Compra");
-  DS_Compra->SetDataSet(Q_Compra);
+  DS_Compra = FonteDe(this, "DS_Compra", Q_Compra);
   Q_DivergenciaRecepcaoFisica =
       QueryDaTela(this, "Q_DivergenciaRecepcaoFisica", kSqlRecepcaoFisicaNotaEntrada);
   Q_DivergenciaRecepcaoFisicaDet =

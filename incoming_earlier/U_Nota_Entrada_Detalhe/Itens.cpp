@@ -3,8 +3,10 @@
 // dataset's events: a new item's defaults, what follows a stored or deleted
 // item (each is written as soon as it is posted, and the note's automatic
 // taxation is rebuilt from the items), and deleting several items at once.
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -144,14 +146,11 @@ bool PaisSemIPI(TQuery* nota) {
 void TF_Nota_Entrada_Detalhe::CriaAbaItens() {
   using Tela = TF_Nota_Entrada_Detalhe;
   Q_Item_Entrada = QueryDaTela(this, "Q_Item_Entrada", kSqlItens);
-  Upd_Item_Entrada = make<TUpdateSQL>(this, "Upd_Item_Entrada");
-  Upd_Item_Entrada->InsertSQL.SetText(kSqlInsereItemEntrada);
-  Upd_Item_Entrada->ModifySQL.SetText(kSqlAlteraItemEntrada);
-  Upd_Item_Entrada->DeleteSQL.SetText(kSqlExcluiItemEntrada);
-  Q_Item_Entrada->UpdateObject = Upd_Item_Entrada;
-  Q_Item_Entrada->CachedUpdates = true;
-  DS_Item_Entrada = make<TDataSource>(this, "DS_Item_Entrada");
-  DS_Item_Entrada->SetDataSet(Q_Item_Entrada);
+  Upd_Item_Entrada = AtualizacaoDaQuery(this, "Upd_Item_Entrada", Q_Item_Entrada,
+                                        {.InsertSQL = kSqlInsereItemEntrada,
+                                         .ModifySQL = kSqlAlteraItemEntrada,
+                                         .DeleteSQL = kSqlExcluiItemEntrada});
+  DS_Item_Entrada = FonteDe(this, "DS_Item_Entrada", Q_Item_Entrada);
   Q_Item_Entrada->AfterInsert = [this](TDataSet& d) { Q_Item_EntradaAfterInsert(d); };
   Q_Item_Entrada->AfterEdit = [this](TDataSet& d) { Q_Item_EntradaAfterEdit(d); };
   Q_Item_Entrada->BeforePost = [this](TDataSet& d) { Q_Item_EntradaBeforePost(d); };

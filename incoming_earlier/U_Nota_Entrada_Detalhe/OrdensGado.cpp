@@ -6,6 +6,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -66,8 +67,7 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensGado() {
   Q_OrdemAbastecimento->AfterOpen = [](TDataSet& d) {
     d.FieldByName("CODIGO_ORDEM_ABASTECIMENTO")->DisplayFormat = "#00000";
   };
-  DS_OrdemAbastecimento = make<TDataSource>(this, "DS_OrdemAbastecimento");
-  DS_OrdemAbastecimento->SetDataSet(Q_OrdemAbastecimento);
+  DS_OrdemAbastecimento = FonteDe(this, "DS_OrdemAbastecimento", Q_OrdemAbastecimento);
   view_OrdemAbastecimento = Grade(this, "gridOrdemAbastecimento", gbOrdemAbastecimento,
                                   DS_OrdemAbastecimento, &gridOrdemAbastecimento);
   Coluna(view_OrdemAbastecimento, "CODIGO_ORDEM_ABASTECIMENTO", "Abastecimento");

@@ -6,6 +6,7 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -46,8 +47,7 @@ void Habilita(TPanel* painel, TLabel* rotulo, bool ativo) {
 void TF_Nota_Entrada_Detalhe::CriaTransporte() {
   TDataSource* fonte = DS_Nota();
   Q_ModalidadeFrete = QueryDaTela(this, "Q_ModalidadeFrete", kSqlModalidadeFrete);
-  DS_ModalidadeFrete = make<TDataSource>(this, "DS_ModalidadeFrete");
-  DS_ModalidadeFrete->SetDataSet(Q_ModalidadeFrete);
+  DS_ModalidadeFrete = FonteDe(this, "DS_ModalidadeFrete", Q_ModalidadeFrete);
   Q_ModalidadeTransporte = QueryDaTela(this, "Q_ModalidadeTransporte", kSqlModalidadesCategoria);
   pnlTipoFrete = Painel(this, "pnlTipoFrete", tbsTransporte);
   DBLookupComboBox2 = make<TDBLookupComboBox>(this, "DBLookupComboBox2", pnlTipoFrete);

@@ -5,7 +5,9 @@
 // routines' the current screen uses too.
 #include <string>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -72,17 +74,6 @@ bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() 
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaTributos() {
-  auto fonte = [this](const char* nome, TDataSet* ds) {
-    auto* s = make<TDataSource>(this, nome);
-    s->SetDataSet(ds);
-    return s;
-  };
-  auto update = [this](const char* nome, TQuery* q) {
-    auto* u = make<TUpdateSQL>(this, nome);
-    q->UpdateObject = u;
-    q->CachedUpdates = true;
-    return u;
-  };
   TabSheetImpostos = Pagina(this, "TabSheetImpostos", PageControl1, "Imp&ostos");
   auto* grupoIcms = Grupo(this, "GroupBox1", TabSheetImpostos, "ICMS/IPI/PIS/COFINS/ISS");
   Panel8 = Painel(this, "Panel8", grupoIcms, alTop);
@@ -99,11 +90,11 @@ void TF_Nota_Entrada_Detalhe::CriaTributos() {
   b_exclui_tributacao->OnClick = [this](TObject* s) { b_exclui_tributacaoClick(s); };
 
   Q_Grid_Tributacao = QueryDaTela(this, "Q_Grid_Tributacao", kSqlGridTributacao);
-  Upd_Grid_Tributacao = update("Upd_Grid_Tributacao", Q_Grid_Tributacao);
-  Upd_Grid_Tributacao->InsertSQL.SetText(kSqlInsereTributacaoEntrada);
-  Upd_Grid_Tributacao->ModifySQL.SetText(kSqlAlteraTributacaoEntrada);
-  Upd_Grid_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
-  ds_grid_tributacao = fonte("ds_grid_tributacao", Q_Grid_Tributacao);
+  Upd_Grid_Tributacao = AtualizacaoDaQuery(this, "Upd_Grid_Tributacao", Q_Grid_Tributacao,
+                                           {.InsertSQL = kSqlInsereTributacaoEntrada,
+                                            .ModifySQL = kSqlAlteraTributacaoEntrada,
+                                            .DeleteSQL = kSqlExcluiTributacaoEntrada});
+  ds_grid_tributacao = FonteDe(this, "ds_grid_tributacao", Q_Grid_Tributacao);
   Q_Grid_Tributacao->BeforePost = [this](TDataSet& d) { Q_Grid_TributacaoBeforePost(d); };
   ds_grid_tributacao->OnDataChange = [this](TDataSource&, TField*) {
     ds_grid_tributacaoDataChange();
@@ -144,11 +135,11 @@ void TF_Nota_Entrada_Detalhe::CriaTributos() {
   b_del_tributacao = Botao(this, "b_del_tributacao", botoesOutros, "Exclui");
   b_del_tributacao->OnClick = [this](TObject* s) { b_del_tributacaoClick(s); };
   Q_Outra_Tributacao = QueryDaTela(this, "Q_Outra_Tributacao", kSqlOutraTributacao);
-  Upd_Outra_Tributacao = update("Upd_Outra_Tributacao", Q_Outra_Tributacao);
-  Upd_Outra_Tributacao->InsertSQL.SetText(kSqlInsereOutraTributacaoEntrada);
-  Upd_Outra_Tributacao->ModifySQL.SetText(kSqlAlteraOutraTributacaoEntrada);
-  Upd_Outra_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacaoEntrada);
-  DS_Outra_Tributacao = fonte("DS_Outra_Tributacao", Q_Outra_Tributacao);
+  Upd_Outra_Tributacao = AtualizacaoDaQuery(this, "Upd_Outra_Tributacao", Q_Outra_Tributacao,
+                                            {.InsertSQL = kSqlInsereOutraTributacaoEntrada,
+                                             .ModifySQL = kSqlAlteraOutraTributacaoEntrada,
+                                             .DeleteSQL = kSqlExcluiTributacaoEntrada});
+  DS_Outra_Tributacao = FonteDe(this, "DS_Outra_Tributacao", Q_Outra_Tributacao);
   LigaDatasetsTributacao(*this, *Q_Grid_Tributacao, *Q_Outra_Tributacao);
   Q_Outra_Tributacao->BeforePost = [this](TDataSet& d) { Q_Outra_TributacaoBeforePost(d); };
   Q_Outra_Tributacao->AfterPost = [this](TDataSet& d) { Q_Outra_TributacaoAfterPost(d); };

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "finance/payables/AberturaTituloPagar.h"
+#include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -112,12 +114,9 @@ void TF_Nota_Entrada_Detalhe::CriaVencimentos() {
   b_exclui_vencimento->OnClick = [this](TObject* s) { b_exclui_vencimentoClick(s); };
 
   Q_Titulo_Pagar = QueryDaTela(this, "Q_Titulo_Pagar", kSqlTitulosNotaEntrada);
-  Upd_Titulo_Pagar = make<TUpdateSQL>(this, "Upd_Titulo_Pagar");
-  Upd_Titulo_Pagar->DeleteSQL.SetText(kSqlExcluiTitulo);
-  Q_Titulo_Pagar->UpdateObject = Upd_Titulo_Pagar;
-  Q_Titulo_Pagar->CachedUpdates = true;
-  DS_Titulo_Pagar = make<TDataSource>(this, "DS_Titulo_Pagar");
-  DS_Titulo_Pagar->SetDataSet(Q_Titulo_Pagar);
+  Upd_Titulo_Pagar =
+      AtualizacaoDaQuery(this, "Upd_Titulo_Pagar", Q_Titulo_Pagar, {.DeleteSQL = kSqlExcluiTitulo});
+  DS_Titulo_Pagar = FonteDe(this, "DS_Titulo_Pagar", Q_Titulo_Pagar);
   Q_Titulo_Pagar->AfterOpen = [](TDataSet& d) {
     for (const char* campo : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS",
                               "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})

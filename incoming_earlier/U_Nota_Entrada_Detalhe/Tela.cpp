@@ -137,9 +137,12 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaModelo();
   CriaOrdensGado();
   CriaConsultas();
+  CriaAbaAnexos();
+  CriaAbaEnergia();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
     if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
+    if (PageControl1->ActivePage() == TabSheetAnexos) EntraAbaAnexos();
     if (PageControl1->ActivePage() == TabSheetCusto) {
       ReabreTitulos();
       controlaBotoesTitulosPagar();
@@ -253,6 +256,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   v_ChaveAcessoNfe.clear();
   V_Carrega_CPF_CNPJ = true;
   MostraCabecalhoEListas();
+  MostraAnexosEnergia();
 }
 
 void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {

@@ -793,6 +793,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void MostraAnexosEnergia();
   // Entering the attachments tab: its buttons for the current row.
   void EntraAbaAnexos();
+  // The current attachment is one of the note's own.
+  bool AnexoDaNota() const;
   // The other taxes of the note, read for its company's country.
   void ReabreOutraTributacao();
 };

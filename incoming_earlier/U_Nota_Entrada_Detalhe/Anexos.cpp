@@ -69,14 +69,20 @@ void TF_Nota_Entrada_Detalhe::B_AdicionaAnexosClick(TObject*) {
   F_Nota_Entrada_Detalhe_Anexos->NovoRegistro(Q_NotaEntradaAnexos);
 }
 
+// A title's file belongs to the payables: it is opened here, never changed,
+// whatever state a closed note's read-only handling left the buttons in.
+bool TF_Nota_Entrada_Detalhe::AnexoDaNota() const {
+  return !Vazio(Q_NotaEntradaAnexos) && Q_NotaEntradaAnexos->FieldByName("TIPO")->AsString() == "N";
+}
+
 void TF_Nota_Entrada_Detalhe::B_ModificaAnexosClick(TObject*) {
-  if (!B_ModificaAnexos->Enabled() || Vazio(Q_NotaEntradaAnexos)) return;
+  if (!B_ModificaAnexos->Enabled() || !AnexoDaNota()) return;
   if (EmEdicao(Nota())) GravaNotaAntes();
   F_Nota_Entrada_Detalhe_Anexos->AlteraRegistro(Q_NotaEntradaAnexos);
 }
 
 void TF_Nota_Entrada_Detalhe::B_ExcluiAnexosClick(TObject*) {
-  if (!B_ExcluiAnexos->Enabled() || Vazio(Q_NotaEntradaAnexos)) return;
+  if (!B_ExcluiAnexos->Enabled() || !AnexoDaNota()) return;
   if (EmEdicao(Nota())) GravaNotaAntes();
   F_Nota_Entrada_Detalhe_Anexos->ExcluiRegistro(Q_NotaEntradaAnexos);
 }

@@ -2,17 +2,15 @@
 // whole with it, re-described and removed; its titles' files listed, opened
 // and never changed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "incoming/tests/PastaAnexos.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Anexos.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
 #include "platform/os/Files.h"
-#include "platform/os/Shell.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -27,27 +25,11 @@ class NotaEntradaAnexosTest : public EarlierTest {
  protected:
   using Dialogo = TF_Nota_Entrada_Detalhe_Anexos;
 
-  NotaEntradaAnexosTest()
-      : pasta(fs::temp_directory_path() / ("anexos_antiga_" + std::to_string(::getpid()))) {
-    fs::create_directories(pasta);
-    Shell::SetRunner(&shell);
-    InsereNota({1, 101});
-  }
-  ~NotaEntradaAnexosTest() override {
-    Shell::SetRunner(nullptr);
-    fs::remove_all(pasta);
-  }
+  NotaEntradaAnexosTest() : arquivos("anexos_antiga_") { InsereNota({1, 101}); }
   std::string Arquivo(const std::string& nome, const std::string& conteudo) {
-    const fs::path p = pasta / nome;
-    std::ofstream(p, std::ios::binary) << conteudo;
-    return p.string();
+    return arquivos.Arquivo(nome, conteudo);
   }
-  static std::string Le(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
+  static std::string Le(const fs::path& p) { return PastaAnexos::Le(p); }
   // Note 101 opened on its attachments tab.
   void NaAba(const std::function<void(TF_Nota_Entrada_Detalhe&)>& acao) {
     NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
@@ -59,8 +41,8 @@ class NotaEntradaAnexosTest : public EarlierTest {
     return db.value("SELECT " + coluna + " FROM VORTA_MAT.NOTA_ENTRADA_ANEXOS");
   }
 
-  fs::path pasta;
-  ShellRecorder shell;
+  PastaAnexos arquivos;
+  ShellRecorder& shell = arquivos.shell;
   const std::string binario{"PDF\0\x01\xff fim", 11};
 };
 

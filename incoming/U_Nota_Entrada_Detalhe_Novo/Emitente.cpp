@@ -10,6 +10,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -43,23 +44,6 @@ SELECT E.CODIGO_ENTIDADE "Código Entidade", E.FANTASIA "Nome Fantasia", CC.VALO
                     WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE
                       AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)
    AND UPPER(E.FANTASIA) LIKE :wordsearch
-)sql";
-
-constexpr const char* kSqlFechamentoDigitado = R"sql(
-SELECT CC.ID_CONTA_CORRENTE_ENTIDADE, F.CODIGO_FORNECEDOR
-  FROM VORTA_VEN.CONTA_CORRENTE_ENTIDADE CC, VORTA_FIN.ESPECIE_COMISSAO EC, VORTA_MAT.FORNECEDOR F
- WHERE CC.ID_CONTA_CORRENTE_ENTIDADE = :ID_CONTA_CORRENTE_ENTIDADE
-   AND CC.TIPO = :TIPO
-   AND EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO
-   AND NVL(EC.GERAR_TITULO, 0) = 0
-   AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL
-   AND CC.DATA_CRIACAO >= (SELECT C.INI_FECHAMENTO_COMISSAO_COMPRA FROM VORTA.CONFIG_VORTA C)
-   AND (CC.ID_HISTORICO_COMISSAO_ENTIDADE IS NOT NULL OR CC.ORIGEM = 'E')
-   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
-                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE
-                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)
-   AND F.ID_ENTIDADE (+) = CC.ID_ENTIDADE
- ORDER BY F.CODIGO_FORNECEDOR
 )sql";
 
 constexpr const char* kInativada =
@@ -419,26 +403,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit(TObject*) {
   TQuery* n = Nota();
   if (Trim(DBE_ComissaoEntidade->Text()).empty()) return;
-  const bool comissao = valida_comissao_compra;
-  auto f = AbreQuery(
-      kSqlFechamentoDigitado,
-      {{"ID_CONTA_CORRENTE_ENTIDADE", n->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->Value()},
-       {"TIPO", Variant(comissao ? "CG" : "FG")},
-       {"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  std::string aviso;
-  if (f->IsEmpty()) {
-    aviso =
-        std::string("Código de Fechamento não Localizado!\r\nVerifique se ") +
-        (comissao ? "a Comissão Compra foi fechada ou " : "o Frete Compra foi fechado ou ") +
-        "\r\nSe este fechamento já foi relacionado a um outra Nota Entrada ou \r\nSe está setado "
-        "a Data de Início do Processo de Fechamento de " +
-        (comissao ? "Comissão de Compra" : "Frete Compra") +
-        " no Config do Sistema ou \r\nSe a Espécie de Comissão de Fechamento está configurada para gerar título a pagar!";
-  } else if (!(f->FieldByName("CODIGO_FORNECEDOR")->Value() ==
-               n->FieldByName("CODIGO_FORNECEDOR")->Value())) {
-    aviso =
-        "Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!";
-  }
+  const std::string aviso = ConfereFechamentoCompra(*n, valida_comissao_compra, "\r\n");
   if (aviso.empty()) return;
   MessageDlg(aviso, mtWarning, {mbOK});
   EditaNota(n);

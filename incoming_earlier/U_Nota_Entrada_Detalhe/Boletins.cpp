@@ -13,6 +13,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "incoming/ComissaoBoletinsNotaEntrada.h"
+#include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "platform/core/DateTime.h"
@@ -84,11 +85,13 @@ void TF_Nota_Entrada_Detalhe::CriaBoletins() {
     if (gbBoletimOcorrencia->Visible())
       GRB_RegraFinanceira->SetVisible(verificaDevolucaoFinanceira());
   };
+  CriaFechamentoCompra();
 }
 
 void TF_Nota_Entrada_Detalhe::ExibeAreasCategoria() {
   TQuery* n = Nota();
   GrbComissao->SetVisible(valida_comissao);
+  ExibeFechamentoCompra();
   const bool boletins = FsolicitarBoletimOcorrencia == 1;
   gbBoletimOcorrencia->SetVisible(boletins);
   GRB_RegraFinanceira->SetVisible(boletins && verificaDevolucaoFinanceira());
@@ -102,11 +105,7 @@ void TF_Nota_Entrada_Detalhe::ExibeAreasCategoria() {
 }
 
 bool TF_Nota_Entrada_Detalhe::verificaDevolucaoFinanceira() {
-  const Variant inicio = ValorConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
-  if (inicio.IsNull()) return false;
-  TDateTime entrada;
-  if (!TryStrToDate(Trim(DBDateEdit1->Text()), entrada)) return false;
-  return DateOf(entrada) >= DateOf(inicio.AsDateTime());
+  return DevolucaoFinanceira(DBDateEdit1->Text());
 }
 
 // ---- commission closing ----

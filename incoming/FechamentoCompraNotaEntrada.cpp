@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -99,11 +100,19 @@ bool DevolucaoFinanceira(const std::string& DataEntrada) {
   return DateOf(entrada) >= DateOf(inicio.AsDateTime());
 }
 
-void VerificaRegraFinanceiraDevolucao(TDataSet& Nota, TDataSet& Boletins, bool RegraVisivel) {
+void PreparaRegraFinanceira(TcxDBRadioGroup& Regra) {
+  Regra.Items.Clear();
+  Regra.Values.Clear();
+  Regra.Items.Add("Reembolso");
+  Regra.Values.Add("R");
+  Regra.Items.Add("Compensação");
+  Regra.Values.Add("C");
+}
+
+void VerificaRegraFinanceiraDevolucao(TDataSet& Boletins, bool RegraVisivel,
+                                      const TcxDBRadioGroup& Regra) {
   if (!Boletins.Active() || Boletins.IsEmpty() || !RegraVisivel) return;
-  // The group shows no choice for anything but its two values.
-  const std::string regra = Trim(Nota.FieldByName("REGRA_FINANCEIRA_DEVOLUCAO")->AsString());
-  if (regra != "R" && regra != "C")
+  if (Regra.ItemIndex() < 0)
     Recusa("Atenção! Para continuar escolha a Regra Financeira na aba Dados!");
 }
 

@@ -16,6 +16,7 @@
 namespace vorta {
 
 class TCustomEdit;
+class TcxDBRadioGroup;
 class TDataSet;
 
 // The eligible entries of the note supplier's entity, of the purchase
@@ -33,9 +34,13 @@ std::string ConfereFechamentoCompra(TDataSet& Nota, bool Comissao, const std::st
 // after the configured INICIO_NOVA_DEV_FINANCEIRA chooses its financial
 // rule; never while the start is not configured.
 bool DevolucaoFinanceira(const std::string& DataEntrada);
+// The rule's radio group: "Reembolso" stores R, "Compensação" C.
+void PreparaRegraFinanceira(TcxDBRadioGroup& Regra);
 // Refuses closing a note that has return bulletins while the rule is asked
-// for (`RegraVisivel`) and none is chosen.
-void VerificaRegraFinanceiraDevolucao(TDataSet& Nota, TDataSet& Boletins, bool RegraVisivel);
+// for (`RegraVisivel`) and none of the group's items is chosen (read from
+// the group: a choice reaches the record only when the group is left).
+void VerificaRegraFinanceiraDevolucao(TDataSet& Boletins, bool RegraVisivel,
+                                      const TcxDBRadioGroup& Regra);
 // Entering a date edit of a bulletin category's note: a printed return
 // with bulletins keeps the date they gave (read-only, after the warning
 // naming `NomeData`); otherwise the date is typed. Other categories leave

@@ -108,7 +108,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::VerificaRegraFinanceira() {
-  VerificaRegraFinanceiraDevolucao(*Nota(), *Q_BO, GRB_RegraFinanceira->Visible());
+  VerificaRegraFinanceiraDevolucao(*Q_BO, GRB_RegraFinanceira->Visible(), *cxDB_RegraFinanceira);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::ItemComDivergenciaRateio() {

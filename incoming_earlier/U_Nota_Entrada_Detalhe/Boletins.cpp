@@ -75,10 +75,7 @@ void TF_Nota_Entrada_Detalhe::CriaBoletins() {
 
   GRB_RegraFinanceira = Grupo(this, "GRB_RegraFinanceira", TabSheetDados, "Regra Financeira");
   cxDB_RegraFinanceira = make<TcxDBRadioGroup>(this, "cxDB_RegraFinanceira", GRB_RegraFinanceira);
-  cxDB_RegraFinanceira->Items.Add("Reembolso");
-  cxDB_RegraFinanceira->Items.Add("Compensação");
-  cxDB_RegraFinanceira->Values.Add("R");
-  cxDB_RegraFinanceira->Values.Add("C");
+  PreparaRegraFinanceira(*cxDB_RegraFinanceira);
   if (fonte) cxDB_RegraFinanceira->bind(fonte, "REGRA_FINANCEIRA_DEVOLUCAO");
   GRB_RegraFinanceira->Hide();
   DBDateEdit1->OnExit = [this](TObject*) {

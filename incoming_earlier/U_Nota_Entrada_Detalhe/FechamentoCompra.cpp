@@ -11,7 +11,6 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
-#include "platform/ui/Interaction.h"
 #include "platform/ui/Keys.h"
 
 namespace vorta {
@@ -73,11 +72,10 @@ void TF_Nota_Entrada_Detalhe::DBE_ComissaoEntidadeExit(TObject*) {
     return;
   const std::string aviso = ConfereFechamentoCompra(*n, valida_comissao_compra, "\r");
   if (aviso.empty()) return;
-  // The clerk stays on the closing to type another.
-  MessageDlg(aviso, mtWarning, {mbOK});
   if (!EmEdicao(n)) n->Edit();
   n->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
-  if (DBE_ComissaoEntidade->CanFocus()) DBE_ComissaoEntidade->SetFocus();
+  // The clerk stays on the closing to type another.
+  Recusa(aviso, mtWarning, DBE_ComissaoEntidade);
 }
 
 void TF_Nota_Entrada_Detalhe::DBDateEdit1Enter(TObject*) {
@@ -91,7 +89,7 @@ void TF_Nota_Entrada_Detalhe::dbDataEmissaoEnter(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::verificaRegraFinanceira() {
-  VerificaRegraFinanceiraDevolucao(*Nota(), *Q_BO, GRB_RegraFinanceira->Visible());
+  VerificaRegraFinanceiraDevolucao(*Q_BO, GRB_RegraFinanceira->Visible(), *cxDB_RegraFinanceira);
 }
 
 }  // namespace vorta

@@ -5,9 +5,9 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "database/packages/PackageHelpers.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
@@ -32,36 +32,9 @@ class BaixaDivergenciasTest : public IncomingTest {
     db.exec("INSERT INTO VORTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
     db.exec("INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA) VALUES (1)");
   }
-  ~BaixaDivergenciasTest() override {
-    if (trocou_) TestPackages().Register(original_);
-  }
-
   // The validation finds these divergences: (TIPO, TIPO_DIVERGENCIA).
   void Divergencias(std::vector<std::pair<std::string, std::string>> linhas) {
-    PackageRegistry& registry = TestPackages();
-    if (!trocou_) original_ = *registry.Find("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA");
-    trocou_ = true;
-    PackageRoutine troca = original_;
-    troca.Body = [linhas](Connection& c, std::vector<PackageArg>& args) -> Variant {
-      Exec(c, "DELETE FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-           {{"N", args[0].Value}});
-      for (const auto& [tipo, origem] : linhas)
-        Exec(c,
-             "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
-             "SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) VALUES "
-             "(VORTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA.NEXTVAL, :N, :T, :O, 'P', 'X')",
-             {{"N", args[0].Value}, {"T", Variant(tipo)}, {"O", Variant(origem)}});
-      return Variant();
-    };
-    registry.Register(troca);
-    // The rows as the last closing left them.
-    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA");
-    for (const auto& [tipo, origem] : linhas)
-      db.exec(
-          "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
-          "SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) VALUES "
-          "(VORTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA.NEXTVAL, 1, :T, :O, 'P', 'X')",
-          {{"T", Variant(tipo)}, {"O", Variant(origem)}});
+    ValidacaoEncontra(std::move(linhas));
   }
 
   void NaNota(const std::function<void(Detalhe&)>& acao) {
@@ -100,10 +73,6 @@ class BaixaDivergenciasTest : public IncomingTest {
     return db.value(std::string("SELECT ") + coluna +
                     " FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
   }
-
- private:
-  PackageRoutine original_;
-  bool trocou_ = false;
 };
 
 TEST_F(BaixaDivergenciasTest, AJustifiedWriteOffClosesTheNoteAndACancelLeavesIt) {

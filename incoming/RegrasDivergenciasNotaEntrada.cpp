@@ -97,10 +97,11 @@ bool NotaTemDivergenciaTipo(const Variant& SequencialNota, const char* Tipo) {
 void RecusaDivergenciasObrigatorias(const Variant& SequencialNota, bool PeloWorkflow) {
   ValidaDivergenciasNotaEntrada(SequencialNota);
   if (!NotaTemDivergenciaTipo(SequencialNota, "O")) return;
-  Recusa(PeloWorkflow ? "Para baixar divergências pelo workflow é necessário resolver todas as "
-                        "divergências do tipo \"Obrigatório!\""
-                      : "É necessário resolver todas as divergências do tipo \"Obrigatório!\"",
-         mtInformation);
+  Recusa(
+      PeloWorkflow
+          ? "Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo \"Obrigatório!\""
+          : "É necessário resolver todas as divergências do tipo \"Obrigatório!\"",
+      mtInformation);
 }
 
 bool SolicitaAprovacaoDivergencias(TQuery& Nota, const std::function<void()>& Grava) {

@@ -133,7 +133,8 @@ bool SolicitaAprovacaoDivergencias(TQuery& Nota, const std::function<void()>& Gr
   return true;
 }
 
-bool BaixaDivergenciasNaNota(TQuery& Nota, const std::function<void()>& Grava) {
+bool BaixaDivergenciasNaNota(TQuery& Nota, std::string& EnviaWebHooks, std::string& TipoOperacao,
+                             const std::function<void()>& Grava) {
   const std::string justificativa = JustificativaBaixaDivergencias();
   if (justificativa.empty()) return false;
   auto agora = AbreQuery(kSqlUsuarioDataBaixa);
@@ -146,10 +147,13 @@ bool BaixaDivergenciasNaNota(TQuery& Nota, const std::function<void()>& Grava) {
   Nota.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(justificativa);
   Nota.FieldByName("DESCRICAO_SITUACAO")->SetAsString("FECHADA");
   Nota.FieldByName("SITUACAO")->SetAsString("F");
+  EnviaWebHooks = "S";
+  TipoOperacao = "I";
   try {
     Grava();
   } catch (...) {
     guardados.Restaura();
+    EnviaWebHooks = "N";
     throw;
   }
   EditaNotaBaixa(Nota);

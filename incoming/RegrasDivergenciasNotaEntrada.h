@@ -6,6 +6,7 @@
 // save: a failed or cancelled write-off leaves neither the database nor the
 // record changed.
 #include <functional>
+#include <string>
 
 #include "platform/core/Variant.h"
 
@@ -31,8 +32,11 @@ void RecusaDivergenciasObrigatorias(const Variant& SequencialNota, bool PeloWork
 bool SolicitaAprovacaoDivergencias(TQuery& Nota, const std::function<void()>& Grava);
 // Asks the clerk's justification; confirmed, the note is closed with the
 // database user, its clock, the justification and the situation "F"
-// ("FECHADA"), stored by `Grava`. True when the note was written off.
-bool BaixaDivergenciasNaNota(TQuery& Nota, const std::function<void()>& Grava);
+// ("FECHADA"), stored by `Grava` with the closing reported to the
+// reclassification webhook (`EnviaWebHooks` "S", `TipoOperacao` "I"; back to
+// "N" when the save fails). True when the note was written off.
+bool BaixaDivergenciasNaNota(TQuery& Nota, std::string& EnviaWebHooks, std::string& TipoOperacao,
+                             const std::function<void()>& Grava);
 // Whether an item of the note is a product that its shipping documents
 // build by composition, or that has a composition at all: the conference
 // then opens each product into its components.

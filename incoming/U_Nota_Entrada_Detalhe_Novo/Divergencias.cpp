@@ -274,16 +274,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
   }
   // 5.
   verificaAdvertenciaObrigatoria();
-  BaixaDivergenciasNaNota(*n, [this] {
-    EnviaWebHooks = "S";
-    Tipo_Operacao = "I";
-    try {
-      Grava();
-    } catch (...) {
-      EnviaWebHooks = "N";
-      throw;
-    }
-  });
+  BaixaDivergenciasNaNota(*n, EnviaWebHooks, Tipo_Operacao, [this] { Grava(); });
   const std::string situacao = Texto(n, "SITUACAO");
   ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R");
 }

@@ -7,6 +7,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/RotinasDigitos.h"
+#include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
@@ -201,6 +202,17 @@ void IncomingTest::Pesquisa(const std::string& campo, const std::string& operado
 }  // namespace vorta
 
 namespace vorta {
+
+void IncomingTest::JustificaBaixa(const std::string& texto) {
+  ui.onModal<TF_Consulta_Divergencia_Baixar>([texto](TF_Consulta_Divergencia_Baixar& j) {
+    if (texto.empty()) {
+      j.B_Cancela->userClick();
+      return;
+    }
+    j.Memo1->typeText(texto);
+    j.B_OK->userClick();
+  });
+}
 
 void IncomingTest::ValidacaoEncontra(std::vector<std::pair<std::string, std::string>> linhas,
                                      int sequencial) {

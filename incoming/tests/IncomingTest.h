@@ -126,6 +126,9 @@ class IncomingTest : public FrameTest {
   // pending divergences, (TIPO, TIPO_DIVERGENCIA), and the note already
   // holds them, as its last closing left them; the fixture's validation is
   // back at the end of the case.
+  // The clerk's answer to a divergence write-off's justification dialog:
+  // an empty text cancels it.
+  void JustificaBaixa(const std::string& texto);
   void ValidacaoEncontra(std::vector<std::pair<std::string, std::string>> linhas,
                          int sequencial = 1);
 

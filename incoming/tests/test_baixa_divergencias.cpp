@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "frame/U_Login_Confirmacao.h"
-#include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
@@ -25,7 +24,6 @@ namespace {
 class BaixaDivergenciasTest : public IncomingTest {
  protected:
   using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
-  using Justificativa = TF_Consulta_Divergencia_Baixar;
 
   BaixaDivergenciasTest() {
     InsereNota({1, 101, "V"});
@@ -48,16 +46,6 @@ class BaixaDivergenciasTest : public IncomingTest {
     });
     lista->B_Altera->userClick();
   }
-  void Justifica(const std::string& texto) {
-    ui.onModal<Justificativa>([texto](Justificativa& j) {
-      if (texto.empty()) {
-        j.B_Cancela->userClick();
-        return;
-      }
-      j.Memo1->typeText(texto);
-      j.B_OK->userClick();
-    });
-  }
   // The note, divergent, on a company that resolves divergences in the
   // purchase console, with the console's rows; the list shows it.
   void ListaNotaDoConsole(std::initializer_list<const char*> linhas) {
@@ -79,10 +67,10 @@ TEST_F(BaixaDivergenciasTest, AJustifiedWriteOffClosesTheNoteAndACancelLeavesIt)
   Divergencias({{"A", "NF"}});
   NaNota([&](Detalhe& d) {
     ASSERT_TRUE(d.b_baixar->Enabled());
-    Justifica("");
+    JustificaBaixa("");
     d.b_baixar->userClick();
     EXPECT_EQ(d.Nota()->FieldByName("SITUACAO")->AsString(), "V");
-    Justifica("conferido com o fornecedor");
+    JustificaBaixa("conferido com o fornecedor");
     d.b_baixar->userClick();
     EXPECT_EQ(d.EnviaWebHooks, "S");
     EXPECT_EQ(d.b_conferir_nota->Caption, "&Reabrir Nota");
@@ -169,7 +157,7 @@ TEST_F(BaixaDivergenciasTest, AListedUserMustConfirmTheWriteOff) {
     d.b_baixar->userClick();
     EXPECT_EQ(Coluna("SITUACAO").AsString(), "V");
     login("MARIA", "segredo");
-    Justifica("ok");
+    JustificaBaixa("ok");
     d.b_baixar->userClick();
   });
   EXPECT_EQ(Coluna("SITUACAO").AsString(), "F");
@@ -181,7 +169,7 @@ TEST_F(BaixaDivergenciasTest, AWorkflowRequestIsRecordedAndLocksTheNote) {
   Divergencias({{"A", "NF"}});
   db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1");
   NaNota([&](Detalhe& d) {
-    Justifica("aguardando o comprador");
+    JustificaBaixa("aguardando o comprador");
     d.b_baixar->userClick();
     EXPECT_TRUE(d.b_reabrir->Enabled());
     EXPECT_FALSE(d.b_baixar->Enabled());

@@ -27,7 +27,9 @@ SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
 void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {
   TQuery* n = Nota();
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  EnviaWebHooks = "N";
+  // A request's save is no closing to report. (Assigned by count: GCC 12
+  // takes the literal's copy here for an overlapping one.)
+  EnviaWebHooks.assign(1, 'N');
   if (ValorOuZero(ValorConfiguracao("VERSAO_CONTROLE_ESTOQUE")) == 2 &&
       !AbreQuery(kSqlBaixaRecepcaoFisica, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->IsEmpty())
     Recusa("Não é possível baixar divergências do tipo Recepção Física.");
@@ -39,17 +41,7 @@ void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {
     return;
   }
   verificaAdvertenciaObrigatoria();
-  BaixaDivergenciasNaNota(*n, [this] {
-    // The closing is reported to the reclassification webhook with the save.
-    EnviaWebHooks = "S";
-    Tipo_Operacao = "I";
-    try {
-      Grava();
-    } catch (...) {
-      EnviaWebHooks = "N";
-      throw;
-    }
-  });
+  BaixaDivergenciasNaNota(*n, EnviaWebHooks, Tipo_Operacao, [this] { Grava(); });
   const std::string situacao = n->FieldByName("SITUACAO")->AsString();
   ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R");
 }

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/DBGrids.h"
@@ -27,17 +26,6 @@ class NotaEntradaWorkflowTest : public EarlierTest {
   }
   void PeloWorkflow() {
     db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1");
-  }
-  // The clerk's answer to the justification dialog: empty cancels it.
-  void Justifica(const std::string& texto) {
-    ui.onModal<TF_Consulta_Divergencia_Baixar>([texto](TF_Consulta_Divergencia_Baixar& j) {
-      if (texto.empty()) {
-        j.B_Cancela->userClick();
-        return;
-      }
-      j.Memo1->typeText(texto);
-      j.B_OK->userClick();
-    });
   }
   Variant Coluna(const char* coluna) {
     return db.value(std::string("SELECT ") + coluna +
@@ -84,10 +72,10 @@ TEST_F(NotaEntradaWorkflowTest, AJustifiedWriteOffClosesTheNoteAtOnce) {
     EXPECT_FALSE(d.b_reabrir->Visible());
     EXPECT_EQ(d.btnProtocolo->Left, 510);
     ASSERT_TRUE(d.b_baixar->Enabled());
-    Justifica("");
+    JustificaBaixa("");
     d.b_baixar->userClick();
     EXPECT_EQ(d.MainTable->FieldByName("SITUACAO")->AsString(), "V");
-    Justifica("peso conferido com o fornecedor");
+    JustificaBaixa("peso conferido com o fornecedor");
     d.b_baixar->userClick();
     EXPECT_EQ(d.b_conferir_nota->Caption, "&Reabrir Nota");
     EXPECT_EQ(d.FindComponent<TDBEdit>("txtJustificativaBaixaDivergencia")->Text(),
@@ -135,7 +123,7 @@ TEST_F(NotaEntradaWorkflowTest, AMandatoryDivergenceStopsTheWriteOffInEitherMode
       "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
       "SEQUENCIAL_NOTA_ENTRADA, TIPO, SITUACAO, DESCRICAO) VALUES (900, 1, 'O', 'R', 'X')");
   NaNotaAntigaSemGravar(101, [&](Detalhe& d) {
-    Justifica("resolvida no console");
+    JustificaBaixa("resolvida no console");
     d.b_baixar->userClick();
   });
   EXPECT_EQ(db.count("VORTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW", "SITUACAO = 'P'"), 1);
@@ -150,7 +138,7 @@ TEST_F(NotaEntradaWorkflowTest, AFailedWriteOffLeavesTheNoteAsItWas) {
     if (workflow) PeloWorkflow();
     NaNotaAntigaSemGravar(101, [&](Detalhe& d) {
       FalhaAoGravarNota();
-      Justifica("conferido");
+      JustificaBaixa("conferido");
       d.b_baixar->userClick();
       LiberaGravacaoNota();
       EXPECT_EQ(takeErrors().size(), 1u);
@@ -185,7 +173,7 @@ TEST_F(NotaEntradaWorkflowTest, TheLatestRequestDecidesWhetherTheNoteIsLocked) {
     EXPECT_FALSE(d.btnProtocolo->Enabled());
     EXPECT_FALSE(d.DBEdit4->Enabled());
 
-    Justifica("aguardando o comprador");
+    JustificaBaixa("aguardando o comprador");
     d.b_baixar->userClick();
     {
       SCOPED_TRACE("pending");
@@ -208,7 +196,7 @@ TEST_F(NotaEntradaWorkflowTest, TheLatestRequestDecidesWhetherTheNoteIsLocked) {
       EXPECT_EQ(d.DBEdit4->Color, clWindow);
       EXPECT_FALSE(d.DBDateEdit1->Enabled());
     }
-    Justifica("corrigido o peso");
+    JustificaBaixa("corrigido o peso");
     d.b_baixar->userClick();
     {
       SCOPED_TRACE("asked again");

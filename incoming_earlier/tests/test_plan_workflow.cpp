@@ -8,7 +8,6 @@
 #include <string>
 
 #include "frame/tests/PlanCheck.h"
-#include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -27,12 +26,6 @@ class IncomingEarlierWorkflowPlan : public EarlierTest {
     db.exec("INSERT INTO VORTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
     ValidacaoEncontra({{"A", "NF"}});
   }
-  void JustificaPlano() {
-    ui.onModal<TF_Consulta_Divergencia_Baixar>([](TF_Consulta_Divergencia_Baixar& j) {
-      j.Memo1->typeText("conferido");
-      j.B_OK->userClick();
-    });
-  }
   std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
 };
 
@@ -40,12 +33,12 @@ TEST_F(IncomingEarlierWorkflowPlan, TheWriteOffAndItsChecksSeekTheNotesRows) {
   SemVarreduras(db.connection(), grandes, {}, [&] {
     NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
       d.PageControl1->userSelect(d.TabSheetConferencia);
-      JustificaPlano();
+      JustificaBaixa("conferido");
       d.b_baixar->userClick();
     });
     db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1");
     NaNotaAntigaSemGravar(103, [&](TF_Nota_Entrada_Detalhe& d) {
-      JustificaPlano();
+      JustificaBaixa("conferido");
       d.b_baixar->userClick();
       d.b_reabrir->userClick();
     });

@@ -27,8 +27,8 @@ SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
 void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {
   TQuery* n = Nota();
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  // A request's save is no closing to report. (Assigned by count: GCC 12
-  // takes the literal's copy here for an overlapping one.)
+  // A request's save is no closing to report. Assigned by count: GCC 12
+  // misreads the copy of a literal here as overlapping (-Wrestrict).
   EnviaWebHooks.assign(1, 'N');
   if (ValorOuZero(ValorConfiguracao("VERSAO_CONTROLE_ESTOQUE")) == 2 &&
       !AbreQuery(kSqlBaixaRecepcaoFisica, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->IsEmpty())

@@ -23,6 +23,7 @@
 #include "database/demo/DemoEntradasAnterioresAnexos.h"
 #include "database/demo/DemoEntradasAnterioresMaterial.h"
 #include "database/demo/DemoEntradasAnterioresPatrimonio.h"
+#include "database/demo/DemoEntradasAnterioresFechamento.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
@@ -1310,6 +1311,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     InsertDemoEntradasAnterioresMaterial(connection);
     InsertDemoEntradasAnterioresPatrimonio(connection);
     InsertDemoEntradasAnterioresAnexos(connection);
+    InsertDemoEntradasAnterioresFechamento(connection);
     CompleteDemoReceivables(connection);
     InsertDemoBoletos(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.

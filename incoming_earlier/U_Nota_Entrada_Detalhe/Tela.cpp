@@ -139,6 +139,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaConsultas();
   CriaAbaAnexos();
   CriaAbaEnergia();
+  CriaWorkflow();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
     if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
@@ -147,6 +148,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
       ReabreTitulos();
       controlaBotoesTitulosPagar();
     }
+    verificaWorkflow();
   };
 }
 
@@ -257,6 +259,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   V_Carrega_CPF_CNPJ = true;
   MostraCabecalhoEListas();
   MostraAnexosEnergia();
+  MostraBaixaDivergencias();
 }
 
 void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {

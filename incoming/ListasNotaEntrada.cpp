@@ -94,8 +94,7 @@ BEGIN vorta_ger.pkg_tabela_rateio_item.incluir_nota_entrada_custo(:p_id_tabela_r
 )sql";
 
 constexpr const char* kSqlBemNaNota = R"sql(
-SELECT 1 FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
- WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.ID_BEM = :ID_BEM
+SELECT O.ID_BEM FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.ID_BEM = :ID_BEM
 )sql";
 
 int Conta(const char* sql, const Variant& nota) {

@@ -759,6 +759,15 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   bool verificaApuracaoFechada(const Variant& sequencial_nota_entrada);
   bool existemItensCompostos();
 
+  // ---- the items tab's quick search ----
+  TGroupBox* GrpPesquisaItens{};  // "Pesquisa"
+  TComboBox* cbCampoPesq{};       // "Código" or "Descrição"
+  TEdit* edtPesq{};
+  void CriaPesquisaItens();
+  virtual void cbCampoPesqClick(TObject* Sender);
+  virtual void cbCampoPesqKeyPress(TObject* Sender, TChar& Key);
+  virtual void edtPesqChange(TObject* Sender);
+
  private:
   void CriaAbaItens();
   void ReabreItens();

@@ -15,6 +15,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
+#include "incoming/PesquisaItensNotaEntrada.h"
 #include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/RegrasTitulosNotaEntrada.h"
 #include "incoming/SqlItemEntrada.h"
@@ -346,21 +347,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeHistoricoOC() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::edtPesqChange(TObject*) {
-  const std::string texto = edtPesq->Text();
-  if (texto.empty() || Vazio(Q_Item_Entrada)) return;
-  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  if (cbCampoPesq->ItemIndex() == 0) {
-    // The code is a number in the fixed format; anything else empties the box.
-    const double codigo = TextoParaValor(texto, -1);
-    if (codigo < 0 || SomenteNumeros(texto) != texto) {
-      edtPesq->SetText("");
-      return;
-    }
-    Q_Item_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA;CODIGO_MATERIAL", {nota, Variant(codigo)});
-  } else {
-    Q_Item_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA;NOME_MATERIAL", {nota, Variant(texto)},
-                           loCaseInsensitive | loPartialKey);
-  }
+  LocalizaItemNotaEntrada(*Q_Item_Entrada, *edtPesq, cbCampoPesq->ItemIndex() == 0,
+                          Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
 }
 
 }  // namespace vorta

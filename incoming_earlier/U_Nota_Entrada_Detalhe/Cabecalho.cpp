@@ -35,6 +35,16 @@ using namespace campos_nota_entrada;
 
 namespace {
 
+// The issuer's magnifier searches every supplier (or customer) of an
+// entity; the dialog's own column search narrows it.
+constexpr const char* kSqlLupaFornecedor = R"sql(
+SELECT F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código", F.CGC "CGC", F.NOME_FANTASIA "Fantasia" FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.V_ENTIDADE E WHERE F.ID_ENTIDADE = E.ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlLupaCliente = R"sql(
+SELECT C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código", C.CGC "CGC", C.NOME_FANTAZIA "Fantasia" FROM VORTA_FIN.CLIENTE C, VORTA_VEN.V_ENTIDADE E WHERE C.ID_ENTIDADE = E.ID_ENTIDADE
+)sql";
+
 // The notes of the company the complement may refer to, with their issuer.
 // The company and the issuer are codes of the record, written into the text.
 constexpr const char* kSqlNotasOrigemFornecedor = R"sql(
@@ -191,8 +201,8 @@ void TF_Nota_Entrada_Detalhe::b_fornecedorClick(TObject*) {
   DBEdit1->SetFocus();
   vCGCFornecedorold = "0";
   const bool cliente = Devolucao(DBEdit1);
-  const Variant escolha = F_PesquisaGlobal5->Open(
-      cliente ? kSqlPesquisaCliente : kSqlPesquisaFornecedor, 2, "", pgWordSearch, 1, 1);
+  const Variant escolha = F_PesquisaGlobal5->Open(cliente ? kSqlLupaCliente : kSqlLupaFornecedor, 2,
+                                                  "", pgWordSearch, 1, 1);
   if (escolha.IsNull()) return;
   codigo_fornecedor_pesquisa_lupa = ValorOuZero(escolha);
   const Variant codigo =
@@ -201,8 +211,23 @@ void TF_Nota_Entrada_Detalhe::b_fornecedorClick(TObject*) {
                                 escolha);
   TQuery* n = Nota();
   if (!EmEdicao(n)) n->Edit();
-  n->FieldByName(DBEdit1->DataField())->SetValue(codigo);
+  TField* emitente = n->FieldByName(DBEdit1->DataField());
+  const Variant anterior = emitente->Value();
+  emitente->SetValue(codigo);
+  // An origin note belongs to the issuer it was picked for: another issuer
+  // chosen from the search lets go of it.
+  const bool outroEmitente =
+      ValorOuZero(anterior) != 0 && ValorOuZero(anterior) != ValorOuZero(codigo);
+  const bool temOrigem = !Trim(n->FieldByName("NOTA_COMPLEMENTO")->AsString()).empty();
+  if (!(outroEmitente && temOrigem && dbNFOrigem->Visible())) {
+    DBEdit1Exit(DBEdit1);
+    return;
+  }
+  MessageDlg("A Nota Fiscal de origem informada não pertence a esse fornecedor!", mtWarning,
+             {mbOK});
   DBEdit1Exit(DBEdit1);
+  n->FieldByName("NOTA_COMPLEMENTO")->Clear();
+  n->FieldByName("SERIE_COMPLEMENTO")->Clear();
 }
 
 void TF_Nota_Entrada_Detalhe::sugereTransportadora() {

@@ -178,6 +178,7 @@ void TF_Nota_Entrada_Detalhe::CriaAbaItens() {
   B_SelecionarTodos =
       Botao(this, "B_SelecionarTodos", PnlBotoesItens, "", "Selecionar todos registros");
   B_SelecionarTodos->OnClick = [this](TObject* s) { B_SelecionarTodosClick(s); };
+  CriaPesquisaItens();
 
   DBGrid3 = make<TDBGrid>(this, "DBGrid3", TabSheetItens);
   DBGrid3->Align = alClient;

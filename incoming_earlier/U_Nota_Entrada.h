@@ -113,6 +113,9 @@ class TF_Nota_Entrada : public TF_EntryGrid2, public TOrigemNotaEntrada {
   // for situations without a box.
   bool CorSituacao(const std::string& situacao, TColor& cor) const;
 
+  // ---- the popup's search item ----
+  virtual void ExecutaConsulta1Click(TObject* Sender);
+
  private:
   void CriaDatasets();
   void CriaFiltro();

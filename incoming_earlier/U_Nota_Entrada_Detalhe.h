@@ -767,6 +767,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void cbCampoPesqClick(TObject* Sender);
   virtual void cbCampoPesqKeyPress(TObject* Sender, TChar& Key);
   virtual void edtPesqChange(TObject* Sender);
+  // ---- the tax grid's keys ----
+  virtual void DBGrid4KeyPress(TObject* Sender, TChar& Key);
 
  private:
   void CriaAbaItens();

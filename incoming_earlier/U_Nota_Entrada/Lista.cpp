@@ -12,8 +12,8 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
-#include "incoming_earlier/xml/U_Dados_XML.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/xml/U_Dados_XML.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -60,10 +60,8 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* owner) : TF_EntryGrid2(owner) {
   btnImportaXML->OnClick = [this](TObject* s) { btnImportaXMLClick(s); };
   B_Print->Hide();
   Imprime1->Visible = false;
-  ExecutaConsulta1 =
-      ItemMenu(this, PopupMenu1, "ExecutaConsulta1", "Executa Consulta", "F9", [this](TObject* s) {
-        if (b_executa->Enabled()) b_executaClick(s);
-      });
+  ExecutaConsulta1 = ItemMenu(this, PopupMenu1, "ExecutaConsulta1", "Executa Consulta", "F9",
+                              [this](TObject* s) { ExecutaConsulta1Click(s); });
   eDoc1 = ItemMenu(this, PopupMenu1, "eDoc1", "eDoc", "", [this](TObject* s) { BtneDocClick(s); });
   ImportaXML1 = ItemMenu(this, PopupMenu1, "ImportaXML1", "Importa XML", "",
                          [this](TObject* s) { btnImportaXMLClick(s); });
@@ -346,6 +344,11 @@ void TF_Nota_Entrada::btnImportaXMLClick(TObject* Sender) {
   // A note the import wrote shows in the list.
   Q_Nota_Entrada->Close();
   Q_Nota_Entrada->Open();
+}
+
+// F9 runs the search only when its button may.
+void TF_Nota_Entrada::ExecutaConsulta1Click(TObject* Sender) {
+  if (b_executa->Enabled()) b_executaClick(Sender);
 }
 
 }  // namespace vorta

@@ -112,12 +112,7 @@ void TF_Nota_Entrada_Detalhe::CriaTributos() {
                                {"OBSERVACOES", "Observações"}})
     DBGrid4->AddColumn(campo)->Title.Caption = titulo;
   DBGrid4->OnClick = [this](TObject* s) { DBGrid4CellClick(s); };
-  // Enter in the grid goes on to the next control.
-  DBGrid4->OnKeyPress = [this](TObject*, TChar& Key) {
-    if (Key != '\r') return;
-    Key = 0;
-    SelectNext(DBGrid4, true, true);
-  };
+  DBGrid4->OnKeyPress = [this](TObject* s, TChar& Key) { DBGrid4KeyPress(s, Key); };
   PopupMenuTributacao = make<TPopupMenu>(this, "PopupMenuTributacao");
   MenuItem1 = MakeMenuItem(this, "MenuItem1", "Adiciona", TextToShortCut("Ins"),
                            [this](TObject* s) { b_adiciona_tributacaoClick(s); });
@@ -356,6 +351,13 @@ void TF_Nota_Entrada_Detalhe::Q_Outra_TributacaoAfterPost(TDataSet&) {
   // Inside the dialog's save: the regenerated lines are stored with the
   // new tax, or neither is.
   RegeraTributacaoNotaEntrada(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+}
+
+// Enter in the tax grid goes on to the next control.
+void TF_Nota_Entrada_Detalhe::DBGrid4KeyPress(TObject*, TChar& Key) {
+  if (Key != '\r') return;
+  Key = 0;
+  SelectNext(DBGrid4, true, true);
 }
 
 }  // namespace vorta

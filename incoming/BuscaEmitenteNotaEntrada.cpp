@@ -19,8 +19,6 @@ void LimpaEmitente(TDataSet& n, std::initializer_list<const char*> campos) {
   for (const char* c : campos) n.FieldByName(c)->Clear();
 }
 
-bool NotaEmEdicao(const TDataSet& n) { return n.State() == dsEdit || n.State() == dsInsert; }
-
 // The lookup's parameters: the typed tax id with code 0, or the typed code
 // with no tax id, so that the OR of the statement matches one of the two.
 std::vector<std::pair<std::string, Variant>> ChaveEmitente(TDataSet& n, bool PorCNPJ,
@@ -40,7 +38,7 @@ void RecusaInativo(const char* quem, const EmitenteDigitado& Digitado) {
 FornecedorBuscado BuscaFornecedorDoEmitente(TDataSet& n, const EmitenteDigitado& Digitado,
                                             const std::string& CodigoAoEntrar,
                                             const EscolhaFornecedorCNPJ& Escolhe) {
-  if (!NotaEmEdicao(n)) return FornecedorBuscado::Mantido;
+  if (!n.Editing()) return FornecedorBuscado::Mantido;
   TField* codigoNota = n.FieldByName("CODIGO_FORNECEDOR");
   if (codigoNota->AsString() == CodigoAoEntrar && ValorOuZero(codigoNota->Value()) != 0)
     return FornecedorBuscado::Mantido;

@@ -95,7 +95,9 @@ void TF_Nota_Entrada_Detalhe::SaiDoEmitente(TWinControl* Origem) {
 void TF_Nota_Entrada_Detalhe::buscaFornecedor() {
   const auto buscado = BuscaFornecedorDoEmitente(
       *Nota(), {.PorCNPJ = ctrl == DBEdtCNPJPessoa, .FocoSeInativo = ctrl}, vCGCFornecedorold,
-      &campos_nota_entrada::EscolheFornecedorCNPJ);
+      [this](const std::string& CNPJ, Variant& Codigo, Variant& RazaoSocial, Variant& UF) {
+        PesquisaFornecedorCNPJ(CNPJ, Codigo, UF, RazaoSocial);
+      });
   if (buscado == FornecedorBuscado::Encontrado || buscado == FornecedorBuscado::EscolhaCancelada)
     AplicaDadosFornecedor();
 }

@@ -769,6 +769,9 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void edtPesqChange(TObject* Sender);
   // ---- the tax grid's keys ----
   virtual void DBGrid4KeyPress(TObject* Sender, TChar& Key);
+  // Offers the natures of the note's tax lines in the nature box.
+  virtual void Lista_Natureza(TObject* Sender);
+  void PreencheListaNatureza();
 
  private:
   void CriaAbaItens();

@@ -194,11 +194,8 @@ void TF_Nota_Entrada_Detalhe::EntraAbaImpostos() {
   const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   if (AbreQuery(kSqlExisteTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->IsEmpty())
     RegeraTributacaoNotaEntrada(nota);
-  Edit1->Items.Clear();
-  auto naturezas = AbreQuery(kSqlNaturezasDaNota, {{"nota", nota}});
-  for (naturezas->First(); !naturezas->Eof(); naturezas->Next())
-    Edit1->Items.Add(naturezas->Fields(0)->AsString());
-  Edit1->SetText(naturezas->IsEmpty() ? std::string() : Edit1->Items[0]);
+  PreencheListaNatureza();
+  Edit1->SetText(Edit1->Items.Count() == 0 ? std::string() : Edit1->Items[0]);
   if (Trim(Edit1->Text()).empty()) Label32->Caption.clear();
   AtualizaGridsTributacao();
 }
@@ -251,6 +248,7 @@ void TF_Nota_Entrada_Detalhe::b_gera_tributacaoClick(TObject*) {
   // lines stay, and a failure leaves the old lines as they were.
   RegeraTributacaoNotaEntrada(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
   AtualizaGridsTributacao();
+  Lista_Natureza(Edit1);
 }
 
 void TF_Nota_Entrada_Detalhe::ds_grid_tributacaoDataChange() {
@@ -287,6 +285,7 @@ void TF_Nota_Entrada_Detalhe::b_adiciona_tributacaoClick(TObject*) {
   if (!Q_Grid_Tributacao->Active()) AtualizaGridsTributacao();
   F_Nota_Entrada_Detalhe_Tributacao->NovoRegistro(Q_Grid_Tributacao);
   AtualizaGridsTributacao();
+  Lista_Natureza(Edit1);
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Grid_TributacaoBeforePost(TDataSet& d) {
@@ -302,6 +301,7 @@ void TF_Nota_Entrada_Detalhe::b_exclui_tributacaoClick(TObject*) {
   }
   F_Nota_Entrada_Detalhe_Tributacao->ExcluiRegistro(Q_Grid_Tributacao);
   AtualizaGridsTributacao();
+  Lista_Natureza(Edit1);
 }
 
 void TF_Nota_Entrada_Detalhe::b_add_tributacaoClick(TObject*) {
@@ -358,6 +358,23 @@ void TF_Nota_Entrada_Detalhe::DBGrid4KeyPress(TObject*, TChar& Key) {
   if (Key != '\r') return;
   Key = 0;
   SelectNext(DBGrid4, true, true);
+}
+
+void TF_Nota_Entrada_Detalhe::PreencheListaNatureza() {
+  Edit1->Items.Clear();
+  auto naturezas = AbreQuery(kSqlNaturezasDaNota,
+                             {{"nota", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  for (naturezas->First(); !naturezas->Eof(); naturezas->Next())
+    Edit1->Items.Add(naturezas->Fields(0)->AsString());
+}
+
+// The natures offered follow the lines made or removed since the tab was
+// entered; what the clerk had in the box stays.
+void TF_Nota_Entrada_Detalhe::Lista_Natureza(TObject* Sender) {
+  const std::string digitada = Edit1->Text();
+  PreencheListaNatureza();
+  Edit1->SetText(digitada);
+  Edit1Exit(Sender);
 }
 
 }  // namespace vorta

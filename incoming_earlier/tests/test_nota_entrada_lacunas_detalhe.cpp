@@ -1,5 +1,6 @@
-// The earlier detail's items quick search, and what another issuer picked
-// from the search does to an origin note of the previous one.
+// The earlier detail's items quick search, what another issuer picked from
+// the search does to an origin note of the previous one, and the natures
+// the taxes tab offers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,6 +106,32 @@ TEST_F(LacunasDetalheTest, AnotherIssuerFromTheSearchDropsTheOriginNote) {
     EXPECT_EQ(Campo(d, "RAZAO_SOCIAL_FORNECEDOR"), "EMBALAGENS 10%_OFF");
     EXPECT_TRUE(d.MainTable->FieldByName("NOTA_COMPLEMENTO")->IsNull());
     EXPECT_TRUE(d.MainTable->FieldByName("SERIE_COMPLEMENTO")->IsNull());
+  });
+  ui.verifyAllConsumed();
+}
+
+// The nature box offers the natures of the note's tax lines: processing
+// again brings in those of the lines it kept.
+TEST_F(LacunasDetalheTest, TheNatureBoxFollowsTheNotesTaxLines) {
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 2102 WHERE "
+      "SEQUENCIAL_NOTA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+      "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ORIGEM) VALUES (90, 1, 1, 1, 2102, 60, 'A')");
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetImpostos);
+    ASSERT_EQ(d.Edit1->Items.Count(), 1);
+    // A line of another nature typed meanwhile stays through processing.
+    db.exec(
+        "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+        "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ORIGEM) VALUES (91, 1, 1, 2, 1556, 10, 'M')");
+    d.b_gera_tributacao->userClick();
+    ASSERT_EQ(d.Edit1->Items.Count(), 2);
+    EXPECT_TRUE((d.Edit1->Items[0] == "1556" && d.Edit1->Items[1] == "2102") ||
+                (d.Edit1->Items[0] == "2102" && d.Edit1->Items[1] == "1556"));
   });
   ui.verifyAllConsumed();
 }

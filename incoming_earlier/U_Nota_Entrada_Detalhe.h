@@ -772,6 +772,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   // Offers the natures of the note's tax lines in the nature box.
   virtual void Lista_Natureza(TObject* Sender);
   void PreencheListaNatureza();
+  // ---- display formats of the cost, title and order lists ----
+  virtual void Q_DistribuicaoCustoAfterOpen(TDataSet& DataSet);
+  virtual void Q_Titulo_PagarAfterOpen(TDataSet& DataSet);
+  virtual void qryOrdCompAnimaisAfterOpen(TDataSet& DataSet);
+  virtual void Q_OrdemAbastecimentoAfterOpen(TDataSet& DataSet);
 
  private:
   void CriaAbaItens();

@@ -109,9 +109,7 @@ void TF_Nota_Entrada_Detalhe::CriaCustos() {
   Q_DistribuicaoCusto->AfterInsert = [this](TDataSet& d) { Q_DistribuicaoCustoAfterInsert(d); };
   Q_DistribuicaoCusto->BeforePost = [this](TDataSet& d) { Q_DistribuicaoCustoBeforePost(d); };
   Q_DistribuicaoCusto->AfterScroll = [this](TDataSet& d) { Q_DistribuicaoCustoAfterScroll(d); };
-  Q_DistribuicaoCusto->AfterOpen = [](TDataSet& d) {
-    d.FieldByName("VALOR")->DisplayFormat = ",0.00";
-  };
+  Q_DistribuicaoCusto->AfterOpen = [this](TDataSet& d) { Q_DistribuicaoCustoAfterOpen(d); };
   Q_Total_Custo = QueryDaTela(this, "Q_Total_Custo", kSqlTotalCusto);
   Q_Total_Custo->AfterOpen = [this](TDataSet& d) { Q_Total_CustoAfterOpen(d); };
   DS_Total_Custo = FonteDe(this, "DS_Total_Custo", Q_Total_Custo);
@@ -475,6 +473,10 @@ void TF_Nota_Entrada_Detalhe::Q_HistoricoEquipAfterInsert(TDataSet& d) {
 
 void TF_Nota_Entrada_Detalhe::Q_HistoricoEquipBeforePost(TDataSet& d) {
   VerificaHistoricoEquipamento(d, F_Nota_Entrada_Detalhe_Historico_Equipamento->DBEdit4);
+}
+
+void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoAfterOpen(TDataSet& d) {
+  d.FieldByName("VALOR")->DisplayFormat = ",0.00";
 }
 
 }  // namespace vorta

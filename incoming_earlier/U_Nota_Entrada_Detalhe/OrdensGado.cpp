@@ -40,9 +40,7 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensGado() {
   Upd_OrdCompAnimais->ModifySQL.SetText(kSqlAlteraOrdemGado);
   Upd_OrdCompAnimais->DeleteSQL.SetText(kSqlExcluiOrdemGado);
   qryOrdCompAnimais->AfterInsert = [this](TDataSet& d) { qryOrdCompAnimaisAfterInsert(d); };
-  qryOrdCompAnimais->AfterOpen = [](TDataSet& d) {
-    d.FieldByName("VALOR_TOTAL")->DisplayFormat = "###,###,##0.00";
-  };
+  qryOrdCompAnimais->AfterOpen = [this](TDataSet& d) { qryOrdCompAnimaisAfterOpen(d); };
   view_OrdCompAnimais =
       Grade(this, "grdOrdCompAnimais", grbOrdCompAnimais, dsOrdCompAnimais, &grdOrdCompAnimais);
   Coluna(view_OrdCompAnimais, "ID_ORDEM_COMPRA_GADO", "Número");
@@ -64,9 +62,7 @@ void TF_Nota_Entrada_Detalhe::CriaOrdensGado() {
   btnExcluiOrdemAbastecimento = BotaoTela(this, "btnExcluiOrdemAbastecimento", gbOrdemAbastecimento,
                                           "Exclui", &T::btnExcluiOrdemAbastecimentoClick);
   Q_OrdemAbastecimento = QueryDaTela(this, "Q_OrdemAbastecimento", kSqlOrdensAbastecimento);
-  Q_OrdemAbastecimento->AfterOpen = [](TDataSet& d) {
-    d.FieldByName("CODIGO_ORDEM_ABASTECIMENTO")->DisplayFormat = "#00000";
-  };
+  Q_OrdemAbastecimento->AfterOpen = [this](TDataSet& d) { Q_OrdemAbastecimentoAfterOpen(d); };
   DS_OrdemAbastecimento = FonteDe(this, "DS_OrdemAbastecimento", Q_OrdemAbastecimento);
   view_OrdemAbastecimento = Grade(this, "gridOrdemAbastecimento", gbOrdemAbastecimento,
                                   DS_OrdemAbastecimento, &gridOrdemAbastecimento);
@@ -175,5 +171,13 @@ void TF_Nota_Entrada_Detalhe::btnExcluiOrdemAbastecimentoClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::MenuItem15Click(TObject*) { btnExcluiOrdemAbastecimento->Click(); }
+
+void TF_Nota_Entrada_Detalhe::qryOrdCompAnimaisAfterOpen(TDataSet& d) {
+  d.FieldByName("VALOR_TOTAL")->DisplayFormat = "###,###,##0.00";
+}
+
+void TF_Nota_Entrada_Detalhe::Q_OrdemAbastecimentoAfterOpen(TDataSet& d) {
+  d.FieldByName("CODIGO_ORDEM_ABASTECIMENTO")->DisplayFormat = "#00000";
+}
 
 }  // namespace vorta

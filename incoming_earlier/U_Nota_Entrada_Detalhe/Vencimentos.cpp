@@ -101,11 +101,7 @@ void TF_Nota_Entrada_Detalhe::CriaVencimentos() {
   Upd_Titulo_Pagar =
       AtualizacaoDaQuery(this, "Upd_Titulo_Pagar", Q_Titulo_Pagar, {.DeleteSQL = kSqlExcluiTitulo});
   DS_Titulo_Pagar = FonteDe(this, "DS_Titulo_Pagar", Q_Titulo_Pagar);
-  Q_Titulo_Pagar->AfterOpen = [](TDataSet& d) {
-    for (const char* campo : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS",
-                              "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
-      if (TField* f = d.FindField(campo)) f->DisplayFormat = ",0.00";
-  };
+  Q_Titulo_Pagar->AfterOpen = [this](TDataSet& d) { Q_Titulo_PagarAfterOpen(d); };
   Q_Titulo_Pagar->AfterScroll = [this](TDataSet& d) { Q_Titulo_PagarAfterScroll(d); };
   DBGrid2 = make<TDBGrid>(this, "DBGrid2", GrTitulos);
   DBGrid2->SetDataSource(DS_Titulo_Pagar);
@@ -432,6 +428,12 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
   if (F_Nota_Entrada) MainTable = F_Nota_Entrada->Q_Nota_Entrada;
   ReabreTitulos();
   habilitaDesabilitaCampos();
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarAfterOpen(TDataSet& d) {
+  for (const char* campo : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS",
+                            "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
+    if (TField* f = d.FindField(campo)) f->DisplayFormat = ",0.00";
 }
 
 }  // namespace vorta

@@ -10,6 +10,7 @@
 #include "frame/RotinasControles.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
+#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -54,15 +55,6 @@ SELECT CODIGO, DESCRICAO FROM VORTA_FIS.V_TIPO_LIGACAO ORDER BY CODIGO
 
 constexpr const char* kSqlGrupoTensao = R"sql(
 SELECT CODIGO, DESCRICAO FROM VORTA_FIS.V_GRUPO_TENSAO ORDER BY CODIGO
-)sql";
-
-constexpr const char* kSqlTipoDocRelacionados = R"sql(
-SELECT 'NE' CODIGO, 'Nota Entrada' DESCRICAO, 1 ORDEM FROM DUAL
-UNION ALL SELECT 'NS', 'Nota Saída', 2 FROM DUAL
-UNION ALL SELECT 'RG', 'Recebimento de Gado', 3 FROM DUAL
-UNION ALL SELECT 'NP', 'Nota Fiscal Produtor', 4 FROM DUAL
-UNION ALL SELECT 'CT', 'CT-e', 5 FROM DUAL
- ORDER BY 3
 )sql";
 
 // The category's whole row, active or not, with its default model.
@@ -112,7 +104,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDatasetsCabecalho() {
   qryGrupoTensao->SQL.SetText(kSqlGrupoTensao);
   Q_ModalidadeFrete->SQL.SetText(kSqlModalidadeFrete);
   Q_ModalidadeTransporte->SQL.SetText(kSqlModalidadesCategoria);
-  Q_TipoDocRelacionados->SQL.SetText(kSqlTipoDocRelacionados);
+  Q_TipoDocRelacionados->SQL.SetText(kSqlTipoDocumentosRelacionados);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra() {

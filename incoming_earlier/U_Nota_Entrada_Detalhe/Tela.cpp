@@ -137,9 +137,11 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaModelo();
   CriaOrdensGado();
   CriaConsultas();
+  ConstroiAbaRelacionados();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
     if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
+    if (PageControl1->ActivePage() == tsDocumentosRelacionados) EntraAbaRelacionados();
     if (PageControl1->ActivePage() == TabSheetCusto) {
       ReabreTitulos();
       controlaBotoesTitulosPagar();
@@ -253,6 +255,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   v_ChaveAcessoNfe.clear();
   V_Carrega_CPF_CNPJ = true;
   MostraCabecalhoEListas();
+  MostraDocumentosRelacionados();
 }
 
 void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {

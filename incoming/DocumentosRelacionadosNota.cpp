@@ -308,10 +308,10 @@ void ExcluiDocumentoRelacionado(const Variant& id_nota_entrada_documentos) {
              {{"ID_NOTA_ENTRADA_DOCUMENTOS", id_nota_entrada_documentos}});
 }
 
-void AplicaTipoDocumentosRelacionados(TDataSet& Nota, TDBCheckBox& RateioManual,
-                                      TcxGridDBTableView& Grade, TQuery* Parametros) {
-  const std::string tipo = TextoDocRel(Nota, "TIPO_DOCUMENTOS_RELACIONADOS");
-  if (tipo != "NE") {
+void AplicaTipoDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota,
+                                      TDBCheckBox& RateioManual, TcxGridDBTableView& Grade,
+                                      TQuery* Parametros) {
+  if (Tipo != "NE") {
     RateioManual.Hide();
     RateioManual.SetEnabled(false);
     if (Nota.State() == dsEdit || Nota.State() == dsInsert)
@@ -320,17 +320,16 @@ void AplicaTipoDocumentosRelacionados(TDataSet& Nota, TDBCheckBox& RateioManual,
     RateioManual.Show();
     RateioManual.SetEnabled(true);
   }
-  AplicaFreteDocumentosRelacionados(Nota, Grade, Parametros);
+  AplicaFreteDocumentosRelacionados(Tipo, Nota, Grade, Parametros);
 }
 
-void AplicaFreteDocumentosRelacionados(TDataSet& Nota, TcxGridDBTableView& Grade,
-                                       TQuery* Parametros) {
+void AplicaFreteDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota,
+                                       TcxGridDBTableView& Grade, TQuery* Parametros) {
   const bool fechamentoFrete = Parametros && Parametros->Active() && !Parametros->IsEmpty() &&
                                Parametros->FindField("FECHAMENTO_FRETE_FATURAMENTO") &&
                                ValorDocRel(*Parametros, "FECHAMENTO_FRETE_FATURAMENTO") == 1;
   if (TcxGridDBColumn* c = Grade.GetColumnByFieldName("VALOR_FRETE"))
-    c->Visible = TextoDocRel(Nota, "TIPO_DOCUMENTOS_RELACIONADOS") == "NS" &&
-                 ValorDocRel(Nota, "EH_FRETE") == 1 && fechamentoFrete;
+    c->Visible = Tipo == "NS" && ValorDocRel(Nota, "EH_FRETE") == 1 && fechamentoFrete;
 }
 
 void AplicaDatasDocumentosRelacionados(TDataSet& Nota, TcxGridDBTableView& Grade) {

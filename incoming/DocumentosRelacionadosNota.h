@@ -46,11 +46,14 @@ void ExcluiDocumentoRelacionado(const Variant& id_nota_entrada_documentos);
 // (another type switches it off on the note); "Valor Frete" shown only for
 // outgoing notes of a freight note when the company closes freight on
 // invoicing.
-void AplicaTipoDocumentosRelacionados(TDataSet& Nota, TDBCheckBox& RateioManual,
-                                      TcxGridDBTableView& Grade, TQuery* Parametros);
+// `Tipo` is the kind just chosen (the combo writes it to the note when it
+// is left).
+void AplicaTipoDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota,
+                                      TDBCheckBox& RateioManual, TcxGridDBTableView& Grade,
+                                      TQuery* Parametros);
 // "Valor Frete" alone, as the type rule sets it.
-void AplicaFreteDocumentosRelacionados(TDataSet& Nota, TcxGridDBTableView& Grade,
-                                       TQuery* Parametros);
+void AplicaFreteDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota,
+                                       TcxGridDBTableView& Grade, TQuery* Parametros);
 // "Data Emissão" is a CT-e's date; every other kind shows "Data Entrada".
 void AplicaDatasDocumentosRelacionados(TDataSet& Nota, TcxGridDBTableView& Grade);
 

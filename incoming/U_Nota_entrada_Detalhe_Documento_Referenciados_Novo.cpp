@@ -742,7 +742,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioExit(TObje
   if (!linha->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull() &&
       AbreQuery(kSqlRomaneioDoFornecedor,
                 {{"ROMANEIO", linha->FieldByName("SEQUENCIAL_ROMANEIO")->Value()},
-                 {"FORNECEDOR", detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()}})
+                 {"FORNECEDOR",
+                  detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()}})
           ->IsEmpty()) {
     linha->FieldByName("SEQUENCIAL_ROMANEIO")->Clear();
     Recusa(
@@ -785,11 +786,13 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_RomaneioClick(TObje
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaSaidaClick(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
   const Variant romaneio = NumeroDigitado(linha, "SEQUENCIAL_ROMANEIO", edtRomaneio);
-  const Variant nota = detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  const Variant nota =
+      detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   result = romaneio.IsNull()
                ? PesquisaPalavraLiteral(
                      kSqlPesquisaNotaSaidaFornecedor, 6,
-                     {{"FORNECEDOR", detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()},
+                     {{"FORNECEDOR",
+                       detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()},
                       {"NOTA", nota}})
                : PesquisaPalavraLiteral(kSqlPesquisaNotaSaidaRomaneio, 6,
                                         {{"ROMANEIO", romaneio}, {"NOTA", nota}});
@@ -822,7 +825,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::LeNotaSaida(bool PorP
                      kSqlNotaSaidaPorNumero,
                      {{"NUMERO", result},
                       {"ROMANEIO", NumeroDigitado(linha, "SEQUENCIAL_ROMANEIO", edtRomaneio)},
-                      {"FORNECEDOR", detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()}});
+                      {"FORNECEDOR",
+                       detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()}});
   if (nota && !nota->IsEmpty()) {
     nota_saida_relacionada = nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
     linha->FieldByName("SEQUENCIAL_ROMANEIO")
@@ -1041,10 +1045,11 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtCTeExit(TObject*) 
       linha->FieldByName(c)->Clear();
     return;
   }
-  auto c = AbreQuery(kSqlCTe,
-                     {{"ID_CTE", cte},
-                      {"ENTIDADE", EntidadeParceira()},
-                      {"NOTA", detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  auto c = AbreQuery(
+      kSqlCTe,
+      {{"ID_CTE", cte},
+       {"ENTIDADE", EntidadeParceira()},
+       {"NOTA", detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   // Not one the note may relate: the row keeps what it had and its save is
   // refused.
   if (c->IsEmpty()) return;

@@ -730,6 +730,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void MostraDocumentosRelacionados();
   void EntraAbaRelacionados();
   void ConstroiAbaRelacionados();
+  // The kind the combo shows: the one just chosen, else the note's.
+  std::string TipoDocRelacionadoEscolhido() const;
 
  private:
   void CriaAbaItens();

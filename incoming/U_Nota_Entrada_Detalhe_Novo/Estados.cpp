@@ -326,8 +326,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::dbcomboTipoCloseUp(TObject*) {
-  AplicaTipoDocumentosRelacionados(*Nota(), *checkRateioManual, *view_DocRelacionados,
-                                   Q_Parametros);
+  const Variant escolhido = dbcomboTipo->KeyValue();
+  AplicaTipoDocumentosRelacionados(
+      escolhido.IsNull() ? Texto(Nota(), "TIPO_DOCUMENTOS_RELACIONADOS") : escolhido.AsString(),
+      *Nota(), *checkRateioManual, *view_DocRelacionados, Q_Parametros);
 }
 
 }  // namespace vorta

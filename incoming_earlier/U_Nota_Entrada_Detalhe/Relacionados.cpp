@@ -105,6 +105,12 @@ void TF_Nota_Entrada_Detalhe::ConstroiAbaRelacionados() {
   cxGridDocRelacionados->PopupMenu = PopupMenuDocRelacionados;
 }
 
+std::string TF_Nota_Entrada_Detalhe::TipoDocRelacionadoEscolhido() const {
+  const Variant escolhido = dbcomboTipo->KeyValue();
+  return escolhido.IsNull() ? TextoRelacionado(*MainTable, "TIPO_DOCUMENTOS_RELACIONADOS")
+                            : escolhido.AsString();
+}
+
 void TF_Nota_Entrada_Detalhe::MostraDocumentosRelacionados() {
   TQuery* n = Nota();
   Reabre(q_DocumentosRelacionados, n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
@@ -135,13 +141,14 @@ void TF_Nota_Entrada_Detalhe::EntraAbaRelacionados() {
     dbcomboTipo->SetEnabled(false);
     checkRateioManual->SetEnabled(false);
   }
-  AplicaFreteDocumentosRelacionados(*n, *cxGridDocRelacionadosDBTableView1, Q_Parametros);
+  AplicaFreteDocumentosRelacionados(TipoDocRelacionadoEscolhido(), *n,
+                                    *cxGridDocRelacionadosDBTableView1, Q_Parametros);
   AplicaDatasDocumentosRelacionados(*n, *cxGridDocRelacionadosDBTableView1);
 }
 
 void TF_Nota_Entrada_Detalhe::dbcomboTipoCloseUp(TObject*) {
-  AplicaTipoDocumentosRelacionados(*Nota(), *checkRateioManual, *cxGridDocRelacionadosDBTableView1,
-                                   Q_Parametros);
+  AplicaTipoDocumentosRelacionados(TipoDocRelacionadoEscolhido(), *Nota(), *checkRateioManual,
+                                   *cxGridDocRelacionadosDBTableView1, Q_Parametros);
 }
 
 void TF_Nota_Entrada_Detalhe::checkRateioManualClick(TObject*) {

@@ -128,6 +128,39 @@ TEST_F(RelacionadosAntigaTest, ATypedIncomingNoteIsFoundByNumberSeriesAndKindOrR
   EXPECT_TRUE(r.Rows[0][2].IsNull());
 }
 
+// A row that names no document of the note's kind is refused and nothing
+// is stored: a reception without its producer's note would be stored
+// without a kind and never be listed again.
+TEST_F(RelacionadosAntigaTest, ARowThatNamesNoDocumentIsRefused) {
+  const struct {
+    const char* tipo;
+    const char* recusa;
+  } casos[] = {
+      {"Nota Entrada", "Operação não permitida! Uma nota de entrada deve ser informada!"},
+      {"Nota Saída",
+       "Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!"},
+      {"Recebimento de Gado",
+       "Operação não permitida! Uma nota fiscal de produtor deve ser informada!"},
+      {"CT-e", "Operação não permitida! CTe não informado!"},
+  };
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    d.PageControl1->userSelect(d.tsDocumentosRelacionados);
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.tipo);
+      d.dbcomboTipo->userSelect(c.tipo);
+      ui.onModal<Dialogo>([&](Dialogo& f) {
+        ui.expectDlg(mtInformation, c.recusa);
+        f.B_Grava->userClick();
+        EXPECT_TRUE(f.Visible());
+        SaiDoDialogo(f);
+      });
+      d.b_addDocumentosRelacionados->userClick();
+    }
+  });
+  ui.verifyAllConsumed();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"), 0);
+}
+
 // A new row proposes what the stored shares leave; the shares may reach
 // the note's total but not pass it, and a third row finds nothing left.
 TEST_F(RelacionadosAntigaTest, ANewShareStartsWithTheRemainderAndTheSharesStopAtTheTotal) {

@@ -9,6 +9,7 @@
 // (F, C, R) is only shown. An imported note keeps its header as the
 // supplier's XML gave it: only its IPI stays writable while it is open.
 #include <string>
+#include <vector>
 
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
@@ -686,6 +687,43 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ExibeContratoDespesas();
   void verificaDivergenciaRateioItem();
 
+  // ---- the purchase commission or freight closing the note settles, the
+  // dates its return bulletins keep and the financial rule a return chooses ----
+  TPanel* Pnl_FechamentoComissaEntidade{};
+  TLabel* lbFechamentoComissaoEntidade{};  // "Fechamento Comissão Compra" or "... Frete Compra"
+  TDBEdit* DBE_ComissaoEntidade{};         // ID_CONTA_CORRENTE_ENTIDADE
+  TSpeedButton* b_comissaoentidade{};
+  virtual void b_comissaoentidadeClick(TObject* Sender);
+  virtual void DBE_ComissaoEntidadeExit(TObject* Sender);
+  virtual void DBE_ComissaoEntidadeKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBDateEdit1Enter(TObject* Sender);
+  virtual void dbDataEmissaoEnter(TObject* Sender);
+  // Closing a return with bulletins waits for its financial rule.
+  void verificaRegraFinanceira();
+  // The purchase closing's panel, shown by the category's flags.
+  void ExibeFechamentoCompra();
+
+  // ---- the divergences' write-off, directly or through the approval
+  // workflow, which locks the screen while a request waits ----
+  TSpeedButton* b_reabrir{};  // "Rea&brir Divergências"
+  TMenuItem* ReabrirDivergencias1{};
+  TPanel* Panel14{};  // the direct write-off: when, by whom and why
+  TPanel* pnlWorkflow{};
+  TQuery* qryWorkflow{};
+  TDataSource* DS_Workflow{};
+  // The validation, then a refusal while mandatory divergences remain;
+  // warnings are then justified and sent for approval.
+  void verificaAdvertencia();
+  void verificaAdvertenciaObrigatoria();
+  // The write-off mode's panels and buttons, and the lock a pending or
+  // endorsed request keeps on an open note.
+  void verificaWorkflow();
+  virtual void b_reabrirClick(TObject* Sender);
+  // True, after the error, when a tax assessment of the note's period is
+  // closed: the note cannot be reopened.
+  bool verificaApuracaoFechada(const Variant& sequencial_nota_entrada);
+  bool existemItensCompostos();
+
   // ---- the documents the note refers to and the share of its value each
   // related incoming note carries ----
   TTabSheet* tsDocumentosRelacionados{};  // "Documentos Relacionados"
@@ -796,6 +834,18 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void AdicionaBoletim();
   // A card-paid order is refunded: the rule is then fixed.
   void AplicaRegraFinanceiraBoletins();
+
+  // ---- purchase commission or freight closing ----
+  void CriaFechamentoCompra();
+
+  // ---- the approval workflow's lock ----
+  void CriaWorkflow();
+  // What a shown note offers of its divergences' write-off.
+  void MostraBaixaDivergencias();
+  void TravaParaWorkflow();
+  void DestravaParaWorkflow();
+  // The buttons the lock disabled, given back when it is released.
+  std::vector<TSpeedButton*> botoesTravadosWorkflow_;
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

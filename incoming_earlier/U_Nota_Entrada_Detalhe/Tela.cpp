@@ -137,6 +137,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaModelo();
   CriaOrdensGado();
   CriaConsultas();
+  CriaWorkflow();
   ConstroiAbaRelacionados();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
@@ -146,6 +147,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
       ReabreTitulos();
       controlaBotoesTitulosPagar();
     }
+    verificaWorkflow();
   };
 }
 
@@ -255,6 +257,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   v_ChaveAcessoNfe.clear();
   V_Carrega_CPF_CNPJ = true;
   MostraCabecalhoEListas();
+  MostraBaixaDivergencias();
   MostraDocumentosRelacionados();
 }
 

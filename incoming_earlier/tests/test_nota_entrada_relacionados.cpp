@@ -21,17 +21,7 @@ using Dialogo = TF_Nota_entrada_Detalhe_Documento_Referenciados;
 class RelacionadosAntigaTest : public EarlierTest {
  protected:
   RelacionadosAntigaTest() {
-    db.exec(
-        "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
-        "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
-    InsereNota({1,
-                101,
-                "A",
-                kHoje,
-                kBoiGordo,
-                1,
-                kCompra,
-                {{"TIPO_DOCUMENTOS_RELACIONADOS", "'NE'"}, {"RATEIO_MANUAL", "0"}}});
+    NotaQueRelacionaDocumentos(0);
     InsereNota({2, 102});
     InsereNota({3, 103});
     InsereNota({4, 104, "C"});

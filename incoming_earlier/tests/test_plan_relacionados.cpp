@@ -20,17 +20,7 @@ using DialogoPlano = TF_Nota_entrada_Detalhe_Documento_Referenciados;
 class IncomingEarlierRelacionadosPlan : public EarlierTest {
  protected:
   IncomingEarlierRelacionadosPlan() {
-    db.exec(
-        "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
-        "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
-    InsereNota({1,
-                101,
-                "A",
-                kHoje,
-                kBoiGordo,
-                1,
-                kCompra,
-                {{"TIPO_DOCUMENTOS_RELACIONADOS", "'NE'"}, {"RATEIO_MANUAL", "1"}}});
+    NotaQueRelacionaDocumentos(1);
     InsereNota({2, 102});
   }
   std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());

@@ -151,6 +151,36 @@ TEST_F(RelacionadosAntigaTest, ARowThatNamesNoDocumentIsRefused) {
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"), 0);
 }
 
+// A producer's note typed by hand starts as the note's own rancher and
+// property give it.
+TEST_F(RelacionadosAntigaTest, AProducersNoteStartsWithTheNotesRancherAndProperty) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, "
+           "DESCRICAO) VALUES (40, 150, 'FAZENDA BOA VISTA')",
+           "UPDATE VORTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = 'NP', "
+           "ID_PROPRIEDADE_RURAL = 40 WHERE SEQUENCIAL_NOTA_ENTRADA = 1",
+       })
+    db.exec(sql);
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    d.PageControl1->userSelect(d.tsDocumentosRelacionados);
+    ui.onModal<Dialogo>([&](Dialogo& f) {
+      TQuery* q = d.q_DocumentosRelacionados;
+      EXPECT_EQ(f.pc_Notas->ActivePage(), f.TabNP);
+      EXPECT_EQ(q->FieldByName("TIPO")->AsString(), "P");
+      EXPECT_EQ(q->FieldByName("ESPECIE")->AsString(), "NFP");
+      EXPECT_EQ(q->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->AsInteger(), 4);
+      EXPECT_EQ(q->FieldByName("CODIGO_ENTIDADE")->AsInteger(), kBoiGordo);
+      EXPECT_EQ(q->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "FRIGORIFICO BOI GORDO");
+      EXPECT_EQ(q->FieldByName("NP_ID_PROPRIEDADE_RURAL")->AsInteger(), 40);
+      EXPECT_EQ(q->FieldByName("DESC_PROPRIEDADE_RURAL")->AsString(), "FAZENDA BOA VISTA");
+      q->Cancel();
+      f.B_Sair->userClick();
+    });
+    d.b_addDocumentosRelacionados->userClick();
+  });
+  ui.verifyAllConsumed();
+}
+
 // A new row proposes what the stored shares leave; the shares may reach
 // the note's total but not pass it, and a third row finds nothing left.
 TEST_F(RelacionadosAntigaTest, ANewShareStartsWithTheRemainderAndTheSharesStopAtTheTotal) {

@@ -5,14 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasExecutaSQL.h"
-#include "frame/RotinasFiscais.h"
-#include "frame/RotinasNumeros.h"
-#include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoNumero.h"
 #include "incoming/DocumentosRelacionadosNota.h"

@@ -16,6 +16,7 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "incoming_earlier/U_Nota_entrada_Detalhe_Documento_Referenciados.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 

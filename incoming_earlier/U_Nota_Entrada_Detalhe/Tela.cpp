@@ -137,12 +137,15 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaModelo();
   CriaOrdensGado();
   CriaConsultas();
+  CriaAbaAnexos();
+  CriaAbaEnergia();
   CriaWorkflow();
   ConstroiAbaRelacionados();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
     if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
     if (PageControl1->ActivePage() == tsDocumentosRelacionados) EntraAbaRelacionados();
+    if (PageControl1->ActivePage() == TabSheetAnexos) EntraAbaAnexos();
     if (PageControl1->ActivePage() == TabSheetCusto) {
       ReabreTitulos();
       controlaBotoesTitulosPagar();
@@ -257,6 +260,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   v_ChaveAcessoNfe.clear();
   V_Carrega_CPF_CNPJ = true;
   MostraCabecalhoEListas();
+  MostraAnexosEnergia();
   MostraBaixaDivergencias();
   MostraDocumentosRelacionados();
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
@@ -70,34 +69,15 @@ class LacunasItemAntigoTest : public EarlierTest {
 
   double Coluna(const std::string& sql) { return db.value(sql).AsFloat(); }
 
-  // Note 101 on the detail screen, its items shown; left without saving
-  // the header.
-  void NaNota(const std::function<void(Detalhe&)>& acao) {
-    if (!antiga) AbreAntiga();
-    antiga->Q_Nota_Entrada->Close();
-    antiga->Q_Nota_Entrada->Open();
-    ASSERT_TRUE(antiga->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
-    ui.onModal<Detalhe>([&](Detalhe& d) {
-      d.PageControl1->userSelect(d.TabSheetItens);
-      acao(d);
-      SaiSemGravar(d, d.MainTable);
-    });
-    antiga->B_Altera->userClick();
-  }
+  void NaNota(const std::function<void(Detalhe&)>& acao) { NaNotaComItens(101, acao); }
   // The header's discount typed on the data tab; the items tab shown again.
   void Desconto(Detalhe& d, const char* valor) {
     d.PageControl1->userSelect(d.TabSheetDados);
     d.DBEdit8->typeAndLeave(valor);
     d.PageControl1->userSelect(d.TabSheetItens);
   }
-  // Item `sequencial` opened through "Modifica" on a detail already shown.
-  void AbreItem(Detalhe& d, int sequencial, const std::function<void(Item&)>& acao) {
-    ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)));
-    ui.onModal<Item>([&](Item& i) { acao(i); });
-    d.b_modifica_item->userClick();
-  }
   void NoItem(int sequencial, const std::function<void(Item&)>& acao) {
-    NaNota([&](Detalhe& d) { AbreItem(d, sequencial, acao); });
+    NaNota([&](Detalhe& d) { ModificaItem(d, sequencial, acao); });
   }
   // Leaves the item form, dropping what was typed.
   void Descarta(Item& i) {
@@ -118,7 +98,7 @@ TEST_F(LacunasItemAntigoTest, AHeaderDiscountLocksTheItemDiscounts) {
     ASSERT_TRUE(d.DBEdit8->Enabled());
     ASSERT_NE(F_Nota_Entrada_Detalhe_Item, nullptr);
     Item& formulario = *F_Nota_Entrada_Detalhe_Item;
-    AbreItem(d, 900, [&](Item& i) {
+    ModificaItem(d, 900, [&](Item& i) {
       EXPECT_TRUE(i.DBEdit12->Enabled());
       EXPECT_TRUE(i.DBEdit17->Enabled());
       Descarta(i);
@@ -130,7 +110,7 @@ TEST_F(LacunasItemAntigoTest, AHeaderDiscountLocksTheItemDiscounts) {
     EXPECT_DOUBLE_EQ(Coluna("SELECT DESCONTO_NOTA FROM VORTA_MAT.ITEM_ENTRADA WHERE "
                             "SEQUENCIAL_ITEM_ENTRADA = 900"),
                      3);
-    AbreItem(d, 901, [&](Item& i) {
+    ModificaItem(d, 901, [&](Item& i) {
       EXPECT_FALSE(i.DBEdit12->Enabled());
       EXPECT_FALSE(i.DBEdit17->Enabled());
       Descarta(i);
@@ -139,7 +119,7 @@ TEST_F(LacunasItemAntigoTest, AHeaderDiscountLocksTheItemDiscounts) {
     Desconto(d, "0");
     EXPECT_TRUE(formulario.DBEdit12->Enabled());
     EXPECT_TRUE(formulario.DBEdit17->Enabled());
-    AbreItem(d, 900, [&](Item& i) {
+    ModificaItem(d, 900, [&](Item& i) {
       EXPECT_TRUE(i.DBEdit12->Enabled());
       EXPECT_TRUE(i.DBEdit17->Enabled());
       Descarta(i);
@@ -246,20 +226,13 @@ class LacunasVencimentoAntigoTest : public EarlierTest {
   static constexpr double kEmissao = kHoje - 2;
 
   LacunasVencimentoAntigoTest() {
-    const std::string usuario = db.value("SELECT USER FROM DUAL").AsString();
-    for (const std::string& sql : {
-             std::string("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0, "
-                         "SEQUENCIAL_ESPECIE_TITULO = 3"),
-             std::string("INSERT INTO VORTA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, "
-                         "USUARIO) VALUES (3, '") +
-                 usuario + "')",
-             std::string("INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
-                         "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 9)"),
-             std::string("INSERT INTO VORTA_MAT.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, "
-                         "DIAS) VALUES (1, 'ANTECIPADO', -5), (2, '14 DIAS', 14), (3, '28 DIAS', "
-                         "28)"),
-         })
-      db.exec(sql);
+    TitulosPelasContasPagar();
+    db.exec(
+        "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_DEFAULT) "
+        "VALUES (1, 9)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (1, "
+        "'ANTECIPADO', -5), (2, '14 DIAS', 14), (3, '28 DIAS', 28)");
     InsereNota({1, 101});
     db.exec(
         "UPDATE VORTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 100, TOTAL_PRODUTOS = 100, "
@@ -279,22 +252,7 @@ class LacunasVencimentoAntigoTest : public EarlierTest {
         "NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA) VALUES (1, 7, 2024)");
   }
 
-  // The due date the payables detail shows for the proposed title; Null when
-  // the clerk is left to type it.
-  Variant Proposto() {
-    Variant vencimento;
-    ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
-      vencimento = t.Titulo()->FieldByName("DATA_VENCIMENTO")->Value();
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
-      t.B_Sair->userClick();
-    });
-    NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
-      d.PageControl1->userSelect(d.TabSheetCusto);
-      d.b_add_vencimento->userClick();
-      SaiSemGravar(d, d.MainTable);
-    });
-    return vencimento;
-  }
+  Variant Proposto() { return VencimentoProposto(101); }
 };
 
 TEST_F(LacunasVencimentoAntigoTest, ThePurchaseOrdersScheduleProposesTheDueDate) {

@@ -7,10 +7,8 @@
 #include <set>
 #include <string>
 
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming_earlier/tests/EarlierTest.h"
-#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 namespace {
@@ -18,30 +16,24 @@ namespace {
 class LacunasPlan : public EarlierTest {
  protected:
   LacunasPlan() {
-    const std::string usuario = db.value("SELECT USER FROM DUAL").AsString();
-    for (const std::string& sql : {
-             std::string("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0, "
-                         "SEQUENCIAL_ESPECIE_TITULO = 3"),
-             std::string("INSERT INTO VORTA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, "
-                         "USUARIO) VALUES (3, '") +
-                 usuario + "')",
-             std::string("INSERT INTO VORTA_MAT.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, "
-                         "DIAS) VALUES (2, '14 DIAS', 14)"),
-             std::string("INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, "
-                         "ANO_ORDEM_COMPRA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, ANO_PROCESSO, "
-                         "NUMERO_PROCESSO) VALUES (7, 2024, 1, 50, 2024, 3)"),
-             std::string("INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, "
-                         "NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA) VALUES (1, 7, 2024)"),
-             std::string("INSERT INTO VORTA_MAT.PAGAMENTO_COMPRA (ID_PAGAMENTO_COMPRA, "
-                         "CODIGO_FORNECEDOR, ANO_PROCESSO, NUMERO_PROCESSO, DATA_VENCIMENTO, "
-                         "ID_FORMA_PAGAMENTO) VALUES (1, 50, 2024, 3, 45400, 2)"),
-             std::string("INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO "
-                         "(SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO) VALUES (5, "
-                         "'15')"),
-             std::string("INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
-                         "PARCELA, QUANTIDADE_DIAS) VALUES (5, 1, 15)"),
-             std::string("INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, "
-                         "SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (800, 5)"),
+    TitulosPelasContasPagar();
+    for (const char* sql : {
+             "INSERT INTO VORTA_MAT.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES "
+             "(2, '14 DIAS', 14)",
+             "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+             "CODIGO_EMPRESA, CODIGO_FORNECEDOR, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (7, 2024, "
+             "1, 50, 2024, 3)",
+             "INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, "
+             "NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA) VALUES (1, 7, 2024)",
+             "INSERT INTO VORTA_MAT.PAGAMENTO_COMPRA (ID_PAGAMENTO_COMPRA, CODIGO_FORNECEDOR, "
+             "ANO_PROCESSO, NUMERO_PROCESSO, DATA_VENCIMENTO, ID_FORMA_PAGAMENTO) VALUES (1, 50, "
+             "2024, 3, 45400, 2)",
+             "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+             "CODIGO_CONDICAO_PAGAMENTO) VALUES (5, '15')",
+             "INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, "
+             "QUANTIDADE_DIAS) VALUES (5, 1, 15)",
+             "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO) "
+             "VALUES (800, 5)",
          })
       db.exec(sql);
     InsereNota({1, 101});
@@ -51,28 +43,16 @@ class LacunasPlan : public EarlierTest {
         {{"E", Variant(kHoje)}});
   }
 
-  // A title added on the financial tab and left unsaved on the payables.
-  void AdicionaTitulo() {
-    ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
-      t.B_Sair->userClick();
-    });
-    NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
-      d.PageControl1->userSelect(d.TabSheetCusto);
-      d.b_add_vencimento->userClick();
-      SaiSemGravar(d, d.MainTable);
-    });
-  }
   std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
 };
 
 TEST_F(LacunasPlan, TheProposedDueDateSeeksItsOrdersAndBulletins) {
-  SemVarreduras(db.connection(), grandes, {}, [&] { AdicionaTitulo(); });
+  SemVarreduras(db.connection(), grandes, {}, [&] { VencimentoProposto(101); });
   db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1");
   db.exec(
       "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
       "SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_PEDIDO, OPERACAO) VALUES (60, 1, 800, 'I')");
-  SemVarreduras(db.connection(), grandes, {}, [&] { AdicionaTitulo(); });
+  SemVarreduras(db.connection(), grandes, {}, [&] { VencimentoProposto(101); });
 }
 
 }  // namespace

@@ -684,6 +684,22 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ExibeContratoDespesas();
   void verificaDivergenciaRateioItem();
 
+  // ---- the purchase commission or freight closing the note settles, the
+  // dates its return bulletins keep and the financial rule a return chooses ----
+  TPanel* Pnl_FechamentoComissaEntidade{};
+  TLabel* lbFechamentoComissaoEntidade{};  // "Fechamento Comissão Compra" or "... Frete Compra"
+  TDBEdit* DBE_ComissaoEntidade{};         // ID_CONTA_CORRENTE_ENTIDADE
+  TSpeedButton* b_comissaoentidade{};
+  virtual void b_comissaoentidadeClick(TObject* Sender);
+  virtual void DBE_ComissaoEntidadeExit(TObject* Sender);
+  virtual void DBE_ComissaoEntidadeKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBDateEdit1Enter(TObject* Sender);
+  virtual void dbDataEmissaoEnter(TObject* Sender);
+  // Closing a return with bulletins waits for its financial rule.
+  void verificaRegraFinanceira();
+  // The purchase closing's panel, shown by the category's flags.
+  void ExibeFechamentoCompra();
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -747,6 +763,9 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void AdicionaBoletim();
   // A card-paid order is refunded: the rule is then fixed.
   void AplicaRegraFinanceiraBoletins();
+
+  // ---- purchase commission or freight closing ----
+  void CriaFechamentoCompra();
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

@@ -22,6 +22,7 @@
 #include "database/demo/DemoEntradasAnteriores.h"
 #include "database/demo/DemoEntradasAnterioresMaterial.h"
 #include "database/demo/DemoEntradasAnterioresPatrimonio.h"
+#include "database/demo/DemoEntradasAnterioresFechamento.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
@@ -1308,6 +1309,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     InsertDemoEntradasAnteriores(connection);
     InsertDemoEntradasAnterioresMaterial(connection);
     InsertDemoEntradasAnterioresPatrimonio(connection);
+    InsertDemoEntradasAnterioresFechamento(connection);
     CompleteDemoReceivables(connection);
     InsertDemoBoletos(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.

@@ -9,6 +9,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -131,11 +132,7 @@ Variant TF_Nota_Entrada_Detalhe_Novo::ProximoNumeroNota(const Variant& empresa,
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::aplicaRegraFinanceira() {
-  const Variant inicio = ValorConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
-  if (inicio.IsNull()) return false;
-  TDateTime entrada;
-  if (!TryStrToDate(Trim(DBDateEdit1->Text()), entrada)) return false;
-  return DateOf(entrada) >= DateOf(inicio.AsDateTime());
+  return DevolucaoFinanceira(DBDateEdit1->Text());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBDateEdit1Exit(TObject*) {

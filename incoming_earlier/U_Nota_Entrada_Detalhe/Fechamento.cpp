@@ -183,6 +183,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
         "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção "
         "utilizar o cadastro de Manutenção Nota Entrada! ",
         mtError);
+  if (fechar) verificaRegraFinanceira();
   // The clerk's own changes are stored first, as any save stores them; an
   // untouched record goes with the closing's one transaction.
   if (n->State() == dsInsert || (EmEdicao(n) && RegistroAlterado(n))) {

@@ -9,6 +9,7 @@
 // (F, C, R) is only shown. An imported note keeps its header as the
 // supplier's XML gave it: only its IPI stays writable while it is open.
 #include <string>
+#include <vector>
 
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
@@ -700,6 +701,27 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   // The purchase closing's panel, shown by the category's flags.
   void ExibeFechamentoCompra();
 
+  // ---- the divergences' write-off, directly or through the approval
+  // workflow, which locks the screen while a request waits ----
+  TSpeedButton* b_reabrir{};  // "Rea&brir Divergências"
+  TMenuItem* ReabrirDivergencias1{};
+  TPanel* Panel14{};  // the direct write-off: when, by whom and why
+  TPanel* pnlWorkflow{};
+  TQuery* qryWorkflow{};
+  TDataSource* DS_Workflow{};
+  // The validation, then a refusal while mandatory divergences remain;
+  // warnings are then justified and sent for approval.
+  void verificaAdvertencia();
+  void verificaAdvertenciaObrigatoria();
+  // The write-off mode's panels and buttons, and the lock a pending or
+  // endorsed request keeps on an open note.
+  void verificaWorkflow();
+  virtual void b_reabrirClick(TObject* Sender);
+  // True, after the error, when a tax assessment of the note's period is
+  // closed: the note cannot be reopened.
+  bool verificaApuracaoFechada(const Variant& sequencial_nota_entrada);
+  bool existemItensCompostos();
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -766,6 +788,15 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
 
   // ---- purchase commission or freight closing ----
   void CriaFechamentoCompra();
+
+  // ---- the approval workflow's lock ----
+  void CriaWorkflow();
+  // What a shown note offers of its divergences' write-off.
+  void MostraBaixaDivergencias();
+  void TravaParaWorkflow();
+  void DestravaParaWorkflow();
+  // The buttons the lock disabled, given back when it is released.
+  std::vector<TSpeedButton*> botoesTravadosWorkflow_;
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

@@ -137,6 +137,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaModelo();
   CriaOrdensGado();
   CriaConsultas();
+  CriaWorkflow();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
     if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
@@ -144,6 +145,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
       ReabreTitulos();
       controlaBotoesTitulosPagar();
     }
+    verificaWorkflow();
   };
 }
 
@@ -253,6 +255,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   v_ChaveAcessoNfe.clear();
   V_Carrega_CPF_CNPJ = true;
   MostraCabecalhoEListas();
+  MostraBaixaDivergencias();
 }
 
 void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {

@@ -27,6 +27,7 @@ namespace vorta {
 class TF_Consulta_Divergencia_Detalhe;
 class TF_Nota_Entrada_Detalhe_Tributacao;
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao;
+class TF_Nota_Entrada_Detalhe_Anexos;
 
 inline constexpr TClassInfo kTF_Nota_Entrada_Detalhe{"TF_Nota_Entrada_Detalhe", &kTF_DetailGrid2};
 
@@ -685,6 +686,42 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ExibeContratoDespesas();
   void verificaDivergenciaRateioItem();
 
+  // ---- the note's attachments, the energy tab and the company's key query ----
+  TTabSheet* TabSheetAnexos{};  // "Anexos"
+  TPanel* PnlBotoesAnexos{};
+  TSpeedButton* B_AdicionaAnexos{};
+  TSpeedButton* B_ModificaAnexos{};
+  TSpeedButton* B_ExcluiAnexos{};
+  TPopupMenu* PopupMenuAnexos{};
+  TMenuItem* AdicionaAnexos1{};
+  TMenuItem* ModificaAnexos1{};
+  TMenuItem* ExcluiAnexos1{};
+  TcxGrid* cxGridAnexos{};
+  TcxGridDBTableView* cxGridAnexosDBTV{};
+  TQuery* Q_NotaEntradaAnexos{};
+  TUpdateSQL* UPD_NotaEntradaAnexos{};
+  TDataSource* DS_NotaEntradaAnexos{};
+  virtual void B_AdicionaAnexosClick(TObject* Sender);
+  virtual void B_ModificaAnexosClick(TObject* Sender);
+  virtual void B_ExcluiAnexosClick(TObject* Sender);
+  virtual void cxGridAnexosDBTVNOME_ARQUIVOPropertiesButtonClick(TObject* Sender);
+  virtual void Q_NotaEntradaAnexosAfterScroll(TDataSet& DataSet);
+  virtual void Q_NotaEntradaAnexosAfterInsert(TDataSet& DataSet);
+  virtual void Q_NotaEntradaAnexosBeforePost(TDataSet& DataSet);
+  virtual void Q_NotaEntradaAnexosAfterPost(TDataSet& DataSet);
+  TTabSheet* tbsEnergia{};  // "Energia"
+  TDBLookupComboBox* DBLookupTipoLigacao{};
+  TDBLookupComboBox* DBLookupGrupoTensao{};
+  TQuery* qryTipoLigacao{};
+  TDataSource* DS_TipoLigacao{};
+  TQuery* qryGrupoTensao{};
+  TDataSource* DS_GrupoTensao{};
+  // The energy tab of a utility bill, with the company's defaults.
+  void configuraAbaEnergia();
+  // The company asks the tax authority about the NF-e keys it receives.
+  bool ConsultaChaveHabilitada();
+  virtual void DBEdit19Exit(TObject* Sender);
+  virtual void DBEdit22Exit(TObject* Sender);
   // ---- the purchase commission or freight closing the note settles, the
   // dates its return bulletins keep and the financial rule a return chooses ----
   TPanel* Pnl_FechamentoComissaEntidade{};
@@ -785,6 +822,18 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void AdicionaBoletim();
   // A card-paid order is refunded: the rule is then fixed.
   void AplicaRegraFinanceiraBoletins();
+
+  // ---- attachments, energy tab and the other taxes' list ----
+  void CriaAbaAnexos();
+  void CriaAbaEnergia();
+  // What the show opens and sets up for these tabs.
+  void MostraAnexosEnergia();
+  // Entering the attachments tab: its buttons for the current row.
+  void EntraAbaAnexos();
+  // The current attachment is one of the note's own.
+  bool AnexoDaNota() const;
+  // The other taxes of the note, read for its company's country.
+  void ReabreOutraTributacao();
 
   // ---- purchase commission or freight closing ----
   void CriaFechamentoCompra();

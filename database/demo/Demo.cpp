@@ -20,6 +20,7 @@
 #include "database/demo/DemoLivestock.h"
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoEntradasAnteriores.h"
+#include "database/demo/DemoEntradasAnterioresAnexos.h"
 #include "database/demo/DemoEntradasAnterioresMaterial.h"
 #include "database/demo/DemoEntradasAnterioresPatrimonio.h"
 #include "database/demo/DemoEntradasAnterioresFechamento.h"
@@ -1309,6 +1310,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     InsertDemoEntradasAnteriores(connection);
     InsertDemoEntradasAnterioresMaterial(connection);
     InsertDemoEntradasAnterioresPatrimonio(connection);
+    InsertDemoEntradasAnterioresAnexos(connection);
     InsertDemoEntradasAnterioresFechamento(connection);
     CompleteDemoReceivables(connection);
     InsertDemoBoletos(connection);

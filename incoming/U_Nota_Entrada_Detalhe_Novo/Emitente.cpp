@@ -10,6 +10,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/TransporteEnergiaNotaEntrada.h"
 #include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -320,40 +321,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit32KeyDown(TObject*, Word& Key, TShiftSt
 // ---- proposed carrier ----------------------------------------------------------------------
 
 void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadoraEmitente() {
-  TQuery* n = Nota();
-  if (Texto(n, "CODIGO_MODELO_DOCUMENTO") != "57" || !tbsTransporte->TabVisible) return;
-  if (Numero(n, "CODIGO_FORNECEDOR") == v_codigo_fornecedor_old &&
-      Numero(n, "CODIGO_CLIENTE") == v_codigo_cliente_old)
-    return;
-  const bool cliente = Preenchido(n, "CODIGO_CLIENTE");
-  const double codigo = Numero(n, cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
-  if (codigo <= 0) {
-    if (n->State() == dsInsert && Preenchido(n, "SEQUENCIAL_TRANSPORTADORA")) {
-      n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
-      n->FieldByName("RAZAO_SOCIAL")->Clear();
-    }
-    return;
-  }
-  const Variant entidade = cliente ? BuscaValorCampo("VORTA_FIN.CLIENTE", "ID_ENTIDADE",
-                                                     "CODIGO_CLIENTE", Variant(codigo))
-                                   : BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE",
-                                                     "CODIGO_FORNECEDOR", Variant(codigo));
-  auto t = AbreQuery(kSqlTransportadoraEmitente, {{"ID_ENTIDADE", entidade}});
-  EditaNota(n);
-  if (t->IsEmpty()) {
-    n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
-  } else {
-    const Variant transportadora = t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
-    const bool diferente =
-        !(transportadora == n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value());
-    if (diferente) {
-      const bool pergunta = n->State() == dsEdit && Preenchido(n, "SEQUENCIAL_TRANSPORTADORA");
-      if (!pergunta || MessageDlg("Deseja alterar a Transportadora da aba de Transporte ?",
-                                  mtConfirmation, mbYesNo) == mrYes)
-        n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetValue(transportadora);
-    }
-  }
-  DBEdit13Exit(DBEdit13);
+  if (PropoeTransportadoraEmitente(*Nota(), tbsTransporte->TabVisible, v_codigo_fornecedor_old,
+                                   v_codigo_cliente_old))
+    DBEdit13Exit(DBEdit13);
 }
 
 // ---- purchase commission or freight closing --------------------------------------------------

@@ -137,10 +137,13 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaModelo();
   CriaOrdensGado();
   CriaConsultas();
+  CriaAbaAnexos();
+  CriaAbaEnergia();
   CriaWorkflow();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
     if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
+    if (PageControl1->ActivePage() == TabSheetAnexos) EntraAbaAnexos();
     if (PageControl1->ActivePage() == TabSheetCusto) {
       ReabreTitulos();
       controlaBotoesTitulosPagar();
@@ -255,6 +258,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   v_ChaveAcessoNfe.clear();
   V_Carrega_CPF_CNPJ = true;
   MostraCabecalhoEListas();
+  MostraAnexosEnergia();
   MostraBaixaDivergencias();
 }
 

@@ -516,11 +516,18 @@ void TDataSet::WriteField(TField& f, const Variant& value) {
   NotifySources(TDataSource::Event::Record, &f);
 }
 
-void TDataSet::FetchUntil(size_t count) const {
+void TDataSet::FetchUntil(size_t count, TFetchPace pace) const {
   // Reading rows adds to the rows held, as the first read did; nothing the
   // person sees changes but that more of them are there.
   auto* self = const_cast<TDataSet*>(this);
-  while (rowsPending_ && rows_.size() < count) self->rowsPending_ = self->FetchMoreRows();
+  while (rowsPending_ && rows_.size() < count) self->rowsPending_ = self->FetchMoreRows(pace);
+}
+
+bool TDataSet::HasRow(int recNo) const {
+  if (!Active() || recNo < 1) return false;
+  // A filtered view holds every row already.
+  FetchUntil(static_cast<size_t>(recNo), TFetchPace::Searching);
+  return recNo <= VisibleCount();
 }
 
 bool TDataSet::IsEmpty() const {
@@ -724,7 +731,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& ke
   // The rows are searched as they are read: what lies past the match is
   // left to read.
   for (int pos = 0;; ++pos) {
-    if (pos >= VisibleCount()) FetchUntil(static_cast<size_t>(pos) + 1);
+    if (pos >= VisibleCount()) FetchUntil(static_cast<size_t>(pos) + 1, TFetchPace::Searching);
     if (pos >= VisibleCount()) break;
     const Row& row = rows_[RowIndexAt(pos)];
     bool all = true;

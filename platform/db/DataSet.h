@@ -6,8 +6,9 @@
 // Rows are read into memory as they are needed: a dataset whose rows come
 // from a running query (TQuery) reads the first screenful at Open and the
 // rest as the cursor, a grid or a search moves past them; RecordCount,
-// Last, Locate, filters, inserts, deletions and applied updates read them
-// all (an edit of the current row does not). Field reads of the
+// Last, filters, inserts, deletions and applied updates read them all (an
+// edit of the current row does not), while a Locate or a look-up reads on
+// only a little past the row it finds. Field reads of the
 // rows held never touch the engine. A fetched row keeps its values compact (numbers inline,
 // texts in a shared byte arena) until something needs them as Variants (a
 // field's Value, an edit, a filter); the typed readers (AsFloat, AsString...)
@@ -173,6 +174,10 @@ class TDataSet : public TComponent {
 
   // Value of any row (1-based) without moving the cursor (grids paint rows this way).
   const Variant& RowValue(int recNo, int fieldIndex) const;
+  // Whether row `recNo` (1-based) exists, for a search that walks the rows
+  // by number and stops at the one it wants: rows not read yet are read in
+  // a search's short steps, not a grid's batches.
+  bool HasRow(int recNo) const;
 
   // ---- events
   TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
@@ -265,19 +270,27 @@ class TDataSet : public TComponent {
     std::vector<Variant*> free_;
   };
 
+  // How a read of more rows looks ahead. Rows read to be shown (a grid
+  // scrolling, a count, a total) come in growing batches: whoever reads them
+  // is likely to read on. A search (Locate, a lookup by key) stops at the
+  // row it finds, so it reads in short steps and leaves the rest unread.
+  enum class TFetchPace { Showing, Searching };
+
   // Loads fields and rows. Implementations call DefineField for each column
   // (or keep the fields they have) and AddFetchedRow for each row; one that
   // leaves rows to read later says so with SetRowsPending.
   virtual void InternalOpen() = 0;
   // Reads more of the rows left to read (at least one while any is left);
   // false once none is left.
-  virtual bool FetchMoreRows() { return false; }
+  virtual bool FetchMoreRows(TFetchPace /*pace*/) { return false; }
   // The rows left to read are given up (the dataset closes or reloads).
   virtual void DiscardPendingRows() {}
   void SetRowsPending(bool pending) { rowsPending_ = pending; }
   bool RowsPending() const { return rowsPending_; }
+  // Rows held in memory (read so far, with those inserted).
+  size_t RowsHeld() const { return rows_.size(); }
   // Reads rows until `count` are held, or all when fewer are left.
-  void FetchUntil(size_t count) const;
+  void FetchUntil(size_t count, TFetchPace pace = TFetchPace::Showing) const;
   void FetchAll() const { FetchUntil(static_cast<size_t>(-1)); }
   virtual void InternalClose() {}
   // Writes one change to the database (update object); a dataset that keeps

@@ -1,5 +1,6 @@
 #include "platform/db/Query.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/Exceptions.h"
@@ -100,6 +101,10 @@ namespace {
 // and the most a later read takes at once: each takes twice the one before.
 constexpr size_t kFirstRows = 40;
 constexpr size_t kMostRows = 4096;
+// A search reads an eighth of the rows it holds at a time, no fewer than
+// this: past the row it finds it reads at most that much, and a long search
+// still reads in few steps.
+constexpr size_t kSearchRows = 16;
 
 }  // namespace
 
@@ -290,16 +295,21 @@ bool TQuery::ReadRows(size_t count) {
   return f.hasRow;
 }
 
-bool TQuery::FetchMoreRows() {
+bool TQuery::FetchMoreRows(TFetchPace pace) {
   if (!fetch_) return false;
   Connection& connection = *fetch_->connection;
   // Off the connection's list while it reads: what its own select list runs
   // must not send it reading again.
   connection.RemovePendingRead(this);
-  fetch_->batch = std::min(fetch_->batch * 2, kMostRows);
+  // A search leaves the batches of the rows shown as they were.
+  size_t count;
+  if (pace == TFetchPace::Searching)
+    count = std::clamp(RowsHeld() / 8, kSearchRows, kMostRows);
+  else
+    count = fetch_->batch = std::min(fetch_->batch * 2, kMostRows);
   bool more;
   try {
-    more = ReadRows(fetch_->batch);
+    more = ReadRows(count);
   } catch (...) {
     fetch_.reset();
     throw;

@@ -85,7 +85,7 @@ class TQuery : public TDBDataSet {
   // read as they are needed (DataSet.h), the query staying open meanwhile.
   void InternalOpen() override;
   void InternalClose() override;
-  bool FetchMoreRows() override;
+  bool FetchMoreRows(TFetchPace pace) override;
   void DiscardPendingRows() override;
   void ApplyChange(TUpdateKind kind, const std::vector<Variant>& values,
                    const std::vector<Variant>& old) override;

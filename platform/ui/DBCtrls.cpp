@@ -268,7 +268,8 @@ void forEachListRow(TDataSource* source, const std::string& keyField, const std:
                     int index, F visit) {
   OpenedList l = OpenList(source, keyField, listFields, index);
   if (!l.ds) return;
-  for (int recNo = 1; recNo <= l.ds->RecordCount(); ++recNo)
+  // A look-up stops at the row it finds: the rows past it stay unread.
+  for (int recNo = 1; l.ds->HasRow(recNo); ++recNo)
     if (visit(l.ds->RowValue(recNo, l.key->Index()), l.ds->RowValue(recNo, l.text->Index())))
       return;
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -67,10 +68,10 @@ class PlantTest : public ::testing::Test {
     std::filesystem::remove_all(dir, ignored);
   }
 
-  // Two weeks of a small plant.
-  std::string Build(const std::string& name, std::uint64_t seed) {
+  // Two weeks (or `days`) of a small plant.
+  std::string Build(const std::string& name, std::uint64_t seed, int days = 14) {
     PlantOptions options;
-    options.Years = 14 / 365.25;
+    options.Years = days / 365.25;
     options.RomaneiosPerDay = 6;
     options.Seed = seed;
     options.Today = kHoje;
@@ -123,6 +124,36 @@ TEST_F(PlantTest, TheSameSeedBuildsTheSameRows) {
   std::string a = Dump(Build("a.db", 7));
   EXPECT_EQ(a, Dump(Build("b.db", 7)));
   EXPECT_NE(a, Dump(Build("c.db", 8)));
+}
+
+// A day's cattle come out the same however long the history before it:
+// a month searched on a long file and on a short one finds the same orders,
+// batches, weighings and settlements.
+TEST_F(PlantTest, ADaysCattleDoNotDependOnTheHistoryBeforeIt) {
+  auto gado = [](const std::string& path) {
+    Connection c(path);
+    std::string text;
+    for (const char* sql : {
+             "SELECT O.DATA_ABATE, O.SITUACAO, O.DATA_COMPRA, O.CABECA, O.ID_PROPRIEDADE_RURAL, "
+             "O.DATA_LIBERACAO_FAT, (SELECT SUM(I.QUANTIDADE * I.VALOR_ARROBA) FROM "
+             "VORTA_PEC.ITEM_ORDEM_COMPRA_GADO I WHERE I.ID_ORDEM_COMPRA_GADO = "
+             "O.ID_ORDEM_COMPRA_GADO), (SELECT COUNT(*) FROM VORTA_PEC.PESAGEM_GADO G WHERE "
+             "G.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO), (SELECT SUM(P.PESO_LIQUIDO) FROM "
+             "VORTA_PEC.LOTE_ABATE L, VORTA_PEC.LOTE_ABATE_PRECO P WHERE L.ID_ORDEM_COMPRA_GADO "
+             "= O.ID_ORDEM_COMPRA_GADO AND P.ID_LOTE_ABATE = L.ID_LOTE_ABATE), (SELECT COUNT(*) "
+             "FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR N WHERE N.ID_ORDEM_COMPRA_GADO = "
+             "O.ID_ORDEM_COMPRA_GADO) FROM VORTA_PEC.ORDEM_COMPRA_GADO O WHERE O.TIPO_REGISTRO = "
+             "'C' AND O.DATA_ABATE >= 45359 ORDER BY O.ID_ORDEM_COMPRA_GADO",
+         })
+      for (const auto& row : c.Run(sql).Rows) {
+        for (const Variant& v : row) text += v.AsString() + "|";
+        text += "\n";
+      }
+    return text;
+  };
+  const std::string curta = gado(Build("curta.db", 3, 10));
+  EXPECT_GT(std::count(curta.begin(), curta.end(), '\n'), 30);
+  EXPECT_EQ(curta, gado(Build("longa.db", 3, 40)));
 }
 
 TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {

@@ -19,16 +19,18 @@ namespace {
 // order or the party asked for instead of reading every order of the
 // company; the parameters themselves stay in the statement whatever they
 // hold. An order's position within its day is numbered over every order
-// found, so the engine sorts them all before the first row; the figures
-// that look other rows up (distances, totals, weighings, the forecast and
-// monitoring states) and the texts written out of dates are worked out
-// above that sort (Y), as each row is read, and the planner's item text
-// above them. Each row costs what the window costs: the forecast state is a
-// seek of the line's day rather than a package call per row, and the issue
-// date's text, the same on every row, is written once. The DIA block narrows
-// any search to one slaughter day, the partition the positions are numbered
-// in, so that one order is read again with the position a reading of the
-// whole list would give it.
+// found, so the engine sorts them all before the first row: that sort (K)
+// takes only each order's key and day, and the order's columns and parties
+// (X) are read by key for each numbered order, in the sort's order, as its
+// row is read. The figures that look other rows up (distances, totals,
+// weighings, the forecast and monitoring states) and the texts written out
+// of dates are worked out above them (Y), row by row too, and the planner's
+// item text above them. Each row costs what the window costs: the forecast
+// state is a seek of the line's day rather than a package call per row, and
+// the issue date's text, the same on every row, is written once. The DIA
+// block narrows any search to one slaughter day, the partition the
+// positions are numbered in, so that one order is read again with the
+// position a reading of the whole list would give it.
 const char* const kSqlOrdens = R"sql(
 SELECT /*PRG# 3356*/ Y.*,
        Y."Distância Terra" + Y."Distância Asfalto" "Distância Total",
@@ -80,9 +82,42 @@ SELECT X.*,
          WHEN 'A' THEN 'Aceita - ' || TO_CHAR(X.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
          WHEN 'R' THEN 'Recusada - ' || TO_CHAR(X.RESPOSTA_NEGOCIACAO_M_FUTURO, 'DD/MM/YYYY HH24:MI')
          ELSE 'Pendente' END DESCR_SIT_NEGOCIACAO_M_FUTURO,
-       ROW_NUMBER() OVER (PARTITION BY X."Data Abate" ORDER BY X."Número Ordem Compra") - 1
-         CAMPO_RESOURCE
+       K.CAMPO_RESOURCE
   FROM (
+SELECT C.ID_ORDEM_COMPRA_GADO ID_ORDEM_NUMERADA,
+       ROW_NUMBER() OVER (PARTITION BY C.DATA_ABATE ORDER BY C.ID_ORDEM_COMPRA_GADO) - 1
+         CAMPO_RESOURCE
+  FROM VORTA_PEC.ORDEM_COMPRA_GADO C
+  JOIN VORTA_FIN.INDICE IX ON IX.CODIGO_INDICE = C.CODIGO_INDICE
+  JOIN VORTA_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = C.CODIGO_EMPRESA
+ WHERE C.CODIGO_EMPRESA = :EMPRESA
+   AND C.TIPO_REGISTRO = 'C'
+   AND C.SITUACAO IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)
+   /*LINHA(I)*/ AND C.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO /*LINHA(F)*/
+   /*ORDEM_COMPRA(I)*/ AND C.DATA_COMPRA BETWEEN :DATA_INICIO AND :DATA_FIM /*ORDEM_COMPRA(F)*/
+   /*ABATE(I)*/ AND C.DATA_ABATE BETWEEN :DATA_INICIO AND :DATA_FIM /*ABATE(F)*/
+   /*FECHAMENTO(I)*/ AND C.DATA_FECHAMENTO BETWEEN :DATA_INICIO AND :DATA_FIM /*FECHAMENTO(F)*/
+   /*EMISSAO(I)*/ AND C.DATA_EMISSAO BETWEEN :DATA_INICIO AND :DATA_FIM /*EMISSAO(F)*/
+   /*ASSESSOR(I)*/ AND NVL(C.ID_ENTIDADE_ACESSOR, 0) = :ASSESSOR /*ASSESSOR(F)*/
+   /*ORDEM(I)*/ AND C.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO /*ORDEM(F)*/
+   /*ESPECIE(I)*/ AND EXISTS (SELECT 1 FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO IE
+                               WHERE IE.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO
+                                 AND IE.ID_ESPECIE_GADO = :ID_ESPECIE_GADO) /*ESPECIE(F)*/
+   /*NOTA_PROPRIETARIO(I)*/ AND EXISTS (
+         SELECT 1
+           FROM VORTA_PEC.ACERTO AC, VORTA_PEC.ACERTO_NOTA_FISCAL AN, VORTA_MAT.NOTA_ENTRADA N
+          WHERE AC.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO
+            AND AN.ID_ACERTO = AC.ID_ACERTO
+            AND AN.TIPO_NOTA <> 'C'
+            AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA
+            AND (:PROPRIETARIO = 0 OR N.CODIGO_FORNECEDOR = :PROPRIETARIO)) /*NOTA_PROPRIETARIO(F)*/
+   /*PROPRIETARIO(I)*/ AND NVL(C.ID_ENTIDADE_PROPRIETARIO, 0) = :PROPRIETARIO /*PROPRIETARIO(F)*/
+   /*DIA(I)*/ AND C.DATA_ABATE = :DIA_ABATE /*DIA(F)*/
+   AND (1 = 1 OR :ID_LINHA_PRODUCAO || :ORDEM_COMPRA || :ABATE || :FECHAMENTO || :EMISSAO ||
+                 :DATA_INICIO || :DATA_FIM || :ASSESSOR || :ID_ORDEM_COMPRA_GADO ||
+                 :ID_ESPECIE_GADO || :PROPRIETARIO_NOTA || :PROPRIETARIO || :DIA_ABATE IS NULL)
+       ) K
+ CROSS JOIN (
 SELECT C.ID_ORDEM_COMPRA_GADO "Número Ordem Compra", C.ID_ORDEM_COMPRA_GADO,
        C.DATA_COMPRA "Data", C.DATA_EMBARQUE "Data Embarque", C.DATA_ABATE "Data Abate",
        A.CODIGO_ENTIDADE "Código Assessor", A.NOME "Assessor Pecuário", C.ID_ENTIDADE_ACESSOR,
@@ -149,33 +184,8 @@ SELECT C.ID_ORDEM_COMPRA_GADO "Número Ordem Compra", C.ID_ORDEM_COMPRA_GADO,
   LEFT JOIN VORTA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO
   LEFT JOIN VORTA_PEC.DESTINO_ABATE DA ON DA.ID_DESTINO_ABATE = C.ID_DESTINO_ABATE
   LEFT JOIN VORTA_PEC.ORDEM_COMPRA_GADO ORC ON ORC.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_RECEBIMENTO
- WHERE C.CODIGO_EMPRESA = :EMPRESA
-   AND C.TIPO_REGISTRO = 'C'
-   AND C.SITUACAO IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)
-   /*LINHA(I)*/ AND C.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO /*LINHA(F)*/
-   /*ORDEM_COMPRA(I)*/ AND C.DATA_COMPRA BETWEEN :DATA_INICIO AND :DATA_FIM /*ORDEM_COMPRA(F)*/
-   /*ABATE(I)*/ AND C.DATA_ABATE BETWEEN :DATA_INICIO AND :DATA_FIM /*ABATE(F)*/
-   /*FECHAMENTO(I)*/ AND C.DATA_FECHAMENTO BETWEEN :DATA_INICIO AND :DATA_FIM /*FECHAMENTO(F)*/
-   /*EMISSAO(I)*/ AND C.DATA_EMISSAO BETWEEN :DATA_INICIO AND :DATA_FIM /*EMISSAO(F)*/
-   /*ASSESSOR(I)*/ AND NVL(C.ID_ENTIDADE_ACESSOR, 0) = :ASSESSOR /*ASSESSOR(F)*/
-   /*ORDEM(I)*/ AND C.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO /*ORDEM(F)*/
-   /*ESPECIE(I)*/ AND EXISTS (SELECT 1 FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO IE
-                               WHERE IE.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO
-                                 AND IE.ID_ESPECIE_GADO = :ID_ESPECIE_GADO) /*ESPECIE(F)*/
-   /*NOTA_PROPRIETARIO(I)*/ AND EXISTS (
-         SELECT 1
-           FROM VORTA_PEC.ACERTO AC, VORTA_PEC.ACERTO_NOTA_FISCAL AN, VORTA_MAT.NOTA_ENTRADA N
-          WHERE AC.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO
-            AND AN.ID_ACERTO = AC.ID_ACERTO
-            AND AN.TIPO_NOTA <> 'C'
-            AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA
-            AND (:PROPRIETARIO = 0 OR N.CODIGO_FORNECEDOR = :PROPRIETARIO)) /*NOTA_PROPRIETARIO(F)*/
-   /*PROPRIETARIO(I)*/ AND NVL(C.ID_ENTIDADE_PROPRIETARIO, 0) = :PROPRIETARIO /*PROPRIETARIO(F)*/
-   /*DIA(I)*/ AND C.DATA_ABATE = :DIA_ABATE /*DIA(F)*/
-   AND (1 = 1 OR :ID_LINHA_PRODUCAO || :ORDEM_COMPRA || :ABATE || :FECHAMENTO || :EMISSAO ||
-                 :DATA_INICIO || :DATA_FIM || :ASSESSOR || :ID_ORDEM_COMPRA_GADO ||
-                 :ID_ESPECIE_GADO || :PROPRIETARIO_NOTA || :PROPRIETARIO || :DIA_ABATE IS NULL)
        ) X
+ WHERE X.ID_ORDEM_COMPRA_GADO = K.ID_ORDEM_NUMERADA
        ) Y
 /* Clausula WHERE */
 /* Clausula ORDER BY */

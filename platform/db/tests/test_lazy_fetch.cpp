@@ -2,6 +2,8 @@
 // yet every reader sees all its rows, as they stood when it opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +119,42 @@ TEST_F(LazyFetch, ItOpensOnAScreenfulAndEveryReaderSeesEveryRow) {
     auto d = Notas();
     d->Open();
     EXPECT_EQ(l.valor(*d), l.esperado) << l.como;
+  }
+}
+
+// A search stops at the row it finds: the rows past it are read only a
+// short step ahead, where a grid's growing batches would read on to twice
+// as many. What is shown after it still sees every row.
+TEST_F(LazyFetch, ASearchReadsLittlePastTheRowItFinds) {
+  const struct {
+    const char* como;
+    int alvo;  // the row the search stops at
+    std::function<bool(TQuery&)> busca;
+  } buscas[] = {
+      {"Locate", 150, [](TQuery& d) { return d.Locate("ID", Variant(150)); }},
+      {"Locate far down", 600, [](TQuery& d) { return d.Locate("ID", Variant(600)); }},
+      {"Locate of a text", 230,
+       [](TQuery& d) {
+         return d.Locate("ID;OBS", {Variant(230), Variant("XX")}, loCaseInsensitive | loPartialKey);
+       }},
+      {"HasRow", 300,
+       [](TQuery& d) { return d.HasRow(300) && d.RowValue(300, 0).AsInteger() == 300; }},
+  };
+  for (const auto& b : buscas) {
+    auto d = Notas();
+    d->Open();
+    ASSERT_TRUE(b.busca(*d)) << b.como;
+    EXPECT_GE(lidas_, b.alvo) << b.como;
+    EXPECT_LE(lidas_, b.alvo + std::max(16, b.alvo / 8)) << b.como;
+    if (std::string(b.como) != "HasRow") {
+      EXPECT_EQ(d->RecNo(), b.alvo) << b.como;
+      d->Next();
+      EXPECT_EQ(d->FieldByName("ID")->AsInteger(), b.alvo + 1) << b.como;
+    }
+    EXPECT_EQ(d->RecordCount(), kNotas) << b.como;
+    EXPECT_EQ(lidas_, kNotas) << b.como;
+    EXPECT_FALSE(d->HasRow(kNotas + 1)) << b.como;
+    lidas_ = 0;
   }
 }
 

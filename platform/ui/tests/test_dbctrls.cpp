@@ -212,6 +212,64 @@ TEST_F(DBControlsTest, ChoicesStoreTheirValuesAndLookupsShowTheListText) {
   EXPECT_EQ(radio->ItemIndex(), 1);
 }
 
+// A list read from the database as it is needed: a search's read takes
+// one row, any other read takes all that are left.
+class TListaLenta : public TDataSet {
+ public:
+  static constexpr int kLinhas = 1000;
+  int lidas = 0;
+
+ protected:
+  void InternalOpen() override {
+    BeginFields();
+    DefineField("CODIGO", ftInteger, 0);
+    DefineField("DESCRICAO", ftString, 20);
+    EndFields();
+    lidas = 0;
+    Le(10);
+    SetRowsPending(true);
+  }
+  bool FetchMoreRows(TFetchPace pace) override {
+    return Le(pace == TFetchPace::Searching ? 1 : kLinhas);
+  }
+
+ private:
+  bool Le(int quantas) {
+    for (; quantas > 0 && lidas < kLinhas; --quantas) {
+      Cell* row = AddFetchedRow();
+      row[0].Type = Cell::Int;
+      row[0].Integer = ++lidas;
+      const std::string texto = "Item " + std::to_string(lidas);
+      row[1].Type = Cell::Text;
+      row[1].Data = StoreBytes(texto.data(), texto.size());
+      row[1].Size = static_cast<unsigned>(texto.size());
+    }
+    return lidas < kLinhas;
+  }
+};
+
+// A lookup finds its row and leaves the rest of the list unread; what lists
+// the choices still lists them all.
+TEST_F(DBControlsTest, ALookupReadsTheListOnlyUpToTheRowItFinds) {
+  TListaLenta lista;
+  lista.Open();
+  TDataSource dsLista;
+  dsLista.SetDataSet(&lista);
+  auto* lookup = make<TDBLookupComboBox>(form.get(), "LookupLento", form.get());
+  lookup->ListSource = &dsLista;
+  lookup->KeyField = "CODIGO";
+  lookup->ListField = "DESCRICAO";
+  lookup->SetKeyValue(Variant(57));
+  EXPECT_EQ(lookup->Text(), "Item 57");
+  EXPECT_EQ(lista.lidas, 57);
+  lookup->userSelect("Item 80");
+  EXPECT_EQ(lookup->KeyValue().AsInteger(), 80);
+  EXPECT_EQ(lista.lidas, 80);
+  lookup->SetKeyValue(Variant(TListaLenta::kLinhas + 1));
+  EXPECT_EQ(lookup->Text(), "");
+  EXPECT_EQ(lookup->ListTexts().size(), static_cast<size_t>(TListaLenta::kLinhas));
+}
+
 TEST_F(DBControlsTest, AMultiColumnLookupListsEveryColumnAndShowsItsTextField) {
   TMemTable romaneios;
   romaneios.FieldDefs.Add("SEQUENCIAL", ftFloat);

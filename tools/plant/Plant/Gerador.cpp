@@ -1079,10 +1079,22 @@ class Generator {
     }
   }
 
+  // The cattle of a day draw from a stream of that day's own, so that the
+  // same day has the same orders, batches and weighings however many years
+  // of history come before it: a month searched on a file of ten years and
+  // on one of one year then finds the same orders.
+  void GadoDoDia(double day, std::uint64_t sal) {
+    const std::uint64_t dia = static_cast<std::uint64_t>(std::llround(day)) * 0xBF58476D1CE4E5B9ULL;
+    gado_ = Chance((options_.Seed * 0x9E3779B97F4A7C15ULL + sal) ^ dia);
+    adiantamentos_ = Chance((options_.Seed * 0xD6E8FEB86659FD93ULL + sal) ^ dia);
+    documentos_ = Chance((options_.Seed * 0x94D049BB133111EBULL + sal) ^ dia);
+  }
+
   // The day's cattle purchase orders of the slaughter line: bought some days
   // before, received and weighed, then settled (calculated); a few
   // cancelled, and the last days' only received or approved.
   void OrdensGado(double day) {
+    GadoDoDia(day, 29);
     for (int n = gado_.Int(6, 14); n > 0; --n) {
       const char* situacao;
       double r = gado_.Real(0, 1);
@@ -1096,6 +1108,7 @@ class Generator {
 
   // Orders for the coming days: still pending, closed or approved.
   void OrdensGadoAbertas(double day) {
+    GadoDoDia(day, 41);
     for (int n = gado_.Int(3, 9); n > 0; --n) {
       double r = gado_.Real(0, 1);
       OrdemGado(day, r < 0.5 ? "PE" : r < 0.8 ? "FE" : "AP");

@@ -23,6 +23,7 @@
 #include "incoming/RegrasTitulosNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming/VencimentoPropostoNotaEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -46,10 +47,6 @@ DELETE FROM VORTA_MAT.VENCIMENTOS_NOTA
    AND SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
 )sql";
 
-constexpr const char* kSqlDiasMinimoVencimento = R"sql(
-SELECT DIAS_MINIMO_VENCIMENTO FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
 double Valor(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
 }
@@ -60,6 +57,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
   Q_Titulo_Pagar->SQL.SetText(kSqlTitulosNotaEntrada);
   Upd_Titulo_Pagar->DeleteSQL.SetText(kSqlExcluiTitulo);
   Q_VerificaTransportadora->SQL.SetText(kSqlVerificaTransportadoraNotaEntrada);
+  Q_TaxaDescontoContratual->SQL.SetText(kSqlTaxaDescontoContratualNotaEntrada);
   Q_Titulo_Pagar->AfterOpen = [](TDataSet& d) {
     for (const char* campo : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS",
                               "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
@@ -194,39 +192,36 @@ void TF_Nota_Entrada_Detalhe_Novo::PropoeTitulo(double restante, double retido,
           EspecieCategoriaNota(n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())) &&
       !EspecieTituloPermitida(EspeciePadraoEmpresa(empresa)))
     Recusa("Espécie de Título não permitida para o usuário! Verifique!", mtError);
-  InsereDataVencimentoTitulo.clear();
+  // A return's title falls due by its bulletins' sales orders, a
+  // purchase's by the schedule of the orders it delivered.
+  const TVencimentoTituloNotaEntrada vencimento =
+      VencimentoTituloNotaEntrada(*n, Q_BO, Q_Ordem_Compra_Entregue, *Q_TaxaDescontoContratual);
+  InsereDataVencimentoTitulo = vencimento.InsereDataVencimento;
   // 10. The title, prepared on the payables list.
   TAberturaTituloPagar abertura;
   TQuery& t = abertura.InsereTitulo({});
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   const TDateTime entrada = n->FieldByName("DATA_ENTRADA")->AsDateTime();
-  const double dias =
-      ValorOuZero(AbreQuery(kSqlDiasMinimoVencimento,
-                            {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}})
-                      ->Fields(0)
-                      ->Value());
-  const TDateTime vencimento(dias > 0 ? entrada.Value + dias : entrada.Value);
   const Variant complemento = ComplementoTituloEmpresa(empresa);
-  for (const auto& [campo, valor] : std::vector<std::pair<const char*, Variant>>{
-           {"SEQUENCIAL_NOTA_ENTRADA", nota},
-           {"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()},
-           {"CODIGO_EMPRESA_LOCAL", empresaLocal},
-           {"CODIGO_FORNECEDOR", favorecido},
-           {"DATA_EMISSAO", Variant(entrada)},
-           {"DATA_VENCIMENTO_ORIGINAL", Variant(vencimento)},
-           {"DATA_VENCIMENTO", Variant(vencimento)},
-           {"ORIGEM", Variant("M")},
-           {"VALOR", Variant(Arredonda(2, restante - retido))},
-           {"NUMERO_TITULO_BANCO", Variant(".")},
-           {"Codigo_Empenho", EmpenhoFornecedor(favorecido)},
-           {"CODIGO_INDICE", n->FieldByName("CODIGO_INDICE")->Value()},
-           {"DESCRICAO_INDICE", BuscaValorCampo("VORTA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE",
-                                                n->FieldByName("CODIGO_INDICE")->Value())},
-           {"NUMERO_TITULO", NumeroTituloNotaEntrada(
-                                 nota, complemento, n->FieldByName("NUMERO_COMPLEMENTO")->Value())},
-           {"Razao_Social_Fornecedor", BuscaValorCampo("VORTA_MAT.Fornecedor", "Razao_Social",
-                                                       "Codigo_Fornecedor", favorecido)}})
-    t.FieldByName(campo)->SetValue(valor);
+  TCamposTitulo campos{
+      {"SEQUENCIAL_NOTA_ENTRADA", nota},
+      {"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()},
+      {"CODIGO_EMPRESA_LOCAL", empresaLocal},
+      {"CODIGO_FORNECEDOR", favorecido},
+      {"DATA_EMISSAO", Variant(entrada)},
+      {"ORIGEM", Variant("M")},
+      {"VALOR", Variant(Arredonda(2, restante - retido))},
+      {"NUMERO_TITULO_BANCO", Variant(".")},
+      {"Codigo_Empenho", EmpenhoFornecedor(favorecido)},
+      {"CODIGO_INDICE", n->FieldByName("CODIGO_INDICE")->Value()},
+      {"DESCRICAO_INDICE", BuscaValorCampo("VORTA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE",
+                                           n->FieldByName("CODIGO_INDICE")->Value())},
+      {"NUMERO_TITULO",
+       NumeroTituloNotaEntrada(nota, complemento, n->FieldByName("NUMERO_COMPLEMENTO")->Value())},
+      {"Razao_Social_Fornecedor",
+       BuscaValorCampo("VORTA_MAT.Fornecedor", "Razao_Social", "Codigo_Fornecedor", favorecido)}};
+  vencimento.AcrescentaCampos(campos);
+  for (const auto& [campo, valor] : campos) t.FieldByName(campo)->SetValue(valor);
   // 11.1 Stored at once when the configuration asks for it: the title and
   // its cost row together.
   if (ValorOuZero(ValorConfiguracao("insere_titulo_automatico_nf")) == 1) {

@@ -36,23 +36,6 @@ constexpr const char* kSqlExcluiTitulo = R"sql(
 DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR
 )sql";
 
-// The largest contract discount of the sales orders behind the note's
-// occurrence bulletins.
-constexpr const char* kSqlTaxaDescontoContratual = R"sql(
-SELECT MAX(NVL(IP.DESCONTO_CONTRATUAL, 0)) DESCONTO_CONTRATUAL
-  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI,
-       VORTA_VEN.ITEM_PEDIDO IP
- WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
-   AND IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
-   AND IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
-HAVING COUNT(*) > 0
-)sql";
-
-constexpr const char* kSqlDescontoAcordoComercial = R"sql(
-SELECT NVL(GERA_DESC_TIT_ACORDO_COMERCIAL, 0) FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
 // The note's titles against its total, each linked title counting for what
 // its link pays.
 constexpr const char* kSqlTotalVencimentos = R"sql(
@@ -139,7 +122,7 @@ void TF_Nota_Entrada_Detalhe::CriaVencimentos() {
   Q_VerificaTransportadora =
       QueryDaTela(this, "Q_VerificaTransportadora", kSqlVerificaTransportadoraNotaEntrada);
   Q_TaxaDescontoContratual =
-      QueryDaTela(this, "Q_TaxaDescontoContratual", kSqlTaxaDescontoContratual);
+      QueryDaTela(this, "Q_TaxaDescontoContratual", kSqlTaxaDescontoContratualNotaEntrada);
 }
 
 void TF_Nota_Entrada_Detalhe::ReabreTitulos() {
@@ -296,44 +279,10 @@ void TF_Nota_Entrada_Detalhe::PropoeTitulo(double restante, double retido, const
     Recusa("Espécie de Título não permitida para o usuário! Verifique!", mtError);
   // A return's title falls due by its bulletins' sales orders, a purchase's
   // by the schedule of the orders it delivered.
-  std::string proposta;
-  LimpaClausulaIn(kClausulaPedidosBoletim);
-  if (!Vazio(Q_BO)) {
-    for (Q_BO->First(); !Q_BO->Eof(); Q_BO->Next())
-      InsereClausulaIn(kClausulaPedidosBoletim, Q_BO->FieldByName("SEQUENCIAL_PEDIDO")->Value());
-    SugereDataVencimento(false, proposta);
-  } else if (!Vazio(Q_Ordem_Compra_Entregue)) {
-    SugereDataVencimento(true, proposta);
-  }
+  const TVencimentoTituloNotaEntrada vencimento =
+      VencimentoTituloNotaEntrada(*n, Q_BO, Q_Ordem_Compra_Entregue, *Q_TaxaDescontoContratual);
+  InsereDataVencimentoTitulo = vencimento.InsereDataVencimento;
   const TDateTime entrada = n->FieldByName("DATA_ENTRADA")->AsDateTime();
-  Q_ParametrosFinanceiro->Close();
-  Q_ParametrosFinanceiro->ParamByName("codigo_empresa").SetValue(empresa);
-  Q_ParametrosFinanceiro->ParamByName("data_entrada").SetValue(Variant(entrada));
-  Q_ParametrosFinanceiro->Open();
-  TDateTime vencimento = entrada;
-  if (!Q_ParametrosFinanceiro->IsEmpty() &&
-      Valor(Q_ParametrosFinanceiro, "DIAS_MINIMO_VENCIMENTO") > 0)
-    vencimento = Q_ParametrosFinanceiro->FieldByName("DATA_VENCIMENTO")->AsDateTime();
-  InsereDataVencimentoTitulo = proposta.empty() ? "" : "S";
-  if (!proposta.empty()) {
-    TDateTime sugerida;
-    if (!TryStrToDate(proposta, sugerida)) sugerida = Date();
-    if (sugerida.Value > vencimento.Value) vencimento = sugerida;
-  }
-  // A return's contract discount goes on its title.
-  double desconto = 0;
-  double percentual = 0;
-  if (ValorOuZero(AbreQuery(kSqlDescontoAcordoComercial, {{"CODIGO_EMPRESA", empresa}})
-                      ->Fields(0)
-                      ->Value()) == 1) {
-    Q_TaxaDescontoContratual->Close();
-    Q_TaxaDescontoContratual->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
-    Q_TaxaDescontoContratual->Open();
-    if (!Q_TaxaDescontoContratual->IsEmpty()) {
-      percentual = Valor(Q_TaxaDescontoContratual, "DESCONTO_CONTRATUAL");
-      desconto = Arredonda(2, Valor(n, "VALOR_TOTAL") * percentual / 100);
-    }
-  }
   TAberturaTituloPagar abertura;
   TQuery& t = abertura.InsereTitulo({});
   TCamposTitulo campos = {
@@ -342,8 +291,6 @@ void TF_Nota_Entrada_Detalhe::PropoeTitulo(double restante, double retido, const
       {"CODIGO_EMPRESA_LOCAL", local},
       {"CODIGO_FORNECEDOR", favorecido},
       {"DATA_EMISSAO", Variant(entrada)},
-      {"DATA_VENCIMENTO_ORIGINAL", Variant(vencimento)},
-      {"DATA_VENCIMENTO", Variant(vencimento)},
       {"ORIGEM", Variant("M")},
       {"VALOR", Variant(restante - retido)},
       {"NUMERO_TITULO_BANCO", Variant(".")},
@@ -354,14 +301,7 @@ void TF_Nota_Entrada_Detalhe::PropoeTitulo(double restante, double retido, const
                                                 n->FieldByName("NUMERO_COMPLEMENTO")->Value())},
       {"Razao_Social_Fornecedor",
        BuscaValorCampo("VORTA_MAT.Fornecedor", "Razao_Social", "Codigo_Fornecedor", favorecido)}};
-  if (desconto > 0) {
-    const TDateTime hoje = DataHoraServidor();
-    campos.push_back({"DESCONTO", Variant(percentual)});
-    campos.push_back({"DESC_TIPO_DESCONTO", Variant("%")});
-    campos.push_back({"DATA_DESCONTO",
-                      Variant(TDateTime(std::max(
-                          vencimento.Value, static_cast<double>(static_cast<long>(hoje.Value)))))});
-  }
+  vencimento.AcrescentaCampos(campos);
   for (const auto& [campo, valor] : campos) t.FieldByName(campo)->SetValue(valor);
   // Stored at once when the configuration asks for it: the title and its
   // cost row together; it stays stored whatever the clerk does on the

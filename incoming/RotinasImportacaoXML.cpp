@@ -303,7 +303,7 @@ SELECT U.CODIGO_UNIDADE_MEDIDA "Código", U.DESCRICAO "Descrição"
 
 // Issued storage remittances to the supplier's own entity that carry the
 // row's material.
-constexpr const char* kSqlNotaRemessa = R"sql(
+constexpr const char* kSqlNotaRemessaRotinasImportacaoXML = R"sql(
 SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)
   FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C,
        VORTA_MAT.FORNECEDOR F, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
@@ -517,7 +517,7 @@ std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto)
 }
 
 Variant SequencialNotaRemessaXML(const Variant& Nota, double Fornecedor, double Material) {
-  auto q = AbreQuery(kSqlNotaRemessa, {{"NOTA_SAIDA", Nota},
+  auto q = AbreQuery(kSqlNotaRemessaRotinasImportacaoXML, {{"NOTA_SAIDA", Nota},
                                        {"CODIGO_FORNECEDOR", Variant(Fornecedor)},
                                        {"CODIGO_MATERIAL", Variant(Material)}});
   return q->Fields(0)->Value();

@@ -282,7 +282,7 @@ SELECT ES.CODIGO_ORGAO_SEFAZ,
    AND ES.UF (+) = CI.UF
 )sql";
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorRelacionados(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
 
 }  // namespace
 
@@ -365,11 +365,11 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosAfterInsert(TDataSet&
   TQuery* n = Nota();
   d.FieldByName("ID_NOTA_ENTRADA_DOCUMENTOS")
       ->SetValue(Variant(ProximoSequencial("vorta_mat.sq_nota_entrada_documentos")));
-  if (Valor(n, "RATEIO_MANUAL") == 1)
+  if (ValorRelacionados(n, "RATEIO_MANUAL") == 1)
     d.FieldByName("VALOR_RATEIO")->SetValue(Variant(retornaValorPendenteRel()));
   if (Texto(n, "TIPO_DOCUMENTOS_RELACIONADOS") == "NP") {
     d.FieldByName("ESPECIE")->SetAsString("NFP");
-    if (Valor(n, "CODIGO_FORNECEDOR") > 0 && !n->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull()) {
+    if (ValorRelacionados(n, "CODIGO_FORNECEDOR") > 0 && !n->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull()) {
       d.FieldByName("CODIGO_ENTIDADE")->SetValue(n->FieldByName("CODIGO_FORNECEDOR")->Value());
       d.FieldByName("CLIENTE_FORNECEDOR")
           ->SetValue(n->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->Value());
@@ -400,9 +400,9 @@ void TF_Nota_Entrada_Detalhe_Novo::validaValorRateioDocRel() {
       kSqlRateioOutros,
       {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
        {"ID_NOTA_ENTRADA_DOCUMENTOS", d->FieldByName("ID_NOTA_ENTRADA_DOCUMENTOS")->Value()}});
-  const double soma = ValorOuZero(outros->Fields(0)->Value()) + Valor(d, "VALOR_RATEIO");
+  const double soma = ValorOuZero(outros->Fields(0)->Value()) + ValorRelacionados(d, "VALOR_RATEIO");
   // Compared to the cent: a sum equal to the note's value is accepted.
-  if (Centavos(Valor(n, "VALOR_TOTAL")) < Centavos(soma))
+  if (Centavos(ValorRelacionados(n, "VALOR_TOTAL")) < Centavos(soma))
     Recusa("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ " +
                FloatToStr(Arredonda(2, soma)) + " ultrapassou o valor da nota Fiscal R$ " +
                n->FieldByName("VALOR_TOTAL")->AsString() + "! Por Favor Verifique!",
@@ -444,7 +444,7 @@ double TF_Nota_Entrada_Detalhe_Novo::sequencial_nota(TTipo_Nota tipo_nota) {
     return -1;
   }
   const double chave = ValorOuZero(q->Fields(0)->Value());
-  if (!saida && chave == Valor(Nota(), "SEQUENCIAL_NOTA_ENTRADA")) {
+  if (!saida && chave == ValorRelacionados(Nota(), "SEQUENCIAL_NOTA_ENTRADA")) {
     MessageDlg(
         "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!",
         mtInformation, {mbOK});
@@ -544,8 +544,8 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet& 
   }
 
   // Apportionment.
-  if (Valor(n, "RATEIO_MANUAL") == 1) {
-    if (Valor(&d, "VALOR_RATEIO") == 0)
+  if (ValorRelacionados(n, "RATEIO_MANUAL") == 1) {
+    if (ValorRelacionados(&d, "VALOR_RATEIO") == 0)
       Recusa(
           "Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é obrigatório preencher o Valor de Rateio!",
           mtError);

@@ -13,7 +13,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kMascaraValor = "###,###,##0.00";
+const char* const kMascaraValorImpressaoNotaSaidaTavessa = "###,###,##0.00";
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void TImpressaoNotaSaidaTavessa::AnulaTotais() {
 }
 
 std::string TImpressaoNotaSaidaTavessa::Valor(double v, int largura) const {
-  return RetRec(FormatFloat(kMascaraValor, v), largura);
+  return RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaTavessa, v), largura);
 }
 
 bool TImpressaoNotaSaidaTavessa::LacreDaCarga() const {
@@ -61,7 +61,7 @@ void TImpressaoNotaSaidaTavessa::ImprimeFaturasTavessa() {
     Impressora().Imp(linha, s.colData, q->FieldByName("data_vencimento")->AsString());
     Impressora().Imp(
         linha, s.colValor,
-        AlinhaDireita(FormatFloat(kMascaraValor, q->FieldByName("valor")->AsFloat()), 10));
+        AlinhaDireita(FormatFloat(kMascaraValorImpressaoNotaSaidaTavessa, q->FieldByName("valor")->AsFloat()), 10));
   }
   q->Close();
 }

@@ -19,7 +19,7 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonRavex = nlohmann::ordered_json;
 
 // Every placeholder of the address, its value percent-encoded.
 std::string Substitui(const std::string& endereco, const std::string& marca,
@@ -27,7 +27,7 @@ std::string Substitui(const std::string& endereco, const std::string& marca,
   return StringReplace(endereco, marca, CodificaURL(valor), true, false);
 }
 
-Json TextoOuNulo(const std::string& t) { return t.empty() ? Json(nullptr) : Json(t); }
+JsonRavex TextoOuNulo(const std::string& t) { return t.empty() ? JsonRavex(nullptr) : JsonRavex(t); }
 
 constexpr const char* kSufixo = ", verifique no console de integração";
 constexpr const char* kSufixoEnvio = ", verique no console de integração";
@@ -103,7 +103,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI,
   }
   TQuery* v = Q_ViagemFaturada;
   const TDateTime agora = DataHoraServidor();
-  const Json viagem{{"identificador", Campo(v, "IDENTIFICADOR")},
+  const JsonRavex viagem{{"identificador", Campo(v, "IDENTIFICADOR")},
                     {"estimativaInicio", DataIsoUtc(agora)},
                     {"estimativaFim", DataIsoUtc(TDateTime(agora.Value + 1))},
                     {"temperaturaMinima", CampoPonto(v, "TEMPERATURAMINIMA")},
@@ -206,7 +206,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const std::
     return false;
   }
   TQuery* e = Q_Entregas;
-  const Json entrega{{"sequencia", Campo(e, "SEQUENCIA")},
+  const JsonRavex entrega{{"sequencia", Campo(e, "SEQUENCIA")},
                      {"quantidadeEstimadaNotasFiscais", Campo(e, "QUANTIDADEESTIMADANOTASFISCAIS")},
                      {"latitude", Campo(e, "LATITUDE")},
                      {"longitude", Campo(e, "LONGITUDE")},
@@ -257,7 +257,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI,
                                                            const std::string& ARecurso) {
   if (!Registro(AIdAPI, ARecurso, "enviarNotasFiscais")) Abort();
   TQuery* n = Q_NotasFiscais;
-  Json nota{{"sequencia", Campo(n, "SEQUENCIA")},
+  JsonRavex nota{{"sequencia", Campo(n, "SEQUENCIA")},
             {"numero", Campo(n, "NUMERO")},
             {"serie", Campo(n, "SERIE")},
             {"tipoOperacao", Campo(n, "TIPOOCORRENCIA")},
@@ -332,7 +332,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI,
                                                                 const std::string& ARecurso) {
   if (!Registro(AIdAPI, ARecurso, "enviarItensNotasFiscais")) Abort();
   TQuery* i = Q_ItensNotasFiscais;
-  const Json item{{"sequencia", Campo(i, "SEQUENCIA")},
+  const JsonRavex item{{"sequencia", Campo(i, "SEQUENCIA")},
                   {"referenciaItem", Campo(i, "REFERENCIAITEM")},
                   {"descricaoItem", Campo(i, "DESCRICAOITEM")},
                   {"unidade", Campo(i, "UNIDADE")},
@@ -449,7 +449,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI,
   exibirLog("Cancelando Viagem Faturada", clBlack);
   AbreComRomaneio(Q_ViagemFaturada);
   if (!Registro(AIdAPI, ARecurso, "cancelarViagemFaturada")) Abort();
-  const std::string corpo = Json{{"motivoId", 20020}}.dump();
+  const std::string corpo = JsonRavex{{"motivoId", 20020}}.dump();
   Prepara(
       Substitui(Recurso(), ":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "ID_MONITORAMENTO")),
       rmPUT, corpo);

@@ -17,18 +17,18 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonEnvio = nlohmann::ordered_json;
 
 // The answer as a JSON object; anything else fails the step.
-Json Objeto(const std::string& resposta) {
-  Json j = Json::parse(TextoRecebido(resposta), nullptr, false);
+JsonEnvio Objeto(const std::string& resposta) {
+  JsonEnvio j = JsonEnvio::parse(TextoRecebido(resposta), nullptr, false);
   if (j.is_discarded() || !j.is_object()) throw Exception(resposta);
   return j;
 }
 
 // The platform's list of errors as its JSON text; an "error" of another kind
 // fails the step.
-std::string Erros(const Json& resposta) {
+std::string Erros(const JsonEnvio& resposta) {
   if (!resposta.contains("error")) return "";
   if (!resposta["error"].is_array()) throw Exception(resposta.dump());
   return resposta["error"].dump();
@@ -190,7 +190,7 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const std:
                   {}};
   b.grava = [&](const std::string& resposta) {
     // The assistant's code is the answer's own, not one nested in it.
-    const Json j = Objeto(resposta);
+    const JsonEnvio j = Objeto(resposta);
     const std::string codigo = j.contains("codigo") && j["codigo"].is_string()
                                    ? j["codigo"].get<std::string>()
                                : j.contains("codigo") ? j["codigo"].dump()
@@ -248,7 +248,7 @@ struct TF_IntegracaoMonitoramentoViagens::RegistroTrafegus {
   const char* inicio;
   const char* nomeFalha;
   const char* envelope;  // the member the record goes wrapped in
-  Json registro;
+  JsonEnvio registro;
   const char* membroCodigo;
   std::string identificador, chave, chaveFalhaLog;
   const char* sucesso;
@@ -261,13 +261,13 @@ bool TF_IntegracaoMonitoramentoViagens::Registra(const RegistroTrafegus& r, doub
                                                  const std::string& ARecurso) {
   exibirLog(r.inicio, clBlack);
   if (!Registro(AIdAPI, ARecurso, r.nomeFalha)) Abort();
-  const std::string corpo = Json{{r.envelope, Json::array({r.registro})}}.dump();
+  const std::string corpo = JsonEnvio{{r.envelope, JsonEnvio::array({r.registro})}}.dump();
   Prepara(Recurso(), rmPOST, corpo);
   CabecalhoTrafegus();
   try {
     Executa();
     const std::string resposta = restResponse->Content;
-    const Json j = Objeto(resposta);
+    const JsonEnvio j = Objeto(resposta);
     const std::string erros = Erros(j);
     const std::string codigo = getCamposJsonString(resposta, r.membroCodigo);
     if (!codigo.empty()) {
@@ -299,7 +299,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(double AIdAPI,
   RegistroTrafegus r{"Enviando veículo",
                      "BuscarVeiculo",
                      "veiculo",
-                     Json{{"placa", placa}, {"tipo_veiculo", Campo(Q_Romaneio, "TIPO_RODADO")}},
+                     JsonEnvio{{"placa", placa}, {"tipo_veiculo", Campo(Q_Romaneio, "TIPO_RODADO")}},
                      "codigo_veiculo",
                      "EnviarVeiculo Placa: " + placa,
                      Romaneio(),
@@ -322,7 +322,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI,
   RegistroTrafegus r{"Enviando Motorista",
                      "EnviarMotorista",
                      "motorista",
-                     Json{{"cpf_motorista", Campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA")},
+                     JsonEnvio{{"cpf_motorista", Campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA")},
                           {"nome", Campo(Q_Romaneio, "NOME")}},
                      "codigo_motorista",
                      "EnviarMotorista Romaneio: " + Romaneio(),
@@ -346,7 +346,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const std:
   RegistroTrafegus r{"Enviando ajudante",
                      "EnviarAjudante",
                      "ajudante",
-                     Json{{"cpf_ajudante", Campo(Q_BuscaAjudanteRomaneio, "CPF_CNPJ_ENTREGADOR")},
+                     JsonEnvio{{"cpf_ajudante", Campo(Q_BuscaAjudanteRomaneio, "CPF_CNPJ_ENTREGADOR")},
                           {"nome", Campo(Q_BuscaAjudanteRomaneio, "ENTREGADOR_NOME")}},
                      "codigo_embarcador",
                      "EnviarAjudante Romaneio: " + Romaneio(),
@@ -372,7 +372,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(double AIdAPI,
   RegistroTrafegus r{"Enviando Transportador",
                      "EnviarTransportador",
                      "transportador",
-                     Json{{"documento_transportador", documento},
+                     JsonEnvio{{"documento_transportador", documento},
                           {"tipo_pessoa", "pjur"},
                           {"nome", razao},
                           {"razao_social", razao}},
@@ -402,7 +402,7 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const std::
   try {
     Executa();
     const std::string resposta = restResponse->Content;
-    const Json j = Objeto(resposta);
+    const JsonEnvio j = Objeto(resposta);
     // The insertion's own answer decides: a client error is a failure even
     // when an earlier request of the screen succeeded.
     ValidaStatusCode(restResponse->StatusCode);

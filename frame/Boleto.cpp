@@ -91,8 +91,9 @@ Layout Santander(const DadosBoleto& d) {
   const std::string nn = CampoBoleto(d.NossoNumero, 12, "nosso número");
   const std::string dv = Mod11(nn);
   const std::string carteira = d.Carteira.empty() ? "101" : CampoBoleto(d.Carteira, 3, "carteira");
-  return {"9" + CampoBoleto(d.CodigoCedente, 7, "código do beneficiário") + nn + dv + "0" + carteira,
-          nn + "-" + dv};
+  return {
+      "9" + CampoBoleto(d.CodigoCedente, 7, "código do beneficiário") + nn + dv + "0" + carteira,
+      nn + "-" + dv};
 }
 
 // Bank 104, the 6-digit beneficiary code: the 17-digit number opens with
@@ -115,8 +116,9 @@ Layout CaixaBoleto(const DadosBoleto& d) {
 Layout Bradesco(const DadosBoleto& d) {
   const std::string carteira = CampoBoleto(d.Carteira, 2, "carteira");
   const std::string nn = CampoBoleto(d.NossoNumero, 11, "nosso número");
-  return {CampoBoleto(d.Agencia, 4, "agência") + carteira + nn + CampoBoleto(d.Conta, 7, "conta") + "0",
-          carteira + "/" + nn + "-" + DigitoBradesco(carteira, nn)};
+  return {
+      CampoBoleto(d.Agencia, 4, "agência") + carteira + nn + CampoBoleto(d.Conta, 7, "conta") + "0",
+      carteira + "/" + nn + "-" + DigitoBradesco(carteira, nn)};
 }
 
 Layout Itau(const DadosBoleto& d) {
@@ -138,8 +140,10 @@ Layout Itau(const DadosBoleto& d) {
 
 Layout Safra(const DadosBoleto& d) {
   const std::string nn = CampoBoleto(d.NossoNumero, 9, "nosso número");
-  return {"7" + CampoBoleto(d.Agencia, 4, "agência") + CampoBoleto(d.DigitoAgencia, 1, "dígito da agência") +
-              CampoBoleto(d.Conta, 8, "conta") + CampoBoleto(d.DigitoConta, 1, "dígito da conta") + nn + "2",
+  return {"7" + CampoBoleto(d.Agencia, 4, "agência") +
+              CampoBoleto(d.DigitoAgencia, 1, "dígito da agência") +
+              CampoBoleto(d.Conta, 8, "conta") + CampoBoleto(d.DigitoConta, 1, "dígito da conta") +
+              nn + "2",
           nn};
 }
 
@@ -149,7 +153,8 @@ Layout Sicoob(const DadosBoleto& d) {
   const std::string sequencia = CampoBoleto(d.NossoNumero, 7, "nosso número");
   const std::string dv = DigitoSicoob(agencia, cliente, sequencia);
   const std::string carteira = d.Carteira.empty() ? "1" : CampoBoleto(d.Carteira, 1, "carteira");
-  const std::string modalidade = d.Modalidade.empty() ? "01" : CampoBoleto(d.Modalidade, 2, "modalidade");
+  const std::string modalidade =
+      d.Modalidade.empty() ? "01" : CampoBoleto(d.Modalidade, 2, "modalidade");
   const std::string parcela = d.Parcela.empty() ? "001" : CampoBoleto(d.Parcela, 3, "parcela");
   return {carteira + agencia + modalidade + cliente + sequencia + dv + parcela,
           sequencia + "-" + dv};

@@ -50,7 +50,9 @@ DadosBoleto DadosImpresso(const TgbTitulo& t) {
   return d;
 }
 
-std::string DataImpresso(TDateTime d) { return d.Value == 0 ? "" : FormatDateTime("dd/mm/yyyy", d.Value); }
+std::string DataImpresso(TDateTime d) {
+  return d.Value == 0 ? "" : FormatDateTime("dd/mm/yyyy", d.Value);
+}
 std::string ValorImpresso(Currency v) {
   return v == Currency() ? "" : FormatFloat("#,##0.00", v.ToDouble());
 }

@@ -53,7 +53,8 @@ bool EditorHabilitavel(const TControl* c) {
 bool GradeControles(const TControl* c) { return c->InheritsFrom("TcxGrid"); }
 
 bool Conhecido(const TControl* c) {
-  return EditSimples(c) || OutroEdit(c) || BotaoOuEscolha(c) || EditorHabilitavel(c) || GradeControles(c);
+  return EditSimples(c) || OutroEdit(c) || BotaoOuEscolha(c) || EditorHabilitavel(c) ||
+         GradeControles(c);
 }
 
 // Every kind of control keeps its own ReadOnly.

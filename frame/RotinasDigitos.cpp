@@ -146,7 +146,7 @@ std::string CodigoBarrasDaLinhaDigitavel(const std::string& Linha) {
     return inicio < w.size() ? w.substr(inicio, tamanho) : std::u16string();
   };
   return u8Digitos(trecho(0, 3) + trecho(3, 1) + trecho(32, 1) + trecho(33, 14) + trecho(4, 5) +
-            trecho(10, 10) + trecho(21, 10));
+                   trecho(10, 10) + trecho(21, 10));
 }
 
 namespace {

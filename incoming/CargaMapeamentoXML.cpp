@@ -165,9 +165,12 @@ void CargaMapeamentoXML<Form>::LeEmitente(Form& f) {
   f.NaturezaEstabelecimento = q->FieldByName("NATUREZA_ESTABELECIMENTO")->AsInteger();
   f.EnquadramentoCliente = q->FieldByName("ENQUADRAMENTO_CLIENTE")->AsInteger();
   f.EnquadramentoFornecedor = q->FieldByName("ENQUADRAMENTO_FORNECEDOR")->AsInteger();
-  f.NaturezaEstabelecimentoDescricao = DescricaoCargaMapeamentoXML(kNaturezas, 5, f.NaturezaEstabelecimento);
-  f.EnquadramentoClienteDescricao = DescricaoCargaMapeamentoXML(kEnquadramentos, 3, f.EnquadramentoCliente);
-  f.EnquadramentoFornecedorDescricao = DescricaoCargaMapeamentoXML(kEnquadramentos, 3, f.EnquadramentoFornecedor);
+  f.NaturezaEstabelecimentoDescricao =
+      DescricaoCargaMapeamentoXML(kNaturezas, 5, f.NaturezaEstabelecimento);
+  f.EnquadramentoClienteDescricao =
+      DescricaoCargaMapeamentoXML(kEnquadramentos, 3, f.EnquadramentoCliente);
+  f.EnquadramentoFornecedorDescricao =
+      DescricaoCargaMapeamentoXML(kEnquadramentos, 3, f.EnquadramentoFornecedor);
   f.L_Remetente->Caption = f.NomeEmitente;
 }
 

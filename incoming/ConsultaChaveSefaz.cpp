@@ -96,11 +96,13 @@ void SincronizaDocumentosSefaz(const TPainelChaveSefaz& P, TDataSet& Nota) {
   // The manager's login travels in its cookie only, through the system's one
   // client of the document manager: it is never shown or written anywhere.
   TManagerEdoc manager;
-  manager.Configura(
-      {"http", TextoSefaz(P.Q_ParametrosEDoc, "XML_HOST"), TextoSefaz(P.Q_ParametrosEDoc, "XML_PORTA"),
-       TextoSefaz(P.Q_ParametrosEDoc, "XML_GRUPO"), TextoSefaz(P.Q_ParametrosEDoc, "XML_USUARIO"),
-       P.Q_ParametrosEDoc->FieldByName("XML_SENHA")->AsString(), TextoSefaz(P.Q_ParametrosEDoc, "CNPJ"),
-       P.Q_ParametrosEDoc->FieldByName("EDOC_DELIMITADOR")->AsString()});
+  manager.Configura({"http", TextoSefaz(P.Q_ParametrosEDoc, "XML_HOST"),
+                     TextoSefaz(P.Q_ParametrosEDoc, "XML_PORTA"),
+                     TextoSefaz(P.Q_ParametrosEDoc, "XML_GRUPO"),
+                     TextoSefaz(P.Q_ParametrosEDoc, "XML_USUARIO"),
+                     P.Q_ParametrosEDoc->FieldByName("XML_SENHA")->AsString(),
+                     TextoSefaz(P.Q_ParametrosEDoc, "CNPJ"),
+                     P.Q_ParametrosEDoc->FieldByName("EDOC_DELIMITADOR")->AsString()});
   const std::string resposta =
       manager.Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", "Documento=dfe"}});
   *P.sincronizouSefaz = 1;

@@ -63,7 +63,9 @@ std::string TextoDespesaNotaEntrada(TDataSet* n, const char* campo) {
   return Trim(n->FieldByName(campo)->AsString());
 }
 
-bool Preenchido(TDataSet* n, const char* campo) { return !TextoDespesaNotaEntrada(n, campo).empty(); }
+bool Preenchido(TDataSet* n, const char* campo) {
+  return !TextoDespesaNotaEntrada(n, campo).empty();
+}
 
 bool Editavel(TDataSet* n) {
   const std::string situacao = TextoDespesaNotaEntrada(n, "SITUACAO");

@@ -256,20 +256,24 @@ const char* const kAliquotas[] = {"AliquotaIPI",
                                   "ALIQUOTA_ICMS_ST_RETIDO",
                                   "ALIQUOTA_RED_ICMS_ST_RETIDO"};
 
-double MaterialGravacaoItensXML(const std::string& para) { return StrToFloatDef(SomenteNumeros(para), 0); }
+double MaterialGravacaoItensXML(const std::string& para) {
+  return StrToFloatDef(SomenteNumeros(para), 0);
+}
 
 }  // namespace
 
 bool ConverteUnidadeXML(const Variant& MaterialGravacaoItensXML, const std::string& Unidade) {
-  auto q = AbreQuery(kSqlBuscaConversao,
-                     {{"CODIGO_MATERIAL", MaterialGravacaoItensXML}, {"CODIGO_UNIDADE_MEDIDA", Variant(Unidade)}});
+  auto q = AbreQuery(kSqlBuscaConversao, {{"CODIGO_MATERIAL", MaterialGravacaoItensXML},
+                                          {"CODIGO_UNIDADE_MEDIDA", Variant(Unidade)}});
   return !q->IsEmpty();
 }
 
-void GuardaConversaoXML(const Variant& MaterialGravacaoItensXML, const std::string& Unidade, const Variant& Fator,
-                        bool Existe) {
+void GuardaConversaoXML(const Variant& MaterialGravacaoItensXML, const std::string& Unidade,
+                        const Variant& Fator, bool Existe) {
   ExecutaSQL(Existe ? kSqlAtualizaConversao : kSqlInsereConversao,
-             {{"FATOR", Fator}, {"CODIGO_MATERIAL", MaterialGravacaoItensXML}, {"UNIDADE", Variant(Unidade)}});
+             {{"FATOR", Fator},
+              {"CODIGO_MATERIAL", MaterialGravacaoItensXML},
+              {"UNIDADE", Variant(Unidade)}});
 }
 
 std::string AlmoxarifadoNaoPermitidoXML(double Almoxarifado, double MaterialGravacaoItensXML) {
@@ -306,8 +310,10 @@ std::vector<LinhaMapeamentoXML> LinhasOrdenadasXML(TMemTable& r) {
   // Within one material the rows that bring their codes come first.
   std::stable_sort(linhas.begin(), linhas.end(),
                    [](const LinhaMapeamentoXML& a, const LinhaMapeamentoXML& b) {
-                     if (MaterialGravacaoItensXML(a.S("ProdutoPara")) != MaterialGravacaoItensXML(b.S("ProdutoPara")))
-                       return MaterialGravacaoItensXML(a.S("ProdutoPara")) < MaterialGravacaoItensXML(b.S("ProdutoPara"));
+                     if (MaterialGravacaoItensXML(a.S("ProdutoPara")) !=
+                         MaterialGravacaoItensXML(b.S("ProdutoPara")))
+                       return MaterialGravacaoItensXML(a.S("ProdutoPara")) <
+                              MaterialGravacaoItensXML(b.S("ProdutoPara"));
                      return !a.Agrupar() && b.Agrupar();
                    });
   return linhas;
@@ -417,7 +423,8 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
     const Linha& primeira = linhas[i];
     std::size_t fim = i;
     while (fim < linhas.size() &&
-           MaterialGravacaoItensXML(linhas[fim].S("ProdutoPara")) == MaterialGravacaoItensXML(primeira.S("ProdutoPara")) &&
+           MaterialGravacaoItensXML(linhas[fim].S("ProdutoPara")) ==
+               MaterialGravacaoItensXML(primeira.S("ProdutoPara")) &&
            (!remessaECaixas ||
             linhas[fim].S("SequencialNotaSaida") == primeira.S("SequencialNotaSaida")))
       ++fim;
@@ -486,7 +493,8 @@ template <class Form>
 void GravacaoItensXML<Form>::GravaItem(
     Form& f, ItemAgrupadoMapeamentoXML& item, bool cte, bool remessaECaixas, bool gravaSituacaoIcms,
     const std::function<void(double, double)>& confereAlmoxarifado) {
-  confereAlmoxarifado(item.D("CodigoAlmoxarifado"), MaterialGravacaoItensXML(item.S("ProdutoPara")));
+  confereAlmoxarifado(item.D("CodigoAlmoxarifado"),
+                      MaterialGravacaoItensXML(item.S("ProdutoPara")));
   const double sequencial = ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA");
   item.Campos["SEQUENCIAL_ITEM_ENTRADA"] = Variant(sequencial);
   const std::string unidade = item.S("UnidadeMaterial");
@@ -567,8 +575,8 @@ void GravacaoItensXML<Form>::GravaItem(
   // its category's rule (retornaQtd).
   double quantidadeUnd = convertida > 0 ? convertida : 0.0;
   if constexpr (requires { f.retornaQtd(unidade, 0.0, 0.0, 0.0); })
-    quantidadeUnd =
-        f.retornaQtd(unidade, convertida, item.D("ProdutoQtde"), MaterialGravacaoItensXML(item.S("ProdutoPara")));
+    quantidadeUnd = f.retornaQtd(unidade, convertida, item.D("ProdutoQtde"),
+                                 MaterialGravacaoItensXML(item.S("ProdutoPara")));
   const Variant situacaoIcms = gravaSituacaoIcms ? Variant(item.S("IcmsPara")) : Variant();
   ExecutaSQL(kSqlInsereItem,
              {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)},

@@ -103,7 +103,9 @@ int ContaListasNotaEntrada(const char* sql, const Variant& nota) {
       ValorOuZero(AbreQuery(sql, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->Fields(0)->Value()));
 }
 
-Variant CampoListasNotaEntrada(TDataSet& ds, const char* nome) { return ds.FieldByName(nome)->Value(); }
+Variant CampoListasNotaEntrada(TDataSet& ds, const char* nome) {
+  return ds.FieldByName(nome)->Value();
+}
 
 }  // namespace
 
@@ -112,8 +114,8 @@ int ItensDaNota(const Variant& Nota) { return ContaListasNotaEntrada(kSqlItensDa
 
 void VerificaOrdemEntregue(TDataSet& d, TDataSet& n, bool PermiteVariasOrdens) {
   const std::string numero = Trim(d.FieldByName("NUMERO_ORDEM")->AsString());
-  if (!PermiteVariasOrdens && OrdensDaNota(CampoListasNotaEntrada(n, "SEQUENCIAL_NOTA_ENTRADA")) > 0 &&
-      !numero.empty())
+  if (!PermiteVariasOrdens &&
+      OrdensDaNota(CampoListasNotaEntrada(n, "SEQUENCIAL_NOTA_ENTRADA")) > 0 && !numero.empty())
     Recusa(kVariasOrdens, mtError);
   if (numero.empty()) Abort();
   const std::string matriz = Trim(n.FieldByName("CGC_MATRIZ")->AsString());
@@ -127,8 +129,9 @@ void VerificaOrdemEntregue(TDataSet& d, TDataSet& n, bool PermiteVariasOrdens) {
        {"NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO"})
     d.FieldByName(c)->SetValue(ordem->FieldByName(c)->Value());
   const bool validaEmissao =
-      ValorOuZero(AbreQuery(kSqlValidaEmissao, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
-                                                 CampoListasNotaEntrada(n, "SEQUENCIAL_CATEGORIA_ENTRADA")}})
+      ValorOuZero(AbreQuery(kSqlValidaEmissao,
+                            {{"SEQUENCIAL_CATEGORIA_ENTRADA",
+                              CampoListasNotaEntrada(n, "SEQUENCIAL_CATEGORIA_ENTRADA")}})
                       ->Fields(0)
                       ->Value()) == 1;
   if (validaEmissao && !ordem->FieldByName("DATA_EMISSAO")->IsNull() &&
@@ -141,10 +144,11 @@ void VerificaOrdemEntregue(TDataSet& d, TDataSet& n, bool PermiteVariasOrdens) {
 }
 
 bool InvoiceRepetida(TDataSet& d) {
-  return !AbreQuery(kSqlInvoiceRepetida,
-                    {{"SEQUENCIAL_NOTA_ENTRADA", CampoListasNotaEntrada(d, "SEQUENCIAL_NOTA_ENTRADA")},
-                     {"ID_INVOICE", CampoListasNotaEntrada(d, "ID_INVOICE")},
-                     {"ID_NOTA_ENTRADA_INVOICE", CampoListasNotaEntrada(d, "ID_NOTA_ENTRADA_INVOICE")}})
+  return !AbreQuery(
+              kSqlInvoiceRepetida,
+              {{"SEQUENCIAL_NOTA_ENTRADA", CampoListasNotaEntrada(d, "SEQUENCIAL_NOTA_ENTRADA")},
+               {"ID_INVOICE", CampoListasNotaEntrada(d, "ID_INVOICE")},
+               {"ID_NOTA_ENTRADA_INVOICE", CampoListasNotaEntrada(d, "ID_NOTA_ENTRADA_INVOICE")}})
               ->IsEmpty();
 }
 
@@ -253,8 +257,9 @@ void IncluiPelaTabela(double Tabela, const Variant& Nota) {
 }
 
 void VerificaHistoricoEquipamento(TDataSet& d, TWinControl* Foco) {
-  if (AbreQuery(kSqlBemNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", CampoListasNotaEntrada(d, "SEQUENCIAL_NOTA_ENTRADA")},
-                                {"ID_BEM", CampoListasNotaEntrada(d, "ID_BEM")}})
+  if (AbreQuery(kSqlBemNaNota,
+                {{"SEQUENCIAL_NOTA_ENTRADA", CampoListasNotaEntrada(d, "SEQUENCIAL_NOTA_ENTRADA")},
+                 {"ID_BEM", CampoListasNotaEntrada(d, "ID_BEM")}})
           ->IsEmpty())
     Recusa("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !", mtInformation, Foco);
   d.FieldByName("OBSERVACAO")

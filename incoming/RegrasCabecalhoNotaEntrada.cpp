@@ -360,10 +360,16 @@ double NumeroRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) {
 std::string TextoRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) {
   return Trim(ds.FieldByName(campo)->AsString());
 }
-bool VazioRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) { return TextoRegrasCabecalhoNotaEntrada(ds, campo).empty(); }
+bool VazioRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) {
+  return TextoRegrasCabecalhoNotaEntrada(ds, campo).empty();
+}
 // A date as its day number; 0 when empty.
-double DataRegrasCabecalhoNotaEntrada(const Variant& v) { return v.IsNull() ? 0 : static_cast<double>(v.AsDateTime()); }
-double DataRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) { return DataRegrasCabecalhoNotaEntrada(ds.FieldByName(campo)->Value()); }
+double DataRegrasCabecalhoNotaEntrada(const Variant& v) {
+  return v.IsNull() ? 0 : static_cast<double>(v.AsDateTime());
+}
+double DataRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) {
+  return DataRegrasCabecalhoNotaEntrada(ds.FieldByName(campo)->Value());
+}
 
 // A code field's value, or Null when it is empty or 0.
 Variant CodigoOuNulo(TDataSet& ds, const char* campo) {
@@ -404,7 +410,8 @@ TRetornoNFOrigem BuscaNFOrigemNota(TQuery* busca, const TRetornoNFOrigem& nota) 
     if (busca->IsEmpty()) break;
     TRetornoNFOrigem origem;
     origem.codigo_empresa = NumeroRegrasCabecalhoNotaEntrada(*busca, "CODIGO_EMPRESA");
-    origem.sequencial_nota_entrada = NumeroRegrasCabecalhoNotaEntrada(*busca, "SEQUENCIAL_NOTA_ENTRADA");
+    origem.sequencial_nota_entrada =
+        NumeroRegrasCabecalhoNotaEntrada(*busca, "SEQUENCIAL_NOTA_ENTRADA");
     origem.cod_cli_for = NumeroRegrasCabecalhoNotaEntrada(*busca, "COD_CLI_FOR");
     origem.devolucao = static_cast<int>(NumeroRegrasCabecalhoNotaEntrada(*busca, "DEVOLUCAO"));
     origem.Nota_Entrada = NumeroRegrasCabecalhoNotaEntrada(*busca, "NOTA_ENTRADA");
@@ -467,10 +474,10 @@ void VerificaChaveAcesso(TDataSet& n, const TContextoCabecalhoNota& c) {
            mtWarning);
   int modelo = 0;
   TryStrToInt(TextoRegrasCabecalhoNotaEntrada(n, "CODIGO_MODELO_DOCUMENTO"), modelo);
-  const std::string mensagem =
-      ValidaChaveAcesso(TextoRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE"), static_cast<int>(orgao), documento,
-                        documentoEmpresa, static_cast<int64_t>(NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA")), serie,
-                        modelo, TDateTime(DataRegrasCabecalhoNotaEntrada(n, "DATA_EMISSAO")));
+  const std::string mensagem = ValidaChaveAcesso(
+      TextoRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE"), static_cast<int>(orgao), documento,
+      documentoEmpresa, static_cast<int64_t>(NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA")),
+      serie, modelo, TDateTime(DataRegrasCabecalhoNotaEntrada(n, "DATA_EMISSAO")));
   if (mensagem.empty()) return;
   if (!c.exibindo && c.chaveOcultaSoAvisa) {
     MessageDlg(mensagem, mtWarning, {mbOK});
@@ -500,7 +507,8 @@ void VerificaRecepcao(TDataSet& n, const TContextoCabecalhoNota& c) {
                                      {"NUMERO_NOTA", Variant(nota.Nota_Entrada)},
                                      {"SERIE_NOTA", Variant(nota.Serie)}}) > 0;
     if (categoria->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString() == "S") {
-      if (existeRecepcao && solicitaRecepcao && VazioRegrasCabecalhoNotaEntrada(n, "ID_RECEPCAO_PRODUTO"))
+      if (existeRecepcao && solicitaRecepcao &&
+          VazioRegrasCabecalhoNotaEntrada(n, "ID_RECEPCAO_PRODUTO"))
         Recusa("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.",
                mtError);
     } else if (existeRecepcao) {
@@ -547,7 +555,8 @@ void VerificaRecepcaoFisica(TDataSet& n) {
                              {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()},
                              {"CODIGO_FORNECEDOR", n.FieldByName("CODIGO_FORNECEDOR")->Value()}});
   if (recepcao->IsEmpty()) return;
-  const double dataRecepcao = DataRegrasCabecalhoNotaEntrada(recepcao->FieldByName("DATA_RECEPCAO")->Value());
+  const double dataRecepcao =
+      DataRegrasCabecalhoNotaEntrada(recepcao->FieldByName("DATA_RECEPCAO")->Value());
   if (dataRecepcao == DataRegrasCabecalhoNotaEntrada(n, "DATA_ENTRADA")) return;
   const std::string id = recepcao->FieldByName("ID_RECEPCAO_PRODUTO")->AsString();
   const std::string data = DateToStr(TDateTime(dataRecepcao));
@@ -597,14 +606,17 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
         "utilizar o cadastro de Manutenção Nota Entrada! ",
         mtError);
   const std::string erroSefaz = Trim(c.erroChaveSefaz);
-  if ((erroSefaz == "CANCELADA" || erroSefaz == "NÃO LOCALIZADA") && !VazioRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE"))
+  if ((erroSefaz == "CANCELADA" || erroSefaz == "NÃO LOCALIZADA") &&
+      !VazioRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE"))
     Recusa("Não é permitido gravar essa Nota com a Chave de acesso " +
-               TextoRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE") + " pois ela se encontra com a situação " +
-               c.erroChaveSefaz + ", na SEFAZ! Por favor,verifique! ",
+               TextoRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE") +
+               " pois ela se encontra com a situação " + c.erroChaveSefaz +
+               ", na SEFAZ! Por favor,verifique! ",
            mtError);
   if (c.nfeProdutorRural == 1 && !VazioRegrasCabecalhoNotaEntrada(n, "SERIE")) {
     int serie = 0;
-    if (!TryStrToInt(TextoRegrasCabecalhoNotaEntrada(n, "SERIE"), serie) || serie < 920 || serie > 969)
+    if (!TryStrToInt(TextoRegrasCabecalhoNotaEntrada(n, "SERIE"), serie) || serie < 920 ||
+        serie > 969)
       Recusa(
           "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração nos Parametros Comerciais, aba Faturamento!",
           mtError);
@@ -649,7 +661,9 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
               "de Entidades! "},
         Parte{"CODIGO_FUNCIONARIO", "NOME", "VORTA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
               std::string("Atenção! Esse Solicitante") + kInativada}}) {
-    if (NumeroRegrasCabecalhoNotaEntrada(n, p.codigo) == 0 || VazioRegrasCabecalhoNotaEntrada(n, p.nome)) continue;
+    if (NumeroRegrasCabecalhoNotaEntrada(n, p.codigo) == 0 ||
+        VazioRegrasCabecalhoNotaEntrada(n, p.nome))
+      continue;
     if (EntidadeAtiva(BuscaValorCampo(p.tabela, "ID_ENTIDADE", p.chave,
                                       n.FieldByName(p.codigo)->Value())) == 0)
       Recusa(p.erro, mtError);
@@ -662,7 +676,9 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
   auto categoria = AbreQuery(
       kSqlCategoria, {{"CATEGORIA", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
   const bool temCategoria = !categoria->IsEmpty();
-  auto cat = [&](const char* campo) { return temCategoria ? NumeroRegrasCabecalhoNotaEntrada(*categoria, campo) : 0.0; };
+  auto cat = [&](const char* campo) {
+    return temCategoria ? NumeroRegrasCabecalhoNotaEntrada(*categoria, campo) : 0.0;
+  };
   const bool devolucao = cat("DEVOLUCAO") == 1;
   if (temCategoria) {
     if (!devolucao) {
@@ -678,7 +694,8 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
     if (inserindo && cat("ATIVA") == 0) Recusa("Categoria informada não está ativa!", mtError);
   }
   VerificaChaveAcesso(n, c);
-  if (NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_COMPLEMENTO") == NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA") &&
+  if (NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_COMPLEMENTO") ==
+          NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA") &&
       n.FieldByName("SERIE")->AsString() == n.FieldByName("SERIE_COMPLEMENTO")->AsString()) {
     Application().MessageBox("O N° da NF(" + n.FieldByName("NOTA_ENTRADA")->AsString() + "/" +
                                  n.FieldByName("SERIE")->AsString() + ")" +
@@ -700,10 +717,11 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
   if (c.planoContasUnificado == 1) VerificaContaContabil(n, c);
   // The numbers compared were typed: they are bound, never written into
   // the statement.
-  const bool fechando =
-      c.origemComplementoAoFechar
-          ? TextoRegrasCabecalhoNotaEntrada(n, "SITUACAO") == "F" && n.FieldByName("SITUACAO")->OldValue().AsString() != "F"
-          : TextoRegrasCabecalhoNotaEntrada(n, "SITUACAO") == "F" && n.FieldByName("SITUACAO")->OldValue().AsString() == "F";
+  const bool fechando = c.origemComplementoAoFechar
+                            ? TextoRegrasCabecalhoNotaEntrada(n, "SITUACAO") == "F" &&
+                                  n.FieldByName("SITUACAO")->OldValue().AsString() != "F"
+                            : TextoRegrasCabecalhoNotaEntrada(n, "SITUACAO") == "F" &&
+                                  n.FieldByName("SITUACAO")->OldValue().AsString() == "F";
   if (cat("NOTA_COMPLEMENTO") == 1 && devolucao && fechando &&
       Quantos(kSqlOrigemComplemento,
               {{"NOTA_COMPLEMENTO", n.FieldByName("NOTA_COMPLEMENTO")->Value()},
@@ -718,8 +736,10 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
                              ".:: Advertência ::.", MB_ICONWARNING);
     Abort();
   }
-  const bool bloqueia = c.bloqueiaNumeracaoDevolucao && inserindo && TextoRegrasCabecalhoNotaEntrada(n, "ORIGEM") == "D";
-  if (c.situacaoNfe && c.situacaoNfe(NumeroRegrasCabecalhoNotaEntrada(n, "SEQUENCIAL_NOTA_ENTRADA")) == "C" &&
+  const bool bloqueia = c.bloqueiaNumeracaoDevolucao && inserindo &&
+                        TextoRegrasCabecalhoNotaEntrada(n, "ORIGEM") == "D";
+  if (c.situacaoNfe &&
+      c.situacaoNfe(NumeroRegrasCabecalhoNotaEntrada(n, "SEQUENCIAL_NOTA_ENTRADA")) == "C" &&
       TextoRegrasCabecalhoNotaEntrada(n, "SITUACAO") != "C")
     n.FieldByName("SITUACAO")->SetAsString("C");
   if (cat("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1 && c.semOrdensAnimais)
@@ -736,7 +756,8 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
       Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!", mtError);
   }
   if (c.contratoDespesa == 1 && !VazioRegrasCabecalhoNotaEntrada(n, "ID_CONTRATO") &&
-      DataRegrasCabecalhoNotaEntrada(n, "VENCIMENTO_PARCELA") < DataRegrasCabecalhoNotaEntrada(n, "DATA_ENTRADA"))
+      DataRegrasCabecalhoNotaEntrada(n, "VENCIMENTO_PARCELA") <
+          DataRegrasCabecalhoNotaEntrada(n, "DATA_ENTRADA"))
     Recusa(
         "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!",
         mtError);
@@ -824,7 +845,8 @@ double TotalNotaEntrada(TDataSet& n) {
 }
 
 void AposGravarNotaEntrada(TDataSet& n) {
-  if (TextoRegrasCabecalhoNotaEntrada(n, "DESCRICAO_SITUACAO") == "FECHADA" && NumeroRegrasCabecalhoNotaEntrada(n, "IMPRIME_NOTA") == 0 &&
+  if (TextoRegrasCabecalhoNotaEntrada(n, "DESCRICAO_SITUACAO") == "FECHADA" &&
+      NumeroRegrasCabecalhoNotaEntrada(n, "IMPRIME_NOTA") == 0 &&
       !VazioRegrasCabecalhoNotaEntrada(n, "ID_BOLETIM_OCORRENCIA_DEV")) {
     ExecutaSQL(kSqlBoletimImpresso, {{"ID_BOLETIM_OCORRENCIA_DEV",
                                       n.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}});

@@ -38,10 +38,10 @@ std::string FormaCalculoDifalItem(TDataSet& nota, TDataSet& item, bool formaGrav
   TField* entrada = nota.FindField("DATA_ENTRADA");
   return BuscaFormaCalculoDifal(
       T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(nota, "UF_CLIENTE_FORNECEDOR"),
-      T(nota, "UF_EMPRESA"), NDifalItem(nota, "CODIGO_FORNECEDOR"), NDifalItem(item, "CODIGO_MATERIAL"),
-      NDifalItem(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"), NDifalItem(nota, "NATUREZA_ESTABELECIMENTO"),
-      NDifalItem(nota, "ENQUADRAMENTO"), NDifalItem(item, "ID_CLASSIFICACAO_FISCAL"),
-      NDifalItem(item, "CODIGO_NATUREZA_OPERACAO"),
+      T(nota, "UF_EMPRESA"), NDifalItem(nota, "CODIGO_FORNECEDOR"),
+      NDifalItem(item, "CODIGO_MATERIAL"), NDifalItem(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
+      NDifalItem(nota, "NATUREZA_ESTABELECIMENTO"), NDifalItem(nota, "ENQUADRAMENTO"),
+      NDifalItem(item, "ID_CLASSIFICACAO_FISCAL"), NDifalItem(item, "CODIGO_NATUREZA_OPERACAO"),
       TDateTime(entrada && !entrada->IsNull() ? entrada->AsFloat() : 0));
 }
 
@@ -59,9 +59,10 @@ void CalculaDiferencialAliquotaItem(TDataSet& nota, TDataSet& item, bool formaGr
   if (!formaGravada) GravaForma(item, forma);
   if (NDifalItem(item, "VALOR_MERCADORIA") <= 0) return;
   double valor = 0, base = 0;
-  CalculaDifal(forma, valor, base, NDifalItem(item, "BASE_CALCULO_ICMS"), NDifalItem(item, "DIFERENCIAL_ALIQUOTA"),
-               NDifalItem(item, "ALIQUOTA_ESTADO_ORIGEM"), NDifalItem(item, "ALIQUOTA_ICMS_INTERNO"),
-               baseLiberada ? 1 : 0, NDifalItem(item, "BASE_DIFERENCIAL_ALIQUOTA"));
+  CalculaDifal(forma, valor, base, NDifalItem(item, "BASE_CALCULO_ICMS"),
+               NDifalItem(item, "DIFERENCIAL_ALIQUOTA"), NDifalItem(item, "ALIQUOTA_ESTADO_ORIGEM"),
+               NDifalItem(item, "ALIQUOTA_ICMS_INTERNO"), baseLiberada ? 1 : 0,
+               NDifalItem(item, "BASE_DIFERENCIAL_ALIQUOTA"));
   DefineSeMudou(item, "VALOR_DIFERENCIAL_ALIQUOTA", Variant(valor));
   DefineSeMudou(item, "BASE_DIFERENCIAL_ALIQUOTA", Variant(base));
 }

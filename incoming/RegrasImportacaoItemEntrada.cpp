@@ -41,7 +41,9 @@ constexpr const char* kSqlExcluiAdicao = R"sql(
 DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
 )sql";
 
-bool EmEdicaoRegrasImportacaoItemEntrada(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+bool EmEdicaoRegrasImportacaoItemEntrada(const TDataSet* ds) {
+  return ds->State() == dsEdit || ds->State() == dsInsert;
+}
 
 void Define(TDataSet* ds, const char* campo, const Variant& valor) {
   if (TField* f = ds->FindField(campo)) f->SetValue(valor);
@@ -106,7 +108,8 @@ void ViaTransporteItemEntrada(TDataSet* item, int escolha,
                               std::initializer_list<TControl*> controles) {
   const bool maritima = escolha == 0;
   for (TControl* c : controles) c->SetVisible(maritima);
-  if (!maritima && EmEdicaoRegrasImportacaoItemEntrada(item)) Define(item, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
+  if (!maritima && EmEdicaoRegrasImportacaoItemEntrada(item))
+    Define(item, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
 }
 
 TUpdateSQL* AtualizacaoAdicoesItemEntrada(TComponent* owner, TQuery* adicoes) {

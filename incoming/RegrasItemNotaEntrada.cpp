@@ -186,22 +186,24 @@ void PreencheNovoItemEntrada(TDataSet& d, const Variant& nota, const Variant& ca
   DefineItemNotaEntrada(d, "CREDITA_PIS", Variant(0));
   DefineItemNotaEntrada(d, "CREDITA_COFINS", Variant(0));
   DefineItemNotaEntrada(d, "SEQUENCIAL_NOTA_ENTRADA", nota);
-  DefineItemNotaEntrada(d, "SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial("vorta_mat.sq_item_entrada")));
+  DefineItemNotaEntrada(d, "SEQUENCIAL_ITEM_ENTRADA",
+                        Variant(ProximoSequencial("vorta_mat.sq_item_entrada")));
   for (const char* campo : kZerados) DefineItemNotaEntrada(d, campo, Variant(0));
   for (const char* campo :
        {"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
     DefineItemNotaEntrada(d, campo, Variant(1));
-  DefineItemNotaEntrada(d, "CREDITA_DIFERENCIAL_ALIQUOTA",
-         BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "CREDITA_DIFERENCIAL_ALIQUOTA",
-                         "SEQUENCIAL_CATEGORIA_ENTRADA", categoria));
+  DefineItemNotaEntrada(
+      d, "CREDITA_DIFERENCIAL_ALIQUOTA",
+      BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "CREDITA_DIFERENCIAL_ALIQUOTA",
+                      "SEQUENCIAL_CATEGORIA_ENTRADA", categoria));
   auto ultimo = AbreQuery(kSqlUltimoItemItemNotaEntrada, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   if (!ultimo->IsEmpty()) {
     if (!ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull())
       DefineItemNotaEntrada(d, "CODIGO_NATUREZA_OPERACAO",
-             ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
+                            ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
     if (!ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull())
       DefineItemNotaEntrada(d, "CODIGO_SITUACAO_TRIBUTARIA",
-             ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
+                            ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
   }
   DefineItemNotaEntrada(d, "SITUACAO_TRIBUTARIA_PIS", Variant("70"));
   DefineItemNotaEntrada(d, "SITUACAO_TRIBUTARIA_COFINS", Variant("70"));
@@ -253,9 +255,11 @@ double CustoMedioCadeiaNotaEntrada(TQuery* nota, TDataSet* item, const Variant& 
       if (!linhas->IsEmpty()) soma = ArredondaFormato(soma + custo(linhas.get(), quantidade));
     } else {
       DefineItemNotaEntrada(*item, "CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value());
-      DefineItemNotaEntrada(*item, "TOTAL_PRODUTOS_NOTA", nota->FieldByName("TOTAL_PRODUTOS")->Value());
+      DefineItemNotaEntrada(*item, "TOTAL_PRODUTOS_NOTA",
+                            nota->FieldByName("TOTAL_PRODUTOS")->Value());
       DefineItemNotaEntrada(*item, "DESCONTOS_NOTA", nota->FieldByName("DESCONTOS")->Value());
-      DefineItemNotaEntrada(*item, "DESPESAS_ACESSORIAS_NOTA", nota->FieldByName("DESPESAS_ACESSORIAS")->Value());
+      DefineItemNotaEntrada(*item, "DESPESAS_ACESSORIAS_NOTA",
+                            nota->FieldByName("DESPESAS_ACESSORIAS")->Value());
       DefineItemNotaEntrada(*item, "FRETE_NOTA", nota->FieldByName("FRETE")->Value());
       soma = ArredondaFormato(soma + custo(item, quantidade));
     }

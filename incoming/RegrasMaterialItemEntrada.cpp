@@ -236,7 +236,9 @@ std::string TextoDe(TDataSet* ds, const char* campo) {
   return f ? Trim(f->AsString()) : std::string();
 }
 
-bool EmEdicaoMaterialItemEntrada(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+bool EmEdicaoMaterialItemEntrada(const TDataSet* ds) {
+  return ds->State() == dsEdit || ds->State() == dsInsert;
+}
 
 void DefineMaterialItemEntrada(TDataSet* ds, const char* campo, const Variant& valor) {
   if (TField* f = ds->FindField(campo)) f->SetValue(valor);
@@ -329,8 +331,9 @@ bool AplicaParametrosIvaItem(TDataSet* item, const std::string& material, TWinCo
 }
 
 Owned<TQuery> MaterialDoFornecedor(const Variant& fornecedor, const std::string& codigo) {
-  return AbreQuery(kSqlMaterialFornecedorMaterialItemEntrada, {{"CODIGO_FORNECEDOR", fornecedor},
-                                            {"CODIGO_MATERIAL_FORNECEDOR", Variant(codigo)}});
+  return AbreQuery(
+      kSqlMaterialFornecedorMaterialItemEntrada,
+      {{"CODIGO_FORNECEDOR", fornecedor}, {"CODIGO_MATERIAL_FORNECEDOR", Variant(codigo)}});
 }
 
 Variant PesquisaMaterialItemEntrada(double fornecedor, bool soDeBoletim) {
@@ -427,7 +430,8 @@ bool MaterialDoFornecedorNoItem(TDataSet* item, TDataSet* nota, const std::strin
   if (achado->IsEmpty()) return false;
   if (!item->FieldByName("CODIGO_MATERIAL")->ReadOnly) {
     DefineMaterialItemEntrada(item, "NOME_MATERIAL", achado->FieldByName("NOME_MATERIAL")->Value());
-    DefineMaterialItemEntrada(item, "CODIGO_MATERIAL", achado->FieldByName("CODIGO_MATERIAL")->Value());
+    DefineMaterialItemEntrada(item, "CODIGO_MATERIAL",
+                              achado->FieldByName("CODIGO_MATERIAL")->Value());
   }
   DefineMaterialItemEntrada(item, "CODIGO_MATERIAL_FORNECEDOR", Variant(codigo));
   return true;

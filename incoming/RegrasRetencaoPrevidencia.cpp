@@ -130,7 +130,8 @@ TRetencaoPrevidencia CalculaRetencaoPrevidencia(TDataSet* item) {
       {"p_prev_base_25_anos", "PREV_BASE_25_ANOS"},
       {"p_prev_aliquota_25_anos", "PREV_ALIQUOTA_25_ANOS"}};
   for (const auto& [parametro, campo] : entradas)
-    sp.Params.CreateParam(ftFloat, parametro, ptInput).SetValue(Variant(NumeroPrevidencia(item, campo)));
+    sp.Params.CreateParam(ftFloat, parametro, ptInput)
+        .SetValue(Variant(NumeroPrevidencia(item, campo)));
   sp.Params.CreateParam(ftFloat, "p_valor_principal", ptInputOutput).SetValue(Variant(0.0));
   sp.Params.CreateParam(ftFloat, "p_valor_adicional", ptInputOutput).SetValue(Variant(0.0));
   sp.ExecProc();
@@ -138,18 +139,22 @@ TRetencaoPrevidencia CalculaRetencaoPrevidencia(TDataSet* item) {
 }
 
 double BaseRetencaoPrevidencia(TDataSet* item, bool naoConsideraDesconto) {
-  double base = NumeroPrevidencia(item, "VALOR_MERCADORIA") + NumeroPrevidencia(item, "DESPESAS_ACESSORIAS");
+  double base =
+      NumeroPrevidencia(item, "VALOR_MERCADORIA") + NumeroPrevidencia(item, "DESPESAS_ACESSORIAS");
   if (!naoConsideraDesconto) base -= NumeroPrevidencia(item, "DESCONTO_NOTA");
   return RoundHalfEven(base, 2);
 }
 
 void TotalizaRetencaoPrevidencia(TDataSet* item) {
-  const double principal = RoundHalfEven(NumeroPrevidencia(item, "PREV_RETENCAO_PRINCIPAL") -
-                                             NumeroPrevidencia(item, "PREV_RETENCAO_SUBCONTRATADO") -
-                                             NumeroPrevidencia(item, "PREV_VALOR_PROCESSO_PRINCIPAL"),
-                                         2);
-  const double adicional = RoundHalfEven(
-      NumeroPrevidencia(item, "PREV_RETENCAO_ADICIONAL") - NumeroPrevidencia(item, "PREV_VALOR_PROCESSO_ADICIONAL"), 2);
+  const double principal =
+      RoundHalfEven(NumeroPrevidencia(item, "PREV_RETENCAO_PRINCIPAL") -
+                        NumeroPrevidencia(item, "PREV_RETENCAO_SUBCONTRATADO") -
+                        NumeroPrevidencia(item, "PREV_VALOR_PROCESSO_PRINCIPAL"),
+                    2);
+  const double adicional =
+      RoundHalfEven(NumeroPrevidencia(item, "PREV_RETENCAO_ADICIONAL") -
+                        NumeroPrevidencia(item, "PREV_VALOR_PROCESSO_ADICIONAL"),
+                    2);
   for (const auto& [campo, valor] :
        {std::pair{"PREV_TOTAL_PRINCIPAL", principal}, std::pair{"PREV_TOTAL_ADICIONAL", adicional},
         std::pair{"PREV_TOTAL_GERAL", RoundHalfEven(principal + adicional, 2)}})

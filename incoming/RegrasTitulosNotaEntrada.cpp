@@ -504,16 +504,21 @@ double ValorDeTitulosNotaEntrada(TDataSet& ds, const char* campo) {
 bool DivergenciaRateioItem(TDataSet& n, TDataSet& i) {
   const double valorItem = ValorDeTitulosNotaEntrada(i, "VALOR_TOTAL");
   double base = valorItem;
-  if (ValorDeTitulosNotaEntrada(n, "DESCONTOS") > 0 && ValorDeTitulosNotaEntrada(n, "TOTAL_PRODUTOS") + ValorDeTitulosNotaEntrada(n, "VALOR_SERVICO") > 0)
+  if (ValorDeTitulosNotaEntrada(n, "DESCONTOS") > 0 &&
+      ValorDeTitulosNotaEntrada(n, "TOTAL_PRODUTOS") +
+              ValorDeTitulosNotaEntrada(n, "VALOR_SERVICO") >
+          0)
     base = valorItem - ValorDeTitulosNotaEntrada(i, "DESCONTO_NOTA");
-  const double esperado = base + ValorDeTitulosNotaEntrada(i, "VALOR_FRETE") + ValorDeTitulosNotaEntrada(i, "DESPESAS_ACESSORIAS");
+  const double esperado = base + ValorDeTitulosNotaEntrada(i, "VALOR_FRETE") +
+                          ValorDeTitulosNotaEntrada(i, "DESPESAS_ACESSORIAS");
   const std::string texto =
       valorItem != 0 ? FormatFloat("##,###,###,##0.00", esperado) : std::string();
   const double rateado = ValorOuZero(
-      AbreQuery(kSqlRateioItemEntrada,
-                {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                 {"CODIGO_MATERIAL", i.FieldByName("CODIGO_MATERIAL")->Value()},
-                 {"CODIGO_ALMOXARIFADO", Variant(ValorDeTitulosNotaEntrada(i, "CODIGO_ALMOXARIFADO"))}})
+      AbreQuery(
+          kSqlRateioItemEntrada,
+          {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+           {"CODIGO_MATERIAL", i.FieldByName("CODIGO_MATERIAL")->Value()},
+           {"CODIGO_ALMOXARIFADO", Variant(ValorDeTitulosNotaEntrada(i, "CODIGO_ALMOXARIFADO"))}})
           ->Fields(0)
           ->Value());
   return texto != FormatFloat("##,###,###,##0.00", rateado);

@@ -517,9 +517,10 @@ std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto)
 }
 
 Variant SequencialNotaRemessaXML(const Variant& Nota, double Fornecedor, double Material) {
-  auto q = AbreQuery(kSqlNotaRemessaRotinasImportacaoXML, {{"NOTA_SAIDA", Nota},
-                                       {"CODIGO_FORNECEDOR", Variant(Fornecedor)},
-                                       {"CODIGO_MATERIAL", Variant(Material)}});
+  auto q =
+      AbreQuery(kSqlNotaRemessaRotinasImportacaoXML, {{"NOTA_SAIDA", Nota},
+                                                      {"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                                                      {"CODIGO_MATERIAL", Variant(Material)}});
   return q->Fields(0)->Value();
 }
 

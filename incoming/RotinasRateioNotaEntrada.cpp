@@ -103,7 +103,9 @@ constexpr const char* kSqlValorUnitario = R"sql(
  UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA 
 )sql";
 
-double CampoRateioNotaEntrada(TQuery& q, const char* nome) { return ValorOuZero(q.FieldByName(nome)->Value()); }
+double CampoRateioNotaEntrada(TQuery& q, const char* nome) {
+  return ValorOuZero(q.FieldByName(nome)->Value());
+}
 
 void Executa(const char* SQL, std::initializer_list<std::pair<const char*, double>> Valores) {
   auto q = NovaQuery(SQL);
@@ -138,8 +140,9 @@ void Rateia(const TValoresNotaRateio& Nota) {
     double reducao = CampoRateioNotaEntrada(*itens, "REDUCAO_ICMS");
     double base = CampoRateioNotaEntrada(*itens, "BASE_CALCULO_ICMS");
     double valorICMS = CampoRateioNotaEntrada(*itens, "VALOR_ICMS_NFE");
-    const double ipi =
-        CampoRateioNotaEntrada(*itens, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? CampoRateioNotaEntrada(*itens, "VALOR_IPI") : 0;
+    const double ipi = CampoRateioNotaEntrada(*itens, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1
+                           ? CampoRateioNotaEntrada(*itens, "VALOR_IPI")
+                           : 0;
     double despesas = despesasAntes;
     double desconto = 0;
     const int transferencia =
@@ -147,12 +150,13 @@ void Rateia(const TValoresNotaRateio& Nota) {
                 Trim(itens->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()) == "090"
             ? 1
             : 0;
-    CalculaICMSItemEntrada(aliquota, reducao, base, 0, transferencia,
-                           static_cast<int>(CampoRateioNotaEntrada(*itens, "NAO_CONSIDERA_DESCONTO")), item,
-                           Nota.SequencialNotaEntrada, 1, 1, valorICMS, despesas, desconto, 0,
-                           static_cast<int>(CampoRateioNotaEntrada(*itens, "CODIGO_TIPO_TRIBUTACAO")), ipi,
-                           CampoRateioNotaEntrada(*itens, "VALOR_FRETE"), Nota.DespesasAcessorias, baseRateio,
-                           CampoRateioNotaEntrada(*itens, "VALOR_MERCADORIA"), descontoNota);
+    CalculaICMSItemEntrada(
+        aliquota, reducao, base, 0, transferencia,
+        static_cast<int>(CampoRateioNotaEntrada(*itens, "NAO_CONSIDERA_DESCONTO")), item,
+        Nota.SequencialNotaEntrada, 1, 1, valorICMS, despesas, desconto, 0,
+        static_cast<int>(CampoRateioNotaEntrada(*itens, "CODIGO_TIPO_TRIBUTACAO")), ipi,
+        CampoRateioNotaEntrada(*itens, "VALOR_FRETE"), Nota.DespesasAcessorias, baseRateio,
+        CampoRateioNotaEntrada(*itens, "VALOR_MERCADORIA"), descontoNota);
     Executa(kSqlAtualizaItem, {{"despesas_acessorias", despesas},
                                {"icms", aliquota},
                                {"reducao_icms", reducao},
@@ -235,7 +239,8 @@ void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado) {
       if (!q->IsEmpty() && CampoRateioNotaEntrada(*q, "DIFERENCA") != 0)
         Executa(kSqlAjustaDistribuicao,
                 {{"diferenca", CampoRateioNotaEntrada(*q, "DIFERENCA")},
-                 {"id_objeto_custo_item_entrada", CampoRateioNotaEntrada(*q, "ID_OBJETO_CUSTO_ITEM_ENTRADA")}});
+                 {"id_objeto_custo_item_entrada",
+                  CampoRateioNotaEntrada(*q, "ID_OBJETO_CUSTO_ITEM_ENTRADA")}});
     }
     if (Nota.Descontos > 0) {
       auto q = NovaQuery(kSqlItemNota);
@@ -244,9 +249,10 @@ void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado) {
       q->ParamByName("TOTAL_PRODUTOS").SetAsFloat(Nota.TotalProdutos);
       q->Open();
       for (q->First(); !q->Eof(); q->Next())
-        Executa(kSqlValorUnitario,
-                {{"VALOR_UNITARIO", CampoRateioNotaEntrada(*q, "VALOR_UNITARIO_CORRIGIDO")},
-                 {"SEQUENCIAL_ITEM_ENTRADA", CampoRateioNotaEntrada(*q, "SEQUENCIAL_ITEM_ENTRADA")}});
+        Executa(
+            kSqlValorUnitario,
+            {{"VALOR_UNITARIO", CampoRateioNotaEntrada(*q, "VALOR_UNITARIO_CORRIGIDO")},
+             {"SEQUENCIAL_ITEM_ENTRADA", CampoRateioNotaEntrada(*q, "SEQUENCIAL_ITEM_ENTRADA")}});
     }
   });
 }

@@ -128,8 +128,9 @@ void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
                                     {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
                                     {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
     }
-    ExecutaSQL(kSqlCustoTituloTitulosImportacaoXML, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
-                                 {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+    ExecutaSQL(kSqlCustoTituloTitulosImportacaoXML,
+               {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
+                {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
     if (titulo.aprovado == 1)
       ComReplicacaoComoEstava([&] {
         HabilitaReplicacao();

@@ -80,10 +80,11 @@ void TF_MsgRegraNaoLocalizada::ChamaTela(bool FaltaICMS, bool FaltaIPI, bool Fal
       entrada && !entrada->IsNull() ? FormatDateTime("dd/mm/yyyy", entrada->AsFloat()) : "");
   edtCategoria->SetText(CampoLocalizada(nota, "SEQUENCIAL_CATEGORIA_ENTRADA") + " - " +
                         CampoLocalizada(nota, "NOME_CATEGORIA"));
-  edtProduto->SetText(CampoLocalizada(item, "CODIGO_MATERIAL") + " - " + CampoLocalizada(item, "NOME_MATERIAL"));
+  edtProduto->SetText(CampoLocalizada(item, "CODIGO_MATERIAL") + " - " +
+                      CampoLocalizada(item, "NOME_MATERIAL"));
   const std::string ncm = CampoLocalizada(item, "CODIGO_NCM");
-  const std::string fornecedor =
-      CampoLocalizada(nota, "CODIGO_FORNECEDOR") + " - " + CampoLocalizada(nota, "RAZAO_SOCIAL_FORNECEDOR");
+  const std::string fornecedor = CampoLocalizada(nota, "CODIGO_FORNECEDOR") + " - " +
+                                 CampoLocalizada(nota, "RAZAO_SOCIAL_FORNECEDOR");
   edtUFOrigem->SetText(CampoLocalizada(nota, "UF_CLIENTE_FORNECEDOR"));
   edtUFDestino->SetText(CampoLocalizada(nota, "UF_EMPRESA"));
   edtNatureza->SetText(Natureza(CampoLocalizada(nota, "NATUREZA_ESTABELECIMENTO")));

@@ -23,7 +23,9 @@ TF_Nota_Entrada_Detalhe_Custo_Novo* F_Nota_Entrada_Detalhe_Custo_Novo = nullptr;
 
 namespace {
 
-double ValorCustoNovo(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorCustoNovo(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 // The searches' SQL carries the company as a number the program read.
 std::string ComEmpresa(const char* sql, double empresa) {
@@ -222,8 +224,8 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit(TObject*) {
   TQuery* linha = Linha();
   if (!vchecaFormShow || linha->FieldByName("CONTA")->IsNull()) return;
-  const TContaContabil c =
-      ContaPorNumero(ValorCustoNovo(linha, "CONTA"), ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA"), true);
+  const TContaContabil c = ContaPorNumero(ValorCustoNovo(linha, "CONTA"),
+                                          ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA"), true);
   if (!c.Existe || !c.Folha)
     Recusa("Conta contábil não cadastrada ou inativa!", mtWarning, DBEdit3);
   linha->FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(c.Codigo);
@@ -258,8 +260,8 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick(TObject*) {
     sql +=
         "   AND EXISTS (SELECT 1 FROM VORTA_GER.EMPENHO_CONTA EC WHERE "
         "EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND EC.CODIGO_EMPENHO = " +
-        NumeroSQL(ValorCustoNovo(linha, "CODIGO_EMPENHO")) +
-        " AND EC.CODIGO_EMPRESA = " + NumeroSQL(ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA")) + ")\n";
+        NumeroSQL(ValorCustoNovo(linha, "CODIGO_EMPENHO")) + " AND EC.CODIGO_EMPRESA = " +
+        NumeroSQL(ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA")) + ")\n";
   }
   const Variant escolha = PesquisaGlobal2(sql, 2, pgWordSearch, 1, 1);
   if (escolha.IsNull()) return;
@@ -270,9 +272,9 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-  const Variant escolha =
-      PesquisaGlobal2(ComEmpresa(kSqlPesquisaConta, ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA")), 1,
-                      pgWordSearch, 1, 3);
+  const Variant escolha = PesquisaGlobal2(
+      ComEmpresa(kSqlPesquisaConta, ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA")), 1,
+      pgWordSearch, 1, 3);
   if (escolha.IsNull()) return;
   EditaLinha();
   Linha()->FieldByName("CONTA")->SetValue(escolha);

@@ -76,7 +76,9 @@ SELECT P.NUMERO_PROCESSO,
    AND S.ID_REINF_PROCESSO_SUSPENSAO = :ID_REINF_PROCESSO_SUSPENSAO
 )sql";
 
-bool EmEdicaoProcessos(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+bool EmEdicaoProcessos(const TDataSet* ds) {
+  return ds->State() == dsEdit || ds->State() == dsInsert;
+}
 
 }  // namespace
 

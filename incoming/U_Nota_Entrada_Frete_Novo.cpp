@@ -45,7 +45,9 @@ SELECT N.SEQUENCIAL_NOTA_ENTRADA
    AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-double ValorFreteNovo(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorFreteNovo(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 }  // namespace
 
@@ -100,10 +102,12 @@ void TF_Nota_Entrada_Frete_Novo::DBEdit1Exit(TObject*) {
 void TF_Nota_Entrada_Frete_Novo::b_NotaClick(TObject*) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
   TQuery* l = Link();
-  std::string sql = StringReplace(kSqlNotasDoFornecedor, "= FORNECEDOR",
-                                  "= " + NumeroSQL(ValorFreteNovo(l, "CODIGO_FORNECEDOR")), false, false);
-  sql = StringReplace(sql, "= EMPRESA", "= " + NumeroSQL(ValorFreteNovo(detalhe_->Nota(), "CODIGO_EMPRESA")),
-                      false, false);
+  std::string sql =
+      StringReplace(kSqlNotasDoFornecedor, "= FORNECEDOR",
+                    "= " + NumeroSQL(ValorFreteNovo(l, "CODIGO_FORNECEDOR")), false, false);
+  sql = StringReplace(sql, "= EMPRESA",
+                      "= " + NumeroSQL(ValorFreteNovo(detalhe_->Nota(), "CODIGO_EMPRESA")), false,
+                      false);
   const Variant escolha = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 1, 2);
   if (escolha.IsNull()) return;
   if (l->State() == dsBrowse) l->Edit();
@@ -128,8 +132,9 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota() {
         "Existe  mais de uma Nota de Entrada com o Número " + texto +
             " cadastrada para este Fornecedor\r\nPor favor clique em OK e selecione a Nota desejada",
         "Atenção", MB_ICONWARNING);
-    std::string sql = StringReplace(kSqlNotasDoFornecedor, "= FORNECEDOR",
-                                    "= " + NumeroSQL(ValorFreteNovo(l, "CODIGO_FORNECEDOR")), false, false);
+    std::string sql =
+        StringReplace(kSqlNotasDoFornecedor, "= FORNECEDOR",
+                      "= " + NumeroSQL(ValorFreteNovo(l, "CODIGO_FORNECEDOR")), false, false);
     sql = StringReplace(sql, "= EMPRESA",
                         "= " + NumeroSQL(ValorFreteNovo(detalhe_->Nota(), "CODIGO_EMPRESA")) +
                             " AND N.NOTA_ENTRADA = " + NumeroSQL(numero) + "\n",

@@ -321,8 +321,9 @@ void TF_DistribuicaoVazodazoDetalhePeso::DBEdit_ProdutoExit(TObject*) {
   }
   TField* preco = MainTable->FieldByName("VALOR_UNITARIO");
   if (!preco->IsNull() && preco->AsFloat() != 0) return;  // a typed price stays
-  auto q = AbreQuery(kPrecoProdutoVazodazoPeso, {{"SEQUENCIAL_PEDIDO", Variant(telaPeso_->Pedido())},
-                                     {"CODIGO_PRODUTO", Variant(codigo->AsString())}});
+  auto q =
+      AbreQuery(kPrecoProdutoVazodazoPeso, {{"SEQUENCIAL_PEDIDO", Variant(telaPeso_->Pedido())},
+                                            {"CODIGO_PRODUTO", Variant(codigo->AsString())}});
   if (!q->IsEmpty()) preco->SetValue(q->FieldByName("VALOR_UNITARIO")->Value());
 }
 
@@ -565,9 +566,10 @@ void TF_DistribuicaoVazodazoPeso::edtCondicaoExit(TObject*) {
 }
 
 void TF_DistribuicaoVazodazoPeso::btnCondicaoClick(TObject*) {
-  Variant codigo = F_PesquisaGlobal2->Open(
-      StringReplace(kPesquisaCondicoesVazodazoPeso, ":CODIGO_CLIENTE", NumeroSQL(Cliente()), true, false), 1,
-      pgWordSearch, 1, 2);
+  Variant codigo =
+      F_PesquisaGlobal2->Open(StringReplace(kPesquisaCondicoesVazodazoPeso, ":CODIGO_CLIENTE",
+                                            NumeroSQL(Cliente()), true, false),
+                              1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   edtCondicao->SetText(codigo.AsString());
   edtCondicaoExit(edtCondicao);
@@ -578,11 +580,11 @@ void TF_DistribuicaoVazodazoPeso::edtDistribuicaoExit(TObject*) {
 }
 
 void TF_DistribuicaoVazodazoPeso::btnDistribuicaoClick(TObject*) {
-  Variant numero =
-      F_PesquisaGlobal2->Open(StringReplace(StringReplace(kPesquisaDistribuicoesVazodazoPeso, ":CODIGO_CLIENTE",
-                                                          NumeroSQL(Cliente()), true, false),
-                                            ":SEQUENCIAL_PEDIDO", NumeroSQL(Pedido()), true, false),
-                              1, pgWordSearch, 1, 3);
+  Variant numero = F_PesquisaGlobal2->Open(
+      StringReplace(StringReplace(kPesquisaDistribuicoesVazodazoPeso, ":CODIGO_CLIENTE",
+                                  NumeroSQL(Cliente()), true, false),
+                    ":SEQUENCIAL_PEDIDO", NumeroSQL(Pedido()), true, false),
+      1, pgWordSearch, 1, 3);
   if (numero.IsNull()) return;
   edtDistribuicao->SetText(numero.AsString());
   edtDistribuicaoExit(edtDistribuicao);

@@ -31,7 +31,7 @@ SELECT L.ID_ITEM_PEDIDO_LOTE, PD.NUMERO_PEDIDO PEDIDO,
 )sql";
 
 TcxGridDBColumn* ColunaRemessa(TcxGridDBTableView* view, const std::string& campo,
-                        const std::string& titulo) {
+                               const std::string& titulo) {
   TcxGridDBColumn* c = view->CreateColumn("grdRemessa" + campo);
   c->DataBinding.FieldName = campo;
   c->Caption = titulo;

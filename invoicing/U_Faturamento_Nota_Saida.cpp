@@ -520,9 +520,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
 
   // Items.
   Q_Item_Saida = QueryDaTela(this, "Q_Item_Saida", kItensFaturamentoNotaSaida);
-  Upd_Item_Saida = AtualizacaoDaQuery(
-      this, "Upd_Item_Saida", Q_Item_Saida,
-      {.InsertSQL = kInsereItemFaturamentoNotaSaida, .ModifySQL = kAlteraItemFaturamentoNotaSaida, .DeleteSQL = kExcluiItemFaturamentoNotaSaida});
+  Upd_Item_Saida = AtualizacaoDaQuery(this, "Upd_Item_Saida", Q_Item_Saida,
+                                      {.InsertSQL = kInsereItemFaturamentoNotaSaida,
+                                       .ModifySQL = kAlteraItemFaturamentoNotaSaida,
+                                       .DeleteSQL = kExcluiItemFaturamentoNotaSaida});
   Q_Item_Saida->AfterInsert = [this](TDataSet& ds) { Q_Item_SaidaAfterInsert(ds); };
   Q_Item_Saida->BeforePost = [this](TDataSet& ds) { Q_Item_SaidaBeforePost(ds); };
   Q_Item_Saida->AfterPost = [this](TDataSet&) {
@@ -986,8 +987,8 @@ void TF_Faturamento_Nota_Saida::B_PesquisaClienteClick(TObject* Sender) {
   const bool doPedido = ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C" &&
                         ValorOuZero(nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()) != 0;
   if (doPedido) p.push_back({"PEDIDO", nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()});
-  const Variant escolha =
-      PesquisaPalavra(doPedido ? kPesquisaClientesDoPedido : kPesquisaClientesFaturamentoNotaSaida, 3, p);
+  const Variant escolha = PesquisaPalavra(
+      doPedido ? kPesquisaClientesDoPedido : kPesquisaClientesFaturamentoNotaSaida, 3, p);
   if (escolha.IsNull()) return;
   GravaEscolha("CODIGO_CLIENTE", escolha);
   DBEdit_ClienteExit(Sender);
@@ -1024,8 +1025,9 @@ void TF_Faturamento_Nota_Saida::B_PesquisaAgenteClick(TObject* Sender) {
 }
 
 void TF_Faturamento_Nota_Saida::B_PesquisaCondicaoClick(TObject* Sender) {
-  const Variant escolha = PesquisaPalavra(
-      kPesquisaCondicoesFaturamentoNotaSaida, 2, {{"CLIENTE", Nota()->FieldByName("CODIGO_CLIENTE")->Value()}});
+  const Variant escolha =
+      PesquisaPalavra(kPesquisaCondicoesFaturamentoNotaSaida, 2,
+                      {{"CLIENTE", Nota()->FieldByName("CODIGO_CLIENTE")->Value()}});
   if (escolha.IsNull()) return;
   Edit3->SetText(escolha.AsString());
   Edit3Exit(Sender);

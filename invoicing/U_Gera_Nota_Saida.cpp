@@ -427,10 +427,12 @@ SELECT VORTA_VEN.QUANTIDADE_NOTAS_ROMANEIO(:SEQUENCIAL_ROMANEIO) NOTAS,
        VORTA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO(:SEQUENCIAL_ROMANEIO) PEDIDOS FROM DUAL
 )sql";
 
-std::string TextoGeraNotaSaida(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+std::string TextoGeraNotaSaida(const Variant& v) {
+  return v.IsNull() ? std::string() : v.AsString();
+}
 
 void ColunaGeraNotaSaida(TcxGridDBTableView* view, const std::string& prefixo, const char* campo,
-            const char* titulo) {
+                         const char* titulo) {
   auto* c = view->CreateColumn(prefixo + campo);
   c->DataBinding.FieldName = campo;
   c->Caption = titulo;
@@ -719,8 +721,9 @@ void TF_Gera_Nota_Saida::AtivaQuery() {
   if (Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty())
     produto = Q_Item_Pedido->FieldByName("SEQUENCIAL_PRODUTO")->Value();
   Q_Item_Pedido->Close();
-  Q_Item_Pedido->SQL.SetText(TextoGeraNotaSaida(Romaneio("DISTRIBUIR")) == "C" ? kPendentesPorRomaneio
-                                                                  : kPendentesPorPedido);
+  Q_Item_Pedido->SQL.SetText(TextoGeraNotaSaida(Romaneio("DISTRIBUIR")) == "C"
+                                 ? kPendentesPorRomaneio
+                                 : kPendentesPorPedido);
   Q_Item_Pedido->ParamByName("sequencial_romaneio").SetValue(Romaneio("SEQUENCIAL_ROMANEIO"));
   Q_Item_Pedido->Open();
   if (!produto.IsNull()) Q_Item_Pedido->Locate("SEQUENCIAL_PRODUTO", produto);
@@ -1091,10 +1094,10 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
   else if (DataSet.FieldByName("valor_unitario_pauta")->IsNull())
     DataSet.FieldByName("valor_unitario_pauta")->SetValue(pauta->FieldByName("preco")->Value());
 
-  auto icms =
-      AbreQuery(kGrupoIcmsGeraNotaSaida, {{"sequencial_produto", produto},
-                             {"categoria", Variant(StrToFloatDef(Trim(edtCategoria->Text()), 0))},
-                             {"cliente", Variant(StrToFloatDef(Trim(edtCliente->Text()), 0))}});
+  auto icms = AbreQuery(kGrupoIcmsGeraNotaSaida,
+                        {{"sequencial_produto", produto},
+                         {"categoria", Variant(StrToFloatDef(Trim(edtCategoria->Text()), 0))},
+                         {"cliente", Variant(StrToFloatDef(Trim(edtCliente->Text()), 0))}});
   if (icms->IsEmpty()) {
     Recusa("Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! ",
            mtError);

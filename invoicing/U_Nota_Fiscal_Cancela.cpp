@@ -143,7 +143,8 @@ void TF_Nota_Fiscal_Cancela::Cancela() {
                                    {"SEQUENCIAL_NOTA_SAIDA", nota},
                                    {"REIMPRIMIR_NOTA", Variant(reimprimir)}});
       // Without a new note the lots its items took go back to the distribution.
-      if (!reimprimir && atacadista) ExecutaSQL(kLiberaLotesCancela, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
+      if (!reimprimir && atacadista)
+        ExecutaSQL(kLiberaLotesCancela, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
     } else {
       // No package cancels these notes, and an order is only left when none
       // of its notes is active: the note itself must not count as active.

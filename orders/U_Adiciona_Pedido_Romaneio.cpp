@@ -849,7 +849,8 @@ void TF_AdicionaPedidoRomaneio::AtualizaContadores() {
     Label5->Caption = "0.000";
     return;
   }
-  Label4->Caption = TextoPedidoRomaneio(Q_Pedido_Romaneio->FieldByName("QUANTIDADE_REGISTROS")->Value());
+  Label4->Caption =
+      TextoPedidoRomaneio(Q_Pedido_Romaneio->FieldByName("QUANTIDADE_REGISTROS")->Value());
   auto peso = AbreQuery(Sql(kSqlPesoRomaneio), {{"ROMANEIO", Variant(sequencial_romaneio)}});
   Label5->Caption = FormatFloat("###,###,##0.000", peso->FieldByName("PESO")->AsFloat()) + " KG";
 }
@@ -1221,8 +1222,9 @@ void TF_AdicionaPedidoRomaneio::RetiraPedidos(const std::vector<int>& Linhas) {
     const Variant pedido = Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->Value();
     if (Q_Pedido_Romaneio->FieldByName("SITUACAO")->AsString() == "F") {
       LimpaClausulaIn(0);
-      MessageDlg("Operação não Permitida! O Pedido (" + TextoPedidoRomaneio(pedido) + "), está Faturado!",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Operação não Permitida! O Pedido (" + TextoPedidoRomaneio(pedido) + "), está Faturado!",
+          mtError, {mbOK});
       Abort();
     }
     InsereClausulaIn(0, pedido);

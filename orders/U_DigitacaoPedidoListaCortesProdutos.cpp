@@ -131,8 +131,8 @@ constexpr const char* kAdvertencia = ".:: Advertência ::.";
 double ValorProdutos(TDataSet* q, const char* campo) { return q->FieldByName(campo)->AsFloat(); }
 
 TcxGridDBBandedTableView* GradeProdutos(TF_DigitacaoPedidoListaCortesProdutos* f, const char* nome,
-                                TWinControl* pai, TDataSource* fonte, TcxGrid** grade,
-                                std::vector<TcxGridBand> bandas) {
+                                        TWinControl* pai, TDataSource* fonte, TcxGrid** grade,
+                                        std::vector<TcxGridBand> bandas) {
   *grade = make<TcxGrid>(f, (std::string("grd") + nome).c_str(), pai);
   auto* v = make<TcxGridDBBandedTableView>(f, (std::string("view") + nome).c_str());
   v->DataController.SetDataSource(fonte);
@@ -143,7 +143,7 @@ TcxGridDBBandedTableView* GradeProdutos(TF_DigitacaoPedidoListaCortesProdutos* f
 }
 
 void ColunaProdutos(TcxGridDBBandedTableView* v, const char* campo, const char* titulo, int banda,
-            bool visivel = true) {
+                    bool visivel = true) {
   TcxGridDBColumn* c = v->CreateColumn();
   c->Caption = titulo;
   c->DataBinding.FieldName = campo;
@@ -199,11 +199,11 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
   tabDescartados->Caption = "Descartados";
 
   viewPendentes = GradeProdutos(this, "Pendentes", tabPendentes, DS_Pendentes, &grdPendentes,
-                        {{"...", 0, true},
-                         {"Corte", 0, true},
-                         {"", 0, true},
-                         {"Estoque Diponível", 0, true},
-                         {"", 0, true}});
+                                {{"...", 0, true},
+                                 {"Corte", 0, true},
+                                 {"", 0, true},
+                                 {"Estoque Diponível", 0, true},
+                                 {"", 0, true}});
   for (auto [campo, titulo, banda] : {std::tuple{"FLAG", "", 0},
                                       {"CODIGO_PRODUTO", "Código", 0},
                                       {"DESCRICAO_PRODUTO", "Descrição", 0},
@@ -222,8 +222,9 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
   ColunaProdutos(viewPendentes, "SEQUENCIAL_ITEM_PEDIDO", "", 4, false);
   Soma(viewPendentes, {"QTDE_CORTE", "PESO_CORTE", "DISPONIVEL_CAIXA", "DISPONIVEL_PESO"});
 
-  viewDescartados = GradeProdutos(this, "Descartados", tabDescartados, DS_Descartados, &grdDescartados,
-                          {{"", 0, true}, {"Corte", 0, true}, {"", 0, true}});
+  viewDescartados =
+      GradeProdutos(this, "Descartados", tabDescartados, DS_Descartados, &grdDescartados,
+                    {{"", 0, true}, {"Corte", 0, true}, {"", 0, true}});
   for (auto [campo, titulo, banda] : {std::tuple{"CODIGO_PRODUTO", "Código", 0},
                                       {"DESCRICAO_PRODUTO", "Descrição", 0},
                                       {"NUMERO_PEDIDO", "Pedido", 0},
@@ -307,7 +308,8 @@ std::vector<Variant> TF_DigitacaoPedidoListaCortesProdutos::Marcados(bool SoComE
   for (q->First(); !q->Eof(); q->Next()) {
     if (q->FieldByName("FLAG")->AsInteger() != 1) continue;
     if (Contados) ++*Contados;
-    if (SoComEstoque && (ValorProdutos(q, "DISPONIVEL_PESO") <= 0 || ValorProdutos(q, "DISPONIVEL_CAIXA") <= 0))
+    if (SoComEstoque &&
+        (ValorProdutos(q, "DISPONIVEL_PESO") <= 0 || ValorProdutos(q, "DISPONIVEL_CAIXA") <= 0))
       continue;
     itens.push_back(q->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value());
     if (Total) *Total += ValorProdutos(q, "VALOR_TOTAL_ITEM");

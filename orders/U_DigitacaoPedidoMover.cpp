@@ -49,7 +49,9 @@ constexpr const char* kSqlMoverPedido = R"sql(
  END;
 )sql";
 
-std::string CodigoMover(const Variant& v) { return v.IsNull() ? "" : FormatFloat("0", v.AsFloat()); }
+std::string CodigoMover(const Variant& v) {
+  return v.IsNull() ? "" : FormatFloat("0", v.AsFloat());
+}
 
 }  // namespace
 
@@ -95,13 +97,13 @@ void TF_DigitacaoPedidoMover::exibeDadosPedido() {
   auto dados = AbreQuery(
       kSqlDadosPedido, {{"SEQUENCIAL_PEDIDO", pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
   auto campo = [&dados](const char* nome) { return dados->FieldByName(nome)->AsString(); };
-  txtEmpresa->Caption =
-      CodigoMover(pedido->FieldByName("CODIGO_EMPRESA")->Value()) + " - " + Lista->ComboEmpresa->Text();
+  txtEmpresa->Caption = CodigoMover(pedido->FieldByName("CODIGO_EMPRESA")->Value()) + " - " +
+                        Lista->ComboEmpresa->Text();
   txtPedido->Caption = pedido->FieldByName("NUMERO_PEDIDO")->AsString();
   txtAgente->Caption = CodigoMover(dados->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->Value()) +
                        " - " + campo("NOME_REPRESENTANTE");
-  txtCliente->Caption = CodigoMover(dados->FieldByName("CODIGO_ENTIDADE_CLIENTE")->Value()) + " - " +
-                        campo("NOME_CLIENTE");
+  txtCliente->Caption = CodigoMover(dados->FieldByName("CODIGO_ENTIDADE_CLIENTE")->Value()) +
+                        " - " + campo("NOME_CLIENTE");
   txtCategoria->Caption = CodigoMover(dados->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()) +
                           " - " + campo("DESCRICAO_CATEGORIA");
   txtTotalPedido->Caption =
@@ -114,7 +116,8 @@ void TF_DigitacaoPedidoMover::B_ConfirmarClick(TObject*) {
   if (MessageDlg("O Pedido " + pedido->FieldByName("NUMERO_PEDIDO")->AsString() +
                      " será cancelado na Empresa " +
                      CodigoMover(pedido->FieldByName("CODIGO_EMPRESA")->Value()) +
-                     " e será movido para a Empresa " + CodigoMover(destino) + ". Confirma a operação?",
+                     " e será movido para a Empresa " + CodigoMover(destino) +
+                     ". Confirma a operação?",
                  mtConfirmation, {mbYes, mbNo}, 0) != mrYes)
     return;
   auto q = NovaQuery(kSqlMoverPedido);

@@ -272,15 +272,17 @@ SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO,
   FROM VORTA_VEN.TABELA_PRECO
  WHERE NUMERO_TABELA = :NUMERO_TABELA
 )sql") + (porEmpresa ? "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n" : ""),
-      porEmpresa ? TParametros{{"NUMERO_TABELA", Variant(texto)},
-                               {"CODIGO_EMPRESA", Variant(ValorOuZeroDetalhe(Campo("CODIGO_EMPRESA")))}}
-                 : TParametros{{"NUMERO_TABELA", Variant(texto)}});
+      porEmpresa
+          ? TParametros{{"NUMERO_TABELA", Variant(texto)},
+                        {"CODIGO_EMPRESA", Variant(ValorOuZeroDetalhe(Campo("CODIGO_EMPRESA")))}}
+          : TParametros{{"NUMERO_TABELA", Variant(texto)}});
   if (tabela->IsEmpty()) Recusa("Tabela de preço não cadastrada!", mtWarning, DBEdit5);
   Campo("SEQUENCIAL_TABELA_PRECO")
       ->SetValue(tabela->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value());
   Campo("Tabela Preço")->SetValue(tabela->FieldByName("DESCRICAO")->Value());
   AtivaCondicaoLiberacao(tabela->FieldByName("TIPO_PRECO")->AsString() != "UN");
-  HabilitaQuantidadePrevista(ValorOuZeroDetalhe(tabela->FieldByName("VARIACAO_UNIDADE_VENDIDA")) == 1);
+  HabilitaQuantidadePrevista(ValorOuZeroDetalhe(tabela->FieldByName("VARIACAO_UNIDADE_VENDIDA")) ==
+                             1);
 }
 
 void TF_LiberacaoPrecoDetalhe::DBEdit6Exit(TObject*) {
@@ -330,10 +332,12 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit(TObject* Sender) {
 
 void TF_LiberacaoPrecoDetalhe::RuzaviDBDateTimeEdit1Exit(TObject*) {
   if (MainTable->State() != dsInsert) return;
-  const double quantidade = quantidadeAtiva_ ? ValorOuZeroDetalhe(Campo("PESO_MINIMO_LIBERACAO")) : 0;
-  auto preco = PrecoTabelaLiberacao(
-      ValorOuZeroDetalhe(Campo("SEQUENCIAL_TABELA_PRECO")), ValorOuZeroDetalhe(Campo("SEQUENCIAL_PRODUTO")),
-      ValorOuZeroDetalhe(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")), quantidade);
+  const double quantidade =
+      quantidadeAtiva_ ? ValorOuZeroDetalhe(Campo("PESO_MINIMO_LIBERACAO")) : 0;
+  auto preco =
+      PrecoTabelaLiberacao(ValorOuZeroDetalhe(Campo("SEQUENCIAL_TABELA_PRECO")),
+                           ValorOuZeroDetalhe(Campo("SEQUENCIAL_PRODUTO")),
+                           ValorOuZeroDetalhe(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")), quantidade);
   if (!preco) return;
   Campo("Preço Anterior")->SetAsFloat(preco->Preco);
   Campo("PRECO_CUSTO_ANTERIOR")->SetAsFloat(preco->Custo);
@@ -545,7 +549,8 @@ SELECT T.NUMERO_TABELA "Número Tabela", T.DESCRICAO "Descrição"
  WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
    AND TR.CODIGO_REPRESENTANTE = 
 )sql" +
-      CodigoDetalhe(ValorOuZeroDetalhe(Campo("CODIGO_REPRESENTANTE"))) + "\n   AND NVL(T.CANCELADO, 0) <> 1\n";
+      CodigoDetalhe(ValorOuZeroDetalhe(Campo("CODIGO_REPRESENTANTE"))) +
+      "\n   AND NVL(T.CANCELADO, 0) <> 1\n";
   if (lista_ && lista_->TabelaPrecoDescentralizada())
     sql += "   AND T.CODIGO_EMPRESA = " + CodigoDetalhe(lista_->Empresa()) + "\n";
   const Variant v = PesquisaDetalhe(sql, 1, 3, 1);
@@ -563,10 +568,11 @@ SELECT DISTINCT DESCRICAO "Descrição", CODIGO_CONDICAO_PAGAMENTO "Código"
   FROM (
 )sql") + kCondicoesPermitidas +
                     ")";
-  sql = StringReplace(sql, ":CODIGO_CLIENTE", CodigoDetalhe(ValorOuZeroDetalhe(Campo("CODIGO_CLIENTE"))), true,
-                      false);
+  sql = StringReplace(sql, ":CODIGO_CLIENTE",
+                      CodigoDetalhe(ValorOuZeroDetalhe(Campo("CODIGO_CLIENTE"))), true, false);
   sql = StringReplace(sql, ":SEQUENCIAL_TABELA_PRECO",
-                      CodigoDetalhe(ValorOuZeroDetalhe(Campo("SEQUENCIAL_TABELA_PRECO"))), true, false);
+                      CodigoDetalhe(ValorOuZeroDetalhe(Campo("SEQUENCIAL_TABELA_PRECO"))), true,
+                      false);
   const Variant v = PesquisaDetalhe(sql, 2, 3, 1);
   if (v.IsNull()) return;
   Edita();

@@ -517,7 +517,8 @@ void RegisterEdocsPackages(PackageRegistry& registry) {
       registry,
       {
           Function("VORTA_NFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacaoEdocsPackages),
-          Function("VORTA_NFE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissaoEdocsPackages),
+          Function("VORTA_NFE.DESCRICAO_FORMA_EMISSAO", ftString,
+                   DescricaoFormaEmissaoEdocsPackages),
           Procedure("VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO", SetarFormaEmissao),
           Procedure("VORTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA",
                     ValidarRegraTransportadora),

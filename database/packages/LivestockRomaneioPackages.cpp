@@ -115,7 +115,8 @@ void RegisterLivestockRomaneioPackages(PackageRegistry& registry) {
       registry,
       {
           Function("VORTA_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO", ftString, VencimentoAcerto),
-          Function("VORTA_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA", ftString, UnidadeCompraRomaneioPackages),
+          Function("VORTA_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA", ftString,
+                   UnidadeCompraRomaneioPackages),
           Function("VORTA_PEC.PKG_LOTE_ABATE.NOTAS_FISCAIS", ftString, NotasFiscais),
           Function("VORTA_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE", ftString, GtaLoteAbate),
           Function("VORTA_PEC.PKG_PARAMETROS.ALIQUTA_FUNRURAL_PECUARISTA", ftFloat,

@@ -68,7 +68,9 @@ SELECT NVL(SUM(CASE WHEN :COLUNA = 'B' THEN BASE_CALCULO ELSE VALOR_IMPOSTO END)
    AND TIPO_IMPOSTO = :TIPO
 )sql";
 
-std::string TextoTextoPackages(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+std::string TextoTextoPackages(const Variant& v) {
+  return v.IsNull() ? std::string() : v.AsString();
+}
 
 std::string Inteiro(const Variant& v) {
   return v.IsNull() ? std::string() : std::to_string(std::llround(v.AsFloat()));
@@ -109,11 +111,11 @@ Variant ChaveAcessoNFe(Connection& c, Args& args) {
   if (!TextoTextoPackages(r["CHAVE_ACESSO"]).empty()) return r["CHAVE_ACESSO"];
   if (r["DATA_EMISSAO"].IsNull() || r["NUMERO"].IsNull()) return Variant();
   DateParts data = DecodeDateTime(TDateTime(r["DATA_EMISSAO"].AsFloat()));
-  const std::string chave = Zeros(Inteiro(r["CODIGO_IBGE"]), 2) +
-                            Zeros(std::to_string(data.Year % 100), 2) +
-                            Zeros(std::to_string(data.Month), 2) + Zeros(TextoTextoPackages(r["CNPJ"]), 14) +
-                            "55" + Zeros(DigitosTextoPackages(TextoTextoPackages(r["SERIE"])), 3) +
-                            Zeros(Inteiro(r["NUMERO"]), 9) + "1" + Zeros(Inteiro(r["CHAVE"]), 8);
+  const std::string chave =
+      Zeros(Inteiro(r["CODIGO_IBGE"]), 2) + Zeros(std::to_string(data.Year % 100), 2) +
+      Zeros(std::to_string(data.Month), 2) + Zeros(TextoTextoPackages(r["CNPJ"]), 14) + "55" +
+      Zeros(DigitosTextoPackages(TextoTextoPackages(r["SERIE"])), 3) +
+      Zeros(Inteiro(r["NUMERO"]), 9) + "1" + Zeros(Inteiro(r["CHAVE"]), 8);
   return Variant(chave + DigitoModulo11(chave));
 }
 

@@ -287,9 +287,10 @@ void QuantidadeRefaturamento(Connection& c, Args& a) {
       Rows(c, kBoletimProduto, {{"B", a[0].Value}, {"P", a[1].Value}, {"D", a[3].Value}});
   Records feito =
       Rows(c, kJaRefaturado, {{"B", a[0].Value}, {"P", a[1].Value}, {"PEDIDO", a[2].Value}});
-  const double quantidade =
-      NumeroDetailPackages(boletim.front()["QUANTIDADE"]) - NumeroDetailPackages(feito.front()["QUANTIDADE"]);
-  const double peso = NumeroDetailPackages(boletim.front()["PESO"]) - NumeroDetailPackages(feito.front()["PESO"]);
+  const double quantidade = NumeroDetailPackages(boletim.front()["QUANTIDADE"]) -
+                            NumeroDetailPackages(feito.front()["QUANTIDADE"]);
+  const double peso =
+      NumeroDetailPackages(boletim.front()["PESO"]) - NumeroDetailPackages(feito.front()["PESO"]);
   a[4].Value = Variant(quantidade);
   a[5].Value = Variant(peso);
   a[6].Value = peso > 0
@@ -315,7 +316,9 @@ TableRows PplTabelaPreco(Connection& c, Args& a) {
   if (ip.empty()) return {};
   double preco = NumeroDetailPackages(ip.front()["PRECO"]);
   if (tipo == "CA")
-    preco += preco * NumeroDetailPackages(One(c, kAcrescimoCondicao, {{"T", tabela}, {"C", condicao}})) / 100;
+    preco += preco *
+             NumeroDetailPackages(One(c, kAcrescimoCondicao, {{"T", tabela}, {"C", condicao}})) /
+             100;
   const double minimoTabela = preco * (1 - NumeroDetailPackages(t.front()["PCT_MINIMO"]) / 100);
   double minimo = minimoTabela;
   if (NumeroDetailPackages(t.front()["VARIACAO"]) == 1 && NumeroDetailPackages(previsto) > 0) {
@@ -323,7 +326,8 @@ TableRows PplTabelaPreco(Connection& c, Args& a) {
     if (!f.empty()) {
       for (int k = 1; k <= 6; ++k) {
         const Variant faixa = f.front()["FAIXA" + std::to_string(k)];
-        if (k == 6 || (!faixa.IsNull() && NumeroDetailPackages(previsto) <= NumeroDetailPackages(faixa))) {
+        if (k == 6 ||
+            (!faixa.IsNull() && NumeroDetailPackages(previsto) <= NumeroDetailPackages(faixa))) {
           minimo = minimoTabela + NumeroDetailPackages(f.front()["V" + std::to_string(k)]);
           break;
         }
@@ -332,7 +336,8 @@ TableRows PplTabelaPreco(Connection& c, Args& a) {
   }
   const Variant pctMaximo = t.front()["PCT_MAXIMO"];
   // Without a maximum of its own a product takes any price above the table.
-  const double maximo = pctMaximo.IsNull() ? 999999999 : preco * (1 + NumeroDetailPackages(pctMaximo) / 100);
+  const double maximo =
+      pctMaximo.IsNull() ? 999999999 : preco * (1 + NumeroDetailPackages(pctMaximo) / 100);
   double vendaLiberada = NumeroDetailPackages(ip.front()["VENDA_LIBERADA"]);
   double liberado = 0, pesoMinimo = 0;
   Records l = Rows(c, kLiberacao,
@@ -364,13 +369,14 @@ TableRows PplTabelaPreco(Connection& c, Args& a) {
       }
     }
   }
-  const double fifo = NumeroDetailPackages(campanha) > 0
-                          ? NumeroDetailPackages(One(c, kPrecoCampanha, {{"CAMPANHA", campanha}, {"P", produto}}))
-                          : 0;
+  const double fifo =
+      NumeroDetailPackages(campanha) > 0
+          ? NumeroDetailPackages(One(c, kPrecoCampanha, {{"CAMPANHA", campanha}, {"P", produto}}))
+          : 0;
   return {{Variant(vendaLiberada), Variant(preco), Variant(minimo), Variant(minimoTabela),
            Variant(maximo), Variant(liberado), Variant(acordo),
-           Variant(NumeroDetailPackages(ip.front()["PRECO_PROMOCAO"])), Variant(precoBase), Variant(baseSeq),
-           produtoBase, numeroBase, Variant(pesoMinimo), Variant(fifo)}};
+           Variant(NumeroDetailPackages(ip.front()["PRECO_PROMOCAO"])), Variant(precoBase),
+           Variant(baseSeq), produtoBase, numeroBase, Variant(pesoMinimo), Variant(fifo)}};
 }
 
 Variant ValorUnitarioTabela(Connection& c, Args& a) {
@@ -412,7 +418,8 @@ Variant VencimentoTitulos(Connection& c, Args& a) {
 TableRows SaldoDisponivel(Connection& c, const Variant& material, const Variant& almoxarifado,
                           bool comercial) {
   Records s = Rows(c, kSaldoCaixas, {{"MATERIAL", material}, {"ALMOXARIFADO", almoxarifado}});
-  double caixas = NumeroDetailPackages(s.front()["CAIXAS"]), peso = NumeroDetailPackages(s.front()["PESO"]);
+  double caixas = NumeroDetailPackages(s.front()["CAIXAS"]),
+         peso = NumeroDetailPackages(s.front()["PESO"]);
   if (comercial) {
     Records r = Rows(c, kComprometido, {{"MATERIAL", material}});
     caixas -= NumeroDetailPackages(r.front()["CAIXAS"]);
@@ -441,7 +448,8 @@ Variant EstoqueDisponivelCota(Connection& c, Args& a) {
       c, kCota,
       {{"EMPRESA", a[0].Value}, {"P", a[1].Value}, {"REGIAO", a[2].Value}, {"DATA", a[4].Value}});
   if (q.empty()) return Variant();
-  return Variant(NumeroDetailPackages(q.front()["QUANTIDADE"]) - NumeroDetailPackages(q.front()["USADA"]));
+  return Variant(NumeroDetailPackages(q.front()["QUANTIDADE"]) -
+                 NumeroDetailPackages(q.front()["USADA"]));
 }
 // (company, representative, client, charge kind, payment condition): one
 // column of the condition that applies; Null without one.

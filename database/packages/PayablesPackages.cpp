@@ -52,7 +52,8 @@ double Aberto(Connection& c, const Variant& titulo, const Variant& data) {
   Records t = Rows(c, kSqlTitulo, {{"TITULO", titulo}});
   if (t.empty() || !t.front()["DATA_BAIXA"].IsNull()) return 0;
   const double aberto = NumeroPayablesPackages(t.front()["VALOR"]) -
-                        std::max(0.0, NumeroPayablesPackages(t.front()["ABATIMENTO"])) - Liquidado(c, titulo, data);
+                        std::max(0.0, NumeroPayablesPackages(t.front()["ABATIMENTO"])) -
+                        Liquidado(c, titulo, data);
   return std::max(0.0, std::round(aberto * 100) / 100);
 }
 
@@ -73,7 +74,8 @@ Variant ValorAtualizado(Connection& c, Args& a) {
   if (!vencimento.IsNull() && !a[1].Value.IsNull()) {
     const double atraso = std::floor(a[1].Value.AsFloat()) - std::floor(vencimento.AsFloat());
     if (atraso > 0)
-      valor += std::max(0.0, NumeroPayablesPackages(r["MULTA"])) + atraso * std::max(0.0, NumeroPayablesPackages(r["MORA_DIARIA"]));
+      valor += std::max(0.0, NumeroPayablesPackages(r["MULTA"])) +
+               atraso * std::max(0.0, NumeroPayablesPackages(r["MORA_DIARIA"]));
   }
   valor += std::max(0.0, NumeroPayablesPackages(r["VALOR_JUROS"]));
   return Variant(std::round(valor * 100) / 100);
@@ -176,8 +178,9 @@ Variant ConcatenaOrdemCompra(Connection& c, Args& a) {
   CheckArity(a, 1, 1, "CONCATENA_ORDEM_COMPRA");
   std::string ordens;
   for (const Record r : Rows(c, kSqlOrdensNota, {{"NOTA", a[0].Value}}))
-    ordens += (ordens.empty() ? "" : ", ") + FormatFloat("0", NumeroPayablesPackages(r["NUMERO_ORDEM_COMPRA"])) +
-              "/" + FormatFloat("0", NumeroPayablesPackages(r["ANO_ORDEM_COMPRA"]));
+    ordens += (ordens.empty() ? "" : ", ") +
+              FormatFloat("0", NumeroPayablesPackages(r["NUMERO_ORDEM_COMPRA"])) + "/" +
+              FormatFloat("0", NumeroPayablesPackages(r["ANO_ORDEM_COMPRA"]));
   return ordens.empty() ? Variant() : Variant(ordens);
 }
 

@@ -82,15 +82,16 @@ Variant FormaPagamento(Connection& c, Args& args) {
 }  // namespace
 
 void RegisterPdvPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry,
-                   {
-                       Function("VORTA_PDV.FORMAT_VALOR_NFCE", ftString, FormatValor),
-                       Function("VORTA_PDV.FORMAT_DATE_NFCE", ftString, FormatDate),
-                       Function("VORTA_PDV.FORMAT_DATE_PDV", ftDateTime, FormatDatePdv),
-                       Function("VORTA_PDV.SO_NUMERO", ftString, SoNumero),
-                       Function("VORTA_PDV.DESCRICAO_SITUACAO", ftString, DescricaoSituacaoPdvPackages),
-                       Function("VORTA_PDV.RETORNA_FORMA_PGTO_NFCE", ftString, FormaPagamento),
-                   });
+  RegisterStandIns(
+      registry,
+      {
+          Function("VORTA_PDV.FORMAT_VALOR_NFCE", ftString, FormatValor),
+          Function("VORTA_PDV.FORMAT_DATE_NFCE", ftString, FormatDate),
+          Function("VORTA_PDV.FORMAT_DATE_PDV", ftDateTime, FormatDatePdv),
+          Function("VORTA_PDV.SO_NUMERO", ftString, SoNumero),
+          Function("VORTA_PDV.DESCRICAO_SITUACAO", ftString, DescricaoSituacaoPdvPackages),
+          Function("VORTA_PDV.RETORNA_FORMA_PGTO_NFCE", ftString, FormaPagamento),
+      });
 }
 
 }  // namespace vorta

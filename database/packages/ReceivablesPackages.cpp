@@ -46,13 +46,15 @@ SELECT COUNT(*) FROM VORTA_FIN.INSTRUCAO_COBRANCA_BLOQUEIO
 
 Variant PermissaoInstrucao(Connection& c, Args& a) {
   CheckArity(a, 1, 1, "PERMISSAO_USUARIO");
-  return Variant(NumeroReceivablesPackages(One(c, kSqlBloqueio, {{"CODIGO", a[0].Value}})) > 0 ? 0 : 1);
+  return Variant(NumeroReceivablesPackages(One(c, kSqlBloqueio, {{"CODIGO", a[0].Value}})) > 0 ? 0
+                                                                                               : 1);
 }
 
 Variant ValorLucroPerda(Connection& c, Args& a) {
   CheckArity(a, 1, 2, "VALOR_TITULO_LUCRO_PERDA");
   Records t = Rows(c, kSqlTituloReceivablesPackages, {{"TITULO", a[0].Value}});
-  return t.empty() ? Variant(0) : Variant(NumeroReceivablesPackages(t.front()["VALOR_LUCRO_PERDA"]));
+  return t.empty() ? Variant(0)
+                   : Variant(NumeroReceivablesPackages(t.front()["VALOR_LUCRO_PERDA"]));
 }
 
 // A title's current portfolio is the one of its collection species.
@@ -74,7 +76,8 @@ void RegisterReceivablesPackages(PackageRegistry& registry) {
   RegisterStandIns(
       registry,
       {
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", ftFloat, ValorLiquidadoReceivablesPackages),
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", ftFloat,
+                   ValorLiquidadoReceivablesPackages),
           Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO", ftFloat, ValorCancelado),
           Function("VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", ftFloat,
                    PermissaoInstrucao),

@@ -44,7 +44,9 @@ DELETE FROM VORTA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE
 
 double Centavos(double v) { return std::round(v * 100.0) / 100.0; }
 
-double NumeroReceivablesSettlementPackages(const Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
+double NumeroReceivablesSettlementPackages(const Variant& v) {
+  return v.IsNull() ? 0.0 : v.AsFloat();
+}
 
 struct Titulo {
   bool existe = false;
@@ -63,7 +65,8 @@ Titulo LeTitulo(Connection& c, const Variant& chave, const Variant& data) {
     t.diasAtraso = std::floor(data.AsFloat()) - std::floor(vencimento.AsFloat());
   if (t.diasAtraso > 0 && t.aberto > 0) {
     t.multa = Centavos(t.aberto * NumeroReceivablesSettlementPackages(r[0]["MULTA"]) / 100.0);
-    t.mora = Centavos(t.aberto * NumeroReceivablesSettlementPackages(r[0]["MORA_DIARIA"]) / 100.0 * t.diasAtraso);
+    t.mora = Centavos(t.aberto * NumeroReceivablesSettlementPackages(r[0]["MORA_DIARIA"]) / 100.0 *
+                      t.diasAtraso);
   }
   return t;
 }
@@ -82,9 +85,10 @@ SELECT VALOR, ABATIMENTO, VALOR_RECEBIDO, DATA_BAIXA
 Variant ValorAbertoSemData(Connection& c, const Variant& chave) {
   Records t = Rows(c, kSqlAbertoSemData, {{"TITULO", chave}});
   if (t.empty() || !t.front()["DATA_BAIXA"].IsNull()) return Variant(0);
-  const double aberto = NumeroReceivablesSettlementPackages(t.front()["VALOR"]) -
-                        std::max(0.0, NumeroReceivablesSettlementPackages(t.front()["ABATIMENTO"])) -
-                        NumeroReceivablesSettlementPackages(t.front()["VALOR_RECEBIDO"]);
+  const double aberto =
+      NumeroReceivablesSettlementPackages(t.front()["VALOR"]) -
+      std::max(0.0, NumeroReceivablesSettlementPackages(t.front()["ABATIMENTO"])) -
+      NumeroReceivablesSettlementPackages(t.front()["VALOR_RECEBIDO"]);
   return Variant(std::max(0.0, std::round(aberto * 100) / 100));
 }
 
@@ -128,17 +132,18 @@ void ExcluirCheque(Connection& c, Args& args) {
 }  // namespace
 
 void RegisterReceivablesSettlementPackages(PackageRegistry& registry) {
-  RegisterStandIns(
-      registry,
-      {
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA", ftFloat, ValorMulta),
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MORA", ftFloat, ValorMora),
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", ftFloat, ValorAtualizadoReceivablesSettlementPackages),
-          Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", ftFloat, PermissaoUsuarioReceivablesSettlementPackages),
-          Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", ftFloat,
-                   PermissaoContaCorrente),
-          Procedure("VORTA_FIN.PKG_CHEQUE_PRE.EXCLUIR", ExcluirCheque),
-      });
+  RegisterStandIns(registry,
+                   {
+                       Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA", ftFloat, ValorMulta),
+                       Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MORA", ftFloat, ValorMora),
+                       Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", ftFloat,
+                                ValorAtualizadoReceivablesSettlementPackages),
+                       Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", ftFloat,
+                                PermissaoUsuarioReceivablesSettlementPackages),
+                       Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", ftFloat,
+                                PermissaoContaCorrente),
+                       Procedure("VORTA_FIN.PKG_CHEQUE_PRE.EXCLUIR", ExcluirCheque),
+                   });
 }
 
 }  // namespace vorta

@@ -30,9 +30,13 @@ UPDATE VORTA_VEN.PEDIDO SET SITUACAO_SEFAZ_FATURAMENTO = :SITUACAO
 TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(TComponent* owner)
     : TConsultaClienteSefaz(owner) {}
 
-const char* TF_FaturamentoConsultaClienteSefaz::SqlPedidos() const { return kSqlPedidosFaturamentoConsultaClienteSefaz; }
+const char* TF_FaturamentoConsultaClienteSefaz::SqlPedidos() const {
+  return kSqlPedidosFaturamentoConsultaClienteSefaz;
+}
 
-const char* TF_FaturamentoConsultaClienteSefaz::SqlSituacaoPedido() const { return kSqlSituacaoFaturamentoConsultaClienteSefaz; }
+const char* TF_FaturamentoConsultaClienteSefaz::SqlSituacaoPedido() const {
+  return kSqlSituacaoFaturamentoConsultaClienteSefaz;
+}
 
 std::string TF_FaturamentoConsultaClienteSefaz::DesfechoPessoaFisica() const {
   return " HABILITADO      |     NAO    |";

@@ -146,15 +146,17 @@ void TF_BancoCopiaConfigBoleto::B_OkClick(TObject*) {
     return;
   auto origem = AbreQuery(kSqlConfig, {{"CODIGO_BANCO", origem_}, {"TIPO", Variant(tipo)}});
   NaTransacao(*origem->Database(), [&] {
-    ExecutaSQL(kSqlExcluiBancoCopiaConfigBoleto, {{"CODIGO_BANCO", destino}, {"TIPO", Variant(tipo)}});
+    ExecutaSQL(kSqlExcluiBancoCopiaConfigBoleto,
+               {{"CODIGO_BANCO", destino}, {"TIPO", Variant(tipo)}});
     for (origem->First(); !origem->Eof(); origem->Next())
-      ExecutaSQL(kSqlInsereBancoCopiaConfigBoleto, {{"ORDEM", origem->FieldByName("ORDEM")->AsVariant()},
-                              {"CODIGO_BANCO", destino},
-                              {"NOME_CAMPO", origem->FieldByName("NOME_CAMPO")->AsVariant()},
-                              {"POSICAO", origem->FieldByName("POSICAO")->AsVariant()},
-                              {"TAMANHO", origem->FieldByName("TAMANHO")->AsVariant()},
-                              {"DESCRICAO", origem->FieldByName("DESCRICAO")->AsVariant()},
-                              {"TIPO", origem->FieldByName("TIPO")->AsVariant()}});
+      ExecutaSQL(kSqlInsereBancoCopiaConfigBoleto,
+                 {{"ORDEM", origem->FieldByName("ORDEM")->AsVariant()},
+                  {"CODIGO_BANCO", destino},
+                  {"NOME_CAMPO", origem->FieldByName("NOME_CAMPO")->AsVariant()},
+                  {"POSICAO", origem->FieldByName("POSICAO")->AsVariant()},
+                  {"TAMANHO", origem->FieldByName("TAMANHO")->AsVariant()},
+                  {"DESCRICAO", origem->FieldByName("DESCRICAO")->AsVariant()},
+                  {"TIPO", origem->FieldByName("TIPO")->AsVariant()}});
   });
   MessageDlg("Copia Efetuada!", mtInformation, {mbOK});
   Close();

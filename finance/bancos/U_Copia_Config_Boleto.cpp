@@ -94,7 +94,8 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(TComponent* owner) : TCF_Copia_Co
 }
 
 void TF_Copia_Config_Boleto::btnBancoClick(TObject*) {
-  const Variant codigo = F_PesquisaGlobal5->Open(kSqlPesquisaBancoCopiaConfigBoleto, 2, "", pgWordSearch, 1, 1);
+  const Variant codigo =
+      F_PesquisaGlobal5->Open(kSqlPesquisaBancoCopiaConfigBoleto, 2, "", pgWordSearch, 1, 1);
   if (codigo.IsNull()) return;
   edtBanco->SetValue(codigo.AsFloat());
   edtBancoExit(edtBanco);

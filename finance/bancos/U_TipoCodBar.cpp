@@ -77,9 +77,10 @@ TCF_TipoCodBar::TCF_TipoCodBar(TComponent* owner, TDataSource* fonte) : TF_Detai
   dbPadrao->bind(fonte, "CODIGO_BARRA_PADRAO");
 
   Q_CfgBoleto = QueryDaTela(this, "Q_CfgBoleto", kSqlCamposBar);
-  Upd_CfgBoleto = AtualizacaoDaQuery(
-      this, "Upd_CfgBoleto", Q_CfgBoleto,
-      {.InsertSQL = kSqlInsereCampoBar, .ModifySQL = kSqlAlteraCampo, .DeleteSQL = kSqlExcluiCampo});
+  Upd_CfgBoleto = AtualizacaoDaQuery(this, "Upd_CfgBoleto", Q_CfgBoleto,
+                                     {.InsertSQL = kSqlInsereCampoBar,
+                                      .ModifySQL = kSqlAlteraCampo,
+                                      .DeleteSQL = kSqlExcluiCampo});
   DS_CfgBoleto = FonteDe(this, "DS_CfgBoleto", Q_CfgBoleto);
   DBTVCfgBoleto =
       Grade(this, "cxGridCfgBoleto", this, DS_CfgBoleto, &cxGridCfgBoleto, "DBTVCfgBoleto");

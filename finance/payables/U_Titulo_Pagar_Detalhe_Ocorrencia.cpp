@@ -33,7 +33,9 @@ SELECT /*PRG #4044*/ ID_OCORRENCIA_PAGAR, DESCRICAO, NVL(COMPLEMENTO, 0) COMPLEM
  WHERE ID_OCORRENCIA_PAGAR = :ID_OCORRENCIA_PAGAR
 )sql";
 
-bool EmEdicaoDetalheOcorrencia(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
+bool EmEdicaoDetalheOcorrencia(TDataSet* d) {
+  return d->State() == dsEdit || d->State() == dsInsert;
+}
 
 }  // namespace
 

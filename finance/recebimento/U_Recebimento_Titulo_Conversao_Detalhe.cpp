@@ -15,7 +15,9 @@ TF_Recebimento_Titulo_Conversao_Detalhe* F_Recebimento_Titulo_Conversao_Detalhe 
 
 namespace {
 
-bool EmEdicaoConversaoDetalhe(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
+bool EmEdicaoConversaoDetalhe(TDataSet* d) {
+  return d->State() == dsEdit || d->State() == dsInsert;
+}
 
 constexpr const char* kSqlPesquisaEmpresa = R"sql(
 SELECT /*PRG# 8004*/ razao_social "Empresa", codigo_empresa "Código"
@@ -158,7 +160,9 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   b_Especie_Cobranca->OnClick = [this](TObject*) {
     Pesquisa(DBEdit_EspecieCobranca, kSqlPesquisaEspecieCobranca, 1, true);
   };
-  b_banco->OnClick = [this](TObject*) { Pesquisa(DBEdit_Banco, kSqlPesquisaBancoConversaoDetalhe, 2, true); };
+  b_banco->OnClick = [this](TObject*) {
+    Pesquisa(DBEdit_Banco, kSqlPesquisaBancoConversaoDetalhe, 2, true);
+  };
   b_indice->OnClick = [this](TObject*) { Pesquisa(DBEdit_Moeda, kSqlPesquisaIndice, 2, false); };
   DBEdit_Local->OnExit = [this](TObject* s) { DBEdit_LocalExit(s); };
   DBEdit_Empresa->OnExit = [this](TObject* s) { DBEdit_EmpresaExit(s); };
@@ -170,7 +174,8 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   DBEdit_Desconto->OnEnter = [this](TObject*) { DBEdit_DataDesconto->SetEnabled(true); };
   DBEdit_DataDesconto->OnEnter = [this](TObject*) {
     if (ValorOuZero(MainTable->FieldByName("DESCONTO")->Value()) != 0) return;
-    if (EmEdicaoConversaoDetalhe(MainTable)) MainTable->FieldByName("DATA_DESCONTO")->SetValue(Variant());
+    if (EmEdicaoConversaoDetalhe(MainTable))
+      MainTable->FieldByName("DATA_DESCONTO")->SetValue(Variant());
     DBEdit_DataDesconto->SetEnabled(false);
     if (DBEdit_Despesas->CanFocus()) DBEdit_Despesas->SetFocus();
   };
@@ -244,7 +249,8 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow(TObject* Sender) {
   Label_Empenho->Caption = plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
   const Variant nome = BuscaValorCampo("VORTA_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE",
                                        MainTable->FieldByName("CODIGO_CLIENTE")->Value());
-  if (EmEdicaoConversaoDetalhe(MainTable)) MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(nome);
+  if (EmEdicaoConversaoDetalhe(MainTable))
+    MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(nome);
   DBEdit_Vencimento->SetEnabled(MainTable->State() != dsInsert);
   // The names beside the company and the bank are the shown title's.
   DBEdit_EmpresaExit(nullptr);
@@ -259,7 +265,8 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EspecieExit(TObject*) {
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EmpenhoExit(TObject*) {
-  if (!EmEdicaoConversaoDetalhe(MainTable) || MainTable->FieldByName("CODIGO_EMPENHO")->IsNull()) return;
+  if (!EmEdicaoConversaoDetalhe(MainTable) || MainTable->FieldByName("CODIGO_EMPENHO")->IsNull())
+    return;
   MainTable->FieldByName("DESCRICAO_EMPENHO")
       ->SetValue(BuscaValorCampo("VORTA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
                                  MainTable->FieldByName("CODIGO_EMPENHO")->Value()));

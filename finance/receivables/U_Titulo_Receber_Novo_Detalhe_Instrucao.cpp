@@ -97,8 +97,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TObject*) {
     return;
   }
   // 2. to 4.
-  auto tipo =
-      AbreQuery(kSqlTipoDetalheInstrucao, {{"codigo", q->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->Value()}});
+  auto tipo = AbreQuery(kSqlTipoDetalheInstrucao,
+                        {{"codigo", q->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->Value()}});
   if (tipo->IsEmpty()) Recusa("A instrução de cobrança informada não é válida.", mtError, DBEdit1);
   if (ValorOuZero(tipo->FieldByName("PERMISSAO_USUARIO")->Value()) == 0)
     Recusa("Operação não permitida! Usuário: \"" + UsuarioAtual() +

@@ -172,7 +172,7 @@ void Informa(const std::string& texto, const std::string& titulo) {
 }
 
 [[noreturn]] void RecusaCaixaGravacao(const std::string& texto, const std::string& titulo,
-                              TWinControl* foco = nullptr) {
+                                      TWinControl* foco = nullptr) {
   Informa(texto, titulo);
   if (foco && foco->CanFocus()) foco->SetFocus();
   Abort();
@@ -191,17 +191,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
   const TDateTime hoje = DateOf(Date());
   TDateTime entrada{}, emissao{};
   if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
-    RecusaCaixaGravacao("Operação não realizada! Data Entrada deve ser informada", kTitulo, edt_Data);
+    RecusaCaixaGravacao("Operação não realizada! Data Entrada deve ser informada", kTitulo,
+                        edt_Data);
   if (DateOf(entrada) > hoje)
-    RecusaCaixaGravacao("Operação não realizada! Data Entrada não pode ser superior a data atual.", kTitulo,
-                edt_Data);
+    RecusaCaixaGravacao("Operação não realizada! Data Entrada não pode ser superior a data atual.",
+                        kTitulo, edt_Data);
   if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
     RecusaCaixaGravacao(
         "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
         kTitulo, edt_DataEmi);
   if (SeqCategoriaEntrada.IsNull() || ValorOuZero(SeqCategoriaEntrada) == 0)
     RecusaCaixaGravacao("Operação não realizada! Categoria de Entrada deve ser informada.", kTitulo,
-                edt_CategoriaEntrada);
+                        edt_CategoriaEntrada);
 
   TMemTable* r = RxMemoryData;
   if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
@@ -230,15 +231,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
     const Variant fornecedor = FornecedorDaEntidadeXML(IdEntidade, codFornec);
     if (fornecedor.IsNull()) {
       codFornec = 0;
-      RecusaCaixaGravacao("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
-                  "Informação");
+      RecusaCaixaGravacao(
+          "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
+          "Informação");
     }
     codFornec = codigo_fornecedor = fornecedor.AsFloat();
   } else {
     const Variant cliente = ClienteDaEntidadeXML(IdEntidade);
     if (cliente.IsNull())
-      RecusaCaixaGravacao("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
-                  "Informação");
+      RecusaCaixaGravacao(
+          "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
+          "Informação");
     codCliente_ = cliente.AsFloat();
   }
   if (!EntidadeAtiva(Variant(IdEntidade))) {

@@ -195,7 +195,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaNumeroOrdem(
   const double ano = StrToFloatDef(Copy(texto, 1, 4), 0);
   const double numero = StrToFloatDef(Trim(Copy(texto, 6, texto.size())), 0);
   auto q = AbreQuery(kSqlOrdemCompraCompra, {{"ANO_ORDEM_COMPRA", Variant(ano)},
-                                       {"NUMERO_ORDEM_COMPRA", Variant(numero)}});
+                                             {"NUMERO_ORDEM_COMPRA", Variant(numero)}});
   if (q->IsEmpty()) return {};
   return q->FieldByName("ANO_ORDEM_COMPRA")->AsString() + "/" +
          q->FieldByName("NUMERO_ORDEM_COMPRA")->AsString();

@@ -199,7 +199,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
   for (docs->First(); !docs->Eof(); docs->Next()) {
     const std::string chave = docs->FieldByName("chaveacesso")->AsString();
     auto q = AbreQuery(kSqlBuscaNotaEntradaGravacao, {{"CHAVE_ACESSO_NFE", Variant(chave)},
-                                              {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+                                                      {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
     if (q->IsEmpty()) {
       MessageDlg(
           "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\"!\rChave de acesso: " +

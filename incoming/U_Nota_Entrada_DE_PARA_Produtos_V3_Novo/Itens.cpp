@@ -34,14 +34,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeDePara(const std::vector<L
 std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ItemAgrupado>
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens(const std::vector<Linha>& linhas) {
   return ComumItens::AgrupaItens(*this, linhas, TipoDocumentoXML == "CTe", kRemessaECaixas,
-                            vRealizaApontamentoRetornoNotaRemessa == 1);
+                                 vRealizaApontamentoRetornoNotaRemessa == 1);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItem(ItemAgrupado& item) {
   ComumItens::GravaItem(*this, item, TipoDocumentoXML == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
-                   [this](double almoxarifado, double material) {
-                     if (!AlmoxarifadoPermitido(almoxarifado, material)) Abort();
-                   });
+                        [this](double almoxarifado, double material) {
+                          if (!AlmoxarifadoPermitido(almoxarifado, material)) Abort();
+                        });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaParametrosCte(const Linha& linha) {

@@ -60,7 +60,9 @@ constexpr const char* kSqlSubstituicaoTributaria = R"sql(
 
 const char* const kMultiCTeInconsistente = "Multi CTe importado com inconsistências.";
 
-double ValorChecagensItens(TDataSet& d, const char* campo) { return ValorOuZero(d.FieldByName(campo)->Value()); }
+double ValorChecagensItens(TDataSet& d, const char* campo) {
+  return ValorOuZero(d.FieldByName(campo)->Value());
+}
 bool Nulo(TDataSet& d, const char* campo) { return d.FieldByName(campo)->IsNull(); }
 // Null, or a text of blanks only.
 bool VazioChecagensItens(TDataSet& d, const char* campo) { return Texto(&d, campo).empty(); }
@@ -233,7 +235,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
       if (ValorChecagensItens(d, "VALOR_ORIGINAL_CIAP_BEM") == 0)
         RecusaItem("Por Favor Informe o Valor Original do CIAP!");
       if (ValorChecagensItens(d, "NUMERO_PARCELA_CIAP_BEM") < 48 &&
-          ValorChecagensItens(d, "VALOR_BASE_CIAP_BEM") >= ValorChecagensItens(d, "VALOR_ORIGINAL_CIAP_BEM")) {
+          ValorChecagensItens(d, "VALOR_BASE_CIAP_BEM") >=
+              ValorChecagensItens(d, "VALOR_ORIGINAL_CIAP_BEM")) {
         d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(0);
         RecusaItem(
             "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por Favor Verifique!");
@@ -243,8 +246,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
 
   // 15. Books observation.
   if (ValorChecagensItens(d, "IMPRIME_OBS_LIVROS") == 1 &&
-      (VazioChecagensItens(d, "IMPRIME_OBS_CST_ICMS_NOTA") || VazioChecagensItens(d, "IMPRIME_OBS_ALIQUOTA_ICMS") ||
-       VazioChecagensItens(d, "IMPRIME_OBS_ALIQUOTA_REDUCAO") || VazioChecagensItens(d, "IMPRIME_OBS_BASE_CALCULO_ICMS") ||
+      (VazioChecagensItens(d, "IMPRIME_OBS_CST_ICMS_NOTA") ||
+       VazioChecagensItens(d, "IMPRIME_OBS_ALIQUOTA_ICMS") ||
+       VazioChecagensItens(d, "IMPRIME_OBS_ALIQUOTA_REDUCAO") ||
+       VazioChecagensItens(d, "IMPRIME_OBS_BASE_CALCULO_ICMS") ||
        VazioChecagensItens(d, "IMPRIME_OBS_VALOR_ICMS")))
     Recusa(
         "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos "
@@ -268,9 +273,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   }
 
   // 17. Warehouse.
-  const std::string almoxarifado = ValidaAlmoxarifado(
-      ValorChecagensItens(d, "CODIGO_ALMOXARIFADO"), ValorOuZero(n->FieldByName("CODIGO_EMPRESA")->Value()),
-      ValorChecagensItens(d, "CODIGO_MATERIAL"));
+  const std::string almoxarifado =
+      ValidaAlmoxarifado(ValorChecagensItens(d, "CODIGO_ALMOXARIFADO"),
+                         ValorOuZero(n->FieldByName("CODIGO_EMPRESA")->Value()),
+                         ValorChecagensItens(d, "CODIGO_MATERIAL"));
   if (almoxarifado.empty()) Abort();
   d.FieldByName("NOME_ALMOXARIFADO")->SetValue(Variant(almoxarifado));
 
@@ -296,7 +302,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (Nvl0(cfop->OldValue()) != Nvl0(cfop->Value()) &&
       Nvl0(dief->OldValue()) == Nvl0(dief->Value()))
     dief->SetValue(BuscaOperacaoSTDief(
-        "'DE','FE'", ValorChecagensItens(d, "VALOR_ICMS_ST") + ValorChecagensItens(d, "VALOR_ICMS_ST_RETIDO"), cfop->Value()));
+        "'DE','FE'",
+        ValorChecagensItens(d, "VALOR_ICMS_ST") + ValorChecagensItens(d, "VALOR_ICMS_ST_RETIDO"),
+        cfop->Value()));
 
   // 21. ICMS reduction.
   if (!VazioChecagensItens(d, "CODIGO_SITUACAO_TRIBUTARIA")) {
@@ -310,7 +318,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   }
 
   // 22. DIFAL on the double base needs the internal rate.
-  if (Texto(n, "FORMA_CALCULO_DIFAL") == "D" && ValorChecagensItens(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
+  if (Texto(n, "FORMA_CALCULO_DIFAL") == "D" &&
+      ValorChecagensItens(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
       ValorChecagensItens(d, "ALIQUOTA_ICMS_INTERNO") <= 0)
     RecusaItem(
         "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota.");
@@ -337,9 +346,10 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
                                    d.FieldByName("CODIGO_MARCA_BEM")->Value()));
   if (!VazioChecagensItens(d, "CODIGO_MODELO_BEM"))
     d.FieldByName("ID_MODELO_BEM")
-        ->SetValue(BuscaValorCampo("VORTA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO_MODELO_BEM",
-                                   d.FieldByName("CODIGO_MODELO_BEM")->Value(),
-                                   "ID_MARCA_BEM = " + NumeroSQL(ValorChecagensItens(d, "ID_MARCA_BEM"))));
+        ->SetValue(
+            BuscaValorCampo("VORTA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO_MODELO_BEM",
+                            d.FieldByName("CODIGO_MODELO_BEM")->Value(),
+                            "ID_MARCA_BEM = " + NumeroSQL(ValorChecagensItens(d, "ID_MARCA_BEM"))));
 
   // 4. An asset item depreciates as its category says and keeps a CIAP base
   // only while it generates CIAP.
@@ -356,7 +366,8 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
       d.FieldByName("CALCULAR_DEPRECIACAO")
           ->SetValue(BuscaValorCampo("VORTA_FIS.CATEGORIA", "CALCULAR_DEPRECIACAO", "ID_CATEGORIA",
                                      d.FieldByName("ID_CATEGORIA_BEM")->Value()));
-    if (ValorChecagensItens(d, "GERAR_CIAP_BEM") == 0) d.FieldByName("VALOR_BASE_CIAP_BEM")->SetValue(0);
+    if (ValorChecagensItens(d, "GERAR_CIAP_BEM") == 0)
+      d.FieldByName("VALOR_BASE_CIAP_BEM")->SetValue(0);
   }
 
   // 5. ICMS substitution, unless the category refunds ST.
@@ -368,7 +379,8 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
                         {{"situacao_icms", Variant(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"))}});
     const double substituicao = st->IsEmpty() ? 0 : ValorOuZero(st->Fields(0)->Value());
     if (substituicao == 1) {
-      if (ValorChecagensItens(d, "BASE_CALCULO_ICMS_ST") == 0) Recusa("Informe Base Calculo ICMS ST ");
+      if (ValorChecagensItens(d, "BASE_CALCULO_ICMS_ST") == 0)
+        Recusa("Informe Base Calculo ICMS ST ");
       if (ValorChecagensItens(d, "ALIQUOTA_ICMS_ST") == 0) Recusa("Informe Aliquota ICMS ST ");
       if (ValorChecagensItens(d, "VALOR_ICMS_ST") == 0) Recusa("Informe Valor ICMS ST ");
       d.FieldByName("FORMATO_ICMS_ST_RETIDO")->Clear();

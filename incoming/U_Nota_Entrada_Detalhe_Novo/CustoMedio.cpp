@@ -55,8 +55,9 @@ bool CustoDependeDosImpostos(TDataSet& item) {
   auto ipi = AbreQuery(kSqlSituacaoIPI,
                        {{"CODIGO_SITUACAO_IPI", Variant(Texto(&item, "SITUACAO_TRIBUTARIA_IPI"))}});
   if (ipi->IsEmpty() || ValorOuZero(ipi->Fields(0)->Value()) == 1) return true;
-  auto icms = AbreQuery(kSqlSituacaoICMSMedio, {{"CODIGO_SITUACAO_TRIBUTARIA",
-                                            Variant(Texto(&item, "CODIGO_SITUACAO_TRIBUTARIA"))}});
+  auto icms = AbreQuery(
+      kSqlSituacaoICMSMedio,
+      {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Texto(&item, "CODIGO_SITUACAO_TRIBUTARIA"))}});
   if (icms->IsEmpty() || ValorOuZero(icms->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value()) == 1 ||
       ValorOuZero(icms->FieldByName("SUBSTITUICAO_TRIBUTARIA")->Value()) == 1)
     return true;

@@ -47,7 +47,9 @@ SELECT /*PRG #1754*/ NVL(SUM(O.VALOR), 0) VALOR, NVL(SUM(NVL(O.QUANTIDADE_OS_MAN
 // Amounts are compared as the clerk reads them: to the cent.
 std::string Dinheiro(double valor) { return FormatFloat("##,###,###,##0.00", valor); }
 
-double ValorCustos(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorCustos(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 }  // namespace
 
@@ -74,10 +76,13 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
   }
 
   double base = ValorCustos(item, "VALOR_TOTAL");
-  if (ValorCustos(n, "DESCONTOS") > 0 && ValorCustos(n, "TOTAL_PRODUTOS") + ValorCustos(n, "VALOR_SERVICO") > 0)
+  if (ValorCustos(n, "DESCONTOS") > 0 &&
+      ValorCustos(n, "TOTAL_PRODUTOS") + ValorCustos(n, "VALOR_SERVICO") > 0)
     base -= ValorCustos(item, "DESCONTO_NOTA");
-  double esperado = base + ValorCustos(item, "DESPESAS_ACESSORIAS") + ValorCustos(item, "VALOR_FRETE");
-  if (ValorCustos(item, "VALOR_ICMS_ST") <= 0) esperado += ValorCustos(item, "VALOR_ICMS_ST_RETIDO");
+  double esperado =
+      base + ValorCustos(item, "DESPESAS_ACESSORIAS") + ValorCustos(item, "VALOR_FRETE");
+  if (ValorCustos(item, "VALOR_ICMS_ST") <= 0)
+    esperado += ValorCustos(item, "VALOR_ICMS_ST_RETIDO");
 
   if (Dinheiro(soma) != Dinheiro(esperado)) {
     // A distribution still being typed must not block the item.
@@ -91,7 +96,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
     MessageDlg("A quantidade ( " + FloatToStr(quantidade) +
                    " ) da ordem de serviço na distribuição não confere com a \r\nquantidade do "
                    "item ( " +
-                   FloatToStr(ValorCustos(item, "QUANTIDADE_CONVERSAO")) + " ) ! Por Favor verifique!",
+                   FloatToStr(ValorCustos(item, "QUANTIDADE_CONVERSAO")) +
+                   " ) ! Por Favor verifique!",
                mtError, {mbOK});
     return false;
   }
@@ -320,7 +326,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
   c.FocoConta = dialogo ? dialogo->DBEdit3 : nullptr;
   if (c.Unificado) {
     // The line's account is the one the grid's checks read afterwards.
-    const TDadosContaEmpenho conta = DadosContaEmpenho(ValorCustos(&d, "CODIGO_EMPENHO"), c.Empresa);
+    const TDadosContaEmpenho conta =
+        DadosContaEmpenho(ValorCustos(&d, "CODIGO_EMPENHO"), c.Empresa);
     c.VerificaConta = [this, conta](double) {
       possui_objeto_custo = conta.PossuiObjetoCusto;
       codigo_conta_contabil_empenho = conta.CodigoContaContabil;

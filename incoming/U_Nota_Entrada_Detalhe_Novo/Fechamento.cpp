@@ -112,8 +112,9 @@ void TF_Nota_Entrada_Detalhe_Novo::VerificaAprovacaoFinanceira(const Variant& no
   const bool aprovaNoFechamento =
       !Vazio(Q_ParametrosFinanceiro) &&
       ValorFechamento(Q_ParametrosFinanceiro, "APROVA_TITULO_FECHAMENTO_NOTA") != 0;
-  const bool aprovacaoCriador = !Vazio(Q_ParametrosFinanceiro) &&
-                                ValorFechamento(Q_ParametrosFinanceiro, "PERMITE_APROVACAO_CRIADOR") != 0;
+  const bool aprovacaoCriador =
+      !Vazio(Q_ParametrosFinanceiro) &&
+      ValorFechamento(Q_ParametrosFinanceiro, "PERMITE_APROVACAO_CRIADOR") != 0;
   VerificaAprovacaoReaberturaNotaEntrada(nota, origem, aprovaNoFechamento, aprovacaoCriador);
 }
 
@@ -218,7 +219,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   // adjusted in stock before the note closes.
   if (fechar && gbBoletimOcorrencia->Visible()) {
     Reabre(Q_Parametros, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
-    const double limite = Vazio(Q_Parametros) ? 0 : ValorFechamento(Q_Parametros, "LIMITE_QUEBRA_PESO");
+    const double limite =
+        Vazio(Q_Parametros) ? 0 : ValorFechamento(Q_Parametros, "LIMITE_QUEBRA_PESO");
     if (QuebraPesoSemRecepcao(nota, limite)) {
       if (NotaGeradaImportacao)
         encontrouDivergencia = true;

@@ -282,7 +282,9 @@ SELECT ES.CODIGO_ORGAO_SEFAZ,
    AND ES.UF (+) = CI.UF
 )sql";
 
-double ValorRelacionados(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorRelacionados(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 }  // namespace
 
@@ -369,7 +371,8 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosAfterInsert(TDataSet&
     d.FieldByName("VALOR_RATEIO")->SetValue(Variant(retornaValorPendenteRel()));
   if (Texto(n, "TIPO_DOCUMENTOS_RELACIONADOS") == "NP") {
     d.FieldByName("ESPECIE")->SetAsString("NFP");
-    if (ValorRelacionados(n, "CODIGO_FORNECEDOR") > 0 && !n->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull()) {
+    if (ValorRelacionados(n, "CODIGO_FORNECEDOR") > 0 &&
+        !n->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull()) {
       d.FieldByName("CODIGO_ENTIDADE")->SetValue(n->FieldByName("CODIGO_FORNECEDOR")->Value());
       d.FieldByName("CLIENTE_FORNECEDOR")
           ->SetValue(n->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->Value());
@@ -400,7 +403,8 @@ void TF_Nota_Entrada_Detalhe_Novo::validaValorRateioDocRel() {
       kSqlRateioOutros,
       {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
        {"ID_NOTA_ENTRADA_DOCUMENTOS", d->FieldByName("ID_NOTA_ENTRADA_DOCUMENTOS")->Value()}});
-  const double soma = ValorOuZero(outros->Fields(0)->Value()) + ValorRelacionados(d, "VALOR_RATEIO");
+  const double soma =
+      ValorOuZero(outros->Fields(0)->Value()) + ValorRelacionados(d, "VALOR_RATEIO");
   // Compared to the cent: a sum equal to the note's value is accepted.
   if (Centavos(ValorRelacionados(n, "VALOR_TOTAL")) < Centavos(soma))
     Recusa("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ " +

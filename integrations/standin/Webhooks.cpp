@@ -30,7 +30,8 @@ void ConfereReclassificacao(ServidorPares& s, const std::string& onde, const Jso
       if (!item.contains(m) || !(item[m].is_number() || item[m].is_null()))
         s.Problema(onde + ": item sem \"" + m + "\" número");
     for (const char* m : {"id_endereco_origem", "id_endereco_destino"})
-      if (!item.contains(m) || !TextoWebhooks(item[m])) s.Problema(onde + ": item sem \"" + m + "\"");
+      if (!item.contains(m) || !TextoWebhooks(item[m]))
+        s.Problema(onde + ": item sem \"" + m + "\"");
     for (const char* m : {"quantidade", "peso"})
       if (!item.contains(m) || !item[m].is_number())
         s.Problema(onde + ": item sem \"" + m + "\" número");

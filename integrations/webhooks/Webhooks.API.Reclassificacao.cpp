@@ -285,9 +285,10 @@ std::string TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclas
 
     const std::string servico = Conexao->RetornaNomeServico(kApi, kRecurso);
     int status = 0;
-    return Conexao->RequestJson(kApi, "I", servico, AId_Reclassificacao,
-                                documento.dump(-1, ' ', false, JsonReclassificacao::error_handler_t::replace),
-                                status, AOperacao, AJsonRetorno);
+    return Conexao->RequestJson(
+        kApi, "I", servico, AId_Reclassificacao,
+        documento.dump(-1, ' ', false, JsonReclassificacao::error_handler_t::replace), status,
+        AOperacao, AJsonRetorno);
   } catch (const std::exception& e) {
     // Whatever fails on the way is the answer; the caller decides.
     return e.what();

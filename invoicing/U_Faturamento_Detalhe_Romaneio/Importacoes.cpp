@@ -736,8 +736,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaRemessaFormacaoLote() {
   Q_ItemPedidoExportacao =
       QueryDaTela(this, "Q_ItemPedidoExportacao", SqlRemessaFormacaoLoteRomaneio());
   DS_ItemPedidoExportacao = FonteDe(this, "DS_ItemPedidoExportacao", Q_ItemPedidoExportacao);
-  std::tie(grdRemessaFormacaoLote, grdRemessaFormacaoLoteDBTableView1) =
-      detalhe_romaneio::Grade(this, "grdRemessaFormacaoLote", tbsRemessaFormacaoLote, DS_ItemPedidoExportacao);
+  std::tie(grdRemessaFormacaoLote, grdRemessaFormacaoLoteDBTableView1) = detalhe_romaneio::Grade(
+      this, "grdRemessaFormacaoLote", tbsRemessaFormacaoLote, DS_ItemPedidoExportacao);
   TcxGridDBTableView* v = grdRemessaFormacaoLoteDBTableView1;
   v->DataController.KeyFieldNames = "ID_ITEM_PEDIDO_EXPORTACAO";
   using CampoTitulo = std::pair<const char*, const char*>;

@@ -139,7 +139,8 @@ bool DuasAreasNotaAvulsa::Servicos() {
     }
     // Withheld once per service, or the amount would count its tax again
     // for every pass its description takes.
-    if (m_.retencao && NumAreasNotaAvulsa(s, "IRRF") > 0 && (m_.retencaoPorPassada || pendente_.empty())) {
+    if (m_.retencao && NumAreasNotaAvulsa(s, "IRRF") > 0 &&
+        (m_.retencaoPorPassada || pendente_.empty())) {
       ++linhaServico_;
       retido_ += NumAreasNotaAvulsa(s, "IRRF") / 100 * NumAreasNotaAvulsa(s, "VALOR_TOTAL");
       rd_.ImpF(linhaServico_, 8, TextoRetencao(s, retido_), {comp12});

@@ -95,7 +95,8 @@ class Brantel {
     DadosAdicionais(seq);
     rd_.Imp(f_.cliente.linha, f_.cliente.coluna, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
     rd_.Imp(f_.valorTotal.linha, f_.valorTotal.coluna,
-            "Valor Total: " + FormatFloat(kValorBrantelAvulsa, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+            "Valor Total: " +
+                FormatFloat(kValorBrantelAvulsa, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
     Numero();
   }
 

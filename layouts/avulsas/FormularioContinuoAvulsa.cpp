@@ -58,8 +58,8 @@ class Continuo {
       Imp(f_.produtora, ProdutoraNotaAvulsa(*n_, f_.nome, f_.empresasNomeFixo));
     DadosAdicionais(seq);
     Imp(f_.cliente, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
-    Imp(f_.valorTotal,
-        "Valor Total: " + FormatFloat(kValorContinuoAvulsa, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+    Imp(f_.valorTotal, "Valor Total: " + FormatFloat(kValorContinuoAvulsa,
+                                                     n_->FieldByName("VALOR_TOTAL")->AsFloat()));
     if (f_.numeroRepetido.linha > 0) Imp(f_.numeroRepetido, Numero());
   }
 

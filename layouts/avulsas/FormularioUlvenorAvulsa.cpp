@@ -276,7 +276,8 @@ class Ulvenor {
   }
 
   void NovaForma(int& linha) {
-    for (const AnuladaUlvenorAvulsa& a : kAnuladas) rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
+    for (const AnuladaUlvenorAvulsa& a : kAnuladas)
+      rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
     Rodape();
     rd_.Novapagina();
     Cabecalho(false);
@@ -285,7 +286,8 @@ class Ulvenor {
 
   void Totais() {
     auto V = [this](const char* campo, int largura) {
-      return AlinhaDireita(FormatFloat(kValorUlvenorAvulsa, n_->FieldByName(campo)->AsFloat()), largura);
+      return AlinhaDireita(FormatFloat(kValorUlvenorAvulsa, n_->FieldByName(campo)->AsFloat()),
+                           largura);
     };
     rd_.Imp(41, 24, V("BASE_ICMS", 15));
     rd_.Imp(41, 41, V("IMPOSTO_ICMS", 15));

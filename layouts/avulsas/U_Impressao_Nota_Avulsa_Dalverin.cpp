@@ -278,7 +278,9 @@ class Dalverin {
     rd_.Imp(linha, 7, Fatia(corpo, 0, 90));
     for (size_t inicio = 90; inicio < 360 && TamanhoTexto(corpo) > inicio; inicio += 90)
       rd_.Imp(++linha, 7, Fatia(corpo, inicio, 90));
-    auto V = [this](const char* campo, int n) { return Direita(FormatFloat(kValorDalverin, F(campo)), n); };
+    auto V = [this](const char* campo, int n) {
+      return Direita(FormatFloat(kValorDalverin, F(campo)), n);
+    };
     rd_.Imp(42, 10, V("BASE_ICMS", 15));
     rd_.Imp(42, 35, V("IMPOSTO_ICMS", 15));
     rd_.Imp(42, 72, "0,00");

@@ -21,9 +21,9 @@ const char* const kNome = "ex_impressao_nota_avulsa_gorvane";
 const char* const kValorGorvane = "###,###,##0.00";
 constexpr int kLimiteCorpoGorvane = 20;
 
-const CabecalhoNotaAvulsa kCabecalhoGorvane{{6, 98},   {4, 98},  {12, 1},  {12, 52},  {16, 1},   {16, 96},
-                                     {16, 140}, {19, 1},  {19, 83}, {19, 112}, {19, 140}, {21, 1},
-                                     {21, 61},  {21, 89}, {21, 96}, {comp12}};
+const CabecalhoNotaAvulsa kCabecalhoGorvane{
+    {6, 98},  {4, 98},   {12, 1},   {12, 52}, {16, 1},  {16, 96}, {16, 140}, {19, 1},
+    {19, 83}, {19, 112}, {19, 140}, {21, 1},  {21, 61}, {21, 89}, {21, 96},  {comp12}};
 
 const TotaisNotaAvulsa kTotaisGorvane{
     {56, 19},  {56, 50}, {56, 85},  {56, 115}, {56, 145}, {59, 19}, {59, 50}, {59, 85},  {59, 115},
@@ -67,8 +67,9 @@ class GorvaneGorvane {
       ImprimeFatias(rd_, linha_, 2, S("OBSERVACOES_ADICIONAIS"), 70, 2);
     ImprimeClassificacoes(rd_, seq, 77, {84, 100, 116, 132});
     rd_.Imp(86, 36, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
-    rd_.Imp(86, 104,
-            "Valor Total: " + FormatFloat(kValorGorvane, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+    rd_.Imp(
+        86, 104,
+        "Valor Total: " + FormatFloat(kValorGorvane, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
   }
 
   // Beside the instalments, three lines of 80 at most; the line is left on

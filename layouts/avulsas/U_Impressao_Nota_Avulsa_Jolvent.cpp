@@ -198,7 +198,8 @@ class Jolvent : public DuasAreasNotaAvulsa {
     if (tipo_ == "P") Corpo(linha_);
     if (temServicos_) {
       Owned<TQuery> s = AbreQuery(kSqlTotaisServicoNotaAvulsa, {{"Sequencial", seq_}});
-      rd_.Imp(53, 84, DireitaJolvent(FormatFloat(kValorJolvent, Num(*s, "VALOR_TOTAL_SERVICO")), 10));
+      rd_.Imp(53, 84,
+              DireitaJolvent(FormatFloat(kValorJolvent, Num(*s, "VALOR_TOTAL_SERVICO")), 10));
       Owned<TQuery> iss = AbreQuery(kSqlValorIssNotaAvulsa, {{"SEQUENCIAL_NOTA_SAIDA", seq_}});
       rd_.Imp(48, 84, DireitaJolvent(FormatFloat(kValorJolvent, Num(*iss, "VALOR_ISS")), 10));
     }
@@ -291,7 +292,8 @@ class Jolvent : public DuasAreasNotaAvulsa {
             AlinhaTexto(Fatia(TiraAcentos(TextoEmUmaLinha(Um(d, "DESCRICAO"))), 0, 36), 38, "E"));
     // One column left of the services' unit price, so that the amount
     // beside it does not print over its percent sign.
-    rd_.Imp(linha + 1, 64, DireitaJolvent(FormatFloat("##0.00", Num(d, "VALOR_UNITARIO")) + "%", 10));
+    rd_.Imp(linha + 1, 64,
+            DireitaJolvent(FormatFloat("##0.00", Num(d, "VALOR_UNITARIO")) + "%", 10));
     rd_.Imp(linha + 1, 74, DireitaJolvent(FormatFloat(kValorJolvent, Num(d, "VALOR_TOTAL")), 10));
   }
 

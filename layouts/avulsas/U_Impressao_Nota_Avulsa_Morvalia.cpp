@@ -145,13 +145,15 @@ class Morvalia {
 
   void Canhoto() {
     rd_.Imp(63, 40, Fatia(S("NOME_CLIENTE"), 0, 60));
-    rd_.Imp(63, 105,
-            "Valor Total: " + FormatFloat(kValorMorvalia, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+    rd_.Imp(
+        63, 105,
+        "Valor Total: " + FormatFloat(kValorMorvalia, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
     rd_.ImpF(63, 144, FormatFloat("000000", n_->FieldByName("NOTA_SAIDA")->AsFloat()), {expandido});
   }
 
   void NovaForma(int& linha) {
-    for (const AnuladaMorvalia& a : kAnuladasMorvalia) rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
+    for (const AnuladaMorvalia& a : kAnuladasMorvalia)
+      rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
     Canhoto();
     rd_.Novapagina();
     ImprimeCabecalho();

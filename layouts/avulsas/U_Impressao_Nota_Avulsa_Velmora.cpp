@@ -118,8 +118,8 @@ class Velmora {
   Variant Empresa() const { return n_->FieldByName("CODIGO_EMPRESA")->AsVariant(); }
 
   void Nota() {
-    Owned<TQuery> p =
-        AbreQuery(ComEtiqueta(kSqlParametrosVelmora, kEtiquetaVelmora), {{"CODIGO_EMPRESA", Empresa()}});
+    Owned<TQuery> p = AbreQuery(ComEtiqueta(kSqlParametrosVelmora, kEtiquetaVelmora),
+                                {{"CODIGO_EMPRESA", Empresa()}});
     tipoNota_ = p->IsEmpty() ? 0 : p->FieldByName("IMPRIME_TIPO_NOTA")->AsInteger();
     ipi_ = !p->IsEmpty() && p->FieldByName("IMPRIME_IPI_NOTA")->AsInteger() == 1;
     Cabecalho();

@@ -104,9 +104,10 @@ void Impressao_Duplicata_Amastel(TF_Nota_Faturada** Tela) {
     rd.Imp(21, 27, TextoAmastel(q, {"praca_pagamento", "descricao"}));
     rd.ImpF(21, 63, TextoAmastel(q, {"CEP_Cobranca", "cep"}), {comp17});
     std::string documento = q.FieldByName("CGC")->AsString();
-    rd.ImpF(22, 27,
-            TextoAmastel(q, {"Tipo_Pessoa"}) != "J" ? FormataCPF(documento) : FormataCNPJ(documento),
-            {comp17});
+    rd.ImpF(
+        22, 27,
+        TextoAmastel(q, {"Tipo_Pessoa"}) != "J" ? FormataCPF(documento) : FormataCNPJ(documento),
+        {comp17});
     rd.ImpF(22, 59, q.FieldByName("inscricao_estadual")->AsString(), {comp17});
     ExtensoPreenchido(f, valor);
     rd.Imp(24, 28, FaixaExtenso(f.texto1));

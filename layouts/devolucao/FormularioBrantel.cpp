@@ -266,7 +266,8 @@ void NumeroPe(TNotaDevolucao& n, const Posicoes& p) {
 // first page, 13 after the carried total on each further one.
 class ItensFormularioBrantel {
  public:
-  ItensFormularioBrantel(TNotaDevolucao& n, const Posicoes& p) : n_(n), p_(p), rd_(n.RD), q_(n.Itens) {}
+  ItensFormularioBrantel(TNotaDevolucao& n, const Posicoes& p)
+      : n_(n), p_(p), rd_(n.RD), q_(n.Itens) {}
 
   void Imprime() {
     int linhas = 0;
@@ -408,7 +409,9 @@ TFolhaDevolucao FolhaFormularioBrantel(TFormularioBrantel formulario) {
       return q->IsEmpty() ? 0.0 : q->FieldByName("numero_nota")->AsFloat();
     };
   f.Cabecalho = [formulario](TNotaDevolucao& n) { CabecalhoNota(n, Da(formulario)); };
-  f.AreaItens = [formulario](TNotaDevolucao& n) { ItensFormularioBrantel(n, Da(formulario)).Imprime(); };
+  f.AreaItens = [formulario](TNotaDevolucao& n) {
+    ItensFormularioBrantel(n, Da(formulario)).Imprime();
+  };
   f.LinhaTotais1 = p.totais1;
   f.LinhaTotais2 = p.totais2;
   const int colunas[5] = {12, 44, 80, 110, 138};

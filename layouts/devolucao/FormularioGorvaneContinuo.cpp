@@ -30,84 +30,87 @@ struct PosicoesFormularioGorvaneContinuo {
 };
 
 const PosicoesFormularioGorvaneContinuo& DaFormularioGorvaneContinuo(TFormularioGorvane f) {
-  static const PosicoesFormularioGorvaneContinuo plimvar{{3, 112},
-                                {1, 147},
-                                {81, 147},
-                                20,
-                                {9, 2},
-                                {9, 48},
-                                {13, 3},
-                                {13, 104},
-                                {13, 150},
-                                {16, 150},
-                                {16, 3},
-                                {16, 90},
-                                {16, 119},
-                                {19, 3},
-                                {19, 66},
-                                {19, 95},
-                                {19, 103},
-                                {19, 150},
-                                27,
-                                24,
-                                1,
-                                10,
-                                53,
-                                64,
-                                70,
-                                75,
-                                79,
-                                88,
-                                110,
-                                132,
-                                10,
-                                {{53, {{18, ""}, {45, ""}, {80, ""}, {110, ""}, {145, ""}}},
-                                 {56, {{19, ""}, {45, ""}, {80, ""}, {110, ""}, {145, ""}}},
-                                 {60, {{2, ""}, {92, "*"}, {98, ""}, {133, ""}}},
-                                 {62, {{3, ""}, {80, ""}, {119, "**"}, {133, ""}}},
-                                 {65, {{5, ""}, {23, ""}, {117, ""}, {145, ""}}}}};
-  static const PosicoesFormularioGorvaneContinuo hostrava{{2, 115},
-                                 {3, 147},
-                                 {83, 147},
-                                 17,
-                                 {9, 3},
-                                 {9, 55},
-                                 {12, 3},
-                                 {12, 104},
-                                 {12, 150},
-                                 {14, 150},
-                                 {14, 3},
-                                 {14, 90},
-                                 {14, 119},
-                                 {16, 3},
-                                 {16, 64},
-                                 {16, 93},
-                                 {16, 103},
-                                 {16, 150},
-                                 26,
-                                 25,
-                                 2,
-                                 14,
-                                 61,
-                                 71,
-                                 79,
-                                 89,
-                                 100,
-                                 120,
-                                 140,
-                                 153,
-                                 11,
-                                 {{52, {{19, ""}, {50, ""}, {85, ""}, {115, ""}, {145, ""}}},
-                                  {54, {{19, ""}, {50, ""}, {85, ""}, {115, ""}, {145, ""}}},
-                                  {58, {{3, ""}, {99, "*"}, {107, ""}, {133, ""}}},
-                                  {60, {{3, ""}, {96, ""}, {126, "**"}, {133, ""}}},
-                                  {62, {{11, "*****"}, {23, "*****"}, {125, ""}, {149, ""}}}}};
+  static const PosicoesFormularioGorvaneContinuo plimvar{
+      {3, 112},
+      {1, 147},
+      {81, 147},
+      20,
+      {9, 2},
+      {9, 48},
+      {13, 3},
+      {13, 104},
+      {13, 150},
+      {16, 150},
+      {16, 3},
+      {16, 90},
+      {16, 119},
+      {19, 3},
+      {19, 66},
+      {19, 95},
+      {19, 103},
+      {19, 150},
+      27,
+      24,
+      1,
+      10,
+      53,
+      64,
+      70,
+      75,
+      79,
+      88,
+      110,
+      132,
+      10,
+      {{53, {{18, ""}, {45, ""}, {80, ""}, {110, ""}, {145, ""}}},
+       {56, {{19, ""}, {45, ""}, {80, ""}, {110, ""}, {145, ""}}},
+       {60, {{2, ""}, {92, "*"}, {98, ""}, {133, ""}}},
+       {62, {{3, ""}, {80, ""}, {119, "**"}, {133, ""}}},
+       {65, {{5, ""}, {23, ""}, {117, ""}, {145, ""}}}}};
+  static const PosicoesFormularioGorvaneContinuo hostrava{
+      {2, 115},
+      {3, 147},
+      {83, 147},
+      17,
+      {9, 3},
+      {9, 55},
+      {12, 3},
+      {12, 104},
+      {12, 150},
+      {14, 150},
+      {14, 3},
+      {14, 90},
+      {14, 119},
+      {16, 3},
+      {16, 64},
+      {16, 93},
+      {16, 103},
+      {16, 150},
+      26,
+      25,
+      2,
+      14,
+      61,
+      71,
+      79,
+      89,
+      100,
+      120,
+      140,
+      153,
+      11,
+      {{52, {{19, ""}, {50, ""}, {85, ""}, {115, ""}, {145, ""}}},
+       {54, {{19, ""}, {50, ""}, {85, ""}, {115, ""}, {145, ""}}},
+       {58, {{3, ""}, {99, "*"}, {107, ""}, {133, ""}}},
+       {60, {{3, ""}, {96, ""}, {126, "**"}, {133, ""}}},
+       {62, {{11, "*****"}, {23, "*****"}, {125, ""}, {149, ""}}}}};
   return f == TFormularioGorvane::Plimvar ? plimvar : hostrava;
 }
 
 // The header of each page of the note; it leaves the line counter above the
 // first item line.
-void CabecalhoNotaFormularioGorvaneContinuo(TNotaDevolucao& n, const PosicoesFormularioGorvaneContinuo& p) {
+void CabecalhoNotaFormularioGorvaneContinuo(TNotaDevolucao& n,
+                                            const PosicoesFormularioGorvaneContinuo& p) {
   TRDprint& rd = n.RD;
   auto imp = [&](Posicao at, const std::string& texto) { rd.Imp(at.Linha, at.Coluna, texto); };
   rd.ImpF(p.numero2.Linha, p.numero2.Coluna, n.NumeroImpresso(), {expandido});
@@ -135,7 +138,8 @@ void AnulaTotais(TRDprint& rd, const PosicoesFormularioGorvaneContinuo& p) {
 
 class ItensFormularioGorvaneContinuo {
  public:
-  ItensFormularioGorvaneContinuo(TNotaDevolucao& n, const PosicoesFormularioGorvaneContinuo& p) : n_(n), p_(p), rd_(n.RD), q_(n.Itens) {}
+  ItensFormularioGorvaneContinuo(TNotaDevolucao& n, const PosicoesFormularioGorvaneContinuo& p)
+      : n_(n), p_(p), rd_(n.RD), q_(n.Itens) {}
 
   void Imprime() {
     linha_ = p_.primeiraLinha;
@@ -243,8 +247,12 @@ TFolhaDevolucao FolhaFormularioGorvaneContinuo(TFormularioGorvane formulario) {
                ") X ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA";
   f.Xx = p.xx;
   f.Numero = p.numero;
-  f.Cabecalho = [formulario](TNotaDevolucao& n) { CabecalhoNotaFormularioGorvaneContinuo(n, DaFormularioGorvaneContinuo(formulario)); };
-  f.AreaItens = [formulario](TNotaDevolucao& n) { ItensFormularioGorvaneContinuo(n, DaFormularioGorvaneContinuo(formulario)).Imprime(); };
+  f.Cabecalho = [formulario](TNotaDevolucao& n) {
+    CabecalhoNotaFormularioGorvaneContinuo(n, DaFormularioGorvaneContinuo(formulario));
+  };
+  f.AreaItens = [formulario](TNotaDevolucao& n) {
+    ItensFormularioGorvaneContinuo(n, DaFormularioGorvaneContinuo(formulario)).Imprime();
+  };
   f.LinhaTotais1 = plimvar ? 53 : 52;
   f.LinhaTotais2 = plimvar ? 56 : 54;
   const int t1p[5] = {18, 45, 80, 110, 145}, t2p[5] = {19, 45, 80, 110, 145},
@@ -296,8 +304,10 @@ void ImprimeNotasDevolucaoGorvaneContinuo(TComponent* Owner, TRDprint* RD,
                   : Impressao_Nota_Devolucao_Gorvane_Belquino)(Owner, RD);
     Abort();
   }
-  static const TFolhaDevolucao plimvar = FolhaFormularioGorvaneContinuo(TFormularioGorvane::Plimvar),
-                               hostrava = FolhaFormularioGorvaneContinuo(TFormularioGorvane::Hostrava);
+  static const TFolhaDevolucao plimvar =
+                                   FolhaFormularioGorvaneContinuo(TFormularioGorvane::Plimvar),
+                               hostrava =
+                                   FolhaFormularioGorvaneContinuo(TFormularioGorvane::Hostrava);
   ImprimeNotasDevolucao(Owner, RD, Formulario == TFormularioGorvane::Plimvar ? plimvar : hostrava);
 }
 

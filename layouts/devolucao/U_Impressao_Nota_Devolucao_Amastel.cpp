@@ -119,11 +119,13 @@ double EmpresaAmastel(const TNotaDevolucao& n) { return n.Valor("CODIGO_EMPRESA"
 double DevolucaoAmastel(const TNotaDevolucao& n) { return n.Valor("ID_DEVOLUCAO_CLIENTE"); }
 
 Owned<TQuery> Referencias(const TNotaDevolucao& n) {
-  return AbreQuery(kSqlReferenciasAmastel, {{"ID_DEVOLUCAO_CLIENTE", Variant(DevolucaoAmastel(n))}});
+  return AbreQuery(kSqlReferenciasAmastel,
+                   {{"ID_DEVOLUCAO_CLIENTE", Variant(DevolucaoAmastel(n))}});
 }
 
 std::string TextoFormulario(const TNotaDevolucao& n, const char* coluna) {
-  Owned<TQuery> q = AbreQuery(kSqlTextosFormularioAmastel, {{"empresa", Variant(EmpresaAmastel(n))}});
+  Owned<TQuery> q =
+      AbreQuery(kSqlTextosFormularioAmastel, {{"empresa", Variant(EmpresaAmastel(n))}});
   return q->IsEmpty() ? "" : q->FieldByName(coluna)->AsString();
 }
 
@@ -138,7 +140,8 @@ double NumeroAmastel(TNotaDevolucao& n) {
       n.Texto("SITUACAO_DEVOLUCAO") == "I" || n.Texto("TIPO_NOTA") == "T")
     return n.Valor("NOTA_ENTRADA");
   const std::string situacao = n.Texto("SITUACAO");
-  return NumeraDevolucao(EmpresaAmastel(n), DevolucaoAmastel(n), situacao != "I" && situacao != "C", kMarcaAmastel);
+  return NumeraDevolucao(EmpresaAmastel(n), DevolucaoAmastel(n), situacao != "I" && situacao != "C",
+                         kMarcaAmastel);
 }
 
 // The rural property of the return's first outgoing note stands for the

@@ -41,7 +41,9 @@ void TransporteBelquino(TNotaDevolucao& n) {
   rd.Imp(49, 120, n.Peso("PESO_LIQUIDO"));
 }
 
-void NumeroBelquino(TNotaDevolucao& n) { n.RD.ImpF(66, 118, FormatFloat("000000", n.Numero), {expandido}); }
+void NumeroBelquino(TNotaDevolucao& n) {
+  n.RD.ImpF(66, 118, FormatFloat("000000", n.Numero), {expandido});
+}
 
 TFolhaDevolucao FolhaBelquino() {
   TFolhaDevolucao f;

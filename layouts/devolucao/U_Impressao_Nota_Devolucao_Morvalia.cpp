@@ -45,7 +45,8 @@ void RodapeMorvalia(TNotaDevolucao& n) {
 // further one 16 below its carried total.
 int FolhasDaNota(int linhas) {
   if (linhas <= kLinhasPrimeiraFolhaMorvalia) return 1;
-  return 1 + (linhas - kLinhasPrimeiraFolhaMorvalia + kLinhasFolhaSeguinte - 1) / kLinhasFolhaSeguinte;
+  return 1 +
+         (linhas - kLinhasPrimeiraFolhaMorvalia + kLinhasFolhaSeguinte - 1) / kLinhasFolhaSeguinte;
 }
 
 std::string FolhaMorvalia(int numero, int total) {

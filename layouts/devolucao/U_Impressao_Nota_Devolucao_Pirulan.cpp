@@ -37,7 +37,9 @@ void CabecalhoPirulan(TNotaDevolucao& n) {
   rd.Imp(20, 115, InscricaoPedidoDevolucao(n));
 }
 
-std::string QuantiaPirulan(double valor) { return RetRec(FormatFloat("###,###,##0.00", valor), 10); }
+std::string QuantiaPirulan(double valor) {
+  return RetRec(FormatFloat("###,###,##0.00", valor), 10);
+}
 
 void ItemPirulan(TNotaDevolucao& n, int linha) {
   TRDprint& rd = n.RD;

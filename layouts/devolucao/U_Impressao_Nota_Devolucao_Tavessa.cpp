@@ -39,7 +39,8 @@ SELECT DISTINCT (REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,450),CHR(13),'')) O
    AND TRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL
 )sql";
 
-constexpr const char* kAutorizacaoTavessa = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+constexpr const char* kAutorizacaoTavessa =
+    "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 
 // A continued sheet gives line 25 to the carried total, so it holds 10 rows
 // and its carried-out line stays clear of the authorisation text on 37.
@@ -74,7 +75,9 @@ void Canhoto(TNotaDevolucao& n) {
   n.RD.ImpF(69, 71, n.NumeroImpresso(), {expandido});
 }
 
-std::string QuantiaTavessa(double valor) { return RetRec(FormatFloat("###,###,##0.00", valor), 10); }
+std::string QuantiaTavessa(double valor) {
+  return RetRec(FormatFloat("###,###,##0.00", valor), 10);
+}
 
 void ItemTavessa(TNotaDevolucao& n, int linha) {
   TRDprint& rd = n.RD;
@@ -146,7 +149,7 @@ void AreaItensTavessa(TNotaDevolucao& n) {
 }
 
 const TRodapePedidoDevolucao kRodapeTavessa{47, 3,    20, 70, 49, 3,  36, 50, 70, 52, 2,  50, 53,
-                                     65, true, 54, 2,  44, 63, 66, 56, 6,  19, 56, 70};
+                                            65, true, 54, 2,  44, 63, 66, 56, 6,  19, 56, 70};
 
 void TotaisTavessa(TNotaDevolucao& n) { ImprimeTotaisPedidoDevolucao(n, kRodapeTavessa); }
 

@@ -69,9 +69,9 @@ SELECT DISTINCT IC.Usuario
  ORDER BY IC.Usuario
 )sql";
 
-TReportItem& TextoNota(TReportBand& banda, const std::string& nome, const std::string& texto, double x,
-                   double y, double largura,
-                   TReportAlignment alinhamento = TReportAlignment::Left) {
+TReportItem& TextoNota(TReportBand& banda, const std::string& nome, const std::string& texto,
+                       double x, double y, double largura,
+                       TReportAlignment alinhamento = TReportAlignment::Left) {
   TReportItem& i = banda.AddLabel(nome, texto, x, y, largura, 4);
   i.Font.Size = 8;
   i.Alignment = alinhamento;
@@ -137,7 +137,8 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(TComponent* owner)
   QRLabel9 = &TextoNota(topo, "QRLabel9", "", 8.2, y0 + 14.0, 110);
   TextoNota(topo, "QRLabel6", "Dt. Entrada:", 0.5, y0 + 19.6, 0);
   Dado(topo, "DATA_ENTRADA", 16.7, y0 + 19.6, 27.3, TReportAlignment::Center);
-  TextoNota(topo, "QRLabel7", "Autorizante Compra:", 118.5, y0 + 2.9, 27.0, TReportAlignment::Right);
+  TextoNota(topo, "QRLabel7", "Autorizante Compra:", 118.5, y0 + 2.9, 27.0,
+            TReportAlignment::Right);
   QRLabel20 = &TextoNota(topo, "QRLabel20", "", 146.6, y0 + 2.9, 130);
   TextoNota(topo, "QRLabel8", "Executor Compra:", 118.5, y0 + 8.5, 23.5, TReportAlignment::Right);
   QRLabel21 = &TextoNota(topo, "QRLabel21", "", 142.9, y0 + 8.5, 134);

@@ -159,7 +159,8 @@ void TImpressaoNotaSaida::MarcaImpressaComSerie(const std::string& tag, const st
 
 std::string TImpressaoNotaSaida::NumeroContrato(const std::string& tag) {
   Owned<TQuery> q = NovaQuery(std::vector<std::string>{
-      "SELECT " + TagSaida(tag) + "VORTA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
+      "SELECT " + TagSaida(tag) +
+          "VORTA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
       "  FROM VORTA_MAT.NOTA_SAIDA N", " WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"});
   q->ParamByName("seq_nota_saida").SetAsFloat(Numero("SEQUENCIAL_NOTA_SAIDA"));
   q->Open();

@@ -247,7 +247,9 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
       if (lacreSemNumero()) continue;
       ++linha_;
       if (carrega_ && total_ > 0) {
-        rd.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, total_));
+        rd.Imp(
+            linha_, 10,
+            "DE TRANSPORTE .....  " + FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, total_));
         carregado_ = 1;
         carrega_ = false;
         ++linha_;
@@ -265,17 +267,23 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
         if (numero("QUANTIDADE") != 0)
           rd.Imp(linha_, f_.colQuantidade, RetRec(FormatFloat("00#.###", numero("QUANTIDADE")), 7));
         rd.Imp(linha_, f_.colUnitario,
-               RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("VALOR_UNITARIO")), 10));
-        rd.Imp(linha_, f_.colTotal, RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("TOTAL_ITEM")), 10));
+               RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("VALOR_UNITARIO")),
+                      10));
+        rd.Imp(
+            linha_, f_.colTotal,
+            RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("TOTAL_ITEM")), 10));
         rd.Imp(linha_, f_.colIcms, FormatFloat(b_.mascaraIcmsItem, numero("ALIQUOTA_ICMS")));
         if (b_.colAliquotaIpi) {
           rd.Imp(linha_, b_.colAliquotaIpi, FormatFloat("#0", numero("ALIQUOTA_IPI")));
-          rd.Imp(linha_, b_.colValorIpi, FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("VALOR_IPI")));
+          rd.Imp(linha_, b_.colValorIpi,
+                 FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("VALOR_IPI")));
         }
       } else if (item.FieldByName("OBSERVACAO_CORPO")->IsNull()) {
         rd.Imp(linha_, 12, texto("DESCRICAO").substr(0, 40));
         if (numero("TOTAL_ITEM") > 0)
-          rd.Imp(linha_, 120, RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("TOTAL_ITEM")), 10));
+          rd.Imp(linha_, 120,
+                 RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("TOTAL_ITEM")),
+                        10));
       } else {
         ImprimeLinhasTexto(texto("OBSERVACAO_CORPO"), linha_);
       }

@@ -62,7 +62,8 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
       rd.Imp(linha, col.numero, q->FieldByName("numero_titulo")->AsString());
       rd.Imp(linha, col.data, q->FieldByName("data_vencimento")->AsString());
       rd.Imp(linha, col.valor,
-             AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, q->FieldByName("valor")->AsFloat()), 10));
+             AlinhaDireita(
+                 FormatFloat(kMascaraValorSaidaContinuo, q->FieldByName("valor")->AsFloat()), 10));
     };
     int linha = c_.linhaFaturas;
     if (c_.duasColunas) {
@@ -94,7 +95,8 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
                : quantidade);
     rd.Imp(l, f_.colUnitario,
            AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, valor("VALOR_UNITARIO")), 10));
-    rd.Imp(l, f_.colTotal, AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, valor("TOTAL_ITEM")), 10));
+    rd.Imp(l, f_.colTotal,
+           AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, valor("TOTAL_ITEM")), 10));
     if (!suframa_) rd.Imp(l, f_.colIcms, FormatFloat("#0.0", valor("ALIQUOTA_ICMS")));
   }
 
@@ -107,7 +109,9 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     totalPagina_ = 0;
     TRDprint& rd = Impressora();
     auto valor = [&](const char* c) { return q->FieldByName(c)->AsFloat(); };
-    auto montante = [&](double v) { return AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, v), 10); };
+    auto montante = [&](double v) {
+      return AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, v), 10);
+    };
     for (q->First(); !q->Eof(); q->Next()) {
       ProximaLinha();
       if (!q->FieldByName("CODIGO_PRODUTO")->IsNull()) {
@@ -155,7 +159,8 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     ProximaLinha();
     TRDprint& rd = Impressora();
     if (c_.frete == TFormularioContinuo::clausula || uf_ != "MS") {
-      rd.Imp(linha_, f_.colClausula, kClausulaCifSaidaContinuo + FormatFloat("#,###,##0.00", frete));
+      rd.Imp(linha_, f_.colClausula,
+             kClausulaCifSaidaContinuo + FormatFloat("#,###,##0.00", frete));
       return;
     }
     rd.Imp(linha_, 11, "Base Cálculo FRETE:");

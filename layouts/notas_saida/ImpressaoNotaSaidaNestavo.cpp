@@ -162,7 +162,9 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
       rd.ImpF(linha, n_.colPeso, RetRec(FormatFloat("#####.00", numero("PESO_LIQUIDO")), 6), e);
       rd.ImpF(linha, n_.colUnitario, RetRec(FormatFloat("###,##0.00", numero("VALOR_UNITARIO")), 8),
               e);
-      rd.ImpF(linha, n_.colTotal, RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaNestavo, numero("TOTAL_ITEM")), 10), e);
+      rd.ImpF(linha, n_.colTotal,
+              RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaNestavo, numero("TOTAL_ITEM")), 10),
+              e);
       rd.ImpF(linha, n_.colIcms, FormatFloat("#0", numero("ALIQUOTA_ICMS")), e);
     }
     return itens;
@@ -275,7 +277,8 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
     Campo(n_.rg, "RG:", n_.estiloCanhoto);
     Campo(n_.numeroCanhoto, NumeroFormulario(), n_.estiloCanhoto);
     Campo(n_.clienteCanhoto, Texto("NOME_CLIENTE"), n_.estiloCanhoto);
-    Campo(n_.valorCanhoto, "R$ " + FormatFloat(kMascaraValorImpressaoNotaSaidaNestavo, Numero("VALOR_TOTAL")),
+    Campo(n_.valorCanhoto,
+          "R$ " + FormatFloat(kMascaraValorImpressaoNotaSaidaNestavo, Numero("VALOR_TOTAL")),
           n_.estiloCanhoto);
 
     // Every note is marked, one printed before again under the current number.

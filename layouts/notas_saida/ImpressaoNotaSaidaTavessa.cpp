@@ -59,9 +59,10 @@ void TImpressaoNotaSaidaTavessa::ImprimeFaturasTavessa() {
     }
     const TFormularioTavessa::TSlot& s = t_.slots[slot++];
     Impressora().Imp(linha, s.colData, q->FieldByName("data_vencimento")->AsString());
-    Impressora().Imp(
-        linha, s.colValor,
-        AlinhaDireita(FormatFloat(kMascaraValorImpressaoNotaSaidaTavessa, q->FieldByName("valor")->AsFloat()), 10));
+    Impressora().Imp(linha, s.colValor,
+                     AlinhaDireita(FormatFloat(kMascaraValorImpressaoNotaSaidaTavessa,
+                                               q->FieldByName("valor")->AsFloat()),
+                                   10));
   }
   q->Close();
 }

@@ -261,7 +261,8 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     for (item->First(); !item->Eof(); item->Next()) {
       ++linha_;
       if (carrega_ && total_ != 0) {
-        rd.Imp(linha_, 32, kTrazTexto + FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, total_));
+        rd.Imp(linha_, 32,
+               kTrazTexto + FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, total_));
         trazido_ = true;
         carrega_ = false;
         ++linha_;
@@ -283,8 +284,11 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
           rd.Imp(linha_, coluna + std::max(0, largura - static_cast<int>(texto.size())), texto);
         };
         direita(u_.colPeso, FormatFloat("##0.000#", numero("PESO_LIQUIDO")), 10);
-        direita(u_.colUnitario, FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, numero("VALOR_UNITARIO")), 10);
-        direita(u_.colTotal, FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, numero("VALOR_TOTAL_PRODUTO")), 11);
+        direita(u_.colUnitario,
+                FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, numero("VALOR_UNITARIO")), 10);
+        direita(u_.colTotal,
+                FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, numero("VALOR_TOTAL_PRODUTO")),
+                11);
         rd.Imp(linha_, u_.colIcms, taxa("ALIQUOTA_ICMS", u_.larguraIcms, u_.mascaraIcmsNula));
         if (u_.colAliquotaIpi) {
           rd.Imp(linha_, u_.colAliquotaIpi, taxa("ALIQUOTA_IPI", 3, "##%"));

@@ -116,11 +116,13 @@ class TImpressaoKantremo {
         rd_.Imp(linha_, 31, descricao.substr(fatia * kLarguraDescricao, kLarguraDescricao));
       }
       rd_.Imp(linha_, 124,
-              AlinhaDireita(
-                  FormatFloat(kMascaraValorKantremo, itens.FieldByName("VALOR_UNITARIO")->AsFloat()), 10));
-      rd_.Imp(linha_, 150,
-              AlinhaDireita(FormatFloat(kMascaraValorKantremo, itens.FieldByName("VALOR_TOTAL")->AsFloat()),
+              AlinhaDireita(FormatFloat(kMascaraValorKantremo,
+                                        itens.FieldByName("VALOR_UNITARIO")->AsFloat()),
                             10));
+      rd_.Imp(
+          linha_, 150,
+          AlinhaDireita(
+              FormatFloat(kMascaraValorKantremo, itens.FieldByName("VALOR_TOTAL")->AsFloat()), 10));
       ++linha_;
       ImprimeCabecalhoNota();
     }
@@ -151,9 +153,11 @@ class TImpressaoKantremo {
         .SetValue(form_.Q_NotaSaida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     t.Open();
     auto valor = [&](const char* c) { return t.IsEmpty() ? 0.0 : t.FieldByName(c)->AsFloat(); };
-    rd_.Imp(linha_, 30, AlinhaDireita(FormatFloat(kMascaraValorKantremo, valor("BASE_CALCULO")), 7));
+    rd_.Imp(linha_, 30,
+            AlinhaDireita(FormatFloat(kMascaraValorKantremo, valor("BASE_CALCULO")), 7));
     rd_.Imp(linha_, 48, AlinhaDireita(FormatFloat(kMascaraQuantidade, valor("ALIQUOTA")), 7));
-    rd_.Imp(linha_, 79, AlinhaDireita(FormatFloat(kMascaraValorKantremo, valor("IMPOSTO_DEBITADO")), 10));
+    rd_.Imp(linha_, 79,
+            AlinhaDireita(FormatFloat(kMascaraValorKantremo, valor("IMPOSTO_DEBITADO")), 10));
     t.Close();
     rd_.Imp(linha_, 150,
             AlinhaDireita(FormatFloat(kMascaraValorKantremo,

@@ -14,9 +14,9 @@ namespace vorta {
 
 namespace {
 
-const std::vector<std::string> kEmpresaDaNotaImpressaoNotaSaidaGorvane = {" SELECT /*PRG#6197*/ codigo_empresa",
-                                                 "   FROM vorta_mat.nota_saida",
-                                                 "  WHERE sequencial_nota_saida = :nota_saida"};
+const std::vector<std::string> kEmpresaDaNotaImpressaoNotaSaidaGorvane = {
+    " SELECT /*PRG#6197*/ codigo_empresa", "   FROM vorta_mat.nota_saida",
+    "  WHERE sequencial_nota_saida = :nota_saida"};
 
 const std::vector<std::string> kEmpresaEUfDaNota = {
     " SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf", "   FROM vorta_mat.nota_saida ns,",

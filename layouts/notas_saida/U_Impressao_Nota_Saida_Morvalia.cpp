@@ -149,7 +149,8 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     }
     ++linha_;
     if (carrega_ && totalPagina_ > 0) {
-      rd.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kMascaraValorMorvalia, totalPagina_));
+      rd.Imp(linha_, 10,
+             "DE TRANSPORTE .....  " + FormatFloat(kMascaraValorMorvalia, totalPagina_));
       carregado_ = 1;
       carrega_ = false;
       ++linha_;
@@ -218,7 +219,8 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
         ++naPagina_;
         Impressora().Imp(linha_, 14, item.FieldByName("DESCRICAO")->AsString().substr(0, 40));
         const double total = item.FieldByName("TOTAL_ITEM")->AsFloat();
-        if (total > 0) Impressora().Imp(linha_, 126, RetRec(FormatFloat(kMascaraValorMorvalia, total), 10));
+        if (total > 0)
+          Impressora().Imp(linha_, 126, RetRec(FormatFloat(kMascaraValorMorvalia, total), 10));
       } else if (item.FieldByName("CODIGO_PRODUTO")->IsNull()) {
         ImprimeLinhasTextoMorvalia(item.FieldByName("OBSERVACAO_CORPO")->AsString());
       } else {

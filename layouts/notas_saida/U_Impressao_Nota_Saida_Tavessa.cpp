@@ -71,7 +71,8 @@ const char* const kReducaoBase = R"sql(
         )V GROUP BY ALIQUOTA 
 )sql";
 
-const char* const kAutorizacaoImpressaoNotaSaidaTavessa = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+const char* const kAutorizacaoImpressaoNotaSaidaTavessa =
+    "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 
 TFormularioTavessa FormularioTavessa() {
   TFormularioTavessa t;

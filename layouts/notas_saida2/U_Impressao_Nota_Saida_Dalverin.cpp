@@ -139,7 +139,8 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
       rd.Imp(l, 2 + desloc, q->FieldByName("numero_titulo")->AsString());
       rd.Imp(l, 24 + desloc, q->FieldByName("vencimento")->AsString());
       rd.Imp(l, 44 + desloc,
-             AlinhaDireita(FormatFloat(kValorDalverin, q->FieldByName("valor_parcela")->AsFloat()), 21));
+             AlinhaDireita(FormatFloat(kValorDalverin, q->FieldByName("valor_parcela")->AsFloat()),
+                           21));
     }
     q->Close();
   }
@@ -148,7 +149,8 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
     TRDprint& rd = Impressora();
     ++linha_;
     if (transporta_) {
-      if (total_ > 0) rd.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kValorDalverin, total_));
+      if (total_ > 0)
+        rd.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kValorDalverin, total_));
       continuado_ = 1;
       transporta_ = false;
       ++linha_;
@@ -240,7 +242,8 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
 
   void MarcaNota() {
     TF_Nota_Faturada& form = Form();
-    Owned<TQuery> q = NovaQuery(form.controla_formulario == 0 ? kMarcaNotaDalverin : kMarcaNotaFormulario);
+    Owned<TQuery> q =
+        NovaQuery(form.controla_formulario == 0 ? kMarcaNotaDalverin : kMarcaNotaFormulario);
     q->ParamByName("1").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     q->ExecSQL();
     if (form.controla_formulario != 0) form.numero_nota_inicial += 1;

@@ -250,7 +250,8 @@ class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
     TQuery* lista = Form().Q_Nota_Fiscal;
     const bool fob = !lista->IsEmpty() && lista->FieldByName("TIPO_FRETE")->AsString() == "F";
     rd.Imp(linha_, 10,
-           fob ? " " : "RESPONSAVEL PELO ICMS - " + TextoLayout(kExportacaoVelmora, "RESPONSAVEL_ICMS"));
+           fob ? " "
+               : "RESPONSAVEL PELO ICMS - " + TextoLayout(kExportacaoVelmora, "RESPONSAVEL_ICMS"));
   }
 
   void ImprimeRodape() {

@@ -227,9 +227,11 @@ void TabelaTipificacaoRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const char* 
           AlinhaDireitaCorta("PESO", 15),
       [&] {
         RD.Imp(Linha, 1, AlinhaEsquerdaCorta(Texto(Q, "DESCRICAO"), 15));
-        RD.Imp(Linha, 16,
-               AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, ValorRomaneio(Q, "Quantidade")), 8));
-        RD.Imp(Linha, 24, AlinhaDireitaCorta(FormatFloat(FormatoPeso, ValorRomaneio(Q, "Peso")), 15));
+        RD.Imp(
+            Linha, 16,
+            AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, ValorRomaneio(Q, "Quantidade")), 8));
+        RD.Imp(Linha, 24,
+               AlinhaDireitaCorta(FormatFloat(FormatoPeso, ValorRomaneio(Q, "Peso")), 15));
       });
 }
 
@@ -241,10 +243,13 @@ void TabelaQualidadeRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const char* Fo
           AlinhaDireitaCorta("PESO", 15) + AlinhaDireitaCorta("MEDIA", 15),
       [&] {
         RD.Imp(Linha, 1, AlinhaEsquerdaCorta(Texto(Q, "DESCRICAO"), 15));
-        RD.Imp(Linha, 16,
-               AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, ValorRomaneio(Q, "Quantidade")), 8));
-        RD.Imp(Linha, 24, AlinhaDireitaCorta(FormatFloat(FormatoPeso, ValorRomaneio(Q, "Peso")), 15));
-        RD.Imp(Linha, 39, AlinhaDireitaCorta(FormatFloat(kValorRomaneio, ValorRomaneio(Q, "Média")), 15));
+        RD.Imp(
+            Linha, 16,
+            AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, ValorRomaneio(Q, "Quantidade")), 8));
+        RD.Imp(Linha, 24,
+               AlinhaDireitaCorta(FormatFloat(FormatoPeso, ValorRomaneio(Q, "Peso")), 15));
+        RD.Imp(Linha, 39,
+               AlinhaDireitaCorta(FormatFloat(kValorRomaneio, ValorRomaneio(Q, "Média")), 15));
       });
 }
 

@@ -214,9 +214,11 @@ class TRomaneio {
     TQuery* t = d_.Totais;
     ++linha_;
     rd_.Imp(linha_, 1, "Total Pecas: " + FormatFloat(e_.pecas, Valor(t, "QTDE_CABECAS_ITENS") * 2));
-    rd_.Imp(linha_, 20, ADCPadrao(FormatFloat(kValorPadrao, Valor(t, "TOTAL_FINAL_ITENS")), 15) + "  Kg");
-    rd_.Imp(linha_, 42,
-            "Media Arroba: " + ADCPadrao(FormatFloat(kValorPadrao, Valor(t, "MEDIA_ARROBA_ITEM")), 8));
+    rd_.Imp(linha_, 20,
+            ADCPadrao(FormatFloat(kValorPadrao, Valor(t, "TOTAL_FINAL_ITENS")), 15) + "  Kg");
+    rd_.Imp(
+        linha_, 42,
+        "Media Arroba: " + ADCPadrao(FormatFloat(kValorPadrao, Valor(t, "MEDIA_ARROBA_ITEM")), 8));
   }
 
   void LinhaTotais(const char* formatoTotal) {
@@ -245,32 +247,43 @@ class TRomaneio {
       Abre(tipos, &especie);
       if (larga) {
         if (!classes->IsEmpty())
-          Tabela(
-              classes,
-              AECPadrao("CLASSIFICACAO", 15) + ADCPadrao("QTD.", 12) + ADCPadrao("PESO", 18) + ADCPadrao("MEDIA", 21), [&] {
-                rd_.Imp(linha_, 1, AECPadrao(classes->FieldByName("DESCRICAO")->AsString(), 15));
-                rd_.Imp(linha_, 16,
-                        ADCPadrao(FormatFloat(e_.quantidadeClassesB, Valor(classes, "Quantidade")), 12));
-                rd_.Imp(linha_, 28, ADCPadrao(FormatFloat(kValorPadrao, Valor(classes, "Peso")), 18));
-                rd_.Imp(linha_, 46, ADCPadrao(FormatFloat(kValorPadrao, Valor(classes, "Média")), 21));
-              });
+          Tabela(classes,
+                 AECPadrao("CLASSIFICACAO", 15) + ADCPadrao("QTD.", 12) + ADCPadrao("PESO", 18) +
+                     ADCPadrao("MEDIA", 21),
+                 [&] {
+                   rd_.Imp(linha_, 1, AECPadrao(classes->FieldByName("DESCRICAO")->AsString(), 15));
+                   rd_.Imp(
+                       linha_, 16,
+                       ADCPadrao(FormatFloat(e_.quantidadeClassesB, Valor(classes, "Quantidade")),
+                                 12));
+                   rd_.Imp(linha_, 28,
+                           ADCPadrao(FormatFloat(kValorPadrao, Valor(classes, "Peso")), 18));
+                   rd_.Imp(linha_, 46,
+                           ADCPadrao(FormatFloat(kValorPadrao, Valor(classes, "Média")), 21));
+                 });
         ++linha_;
         Quebra();
-        Tabela(tipos, AECPadrao("TIPIFICACAO", 15) + ADCPadrao("QTD.", 12) + ADCPadrao("PESO", 18), [&] {
-          rd_.Imp(linha_, 1, AECPadrao(tipos->FieldByName("DESCRICAO")->AsString(), 15));
-          rd_.Imp(linha_, 16, ADCPadrao(FormatFloat(e_.quantidade, Valor(tipos, "Quantidade")), 12));
-          rd_.Imp(linha_, 28, ADCPadrao(FormatFloat(kValorPadrao, Valor(tipos, "Peso")), 18));
-        });
+        Tabela(tipos, AECPadrao("TIPIFICACAO", 15) + ADCPadrao("QTD.", 12) + ADCPadrao("PESO", 18),
+               [&] {
+                 rd_.Imp(linha_, 1, AECPadrao(tipos->FieldByName("DESCRICAO")->AsString(), 15));
+                 rd_.Imp(linha_, 16,
+                         ADCPadrao(FormatFloat(e_.quantidade, Valor(tipos, "Quantidade")), 12));
+                 rd_.Imp(linha_, 28,
+                         ADCPadrao(FormatFloat(kValorPadrao, Valor(tipos, "Peso")), 18));
+               });
         continue;
       }
       if (!classes->IsEmpty())
         Tabela(classes,
-               AECPadrao("CLASSIFICACAO", 15) + ADCPadrao("QTD.", 8) + ADCPadrao("PESO", 15) + ADCPadrao("MEDIA", 15), [&] {
+               AECPadrao("CLASSIFICACAO", 15) + ADCPadrao("QTD.", 8) + ADCPadrao("PESO", 15) +
+                   ADCPadrao("MEDIA", 15),
+               [&] {
                  rd_.Imp(linha_, 1, AECPadrao(classes->FieldByName("DESCRICAO")->AsString(), 15));
                  rd_.Imp(linha_, 16,
                          ADCPadrao(FormatFloat(e_.quantidade, Valor(classes, "Quantidade")), 8));
                  rd_.Imp(linha_, 24, ADCPadrao(FormatFloat(peso, Valor(classes, "Peso")), 15));
-                 rd_.Imp(linha_, 39, ADCPadrao(FormatFloat(kValorPadrao, Valor(classes, "Média")), 15));
+                 rd_.Imp(linha_, 39,
+                         ADCPadrao(FormatFloat(kValorPadrao, Valor(classes, "Média")), 15));
                });
       ++linha_;
       Quebra();
@@ -286,8 +299,9 @@ class TRomaneio {
   void SecaoD() {
     ++linha_;
     rd_.Imp(linha_, 1,
-            AECPadrao("ESPECIE", 15) + AECPadrao("CLASSIFICACAO", 15) + AECPadrao("TIPIFICACAO", 12) +
-                AECPadrao("QUALIDADE", 10) + ADCPadrao("QTD.", 6) + ADCPadrao("PESO", 10) + ADCPadrao("MEDIA", 10));
+            AECPadrao("ESPECIE", 15) + AECPadrao("CLASSIFICACAO", 15) +
+                AECPadrao("TIPIFICACAO", 12) + AECPadrao("QUALIDADE", 10) + ADCPadrao("QTD.", 6) +
+                ADCPadrao("PESO", 10) + ADCPadrao("MEDIA", 10));
     ++linha_;
     Quebra();
     rd_.Imp(linha_, 1, SeparadorPadrao(80));

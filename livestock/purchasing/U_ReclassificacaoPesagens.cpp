@@ -144,7 +144,8 @@ SELECT (SELECT NVL(SUM(LC.QUANTIDADE_MORTO), 0) FROM VORTA_PEC.LOTE_ABATE_CURRAL
  WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE
 )sql";
 
-TQuery* ListaReclassificacaoPesagens(TComponent* owner, const char* nome, const char* sql, TDataSource** fonte) {
+TQuery* ListaReclassificacaoPesagens(TComponent* owner, const char* nome, const char* sql,
+                                     TDataSource** fonte) {
   TQuery* q = QueryDaTela(owner, nome, sql);
   *fonte = FonteDe(owner, std::string("DS_") + (nome + 2), q);
   return q;
@@ -175,9 +176,12 @@ TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(TComponent* owner) : TF_S
   Q_Pesagens->BeforePost = [this](TDataSet& ds) { Q_PesagensBeforePost(ds); };
   DS_Pesagens = FonteDe(this, "DS_Pesagens", Q_Pesagens);
   Q_Especie = ListaReclassificacaoPesagens(this, "Q_Especie", kSqlEspecies, &DS_Especie);
-  Q_Tipificacao = ListaReclassificacaoPesagens(this, "Q_Tipificacao", kSqlTipificacoes, &DS_Tipificacao);
-  Q_Qualidade = ListaReclassificacaoPesagens(this, "Q_Qualidade", kSqlQualidadesReclassificacaoPesagens, &DS_Qualidade);
-  Q_Classificacao = ListaReclassificacaoPesagens(this, "Q_Classificacao", kSqlClassificacoes, &DS_Classificacao);
+  Q_Tipificacao =
+      ListaReclassificacaoPesagens(this, "Q_Tipificacao", kSqlTipificacoes, &DS_Tipificacao);
+  Q_Qualidade = ListaReclassificacaoPesagens(this, "Q_Qualidade",
+                                             kSqlQualidadesReclassificacaoPesagens, &DS_Qualidade);
+  Q_Classificacao =
+      ListaReclassificacaoPesagens(this, "Q_Classificacao", kSqlClassificacoes, &DS_Classificacao);
 
   CXG_PesagensDBTV =
       Grade(this, "CXG_Pesagens", this, DS_Pesagens, &CXG_Pesagens, "CXG_PesagensDBTV");

@@ -228,7 +228,7 @@ std::string TAcertoPecuarista::Post_AcertoPecuarista(const std::string& AId_Acer
       Json documento = LinhaJson(*TDocumentoAcerto);
       documento.erase("ID_NOTA_FISCAL");
       AbrePecuarista(*TItemDocumentoAcerto, "id_nota_fiscal",
-           TDocumentoAcerto->FieldByName("ID_NOTA_FISCAL")->AsVariant());
+                     TDocumentoAcerto->FieldByName("ID_NOTA_FISCAL")->AsVariant());
       documento["itens"] = LinhasJson(*TItemDocumentoAcerto);
       documentos.push_back(std::move(documento));
     }

@@ -114,15 +114,16 @@ std::string TOrdemCompraAnimais::Post_OrdemCompraAnimais(const std::string& AId_
     JsonAnimais dados = LinhaJson(*TDadosOrdemCompraAnimais);
     dados["forma_pagamento"] = LinhasJson(*TFormaPagamentoOrdemCompraAnimais);
     dados["itens"] = LinhasJson(*TItemOrdemCompraAnimal);
-    JsonAnimais documento = TConexao::RetornaHeadJson(kRecursoAnimais, TConexao::RetornaOperacao(AOperacao),
-                                               AId_OrdemCompraAnimais);
+    JsonAnimais documento = TConexao::RetornaHeadJson(
+        kRecursoAnimais, TConexao::RetornaOperacao(AOperacao), AId_OrdemCompraAnimais);
     documento["dados"] = std::move(dados);
 
     const std::string servico = Conexao->RetornaNomeServico(kApiAnimais, kRecursoAnimais);
     int status = 0;
-    return Conexao->RequestJson(kApiAnimais, "I", servico, AId_OrdemCompraAnimais,
-                                documento.dump(-1, ' ', false, JsonAnimais::error_handler_t::replace),
-                                status, AOperacao, AJsonRetorno);
+    return Conexao->RequestJson(
+        kApiAnimais, "I", servico, AId_OrdemCompraAnimais,
+        documento.dump(-1, ' ', false, JsonAnimais::error_handler_t::replace), status, AOperacao,
+        AJsonRetorno);
   } catch (const std::exception& e) {
     return e.what();
   }

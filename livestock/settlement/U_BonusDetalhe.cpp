@@ -57,7 +57,9 @@ TF_BonusDetalhe::TF_BonusDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
   Tag = 8411;
   Q_BonusLote = QueryDaTela(this, "Q_BonusLote", kSqlBonusLote);
   AtualizacaoDaQuery(this, "Upd_BonusLote", Q_BonusLote,
-                     {.InsertSQL = kSqlInsereBonusDetalhe, .ModifySQL = kSqlAlteraBonusDetalhe, .DeleteSQL = kSqlExcluiBonusDetalhe});
+                     {.InsertSQL = kSqlInsereBonusDetalhe,
+                      .ModifySQL = kSqlAlteraBonusDetalhe,
+                      .DeleteSQL = kSqlExcluiBonusDetalhe});
   Q_BonusLote->SetFieldType("JUSTIFICATIVA", ftString, 100);
   Q_BonusLote->AfterOpen = [](TDataSet& ds) {
     for (const char* c : {"BONUS_PESO", "BONUS_IDADE", "BONUS_UE"})

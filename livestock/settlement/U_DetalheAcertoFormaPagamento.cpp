@@ -79,7 +79,8 @@ bool TCF_DetalheAcertoFormaPagamento::ContaContabilValida(const Variant& Empenho
 TCF_DetalheAcertoFormaPagamento::TCF_DetalheAcertoFormaPagamento(TComponent* owner,
                                                                  TDataSource* Fonte)
     : TF_DetailGrid5(owner), fonte_(Fonte) {
-  Q_EspecieTitulo = QueryDaTela(this, "Q_EspecieTitulo", kSqlEspecieTituloDetalheAcertoFormaPagamento);
+  Q_EspecieTitulo =
+      QueryDaTela(this, "Q_EspecieTitulo", kSqlEspecieTituloDetalheAcertoFormaPagamento);
   DS_EspecieTitulo = FonteDe(this, "DS_EspecieTitulo", Q_EspecieTitulo);
   Rotulo(this, "Label1", this, "Forma Pagamento");
   DBEdit1 = CampoDB(this, "DBEdit1", this, Fonte, "CODIGO_FORMA_PAGAMENTO");

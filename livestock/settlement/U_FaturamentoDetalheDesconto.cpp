@@ -489,20 +489,22 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
         const double nota = NumeroCampo(item->Q_AcertoNotaFiscal, "VALOR");
         if (nota < PJ)
           throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
-                          ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" + ValorDesconto(nota) +
-                          kFimMensagem);
+                          ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
+                          ValorDesconto(nota) + kFimMensagem);
         if (NumeroCampo(acerto, "VALOR_LIQUIDO") < PJ)
           throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
-                          ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" + ValorDesconto(nota) +
-                          ") e/ou maior que o valor liquido do Acerto (" +
+                          ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
+                          ValorDesconto(nota) + ") e/ou maior que o valor liquido do Acerto (" +
                           ValorDesconto(NumeroCampo(acerto, "VALOR_LIQUIDO")) + kFimMensagem);
       } else if (Redonda(2, S + D) < Redonda(2, P + I + D)) {
         if (D == 0)
-          throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(P + I) +
-                          ") é maior que o Valor Bruto do Acerto (" + ValorDesconto(S) + kFimMensagem);
+          throw Exception("Operação não permitida! O Valor do Adiantamento (" +
+                          ValorDesconto(P + I) + ") é maior que o Valor Bruto do Acerto (" +
+                          ValorDesconto(S) + kFimMensagem);
         throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(P + I) +
                         ") mais o Valor das Despesas (" + ValorDesconto(D) +
-                        ") é maior que o Valor Bruto do Acerto (" + ValorDesconto(S) + kFimMensagem);
+                        ") é maior que o Valor Bruto do Acerto (" + ValorDesconto(S) +
+                        kFimMensagem);
       }
       double adiantamento = NumeroCampo(acerto, "VALOR_ADIANTAMENTO") + P;
       if (I > 0) adiantamento += I;
@@ -633,11 +635,13 @@ void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
       if (!acerto->Editing()) acerto->Edit();
       if (S + D < P + I + D) {
         if (D == 0)
-          throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(P + I) +
-                          ") é maior que o Valor Bruto do Acerto (" + ValorDesconto(S) + kFimMensagem);
+          throw Exception("Operação não permitida! O Valor do Adiantamento (" +
+                          ValorDesconto(P + I) + ") é maior que o Valor Bruto do Acerto (" +
+                          ValorDesconto(S) + kFimMensagem);
         throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(P + I) +
                         ") mais o Valor das Despesas (" + ValorDesconto(D) +
-                        ") é maior que o Valor Bruto do Acerto (" + ValorDesconto(S) + kFimMensagem);
+                        ") é maior que o Valor Bruto do Acerto (" + ValorDesconto(S) +
+                        kFimMensagem);
       }
       auto campo = [acerto](const char* c, double v) {
         acerto->FieldByName(c)->SetValue(Variant(v));

@@ -157,9 +157,10 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(TComponent* owner)
   Q_OutroAcerto = QueryDaTela(this, "Q_OutroAcerto", kSqlOutroAcerto);
   Q_OutroAcerto->SetFieldType("NFP", ftString, 70);
   Q_OutroAcerto->SetFieldType("DOCUMENTO_ICMS", ftString, 400);
-  Upd_OutroAcerto = AtualizacaoDaQuery(
-      this, "Upd_OutroAcerto", Q_OutroAcerto,
-      {.InsertSQL = kSqlInsereFaturamentoDetalheSituacao, .ModifySQL = kSqlAlteraFaturamentoDetalheSituacao, .DeleteSQL = kSqlExcluiFaturamentoDetalheSituacao});
+  Upd_OutroAcerto = AtualizacaoDaQuery(this, "Upd_OutroAcerto", Q_OutroAcerto,
+                                       {.InsertSQL = kSqlInsereFaturamentoDetalheSituacao,
+                                        .ModifySQL = kSqlAlteraFaturamentoDetalheSituacao,
+                                        .DeleteSQL = kSqlExcluiFaturamentoDetalheSituacao});
   Q_OutroAcerto->AfterOpen = [](TDataSet& ds) {
     for (const char* c :
          {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_DESPESAS"})
@@ -192,7 +193,8 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(TComponent* owner)
   Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidadeFaturamentoDetalheSituacao);
   Q_FormaPagamentoOC = QueryDaTela(this, "Q_FormaPagamentoOC", kSqlFormaPagamentoOC);
   Q_FormaPagamentoOC->SetFieldType("Data_Vencimento", ftString, 10);
-  Q_Especie_Titulo = QueryDaTela(this, "Q_Especie_Titulo", kSqlEspecieTituloFaturamentoDetalheSituacao);
+  Q_Especie_Titulo =
+      QueryDaTela(this, "Q_Especie_Titulo", kSqlEspecieTituloFaturamentoDetalheSituacao);
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametrosFaturamentoDetalheSituacao);
   Q_TempAdiantamentoNotaEntrada =
       QueryDaTela(this, "Q_TempAdiantamentoNotaEntrada", kSqlAdiantamentosEscolhidos);

@@ -335,7 +335,9 @@ void Aviso(const std::string& texto) {
 }
 
 TF_FaturamentoDetalheSituacao& Lista() { return *F_FaturamentoDetalheSituacao; }
-TQuery* AcertoItemFaturamentoDetalheSituacao() { return F_FaturamentoDetalheSituacao->Q_OutroAcerto; }
+TQuery* AcertoItemFaturamentoDetalheSituacao() {
+  return F_FaturamentoDetalheSituacao->Q_OutroAcerto;
+}
 
 }  // namespace
 
@@ -346,7 +348,8 @@ TF_ItemFaturamentoDetalheSituacao::TF_ItemFaturamentoDetalheSituacao(TComponent*
   MontaDatasets();
   MontaTela();
   Q_ContaLotesAbatidos->ParamByName("ID_ACERTO")
-      .SetValue(AcertoItemFaturamentoDetalheSituacao()->Active() && !AcertoItemFaturamentoDetalheSituacao()->IsEmpty()
+      .SetValue(AcertoItemFaturamentoDetalheSituacao()->Active() &&
+                        !AcertoItemFaturamentoDetalheSituacao()->IsEmpty()
                     ? AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant()
                     : Variant(0));
   Q_ContaLotesAbatidos->Open();
@@ -357,7 +360,8 @@ TF_ItemFaturamentoDetalheSituacao::~TF_ItemFaturamentoDetalheSituacao() {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
-  Q_LotesAbatidos = QueryDaTela(this, "Q_LotesAbatidos", kSqlLotesAbatidosItemFaturamentoDetalheSituacao);
+  Q_LotesAbatidos =
+      QueryDaTela(this, "Q_LotesAbatidos", kSqlLotesAbatidosItemFaturamentoDetalheSituacao);
   Q_LotesAbatidos->SetFieldType("ESPECIE", ftString, 200);
   Q_LotesAbatidos->SetFieldType("QUANTIDADE", ftFloat);
   Q_LotesAbatidos->AfterOpen = [](TDataSet& ds) {
@@ -372,7 +376,8 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   for (const char* c : {"Valor Bruto", "Subtotal", "Total Liquido", "Adiantamentos"})
     Q_CalculaAcerto->SetFieldType(c, ftFloat);
 
-  Q_FormaPagamento = QueryDaTela(this, "Q_FormaPagamento", kSqlFormaPagamentoItemFaturamentoDetalheSituacao);
+  Q_FormaPagamento =
+      QueryDaTela(this, "Q_FormaPagamento", kSqlFormaPagamentoItemFaturamentoDetalheSituacao);
   Q_FormaPagamento->SetFieldType("DATA", ftString, 10);
   for (const char* c : {"VALOR_BRUTO", "VALOR_ADIANTAMENTO", "VALOR_OCORRENCIA"})
     Q_FormaPagamento->SetFieldType(c, ftFloat);
@@ -388,7 +393,8 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   Q_FormaPagamento->AfterInsert = [](TDataSet& ds) {
     ds.FieldByName("ID_ACERTO_FORMA_PAGAMENTO")
         ->SetValue(Variant(ProximoSequencial("VORTA_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
-    ds.FieldByName("ID_ACERTO")->SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
+    ds.FieldByName("ID_ACERTO")
+        ->SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
     ds.FieldByName("SITUACAO_PAGAMENTO")->SetValue(Variant("R"));
   };
   Q_FormaPagamento->BeforePost = [](TDataSet& ds) {
@@ -434,7 +440,8 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   Q_OcorrenciaAcerto->OnNewRecord = [](TDataSet& ds) {
     ds.FieldByName("ID_OCORRENCIA_ACERTO")
         ->SetValue(Variant(ProximoSequencial("Vorta_Pec.Sq_ocorrencia_acerto")));
-    ds.FieldByName("ID_ACERTO")->SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
+    ds.FieldByName("ID_ACERTO")
+        ->SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
   };
   Q_OcorrenciaAcerto->BeforePost = [this](TDataSet& ds) { Q_OcorrenciaAcertoBeforePost(ds); };
   Q_OcorrenciaAcerto->AfterPost = [this](TDataSet&) {
@@ -465,7 +472,8 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   DsOcorrenciaAcerto = FonteDe(this, "DsOcorrenciaAcerto", Q_OcorrenciaAcerto);
 
   Q_Adiantamentos = QueryDaTela(this, "Q_Adiantamentos", kSqlAdiantamentosOrdem);
-  Q_TipoEntidade = QueryDaTela(this, "Q_TipoEntidade", kSqlTipoEntidadeItemFaturamentoDetalheSituacao);
+  Q_TipoEntidade =
+      QueryDaTela(this, "Q_TipoEntidade", kSqlTipoEntidadeItemFaturamentoDetalheSituacao);
   Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidadeItemFaturamentoDetalheSituacao);
   Q_ContaEntidade = QueryDaTela(this, "Q_ContaEntidade", kSqlContaEntidade);
   Q_ContaEntidade->SetFieldType("qtde", ftFloat);
@@ -606,7 +614,9 @@ void TF_ItemFaturamentoDetalheSituacao::MontaTela() {
   SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
   AliquotaFunrural1 =
       ItemMenu(this, PopupMenu1, "AliquotaFunrural1", "Aliquota Funrural", "Ctrl+A", [](TObject*) {
-        MessageDlg("Alíquota Funrural: " + AcertoItemFaturamentoDetalheSituacao()->FieldByName("ALIQUOTA_FUNRURAL")->AsString(),
+        MessageDlg("Alíquota Funrural: " + AcertoItemFaturamentoDetalheSituacao()
+                                               ->FieldByName("ALIQUOTA_FUNRURAL")
+                                               ->AsString(),
                    mtInformation, {mbOK});
       });
   AliquotaFunrural1->Visible = false;
@@ -631,7 +641,9 @@ void TF_ItemFaturamentoDetalheSituacao::AbreFormaPagamento() {
 void TF_ItemFaturamentoDetalheSituacao::AbreAdiantamentos() {
   Q_AdiantamentosNotaEntrada->Close();
   Q_AdiantamentosNotaEntrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
-      .SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant());
+      .SetValue(AcertoItemFaturamentoDetalheSituacao()
+                    ->FieldByName("SEQUENCIAL_NOTA_ENTRADA")
+                    ->AsVariant());
   Q_AdiantamentosNotaEntrada->ParamByName("ID_ACERTO")
       .SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
   Q_AdiantamentosNotaEntrada->Open();
@@ -788,7 +800,8 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton12Click(TObject*) {
             : F_PesquisaGlobal5->Open(kSqlPesquisaPecuarista, 1, "", pgWordSearch, 3, 2,
                                       {{"ID_TIPO_ENTIDADE", tipo}});
   if (escolhido.IsNull()) return;
-  if (!AcertoItemFaturamentoDetalheSituacao()->Editing()) AcertoItemFaturamentoDetalheSituacao()->Edit();
+  if (!AcertoItemFaturamentoDetalheSituacao()->Editing())
+    AcertoItemFaturamentoDetalheSituacao()->Edit();
   AcertoItemFaturamentoDetalheSituacao()->FieldByName("CODIGO_ENTIDADE")->SetValue(escolhido);
   DBEdit1Exit(DBEdit1);
 }
@@ -910,8 +923,10 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton6Click(TObject*) {
   lista.exclusao = 1;
   if (NumeroCampo(Q_LotesAbatidos, "INTEGRAL") == 0)
     ExecutaSQL(kSqlLoteInteiro, {{"id_lote_abate", lote}});
-  ExecutaSQL(kSqlExcluiLote, {{"id_acerto", AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant()},
-                              {"id_lote_abate", lote}});
+  ExecutaSQL(
+      kSqlExcluiLote,
+      {{"id_acerto", AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant()},
+       {"id_lote_abate", lote}});
   Q_OcorrenciaAcerto->Close();
   Q_OcorrenciaAcerto->Open();
   AtivaQuery();
@@ -1050,14 +1065,15 @@ void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoBeforePost(TDataSet& d
   ds.FieldByName("DESCRICAO")->SetValue(q->FieldByName("DESCRICAO")->AsVariant());
   ds.FieldByName("TIPO")->SetValue(q->FieldByName("TIPO")->AsVariant());
   ds.FieldByName("DESCRICAO_TIPO")->SetValue(q->FieldByName("Descricao_Tipo")->AsVariant());
-  auto saldo =
-      AbreQuery(kSqlSaldoOutras,
-                {{"ID_ACERTO", AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant()},
-                 {"ID_OCORRENCIA_ACERTO", ds.FieldByName("ID_OCORRENCIA_ACERTO")->AsVariant()}});
+  auto saldo = AbreQuery(
+      kSqlSaldoOutras,
+      {{"ID_ACERTO", AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant()},
+       {"ID_OCORRENCIA_ACERTO", ds.FieldByName("ID_OCORRENCIA_ACERTO")->AsVariant()}});
   const double valor = NumeroCampo(&ds, "VALOR");
   const double efeito = q->FieldByName("TIPO")->AsString() == "C" ? valor : -valor;
   const double balanco = NumeroCampo(saldo.get(), "SALDO") + efeito;
-  if (balanco < 0 && balanco + NumeroCampo(AcertoItemFaturamentoDetalheSituacao(), "VALOR_LIQUIDO") < 0) {
+  if (balanco < 0 &&
+      balanco + NumeroCampo(AcertoItemFaturamentoDetalheSituacao(), "VALOR_LIQUIDO") < 0) {
     Aviso(
         "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!");
     throw EAbort();

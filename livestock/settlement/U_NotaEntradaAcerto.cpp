@@ -206,8 +206,9 @@ void TF_NotaEntradaAcerto::B_IncluirLoteClick(TObject*) {
         Variant(ValorOuZero(Acerto()->FieldByName("ID_ORDEM_COMPRA_GADO")->Value()))},
        {"id_acerto", Acerto()->FieldByName("ID_ACERTO")->AsVariant()}});
   if (lote.IsNull()) return;
-  ExecutaSQL(kSqlInsereLoteEntradaAcerto, {{"id_acerto", Acerto()->FieldByName("ID_ACERTO")->AsVariant()},
-                              {"id_lote_abate", lote}});
+  ExecutaSQL(
+      kSqlInsereLoteEntradaAcerto,
+      {{"id_acerto", Acerto()->FieldByName("ID_ACERTO")->AsVariant()}, {"id_lote_abate", lote}});
   AbreLotes();
 }
 

@@ -62,9 +62,9 @@ TF_NotaEntradaDetalheOutraTributacao::TF_NotaEntradaDetalheOutraTributacao(TComp
   for (TDBEdit* e : {DBEdit1, DBEdit2})
     e->OnExit = [](TObject*) {
       if (PorValor(NumeroCampo(LinhaOutraTributacao(), "CODIGO_TIPO_IMPOSTO"))) return;
-      ItemNotaAcerto::Define(
-          *LinhaOutraTributacao(), "IMPOSTO_CREDITADO",
-          Variant(NumeroCampo(LinhaOutraTributacao(), "ALIQUOTA") / 100 * NumeroCampo(LinhaOutraTributacao(), "BASE_CALCULO")));
+      ItemNotaAcerto::Define(*LinhaOutraTributacao(), "IMPOSTO_CREDITADO",
+                             Variant(NumeroCampo(LinhaOutraTributacao(), "ALIQUOTA") / 100 *
+                                     NumeroCampo(LinhaOutraTributacao(), "BASE_CALCULO")));
     };
 }
 
@@ -75,10 +75,10 @@ void TF_NotaEntradaDetalheOutraTributacao::FormShow(TObject* Sender) {
 
 void TF_NotaEntradaDetalheOutraTributacao::b_impostoClick(TObject*) {
   if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
-  const Variant v =
-      F_PesquisaGlobal5->Open(kSqlPesquisaImposto, 1, "", pgSingle, 1, 1,
-                              {{"CODIGO_PAIS", LinhaOutraTributacao()->ParamByName("codigo_pais").Value()},
-                               {"UTILIZA_NFE", Variant(F_NotaEntradaDetalhe->utiliza_nfe)}});
+  const Variant v = F_PesquisaGlobal5->Open(
+      kSqlPesquisaImposto, 1, "", pgSingle, 1, 1,
+      {{"CODIGO_PAIS", LinhaOutraTributacao()->ParamByName("codigo_pais").Value()},
+       {"UTILIZA_NFE", Variant(F_NotaEntradaDetalhe->utiliza_nfe)}});
   if (v.IsNull()) return;
   ItemNotaAcerto::Define(*LinhaOutraTributacao(), "CODIGO_TIPO_IMPOSTO", v);
   DBEdit4Exit(DBEdit4);
@@ -90,9 +90,11 @@ void TF_NotaEntradaDetalheOutraTributacao::DBEdit4Exit(TObject*) {
     Recusa(
         "O imposto selecionado não pode ser incluído manualmente, ele deve ser parametrizado no sistema para gerar automaticamente!",
         mtError, DBEdit4);
-  const Variant nome = BuscaValorCampo("VORTA_FIS.Tipo_Imposto", "Descricao", "CODIGO_TIPO_IMPOSTO",
-                                       LinhaOutraTributacao()->FieldByName("CODIGO_TIPO_IMPOSTO")->AsVariant());
-  ItemNotaAcerto::Define(*LinhaOutraTributacao(), "NOME_IMPOSTO", nome.IsNull() ? Variant("") : nome);
+  const Variant nome =
+      BuscaValorCampo("VORTA_FIS.Tipo_Imposto", "Descricao", "CODIGO_TIPO_IMPOSTO",
+                      LinhaOutraTributacao()->FieldByName("CODIGO_TIPO_IMPOSTO")->AsVariant());
+  ItemNotaAcerto::Define(*LinhaOutraTributacao(), "NOME_IMPOSTO",
+                         nome.IsNull() ? Variant("") : nome);
   if (tipo == 7)
     ItemNotaAcerto::Define(*LinhaOutraTributacao(), "BASE_CALCULO",
                            F_NotaEntrada->MainTable->FieldByName("VALOR_TOTAL")->AsVariant());

@@ -59,13 +59,14 @@ TF_NotaEntradaDetalheTributacao::TF_NotaEntradaDetalheTributacao(TComponent* own
        {std::pair{cx1, "CODIGO_TIPO_IMPOSTO"}, std::pair{cx2, "CODIGO_TIPO_TRIBUTACAO"}})
     g->OnClick = [this, g, coluna](TObject*) {
       if (g->ItemIndex() >= 0)
-        ItemNotaAcerto::Define(*LinhaDetalheTributacao(), coluna, Variant(std::stoi(g->Values[g->ItemIndex()])));
+        ItemNotaAcerto::Define(*LinhaDetalheTributacao(), coluna,
+                               Variant(std::stoi(g->Values[g->ItemIndex()])));
       AbilitaDesabilita();
     };
   DBEdit2->OnExit = [](TObject*) {
-    ItemNotaAcerto::Define(
-        *LinhaDetalheTributacao(), "IMPOSTO_CREDITADO",
-        Variant(NumeroCampo(LinhaDetalheTributacao(), "BASE_CALCULO") * NumeroCampo(LinhaDetalheTributacao(), "ALIQUOTA") / 100));
+    ItemNotaAcerto::Define(*LinhaDetalheTributacao(), "IMPOSTO_CREDITADO",
+                           Variant(NumeroCampo(LinhaDetalheTributacao(), "BASE_CALCULO") *
+                                   NumeroCampo(LinhaDetalheTributacao(), "ALIQUOTA") / 100));
   };
   FirstTabField = DBEdit1;
 }
@@ -75,7 +76,8 @@ void TF_NotaEntradaDetalheTributacao::FormShow(TObject* Sender) {
   const double imposto = NumeroCampo(LinhaDetalheTributacao(), "CODIGO_TIPO_IMPOSTO");
   if (imposto != kIcms && imposto != kIpi) {
     ItemNotaAcerto::Define(*LinhaDetalheTributacao(), "CODIGO_TIPO_IMPOSTO", Variant(kIcms));
-    ItemNotaAcerto::Define(*LinhaDetalheTributacao(), "CODIGO_TIPO_TRIBUTACAO", Variant(kTributado));
+    ItemNotaAcerto::Define(*LinhaDetalheTributacao(), "CODIGO_TIPO_TRIBUTACAO",
+                           Variant(kTributado));
   }
   AbilitaDesabilita();
 }

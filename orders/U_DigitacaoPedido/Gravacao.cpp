@@ -199,7 +199,8 @@ void TF_DigitacaoPedido::ValidaCadastroPedido() {
   const Variant regiao = campo("SEQUENCIAL_REGIAO_VENDA")->Value();
   if (vFiltro_digitacao_pedido == "R") {
     const bool todas = Num(Q_VerificaPermissao, "VISUALIZAR_PEDIDOS") != 0;
-    auto q = AbreQuery(todas ? kSqlRegiaoExiste : kSqlRegiaoDoUsuarioGravacao, {{"REGIAO", regiao}});
+    auto q =
+        AbreQuery(todas ? kSqlRegiaoExiste : kSqlRegiaoDoUsuarioGravacao, {{"REGIAO", regiao}});
     if (Num(q.get(), "QTDE") == 0)
       Recusa("Região de Venda não permitida para o usuário! ", mtError);
   }

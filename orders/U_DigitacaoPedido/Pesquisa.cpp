@@ -201,7 +201,8 @@ void TF_DigitacaoPedido::Word_SearchExit(TObject*) {
       if (texto.empty()) break;
       bool todas =
           Q_VerificaPermissao->Active() && Num(Q_VerificaPermissao, "VISUALIZAR_PEDIDOS") != 0;
-      auto q = AbreQuery(todas ? kSqlRegiao : kSqlRegiaoDoUsuarioPesquisa, {{"CODIGO", Variant(texto)}});
+      auto q =
+          AbreQuery(todas ? kSqlRegiao : kSqlRegiaoDoUsuarioPesquisa, {{"CODIGO", Variant(texto)}});
       lbRegiaoVenda->Caption = q->IsEmpty() ? "" : q->Fields(0)->AsString();
       break;
     }

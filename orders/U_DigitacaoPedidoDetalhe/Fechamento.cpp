@@ -216,7 +216,8 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
 
 void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico() {
   if (gbAdicionaItensBO->Visible()) return;
-  Owned<TQuery> gravado = AbreQuery(kSqlPedidoGravado, {{"SEQUENCIAL_PEDIDO", PedidoFechamento(MainTable)}});
+  Owned<TQuery> gravado =
+      AbreQuery(kSqlPedidoGravado, {{"SEQUENCIAL_PEDIDO", PedidoFechamento(MainTable)}});
   if (gravado->IsEmpty()) return;
   if (B_FecharPedido->Caption == "&Fechar" && Num(gravado.get(), "SEQUENCIAL_ROMANEIO") > 0) {
     if (!EmEdicao(MainTable)) MainTable->Edit();

@@ -28,9 +28,11 @@ std::vector<std::string> Palavras(std::string_view linha) {
 
 const std::map<std::string, CCatalogo, std::less<>>& Basicos() {
   static const std::map<std::string, CCatalogo, std::less<>> m = {
-      {"string", CCatalogo::Texto},      {"int", CCatalogo::Inteiro},      {"long", CCatalogo::Longo},
-      {"double", CCatalogo::Real},       {"boolean", CCatalogo::Booleano}, {"decimal", CCatalogo::Decimal},
-      {"dateTime", CCatalogo::DataHora}, {"anyType", CCatalogo::Qualquer}, {"base64", CCatalogo::Bytes},
+      {"string", CCatalogo::Texto},      {"int", CCatalogo::Inteiro},
+      {"long", CCatalogo::Longo},        {"double", CCatalogo::Real},
+      {"boolean", CCatalogo::Booleano},  {"decimal", CCatalogo::Decimal},
+      {"dateTime", CCatalogo::DataHora}, {"anyType", CCatalogo::Qualquer},
+      {"base64", CCatalogo::Bytes},
   };
   return m;
 }
@@ -239,8 +241,8 @@ std::vector<TSoapCatalogo::Operacao> TSoapCatalogo::Operacoes(std::string_view t
     Operacao op;
     op.Nome = p[1];
     op.Resultado = e_->Resolve(p[2]);
-    if (!op.Resultado ||
-        (op.Resultado->categoria != CCatalogo::Contrato && op.Resultado->categoria != CCatalogo::Lista))
+    if (!op.Resultado || (op.Resultado->categoria != CCatalogo::Contrato &&
+                          op.Resultado->categoria != CCatalogo::Lista))
       Erro(linha, "resultado desconhecido " + p[2]);
     r.push_back(std::move(op));
   }

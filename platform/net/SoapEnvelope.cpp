@@ -42,15 +42,16 @@ class Escritor {
     std::string decl;
     const std::string p = Prefixo(ns, decl);
     // The namespace of what the element holds is declared on it.
-    if ((tipo.categoria == CEnvelope::Contrato || tipo.categoria == CEnvelope::Lista) && tipo.Qualificado)
+    if ((tipo.categoria == CEnvelope::Contrato || tipo.categoria == CEnvelope::Lista) &&
+        tipo.Qualificado)
       Prefixo(tipo.Namespace, decl);
     const std::string tag = p.empty() ? nome : p + ":" + nome;
     out_ += "<" + tag + decl;
     // What is held as an object (a contract, a list, a decimal, a date and
     // time) travels as nil when there is none; a plain value as its empty
     // form.
-    if (valor.Vazio() &&
-        (!tipo.Simples() || tipo.categoria == CEnvelope::Decimal || tipo.categoria == CEnvelope::DataHora)) {
+    if (valor.Vazio() && (!tipo.Simples() || tipo.categoria == CEnvelope::Decimal ||
+                          tipo.categoria == CEnvelope::DataHora)) {
       out_ += " xsi:nil=\"true\"/>";
     } else {
       if (tipo.categoria == CEnvelope::Contrato) {
@@ -81,7 +82,8 @@ class Escritor {
       const int k = static_cast<int>(i);
       if (m.Opcional && !c.Especificado(k)) continue;
       std::string item;
-      if (m.Tipo->categoria == CEnvelope::Lista) item = RemClassRegistry().NomeItem(unidade_, t, m.Nome);
+      if (m.Tipo->categoria == CEnvelope::Lista)
+        item = RemClassRegistry().NomeItem(unidade_, t, m.Nome);
       const std::string ns = NamespaceItens(t);
       const TSoapValor& v = c.Valor(k);
       if (m.Repetido && !v.Vazio()) {

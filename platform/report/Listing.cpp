@@ -105,7 +105,8 @@ void TListingReport::buildReport(TBandedReport& out) {
                        : q.Kind == TQRKind::Image   ? TItemKind::Image
                        : q.Kind == TQRKind::Shape   ? TItemKind::Line
                                                     : TItemKind::Label;
-      TReportItem& it = to.Add(kind, q.Name, mmListing(left), mmListing(top + q.Top), mmListing(q.Width), mmListing(q.Height));
+      TReportItem& it = to.Add(kind, q.Name, mmListing(left), mmListing(top + q.Top),
+                               mmListing(q.Width), mmListing(q.Height));
       it.Caption = q.Caption;
       it.DataField = q.DataField;
       it.Alignment = q.Alignment;

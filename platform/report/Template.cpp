@@ -41,8 +41,8 @@ class Leitor {
   void relatorio(TBandedReport& r, const json& t) {
     if (!t.is_object()) invalido("o layout deve ser um objeto");
     r.PaperName = textoTemplate(t, "papel", r.PaperName);
-    r.Orientation =
-        textoTemplate(t, "orientacao") == "paisagem" ? TOrientation::Landscape : TOrientation::Portrait;
+    r.Orientation = textoTemplate(t, "orientacao") == "paisagem" ? TOrientation::Landscape
+                                                                 : TOrientation::Portrait;
     if (auto m = t.find("margens"); m != t.end()) {
       if (!m->is_array() || m->size() != 4 || !(*m)[0].is_number()) invalido("margens");
       r.MarginLeft = (*m)[0].get<double>();

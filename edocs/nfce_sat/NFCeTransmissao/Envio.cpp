@@ -162,7 +162,9 @@ bool ContemEnvio(const std::string& texto, const std::string& parte) {
   return texto.find(parte) != std::string::npos;
 }
 
-std::string VerboEnvio(TTipoEnvioNFCe tipo) { return tipo == TTipoEnvioNFCe::teNFCE ? "nfce" : "nfe"; }
+std::string VerboEnvio(TTipoEnvioNFCe tipo) {
+  return tipo == TTipoEnvioNFCe::teNFCE ? "nfce" : "nfe";
+}
 std::string Palavra(TTipoEnvioNFCe tipo) { return tipo == TTipoEnvioNFCe::teNFCE ? "NFCe" : "NFe"; }
 
 }  // namespace
@@ -477,7 +479,8 @@ void TNFCeTransmissao::LeRetornoConsultaNFCe(const std::string& resposta, const 
         "NÃO CONSTA NA BASE DE DADOS DA SEFAZ", "ENVIADA", "ENVIADO"})
     processando = processando || ContemEnvio(motivo, marca);
   const char inicial = r.situacao.empty() ? ' ' : r.situacao[0];
-  if (processando || (ContemEnvio(motivo, "NULL") && inicial != 'A' && inicial != 'C' && inicial != 'G'))
+  if (processando ||
+      (ContemEnvio(motivo, "NULL") && inicial != 'A' && inicial != 'C' && inicial != 'G'))
     r.situacao = "P";
 }
 
@@ -490,7 +493,8 @@ void TNFCeTransmissao::interpretarRetornoNFCe(const std::string& resposta, TReto
     if (modo == "FS-DA")
       contingencia = ContemEnvio(texto, "REGISTRADA") && ContemEnvio(texto, "999");
     else if (modo == "DPEC")
-      contingencia = ContemEnvio(texto, "DPEC") && ContemEnvio(texto, "124") && ContemEnvio(texto, "RECEBIDO");
+      contingencia =
+          ContemEnvio(texto, "DPEC") && ContemEnvio(texto, "124") && ContemEnvio(texto, "RECEBIDO");
     else if (modo == "OFFLINE")
       contingencia = ContemEnvio(texto, "REGISTRADA");
     else if (modo == "FSDA" || modo == "Contingencia Offline")

@@ -132,8 +132,8 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
     const bool porUnidade = Txt(i, "TIPO_UNIDADE_MEDIDA") == "U";
     const bool semUnidade = Txt(i, "CODIGO_UNIDADE_MEDIDA").empty();
     const double vu = NumNota(i, "VALOR_UNITARIO");
-    const double qtd =
-        porUnidade ? NumNota(i, "QUANTIDADE") : (semUnidade ? NumNota(i, "PESO") : NumNota(i, "QUANTIDADE"));
+    const double qtd = porUnidade ? NumNota(i, "QUANTIDADE")
+                                  : (semUnidade ? NumNota(i, "PESO") : NumNota(i, "QUANTIDADE"));
     Variant qCom = Variant(qtd);
     if (!porUnidade && !Col(i, "PESO_LOTE").IsNull()) qCom = Col(i, "PESO_LOTE");
     const double pauta = NumNota(i, "PRECO_PAUTA");
@@ -144,9 +144,10 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
     // A kind whose lines have no classification gives a blank of its own.
     const std::string ncm = Txt(i, "NCM") == " " ? " " : Zeros(SomenteNumeros(Txt(i, "NCM")), 8);
     // A kind whose lines carry their own total writes it as it stands.
-    const double vProd = Col(i, "VPROD").IsNull()
-                             ? RoundHalfAwayFromZero(qtd * (vu - vu * NumNota(i, "DESCONTO") / 100), 2)
-                             : NumNota(i, "VPROD");
+    const double vProd =
+        Col(i, "VPROD").IsNull()
+            ? RoundHalfAwayFromZero(qtd * (vu - vu * NumNota(i, "DESCONTO") / 100), 2)
+            : NumNota(i, "VPROD");
     const double vDesc = NumNota(i, "VDESC");
     r.linha("I", {Campo(Col(i, "cProd")), " ",
                   Campo(Variant(Txt(i, "DESCRICAO") + " (" +
@@ -192,12 +193,11 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
   r.linha("X18",
           {Campo(Variant(SemTracoEspaco(Txt(nf, "placa")))), Campo(Col(nf, "UF_placa")), " "});
   const bool pesos = (tipo.saida ? p.exibePesoSaida : p.exibePesoEntrada) != 0;
-  r.linha(
-      "X26",
-      {Campo(Variant(Txt(nf, "qVol").empty() ? std::string() : FormatFloat("0", NumNota(nf, "qVol")))),
-       Campo(Col(nf, "esp")), Campo(Col(nf, "marca")), " ",
-       pesos ? Peso(Col(nf, "pesoL"), p.casaDecimalPeso) : " ",
-       pesos ? Peso(Col(nf, "pesoB"), p.casaDecimalPeso) : " "});
+  r.linha("X26", {Campo(Variant(Txt(nf, "qVol").empty() ? std::string()
+                                                        : FormatFloat("0", NumNota(nf, "qVol")))),
+                  Campo(Col(nf, "esp")), Campo(Col(nf, "marca")), " ",
+                  pesos ? Peso(Col(nf, "pesoL"), p.casaDecimalPeso) : " ",
+                  pesos ? Peso(Col(nf, "pesoB"), p.casaDecimalPeso) : " "});
   // Only a shipment's note carries its seal.
   if (&tipo == &TipoFaturamento()) r.linha("X33", {Campo(Col(nf, "nLacre"))});
 

@@ -142,10 +142,12 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   b.CobrancaRegistrada = static_cast<int>(Num(q, "COBRANCA_REGISTRADA"));
   // 3-5.
   conta.Banco.Codigo = banco == 107 || banco == 741 ? "237" : FormatFloat("0", Codigo_Banco);
-  ced.Nome = Trim(TextoConteudo(q, "nome_cedente")).empty() ? TextoConteudo(*Q_DadosCedente, "cedente")
-                                                    : TextoConteudo(q, "nome_cedente");
+  ced.Nome = Trim(TextoConteudo(q, "nome_cedente")).empty()
+                 ? TextoConteudo(*Q_DadosCedente, "cedente")
+                 : TextoConteudo(q, "nome_cedente");
   if (!Laser && banco == 604) ced.Nome = TextoConteudo(q, "nome_beneficiario");
-  if (Num(q, "IMPRIME_ENDERECO_CEDENTE") == 1) ced.EnderecoCedente = TextoConteudo(q, "ENDERECO_CEDENTE");
+  if (Num(q, "IMPRIME_ENDERECO_CEDENTE") == 1)
+    ced.EnderecoCedente = TextoConteudo(q, "ENDERECO_CEDENTE");
   ced.IdentificacaoEmpresa = TextoConteudo(q, "IDENTIFICACAO_EMPRESA_COBRANCA");
   ced.CodigoEmpresaBanco = TextoConteudo(q, "CODIGO_EMPRESA_BANCO");
   // 6-7: beneficiary codes.
@@ -191,7 +193,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
                                      ? "B"
                                      : TextoConteudo(q, "boleto_responsabilidade");
   b.AceiteDocumento = TextoConteudo(q, "aceite_cobranca") == "S" ? adSim : adNao;
-  if (banco == 246 || banco == 643) ced.CodigoConvenio = TextoConteudo(q, "CODIGO_CONVENIO_PAGAMENTO");
+  if (banco == 246 || banco == 643)
+    ced.CodigoConvenio = TextoConteudo(q, "CODIGO_CONVENIO_PAGAMENTO");
   if (banco == 453) {
     const std::string id = TextoConteudo(q, "identificacao_empresa_cobranca");
     conta.TipoContrato = Copy(id, 5, 2);
@@ -202,10 +205,12 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   if (conta.BancoCorrespondente == "320") {
     ced.RazaoSocial = TextoConteudo(*Q_DadosCedente, "cedente");
     ced.NumeroCPFCGC = NumeroZeros15(TextoConteudo(*Q_DadosCedente, "cgc"));
-    ced.Endereco = {
-        TextoConteudo(*Q_DadosCedente, "endereco"),       "",
-        TextoConteudo(*Q_DadosCedente, "bairro"),         TextoConteudo(*Q_DadosCedente, "cidade"),
-        Copy(TextoConteudo(*Q_DadosCedente, "uf"), 1, 2), Copy(TextoConteudo(*Q_DadosCedente, "cep"), 1, 8)};
+    ced.Endereco = {TextoConteudo(*Q_DadosCedente, "endereco"),
+                    "",
+                    TextoConteudo(*Q_DadosCedente, "bairro"),
+                    TextoConteudo(*Q_DadosCedente, "cidade"),
+                    Copy(TextoConteudo(*Q_DadosCedente, "uf"), 1, 2),
+                    Copy(TextoConteudo(*Q_DadosCedente, "cep"), 1, 8)};
   }
   if (conta.Banco.Codigo == "399" && Num(q, "COBRANCA_REGISTRADA") == 0) {
     ced.Endereco.Rua = TextoConteudo(q, "endereco_cedente");
@@ -234,8 +239,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   b.DataProcessamento = Now();
   b.NossoNumero = NumeroBoletoTitulo;
   b.Carteira =
-      CarteiraBoleto(banco, Trim(TextoConteudo(q, "carteira_impressao")), TextoConteudo(q, "CARTEIRA"),
-                     Num(q, "COBRANCA_REGISTRADA") == 1,
+      CarteiraBoleto(banco, Trim(TextoConteudo(q, "carteira_impressao")),
+                     TextoConteudo(q, "CARTEIRA"), Num(q, "COBRANCA_REGISTRADA") == 1,
                      static_cast<int>(Num(q, "TIPO_COBRANCA_CARTEIRA")), Metodo_Faturamento);
   const double valor = Num(q, "VALOR");
   b.ValorDocumento = Moeda(valor);

@@ -118,9 +118,13 @@ constexpr const char* kSqlAlteraTituloDaEmpresa = R"sql(
 SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-double NumeroRegistro(TDataSet& d, const char* nome) { return ValorOuZero(d.FieldByName(nome)->Value()); }
+double NumeroRegistro(TDataSet& d, const char* nome) {
+  return ValorOuZero(d.FieldByName(nome)->Value());
+}
 
-std::string TextoRegistro(TDataSet& d, const char* nome) { return Trim(d.FieldByName(nome)->AsString()); }
+std::string TextoRegistro(TDataSet& d, const char* nome) {
+  return Trim(d.FieldByName(nome)->AsString());
+}
 
 void Define(TDataSet& d, const char* nome, const Variant& valor) {
   if (TField* f = d.FindField(nome)) f->SetValue(valor);
@@ -246,7 +250,8 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet& d) {
 void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
   TF_Titulo_Pagar_Detalhe* detalhe = detalhe_;
   // 1.
-  if (TextoRegistro(d, "MODALIDADE_PAGAMENTO").empty()) Define(d, "MODALIDADE_PAGAMENTO", Variant("00"));
+  if (TextoRegistro(d, "MODALIDADE_PAGAMENTO").empty())
+    Define(d, "MODALIDADE_PAGAMENTO", Variant("00"));
   // 2.
   if (TextoRegistro(d, "RAZAO_SOCIAL_FORNECEDOR").empty())
     Recusa("Fornecedor inexistente ou inativo!", mtError);
@@ -275,8 +280,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
     auto q = AbreQuery(kSqlPrazoFuturo,
                        {{"CODIGO_EMPRESA", d.FieldByName("CODIGO_EMPRESA_LOCAL")->Value()}});
     const double limite = q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
-    const double dias =
-        std::floor(NumeroRegistro(d, "DATA_VENCIMENTO")) - std::floor(NumeroRegistro(d, "DATA_EMISSAO"));
+    const double dias = std::floor(NumeroRegistro(d, "DATA_VENCIMENTO")) -
+                        std::floor(NumeroRegistro(d, "DATA_EMISSAO"));
     if (limite > 0 && dias > limite)
       Recusa("Data vencimento maior que " + FormatFloat("0", limite) + " dias!", mtInformation);
   }
@@ -482,7 +487,8 @@ void TF_Titulo_Pagar::B_AlteraClick(TObject*) {
   auto altera = AbreQuery(kSqlAlteraTituloDaEmpresa,
                           {{"CODIGO_EMPRESA", t->FieldByName("CODIGO_EMPRESA")->Value()}});
   const bool empresaPermite = !altera->IsEmpty() && ValorOuZero(altera->Fields(0)->Value()) != 0;
-  if ((NumeroRegistro(*t, "EXISTE_APROVACAO") == 0 && NumeroRegistro(*t, "EXISTE_VISTO") == 0) || empresaPermite) {
+  if ((NumeroRegistro(*t, "EXISTE_APROVACAO") == 0 && NumeroRegistro(*t, "EXISTE_VISTO") == 0) ||
+      empresaPermite) {
     detalhe_->AtivaOuDesativa = true;
     detalhe_->b_parcela->SetEnabled(false);
     detalhe_->AlteraRegistro(t);

@@ -54,7 +54,9 @@ FROM VORTA.CONFIG_VORTA C
 
 bool EmEdicaoValores(TQuery* t) { return t->State() == dsEdit || t->State() == dsInsert; }
 
-double NumeroValores(TQuery* t, const char* campo) { return ValorOuZero(t->FieldByName(campo)->Value()); }
+double NumeroValores(TQuery* t, const char* campo) {
+  return ValorOuZero(t->FieldByName(campo)->Value());
+}
 
 void Escreve(TQuery* t, const char* campo, double valor) {
   if (NumeroValores(t, campo) != valor || t->FieldByName(campo)->IsNull())
@@ -145,8 +147,9 @@ double TF_Titulo_Pagar_Detalhe::CalculaValorDevido() {
   const bool atrasado = hoje > referencia;
   // 3. to 5.
   const double multa = atrasado && NumeroValores(t, "MULTA") > 0 ? NumeroValores(t, "MULTA") : 0;
-  const double mora =
-      atrasado && NumeroValores(t, "MORA_DIARIA") > 0 ? (hoje - referencia) * NumeroValores(t, "MORA_DIARIA") : 0;
+  const double mora = atrasado && NumeroValores(t, "MORA_DIARIA") > 0
+                          ? (hoje - referencia) * NumeroValores(t, "MORA_DIARIA")
+                          : 0;
   const double juros = NumeroValores(t, "VALOR_JUROS") > 0 ? NumeroValores(t, "VALOR_JUROS") : 0;
   // 6.
   double desconto = 0;

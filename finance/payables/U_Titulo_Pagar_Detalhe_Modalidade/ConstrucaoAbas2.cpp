@@ -12,14 +12,16 @@ namespace vorta {
 
 namespace {
 
-TDataSource* FonteAbas2(TF_Titulo_Pagar_Detalhe* d) { return d ? d->DS_Titulo_Modalidade : nullptr; }
+TDataSource* FonteAbas2(TF_Titulo_Pagar_Detalhe* d) {
+  return d ? d->DS_Titulo_Modalidade : nullptr;
+}
 
 const TOpcoes kServicoDup = {
     {"Pagamento Fornecedores", "20"}, {"Pagamentos Diversos", "98"}, {"Tributos", "22"}};
 
 // The PIX sub-page: key type, key, QR code, account type and purpose.
 void PixAbas2(TConstrutorModalidade& c, TWinControl* p, const TLugarPix& lugar,
-         const TOpcoes& finalidade) {
+              const TOpcoes& finalidade) {
   c.Opcoes(p, lugar.TipoChave, "TIPO_CHAVE", OpcoesTipoChave(false), "Tipo Chave");
   c.Rotulo(p, std::string("lbl_") + lugar.Chave, "Chave Pix");
   c.Memo(p, lugar.Chave, "CHAVE_PIX");

@@ -13,7 +13,9 @@ namespace vorta {
 
 namespace {
 
-TDataSource* FonteAbas3(TF_Titulo_Pagar_Detalhe* d) { return d ? d->DS_Titulo_Modalidade : nullptr; }
+TDataSource* FonteAbas3(TF_Titulo_Pagar_Detalhe* d) {
+  return d ? d->DS_Titulo_Modalidade : nullptr;
+}
 
 const TOpcoes kDocTed = {{"DOC", "700"}, {"TED", "018"}};
 
@@ -55,7 +57,7 @@ void TributoListado(TConstrutorModalidade& c, TWinControl* p, const std::string&
 
 // The FGTS mark and its data, on the bills page of the listed tabs.
 void FgtsAbas3(TConstrutorModalidade& c, TWinControl* p, const std::string& sufixo,
-          const std::string& marca) {
+               const std::string& marca) {
   c.Marca(p, marca, "PAGAMENTO_FGTS", "Pagamento de FGTS");
   c.Campo(p, "dbeIdFgts" + sufixo, "ID_FGTS", "Identificação do FGTS");
   c.Campo(p, "dbeLacre" + sufixo, "NUMERO_LACRE_CONECT_SOCIAL", "Lacre Conectividade Social");

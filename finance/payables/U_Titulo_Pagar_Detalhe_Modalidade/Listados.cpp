@@ -188,7 +188,8 @@ void Compensacao(TForm_Listados& f, const char* valor) {
 
 // The credit page of a code: the clearing house is the person's choice, but
 // a transfer's follows from its code (DOC 700, TED 018) on a stored row.
-void Credito(TForm_Listados& f, const TAbaListada& a, const std::string& c, const char* transferencias) {
+void Credito(TForm_Listados& f, const TAbaListada& a, const std::string& c,
+             const char* transferencias) {
   Mostra(f, a, a.Credito);
   f.Controle(a.Camara)->SetEnabled(true);
   BancoDoCredito(f, a);
@@ -203,8 +204,8 @@ void Credito(TForm_Listados& f, const TAbaListada& a, const std::string& c, cons
 
 // The collection, bills and taxes pages of the listed tabs; false for a code
 // of none of them.
-bool OutraPagina(TForm_Listados& f, const TAbaListada& a, const std::string& c, const char* cobranca,
-                 const char* tributos) {
+bool OutraPagina(TForm_Listados& f, const TAbaListada& a, const std::string& c,
+                 const char* cobranca, const char* tributos) {
   if (NaLista(c, cobranca)) {
     Mostra(f, a, a.Cobranca);
     BancoDaCobranca(f, a);
@@ -255,7 +256,9 @@ void EsvaziaRotulos(TForm_Listados& f, const TAbaListada& a) {
   f.Controle<TLabel>(a.RotuloTipo)->Caption = "";
 }
 
-bool VazioListados(TQuery* r, const char* campo) { return Trim(r->FieldByName(campo)->AsString()).empty(); }
+bool VazioListados(TQuery* r, const char* campo) {
+  return Trim(r->FieldByName(campo)->AsString()).empty();
+}
 
 // The new-row reset of Banrisul, Sofisa and Sicoob.
 struct TReset {

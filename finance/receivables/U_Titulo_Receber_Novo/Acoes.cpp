@@ -91,8 +91,8 @@ void TF_Titulo_Receber_Novo::b_exportarClick(TObject*) {
             << TextoAcoes(d, "CODIGO_ESPECIE") << "," << TextoAcoes(d, "NUMERO_TITULO") << ","
             << TextoAcoes(d, "DESCRICAO_TITULO") << "," << TextoAcoes(d, "CODIGO_CLIENTE") << ","
             << TextoAcoes(d, "CODIGO_EMPENHO") << "," << DataAcoes(d, "DATA_EMISSAO") << ","
-            << DataAcoes(d, "DATA_VENCIMENTO") << "," << DataAcoes(d, "DATA_VENCIMENTO_ORIGINAL") << ","
-            << ValorAcoes(d, "VALOR") << "," << DataAcoes(d, "DATA_BAIXA") << ","
+            << DataAcoes(d, "DATA_VENCIMENTO") << "," << DataAcoes(d, "DATA_VENCIMENTO_ORIGINAL")
+            << "," << ValorAcoes(d, "VALOR") << "," << DataAcoes(d, "DATA_BAIXA") << ","
             << ValorAcoes(d, "VALOR_RECEBIDO") << "," << TextoAcoes(d, "CODIGO_TIPO_BAIXA") << ", "
             << TextoAcoes(d, "DESCRICAO_ESPECIE_COBRANCA") << "\r\n";
   }

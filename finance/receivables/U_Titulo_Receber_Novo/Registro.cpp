@@ -146,8 +146,12 @@ INSERT /*PRG #4049*/ INTO VORTA_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB
 VALUES (VORTA_FIN.SQ_TITULO_RECEB_INCONSISTENCIA.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER, :MENSAGEM)
 )sql";
 
-double NumeroRegistro(TDataSet& d, const char* nome) { return ValorOuZero(d.FieldByName(nome)->Value()); }
-std::string TextoRegistro(TDataSet& d, const char* nome) { return Trim(d.FieldByName(nome)->AsString()); }
+double NumeroRegistro(TDataSet& d, const char* nome) {
+  return ValorOuZero(d.FieldByName(nome)->Value());
+}
+std::string TextoRegistro(TDataSet& d, const char* nome) {
+  return Trim(d.FieldByName(nome)->AsString());
+}
 void Define(TDataSet& d, const char* nome, const Variant& valor) {
   if (TField* f = d.FindField(nome)) f->SetValue(valor);
 }

@@ -71,8 +71,9 @@ void Liga(std::initializer_list<TControl*> controles, bool liga) {
 bool TF_Titulo_Receber_Novo_Detalhe::ModoConsulta() const { return lista_ && lista_->consulta; }
 
 bool TF_Titulo_Receber_Novo_Detalhe::PossuiInstrucaoCampo(const std::string& Letra) {
-  auto q = AbreQuery(kSqlInstrucaoCampo, {{"CAMPO", Variant(UpperCase(Letra))},
-                                          {"SEQUENCIAL_TITULO_RECEBER", ValorExibicao(Titulo(), "CHAVE")}});
+  auto q = AbreQuery(kSqlInstrucaoCampo,
+                     {{"CAMPO", Variant(UpperCase(Letra))},
+                      {"SEQUENCIAL_TITULO_RECEBER", ValorExibicao(Titulo(), "CHAVE")}});
   return ValorOuZero(q->Fields(0)->Value()) > 0;
 }
 
@@ -205,8 +206,8 @@ void TF_Titulo_Receber_Novo_Detalhe::ConfiguraAprovacao() {
   const bool exige =
       Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
       ValorOuZero(Q_Parametros->FieldByName("obrig_aprov_receber_manuais")->Value()) == 1;
-  const bool mostra =
-      exige && ValorOuZero(ValorExibicao(t, "MANUAL")) == 1 && RuzaviDBRadioGroup1->ItemIndex() == 0;
+  const bool mostra = exige && ValorOuZero(ValorExibicao(t, "MANUAL")) == 1 &&
+                      RuzaviDBRadioGroup1->ItemIndex() == 0;
   B_EnviarAprovacao->SetVisible(mostra);
   pnlSituacaoAprovacao->SetVisible(mostra);
   if (!mostra) return;
@@ -294,8 +295,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // 13.
   if (t->FieldByName("ORIGEM")->AsString() == "D" &&
       !t->FieldByName("ID_ESPECIE_COBRANCA")->IsNull()) {
-    auto q =
-        AbreQuery(kSqlEspecieCobrancaExibicao, {{"ID_ESPECIE_COBRANCA", ValorExibicao(t, "ID_ESPECIE_COBRANCA")}});
+    auto q = AbreQuery(kSqlEspecieCobrancaExibicao,
+                       {{"ID_ESPECIE_COBRANCA", ValorExibicao(t, "ID_ESPECIE_COBRANCA")}});
     const bool trava = !q->IsEmpty() && q->FieldByName("tipo")->AsString() == "CO" &&
                        t->FieldByName("BANCO_CORRESPONDENTE")->IsNull();
     if (trava || !ModoConsulta()) {
@@ -307,7 +308,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   gerou_parcela = gerou_abatimento_integral = 0;
   // 15.
   if (Trim(ValorConfiguracao("CALCULO_FATURAMENTO").AsString()) != "METODO_C") {
-    auto q = AbreQuery(kSqlNumeroEditavel, {{"sequencial_titulo_receber", ValorExibicao(t, "CHAVE")}});
+    auto q =
+        AbreQuery(kSqlNumeroEditavel, {{"sequencial_titulo_receber", ValorExibicao(t, "CHAVE")}});
     if (!q->IsEmpty() && !ModoConsulta() &&
         (!q->FieldByName("numero_recno_dataflex")->IsNull() ||
          (!q->FieldByName("data_integracao")->IsNull() &&
@@ -362,7 +364,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   }
   // 24.
   qryTituloReceberBoleto->Close();
-  qryTituloReceberBoleto->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(ValorExibicao(t, "CHAVE"));
+  qryTituloReceberBoleto->ParamByName("SEQUENCIAL_TITULO_RECEBER")
+      .SetValue(ValorExibicao(t, "CHAVE"));
   qryTituloReceberBoleto->Open();
   Q_ParametrosVenda->Close();
   Q_ParametrosVenda->ParamByName("codigo_empresa").SetValue(ValorExibicao(t, "CODIGO_EMPRESA"));

@@ -30,8 +30,8 @@ constexpr double kQuinzeDias = 360.0 / 24.0;
 
 std::string Link(const TPedidoCheckout& p, bool criacao) {
   JsonLinks j = {{"Type", "Asset"},
-            {"name", "Pedido (" + p.NumeroPedido + ")"},
-            {"description", p.DescricaoProdutos}};
+                 {"name", "Pedido (" + p.NumeroPedido + ")"},
+                 {"description", p.DescricaoProdutos}};
   if (criacao) j["showDescription"] = "true";
   j["price"] = std::to_string(p.ValorTotal);
   j["weight"] = std::to_string(p.Peso);
@@ -40,7 +40,9 @@ std::string Link(const TPedidoCheckout& p, bool criacao) {
   return j.dump();
 }
 
-std::string TextoLinks(const JsonLinks& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string TextoLinks(const JsonLinks& v) {
+  return v.is_string() ? v.get<std::string>() : v.dump();
+}
 
 double Numero(const JsonLinks& v) {
   if (v.is_number()) return v.get<double>();
@@ -60,7 +62,8 @@ void GravaLinkPagamento(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
     id = Variant(TextoLinks(MembroCheckout(j, "id")));
     url = Variant(TextoLinks(MembroCheckout(j, "shortUrl")));
     valor = Variant(Numero(MembroCheckout(j, "price")) / 100);
-    vigencia = j.contains("expirationDate") ? DataCheckout(TextoLinks(j["expirationDate"])) : Variant();
+    vigencia =
+        j.contains("expirationDate") ? DataCheckout(TextoLinks(j["expirationDate"])) : Variant();
     if (vigencia.IsNull()) vigencia = Variant(TDateTime(agora.Value + kQuinzeDias));
     situacao = Variant(std::string("E"));
     status = Variant(1);

@@ -108,10 +108,11 @@ void GravaConsultaIDLink(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                      {"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
     GravaHistoricoCartao(
         c, p.SequencialPedido,
-        {codigo == 2 || codigo == 7 ? "P" : "C", DataCheckout(TextoPagamentos(pagamento, "createdDate")),
+        {codigo == 2 || codigo == 7 ? "P" : "C",
+         DataCheckout(TextoPagamentos(pagamento, "createdDate")),
          Variant(TDateTime(agora.Value + kQuinzeDiasPagamentos)),
-         Variant(NumeroPagamentos(pagamento.value("price", JsonPagamentos(0))) / 100), Variant(codigo), Variant(),
-         Variant(), Variant()});
+         Variant(NumeroPagamentos(pagamento.value("price", JsonPagamentos(0))) / 100),
+         Variant(codigo), Variant(), Variant(), Variant()});
     ExecutaCheckout(c, kSqlReplicacaoDesliga, {});
   });
 }
@@ -122,7 +123,8 @@ void GravaConsultaOrderNumber(TCorvellaCheckoutConn& c, const TPedidoCheckout& p
   const JsonPagamentos j = LeRespostaCheckout(resposta);
   const JsonPagamentos& itens = MembroCheckout(MembroCheckout(j, "cart"), "items");
   double preco = 0;
-  if (itens.is_array() && !itens.empty()) preco = NumeroPagamentos(itens[0].value("unitPrice", JsonPagamentos("0")));
+  if (itens.is_array() && !itens.empty())
+    preco = NumeroPagamentos(itens[0].value("unitPrice", JsonPagamentos("0")));
   const JsonPagamentos& pagamento = MembroCheckout(j, "payment");
   const int codigo = RetornaCodigoStatus(TextoPagamentos(pagamento, "status"));
   if (!Registrado(codigo)) return;
@@ -133,7 +135,8 @@ void GravaConsultaOrderNumber(TCorvellaCheckoutConn& c, const TPedidoCheckout& p
                      {"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
     GravaHistoricoCartao(
         c, p.SequencialPedido,
-        {codigo == 2 || codigo == 7 ? "F" : "C", DataCheckout(TextoPagamentos(pagamento, "createdDate")),
+        {codigo == 2 || codigo == 7 ? "F" : "C",
+         DataCheckout(TextoPagamentos(pagamento, "createdDate")),
          fim.IsNull() ? Variant() : Variant(TDateTime(fim.AsFloat() + kQuinzeDiasPagamentos)),
          Variant(preco / 100), Variant(codigo), Variant(TextoPagamentos(pagamento, "brand")),
          Variant(TextoPagamentos(pagamento, "authorizationCode")), Variant()});

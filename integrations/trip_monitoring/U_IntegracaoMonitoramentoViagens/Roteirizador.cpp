@@ -165,7 +165,9 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
                        restResponse->StatusCode, AIdAPI);
     return true;
   } catch (const Exception&) {
-    exibirLog("Atenção! Falha na Atualização de Rotas - " + restResponse->Content + kSufixoRoteirizador, clRed);
+    exibirLog(
+        "Atenção! Falha na Atualização de Rotas - " + restResponse->Content + kSufixoRoteirizador,
+        clRed);
     Abort();
   }
 }
@@ -208,8 +210,8 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
       int aceitos = 0;
       for (const JsonRoteirizador& item : itens.is_array() ? itens : JsonRoteirizador::array()) {
         double pedido = 0, proxima = 0;
-        NumeroDe(item.is_object() && item.contains("pedido") ? item["pedido"] : JsonRoteirizador(), "numero",
-                 pedido);
+        NumeroDe(item.is_object() && item.contains("pedido") ? item["pedido"] : JsonRoteirizador(),
+                 "numero", pedido);
         // A loading order left out keeps the one before it.
         if (NumeroDe(item, "ordemCarregamento", proxima)) ordem = proxima;
         if (PedidoForaEmpresa(vCodigoEmpresa, pedido) ||
@@ -250,7 +252,8 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
                          AIdAPI);
     return false;
   } catch (const Exception&) {
-    exibirLog("Atenção! Falha na Atualização de Ítens Rotas - " + restResponse->Content + kSufixoRoteirizador,
+    exibirLog("Atenção! Falha na Atualização de Ítens Rotas - " + restResponse->Content +
+                  kSufixoRoteirizador,
               clRed);
     Abort();
   }
@@ -284,7 +287,8 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::s
   } catch (const EAbort&) {
     throw;
   } catch (const Exception&) {
-    exibirLog("Atenção! Falha no Cancelamento da Roteirização - " + restResponse->Content + kSufixoRoteirizador,
+    exibirLog("Atenção! Falha no Cancelamento da Roteirização - " + restResponse->Content +
+                  kSufixoRoteirizador,
               clRed);
     Abort();
   }
@@ -305,8 +309,9 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const std:
                        std::to_string(vVeiculoRoteirizacao), restResponse->StatusCode, AIdAPI);
     return true;
   } catch (const Exception&) {
-    exibirLog("Atenção! Falha na Atualização do Veículo - " + restResponse->Content + kSufixoRoteirizador,
-              clRed);
+    exibirLog(
+        "Atenção! Falha na Atualização do Veículo - " + restResponse->Content + kSufixoRoteirizador,
+        clRed);
     Abort();
   }
 }

@@ -24,7 +24,7 @@ using JsonPedido = nlohmann::ordered_json;
 constexpr const char* kSufixoPedido = ", verifique no console de integração";
 
 std::string SubstituiPedido(const std::string& endereco, const std::string& marca,
-                      const std::string& valor) {
+                            const std::string& valor) {
   return StringReplace(endereco, marca, CodificaURL(valor), true, false);
 }
 
@@ -138,8 +138,9 @@ bool TF_IntegracaoMonitoramentoViagens::ObtemLocal(double AIdAPI, const std::str
     throw;
   } catch (const Exception&) {
     vErro = true;
-    exibirLog(std::string("Atenção! Falha no ") + nome + " - " + restResponse->Content + kSufixoPedido,
-              clRed);
+    exibirLog(
+        std::string("Atenção! Falha no ") + nome + " - " + restResponse->Content + kSufixoPedido,
+        clRed);
     return false;
   }
 }
@@ -177,20 +178,20 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI,
 std::string TF_IntegracaoMonitoramentoViagens::CorpoPontoReferencia(bool comCidade) {
   TQuery* p = Q_Pedido;
   JsonPedido j{{"codigo", Campo(p, "CODIGO_CLIENTE")},
-         {"tipoPessoa", "F"},
-         {"cnPjCpf", Campo(p, "CGC")},
-         {"numeroIdentificacao", Campo(p, "INSCRICAO_ESTADUAL")},
-         {"nome", Campo(p, "RAZAO_SOCIAL")},
-         {"telefone", Campo(p, "TELEFONE")},
-         {"email", Campo(p, "E_MAIL")},
-         {"contato", Campo(p, "CONTATO")},
-         {"endereco", Campo(p, "ENDERECO")},
-         {"complemento", ""},
-         {"bairro", Campo(p, "BAIRRO")},
-         {"cep", Campo(p, "CEP")},
-         {"latitude", Campo(p, "LATITUDE")},
-         {"longitude", Campo(p, "LONGITUDE")},
-         {"grupoReferenciaId", Campo(p, "GRUPOREFERENCIAID")}};
+               {"tipoPessoa", "F"},
+               {"cnPjCpf", Campo(p, "CGC")},
+               {"numeroIdentificacao", Campo(p, "INSCRICAO_ESTADUAL")},
+               {"nome", Campo(p, "RAZAO_SOCIAL")},
+               {"telefone", Campo(p, "TELEFONE")},
+               {"email", Campo(p, "E_MAIL")},
+               {"contato", Campo(p, "CONTATO")},
+               {"endereco", Campo(p, "ENDERECO")},
+               {"complemento", ""},
+               {"bairro", Campo(p, "BAIRRO")},
+               {"cep", Campo(p, "CEP")},
+               {"latitude", Campo(p, "LATITUDE")},
+               {"longitude", Campo(p, "LONGITUDE")},
+               {"grupoReferenciaId", Campo(p, "GRUPOREFERENCIAID")}};
   if (comCidade) j["cidadeId"] = Campo(p, "ID_CIDADE_RAVEX");
   return j.dump();
 }
@@ -223,10 +224,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(double AIdAPI, const std:
                "enviarProdutos",
                "",
                JsonPedido{{"codigo", Campo(i, "CODIGO_PRODUTO")},
-                    {"descricao", Campo(i, "DESCRICAO")},
-                    {"unidade", Campo(i, "UNIDADE_MEDIDA_INDEA")},
-                    {"pesoLiquido", CampoPonto(i, "PESO_LIQUIDO")},
-                    {"pesoBruto", CampoPonto(i, "PESO_BRUTO")}}
+                          {"descricao", Campo(i, "DESCRICAO")},
+                          {"unidade", Campo(i, "UNIDADE_MEDIDA_INDEA")},
+                          {"pesoLiquido", CampoPonto(i, "PESO_LIQUIDO")},
+                          {"pesoBruto", CampoPonto(i, "PESO_BRUTO")}}
                    .dump(),
                {},
                "Produto: " + produto + " enviado com sucesso!",
@@ -255,14 +256,14 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const std::s
                "enviarPedido",
                "",
                JsonPedido{{"numero", Campo(p, "SEQUENCIAL_PEDIDO")},
-                    {"estimativaEntrega", data("DATA_ENTREGA")},
-                    {"dataPedido", data("DATA_EMISSAO")},
-                    {"pesoBruto", peso},
-                    {"pesoLiquido", peso},
-                    {"valorPedido", CampoPonto(p, "VALOR")},
-                    {"observacoes", Campo(p, "OBSERVACAO")},
-                    {"unidadeId", Campo(Q_Parametros, "ID_EMPRESA_RAVEX")},
-                    {"pontoReferenciaId", Campo(p, "PONTOREFERENCIAID")}}
+                          {"estimativaEntrega", data("DATA_ENTREGA")},
+                          {"dataPedido", data("DATA_EMISSAO")},
+                          {"pesoBruto", peso},
+                          {"pesoLiquido", peso},
+                          {"valorPedido", CampoPonto(p, "VALOR")},
+                          {"observacoes", Campo(p, "OBSERVACAO")},
+                          {"unidadeId", Campo(Q_Parametros, "ID_EMPRESA_RAVEX")},
+                          {"pontoReferenciaId", Campo(p, "PONTOREFERENCIAID")}}
                    .dump(),
                {},
                "",
@@ -287,8 +288,8 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI,
   openQuerys("EnviaPedidoRavex");
   TQuery* i = Q_ItemPedido;
   const std::string corpo = JsonPedido{{"quantidade", CampoPonto(i, "QUANTIDADE")},
-                                 {"valorUnitario", CampoPonto(i, "VALOR_UNITARIO")},
-                                 {"produtoId", Campo(i, "PROD_INTEGRACAO_RAVEX")}}
+                                       {"valorUnitario", CampoPonto(i, "VALOR_UNITARIO")},
+                                       {"produtoId", Campo(i, "PROD_INTEGRACAO_RAVEX")}}
                                 .dump();
   Prepara(SubstituiPedido(Recurso(), ":id_pedido", Campo(Q_Pedido, "PED_INTEGRACAO_RAVEX")), rmPOST,
           corpo);

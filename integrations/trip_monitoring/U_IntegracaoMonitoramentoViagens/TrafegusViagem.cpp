@@ -33,26 +33,26 @@ std::string TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus() {
       TQuery* n = Q_NFeConhecimentosTrafegus;
       for (; !n->Eof(); n->Next())
         notas.push_back(JsonViagem{{"vnfi_numero", texto(n, "VNFI_NUMERO")},
-                             {"vnfi_pedido", texto(n, "VNFI_PEDIDO")},
-                             {"vnfi_valor", CampoPonto(n, "VNFI_VALOR")}});
+                                   {"vnfi_pedido", texto(n, "VNFI_PEDIDO")},
+                                   {"vnfi_valor", CampoPonto(n, "VNFI_VALOR")}});
       lista.push_back(JsonViagem{{"vlco_numero", texto(q, "NUMERO_DOCUMENTO")},
-                           {"vlco_valor", CampoPonto(q, "VALOR_PRESTACAO_SERVICO_TOTAL")},
-                           {"notas_fiscais", notas}});
+                                 {"vlco_valor", CampoPonto(q, "VALOR_PRESTACAO_SERVICO_TOTAL")},
+                                 {"notas_fiscais", notas}});
     }
     return lista;
   };
   auto local = [&](TQuery* q) {
     return JsonViagem{{"vloc_descricao", texto(q, "NOME_FANTASIA")},
-                {"logradouro", texto(q, "ENDERECO")},
-                {"complemento", ""},
-                {"cep", texto(q, "CEP")},
-                {"numero", texto(q, "NUMERO")},
-                {"bairro", texto(q, "BAIRRO")},
-                {"cida_descricao_ibge", texto(q, "CODIGO_MUNICIPIO_IBGE")},
-                {"sigla_estado", texto(q, "ESTADO")},
-                {"pais", ""},
-                {"refe_latitude", texto(q, "LATITUDE")},
-                {"refe_longitude", texto(q, "LONGITUDE")}};
+                      {"logradouro", texto(q, "ENDERECO")},
+                      {"complemento", ""},
+                      {"cep", texto(q, "CEP")},
+                      {"numero", texto(q, "NUMERO")},
+                      {"bairro", texto(q, "BAIRRO")},
+                      {"cida_descricao_ibge", texto(q, "CODIGO_MUNICIPIO_IBGE")},
+                      {"sigla_estado", texto(q, "ESTADO")},
+                      {"pais", ""},
+                      {"refe_latitude", texto(q, "LATITUDE")},
+                      {"refe_longitude", texto(q, "LONGITUDE")}};
   };
 
   JsonViagem viagem = JsonViagem::object();
@@ -78,16 +78,16 @@ std::string TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus() {
     TQuery* o = Q_OrigemEmpresaTrafegus;
     o->First();
     viagem["origem"] = JsonViagem{{"vloc_descricao", texto(o, "NOME_FANTASIA")},
-                            {"logradouro", texto(o, "ENDERECO")},
-                            {"complemento", ""},
-                            {"cep", texto(o, "CEP")},
-                            {"numero", texto(o, "NUMERO")},
-                            {"bairro", texto(o, "BAIRRO")},
-                            {"cida_descricao_ibge", texto(o, "CIDADE")},
-                            {"sigla_estado", texto(o, "UF")},
-                            {"pais", ""},
-                            {"refe_latitude", texto(o, "REFE_LATITUDE")},
-                            {"refe_longitude", texto(o, "REFE_LONGITUDE")}};
+                                  {"logradouro", texto(o, "ENDERECO")},
+                                  {"complemento", ""},
+                                  {"cep", texto(o, "CEP")},
+                                  {"numero", texto(o, "NUMERO")},
+                                  {"bairro", texto(o, "BAIRRO")},
+                                  {"cida_descricao_ibge", texto(o, "CIDADE")},
+                                  {"sigla_estado", texto(o, "UF")},
+                                  {"pais", ""},
+                                  {"refe_latitude", texto(o, "REFE_LATITUDE")},
+                                  {"refe_longitude", texto(o, "REFE_LONGITUDE")}};
     JsonViagem locais = JsonViagem::array();
     AbreComRomaneio(Q_LocalEntregaTrafegus);
     for (TQuery* l = Q_LocalEntregaTrafegus; !l->Eof(); l->Next()) {

@@ -103,7 +103,9 @@ std::string SubstituiValorMulta(const std::string& texto, double valor) {
 }
 
 std::string CampoLaser(TQuery& q, const char* nome) { return q.FieldByName(nome)->AsString(); }
-double NumeroLaser(TQuery& q, const char* nome) { return ValorOuZero(q.FieldByName(nome)->Value()); }
+double NumeroLaser(TQuery& q, const char* nome) {
+  return ValorOuZero(q.FieldByName(nome)->Value());
+}
 
 }  // namespace
 
@@ -263,8 +265,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoCobreBemX() {
   const std::string digitoAgencia = Trim(CampoLaser(*Q_AgenciaBoleto, "DIGITO_AGENCIA_DEFAULT"));
   c.CodigoAgencia = CampoLaser(*Q_AgenciaBoleto, "CODIGO_AGENCIA_DEFAULT");
   if (!digitoAgencia.empty()) c.CodigoAgencia += "-" + digitoAgencia;
-  c.NumeroContaCorrente =
-      CampoLaser(q, "conta_corrente_default") + "-" + CampoLaser(q, "digito_conta_corrente_default");
+  c.NumeroContaCorrente = CampoLaser(q, "conta_corrente_default") + "-" +
+                          CampoLaser(q, "digito_conta_corrente_default");
   c.CodigoCedente = Trim(CampoLaser(q, "CODIGO_CEDENTE_FORMATADO"));
   c.InicioNossoNumero = "1";
   c.FimNossoNumero = "4";
@@ -311,10 +313,10 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoCobreBemX() {
   conta.DigitoConta = CampoLaser(q, "digito_conta_corrente_default");
   b.Cedente.CodigoCedente = c.CodigoCedente;
   b.Cedente.Nome = CampoLaser(q, "NOME_EMPRESA");
-  b.Carteira =
-      CarteiraBoleto(static_cast<int>(Codigo_Banco), Trim(CampoLaser(q, "carteira_impressao")),
-                     CampoLaser(q, "CARTEIRA"), NumeroLaser(q, "COBRANCA_REGISTRADA") == 1,
-                     static_cast<int>(NumeroLaser(q, "TIPO_COBRANCA_CARTEIRA")), Metodo_Faturamento);
+  b.Carteira = CarteiraBoleto(
+      static_cast<int>(Codigo_Banco), Trim(CampoLaser(q, "carteira_impressao")),
+      CampoLaser(q, "CARTEIRA"), NumeroLaser(q, "COBRANCA_REGISTRADA") == 1,
+      static_cast<int>(NumeroLaser(q, "TIPO_COBRANCA_CARTEIRA")), Metodo_Faturamento);
   b.NumeroDocumento = c.NumeroDocumento;
   b.Sacado.Nome = c.NomeSacado;
   b.Sacado.NumeroCPFCGC = CampoLaser(q, "cnpj_cliente");

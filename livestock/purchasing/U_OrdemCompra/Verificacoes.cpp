@@ -415,8 +415,8 @@ void TF_OrdemCompra::MainTableBeforePost(TDataSet& DataSet) {
   // 12 The order's place among the orders of its slaughter day.
   if (inserindo || (editando && Mudou(campo("Data Abate"))))
     campo("CAMPO_RESOURCE")
-        ->SetAsFloat(
-            Contagem(kSqlOrdensDoDiaVerificacoes, {{"DATA_ABATE", abate}, {"ID_ORDEM_COMPRA_GADO", numero}}));
+        ->SetAsFloat(Contagem(kSqlOrdensDoDiaVerificacoes,
+                              {{"DATA_ABATE", abate}, {"ID_ORDEM_COMPRA_GADO", numero}}));
 
   // 13 The planner's text of the order.
   auto nome = [](const Variant& codigo) -> std::string {

@@ -45,7 +45,8 @@ void TF_OrdemCompraAdiantamento::B_GravaClick(TObject* Sender) {
   TQuery* a = Adiantamento();
   auto campo = [a](const char* nome) { return a->FieldByName(nome); };
   const Variant rancher = Ordem()->FieldByName("ID_ENTIDADE_PROPRIETARIO")->Value();
-  if (!Detalhe()->ValidaContaFavorecido(rancher, campo("Banco")->Value(), TextoGravacao(campo("Agência")),
+  if (!Detalhe()->ValidaContaFavorecido(rancher, campo("Banco")->Value(),
+                                        TextoGravacao(campo("Agência")),
                                         TextoGravacao(campo("Conta Corrente"))))
     RecusaAtencao(kContaInativa, DBEdit3);
 

@@ -19,14 +19,15 @@ using Colunas = std::initializer_list<std::pair<const char*, const char*>>;
 
 // A labelled edit of a field: the label, then the edit (the console shows
 // them on one line).
-TDBEdit* CampoConstrucao(TComponent* owner, const std::string& nome, TWinControl* pai, TDataSource* fonte,
-               const std::string& campo, const std::string& rotulo) {
+TDBEdit* CampoConstrucao(TComponent* owner, const std::string& nome, TWinControl* pai,
+                         TDataSource* fonte, const std::string& campo, const std::string& rotulo) {
   Rotulo(owner, "lbl" + nome, pai, rotulo);
   return CampoDB(owner, nome, pai, fonte, campo);
 }
 
-TDBEdit* TextoConstrucao(TComponent* owner, const std::string& nome, TWinControl* pai, TDataSource* fonte,
-               const std::string& campo, const std::string& rotulo = "") {
+TDBEdit* TextoConstrucao(TComponent* owner, const std::string& nome, TWinControl* pai,
+                         TDataSource* fonte, const std::string& campo,
+                         const std::string& rotulo = "") {
   if (!rotulo.empty()) Rotulo(owner, "lbl" + nome, pai, rotulo);
   return TextoDB(owner, nome, pai, fonte, campo);
 }
@@ -129,8 +130,8 @@ void TF_OrdemCompraDetalhe::MontaCabecalho() {
   DBTextPropriedade = TextoConstrucao(this, "DBTextPropriedade", Panel25, oc, "Propriedade Rural");
   DBTextCidade = TextoConstrucao(this, "DBTextCidade", Panel25, oc, "Cidade", "Cidade");
   DBTextUF = TextoConstrucao(this, "DBTextUF", Panel25, oc, "UF");
-  DBTextDistanciaAsfalto =
-      TextoConstrucao(this, "DBTextDistanciaAsfalto", Panel25, oc, "Distância Asfalto", "Asfalto (Km)");
+  DBTextDistanciaAsfalto = TextoConstrucao(this, "DBTextDistanciaAsfalto", Panel25, oc,
+                                           "Distância Asfalto", "Asfalto (Km)");
   DBTextDistanciaTerra =
       TextoConstrucao(this, "DBTextDistanciaTerra", Panel25, oc, "Distância Terra", "Terra (Km)");
   DBTextDistanciaTotal =
@@ -143,11 +144,11 @@ void TF_OrdemCompraDetalhe::MontaCabecalho() {
   cxDBRoteiro->ReadOnly = true;
   PNL_ResponsavelAbate = Painel(this, "PNL_ResponsavelAbate", Panel25);
   DBEDT_ResponsavelAbate = CampoConstrucao(this, "DBEDT_ResponsavelAbate", PNL_ResponsavelAbate, oc,
-                                 "CODIGO_RESPONSAVEL_ABATE", "Responsável Abate");
+                                           "CODIGO_RESPONSAVEL_ABATE", "Responsável Abate");
   BTN_ResponsavelAbate =
       Botao(this, "BTN_ResponsavelAbate", PNL_ResponsavelAbate, "", "Pesquisa Responsável");
-  DBTXT_ResponsavelAbate =
-      TextoConstrucao(this, "DBTXT_ResponsavelAbate", PNL_ResponsavelAbate, oc, "RESPONSAVEL_ABATE");
+  DBTXT_ResponsavelAbate = TextoConstrucao(this, "DBTXT_ResponsavelAbate", PNL_ResponsavelAbate, oc,
+                                           "RESPONSAVEL_ABATE");
   // Shown for a slaughter for another owner.
   PNL_ResponsavelAbate->SetVisible(false);
 }
@@ -238,7 +239,7 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
                                      oc, "NEGOCIACAO_MERCADO_FUTURO", "Mercado Futuro");
   txtDescricaoSituacaoMercadoFuturo =
       TextoConstrucao(this, "txtDescricaoSituacaoMercadoFuturo", gbNegociacaoMercadoFuturo, oc,
-            "DESCR_SIT_NEGOCIACAO_M_FUTURO");
+                      "DESCR_SIT_NEGOCIACAO_M_FUTURO");
   edtJustificativaMercadoFuturo =
       Memo(this, "edtJustificativaMercadoFuturo", gbNegociacaoMercadoFuturo, oc,
            "JUSTIFICA_RECUSA_NEGOCIACAO", "Justificativa");
@@ -246,21 +247,22 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
 
   // The order's live-weight negotiation: what the clerk types, and the
   // figures worked out of the batches' weighings.
-  edtPesoOrigem = CampoConstrucao(this, "edtPesoOrigem", TabPesoVivo, oc, "PESO_ORIGEM", "Peso Origem");
+  edtPesoOrigem =
+      CampoConstrucao(this, "edtPesoOrigem", TabPesoVivo, oc, "PESO_ORIGEM", "Peso Origem");
   edtPesoLiquidoBalancao = TextoConstrucao(this, "edtPesoLiquidoBalancao", TabPesoVivo, oc,
-                                 "PESO_LIQUIDO_BALANCAO", "Peso Líquido Balanção");
+                                           "PESO_LIQUIDO_BALANCAO", "Peso Líquido Balanção");
   edtRendimentoNegociado = CampoConstrucao(this, "edtRendimentoNegociado", TabPesoVivo, oc,
-                                 "RENDIMENTO_NEGOCIADO", "Rendimento Negociado");
-  edtRendimentoReal =
-      TextoConstrucao(this, "edtRendimentoReal", TabPesoVivo, oc, "RENDIMENTO_REAL", "Rendimento Real");
-  edtPesoViagemCB = TextoConstrucao(this, "edtPesoViagemCB", TabPesoVivo, oc, "QUEBRA_PESO_VIAGEM_CB",
-                          "Quebra de Peso em Viagem por Cb");
-  edtSobraCab =
-      TextoConstrucao(this, "edtSobraCab", TabPesoVivo, oc, "QUEBRA_SOBRA_CB", "Quebra / Sobra por Cabeça");
+                                           "RENDIMENTO_NEGOCIADO", "Rendimento Negociado");
+  edtRendimentoReal = TextoConstrucao(this, "edtRendimentoReal", TabPesoVivo, oc, "RENDIMENTO_REAL",
+                                      "Rendimento Real");
+  edtPesoViagemCB = TextoConstrucao(this, "edtPesoViagemCB", TabPesoVivo, oc,
+                                    "QUEBRA_PESO_VIAGEM_CB", "Quebra de Peso em Viagem por Cb");
+  edtSobraCab = TextoConstrucao(this, "edtSobraCab", TabPesoVivo, oc, "QUEBRA_SOBRA_CB",
+                                "Quebra / Sobra por Cabeça");
   edtLucroLote = CampoConstrucao(this, "edtLucroLote", TabPesoVivo, oc, "PREJUIZO_LUCRO_LOTE",
-                       "Prejuízo / Lucro no Lote");
-  edtReducaoCusto = CampoConstrucao(this, "edtReducaoCusto", TabPesoVivo, oc, "AUMENTO_DIMINUICAO_CUSTO",
-                          "Aumento / Redução do Custo");
+                                 "Prejuízo / Lucro no Lote");
+  edtReducaoCusto = CampoConstrucao(this, "edtReducaoCusto", TabPesoVivo, oc,
+                                    "AUMENTO_DIMINUICAO_CUSTO", "Aumento / Redução do Custo");
 
   pageControlItens = make<TPageControl>(this, "pageControlItens", TabSheet2);
   tabItens = Pagina(this, "tabItens", pageControlItens, "&Itens");
@@ -310,14 +312,14 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
   GroupBoxTransporte = Grupo(this, "GroupBoxTransporte", TabSheet2, "Transporte");
   RuzaviDBRadioGroup1 = Opcoes(this, "RuzaviDBRadioGroup1", GroupBoxTransporte, oc, "Tipo Frete",
                                "Frete a Cargo", {"Comprador", "Produtor"}, {"C", "P"});
-  DBEdit6 =
-      CampoConstrucao(this, "DBEdit6", GroupBoxTransporte, oc, "Código Transportadora", "Transportadora");
+  DBEdit6 = CampoConstrucao(this, "DBEdit6", GroupBoxTransporte, oc, "Código Transportadora",
+                            "Transportadora");
   b_transportadora =
       Botao(this, "b_transportadora", GroupBoxTransporte, "", "Pesquisa Transportadora");
-  DBTextTransportadora =
-      TextoConstrucao(this, "DBTextTransportadora", GroupBoxTransporte, oc, "Razão Social Transportadora");
-  DBEditQuantidadeCaminhao = CampoConstrucao(this, "DBEditQuantidadeCaminhao", GroupBoxTransporte, oc,
-                                   "Quantidade Caminhão", "Qtde Caminhões");
+  DBTextTransportadora = TextoConstrucao(this, "DBTextTransportadora", GroupBoxTransporte, oc,
+                                         "Razão Social Transportadora");
+  DBEditQuantidadeCaminhao = CampoConstrucao(this, "DBEditQuantidadeCaminhao", GroupBoxTransporte,
+                                             oc, "Quantidade Caminhão", "Qtde Caminhões");
   DBMemoTransporte = Memo(this, "DBMemoTransporte", GroupBoxTransporte, oc, "OBSERVACAO_TRANSPORTE",
                           "Observação Transporte");
 }
@@ -335,11 +337,11 @@ void TF_OrdemCompraDetalhe::MontaAbasSecundarias() {
   Coluna(cxGridGadoRecebidoDBTableView1, "Quantidade", "Quantidade");
   pnlOrdemRecebimento = Painel(this, "pnlOrdemRecebimento", TabSheet9);
   DBEditOrdemRecebimento = CampoConstrucao(this, "DBEditOrdemRecebimento", pnlOrdemRecebimento, oc,
-                                 "ID_ORDEM_RECEBIMENTO", "Ordem Recebimento");
+                                           "ID_ORDEM_RECEBIMENTO", "Ordem Recebimento");
   bPesquisaOrdemRecebimento = Botao(this, "bPesquisaOrdemRecebimento", pnlOrdemRecebimento, "",
                                     "Pesquisa Ordem Recebimento");
   DBTextOrdemRecebimento = TextoConstrucao(this, "DBTextOrdemRecebimento", pnlOrdemRecebimento, oc,
-                                 "PROCEDENCIA_ORDEM_RECEBIMENTO");
+                                           "PROCEDENCIA_ORDEM_RECEBIMENTO");
   b_vincularOrdemRecebimento =
       Botao(this, "b_vincularOrdemRecebimento", pnlOrdemRecebimento, "Vincular Recebimento");
 
@@ -355,8 +357,9 @@ void TF_OrdemCompraDetalhe::MontaAbasSecundarias() {
   // Enabled by the situation's rules once the order's batches are priced.
   btnAcerto->SetEnabled(false);
 
-  edtIdOrdemCompraIntegracao = CampoConstrucao(this, "edtIdOrdemCompraIntegracao", tabApiIntegracao, oc,
-                                     "ID_ORDEM_COMPRA_INTEGRACAO", "Ordem Compra Origem");
+  edtIdOrdemCompraIntegracao =
+      CampoConstrucao(this, "edtIdOrdemCompraIntegracao", tabApiIntegracao, oc,
+                      "ID_ORDEM_COMPRA_INTEGRACAO", "Ordem Compra Origem");
 
   DBMemoObservacao = Memo(this, "DBMemoObservacao", TabSheet3, oc, "Observação", "Observação");
   DBMemoObservacaoRecebimento = Memo(this, "DBMemoObservacaoRecebimento", TabSheet3, oc,

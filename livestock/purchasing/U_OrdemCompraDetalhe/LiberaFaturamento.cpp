@@ -359,10 +359,11 @@ void TF_OrdemCompraDetalhe::ValidaCotaLiberacaoPreco() {
     double precoAvista = 0, precoAprazo = 0, liberadoAvista = 0, liberadoAprazo = 0;
     const Variant especie = p->FieldByName("ID_ESPECIE_GADO")->Value();
     if (validaCota == 1) {
-      auto cota = AbreQuery(kSqlValorCotaFaturamento, {{"DATA_EMISSAO", data},
-                                            {"CODIGO_EMPRESA", empresa},
-                                            {"ID_ESPECIE_GADO", especie},
-                                            {"UF", MainTable->FieldByName("UF")->Value()}});
+      auto cota =
+          AbreQuery(kSqlValorCotaFaturamento, {{"DATA_EMISSAO", data},
+                                               {"CODIGO_EMPRESA", empresa},
+                                               {"ID_ESPECIE_GADO", especie},
+                                               {"UF", MainTable->FieldByName("UF")->Value()}});
       if (cota->IsEmpty()) RecusaCota(this, "Não Existe Cota Cadastrada para esta Data!");
       precoAvista = ValorOuZero(cota->FieldByName("PRECO_AVISTA")->Value());
       precoAprazo = ValorOuZero(cota->FieldByName("PRECO_APRAZO")->Value());
@@ -371,13 +372,14 @@ void TF_OrdemCompraDetalhe::ValidaCotaLiberacaoPreco() {
         RecusaCota(this, "O Valor Negociado Ultrapassa o valor da cota " +
                              FormatFloat("###,###0.00", limite) + " !");
     }
-    auto liberacao = AbreQuery(
-        kSqlLiberacaoCotaFaturamento, {{"CODIGO_EMPRESA", empresa},
-                            {"ID_ORDEM_COMPRA_GADO", NumeroOrdem()},
-                            {"ID_ESPECIE_GADO", especie},
-                            {"ID_LOTE_ABATE_PRECO", p->FieldByName("ID_LOTE_ABATE_PRECO")->Value()},
-                            {"FORMA_PAGAMENTO", Variant(std::string(avista ? "VI" : "PR"))},
-                            {"DATA_ABATE", data}});
+    auto liberacao =
+        AbreQuery(kSqlLiberacaoCotaFaturamento,
+                  {{"CODIGO_EMPRESA", empresa},
+                   {"ID_ORDEM_COMPRA_GADO", NumeroOrdem()},
+                   {"ID_ESPECIE_GADO", especie},
+                   {"ID_LOTE_ABATE_PRECO", p->FieldByName("ID_LOTE_ABATE_PRECO")->Value()},
+                   {"FORMA_PAGAMENTO", Variant(std::string(avista ? "VI" : "PR"))},
+                   {"DATA_ABATE", data}});
     if (!liberacao->IsEmpty()) {
       const double valor = ValorOuZero(liberacao->FieldByName("VALOR_ARROBA_LIBERADO")->Value());
       (avista ? liberadoAvista : liberadoAprazo) = valor;

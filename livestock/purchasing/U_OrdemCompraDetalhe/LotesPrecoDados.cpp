@@ -371,10 +371,10 @@ void TF_OrdemCompraDetalhe::MontaDatasetsLotesPreco() {
 void TF_OrdemCompraDetalhe::MontaLotesPreco() {
   TcxGridDBTableView* lotes = cxGrid2DBTableView1;
   for (auto [campo, titulo] : ColunasDados{{"PECUARISTA", "Pecuarista"},
-                                      {"PROCEDENCIA", "Procedência"},
-                                      {"ESPECIE", "Espécie(s)"},
-                                      {"QUANTIDADE_GRAXARIA", "Graxaria"},
-                                      {"ID_LOTE_ABATE", "ID_LOTE_ABATE"}})
+                                           {"PROCEDENCIA", "Procedência"},
+                                           {"ESPECIE", "Espécie(s)"},
+                                           {"QUANTIDADE_GRAXARIA", "Graxaria"},
+                                           {"ID_LOTE_ABATE", "ID_LOTE_ABATE"}})
     Coluna(lotes, campo, titulo);
   lotes->GetColumnByFieldName("ID_LOTE_ABATE")->Visible = false;
   TcxGridDBColumn* ue = Coluna(lotes, "HABILITADO_UE", "Habilitado União Européia");

@@ -239,7 +239,8 @@ bool TF_OrdemCompraDetalhe::ValidaAlteracaoValorNegociado() {
   });
   F_LoginOrdemCompra->ShowModal();
   if (!F_LoginOrdemCompra->conectou) Abort();
-  auto direito = AbreQuery(kSqlAlteraValorNegociadoSituacoes, {{"USUARIO", Variant(UsuarioAtual())}});
+  auto direito =
+      AbreQuery(kSqlAlteraValorNegociadoSituacoes, {{"USUARIO", Variant(UsuarioAtual())}});
   if (direito->IsEmpty() ||
       ValorOuZero(direito->FieldByName("ALTERAR_VALOR_NEGOCIADO")->Value()) != 1)
     Recusa(

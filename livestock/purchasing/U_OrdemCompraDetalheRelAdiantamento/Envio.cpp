@@ -186,8 +186,9 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
   } else if (!nomeArquivoRomaneioLotes.empty()) {
     auto lotes = AbreQuery(kSqlLotesEscolhidos, {});
     for (lotes->First(); !lotes->Eof(); lotes->Next()) {
-      const std::string arquivo = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroEnvio(vORDEM_COMPRA) + "LOTE_" +
-                                  NumeroEnvio(lotes->FieldByName("NUMERO")->AsFloat()) + ".txt";
+      const std::string arquivo = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroEnvio(vORDEM_COMPRA) +
+                                  "LOTE_" + NumeroEnvio(lotes->FieldByName("NUMERO")->AsFloat()) +
+                                  ".txt";
       anexa(arquivo);
       std::remove(arquivo.c_str());
     }
@@ -216,8 +217,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::GeraRomaneioAcerto() {
   auto lotes = AbreQuery(kSqlLotesEscolhidos, {});
   for (lotes->First(); !lotes->Eof(); lotes->Next()) {
     const double lote = lotes->FieldByName("NUMERO")->AsFloat();
-    nomeArquivoRomaneioLotes =
-        "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroEnvio(vORDEM_COMPRA) + "LOTE_" + NumeroEnvio(lote) + ".txt";
+    nomeArquivoRomaneioLotes = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroEnvio(vORDEM_COMPRA) +
+                               "LOTE_" + NumeroEnvio(lote) + ".txt";
     if (LayoutRomaneio() == "LAYOUT_I")
       ImprimeRomaneioLayoutI(RDprint1.get(), false, nomeArquivoRomaneioLotes, lote);
     else if (LayoutRomaneio() == "LAYOUT_J")

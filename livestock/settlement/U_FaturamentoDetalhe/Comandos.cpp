@@ -405,9 +405,10 @@ void TF_FaturamentoDetalhe::Q_AcertoBeforePost(TDataSet& ds) {
                      : ")! Tente deduzir o Adiantamento somente na inclusão dos próximos lotes "
                        "desta Ordem de Compra! ";
       if (despesas != 0)
-        throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorComandos(adiant) +
-                        ") mais o Valor das Despesas (" + ValorComandos(despesas) +
-                        ") é maior que o Valor Bruto do Acerto (" + ValorComandos(bruto) + fim);
+        throw Exception("Operação não permitida! O Valor do Adiantamento (" +
+                        ValorComandos(adiant) + ") mais o Valor das Despesas (" +
+                        ValorComandos(despesas) + ") é maior que o Valor Bruto do Acerto (" +
+                        ValorComandos(bruto) + fim);
       throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorComandos(adiant) +
                       ") é maior que o Valor Bruto do Acerto (" + ValorComandos(bruto) + fim);
     }

@@ -130,7 +130,8 @@ void TF_FaturamentoDetalhe::SpeedButton15Click(TObject*) {
     {
       auto q = AbreQuery(kSqlTemLote, {{"ID_ACERTO", Variant(acerto)}});
       if (NumeroCampo(q.get(), "QUANTIDADE") == 0) {
-        AvisoEncerramento("Atenção! Não existe Lote Abatido vinculado a este acerto. Por favor verifique!");
+        AvisoEncerramento(
+            "Atenção! Não existe Lote Abatido vinculado a este acerto. Por favor verifique!");
         throw EAbort();
       }
     }
@@ -148,12 +149,12 @@ void TF_FaturamentoDetalhe::SpeedButton15Click(TObject*) {
         const std::string tipo = Q_ExibeNF->FieldByName("ENTRADASAIDA")->AsString();
         if (s == "C") {
           AvisoEncerramento("A NF de Devolução (" + tipo +
-                ") está cancelada, portanto o Acerto não pode ser encerrado");
+                            ") está cancelada, portanto o Acerto não pode ser encerrado");
           throw EAbort();
         }
         if (s == "R") {
           AvisoEncerramento("A NF de Devolução (" + tipo +
-                ") está denegada, portanto o Acerto não pode ser encerrado");
+                            ") está denegada, portanto o Acerto não pode ser encerrado");
           throw EAbort();
         }
       }

@@ -538,7 +538,8 @@ void TF_FaturamentoDetalhe::AtualizaNota(double Debito) {
       ExecutaSQL(kSqlTributacao, {{"sequencial_nota_entrada", Variant(nota_entrada)},
                                   {"codigo_empresa", Empresa()}});
     } catch (const Exception& e) {
-      throw Exception("Erro ao gerar a Tributação Faturamento da Nota Entrada: \r" + MensagemNota(e));
+      throw Exception("Erro ao gerar a Tributação Faturamento da Nota Entrada: \r" +
+                      MensagemNota(e));
     }
   }
 }

@@ -211,7 +211,8 @@ bool TF_FaturamentoDetalhe::CategoriaEntradaValida() {
         "Atenção!\rPor Favor Informe uma Categoria de Entrada! (Detalhes do Faturamento de Entrada)");
     return false;
   }
-  auto q = AbreQuery(kSqlCategoriaVerificacoes, {{"sequencial_categoria_entrada", Variant(categoria)}});
+  auto q =
+      AbreQuery(kSqlCategoriaVerificacoes, {{"sequencial_categoria_entrada", Variant(categoria)}});
   if (q->IsEmpty()) {
     AvisoVerificacoes(
         "Atenção!\rPor Favor Informe uma Categoria de Entrada Válida! (Detalhes do Faturamento de Entrada)");
@@ -227,8 +228,8 @@ bool TF_FaturamentoDetalhe::CategoriaEntradaValida() {
 }
 
 double TF_FaturamentoDetalhe::CategoriaContabiliza() {
-  auto q =
-      AbreQuery(kSqlCategoriaVerificacoes, {{"sequencial_categoria_entrada", Variant(CategoriaEntrada())}});
+  auto q = AbreQuery(kSqlCategoriaVerificacoes,
+                     {{"sequencial_categoria_entrada", Variant(CategoriaEntrada())}});
   return q->IsEmpty() ? 0 : NumeroCampo(q.get(), "CONTABILIZAR");
 }
 

@@ -310,7 +310,8 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforeInsert(TDataSet&) {
       {{"id_entidade",
         F_FaturamentoEntrada->MainTable->FieldByName("ID_ENTIDADE_PROPRIETARIO")->AsVariant()}});
   if (cliente->IsEmpty()) {
-    AvisoDevolucoes("O Pecuarista precisa ser configurado como Cliente, Verifique o Cadastro de Entidades!");
+    AvisoDevolucoes(
+        "O Pecuarista precisa ser configurado como Cliente, Verifique o Cadastro de Entidades!");
     throw EAbort();
   }
   AtivaQuery();
@@ -350,7 +351,8 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforePost(TDataSet& ds) {
   const bool porValor = ds.FieldByName("DESCRICAO_TIPO")->AsString() != "Unidade";
   ds.FieldByName("TIPO")->SetValue(Variant(porValor ? "V" : "C"));
   if (pj == 0 && porValor) {
-    AvisoDevolucoes("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
+    AvisoDevolucoes(
+        "Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
     throw EAbort();
   }
   if (porValor) {
@@ -465,7 +467,8 @@ void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(TObject*) {
   const bool porValor = Q_Devolucao->FieldByName("DESCRICAO_TIPO")->AsString() == "Valor";
   if (campo == "DESCRICAO_TIPO") {
     if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 0 && porValor) {
-      AvisoDevolucoes("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
+      AvisoDevolucoes(
+          "Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
       throw EAbort();
     }
     if (porValor) {

@@ -154,7 +154,9 @@ const char* const kTributacoes[] = {"Tributado", "Isentas", "Outras", "Diferenç
 
 TQuery* NotaTributacao() { return F_NotaEntrada->MainTable; }
 
-Variant ChaveNota() { return NotaTributacao()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant(); }
+Variant ChaveNota() {
+  return NotaTributacao()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant();
+}
 
 bool Inac() { return ValorOuZero(ValorConfiguracao("integracao_INAC")) == 1; }
 
@@ -356,9 +358,11 @@ bool TF_NotaEntradaDetalhe::ValidaNaturezaOperacao() {
     return false;
   }
   const std::string tipo = q->FieldByName("TIPO_NATUREZA")->AsString();
-  const std::string entidade = UFEntidade(NotaTributacao()->FieldByName("ID_ENTIDADE")->AsVariant(),
-                                          NotaTributacao()->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
-  const std::string empresa = UFEmpresa(NotaTributacao()->FieldByName("CODIGO_EMPRESA")->AsVariant());
+  const std::string entidade =
+      UFEntidade(NotaTributacao()->FieldByName("ID_ENTIDADE")->AsVariant(),
+                 NotaTributacao()->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
+  const std::string empresa =
+      UFEmpresa(NotaTributacao()->FieldByName("CODIGO_EMPRESA")->AsVariant());
   const char* recusa = nullptr;
   if (entidade == empresa && tipo != "DE")
     recusa = "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!";
@@ -374,12 +378,14 @@ bool TF_NotaEntradaDetalhe::ValidaNaturezaOperacao() {
 }
 
 void TF_NotaEntradaDetalhe::SpeedButton7Click(TObject*) {
-  const std::string entidade = UFEntidade(NotaTributacao()->FieldByName("ID_ENTIDADE")->AsVariant(),
-                                          NotaTributacao()->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
+  const std::string entidade =
+      UFEntidade(NotaTributacao()->FieldByName("ID_ENTIDADE")->AsVariant(),
+                 NotaTributacao()->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
   Variant tipo;
   if (!entidade.empty())
     tipo = Variant(
-        UFEmpresa(NotaTributacao()->FieldByName("CODIGO_EMPRESA")->AsVariant()) != entidade ? "FE" : "DE");
+        UFEmpresa(NotaTributacao()->FieldByName("CODIGO_EMPRESA")->AsVariant()) != entidade ? "FE"
+                                                                                            : "DE");
   const Variant v = F_PesquisaGlobal5->Open(kSqlPesquisaNatureza, 2, "", pgWordSearch, 3, 1,
                                             {{"TIPO_NATUREZA", tipo}});
   if (v.IsNull()) return;
@@ -410,7 +416,8 @@ void TF_NotaEntradaDetalhe::Edit1Exit(TObject*) {
     SpeedButton16->SetEnabled(!restrito || (!encerrado && !servico_impressa && !nfe));
   }
   if (!Q_Tributacao->IsEmpty() && !nfe) SpeedButton17->SetEnabled(true);
-  if (NumeroCampo(NotaTributacao(), "TOTAL_PRODUTOS") > 0 && NumeroCampo(NotaTributacao(), "VALOR_TOTAL") > 0)
+  if (NumeroCampo(NotaTributacao(), "TOTAL_PRODUTOS") > 0 &&
+      NumeroCampo(NotaTributacao(), "VALOR_TOTAL") > 0)
     calcula_outras_tributacoes(ChaveNota());
 }
 

@@ -11,12 +11,13 @@ namespace vorta {
 
 TF_Nota_Entrada_Detalhe_Anexos_Novo* F_Nota_Entrada_Detalhe_Anexos_Novo = nullptr;
 
-TF_Nota_Entrada_Detalhe_Anexos_Novo::TF_Nota_Entrada_Detalhe_Anexos_Novo(TComponent* owner)
+TF_Nota_Entrada_Detalhe_Anexos_Novo::TF_Nota_Entrada_Detalhe_Anexos_Novo(TComponent* owner,
+                                                                         TDataSource* Lista)
     : TF_DetailGrid5(owner) {
   Caption = "Detalhes Anexos";
-  TDataSource* ds =
-      F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->DS_NotaEntradaAnexos : nullptr;
-  if (auto* detalhe = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(owner))
+  TDataSource* ds = Lista;
+  if (!ds && F_Nota_Entrada_Detalhe_Novo) ds = F_Nota_Entrada_Detalhe_Novo->DS_NotaEntradaAnexos;
+  if (auto* detalhe = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(owner); detalhe && !Lista)
     ds = detalhe->DS_NotaEntradaAnexos;
   Rotulo(this, "lbArquivo", this, "Arquivo");
   edtArquivo = CampoDB(this, "edtArquivo", this, ds, "NOME_ARQUIVO");

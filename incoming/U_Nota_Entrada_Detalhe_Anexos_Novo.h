@@ -2,7 +2,8 @@
 // "Detalhes Anexos": one attachment of an incoming note, edited on the
 // detail screen's Q_NotaEntradaAnexos: the file chosen and its description.
 // The detail screen creates it with itself and reuses it for every add and
-// change; the chosen file's bytes are stored when the row is saved.
+// change; the chosen file's bytes are stored when the row is saved. The
+// earlier detail screen's dialog is this one on its own list.
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -12,7 +13,9 @@ namespace vorta {
 
 class TF_Nota_Entrada_Detalhe_Anexos_Novo : public TF_DetailGrid5 {
  public:
-  explicit TF_Nota_Entrada_Detalhe_Anexos_Novo(TComponent* owner);
+  // `Lista`: the attachment list it edits; without one, the current detail
+  // screen's.
+  explicit TF_Nota_Entrada_Detalhe_Anexos_Novo(TComponent* owner, TDataSource* Lista = nullptr);
   ~TF_Nota_Entrada_Detalhe_Anexos_Novo() override;
 
   TDBEdit* edtArquivo{};  // "Arquivo": NOME_ARQUIVO, never typed

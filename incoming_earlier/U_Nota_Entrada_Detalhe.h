@@ -9,6 +9,7 @@
 // (F, C, R) is only shown. An imported note keeps its header as the
 // supplier's XML gave it: only its IPI stays writable while it is open.
 #include <string>
+#include <vector>
 
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
@@ -26,6 +27,7 @@ namespace vorta {
 class TF_Consulta_Divergencia_Detalhe;
 class TF_Nota_Entrada_Detalhe_Tributacao;
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao;
+class TF_Nota_Entrada_Detalhe_Anexos;
 
 inline constexpr TClassInfo kTF_Nota_Entrada_Detalhe{"TF_Nota_Entrada_Detalhe", &kTF_DetailGrid2};
 
@@ -684,6 +686,79 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ExibeContratoDespesas();
   void verificaDivergenciaRateioItem();
 
+  // ---- the note's attachments, the energy tab and the company's key query ----
+  TTabSheet* TabSheetAnexos{};  // "Anexos"
+  TPanel* PnlBotoesAnexos{};
+  TSpeedButton* B_AdicionaAnexos{};
+  TSpeedButton* B_ModificaAnexos{};
+  TSpeedButton* B_ExcluiAnexos{};
+  TPopupMenu* PopupMenuAnexos{};
+  TMenuItem* AdicionaAnexos1{};
+  TMenuItem* ModificaAnexos1{};
+  TMenuItem* ExcluiAnexos1{};
+  TcxGrid* cxGridAnexos{};
+  TcxGridDBTableView* cxGridAnexosDBTV{};
+  TQuery* Q_NotaEntradaAnexos{};
+  TUpdateSQL* UPD_NotaEntradaAnexos{};
+  TDataSource* DS_NotaEntradaAnexos{};
+  virtual void B_AdicionaAnexosClick(TObject* Sender);
+  virtual void B_ModificaAnexosClick(TObject* Sender);
+  virtual void B_ExcluiAnexosClick(TObject* Sender);
+  virtual void cxGridAnexosDBTVNOME_ARQUIVOPropertiesButtonClick(TObject* Sender);
+  virtual void Q_NotaEntradaAnexosAfterScroll(TDataSet& DataSet);
+  virtual void Q_NotaEntradaAnexosAfterInsert(TDataSet& DataSet);
+  virtual void Q_NotaEntradaAnexosBeforePost(TDataSet& DataSet);
+  virtual void Q_NotaEntradaAnexosAfterPost(TDataSet& DataSet);
+  TTabSheet* tbsEnergia{};  // "Energia"
+  TDBLookupComboBox* DBLookupTipoLigacao{};
+  TDBLookupComboBox* DBLookupGrupoTensao{};
+  TQuery* qryTipoLigacao{};
+  TDataSource* DS_TipoLigacao{};
+  TQuery* qryGrupoTensao{};
+  TDataSource* DS_GrupoTensao{};
+  // The energy tab of a utility bill, with the company's defaults.
+  void configuraAbaEnergia();
+  // The company asks the tax authority about the NF-e keys it receives.
+  bool ConsultaChaveHabilitada();
+  virtual void DBEdit19Exit(TObject* Sender);
+  virtual void DBEdit22Exit(TObject* Sender);
+  // ---- the purchase commission or freight closing the note settles, the
+  // dates its return bulletins keep and the financial rule a return chooses ----
+  TPanel* Pnl_FechamentoComissaEntidade{};
+  TLabel* lbFechamentoComissaoEntidade{};  // "Fechamento Comissão Compra" or "... Frete Compra"
+  TDBEdit* DBE_ComissaoEntidade{};         // ID_CONTA_CORRENTE_ENTIDADE
+  TSpeedButton* b_comissaoentidade{};
+  virtual void b_comissaoentidadeClick(TObject* Sender);
+  virtual void DBE_ComissaoEntidadeExit(TObject* Sender);
+  virtual void DBE_ComissaoEntidadeKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBDateEdit1Enter(TObject* Sender);
+  virtual void dbDataEmissaoEnter(TObject* Sender);
+  // Closing a return with bulletins waits for its financial rule.
+  void verificaRegraFinanceira();
+  // The purchase closing's panel, shown by the category's flags.
+  void ExibeFechamentoCompra();
+
+  // ---- the divergences' write-off, directly or through the approval
+  // workflow, which locks the screen while a request waits ----
+  TSpeedButton* b_reabrir{};  // "Rea&brir Divergências"
+  TMenuItem* ReabrirDivergencias1{};
+  TPanel* Panel14{};  // the direct write-off: when, by whom and why
+  TPanel* pnlWorkflow{};
+  TQuery* qryWorkflow{};
+  TDataSource* DS_Workflow{};
+  // The validation, then a refusal while mandatory divergences remain;
+  // warnings are then justified and sent for approval.
+  void verificaAdvertencia();
+  void verificaAdvertenciaObrigatoria();
+  // The write-off mode's panels and buttons, and the lock a pending or
+  // endorsed request keeps on an open note.
+  void verificaWorkflow();
+  virtual void b_reabrirClick(TObject* Sender);
+  // True, after the error, when a tax assessment of the note's period is
+  // closed: the note cannot be reopened.
+  bool verificaApuracaoFechada(const Variant& sequencial_nota_entrada);
+  bool existemItensCompostos();
+
  private:
   void CriaAbaItens();
   void ReabreItens();
@@ -747,6 +822,30 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void AdicionaBoletim();
   // A card-paid order is refunded: the rule is then fixed.
   void AplicaRegraFinanceiraBoletins();
+
+  // ---- attachments, energy tab and the other taxes' list ----
+  void CriaAbaAnexos();
+  void CriaAbaEnergia();
+  // What the show opens and sets up for these tabs.
+  void MostraAnexosEnergia();
+  // Entering the attachments tab: its buttons for the current row.
+  void EntraAbaAnexos();
+  // The current attachment is one of the note's own.
+  bool AnexoDaNota() const;
+  // The other taxes of the note, read for its company's country.
+  void ReabreOutraTributacao();
+
+  // ---- purchase commission or freight closing ----
+  void CriaFechamentoCompra();
+
+  // ---- the approval workflow's lock ----
+  void CriaWorkflow();
+  // What a shown note offers of its divergences' write-off.
+  void MostraBaixaDivergencias();
+  void TravaParaWorkflow();
+  void DestravaParaWorkflow();
+  // The buttons the lock disabled, given back when it is released.
+  std::vector<TSpeedButton*> botoesTravadosWorkflow_;
 };
 
 extern TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe;

@@ -20,8 +20,10 @@
 #include "database/demo/DemoLivestock.h"
 #include "database/demo/DemoReceber.h"
 #include "database/demo/DemoEntradasAnteriores.h"
+#include "database/demo/DemoEntradasAnterioresAnexos.h"
 #include "database/demo/DemoEntradasAnterioresMaterial.h"
 #include "database/demo/DemoEntradasAnterioresPatrimonio.h"
+#include "database/demo/DemoEntradasAnterioresFechamento.h"
 #include "database/demo/DemoStandalone.h"
 #include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
@@ -1308,6 +1310,8 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     InsertDemoEntradasAnteriores(connection);
     InsertDemoEntradasAnterioresMaterial(connection);
     InsertDemoEntradasAnterioresPatrimonio(connection);
+    InsertDemoEntradasAnterioresAnexos(connection);
+    InsertDemoEntradasAnterioresFechamento(connection);
     CompleteDemoReceivables(connection);
     InsertDemoBoletos(connection);
     // New advances, register accounts and payee lines take numbers after the demo's own.

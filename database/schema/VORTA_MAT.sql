@@ -1916,3 +1916,6 @@ CREATE TABLE VORTA_MAT.FAMILIA (
 -- company's issued notes; the lookup shows the first ones without sorting
 -- years of notes.
 CREATE INDEX VORTA_MAT.IX_NOTA_SAIDA_EMPRESA_SITUACAO_EMISSAO ON VORTA_MAT.NOTA_SAIDA (CODIGO_EMPRESA, SITUACAO, DATA_EMISSAO);
+-- Incoming notes: a purchase commission or freight closing is offered and
+-- accepted only while no other note carries it.
+CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_CONTA_CORRENTE_ENTIDADE ON VORTA_MAT.NOTA_ENTRADA (ID_CONTA_CORRENTE_ENTIDADE);

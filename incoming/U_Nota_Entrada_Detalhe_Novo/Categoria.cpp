@@ -9,7 +9,9 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
+#include "incoming/TransporteEnergiaNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -48,14 +50,6 @@ SELECT NULL UF FROM DUAL
  ORDER BY 1
 )sql";
 
-constexpr const char* kSqlTipoLigacao = R"sql(
-SELECT CODIGO, DESCRICAO FROM VORTA_FIS.V_TIPO_LIGACAO ORDER BY CODIGO
-)sql";
-
-constexpr const char* kSqlGrupoTensao = R"sql(
-SELECT CODIGO, DESCRICAO FROM VORTA_FIS.V_GRUPO_TENSAO ORDER BY CODIGO
-)sql";
-
 constexpr const char* kSqlTipoDocRelacionados = R"sql(
 SELECT 'NE' CODIGO, 'Nota Entrada' DESCRICAO, 1 ORDEM FROM DUAL
 UNION ALL SELECT 'NS', 'Nota Saída', 2 FROM DUAL
@@ -85,12 +79,6 @@ constexpr const char* kSqlFormataSerie = R"sql(
 SELECT LTRIM(TO_CHAR(TO_NUMBER(:SERIE), :FORMATO)) SERIE FROM DUAL
 )sql";
 
-constexpr const char* kSqlParametroEnergia = R"sql(
-SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
-  FROM VORTA_MAT.PARAMETRO_MATERIAIS
- WHERE CODIGO_EMPRESA =:codigo_empresa
-)sql";
-
 bool Um(TDataSet& ds, const char* campo) {
   return ValorOuZero(ds.FieldByName(campo)->Value()) == 1;
 }
@@ -108,8 +96,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDatasetsCabecalho() {
   Q_EspecieSerie->SQL.SetText(kSqlEspecieSerie);
   Q_NumeroNFe->SQL.SetText(kSqlNumeroNFeNotaEntrada);
   Q_UF->SQL.SetText(kSqlUF);
-  qryTipoLigacao->SQL.SetText(kSqlTipoLigacao);
-  qryGrupoTensao->SQL.SetText(kSqlGrupoTensao);
+  qryTipoLigacao->SQL.SetText(kSqlTiposLigacaoEnergia);
+  qryGrupoTensao->SQL.SetText(kSqlGruposTensaoEnergia);
   Q_ModalidadeFrete->SQL.SetText(kSqlModalidadeFrete);
   Q_ModalidadeTransporte->SQL.SetText(kSqlModalidadesCategoria);
   Q_TipoDocRelacionados->SQL.SetText(kSqlTipoDocRelacionados);
@@ -131,11 +119,7 @@ Variant TF_Nota_Entrada_Detalhe_Novo::ProximoNumeroNota(const Variant& empresa,
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::aplicaRegraFinanceira() {
-  const Variant inicio = ValorConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
-  if (inicio.IsNull()) return false;
-  TDateTime entrada;
-  if (!TryStrToDate(Trim(DBDateEdit1->Text()), entrada)) return false;
-  return DateOf(entrada) >= DateOf(inicio.AsDateTime());
+  return DevolucaoFinanceira(DBDateEdit1->Text());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBDateEdit1Exit(TObject*) {
@@ -658,26 +642,7 @@ void TF_Nota_Entrada_Detalhe_Novo::configuraTransporte() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::configuraNotaEnergia() {
-  TQuery* n = Nota();
-  const std::string modelo = Texto(n, "CODIGO_MODELO_DOCUMENTO");
-  if (modelo != "06" && modelo != "28" && modelo != "29" && modelo != "66") {
-    // Empty already means none: writing 0 over it would make every note
-    // that merely opens look changed.
-    if (EmEdicao(n))
-      for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
-        if (ValorOuZero(n->FieldByName(campo)->Value()) != 0) n->FieldByName(campo)->SetValue(0);
-    tbsEnergia->TabVisible = false;
-    return;
-  }
-  tbsEnergia->TabVisible = true;
-  auto p = AbreQuery(kSqlParametroEnergia,
-                     {{"codigo_empresa", n->FieldByName("CODIGO_EMPRESA")->Value()}});
-  if (p->IsEmpty() || !EmEdicao(n)) return;
-  for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
-    const double parametro = ValorOuZero(p->FieldByName(campo)->Value());
-    if (ValorOuZero(n->FieldByName(campo)->Value()) == 0 && parametro > 0)
-      n->FieldByName(campo)->SetValue(parametro);
-  }
+  tbsEnergia->TabVisible = AplicaEnergiaNotaEntrada(*Nota());
 }
 
 }  // namespace vorta

@@ -13,6 +13,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
+#include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -351,8 +352,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposCabecalho() {
   GRB_RegraFinanceira = Grupo(this, "GRB_RegraFinanceira", Panel1, "Regra Financeira");
   GRB_RegraFinanceira->Hide();
   cxDB_RegraFinanceira = make<TcxDBRadioGroup>(this, "cxDB_RegraFinanceira", GRB_RegraFinanceira);
-  cxDB_RegraFinanceira->Items.Add("Reembolso");
-  cxDB_RegraFinanceira->Items.Add("Compensação");
+  PreparaRegraFinanceira(*cxDB_RegraFinanceira);
   if (ds) cxDB_RegraFinanceira->bind(ds, "REGRA_FINANCEIRA_DEVOLUCAO");
   gbOrdemAbastecimento = Grupo(this, "gbOrdemAbastecimento", Panel1, "Ordem Abastecimento");
   gbOrdemAbastecimento->Hide();

@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "incoming/RegrasDivergenciasNotaEntrada.h"
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
@@ -31,23 +32,6 @@ SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO FROM
 
 constexpr const char* kSqlSituacaoPISCOFINS = R"sql(
 SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS
-)sql";
-
-constexpr const char* kSqlItensCompostos = R"sql(
-SELECT 1
-  from vorta_mat.item_entrada t, vorta_mat.material m, vorta_ven.produto p
- WHERE t.codigo_material = m.codigo_material
-   AND m.codigo_material = p.codigo_material
-   AND p.romaneio_composicao = 1
-   AND t.sequencial_nota_entrada = :p_sequencial_nota_entrada
-UNION ALL
-SELECT 1
-  from vorta_mat.item_entrada t, vorta_mat.material m, vorta_ven.produto p
- WHERE t.codigo_material = m.codigo_material
-   AND m.codigo_material = p.codigo_material
-   AND p.romaneio_composicao = 0
-   AND t.sequencial_nota_entrada = :p_sequencial_nota_entrada
-   AND EXISTS(SELECT 1 FROM VORTA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)
 )sql";
 
 // A taxed situation (or one not registered) changes what the item costs.
@@ -89,9 +73,7 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() {
-  return !AbreQuery(kSqlItensCompostos, {{"p_sequencial_nota_entrada",
-                                          Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
-              ->IsEmpty();
+  return NotaTemItensCompostos(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::ExisteItemEntradaComposto(double SequencialNotaEntrada) {

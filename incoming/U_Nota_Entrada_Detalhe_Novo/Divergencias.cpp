@@ -16,6 +16,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "incoming/ConferenciaNotaEntrada.h"
+#include "incoming/RegrasDivergenciasNotaEntrada.h"
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
@@ -47,35 +48,6 @@ SELECT /*PRG #1754*/ D.DESCRICAO OCORRENCIA, D.VALOR_A, D.VALOR_B, D.TIPO,
 
 constexpr const char* kSqlDivergenciasRecepcao = R"sql(
 SELECT D.SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA D WHERE N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA AND D.TIPO_DIVERGENCIA = 'RF' AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
-// The workflow's answers, oldest first.
-constexpr const char* kSqlWorkflow = R"sql(
-SELECT DATA, USUARIO,
-       CASE SITUACAO WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado' WHEN 'V' THEN 'Vistado'
-                     ELSE 'Pendente' END SITUACAO,
-       JUSTIFICATIVA
-  FROM VORTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
- ORDER BY DATA, ID_APROVACAO_DIVERG_WORKFLOW
-)sql";
-
-constexpr const char* kSqlUsuarioData = R"sql(
-SELECT /*PRG #1754*/ USER USUARIO, SYSDATE DATA FROM DUAL
-)sql";
-
-constexpr const char* kSqlValidarNota = R"sql(
-BEGIN VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA); END;
-)sql";
-
-constexpr const char* kSqlTemDivergenciaTipo = R"sql(
-SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND TIPO = :TIPO
-)sql";
-
-constexpr const char* kSqlInsereWorkflow = R"sql(
-INSERT INTO VORTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
-  (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, DATA, USUARIO, SITUACAO)
-VALUES (:ID_APROVACAO_DIVERG_WORKFLOW, :SEQUENCIAL_NOTA_ENTRADA, :DATA, :USUARIO, 'P')
 )sql";
 
 // Rows taken into a purchase occurrence not resolved yet.
@@ -141,12 +113,6 @@ void PintaDivergencia(TcxGridDBTableView* view, int linha, TcxCellStyle& estilo)
   EstiloDivergencia(tipo, linha == view->FocusedRowIndex(), estilo);
 }
 
-bool TemDivergencia(const Variant& nota, const char* tipo) {
-  return !AbreQuery(kSqlTemDivergenciaTipo, {{"SEQUENCIAL_NOTA", nota}, {"TIPO", Variant(tipo)}})
-              ->IsEmpty();
-}
-
-// The justification typed in its dialog; empty when the clerk cancels.
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
@@ -160,7 +126,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
   };
   Q_Divergencias->SQL.SetText(kSqlDivergenciasRecepcao);
   Q_PermissaoBaixarDivergencias->SQL.SetText(kSqlPermissaoBaixarDivergencias);
-  qryWorkflow->SQL.SetText(kSqlWorkflow);
+  qryWorkflow->SQL.SetText(kSqlWorkflowDivergenciasNotaEntrada);
   Q_DivergenciaCompra->SQL.SetText(kSqlDivergenciasCompra);
   Q_ItensOcorencias->SQL.SetText(kSqlItensOcorrencias);
   DS_Compra = FonteDe(this, "DS_Compra", Q_Compra);
@@ -279,43 +245,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertenciaObrigatoria() {
-  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  ExecutaSQL(kSqlValidarNota, {{"SEQUENCIAL_NOTA", nota}});
-  if (TemDivergencia(nota, "O"))
-    Recusa("É necessário resolver todas as divergências do tipo \"Obrigatório!\"", mtInformation);
+  RecusaDivergenciasObrigatorias(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(), false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertencia() {
-  TQuery* n = Nota();
-  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  ExecutaSQL(kSqlValidarNota, {{"SEQUENCIAL_NOTA", nota}});
-  if (TemDivergencia(nota, "O"))
-    Recusa(
-        "Para baixar divergências pelo workflow é necessário resolver todas as divergências do "
-        "tipo \"Obrigatório!\"",
-        mtInformation);
-  if (!TemDivergencia(nota, "A")) return;
-  // Asked first; the request and the note are then written together.
-  const std::string justificativa = JustificativaBaixaDivergencias();
-  if (justificativa.empty()) return;
-  EditaNota(n);
-  n->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(justificativa);
-  TDatabase& banco = *n->Database();
-  const bool abriu = !banco.InTransaction();
-  if (abriu) banco.StartTransaction();
-  try {
-    ExecutaSQL(kSqlInsereWorkflow,
-               {{"ID_APROVACAO_DIVERG_WORKFLOW",
-                 Variant(ProximoSequencial("vorta_mat.sq_aprovacao_diverg_workflow"))},
-                {"SEQUENCIAL_NOTA_ENTRADA", nota},
-                {"DATA", Variant(DataHoraServidor())},
-                {"USUARIO", Variant(UsuarioAtual())}});
-    Grava();
-  } catch (...) {
-    if (abriu && banco.InTransaction()) banco.Rollback();
-    throw;
-  }
-  EditaNota(n);
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  RecusaDivergenciasObrigatorias(nota, true);
+  SolicitaAprovacaoDivergencias(*Nota(), [this] { Grava(); });
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
@@ -338,27 +274,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
   }
   // 5.
   verificaAdvertenciaObrigatoria();
-  const std::string justificativa = JustificativaBaixaDivergencias();
-  if (!justificativa.empty()) {
-    auto agora = AbreQuery(kSqlUsuarioData);
-    EditaNota(n);
-    n->FieldByName("USUARIO_BAIXA_DIVERGENCIA")->SetValue(agora->FieldByName("USUARIO")->Value());
-    n->FieldByName("DATA_BAIXA_DIVERGENCIA")->SetValue(agora->FieldByName("DATA")->Value());
-    n->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(justificativa);
-    n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("FECHADA");
-    n->FieldByName("SITUACAO")->SetAsString("F");
-    EnviaWebHooks = "S";
-    Tipo_Operacao = "I";
-    Grava();
-    EditaNota(n);
-  }
+  BaixaDivergenciasNaNota(*n, EnviaWebHooks, Tipo_Operacao, [this] { Grava(); });
   const std::string situacao = Texto(n, "SITUACAO");
   ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TObject*) {
-  ExecutaSQL(kSqlValidarNota,
-             {{"SEQUENCIAL_NOTA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  ValidaDivergenciasNotaEntrada(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
   verificaWorkflow();
 }
 

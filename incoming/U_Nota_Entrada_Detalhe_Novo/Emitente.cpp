@@ -10,6 +10,8 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/TransporteEnergiaNotaEntrada.h"
+#include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -23,44 +25,6 @@ using namespace campos_nota_entrada;
 using namespace detalhe_entrada;
 
 namespace {
-
-// Purchase commission ("CG") or freight ("FG") closings of an entity that
-// make no payable of their own, have none yet, started after the
-// configured day and belong to no other note.
-constexpr const char* kSqlPesquisaFechamento = R"sql(
-SELECT E.CODIGO_ENTIDADE "Código Entidade", E.FANTASIA "Nome Fantasia", CC.VALOR "Valor",
-       CC.ID_CONTA_CORRENTE_ENTIDADE "Código Fechamento Comissão"
-  FROM VORTA_VEN.CONTA_CORRENTE_ENTIDADE CC, VORTA_VEN.ENTIDADE E, VORTA_FIN.ESPECIE_COMISSAO EC
- WHERE CC.TIPO = :TIPO
-   AND CC.ID_ENTIDADE = :ID_ENTIDADE
-   AND E.ID_ENTIDADE = CC.ID_ENTIDADE
-   AND EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO
-   AND NVL(EC.GERAR_TITULO, 0) = 0
-   AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL
-   AND CC.DATA_CRIACAO >= (SELECT TRUNC(C.INI_FECHAMENTO_COMISSAO_COMPRA) FROM VORTA.CONFIG_VORTA C)
-   AND (CC.ID_HISTORICO_COMISSAO_ENTIDADE IS NOT NULL OR CC.ORIGEM = 'E')
-   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
-                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE
-                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)
-   AND UPPER(E.FANTASIA) LIKE :wordsearch
-)sql";
-
-constexpr const char* kSqlFechamentoDigitado = R"sql(
-SELECT CC.ID_CONTA_CORRENTE_ENTIDADE, F.CODIGO_FORNECEDOR
-  FROM VORTA_VEN.CONTA_CORRENTE_ENTIDADE CC, VORTA_FIN.ESPECIE_COMISSAO EC, VORTA_MAT.FORNECEDOR F
- WHERE CC.ID_CONTA_CORRENTE_ENTIDADE = :ID_CONTA_CORRENTE_ENTIDADE
-   AND CC.TIPO = :TIPO
-   AND EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO
-   AND NVL(EC.GERAR_TITULO, 0) = 0
-   AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL
-   AND CC.DATA_CRIACAO >= (SELECT C.INI_FECHAMENTO_COMISSAO_COMPRA FROM VORTA.CONFIG_VORTA C)
-   AND (CC.ID_HISTORICO_COMISSAO_ENTIDADE IS NOT NULL OR CC.ORIGEM = 'E')
-   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
-                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE
-                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)
-   AND F.ID_ENTIDADE (+) = CC.ID_ENTIDADE
- ORDER BY F.CODIGO_FORNECEDOR
-)sql";
 
 constexpr const char* kInativada =
     " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
@@ -357,40 +321,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit32KeyDown(TObject*, Word& Key, TShiftSt
 // ---- proposed carrier ----------------------------------------------------------------------
 
 void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadoraEmitente() {
-  TQuery* n = Nota();
-  if (Texto(n, "CODIGO_MODELO_DOCUMENTO") != "57" || !tbsTransporte->TabVisible) return;
-  if (Numero(n, "CODIGO_FORNECEDOR") == v_codigo_fornecedor_old &&
-      Numero(n, "CODIGO_CLIENTE") == v_codigo_cliente_old)
-    return;
-  const bool cliente = Preenchido(n, "CODIGO_CLIENTE");
-  const double codigo = Numero(n, cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
-  if (codigo <= 0) {
-    if (n->State() == dsInsert && Preenchido(n, "SEQUENCIAL_TRANSPORTADORA")) {
-      n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
-      n->FieldByName("RAZAO_SOCIAL")->Clear();
-    }
-    return;
-  }
-  const Variant entidade = cliente ? BuscaValorCampo("VORTA_FIN.CLIENTE", "ID_ENTIDADE",
-                                                     "CODIGO_CLIENTE", Variant(codigo))
-                                   : BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE",
-                                                     "CODIGO_FORNECEDOR", Variant(codigo));
-  auto t = AbreQuery(kSqlTransportadoraEmitente, {{"ID_ENTIDADE", entidade}});
-  EditaNota(n);
-  if (t->IsEmpty()) {
-    n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
-  } else {
-    const Variant transportadora = t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
-    const bool diferente =
-        !(transportadora == n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value());
-    if (diferente) {
-      const bool pergunta = n->State() == dsEdit && Preenchido(n, "SEQUENCIAL_TRANSPORTADORA");
-      if (!pergunta || MessageDlg("Deseja alterar a Transportadora da aba de Transporte ?",
-                                  mtConfirmation, mbYesNo) == mrYes)
-        n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetValue(transportadora);
-    }
-  }
-  DBEdit13Exit(DBEdit13);
+  if (PropoeTransportadoraEmitente(*Nota(), tbsTransporte->TabVisible, v_codigo_fornecedor_old,
+                                   v_codigo_cliente_old))
+    DBEdit13Exit(DBEdit13);
 }
 
 // ---- purchase commission or freight closing --------------------------------------------------
@@ -399,17 +332,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick(TObject*) {
   TQuery* n = Nota();
   if (!Preenchido(n, "CODIGO_FORNECEDOR"))
     Recusa("Informe o Fornecedor!", mtWarning, DBEdit1->Enabled() ? DBEdit1 : nullptr);
-  F_PesquisaGlobal->Query->SQL.SetText(kSqlPesquisaFechamento);
-  F_PesquisaGlobal->Query->ParamByName("TIPO").SetValue(
-      Variant(valida_comissao_compra ? "CG" : "FG"));
-  F_PesquisaGlobal->Query->ParamByName("ID_ENTIDADE")
-      .SetValue(BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
-                                n->FieldByName("CODIGO_FORNECEDOR")->Value()));
-  F_PesquisaGlobal->Query->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
-      .SetValue(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
-  F_PesquisaGlobal->ResultField = 4;
-  F_PesquisaGlobal->WordSearch = true;
-  const Variant fechamento = F_PesquisaGlobal->Open();
+  const Variant fechamento = PesquisaFechamentoCompra(*n, valida_comissao_compra);
   if (fechamento.IsNull()) return;
   EditaNota(n);
   n->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->SetValue(fechamento);
@@ -419,26 +342,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit(TObject*) {
   TQuery* n = Nota();
   if (Trim(DBE_ComissaoEntidade->Text()).empty()) return;
-  const bool comissao = valida_comissao_compra;
-  auto f = AbreQuery(
-      kSqlFechamentoDigitado,
-      {{"ID_CONTA_CORRENTE_ENTIDADE", n->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->Value()},
-       {"TIPO", Variant(comissao ? "CG" : "FG")},
-       {"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
-  std::string aviso;
-  if (f->IsEmpty()) {
-    aviso =
-        std::string("Código de Fechamento não Localizado!\r\nVerifique se ") +
-        (comissao ? "a Comissão Compra foi fechada ou " : "o Frete Compra foi fechado ou ") +
-        "\r\nSe este fechamento já foi relacionado a um outra Nota Entrada ou \r\nSe está setado "
-        "a Data de Início do Processo de Fechamento de " +
-        (comissao ? "Comissão de Compra" : "Frete Compra") +
-        " no Config do Sistema ou \r\nSe a Espécie de Comissão de Fechamento está configurada para gerar título a pagar!";
-  } else if (!(f->FieldByName("CODIGO_FORNECEDOR")->Value() ==
-               n->FieldByName("CODIGO_FORNECEDOR")->Value())) {
-    aviso =
-        "Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!";
-  }
+  const std::string aviso = ConfereFechamentoCompra(*n, valida_comissao_compra, "\r\n");
   if (aviso.empty()) return;
   MessageDlg(aviso, mtWarning, {mbOK});
   EditaNota(n);

@@ -19,6 +19,7 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
+#include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/RegrasTitulosNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
@@ -107,10 +108,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::VerificaRegraFinanceira() {
-  TQuery* n = Nota();
-  if (!Vazio(Q_BO) && GRB_RegraFinanceira->Visible() &&
-      n->FieldByName("REGRA_FINANCEIRA_DEVOLUCAO")->IsNull())
-    Recusa("Atenção! Para continuar escolha a Regra Financeira na aba Dados!");
+  VerificaRegraFinanceiraDevolucao(*Q_BO, GRB_RegraFinanceira->Visible(), *cxDB_RegraFinanceira);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::ItemComDivergenciaRateio() {

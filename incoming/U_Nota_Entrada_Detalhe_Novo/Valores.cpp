@@ -12,6 +12,7 @@
 #include "frame/RotinasTextoSQL.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
 #include "incoming/ComissaoBoletinsNotaEntrada.h"
+#include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -330,30 +331,16 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_DestinoFreteExit(TObject*) {
 
 // ---- dates ----------------------------------------------------------------------------------
 
-namespace {
-
 // A date of a note issued by the company with occurrence reports stays as
 // the reports left it.
-void DataComBoletim(TF_Nota_Entrada_Detalhe_Novo& d, TCustomEdit* edit, const char* nome) {
-  if (d.FsolicitarBoletimOcorrencia != 1) return;
-  if (!Vazio(d.Q_BO) && ValorOuZero(d.Nota()->FieldByName("IMPRIME_NOTA")->Value()) == 1) {
-    MessageDlg(std::string("Não é possível alterar a \"") + nome +
-                   "\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ",
-               mtWarning, {mbOK});
-    edit->ReadOnly = true;
-  } else {
-    edit->ReadOnly = false;
-  }
-}
-
-}  // namespace
-
 void TF_Nota_Entrada_Detalhe_Novo::DBDateEdit1Enter(TObject*) {
-  DataComBoletim(*this, DBDateEdit1, "Data de Entrada");
+  TravaDataComBoletins(*Nota(), *Q_BO, FsolicitarBoletimOcorrencia, *DBDateEdit1,
+                       "Data de Entrada");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::dbDataEmissaoEnter(TObject*) {
-  DataComBoletim(*this, dbDataEmissao, "Data de Emissão");
+  TravaDataComBoletins(*Nota(), *Q_BO, FsolicitarBoletimOcorrencia, *dbDataEmissao,
+                       "Data de Emissão");
 }
 
 }  // namespace vorta

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "database/packages/PackageHelpers.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/RotinasDigitos.h"
+#include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
@@ -117,6 +119,8 @@ IncomingTest::IncomingTest(const std::string& usuario) : FrameTest(usuario) {
 }
 
 void IncomingTest::TearDown() {
+  if (trocouValidacao_) TestPackages().Register(validacaoOriginal_);
+  trocouValidacao_ = false;
   F_Nota_Entrada_Novo = nullptr;
   F_Nota_Entrada_Detalhe_Novo = nullptr;
   FrameTest::TearDown();
@@ -193,6 +197,50 @@ void IncomingTest::Pesquisa(const std::string& campo, const std::string& operado
   lista->ComboOperador->SetText(operador);
   lista->Word_Search->SetText(valor);
   lista->btnLocaliza->userClick();
+}
+
+}  // namespace vorta
+
+namespace vorta {
+
+void IncomingTest::JustificaBaixa(const std::string& texto) {
+  ui.onModal<TF_Consulta_Divergencia_Baixar>([texto](TF_Consulta_Divergencia_Baixar& j) {
+    if (texto.empty()) {
+      j.B_Cancela->userClick();
+      return;
+    }
+    j.Memo1->typeText(texto);
+    j.B_OK->userClick();
+  });
+}
+
+void IncomingTest::ValidacaoEncontra(std::vector<std::pair<std::string, std::string>> linhas,
+                                     int sequencial) {
+  PackageRegistry& registry = TestPackages();
+  if (!trocouValidacao_)
+    validacaoOriginal_ = *registry.Find("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA");
+  trocouValidacao_ = true;
+  constexpr const char* kInsere =
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
+      "SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) VALUES "
+      "(VORTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA.NEXTVAL, :N, :T, :O, 'P', 'X')";
+  PackageRoutine troca = validacaoOriginal_;
+  troca.Body = [linhas](Connection& c, std::vector<PackageArg>& args) -> Variant {
+    // Divergences resolved since they were found stay, as the fixture's
+    // validation keeps them.
+    Exec(c,
+         "DELETE FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND "
+         "NVL(SITUACAO, ' ') <> 'R'",
+         {{"N", args[0].Value}});
+    for (const auto& [tipo, origem] : linhas)
+      Exec(c, kInsere, {{"N", args[0].Value}, {"T", Variant(tipo)}, {"O", Variant(origem)}});
+    return Variant();
+  };
+  registry.Register(troca);
+  db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+          {{"N", Variant(sequencial)}});
+  for (const auto& [tipo, origem] : linhas)
+    db.exec(kInsere, {{"N", Variant(sequencial)}, {"T", Variant(tipo)}, {"O", Variant(origem)}});
 }
 
 }  // namespace vorta

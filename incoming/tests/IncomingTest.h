@@ -11,6 +11,7 @@
 
 #include "frame/RotinasDataSet.h"
 #include "frame/tests/FrameTest.h"
+#include "platform/db/Packages.h"
 #include "platform/db/Query.h"
 
 namespace vorta {
@@ -120,6 +121,20 @@ class IncomingTest : public FrameTest {
   }
 
   TF_Nota_Entrada_Novo* lista{};
+
+  // From here on the database's validation of note `sequencial` finds these
+  // pending divergences, (TIPO, TIPO_DIVERGENCIA), and the note already
+  // holds them, as its last closing left them; the fixture's validation is
+  // back at the end of the case.
+  // The clerk's answer to a divergence write-off's justification dialog:
+  // an empty text cancels it.
+  void JustificaBaixa(const std::string& texto);
+  void ValidacaoEncontra(std::vector<std::pair<std::string, std::string>> linhas,
+                         int sequencial = 1);
+
+ private:
+  PackageRoutine validacaoOriginal_;
+  bool trocouValidacao_ = false;
 };
 
 }  // namespace vorta

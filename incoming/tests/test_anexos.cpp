@@ -1,17 +1,14 @@
 // The attachments tab: files stored whole with the note, re-described,
 // removed, and opened from a temporary copy.
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
+#include "incoming/tests/PastaAnexos.h"
 #include "platform/os/Files.h"
-#include "platform/os/Shell.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -26,26 +23,11 @@ class AnexosTest : public IncomingTest {
   using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
   using Dialogo = TF_Nota_Entrada_Detalhe_Anexos_Novo;
 
-  AnexosTest() : pasta(fs::temp_directory_path() / ("anexos_" + std::to_string(::getpid()))) {
-    fs::create_directories(pasta);
-    Shell::SetRunner(&shell);
-    InsereNota({1, 101});
-  }
-  ~AnexosTest() override {
-    Shell::SetRunner(nullptr);
-    fs::remove_all(pasta);
-  }
+  AnexosTest() : arquivos("anexos_") { InsereNota({1, 101}); }
   std::string Arquivo(const std::string& nome, const std::string& conteudo) {
-    const fs::path p = pasta / nome;
-    std::ofstream(p, std::ios::binary) << conteudo;
-    return p.string();
+    return arquivos.Arquivo(nome, conteudo);
   }
-  static std::string Le(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
+  static std::string Le(const fs::path& p) { return PastaAnexos::Le(p); }
   // Opens note 101 on its attachments tab and runs `acao`.
   void NaAba(const std::function<void(Detalhe&)>& acao) {
     if (!lista) AbreLista();
@@ -60,8 +42,8 @@ class AnexosTest : public IncomingTest {
     return db.value("SELECT " + coluna + " FROM VORTA_MAT.NOTA_ENTRADA_ANEXOS");
   }
 
-  fs::path pasta;
-  ShellRecorder shell;
+  PastaAnexos arquivos;
+  ShellRecorder& shell = arquivos.shell;
   const std::string binario{"PDF\0\x01\xff fim", 11};
 };
 

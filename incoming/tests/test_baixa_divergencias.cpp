@@ -5,11 +5,10 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "database/packages/PackageHelpers.h"
 #include "frame/U_Login_Confirmacao.h"
-#include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
@@ -25,43 +24,15 @@ namespace {
 class BaixaDivergenciasTest : public IncomingTest {
  protected:
   using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
-  using Justificativa = TF_Consulta_Divergencia_Baixar;
 
   BaixaDivergenciasTest() {
     InsereNota({1, 101, "V"});
     db.exec("INSERT INTO VORTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
     db.exec("INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA) VALUES (1)");
   }
-  ~BaixaDivergenciasTest() override {
-    if (trocou_) TestPackages().Register(original_);
-  }
-
   // The validation finds these divergences: (TIPO, TIPO_DIVERGENCIA).
   void Divergencias(std::vector<std::pair<std::string, std::string>> linhas) {
-    PackageRegistry& registry = TestPackages();
-    if (!trocou_) original_ = *registry.Find("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA");
-    trocou_ = true;
-    PackageRoutine troca = original_;
-    troca.Body = [linhas](Connection& c, std::vector<PackageArg>& args) -> Variant {
-      Exec(c, "DELETE FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-           {{"N", args[0].Value}});
-      for (const auto& [tipo, origem] : linhas)
-        Exec(c,
-             "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
-             "SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) VALUES "
-             "(VORTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA.NEXTVAL, :N, :T, :O, 'P', 'X')",
-             {{"N", args[0].Value}, {"T", Variant(tipo)}, {"O", Variant(origem)}});
-      return Variant();
-    };
-    registry.Register(troca);
-    // The rows as the last closing left them.
-    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA");
-    for (const auto& [tipo, origem] : linhas)
-      db.exec(
-          "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
-          "SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) VALUES "
-          "(VORTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA.NEXTVAL, 1, :T, :O, 'P', 'X')",
-          {{"T", Variant(tipo)}, {"O", Variant(origem)}});
+    ValidacaoEncontra(std::move(linhas));
   }
 
   void NaNota(const std::function<void(Detalhe&)>& acao) {
@@ -74,16 +45,6 @@ class BaixaDivergenciasTest : public IncomingTest {
       SaiSemGravar(d, d.Nota());
     });
     lista->B_Altera->userClick();
-  }
-  void Justifica(const std::string& texto) {
-    ui.onModal<Justificativa>([texto](Justificativa& j) {
-      if (texto.empty()) {
-        j.B_Cancela->userClick();
-        return;
-      }
-      j.Memo1->typeText(texto);
-      j.B_OK->userClick();
-    });
   }
   // The note, divergent, on a company that resolves divergences in the
   // purchase console, with the console's rows; the list shows it.
@@ -100,20 +61,16 @@ class BaixaDivergenciasTest : public IncomingTest {
     return db.value(std::string("SELECT ") + coluna +
                     " FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
   }
-
- private:
-  PackageRoutine original_;
-  bool trocou_ = false;
 };
 
 TEST_F(BaixaDivergenciasTest, AJustifiedWriteOffClosesTheNoteAndACancelLeavesIt) {
   Divergencias({{"A", "NF"}});
   NaNota([&](Detalhe& d) {
     ASSERT_TRUE(d.b_baixar->Enabled());
-    Justifica("");
+    JustificaBaixa("");
     d.b_baixar->userClick();
     EXPECT_EQ(d.Nota()->FieldByName("SITUACAO")->AsString(), "V");
-    Justifica("conferido com o fornecedor");
+    JustificaBaixa("conferido com o fornecedor");
     d.b_baixar->userClick();
     EXPECT_EQ(d.EnviaWebHooks, "S");
     EXPECT_EQ(d.b_conferir_nota->Caption, "&Reabrir Nota");
@@ -200,7 +157,7 @@ TEST_F(BaixaDivergenciasTest, AListedUserMustConfirmTheWriteOff) {
     d.b_baixar->userClick();
     EXPECT_EQ(Coluna("SITUACAO").AsString(), "V");
     login("MARIA", "segredo");
-    Justifica("ok");
+    JustificaBaixa("ok");
     d.b_baixar->userClick();
   });
   EXPECT_EQ(Coluna("SITUACAO").AsString(), "F");
@@ -212,7 +169,7 @@ TEST_F(BaixaDivergenciasTest, AWorkflowRequestIsRecordedAndLocksTheNote) {
   Divergencias({{"A", "NF"}});
   db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1");
   NaNota([&](Detalhe& d) {
-    Justifica("aguardando o comprador");
+    JustificaBaixa("aguardando o comprador");
     d.b_baixar->userClick();
     EXPECT_TRUE(d.b_reabrir->Enabled());
     EXPECT_FALSE(d.b_baixar->Enabled());

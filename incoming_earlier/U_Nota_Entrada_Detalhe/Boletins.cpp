@@ -13,6 +13,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "incoming/ComissaoBoletinsNotaEntrada.h"
+#include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "platform/core/DateTime.h"
@@ -74,21 +75,20 @@ void TF_Nota_Entrada_Detalhe::CriaBoletins() {
 
   GRB_RegraFinanceira = Grupo(this, "GRB_RegraFinanceira", TabSheetDados, "Regra Financeira");
   cxDB_RegraFinanceira = make<TcxDBRadioGroup>(this, "cxDB_RegraFinanceira", GRB_RegraFinanceira);
-  cxDB_RegraFinanceira->Items.Add("Reembolso");
-  cxDB_RegraFinanceira->Items.Add("Compensação");
-  cxDB_RegraFinanceira->Values.Add("R");
-  cxDB_RegraFinanceira->Values.Add("C");
+  PreparaRegraFinanceira(*cxDB_RegraFinanceira);
   if (fonte) cxDB_RegraFinanceira->bind(fonte, "REGRA_FINANCEIRA_DEVOLUCAO");
   GRB_RegraFinanceira->Hide();
   DBDateEdit1->OnExit = [this](TObject*) {
     if (gbBoletimOcorrencia->Visible())
       GRB_RegraFinanceira->SetVisible(verificaDevolucaoFinanceira());
   };
+  CriaFechamentoCompra();
 }
 
 void TF_Nota_Entrada_Detalhe::ExibeAreasCategoria() {
   TQuery* n = Nota();
   GrbComissao->SetVisible(valida_comissao);
+  ExibeFechamentoCompra();
   const bool boletins = FsolicitarBoletimOcorrencia == 1;
   gbBoletimOcorrencia->SetVisible(boletins);
   GRB_RegraFinanceira->SetVisible(boletins && verificaDevolucaoFinanceira());
@@ -102,11 +102,7 @@ void TF_Nota_Entrada_Detalhe::ExibeAreasCategoria() {
 }
 
 bool TF_Nota_Entrada_Detalhe::verificaDevolucaoFinanceira() {
-  const Variant inicio = ValorConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
-  if (inicio.IsNull()) return false;
-  TDateTime entrada;
-  if (!TryStrToDate(Trim(DBDateEdit1->Text()), entrada)) return false;
-  return DateOf(entrada) >= DateOf(inicio.AsDateTime());
+  return DevolucaoFinanceira(DBDateEdit1->Text());
 }
 
 // ---- commission closing ----

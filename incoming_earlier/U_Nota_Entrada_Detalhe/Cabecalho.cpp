@@ -17,6 +17,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/TransporteEnergiaNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
@@ -205,38 +206,10 @@ void TF_Nota_Entrada_Detalhe::b_fornecedorClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::sugereTransportadora() {
-  TQuery* n = Nota();
-  if (Trim(n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString()) != "57" ||
-      !tbsTransporte->TabVisible)
-    return;
-  const bool cliente = Valor(n, "CODIGO_CLIENTE") > 0;
-  const double codigo = Valor(n, cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
-  if (codigo <= 0) {
-    if (n->State() == dsInsert) {
-      n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
-      n->FieldByName("RAZAO_SOCIAL")->Clear();
-    }
-    return;
-  }
-  // The issuer's carrier record shares its entity.
-  const Variant entidade = cliente ? BuscaValorCampo("VORTA_FIN.CLIENTE", "ID_ENTIDADE",
-                                                     "CODIGO_CLIENTE", Variant(codigo))
-                                   : BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE",
-                                                     "CODIGO_FORNECEDOR", Variant(codigo));
-  auto t = AbreQuery(kSqlTransportadoraEmitente, {{"ID_ENTIDADE", entidade}});
-  if (t->IsEmpty()) {
-    n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
-  } else {
-    const Variant transportadora = t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
-    if (!(transportadora == n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value())) {
-      const bool pergunta =
-          n->State() == dsEdit && !n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->IsNull();
-      if (!pergunta || MessageDlg("Deseja alterar a Transportadora da aba de Transporte ?",
-                                  mtConfirmation, mbYesNo) == mrYes)
-        n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetValue(transportadora);
-    }
-  }
-  DBEdit13Exit(DBEdit13);
+  if (PropoeTransportadoraEmitente(*Nota(), tbsTransporte->TabVisible,
+                                   ValorOuZero(v_codigo_fornecedor_old),
+                                   ValorOuZero(v_codigo_cliente_old)))
+    DBEdit13Exit(DBEdit13);
 }
 
 // ---- origin note of a complement ----

@@ -290,6 +290,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
       }
   ConfiguraModalidadeFrete();
   v_sequencial_categoria_entrada_old = categoria;
+  configuraAbaEnergia();
+  exibePageControlInferior();
   ExibeAreasCategoria();
 }
 

@@ -43,11 +43,12 @@ void TF_Nota_Entrada_Detalhe::ExibeConsultaSefaz() {
   LblResultadoSefaz->Hide();
   LblResultadoSefaz->Caption.clear();
   TimerSefaz->SetEnabled(false);
-  const bool mostra =
-      ConsultaChaveSefazAtiva(*Nota()) && DBEdit_ChaveAcessoNFe->Enabled() && auxT == 0;
+  const bool mostra = ConsultaChaveHabilitada() && DBEdit_ChaveAcessoNFe->Enabled() && auxT == 0;
   PnConsultaChaveAcesso->SetVisible(mostra);
   if (mostra) TimerSefaz->SetEnabled(true);
 }
+
+bool TF_Nota_Entrada_Detalhe::ConsultaChaveHabilitada() { return ConsultaChaveSefazAtiva(*Nota()); }
 
 void TF_Nota_Entrada_Detalhe::ExibeChaveAcesso() {
   const bool digitavel = ChaveAcessoDigitavel(*Nota());

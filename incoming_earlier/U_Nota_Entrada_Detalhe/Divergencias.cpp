@@ -102,7 +102,7 @@ void TF_Nota_Entrada_Detalhe::EntraAbaConferencia() {
   for (const char* campo :
        {"QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"})
     v->GetColumnByFieldName(campo)->Visible = !boletim;
-  grdRecepcaoFisica->SetLevelVisible(cxGridDBRecepcaoFisicaDet, NotaPossuiItemComposto(nota));
+  grdRecepcaoFisica->SetLevelVisible(cxGridDBRecepcaoFisicaDet, existemItensCompostos());
 }
 
 void TF_Nota_Entrada_Detalhe::cxGrdConferenciaDBTableView1CustomDrawCell(TcxGridDBTableView* v,

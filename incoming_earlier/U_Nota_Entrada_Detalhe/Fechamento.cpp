@@ -183,6 +183,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
         "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção "
         "utilizar o cadastro de Manutenção Nota Entrada! ",
         mtError);
+  if (fechar) verificaRegraFinanceira();
   // The clerk's own changes are stored first, as any save stores them; an
   // untouched record goes with the closing's one transaction.
   if (n->State() == dsInsert || (EmEdicao(n) && RegistroAlterado(n))) {
@@ -209,7 +210,7 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
     if (InventarioBloqueiaNota("Fechar")) Abort();
   } else {
     if (InventarioBloqueiaNota("Reabrir")) Abort();
-    if (ApuracaoFechadaBloqueiaReabertura(nota)) Abort();
+    if (verificaApuracaoFechada(nota)) Abort();
     Q_ParametrosFinanceiro->Close();
     Q_ParametrosFinanceiro->ParamByName("codigo_empresa")
         .SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
@@ -280,10 +281,10 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   }
   const std::string situacao = n->FieldByName("SITUACAO")->AsString();
   if (fechar) {
-    // Reopening divergences belongs to their approval workflow, which this
-    // screen does not run.
     b_baixar->SetEnabled(situacao == "V");
+    b_reabrir->SetEnabled(false);
     BaixarDivergencias1->Enabled = situacao == "V";
+    ReabrirDivergencias1->Enabled = false;
   }
   for (auto [q, parametro] : {std::pair{Q_DivergenciaRecepcaoFisica, "P_SEQUENCIAL_NOTA_ENTRADA"},
                               {Q_DivergenciaRecepcaoFisicaDet, "P_SEQUENCIAL_NOTA"}}) {

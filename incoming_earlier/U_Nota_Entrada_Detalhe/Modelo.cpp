@@ -101,6 +101,8 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
         ->SetValue(modelo->FieldByName("DESCRICAO")->Value());
     n->FieldByName("ID_MODELO_DOCUMENTO_EFD")
         ->SetValue(modelo->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
+    configuraAbaEnergia();
+    exibePageControlInferior();
     if (codigo != v_codigo_modelo_documento_old) {
       if (!Transporte(codigo) && NFeEstorno != 1) {
         tbsTransporte->TabVisible = false;
@@ -132,7 +134,8 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe::exibePageControlInferior() {
-  PageControl2->SetVisible(tbsTransporte->TabVisible || tbsContabil->TabVisible);
+  PageControl2->SetVisible(tbsTransporte->TabVisible || tbsContabil->TabVisible ||
+                           tbsEnergia->TabVisible);
 }
 
 void TF_Nota_Entrada_Detalhe::DBEdit3Exit(TObject*) {

@@ -70,6 +70,7 @@ void TF_Nota_Entrada_Detalhe::CriaTransporte() {
   btnCidadeOrigem = Botao(this, "btnCidadeOrigem", tbsTransporte, "", "Pesquisa Município Origem");
   btnCidadeOrigem->OnClick = [this](TObject* s) { btnCidadeOrigemClick(s); };
   LigaF3(DBEdit19, btnCidadeOrigem);
+  DBEdit19->OnExit = [this](TObject* s) { DBEdit19Exit(s); };
   TextoDB(this, "DBTextCidadeOrigem", tbsTransporte, fonte, "CID_ORIG_DESC");
   DBEdit22 = CampoDB(this, "DBEdit22", tbsTransporte, fonte, "DESTINO_FRETE");
   RotuloDe(this, "lblDBEdit22", DBEdit22, "Município Destino");
@@ -77,6 +78,7 @@ void TF_Nota_Entrada_Detalhe::CriaTransporte() {
       Botao(this, "btnCidadeDestino", tbsTransporte, "", "Pesquisa Município Destino");
   btnCidadeDestino->OnClick = [this](TObject* s) { btnCidadeDestinoClick(s); };
   LigaF3(DBEdit22, btnCidadeDestino);
+  DBEdit22->OnExit = [this](TObject* s) { DBEdit22Exit(s); };
   TextoDB(this, "DBTextCidadeDestino", tbsTransporte, fonte, "CID_DEST_DESC");
 }
 
@@ -141,8 +143,7 @@ void TF_Nota_Entrada_Detalhe::btnCidadeOrigemClick(TObject*) {
   TQuery* n = Nota();
   if (!EmEdicao(n)) n->Edit();
   n->FieldByName("ORIGEM_FRETE")->SetValue(cidade);
-  n->FieldByName("CID_ORIG_DESC")
-      ->SetValue(BuscaValorCampo("vorta_fin.cidade", "descricao", "id_cidade", cidade));
+  DBEdit19Exit(DBEdit19);
 }
 
 void TF_Nota_Entrada_Detalhe::btnCidadeDestinoClick(TObject*) {
@@ -152,8 +153,25 @@ void TF_Nota_Entrada_Detalhe::btnCidadeDestinoClick(TObject*) {
   TQuery* n = Nota();
   if (!EmEdicao(n)) n->Edit();
   n->FieldByName("DESTINO_FRETE")->SetValue(cidade);
+  DBEdit22Exit(DBEdit22);
+}
+
+// The town's name follows the id typed or picked; an id of no town (or
+// none) leaves no name.
+void TF_Nota_Entrada_Detalhe::DBEdit19Exit(TObject*) {
+  TQuery* n = Nota();
+  if (!EmEdicao(n)) return;
+  n->FieldByName("CID_ORIG_DESC")
+      ->SetValue(BuscaValorCampo("VORTA_FIN.CIDADE", "DESCRICAO", "ID_CIDADE",
+                                 n->FieldByName("ORIGEM_FRETE")->Value()));
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit22Exit(TObject*) {
+  TQuery* n = Nota();
+  if (!EmEdicao(n)) return;
   n->FieldByName("CID_DEST_DESC")
-      ->SetValue(BuscaValorCampo("vorta_fin.cidade", "descricao", "id_cidade", cidade));
+      ->SetValue(BuscaValorCampo("VORTA_FIN.CIDADE", "DESCRICAO", "ID_CIDADE",
+                                 n->FieldByName("DESTINO_FRETE")->Value()));
 }
 
 bool TF_Nota_Entrada_Detalhe::BoletimPedidoCartao(double Sequencial_nota) {

@@ -212,24 +212,31 @@ void TF_Nota_Entrada_Detalhe::AtualizaGridsTributacao() {
   const std::string natureza = Trim(Edit1->Text());
   if (natureza.empty()) return;
   TQuery* n = Nota();
-  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  const Variant frete(ValorOuZero(n->FieldByName("EH_FRETE")->Value()));
-  auto pais =
-      AbreQuery(kSqlPaisDaEmpresa, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
-  const Variant codigoPais = pais->IsEmpty() ? Variant() : pais->Fields(0)->Value();
   Q_Grid_Tributacao->Close();
-  Q_Grid_Tributacao->ParamByName("sequencial_nota_entrada").SetValue(nota);
-  Q_Grid_Tributacao->ParamByName("frete").SetValue(frete);
+  Q_Grid_Tributacao->ParamByName("sequencial_nota_entrada")
+      .SetValue(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  Q_Grid_Tributacao->ParamByName("frete").SetValue(
+      Variant(ValorOuZero(n->FieldByName("EH_FRETE")->Value())));
   Q_Grid_Tributacao->Open();
-  Q_Outra_Tributacao->Close();
-  Q_Outra_Tributacao->ParamByName("sequencial_nota_entrada").SetValue(nota);
-  Q_Outra_Tributacao->ParamByName("codigo_pais").SetValue(codigoPais);
-  Q_Outra_Tributacao->ParamByName("frete").SetValue(frete);
-  Q_Outra_Tributacao->Open();
+  ReabreOutraTributacao();
   b_gera_tributacao->SetEnabled(natureza != "0");
   if (!Q_Grid_Tributacao->IsEmpty())
     Edit1->SetText(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
   if (!Trim(Edit1->Text()).empty()) Edit1Exit(Edit1);
+}
+
+void TF_Nota_Entrada_Detalhe::ReabreOutraTributacao() {
+  TQuery* n = Nota();
+  auto pais =
+      AbreQuery(kSqlPaisDaEmpresa, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
+  Q_Outra_Tributacao->Close();
+  Q_Outra_Tributacao->ParamByName("sequencial_nota_entrada")
+      .SetValue(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  Q_Outra_Tributacao->ParamByName("codigo_pais")
+      .SetValue(pais->IsEmpty() ? Variant() : pais->Fields(0)->Value());
+  Q_Outra_Tributacao->ParamByName("frete").SetValue(
+      Variant(ValorOuZero(n->FieldByName("EH_FRETE")->Value())));
+  Q_Outra_Tributacao->Open();
 }
 
 void TF_Nota_Entrada_Detalhe::Edit1Exit(TObject*) {

@@ -1,7 +1,6 @@
 // The note's payable titles ("Títulos a Pagar" on the financial tab): the
 // carrier's freight instalments generated at once, otherwise one title at a
-// time proposed on the payables screens; changing and deleting them; and
-// the settlement of the note's divergences, which closes it.
+// time proposed on the payables screens; changing and deleting them.
 #include <string>
 
 #include "finance/payables/AberturaTituloPagar.h"
@@ -15,7 +14,6 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
-#include "frame/TelaIndisponivel.h"
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/RegrasTitulosNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
@@ -73,20 +71,6 @@ constexpr const char* kSqlItensOuTitulos = R"sql(
 SELECT (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
      + (SELECT COUNT(*) FROM VORTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) TOTAL
   FROM DUAL
-)sql";
-
-constexpr const char* kSqlDivergenciaRecepcaoFisica = R"sql(
-SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND TIPO_DIVERGENCIA = 'RF'
-)sql";
-
-constexpr const char* kSqlDivergenciasObrigatorias = R"sql(
-SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND TIPO = 'O' AND NVL(SITUACAO, ' ') <> 'R'
-)sql";
-
-constexpr const char* kSqlUsuarioData = R"sql(
-SELECT USER USUARIO, SYSDATE DATA FROM DUAL
 )sql";
 
 bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
@@ -158,7 +142,6 @@ void TF_Nota_Entrada_Detalhe::CriaVencimentos() {
       QueryDaTela(this, "Q_VerificaTransportadora", kSqlVerificaTransportadoraNotaEntrada);
   Q_TaxaDescontoContratual =
       QueryDaTela(this, "Q_TaxaDescontoContratual", kSqlTaxaDescontoContratual);
-  b_baixar->OnClick = [this](TObject* s) { b_baixarClick(s); };
 }
 
 void TF_Nota_Entrada_Detalhe::ReabreTitulos() {
@@ -449,44 +432,6 @@ void TF_Nota_Entrada_Detalhe::b_exclui_vencimentoClick(TObject*) {
   if (F_Nota_Entrada) MainTable = F_Nota_Entrada->Q_Nota_Entrada;
   ReabreTitulos();
   habilitaDesabilitaCampos();
-}
-
-void TF_Nota_Entrada_Detalhe::b_baixarClick(TObject*) {
-  TQuery* n = Nota();
-  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  EnviaWebHooks = "N";
-  if (ValorOuZero(ValorConfiguracao("VERSAO_CONTROLE_ESTOQUE")) == 2 &&
-      !AbreQuery(kSqlDivergenciaRecepcaoFisica, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->IsEmpty())
-    Recusa("Não é possível baixar divergências do tipo Recepção Física.");
-  const Variant empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
-  ConfirmaUsuarioBaixaDivergencias(empresa);
-  if (FormaBaixarDivergenciasNotaEntrada(empresa) != 0) {
-    // The approval workflow of divergences is not part of this version.
-    TelaIndisponivel("Workflow de Divergências");
-    return;
-  }
-  ValidaDivergenciasNotaEntrada(nota);
-  if (!AbreQuery(kSqlDivergenciasObrigatorias, {{"SEQUENCIAL_NOTA", nota}})->IsEmpty()) {
-    MessageDlg("É necessário resolver todas as divergências do tipo \"Obrigatório!\"",
-               mtInformation, {mbOK});
-    Abort();
-  }
-  const std::string justificativa = JustificativaBaixaDivergencias();
-  if (!justificativa.empty()) {
-    auto sessao = AbreQuery(kSqlUsuarioData);
-    if (!EmEdicao(n)) n->Edit();
-    n->FieldByName("USUARIO_BAIXA_DIVERGENCIA")->SetValue(sessao->FieldByName("USUARIO")->Value());
-    n->FieldByName("DATA_BAIXA_DIVERGENCIA")->SetValue(sessao->FieldByName("DATA")->Value());
-    n->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(justificativa);
-    n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("FECHADA");
-    n->FieldByName("SITUACAO")->SetAsString("F");
-    EnviaWebHooks = "S";
-    Tipo_Operacao = "I";
-    Grava();
-    if (!EmEdicao(n)) n->Edit();
-  }
-  const std::string situacao = n->FieldByName("SITUACAO")->AsString();
-  ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R");
 }
 
 }  // namespace vorta

@@ -22,6 +22,16 @@ struct ComandosAtualizacao {
 // The update object Nome, owned by Owner (the form), holding the statements
 // and linked to Query, whose changes are now kept in its cache until the
 // screen applies them.
+// A query whose changes never leave the local cache (ticks of a search,
+// criteria typed in a dialog): its update object holds statements that are
+// only comments, so that every kind of change is let through and nothing is
+// written.
+inline constexpr ComandosAtualizacao kAtualizacaoSoNoCache{
+    .InsertSQL = "/* inserido para permitir inserir */",
+    .ModifySQL = "/* inserido para permitir alterar */",
+    .DeleteSQL = "/* inserido para permitir excluir */",
+};
+
 TUpdateSQL* AtualizacaoDaQuery(TComponent* Owner, const std::string& Nome, TQuery* Query,
                                const ComandosAtualizacao& Comandos);
 

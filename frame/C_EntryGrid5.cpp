@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_FiltroGlobal.h"
@@ -67,16 +68,13 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
 
   MainTable = make<TQuery>(this, "MainTable");
   MainTable->DatabaseName = "Data_Base";
-  MainTable->CachedUpdates = true;
-  UPD_MainTable = make<TUpdateSQL>(this, "UPD_MainTable");
-  MainTable->UpdateObject = UPD_MainTable;
+  UPD_MainTable = AtualizacaoDaQuery(this, "UPD_MainTable", MainTable, {});
   MainTable->AfterOpen = [this](TDataSet& ds) { MainTableAfterOpen(ds); };
   MainTable->AfterPost = [this](TDataSet& ds) { MainTableAfterPost(ds); };
   MainTable->AfterDelete = [this](TDataSet& ds) { MainTableAfterDelete(ds); };
   DS_MainTable = FonteDe(this, "DS_MainTable", MainTable);
   Q_Criterio_Filtro2 = make<TQuery>(this, "Q_Criterio_Filtro2");
-  Upd_Criterio = make<TUpdateSQL>(this, "Upd_Criterio");
-  PreparaCriterioFiltro(Q_Criterio_Filtro2, Upd_Criterio);
+  Upd_Criterio = PreparaCriterioFiltro(this, Q_Criterio_Filtro2);
 
   TsiLang& t = siLang_F_EntryGrid5;
   for (const char* c : {"B_Novo", "Novo1"}) t.AddCaption(c, "&Novo", "&Nuevo", "&New");

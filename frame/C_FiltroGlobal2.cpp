@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_FiltroGlobal.h"
 #include "frame/FonteDados.h"
 #include "platform/core/DateTime.h"
@@ -25,7 +26,7 @@ select rpad(' ', 2) CONECTOR, rpad(' ', 30) CAMPO, rpad(' ', 15) OPERADOR,
  where 1 = 0
 )sql";
 
-void PreparaCriterioFiltro(TQuery* query, TUpdateSQL* update) {
+TUpdateSQL* PreparaCriterioFiltro(TComponent* Owner, TQuery* query) {
   query->DatabaseName = "Data_Base";
   query->SQL.SetText(kSQLCriterioFiltro);
   query->SetFieldType("CONECTOR", ftString, 2);
@@ -33,11 +34,7 @@ void PreparaCriterioFiltro(TQuery* query, TUpdateSQL* update) {
   query->SetFieldType("OPERADOR", ftString, 15);
   query->SetFieldType("VALOR1", ftString, 40);
   query->SetFieldType("VALOR2", ftString, 40);
-  query->CachedUpdates = true;
-  update->ModifySQL.SetText("/* inserido para permitir alterar */");
-  update->InsertSQL.SetText("/* inserido para permitir inserir */");
-  update->DeleteSQL.SetText("/* inserido para permitir excluir */");
-  query->UpdateObject = update;
+  return AtualizacaoDaQuery(Owner, "Upd_Criterio", query, kAtualizacaoSoNoCache);
 }
 
 namespace {
@@ -134,8 +131,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TDialogoFiltro(owner) {
   Label4->Caption = "Valor";
 
   Q_Criterio = make<TQuery>(this, "Q_Criterio");
-  Upd_Criterio = make<TUpdateSQL>(this, "Upd_Criterio");
-  PreparaCriterioFiltro(Q_Criterio, Upd_Criterio);
+  Upd_Criterio = PreparaCriterioFiltro(this, Q_Criterio);
   Q_Criterio->OnNewRecord = [this](TDataSet& ds) { Q_CriterioNewRecord(ds); };
   DS_Criterio = FonteDe(this, "DS_Criterio", Q_Criterio);
 

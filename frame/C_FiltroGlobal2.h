@@ -28,8 +28,9 @@ class TUpdateSQL;
 
 // The empty criteria table over DUAL, kept in the local cache only.
 extern const char* const kSQLCriterioFiltro;
-// Gives a criteria query its SQL, column sizes and comment-only update object.
-void PreparaCriterioFiltro(TQuery* query, TUpdateSQL* update);
+// Gives a criteria query its SQL and column sizes, and its update object
+// Upd_Criterio (owned by Owner) that keeps the criteria in the local cache.
+TUpdateSQL* PreparaCriterioFiltro(TComponent* Owner, TQuery* query);
 
 class TF_FiltroGlobal2 : public TDialogoFiltro {
  public:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/RotinasControles.h"
+#include "frame/RotinasOperadorPesquisa.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -23,15 +24,7 @@ int UltimaLinhaCom(const TStrings& linhas, const std::string& marca) {
 TPredicado Predicado(const std::string& Operador, const std::string& Valor) {
   const std::string valor = Trim(Valor);
   const std::string parametro = std::string(":") + kParametroPesquisa;
-  if (Operador == "Contendo") return {"LIKE " + parametro, "%" + valor + "%"};
-  if (Operador == "Iniciado") return {"LIKE " + parametro, valor + "%"};
-  if (Operador == "Finalizado") return {"LIKE " + parametro, "%" + valor};
-  static const char* const kComparacoes[] = {"=", "<", "<=", ">", ">=", "<>"};
-  for (const char* op : kComparacoes)
-    if (Operador == op) return {Operador + " " + parametro, valor};
-  // The operators come from the dialog's own list; anything else would be
-  // text spliced into the statement.
-  throw Exception("Operador de pesquisa inválido: " + Operador);
+  return {OperadorSQL(Operador) + " " + parametro, ValorDoOperador(Operador, valor)};
 }
 
 std::string ColunaEntreAspas(const std::string& Coluna) {

@@ -1,5 +1,6 @@
 #include "frame/C_PesquisaGlobal5Report.h"
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"
@@ -23,12 +24,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner)
     : TDialogoPesquisaColuna(owner) {
   // Ticks are kept in the local cache; the update object writes nothing.
   CriaQuery();
-  Query->CachedUpdates = true;
-  UpdateSQL1 = make<TUpdateSQL>(this, "UpdateSQL1");
-  UpdateSQL1->ModifySQL.Add("/* inserido para permitir alterar */");
-  UpdateSQL1->InsertSQL.Add("/* inserido para permitir inserir */");
-  UpdateSQL1->DeleteSQL.Add("/* inserido para permitir excluir */");
-  Query->UpdateObject = UpdateSQL1;
+  UpdateSQL1 = AtualizacaoDaQuery(this, "UpdateSQL1", Query, kAtualizacaoSoNoCache);
   CriaToolBar();
 
   CriaPainelColuna({"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"});

@@ -188,6 +188,33 @@ void CargaMapeamentoXML<Form>::MostraCabecalho(Form& f) {
   f.L_Valor->Caption = f.ValorTotal;
 }
 
+template <class Form>
+double CargaMapeamentoXML<Form>::CategoriaDigitada(const Form& f) {
+  return StrToFloatDef(StringReplace(Trim(f.edt_CategoriaEntrada->Text()), ".", "", true, false),
+                       0);
+}
+
+template <class Form>
+std::string CargaMapeamentoXML<Form>::DescricaoCategoria(const Form& f) {
+  return f.q_CategoriaEntrada->Active() && !f.q_CategoriaEntrada->IsEmpty()
+             ? f.q_CategoriaEntrada->FieldByName("DESCRICAO")->AsString()
+             : std::string();
+}
+
+template <class Form>
+bool CargaMapeamentoXML<Form>::Devolucao(const Form& f) {
+  return f.q_CategoriaEntrada->Active() && !f.q_CategoriaEntrada->IsEmpty() &&
+         f.q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 1;
+}
+
+template <class Form>
+void CargaMapeamentoXML<Form>::AplicaRegraPreenchimento(Form& f) {
+  int categoria = 0;
+  const bool semCategoria =
+      !TryStrToInt(Trim(f.edt_CategoriaEntrada->Text()), categoria) || categoria == 0;
+  f.lbPreenchimento->SetVisible(Trim(f.edt_Data->Text()).empty() || semCategoria);
+}
+
 template struct CargaMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 template struct CargaMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
 

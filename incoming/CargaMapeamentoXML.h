@@ -70,6 +70,14 @@ struct CargaMapeamentoXML {
   // The emission date (typed when the document has none), the company's
   // state, the number and the total on the header.
   static void MostraCabecalho(Form& f);
+  // The category typed in its edit, thousands dots dropped; 0 when none.
+  static double CategoriaDigitada(const Form& f);
+  // The description and the return flag of the category the category
+  // query holds; "" and false while it holds none.
+  static std::string DescricaoCategoria(const Form& f);
+  static bool Devolucao(const Form& f);
+  // The "fill in" notice shows while the date or the category is missing.
+  static void AplicaRegraPreenchimento(Form& f);
 };
 
 }  // namespace vorta

@@ -301,7 +301,7 @@ TPanel* ConstrucaoMapeamentoXML<Form>::CriaCabecalho(Form& f) {
 
 template <class Form>
 void ConstrucaoMapeamentoXML<Form>::CriaGradeItens(Form& f) {
-  f.DS_RxMemoryData = FonteMapeamentoXML(&f, "DS_RxMemoryData", f.RxMemoryData);
+  f.DS_RxMemoryData = FonteDe(&f, "DS_RxMemoryData", f.RxMemoryData);
   TcxGridDBBandedTableView* view =
       GradeItensMapeamentoXML(&f, &f, f.DS_RxMemoryData, &f.cxGrid1, kColunasItens);
   f.cxGrid1DBBandedTableView1 = view;
@@ -318,7 +318,7 @@ void ConstrucaoMapeamentoXML<Form>::CriaGradeItens(Form& f) {
 template <class Form>
 void ConstrucaoMapeamentoXML<Form>::CriaTitulos(Form& f, const std::string& NomeInclui,
                                                 const std::string& NomeExclui) {
-  f.DS_RxMTitulos = FonteMapeamentoXML(&f, "DS_RxMTitulos", f.RxMTitulos);
+  f.DS_RxMTitulos = FonteDe(&f, "DS_RxMTitulos", f.RxMTitulos);
   f.viewTitulos = Grade(&f, "cxGridTitulos", &f, f.DS_RxMTitulos, &f.cxGridTitulos, "viewTitulos");
   ColunasTitulosMapeamentoXML(f.viewTitulos);
   f.btnIncluiTitulo = make<TButton>(&f, NomeInclui, &f);
@@ -331,8 +331,7 @@ void ConstrucaoMapeamentoXML<Form>::CriaTitulos(Form& f, const std::string& Nome
 
 template <class Form>
 void ConstrucaoMapeamentoXML<Form>::CriaDistribuicao(Form& f) {
-  f.DS_RxMDistribuicaoCusto =
-      FonteMapeamentoXML(&f, "DS_RxMDistribuicaoCusto", f.RxMDistribuicaoCusto);
+  f.DS_RxMDistribuicaoCusto = FonteDe(&f, "DS_RxMDistribuicaoCusto", f.RxMDistribuicaoCusto);
   f.viewDistribuicao = Grade(&f, "cxGridDistribuicao", &f, f.DS_RxMDistribuicaoCusto,
                              &f.cxGridDistribuicao, "viewDistribuicao");
   Coluna(f.viewDistribuicao, "CodigoContaContabil", "Código");

@@ -33,6 +33,7 @@ struct CampoMapeamentoXML {
 // A memory table of those columns, created and open.
 TMemTable* TabelaMapeamentoXML(TComponent* Owner, const std::string& Nome,
                                const std::vector<CampoMapeamentoXML>& Campos);
+// Kept for the earlier mapping screens until they call the frame's FonteDe.
 TDataSource* FonteMapeamentoXML(TComponent* Owner, const std::string& Nome, TDataSet* Dados);
 // The bands of a mapping grid ("Itens", "Material", "CFOP", "ICMS", "IPI",
 // "PIS/COFINS"), the plant's side painted light yellow.

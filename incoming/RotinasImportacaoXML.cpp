@@ -287,7 +287,7 @@ SELECT A.CODIGO_ALMOXARIFADO "Código", A.DESCRICAO "Descrição"
  ORDER BY 1
 )sql";
 
-constexpr const char* kSqlFornecedores = R"sql(
+constexpr const char* kSqlFornecedoresRotinasImportacaoXML = R"sql(
 SELECT CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social" FROM VORTA_MAT.FORNECEDOR
  ORDER BY 1
 )sql";
@@ -501,7 +501,7 @@ std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto)
     case 5:
       return AbrePesquisaXML(kSqlAlmoxarifados);
     case 6:
-      return AbrePesquisaXML(kSqlFornecedores);
+      return AbrePesquisaXML(kSqlFornecedoresRotinasImportacaoXML);
     case 7:
       return AbrePesquisaXML(kSqlUnidades);
     case 8:

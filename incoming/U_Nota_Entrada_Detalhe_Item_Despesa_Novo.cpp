@@ -11,6 +11,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasMarcas.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasOperadorPesquisa.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/Format.h"
@@ -168,7 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TObject*) {
   const bool textual =
       tipo == ftString || tipo == ftFixedChar || tipo == ftWideString || tipo == ftMemo;
   const std::string operador = cbOperador->Text();
-  const bool padrao = operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado";
+  const bool padrao = OperadorDePadrao(operador);
   std::string condicao;
   Variant valor;
   if (textual) {

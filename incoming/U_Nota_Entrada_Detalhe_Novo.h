@@ -31,10 +31,11 @@
 // the attachments (Anexos); each tab's own rows live in a file of its own.
 #include <string>
 
-#include "incoming/ContratoDespesaNotaEntrada.h"
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
 #include "incoming/ConsultaChaveSefaz.h"
+#include "incoming/ContratoDespesaNotaEntrada.h"
+#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
@@ -51,7 +52,8 @@ class TF_Nota_Entrada_Novo;
 // values from (NotaEntradaDetalhe).
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
                                      public TNotaEntradaDoTitulo,
-                                     public TTelaTributosNotaEntrada {
+                                     public TTelaTributosNotaEntrada,
+                                     public TTelaDocumentosRelacionados {
  public:
   // `owner` is the list whose note record the screen edits.
   explicit TF_Nota_Entrada_Detalhe_Novo(TComponent* owner);
@@ -65,6 +67,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   // The list that owns the screen, and its note record (Q_Nota_Entrada).
   TF_Nota_Entrada_Novo* Lista() const { return lista_; }
   TQuery* Nota() const;
+  // What the related-document dialog reads of the screen.
+  TQuery* NotaDosDocumentos() const override { return Nota(); }
+  TQuery* DocumentosRelacionados() const override { return q_DocumentosRelacionados; }
+  TDataSource* FonteDocumentosRelacionados() const override { return DS_DocumentosRelacionados; }
 
   // ---- tool bar and menu (the base's, plus these) ----
   TSpeedButton* b_conferir_nota{};  // "&Fechar Nota" / "&Reabrir Nota"

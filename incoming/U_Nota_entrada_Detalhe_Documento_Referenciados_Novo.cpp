@@ -12,6 +12,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
+#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -411,9 +412,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
     TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo(TComponent* owner)
     : TF_DetailGrid5(owner) {
   Caption = "Detalhes Documentos Relacionados";
-  detalhe_ = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(owner);
+  detalhe_ = dynamic_cast<TTelaDocumentosRelacionados*>(owner);
   if (!detalhe_) detalhe_ = F_Nota_Entrada_Detalhe_Novo;
-  TDataSource* ds = detalhe_ ? detalhe_->DS_DocumentosRelacionados : nullptr;
+  TDataSource* ds = detalhe_ ? detalhe_->FonteDocumentosRelacionados() : nullptr;
   pc_Notas = make<TPageControl>(this, "pc_Notas", this);
   pc_Notas->OnChange = [this](TObject* s) { pc_NotasChange(s); };
   auto campo = [this, ds](const char* nome, TWinControl* pai, const char* rotulo,
@@ -551,8 +552,8 @@ std::string TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::AbaMostrada() 
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
-  TQuery* n = detalhe_->Nota();
+  TQuery* linha = detalhe_->DocumentosRelacionados();
+  TQuery* n = detalhe_->NotaDosDocumentos();
   for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida, TabNFP, TabNP, TabCTe})
     t->TabVisible = false;
   nota_entrada_relacionada = Variant();
@@ -632,7 +633,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorNEEnter(
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorNEExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) return;
   cgc_atual = Trim(edtFornecedorNE->Text());
   if (cgc_atual == cgc_anterior) return;
@@ -648,11 +649,11 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorNEExit(T
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaEntradaClick(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   const std::string cgc = Trim(edtFornecedorNE->Text());
   const Variant escolha = PesquisaPalavraLiteral(
       kSqlPesquisaNotaEntrada, 5,
-      {{"NOTA", detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+      {{"NOTA", detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
        {"CGC", cgc.empty() ? Variant() : Variant(cgc)}});
   if (escolha.IsNull()) {
     linha->FieldByName("NUMERO_DOCUMENTO")->Clear();
@@ -668,7 +669,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaEntradaClick(TO
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::PreencheNotaEntrada(
     const Variant& Nota) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   auto nota = AbreQuery(kSqlNotaEntradaEscolhida, {{"NOTA", Nota}});
   if (linha->State() == dsBrowse) linha->Edit();
   linha->FieldByName("CODIGO_FORNECEDOR")->SetValue(nota->FieldByName("CGC")->Value());
@@ -683,11 +684,11 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::PreencheNotaEntrada(
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroNEEnter(TObject*) {
   result = Variant();
   seq_anterior =
-      Trim(detalhe_->q_DocumentosRelacionados->FieldByName("NUMERO_DOCUMENTO")->AsString());
+      Trim(detalhe_->DocumentosRelacionados()->FieldByName("NUMERO_DOCUMENTO")->AsString());
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroNEExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) return;
   seq_atual = Trim(linha->FieldByName("NUMERO_DOCUMENTO")->AsString());
   // A number that is no number names no note.
@@ -697,7 +698,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroNEExit(TObje
     Q_BuscaNota->ParamByName("NUMERO").SetAsFloat(numero);
     Q_BuscaNota->ParamByName("CGC").SetAsString(Trim(edtFornecedorNE->Text()));
     Q_BuscaNota->ParamByName("NOTA").SetValue(
-        detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+        detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     Q_BuscaNota->Open();
     if (!Q_BuscaNota->IsEmpty()) result = Q_BuscaNota->Fields(0)->Value();
     Q_BuscaNota->Close();
@@ -719,7 +720,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::pc_NotasChange(TObjec
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::limparCampos() {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) linha->Edit();
   for (const char* c :
        {"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO", "CODIGO_FORNECEDOR",
@@ -732,16 +733,17 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::limparCampos() {
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioEnter(TObject*) {
   rom_anterior =
-      Trim(detalhe_->q_DocumentosRelacionados->FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
+      Trim(detalhe_->DocumentosRelacionados()->FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) return;
   if (!linha->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull() &&
       AbreQuery(kSqlRomaneioDoFornecedor,
                 {{"ROMANEIO", linha->FieldByName("SEQUENCIAL_ROMANEIO")->Value()},
-                 {"FORNECEDOR", detalhe_->Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()}})
+                 {"FORNECEDOR",
+                  detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()}})
           ->IsEmpty()) {
     linha->FieldByName("SEQUENCIAL_ROMANEIO")->Clear();
     Recusa(
@@ -757,34 +759,40 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioExit(TObje
   nota_saida_relacionada = Variant();
 }
 
-void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_GravaClick(TObject* Sender) {
-  TF_DetailGrid5::B_GravaClick(Sender);
-  TQuery* n = detalhe_->Nota();
-  if (n->FieldByName("TIPO_DOCUMENTOS_RELACIONADOS")->AsString() == "NS")
-    ExecutaSQL(kSqlRemoveSoRomaneio,
-               {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormCreate(TObject* Sender) {
+  TF_DetailGrid5::FormCreate(Sender);
+  // A romaneio's notes are their own rows: the row that only named the
+  // romaneio goes in the same transaction that wrote them.
+  OnCommit = [this](bool Excluindo) {
+    TQuery* n = detalhe_->NotaDosDocumentos();
+    if (!Excluindo && n->FieldByName("TIPO_DOCUMENTOS_RELACIONADOS")->AsString() == "NS")
+      ExecutaSQL(kSqlRemoveSoRomaneio,
+                 {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  };
 }
 
 // ---- outgoing-note tab ----------------------------------------------------------
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_RomaneioClick(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   const Variant escolha = PesquisaPalavraLiteral(
       kSqlPesquisaRomaneio, 1,
-      {{"FORNECEDOR", detalhe_->Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()}});
+      {{"FORNECEDOR", detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()}});
   Edita(linha);
   linha->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(escolha);
   if (!escolha.IsNull()) edtRomaneioExit(edtRomaneio);
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaSaidaClick(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   const Variant romaneio = NumeroDigitado(linha, "SEQUENCIAL_ROMANEIO", edtRomaneio);
-  const Variant nota = detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  const Variant nota =
+      detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   result = romaneio.IsNull()
                ? PesquisaPalavraLiteral(
                      kSqlPesquisaNotaSaidaFornecedor, 6,
-                     {{"FORNECEDOR", detalhe_->Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()},
+                     {{"FORNECEDOR",
+                       detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()},
                       {"NOTA", nota}})
                : PesquisaPalavraLiteral(kSqlPesquisaNotaSaidaRomaneio, 6,
                                         {{"ROMANEIO", romaneio}, {"NOTA", nota}});
@@ -806,7 +814,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroNSExit(TObje
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::LeNotaSaida(bool PorPesquisa) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) return;
   if (!PorPesquisa) result = NumeroDigitado(linha, "NUMERO_DOCUMENTO", edtNumeroNS);
   Owned<TQuery> nota;
@@ -817,7 +825,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::LeNotaSaida(bool PorP
                      kSqlNotaSaidaPorNumero,
                      {{"NUMERO", result},
                       {"ROMANEIO", NumeroDigitado(linha, "SEQUENCIAL_ROMANEIO", edtRomaneio)},
-                      {"FORNECEDOR", detalhe_->Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()}});
+                      {"FORNECEDOR",
+                       detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()}});
   if (nota && !nota->IsEmpty()) {
     nota_saida_relacionada = nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
     linha->FieldByName("SEQUENCIAL_ROMANEIO")
@@ -840,7 +849,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::LeNotaSaida(bool PorP
 // ---- cattle-reception tab ---------------------------------------------------------
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_FornecedorRGClick(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   const Variant escolha = PesquisaPalavraLiteral(kSqlPesquisaFornecedorRG, 1);
   Edita(linha);
   if (escolha.IsNull()) {
@@ -852,7 +861,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_FornecedorRGClick(T
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorRGExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) return;
   const Variant fornecedor = NumeroDigitado(linha, "CODIGO_FORNECEDOR", edtFornecedorRG);
   if (ValorOuZero(fornecedor) != 0) {
@@ -866,7 +875,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorRGExit(T
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaProdutorClick(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   const Variant escolha = PesquisaPalavraLiteral(
       kSqlPesquisaNotaProdutor, 1,
       {{"FORNECEDOR",
@@ -878,7 +887,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaProdutorClick(T
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNotaProdutorExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse || linha->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()) return;
   auto np = AbreQuery(kSqlNotaProdutorReferenciadosNovo,
                       {{"NOTA", linha->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()}});
@@ -900,7 +909,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNotaProdutorExit(T
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_RecebimentoClick(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   const Variant escolha =
       PesquisaPalavraLiteral(kSqlPesquisaRecebimento, 1,
                              {{"NOTA", linha->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()}});
@@ -910,7 +919,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_RecebimentoClick(TO
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRecebimentoExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse || linha->FieldByName("ID_RECEBIMENTO_GADO")->IsNull()) return;
   auto r = AbreQuery(kSqlFreteRecebimento,
                      {{"RECEBIMENTO", linha->FieldByName("ID_RECEBIMENTO_GADO")->Value()}});
@@ -921,7 +930,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRecebimentoExit(TO
 // ---- producer's-note tab ----------------------------------------------------------
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_PecuaristaClick(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   edtPecuaristaEnter(edtPecuarista);
   const Variant escolha = PesquisaPalavraLiteral(kSqlPesquisaPecuarista, 1);
   if (escolha.IsNull()) return;
@@ -932,11 +941,11 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_PecuaristaClick(TOb
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtPecuaristaEnter(TObject*) {
   vPecuaristaOld = Variant(ValorOuZero(
-      NumeroDigitado(detalhe_->q_DocumentosRelacionados, "CODIGO_ENTIDADE", edtPecuarista)));
+      NumeroDigitado(detalhe_->DocumentosRelacionados(), "CODIGO_ENTIDADE", edtPecuarista)));
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtPecuaristaExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) return;
   const double codigo = ValorOuZero(NumeroDigitado(linha, "CODIGO_ENTIDADE", edtPecuarista));
   // Taken now: sending the focus back enters the field again.
@@ -976,7 +985,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtPecuaristaExit(TOb
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_PropriedadeClick(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   const Variant escolha = PesquisaPalavraLiteral(
       kSqlPesquisaPropriedade, 1, {{"ENTIDADE", linha->FieldByName("NP_ID_ENTIDADE")->Value()}});
   if (escolha.IsNull()) return;
@@ -986,7 +995,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_PropriedadeClick(TO
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtPropriedadeExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) return;
   const Variant propriedade = NumeroDigitado(linha, "NP_ID_PROPRIEDADE_RURAL", edtPropriedade);
   if (propriedade.IsNull()) return;
@@ -1000,7 +1009,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtPropriedadeExit(TO
 // ---- CT-e tab -----------------------------------------------------------------------
 
 Variant TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::EntidadeParceira() const {
-  TQuery* n = detalhe_->Nota();
+  TQuery* n = detalhe_->NotaDosDocumentos();
   return AbreQuery(
              kSqlEntidadeParceira,
              {{"FORNECEDOR", Variant(ValorOuZero(n->FieldByName("CODIGO_FORNECEDOR")->Value()))},
@@ -1010,23 +1019,23 @@ Variant TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::EntidadeParceira()
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_CTeClick(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   edtCTeEnter(edtCTe);
   const Variant escolha = PesquisaPalavraLiteral(
       kSqlPesquisaCTe, 1,
       {{"ENTIDADE", EntidadeParceira()},
-       {"NOTA", detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+       {"NOTA", detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   Edita(linha);
   linha->FieldByName("ID_CTE")->SetValue(escolha);
   edtCTeExit(edtCTe);
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtCTeEnter(TObject*) {
-  cte_anterior = Trim(detalhe_->q_DocumentosRelacionados->FieldByName("ID_CTE")->AsString());
+  cte_anterior = Trim(detalhe_->DocumentosRelacionados()->FieldByName("ID_CTE")->AsString());
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtCTeExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) return;
   const Variant cte = NumeroDigitado(linha, "ID_CTE", edtCTe);
   if (Trim(linha->FieldByName("ID_CTE")->AsString()) == cte_anterior) return;
@@ -1036,10 +1045,11 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtCTeExit(TObject*) 
       linha->FieldByName(c)->Clear();
     return;
   }
-  auto c = AbreQuery(kSqlCTe,
-                     {{"ID_CTE", cte},
-                      {"ENTIDADE", EntidadeParceira()},
-                      {"NOTA", detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  auto c = AbreQuery(
+      kSqlCTe,
+      {{"ID_CTE", cte},
+       {"ENTIDADE", EntidadeParceira()},
+       {"NOTA", detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   // Not one the note may relate: the row keeps what it had and its save is
   // refused.
   if (c->IsEmpty()) return;
@@ -1058,13 +1068,13 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_FornecedorNEClick(T
   const Variant escolha = PesquisaPalavraLiteral(kSqlPesquisaParceiro, 2);
   // A cancelled search keeps the partner typed.
   if (escolha.IsNull()) return;
-  Edita(detalhe_->q_DocumentosRelacionados);
-  detalhe_->q_DocumentosRelacionados->FieldByName("CODIGO_FORNECEDOR")->SetValue(escolha);
+  Edita(detalhe_->DocumentosRelacionados());
+  detalhe_->DocumentosRelacionados()->FieldByName("CODIGO_FORNECEDOR")->SetValue(escolha);
   edtFornecedorNEExit(edtFornecedorNE);
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtModeloNPExit(TObject*) {
-  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse) return;
   const double modelo = ValorOuZero(edtModeloNP->KeyValue());
   if (modelo == 5) {

@@ -2,8 +2,9 @@
 // "Detalhes Documentos Relacionados": one related document of an incoming
 // note, edited on the detail screen's q_DocumentosRelacionados, with one tab
 // per kind of document (the note's type shows one of them). The related-
-// documents tab creates it for each add or change and frees it afterwards;
-// the checks that complete the row run when it is posted.
+// documents tab of either incoming-note detail creates it for each add or
+// change and frees it afterwards; the checks that complete the row run when
+// it is posted.
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -13,7 +14,7 @@
 
 namespace vorta {
 
-class TF_Nota_Entrada_Detalhe_Novo;
+class TTelaDocumentosRelacionados;
 class TQuery;
 
 class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGrid5 {
@@ -52,8 +53,8 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   Variant nota_entrada_relacionada;
   Variant nota_saida_relacionada;
 
+  void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
-  void B_GravaClick(TObject* Sender) override;
   virtual void edtFornecedorNEEnter(TObject* Sender);
   virtual void edtFornecedorNEExit(TObject* Sender);
   // A typed number finds the partner's incoming note (Q_BuscaNota); a
@@ -122,7 +123,7 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   Variant result;
 
  private:
-  TF_Nota_Entrada_Detalhe_Novo* detalhe_ = nullptr;
+  TTelaDocumentosRelacionados* detalhe_ = nullptr;
   // A field's text when it was entered: a typed lookup runs only on change.
   std::string seq_anterior, seq_atual, cgc_anterior, cgc_atual, cte_anterior, rom_anterior,
       rom_atual;

@@ -14,6 +14,7 @@
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
 #include "incoming/ConsultaChaveSefaz.h"
+#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
@@ -33,7 +34,8 @@ inline constexpr TClassInfo kTF_Nota_Entrada_Detalhe{"TF_Nota_Entrada_Detalhe", 
 
 class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
                                 public TTelaTributosNotaEntrada,
-                                public TNotaEntradaDoTitulo {
+                                public TNotaEntradaDoTitulo,
+                                public TTelaDocumentosRelacionados {
   VORTA_CLASS(kTF_Nota_Entrada_Detalhe)
  public:
   explicit TF_Nota_Entrada_Detalhe(TComponent* owner);
@@ -758,6 +760,53 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   // closed: the note cannot be reopened.
   bool verificaApuracaoFechada(const Variant& sequencial_nota_entrada);
   bool existemItensCompostos();
+
+  // ---- the documents the note refers to and the share of its value each
+  // related incoming note carries ----
+  TTabSheet* tsDocumentosRelacionados{};  // "Documentos Relacionados"
+  TDBLookupComboBox* dbcomboTipo{};       // TIPO_DOCUMENTOS_RELACIONADOS
+  TDBCheckBox* checkRateioManual{};       // "Rateio Manual"
+  TSpeedButton* b_addDocumentosRelacionados{};
+  TSpeedButton* B_modificaRef{};
+  TSpeedButton* b_delDocumentosRelacionados{};
+  TPopupMenu* PopupMenuDocRelacionados{};
+  TMenuItem* AdicionaDocRelacionado1{};
+  TMenuItem* ModificaDocRelacionado1{};
+  TMenuItem* ExcluiDocRelacionado1{};
+  TcxGrid* cxGridDocRelacionados{};
+  TcxGridDBTableView* cxGridDocRelacionadosDBTableView1{};
+  TQuery* q_DocumentosRelacionados{};
+  TUpdateSQL* UPD_DocumentosRelacionados{};
+  TDataSource* DS_DocumentosRelacionados{};
+  TQuery* Q_TipoDocRelacionados{};
+  TDataSource* DS_TipoDocRelacionados{};
+  TQuery* Q_InsereNotasRomaneioRef{};
+  TQuery* NotaDosDocumentos() const override { return MainTable; }
+  TQuery* DocumentosRelacionados() const override { return q_DocumentosRelacionados; }
+  TDataSource* FonteDocumentosRelacionados() const override { return DS_DocumentosRelacionados; }
+  virtual void b_addDocumentosRelacionadosClick(TObject* Sender);
+  virtual void B_modificaRefClick(TObject* Sender);
+  virtual void b_delDocumentosRelacionadosClick(TObject* Sender);
+  virtual void dbcomboTipoCloseUp(TObject* Sender);
+  virtual void checkRateioManualClick(TObject* Sender);
+  virtual void q_DocumentosRelacionadosAfterInsert(TDataSet& DataSet);
+  virtual void q_DocumentosRelacionadosBeforePost(TDataSet& DataSet);
+  // False, after its message, when the note already relates that note (an
+  // incoming one while the dialog shows "Nota Entrada").
+  bool verificaNotaRelacionada(const Variant& nota);
+  // Whether an outgoing note or a romaneio may be related; either may be Null.
+  bool verificaRomaneioRelacionado(const Variant& nota_saida, const Variant& romaneio);
+  // What the stored shares leave of the note's stored value.
+  double retornaValorPendenteRel();
+  void validaValorRateioDocRel();
+  // The list read again; with rows the type and the switch can no longer change.
+  void AtualizaDocumentosRelacionados();
+  // What showing the screen and entering the tab set up.
+  void MostraDocumentosRelacionados();
+  void EntraAbaRelacionados();
+  void ConstroiAbaRelacionados();
+  // The kind the combo shows: the one just chosen, else the note's.
+  std::string TipoDocRelacionadoEscolhido() const;
 
  private:
   void CriaAbaItens();

@@ -4,6 +4,7 @@
 
 #include "edocs/console/U_eDoc.h"
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -193,8 +194,8 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* owner)
   gbDocumentosItensLeitor =
       make<TGroupBox>(this, "gbDocumentosItensLeitor", pnlDocumentosItensLeitor);
   gbDocumentosItensLeitor->Caption = " Documentos com Leitor ";
-  dtsDocumentosComLeitor = make<TDataSource>(this, "dtsDocumentosComLeitor");
-  if (console_) dtsDocumentosComLeitor->SetDataSet(console_->Q_NFeSelecionada);
+  dtsDocumentosComLeitor =
+      FonteDe(this, "dtsDocumentosComLeitor", console_ ? console_->Q_NFeSelecionada : nullptr);
   cxGridDocumentos = make<TcxGrid>(this, "cxGridDocumentos", gbDocumentosItensLeitor);
   cxGridDocumentosDBTableView1 = make<TcxGridDBTableView>(this, "cxGridDocumentosDBTableView1");
   cxGridDocumentosDBTableView1->DataController.SetDataSource(dtsDocumentosComLeitor);

@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
@@ -52,8 +53,7 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     : TF_Single_Form(owner) {
   Caption = "Anexos da Nota de Entrada";
   Q_NotaEntradaAnexos = QueryDaTela(this, "Q_NotaEntradaAnexos", kSqlAnexosNota);
-  DS_NotaEntradaAnexos = make<TDataSource>(this, "DS_NotaEntradaAnexos");
-  DS_NotaEntradaAnexos->SetDataSet(Q_NotaEntradaAnexos);
+  DS_NotaEntradaAnexos = FonteDe(this, "DS_NotaEntradaAnexos", Q_NotaEntradaAnexos);
   TcxGridDBTableView* v = Grade(this, "cxGridAnexos", this, DS_NotaEntradaAnexos, &cxGridAnexos);
   cxGridAnexosDBTableView1 = v;
   Coluna(v, "ORIGEM", "Origem");

@@ -15,6 +15,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasOperadorPesquisa.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
@@ -380,9 +381,7 @@ TF_Instrucao_Titulo::~TF_Instrucao_Titulo() {
 }
 
 std::string TF_Instrucao_Titulo::Predicado(const std::string& operador) {
-  if (operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado")
-    return " LIKE :VALOR";
-  return " " + operador + " :VALOR";
+  return " " + OperadorSQL(operador) + " :VALOR";
 }
 
 double TF_Instrucao_Titulo::Truncar(double Valor) {
@@ -532,9 +531,7 @@ std::string TF_Instrucao_Titulo::TextoPesquisa(std::string& valor) const {
     // The column is one of the select's own, written quoted; the value is bound.
     if (coluna.find('"') != std::string::npos) Abort();
     const std::string op = ComboBox2->Text();
-    if (op == "Contendo") valor = "%" + valor + "%";
-    if (op == "Iniciado") valor += "%";
-    if (op == "Finalizado") valor = "%" + valor;
+    valor = ValorDoOperador(op, valor);
     sql = "SELECT * FROM (" + sql + ") P WHERE \"" + coluna + "\"" + Predicado(op);
   }
   return sql;

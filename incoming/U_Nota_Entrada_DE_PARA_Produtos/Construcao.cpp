@@ -1,6 +1,7 @@
 // The form, its memory tables and controls, and its registration as the
 // mapping form the XML source dialog opens for the first layouts.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
@@ -213,7 +214,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   btnPreview = Botao(this, "btnPreview", cabecalho, "&DANFE");
   btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
 
-  DS_RxMemoryData = FonteMapeamentoXML(this, "DS_RxMemoryData", RxMemoryData);
+  DS_RxMemoryData = FonteDe(this, "DS_RxMemoryData", RxMemoryData);
   pgcItens = make<TPageControl>(this, "pgcItens", this);
   tsItensNota = Pagina(this, "tsItensNota", pgcItens, "Itens Nota");
   tsItensCompra = Pagina(this, "tsItensCompra", pgcItens, "Itens Compra");
@@ -236,7 +237,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
     cxGrid1DBBandedTableView1EditKeyDown(s, k, sh);
   };
 
-  DS_ItensCompra = FonteMapeamentoXML(this, "DS_ItensCompra", qryItensCompra);
+  DS_ItensCompra = FonteDe(this, "DS_ItensCompra", qryItensCompra);
   viewItensCompra =
       Grade(this, "cxGridItensCompra", tsItensCompra, DS_ItensCompra, &cxGridItensCompra);
   Coluna(viewItensCompra, "ORDEM_COMPRA", "Ordem Compra");
@@ -248,7 +249,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   Coluna(viewItensCompra, "VALOR_TOTAL", "Valor Total");
 
   TGroupBox* titulos = Grupo(this, "gbTitulos", this, "Títulos a Pagar");
-  DS_RxMTitulos = FonteMapeamentoXML(this, "DS_RxMTitulos", RxMTitulos);
+  DS_RxMTitulos = FonteDe(this, "DS_RxMTitulos", RxMTitulos);
   cxGrid2DBTableView1 = Grade(this, "cxGrid2", titulos, DS_RxMTitulos, &cxGrid2);
   ColunasTitulosMapeamentoXML(cxGrid2DBTableView1);
   PopupTitulosMapeamentoXML(
@@ -271,8 +272,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
 
   gbDocumentosReferenciados =
       Grupo(this, "gbDocumentosReferenciados", this, "Documentos Referenciados");
-  DS_RxMemoryDocRelacionados =
-      FonteMapeamentoXML(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados);
+  DS_RxMemoryDocRelacionados = FonteDe(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados);
   viewDocumentos = Grade(this, "cxGridDocumentos", gbDocumentosReferenciados,
                          DS_RxMemoryDocRelacionados, &cxGridDocumentos);
   Coluna(viewDocumentos, "Mod", "Modelo");

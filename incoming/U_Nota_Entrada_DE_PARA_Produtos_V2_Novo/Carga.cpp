@@ -190,25 +190,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDocumentosRelacionados() {
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CategoriaDigitada() const {
-  return StrToFloatDef(StringReplace(Trim(edt_CategoriaEntrada->Text()), ".", "", true, false), 0);
+  return Carga::CategoriaDigitada(*this);
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DescricaoCategoria() const {
-  return q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty()
-             ? q_CategoriaEntrada->FieldByName("DESCRICAO")->AsString()
-             : std::string();
+  return Carga::DescricaoCategoria(*this);
 }
 
-bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Devolucao() const {
-  return q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty() &&
-         q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 1;
-}
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Devolucao() const { return Carga::Devolucao(*this); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraPreenchimento() {
-  int categoria = 0;
-  const bool semCategoria =
-      !TryStrToInt(Trim(edt_CategoriaEntrada->Text()), categoria) || categoria == 0;
-  lbPreenchimento->SetVisible(Trim(edt_Data->Text()).empty() || semCategoria);
+  Carga::AplicaRegraPreenchimento(*this);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {

@@ -1,6 +1,7 @@
 // The form, its memory tables and controls, and its registration as the
 // mapping form the XML source dialog opens for NF-e 3.10 and CT-e 2.00.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
@@ -115,8 +116,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
       Grupo(this, "gbDocumentosReferenciados", this, "Documentos Referenciados");
   TcxGridDBTableView* documentos =
       Grade(this, "cxGridDocumentos", gbDocumentosReferenciados,
-            FonteMapeamentoXML(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados),
-            &cxGridDocumentos, "cxGridDBTableView1");
+            FonteDe(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados), &cxGridDocumentos,
+            "cxGridDBTableView1");
   for (auto [campo, titulo] : {std::pair{"Mod", "Modelo"},
                                {"Nota", "Nota"},
                                {"DataEmissao", "Data Emissão"},

@@ -1,6 +1,7 @@
 // The form, its memory tables and controls, and its registration as the
 // mapping form the XML source dialog opens for the current layouts.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
@@ -168,7 +169,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
     RxMemoryData->FieldByName(campo)->DisplayFormat = formato;
   // The retained ST's form is chosen by its name.
   Q_FormatoST = QueryDaTela(this, "Q_FormatoST", kSqlFormatoST);
-  DS_FormatoST = FonteMapeamentoXML(this, "DS_FormatoST", Q_FormatoST);
+  DS_FormatoST = FonteDe(this, "DS_FormatoST", Q_FormatoST);
   RxMTitulos->OnNewRecord = [](TDataSet& d) {
     d.FieldByName("Adiantamento")->SetValue(Variant(0));
     d.FieldByName("Sequencial")->SetValue(Variant(0));
@@ -229,8 +230,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   gbDocumentosReferenciados->Hide();
   TcxGridDBTableView* documentos =
       Grade(this, "cxGridDocumentos", gbDocumentosReferenciados,
-            FonteMapeamentoXML(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados),
-            nullptr, "cxGridDBTableView1");
+            FonteDe(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados), nullptr,
+            "cxGridDBTableView1");
   for (auto [campo, titulo] : {std::pair{"Mod", "Modelo"},
                                {"Nota", "Nota"},
                                {"DataEmissao", "Data Emissão"},

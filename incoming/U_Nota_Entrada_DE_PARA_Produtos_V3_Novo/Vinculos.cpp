@@ -6,6 +6,7 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
@@ -225,9 +226,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaVinculos() {
   };
   auto grade = [this](const char* nome, TGroupBox* pai, TDataSet* dados,
                       std::initializer_list<Coluna_> colunas) {
-    TcxGridDBTableView* v =
-        Grade(this, nome, pai, FonteMapeamentoXML(this, std::string("DS_") + nome, dados), nullptr,
-              nome == std::string("grdOrdemCompra") ? "view_OC" : "");
+    TcxGridDBTableView* v = Grade(this, nome, pai, FonteDe(this, std::string("DS_") + nome, dados),
+                                  nullptr, nome == std::string("grdOrdemCompra") ? "view_OC" : "");
     for (const Coluna_& c : colunas) Coluna(v, c.campo, c.titulo);
     return v;
   };

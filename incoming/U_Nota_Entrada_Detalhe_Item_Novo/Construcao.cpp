@@ -2,6 +2,7 @@
 // and tax groups, the lower pages and the form's own datasets, bound to the
 // detail screen's item row. Also the small helpers the concern files share.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
@@ -156,9 +157,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   DBEdit19 = CampoDB(this, "DBEdit19", pnlValores, ds, "QUANTIDADE_CAIXA");
   Rotulo(this, "lbQuantidadeCompra", pnlValores, "Quantidade Compra");
   DBEdit13 = CampoDB(this, "DBEdit13", pnlValores, ds, "QUANTIDADE_CONVERSAO");
-  DS_Unidade = make<TDataSource>(this, "DS_Unidade");
   Q_Unidade = QueryDaTela(this, "Q_Unidade", kSqlUnidade);
-  DS_Unidade->SetDataSet(Q_Unidade);
+  DS_Unidade = FonteDe(this, "DS_Unidade", Q_Unidade);
   DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", pnlValores);
   DBLookupComboBox1->ListSource = DS_Unidade;
   DBLookupComboBox1->KeyField = "CODIGO_UNIDADE_MEDIDA";

@@ -9,6 +9,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/TransporteEnergiaNotaEntrada.h"
@@ -48,15 +49,6 @@ SELECT UF FROM VORTA_MAT.ESTADO
 UNION ALL
 SELECT NULL UF FROM DUAL
  ORDER BY 1
-)sql";
-
-constexpr const char* kSqlTipoDocRelacionados = R"sql(
-SELECT 'NE' CODIGO, 'Nota Entrada' DESCRICAO, 1 ORDEM FROM DUAL
-UNION ALL SELECT 'NS', 'Nota Saída', 2 FROM DUAL
-UNION ALL SELECT 'RG', 'Recebimento de Gado', 3 FROM DUAL
-UNION ALL SELECT 'NP', 'Nota Fiscal Produtor', 4 FROM DUAL
-UNION ALL SELECT 'CT', 'CT-e', 5 FROM DUAL
- ORDER BY 3
 )sql";
 
 // The category's whole row, active or not, with its default model.
@@ -100,7 +92,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDatasetsCabecalho() {
   qryGrupoTensao->SQL.SetText(kSqlGruposTensaoEnergia);
   Q_ModalidadeFrete->SQL.SetText(kSqlModalidadeFrete);
   Q_ModalidadeTransporte->SQL.SetText(kSqlModalidadesCategoria);
-  Q_TipoDocRelacionados->SQL.SetText(kSqlTipoDocRelacionados);
+  Q_TipoDocRelacionados->SQL.SetText(kSqlTipoDocumentosRelacionados);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra() {

@@ -9,9 +9,10 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "incoming/BuscaEmitenteNotaEntrada.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
-#include "incoming/TransporteEnergiaNotaEntrada.h"
 #include "incoming/FechamentoCompraNotaEntrada.h"
+#include "incoming/TransporteEnergiaNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -26,15 +27,8 @@ using namespace detalhe_entrada;
 
 namespace {
 
-constexpr const char* kInativada =
-    " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
-
 double Numero(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
-}
-
-void Limpa(TDataSet* ds, std::initializer_list<const char*> campos) {
-  for (const char* c : campos) ds->FieldByName(c)->Clear();
 }
 
 }  // namespace
@@ -92,13 +86,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoEmitente(TWinControl* editDeixado) {
       BuscaCliente();
     else
       BuscaFornecedor();
-    if (Preenchido(n, "ID_PROPRIEDADE_RURAL")) {
-      auto uf =
-          AbreQuery(kSqlUFPropriedade,
-                    {{"ID_PROPRIEDADE_RURAL", n->FieldByName("ID_PROPRIEDADE_RURAL")->Value()}});
-      if (!uf->IsEmpty())
-        n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(uf->FieldByName("UF")->Value());
-    }
+    UFDaPropriedadeDoEmitente(*n);
     if (Numero(n, "CODIGO_CLIENTE") != v_codigo_cliente_old ||
         Numero(n, "CODIGO_FORNECEDOR") != v_codigo_fornecedor_old)
       SugereTransportadoraEmitente();
@@ -113,53 +101,15 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoEmitente(TWinControl* editDeixado) {
 
 void TF_Nota_Entrada_Detalhe_Novo::BuscaFornecedor() {
   TQuery* n = Nota();
-  if (!EmEdicao(n)) return;
-  if (n->FieldByName("CODIGO_FORNECEDOR")->AsString() == vCGCFornecedorold &&
-      Numero(n, "CODIGO_FORNECEDOR") != 0)
-    return;
-  Limpa(n, {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR",
-            "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "ID_CONTRATO", "DESCRICAO_CONTRATO",
-            "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"});
-  const bool porCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
-  const Variant cnpj = porCNPJ ? n->FieldByName("CGC_FORNECEDOR")->Value() : Variant();
-  const Variant codigo = porCNPJ ? Variant(0) : n->FieldByName("CODIGO_FORNECEDOR")->Value();
-  auto f = AbreQuery(kSqlFornecedores, {{"CODIGO", codigo}, {"CNPJ", cnpj}});
-  Limpa(n, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
-            "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"});
-  if (f->IsEmpty()) return;
-  Variant escolhido, nome, uf, cgc = f->FieldByName("CGC")->Value();
-  if (f->RecordCount() == 1) {
-    if (EntidadeAtiva(f->FieldByName("ID_ENTIDADE")->Value()) == 0)
-      Recusa(std::string("Atenção! Esse Fornecedor") + kInativada, mtError);
-    escolhido = f->FieldByName("CODIGO_FORNECEDOR")->Value();
-    nome = f->FieldByName("RAZAO_SOCIAL")->Value();
-    uf = f->FieldByName("UF")->Value();
-  } else {
-    // Suppliers sharing a CNPJ: the clerk picks one.
-    EscolheFornecedorCNPJ(cgc.AsString(), escolhido, nome, uf);
-  }
-  n->FieldByName("CODIGO_FORNECEDOR")->SetValue(escolhido);
-  n->FieldByName("CODIGO_CLIENTE_FORNECEDOR")->SetValue(escolhido);
-  n->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->SetValue(nome);
-  n->FieldByName("NOME_CLIENTE_FORNECEDOR")->SetValue(nome);
-  n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(uf);
-  n->FieldByName("CGC_FORNECEDOR")->SetValue(escolhido.IsNull() ? Variant() : cgc);
-  auto dados = AbreQuery(kSqlDadosFornecedor, {{"CODIGO_FORNECEDOR", escolhido}});
-  const bool temDados = !dados->IsEmpty();
-  HabilitaPropriedadeRural(temDados &&
-                           ValorOuZero(dados->FieldByName("PROPRIEDADES")->Value()) > 0);
-  n->FieldByName("PLACA_VEICULO")->EditMask =
-      temDados && ValorOuZero(dados->FieldByName("CODIGO_PAIS")->Value()) == 55 ? "LLL 0A00" : "";
-  TField* numero = n->FieldByName("NOTA_ENTRADA");
-  if (temDados && dados->FieldByName("TIPO_ENTIDADE")->AsString() == "E") {
-    numero->DisplayFormat.clear();
-    numero->EditMask.clear();
-  } else if (lista_->Q_NotaEntradaParametro->Active() &&
-             !lista_->Q_NotaEntradaParametro->IsEmpty()) {
-    numero->DisplayFormat =
-        lista_->Q_NotaEntradaParametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
-    numero->EditMask = numero->DisplayFormat;
-  }
+  const auto buscado = BuscaFornecedorDoEmitente(
+      *n, {.PorCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente}, vCGCFornecedorold,
+      [this](const std::string& cnpj, Variant& c, Variant& r, Variant& u) {
+        EscolheFornecedorCNPJ(cnpj, c, r, u);
+      });
+  if (buscado == FornecedorBuscado::Mantido || buscado == FornecedorBuscado::NaoEncontrado) return;
+  // No supplier picked leaves the issuer wholly empty, its tax id too.
+  if (buscado == FornecedorBuscado::EscolhaCancelada) n->FieldByName("CGC_FORNECEDOR")->Clear();
+  HabilitaPropriedadeRural(AplicaDadosFornecedor(*n, lista_->Q_NotaEntradaParametro));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::EscolheFornecedorCNPJ(const std::string& CNPJ, Variant& codigo,
@@ -168,28 +118,9 @@ void TF_Nota_Entrada_Detalhe_Novo::EscolheFornecedorCNPJ(const std::string& CNPJ
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::BuscaCliente() {
-  TQuery* n = Nota();
   if (!V_Carrega_CPF_CNPJ) return;
-  Limpa(n, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
-            "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"});
-  const bool porCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
-  auto c = AbreQuery(kSqlClientes,
-                     {{"CODIGO", porCNPJ ? Variant(0) : n->FieldByName("CODIGO_CLIENTE")->Value()},
-                      {"CNPJ", porCNPJ ? n->FieldByName("CGC_CLIENTE")->Value() : Variant()}});
-  if (c->IsEmpty()) {
-    Limpa(n, {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR",
-              "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_CLIENTE"});
-  } else {
-    if (EntidadeAtiva(c->FieldByName("ID_ENTIDADE")->Value()) == 0)
-      Recusa(std::string("Atenção! Esse Cliente") + kInativada, mtError);
-    n->FieldByName("CODIGO_CLIENTE")->SetValue(c->FieldByName("CODIGO_CLIENTE")->Value());
-    n->FieldByName("CODIGO_CLIENTE_FORNECEDOR")
-        ->SetValue(c->FieldByName("CODIGO_CLIENTE")->Value());
-    n->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(c->FieldByName("RAZAO_SOCIAL")->Value());
-    n->FieldByName("NOME_CLIENTE_FORNECEDOR")->SetValue(c->FieldByName("RAZAO_SOCIAL")->Value());
-    n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(c->FieldByName("UF")->Value());
-    n->FieldByName("CGC_CLIENTE")->SetValue(c->FieldByName("CGC")->Value());
-  }
+  BuscaClienteDoEmitente(*Nota(),
+                         {.PorCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente});
   VerificaPropriedadeCliente();
 }
 

@@ -8,6 +8,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -311,11 +312,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
       checkRateioManual->SetEnabled(false);
     }
     dbcomboTipoCloseUp(dbcomboTipo);
-    const std::string tipo = Texto(n, "TIPO_DOCUMENTOS_RELACIONADOS");
-    if (TcxGridDBColumn* c = view_DocRelacionados->GetColumnByFieldName("DATA_EMISSAO"))
-      c->Visible = tipo == "CT";
-    if (TcxGridDBColumn* c = view_DocRelacionados->GetColumnByFieldName("DATA_ENTRADA"))
-      c->Visible = tipo != "CT";
+    AplicaDatasDocumentosRelacionados(*n, *view_DocRelacionados);
   }
   // 15.
   if (aba == tabAnexos && situacao != "F" && situacao != "C" && situacao != "R" &&
@@ -329,23 +326,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::dbcomboTipoCloseUp(TObject*) {
-  TQuery* n = Nota();
-  const std::string tipo = Texto(n, "TIPO_DOCUMENTOS_RELACIONADOS");
-  if (tipo != "NE") {
-    checkRateioManual->Hide();
-    checkRateioManual->SetEnabled(false);
-    if (EmEdicao(n)) n->FieldByName("RATEIO_MANUAL")->SetValue(0);
-  } else {
-    checkRateioManual->Show();
-    checkRateioManual->SetEnabled(true);
-  }
-  const bool fechamentoFrete =
-      Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
-      Q_Parametros->FindField("FECHAMENTO_FRETE_FATURAMENTO") &&
-      ValorOuZero(Q_Parametros->FieldByName("FECHAMENTO_FRETE_FATURAMENTO")->Value()) == 1;
-  if (TcxGridDBColumn* c = view_DocRelacionados->GetColumnByFieldName("VALOR_FRETE"))
-    c->Visible =
-        tipo == "NS" && ValorOuZero(n->FieldByName("EH_FRETE")->Value()) == 1 && fechamentoFrete;
+  const Variant escolhido = dbcomboTipo->KeyValue();
+  AplicaTipoDocumentosRelacionados(
+      escolhido.IsNull() ? Texto(Nota(), "TIPO_DOCUMENTOS_RELACIONADOS") : escolhido.AsString(),
+      *Nota(), *checkRateioManual, *view_DocRelacionados, Q_Parametros);
 }
 
 }  // namespace vorta

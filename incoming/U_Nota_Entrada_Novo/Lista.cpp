@@ -10,6 +10,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasOperadorPesquisa.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
@@ -281,16 +282,13 @@ std::string TF_Nota_Entrada_Novo::ClausulaPesquisa(TTabSheet* aba) {
     texto = AnsiUpperCase(texto);
   }
   std::string comparacao;
-  if (operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado") {
-    const std::string padrao = EscapaLike(texto);
-    pesquisaValor_ = operador == "Contendo"   ? "%" + padrao + "%"
-                     : operador == "Iniciado" ? padrao + "%"
-                                              : "%" + padrao;
+  if (OperadorDePadrao(operador)) {
+    pesquisaValor_ = ValorDoOperador(operador, EscapaLike(texto));
     comparacao = " LIKE :WP_PESQUISA ESCAPE '\\'";
   } else {
     pesquisaValor_ = texto;
     pesquisaNumero_ = c->numerico;
-    comparacao = " " + operador + " :WP_PESQUISA";
+    comparacao = " " + OperadorSQL(operador) + " :WP_PESQUISA";
   }
   return " AND " + coluna + comparacao;
 }

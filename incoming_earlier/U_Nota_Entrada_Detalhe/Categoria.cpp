@@ -112,6 +112,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   }
   const bool inserindo = n->State() == dsInsert;
   if (!inserindo && n->State() != dsEdit) return;
+  tsDocumentosRelacionados->TabVisible = false;
 
   if (inserindo || categoria.AsString() !=
                        n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->OldValue().AsString()) {
@@ -133,6 +134,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
       metodoM && !c->IsEmpty() ? static_cast<int>(Valor(*c, "INFORMAR_QTDE_AUX_MOV_ESTOQUE")) : 0;
   if (!c->IsEmpty()) {
     auto um = [&c](const char* campo) { return Valor(*c, campo) == 1; };
+    tsDocumentosRelacionados->TabVisible = um("RELACIONAR_DOCUMENTOS");
     vNFE_Produtor_Rural = static_cast<int>(Valor(*c, "NFE_PRODUTOR_RURAL"));
     utiliza_registroc100 = static_cast<int>(Valor(*c, "EFD_REGISTROC100"));
     vObrigatorioTituloPagar = static_cast<int>(Valor(*c, "OBRIGATORIO_TITULO_PAGAR"));

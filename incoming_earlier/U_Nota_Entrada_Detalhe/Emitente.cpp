@@ -12,6 +12,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "incoming/BuscaEmitenteNotaEntrada.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
@@ -25,9 +26,6 @@ using namespace detalhe_entrada_antiga;
 using namespace campos_nota_entrada;
 
 namespace {
-
-constexpr const char* kInativado =
-    " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 
 void Limpa(TDataSet* ds, std::initializer_list<const char*> campos) {
   for (const char* c : campos) ds->FieldByName(c)->Clear();
@@ -86,12 +84,7 @@ void TF_Nota_Entrada_Detalhe::SaiDoEmitente(TWinControl* Origem) {
   else
     buscaFornecedor();
   // The property's state wins over the counterparty's.
-  if (!n->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull()) {
-    auto p = AbreQuery(kSqlUFPropriedade,
-                       {{"ID_PROPRIEDADE_RURAL", n->FieldByName("ID_PROPRIEDADE_RURAL")->Value()}});
-    if (!p->IsEmpty())
-      n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(p->FieldByName("UF")->Value());
-  }
+  UFDaPropriedadeDoEmitente(*n);
   if (!(n->FieldByName("CODIGO_CLIENTE")->Value() == v_codigo_cliente_old) ||
       !(n->FieldByName("CODIGO_FORNECEDOR")->Value() == v_codigo_fornecedor_old))
     sugereTransportadora();
@@ -100,90 +93,24 @@ void TF_Nota_Entrada_Detalhe::SaiDoEmitente(TWinControl* Origem) {
 }
 
 void TF_Nota_Entrada_Detalhe::buscaFornecedor() {
-  TQuery* n = Nota();
-  if (!EmEdicao(n)) return;
-  // A supplier already found is not looked up again while its code stays.
-  if (n->FieldByName("CODIGO_FORNECEDOR")->AsString() == vCGCFornecedorold &&
-      ValorOuZero(n->FieldByName("CODIGO_FORNECEDOR")->Value()) != 0)
-    return;
-  Limpa(n, {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR",
-            "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "ID_CONTRATO", "DESCRICAO_CONTRATO",
-            "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"});
-  const bool porCNPJ = ctrl == DBEdtCNPJPessoa;
-  auto f =
-      AbreQuery(kSqlFornecedores,
-                {{"CODIGO", porCNPJ ? Variant(0) : n->FieldByName("CODIGO_FORNECEDOR")->Value()},
-                 {"CNPJ", porCNPJ ? n->FieldByName("CGC_FORNECEDOR")->Value() : Variant()}});
-  Limpa(n, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
-            "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"});
-  if (f->IsEmpty()) return;
-  const Variant cgc = f->FieldByName("CGC")->Value();
-  Variant codigo, nome, uf;
-  if (f->RecordCount() == 1) {
-    if (EntidadeAtiva(f->FieldByName("ID_ENTIDADE")->Value()) == 0)
-      Recusa(std::string("Atenção! Esse Fornecedor") + kInativado, mtError, ctrl);
-    codigo = f->FieldByName("CODIGO_FORNECEDOR")->Value();
-    nome = f->FieldByName("RAZAO_SOCIAL")->Value();
-    uf = f->FieldByName("UF")->Value();
-  } else {
-    // Suppliers sharing a tax id: the clerk picks one; cancelling keeps
-    // the typed tax id only.
-    EscolheFornecedorCNPJ(cgc.AsString(), codigo, nome, uf);
-  }
-  n->FieldByName("CODIGO_FORNECEDOR")->SetValue(codigo);
-  n->FieldByName("CODIGO_CLIENTE_FORNECEDOR")->SetValue(codigo);
-  n->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->SetValue(nome);
-  n->FieldByName("NOME_CLIENTE_FORNECEDOR")->SetValue(nome);
-  n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(uf);
-  n->FieldByName("CGC_FORNECEDOR")->SetValue(cgc);
-  AplicaDadosFornecedor();
+  const auto buscado = BuscaFornecedorDoEmitente(
+      *Nota(), {.PorCNPJ = ctrl == DBEdtCNPJPessoa, .FocoSeInativo = ctrl}, vCGCFornecedorold,
+      [this](const std::string& CNPJ, Variant& Codigo, Variant& RazaoSocial, Variant& UF) {
+        PesquisaFornecedorCNPJ(CNPJ, Codigo, UF, RazaoSocial);
+      });
+  if (buscado == FornecedorBuscado::Encontrado || buscado == FornecedorBuscado::EscolhaCancelada)
+    AplicaDadosFornecedor();
 }
 
 void TF_Nota_Entrada_Detalhe::AplicaDadosFornecedor() {
-  TQuery* n = Nota();
-  auto dados = AbreQuery(kSqlDadosFornecedor,
-                         {{"CODIGO_FORNECEDOR", n->FieldByName("CODIGO_FORNECEDOR")->Value()}});
-  const bool temDados = !dados->IsEmpty();
-  exibePropriedadeRural(temDados && ValorOuZero(dados->FieldByName("PROPRIEDADES")->Value()) > 0);
-  n->FieldByName("PLACA_VEICULO")->EditMask =
-      temDados && ValorOuZero(dados->FieldByName("CODIGO_PAIS")->Value()) == 55 ? "LLL 0A00" : "";
-  TField* numero = n->FieldByName("NOTA_ENTRADA");
-  if (temDados && dados->FieldByName("TIPO_ENTIDADE")->AsString() == "E") {
-    numero->DisplayFormat.clear();
-    numero->EditMask.clear();
-    return;
-  }
   auto* lista = dynamic_cast<TF_Nota_Entrada*>(Owner());
-  TQuery* parametro = lista ? lista->Q_NotaEntradaParametro : nullptr;
-  if (!parametro || !parametro->Active() || parametro->IsEmpty()) return;
-  numero->DisplayFormat = parametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
-  numero->EditMask = numero->DisplayFormat;
+  exibePropriedadeRural(campos_nota_entrada::AplicaDadosFornecedor(
+      *Nota(), lista ? lista->Q_NotaEntradaParametro : nullptr));
 }
 
 void TF_Nota_Entrada_Detalhe::buscaCliente() {
-  TQuery* n = Nota();
   if (!V_Carrega_CPF_CNPJ) return;
-  Limpa(n, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
-            "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"});
-  const bool porCNPJ = ctrl == DBEdtCNPJPessoa;
-  auto c = AbreQuery(kSqlClientes,
-                     {{"CODIGO", porCNPJ ? Variant(0) : n->FieldByName("CODIGO_CLIENTE")->Value()},
-                      {"CNPJ", porCNPJ ? n->FieldByName("CGC_CLIENTE")->Value() : Variant()}});
-  if (c->IsEmpty()) {
-    Limpa(n, {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR",
-              "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_CLIENTE"});
-  } else {
-    if (EntidadeAtiva(c->FieldByName("ID_ENTIDADE")->Value()) == 0)
-      Recusa(std::string("Atenção! Esse Cliente") + kInativado, mtError, ctrl);
-    const Variant codigo = c->FieldByName("CODIGO_CLIENTE")->Value();
-    const Variant nome = c->FieldByName("RAZAO_SOCIAL")->Value();
-    n->FieldByName("CODIGO_CLIENTE")->SetValue(codigo);
-    n->FieldByName("CODIGO_CLIENTE_FORNECEDOR")->SetValue(codigo);
-    n->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(nome);
-    n->FieldByName("NOME_CLIENTE_FORNECEDOR")->SetValue(nome);
-    n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(c->FieldByName("UF")->Value());
-    n->FieldByName("CGC_CLIENTE")->SetValue(c->FieldByName("CGC")->Value());
-  }
+  BuscaClienteDoEmitente(*Nota(), {.PorCNPJ = ctrl == DBEdtCNPJPessoa, .FocoSeInativo = ctrl});
   verificaPropriedadeCliente();
 }
 

@@ -140,9 +140,11 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaAbaAnexos();
   CriaAbaEnergia();
   CriaWorkflow();
+  ConstroiAbaRelacionados();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
     if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
+    if (PageControl1->ActivePage() == tsDocumentosRelacionados) EntraAbaRelacionados();
     if (PageControl1->ActivePage() == TabSheetAnexos) EntraAbaAnexos();
     if (PageControl1->ActivePage() == TabSheetCusto) {
       ReabreTitulos();
@@ -260,6 +262,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   MostraCabecalhoEListas();
   MostraAnexosEnergia();
   MostraBaixaDivergencias();
+  MostraDocumentosRelacionados();
 }
 
 void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {

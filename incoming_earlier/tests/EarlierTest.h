@@ -90,6 +90,24 @@ class EarlierTest : public IncomingTest {
     });
     antiga->B_Altera->userClick();
   }
+
+  // ---- the documents a note relates ----
+  // Note 101 (sequence 1) relating incoming notes, of a category that
+  // relates documents; `rateio` is its RATEIO_MANUAL.
+  void NotaQueRelacionaDocumentos(int rateio) {
+    db.exec(
+        "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+        "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    InsereNota(
+        {1,
+         101,
+         "A",
+         kHoje,
+         kBoiGordo,
+         1,
+         kCompra,
+         {{"TIPO_DOCUMENTOS_RELACIONADOS", "'NE'"}, {"RATEIO_MANUAL", std::to_string(rateio)}}});
+  }
 };
 
 }  // namespace vorta

@@ -3,7 +3,7 @@
 // property panel, the plate mask and the grey placeholders.
 #include <gtest/gtest.h>
 
-#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/StdCtrls.h"
@@ -40,7 +40,7 @@ TEST_F(NotaEntradaEmitenteTest, ASharedTaxIdIsChosenAndAFoundSupplierIsKept) {
   NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     d.DBEdit1->typeAndLeave("");
     EXPECT_TRUE(N(d)->FieldByName("CGC_FORNECEDOR")->IsNull());
-    ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
       EXPECT_EQ(p.Query->RecordCount(), 2);
       p.B_Cancela->userClick();
     });
@@ -50,7 +50,7 @@ TEST_F(NotaEntradaEmitenteTest, ASharedTaxIdIsChosenAndAFoundSupplierIsKept) {
     EXPECT_TRUE(N(d)->FieldByName("UF_CLIENTE_FORNECEDOR")->IsNull());
     EXPECT_EQ(N(d)->FieldByName("CGC_FORNECEDOR")->AsString(), "44.555.666/0001-99");
 
-    ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
       p.Query->Locate("Código", Variant(52));
       p.B_OK->userClick();
     });

@@ -7,6 +7,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
+#include "frame/RotinasOperadorPesquisa.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
@@ -267,19 +268,13 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
   Variant valorPesquisa;
   if (pesquisa && campo >= 0 && campo <= kRegiao) {
     const Alvo& a = alvos[campo];
-    std::string op = ComboOperador->Text();
-    std::string condicao;
-    if (op == "Contendo" || op == "Iniciado" || op == "Finalizado") {
-      condicao = std::string(" AND ") + a.coluna + " LIKE :VALOR_PESQUISA ";
-      valorPesquisa =
-          Variant((op == "Iniciado" ? "" : "%") + valor + (op == "Finalizado" ? "" : "%"));
-    } else {
-      condicao = std::string(" AND ") + a.coluna + " " + op + " :VALOR_PESQUISA ";
-      if (a.texto)
-        valorPesquisa = Variant(valor);
-      else
-        valorPesquisa = Variant(StrToFloat(valor));
-    }
+    const std::string op = ComboOperador->Text();
+    const std::string condicao =
+        std::string(" AND ") + a.coluna + " " + OperadorSQL(op) + " :VALOR_PESQUISA ";
+    if (OperadorDePadrao(op) || a.texto)
+      valorPesquisa = Variant(ValorDoOperador(op, valor));
+    else
+      valorPesquisa = Variant(StrToFloat(valor));
     SubstituiNoSQL(MainTable, a.marcador, condicao);
   }
 

@@ -232,10 +232,6 @@ DELETE FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO
  WHERE ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO
 )sql";
 
-TDataSource* Fonte(TComponent* owner, const char* nome, TDataSet* ds) {
-  return FonteDe(owner, nome, ds);
-}
-
 TDBEdit* SoLeitura(TDBEdit* e) {
   e->ReadOnly = true;
   e->TabStop = false;
@@ -302,13 +298,13 @@ void TF_DigitacaoPedidoDetalheProduto::MontaDatasets() {
     for (const char* c : {"DISPONIVEL_CAIXA", "DISPONIVEL_PESO"})
       if (TField* f = ds.FindField(c)) f->DisplayFormat = ",0.000";
   };
-  DS_Estoque_venda = Fonte(this, "DS_Estoque_venda", Q_Estoque_venda);
+  DS_Estoque_venda = FonteDe(this, "DS_Estoque_venda", Q_Estoque_venda);
   Q_Disponibilidade = QueryDaTela(this, "Q_Disponibilidade", kSqlDisponibilidade);
   Q_Disponibilidade->AfterOpen = [](TDataSet& ds) {
     for (const char* c : {"DISPONIVEL", "DISPONIVEL_PESO"})
       if (TField* f = ds.FindField(c)) f->DisplayFormat = ",0.000";
   };
-  DS_Disponibilidade = Fonte(this, "DS_Disponibilidade", Q_Disponibilidade);
+  DS_Disponibilidade = FonteDe(this, "DS_Disponibilidade", Q_Disponibilidade);
   Q_Verifica = QueryDaTela(this, "Q_Verifica", kSqlVerifica);
   Q_Linha = QueryDaTela(this, "Q_Linha", kSqlLinha);
   Q_Comissao = QueryDaTela(this, "Q_Comissao", kSqlComissao);
@@ -316,7 +312,7 @@ void TF_DigitacaoPedidoDetalheProduto::MontaDatasets() {
   Q_CodigoProdutoClienteAnterior =
       QueryDaTela(this, "Q_CodigoProdutoClienteAnterior", kSqlCodigoProdutoClienteAnterior);
   Q_TabelaPreco = QueryDaTela(this, "Q_TabelaPreco");
-  DS_TabelaPreco = Fonte(this, "DS_TabelaPreco", Q_TabelaPreco);
+  DS_TabelaPreco = FonteDe(this, "DS_TabelaPreco", Q_TabelaPreco);
 
   Q_CriterioExpedicao = QueryDaTela(this, "Q_CriterioExpedicao", kSqlCriterioExpedicao);
   UPD_CriterioExpedicao = AtualizacaoDaQuery(this, "UPD_CriterioExpedicao", Q_CriterioExpedicao,
@@ -325,13 +321,13 @@ void TF_DigitacaoPedidoDetalheProduto::MontaDatasets() {
                                               .DeleteSQL = kSqlExcluiCriterio});
   Q_CriterioExpedicao->AfterInsert = [this](TDataSet& ds) { Q_CriterioExpedicaoAfterInsert(ds); };
   Q_CriterioExpedicao->BeforePost = [this](TDataSet& ds) { Q_CriterioExpedicaoBeforePost(ds); };
-  DS_CriterioExpedicao = Fonte(this, "DS_CriterioExpedicao", Q_CriterioExpedicao);
+  DS_CriterioExpedicao = FonteDe(this, "DS_CriterioExpedicao", Q_CriterioExpedicao);
   Q_Peso = QueryDaTela(this, "Q_Peso", kSqlPesoCriterio);
 
   Q_ReservaPallet = QueryDaTela(this, "Q_ReservaPallet", kSqlReservaPallet);
-  DS_ReservaPallet = Fonte(this, "DS_ReservaPallet", Q_ReservaPallet);
+  DS_ReservaPallet = FonteDe(this, "DS_ReservaPallet", Q_ReservaPallet);
   Q_ReservaCaixa = QueryDaTela(this, "Q_ReservaCaixa", kSqlReservaCaixa);
-  DS_ReservaCaixa = Fonte(this, "DS_ReservaCaixa", Q_ReservaCaixa);
+  DS_ReservaCaixa = FonteDe(this, "DS_ReservaCaixa", Q_ReservaCaixa);
   Q_Reserva = QueryDaTela(this, "Q_Reserva", kSqlReserva);
 
   Q_ItemPedidoExportacao = QueryDaTela(this, "Q_ItemPedidoExportacao", kSqlItemPedidoExportacao);
@@ -344,7 +340,7 @@ void TF_DigitacaoPedidoDetalheProduto::MontaDatasets() {
     for (const char* c : {"QUANTIDADE_EXPORTADA", "QUANTIDADE"})
       if (TField* f = ds.FindField(c)) f->DisplayFormat = "###,###0.000";
   };
-  DS_ItemPedidoExportacao = Fonte(this, "DS_ItemPedidoExportacao", Q_ItemPedidoExportacao);
+  DS_ItemPedidoExportacao = FonteDe(this, "DS_ItemPedidoExportacao", Q_ItemPedidoExportacao);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::MontaGeral() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
@@ -101,12 +102,11 @@ TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::TF_Nota_Avulsa_Detalhe_Document
   b_cancelar = botao("b_cancelar", "C&ancelar", &Tela::b_cancelarClick);
 
   Q_Documentos = QueryDaTela(this, "Q_Documentos", kSqlDocumentos);
-  Q_Documentos->CachedUpdates = true;
   // What is ticked stays on the screen.
-  UPD_Documentos = make<TUpdateSQL>(this, "UPD_Documentos");
-  for (TUpdateKind k : {TUpdateKind::ukInsert, TUpdateKind::ukModify, TUpdateKind::ukDelete})
-    UPD_Documentos->SQL(k).SetText("select 1 from dual");
-  Q_Documentos->UpdateObject = UPD_Documentos;
+  UPD_Documentos = AtualizacaoDaQuery(this, "UPD_Documentos", Q_Documentos,
+                                      {.InsertSQL = "select 1 from dual",
+                                       .ModifySQL = "select 1 from dual",
+                                       .DeleteSQL = "select 1 from dual"});
   DS_Documentos = FonteDe(this, "DS_Documentos", Q_Documentos);
 
   TPanel* tipo = Painel(this, "PnlTipo", this, alTop);

@@ -122,6 +122,36 @@ inline std::vector<std::string> Linhas(const std::string& texto) {
   return r;
 }
 
+// The columns a query asks for: its "Campos" list, split at the commas.
+inline std::vector<std::string> CamposDaConsulta(const std::string& lista) {
+  std::vector<std::string> campos;
+  for (size_t i = 0; i <= lista.size();) {
+    size_t f = lista.find(',', i);
+    if (f == std::string::npos) f = lista.size();
+    campos.push_back(lista.substr(i, f - i));
+    i = f + 1;
+  }
+  return campos;
+}
+
+// A query's "name=value" filter: the name in small letters, the value as
+// typed (empty without "=").
+struct FiltroConsulta {
+  std::string Por;
+  std::string Valor;
+};
+inline FiltroConsulta FiltroDe(const std::string& filtro) {
+  const size_t igual = filtro.find('=');
+  return {Minusculas(filtro.substr(0, igual)),
+          igual == std::string::npos ? "" : filtro.substr(igual + 1)};
+}
+
+// An access key is 44 digits.
+inline bool ChaveAcessoValida(const std::string& chave) {
+  return chave.size() == 44 &&
+         std::all_of(chave.begin(), chave.end(), [](unsigned char ch) { return std::isdigit(ch); });
+}
+
 inline std::string AgoraTexto() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -237,6 +267,10 @@ struct ManagerEdocStandIn::Estado : ManagerEdocStandIn::Memoria {
   // the document's PDF; otherwise it goes to the printer named (the
   // manager's default when none).
   Resposta Imprime(const std::string& tipo, const std::string& chave, const Requisicao& r);
+  // A TX2 batch of CT-e or NF-e: refused whole at the first key that is not
+  // one; otherwise each document is processed and kept, except one the
+  // authority already authorized or cancelled, which only joins the batch.
+  Resposta RecebeLote(std::vector<Documento>& novos, const std::string& lote);
   void Processa(Documento& doc);
   std::string LinhaConsulta(const Documento& doc, const std::vector<std::string>& campos) const;
   std::string XmlAutorizado(const Documento& doc) const;

@@ -52,42 +52,13 @@ Resposta ManagerEdocStandIn::Estado::Cte(const std::string& verboBruto, Requisic
     if (atual) novos.push_back(*atual);
     if (!formato || novos.empty())
       return {200, Erro("EspdManTx2Exception", "Texto TX2 sem formato ou sem documento.")};
-    for (Documento& doc : novos) {
-      bool chaveValida =
-          doc.Chave.size() == 44 && std::all_of(doc.Chave.begin(), doc.Chave.end(),
-                                                [](unsigned char ch) { return std::isdigit(ch); });
-      if (!chaveValida)
-        return {200, Erro("EspdManTx2Exception", "Chave de acesso inválida: " + doc.Chave)};
-    }
-    for (Documento& doc : novos) {
-      doc.Lote = lote;
-      auto existente = documentos.find(doc.Chave);
-      if (existente != documentos.end() && (existente->second.Situacao == "AUTORIZADA" ||
-                                            existente->second.Situacao == "CANCELADA")) {
-        existente->second.Lote = lote;
-        continue;
-      }
-      Processa(doc);
-      if (!doc.Emails.empty() && doc.Situacao == "AUTORIZADA") doc.EmailEnviado = "S";
-      if (existente == documentos.end()) ordem.push_back(doc.Chave);
-      documentos[doc.Chave] = doc;
-    }
-    return {200, "Lote " + lote + " processado" + d() + std::to_string(novos.size())};
+    return RecebeLote(novos, lote);
   }
 
   if (verbo == "consulta") {
     std::string filtro = Valor(r.Consulta, "Filtro");
-    std::vector<std::string> campos;
-    std::string lista = Valor(r.Consulta, "Campos");
-    for (size_t i = 0; i <= lista.size();) {
-      size_t f = lista.find(',', i);
-      if (f == std::string::npos) f = lista.size();
-      campos.push_back(lista.substr(i, f - i));
-      i = f + 1;
-    }
-    size_t igual = filtro.find('=');
-    std::string por = Minusculas(filtro.substr(0, igual));
-    std::string valor = igual == std::string::npos ? "" : filtro.substr(igual + 1);
+    const std::vector<std::string> campos = CamposDaConsulta(Valor(r.Consulta, "Campos"));
+    const auto [por, valor] = FiltroDe(filtro);
     std::string resposta;
     for (const std::string& chave : ordem) {
       auto it = documentos.find(chave);

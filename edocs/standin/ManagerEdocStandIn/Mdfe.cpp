@@ -72,8 +72,7 @@ Resposta ManagerEdocStandIn::Estado::Mdfe(const std::string& verboBruto, Requisi
     if (!formato || novos.empty())
       return {200, Erro("EspdManTx2Exception", "Texto TX2 sem formato ou sem documento.")};
     for (Documento& doc : novos)
-      if (doc.Chave.size() != 44 || !std::all_of(doc.Chave.begin(), doc.Chave.end(),
-                                                 [](unsigned char ch) { return std::isdigit(ch); }))
+      if (!ChaveAcessoValida(doc.Chave))
         return {200, Erro("EspdManTx2Exception", "Chave de acesso inválida: " + doc.Chave)};
     std::string resposta;
     for (Documento& doc : novos) {
@@ -92,18 +91,9 @@ Resposta ManagerEdocStandIn::Estado::Mdfe(const std::string& verboBruto, Requisi
   }
 
   if (verbo == "consulta") {
-    std::vector<std::string> campos;
-    std::string lista = Valor(r.Consulta, "Campos");
-    for (size_t i = 0; i <= lista.size();) {
-      size_t f = lista.find(',', i);
-      if (f == std::string::npos) f = lista.size();
-      campos.push_back(lista.substr(i, f - i));
-      i = f + 1;
-    }
+    const std::vector<std::string> campos = CamposDaConsulta(Valor(r.Consulta, "Campos"));
     std::string filtro = Valor(r.Consulta, "Filtro");
-    size_t igual = filtro.find('=');
-    std::string por = Minusculas(filtro.substr(0, igual));
-    std::string valor = igual == std::string::npos ? "" : filtro.substr(igual + 1);
+    const auto [por, valor] = FiltroDe(filtro);
     if (por == "chave" && campos.size() == 1 && Minusculas(campos[0]) == "xml" &&
         xmlsIndisponiveis.count(valor))
       return {200, Erro("EspdManException", "XML do MDF-e indisponível: " + valor)};

@@ -9,6 +9,28 @@
 
 namespace vorta::edoc {
 
+Resposta ManagerEdocStandIn::Estado::RecebeLote(std::vector<Documento>& novos,
+                                                const std::string& lote) {
+  for (Documento& doc : novos)
+    if (!ChaveAcessoValida(doc.Chave))
+      return {200, Erro("EspdManTx2Exception", "Chave de acesso inválida: " + doc.Chave)};
+  for (Documento& doc : novos) {
+    doc.Lote = lote;
+    auto existente = documentos.find(doc.Chave);
+    if (existente != documentos.end() &&
+        (existente->second.Situacao == "AUTORIZADA" || existente->second.Situacao == "CANCELADA")) {
+      // The authority has it already: a duplicate, answered on the batch.
+      existente->second.Lote = lote;
+      continue;
+    }
+    Processa(doc);
+    if (!doc.Emails.empty() && doc.Situacao == "AUTORIZADA") doc.EmailEnviado = "S";
+    if (existente == documentos.end()) ordem.push_back(doc.Chave);
+    documentos[doc.Chave] = doc;
+  }
+  return {200, "Lote " + lote + " processado" + d() + std::to_string(novos.size())};
+}
+
 Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisicao& r,
                                          const std::string& tipo) {
   const std::string verbo = Minusculas(verboBruto);
@@ -54,49 +76,19 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     for (Documento& doc : novos) doc.IgnorarModo = ignorarModo;
     if (lote.empty() || novos.empty() || atual)
       return {200, Erro("EspdManTx2Exception", "Texto TX2 sem lote ou sem documento completo.")};
-    for (Documento& doc : novos) {
-      bool chaveValida =
-          doc.Chave.size() == 44 && std::all_of(doc.Chave.begin(), doc.Chave.end(),
-                                                [](unsigned char ch) { return std::isdigit(ch); });
-      if (!chaveValida)
-        return {200, Erro("EspdManTx2Exception", "Chave de acesso inválida: " + doc.Chave)};
-    }
-    for (Documento& doc : novos) {
-      doc.Lote = lote;
-      auto existente = documentos.find(doc.Chave);
-      if (existente != documentos.end() && (existente->second.Situacao == "AUTORIZADA" ||
-                                            existente->second.Situacao == "CANCELADA")) {
-        // The authority has it already: a duplicate, answered on the batch.
-        existente->second.Lote = lote;
-        continue;
-      }
-      Processa(doc);
-      if (!doc.Emails.empty() && doc.Situacao == "AUTORIZADA") doc.EmailEnviado = "S";
-      if (existente == documentos.end()) ordem.push_back(doc.Chave);
-      documentos[doc.Chave] = doc;
-    }
-    return {200, "Lote " + lote + " processado" + d() + std::to_string(novos.size())};
+    return RecebeLote(novos, lote);
   }
 
   if (verbo == "consulta") {
     std::string filtro = Valor(r.Consulta, "Filtro");
-    std::vector<std::string> campos;
-    std::string lista = Valor(r.Consulta, "Campos");
-    for (size_t i = 0; i <= lista.size();) {
-      size_t f = lista.find(',', i);
-      if (f == std::string::npos) f = lista.size();
-      campos.push_back(lista.substr(i, f - i));
-      i = f + 1;
-    }
+    const std::vector<std::string> campos = CamposDaConsulta(Valor(r.Consulta, "Campos"));
     // "chave=<key> and situacao=AUTORIZADA" narrows to a situation.
     std::string situacaoFiltro;
     if (size_t e = Minusculas(filtro).find(" and situacao="); e != std::string::npos) {
       situacaoFiltro = filtro.substr(e + 14);
       filtro = filtro.substr(0, e);
     }
-    size_t igual = filtro.find('=');
-    std::string por = Minusculas(filtro.substr(0, igual));
-    std::string valor = igual == std::string::npos ? "" : filtro.substr(igual + 1);
+    const auto [por, valor] = FiltroDe(filtro);
     std::string resposta;
     for (const std::string& chave : ordem) {
       auto it = documentos.find(chave);

@@ -73,14 +73,7 @@ Resposta ManagerEdocStandIn::Estado::Nfse(const std::string& verboBruto, Requisi
 
   if (verbo == "consulta") {
     std::string filtro = Valor(r.Consulta, "Filtro");
-    std::vector<std::string> campos;
-    const std::string lista = Valor(r.Consulta, "Campos");
-    for (size_t i = 0; i <= lista.size();) {
-      size_t f = lista.find(',', i);
-      if (f == std::string::npos) f = lista.size();
-      campos.push_back(lista.substr(i, f - i));
-      i = f + 1;
-    }
+    const std::vector<std::string> campos = CamposDaConsulta(Valor(r.Consulta, "Campos"));
     // "a=1 and b=2": every condition must hold.
     std::map<std::string, std::string> condicoes;
     for (size_t i = 0; i <= filtro.size();) {

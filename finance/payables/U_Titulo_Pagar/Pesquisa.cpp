@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasOperadorPesquisa.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
@@ -102,13 +103,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet&) {
   else if (RG_Caixa->ItemIndex() == 1)
     valor = LowerCase(valor);
   valor = Trim(valor);
-  const std::string operador = ComboBox2->Text();
-  if (operador == "Contendo")
-    valor = "%" + valor + "%";
-  else if (operador == "Iniciado")
-    valor += "%";
-  else if (operador == "Finalizado")
-    valor = "%" + valor;
+  valor = ValorDoOperador(ComboBox2->Text(), valor);
   const TCampoPesquisa& alvo = kCamposPesquisa[campo];
   TParam& p = q->ParamByName(alvo.Parametro);
   switch (alvo.Conversao) {
@@ -125,10 +120,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet&) {
 }
 
 void TF_Titulo_Pagar::AjustaOperadorPesquisa(const std::string& Bloco) {
-  const std::string operador = ComboBox2->Text();
-  const std::string novo =
-      operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado" ? "LIKE"
-                                                                                   : operador;
+  const std::string novo = OperadorSQL(ComboBox2->Text());
   std::vector<std::string> linhas = Q_TituloPagar->SQL.Items();
   for (std::string& linha : linhas)
     if (linha.find(Bloco + "(I)") != std::string::npos) linha = SubstituiTexto(linha, "=", novo);

@@ -8,6 +8,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -64,8 +65,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaAnexos() {
   Upd_TituloPagarAnexos = AtualizacaoDaQuery(
       this, "Upd_TituloPagarAnexos", Q_TituloPagarAnexos,
       {.InsertSQL = kSqlInsereAnexo, .ModifySQL = kSqlAlteraAnexo, .DeleteSQL = kSqlExcluiAnexo});
-  DS_TituloPagarAnexos = make<TDataSource>(this, "DS_TituloPagarAnexos");
-  DS_TituloPagarAnexos->SetDataSet(Q_TituloPagarAnexos);
+  DS_TituloPagarAnexos = FonteDe(this, "DS_TituloPagarAnexos", Q_TituloPagarAnexos);
   Q_TituloPagarAnexos->AfterOpen = [this](TDataSet& d) {
     const bool tem = !d.IsEmpty() && !v_nota_entrada_fechado;
     B_ModificaAnexo->SetEnabled(tem);

@@ -9,6 +9,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -282,12 +283,6 @@ constexpr const char* kSqlHistoricoCancelamento = R"sql(
 select h.data_criacao , h.data , h.usuario , h.valor from vorta_fin.historico_cancelamento_liquida h where tipo = 'P' and id_documento = :sequencial_titulo order by data_criacao desc
 )sql";
 
-TDataSource* Fonte(TComponent* owner, const char* nome, TQuery* q) {
-  auto* ds = make<TDataSource>(owner, nome);
-  ds->SetDataSet(q);
-  return ds;
-}
-
 void Colunas(TcxGridDBTableView* view,
              const std::vector<std::pair<const char*, const char*>>& colunas) {
   for (const auto& [campo, titulo] : colunas) Coluna(view, campo, titulo);
@@ -297,7 +292,7 @@ void Colunas(TcxGridDBTableView* view,
 
 void TF_Titulo_Pagar_Detalhe::CriaAbaBaixa() {
   Q_Baixa = QueryDaTela(this, "Q_Baixa", kSqlBaixa);
-  DS_Baixa = Fonte(this, "DS_Baixa", Q_Baixa);
+  DS_Baixa = FonteDe(this, "DS_Baixa", Q_Baixa);
   Q_Baixa->AfterOpen = [](TDataSet& d) {
     for (const char* campo : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO",
                               "DESCONTO_DIARIO", "VALOR_ABERTO", "VALOR_COTACAO"})
@@ -307,7 +302,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaBaixa() {
   };
   Q_ConfigVorta = QueryDaTela(this, "Q_ConfigVorta", kSqlConfigVorta);
   Q_Resumo = QueryDaTela(this, "Q_Resumo", kSqlResumo);
-  DS_Resumo = Fonte(this, "DS_Resumo", Q_Resumo);
+  DS_Resumo = FonteDe(this, "DS_Resumo", Q_Resumo);
   Q_Resumo->AfterOpen = [](TDataSet& d) {
     for (int i = 0; i < d.FieldCount(); ++i) d.Fields(i)->DisplayFormat = ",0.00";
   };
@@ -376,27 +371,27 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaBaixa() {
 
 void TF_Titulo_Pagar_Detalhe::CriaAbasHistorico() {
   Q_Total = QueryDaTela(this, "Q_Total", kSqlTotal);
-  DS_Total = Fonte(this, "DS_Total", Q_Total);
+  DS_Total = FonteDe(this, "DS_Total", Q_Total);
   Q_Total->AfterOpen = [](TDataSet& d) {
     for (int i = 0; i < d.FieldCount(); ++i) d.Fields(i)->DisplayFormat = "##,###,##0.00";
   };
   Q_TipoBaixa = QueryDaTela(this, "Q_TipoBaixa", kSqlTipoBaixa);
-  DS_TipoBaixa = Fonte(this, "DS_TipoBaixa", Q_TipoBaixa);
+  DS_TipoBaixa = FonteDe(this, "DS_TipoBaixa", Q_TipoBaixa);
   Q_TitulosAdiantamento = QueryDaTela(this, "Q_TitulosAdiantamento", kSqlTitulosAdiantamento);
-  DS_TitulosAdiantamento = Fonte(this, "DS_TitulosAdiantamento", Q_TitulosAdiantamento);
+  DS_TitulosAdiantamento = FonteDe(this, "DS_TitulosAdiantamento", Q_TitulosAdiantamento);
   Q_Conversao = QueryDaTela(this, "Q_Conversao", kSqlConversao);
   Q_ConversaoOrigem = QueryDaTela(this, "Q_ConversaoOrigem", kSqlConversaoOrigem);
-  DS_ConversaoOrigem = Fonte(this, "DS_ConversaoOrigem", Q_ConversaoOrigem);
+  DS_ConversaoOrigem = FonteDe(this, "DS_ConversaoOrigem", Q_ConversaoOrigem);
   Q_ConversaoDestino = QueryDaTela(this, "Q_ConversaoDestino", kSqlConversaoDestino);
-  DS_ConversaoDestino = Fonte(this, "DS_ConversaoDestino", Q_ConversaoDestino);
+  DS_ConversaoDestino = FonteDe(this, "DS_ConversaoDestino", Q_ConversaoDestino);
   for (TQuery* q : {Q_ConversaoOrigem, Q_ConversaoDestino})
     q->AfterOpen = [](TDataSet& d) { d.FieldByName("VALOR")->DisplayFormat = ",0.00;-,0.00"; };
   Q_HistoricoCancelamentoPagFor =
       QueryDaTela(this, "Q_HistoricoCancelamentoPagFor", kSqlHistoricoCancelamentoPagFor);
   DS_HistoricoCancelamentoPagFor =
-      Fonte(this, "DS_HistoricoCancelamentoPagFor", Q_HistoricoCancelamentoPagFor);
+      FonteDe(this, "DS_HistoricoCancelamentoPagFor", Q_HistoricoCancelamentoPagFor);
   Q_HistoricoCancelamento = QueryDaTela(this, "Q_HistoricoCancelamento", kSqlHistoricoCancelamento);
-  DS_HistoricoCancelamento = Fonte(this, "DS_HistoricoCancelamento", Q_HistoricoCancelamento);
+  DS_HistoricoCancelamento = FonteDe(this, "DS_HistoricoCancelamento", Q_HistoricoCancelamento);
   Q_HistoricoCancelamento->AfterOpen = [](TDataSet& d) {
     d.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
   };

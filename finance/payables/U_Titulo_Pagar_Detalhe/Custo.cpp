@@ -14,6 +14,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -230,8 +231,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaCusto() {
   Upd_Custo_Titulo_Pagar = AtualizacaoDaQuery(
       this, "Upd_Custo_Titulo_Pagar", Q_Custo_Titulo_Pagar,
       {.InsertSQL = kSqlInsereCusto, .ModifySQL = kSqlAlteraCusto, .DeleteSQL = kSqlExcluiCusto});
-  DS_Custo_Titulo_Pagar = make<TDataSource>(this, "DS_Custo_Titulo_Pagar");
-  DS_Custo_Titulo_Pagar->SetDataSet(Q_Custo_Titulo_Pagar);
+  DS_Custo_Titulo_Pagar = FonteDe(this, "DS_Custo_Titulo_Pagar", Q_Custo_Titulo_Pagar);
   Q_Custo_Titulo_Pagar->AfterOpen = [](TDataSet& d) {
     d.FieldByName("VALOR")->DisplayFormat = ",0.00";
   };
@@ -243,8 +243,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaCusto() {
     if (Q_Total_Custo->Active()) ReabreDataSet(Q_Total_Custo);
   };
   Q_Total_Custo = QueryDaTela(this, "Q_Total_Custo", kSqlTotalCusto);
-  DS_Total_Custo = make<TDataSource>(this, "DS_Total_Custo");
-  DS_Total_Custo->SetDataSet(Q_Total_Custo);
+  DS_Total_Custo = FonteDe(this, "DS_Total_Custo", Q_Total_Custo);
   Q_Total_Custo->AfterOpen = [this](TDataSet& d) { Q_Total_CustoAfterOpen(d); };
 
   TabSheet2 = Pagina(this, "TabSheet2", PageControl1, "Distribuição Financeira");

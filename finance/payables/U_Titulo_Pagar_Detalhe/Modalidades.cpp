@@ -12,6 +12,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -237,8 +238,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaModalidade() {
                                              {.InsertSQL = kSqlInsereModalidade,
                                               .ModifySQL = kSqlAlteraModalidade,
                                               .DeleteSQL = kSqlExcluiModalidade});
-  DS_Titulo_Modalidade = make<TDataSource>(this, "DS_Titulo_Modalidade");
-  DS_Titulo_Modalidade->SetDataSet(Q_Titulo_Modalidade);
+  DS_Titulo_Modalidade = FonteDe(this, "DS_Titulo_Modalidade", Q_Titulo_Modalidade);
   Q_Titulo_Modalidade->AfterOpen = [this](TDataSet& d) { Q_Titulo_ModalidadeAfterOpen(d); };
   Q_Titulo_Modalidade->AfterInsert = [this](TDataSet& d) { Q_Titulo_ModalidadeAfterInsert(d); };
   Q_Titulo_Modalidade->BeforePost = [this](TDataSet& d) { Q_Titulo_ModalidadeBeforePost(d); };

@@ -9,6 +9,7 @@
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
@@ -71,8 +72,7 @@ SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENT
 
 void TF_Titulo_Pagar_Detalhe::CriaAbaNotas() {
   Q_NotaEntrada = QueryDaTela(this, "Q_NotaEntrada", kSqlNotas);
-  DS_NotaEntrada = make<TDataSource>(this, "DS_NotaEntrada");
-  DS_NotaEntrada->SetDataSet(Q_NotaEntrada);
+  DS_NotaEntrada = FonteDe(this, "DS_NotaEntrada", Q_NotaEntrada);
   Q_NotaEntrada->AfterOpen = [this](TDataSet& d) {
     for (const char* campo : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
       d.FieldByName(campo)->DisplayFormat = ",0.00";

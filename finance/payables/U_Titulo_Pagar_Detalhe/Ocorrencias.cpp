@@ -11,6 +11,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -85,8 +86,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaOcorrencia() {
                          {.InsertSQL = kSqlInsereOcorrencia,
                           .ModifySQL = kSqlAlteraOcorrencia,
                           .DeleteSQL = kSqlExcluiOcorrencia});
-  DS_HistoricoOcorrencia = make<TDataSource>(this, "DS_HistoricoOcorrencia");
-  DS_HistoricoOcorrencia->SetDataSet(Q_HistoricoOcorrencia);
+  DS_HistoricoOcorrencia = FonteDe(this, "DS_HistoricoOcorrencia", Q_HistoricoOcorrencia);
   Q_HistoricoOcorrencia->AfterInsert = [this](TDataSet& d) { Q_HistoricoOcorrenciaAfterInsert(d); };
   Q_HistoricoOcorrencia->BeforePost = [this](TDataSet& d) { Q_HistoricoOcorrenciaBeforePost(d); };
   Q_HistoricoOcorrencia->AfterPost = [this](TDataSet& d) { Q_HistoricoOcorrenciaAfterPost(d); };

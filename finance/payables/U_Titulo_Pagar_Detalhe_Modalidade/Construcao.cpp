@@ -13,6 +13,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasNovaQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -502,15 +503,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   Q_Grid->BeforeInsert = [](TDataSet&) { throw EAbort(); };
   Q_Grid->BeforeScroll = [this](TDataSet&) { SetaValorCampoBoleto(false); };
   Q_Grid->AfterScroll = [this](TDataSet&) { SetaValorCampoBoleto(false); };
-  DS_Grid = make<TDataSource>(this, "DS_Grid");
-  DS_Grid->SetDataSet(Q_Grid);
+  DS_Grid = FonteDe(this, "DS_Grid", Q_Grid);
   Q_ParametroPerifericos = QueryDaTela(this, "Q_ParametroPerifericos", kSqlParametroPerifericos);
   Q_EmpresaLocal = QueryDaTela(this, "Q_EmpresaLocal", kSqlEmpresaLocal);
   const auto lista = [this](TQuery*& q, TDataSource*& fonte, const char* nome,
                             const char* nomeFonte, const char* sql) {
     q = QueryDaTela(this, nome, sql);
-    fonte = make<TDataSource>(this, nomeFonte);
-    fonte->SetDataSet(q);
+    fonte = FonteDe(this, nomeFonte, q);
   };
   lista(Q_ModalidadePagFor, DS_ModalidadePagFor, "Q_ModalidadePagFor", "DS_ModalidadePagFor",
         kSqlModalidadePagFor);

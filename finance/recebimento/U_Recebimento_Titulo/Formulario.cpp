@@ -38,10 +38,6 @@ enum Criterio { kChave, kNumeroTitulo, kCliente, kPeriodo, kCodigoBarras, kRepre
 
 const char* const kFormatoValor = "##,###,##0.00";
 
-TDataSource* Fonte(TComponent* owner, const char* nome, TDataSet* dados) {
-  return FonteDe(owner, nome, dados);
-}
-
 std::string TextoCodigo(const Variant& v) {
   return v.IsNull() ? std::string() : NumeroSQL(v.AsFloat());
 }
@@ -56,7 +52,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
 
   Q_Titulo_Aberto = QueryDaTela(this, "Q_Titulo_Aberto", kSqlTituloAberto);
   Q_Titulo_Aberto->AfterOpen = [this](TDataSet& d) { Q_Titulo_AbertoAfterOpen(d); };
-  DS_Titulo_Aberto = Fonte(this, "DS_Titulo_Aberto", Q_Titulo_Aberto);
+  DS_Titulo_Aberto = FonteDe(this, "DS_Titulo_Aberto", Q_Titulo_Aberto);
 
   Q_Recebimento_Titulo = QueryDaTela(this, "Q_Recebimento_Titulo", kSqlTrabalho);
   Upd_Recebimento_Titulo = AtualizacaoDaQuery(this, "Upd_Recebimento_Titulo", Q_Recebimento_Titulo,
@@ -64,7 +60,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
                                                .ModifySQL = kSqlTrabalhoAltera,
                                                .DeleteSQL = kSqlTrabalhoExclui});
   Q_Recebimento_Titulo->BeforePost = [this](TDataSet& d) { Q_Recebimento_TituloBeforePost(d); };
-  DS_Recebimento_Titulo = Fonte(this, "DS_Recebimento_Titulo", Q_Recebimento_Titulo);
+  DS_Recebimento_Titulo = FonteDe(this, "DS_Recebimento_Titulo", Q_Recebimento_Titulo);
 
   Q_Movimento = QueryDaTela(this, "Q_Movimento", kSqlMovimento);
   Upd_Movimento = AtualizacaoDaQuery(this, "Upd_Movimento", Q_Movimento,
@@ -87,11 +83,11 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     for (const char* c : {"VALOR", "VALOR_BAIXADO", "ACRESCIMO", "DESCONTO"})
       d.FieldByName(c)->DisplayFormat = "##,###,##0.00";
   };
-  DS_Cheque_Pre = Fonte(this, "DS_Cheque_Pre", Q_Cheque_Pre);
+  DS_Cheque_Pre = FonteDe(this, "DS_Cheque_Pre", Q_Cheque_Pre);
   Q_Local = QueryDaTela(this, "Q_Local", kSqlLocal);
-  DS_Local = Fonte(this, "DS_Local", Q_Local);
+  DS_Local = FonteDe(this, "DS_Local", Q_Local);
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
-  DS_Empresa = Fonte(this, "DS_Empresa", Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
 
   b_detalhes = BotaoPlano(this, ToolBar1, "b_detalhes", "&Detalhes",
                           &TF_Recebimento_Titulo::b_detalhesClick);

@@ -7,6 +7,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasMarcas.h"
 #include "frame/RotinasNovaQuery.h"
@@ -270,8 +271,7 @@ void TF_Titulo_Receber_Novo::CriaComponentes() {
                                           {.InsertSQL = kSqlInsereTitulo,
                                            .ModifySQL = kSqlAlteraTitulo,
                                            .DeleteSQL = kSqlExcluiTitulo});
-  DS_Titulo_Receber = make<TDataSource>(this, "DS_Titulo_Receber");
-  DS_Titulo_Receber->SetDataSet(Q_Titulo_Receber);
+  DS_Titulo_Receber = FonteDe(this, "DS_Titulo_Receber", Q_Titulo_Receber);
   Q_Titulo_Receber->ParamByName("ABERTO").SetAsString("S");
   Q_Titulo_Receber->ParamByName("LIQUIDADO").SetAsString("S");
   Q_Titulo_Receber->ParamByName("VENCIDO").SetAsString("S");
@@ -285,8 +285,7 @@ void TF_Titulo_Receber_Novo::CriaComponentes() {
   Q_Titulo_Receber->AfterEdit = [this](TDataSet& d) { Q_Titulo_ReceberAfterEdit(d); };
 
   Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresasTitulosReceber);
-  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
+  DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
 
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
   b_exportar = BotaoToolBar(this, ToolBar1, "b_exportar", "E&xportar", "Exporta os títulos");

@@ -10,6 +10,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasOperadorPesquisa.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
@@ -81,9 +82,7 @@ bool TF_Titulo_Receber_Novo::RestringeUsuarioCriacao() {
 
 void TF_Titulo_Receber_Novo::EscreveOperador(const std::string& Bloco,
                                              const std::string& Operador) {
-  const std::string novo =
-      Operador == "Contendo" || Operador == "Iniciado" || Operador == "Finalizado" ? "LIKE"
-                                                                                   : Operador;
+  const std::string novo = OperadorSQL(Operador);
   std::vector<std::string> linhas = Q_Titulo_Receber->SQL.Items();
   for (std::string& linha : linhas)
     if (linha.find(Bloco) != std::string::npos) linha = SubstituiTexto(linha, "==", novo);
@@ -136,13 +135,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet&) {
   else if (RadioMinuscula->Checked())
     valor = LowerCase(valor);
   valor = Trim(valor);
-  const std::string operador = ComboBox2->Text();
-  if (operador == "Contendo")
-    valor = "%" + valor + "%";
-  else if (operador == "Iniciado")
-    valor += "%";
-  else if (operador == "Finalizado")
-    valor = "%" + valor;
+  valor = ValorDoOperador(ComboBox2->Text(), valor);
   // 10.
   const TCampoPesquisa& alvo = kCamposPesquisa[campo];
   TParam& p = q->ParamByName(alvo.Parametro);

@@ -242,10 +242,6 @@ SELECT /*PRG #4050*/ TIPO FROM VORTA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRA
 
 constexpr const char* kFormatoValor = "##,###,##0.00";
 
-TDataSource* Fonte(TComponent* owner, const char* nome, TDataSet* dados) {
-  return FonteDe(owner, nome, dados);
-}
-
 void Formata(TDataSet& d, std::initializer_list<const char*> campos, const char* formato) {
   for (const char* c : campos)
     if (TField* f = d.FindField(c)) f->DisplayFormat = formato;
@@ -266,7 +262,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
     Formata(d, {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_COTACAO"},
             kFormatoValor);
   };
-  DS_Baixa = Fonte(this, "DS_Baixa", Q_Baixa);
+  DS_Baixa = FonteDe(this, "DS_Baixa", Q_Baixa);
   TabHistorico = Pagina(this, "TabHistorico", PageControl1, "Histórico Recebimento");
   CriaPainelMoeda();
   GridBaixaDBTableView1 = Grade(this, "GridBaixa", TabHistorico, DS_Baixa, &GridBaixa);
@@ -310,7 +306,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   // ---- "Negociação" ----
   Q_Bordero = QueryDaTela(this, "Q_Bordero", kSqlBordero);
   Q_Bordero->AfterOpen = [this](TDataSet& d) { Q_BorderoAfterOpen(d); };
-  DS_Bordero = Fonte(this, "DS_Bordero", Q_Bordero);
+  DS_Bordero = FonteDe(this, "DS_Bordero", Q_Bordero);
   TabNegociacao = Pagina(this, "TabNegociacao", PageControl1, "Negociação");
   TWinControl* n = TabNegociacao;
   RotulaCampos(
@@ -354,10 +350,10 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   Q_Conversao = QueryDaTela(this, "Q_Conversao", kSqlConversao);
   Q_Origem = QueryDaTela(this, "Q_Origem", kSqlOrigem);
   Q_Origem->AfterOpen = [this](TDataSet& d) { Q_OrigemAfterOpen(d); };
-  DS_Origem = Fonte(this, "DS_Origem", Q_Origem);
+  DS_Origem = FonteDe(this, "DS_Origem", Q_Origem);
   Q_Destino = QueryDaTela(this, "Q_Destino", kSqlDestino);
   Q_Destino->AfterOpen = [this](TDataSet& d) { Q_DestinoAfterOpen(d); };
-  DS_Destino = Fonte(this, "DS_Destino", Q_Destino);
+  DS_Destino = FonteDe(this, "DS_Destino", Q_Destino);
   TabConversao = Pagina(this, "TabConversao", PageControl1, "Conversão");
   auto* origem = Grupo(this, "GroupBox_Origem", TabConversao, "Origem");
   GridOrigemDBTableView1 = Grade(this, "GridOrigem", origem, DS_Origem, &GridOrigem);
@@ -379,11 +375,11 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   // ---- "Serasa/PEFIN" ----
   Q_OrigemSerasa = QueryDaTela(this, "Q_OrigemSerasa", kSqlOrigemSerasa);
   Q_OrigemSerasa->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR"}, ",0.00"); };
-  DS_OrigemSerasa = Fonte(this, "DS_OrigemSerasa", Q_OrigemSerasa);
+  DS_OrigemSerasa = FonteDe(this, "DS_OrigemSerasa", Q_OrigemSerasa);
   Q_BoletoSerasa = QueryDaTela(this, "Q_BoletoSerasa", kSqlBoletoSerasa);
   Q_BoletoSerasa->CachedUpdates = true;
   Q_BoletoSerasa->AfterOpen = [](TDataSet& d) { Formata(d, {"VALOR_BOLETO"}, ",0.00"); };
-  DS_BoletoSerasa = Fonte(this, "DS_BoletoSerasa", Q_BoletoSerasa);
+  DS_BoletoSerasa = FonteDe(this, "DS_BoletoSerasa", Q_BoletoSerasa);
   TabSerasa = Pagina(this, "TabSerasa", PageControl1, "Serasa/PEFIN");
   GridOrigemSerasaDBTableView1 =
       Grade(this, "GridOrigemSerasa", TabSerasa, DS_OrigemSerasa, &GridOrigemSerasa);
@@ -413,7 +409,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   Q_Comissao = QueryDaTela(this, "Q_Comissao", kSqlComissao);
   if (lista) Q_Comissao->SetDataSource(lista);
   Q_Comissao->AfterOpen = [this](TDataSet& d) { Q_ComissaoAfterOpen(d); };
-  DS_Comissao = Fonte(this, "DS_Comissao", Q_Comissao);
+  DS_Comissao = FonteDe(this, "DS_Comissao", Q_Comissao);
   Q_Comissao_Transferida = QueryDaTela(this, "Q_Comissao_Transferida", kSqlComissaoTransferida);
   Q_Comissao_Transferida->BeforeOpen = [this](TDataSet& d) { Q_Comissao_TransferidaBeforeOpen(d); };
   TabComissao = Pagina(this, "TabComissao", PageControl1, "Comissão");
@@ -451,7 +447,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   Q_HistCancelamentoBaixa = QueryDaTela(this, "Q_HistCancelamentoBaixa", kSqlHistCancelamentoBaixa);
   if (lista) Q_HistCancelamentoBaixa->SetDataSource(lista);
   Q_HistCancelamentoBaixa->AfterOpen = [this](TDataSet& d) { Q_HistCancelamentoBaixaAfterOpen(d); };
-  DS_HistCancelamentoBaixa = Fonte(this, "DS_HistCancelamentoBaixa", Q_HistCancelamentoBaixa);
+  DS_HistCancelamentoBaixa = FonteDe(this, "DS_HistCancelamentoBaixa", Q_HistCancelamentoBaixa);
   TabHistCancelamento =
       Pagina(this, "TabHistCancelamento", PageControl1, "Hist. Cancelamento Baixa");
   GridCancelamentoDBTableView1 = Grade(this, "GridCancelamento", TabHistCancelamento,

@@ -31,10 +31,10 @@
 // the attachments (Anexos); each tab's own rows live in a file of its own.
 #include <string>
 
+#include "incoming/ContratoDespesaNotaEntrada.h"
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
 #include "incoming/ConsultaChaveSefaz.h"
-#include "incoming/ContratoDespesaNotaEntrada.h"
 #include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"

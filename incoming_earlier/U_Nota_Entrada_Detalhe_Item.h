@@ -871,6 +871,11 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   void MarcaCredito(TDBCheckBox* credito, bool marcado);
   // The note is only shown: cancelled, closed or denied.
   bool NotaFechadaDifal() const;
+
+  // Gaps of the item form closed later: the books' observation of the ICMS
+  // and IVA situations, and the proposals and locks that follow the header.
+  void AplicaObservacaoLivros(TWinControl* aliquota, const std::string& anterior, int tipoAnterior,
+                              int tipoNovo, bool mudou);
 };
 
 extern TF_Nota_Entrada_Detalhe_Item* F_Nota_Entrada_Detalhe_Item;

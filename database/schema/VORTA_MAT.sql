@@ -1919,3 +1919,18 @@ CREATE INDEX VORTA_MAT.IX_NOTA_SAIDA_EMPRESA_SITUACAO_EMISSAO ON VORTA_MAT.NOTA_
 -- Incoming notes: a purchase commission or freight closing is offered and
 -- accepted only while no other note carries it.
 CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_CONTA_CORRENTE_ENTIDADE ON VORTA_MAT.NOTA_ENTRADA (ID_CONTA_CORRENTE_ENTIDADE);
+-- ---- Earlier incoming-note item form and the due date it proposes: the
+-- use of an incoming item (consumption, 'C', unless stated; the rows stored
+-- before the column take it too, so that opening one changes nothing), and
+-- the payment schedule of a purchase process whose forms give the days a
+-- delivered order's title falls due in.
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD UTILIZACAO VARCHAR2(1) DEFAULT 'C';
+CREATE TABLE VORTA_MAT.PAGAMENTO_COMPRA (
+  ID_PAGAMENTO_COMPRA            NUMBER NOT NULL PRIMARY KEY,  -- the row's own key (the Parts name the table, not its key)
+  CODIGO_FORNECEDOR              NUMBER,
+  ANO_PROCESSO                   NUMBER,
+  NUMERO_PROCESSO                NUMBER,
+  DATA_VENCIMENTO                DATE,
+  ID_FORMA_PAGAMENTO             NUMBER  -- ties the row to VORTA_MAT.FORMA_PAGAMENTO by its key
+);
+CREATE INDEX VORTA_MAT.IX_PAGAMENTO_COMPRA_PROCESSO ON VORTA_MAT.PAGAMENTO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR);

@@ -9,6 +9,7 @@
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoNumero.h"
+#include "incoming/RegrasPisCofinsItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
@@ -413,8 +414,17 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
 
   d.FieldByName("SITUACAO_TRIBUTARIA_COFINS")
       ->SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value());
-  d.FieldByName("ALIQUOTA_PIS")->SetValue(d.FieldByName("ALIQUOTA_PERCENTUAL_PIS")->Value());
-  d.FieldByName("ALIQUOTA_COFINS")->SetValue(d.FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->Value());
+  // The credit rates the asset and cost modules read are the CFOP's
+  // observation rates (scaled by the presumed credit), not the rates typed
+  // for the note's taxes; a tax the item does not credit has none.
+  auto aliquotaCredito = [&](const char* credita, int imposto) {
+    if (N(d, credita) != 1) return 0.0;
+    return (item ? item->BuscaAliquotaPisCofins(Q_Item_Entrada, imposto)
+                 : AliquotaPisCofinsItem(d, imposto)) *
+           100;
+  };
+  d.FieldByName("ALIQUOTA_PIS")->SetValue(Variant(aliquotaCredito("CREDITA_PIS", 3)));
+  d.FieldByName("ALIQUOTA_COFINS")->SetValue(Variant(aliquotaCredito("CREDITA_COFINS", 4)));
   if (N(d, "VALOR_ICMS_DESTACADO_NFE") == 0)
     d.FieldByName("BASE_CALCULO_COFINS")->SetValue(d.FieldByName("BASE_CALCULO_PIS")->Value());
 }

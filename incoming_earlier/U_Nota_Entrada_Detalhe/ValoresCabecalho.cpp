@@ -9,6 +9,8 @@
 #include "incoming/RotinasRateioNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -19,12 +21,32 @@ namespace {
 
 double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
 
+// A note carries its discount either on the header or on its items: a
+// header discount locks the item form's discount edits as the form stands,
+// which serves every item of the note.
+void TravaDescontosItem(TQuery* nota) {
+  TF_Nota_Entrada_Detalhe_Item* item = F_Nota_Entrada_Detalhe_Item;
+  if (!item || !EmEdicao(nota)) return;
+  const bool livre = Valor(nota, "DESCONTOS") <= 0;
+  for (TWinControl* e :
+       {static_cast<TWinControl*>(item->DBEdit12), static_cast<TWinControl*>(item->DBEdit17)}) {
+    e->SetEnabled(livre);
+    e->Color = livre ? clWindow : clMenu;
+  }
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaValoresCabecalho() {
   DBEdit7->OnEnter = [this](TObject* s) { DBEdit7Enter(s); };
   DBEdit9->OnEnter = [this](TObject* s) { DBEdit9Enter(s); };
   Panel24->OnExit = [this](TObject* s) { Panel24Exit(s); };
+  // The lock follows the discount the exit leaves, also when the clerk
+  // refuses the recalculation and the old discount comes back.
+  DBEdit8->OnExit = [this, saida = DBEdit8->OnExit](TObject* s) {
+    ScopeExit trava([this] { TravaDescontosItem(Nota()); });
+    if (saida) saida(s);
+  };
 }
 
 void TF_Nota_Entrada_Detalhe::DBEdit7Enter(TObject*) {

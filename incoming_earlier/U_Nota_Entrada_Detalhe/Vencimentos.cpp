@@ -9,6 +9,7 @@
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
@@ -17,6 +18,7 @@
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/RegrasTitulosNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming/VencimentoPropostoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "platform/core/Exceptions.h"
@@ -211,7 +213,12 @@ void TF_Nota_Entrada_Detalhe::ExcluiTitulosDifal(const Variant& Sequencial_nota,
   ExcluiTitulosDifalNotaEntrada(Sequencial_nota, Codigo_empresa);
 }
 
-void TF_Nota_Entrada_Detalhe::SugereDataVencimento(bool, std::string& Data) { Data.clear(); }
+void TF_Nota_Entrada_Detalhe::SugereDataVencimento(bool PorOrdemCompra, std::string& Data) {
+  TQuery* n = Nota();
+  Data = VencimentoPropostoNotaEntrada(
+      PorOrdemCompra, n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+      n->FieldByName("CODIGO_EMPRESA")->Value(), n->FieldByName("DATA_EMISSAO")->Value());
+}
 
 void TF_Nota_Entrada_Detalhe::Verifica_Vencimento() {
   TQuery* n = Nota();
@@ -291,10 +298,17 @@ void TF_Nota_Entrada_Detalhe::PropoeTitulo(double restante, double retido, const
       ValorOuZero(especieCategoria) != 0 && EspecieTituloPermitida(especieCategoria);
   if (!categoriaPermitida && !EspecieTituloPermitida(EspeciePadraoEmpresa(empresa)))
     Recusa("Espécie de Título não permitida para o usuário! Verifique!", mtError);
-  // The first due date the note's orders propose; none is proposed from
-  // here yet, so the payables detail asks the clerk for it.
+  // A return's title falls due by its bulletins' sales orders, a purchase's
+  // by the schedule of the orders it delivered.
   std::string proposta;
-  SugereDataVencimento(true, proposta);
+  LimpaClausulaIn(kClausulaPedidosBoletim);
+  if (!Vazio(Q_BO)) {
+    for (Q_BO->First(); !Q_BO->Eof(); Q_BO->Next())
+      InsereClausulaIn(kClausulaPedidosBoletim, Q_BO->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    SugereDataVencimento(false, proposta);
+  } else if (!Vazio(Q_Ordem_Compra_Entregue)) {
+    SugereDataVencimento(true, proposta);
+  }
   const TDateTime entrada = n->FieldByName("DATA_ENTRADA")->AsDateTime();
   Q_ParametrosFinanceiro->Close();
   Q_ParametrosFinanceiro->ParamByName("codigo_empresa").SetValue(empresa);

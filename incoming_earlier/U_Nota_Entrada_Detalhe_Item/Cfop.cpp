@@ -134,22 +134,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit20Exit(TObject*) {
       ValorOuZero(BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO",
                                   "CODIGO_SITUACAO_TRIBUTARIA", Variant(sit_trib_New))));
 
-  // The books' observation carries the supplier's ICMS when the item takes
-  // none of its own.
-  if (T(nota, "SITUACAO") == "F") {
-    dbCheckImprimeObsLivros->SetEnabled(false);
-  } else {
-    const bool semAliquota = !DBEdit4->Enabled();
-    dbCheckImprimeObsLivros->SetEnabled(semAliquota);
-    if (mudou) {
-      if (anterior.empty())
-        dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
-      else if (tipoAnterior != 1 && V_CodigoTipoTributacao == 1)
-        dbCheckImprimeObsLivros->SetChecked(semAliquota);
-      else if (tipoAnterior == 1 && V_CodigoTipoTributacao != 1)
-        dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
-    }
-  }
+  AplicaObservacaoLivros(DBEdit4, anterior, tipoAnterior, V_CodigoTipoTributacao, mudou);
   if (mudou) Define(item, "VALOR_ICMS_DESTACADO_NFE", Variant(0));
 
   const std::string ipi = T(item, "SITUACAO_TRIBUTARIA_IPI");
@@ -266,6 +251,27 @@ void TF_Nota_Entrada_Detalhe_Item::HabilitaObservacaoLivros(bool habilita) {
         "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_LIVROS"})
     Define(item, f, Variant(0));
   Define(item, "IMPRIME_OBS_CST_ICMS_NOTA", Variant());
+}
+
+// The books' observation carries the supplier's ICMS when the item takes
+// none of its own: it is offered only while the rate edit is locked.
+void TF_Nota_Entrada_Detalhe_Item::AplicaObservacaoLivros(TWinControl* aliquota,
+                                                          const std::string& anterior,
+                                                          int tipoAnterior, int tipoNovo,
+                                                          bool mudou) {
+  if (T(Nota(), "SITUACAO") == "F") {
+    dbCheckImprimeObsLivros->SetEnabled(false);
+    return;
+  }
+  const bool semAliquota = !aliquota->Enabled();
+  dbCheckImprimeObsLivros->SetEnabled(semAliquota);
+  if (!mudou) return;
+  if (anterior.empty())
+    dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+  else if (tipoAnterior != 1 && tipoNovo == 1)
+    dbCheckImprimeObsLivros->SetChecked(semAliquota);
+  else if (tipoAnterior == 1 && tipoNovo != 1)
+    dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::dbCheckImprimeObsLivrosClick(TObject*) {

@@ -10,6 +10,7 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -32,6 +33,9 @@ void TF_Nota_Entrada_Detalhe_Item::B_GravaClick(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item::B_NovoClick(TObject* Sender) {
   Novo = true;
+  // The next item's opening replays "Gerar CIAP" as stored; until then no
+  // change of the row counts as the clerk's unticking.
+  cbGerarCIAP->Tag = 0;
   {
     struct Volta {
       bool& novo;
@@ -56,6 +60,12 @@ void TF_Nota_Entrada_Detalhe_Item::B_SairClick(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Action) {
   TQuery* item = MainTable;
   if (!item) return;
+  // A form that closes hands "Gerar CIAP" back unarmed: the form is reused
+  // for the next item, and what moves the box before that opening is not
+  // the clerk.
+  ScopeExit desarma([&] {
+    if (Action != caNone) cbGerarCIAP->Tag = 0;
+  });
   try {
     if (!validaSomaParcelaCIAPBem()) Abort();
     DistribuiBensLocalizacao();

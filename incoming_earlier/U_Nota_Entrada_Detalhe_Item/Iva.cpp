@@ -4,6 +4,7 @@
 // "Casilla" are two free codes of the item.
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -75,16 +76,24 @@ void TF_Nota_Entrada_Detalhe_Item::DBEditRubroExit(TObject*) {
                                  item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value())
                      .AsString()));
   sit_trib_New = T(item, "CODIGO_SITUACAO_TRIBUTARIA");
+  auto tipo = [](const std::string& rubro) {
+    return BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO",
+                           "CODIGO_SITUACAO_TRIBUTARIA", Variant(rubro));
+  };
+  const bool mudou = sit_trib_Old != sit_trib_New;
+  const Variant tipoNovo = tipo(sit_trib_New);
+  // The books' observation weighs the old rubro's type against the new one.
+  const int tipoAnterior =
+      mudou && !sit_trib_Old.empty() ? static_cast<int>(ValorOuZero(tipo(sit_trib_Old))) : 0;
+  AplicaObservacaoLivros(DBEditAliquotaIVA, sit_trib_Old, tipoAnterior,
+                         static_cast<int>(ValorOuZero(tipoNovo)), mudou);
   // The recomputation weighs the tax by the item's stored tax type; a new
   // rubro's own type goes first, or the rate it came with (the material's
   // IVA parameters) would be cleared by the type of the rubro it replaced.
-  if (sit_trib_Old != sit_trib_New)
-    Define(item, "CODIGO_TIPO_TRIBUTACAO",
-           BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO",
-                           "CODIGO_SITUACAO_TRIBUTARIA", Variant(sit_trib_New)));
+  if (mudou) Define(item, "CODIGO_TIPO_TRIBUTACAO", tipoNovo);
   // On the visible page the inciso is open, so leaving the rubro always
   // rebuilds base and tax; a rubro left alone while hidden does not.
-  const bool recalcula = sit_trib_Old != sit_trib_New || DBEditInciso->CanFocus();
+  const bool recalcula = mudou || DBEditInciso->CanFocus();
   RecalculaTributos(recalcula, recalcula, false, false, false);
   Valor_Unitario(this);
 }

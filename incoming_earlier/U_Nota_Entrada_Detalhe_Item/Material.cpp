@@ -318,8 +318,12 @@ void TF_Nota_Entrada_Detalhe_Item::cbAplicacaoDiretaClick(TObject*) {
     const bool marcada = cbAplicacaoDireta->Checked();
     if (Numero(Q_Categoria, "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0) {
       TabSheet2->TabVisible = true;
+      TabSheet2Show(TabSheet2);
     } else if (marcada) {
+      // The page's fuel and service-order columns follow the item it now
+      // distributes.
       TabSheet2->TabVisible = true;
+      TabSheet2Show(TabSheet2);
       Habilita(DBMemo1, true);
     } else {
       TabSheet2->TabVisible = false;

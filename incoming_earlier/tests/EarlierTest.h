@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming_earlier/U_Consulta_Divergencia_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 
 namespace vorta {
 
@@ -89,6 +91,55 @@ class EarlierTest : public IncomingTest {
       SaiSemGravar(d, d.MainTable);
     });
     antiga->B_Altera->userClick();
+  }
+
+  // ---- an item opened on the item form, and a title proposed ----
+  // Note `numero` on the detail screen with its items shown; left without
+  // saving the header.
+  void NaNotaComItens(int numero, const std::function<void(TF_Nota_Entrada_Detalhe&)>& acao) {
+    if (!antiga) AbreAntiga();
+    // The list shows what the case changed since it was read.
+    antiga->Q_Nota_Entrada->Close();
+    antiga->Q_Nota_Entrada->Open();
+    ASSERT_TRUE(antiga->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
+    ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      acao(d);
+      SaiSemGravar(d, d.MainTable);
+    });
+    antiga->B_Altera->userClick();
+  }
+  // Item `sequencial` opened through "Modifica" on the detail shown.
+  void ModificaItem(TF_Nota_Entrada_Detalhe& d, int sequencial,
+                    const std::function<void(TF_Nota_Entrada_Detalhe_Item&)>& acao) {
+    ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)));
+    ui.onModal<TF_Nota_Entrada_Detalhe_Item>(acao);
+    d.b_modifica_item->userClick();
+  }
+  // The note's category makes its titles one at a time on the payables
+  // screens, of a species the user may issue.
+  void TitulosPelasContasPagar() {
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0, SEQUENCIAL_ESPECIE_TITULO = 3");
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, USUARIO) VALUES (3, :U)",
+        {{"U", Variant(db.value("SELECT USER FROM DUAL").AsString())}});
+  }
+  // The due date the payables detail shows for the title "Adiciona" of note
+  // `numero`'s financial tab proposes, which is left unsaved; Null when the
+  // clerk is left to type it.
+  Variant VencimentoProposto(int numero) {
+    Variant vencimento;
+    ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+      vencimento = t.Titulo()->FieldByName("DATA_VENCIMENTO")->Value();
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      t.B_Sair->userClick();
+    });
+    NaNotaAntiga(numero, [&](TF_Nota_Entrada_Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetCusto);
+      d.b_add_vencimento->userClick();
+      SaiSemGravar(d, d.MainTable);
+    });
+    return vencimento;
   }
 
   // ---- the documents a note relates ----

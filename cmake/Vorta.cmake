@@ -92,6 +92,9 @@ function(vorta_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   vorta_library_settings(${name})
   target_precompile_headers(${name} REUSE_FROM vorta_library_precompiled)
+  if(VORTA_UNITY_LIBS)
+    vorta_unity_groups(${name} ${VORTA_UNITY_LIBS_BATCH} ${A_SOURCES})
+  endif()
 endfunction()
 
 # The compile settings every test source shares, the precompiled header's
@@ -112,35 +115,58 @@ endfunction()
 option(VORTA_UNITY_TESTS "Compile each test program's sources in batches" ON)
 set(VORTA_UNITY_TESTS_BATCH 8 CACHE STRING "Test sources compiled together as one object")
 
+# The libraries' sources likewise: a screen's sources read the same frame and
+# screen headers, which took most of each object's time. The same rule holds
+# for them: a name at file scope of a library source (its anonymous namespace
+# and its static functions among them) must differ from those of the other
+# sources of its folder. A target that cannot be batched yet sets its
+# UNITY_BUILD property OFF after it is declared; a source that cannot, the
+# source property SKIP_UNITY_BUILD_INCLUSION.
+option(VORTA_UNITY_LIBS "Compile each library's sources in batches" ON)
+set(VORTA_UNITY_LIBS_BATCH 8 CACHE STRING "Library sources compiled together as one object")
+
 # A batch holds sources of one folder only, in name order: they share that
-# folder's fixture, and a source added to one folder moves no other folder's
-# sources into new company.
-function(vorta_unity_groups target)
-  set(sources ${ARGN})
-  list(SORT sources)
-  set(folder "")
-  set(folders 0)
-  set(in_batch 0)
-  foreach(src IN LISTS sources)
-    get_filename_component(path ${src} ABSOLUTE)
-    get_filename_component(dir ${path} DIRECTORY)
-    if(NOT dir STREQUAL folder OR in_batch EQUAL VORTA_UNITY_TESTS_BATCH)
-      if(NOT dir STREQUAL folder)
-        set(folder ${dir})
-        set(batch 0)
-        math(EXPR folders "${folders} + 1")
-      else()
-        math(EXPR batch "${batch} + 1")
-      endif()
-      set(in_batch 0)
+# folder's headers (a test folder's fixture, a screen's own header), and a
+# source added to one folder moves no other folder's sources into new
+# company.
+function(vorta_unity_groups target size)
+  set(paths)
+  set(folders)
+  foreach(src IN LISTS ARGN)
+    if(src MATCHES "\\.(cpp|cc|cxx)$")
+      get_filename_component(path ${src} ABSOLUTE)
+      get_filename_component(dir ${path} DIRECTORY)
+      list(APPEND paths ${path})
+      list(APPEND folders ${dir})
     endif()
-    math(EXPR in_batch "${in_batch} + 1")
-    set_source_files_properties(${src} PROPERTIES UNITY_GROUP "${target}_${folders}_${batch}")
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  list(SORT folders)
+  list(SORT paths)
+  set(number 0)
+  foreach(dir IN LISTS folders)
+    math(EXPR number "${number} + 1")
+    set(batch 0)
+    set(in_batch 0)
+    foreach(path IN LISTS paths)
+      get_filename_component(of ${path} DIRECTORY)
+      if(NOT of STREQUAL dir)
+        continue()
+      endif()
+      if(in_batch EQUAL size)
+        math(EXPR batch "${batch} + 1")
+        set(in_batch 0)
+      endif()
+      math(EXPR in_batch "${in_batch} + 1")
+      set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+                                  PROPERTIES UNITY_GROUP "${target}_${number}_${batch}")
+    endforeach()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ takes a source included into a batch for a header, and warns of the
-    # test fixtures its anonymous namespace holds as it would of a header's.
+    # types its anonymous namespace holds (test fixtures, a screen's local
+    # records) as it would of a header's.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
@@ -166,7 +192,7 @@ function(vorta_test name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} vorta_test_main GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM vorta_test_precompiled)
   if(VORTA_UNITY_TESTS)
-    vorta_unity_groups(${name} ${A_SOURCES})
+    vorta_unity_groups(${name} ${VORTA_UNITY_TESTS_BATCH} ${A_SOURCES})
   endif()
   # Parameterised cases are named by their name generators; the value
   # gtest would print after the name is the raw bytes of the case's struct.

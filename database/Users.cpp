@@ -18,7 +18,7 @@ VALUES (:USERNAME, :USER_ID, :NOME, :SALT, :HASH, 1)
 
 // A user the host creates may work in every company until the plant says
 // otherwise.
-constexpr const char* kSqlTodasEmpresas = R"sql(
+constexpr const char* kSqlTodasEmpresasUsers = R"sql(
 INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES (:USERNAME, NULL)
 )sql";
 
@@ -38,7 +38,7 @@ void CreateUser(Connection& connection, std::string_view username, long long use
                    {"HASH", Variant(hash.Hash)}};
   connection.Run(kSqlInsereUsuario, binds);
   BindValues usuario{{"USERNAME", Variant(UpperCase(std::string(username)))}};
-  connection.Run(kSqlTodasEmpresas, usuario);
+  connection.Run(kSqlTodasEmpresasUsers, usuario);
 }
 
 bool CheckUserPassword(Connection& connection, std::string_view username,

@@ -13,7 +13,7 @@ namespace {
 
 // A numeric field of a layout: digits only, left-padded with zeros; longer
 // than the layout allows is refused.
-std::string Campo(const std::string& Texto, size_t Tamanho, const char* Nome) {
+std::string CampoBoleto(const std::string& Texto, size_t Tamanho, const char* Nome) {
   for (char c : Texto)
     if (c < '0' || c > '9')
       throw Exception(std::string("Boleto: ") + Nome + " deve conter apenas dígitos (" + Texto +
@@ -60,7 +60,7 @@ std::string DigitoBradesco(const std::string& Carteira, const std::string& Nosso
 std::string DigitoSicoob(const std::string& Agencia, const std::string& Cliente,
                          const std::string& Sequencia) {
   static constexpr int kPesos[4] = {3, 1, 9, 7};
-  const std::string base = Agencia + Campo(Cliente, 10, "código do cliente") + Sequencia;
+  const std::string base = Agencia + CampoBoleto(Cliente, 10, "código do cliente") + Sequencia;
   int soma = 0;
   for (size_t i = 0; i < base.size(); ++i) soma += (base[i] - '0') * kPesos[i % 4];
   const int resto = soma % 11;
@@ -73,61 +73,63 @@ struct Layout {
 };
 
 Layout BancoDoBrasil(const DadosBoleto& d) {
-  const std::string carteira = Campo(d.Carteira, 2, "carteira");
+  const std::string carteira = CampoBoleto(d.Carteira, 2, "carteira");
   if (d.Convenio.size() == 7) {
-    const std::string nn = d.Convenio + Campo(d.NossoNumero, 10, "nosso número");
-    return {"000000" + Campo(d.Convenio, 7, "convênio") + nn.substr(7) + carteira, nn};
+    const std::string nn = d.Convenio + CampoBoleto(d.NossoNumero, 10, "nosso número");
+    return {"000000" + CampoBoleto(d.Convenio, 7, "convênio") + nn.substr(7) + carteira, nn};
   }
   if (d.Convenio.size() == 6 || d.Convenio.size() == 4) {
-    const std::string nn = Campo(d.Convenio, d.Convenio.size(), "convênio") +
-                           Campo(d.NossoNumero, 11 - d.Convenio.size(), "nosso número");
-    return {nn + Campo(d.Agencia, 4, "agência") + Campo(d.Conta, 8, "conta") + carteira,
+    const std::string nn = CampoBoleto(d.Convenio, d.Convenio.size(), "convênio") +
+                           CampoBoleto(d.NossoNumero, 11 - d.Convenio.size(), "nosso número");
+    return {nn + CampoBoleto(d.Agencia, 4, "agência") + CampoBoleto(d.Conta, 8, "conta") + carteira,
             nn + "-" + DigitoBancoDoBrasil(nn)};
   }
   throw Exception("Boleto: convênio do banco 1 deve ter 4, 6 ou 7 dígitos (" + d.Convenio + ").");
 }
 
 Layout Santander(const DadosBoleto& d) {
-  const std::string nn = Campo(d.NossoNumero, 12, "nosso número");
+  const std::string nn = CampoBoleto(d.NossoNumero, 12, "nosso número");
   const std::string dv = Mod11(nn);
-  const std::string carteira = d.Carteira.empty() ? "101" : Campo(d.Carteira, 3, "carteira");
-  return {"9" + Campo(d.CodigoCedente, 7, "código do beneficiário") + nn + dv + "0" + carteira,
-          nn + "-" + dv};
+  const std::string carteira = d.Carteira.empty() ? "101" : CampoBoleto(d.Carteira, 3, "carteira");
+  return {
+      "9" + CampoBoleto(d.CodigoCedente, 7, "código do beneficiário") + nn + dv + "0" + carteira,
+      nn + "-" + dv};
 }
 
 // Bank 104, the 6-digit beneficiary code: the 17-digit number opens with
 // the collection kind (1 registered, 2 not) and 4 (issued by the
 // beneficiary).
-Layout Caixa(const DadosBoleto& d) {
+Layout CaixaBoleto(const DadosBoleto& d) {
   if (d.CodigoCedente.size() > 6)
     throw Exception(
         "Boleto: o banco 104 com código do beneficiário de 7 dígitos não é emitido "
         "por este leiaute (" +
         d.CodigoCedente + ").");
-  const std::string cedente = Campo(d.CodigoCedente, 6, "código do beneficiário");
+  const std::string cedente = CampoBoleto(d.CodigoCedente, 6, "código do beneficiário");
   const std::string nn = std::string(d.CobrancaRegistrada ? "1" : "2") + "4" +
-                         Campo(d.NossoNumero, 15, "nosso número");
+                         CampoBoleto(d.NossoNumero, 15, "nosso número");
   const std::string campo = cedente + Mod11(cedente) + nn.substr(2, 3) + nn.substr(0, 1) +
                             nn.substr(5, 3) + nn.substr(1, 1) + nn.substr(8, 9);
   return {campo + Mod11(campo), nn + "-" + Mod11(nn)};
 }
 
 Layout Bradesco(const DadosBoleto& d) {
-  const std::string carteira = Campo(d.Carteira, 2, "carteira");
-  const std::string nn = Campo(d.NossoNumero, 11, "nosso número");
-  return {Campo(d.Agencia, 4, "agência") + carteira + nn + Campo(d.Conta, 7, "conta") + "0",
-          carteira + "/" + nn + "-" + DigitoBradesco(carteira, nn)};
+  const std::string carteira = CampoBoleto(d.Carteira, 2, "carteira");
+  const std::string nn = CampoBoleto(d.NossoNumero, 11, "nosso número");
+  return {
+      CampoBoleto(d.Agencia, 4, "agência") + carteira + nn + CampoBoleto(d.Conta, 7, "conta") + "0",
+      carteira + "/" + nn + "-" + DigitoBradesco(carteira, nn)};
 }
 
 Layout Itau(const DadosBoleto& d) {
-  const std::string carteira = Campo(d.Carteira, 3, "carteira");
+  const std::string carteira = CampoBoleto(d.Carteira, 3, "carteira");
   for (const char* especial : {"106", "107", "122", "142", "143", "195", "196", "198"})
     if (carteira == especial)
       throw Exception("Boleto: a carteira " + carteira +
                       " do banco 341 não é emitida por este leiaute.");
-  const std::string agencia = Campo(d.Agencia, 4, "agência");
-  const std::string conta = Campo(d.Conta, 5, "conta");
-  const std::string nn = Campo(d.NossoNumero, 8, "nosso número");
+  const std::string agencia = CampoBoleto(d.Agencia, 4, "agência");
+  const std::string conta = CampoBoleto(d.Conta, 5, "conta");
+  const std::string nn = CampoBoleto(d.NossoNumero, 8, "nosso número");
   // These portfolios leave agency and account out of the number's digit.
   bool semConta = false;
   for (const char* c : {"126", "131", "146", "150", "168"}) semConta = semConta || carteira == c;
@@ -137,20 +139,23 @@ Layout Itau(const DadosBoleto& d) {
 }
 
 Layout Safra(const DadosBoleto& d) {
-  const std::string nn = Campo(d.NossoNumero, 9, "nosso número");
-  return {"7" + Campo(d.Agencia, 4, "agência") + Campo(d.DigitoAgencia, 1, "dígito da agência") +
-              Campo(d.Conta, 8, "conta") + Campo(d.DigitoConta, 1, "dígito da conta") + nn + "2",
+  const std::string nn = CampoBoleto(d.NossoNumero, 9, "nosso número");
+  return {"7" + CampoBoleto(d.Agencia, 4, "agência") +
+              CampoBoleto(d.DigitoAgencia, 1, "dígito da agência") +
+              CampoBoleto(d.Conta, 8, "conta") + CampoBoleto(d.DigitoConta, 1, "dígito da conta") +
+              nn + "2",
           nn};
 }
 
 Layout Sicoob(const DadosBoleto& d) {
-  const std::string agencia = Campo(d.Agencia, 4, "agência");
-  const std::string cliente = Campo(d.CodigoCedente, 7, "código do cliente");
-  const std::string sequencia = Campo(d.NossoNumero, 7, "nosso número");
+  const std::string agencia = CampoBoleto(d.Agencia, 4, "agência");
+  const std::string cliente = CampoBoleto(d.CodigoCedente, 7, "código do cliente");
+  const std::string sequencia = CampoBoleto(d.NossoNumero, 7, "nosso número");
   const std::string dv = DigitoSicoob(agencia, cliente, sequencia);
-  const std::string carteira = d.Carteira.empty() ? "1" : Campo(d.Carteira, 1, "carteira");
-  const std::string modalidade = d.Modalidade.empty() ? "01" : Campo(d.Modalidade, 2, "modalidade");
-  const std::string parcela = d.Parcela.empty() ? "001" : Campo(d.Parcela, 3, "parcela");
+  const std::string carteira = d.Carteira.empty() ? "1" : CampoBoleto(d.Carteira, 1, "carteira");
+  const std::string modalidade =
+      d.Modalidade.empty() ? "01" : CampoBoleto(d.Modalidade, 2, "modalidade");
+  const std::string parcela = d.Parcela.empty() ? "001" : CampoBoleto(d.Parcela, 3, "parcela");
   return {carteira + agencia + modalidade + cliente + sequencia + dv + parcela,
           sequencia + "-" + dv};
 }
@@ -163,7 +168,7 @@ Layout LayoutDoBanco(const DadosBoleto& d) {
     case 33:
       return Santander(d);
     case 104:
-      return Caixa(d);
+      return CaixaBoleto(d);
     case 237:
       return Bradesco(d);
     case 341:
@@ -222,10 +227,10 @@ std::string CodigoBarrasBoleto(int Banco, const std::string& Fator, Currency Val
   const int64_t centavos = (Valor.Raw() + 50) / 100;
   if (Valor < Currency() || centavos > 9999999999LL)
     throw Exception("Boleto: valor fora do que o código de barras comporta.");
-  const std::string base = Campo(std::to_string(BancoImpresso(Banco)), 3, "banco") + "9" +
-                           Campo(Fator, 4, "fator de vencimento") +
-                           Campo(std::to_string(centavos), 10, "valor") +
-                           Campo(CampoLivre, 25, "campo livre");
+  const std::string base = CampoBoleto(std::to_string(BancoImpresso(Banco)), 3, "banco") + "9" +
+                           CampoBoleto(Fator, 4, "fator de vencimento") +
+                           CampoBoleto(std::to_string(centavos), 10, "valor") +
+                           CampoBoleto(CampoLivre, 25, "campo livre");
   if (CampoLivre.size() != 25) throw Exception("Boleto: o campo livre deve ter 25 posições.");
   int geral = 11 - RestoModulo11(base, 9);
   if (geral == 0 || geral > 9) geral = 1;

@@ -22,7 +22,7 @@ std::string SoDigitos(const std::string& texto) {
   return d;
 }
 
-DadosBoleto Dados(const TgbTitulo& t) {
+DadosBoleto DadosImpresso(const TgbTitulo& t) {
   const TContaBancariaBoleto& c = t.Cedente.ContaBancaria;
   DadosBoleto d;
   d.Banco = std::atoi(c.Banco.Codigo.c_str());
@@ -50,12 +50,14 @@ DadosBoleto Dados(const TgbTitulo& t) {
   return d;
 }
 
-std::string Data(TDateTime d) { return d.Value == 0 ? "" : FormatDateTime("dd/mm/yyyy", d.Value); }
-std::string Valor(Currency v) {
+std::string DataImpresso(TDateTime d) {
+  return d.Value == 0 ? "" : FormatDateTime("dd/mm/yyyy", d.Value);
+}
+std::string ValorImpresso(Currency v) {
   return v == Currency() ? "" : FormatFloat("#,##0.00", v.ToDouble());
 }
 
-struct Pagina {
+struct PaginaImpresso {
   Page page;
   void texto(double x, double y, const std::string& t, double tam = 8, bool negrito = false) {
     FontSpec fonte;
@@ -97,7 +99,7 @@ std::string NomeArquivoTitulo(const std::string& NossoNumero, const std::string&
 }
 
 TCodigoBarraBoleto TgbTitulo::GetCodigoBarra() const {
-  const BoletoGerado b = GeraBoleto(Dados(*this));
+  const BoletoGerado b = GeraBoleto(DadosImpresso(*this));
   return {b.CodigoBarras, b.LinhaDigitavel, b.NossoNumero};
 }
 
@@ -113,7 +115,7 @@ std::string TgbTitulo::PaginaPDF() const {
   std::string banco3 = SoDigitos(banco);
   if (banco3.size() < 3) banco3.insert(0, 3 - banco3.size(), '0');
   const std::string bancoDv = banco3 + "-" + Modulo11(banco3, 9, false);
-  Pagina p;
+  PaginaImpresso p;
   const std::string pagador = Sacado.Nome + "  CPF/CNPJ: " + Sacado.NumeroCPFCGC;
   const std::string enderecoPagador = Sacado.Endereco.Rua + " - " + Sacado.Endereco.Bairro + " - " +
                                       Sacado.Endereco.CEP + " - " + Sacado.Endereco.Cidade + "/" +
@@ -123,10 +125,10 @@ std::string TgbTitulo::PaginaPDF() const {
   p.texto(40, 13, "Recibo do Pagador", 9, true);
   p.campo(10, 20, 120, "Beneficiário", Cedente.Nome);
   p.campo(130, 20, 35, "Agência/Código do Beneficiário", agencia);
-  p.campo(165, 20, 35, "Vencimento", Data(DataVencimento));
+  p.campo(165, 20, 35, "Vencimento", DataImpresso(DataVencimento));
   p.campo(10, 28, 60, "Nosso Número", codigo.NossoNumero);
   p.campo(70, 28, 60, "Número do Documento", NumeroDocumento);
-  p.campo(130, 28, 70, "Valor do Documento", Valor(ValorDocumento));
+  p.campo(130, 28, 70, "Valor do Documento", ValorImpresso(ValorDocumento));
   p.campo(10, 36, 190, "Pagador", pagador);
   if (Cedente.LinhaDigitavelRecibPagador == 1) p.texto(10, 46, linha, 9, true);
   p.linha(10, 60, 200, 60);
@@ -136,20 +138,20 @@ std::string TgbTitulo::PaginaPDF() const {
   p.texto(10, y, bancoDv, 12, true);
   p.texto(60, y + 1, linha, 11, true);
   p.campo(10, y + 8, 150, "Local de Pagamento", LocalPagamento);
-  p.campo(160, y + 8, 40, "Vencimento", Data(DataVencimento));
+  p.campo(160, y + 8, 40, "Vencimento", DataImpresso(DataVencimento));
   p.campo(10, y + 16, 150, "Beneficiário", Cedente.Nome + "  " + Cedente.EnderecoCedente);
   p.campo(160, y + 16, 40, "Agência/Código do Beneficiário", agencia);
-  p.campo(10, y + 24, 30, "Data do Documento", Data(DataDocumento));
+  p.campo(10, y + 24, 30, "Data do Documento", DataImpresso(DataDocumento));
   p.campo(40, y + 24, 45, "Número do Documento", NumeroDocumento);
   p.campo(85, y + 24, 20, "Espécie Doc.", SiglaEspecieDocumento(EspecieDocumento));
   p.campo(105, y + 24, 15, "Aceite", AceiteDocumento == adSim ? "S" : "N");
-  p.campo(120, y + 24, 40, "Data do Processamento", Data(DataProcessamento));
+  p.campo(120, y + 24, 40, "Data do Processamento", DataImpresso(DataProcessamento));
   p.campo(160, y + 24, 40, "Nosso Número", codigo.NossoNumero);
   p.campo(10, y + 32, 30, "Uso do Banco", c.UsoBanco);
   p.campo(40, y + 32, 25, "Carteira", Carteira);
   p.campo(65, y + 32, 20, "Espécie", "R$");
   p.campo(85, y + 32, 75, "Quantidade / Valor", "");
-  p.campo(160, y + 32, 40, "(=) Valor do Documento", Valor(ValorDocumento));
+  p.campo(160, y + 32, 40, "(=) Valor do Documento", ValorImpresso(ValorDocumento));
   p.texto(11, y + 40.5, "Instruções (Texto de responsabilidade do beneficiário)", 5.5);
   double yi = y + 44;
   for (const std::string& l : Instrucoes) {
@@ -158,8 +160,8 @@ std::string TgbTitulo::PaginaPDF() const {
   }
   p.linha(10, y + 40, 200, y + 40);
   p.campo(160, y + 40, 40, "(-) Desconto / Abatimento",
-          Valor(ValorDesconto + ValorAbatimento + ValorDescontoAbatimento));
-  p.campo(160, y + 48, 40, "(+) Mora / Multa", Valor(ValorMoraJuros));
+          ValorImpresso(ValorDesconto + ValorAbatimento + ValorDescontoAbatimento));
+  p.campo(160, y + 48, 40, "(+) Mora / Multa", ValorImpresso(ValorMoraJuros));
   p.campo(160, y + 56, 40, "(=) Valor Cobrado", "");
   p.campo(10, y + 80, 190, "Pagador", pagador);
   p.texto(11, y + 87, enderecoPagador, 8);

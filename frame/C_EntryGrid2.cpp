@@ -22,8 +22,8 @@ namespace vorta {
 
 namespace {
 
-const char* const kMarcaWhere = "/* Clausula WHERE */";
-const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
+const char* const kMarcaWhereEntryGrid2 = "/* Clausula WHERE */";
+const char* const kMarcaOrderByEntryGrid2 = "/* Clausula ORDER BY */";
 
 }  // namespace
 
@@ -50,15 +50,15 @@ void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& value
 void OrdenaQuery(TQuery* Query, const std::string& Ordem) {
   TCursorTemporario espera;
   std::vector<std::string> lines = Query->SQL.Items();
-  bool where = Query->SQL.Text().find(kMarcaWhere) != std::string::npos;
+  bool where = Query->SQL.Text().find(kMarcaWhereEntryGrid2) != std::string::npos;
   for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
-    if (lines[i].find(kMarcaOrderBy) != std::string::npos) {
+    if (lines[i].find(kMarcaOrderByEntryGrid2) != std::string::npos) {
       lines.erase(lines.begin() + i, lines.end());
       break;
     }
   }
-  if (!where) lines.push_back(kMarcaWhere);
-  lines.push_back(kMarcaOrderBy);
+  if (!where) lines.push_back(kMarcaWhereEntryGrid2);
+  lines.push_back(kMarcaOrderByEntryGrid2);
   lines.push_back(Ordem);
   std::vector<TParameterValue> parametros = GuardaParametros(*Query);
   Query->SQL.Assign(lines);
@@ -268,7 +268,7 @@ void OrdenaPorTitulo(TColumn* Column, bool alterna) {
   if (!query) return;
   std::string campo = CampoEntreAspas(field->FieldName());
   std::string text = query->SQL.Text();
-  std::string::size_type marca = text.find(kMarcaOrderBy);
+  std::string::size_type marca = text.find(kMarcaOrderByEntryGrid2);
 
   std::string direcao;
   if (alterna)
@@ -279,7 +279,7 @@ void OrdenaPorTitulo(TColumn* Column, bool alterna) {
   std::vector<TParameterValue> parametros = GuardaParametros(*query);
   query->SQL.SetText(marca != std::string::npos ? text.substr(0, marca)
                                                 : "SELECT * FROM (" + text + ") X");
-  query->SQL.Add(kMarcaOrderBy);
+  query->SQL.Add(kMarcaOrderByEntryGrid2);
   query->SQL.Add("ORDER BY " + campo + direcao);
   RestauraParametros(*query, parametros);
   query->Open();

@@ -39,8 +39,8 @@ TUpdateSQL* PreparaCriterioFiltro(TComponent* Owner, TQuery* query) {
 
 namespace {
 
-const char* const kMarcaWhere = "/* Clausula WHERE */";
-const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
+const char* const kMarcaWhereFiltroGlobal2 = "/* Clausula WHERE */";
+const char* const kMarcaOrderByFiltroGlobal2 = "/* Clausula ORDER BY */";
 
 // The last line holding the marker; the first line counts as absent.
 int UltimaLinha(const std::vector<std::string>& lines, const char* marker) {
@@ -49,11 +49,11 @@ int UltimaLinha(const std::vector<std::string>& lines, const char* marker) {
   return -1;
 }
 
-struct Operador {
+struct OperadorFiltroGlobal2 {
   const char* nome;
   const char* sql;
 };
-const Operador kOperadores[] = {
+const OperadorFiltroGlobal2 kOperadores[] = {
     {"CONTENDO", "LIKE"},   {"DENTRO", "IN"}, {"DIFERENTE", "<>"},   {"ENTRE", "BETWEEN"},
     {"FINALIZADO", "LIKE"}, {"IGUAL", "="},   {"INICIADO", "LIKE"},  {"MAIOR", ">"},
     {"MAIOR IGUAL", ">="},  {"MENOR", "<"},   {"MENOR IGUAL", "<="}, {"NULO", "IS NULL"},
@@ -62,7 +62,7 @@ const Operador kOperadores[] = {
 // A criterion row that cannot be turned into SQL.
 struct CriterioInvalido {};
 
-struct Valor {
+struct ValorFiltroGlobal2 {
   Variant value;
   TFieldType type;
 };
@@ -75,7 +75,7 @@ std::string SemAspas(const std::string& text) {
 }
 
 // A typed value, by the class of the field it is compared with.
-Valor Converte(TField* field, const std::string& typed) {
+ValorFiltroGlobal2 Converte(TField* field, const std::string& typed) {
   std::string kind = field ? field->ClassName() : "";
   if (kind == "TStringField") return {Variant(typed), ftString};
   if (kind == "TDateTimeField") {
@@ -152,7 +152,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TDialogoFiltro(owner) {
   DBComboBox2 = make<TDBComboBox>(this, "DBComboBox2", DBCtrlGrid1);
   DBComboBox2->bind(DS_Criterio, "OPERADOR");
   DBComboBox2->Style = csDropDownList;
-  for (const Operador& op : kOperadores) DBComboBox2->Items.Add(op.nome);
+  for (const OperadorFiltroGlobal2& op : kOperadores) DBComboBox2->Items.Add(op.nome);
   DBComboBox2->OnChange = [this](TObject* s) { DBComboBox2Change(s); };
   DBEdit1 = make<TDBEdit>(this, "DBEdit1", DBCtrlGrid1);
   DBEdit1->bind(DS_Criterio, "VALOR1");
@@ -216,8 +216,8 @@ void TF_FiltroGlobal2::Filtro(TQuery*& MTable) {
 void TF_FiltroGlobal2::Aplica(TQuery* MTable) {
   std::vector<std::string> lines = MTable->SQL.Items();
   std::vector<std::string> tail;
-  int where = UltimaLinha(lines, kMarcaWhere);
-  int order = UltimaLinha(lines, kMarcaOrderBy);
+  int where = UltimaLinha(lines, kMarcaWhereFiltroGlobal2);
+  int order = UltimaLinha(lines, kMarcaOrderByFiltroGlobal2);
   if (order > 0) {
     tail.assign(lines.begin() + order, lines.end());
     lines.erase(lines.begin() + order, lines.end());
@@ -239,7 +239,7 @@ void TF_FiltroGlobal2::Aplica(TQuery* MTable) {
   }
 
   std::vector<TParameterValue> binds;
-  auto bind = [&](const Valor& v) {
+  auto bind = [&](const ValorFiltroGlobal2& v) {
     std::string name = prefixo + std::to_string(binds.size() + 1);
     binds.push_back({v.value, name, v.type});
     return ":" + name;
@@ -263,8 +263,8 @@ void TF_FiltroGlobal2::Aplica(TQuery* MTable) {
         else
           throw CriterioInvalido{};
       }
-      const Operador* op = nullptr;
-      for (const Operador& o : kOperadores)
+      const OperadorFiltroGlobal2* op = nullptr;
+      for (const OperadorFiltroGlobal2& o : kOperadores)
         if (operador == o.nome) op = &o;
       bool known = false;
       for (const std::string& item : DBComboBox1->Items.Items())
@@ -288,7 +288,7 @@ void TF_FiltroGlobal2::Aplica(TQuery* MTable) {
         if (operador == "ENTRE") valor += " AND " + bind(Converte(field, valor2));
       }
       if (rows == 0) {
-        lines.push_back(kMarcaWhere);
+        lines.push_back(kMarcaWhereFiltroGlobal2);
         lines.push_back("WHERE ");
       }
       lines.push_back(con + "  " + CampoEntreAspas(campo) + " " + op->sql + " " + valor);

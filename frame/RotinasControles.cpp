@@ -50,10 +50,11 @@ bool EditorHabilitavel(const TControl* c) {
   return UmDe(c, {"TcxDateEdit", "TcxDBDateEdit", "TDBLookupComboBox", "TcxDBCurrencyEdit",
                   "TcxDBCheckBox"});
 }
-bool Grade(const TControl* c) { return c->InheritsFrom("TcxGrid"); }
+bool GradeControles(const TControl* c) { return c->InheritsFrom("TcxGrid"); }
 
 bool Conhecido(const TControl* c) {
-  return EditSimples(c) || OutroEdit(c) || BotaoOuEscolha(c) || EditorHabilitavel(c) || Grade(c);
+  return EditSimples(c) || OutroEdit(c) || BotaoOuEscolha(c) || EditorHabilitavel(c) ||
+         GradeControles(c);
 }
 
 // Every kind of control keeps its own ReadOnly.
@@ -245,8 +246,8 @@ void LigaF3(TWinControl* Edit, TSpeedButton* Botao) {
   };
 }
 
-void LigaF3Grade(TcxGrid* Grade, TcxGridDBTableView* View) {
-  Grade->OnKeyDown = [View](TObject*, Word& Key, TShiftState) {
+void LigaF3Grade(TcxGrid* GradeControles, TcxGridDBTableView* View) {
+  GradeControles->OnKeyDown = [View](TObject*, Word& Key, TShiftState) {
     TcxGridDBColumn* coluna = View->FocusedColumn();
     if (Key != VK_F3 || !coluna || !coluna->Properties.OnButtonClick) return;
     Key = 0;

@@ -11,15 +11,15 @@ namespace vorta {
 
 namespace {
 
-std::u16string u16(const std::string& s) { return Utf8ToUtf16(s); }
-std::string u8(const std::u16string& s) { return Utf16ToUtf8(s); }
+std::u16string u16Digitos(const std::string& s) { return Utf8ToUtf16(s); }
+std::string u8Digitos(const std::u16string& s) { return Utf16ToUtf8(s); }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The run-time's integer conversion of one character: a non-digit raises
 // the same error StrToInt gives.
 int digitOf(char16_t c) {
-  if (!isDigit(c)) return StrToInt(u8(std::u16string(1, c)));
+  if (!isDigit(c)) return StrToInt(u8Digitos(std::u16string(1, c)));
   return c - u'0';
 }
 
@@ -34,7 +34,7 @@ std::vector<int> digitsPadded(const std::u16string& w, size_t size) {
 }  // namespace
 
 std::string Modulo11(const std::string& Numero, int PesoMaximo, bool RestoBruto) {
-  std::u16string w = u16(Numero);
+  std::u16string w = u16Digitos(Numero);
   int soma = 0, peso = 2;
   for (size_t i = w.size(); i-- > 0;) {
     soma += digitOf(w[i]) * peso;
@@ -47,7 +47,7 @@ std::string Modulo11(const std::string& Numero, int PesoMaximo, bool RestoBruto)
 
 int CalculaDigitoVerificador(const std::string& Numero, int Modulo) {
   if (Modulo != 10 && Modulo != 11) return 0;
-  std::u16string w = u16(Numero);
+  std::u16string w = u16Digitos(Numero);
   int soma = 0, peso = 2;
   for (size_t i = w.size(); i-- > 0;) {
     if (!isDigit(w[i])) continue;
@@ -66,7 +66,7 @@ int CalculaDigitoVerificador(const std::string& Numero, int Modulo) {
 }
 
 bool ValidaCodigoBarras(const std::string& CodigoBarras) {
-  std::u16string w = u16(CodigoBarras);
+  std::u16string w = u16Digitos(CodigoBarras);
   if (w.size() < 5 || w.size() > 44) return false;
   std::vector<int> d = digitsPadded(w, 44);
   int soma = 0, peso = 2;
@@ -81,7 +81,7 @@ bool ValidaCodigoBarras(const std::string& CodigoBarras) {
 }
 
 bool ValidaLinhaDigitavel(const std::string& Linha) {
-  std::u16string w = u16(Linha);
+  std::u16string w = u16Digitos(Linha);
   if (w.size() < 32 || w.size() > 47) return false;
   std::vector<int> d = digitsPadded(w, 47);
   auto campoConfere = [&d](int inicio, int fim) {
@@ -97,56 +97,56 @@ bool ValidaLinhaDigitavel(const std::string& Linha) {
 }
 
 int ModuloArrecadacao(const std::string& Codigo) {
-  std::u16string w = u16(Codigo);
+  std::u16string w = u16Digitos(Codigo);
   return w.size() >= 3 && (w[2] == u'6' || w[2] == u'7') ? 10 : 11;
 }
 
 bool ValidaCodigoBarrasArrecadacao(const std::string& CodigoBarras) {
-  std::u16string w = u16(CodigoBarras);
+  std::u16string w = u16Digitos(CodigoBarras);
   if (w.size() > 44) return false;
   std::u16string base = w.substr(0, 3) + (w.size() > 4 ? w.substr(4) : std::u16string());
   const int geral = w.size() >= 4 && isDigit(w[3]) ? w[3] - u'0' : 0;
-  return CalculaDigitoVerificador(u8(base), ModuloArrecadacao(CodigoBarras)) == geral;
+  return CalculaDigitoVerificador(u8Digitos(base), ModuloArrecadacao(CodigoBarras)) == geral;
 }
 
 std::string LinhaDigitavelArrecadacao(const std::string& CodigoBarras) {
-  std::u16string w = u16(CodigoBarras);
+  std::u16string w = u16Digitos(CodigoBarras);
   const int modulo = ModuloArrecadacao(CodigoBarras);
   std::string linha;
   for (size_t bloco = 0; bloco < 4; ++bloco) {
-    const std::string parte = u8(bloco * 11 < w.size() ? w.substr(bloco * 11, 11) : u"");
+    const std::string parte = u8Digitos(bloco * 11 < w.size() ? w.substr(bloco * 11, 11) : u"");
     linha += parte + std::to_string(CalculaDigitoVerificador(parte, modulo));
   }
   return linha;
 }
 
 bool ValidaLinhaDigitavelArrecadacao(const std::string& Linha) {
-  std::u16string w = u16(Linha);
+  std::u16string w = u16Digitos(Linha);
   if (w.size() != 48) return false;
   const int modulo = ModuloArrecadacao(Linha);
   for (size_t bloco = 0; bloco < 4; ++bloco) {
     std::u16string b = w.substr(bloco * 12, 12);
     const int digito = isDigit(b[11]) ? b[11] - u'0' : -1;
-    if (CalculaDigitoVerificador(u8(b.substr(0, 11)), modulo) != digito) return false;
+    if (CalculaDigitoVerificador(u8Digitos(b.substr(0, 11)), modulo) != digito) return false;
   }
   return true;
 }
 
 std::string CodigoBarrasDaLinhaArrecadacao(const std::string& Linha) {
-  std::u16string w = u16(Linha);
+  std::u16string w = u16Digitos(Linha);
   std::u16string codigo;
   for (size_t bloco = 0; bloco * 12 < w.size() && bloco < 4; ++bloco)
     codigo += w.substr(bloco * 12, 11);
-  return u8(codigo);
+  return u8Digitos(codigo);
 }
 
 std::string CodigoBarrasDaLinhaDigitavel(const std::string& Linha) {
-  std::u16string w = u16(Linha);
+  std::u16string w = u16Digitos(Linha);
   auto trecho = [&w](size_t inicio, size_t tamanho) {
     return inicio < w.size() ? w.substr(inicio, tamanho) : std::u16string();
   };
-  return u8(trecho(0, 3) + trecho(3, 1) + trecho(32, 1) + trecho(33, 14) + trecho(4, 5) +
-            trecho(10, 10) + trecho(21, 10));
+  return u8Digitos(trecho(0, 3) + trecho(3, 1) + trecho(32, 1) + trecho(33, 14) + trecho(4, 5) +
+                   trecho(10, 10) + trecho(21, 10));
 }
 
 namespace {
@@ -196,7 +196,7 @@ bool ValidaDigitosCNPJ(const std::string& CNPJ) {
 }
 
 std::string DigitoContaBradesco(const std::string& Numero) {
-  std::u16string w = u16(Numero);
+  std::u16string w = u16Digitos(Numero);
   if (w.size() > 7) throw EConvertError("'" + Numero + "' has more than 7 digits");
   w = std::u16string(7 - w.size(), u'0') + w;
   static constexpr int kPesos[7] = {2, 7, 6, 5, 4, 3, 2};

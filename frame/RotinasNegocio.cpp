@@ -155,7 +155,7 @@ select vorta_fin.pkg_titulo_receber.formatanumerotituloreceber(
   from vorta.config_vorta
 )sql";
 
-double Centavos(double valor) { return RoundHalfEven(valor, 2); }
+double CentavosNegocio(double valor) { return RoundHalfEven(valor, 2); }
 
 }  // namespace
 
@@ -173,13 +173,13 @@ void AjustaRateioItemEntrada(double& RateioDesconto, double& RateioAcessorias, d
       DescontoNota - (outros->FieldByName("desconto_nota")->AsFloat() + RateioDesconto);
   const double diferencaAcessorias =
       AcessoriasNota - (outros->FieldByName("despesas_acessorias")->AsFloat() + RateioAcessorias);
-  if (Centavos(diferencaDesconto) == 0 && Centavos(diferencaAcessorias) == 0) return;
+  if (CentavosNegocio(diferencaDesconto) == 0 && CentavosNegocio(diferencaAcessorias) == 0) return;
   auto maior = NovaQuery(kSqlMaiorItemEntrada);
   maior->ParamByName("sequencial_nota_entrada").SetAsFloat(SequencialNota);
   maior->Open();
   if (maior->IsEmpty() || maior->Fields(0)->AsFloat() != SequencialItem) return;
-  RateioDesconto = Centavos(RateioDesconto + diferencaDesconto);
-  RateioAcessorias = Centavos(RateioAcessorias + diferencaAcessorias);
+  RateioDesconto = CentavosNegocio(RateioDesconto + diferencaDesconto);
+  RateioAcessorias = CentavosNegocio(RateioAcessorias + diferencaAcessorias);
 }
 
 void CalculaICMSItemEntrada(double& Aliquota, double& Reducao, double& Base, double Diferimento,
@@ -192,8 +192,8 @@ void CalculaICMSItemEntrada(double& Aliquota, double& Reducao, double& Base, dou
   RateioDesconto = 0;
   RateioAcessorias = 0;
   const double participacao = TotalNota != 0 ? ValorItem * 100 / TotalNota : 0;
-  if (DescontoNota > 0) RateioDesconto = Centavos(participacao * DescontoNota / 100);
-  if (AcessoriasNota > 0) RateioAcessorias = Centavos(AcessoriasNota * participacao / 100);
+  if (DescontoNota > 0) RateioDesconto = CentavosNegocio(participacao * DescontoNota / 100);
+  if (AcessoriasNota > 0) RateioAcessorias = CentavosNegocio(AcessoriasNota * participacao / 100);
   if (AjustaRateio == 1)
     AjustaRateioItemEntrada(RateioDesconto, RateioAcessorias, ValorItem, DescontoNota,
                             AcessoriasNota, SequencialItem, SequencialNota);
@@ -204,28 +204,28 @@ void CalculaICMSItemEntrada(double& Aliquota, double& Reducao, double& Base, dou
   if (TipoTributacao != 1 && SituacaoEspecial == 0) {
     Aliquota = 0;
     Reducao = 0;
-    if (Base == 0 || AtualizaBase == 1) Base = Centavos(soma - desconto);
+    if (Base == 0 || AtualizaBase == 1) Base = CentavosNegocio(soma - desconto);
     if (CalculaValor == 1) ValorICMS = 0;
     return;
   }
   if (TipoTributacao != 1) {
-    ValorICMS = Centavos(Base * Aliquota / 100) * (1 - Diferimento / 100);
+    ValorICMS = CentavosNegocio(Base * Aliquota / 100) * (1 - Diferimento / 100);
     return;
   }
   const bool baseDoPreco = (Base == 0 || AtualizaBase == 1) && ValorItem > 0;
   if (baseDoPreco) {
     if (IgnoraDesconto == 1) {
-      const double reducao = Centavos(soma * Reducao / 100);
-      Base = Centavos(soma - reducao);
+      const double reducao = CentavosNegocio(soma * Reducao / 100);
+      Base = CentavosNegocio(soma - reducao);
     } else {
-      const double reducao = Centavos(Reducao * (soma - RateioDesconto) / 100);
-      Base = Centavos(soma - RateioDesconto - reducao);
+      const double reducao = CentavosNegocio(Reducao * (soma - RateioDesconto) / 100);
+      Base = CentavosNegocio(soma - RateioDesconto - reducao);
     }
   }
   if (CalculaValor != 1) return;
   const Variant pais = ValorConfiguracao("codigo_pais_empresa");
   if (pais.IsNull() || pais.AsFloat() != 5860) {
-    ValorICMS = Centavos(Base * Aliquota / 100);
+    ValorICMS = CentavosNegocio(Base * Aliquota / 100);
   } else {
     // There the tax is inside the price: it is taken out of the base, in
     // whole units when the note is in the national currency.

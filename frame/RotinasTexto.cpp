@@ -14,8 +14,8 @@ namespace {
 
 constexpr char16_t kBlank = u' ';
 
-std::u16string u16(const std::string& s) { return Utf8ToUtf16(s); }
-std::string u8(const std::u16string& s) { return Utf16ToUtf8(s); }
+std::u16string u16Texto(const std::string& s) { return Utf8ToUtf16(s); }
+std::string u8Texto(const std::u16string& s) { return Utf16ToUtf8(s); }
 
 std::u16string trimBlanks(const std::u16string& s) {
   size_t b = 0, e = s.size();
@@ -30,13 +30,13 @@ enum class Lado { Esquerda, Direita };
 // padded text may come out shorter than the width.
 std::string padded(const std::string& texto, int tamanho, char16_t pad, Lado lado,
                    bool corta = false) {
-  std::u16string w = u16(texto);
+  std::u16string w = u16Texto(texto);
   std::u16string t = trimBlanks(w);
   if (corta && static_cast<int>(t.size()) > tamanho)
-    return u8(t.substr(0, static_cast<size_t>(std::max(tamanho, 0))));
+    return u8Texto(t.substr(0, static_cast<size_t>(std::max(tamanho, 0))));
   int falta = tamanho - static_cast<int>(w.size());
   std::u16string fill(falta > 0 ? static_cast<size_t>(falta) : 0, pad);
-  return u8(lado == Lado::Esquerda ? fill + t : t + fill);
+  return u8Texto(lado == Lado::Esquerda ? fill + t : t + fill);
 }
 
 struct Troca {
@@ -82,14 +82,14 @@ constexpr Troca kAcentos[] = {
 
 template <size_t N>
 std::string trocaPorTabela(const std::string& texto, const Troca (&tabela)[N]) {
-  std::u16string w = u16(texto);
+  std::u16string w = u16Texto(texto);
   for (char16_t& c : w)
     for (const Troca& t : tabela)
       if (std::u16string_view(t.antigos).find(c) != std::u16string_view::npos) {
         c = t.novo;
         break;
       }
-  return u8(w);
+  return u8Texto(w);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ std::string SomenteNumeros(const std::string& Texto) {
   return r;
 }
 
-std::string TiraEspacos(const std::string& Texto) { return u8(trimBlanks(u16(Texto))); }
+std::string TiraEspacos(const std::string& Texto) { return u8Texto(trimBlanks(u16Texto(Texto))); }
 
 std::string AlinhaDireita(const std::string& Texto, int Tamanho) {
   return padded(Texto, Tamanho, kBlank, Lado::Esquerda);
@@ -129,7 +129,7 @@ std::string Centraliza(const std::string& Texto, int Tamanho) {
 }
 
 std::string ReplicaCaracter(char16_t Caracter, int Quantidade) {
-  return u8(std::u16string(Quantidade > 0 ? static_cast<size_t>(Quantidade) : 0, Caracter));
+  return u8Texto(std::u16string(Quantidade > 0 ? static_cast<size_t>(Quantidade) : 0, Caracter));
 }
 
 std::string ReplicaTexto(const std::string& Texto, int Quantidade) {
@@ -141,10 +141,10 @@ std::string ReplicaTexto(const std::string& Texto, int Quantidade) {
 std::string Espacos(int Quantidade) { return ReplicaCaracter(kBlank, Quantidade); }
 
 std::string TrocaCaracter(const std::string& Texto, char16_t Antigo, char16_t Novo) {
-  std::u16string w = u16(Texto);
+  std::u16string w = u16Texto(Texto);
   for (char16_t& c : w)
     if (c == Antigo) c = Novo;
-  return u8(w);
+  return u8Texto(w);
 }
 
 std::string SubstituiTexto(const std::string& Texto, const std::string& Antigo,
@@ -158,14 +158,14 @@ std::string SubstituiTexto(const std::string& Texto, const std::string& Antigo,
 }
 
 std::string RemoveTrecho(const std::string& Texto, int Posicao, int Quantidade) {
-  std::u16string w = u16(Texto);
+  std::u16string w = u16Texto(Texto);
   if (Posicao < 1 || Posicao > static_cast<int>(w.size()) || Quantidade <= 0) return Texto;
   w.erase(static_cast<size_t>(Posicao - 1), static_cast<size_t>(Quantidade));
-  return u8(w);
+  return u8Texto(w);
 }
 
 std::string TextoEmUmaLinha(const std::string& Texto) {
-  std::u16string w = u16(Texto), r, linha;
+  std::u16string w = u16Texto(Texto), r, linha;
   bool primeira = true;
   auto junta = [&] {
     if (!primeira) r += kBlank;
@@ -183,22 +183,22 @@ std::string TextoEmUmaLinha(const std::string& Texto) {
   }
   // A final line break ends the last line; it does not open an empty one.
   if (!linha.empty()) junta();
-  return u8(trimBlanks(r));
+  return u8Texto(trimBlanks(r));
 }
 
 std::vector<std::string> SeparaTexto(const std::string& Texto, const std::string& Delimitadores) {
-  std::u16string w = u16(Texto), delims = u16(Delimitadores), peca;
+  std::u16string w = u16Texto(Texto), delims = u16Texto(Delimitadores), peca;
   std::vector<std::string> r;
   for (char16_t c : w) {
     if (c == u'\r' || c == u'\n') continue;
     if (delims.find(c) != std::u16string::npos) {
-      r.push_back(u8(peca));
+      r.push_back(u8Texto(peca));
       peca.clear();
     } else {
       peca += c;
     }
   }
-  r.push_back(u8(peca));
+  r.push_back(u8Texto(peca));
   return r;
 }
 
@@ -211,9 +211,9 @@ std::string TiraAcentos(const std::string& Texto) { return trocaPorTabela(Texto,
 std::string RemoveCaracteresLeitor(const std::string& Texto) {
   static const std::u16string kRuido = u"!:<>?Çç";
   std::u16string r;
-  for (char16_t c : u16(Texto))
+  for (char16_t c : u16Texto(Texto))
     if (kRuido.find(c) == std::u16string::npos) r += c;
-  return u8(r);
+  return u8Texto(r);
 }
 
 std::string NumeroZeros15(const std::string& Texto) {

@@ -8,7 +8,7 @@ TF_Listagem* F_Listagem = nullptr;
 
 namespace {
 
-TReportAlignment alinhamento(TAlignment a) {
+TReportAlignment alinhamentoListagem(TAlignment a) {
   switch (a) {
     case taRightJustify:
       return TReportAlignment::Right;
@@ -31,8 +31,8 @@ void TF_Listagem::CriaRelatorio(TDBGrid* grid) {
   for (int i = 0; i < grid->ColumnCount(); ++i) {
     TColumn* c = grid->Columns(i);
     if (!c->Visible) continue;
-    CriaColuna(c->Title.Caption, c->FieldName, c->Width, alinhamento(c->Title.Alignment),
-               alinhamento(c->Alignment));
+    CriaColuna(c->Title.Caption, c->FieldName, c->Width, alinhamentoListagem(c->Title.Alignment),
+               alinhamentoListagem(c->Alignment));
   }
 }
 

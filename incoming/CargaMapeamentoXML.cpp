@@ -52,7 +52,7 @@ const char* const kNaturezas[] = {"Nulo", "Distribuidor", "Fabricante", "Operado
                                   "Importador"};
 const char* const kEnquadramentos[] = {"Nulo", "Consumidor", "Simples Nacional"};
 
-std::string Descricao(const char* const* nomes, int quantos, int codigo) {
+std::string DescricaoCargaMapeamentoXML(const char* const* nomes, int quantos, int codigo) {
   return codigo >= 0 && codigo < quantos ? nomes[codigo] : "";
 }
 
@@ -165,9 +165,12 @@ void CargaMapeamentoXML<Form>::LeEmitente(Form& f) {
   f.NaturezaEstabelecimento = q->FieldByName("NATUREZA_ESTABELECIMENTO")->AsInteger();
   f.EnquadramentoCliente = q->FieldByName("ENQUADRAMENTO_CLIENTE")->AsInteger();
   f.EnquadramentoFornecedor = q->FieldByName("ENQUADRAMENTO_FORNECEDOR")->AsInteger();
-  f.NaturezaEstabelecimentoDescricao = Descricao(kNaturezas, 5, f.NaturezaEstabelecimento);
-  f.EnquadramentoClienteDescricao = Descricao(kEnquadramentos, 3, f.EnquadramentoCliente);
-  f.EnquadramentoFornecedorDescricao = Descricao(kEnquadramentos, 3, f.EnquadramentoFornecedor);
+  f.NaturezaEstabelecimentoDescricao =
+      DescricaoCargaMapeamentoXML(kNaturezas, 5, f.NaturezaEstabelecimento);
+  f.EnquadramentoClienteDescricao =
+      DescricaoCargaMapeamentoXML(kEnquadramentos, 3, f.EnquadramentoCliente);
+  f.EnquadramentoFornecedorDescricao =
+      DescricaoCargaMapeamentoXML(kEnquadramentos, 3, f.EnquadramentoFornecedor);
   f.L_Remetente->Caption = f.NomeEmitente;
 }
 

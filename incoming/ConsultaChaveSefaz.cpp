@@ -42,7 +42,7 @@ SELECT NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0) CONSULTA
 
 void Pausa() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
 
-std::string Texto(TDataSet* ds, const char* campo) {
+std::string TextoSefaz(TDataSet* ds, const char* campo) {
   return Trim(ds->FieldByName(campo)->AsString());
 }
 
@@ -77,10 +77,10 @@ void ConfiguraAcessoGerenciador(const TPainelChaveSefaz& P) {
     P.LblResultadoSefaz->Caption.clear();
   }
   const std::string cnpj =
-      Vazio(P.Q_ParametrosEDoc) ? std::string() : Texto(P.Q_ParametrosEDoc, "CNPJ");
+      Vazio(P.Q_ParametrosEDoc) ? std::string() : TextoSefaz(P.Q_ParametrosEDoc, "CNPJ");
   if (falta) throw Exception("Atenção! Host não configurado para CNPJ " + cnpj);
-  *P.ServerURL = "http://" + Texto(P.Q_ParametrosEDoc, "XML_HOST") + ":" +
-                 Texto(P.Q_ParametrosEDoc, "XML_PORTA");
+  *P.ServerURL = "http://" + TextoSefaz(P.Q_ParametrosEDoc, "XML_HOST") + ":" +
+                 TextoSefaz(P.Q_ParametrosEDoc, "XML_PORTA");
 }
 
 void SincronizaDocumentosSefaz(const TPainelChaveSefaz& P, TDataSet& Nota) {
@@ -96,11 +96,13 @@ void SincronizaDocumentosSefaz(const TPainelChaveSefaz& P, TDataSet& Nota) {
   // The manager's login travels in its cookie only, through the system's one
   // client of the document manager: it is never shown or written anywhere.
   TManagerEdoc manager;
-  manager.Configura(
-      {"http", Texto(P.Q_ParametrosEDoc, "XML_HOST"), Texto(P.Q_ParametrosEDoc, "XML_PORTA"),
-       Texto(P.Q_ParametrosEDoc, "XML_GRUPO"), Texto(P.Q_ParametrosEDoc, "XML_USUARIO"),
-       P.Q_ParametrosEDoc->FieldByName("XML_SENHA")->AsString(), Texto(P.Q_ParametrosEDoc, "CNPJ"),
-       P.Q_ParametrosEDoc->FieldByName("EDOC_DELIMITADOR")->AsString()});
+  manager.Configura({"http", TextoSefaz(P.Q_ParametrosEDoc, "XML_HOST"),
+                     TextoSefaz(P.Q_ParametrosEDoc, "XML_PORTA"),
+                     TextoSefaz(P.Q_ParametrosEDoc, "XML_GRUPO"),
+                     TextoSefaz(P.Q_ParametrosEDoc, "XML_USUARIO"),
+                     P.Q_ParametrosEDoc->FieldByName("XML_SENHA")->AsString(),
+                     TextoSefaz(P.Q_ParametrosEDoc, "CNPJ"),
+                     P.Q_ParametrosEDoc->FieldByName("EDOC_DELIMITADOR")->AsString()});
   const std::string resposta =
       manager.Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", "Documento=dfe"}});
   *P.sincronizouSefaz = 1;
@@ -134,7 +136,7 @@ void ConsultaSituacaoChave(const TPainelChaveSefaz& P, TDataSet& Nota) {
   TCursorTemporario espera;
   ScopeExit timer([&P] { P.TimerSefaz->SetEnabled(true); });
   TDataSet* n = &Nota;
-  const std::string chave = Texto(n, "CHAVE_ACESSO_NFE");
+  const std::string chave = TextoSefaz(n, "CHAVE_ACESSO_NFE");
   if (chave.empty()) return;
   ConfiguraAcessoGerenciador(P);
   std::shared_ptr<ISDM> servico = GetISDM(false, "");
@@ -148,7 +150,7 @@ void ConsultaSituacaoChave(const TPainelChaveSefaz& P, TDataSet& Nota) {
   }
   // The key enters the service's condition by its digits alone.
   NFeStructArray documentos = servico->ConsultaNotasDestinadas(
-      Texto(P.Q_ParametrosEDoc, "XML_GRUPO"), Texto(P.Q_ParametrosEDoc, "CNPJ"),
+      TextoSefaz(P.Q_ParametrosEDoc, "XML_GRUPO"), TextoSefaz(P.Q_ParametrosEDoc, "CNPJ"),
       FormatDateTime("dd/mm/yyyy", inicio), FormatDateTime("dd/mm/yyyy", fim), 50,
       " chave like '" + SomenteNumeros(chave) + "'");
   for (const auto& d : documentos) {
@@ -188,7 +190,7 @@ void ConsultaSituacaoChave(const TPainelChaveSefaz& P, TDataSet& Nota) {
 }
 
 bool ConsultaChaveSefazAtiva(TDataSet& Nota) {
-  if (Texto(&Nota, "CODIGO_MODELO_DOCUMENTO") != "55") return false;
+  if (TextoSefaz(&Nota, "CODIGO_MODELO_DOCUMENTO") != "55") return false;
   auto q = AbreQuery(kSqlConsultaChaveSefaz,
                      {{"CODIGO_EMPRESA", Nota.FieldByName("CODIGO_EMPRESA")->Value()}});
   return !q->IsEmpty() && ValorOuZero(q->FieldByName("CONSULTA")->Value()) > 0;

@@ -59,23 +59,25 @@ std::string PendenteDoContrato(const std::string& contrato, const std::string& n
          nota + "))";
 }
 
-std::string Texto(TDataSet* n, const char* campo) {
+std::string TextoDespesaNotaEntrada(TDataSet* n, const char* campo) {
   return Trim(n->FieldByName(campo)->AsString());
 }
 
-bool Preenchido(TDataSet* n, const char* campo) { return !Texto(n, campo).empty(); }
+bool Preenchido(TDataSet* n, const char* campo) {
+  return !TextoDespesaNotaEntrada(n, campo).empty();
+}
 
 bool Editavel(TDataSet* n) {
-  const std::string situacao = Texto(n, "SITUACAO");
+  const std::string situacao = TextoDespesaNotaEntrada(n, "SITUACAO");
   return situacao == "A" || situacao == "D";
 }
 
-void EditaNota(TDataSet* n) {
+void EditaNotaDespesaNotaEntrada(TDataSet* n) {
   if (n->State() != dsEdit && n->State() != dsInsert) n->Edit();
 }
 
 void Limpa(TDataSet* n, std::initializer_list<const char*> campos) {
-  EditaNota(n);
+  EditaNotaDespesaNotaEntrada(n);
   for (const char* campo : campos) n->FieldByName(campo)->Clear();
 }
 
@@ -101,7 +103,7 @@ void PesquisaContrato(const TControlesContrato& c) {
       PendenteDoContrato("C.ID_CONTRATO", nota) + " > 0 ORDER BY C.ID_CONTRATO";
   const Variant contrato = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 1, 1);
   if (contrato.IsNull()) return;
-  EditaNota(n);
+  EditaNotaDespesaNotaEntrada(n);
   n->FieldByName("ID_CONTRATO")->SetValue(contrato);
   ConfereContrato(c);
 }
@@ -124,7 +126,7 @@ void ConfereContrato(const TControlesContrato& c) {
                 {{"ID_CONTRATO", n->FieldByName("ID_CONTRATO")->Value()},
                  {"SEQUENCIAL_NOTA_ENTRADA",
                   Variant(ValorOuZero(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()))}});
-  EditaNota(n);
+  EditaNotaDespesaNotaEntrada(n);
   if (contrato->IsEmpty())
     n->FieldByName("DESCRICAO_CONTRATO")->Clear();
   else
@@ -150,7 +152,7 @@ void PesquisaParcela(const TControlesContrato& c) {
       ") ORDER BY T.DATA_VENCIMENTO DESC";
   const Variant titulo = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 1, 2);
   if (titulo.IsNull()) return;
-  EditaNota(n);
+  EditaNotaDespesaNotaEntrada(n);
   n->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(titulo);
   auto numero = AbreQuery(kSqlNumeroTitulo, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
   n->FieldByName("NUMERO_TITULO")
@@ -175,9 +177,9 @@ void ConfereParcela(const TControlesContrato& c) {
                  {"SEQUENCIAL_NOTA_ENTRADA",
                   Variant(ValorOuZero(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()))},
                  {"SEQUENCIAL_TITULO_PAGAR", n->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()},
-                 {"NUMERO_TITULO", Variant(Texto(n, "NUMERO_TITULO"))}});
+                 {"NUMERO_TITULO", Variant(TextoDespesaNotaEntrada(n, "NUMERO_TITULO"))}});
   if (parcela->IsEmpty()) return;
-  EditaNota(n);
+  EditaNotaDespesaNotaEntrada(n);
   // A typed number is tied to its title too, or the note would show an
   // instalment it does not pay.
   n->FieldByName("SEQUENCIAL_TITULO_PAGAR")

@@ -256,28 +256,32 @@ const char* const kAliquotas[] = {"AliquotaIPI",
                                   "ALIQUOTA_ICMS_ST_RETIDO",
                                   "ALIQUOTA_RED_ICMS_ST_RETIDO"};
 
-double Material(const std::string& para) { return StrToFloatDef(SomenteNumeros(para), 0); }
+double MaterialGravacaoItensXML(const std::string& para) {
+  return StrToFloatDef(SomenteNumeros(para), 0);
+}
 
 }  // namespace
 
-bool ConverteUnidadeXML(const Variant& Material, const std::string& Unidade) {
-  auto q = AbreQuery(kSqlBuscaConversao,
-                     {{"CODIGO_MATERIAL", Material}, {"CODIGO_UNIDADE_MEDIDA", Variant(Unidade)}});
+bool ConverteUnidadeXML(const Variant& MaterialGravacaoItensXML, const std::string& Unidade) {
+  auto q = AbreQuery(kSqlBuscaConversao, {{"CODIGO_MATERIAL", MaterialGravacaoItensXML},
+                                          {"CODIGO_UNIDADE_MEDIDA", Variant(Unidade)}});
   return !q->IsEmpty();
 }
 
-void GuardaConversaoXML(const Variant& Material, const std::string& Unidade, const Variant& Fator,
-                        bool Existe) {
+void GuardaConversaoXML(const Variant& MaterialGravacaoItensXML, const std::string& Unidade,
+                        const Variant& Fator, bool Existe) {
   ExecutaSQL(Existe ? kSqlAtualizaConversao : kSqlInsereConversao,
-             {{"FATOR", Fator}, {"CODIGO_MATERIAL", Material}, {"UNIDADE", Variant(Unidade)}});
+             {{"FATOR", Fator},
+              {"CODIGO_MATERIAL", MaterialGravacaoItensXML},
+              {"UNIDADE", Variant(Unidade)}});
 }
 
-std::string AlmoxarifadoNaoPermitidoXML(double Almoxarifado, double Material) {
+std::string AlmoxarifadoNaoPermitidoXML(double Almoxarifado, double MaterialGravacaoItensXML) {
   auto q = AbreQuery(kSqlEstoque, {{"CODIGO_ALMOXARIFADO", Variant(Almoxarifado)},
-                                   {"CODIGO_MATERIAL", Variant(Material)}});
+                                   {"CODIGO_MATERIAL", Variant(MaterialGravacaoItensXML)}});
   if (q->Fields(0)->AsInteger() > 0) return {};
   return "ATENÇÃO: O almoxarifado " + FloatToStr(Almoxarifado) +
-         " não está permitido para o material/produto " + FloatToStr(Material) +
+         " não está permitido para o material/produto " + FloatToStr(MaterialGravacaoItensXML) +
          "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
 }
 
@@ -306,8 +310,10 @@ std::vector<LinhaMapeamentoXML> LinhasOrdenadasXML(TMemTable& r) {
   // Within one material the rows that bring their codes come first.
   std::stable_sort(linhas.begin(), linhas.end(),
                    [](const LinhaMapeamentoXML& a, const LinhaMapeamentoXML& b) {
-                     if (Material(a.S("ProdutoPara")) != Material(b.S("ProdutoPara")))
-                       return Material(a.S("ProdutoPara")) < Material(b.S("ProdutoPara"));
+                     if (MaterialGravacaoItensXML(a.S("ProdutoPara")) !=
+                         MaterialGravacaoItensXML(b.S("ProdutoPara")))
+                       return MaterialGravacaoItensXML(a.S("ProdutoPara")) <
+                              MaterialGravacaoItensXML(b.S("ProdutoPara"));
                      return !a.Agrupar() && b.Agrupar();
                    });
   return linhas;
@@ -353,7 +359,7 @@ void GravacaoItensXML<Form>::AprendeMateriaisFornecedor(Form& f, const std::vect
   for (const Linha& l : linhas) {
     const std::string de = Trim(l.S("ProdutoDe"));
     if (de.empty()) continue;
-    const Variant material(Material(l.S("ProdutoPara")));
+    const Variant material(MaterialGravacaoItensXML(l.S("ProdutoPara")));
     auto q = AbreQuery(kSqlBuscaMaterialFornecedor, {{"CODIGO_MATERIAL", material},
                                                      {"CODIGO_FORNECEDOR", Variant(f.codFornec)}});
     if (!q->IsEmpty()) {
@@ -376,7 +382,7 @@ void AprendeConversoesEDeParaXML(const std::vector<LinhaMapeamentoXML>& linhas,
   for (const LinhaMapeamentoXML& l : linhas) {
     const std::string unidade = UpperCase(Trim(l.S("UnidadeMedida")));
     if (!unidade.empty()) {
-      const Variant material(Material(l.S("ProdutoPara")));
+      const Variant material(MaterialGravacaoItensXML(l.S("ProdutoPara")));
       const bool existe = ConverteUnidadeXML(material, unidade);
       if (!existe && UnidadeNova)
         UnidadeNova(
@@ -417,7 +423,8 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
     const Linha& primeira = linhas[i];
     std::size_t fim = i;
     while (fim < linhas.size() &&
-           Material(linhas[fim].S("ProdutoPara")) == Material(primeira.S("ProdutoPara")) &&
+           MaterialGravacaoItensXML(linhas[fim].S("ProdutoPara")) ==
+               MaterialGravacaoItensXML(primeira.S("ProdutoPara")) &&
            (!remessaECaixas ||
             linhas[fim].S("SequencialNotaSaida") == primeira.S("SequencialNotaSaida")))
       ++fim;
@@ -486,7 +493,8 @@ template <class Form>
 void GravacaoItensXML<Form>::GravaItem(
     Form& f, ItemAgrupadoMapeamentoXML& item, bool cte, bool remessaECaixas, bool gravaSituacaoIcms,
     const std::function<void(double, double)>& confereAlmoxarifado) {
-  confereAlmoxarifado(item.D("CodigoAlmoxarifado"), Material(item.S("ProdutoPara")));
+  confereAlmoxarifado(item.D("CodigoAlmoxarifado"),
+                      MaterialGravacaoItensXML(item.S("ProdutoPara")));
   const double sequencial = ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA");
   item.Campos["SEQUENCIAL_ITEM_ENTRADA"] = Variant(sequencial);
   const std::string unidade = item.S("UnidadeMaterial");
@@ -567,12 +575,12 @@ void GravacaoItensXML<Form>::GravaItem(
   // its category's rule (retornaQtd).
   double quantidadeUnd = convertida > 0 ? convertida : 0.0;
   if constexpr (requires { f.retornaQtd(unidade, 0.0, 0.0, 0.0); })
-    quantidadeUnd =
-        f.retornaQtd(unidade, convertida, item.D("ProdutoQtde"), Material(item.S("ProdutoPara")));
+    quantidadeUnd = f.retornaQtd(unidade, convertida, item.D("ProdutoQtde"),
+                                 MaterialGravacaoItensXML(item.S("ProdutoPara")));
   const Variant situacaoIcms = gravaSituacaoIcms ? Variant(item.S("IcmsPara")) : Variant();
   ExecutaSQL(kSqlInsereItem,
              {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)},
-              {"CODIGO_MATERIAL", Variant(Material(item.S("ProdutoPara")))},
+              {"CODIGO_MATERIAL", Variant(MaterialGravacaoItensXML(item.S("ProdutoPara")))},
               {"SEQUENCIAL_NOTA_SAIDA",
                remessaECaixas ? Variant(item.D("SequencialNotaSaida")) : Variant()},
               {"CODIGO_ALMOXARIFADO", Variant(item.D("CodigoAlmoxarifado"))},

@@ -97,22 +97,24 @@ constexpr const char* kSqlBemNaNota = R"sql(
 SELECT O.ID_BEM FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.ID_BEM = :ID_BEM
 )sql";
 
-int Conta(const char* sql, const Variant& nota) {
+int ContaListasNotaEntrada(const char* sql, const Variant& nota) {
   return static_cast<int>(
       ValorOuZero(AbreQuery(sql, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->Fields(0)->Value()));
 }
 
-Variant Campo(TDataSet& ds, const char* nome) { return ds.FieldByName(nome)->Value(); }
+Variant CampoListasNotaEntrada(TDataSet& ds, const char* nome) {
+  return ds.FieldByName(nome)->Value();
+}
 
 }  // namespace
 
-int OrdensDaNota(const Variant& Nota) { return Conta(kSqlOrdensDaNota, Nota); }
-int ItensDaNota(const Variant& Nota) { return Conta(kSqlItensDaNota, Nota); }
+int OrdensDaNota(const Variant& Nota) { return ContaListasNotaEntrada(kSqlOrdensDaNota, Nota); }
+int ItensDaNota(const Variant& Nota) { return ContaListasNotaEntrada(kSqlItensDaNota, Nota); }
 
 void VerificaOrdemEntregue(TDataSet& d, TDataSet& n, bool PermiteVariasOrdens) {
   const std::string numero = Trim(d.FieldByName("NUMERO_ORDEM")->AsString());
-  if (!PermiteVariasOrdens && OrdensDaNota(Campo(n, "SEQUENCIAL_NOTA_ENTRADA")) > 0 &&
-      !numero.empty())
+  if (!PermiteVariasOrdens &&
+      OrdensDaNota(CampoListasNotaEntrada(n, "SEQUENCIAL_NOTA_ENTRADA")) > 0 && !numero.empty())
     Recusa(kVariasOrdens, mtError);
   if (numero.empty()) Abort();
   const std::string matriz = Trim(n.FieldByName("CGC_MATRIZ")->AsString());
@@ -126,8 +128,9 @@ void VerificaOrdemEntregue(TDataSet& d, TDataSet& n, bool PermiteVariasOrdens) {
        {"NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO"})
     d.FieldByName(c)->SetValue(ordem->FieldByName(c)->Value());
   const bool validaEmissao =
-      ValorOuZero(AbreQuery(kSqlValidaEmissao, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
-                                                 Campo(n, "SEQUENCIAL_CATEGORIA_ENTRADA")}})
+      ValorOuZero(AbreQuery(kSqlValidaEmissao,
+                            {{"SEQUENCIAL_CATEGORIA_ENTRADA",
+                              CampoListasNotaEntrada(n, "SEQUENCIAL_CATEGORIA_ENTRADA")}})
                       ->Fields(0)
                       ->Value()) == 1;
   if (validaEmissao && !ordem->FieldByName("DATA_EMISSAO")->IsNull() &&
@@ -140,10 +143,11 @@ void VerificaOrdemEntregue(TDataSet& d, TDataSet& n, bool PermiteVariasOrdens) {
 }
 
 bool InvoiceRepetida(TDataSet& d) {
-  return !AbreQuery(kSqlInvoiceRepetida,
-                    {{"SEQUENCIAL_NOTA_ENTRADA", Campo(d, "SEQUENCIAL_NOTA_ENTRADA")},
-                     {"ID_INVOICE", Campo(d, "ID_INVOICE")},
-                     {"ID_NOTA_ENTRADA_INVOICE", Campo(d, "ID_NOTA_ENTRADA_INVOICE")}})
+  return !AbreQuery(
+              kSqlInvoiceRepetida,
+              {{"SEQUENCIAL_NOTA_ENTRADA", CampoListasNotaEntrada(d, "SEQUENCIAL_NOTA_ENTRADA")},
+               {"ID_INVOICE", CampoListasNotaEntrada(d, "ID_INVOICE")},
+               {"ID_NOTA_ENTRADA_INVOICE", CampoListasNotaEntrada(d, "ID_NOTA_ENTRADA_INVOICE")}})
               ->IsEmpty();
 }
 
@@ -252,8 +256,9 @@ void IncluiPelaTabela(double Tabela, const Variant& Nota) {
 }
 
 void VerificaHistoricoEquipamento(TDataSet& d, TWinControl* Foco) {
-  if (AbreQuery(kSqlBemNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Campo(d, "SEQUENCIAL_NOTA_ENTRADA")},
-                                {"ID_BEM", Campo(d, "ID_BEM")}})
+  if (AbreQuery(kSqlBemNaNota,
+                {{"SEQUENCIAL_NOTA_ENTRADA", CampoListasNotaEntrada(d, "SEQUENCIAL_NOTA_ENTRADA")},
+                 {"ID_BEM", CampoListasNotaEntrada(d, "ID_BEM")}})
           ->IsEmpty())
     Recusa("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !", mtInformation, Foco);
   d.FieldByName("OBSERVACAO")

@@ -354,20 +354,26 @@ UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'
 constexpr const char* kInativada =
     " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 
-double Numero(TDataSet& ds, const char* campo) {
+double NumeroRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) {
   return ValorOuZero(ds.FieldByName(campo)->Value());
 }
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) {
   return Trim(ds.FieldByName(campo)->AsString());
 }
-bool Vazio(TDataSet& ds, const char* campo) { return Texto(ds, campo).empty(); }
+bool VazioRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) {
+  return TextoRegrasCabecalhoNotaEntrada(ds, campo).empty();
+}
 // A date as its day number; 0 when empty.
-double Data(const Variant& v) { return v.IsNull() ? 0 : static_cast<double>(v.AsDateTime()); }
-double Data(TDataSet& ds, const char* campo) { return Data(ds.FieldByName(campo)->Value()); }
+double DataRegrasCabecalhoNotaEntrada(const Variant& v) {
+  return v.IsNull() ? 0 : static_cast<double>(v.AsDateTime());
+}
+double DataRegrasCabecalhoNotaEntrada(TDataSet& ds, const char* campo) {
+  return DataRegrasCabecalhoNotaEntrada(ds.FieldByName(campo)->Value());
+}
 
 // A code field's value, or Null when it is empty or 0.
 Variant CodigoOuNulo(TDataSet& ds, const char* campo) {
-  const double v = Numero(ds, campo);
+  const double v = NumeroRegrasCabecalhoNotaEntrada(ds, campo);
   return v == 0 ? Variant() : Variant(v);
 }
 
@@ -403,13 +409,14 @@ TRetornoNFOrigem BuscaNFOrigemNota(TQuery* busca, const TRetornoNFOrigem& nota) 
     busca->Open();
     if (busca->IsEmpty()) break;
     TRetornoNFOrigem origem;
-    origem.codigo_empresa = Numero(*busca, "CODIGO_EMPRESA");
-    origem.sequencial_nota_entrada = Numero(*busca, "SEQUENCIAL_NOTA_ENTRADA");
-    origem.cod_cli_for = Numero(*busca, "COD_CLI_FOR");
-    origem.devolucao = static_cast<int>(Numero(*busca, "DEVOLUCAO"));
-    origem.Nota_Entrada = Numero(*busca, "NOTA_ENTRADA");
+    origem.codigo_empresa = NumeroRegrasCabecalhoNotaEntrada(*busca, "CODIGO_EMPRESA");
+    origem.sequencial_nota_entrada =
+        NumeroRegrasCabecalhoNotaEntrada(*busca, "SEQUENCIAL_NOTA_ENTRADA");
+    origem.cod_cli_for = NumeroRegrasCabecalhoNotaEntrada(*busca, "COD_CLI_FOR");
+    origem.devolucao = static_cast<int>(NumeroRegrasCabecalhoNotaEntrada(*busca, "DEVOLUCAO"));
+    origem.Nota_Entrada = NumeroRegrasCabecalhoNotaEntrada(*busca, "NOTA_ENTRADA");
     origem.Serie = busca->FieldByName("SERIE")->AsString();
-    origem.Nota_Complemento = Numero(*busca, "NOTA_COMPLEMENTO");
+    origem.Nota_Complemento = NumeroRegrasCabecalhoNotaEntrada(*busca, "NOTA_COMPLEMENTO");
     origem.Serie_Complemento = busca->FieldByName("SERIE_COMPLEMENTO")->AsString();
     atual = origem;
     if (!vistas.insert(origem.sequencial_nota_entrada).second) break;
@@ -430,11 +437,11 @@ void VerificaChaveAcesso(TDataSet& n, const TContextoCabecalhoNota& c) {
     Recusa(mensagem, mtWarning, foco);
   };
   std::string documento;
-  if (!Vazio(n, "ID_PROPRIEDADE_RURAL")) {
+  if (!VazioRegrasCabecalhoNotaEntrada(n, "ID_PROPRIEDADE_RURAL")) {
     auto q = AbreQuery(kSqlDocumentoPropriedade,
                        {{"ID_PROPRIEDADE_RURAL", n.FieldByName("ID_PROPRIEDADE_RURAL")->Value()}});
     if (!q->IsEmpty()) documento = q->FieldByName("DOCUMENTO")->AsString();
-  } else if (Numero(n, "CODIGO_FORNECEDOR") != 0) {
+  } else if (NumeroRegrasCabecalhoNotaEntrada(n, "CODIGO_FORNECEDOR") != 0) {
     documento = n.FieldByName("CGC_FORNECEDOR")->AsString();
   } else {
     documento = n.FieldByName("CGC_CLIENTE")->AsString();
@@ -446,14 +453,14 @@ void VerificaChaveAcesso(TDataSet& n, const TContextoCabecalhoNota& c) {
     auto q = AbreQuery(kSqlCNPJEmpresa, {{"CODIGO_EMPRESA", Variant(c.empresaSelecionada)}});
     if (!q->IsEmpty()) documentoEmpresa = q->FieldByName("CNPJ")->AsString();
   }
-  if (Vazio(n, "CHAVE_ACESSO_NFE"))
+  if (VazioRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE"))
     recusaNaAba("Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!",
                 c.edtChave);
   int serie = 0;
-  if (!TryStrToInt(Texto(n, "SERIE"), serie))
+  if (!TryStrToInt(TextoRegrasCabecalhoNotaEntrada(n, "SERIE"), serie))
     recusaNaAba("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!",
                 c.edtSerie);
-  const std::string uf = Texto(n, "UF_CLIENTE_FORNECEDOR");
+  const std::string uf = TextoRegrasCabecalhoNotaEntrada(n, "UF_CLIENTE_FORNECEDOR");
   auto estado = AbreQuery(kSqlOrgaoSefaz, {{"UF", Variant(uf)}});
   if (estado->IsEmpty())
     Recusa("Estado (" + uf +
@@ -466,11 +473,11 @@ void VerificaChaveAcesso(TDataSet& n, const TContextoCabecalhoNota& c) {
                ", Esse Código deve ser informado no Cadastro de estado!",
            mtWarning);
   int modelo = 0;
-  TryStrToInt(Texto(n, "CODIGO_MODELO_DOCUMENTO"), modelo);
-  const std::string mensagem =
-      ValidaChaveAcesso(Texto(n, "CHAVE_ACESSO_NFE"), static_cast<int>(orgao), documento,
-                        documentoEmpresa, static_cast<int64_t>(Numero(n, "NOTA_ENTRADA")), serie,
-                        modelo, TDateTime(Data(n, "DATA_EMISSAO")));
+  TryStrToInt(TextoRegrasCabecalhoNotaEntrada(n, "CODIGO_MODELO_DOCUMENTO"), modelo);
+  const std::string mensagem = ValidaChaveAcesso(
+      TextoRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE"), static_cast<int>(orgao), documento,
+      documentoEmpresa, static_cast<int64_t>(NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA")),
+      serie, modelo, TDateTime(DataRegrasCabecalhoNotaEntrada(n, "DATA_EMISSAO")));
   if (mensagem.empty()) return;
   if (!c.exibindo && c.chaveOcultaSoAvisa) {
     MessageDlg(mensagem, mtWarning, {mbOK});
@@ -486,21 +493,22 @@ void VerificaRecepcao(TDataSet& n, const TContextoCabecalhoNota& c) {
   const bool solicitaRecepcao = cat("SOLICITA_NUMERO_RECEPCAO") == 1;
   if (c.fluxoEntrada == "EN" && cat("DEVOLUCAO") != 1) {
     TRetornoNFOrigem nota;
-    nota.codigo_empresa = Numero(n, "CODIGO_EMPRESA");
-    nota.sequencial_nota_entrada = Numero(n, "SEQUENCIAL_NOTA_ENTRADA");
-    nota.Nota_Entrada = Numero(n, "NOTA_ENTRADA");
+    nota.codigo_empresa = NumeroRegrasCabecalhoNotaEntrada(n, "CODIGO_EMPRESA");
+    nota.sequencial_nota_entrada = NumeroRegrasCabecalhoNotaEntrada(n, "SEQUENCIAL_NOTA_ENTRADA");
+    nota.Nota_Entrada = NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA");
     nota.Serie = n.FieldByName("SERIE")->AsString();
-    nota.Nota_Complemento = Numero(n, "NOTA_COMPLEMENTO");
+    nota.Nota_Complemento = NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_COMPLEMENTO");
     nota.Serie_Complemento = n.FieldByName("SERIE_COMPLEMENTO")->AsString();
     nota.devolucao = static_cast<int>(cat("DEVOLUCAO"));
-    nota.cod_cli_for = Numero(n, "CODIGO_FORNECEDOR");
+    nota.cod_cli_for = NumeroRegrasCabecalhoNotaEntrada(n, "CODIGO_FORNECEDOR");
     if (cat("NOTA_COMPLEMENTO") == 1 && c.buscaNFOrigem) nota = c.buscaNFOrigem(nota);
     const bool existeRecepcao =
         Quantos(kSqlRecepcaoDaNota, {{"CODIGO_FORNECEDOR", Variant(nota.cod_cli_for)},
                                      {"NUMERO_NOTA", Variant(nota.Nota_Entrada)},
                                      {"SERIE_NOTA", Variant(nota.Serie)}}) > 0;
     if (categoria->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString() == "S") {
-      if (existeRecepcao && solicitaRecepcao && Vazio(n, "ID_RECEPCAO_PRODUTO"))
+      if (existeRecepcao && solicitaRecepcao &&
+          VazioRegrasCabecalhoNotaEntrada(n, "ID_RECEPCAO_PRODUTO"))
         Recusa("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.",
                mtError);
     } else if (existeRecepcao) {
@@ -510,7 +518,7 @@ void VerificaRecepcao(TDataSet& n, const TContextoCabecalhoNota& c) {
           mtError);
     }
   }
-  if (solicitaRecepcao && Vazio(n, "ID_RECEPCAO_PRODUTO"))
+  if (solicitaRecepcao && VazioRegrasCabecalhoNotaEntrada(n, "ID_RECEPCAO_PRODUTO"))
     Recusa(
         "A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\r\nInforme uma Recepção!",
         mtError);
@@ -527,10 +535,10 @@ void VerificaContaContabil(TDataSet& n, const TContextoCabecalhoNota& c) {
       Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
              mtError);
     if (ValorOuZero(conta->FieldByName("POSSUI_CENTRO_CUSTO")->Value()) == 0 &&
-        !Vazio(n, "CODIGO_OBJETO_CUSTO"))
+        !VazioRegrasCabecalhoNotaEntrada(n, "CODIGO_OBJETO_CUSTO"))
       n.FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
   }
-  if (!Vazio(n, "CODIGO_EMPENHO") &&
+  if (!VazioRegrasCabecalhoNotaEntrada(n, "CODIGO_EMPENHO") &&
       Quantos(kSqlContaFinanceira,
               {{"CODIGO_EMPENHO", n.FieldByName("CODIGO_EMPENHO")->Value()},
                {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()}}) == 0)
@@ -547,11 +555,12 @@ void VerificaRecepcaoFisica(TDataSet& n) {
                              {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()},
                              {"CODIGO_FORNECEDOR", n.FieldByName("CODIGO_FORNECEDOR")->Value()}});
   if (recepcao->IsEmpty()) return;
-  const double dataRecepcao = Data(recepcao->FieldByName("DATA_RECEPCAO")->Value());
-  if (dataRecepcao == Data(n, "DATA_ENTRADA")) return;
+  const double dataRecepcao =
+      DataRegrasCabecalhoNotaEntrada(recepcao->FieldByName("DATA_RECEPCAO")->Value());
+  if (dataRecepcao == DataRegrasCabecalhoNotaEntrada(n, "DATA_ENTRADA")) return;
   const std::string id = recepcao->FieldByName("ID_RECEPCAO_PRODUTO")->AsString();
   const std::string data = DateToStr(TDateTime(dataRecepcao));
-  if (Data(n, "DATA_EMISSAO") > dataRecepcao)
+  if (DataRegrasCabecalhoNotaEntrada(n, "DATA_EMISSAO") > dataRecepcao)
     Recusa(
         "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota "
         "está maior que a Data da Recepção Física das mercadorias! Recepção Física no. " +
@@ -591,26 +600,29 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
   const bool inserindo = n.State() == dsInsert;
   auto foca = [&c](TWinControl* w) { return c.exibindo ? w : nullptr; };
 
-  if (!Vazio(n, "IMPORTACAO_CORVELLA_API"))
+  if (!VazioRegrasCabecalhoNotaEntrada(n, "IMPORTACAO_CORVELLA_API"))
     Recusa(
         "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção "
         "utilizar o cadastro de Manutenção Nota Entrada! ",
         mtError);
   const std::string erroSefaz = Trim(c.erroChaveSefaz);
-  if ((erroSefaz == "CANCELADA" || erroSefaz == "NÃO LOCALIZADA") && !Vazio(n, "CHAVE_ACESSO_NFE"))
+  if ((erroSefaz == "CANCELADA" || erroSefaz == "NÃO LOCALIZADA") &&
+      !VazioRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE"))
     Recusa("Não é permitido gravar essa Nota com a Chave de acesso " +
-               Texto(n, "CHAVE_ACESSO_NFE") + " pois ela se encontra com a situação " +
-               c.erroChaveSefaz + ", na SEFAZ! Por favor,verifique! ",
+               TextoRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE") +
+               " pois ela se encontra com a situação " + c.erroChaveSefaz +
+               ", na SEFAZ! Por favor,verifique! ",
            mtError);
-  if (c.nfeProdutorRural == 1 && !Vazio(n, "SERIE")) {
+  if (c.nfeProdutorRural == 1 && !VazioRegrasCabecalhoNotaEntrada(n, "SERIE")) {
     int serie = 0;
-    if (!TryStrToInt(Texto(n, "SERIE"), serie) || serie < 920 || serie > 969)
+    if (!TryStrToInt(TextoRegrasCabecalhoNotaEntrada(n, "SERIE"), serie) || serie < 920 ||
+        serie > 969)
       Recusa(
           "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração nos Parametros Comerciais, aba Faturamento!",
           mtError);
   }
   if (c.exigeEmitente && !c.campoEmitente.empty()) {
-    if (Vazio(n, c.campoEmitente.c_str()))
+    if (VazioRegrasCabecalhoNotaEntrada(n, c.campoEmitente.c_str()))
       Recusa("Informe o " + c.rotuloEmitente + " para prosseguir com o cadastro da Nota de Entrada",
              mtError);
   }
@@ -621,7 +633,7 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
                {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()},
                {"CODIGO_FORNECEDOR", CodigoOuNulo(n, "CODIGO_FORNECEDOR")},
                {"CODIGO_CLIENTE", n.FieldByName("CODIGO_CLIENTE")->Value()},
-               {"NOTA_ENTRADA", Variant(Numero(n, "NOTA_ENTRADA"))},
+               {"NOTA_ENTRADA", Variant(NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA"))},
                {"SERIE", n.FieldByName("SERIE")->Value()},
                {"ESPECIE", n.FieldByName("ESPECIE")->Value()},
                {"ORIGEM", n.FieldByName("ORIGEM")->Value()},
@@ -649,12 +661,14 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
               "de Entidades! "},
         Parte{"CODIGO_FUNCIONARIO", "NOME", "VORTA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
               std::string("Atenção! Esse Solicitante") + kInativada}}) {
-    if (Numero(n, p.codigo) == 0 || Vazio(n, p.nome)) continue;
+    if (NumeroRegrasCabecalhoNotaEntrada(n, p.codigo) == 0 ||
+        VazioRegrasCabecalhoNotaEntrada(n, p.nome))
+      continue;
     if (EntidadeAtiva(BuscaValorCampo(p.tabela, "ID_ENTIDADE", p.chave,
                                       n.FieldByName(p.codigo)->Value())) == 0)
       Recusa(p.erro, mtError);
   }
-  if (!c.fechada && Vazio(n, "CODIGO_MODELO_DOCUMENTO")) {
+  if (!c.fechada && VazioRegrasCabecalhoNotaEntrada(n, "CODIGO_MODELO_DOCUMENTO")) {
     if (c.mostraAbaModelo) c.mostraAbaModelo();
     Recusa("É necessário informar o Modelo do Documento na Aba Dados! ", mtError,
            foca(c.edtModelo));
@@ -662,7 +676,9 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
   auto categoria = AbreQuery(
       kSqlCategoria, {{"CATEGORIA", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
   const bool temCategoria = !categoria->IsEmpty();
-  auto cat = [&](const char* campo) { return temCategoria ? Numero(*categoria, campo) : 0.0; };
+  auto cat = [&](const char* campo) {
+    return temCategoria ? NumeroRegrasCabecalhoNotaEntrada(*categoria, campo) : 0.0;
+  };
   const bool devolucao = cat("DEVOLUCAO") == 1;
   if (temCategoria) {
     if (!devolucao) {
@@ -678,7 +694,8 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
     if (inserindo && cat("ATIVA") == 0) Recusa("Categoria informada não está ativa!", mtError);
   }
   VerificaChaveAcesso(n, c);
-  if (Numero(n, "NOTA_COMPLEMENTO") == Numero(n, "NOTA_ENTRADA") &&
+  if (NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_COMPLEMENTO") ==
+          NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA") &&
       n.FieldByName("SERIE")->AsString() == n.FieldByName("SERIE_COMPLEMENTO")->AsString()) {
     Application().MessageBox("O N° da NF(" + n.FieldByName("NOTA_ENTRADA")->AsString() + "/" +
                                  n.FieldByName("SERIE")->AsString() + ")" +
@@ -700,10 +717,11 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
   if (c.planoContasUnificado == 1) VerificaContaContabil(n, c);
   // The numbers compared were typed: they are bound, never written into
   // the statement.
-  const bool fechando =
-      c.origemComplementoAoFechar
-          ? Texto(n, "SITUACAO") == "F" && n.FieldByName("SITUACAO")->OldValue().AsString() != "F"
-          : Texto(n, "SITUACAO") == "F" && n.FieldByName("SITUACAO")->OldValue().AsString() == "F";
+  const bool fechando = c.origemComplementoAoFechar
+                            ? TextoRegrasCabecalhoNotaEntrada(n, "SITUACAO") == "F" &&
+                                  n.FieldByName("SITUACAO")->OldValue().AsString() != "F"
+                            : TextoRegrasCabecalhoNotaEntrada(n, "SITUACAO") == "F" &&
+                                  n.FieldByName("SITUACAO")->OldValue().AsString() == "F";
   if (cat("NOTA_COMPLEMENTO") == 1 && devolucao && fechando &&
       Quantos(kSqlOrigemComplemento,
               {{"NOTA_COMPLEMENTO", n.FieldByName("NOTA_COMPLEMENTO")->Value()},
@@ -718,25 +736,28 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
                              ".:: Advertência ::.", MB_ICONWARNING);
     Abort();
   }
-  const bool bloqueia = c.bloqueiaNumeracaoDevolucao && inserindo && Texto(n, "ORIGEM") == "D";
-  if (c.situacaoNfe && c.situacaoNfe(Numero(n, "SEQUENCIAL_NOTA_ENTRADA")) == "C" &&
-      Texto(n, "SITUACAO") != "C")
+  const bool bloqueia = c.bloqueiaNumeracaoDevolucao && inserindo &&
+                        TextoRegrasCabecalhoNotaEntrada(n, "ORIGEM") == "D";
+  if (c.situacaoNfe &&
+      c.situacaoNfe(NumeroRegrasCabecalhoNotaEntrada(n, "SEQUENCIAL_NOTA_ENTRADA")) == "C" &&
+      TextoRegrasCabecalhoNotaEntrada(n, "SITUACAO") != "C")
     n.FieldByName("SITUACAO")->SetAsString("C");
   if (cat("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1 && c.semOrdensAnimais)
     Recusa(
         "A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!",
         mtError);
-  if (Numero(n, "VALOR_TOTAL") < 0)
+  if (NumeroRegrasCabecalhoNotaEntrada(n, "VALOR_TOTAL") < 0)
     Recusa(
         "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
         mtWarning);
   if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 &&
-      !Vazio(n, "NUMERO_TIMBRADO")) {
+      !VazioRegrasCabecalhoNotaEntrada(n, "NUMERO_TIMBRADO")) {
     if (!AplicaTimbradoNotaEntrada(n))
       Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!", mtError);
   }
-  if (c.contratoDespesa == 1 && !Vazio(n, "ID_CONTRATO") &&
-      Data(n, "VENCIMENTO_PARCELA") < Data(n, "DATA_ENTRADA"))
+  if (c.contratoDespesa == 1 && !VazioRegrasCabecalhoNotaEntrada(n, "ID_CONTRATO") &&
+      DataRegrasCabecalhoNotaEntrada(n, "VENCIMENTO_PARCELA") <
+          DataRegrasCabecalhoNotaEntrada(n, "DATA_ENTRADA"))
     Recusa(
         "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!",
         mtError);
@@ -746,15 +767,15 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
            mtError);
   if (!c.fechada) {
     if (cat("POSSUI_RECEPCAO_FISICA") == 1) VerificaRecepcaoFisica(n);
-    const std::string modelo = Texto(n, "CODIGO_MODELO_DOCUMENTO");
+    const std::string modelo = TextoRegrasCabecalhoNotaEntrada(n, "CODIGO_MODELO_DOCUMENTO");
     if ((modelo == "57" || modelo == "63" || modelo == "67") &&
         (inserindo ||
          (n.State() == dsEdit && n.FieldByName("SITUACAO")->OldValue().AsString() == "F"))) {
-      if (Vazio(n, "ORIGEM_FRETE"))
+      if (VazioRegrasCabecalhoNotaEntrada(n, "ORIGEM_FRETE"))
         Recusa(
             "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por favor, verifique!",
             mtError);
-      if (Vazio(n, "DESTINO_FRETE"))
+      if (VazioRegrasCabecalhoNotaEntrada(n, "DESTINO_FRETE"))
         Recusa(
             "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por favor, verifique!",
             mtError);
@@ -815,17 +836,18 @@ void PreencheNovaNotaEntrada(TDataSet& ds, double empresa) {
 }
 
 double TotalNotaEntrada(TDataSet& n) {
-  long double total = Numero(n, "TOTAL_PRODUTOS");
-  total -= Numero(n, "DESCONTOS");
+  long double total = NumeroRegrasCabecalhoNotaEntrada(n, "TOTAL_PRODUTOS");
+  total -= NumeroRegrasCabecalhoNotaEntrada(n, "DESCONTOS");
   for (const char* campo :
        {"FRETE", "DESPESAS_ACESSORIAS", "VALOR_IPI", "SUBSTITUICAO_ICMS", "VALOR_SERVICO"})
-    total += Numero(n, campo);
+    total += NumeroRegrasCabecalhoNotaEntrada(n, campo);
   return static_cast<double>(total);
 }
 
 void AposGravarNotaEntrada(TDataSet& n) {
-  if (Texto(n, "DESCRICAO_SITUACAO") == "FECHADA" && Numero(n, "IMPRIME_NOTA") == 0 &&
-      !Vazio(n, "ID_BOLETIM_OCORRENCIA_DEV")) {
+  if (TextoRegrasCabecalhoNotaEntrada(n, "DESCRICAO_SITUACAO") == "FECHADA" &&
+      NumeroRegrasCabecalhoNotaEntrada(n, "IMPRIME_NOTA") == 0 &&
+      !VazioRegrasCabecalhoNotaEntrada(n, "ID_BOLETIM_OCORRENCIA_DEV")) {
     ExecutaSQL(kSqlBoletimImpresso, {{"ID_BOLETIM_OCORRENCIA_DEV",
                                       n.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}});
   }

@@ -21,7 +21,7 @@ SELECT NVL(P.MARCAR_AUTO_NOTA_ENTRADA_DIFAL, 0) MARCA
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-double N(TDataSet& d, const char* campo) { return NumeroCampo(&d, campo); }
+double NDifalItem(TDataSet& d, const char* campo) { return NumeroCampo(&d, campo); }
 
 std::string T(TDataSet& d, const char* campo) {
   TField* f = d.FindField(campo);
@@ -38,10 +38,10 @@ std::string FormaCalculoDifalItem(TDataSet& nota, TDataSet& item, bool formaGrav
   TField* entrada = nota.FindField("DATA_ENTRADA");
   return BuscaFormaCalculoDifal(
       T(item, "CODIGO_SITUACAO_TRIBUTARIA"), T(nota, "UF_CLIENTE_FORNECEDOR"),
-      T(nota, "UF_EMPRESA"), N(nota, "CODIGO_FORNECEDOR"), N(item, "CODIGO_MATERIAL"),
-      N(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"), N(nota, "NATUREZA_ESTABELECIMENTO"),
-      N(nota, "ENQUADRAMENTO"), N(item, "ID_CLASSIFICACAO_FISCAL"),
-      N(item, "CODIGO_NATUREZA_OPERACAO"),
+      T(nota, "UF_EMPRESA"), NDifalItem(nota, "CODIGO_FORNECEDOR"),
+      NDifalItem(item, "CODIGO_MATERIAL"), NDifalItem(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
+      NDifalItem(nota, "NATUREZA_ESTABELECIMENTO"), NDifalItem(nota, "ENQUADRAMENTO"),
+      NDifalItem(item, "ID_CLASSIFICACAO_FISCAL"), NDifalItem(item, "CODIGO_NATUREZA_OPERACAO"),
       TDateTime(entrada && !entrada->IsNull() ? entrada->AsFloat() : 0));
 }
 
@@ -57,11 +57,12 @@ void CalculaDiferencialAliquotaItem(TDataSet& nota, TDataSet& item, bool formaGr
                                     bool baseLiberada) {
   const std::string forma = FormaCalculoDifalItem(nota, item, formaGravada);
   if (!formaGravada) GravaForma(item, forma);
-  if (N(item, "VALOR_MERCADORIA") <= 0) return;
+  if (NDifalItem(item, "VALOR_MERCADORIA") <= 0) return;
   double valor = 0, base = 0;
-  CalculaDifal(forma, valor, base, N(item, "BASE_CALCULO_ICMS"), N(item, "DIFERENCIAL_ALIQUOTA"),
-               N(item, "ALIQUOTA_ESTADO_ORIGEM"), N(item, "ALIQUOTA_ICMS_INTERNO"),
-               baseLiberada ? 1 : 0, N(item, "BASE_DIFERENCIAL_ALIQUOTA"));
+  CalculaDifal(forma, valor, base, NDifalItem(item, "BASE_CALCULO_ICMS"),
+               NDifalItem(item, "DIFERENCIAL_ALIQUOTA"), NDifalItem(item, "ALIQUOTA_ESTADO_ORIGEM"),
+               NDifalItem(item, "ALIQUOTA_ICMS_INTERNO"), baseLiberada ? 1 : 0,
+               NDifalItem(item, "BASE_DIFERENCIAL_ALIQUOTA"));
   DefineSeMudou(item, "VALOR_DIFERENCIAL_ALIQUOTA", Variant(valor));
   DefineSeMudou(item, "BASE_DIFERENCIAL_ALIQUOTA", Variant(base));
 }
@@ -74,18 +75,18 @@ bool MarcaAutomaticaCreditoDifal(const Variant& empresa) {
 namespace {
 
 PartilhaDifal Partilha(TDataSet& item, const std::string& forma) {
-  double PART = N(item, "DIFAL_PERCENTUAL_PARTILHA");
+  double PART = NDifalItem(item, "DIFAL_PERCENTUAL_PARTILHA");
   if (PART == 0) PART = 100;
-  double POB = N(item, "DIFAL_PERCENTUAL_POBREZA");
+  double POB = NDifalItem(item, "DIFAL_PERCENTUAL_POBREZA");
   if (POB <= 0) POB = 0;
   DefineSeMudou(item, "DIFAL_PERCENTUAL_PARTILHA", Variant(PART));
   // The defaults are written even over an empty rate: the page shows them.
   if (TField* f = item.FindField("DIFAL_PERCENTUAL_POBREZA"); f && (f->IsNull() || POB == 0))
     f->SetValue(Variant(POB));
-  const double DEST = N(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
-  const double INTER = N(item, "DIFAL_ALIQUOTA_INTERESTADUAL");
-  const double RD = N(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
-  const double BI = N(item, "BASE_CALCULO_ICMS");
+  const double DEST = NDifalItem(item, "DIFAL_ALIQUOTA_ICMS_DESTINO");
+  const double INTER = NDifalItem(item, "DIFAL_ALIQUOTA_INTERESTADUAL");
+  const double RD = NDifalItem(item, "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
+  const double BI = NDifalItem(item, "BASE_CALCULO_ICMS");
 
   if (!(DEST > 0 && INTER > 0 && PART > 0)) {
     for (const char* f : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
@@ -93,7 +94,7 @@ PartilhaDifal Partilha(TDataSet& item, const std::string& forma) {
       DefineSeMudou(item, f, Variant(0));
     return DEST <= 0 ? PartilhaDifal::SemAliquotaDestino : PartilhaDifal::SemAliquotas;
   }
-  if (N(item, "VALOR_MERCADORIA") <= 0) return PartilhaDifal::SemValorMercadoria;
+  if (NDifalItem(item, "VALOR_MERCADORIA") <= 0) return PartilhaDifal::SemValorMercadoria;
   const double d = CalculaDiferencialAliquota(Variant(DEST), Variant(INTER));
   const double h = CalculaBaseDifal(forma, BI, d, INTER, DEST, 0, 0);
   const double t = CalculaValorDifal(forma, BI, d, INTER, DEST, h);
@@ -107,7 +108,7 @@ PartilhaDifal Partilha(TDataSet& item, const std::string& forma) {
       if (J >= 1 && DEST < 100) J = DEST / 100;
       if (J >= 1) return PartilhaDifal::AliquotasExcessivas;
       DefineSeMudou(item, "DIFAL_BASE_ICMS_DESTINO", Variant(R2(G / (1 - J))));
-      B = R2(J * N(item, "DIFAL_BASE_ICMS_DESTINO")) - w;
+      B = R2(J * NDifalItem(item, "DIFAL_BASE_ICMS_DESTINO")) - w;
     } else {
       DefineSeMudou(item, "DIFAL_BASE_ICMS_DESTINO", Variant(h));
     }

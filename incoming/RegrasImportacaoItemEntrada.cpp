@@ -41,7 +41,9 @@ constexpr const char* kSqlExcluiAdicao = R"sql(
 DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
 )sql";
 
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+bool EmEdicaoRegrasImportacaoItemEntrada(const TDataSet* ds) {
+  return ds->State() == dsEdit || ds->State() == dsInsert;
+}
 
 void Define(TDataSet* ds, const char* campo, const Variant& valor) {
   if (TField* f = ds->FindField(campo)) f->SetValue(valor);
@@ -71,7 +73,7 @@ void OpcoesTipoIntermediador(TDBRadioGroup* grupo) { Opcoes(grupo, kTiposInterme
 void OpcoesViaTransporteIntermediador(TDBRadioGroup* grupo) { Opcoes(grupo, kViasTransporte); }
 
 void ExportadorItemEntrada(TDataSet* item) {
-  if (!EmEdicao(item)) return;
+  if (!EmEdicaoRegrasImportacaoItemEntrada(item)) return;
   const TFornecedorAtivo f =
       FornecedorAtivo(item->FieldByName("CODIGO_FORNECEDOR_EXPORTADOR")->Value());
   Define(item, "RAZAO_FORNECEDOR_EXPORTADOR", f.razaoSocial);
@@ -79,7 +81,7 @@ void ExportadorItemEntrada(TDataSet* item) {
 }
 
 void IntermediadorItemEntrada(TDataSet* item, const Variant& entidade) {
-  if (!EmEdicao(item)) return;
+  if (!EmEdicaoRegrasImportacaoItemEntrada(item)) return;
   Variant nome, id;
   if (!Trim(entidade.AsString()).empty()) {
     auto q = AbreQuery(kSqlIntermediador, {{"id_entidade", entidade}});
@@ -96,7 +98,7 @@ void TipoIntermediadorItemEntrada(TDataSet* item, int escolha,
                                   std::initializer_list<TControl*> controles) {
   const bool comIntermediador = escolha == 1 || escolha == 2;
   for (TControl* c : controles) c->SetVisible(comIntermediador);
-  if (!comIntermediador && EmEdicao(item)) {
+  if (!comIntermediador && EmEdicaoRegrasImportacaoItemEntrada(item)) {
     Define(item, "NOME_INTERMEDIADOR", Variant());
     Define(item, "IMPORT_ID_ENTIDADE_INTER", Variant());
   }
@@ -106,7 +108,8 @@ void ViaTransporteItemEntrada(TDataSet* item, int escolha,
                               std::initializer_list<TControl*> controles) {
   const bool maritima = escolha == 0;
   for (TControl* c : controles) c->SetVisible(maritima);
-  if (!maritima && EmEdicao(item)) Define(item, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
+  if (!maritima && EmEdicaoRegrasImportacaoItemEntrada(item))
+    Define(item, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
 }
 
 TUpdateSQL* AtualizacaoAdicoesItemEntrada(TComponent* owner, TQuery* adicoes) {

@@ -32,7 +32,7 @@ SELECT DECODE(NVL(C.IMPORTACAO, 0), 1, 0, DECODE(NVL(C.NOTA_COMPLEMENTO, 0), 1, 
    AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-constexpr const char* kSqlUltimoItem = R"sql(
+constexpr const char* kSqlUltimoItemItemNotaEntrada = R"sql(
 SELECT /*PRG #1754*/ I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA
   FROM VORTA_MAT.ITEM_ENTRADA I
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -150,7 +150,7 @@ constexpr const char* kSqlAjusteRecepcao = R"sql(
 select 1 from vorta_mat.conta_corrente_estoque_ajuste WHERE codigo_material = :codigo_material AND sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-void Define(TDataSet& d, const char* campo, const Variant& valor) {
+void DefineItemNotaEntrada(TDataSet& d, const char* campo, const Variant& valor) {
   if (TField* f = d.FindField(campo)) f->SetValue(valor);
 }
 
@@ -177,34 +177,36 @@ bool Proximo(const char* sql, Elo& e) {
 void PreencheNovoItemEntrada(TDataSet& d, const Variant& nota, const Variant& categoria) {
   auto creditos = AbreQuery(kSqlCreditosCategoria, {{"SEQUENCIAL", categoria}});
   if (!creditos->IsEmpty()) {
-    Define(d, "CREDITA_ICMS", creditos->FieldByName("CREDITA_ICMS")->Value());
-    Define(d, "CREDITA_IPI", creditos->FieldByName("CREDITA_IPI")->Value());
+    DefineItemNotaEntrada(d, "CREDITA_ICMS", creditos->FieldByName("CREDITA_ICMS")->Value());
+    DefineItemNotaEntrada(d, "CREDITA_IPI", creditos->FieldByName("CREDITA_IPI")->Value());
   } else {
-    Define(d, "CREDITA_ICMS", Variant(1));
-    Define(d, "CREDITA_IPI", Variant(0));
+    DefineItemNotaEntrada(d, "CREDITA_ICMS", Variant(1));
+    DefineItemNotaEntrada(d, "CREDITA_IPI", Variant(0));
   }
-  Define(d, "CREDITA_PIS", Variant(0));
-  Define(d, "CREDITA_COFINS", Variant(0));
-  Define(d, "SEQUENCIAL_NOTA_ENTRADA", nota);
-  Define(d, "SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial("vorta_mat.sq_item_entrada")));
-  for (const char* campo : kZerados) Define(d, campo, Variant(0));
+  DefineItemNotaEntrada(d, "CREDITA_PIS", Variant(0));
+  DefineItemNotaEntrada(d, "CREDITA_COFINS", Variant(0));
+  DefineItemNotaEntrada(d, "SEQUENCIAL_NOTA_ENTRADA", nota);
+  DefineItemNotaEntrada(d, "SEQUENCIAL_ITEM_ENTRADA",
+                        Variant(ProximoSequencial("vorta_mat.sq_item_entrada")));
+  for (const char* campo : kZerados) DefineItemNotaEntrada(d, campo, Variant(0));
   for (const char* campo :
        {"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
-    Define(d, campo, Variant(1));
-  Define(d, "CREDITA_DIFERENCIAL_ALIQUOTA",
-         BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "CREDITA_DIFERENCIAL_ALIQUOTA",
-                         "SEQUENCIAL_CATEGORIA_ENTRADA", categoria));
-  auto ultimo = AbreQuery(kSqlUltimoItem, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+    DefineItemNotaEntrada(d, campo, Variant(1));
+  DefineItemNotaEntrada(
+      d, "CREDITA_DIFERENCIAL_ALIQUOTA",
+      BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "CREDITA_DIFERENCIAL_ALIQUOTA",
+                      "SEQUENCIAL_CATEGORIA_ENTRADA", categoria));
+  auto ultimo = AbreQuery(kSqlUltimoItemItemNotaEntrada, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   if (!ultimo->IsEmpty()) {
     if (!ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull())
-      Define(d, "CODIGO_NATUREZA_OPERACAO",
-             ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
+      DefineItemNotaEntrada(d, "CODIGO_NATUREZA_OPERACAO",
+                            ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
     if (!ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull())
-      Define(d, "CODIGO_SITUACAO_TRIBUTARIA",
-             ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
+      DefineItemNotaEntrada(d, "CODIGO_SITUACAO_TRIBUTARIA",
+                            ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
   }
-  Define(d, "SITUACAO_TRIBUTARIA_PIS", Variant("70"));
-  Define(d, "SITUACAO_TRIBUTARIA_COFINS", Variant("70"));
+  DefineItemNotaEntrada(d, "SITUACAO_TRIBUTARIA_PIS", Variant("70"));
+  DefineItemNotaEntrada(d, "SITUACAO_TRIBUTARIA_COFINS", Variant("70"));
 }
 
 void ConfirmaExclusaoItemEntrada(TDataSet& d) {
@@ -252,11 +254,13 @@ double CustoMedioCadeiaNotaEntrada(TQuery* nota, TDataSet* item, const Variant& 
           kSqlNFItem, {{"SEQUENCIAL_NOTA_ENTRADA", e.sequencial}, {"CODIGO_MATERIAL", material}});
       if (!linhas->IsEmpty()) soma = ArredondaFormato(soma + custo(linhas.get(), quantidade));
     } else {
-      Define(*item, "CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value());
-      Define(*item, "TOTAL_PRODUTOS_NOTA", nota->FieldByName("TOTAL_PRODUTOS")->Value());
-      Define(*item, "DESCONTOS_NOTA", nota->FieldByName("DESCONTOS")->Value());
-      Define(*item, "DESPESAS_ACESSORIAS_NOTA", nota->FieldByName("DESPESAS_ACESSORIAS")->Value());
-      Define(*item, "FRETE_NOTA", nota->FieldByName("FRETE")->Value());
+      DefineItemNotaEntrada(*item, "CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value());
+      DefineItemNotaEntrada(*item, "TOTAL_PRODUTOS_NOTA",
+                            nota->FieldByName("TOTAL_PRODUTOS")->Value());
+      DefineItemNotaEntrada(*item, "DESCONTOS_NOTA", nota->FieldByName("DESCONTOS")->Value());
+      DefineItemNotaEntrada(*item, "DESPESAS_ACESSORIAS_NOTA",
+                            nota->FieldByName("DESPESAS_ACESSORIAS")->Value());
+      DefineItemNotaEntrada(*item, "FRETE_NOTA", nota->FieldByName("FRETE")->Value());
       soma = ArredondaFormato(soma + custo(item, quantidade));
     }
     if (!Proximo(kSqlNFOrigem, e)) break;

@@ -22,7 +22,7 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlMaterial = R"sql(
+constexpr const char* kSqlMaterialMaterialItemEntrada = R"sql(
 SELECT M.CODIGO_MATERIAL, M.NOME, M.CODIGO_UNIDADE_MEDIDA,
        M.DESTACA_IPI_BASE_CALCULO_ICMS, M.ID_CLASSIFICACAO_FISCAL, M.SITUACAO,
        M.CODIGO_ALMOXARIFADO, NVL(M.UTILIZA_LOTE_VALIDADE, 'N') UTILIZA_LOTE_VALIDADE,
@@ -94,7 +94,7 @@ SELECT NVL(P.SUBSTITUICAO_PIS_COFINS, 0) SUBSTITUICAO_PIS_COFINS,
    AND M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
-constexpr const char* kSqlMaterialFornecedor = R"sql(
+constexpr const char* kSqlMaterialFornecedorMaterialItemEntrada = R"sql(
 SELECT MF.CODIGO_MATERIAL, M.NOME NOME_MATERIAL
   FROM VORTA_MAT.MATERIAL_FORNECEDOR MF, VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
@@ -236,9 +236,11 @@ std::string TextoDe(TDataSet* ds, const char* campo) {
   return f ? Trim(f->AsString()) : std::string();
 }
 
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+bool EmEdicaoMaterialItemEntrada(const TDataSet* ds) {
+  return ds->State() == dsEdit || ds->State() == dsInsert;
+}
 
-void Define(TDataSet* ds, const char* campo, const Variant& valor) {
+void DefineMaterialItemEntrada(TDataSet* ds, const char* campo, const Variant& valor) {
   if (TField* f = ds->FindField(campo)) f->SetValue(valor);
 }
 
@@ -256,7 +258,7 @@ Variant ValorDe(TDataSet* ds, const char* campo) {
 }  // namespace
 
 Owned<TQuery> MaterialItemEntrada(const Variant& material, const Variant& nota) {
-  return AbreQuery(kSqlMaterial,
+  return AbreQuery(kSqlMaterialMaterialItemEntrada,
                    {{"CODIGO_MATERIAL", material}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
@@ -324,13 +326,14 @@ bool AplicaParametrosIvaItem(TDataSet* item, const std::string& material, TWinCo
       {"IVA_CAIXA", "IVA_CAIXA"},
       {"ICMS", "IVA_ALIQUOTA"}};
   for (const auto& [campo, parametro] : campos)
-    Define(item, campo, iva->FieldByName(parametro)->Value());
+    DefineMaterialItemEntrada(item, campo, iva->FieldByName(parametro)->Value());
   return true;
 }
 
 Owned<TQuery> MaterialDoFornecedor(const Variant& fornecedor, const std::string& codigo) {
-  return AbreQuery(kSqlMaterialFornecedor, {{"CODIGO_FORNECEDOR", fornecedor},
-                                            {"CODIGO_MATERIAL_FORNECEDOR", Variant(codigo)}});
+  return AbreQuery(
+      kSqlMaterialFornecedorMaterialItemEntrada,
+      {{"CODIGO_FORNECEDOR", fornecedor}, {"CODIGO_MATERIAL_FORNECEDOR", Variant(codigo)}});
 }
 
 Variant PesquisaMaterialItemEntrada(double fornecedor, bool soDeBoletim) {
@@ -385,16 +388,16 @@ void VerificaAplicacaoDiretaItem(TDataSet* item, TDataSet* nota, TDBCheckBox* ca
   // The box holds the clerk's click until the record takes it.
   const bool marcada = caixa->Checked() || NumeroDe(item, "APLICACAO_DIRETA") == 1;
   if (material.tipo == "P" && marcada) {
-    if (!EmEdicao(item)) item->Edit();
-    Define(item, "APLICACAO_DIRETA", Variant(0));
+    if (!EmEdicaoMaterialItemEntrada(item)) item->Edit();
+    DefineMaterialItemEntrada(item, "APLICACAO_DIRETA", Variant(0));
     Recusa(
         "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.",
         mtError);
   }
-  if (material.tipo == "M" && EmEdicao(item) &&
+  if (material.tipo == "M" && EmEdicaoMaterialItemEntrada(item) &&
       !ExisteOrdemCompraAprovadaItemEntrada(item->FieldByName("CODIGO_MATERIAL")->Value(),
                                             ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA"))) {
-    if (material.sempre) Define(item, "APLICACAO_DIRETA", Variant(1));
+    if (material.sempre) DefineMaterialItemEntrada(item, "APLICACAO_DIRETA", Variant(1));
     caixa->SetEnabled(!material.sempre);
   }
 }
@@ -411,25 +414,26 @@ void PosicionaPaineisCodigoItem(TControl* produto, TControl* remessa, TControl* 
 void NotaRemessaDoItem(TDataSet* item, TDataSet* nota, TWinControl* edit,
                        const std::string& texto) {
   if (Trim(texto).empty()) {
-    Define(item, "SEQUENCIAL_NOTA_SAIDA", Variant());
+    DefineMaterialItemEntrada(item, "SEQUENCIAL_NOTA_SAIDA", Variant());
     return;
   }
   const Variant remessa = NotaRemessaItemEntrada(texto, ValorDe(nota, "CODIGO_FORNECEDOR"),
                                                  item->FieldByName("CODIGO_MATERIAL")->Value());
-  Define(item, "SEQUENCIAL_NOTA_SAIDA", remessa);
+  DefineMaterialItemEntrada(item, "SEQUENCIAL_NOTA_SAIDA", remessa);
   if (remessa.IsNull())
     Recusa("Atenção! Nota Remessa não localizada. Por favor verifique.", mtInformation, edit);
 }
 
 bool MaterialDoFornecedorNoItem(TDataSet* item, TDataSet* nota, const std::string& codigo) {
-  if (!EmEdicao(item)) item->Edit();
+  if (!EmEdicaoMaterialItemEntrada(item)) item->Edit();
   auto achado = MaterialDoFornecedor(ValorDe(nota, "CODIGO_FORNECEDOR"), codigo);
   if (achado->IsEmpty()) return false;
   if (!item->FieldByName("CODIGO_MATERIAL")->ReadOnly) {
-    Define(item, "NOME_MATERIAL", achado->FieldByName("NOME_MATERIAL")->Value());
-    Define(item, "CODIGO_MATERIAL", achado->FieldByName("CODIGO_MATERIAL")->Value());
+    DefineMaterialItemEntrada(item, "NOME_MATERIAL", achado->FieldByName("NOME_MATERIAL")->Value());
+    DefineMaterialItemEntrada(item, "CODIGO_MATERIAL",
+                              achado->FieldByName("CODIGO_MATERIAL")->Value());
   }
-  Define(item, "CODIGO_MATERIAL_FORNECEDOR", Variant(codigo));
+  DefineMaterialItemEntrada(item, "CODIGO_MATERIAL_FORNECEDOR", Variant(codigo));
   return true;
 }
 

@@ -75,7 +75,7 @@ double ValorSemFalha(const char* sql, const std::vector<std::pair<std::string, V
   }
 }
 
-double N(TDataSet& item, const char* campo) { return NumeroCampo(&item, campo); }
+double NCofinsItem(TDataSet& item, const char* campo) { return NumeroCampo(&item, campo); }
 
 }  // namespace
 
@@ -132,11 +132,11 @@ void AplicaExclusoesBasePisCofins(TDataSet& item, const Variant& empresa, const 
                                   double despesas_acessorias, double valor_mercadoria) {
   if (LiminarExcluirIcmsBasePis(fornecedor) != 1) return;
   bool icmsPis, icmsCofins, fecpPis, fecpCofins;
-  if (N(item, "POSSUI_EXCECAO_BASE_PIS_COFINS") == 1) {
-    icmsPis = N(item, "DEDUZ_ICMS_BASE_PIS") == 1;
-    icmsCofins = N(item, "DEDUZ_ICMS_BASE_COFINS") == 1;
-    fecpPis = N(item, "DEDUZ_FECP_BASE_PIS") == 1;
-    fecpCofins = N(item, "DEDUZ_FECP_BASE_COFINS") == 1;
+  if (NCofinsItem(item, "POSSUI_EXCECAO_BASE_PIS_COFINS") == 1) {
+    icmsPis = NCofinsItem(item, "DEDUZ_ICMS_BASE_PIS") == 1;
+    icmsCofins = NCofinsItem(item, "DEDUZ_ICMS_BASE_COFINS") == 1;
+    fecpPis = NCofinsItem(item, "DEDUZ_FECP_BASE_PIS") == 1;
+    fecpCofins = NCofinsItem(item, "DEDUZ_FECP_BASE_COFINS") == 1;
   } else {
     auto q = AbreQuery(kSqlDeducoesEmpresa, {{"CODIGO_EMPRESA", empresa}});
     icmsPis = NumeroCampo(q.get(), "DEDUZ_ICMS_PIS") == 1;
@@ -145,8 +145,8 @@ void AplicaExclusoesBasePisCofins(TDataSet& item, const Variant& empresa, const 
     fecpCofins = NumeroCampo(q.get(), "DEDUZ_FECP_BASE_COFINS") == 1;
   }
   const double bruto = valor_mercadoria + despesas_acessorias - desconto_nota + valor_frete;
-  const double icms = N(item, "VALOR_ICMS_DESTACADO_NFE");
-  const double pobreza = N(item, "DIFAL_VALOR_COMBATE_POBREZA");
+  const double icms = NCofinsItem(item, "VALOR_ICMS_DESTACADO_NFE");
+  const double pobreza = NCofinsItem(item, "DIFAL_VALOR_COMBATE_POBREZA");
   // A deduction larger than the gross value leaves no base, never a negative one.
   auto base = [&](bool semIcms, bool semFecp) {
     const double v = bruto - (semIcms ? icms : 0) - (semFecp ? pobreza : 0);

@@ -56,7 +56,7 @@ constexpr const char* kSqlTipoServico = R"sql(
 SELECT S.DESCRICAO FROM VORTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS S WHERE S.CODIGO = :CODIGO
 )sql";
 
-double Numero(TDataSet* ds, const char* campo) {
+double NumeroPrevidencia(TDataSet* ds, const char* campo) {
   TField* f = ds ? ds->FindField(campo) : nullptr;
   return f && !f->IsNull() ? ValorOuZero(f->Value()) : 0;
 }
@@ -75,7 +75,7 @@ Owned<TQuery> TipoImpostoRetencao(const Variant& codigo, const Variant& categori
 
 bool ContribuiSobreReceitaBruta(const Variant& fornecedor) {
   auto q = AbreQuery(kSqlReceitaBruta, {{"CODIGO_FORNECEDOR", fornecedor}});
-  return Numero(q.get(), "RECEITA_BRUTA") == 1;
+  return NumeroPrevidencia(q.get(), "RECEITA_BRUTA") == 1;
 }
 
 bool AplicaTipoImpostoRetencao(TDataSet* item, TDataSet* nota) {
@@ -130,7 +130,8 @@ TRetencaoPrevidencia CalculaRetencaoPrevidencia(TDataSet* item) {
       {"p_prev_base_25_anos", "PREV_BASE_25_ANOS"},
       {"p_prev_aliquota_25_anos", "PREV_ALIQUOTA_25_ANOS"}};
   for (const auto& [parametro, campo] : entradas)
-    sp.Params.CreateParam(ftFloat, parametro, ptInput).SetValue(Variant(Numero(item, campo)));
+    sp.Params.CreateParam(ftFloat, parametro, ptInput)
+        .SetValue(Variant(NumeroPrevidencia(item, campo)));
   sp.Params.CreateParam(ftFloat, "p_valor_principal", ptInputOutput).SetValue(Variant(0.0));
   sp.Params.CreateParam(ftFloat, "p_valor_adicional", ptInputOutput).SetValue(Variant(0.0));
   sp.ExecProc();
@@ -138,23 +139,27 @@ TRetencaoPrevidencia CalculaRetencaoPrevidencia(TDataSet* item) {
 }
 
 double BaseRetencaoPrevidencia(TDataSet* item, bool naoConsideraDesconto) {
-  double base = Numero(item, "VALOR_MERCADORIA") + Numero(item, "DESPESAS_ACESSORIAS");
-  if (!naoConsideraDesconto) base -= Numero(item, "DESCONTO_NOTA");
+  double base =
+      NumeroPrevidencia(item, "VALOR_MERCADORIA") + NumeroPrevidencia(item, "DESPESAS_ACESSORIAS");
+  if (!naoConsideraDesconto) base -= NumeroPrevidencia(item, "DESCONTO_NOTA");
   return RoundHalfEven(base, 2);
 }
 
 void TotalizaRetencaoPrevidencia(TDataSet* item) {
-  const double principal = RoundHalfEven(Numero(item, "PREV_RETENCAO_PRINCIPAL") -
-                                             Numero(item, "PREV_RETENCAO_SUBCONTRATADO") -
-                                             Numero(item, "PREV_VALOR_PROCESSO_PRINCIPAL"),
-                                         2);
-  const double adicional = RoundHalfEven(
-      Numero(item, "PREV_RETENCAO_ADICIONAL") - Numero(item, "PREV_VALOR_PROCESSO_ADICIONAL"), 2);
+  const double principal =
+      RoundHalfEven(NumeroPrevidencia(item, "PREV_RETENCAO_PRINCIPAL") -
+                        NumeroPrevidencia(item, "PREV_RETENCAO_SUBCONTRATADO") -
+                        NumeroPrevidencia(item, "PREV_VALOR_PROCESSO_PRINCIPAL"),
+                    2);
+  const double adicional =
+      RoundHalfEven(NumeroPrevidencia(item, "PREV_RETENCAO_ADICIONAL") -
+                        NumeroPrevidencia(item, "PREV_VALOR_PROCESSO_ADICIONAL"),
+                    2);
   for (const auto& [campo, valor] :
        {std::pair{"PREV_TOTAL_PRINCIPAL", principal}, std::pair{"PREV_TOTAL_ADICIONAL", adicional},
         std::pair{"PREV_TOTAL_GERAL", RoundHalfEven(principal + adicional, 2)}})
     // An unchanged total leaves the row as it was: opening an item changes nothing.
-    if (TField* f = item->FindField(campo); f && Numero(item, campo) != valor)
+    if (TField* f = item->FindField(campo); f && NumeroPrevidencia(item, campo) != valor)
       f->SetValue(Variant(valor));
 }
 

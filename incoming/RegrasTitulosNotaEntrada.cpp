@@ -495,25 +495,30 @@ SELECT NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
 
-double ValorDe(TDataSet& ds, const char* campo) {
+double ValorDeTitulosNotaEntrada(TDataSet& ds, const char* campo) {
   return ValorOuZero(ds.FieldByName(campo)->Value());
 }
 
 }  // namespace
 
 bool DivergenciaRateioItem(TDataSet& n, TDataSet& i) {
-  const double valorItem = ValorDe(i, "VALOR_TOTAL");
+  const double valorItem = ValorDeTitulosNotaEntrada(i, "VALOR_TOTAL");
   double base = valorItem;
-  if (ValorDe(n, "DESCONTOS") > 0 && ValorDe(n, "TOTAL_PRODUTOS") + ValorDe(n, "VALOR_SERVICO") > 0)
-    base = valorItem - ValorDe(i, "DESCONTO_NOTA");
-  const double esperado = base + ValorDe(i, "VALOR_FRETE") + ValorDe(i, "DESPESAS_ACESSORIAS");
+  if (ValorDeTitulosNotaEntrada(n, "DESCONTOS") > 0 &&
+      ValorDeTitulosNotaEntrada(n, "TOTAL_PRODUTOS") +
+              ValorDeTitulosNotaEntrada(n, "VALOR_SERVICO") >
+          0)
+    base = valorItem - ValorDeTitulosNotaEntrada(i, "DESCONTO_NOTA");
+  const double esperado = base + ValorDeTitulosNotaEntrada(i, "VALOR_FRETE") +
+                          ValorDeTitulosNotaEntrada(i, "DESPESAS_ACESSORIAS");
   const std::string texto =
       valorItem != 0 ? FormatFloat("##,###,###,##0.00", esperado) : std::string();
   const double rateado = ValorOuZero(
-      AbreQuery(kSqlRateioItemEntrada,
-                {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                 {"CODIGO_MATERIAL", i.FieldByName("CODIGO_MATERIAL")->Value()},
-                 {"CODIGO_ALMOXARIFADO", Variant(ValorDe(i, "CODIGO_ALMOXARIFADO"))}})
+      AbreQuery(
+          kSqlRateioItemEntrada,
+          {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+           {"CODIGO_MATERIAL", i.FieldByName("CODIGO_MATERIAL")->Value()},
+           {"CODIGO_ALMOXARIFADO", Variant(ValorDeTitulosNotaEntrada(i, "CODIGO_ALMOXARIFADO"))}})
           ->Fields(0)
           ->Value());
   return texto != FormatFloat("##,###,###,##0.00", rateado);
@@ -529,7 +534,7 @@ void VerificaDivergenciaRateioItens(TDataSet& n, TDataSet& itens) {
                       ->Value()) == 1;
   std::string materiais;
   for (itens.First(); !itens.Eof(); itens.Next()) {
-    const bool aplicacaoDireta = ValorDe(itens, "APLICACAO_DIRETA") == 1;
+    const bool aplicacaoDireta = ValorDeTitulosNotaEntrada(itens, "APLICACAO_DIRETA") == 1;
     if ((porCategoria || aplicacaoDireta) && DivergenciaRateioItem(n, itens)) {
       if (!materiais.empty()) materiais += ",";
       materiais += itens.FieldByName("CODIGO_MATERIAL")->AsString();

@@ -42,7 +42,7 @@ UPDATE VORTA_FIS.BEM
  WHERE ID_BEM = :ID_BEM
 )sql";
 
-Variant Valor(TDataSet* item, const char* campo) {
+Variant ValorBemItemEntrada(TDataSet* item, const char* campo) {
   TField* f = item->FindField(campo);
   return f ? f->Value() : Variant();
 }
@@ -62,11 +62,11 @@ double ProximoCodigoBemGeral() {
 
 void IncluiBemItemEntrada(TDataSet* Item, double CodigoBemInicial, bool VaziosComoZero) {
   auto numero = [&](const char* campo) {
-    const Variant v = Valor(Item, campo);
+    const Variant v = ValorBemItemEntrada(Item, campo);
     return VaziosComoZero && v.IsNull() ? Variant(0) : v;
   };
   auto texto = [&](const char* campo) {
-    const Variant v = Valor(Item, campo);
+    const Variant v = ValorBemItemEntrada(Item, campo);
     if (!VaziosComoZero) return v;
     TField* f = Item->FindField(campo);
     return Variant(f ? f->AsString() : std::string());
@@ -142,7 +142,7 @@ void AtualizaBemItemEntrada(TDataSet* Item, double IdBem) {
                         "ALIQUOTA_COFINS",
                         "NUMERO_PARCELA_CIAP_BEM",
                         "VALOR_ORIGINAL_CIAP_BEM"})
-    p.push_back({f, Valor(Item, f)});
+    p.push_back({f, ValorBemItemEntrada(Item, f)});
   ExecutaSQL(kSqlAtualizaBem, p);
 }
 

@@ -287,7 +287,7 @@ SELECT A.CODIGO_ALMOXARIFADO "Código", A.DESCRICAO "Descrição"
  ORDER BY 1
 )sql";
 
-constexpr const char* kSqlFornecedores = R"sql(
+constexpr const char* kSqlFornecedoresRotinasImportacaoXML = R"sql(
 SELECT CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social" FROM VORTA_MAT.FORNECEDOR
  ORDER BY 1
 )sql";
@@ -303,7 +303,7 @@ SELECT U.CODIGO_UNIDADE_MEDIDA "Código", U.DESCRICAO "Descrição"
 
 // Issued storage remittances to the supplier's own entity that carry the
 // row's material.
-constexpr const char* kSqlNotaRemessa = R"sql(
+constexpr const char* kSqlNotaRemessaRotinasImportacaoXML = R"sql(
 SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)
   FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C,
        VORTA_MAT.FORNECEDOR F, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
@@ -501,7 +501,7 @@ std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto)
     case 5:
       return AbrePesquisaXML(kSqlAlmoxarifados);
     case 6:
-      return AbrePesquisaXML(kSqlFornecedores);
+      return AbrePesquisaXML(kSqlFornecedoresRotinasImportacaoXML);
     case 7:
       return AbrePesquisaXML(kSqlUnidades);
     case 8:
@@ -517,9 +517,10 @@ std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto)
 }
 
 Variant SequencialNotaRemessaXML(const Variant& Nota, double Fornecedor, double Material) {
-  auto q = AbreQuery(kSqlNotaRemessa, {{"NOTA_SAIDA", Nota},
-                                       {"CODIGO_FORNECEDOR", Variant(Fornecedor)},
-                                       {"CODIGO_MATERIAL", Variant(Material)}});
+  auto q =
+      AbreQuery(kSqlNotaRemessaRotinasImportacaoXML, {{"NOTA_SAIDA", Nota},
+                                                      {"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                                                      {"CODIGO_MATERIAL", Variant(Material)}});
   return q->Fields(0)->Value();
 }
 

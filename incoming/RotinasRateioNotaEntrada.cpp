@@ -103,7 +103,9 @@ constexpr const char* kSqlValorUnitario = R"sql(
  UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA 
 )sql";
 
-double Campo(TQuery& q, const char* nome) { return ValorOuZero(q.FieldByName(nome)->Value()); }
+double CampoRateioNotaEntrada(TQuery& q, const char* nome) {
+  return ValorOuZero(q.FieldByName(nome)->Value());
+}
 
 void Executa(const char* SQL, std::initializer_list<std::pair<const char*, double>> Valores) {
   auto q = NovaQuery(SQL);
@@ -131,15 +133,16 @@ void Rateia(const TValoresNotaRateio& Nota) {
   itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
   itens->Open();
   for (itens->First(); !itens->Eof(); itens->Next()) {
-    const double item = Campo(*itens, "SEQUENCIAL_ITEM_ENTRADA");
-    const double despesasAntes = Campo(*itens, "DESPESAS_ACESSORIAS");
-    const double descontoAntes = Campo(*itens, "DESCONTO_NOTA");
-    double aliquota = Campo(*itens, "ICMS");
-    double reducao = Campo(*itens, "REDUCAO_ICMS");
-    double base = Campo(*itens, "BASE_CALCULO_ICMS");
-    double valorICMS = Campo(*itens, "VALOR_ICMS_NFE");
-    const double ipi =
-        Campo(*itens, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Campo(*itens, "VALOR_IPI") : 0;
+    const double item = CampoRateioNotaEntrada(*itens, "SEQUENCIAL_ITEM_ENTRADA");
+    const double despesasAntes = CampoRateioNotaEntrada(*itens, "DESPESAS_ACESSORIAS");
+    const double descontoAntes = CampoRateioNotaEntrada(*itens, "DESCONTO_NOTA");
+    double aliquota = CampoRateioNotaEntrada(*itens, "ICMS");
+    double reducao = CampoRateioNotaEntrada(*itens, "REDUCAO_ICMS");
+    double base = CampoRateioNotaEntrada(*itens, "BASE_CALCULO_ICMS");
+    double valorICMS = CampoRateioNotaEntrada(*itens, "VALOR_ICMS_NFE");
+    const double ipi = CampoRateioNotaEntrada(*itens, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1
+                           ? CampoRateioNotaEntrada(*itens, "VALOR_IPI")
+                           : 0;
     double despesas = despesasAntes;
     double desconto = 0;
     const int transferencia =
@@ -147,12 +150,13 @@ void Rateia(const TValoresNotaRateio& Nota) {
                 Trim(itens->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()) == "090"
             ? 1
             : 0;
-    CalculaICMSItemEntrada(aliquota, reducao, base, 0, transferencia,
-                           static_cast<int>(Campo(*itens, "NAO_CONSIDERA_DESCONTO")), item,
-                           Nota.SequencialNotaEntrada, 1, 1, valorICMS, despesas, desconto, 0,
-                           static_cast<int>(Campo(*itens, "CODIGO_TIPO_TRIBUTACAO")), ipi,
-                           Campo(*itens, "VALOR_FRETE"), Nota.DespesasAcessorias, baseRateio,
-                           Campo(*itens, "VALOR_MERCADORIA"), descontoNota);
+    CalculaICMSItemEntrada(
+        aliquota, reducao, base, 0, transferencia,
+        static_cast<int>(CampoRateioNotaEntrada(*itens, "NAO_CONSIDERA_DESCONTO")), item,
+        Nota.SequencialNotaEntrada, 1, 1, valorICMS, despesas, desconto, 0,
+        static_cast<int>(CampoRateioNotaEntrada(*itens, "CODIGO_TIPO_TRIBUTACAO")), ipi,
+        CampoRateioNotaEntrada(*itens, "VALOR_FRETE"), Nota.DespesasAcessorias, baseRateio,
+        CampoRateioNotaEntrada(*itens, "VALOR_MERCADORIA"), descontoNota);
     Executa(kSqlAtualizaItem, {{"despesas_acessorias", despesas},
                                {"icms", aliquota},
                                {"reducao_icms", reducao},
@@ -217,10 +221,10 @@ void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado) {
       q->ParamByName("p_sequencial_nota_entrada").SetAsFloat(Nota.SequencialNotaEntrada);
       q->Open();
       if (!q->IsEmpty()) {
-        const double desconto = Campo(*q, "DIFERENCA_DESCONTO");
-        const double despesas = Campo(*q, "DIFERENCA_DESPESAS_ACESSORIAS");
+        const double desconto = CampoRateioNotaEntrada(*q, "DIFERENCA_DESCONTO");
+        const double despesas = CampoRateioNotaEntrada(*q, "DIFERENCA_DESPESAS_ACESSORIAS");
         if (desconto != 0 || despesas != 0) {
-          ajustado = Campo(*q, "SEQUENCIAL_ITEM_ENTRADA");
+          ajustado = CampoRateioNotaEntrada(*q, "SEQUENCIAL_ITEM_ENTRADA");
           Executa(kSqlAjustaDiferenca, {{"diferenca_desconto", desconto},
                                         {"diferenca_acrescimo", despesas},
                                         {"sequencial_item_entrada", ajustado},
@@ -232,10 +236,11 @@ void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado) {
       auto q = NovaQuery(kSqlDiferencaDistribuicao);
       q->ParamByName("P_SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ajustado);
       q->Open();
-      if (!q->IsEmpty() && Campo(*q, "DIFERENCA") != 0)
+      if (!q->IsEmpty() && CampoRateioNotaEntrada(*q, "DIFERENCA") != 0)
         Executa(kSqlAjustaDistribuicao,
-                {{"diferenca", Campo(*q, "DIFERENCA")},
-                 {"id_objeto_custo_item_entrada", Campo(*q, "ID_OBJETO_CUSTO_ITEM_ENTRADA")}});
+                {{"diferenca", CampoRateioNotaEntrada(*q, "DIFERENCA")},
+                 {"id_objeto_custo_item_entrada",
+                  CampoRateioNotaEntrada(*q, "ID_OBJETO_CUSTO_ITEM_ENTRADA")}});
     }
     if (Nota.Descontos > 0) {
       auto q = NovaQuery(kSqlItemNota);
@@ -244,9 +249,10 @@ void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado) {
       q->ParamByName("TOTAL_PRODUTOS").SetAsFloat(Nota.TotalProdutos);
       q->Open();
       for (q->First(); !q->Eof(); q->Next())
-        Executa(kSqlValorUnitario,
-                {{"VALOR_UNITARIO", Campo(*q, "VALOR_UNITARIO_CORRIGIDO")},
-                 {"SEQUENCIAL_ITEM_ENTRADA", Campo(*q, "SEQUENCIAL_ITEM_ENTRADA")}});
+        Executa(
+            kSqlValorUnitario,
+            {{"VALOR_UNITARIO", CampoRateioNotaEntrada(*q, "VALOR_UNITARIO_CORRIGIDO")},
+             {"SEQUENCIAL_ITEM_ENTRADA", CampoRateioNotaEntrada(*q, "SEQUENCIAL_ITEM_ENTRADA")}});
     }
   });
 }

@@ -49,7 +49,7 @@ VALUES
    :CODIGO_EMPRESA_LOCAL)
 )sql";
 
-constexpr const char* kSqlCustoTitulo = R"sql(
+constexpr const char* kSqlCustoTituloTitulosImportacaoXML = R"sql(
 BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR); END;
 )sql";
 
@@ -128,8 +128,9 @@ void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
                                     {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
                                     {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
     }
-    ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
-                                 {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+    ExecutaSQL(kSqlCustoTituloTitulosImportacaoXML,
+               {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
+                {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
     if (titulo.aprovado == 1)
       ComReplicacaoComoEstava([&] {
         HabilitaReplicacao();

@@ -14,7 +14,7 @@ namespace {
 
 // A divergence taken into a purchase occurrence is answered in the console,
 // not here.
-constexpr const char* kSqlDivergencias = R"sql(
+constexpr const char* kSqlDivergenciasDivergenciaDetalheNovo = R"sql(
 SELECT DESCRICAO OCORRENCIA, VALOR_A, VALOR_B, TIPO
   FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA D
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -30,7 +30,7 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(TComp
     : TF_Single_Form(owner) {
   SetName("F_Consulta_Divergencia_Detalhe_Novo");
   Caption = "Detalhes Divergências";
-  Q_Compra = QueryDaTela(this, "Q_Compra", kSqlDivergencias);
+  Q_Compra = QueryDaTela(this, "Q_Compra", kSqlDivergenciasDivergenciaDetalheNovo);
   DS_Compra = FonteDe(this, "DS_Compra", Q_Compra);
   grdDivergencias = make<TcxGrid>(this, "grdDivergencias", this);
   grdDivergencias->Align = alClient;

@@ -12,7 +12,7 @@ TF_MsgRegraNaoLocalizada* F_MsgRegraNaoLocalizada = nullptr;
 
 namespace {
 
-std::string Campo(TDataSet* ds, const char* nome) {
+std::string CampoLocalizada(TDataSet* ds, const char* nome) {
   TField* f = ds->FindField(nome);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -25,7 +25,7 @@ std::string Natureza(const std::string& codigo) {
   return "";
 }
 
-std::string Enquadramento(const std::string& codigo) {
+std::string EnquadramentoLocalizada(const std::string& codigo) {
   if (codigo == "1") return "Consumidor";
   if (codigo == "2") return "Simples Nacional";
   return "";
@@ -78,22 +78,23 @@ void TF_MsgRegraNaoLocalizada::ChamaTela(bool FaltaICMS, bool FaltaIPI, bool Fal
   TField* entrada = nota->FindField("DATA_ENTRADA");
   edtDataEntrada->SetText(
       entrada && !entrada->IsNull() ? FormatDateTime("dd/mm/yyyy", entrada->AsFloat()) : "");
-  edtCategoria->SetText(Campo(nota, "SEQUENCIAL_CATEGORIA_ENTRADA") + " - " +
-                        Campo(nota, "NOME_CATEGORIA"));
-  edtProduto->SetText(Campo(item, "CODIGO_MATERIAL") + " - " + Campo(item, "NOME_MATERIAL"));
-  const std::string ncm = Campo(item, "CODIGO_NCM");
-  const std::string fornecedor =
-      Campo(nota, "CODIGO_FORNECEDOR") + " - " + Campo(nota, "RAZAO_SOCIAL_FORNECEDOR");
-  edtUFOrigem->SetText(Campo(nota, "UF_CLIENTE_FORNECEDOR"));
-  edtUFDestino->SetText(Campo(nota, "UF_EMPRESA"));
-  edtNatureza->SetText(Natureza(Campo(nota, "NATUREZA_ESTABELECIMENTO")));
-  edtEnquadramentoICMS->SetText(Enquadramento(Campo(nota, "ENQUADRAMENTO")));
+  edtCategoria->SetText(CampoLocalizada(nota, "SEQUENCIAL_CATEGORIA_ENTRADA") + " - " +
+                        CampoLocalizada(nota, "NOME_CATEGORIA"));
+  edtProduto->SetText(CampoLocalizada(item, "CODIGO_MATERIAL") + " - " +
+                      CampoLocalizada(item, "NOME_MATERIAL"));
+  const std::string ncm = CampoLocalizada(item, "CODIGO_NCM");
+  const std::string fornecedor = CampoLocalizada(nota, "CODIGO_FORNECEDOR") + " - " +
+                                 CampoLocalizada(nota, "RAZAO_SOCIAL_FORNECEDOR");
+  edtUFOrigem->SetText(CampoLocalizada(nota, "UF_CLIENTE_FORNECEDOR"));
+  edtUFDestino->SetText(CampoLocalizada(nota, "UF_EMPRESA"));
+  edtNatureza->SetText(Natureza(CampoLocalizada(nota, "NATUREZA_ESTABELECIMENTO")));
+  edtEnquadramentoICMS->SetText(EnquadramentoLocalizada(CampoLocalizada(nota, "ENQUADRAMENTO")));
   edtNCMICMS->SetText(ncm);
   edtFornecedorIPI->SetText(fornecedor);
   edtNCMIPI->SetText(ncm);
   edtFornecedorPIS->SetText(fornecedor);
   edtNCMPIS->SetText(ncm);
-  edtEnquadramentoPIS->SetText(Enquadramento(Campo(nota, "ENQUADRAMENTO")));
+  edtEnquadramentoPIS->SetText(EnquadramentoLocalizada(CampoLocalizada(nota, "ENQUADRAMENTO")));
   gbICMS->SetVisible(FaltaICMS);
   gbIPI->SetVisible(FaltaIPI);
   gbPISCOFINS->SetVisible(FaltaPISCOFINS);

@@ -15,7 +15,7 @@ TF_NotaEntradaDetalheItemAdicao_Novo* F_NotaEntradaDetalheItemAdicao_Novo = null
 
 namespace {
 
-constexpr const char* kSqlFornecedorAtivo = R"sql(
+constexpr const char* kSqlFornecedorAtivoAdicaoNovo = R"sql(
 SELECT F.RAZAO_SOCIAL, F.ID_ENTIDADE
   FROM VORTA_MAT.FORNECEDOR F
  WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
@@ -38,7 +38,7 @@ Variant PesquisaFornecedorAtivo() {
 
 TFornecedorAtivo FornecedorAtivo(const Variant& codigoFornecedor) {
   if (codigoFornecedor.IsNull()) return {};
-  auto q = AbreQuery(kSqlFornecedorAtivo, {{"CODIGO_FORNECEDOR", codigoFornecedor}});
+  auto q = AbreQuery(kSqlFornecedorAtivoAdicaoNovo, {{"CODIGO_FORNECEDOR", codigoFornecedor}});
   if (q->IsEmpty()) return {};
   return {q->FieldByName("RAZAO_SOCIAL")->Value(), q->FieldByName("ID_ENTIDADE")->Value()};
 }

@@ -23,7 +23,9 @@ TF_Nota_Entrada_Detalhe_Custo_Novo* F_Nota_Entrada_Detalhe_Custo_Novo = nullptr;
 
 namespace {
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorCustoNovo(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 // The searches' SQL carries the company as a number the program read.
 std::string ComEmpresa(const char* sql, double empresa) {
@@ -92,7 +94,7 @@ bool TF_Nota_Entrada_Detalhe_Custo_Novo::NotaFechada() const {
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(TObject* Sender) {
   TQuery* linha = Linha();
-  new_conta = old_conta = Valor(linha, "CODIGO_EMPENHO");
+  new_conta = old_conta = ValorCustoNovo(linha, "CODIGO_EMPENHO");
   if (!NotaFechada()) {
     HabilitaControles(Panel2, true);
     HabilitaControles(GroupDestino, true);
@@ -105,7 +107,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(TObject* Sender) {
   plano_contas_unificado =
       static_cast<int>(ValorOuZero(ValorConfiguracao("PLANO_CONTAS_UNIFICADO")));
   if (linha->State() == dsEdit && plano_contas_unificado == 1)
-    verifica_conta_contabil(Valor(linha, "CODIGO_EMPENHO"));
+    verifica_conta_contabil(ValorCustoNovo(linha, "CODIGO_EMPENHO"));
   Label2->Caption = plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
   Panel1->SetVisible(plano_contas_unificado != 1);
   const bool fechada = detalhe_->Nota()->FieldByName("SITUACAO")->AsString() == "F";
@@ -118,13 +120,13 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Enter(TObject*) {
-  old_conta = Valor(Linha(), "CODIGO_EMPENHO");
+  old_conta = ValorCustoNovo(Linha(), "CODIGO_EMPENHO");
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::verifica_conta_contabil(double codigo_empenho) {
   TQuery* linha = Linha();
   const TDadosContaEmpenho conta =
-      DadosContaEmpenho(codigo_empenho, Valor(detalhe_->Nota(), "CODIGO_EMPRESA"));
+      DadosContaEmpenho(codigo_empenho, ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA"));
   detalhe_->possui_objeto_custo = conta.PossuiObjetoCusto;
   detalhe_->codigo_conta_contabil_empenho = conta.CodigoContaContabil;
   if (NotaFechada()) return;
@@ -154,10 +156,10 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::verifica_conta_contabil(double codigo_e
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*) {
   if (!vchecaFormShow) return;
   TQuery* linha = Linha();
-  new_conta = Valor(linha, "CODIGO_EMPENHO");
+  new_conta = ValorCustoNovo(linha, "CODIGO_EMPENHO");
   if (linha->FieldByName("CODIGO_EMPENHO")->IsNull() || !DBEdit1->Enabled()) return;
-  const double empresa = Valor(detalhe_->Nota(), "CODIGO_EMPRESA");
-  const double empenho = Valor(linha, "CODIGO_EMPENHO");
+  const double empresa = ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA");
+  const double empenho = ValorCustoNovo(linha, "CODIGO_EMPENHO");
   if (plano_contas_unificado == 1) {
     verifica_conta_contabil(empenho);
   } else {
@@ -193,9 +195,9 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*) {
   TQuery* linha = Linha();
   if (!vchecaFormShow || linha->FieldByName("CODIGO_OBJETO_CUSTO")->IsNull() || !DBEdit1->Enabled())
     return;
-  const double empresa = Valor(detalhe_->Nota(), "CODIGO_EMPRESA");
-  const double empenho = Valor(linha, "CODIGO_EMPENHO");
-  const double objeto = Valor(linha, "CODIGO_OBJETO_CUSTO");
+  const double empresa = ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA");
+  const double empenho = ValorCustoNovo(linha, "CODIGO_EMPENHO");
+  const double objeto = ValorCustoNovo(linha, "CODIGO_OBJETO_CUSTO");
   TObjetoCusto o;
   if (plano_contas_unificado == 1) {
     verifica_conta_contabil(empenho);
@@ -222,8 +224,8 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit(TObject*) {
   TQuery* linha = Linha();
   if (!vchecaFormShow || linha->FieldByName("CONTA")->IsNull()) return;
-  const TContaContabil c =
-      ContaPorNumero(Valor(linha, "CONTA"), Valor(detalhe_->Nota(), "CODIGO_EMPRESA"), true);
+  const TContaContabil c = ContaPorNumero(ValorCustoNovo(linha, "CONTA"),
+                                          ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA"), true);
   if (!c.Existe || !c.Folha)
     Recusa("Conta contábil não cadastrada ou inativa!", mtWarning, DBEdit3);
   linha->FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(c.Codigo);
@@ -232,7 +234,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick(TObject*) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-  const double empresa = Valor(detalhe_->Nota(), "CODIGO_EMPRESA");
+  const double empresa = ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA");
   const Variant escolha = PesquisaGlobal2(
       ComEmpresa(plano_contas_unificado == 1 ? kSqlPesquisaEmpenhoUnificado : kSqlPesquisaEmpenho,
                  empresa),
@@ -248,7 +250,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick(TObject*) {
   TQuery* linha = Linha();
   std::string sql = kSqlPesquisaObjeto;
   if (plano_contas_unificado == 1) {
-    verifica_conta_contabil(Valor(linha, "CODIGO_EMPENHO"));
+    verifica_conta_contabil(ValorCustoNovo(linha, "CODIGO_EMPENHO"));
     if (detalhe_->possui_objeto_custo > 1 && !detalhe_->codigo_conta_contabil_empenho.IsNull())
       sql +=
           "   AND EXISTS (SELECT 1 FROM VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO WHERE "
@@ -258,8 +260,8 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick(TObject*) {
     sql +=
         "   AND EXISTS (SELECT 1 FROM VORTA_GER.EMPENHO_CONTA EC WHERE "
         "EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND EC.CODIGO_EMPENHO = " +
-        NumeroSQL(Valor(linha, "CODIGO_EMPENHO")) +
-        " AND EC.CODIGO_EMPRESA = " + NumeroSQL(Valor(detalhe_->Nota(), "CODIGO_EMPRESA")) + ")\n";
+        NumeroSQL(ValorCustoNovo(linha, "CODIGO_EMPENHO")) + " AND EC.CODIGO_EMPRESA = " +
+        NumeroSQL(ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA")) + ")\n";
   }
   const Variant escolha = PesquisaGlobal2(sql, 2, pgWordSearch, 1, 1);
   if (escolha.IsNull()) return;
@@ -270,9 +272,9 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-  const Variant escolha =
-      PesquisaGlobal2(ComEmpresa(kSqlPesquisaConta, Valor(detalhe_->Nota(), "CODIGO_EMPRESA")), 1,
-                      pgWordSearch, 1, 3);
+  const Variant escolha = PesquisaGlobal2(
+      ComEmpresa(kSqlPesquisaConta, ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA")), 1,
+      pgWordSearch, 1, 3);
   if (escolha.IsNull()) return;
   EditaLinha();
   Linha()->FieldByName("CONTA")->SetValue(escolha);

@@ -38,7 +38,7 @@ SELECT COUNT(*) QUANTIDADE
 
 // Fleet vehicles in use and industrial objects of any company, by their
 // asset's description.
-constexpr const char* kSqlPesquisaBem = R"sql(
+constexpr const char* kSqlPesquisaBemCustoDetalheNovo = R"sql(
 SELECT SUBSTR(B.DESCRICAO, 1, 40) "Descrição", B.CODIGO_BEM "Código", E.NUMERO_PLACA "Placa"
   FROM VORTA_FRO.EQUIPAMENTO E, VORTA_FIS.BEM B
  WHERE B.ID_BEM = E.ID_BEM
@@ -370,7 +370,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::MostraBem() const {
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::btnBemClick(TObject*) {
   if (!btnBem->Enabled()) return;
-  const Variant codigo = PesquisaPalavraLiteral(kSqlPesquisaBem, 2);
+  const Variant codigo = PesquisaPalavraLiteral(kSqlPesquisaBemCustoDetalheNovo, 2);
   if (codigo.IsNull()) return;
   if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
   MainTable->FieldByName("CODIGO_BEM")->SetValue(codigo);

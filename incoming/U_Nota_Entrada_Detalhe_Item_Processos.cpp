@@ -76,7 +76,9 @@ SELECT P.NUMERO_PROCESSO,
    AND S.ID_REINF_PROCESSO_SUSPENSAO = :ID_REINF_PROCESSO_SUSPENSAO
 )sql";
 
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+bool EmEdicaoProcessos(const TDataSet* ds) {
+  return ds->State() == dsEdit || ds->State() == dsInsert;
+}
 
 }  // namespace
 
@@ -164,10 +166,10 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::
       F_PesquisaGlobal5->Open(kSqlPesquisaSuspensao, 1, "", pgWordSearch, 3, 2);
   if (suspensao.IsNull()) {
     // Nothing chosen: a row just appended goes away.
-    if (EmEdicao(qryItemProcesso)) qryItemProcesso->Cancel();
+    if (EmEdicaoProcessos(qryItemProcesso)) qryItemProcesso->Cancel();
     return;
   }
-  if (!EmEdicao(qryItemProcesso)) qryItemProcesso->Edit();
+  if (!EmEdicaoProcessos(qryItemProcesso)) qryItemProcesso->Edit();
   qryItemProcesso->FieldByName("ID_REINF_PROCESSO_SUSPENSAO")->SetValue(suspensao);
   auto q = AbreQuery(kSqlSuspensao, {{"ID_REINF_PROCESSO_SUSPENSAO", suspensao}});
   for (const char* campo : {"NUMERO_PROCESSO", "DESCRICAO_TIPO_PROCESSO", "CODIGO_SUSPENSAO",
@@ -176,7 +178,7 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::b_add_obj_custo_empenhoClick(TObject* Sender) {
-  if (EmEdicao(qryItemProcesso)) qryItemProcesso->Post();
+  if (EmEdicaoProcessos(qryItemProcesso)) qryItemProcesso->Post();
   qryItemProcesso->Append();
   grdProcessosItemEntradaDBTableView1Column1PropertiesButtonClick(Sender);
 }
@@ -188,7 +190,7 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::b_exc_obj_custo_empenhoClick(TObjec
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::B_SairClick(TObject* Sender) {
-  if (EmEdicao(qryItemProcesso) && qryItemProcesso->Modified()) qryItemProcesso->Post();
+  if (EmEdicaoProcessos(qryItemProcesso) && qryItemProcesso->Modified()) qryItemProcesso->Post();
   TF_Single_Form5::B_SairClick(Sender);
 }
 

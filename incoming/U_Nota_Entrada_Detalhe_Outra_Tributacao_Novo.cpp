@@ -37,7 +37,7 @@ SELECT T.CODIGO_TIPO_IMPOSTO "Código", T.DESCRICAO "Nome"
  ORDER BY T.CODIGO_TIPO_IMPOSTO
 )sql";
 
-constexpr const char* kSqlTipoImposto = R"sql(
+constexpr const char* kSqlTipoImpostoOutraTributacaoNovo = R"sql(
 SELECT TI.DESCRICAO, TI.RETENCAO_FONTE, TI.INCLUIR_DIRF, TI.TIPO_ALIQUOTA_IMP_RETENCAO,
        TI.ALIQUOTA_FIXA_IMP_RETENCAO, NVL(TI.PERMITIR_TODAS_CATEGORIAS, 1) PERMITIR_TODAS_CATEGORIAS,
        (SELECT COUNT(*) FROM VORTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
@@ -59,7 +59,7 @@ SELECT TRI.CODIGO_RETENCAO "Código Retenção", TRI.DESCRICAO "Descrição"
 
 constexpr TColor kAmareloClaro = static_cast<TColor>(0x0080FFFF);
 
-void Libera(TWinControl* c, bool editavel) {
+void LiberaOutraTributacaoNovo(TWinControl* c, bool editavel) {
   c->SetEnabled(editavel);
   c->Color = editavel ? clWindow : clMenu;
 }
@@ -134,22 +134,22 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender) {
          {static_cast<TWinControl*>(edtCodigoImposto), static_cast<TWinControl*>(edtCodigoRetencao),
           static_cast<TWinControl*>(edtBaseCalculo), static_cast<TWinControl*>(edtAliquota),
           static_cast<TWinControl*>(edtValor)})
-      Libera(c, false);
+      LiberaOutraTributacaoNovo(c, false);
     chkLiberadoImposto->SetEnabled(false);
   } else {
     for (TWinControl* c :
          {static_cast<TWinControl*>(edtBaseCalculo), static_cast<TWinControl*>(edtAliquota),
           static_cast<TWinControl*>(edtValor)})
-      Libera(c, true);
+      LiberaOutraTributacaoNovo(c, true);
     chkLiberadoImposto->SetEnabled(true);
     for (TSpeedButton* b : {B_Novo, B_Grava}) b->SetEnabled(true);
     const bool novo = q->State() == dsInsert;
-    Libera(edtCodigoImposto, novo);
-    Libera(edtCodigoRetencao, novo);
+    LiberaOutraTributacaoNovo(edtCodigoImposto, novo);
+    LiberaOutraTributacaoNovo(edtCodigoRetencao, novo);
     b_imposto->SetEnabled(novo);
     b_CodigoRetencao->SetEnabled(novo);
     if (!novo && q->FieldByName("TIPO_ALIQUOTA_IMP_RETENCAO")->AsString() == "F")
-      Libera(edtAliquota, false);
+      LiberaOutraTributacaoNovo(edtAliquota, false);
   }
   if (edtCodigoImposto->CanFocus())
     edtCodigoImposto->SetFocus();
@@ -184,7 +184,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::edtCodigoImpostoExit(TObject
   TQuery* q = Linha();
   TQuery* nota = tela_->NotaDosTributos();
   auto tipo = AbreQuery(
-      kSqlTipoImposto,
+      kSqlTipoImpostoOutraTributacaoNovo,
       {{"SEQUENCIAL_CATEGORIA_ENTRADA", nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()},
        {"CODIGO_TIPO_IMPOSTO", q->FieldByName("CODIGO_TIPO_IMPOSTO")->Value()},
        {"FRETE", nota->FieldByName("EH_FRETE")->Value()}});
@@ -197,9 +197,9 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::edtCodigoImpostoExit(TObject
         "Atenção! Este tipo de imposto não é permitido para esta operação de entrada! Verifique o cadastro de Tipo Imposto!",
         mtWarning);
   if (tipo->FieldByName("TIPO_ALIQUOTA_IMP_RETENCAO")->AsString() != "F") {
-    if (!NotaEncerrada()) Libera(edtAliquota, true);
+    if (!NotaEncerrada()) LiberaOutraTributacaoNovo(edtAliquota, true);
   } else {
-    Libera(edtAliquota, false);
+    LiberaOutraTributacaoNovo(edtAliquota, false);
     if (editando)
       q->FieldByName("ALIQUOTA")
           ->SetValue(tipo->FieldByName("ALIQUOTA_FIXA_IMP_RETENCAO")->Value());

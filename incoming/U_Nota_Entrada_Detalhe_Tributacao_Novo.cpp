@@ -15,7 +15,7 @@ namespace {
 constexpr int kIsentas = 1;  // item index of "Isentas"
 constexpr int kOutras = 2;
 
-void Libera(TWinControl* c, bool editavel) {
+void LiberaDetalheTributacaoNovo(TWinControl* c, bool editavel) {
   c->SetEnabled(editavel);
   c->Color = editavel ? clWindow : clMenu;
 }
@@ -105,10 +105,10 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::HabilitaDesabilita() {
          {static_cast<TWinControl*>(edtBaseCalculo), static_cast<TWinControl*>(rtipoimposto),
           static_cast<TWinControl*>(cx), static_cast<TWinControl*>(edtAliquotaCorresp),
           static_cast<TWinControl*>(edtObservacoes)})
-      Libera(c, true);
+      LiberaDetalheTributacaoNovo(c, true);
     cx->ReadOnly = false;
-    Libera(edtAliquota, false);
-    Libera(edtImpostoCreditado, false);
+    LiberaDetalheTributacaoNovo(edtAliquota, false);
+    LiberaDetalheTributacaoNovo(edtImpostoCreditado, false);
     if (novo) q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->SetValue(Variant(2));
   } else {
     for (TWinControl* c :
@@ -116,7 +116,7 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::HabilitaDesabilita() {
           static_cast<TWinControl*>(cx), static_cast<TWinControl*>(edtAliquota),
           static_cast<TWinControl*>(edtImpostoCreditado),
           static_cast<TWinControl*>(edtAliquotaCorresp)})
-      Libera(c, false);
+      LiberaDetalheTributacaoNovo(c, false);
   }
 }
 

@@ -24,7 +24,7 @@ TF_Nota_Entrada_Frete_Novo* F_Nota_Entrada_Frete_Novo = nullptr;
 
 namespace {
 
-constexpr const char* kSqlPesquisaFornecedor = R"sql(
+constexpr const char* kSqlPesquisaFornecedorFreteNovo = R"sql(
 SELECT razao_social "Razão Social", codigo_fornecedor "Código", cgc "CGC", nome_fantasia "Fantasia" FROM VORTA_MAT.Fornecedor
 )sql";
 
@@ -45,7 +45,9 @@ SELECT N.SEQUENCIAL_NOTA_ENTRADA
    AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorFreteNovo(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 }  // namespace
 
@@ -81,7 +83,7 @@ void TF_Nota_Entrada_Frete_Novo::FormShow(TObject* Sender) {
 
 void TF_Nota_Entrada_Frete_Novo::b_fornecedorClick(TObject*) {
   const Variant escolha =
-      F_PesquisaGlobal5->Open(kSqlPesquisaFornecedor, 2, "", pgWordSearch, 1, 1);
+      F_PesquisaGlobal5->Open(kSqlPesquisaFornecedorFreteNovo, 2, "", pgWordSearch, 1, 1);
   if (escolha.IsNull()) return;
   TQuery* l = Link();
   if (l->State() == dsBrowse) l->Edit();
@@ -100,10 +102,12 @@ void TF_Nota_Entrada_Frete_Novo::DBEdit1Exit(TObject*) {
 void TF_Nota_Entrada_Frete_Novo::b_NotaClick(TObject*) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
   TQuery* l = Link();
-  std::string sql = StringReplace(kSqlNotasDoFornecedor, "= FORNECEDOR",
-                                  "= " + NumeroSQL(Valor(l, "CODIGO_FORNECEDOR")), false, false);
-  sql = StringReplace(sql, "= EMPRESA", "= " + NumeroSQL(Valor(detalhe_->Nota(), "CODIGO_EMPRESA")),
-                      false, false);
+  std::string sql =
+      StringReplace(kSqlNotasDoFornecedor, "= FORNECEDOR",
+                    "= " + NumeroSQL(ValorFreteNovo(l, "CODIGO_FORNECEDOR")), false, false);
+  sql = StringReplace(sql, "= EMPRESA",
+                      "= " + NumeroSQL(ValorFreteNovo(detalhe_->Nota(), "CODIGO_EMPRESA")), false,
+                      false);
   const Variant escolha = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 1, 2);
   if (escolha.IsNull()) return;
   if (l->State() == dsBrowse) l->Edit();
@@ -128,10 +132,11 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota() {
         "Existe  mais de uma Nota de Entrada com o Número " + texto +
             " cadastrada para este Fornecedor\r\nPor favor clique em OK e selecione a Nota desejada",
         "Atenção", MB_ICONWARNING);
-    std::string sql = StringReplace(kSqlNotasDoFornecedor, "= FORNECEDOR",
-                                    "= " + NumeroSQL(Valor(l, "CODIGO_FORNECEDOR")), false, false);
+    std::string sql =
+        StringReplace(kSqlNotasDoFornecedor, "= FORNECEDOR",
+                      "= " + NumeroSQL(ValorFreteNovo(l, "CODIGO_FORNECEDOR")), false, false);
     sql = StringReplace(sql, "= EMPRESA",
-                        "= " + NumeroSQL(Valor(detalhe_->Nota(), "CODIGO_EMPRESA")) +
+                        "= " + NumeroSQL(ValorFreteNovo(detalhe_->Nota(), "CODIGO_EMPRESA")) +
                             " AND N.NOTA_ENTRADA = " + NumeroSQL(numero) + "\n",
                         false, false);
     const Variant escolha = F_PesquisaGlobal5->Open(sql, 6, "", pgWordSearch, 1, 2);

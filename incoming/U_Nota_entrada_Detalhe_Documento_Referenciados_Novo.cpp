@@ -275,7 +275,7 @@ SELECT NP.ID_NOTA_FISCAL_PRODUTOR "Código", NP.NUMERO_NOTA_FISCAL_PRODUTOR "Nú
 )sql";
 
 // The producer's note with the first reception of its cattle order.
-constexpr const char* kSqlNotaProdutor = R"sql(
+constexpr const char* kSqlNotaProdutorReferenciadosNovo = R"sql(
 SELECT NP.ID_NOTA_FISCAL_PRODUTOR, NP.NUMERO_NOTA_FISCAL_PRODUTOR, NP.DATA_EMISSAO, NP.SERIE,
        R.ID_RECEBIMENTO_GADO, NVL(R.VALOR_FRETE, 0) VALOR_FRETE
   FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR NP, VORTA_PEC.RECEBIMENTO_GADO R
@@ -889,7 +889,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaProdutorClick(T
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNotaProdutorExit(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
   if (linha->State() == dsBrowse || linha->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()) return;
-  auto np = AbreQuery(kSqlNotaProdutor,
+  auto np = AbreQuery(kSqlNotaProdutorReferenciadosNovo,
                       {{"NOTA", linha->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()}});
   if (np->IsEmpty()) return;
   const Variant emissao = np->FieldByName("DATA_EMISSAO")->Value();

@@ -16,10 +16,10 @@ TF_DistribuicaoVazodazoPeso* F_DistribuicaoVazodazoPeso = nullptr;
 
 namespace {
 
-constexpr const char* kNaoPermitida =
+constexpr const char* kNaoPermitidaVazodazoPeso =
     "Condição de Pagamento inexistente ou não permitida para este cliente ! ";
 
-void Formata(TDataSet& ds, const char* campo, const char* formato) {
+void FormataVazodazoPeso(TDataSet& ds, const char* campo, const char* formato) {
   if (TField* f = ds.FindField(campo)) f->DisplayFormat = formato;
 }
 
@@ -148,7 +148,7 @@ SELECT /*PRG#8768*/ C.CODIGO_CLIENTE, C.RAZAO_SOCIAL
                         WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H3.DATA = H.DATA))
 )sql";
 
-const char* const kPesquisaClientes = R"sql(
+const char* const kPesquisaClientesVazodazoPeso = R"sql(
 SELECT E.CODIGO_ENTIDADE "Código", C.NOME_FANTAZIA "Fantasia",
        E.NOME "Razão Social", E.CNPJ_CPF "CNPJ"
   FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,
@@ -171,7 +171,7 @@ SELECT E.CODIGO_ENTIDADE "Código", C.NOME_FANTAZIA "Fantasia",
 
 // The conditions the client's situation allows; the client written into the
 // text for the search.
-const char* const kPesquisaCondicoes = R"sql(
+const char* const kPesquisaCondicoesVazodazoPeso = R"sql(
 SELECT /*PRG#8768*/ CP.CODIGO_CONDICAO_PAGAMENTO "Código", CP.DESCRICAO "Descrição"
   FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,
        VORTA_FIN.CLIENTE C
@@ -182,7 +182,7 @@ SELECT /*PRG#8768*/ CP.CODIGO_CONDICAO_PAGAMENTO "Código", CP.DESCRICAO "Descri
 
 // The client's distributions of the order on screen, written into the text
 // for the search.
-const char* const kPesquisaDistribuicoes = R"sql(
+const char* const kPesquisaDistribuicoesVazodazoPeso = R"sql(
 SELECT /*PRG#8768*/ D.ID_DISTRIBUICAO_VAZODAZO "Código Distribuição",
        D.CODIGO_CLIENTE "Código_Cliente", C.RAZAO_SOCIAL "Razão Social"
   FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_FIN.CLIENTE C
@@ -191,7 +191,7 @@ SELECT /*PRG#8768*/ D.ID_DISTRIBUICAO_VAZODAZO "Código Distribuição",
    AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 )sql";
 
-const char* const kPrecoProduto = R"sql(
+const char* const kPrecoProdutoVazodazoPeso = R"sql(
 SELECT /*PRG#8769*/ IP.VALOR_UNITARIO
   FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO P
  WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
@@ -210,7 +210,7 @@ SELECT /*PRG#8769*/ COUNT(*) LINHAS, NVL(SUM(DI.PESO_VAZODAZO), 0) PESO
    AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO
 )sql";
 
-const char* const kPedido = R"sql(
+const char* const kPedidoVazodazoPeso = R"sql(
 SELECT /*PRG#8768*/ P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE,
        P.CODIGO_REPRESENTANTE, CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO
   FROM VORTA_VEN.PEDIDO P, VORTA_VEN.CONDICAO_PAGAMENTO CP
@@ -219,7 +219,7 @@ SELECT /*PRG#8768*/ P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE,
  ORDER BY P.SEQUENCIAL_PEDIDO
 )sql";
 
-const char* const kInsereDistribuicao = R"sql(
+const char* const kInsereDistribuicaoVazodazoPeso = R"sql(
 INSERT /*PRG#8768*/ INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO
   (ID_DISTRIBUICAO_VAZODAZO, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO,
    ID_ESPECIE_COBRANCA)
@@ -228,7 +228,7 @@ VALUES
    :ID_ESPECIE_COBRANCA)
 )sql";
 
-const char* const kAlteraDistribuicao = R"sql(
+const char* const kAlteraDistribuicaoVazodazoPeso = R"sql(
 UPDATE /*PRG#8768*/ VORTA_VEN.DISTRIBUICAO_VAZODAZO
    SET CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO,
        SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO,
@@ -251,7 +251,7 @@ const char* const kEspecieConfigurada = R"sql(
     AND E.ID_ESPECIE_COBRANCA = :ESPECIE
 )sql";
 
-const char* const kInsereItem = R"sql(
+const char* const kInsereItemVazodazoPeso = R"sql(
 INSERT /*PRG#8768*/ INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM
   (ID_DISTRIBUICAO_VAZODAZO_ITEM, ID_DISTRIBUICAO_VAZODAZO, SEQUENCIAL_PRODUTO, QUANTIDADE,
    VALOR_UNITARIO, PESO_VAZODAZO)
@@ -260,7 +260,7 @@ VALUES
    :VALOR_UNITARIO, :PESO_VAZODAZO)
 )sql";
 
-const char* const kAlteraItem = R"sql(
+const char* const kAlteraItemVazodazoPeso = R"sql(
 UPDATE /*PRG#8768*/ VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM
    SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE,
        VALOR_UNITARIO = :VALOR_UNITARIO, PESO_VAZODAZO = :PESO_VAZODAZO
@@ -272,7 +272,7 @@ SELECT /*PRG#8768*/ Id_Especie_cobranca "Código", DESCRICAO "Descrição"
   FROM VORTA_FIN.ESPECIE_COBRANCA
 )sql";
 
-void Aviso(const std::string& texto) { ShowMessage(texto); }
+void AvisoVazodazoPeso(const std::string& texto) { ShowMessage(texto); }
 
 }  // namespace
 
@@ -321,13 +321,14 @@ void TF_DistribuicaoVazodazoDetalhePeso::DBEdit_ProdutoExit(TObject*) {
   }
   TField* preco = MainTable->FieldByName("VALOR_UNITARIO");
   if (!preco->IsNull() && preco->AsFloat() != 0) return;  // a typed price stays
-  auto q = AbreQuery(kPrecoProduto, {{"SEQUENCIAL_PEDIDO", Variant(telaPeso_->Pedido())},
-                                     {"CODIGO_PRODUTO", Variant(codigo->AsString())}});
+  auto q =
+      AbreQuery(kPrecoProdutoVazodazoPeso, {{"SEQUENCIAL_PEDIDO", Variant(telaPeso_->Pedido())},
+                                            {"CODIGO_PRODUTO", Variant(codigo->AsString())}});
   if (!q->IsEmpty()) preco->SetValue(q->FieldByName("VALOR_UNITARIO")->Value());
 }
 
 void TF_DistribuicaoVazodazoDetalhePeso::DBEdit_QuantidadeExit(TObject*) {
-  VerificaQuantidade(Aviso);
+  VerificaQuantidade(AvisoVazodazoPeso);
   TField* quantidade = MainTable->FieldByName("QUANTIDADE");
   // The first weight of a product is the clerk's; later ones follow the
   // average chosen on the screen.
@@ -379,21 +380,21 @@ TF_DistribuicaoVazodazoPeso::TF_DistribuicaoVazodazoPeso(TComponent* owner)
       "total do produto / quantidade - Peso Médio Distribuído = Peso que falta distribuir do "
       "romaneio / pela quantidade restante";
 
-  Q_Pedido->SQL.SetText(kPedido);
+  Q_Pedido->SQL.SetText(kPedidoVazodazoPeso);
   Q_Produto->SQL.SetText(kProdutoPeso);
   Q_Produto->AfterOpen = [this](TDataSet& ds) {
     for (const char* campo : {"PESO", "PESO_MEDIO_PRODUTO", "PESO_MEDIO_EMBARCADO",
                               "PESO_MEDIO_DISTRIBUIR", "PESO_A_DISTRIBUIR"})
-      Formata(ds, campo, ",0.00");
-    Formata(ds, "QUANTIDADE", "0.##");
-    Formata(ds, "VALOR_UNITARIO", "###,##0.00");
+      FormataVazodazoPeso(ds, campo, ",0.00");
+    FormataVazodazoPeso(ds, "QUANTIDADE", "0.##");
+    FormataVazodazoPeso(ds, "VALOR_UNITARIO", "###,##0.00");
     B_Adiciona->SetEnabled(!ds.IsEmpty());
   };
 
   UPD_Distribuicao->InsertSQL.Clear();
-  UPD_Distribuicao->InsertSQL.Add(kInsereDistribuicao);
+  UPD_Distribuicao->InsertSQL.Add(kInsereDistribuicaoVazodazoPeso);
   UPD_Distribuicao->ModifySQL.Clear();
-  UPD_Distribuicao->ModifySQL.Add(kAlteraDistribuicao);
+  UPD_Distribuicao->ModifySQL.Add(kAlteraDistribuicaoVazodazoPeso);
   Q_Distribuicao->BeforePost = [this](TDataSet& ds) {
     TField* especie = ds.FieldByName("ID_ESPECIE_COBRANCA");
     if (especie->IsNull() || especie->AsFloat() == 0) return;
@@ -407,12 +408,12 @@ TF_DistribuicaoVazodazoPeso::TF_DistribuicaoVazodazoPeso(TComponent* owner)
   };
 
   UPD_ItemDistribuicao->InsertSQL.Clear();
-  UPD_ItemDistribuicao->InsertSQL.Add(kInsereItem);
+  UPD_ItemDistribuicao->InsertSQL.Add(kInsereItemVazodazoPeso);
   UPD_ItemDistribuicao->ModifySQL.Clear();
-  UPD_ItemDistribuicao->ModifySQL.Add(kAlteraItem);
+  UPD_ItemDistribuicao->ModifySQL.Add(kAlteraItemVazodazoPeso);
   Q_ItemDistribuicao->AfterOpen = [](TDataSet& ds) {
-    Formata(ds, "VALOR_UNITARIO", "###,##0.00");
-    Formata(ds, "PESO_VAZODAZO", "##,##0.000");
+    FormataVazodazoPeso(ds, "VALOR_UNITARIO", "###,##0.00");
+    FormataVazodazoPeso(ds, "PESO_VAZODAZO", "##,##0.000");
   };
   TDataSetNotifyEvent novo = Q_ItemDistribuicao->OnNewRecord;
   Q_ItemDistribuicao->OnNewRecord = [novo](TDataSet& ds) {
@@ -541,7 +542,7 @@ void TF_DistribuicaoVazodazoPeso::edtClienteExit(TObject*) {
 
 void TF_DistribuicaoVazodazoPeso::btnClienteClick(TObject*) {
   Variant codigo = F_PesquisaGlobal2->Open(
-      StringReplace(kPesquisaClientes, ":CLIENTE_PEDIDO",
+      StringReplace(kPesquisaClientesVazodazoPeso, ":CLIENTE_PEDIDO",
                     NumeroSQL(Q_Pedido->FieldByName("CODIGO_CLIENTE")->AsFloat()), true, false),
       1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
@@ -557,7 +558,7 @@ void TF_DistribuicaoVazodazoPeso::edtCondicaoExit(TObject*) {
       condicao.IsNull() ? Variant() : CondicaoPermitida(condicao.AsFloat(), Cliente());
   if (descricao.IsNull()) {
     lblCondicao->Caption = "";
-    ShowMessage(kNaoPermitida);
+    ShowMessage(kNaoPermitidaVazodazoPeso);
     Abort();
   }
   sequencial_condicao = condicao.AsFloat();
@@ -565,9 +566,10 @@ void TF_DistribuicaoVazodazoPeso::edtCondicaoExit(TObject*) {
 }
 
 void TF_DistribuicaoVazodazoPeso::btnCondicaoClick(TObject*) {
-  Variant codigo = F_PesquisaGlobal2->Open(
-      StringReplace(kPesquisaCondicoes, ":CODIGO_CLIENTE", NumeroSQL(Cliente()), true, false), 1,
-      pgWordSearch, 1, 2);
+  Variant codigo =
+      F_PesquisaGlobal2->Open(StringReplace(kPesquisaCondicoesVazodazoPeso, ":CODIGO_CLIENTE",
+                                            NumeroSQL(Cliente()), true, false),
+                              1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   edtCondicao->SetText(codigo.AsString());
   edtCondicaoExit(edtCondicao);
@@ -578,11 +580,11 @@ void TF_DistribuicaoVazodazoPeso::edtDistribuicaoExit(TObject*) {
 }
 
 void TF_DistribuicaoVazodazoPeso::btnDistribuicaoClick(TObject*) {
-  Variant numero =
-      F_PesquisaGlobal2->Open(StringReplace(StringReplace(kPesquisaDistribuicoes, ":CODIGO_CLIENTE",
-                                                          NumeroSQL(Cliente()), true, false),
-                                            ":SEQUENCIAL_PEDIDO", NumeroSQL(Pedido()), true, false),
-                              1, pgWordSearch, 1, 3);
+  Variant numero = F_PesquisaGlobal2->Open(
+      StringReplace(StringReplace(kPesquisaDistribuicoesVazodazoPeso, ":CODIGO_CLIENTE",
+                                  NumeroSQL(Cliente()), true, false),
+                    ":SEQUENCIAL_PEDIDO", NumeroSQL(Pedido()), true, false),
+      1, pgWordSearch, 1, 3);
   if (numero.IsNull()) return;
   edtDistribuicao->SetText(numero.AsString());
   edtDistribuicaoExit(edtDistribuicao);

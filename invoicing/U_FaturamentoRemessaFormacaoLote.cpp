@@ -79,7 +79,7 @@ SELECT PD.SEQUENCIAL_PEDIDO "Pedido", C.NOME_FANTAZIA "Nome Fantasia"
    AND C.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
 )sql";
 
-const char* const kPedido = R"sql(
+const char* const kPedidoLote = R"sql(
 SELECT PD.SEQUENCIAL_PEDIDO, C.NOME_FANTAZIA
   FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C
  WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
@@ -299,7 +299,7 @@ TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent*
   pnlAguarde->Caption = "Por favor aguarde... Localizando os dados da NFe Lote Informada";
   pnlAguarde->Hide();
 
-  Q_Pedido = QueryDaTela(this, "Q_Pedido", kPedido);
+  Q_Pedido = QueryDaTela(this, "Q_Pedido", kPedidoLote);
   Q_Itens = QueryDaTela(this, "Q_Itens", kItens);
   Q_Itens->CachedUpdates = true;
   Q_Itens->BeforePost = [this](TDataSet& ds) { Q_ItensBeforePost(ds); };

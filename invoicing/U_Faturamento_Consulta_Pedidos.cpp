@@ -12,7 +12,7 @@ TF_Faturamento_Consulta_Pedidos* F_Faturamento_Consulta_Pedidos = nullptr;
 
 namespace {
 
-const char* const kPedidos = R"sql(
+const char* const kPedidosPedidos = R"sql(
 SELECT /*PRG# 4405*/ PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO, CP.DESCRICAO CATEGORIA,
        PD.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, PD.DATA_EMISSAO, RE.RAZAO_SOCIAL AGENTE,
        DECODE(PD.SITUACAO, 'P', 'Pendente', 'A', 'Aprovado', 'F', 'Faturado',
@@ -37,7 +37,7 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* own
   B_Faturar->Hint = "Faturar Romaneio e gerar as Notas Fiscais";
   B_Faturar->ShowHint = true;
 
-  Q_Pedidos = QueryDaTela(this, "Q_Pedidos", kPedidos);
+  Q_Pedidos = QueryDaTela(this, "Q_Pedidos", kPedidosPedidos);
   DS_Pedidos = FonteDe(this, "DS_Pedidos", Q_Pedidos);
 
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);

@@ -23,7 +23,7 @@ BEGIN
 END;
 )sql";
 
-const char* const kPedido = R"sql(
+const char* const kPedidoFaturamentoDetalhe = R"sql(
 SELECT RO.SEQUENCIAL_ROMANEIO, PD.NUMERO_PEDIDO, PD.SEQUENCIAL_PEDIDO,
        PD.ORDEM_CARREGAMENTO, PD.DATA_EMISSAO, PD.DATA_CHEGADA, PD.CODIGO_CLIENTE,
        CL.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, PD.CODIGO_REPRESENTANTE,
@@ -48,7 +48,7 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* owner) : TF_Single_Fo
   b_VoltarExpedicao->Hint = "Continuar Expedição";
   b_VoltarExpedicao->ShowHint = true;
 
-  Q_Pedido = QueryDaTela(this, "Q_Pedido", kPedido);
+  Q_Pedido = QueryDaTela(this, "Q_Pedido", kPedidoFaturamentoDetalhe);
   Q_Pedido->AfterScroll = [this](TDataSet& ds) { Q_PedidoAfterScroll(ds); };
   Q_Pedido->AfterOpen = [this](TDataSet& ds) { Q_PedidoAfterScroll(ds); };
   DS_Pedido = FonteDe(this, "DS_Pedido", Q_Pedido);

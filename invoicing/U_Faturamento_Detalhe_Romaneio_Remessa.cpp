@@ -30,8 +30,8 @@ SELECT L.ID_ITEM_PEDIDO_LOTE, PD.NUMERO_PEDIDO PEDIDO,
  ORDER BY PD.NUMERO_PEDIDO, PR.CODIGO_PRODUTO, L.ID_ITEM_PEDIDO_LOTE DESC
 )sql";
 
-TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& campo,
-                        const std::string& titulo) {
+TcxGridDBColumn* ColunaRemessa(TcxGridDBTableView* view, const std::string& campo,
+                               const std::string& titulo) {
   TcxGridDBColumn* c = view->CreateColumn("grdRemessa" + campo);
   c->DataBinding.FieldName = campo;
   c->Caption = titulo;
@@ -54,13 +54,13 @@ TF_Faturamento_Detalhe_Romaneio_Remessa::TF_Faturamento_Detalhe_Romaneio_Remessa
   v->OptionsData.Editing = false;
   v->OptionsView.Footer = true;
   grdRemessa->AddLevel(v);
-  Coluna(v, "PEDIDO", "Pedido")->SetGroupIndex(0);
-  Coluna(v, "PRODUTO", "Produto")->SetGroupIndex(1);
-  Coluna(v, "QUANTIDADE", "Quantidade");
-  Coluna(v, "PESO", "Peso");
-  Coluna(v, "NUMERO_CAIXA", "Número Caixa");
-  Coluna(v, "DATA_PRODUCAO", "Data Produção");
-  Coluna(v, "ID_LOTE", "Código Barra");
+  ColunaRemessa(v, "PEDIDO", "Pedido")->SetGroupIndex(0);
+  ColunaRemessa(v, "PRODUTO", "Produto")->SetGroupIndex(1);
+  ColunaRemessa(v, "QUANTIDADE", "Quantidade");
+  ColunaRemessa(v, "PESO", "Peso");
+  ColunaRemessa(v, "NUMERO_CAIXA", "Número Caixa");
+  ColunaRemessa(v, "DATA_PRODUCAO", "Data Produção");
+  ColunaRemessa(v, "ID_LOTE", "Código Barra");
   v->DataController.FooterSummaryItems.push_back({"QUANTIDADE", skSum, "0"});
   v->DataController.FooterSummaryItems.push_back({"PESO", skSum, ",0.000"});
 }

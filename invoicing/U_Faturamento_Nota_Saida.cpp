@@ -47,7 +47,7 @@ bool VazodazoOuDistribuir() {
 // quantity; a weighed one the sum of its weighings (the product sold in KG)
 // or the gross weight (sold in KG boxes); an item without weighings its
 // weight when it has no sale unit.
-const char* const kItens = R"sql(
+const char* const kItensFaturamentoNotaSaida = R"sql(
 SELECT /*PRG# 4406*/ I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA,
        I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
        PR.UNIDADE,
@@ -165,7 +165,7 @@ SELECT /*PRG# 4406*/ P.TOTAL_PRODUTOS, D.TOTAL_DESCONTOS,
          WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND TIPO <> 'ES') D
 )sql";
 
-const char* const kInsereItem = R"sql(
+const char* const kInsereItemFaturamentoNotaSaida = R"sql(
 INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO
   (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO,
    TIPO_UNIDADE_MEDIDA, DESCONTO, PESO, VALOR_UNITARIO_PAUTA, CODIGO_NATUREZA_OPERACAO,
@@ -176,7 +176,7 @@ VALUES
    :CODIGO_NATUREZA_OPERACAO, :ALIQUOTA_ICMS, :ALIQUOTA_REDUCAO, :VALOR_TOTAL)
 )sql";
 
-const char* const kAlteraItem = R"sql(
+const char* const kAlteraItemFaturamentoNotaSaida = R"sql(
 UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO
    SET SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,
        QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,
@@ -209,7 +209,7 @@ DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
 // Clients whose latest block-history row (latest day, then highest id) is
 // not a block; outside METODO_C a note of an order goes to the order
 // representative's clients.
-const char* const kPesquisaClientes = R"sql(
+const char* const kPesquisaClientesFaturamentoNotaSaida = R"sql(
 SELECT /*PRG# 4406*/ CL.NOME_FANTAZIA "Fantasia", CL.RAZAO_SOCIAL "Razão Social",
        CL.CODIGO_CLIENTE "Código"
   FROM VORTA_FIN.CLIENTE CL
@@ -241,7 +241,7 @@ SELECT /*PRG# 4406*/ CL.NOME_FANTAZIA "Fantasia", CL.RAZAO_SOCIAL "Razão Social
  ORDER BY CL.RAZAO_SOCIAL
 )sql";
 
-const char* const kExcluiItem = R"sql(
+const char* const kExcluiItemFaturamentoNotaSaida = R"sql(
 DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :OLD_ID_ITEM_SAIDA_PRODUTO
 )sql";
 
@@ -319,7 +319,7 @@ SELECT H.TIPO
  ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC
 )sql";
 
-const char* const kPesquisaPedidos = R"sql(
+const char* const kPesquisaPedidosFaturamentoNotaSaida = R"sql(
 SELECT /*PRG# 4406*/ PD.NUMERO_PEDIDO "Número", PD.DATA_EMISSAO "Data Emissão",
        PD.CODIGO_CLIENTE "Cliente", CL.RAZAO_SOCIAL "Razão Social"
   FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE CL
@@ -343,7 +343,7 @@ SELECT /*PRG# 4406*/ RAZAO_SOCIAL "Razão Social", SEQUENCIAL_TRANSPORTADORA "C�
  ORDER BY RAZAO_SOCIAL
 )sql";
 
-const char* const kPesquisaEspecies = R"sql(
+const char* const kPesquisaEspeciesFaturamentoNotaSaida = R"sql(
 SELECT /*PRG# 4406*/ DESCRICAO "Descrição", ID_ESPECIE_COBRANCA "Código"
   FROM VORTA_FIN.ESPECIE_COBRANCA
  WHERE UPPER(DESCRICAO) LIKE :wordsearch
@@ -357,7 +357,7 @@ SELECT /*PRG# 4406*/ RAZAO_SOCIAL "Razão Social", CODIGO_REPRESENTANTE "Código
  ORDER BY RAZAO_SOCIAL
 )sql";
 
-const char* const kPesquisaCondicoes = R"sql(
+const char* const kPesquisaCondicoesFaturamentoNotaSaida = R"sql(
 SELECT /*PRG# 4406*/ CP.DESCRICAO "Descrição", CP.CODIGO_CONDICAO_PAGAMENTO "Código"
   FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,
        VORTA_FIN.CLIENTE CL
@@ -519,10 +519,11 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   };
 
   // Items.
-  Q_Item_Saida = QueryDaTela(this, "Q_Item_Saida", kItens);
-  Upd_Item_Saida = AtualizacaoDaQuery(
-      this, "Upd_Item_Saida", Q_Item_Saida,
-      {.InsertSQL = kInsereItem, .ModifySQL = kAlteraItem, .DeleteSQL = kExcluiItem});
+  Q_Item_Saida = QueryDaTela(this, "Q_Item_Saida", kItensFaturamentoNotaSaida);
+  Upd_Item_Saida = AtualizacaoDaQuery(this, "Upd_Item_Saida", Q_Item_Saida,
+                                      {.InsertSQL = kInsereItemFaturamentoNotaSaida,
+                                       .ModifySQL = kAlteraItemFaturamentoNotaSaida,
+                                       .DeleteSQL = kExcluiItemFaturamentoNotaSaida});
   Q_Item_Saida->AfterInsert = [this](TDataSet& ds) { Q_Item_SaidaAfterInsert(ds); };
   Q_Item_Saida->BeforePost = [this](TDataSet& ds) { Q_Item_SaidaBeforePost(ds); };
   Q_Item_Saida->AfterPost = [this](TDataSet&) {
@@ -777,7 +778,7 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
       RamoAtividadeEmpresa(static_cast<int>(nota->FieldByName("CODIGO_EMPRESA")->AsFloat()));
   frigorifico_ = ramo == "FRIG" || ramo == "SOAP";
   Q_Item_Saida->Close();
-  Q_Item_Saida->SQL.SetText(frigorifico_ ? kItensFrigorifico : kItens);
+  Q_Item_Saida->SQL.SetText(frigorifico_ ? kItensFrigorifico : kItensFaturamentoNotaSaida);
   Q_Totais->Close();
   Q_Totais->SQL.SetText(frigorifico_ ? kTotaisFrigorifico : kTotais);
   AbreItens();
@@ -973,7 +974,7 @@ void TF_Faturamento_Nota_Saida::GravaEscolha(const char* campo, const Variant& v
 
 void TF_Faturamento_Nota_Saida::B_PesquisaPedidoClick(TObject* Sender) {
   const Variant escolha = PesquisaPalavra(
-      kPesquisaPedidos, 1,
+      kPesquisaPedidosFaturamentoNotaSaida, 1,
       {{"ROMANEIO", F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
   if (escolha.IsNull()) return;
   GravaEscolha("NUMERO_PEDIDO", escolha);
@@ -986,8 +987,8 @@ void TF_Faturamento_Nota_Saida::B_PesquisaClienteClick(TObject* Sender) {
   const bool doPedido = ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C" &&
                         ValorOuZero(nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()) != 0;
   if (doPedido) p.push_back({"PEDIDO", nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()});
-  const Variant escolha =
-      PesquisaPalavra(doPedido ? kPesquisaClientesDoPedido : kPesquisaClientes, 3, p);
+  const Variant escolha = PesquisaPalavra(
+      doPedido ? kPesquisaClientesDoPedido : kPesquisaClientesFaturamentoNotaSaida, 3, p);
   if (escolha.IsNull()) return;
   GravaEscolha("CODIGO_CLIENTE", escolha);
   DBEdit_ClienteExit(Sender);
@@ -1010,7 +1011,7 @@ void TF_Faturamento_Nota_Saida::B_PesquisaTransportadoraClick(TObject* Sender) {
 }
 
 void TF_Faturamento_Nota_Saida::B_PesquisaEspecieClick(TObject* Sender) {
-  const Variant escolha = PesquisaPalavra(kPesquisaEspecies, 2);
+  const Variant escolha = PesquisaPalavra(kPesquisaEspeciesFaturamentoNotaSaida, 2);
   if (escolha.IsNull()) return;
   Edit1->SetText(FormatFloat("0", escolha.AsFloat()));
   Edit1Exit(Sender);
@@ -1024,8 +1025,9 @@ void TF_Faturamento_Nota_Saida::B_PesquisaAgenteClick(TObject* Sender) {
 }
 
 void TF_Faturamento_Nota_Saida::B_PesquisaCondicaoClick(TObject* Sender) {
-  const Variant escolha = PesquisaPalavra(
-      kPesquisaCondicoes, 2, {{"CLIENTE", Nota()->FieldByName("CODIGO_CLIENTE")->Value()}});
+  const Variant escolha =
+      PesquisaPalavra(kPesquisaCondicoesFaturamentoNotaSaida, 2,
+                      {{"CLIENTE", Nota()->FieldByName("CODIGO_CLIENTE")->Value()}});
   if (escolha.IsNull()) return;
   Edit3->SetText(escolha.AsString());
   Edit3Exit(Sender);

@@ -70,7 +70,7 @@ DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE
  WHERE ID_ITEM_SAIDA_PRODUTO_LOTE = :OLD_ID_ITEM_SAIDA_PRODUTO_LOTE
 )sql";
 
-bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+bool EmEdicaoItem(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 
 }  // namespace
 
@@ -118,7 +118,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
   // a changed one only the difference, or each edit would count it again.
   Q_Item_Lote->BeforePost = [](TDataSet& ds) {
     TQuery* nota = F_Nota_Faturada->Q_Nota_Fiscal;
-    if (!EmEdicao(nota)) nota->Edit();
+    if (!EmEdicaoItem(nota)) nota->Edit();
     TField* peso = ds.FieldByName("PESO");
     const Variant antes = ds.State() == dsEdit ? peso->OldValue() : Variant();
     const double anterior = antes.IsNumeric() ? antes.AsFloat() : 0;
@@ -196,7 +196,7 @@ void TF_Faturamento_Nota_Saida_Item::FormShow(TObject* Sender) {
 }
 
 void TF_Faturamento_Nota_Saida_Item::DBEdit_ProdutoExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
+  if (!EmEdicaoItem(MainTable)) return;
   MainTable->FieldByName("DESCRICAO_PRODUTO")
       ->SetValue(BuscaValorCampo("VORTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO",
                                  MainTable->FieldByName("CODIGO_PRODUTO")->Value()));
@@ -213,13 +213,13 @@ void TF_Faturamento_Nota_Saida_Item::B_PesquisaProdutoClick(TObject* Sender) {
   if (doPedido) parametros.emplace_back("PEDIDO", pedido);
   const Variant escolha = PesquisaPalavra(sql, 2, parametros);
   if (escolha.IsNull()) return;
-  if (!EmEdicao(MainTable)) MainTable->Edit();
+  if (!EmEdicaoItem(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_PRODUTO")->SetValue(escolha);
   DBEdit_ProdutoExit(Sender);
 }
 
 void TF_Faturamento_Nota_Saida_Item::CalculaTotal() {
-  if (!EmEdicao(MainTable)) return;
+  if (!EmEdicaoItem(MainTable)) return;
   auto valor = [this](const char* campo) { return MainTable->FieldByName(campo)->AsFloat(); };
   const bool porPeso =
       frigorifico_ && (MainTable->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P" ||
@@ -250,19 +250,19 @@ void TF_Faturamento_Nota_Saida_Item::Verifica_Pesagens() {
   MessageDlg("O total de pesagens ( " + pesagens + " ), não confere com a quantidade do item ( " +
                  item + " ) !",
              mtError, {mbOK});
-  if (!EmEdicao(MainTable)) MainTable->Edit();
+  if (!EmEdicaoItem(MainTable)) MainTable->Edit();
   Abort();
 }
 
 void TF_Faturamento_Nota_Saida_Item::B_NovoClick(TObject* Sender) {
-  if (EmEdicao(Q_Item_Lote)) Q_Item_Lote->Post();
+  if (EmEdicaoItem(Q_Item_Lote)) Q_Item_Lote->Post();
   Verifica_Pesagens();
   TF_DetailGrid2::B_NovoClick(Sender);
 }
 
 void TF_Faturamento_Nota_Saida_Item::B_AdicionaPesagemClick(TObject*) {
   if (DBGrid_Lote->CanFocus()) DBGrid_Lote->SetFocus();
-  if (EmEdicao(MainTable)) {
+  if (EmEdicaoItem(MainTable)) {
     Grava();
     MainTable->Edit();
   }
@@ -294,7 +294,7 @@ void TF_Faturamento_Nota_Saida_Item::FormClose(TObject* Sender, TCloseAction& Ac
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   try {
-    if (EmEdicao(Q_Item_Lote)) Q_Item_Lote->Post();
+    if (EmEdicaoItem(Q_Item_Lote)) Q_Item_Lote->Post();
     if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C") Verifica_Pesagens();
   } catch (...) {
     // The clerk stays on the item to mend its weighings.

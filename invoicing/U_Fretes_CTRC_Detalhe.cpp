@@ -111,7 +111,7 @@ SELECT /*PRG # 4233*/ DISTINCT
  ORDER BY 2
 )sql";
 
-const char* const kPesquisaTransportadoras = R"sql(
+const char* const kPesquisaTransportadorasCTRCDetalhe = R"sql(
 select /*PRG# 5129*/ Razao_Social "Razão Social", Sequencial_Transportadora "Código"
   from VORTA_VEN.TRANSPORTADORA
  WHERE razao_social like :wordsearch
@@ -750,8 +750,8 @@ void TF_Fretes_CTRC_Detalhe::CriaPesquisas() {
   pesquisa(DBEdit_Viagem, "ID_VIAGEM_TRANSPORTADORA", fixo(kPesquisaViagens), 1, 1, 1).semSaida =
       true;
   pesquisa(DBEdit_Veiculo, "CODIGO_VEICULO", fixo(kPesquisaVeiculos), 2, 1, 3);
-  auto& transportadora =
-      pesquisa(DBEdit_Transportadora, "TRANSPORTADORA", fixo(kPesquisaTransportadoras), 2, 1, 1);
+  auto& transportadora = pesquisa(DBEdit_Transportadora, "TRANSPORTADORA",
+                                  fixo(kPesquisaTransportadorasCTRCDetalhe), 2, 1, 1);
   transportadora.palavra = true;
   auto& uf = pesquisa(DBEdit_UFPlaca, "UF_PLACA_V", fixo(kPesquisaUfs), 1, 1, 1);
   uf.palavra = true;

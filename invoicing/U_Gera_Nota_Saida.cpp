@@ -109,7 +109,7 @@ SELECT I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA, I.SEQUENCIAL_PRODUTO,
  ORDER BY I.ID_ITEM_SAIDA_PRODUTO
 )sql";
 
-const char* const kTotais = R"sql(
+const char* const kTotaisGeraNotaSaida = R"sql(
 SELECT NVL(SUM(DECODE(I.TIPO_UNIDADE_MEDIDA,
                       'U', ROUND(I.QUANTIDADE *
                                  (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100),
@@ -186,7 +186,7 @@ const char* const kAtualizaPesos = R"sql(
 )sql";
 
 // The block commits its own work at once, whatever transaction is open.
-const char* const kInsereNota = R"sql(
+const char* const kInsereNotaGeraNotaSaida = R"sql(
 BEGIN
   INSERT INTO VORTA_MAT.NOTA_SAIDA
     (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, ESPECIE, SERIE,
@@ -203,7 +203,7 @@ BEGIN
 END;
 )sql";
 
-const char* const kLiberaLotes = R"sql(
+const char* const kLiberaLotesGeraNotaSaida = R"sql(
  UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE
     SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL
   WHERE ID_ITEM_SAIDA_PRODUTO = :ID_ITEM_SAIDA_PRODUTO
@@ -248,7 +248,7 @@ BEGIN
 END;
 )sql";
 
-const char* const kPedido = R"sql(
+const char* const kPedidoGeraNotaSaida = R"sql(
 SELECT v_pedido.*,
        LPAD(v_pedido.codigo_cliente, 6, '0') || ' - ' || cl.razao_social cliente,
        LPAD(v_pedido.codigo_representante, 6, '0') || ' - ' || re.razao_social representante
@@ -283,7 +283,7 @@ SELECT NVL(SUM(i.peso),0)  peso
    AND n.situacao NOT IN ('C', 'R')
 )sql";
 
-const char* const kParametros = R"sql(
+const char* const kParametrosGeraNotaSaida = R"sql(
 SELECT consulta_sintegra_vazodazo, serie, especie
   FROM vorta_ven.parametros
  WHERE codigo_empresa = :codigo_empresa
@@ -322,12 +322,12 @@ SELECT /*PRG#4492*/ UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE
   FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-const char* const kPesquisaCategorias = R"sql(
+const char* const kPesquisaCategoriasGeraNotaSaida = R"sql(
 SELECT descricao "Descrição", sequencial_categoria_pedido "Código"
   FROM VORTA_VEN.categoria_pedido
 )sql";
 
-const char* const kTributacao = R"sql(
+const char* const kTributacaoGeraNotaSaida = R"sql(
 BEGIN VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:sequencial_nota_saida); END;
 )sql";
 
@@ -341,7 +341,7 @@ SELECT nvl(MAX(nota_saida),0) + 1 nota_saida FROM vorta_mat.nota_saida
  WHERE codigo_empresa = :codigo_empresa AND especie = :especie AND serie = :serie
 )sql";
 
-const char* const kBloqueioCliente = R"sql(
+const char* const kBloqueioClienteGeraNotaSaida = R"sql(
 SELECT H.TIPO FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
  WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE
    AND H.DATA = (SELECT MAX(X.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE X
@@ -405,14 +405,14 @@ SELECT PRODUTO_SUBSTITUIDO FROM VORTA_VEN.GRUPO_PRODUTO
  WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
 )sql";
 
-const char* const kPrecoPauta = R"sql(
+const char* const kPrecoPautaGeraNotaSaida = R"sql(
 SELECT I.preco FROM vorta_ven.item_preco I, vorta.config_vorta C
  WHERE I.sequencial_tabela_preco = C.tabela_pauta
    AND I.sequencial_produto = :sequencial_produto
    AND I.preco > 0
 )sql";
 
-const char* const kGrupoIcms = R"sql(
+const char* const kGrupoIcmsGeraNotaSaida = R"sql(
 SELECT IG.codigo_situacao_tributaria, IG.codigo_natureza_operacao
   FROM vorta_ven.item_grupo_icms IG, vorta_ven.produto P
  WHERE P.sequencial_produto = :sequencial_produto
@@ -427,16 +427,18 @@ SELECT VORTA_VEN.QUANTIDADE_NOTAS_ROMANEIO(:SEQUENCIAL_ROMANEIO) NOTAS,
        VORTA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO(:SEQUENCIAL_ROMANEIO) PEDIDOS FROM DUAL
 )sql";
 
-std::string Texto(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+std::string TextoGeraNotaSaida(const Variant& v) {
+  return v.IsNull() ? std::string() : v.AsString();
+}
 
-void Coluna(TcxGridDBTableView* view, const std::string& prefixo, const char* campo,
-            const char* titulo) {
+void ColunaGeraNotaSaida(TcxGridDBTableView* view, const std::string& prefixo, const char* campo,
+                         const char* titulo) {
   auto* c = view->CreateColumn(prefixo + campo);
   c->DataBinding.FieldName = campo;
   c->Caption = titulo;
 }
 
-void Formata(TDataSet* ds, const char* campo, const char* formato) {
+void FormataGeraNotaSaida(TDataSet* ds, const char* campo, const char* formato) {
   if (TField* f = ds->FindField(campo)) f->DisplayFormat = formato;
 }
 
@@ -495,14 +497,14 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
   auto query = [this](const char* nome, const std::string& sql) {
     return QueryDaTela(this, nome, sql);
   };
-  Q_Pedido = query("Q_Pedido", kPedido);
+  Q_Pedido = query("Q_Pedido", kPedidoGeraNotaSaida);
   DS_Pedido = FonteDe(this, "DS_Pedido", Q_Pedido);
   Q_Item_Pedido = query("Q_Item_Pedido", kPendentesPorPedido);
   DS_Item_Pedido = FonteDe(this, "DS_Item_Pedido", Q_Item_Pedido);
   Q_Item_Pedido->AfterOpen = [](TDataSet& ds) {
-    Formata(&ds, "PESO", ",0.00");
-    Formata(&ds, "TOTAL_PECAS", ",0.000");
-    Formata(&ds, "QUANTIDADE", "0");
+    FormataGeraNotaSaida(&ds, "PESO", ",0.00");
+    FormataGeraNotaSaida(&ds, "TOTAL_PECAS", ",0.000");
+    FormataGeraNotaSaida(&ds, "QUANTIDADE", "0");
   };
 
   Q_Item_Saida = query("Q_Item_Saida", kItemSaida);
@@ -514,17 +516,17 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
   Q_Item_Saida->AfterPost = [this](TDataSet& ds) { Q_Item_SaidaAfterPost(ds); };
   Q_Item_Saida->AfterDelete = [this](TDataSet& ds) { Q_Item_SaidaAfterDelete(ds); };
   Q_Item_Saida->AfterOpen = [](TDataSet& ds) {
-    Formata(&ds, "QUANTIDADE", "0");
+    FormataGeraNotaSaida(&ds, "QUANTIDADE", "0");
     for (const char* c : {"VALOR_UNITARIO", "VALOR_TOTAL", "PESO", "PESO_TOTAL_GERAL"})
-      Formata(&ds, c, ",0.00");
-    Formata(&ds, "DESCONTO", ",0.000");
-    Formata(&ds, "TOTAL_PECAS", "0");
+      FormataGeraNotaSaida(&ds, c, ",0.00");
+    FormataGeraNotaSaida(&ds, "DESCONTO", ",0.000");
+    FormataGeraNotaSaida(&ds, "TOTAL_PECAS", "0");
   };
   DS_Item_Saida = FonteDe(this, "DS_Item_Saida", Q_Item_Saida);
 
   Q_Peso_Romaneio = query("Q_Peso_Romaneio", kPesoRomaneio);
-  Q_Parametros = query("Q_Parametros", kParametros);
-  Q_Totais = query("Q_Totais", kTotais);
+  Q_Parametros = query("Q_Parametros", kParametrosGeraNotaSaida);
+  Q_Totais = query("Q_Totais", kTotaisGeraNotaSaida);
   Q_NumeroNFe = query("Q_NumeroNFe", kNumeroNFe);
   Q_CategoriaPedido = query("Q_CategoriaPedido", kCategoriaPedido);
   Q_Produto = query("Q_Produto", "");
@@ -537,11 +539,11 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
   grdPendentesDBTableView1->OptionsData.Editing = false;
   grdPendentes->AddLevel(grdPendentesDBTableView1);
   const std::string pendentes = "grdPendentesDBTableView1";
-  Coluna(grdPendentesDBTableView1, pendentes, "CODIGO_PRODUTO", "Produto");
-  Coluna(grdPendentesDBTableView1, pendentes, "NOME", "Descrição");
-  Coluna(grdPendentesDBTableView1, pendentes, "TIPO_UNIDADE_MEDIDA", "Unidade");
-  Coluna(grdPendentesDBTableView1, pendentes, "QUANTIDADE", "Quantidade");
-  Coluna(grdPendentesDBTableView1, pendentes, "PESO", "Peso");
+  ColunaGeraNotaSaida(grdPendentesDBTableView1, pendentes, "CODIGO_PRODUTO", "Produto");
+  ColunaGeraNotaSaida(grdPendentesDBTableView1, pendentes, "NOME", "Descrição");
+  ColunaGeraNotaSaida(grdPendentesDBTableView1, pendentes, "TIPO_UNIDADE_MEDIDA", "Unidade");
+  ColunaGeraNotaSaida(grdPendentesDBTableView1, pendentes, "QUANTIDADE", "Quantidade");
+  ColunaGeraNotaSaida(grdPendentesDBTableView1, pendentes, "PESO", "Peso");
 
   b_Adiciona = make<TButton>(this, "b_Adiciona", this);
   b_Adiciona->Caption = "&Adiciona";
@@ -556,14 +558,14 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
   grdItensDBTableView1->OptionsData.Editing = false;
   grdItens->AddLevel(grdItensDBTableView1);
   const std::string itens = "grdItensDBTableView1";
-  Coluna(grdItensDBTableView1, itens, "CODIGO_PRODUTO", "Produto");
-  Coluna(grdItensDBTableView1, itens, "DESCRICAO_PRODUTO", "Descrição");
-  Coluna(grdItensDBTableView1, itens, "DESCRICAO_TIPO_UNIDADE", "Unidade");
-  Coluna(grdItensDBTableView1, itens, "QUANTIDADE", "Quantidade");
-  Coluna(grdItensDBTableView1, itens, "PESO", "Peso");
-  Coluna(grdItensDBTableView1, itens, "VALOR_UNITARIO", "Valor Unitário");
-  Coluna(grdItensDBTableView1, itens, "DESCONTO", "Desc (%)");
-  Coluna(grdItensDBTableView1, itens, "VALOR_TOTAL", "Valor Total");
+  ColunaGeraNotaSaida(grdItensDBTableView1, itens, "CODIGO_PRODUTO", "Produto");
+  ColunaGeraNotaSaida(grdItensDBTableView1, itens, "DESCRICAO_PRODUTO", "Descrição");
+  ColunaGeraNotaSaida(grdItensDBTableView1, itens, "DESCRICAO_TIPO_UNIDADE", "Unidade");
+  ColunaGeraNotaSaida(grdItensDBTableView1, itens, "QUANTIDADE", "Quantidade");
+  ColunaGeraNotaSaida(grdItensDBTableView1, itens, "PESO", "Peso");
+  ColunaGeraNotaSaida(grdItensDBTableView1, itens, "VALOR_UNITARIO", "Valor Unitário");
+  ColunaGeraNotaSaida(grdItensDBTableView1, itens, "DESCONTO", "Desc (%)");
+  ColunaGeraNotaSaida(grdItensDBTableView1, itens, "VALOR_TOTAL", "Valor Total");
 
   rotulo("lblTotalPecasTitulo", "Total Peças");
   lblTotalPecas = rotulo("lblTotalPecas", "");
@@ -609,7 +611,7 @@ void TF_Gera_Nota_Saida::FormShow(TObject* Sender) {
   geraNotaHabilitado_ = !Q_Pedido->IsEmpty();
   b_GerarNota->SetEnabled(geraNotaHabilitado_);
 
-  if (Texto(Romaneio("DISTRIBUIR")) == "C") {
+  if (TextoGeraNotaSaida(Romaneio("DISTRIBUIR")) == "C") {
     cbUtilizaPauta->SetChecked(true);
     cbUtilizaPauta->SetEnabled(false);
     LimpaClausulaIn(0);
@@ -632,7 +634,7 @@ void TF_Gera_Nota_Saida::FormShow(TObject* Sender) {
   b_NovaNota->SetEnabled(false);
 
   if (!Q_Pedido->IsEmpty()) {
-    edtCliente->SetText(Texto(Q_Pedido->FieldByName("codigo_cliente")->Value()) == ""
+    edtCliente->SetText(TextoGeraNotaSaida(Q_Pedido->FieldByName("codigo_cliente")->Value()) == ""
                             ? ""
                             : NumeroSQL(Q_Pedido->FieldByName("codigo_cliente")->AsFloat()));
     MostraCliente();
@@ -655,7 +657,7 @@ void TF_Gera_Nota_Saida::MostraCliente() {
   if (codigo.empty() || codigo == "0") return;
   Variant fantasia = BuscaValorCampo("VORTA_VEN.ENTIDADE", "FANTASIA", "CODIGO_ENTIDADE",
                                      Variant(StrToFloatDef(codigo, 0)));
-  lblCliente->Caption = Texto(fantasia);
+  lblCliente->Caption = TextoGeraNotaSaida(fantasia);
 }
 
 void TF_Gera_Nota_Saida::MostraCategoria() {
@@ -667,7 +669,7 @@ void TF_Gera_Nota_Saida::MostraCategoria() {
   Variant descricao =
       BuscaValorCampo("VORTA_VEN.Categoria_Pedido", "Descricao", "SEQUENCIAL_CATEGORIA_PEDIDO",
                       Variant(StrToFloatDef(codigo, 0)));
-  lblCategoria->Caption = Texto(descricao);
+  lblCategoria->Caption = TextoGeraNotaSaida(descricao);
 }
 
 void TF_Gera_Nota_Saida::edtClienteExit(TObject*) { MostraCliente(); }
@@ -688,7 +690,7 @@ void TF_Gera_Nota_Saida::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shi
 }
 
 void TF_Gera_Nota_Saida::b_PesquisaClienteClick(TObject*) {
-  const bool distribuido = Texto(Romaneio("DISTRIBUIR")) == "C";
+  const bool distribuido = TextoGeraNotaSaida(Romaneio("DISTRIBUIR")) == "C";
   const std::string sql =
       distribuido
           ? std::string(kPesquisaClientesDistribuidos)
@@ -706,7 +708,7 @@ void TF_Gera_Nota_Saida::b_PesquisaClienteClick(TObject*) {
 
 void TF_Gera_Nota_Saida::b_PesquisaCategoriaClick(TObject*) {
   Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
-  Variant codigo = pesquisa->Open(kPesquisaCategorias, 2, pgWordSearch, 1, 1);
+  Variant codigo = pesquisa->Open(kPesquisaCategoriasGeraNotaSaida, 2, pgWordSearch, 1, 1);
   if (codigo.IsNull()) return;
   edtCategoria->SetText(NumeroSQL(codigo.AsFloat()));
   edtCategoriaExit(edtCategoria);
@@ -719,8 +721,9 @@ void TF_Gera_Nota_Saida::AtivaQuery() {
   if (Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty())
     produto = Q_Item_Pedido->FieldByName("SEQUENCIAL_PRODUTO")->Value();
   Q_Item_Pedido->Close();
-  Q_Item_Pedido->SQL.SetText(Texto(Romaneio("DISTRIBUIR")) == "C" ? kPendentesPorRomaneio
-                                                                  : kPendentesPorPedido);
+  Q_Item_Pedido->SQL.SetText(TextoGeraNotaSaida(Romaneio("DISTRIBUIR")) == "C"
+                                 ? kPendentesPorRomaneio
+                                 : kPendentesPorPedido);
   Q_Item_Pedido->ParamByName("sequencial_romaneio").SetValue(Romaneio("SEQUENCIAL_ROMANEIO"));
   Q_Item_Pedido->Open();
   if (!produto.IsNull()) Q_Item_Pedido->Locate("SEQUENCIAL_PRODUTO", produto);
@@ -760,7 +763,7 @@ void TF_Gera_Nota_Saida::Atualiza_Pesos() {
 }
 
 void TF_Gera_Nota_Saida::Tributacao(double nota) {
-  auto q = NovaQuery(kTributacao);
+  auto q = NovaQuery(kTributacaoGeraNotaSaida);
   q->ParamByName("sequencial_nota_saida").SetAsFloat(nota);
   q->ExecSQL();
 }
@@ -787,11 +790,11 @@ void TF_Gera_Nota_Saida::NumeroNovaNota(double empresa, std::string& especie, st
     Q_NumeroNFe->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
     Q_NumeroNFe->Open();
     edtNumero->SetText(NumeroSQL(Q_NumeroNFe->FieldByName("NUMERO_NOTA")->AsFloat()));
-    especie = Texto(Q_Parametros->FieldByName("especie")->Value());
-    serie = Texto(Q_Parametros->FieldByName("serie")->Value());
+    especie = TextoGeraNotaSaida(Q_Parametros->FieldByName("especie")->Value());
+    serie = TextoGeraNotaSaida(Q_Parametros->FieldByName("serie")->Value());
   } else {
-    especie = Texto(Q_CategoriaPedido->FieldByName("especie_categoria")->Value());
-    serie = Texto(Q_CategoriaPedido->FieldByName("serie_categoria")->Value());
+    especie = TextoGeraNotaSaida(Q_CategoriaPedido->FieldByName("especie_categoria")->Value());
+    serie = TextoGeraNotaSaida(Q_CategoriaPedido->FieldByName("serie_categoria")->Value());
     auto ultimo = AbreQuery(kNumeroNotaCategoria, {{"codigo_empresa", Variant(empresa)},
                                                    {"especie", Variant(especie)},
                                                    {"serie", Variant(serie)}});
@@ -808,7 +811,7 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   }
   const Variant codigoCliente(StrToFloatDef(cliente, 0));
 
-  auto bloqueio = AbreQuery(kBloqueioCliente, {{"CODIGO_CLIENTE", codigoCliente}});
+  auto bloqueio = AbreQuery(kBloqueioClienteGeraNotaSaida, {{"CODIGO_CLIENTE", codigoCliente}});
   if (!bloqueio->IsEmpty() && bloqueio->FieldByName("TIPO")->AsString() == "B") {
     Recusa("Não é possível realizar esta operação com um Cliente Bloqueado!", mtError);
   }
@@ -845,7 +848,7 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   NumeroNovaNota(empresa, especie, serie);
 
   const double sequencial = ProximoSequencial("vorta_mat.sq_nota_saida");
-  auto insere = NovaQuery(kInsereNota);
+  auto insere = NovaQuery(kInsereNotaGeraNotaSaida);
   const bool pendentes = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
   insere->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(sequencial);
   insere->ParamByName("NOTA_SAIDA").SetAsFloat(StrToFloatDef(edtNumero->Text(), 0));
@@ -1002,7 +1005,7 @@ bool TF_Gera_Nota_Saida::CarregaProduto() {
   Q_Pauta->ParamByName("codigo_produto").SetValue(codigo);
   Q_Pauta->Open();
 
-  const bool porRomaneio = Texto(Romaneio("DISTRIBUIR")) == "C";
+  const bool porRomaneio = TextoGeraNotaSaida(Romaneio("DISTRIBUIR")) == "C";
   Q_Produto->Close();
   if (!porRomaneio)
     Q_Produto->SQL.SetText(kProdutoDoPedido);
@@ -1057,7 +1060,7 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
                      quantidade * ValorOuZero(componentes->FieldByName("QUANTIDADE")->Value()),
                      bruto, embalagem);
   } else {
-    const bool porRomaneio = Texto(Romaneio("DISTRIBUIR")) == "C";
+    const bool porRomaneio = TextoGeraNotaSaida(Romaneio("DISTRIBUIR")) == "C";
     if (porRomaneio || !Q_Produto->Active() || Q_Produto->IsEmpty())
       SelecionaLotes(kLotesDoRomaneio, produto, quantidade, bruto, embalagem);
     else
@@ -1085,16 +1088,16 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
            mtInformation);
   }
 
-  auto pauta = AbreQuery(kPrecoPauta, {{"sequencial_produto", produto}});
+  auto pauta = AbreQuery(kPrecoPautaGeraNotaSaida, {{"sequencial_produto", produto}});
   if (pauta->IsEmpty())
     DataSet.FieldByName("valor_unitario_pauta")->SetAsFloat(0);
   else if (DataSet.FieldByName("valor_unitario_pauta")->IsNull())
     DataSet.FieldByName("valor_unitario_pauta")->SetValue(pauta->FieldByName("preco")->Value());
 
-  auto icms =
-      AbreQuery(kGrupoIcms, {{"sequencial_produto", produto},
-                             {"categoria", Variant(StrToFloatDef(Trim(edtCategoria->Text()), 0))},
-                             {"cliente", Variant(StrToFloatDef(Trim(edtCliente->Text()), 0))}});
+  auto icms = AbreQuery(kGrupoIcmsGeraNotaSaida,
+                        {{"sequencial_produto", produto},
+                         {"categoria", Variant(StrToFloatDef(Trim(edtCategoria->Text()), 0))},
+                         {"cliente", Variant(StrToFloatDef(Trim(edtCliente->Text()), 0))}});
   if (icms->IsEmpty()) {
     Recusa("Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! ",
            mtError);
@@ -1111,7 +1114,7 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaAfterPost(TDataSet&) {
 }
 
 void TF_Gera_Nota_Saida::Q_Item_SaidaAfterDelete(TDataSet&) {
-  auto q = NovaQuery(kLiberaLotes);
+  auto q = NovaQuery(kLiberaLotesGeraNotaSaida);
   q->ParamByName("ID_ITEM_SAIDA_PRODUTO").SetAsFloat(item_saida);
   q->ExecSQL();
 }

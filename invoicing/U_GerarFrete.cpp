@@ -149,7 +149,7 @@ SELECT ID_PRECO_FRETE "Código", COMPLEMENTO_CIDADE "Descrição",
  ORDER BY 2, 3
 )sql";
 
-const char* const kParametros = R"sql(
+const char* const kParametrosGerarFrete = R"sql(
 SELECT /*PRG# 4405*/ CALCULA_FRETE_AUTOMATICO
   FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa
 )sql";
@@ -189,7 +189,7 @@ SELECT CI.UF FROM VORTA_FIN.CLIENTE CL, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE CI
    AND CI.ID_CIDADE = CE.CODIGO_CIDADE
 )sql";
 
-const char* const kPrecoFrete = R"sql(
+const char* const kPrecoFreteGerarFrete = R"sql(
 SELECT COMPLEMENTO_CIDADE, DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') TIPO,
        VALOR_FRETE FROM VORTA_PEC.PRECO_FRETE
  WHERE ID_PRECO_FRETE = :PRECO AND CODIGO_EMPRESA = :EMPRESA
@@ -379,7 +379,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
   SpeedButton2->Hint = "Insere Observação de Transporte";
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
 
-  Q_Parametros = QueryDaTela(this, "Q_Parametros", kParametros);
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kParametrosGerarFrete);
   Q_Peso = QueryDaTela(this, "Q_Peso", kPeso);
   Q_FretePedidoAutomatico = QueryDaTela(this, "Q_FretePedidoAutomatico", kFretePedidoAutomatico);
   Q_Transportadora = QueryDaTela(this, "Q_Transportadora", kTransportadora);
@@ -488,7 +488,7 @@ void TF_GerarFrete::NumEdit2Exit(TObject*) {
     NumEdit6->SetText("");
     return;
   }
-  auto q = AbreQuery(kPrecoFrete, {{"PRECO", Variant(preco)}, {"EMPRESA", Empresa()}});
+  auto q = AbreQuery(kPrecoFreteGerarFrete, {{"PRECO", Variant(preco)}, {"EMPRESA", Empresa()}});
   if (q->IsEmpty() || q->FieldByName("COMPLEMENTO_CIDADE")->AsString().empty()) {
     Recusa("Código preço frete inválido!", mtError, NumEdit2);
   }

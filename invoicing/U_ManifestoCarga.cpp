@@ -25,8 +25,8 @@ TF_ManifestoCarga* F_ManifestoCarga = nullptr;
 
 namespace {
 
-constexpr TColor kAzul = 0xFF0000;
-constexpr TColor kVermelho = 0x0000FF;
+constexpr TColor kAzulCarga = 0xFF0000;
+constexpr TColor kVermelhoCarga = 0x0000FF;
 
 const char* const kCancela = R"sql(
 UPDATE VORTA_PEC.MANIFESTO_CARGA
@@ -78,7 +78,7 @@ const char* const kExcluiManifesto = R"sql(
 DELETE FROM VORTA_PEC.MANIFESTO_CARGA WHERE ID_MANIFESTO_CARGA = :OLD_ID_MANIFESTO_CARGA
 )sql";
 
-const char* const kEmpresa = R"sql(
+const char* const kEmpresaCarga = R"sql(
 SELECT /*PRG# 14960*/ E.CODIGO_EMPRESA,
        '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL, E.UF,
        E.CIDADE, E.RAMO_ATIVIDADE
@@ -91,7 +91,7 @@ const char* const kLibera = R"sql(
 UPDATE VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'G' WHERE ID_MANIFESTO_CARGA = :ID
 )sql";
 
-const char* const kMarcaImpresso = R"sql(
+const char* const kMarcaImpressoCarga = R"sql(
 UPDATE VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_MANIFESTO_CARGA = :ID
 )sql";
 
@@ -160,7 +160,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
   };
   DS_ManifestoCarga = FonteDe(this, "DS_ManifestoCarga", Q_ManifestoCarga);
 
-  Q_Empresa = QueryDaTela(this, "Q_Empresa", kEmpresa);
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kEmpresaCarga);
   DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
 
   Panel_Filtro = make<TPanel>(this, "Panel_Filtro", this);
@@ -211,7 +211,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
         Q_ManifestoCarga
             ->RowValue(v->Rows(row).RecNo, Q_ManifestoCarga->FieldByName("SITUACAO")->Index())
             .AsString();
-    style.TextColor = situacao == "G" ? kAzul : situacao == "I" ? clBlack : kVermelho;
+    style.TextColor = situacao == "G" ? kAzulCarga : situacao == "I" ? clBlack : kVermelhoCarga;
   };
   cxGrid1DBTableView1->OnDblClick = [this](TObject* s) {
     if (B_Altera->Enabled()) B_AlteraClick(s);
@@ -348,7 +348,7 @@ void TF_ManifestoCarga::B_PrintClick(TObject*) {
           .AsString();
   try {
     ImprimeManifestoCarga(*RDprint1, Q_ManifestoCarga->FieldByName("ID_FRETE_CTRC")->Value(), true,
-                          cidade, kMarcaImpresso,
+                          cidade, kMarcaImpressoCarga,
                           Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->Value());
   } catch (...) {
     Atualizar();

@@ -20,7 +20,7 @@ TF_ManifestoCargaDetalhe* F_ManifestoCargaDetalhe = nullptr;
 
 namespace {
 
-const char* const kInsereItem = R"sql(
+const char* const kInsereItemCargaDetalhe = R"sql(
  insert into VORTA_PEC.ITEM_MANIFESTO_CARGA
  (ID_ITEM_MANIFESTO_CARGA, SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)
  values
@@ -37,13 +37,13 @@ SELECT I.ID_ITEM_MANIFESTO_CARGA, I.SEQUENCIAL_NOTA_SAIDA, I.VALOR_NOTA,
  ORDER BY NS.NOTA_SAIDA
 )sql";
 
-const char* const kExcluiItem = R"sql(
+const char* const kExcluiItemCargaDetalhe = R"sql(
 DELETE FROM VORTA_PEC.ITEM_MANIFESTO_CARGA
  WHERE ID_ITEM_MANIFESTO_CARGA = :OLD_ID_ITEM_MANIFESTO_CARGA
 )sql";
 
 // The very first manifest is number 1.
-const char* const kProximoNumero = R"sql(
+const char* const kProximoNumeroCargaDetalhe = R"sql(
 SELECT NVL(MAX(NUMERO_MANIFESTO), 0) + 1 NUMERO_MANIFESTO FROM VORTA_PEC.MANIFESTO_CARGA
 )sql";
 
@@ -113,7 +113,7 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TComponent* owner) : TF_Detai
 
   Q_ManifestoCargaItem = QueryDaTela(this, "Q_ManifestoCargaItem", kManifestoCargaItem);
   upd_ManifestoCargaItem = AtualizacaoDaQuery(this, "upd_ManifestoCargaItem", Q_ManifestoCargaItem,
-                                              {.DeleteSQL = kExcluiItem});
+                                              {.DeleteSQL = kExcluiItemCargaDetalhe});
   DS_ManifestoCargaItem = FonteDe(this, "DS_ManifestoCargaItem", Q_ManifestoCargaItem);
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   cxGrid1DBTableView1 = make<TcxGridDBTableView>(this, "cxGrid1DBTableView1");
@@ -145,7 +145,7 @@ void TF_ManifestoCargaDetalhe::FormShow(TObject* Sender) {
   FirstTabField = DBEdit_Numero;
   TF_DetailGrid2::FormShow(Sender);
   if (MainTable->State() == dsInsert) {
-    auto proximo = AbreQuery(kProximoNumero);
+    auto proximo = AbreQuery(kProximoNumeroCargaDetalhe);
     MainTable->FieldByName("NUMERO_MANIFESTO")
         ->SetValue(proximo->FieldByName("NUMERO_MANIFESTO")->Value());
   }
@@ -232,7 +232,7 @@ void TF_ManifestoCargaDetalhe::SB_CarregaClick(TObject*) {
                      {{"ID_MANIFESTO_CARGA", manifesto}, {"SEQUENCIAL_NOTA_SAIDA", nota}})
                ->IsEmpty())
         continue;
-      auto insere = NovaQuery(kInsereItem);
+      auto insere = NovaQuery(kInsereItemCargaDetalhe);
       insere->ParamByName("ID_ITEM_MANIFESTO_CARGA")
           .SetAsFloat(ProximoSequencial("VORTA_PEC.SQ_ITEM_MANIFESTO_CARGA"));
       insere->ParamByName("SEQUENCIAL_NOTA_SAIDA")

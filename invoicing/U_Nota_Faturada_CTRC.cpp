@@ -11,7 +11,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kFreteCTRC = R"sql(
+const char* const kFreteCTRCFaturadaCTRC = R"sql(
 SELECT /*PRG# 4405*/ F.ID_FRETE_CTRC, F.SITUACAO, F.NUMERO_CTRC, F.CODIGO_EMPRESA,
        F.DATA_EMISSAO, V.DATA_FECHAMENTO_FRETE
   FROM VORTA_PEC.FRETE_CTRC F, VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.VIAGEM_TRANSPORTADORA V
@@ -31,7 +31,7 @@ TF_Nota_Faturada_CTRC::TF_Nota_Faturada_CTRC(TComponent* owner) : TFilter5(owner
   cxRadioGroup1->Items.Add("Editar CTRC");
   cxRadioGroup1->Items.Add("Gerar CTRC");
   cxRadioGroup1->SetItemIndex(0);
-  Q_FreteCTRC = QueryDaTela(this, "Q_FreteCTRC", kFreteCTRC);
+  Q_FreteCTRC = QueryDaTela(this, "Q_FreteCTRC", kFreteCTRCFaturadaCTRC);
 }
 
 void TF_Nota_Faturada_CTRC::SpeedButton2Click(TObject* Sender) {

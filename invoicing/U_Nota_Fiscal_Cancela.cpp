@@ -30,7 +30,7 @@ BEGIN
 END;
 )sql";
 
-const char* const kLiberaLotes = R"sql(
+const char* const kLiberaLotesCancela = R"sql(
 UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL
  WHERE DISTRIBUIDO = 1
    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO
@@ -143,7 +143,8 @@ void TF_Nota_Fiscal_Cancela::Cancela() {
                                    {"SEQUENCIAL_NOTA_SAIDA", nota},
                                    {"REIMPRIMIR_NOTA", Variant(reimprimir)}});
       // Without a new note the lots its items took go back to the distribution.
-      if (!reimprimir && atacadista) ExecutaSQL(kLiberaLotes, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
+      if (!reimprimir && atacadista)
+        ExecutaSQL(kLiberaLotesCancela, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
     } else {
       // No package cancels these notes, and an order is only left when none
       // of its notes is active: the note itself must not count as active.

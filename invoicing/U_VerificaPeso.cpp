@@ -157,7 +157,7 @@ SELECT NVL(PESO_MAXIMO_BALANCAO, 0) MAXIMO, NVL(PESO_MINIMO_BALANCAO, 0) MINIMO
 std::string Kg(double v) { return FormatFloat("###,###,##0.000", v); }
 
 // The window with both difference boxes; each show takes off the one it hides.
-constexpr int kAltura = 420;
+constexpr int kAlturaVerificaPeso = 420;
 
 }  // namespace
 
@@ -167,7 +167,7 @@ std::string SqlPesoTipoFrota() { return kPesoTipoFrota; }
 
 TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Verificação de Pesos";
-  Height = kAltura;
+  Height = kAlturaVerificaPeso;
 
   auto grupo = [this](const char* name, const char* caption) {
     auto* g = make<TGroupBox>(this, name, this);
@@ -282,9 +282,9 @@ void TF_VerificaPeso::FormShow(TObject* Sender) {
     lblDiferencaCaixaria->Caption = "Caixaria " + Kg(DiferencaNoLocal(1)) + " Kg";
     lblDiferencaTendal->Caption = "Tendal " + Kg(DiferencaNoLocal(2)) + " Kg";
     lblDiferencaTotal->Caption = "Total " + Kg(p("DIFERENCA_PESO")->AsFloat()) + " Kg";
-    Height = kAltura - grpDiferenca->Height;
+    Height = kAlturaVerificaPeso - grpDiferenca->Height;
   } else {
-    Height = kAltura - grpDiferencaLocal->Height;
+    Height = kAlturaVerificaPeso - grpDiferencaLocal->Height;
   }
 }
 

@@ -41,7 +41,7 @@ void Param(TQuery* q, const char* nome, const Variant& valor) {
   if (TParam* p = q->Params.FindParam(nome)) p->SetValue(valor);
 }
 
-std::string Texto(const Variant& v) {
+std::string TextoPedidoRomaneio(const Variant& v) {
   if (v.IsNull()) return "";
   const double d = v.AsFloat();
   return d == static_cast<long long>(d) ? std::to_string(static_cast<long long>(d)) : v.AsString();
@@ -121,7 +121,7 @@ bool TListaPedidosRomaneio::validaClienteInadimplenteRomaneio(const Variant& cod
     if (!vencidos->IsEmpty()) {
       auto nome = AbreQuery(kSqlNomeCliente, {{"CLIENTE", codigoCliente}});
       const std::string pergunta =
-          "O cliente \"" + Texto(codigoCliente) + " - " +
+          "O cliente \"" + TextoPedidoRomaneio(codigoCliente) + " - " +
           (nome->IsEmpty() ? std::string() : nome->Fields(0)->AsString()) +
           "\" possui título vencido desde " +
           FormatDateTime("dd/mm/yyyy", vencidos->FieldByName("VENCIMENTO")->AsDateTime()) +
@@ -849,7 +849,8 @@ void TF_AdicionaPedidoRomaneio::AtualizaContadores() {
     Label5->Caption = "0.000";
     return;
   }
-  Label4->Caption = Texto(Q_Pedido_Romaneio->FieldByName("QUANTIDADE_REGISTROS")->Value());
+  Label4->Caption =
+      TextoPedidoRomaneio(Q_Pedido_Romaneio->FieldByName("QUANTIDADE_REGISTROS")->Value());
   auto peso = AbreQuery(Sql(kSqlPesoRomaneio), {{"ROMANEIO", Variant(sequencial_romaneio)}});
   Label5->Caption = FormatFloat("###,###,##0.000", peso->FieldByName("PESO")->AsFloat()) + " KG";
 }
@@ -1027,7 +1028,7 @@ bool TF_AdicionaPedidoRomaneio::NovoRomaneio() {
                 {"CODIGO_OBJETO_CUSTO",
                  custo->IsEmpty() ? Variant() : custo->FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
                 {"CODIGO_MODALIDADE_FRETE", modalidade}});
-    sequencial_romaneio = Texto(Variant(numero));
+    sequencial_romaneio = TextoPedidoRomaneio(Variant(numero));
     romaneioCriado_ = true;
   } else {
     Owned<TF_DigitacaoPedidoSelecionaRomaneio> dialogo(
@@ -1090,7 +1091,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
     const Variant pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value();
     if (Marchant(*Q_Pedidos)) {
       marchants.push_back(pedido);
-      numeros += Texto(Q_Pedidos->FieldByName("NUMERO_PEDIDO")->Value()) + ", ";
+      numeros += TextoPedidoRomaneio(Q_Pedidos->FieldByName("NUMERO_PEDIDO")->Value()) + ", ";
     } else {
       outros.push_back(pedido);
     }
@@ -1162,7 +1163,7 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
     const Variant pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value();
     if (Marchant(*Q_Pedidos)) {
       marchants.push_back(pedido);
-      numeros += Texto(Q_Pedidos->FieldByName("NUMERO_PEDIDO")->Value()) + ", ";
+      numeros += TextoPedidoRomaneio(Q_Pedidos->FieldByName("NUMERO_PEDIDO")->Value()) + ", ";
     } else {
       outros.push_back(pedido);
     }
@@ -1221,8 +1222,9 @@ void TF_AdicionaPedidoRomaneio::RetiraPedidos(const std::vector<int>& Linhas) {
     const Variant pedido = Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->Value();
     if (Q_Pedido_Romaneio->FieldByName("SITUACAO")->AsString() == "F") {
       LimpaClausulaIn(0);
-      MessageDlg("Operação não Permitida! O Pedido (" + Texto(pedido) + "), está Faturado!",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Operação não Permitida! O Pedido (" + TextoPedidoRomaneio(pedido) + "), está Faturado!",
+          mtError, {mbOK});
       Abort();
     }
     InsereClausulaIn(0, pedido);
@@ -1334,8 +1336,8 @@ void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TObject*) {
   const Variant escolhido =
       F_PesquisaGlobal5->Open(kSqlRomaneiosAbertos, 1, "", pgWordSearch, 3, 1);
   if (escolhido.IsNull()) return;
-  ValidaRomaneioIntegrado(Texto(escolhido));
-  sequencial_romaneio = Texto(escolhido);
+  ValidaRomaneioIntegrado(TextoPedidoRomaneio(escolhido));
+  sequencial_romaneio = TextoPedidoRomaneio(escolhido);
   AbreRomaneio();
   GroupBox2->Caption = " Romaneio Número - " + sequencial_romaneio;
   AtualizaContadores();

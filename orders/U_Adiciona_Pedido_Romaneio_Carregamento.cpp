@@ -409,9 +409,9 @@ SELECT /*PRG# 6544*/ NVL(SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QU
    AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO
 )sql";
 
-const char* const kSelecione =
+const char* const kSelecioneCarregamento =
     "Selecione o(s) pedido(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !";
-const char* const kUmPorVazodazo =
+const char* const kUmPorVazodazoCarregamento =
     " É necessário criar um Romaneio para cada Pedido de Representante do tipo Vazodazo ! ";
 
 }  // namespace
@@ -521,7 +521,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::IncluiAposMaior(bool Renumera_) {
 
 void TF_AdicionaPedidoRomaneioCarregamento::b_AdicionaClick(TObject*) {
   if (DBGrid1->SelectedRowCount() == 0) {
-    MessageDlg(kSelecione, mtError, {mbOK});
+    MessageDlg(kSelecioneCarregamento, mtError, {mbOK});
     Abort();
   }
   std::vector<int> linhas;
@@ -539,7 +539,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::b_AdicionaClick(TObject*) {
   Q_Pedidos->SetRecNo(cursor);
   // A marchant order travels alone on a shipment of its own.
   if (marchants > 1 || (marchants == 1 && pedidos.size() > 1)) {
-    MessageDlg(kUmPorVazodazo, mtError, {mbOK});
+    MessageDlg(kUmPorVazodazoCarregamento, mtError, {mbOK});
     Abort();
   }
   bool renumera = false;
@@ -561,7 +561,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::b_AdicionaClick(TObject*) {
 
 void TF_AdicionaPedidoRomaneioCarregamento::b_Adiciona_TodosClick(TObject*) {
   if (!Q_Pedidos->IsEmpty() && Q_Pedidos->FieldByName("QTDE_VAZODAZO")->AsFloat() > 1) {
-    MessageDlg(kUmPorVazodazo, mtError, {mbOK});
+    MessageDlg(kUmPorVazodazoCarregamento, mtError, {mbOK});
     Abort();
   }
   ReabrePedidos();

@@ -128,11 +128,11 @@ UPDATE /*PRG #8959*/ VORTA_VEN.ITEM_PEDIDO
 
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
 
-double Valor(TDataSet* q, const char* campo) { return q->FieldByName(campo)->AsFloat(); }
+double ValorProdutos(TDataSet* q, const char* campo) { return q->FieldByName(campo)->AsFloat(); }
 
-TcxGridDBBandedTableView* Grade(TF_DigitacaoPedidoListaCortesProdutos* f, const char* nome,
-                                TWinControl* pai, TDataSource* fonte, TcxGrid** grade,
-                                std::vector<TcxGridBand> bandas) {
+TcxGridDBBandedTableView* GradeProdutos(TF_DigitacaoPedidoListaCortesProdutos* f, const char* nome,
+                                        TWinControl* pai, TDataSource* fonte, TcxGrid** grade,
+                                        std::vector<TcxGridBand> bandas) {
   *grade = make<TcxGrid>(f, (std::string("grd") + nome).c_str(), pai);
   auto* v = make<TcxGridDBBandedTableView>(f, (std::string("view") + nome).c_str());
   v->DataController.SetDataSource(fonte);
@@ -142,8 +142,8 @@ TcxGridDBBandedTableView* Grade(TF_DigitacaoPedidoListaCortesProdutos* f, const 
   return v;
 }
 
-void Coluna(TcxGridDBBandedTableView* v, const char* campo, const char* titulo, int banda,
-            bool visivel = true) {
+void ColunaProdutos(TcxGridDBBandedTableView* v, const char* campo, const char* titulo, int banda,
+                    bool visivel = true) {
   TcxGridDBColumn* c = v->CreateColumn();
   c->Caption = titulo;
   c->DataBinding.FieldName = campo;
@@ -198,12 +198,12 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
   tabDescartados = make<TTabSheet>(this, "tabDescartados", pgcCortes);
   tabDescartados->Caption = "Descartados";
 
-  viewPendentes = Grade(this, "Pendentes", tabPendentes, DS_Pendentes, &grdPendentes,
-                        {{"...", 0, true},
-                         {"Corte", 0, true},
-                         {"", 0, true},
-                         {"Estoque Diponível", 0, true},
-                         {"", 0, true}});
+  viewPendentes = GradeProdutos(this, "Pendentes", tabPendentes, DS_Pendentes, &grdPendentes,
+                                {{"...", 0, true},
+                                 {"Corte", 0, true},
+                                 {"", 0, true},
+                                 {"Estoque Diponível", 0, true},
+                                 {"", 0, true}});
   for (auto [campo, titulo, banda] : {std::tuple{"FLAG", "", 0},
                                       {"CODIGO_PRODUTO", "Código", 0},
                                       {"DESCRICAO_PRODUTO", "Descrição", 0},
@@ -218,12 +218,13 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
                                       {"DATA_CORTE", "Data Corte", 4},
                                       {"USUARIO_CORTE", "Usuário Corte", 4},
                                       {"JUSTIFICATIVA_CORTE", "Justificativa Corte", 4}})
-    Coluna(viewPendentes, campo, titulo, banda);
-  Coluna(viewPendentes, "SEQUENCIAL_ITEM_PEDIDO", "", 4, false);
+    ColunaProdutos(viewPendentes, campo, titulo, banda);
+  ColunaProdutos(viewPendentes, "SEQUENCIAL_ITEM_PEDIDO", "", 4, false);
   Soma(viewPendentes, {"QTDE_CORTE", "PESO_CORTE", "DISPONIVEL_CAIXA", "DISPONIVEL_PESO"});
 
-  viewDescartados = Grade(this, "Descartados", tabDescartados, DS_Descartados, &grdDescartados,
-                          {{"", 0, true}, {"Corte", 0, true}, {"", 0, true}});
+  viewDescartados =
+      GradeProdutos(this, "Descartados", tabDescartados, DS_Descartados, &grdDescartados,
+                    {{"", 0, true}, {"Corte", 0, true}, {"", 0, true}});
   for (auto [campo, titulo, banda] : {std::tuple{"CODIGO_PRODUTO", "Código", 0},
                                       {"DESCRICAO_PRODUTO", "Descrição", 0},
                                       {"NUMERO_PEDIDO", "Pedido", 0},
@@ -233,7 +234,7 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
                                       {"VALOR_UNITARIO", "Vlr. Unit.", 2},
                                       {"DATA_DESCARTE", "Data Descarte", 2},
                                       {"USUARIO_DESCARTE", "Usuário Descarte", 2}})
-    Coluna(viewDescartados, campo, titulo, banda);
+    ColunaProdutos(viewDescartados, campo, titulo, banda);
   Soma(viewDescartados, {"QTDE_CORTE", "PESO_CORTE"});
 
   btnSelecionarTodos = BotaoPlano(this, tabPendentes, "btnSelecionarTodos", "Selecionar Todos");
@@ -307,10 +308,11 @@ std::vector<Variant> TF_DigitacaoPedidoListaCortesProdutos::Marcados(bool SoComE
   for (q->First(); !q->Eof(); q->Next()) {
     if (q->FieldByName("FLAG")->AsInteger() != 1) continue;
     if (Contados) ++*Contados;
-    if (SoComEstoque && (Valor(q, "DISPONIVEL_PESO") <= 0 || Valor(q, "DISPONIVEL_CAIXA") <= 0))
+    if (SoComEstoque &&
+        (ValorProdutos(q, "DISPONIVEL_PESO") <= 0 || ValorProdutos(q, "DISPONIVEL_CAIXA") <= 0))
       continue;
     itens.push_back(q->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value());
-    if (Total) *Total += Valor(q, "VALOR_TOTAL_ITEM");
+    if (Total) *Total += ValorProdutos(q, "VALOR_TOTAL_ITEM");
   }
   if (q->BookmarkValid(onde)) q->GotoBookmark(onde);
   return itens;
@@ -361,15 +363,15 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TObject*) {
   NaTransacao(*q->Database(), [&] {
     for (const Variant& item : marcados) {
       if (!q->Locate("SEQUENCIAL_ITEM_PEDIDO", item)) continue;
-      const double pendenteCorte = Valor(
+      const double pendenteCorte = ValorProdutos(
           AbreQuery(kSqlPendenteDoCorte, {{"SEQUENCIAL_ITEM_PEDIDO", item}}).get(), "PENDENTE");
       if (pendenteCorte <= 0) continue;
       // Only what stock covers comes back, in the cut's own unit; the rest
       // stays pending.
       const bool peso = q->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P";
-      const double medio = Valor(q, "PESO_MEDIO_ESTOQUE");
+      const double medio = ValorProdutos(q, "PESO_MEDIO_ESTOQUE");
       const double resgatado =
-          std::min(pendenteCorte, Valor(q, peso ? "DISPONIVEL_PESO" : "DISPONIVEL_CAIXA"));
+          std::min(pendenteCorte, ValorProdutos(q, peso ? "DISPONIVEL_PESO" : "DISPONIVEL_CAIXA"));
       const double quilos = peso ? resgatado : std::round(resgatado * medio * 1000) / 1000;
       const double unidades =
           !peso ? resgatado : (medio > 0 ? std::floor(resgatado / medio + 0.999) : 0);
@@ -392,7 +394,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TObject*) {
       }
       for (; !destino->Eof(); destino->Next()) {
         const double nova =
-            Valor(destino.get(), "QUANTIDADE") +
+            ValorProdutos(destino.get(), "QUANTIDADE") +
             (destino->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P" ? quilos : unidades);
         ExecutaSQL(kSqlSomaAoItem, {{"QUANTIDADE", Variant(nova)},
                                     {"EXPEDIDO", Variant(nova == 0 ? 1 : 0)},

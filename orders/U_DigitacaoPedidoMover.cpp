@@ -49,7 +49,9 @@ constexpr const char* kSqlMoverPedido = R"sql(
  END;
 )sql";
 
-std::string Codigo(const Variant& v) { return v.IsNull() ? "" : FormatFloat("0", v.AsFloat()); }
+std::string CodigoMover(const Variant& v) {
+  return v.IsNull() ? "" : FormatFloat("0", v.AsFloat());
+}
 
 }  // namespace
 
@@ -95,14 +97,14 @@ void TF_DigitacaoPedidoMover::exibeDadosPedido() {
   auto dados = AbreQuery(
       kSqlDadosPedido, {{"SEQUENCIAL_PEDIDO", pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
   auto campo = [&dados](const char* nome) { return dados->FieldByName(nome)->AsString(); };
-  txtEmpresa->Caption =
-      Codigo(pedido->FieldByName("CODIGO_EMPRESA")->Value()) + " - " + Lista->ComboEmpresa->Text();
+  txtEmpresa->Caption = CodigoMover(pedido->FieldByName("CODIGO_EMPRESA")->Value()) + " - " +
+                        Lista->ComboEmpresa->Text();
   txtPedido->Caption = pedido->FieldByName("NUMERO_PEDIDO")->AsString();
-  txtAgente->Caption = Codigo(dados->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->Value()) +
+  txtAgente->Caption = CodigoMover(dados->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->Value()) +
                        " - " + campo("NOME_REPRESENTANTE");
-  txtCliente->Caption = Codigo(dados->FieldByName("CODIGO_ENTIDADE_CLIENTE")->Value()) + " - " +
-                        campo("NOME_CLIENTE");
-  txtCategoria->Caption = Codigo(dados->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()) +
+  txtCliente->Caption = CodigoMover(dados->FieldByName("CODIGO_ENTIDADE_CLIENTE")->Value()) +
+                        " - " + campo("NOME_CLIENTE");
+  txtCategoria->Caption = CodigoMover(dados->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()) +
                           " - " + campo("DESCRICAO_CATEGORIA");
   txtTotalPedido->Caption =
       FormatFloat(",0.00", ValorOuZero(pedido->FieldByName("VALOR_TOTAL_GRID")->Value()));
@@ -113,8 +115,9 @@ void TF_DigitacaoPedidoMover::B_ConfirmarClick(TObject*) {
   const Variant destino = ComboEmpresa->KeyValue();
   if (MessageDlg("O Pedido " + pedido->FieldByName("NUMERO_PEDIDO")->AsString() +
                      " será cancelado na Empresa " +
-                     Codigo(pedido->FieldByName("CODIGO_EMPRESA")->Value()) +
-                     " e será movido para a Empresa " + Codigo(destino) + ". Confirma a operação?",
+                     CodigoMover(pedido->FieldByName("CODIGO_EMPRESA")->Value()) +
+                     " e será movido para a Empresa " + CodigoMover(destino) +
+                     ". Confirma a operação?",
                  mtConfirmation, {mbYes, mbNo}, 0) != mrYes)
     return;
   auto q = NovaQuery(kSqlMoverPedido);

@@ -19,12 +19,12 @@ TF_LiberacaoPrecoDetalhe* F_LiberacaoPrecoDetalhe = nullptr;
 
 namespace {
 
-double ValorOuZero(const TField* f) { return f->IsNull() ? 0 : ValorOuZero(f->Value()); }
+double ValorOuZeroDetalhe(const TField* f) { return f->IsNull() ? 0 : ValorOuZero(f->Value()); }
 
 // Codes that came out of the database reach a search's SQL as digits only.
-std::string Codigo(double valor) { return FormatFloat("0", valor); }
+std::string CodigoDetalhe(double valor) { return FormatFloat("0", valor); }
 
-Variant Pesquisa(const std::string& sql, int resultado, int operador, int campo) {
+Variant PesquisaDetalhe(const std::string& sql, int resultado, int operador, int campo) {
   if (F_PesquisaGlobal5)
     return F_PesquisaGlobal5->Open(sql, resultado, "", pgWordSearch, operador, campo);
   auto* dialogo = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
@@ -185,7 +185,7 @@ void TF_LiberacaoPrecoDetalhe::FormShow(TObject* Sender) {
   Ativo = true;
   AlteraComissaoClick(cxDBCheckBox2);
   AlteraPrecoCustoClick(cxDBCheckBox1);
-  HabilitaQuantidadePrevista(ValorOuZero(Campo("VARIACAO_UNIDADE_VENDIDA")) == 1);
+  HabilitaQuantidadePrevista(ValorOuZeroDetalhe(Campo("VARIACAO_UNIDADE_VENDIDA")) == 1);
   if (!vLiberacaoTelaPedido.empty()) PreencheLiberacaoPedido();
   const bool doPedido = lista_ && lista_->Visible() && !Campo("SEQUENCIAL_ITEM_PEDIDO")->IsNull();
   for (TPanel* p : {Panel1, Panel2, Panel3}) p->SetEnabled(!doPedido);
@@ -272,15 +272,17 @@ SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO,
   FROM VORTA_VEN.TABELA_PRECO
  WHERE NUMERO_TABELA = :NUMERO_TABELA
 )sql") + (porEmpresa ? "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n" : ""),
-      porEmpresa ? TParametros{{"NUMERO_TABELA", Variant(texto)},
-                               {"CODIGO_EMPRESA", Variant(ValorOuZero(Campo("CODIGO_EMPRESA")))}}
-                 : TParametros{{"NUMERO_TABELA", Variant(texto)}});
+      porEmpresa
+          ? TParametros{{"NUMERO_TABELA", Variant(texto)},
+                        {"CODIGO_EMPRESA", Variant(ValorOuZeroDetalhe(Campo("CODIGO_EMPRESA")))}}
+          : TParametros{{"NUMERO_TABELA", Variant(texto)}});
   if (tabela->IsEmpty()) Recusa("Tabela de preço não cadastrada!", mtWarning, DBEdit5);
   Campo("SEQUENCIAL_TABELA_PRECO")
       ->SetValue(tabela->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value());
   Campo("Tabela Preço")->SetValue(tabela->FieldByName("DESCRICAO")->Value());
   AtivaCondicaoLiberacao(tabela->FieldByName("TIPO_PRECO")->AsString() != "UN");
-  HabilitaQuantidadePrevista(ValorOuZero(tabela->FieldByName("VARIACAO_UNIDADE_VENDIDA")) == 1);
+  HabilitaQuantidadePrevista(ValorOuZeroDetalhe(tabela->FieldByName("VARIACAO_UNIDADE_VENDIDA")) ==
+                             1);
 }
 
 void TF_LiberacaoPrecoDetalhe::DBEdit6Exit(TObject*) {
@@ -304,9 +306,9 @@ SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM VORTA_VEN.CONDICAO_PAGAMENT
     Campo("Condição Pagamento")
         ->SetValue(condicao->IsEmpty() ? Variant() : condicao->FieldByName("DESCRICAO")->Value());
   }
-  if (!CondicaoPermitida(ValorOuZero(Campo("CODIGO_CLIENTE")),
-                         ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO")),
-                         ValorOuZero(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")))) {
+  if (!CondicaoPermitida(ValorOuZeroDetalhe(Campo("CODIGO_CLIENTE")),
+                         ValorOuZeroDetalhe(Campo("SEQUENCIAL_TABELA_PRECO")),
+                         ValorOuZeroDetalhe(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")))) {
     Edita();
     for (const char* f :
          {"SEQUENCIAL_CONDICAO_PAGAMENTO", "Condição Pagamento", "CODIGO_CONDICAO_PAGAMENTO"})
@@ -330,10 +332,12 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit(TObject* Sender) {
 
 void TF_LiberacaoPrecoDetalhe::RuzaviDBDateTimeEdit1Exit(TObject*) {
   if (MainTable->State() != dsInsert) return;
-  const double quantidade = quantidadeAtiva_ ? ValorOuZero(Campo("PESO_MINIMO_LIBERACAO")) : 0;
-  auto preco = PrecoTabelaLiberacao(
-      ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO")), ValorOuZero(Campo("SEQUENCIAL_PRODUTO")),
-      ValorOuZero(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")), quantidade);
+  const double quantidade =
+      quantidadeAtiva_ ? ValorOuZeroDetalhe(Campo("PESO_MINIMO_LIBERACAO")) : 0;
+  auto preco =
+      PrecoTabelaLiberacao(ValorOuZeroDetalhe(Campo("SEQUENCIAL_TABELA_PRECO")),
+                           ValorOuZeroDetalhe(Campo("SEQUENCIAL_PRODUTO")),
+                           ValorOuZeroDetalhe(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")), quantidade);
   if (!preco) return;
   Campo("Preço Anterior")->SetAsFloat(preco->Preco);
   Campo("PRECO_CUSTO_ANTERIOR")->SetAsFloat(preco->Custo);
@@ -343,8 +347,8 @@ void TF_LiberacaoPrecoDetalhe::RuzaviDBDateTimeEdit1Exit(TObject*) {
 void TF_LiberacaoPrecoDetalhe::DBEdit9Exit(TObject* Sender) { RuzaviDBDateTimeEdit1Exit(Sender); }
 
 void TF_LiberacaoPrecoDetalhe::DBEdit4Exit(TObject*) {
-  const double anterior = ValorOuZero(Campo("Preço Anterior"));
-  const double liberado = ValorOuZero(Campo("Preço Liberado"));
+  const double anterior = ValorOuZeroDetalhe(Campo("Preço Anterior"));
+  const double liberado = ValorOuZeroDetalhe(Campo("Preço Liberado"));
   if (anterior > liberado) VerificaFaixaLiberacao(anterior, liberado);
 }
 
@@ -413,8 +417,8 @@ constexpr const char* kFiltroCondicaoPrincipal = R"sql(
 
 void TF_LiberacaoPrecoDetalhe::SugereCondicaoPagamento() {
   const std::vector<std::pair<std::string, Variant>> parametros{
-      {"CODIGO_CLIENTE", Variant(ValorOuZero(Campo("CODIGO_CLIENTE")))},
-      {"SEQUENCIAL_TABELA_PRECO", Variant(ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO")))}};
+      {"CODIGO_CLIENTE", Variant(ValorOuZeroDetalhe(Campo("CODIGO_CLIENTE")))},
+      {"SEQUENCIAL_TABELA_PRECO", Variant(ValorOuZeroDetalhe(Campo("SEQUENCIAL_TABELA_PRECO")))}};
   // A single allowed condition is proposed; among several, the client
   // situation's principal one, when it is among them.
   auto condicoes = AbreQuery(kCondicoesPermitidas, parametros);
@@ -504,7 +508,7 @@ void TF_LiberacaoPrecoDetalhe::PreencheLiberacaoPedido() {
 
 void TF_LiberacaoPrecoDetalhe::SpeedButton2Click(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-  const Variant v = Pesquisa(
+  const Variant v = PesquisaDetalhe(
       R"sql(
 SELECT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Nome Fantasia"
   FROM VORTA_VEN.V_ENTIDADE E
@@ -519,7 +523,7 @@ SELECT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Nome Fantasia"
 
 void TF_LiberacaoPrecoDetalhe::SpeedButton8Click(TObject*) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-  const Variant v = Pesquisa(
+  const Variant v = PesquisaDetalhe(
       R"sql(
 SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia",
        E.NOME "Razão Social", E.CPF_CNPJ "CNPJ"
@@ -527,7 +531,7 @@ SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia",
  WHERE C.ID_ENTIDADE = E.ID_ENTIDADE
    AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
    AND CR.CODIGO_REPRESENTANTE = 
-)sql" + Codigo(ValorOuZero(Campo("CODIGO_REPRESENTANTE"))) +
+)sql" + CodigoDetalhe(ValorOuZeroDetalhe(Campo("CODIGO_REPRESENTANTE"))) +
           "\n ORDER BY E.FANTASIA",
       1, 3, 2);
   if (v.IsNull()) return;
@@ -545,10 +549,11 @@ SELECT T.NUMERO_TABELA "Número Tabela", T.DESCRICAO "Descrição"
  WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
    AND TR.CODIGO_REPRESENTANTE = 
 )sql" +
-      Codigo(ValorOuZero(Campo("CODIGO_REPRESENTANTE"))) + "\n   AND NVL(T.CANCELADO, 0) <> 1\n";
+      CodigoDetalhe(ValorOuZeroDetalhe(Campo("CODIGO_REPRESENTANTE"))) +
+      "\n   AND NVL(T.CANCELADO, 0) <> 1\n";
   if (lista_ && lista_->TabelaPrecoDescentralizada())
-    sql += "   AND T.CODIGO_EMPRESA = " + Codigo(lista_->Empresa()) + "\n";
-  const Variant v = Pesquisa(sql, 1, 3, 1);
+    sql += "   AND T.CODIGO_EMPRESA = " + CodigoDetalhe(lista_->Empresa()) + "\n";
+  const Variant v = PesquisaDetalhe(sql, 1, 3, 1);
   if (v.IsNull()) return;
   Edita();
   Campo("Número Tabela")->SetValue(v);
@@ -563,11 +568,12 @@ SELECT DISTINCT DESCRICAO "Descrição", CODIGO_CONDICAO_PAGAMENTO "Código"
   FROM (
 )sql") + kCondicoesPermitidas +
                     ")";
-  sql = StringReplace(sql, ":CODIGO_CLIENTE", Codigo(ValorOuZero(Campo("CODIGO_CLIENTE"))), true,
-                      false);
+  sql = StringReplace(sql, ":CODIGO_CLIENTE",
+                      CodigoDetalhe(ValorOuZeroDetalhe(Campo("CODIGO_CLIENTE"))), true, false);
   sql = StringReplace(sql, ":SEQUENCIAL_TABELA_PRECO",
-                      Codigo(ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO"))), true, false);
-  const Variant v = Pesquisa(sql, 2, 3, 1);
+                      CodigoDetalhe(ValorOuZeroDetalhe(Campo("SEQUENCIAL_TABELA_PRECO"))), true,
+                      false);
+  const Variant v = PesquisaDetalhe(sql, 2, 3, 1);
   if (v.IsNull()) return;
   Edita();
   Campo("CODIGO_CONDICAO_PAGAMENTO")->SetValue(v);
@@ -576,13 +582,13 @@ SELECT DISTINCT DESCRICAO "Descrição", CODIGO_CONDICAO_PAGAMENTO "Código"
 
 void TF_LiberacaoPrecoDetalhe::SpeedButton1Click(TObject*) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-  const Variant v = Pesquisa(
+  const Variant v = PesquisaDetalhe(
       R"sql(
 SELECT DISTINCT P.CODIGO_PRODUTO "Código", P.DESCRICAO "Descrição"
   FROM VORTA_VEN.PRODUTO P, VORTA_VEN.ITEM_PRECO IP
  WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
    AND IP.SEQUENCIAL_TABELA_PRECO = 
-)sql" + Codigo(ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO"))),
+)sql" + CodigoDetalhe(ValorOuZeroDetalhe(Campo("SEQUENCIAL_TABELA_PRECO"))),
       1, 1, 2);
   if (v.IsNull()) return;
   Edita();

@@ -251,9 +251,9 @@ SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Raz�
 
 const char* const kCondicaoNaoPermitida =
     "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !";
-const char* const kClienteInativo =
+const char* const kClienteInativoPrecoProduto =
     "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
-const char* const kAgenteInativo =
+const char* const kAgenteInativoPrecoProduto =
     "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 const char* const kRodapeVendaLiberada =
     "* Forçar Venda Liberada: A Venda para o produto ficará liberada independentemente de estar bloqueada na tabela de preço";
@@ -543,7 +543,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*) {
   lblCliente->Caption =
       BuscaValorCampo("VORTA_VEN.ENTIDADE", "FANTASIA", "ID_ENTIDADE", idEntidade).AsString();
   if (cliente.IsNull()) return;
-  if (EntidadeAtiva(idEntidade) != 1) Recusa(kClienteInativo, mtError);
+  if (EntidadeAtiva(idEntidade) != 1) Recusa(kClienteInativoPrecoProduto, mtError);
   v_codigo_cliente = cliente.AsFloat();
   auto representantes = AbreQuery(kSqlRepresentantesDoCliente, {{"CODIGO_CLIENTE", cliente}});
   if (representantes->IsEmpty())
@@ -569,7 +569,7 @@ void TF_LiberacaoPrecoProduto::NumEdit1Exit(TObject*) {
     v_codigo_representante = representante.AsFloat();
     if (EntidadeAtiva(idEntidade) != 1) {
       v_codigo_representante = 0;
-      Recusa(kAgenteInativo, mtError);
+      Recusa(kAgenteInativoPrecoProduto, mtError);
     }
   }
   lblRepresentante->Caption =

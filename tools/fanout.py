@@ -4,8 +4,10 @@
 Reads the dependency data the compiler left for ninja (`ninja -t deps`), so it
 needs a build that has compiled every object once. Prints, for every header
 under the given folders (frame/ by default), the objects that depend on it and
-their share of all objects, most depended-on first. A batch of test sources
-compiled as one object counts once, and depends on what any of them includes.
+their share of all objects, most depended-on first. A batch of sources (of a
+test program or of a library) compiled as one object counts once, and depends
+on what any of them includes; with -DVORTA_UNITY_LIBS=OFF and
+-DVORTA_UNITY_TESTS=OFF every source is an object of its own.
 
   tools/fanout.py [--build DIR] [--under frame/] [--max PCT] [--why HEADER]
 

@@ -18,7 +18,7 @@ constexpr const char* kSqlDescricaoForma = R"sql(
 SELECT VORTA_NFE.DESCRICAO_FORMA_EMISSAO(:FORMA) DESCRICAO FROM DUAL
 )sql";
 
-constexpr const char* kSqlCancela = R"sql(
+constexpr const char* kSqlCancelaTePackages = R"sql(
 UPDATE VORTA_FIS.CTE
    SET SITUACAO = :SITUACAO, DATA_CANCELAMENTO = NVL(DATA_CANCELAMENTO, :DATA),
        ID_CTE_VIAGEM_PEDIDO = NULL
@@ -80,7 +80,7 @@ void DesfaturarCTeRomaneio(Connection& c, Args& args) {
 void CancelarCTe(Connection& c, Args& args) {
   CheckArity(args, 3, 3, "CANCELAR_CTE");
   if (args[0].Value.IsNull()) AppError("CT-e não informado.");
-  Exec(c, kSqlCancela,
+  Exec(c, kSqlCancelaTePackages,
        {{"SITUACAO", args[2].Value}, {"DATA", args[1].Value}, {"ID_CTE", args[0].Value}});
 }
 

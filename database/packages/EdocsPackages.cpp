@@ -383,7 +383,7 @@ Variant ComposicaoVirtual(Connection& c, Args& args) {
 
 // The text of a situation: of an NF-e, or with a second argument 'NE' of an
 // incoming note.
-Variant DescricaoSituacao(Connection&, Args& args) {
+Variant DescricaoSituacaoEdocsPackages(Connection&, Args& args) {
   CheckArity(args, 1, 2, "DESCRICAO_SITUACAO");
   static const std::map<std::string, const char*> textos = {
       {"D", "Digitação"}, {"P", "Processamento"}, {"A", "Autorizada"},
@@ -402,7 +402,7 @@ Variant DescricaoSituacao(Connection&, Args& args) {
   return it == lista.end() ? args[0].Value : Variant(it->second);
 }
 
-Variant DescricaoFormaEmissao(Connection&, Args& args) {
+Variant DescricaoFormaEmissaoEdocsPackages(Connection&, Args& args) {
   CheckArity(args, 1, 1, "DESCRICAO_FORMA_EMISSAO");
   static const std::map<int, const char*> textos = {
       {1, "Normal"}, {2, "Contingência FS"}, {3, "SCAN"},  {4, "EPEC"},
@@ -516,8 +516,9 @@ void RegisterEdocsPackages(PackageRegistry& registry) {
   RegisterStandIns(
       registry,
       {
-          Function("VORTA_NFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
-          Function("VORTA_NFE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissao),
+          Function("VORTA_NFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacaoEdocsPackages),
+          Function("VORTA_NFE.DESCRICAO_FORMA_EMISSAO", ftString,
+                   DescricaoFormaEmissaoEdocsPackages),
           Procedure("VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO", SetarFormaEmissao),
           Procedure("VORTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA",
                     ValidarRegraTransportadora),

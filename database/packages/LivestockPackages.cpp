@@ -34,7 +34,7 @@ SELECT SITUACAO_SOLICITACAO, SITUACAO_MONITORAMENTO
  ORDER BY ID_ORDEM_COMPRA_MONITORAMENTO DESC
 )sql";
 
-Variant DescricaoSituacao(Connection&, Args& args) {
+Variant DescricaoSituacaoLivestockPackages(Connection&, Args& args) {
   CheckArity(args, 1, 1, "DESCRICAO_SITUACAO");
   const std::string codigo = args[0].Value.AsString();
   struct Nome {
@@ -92,7 +92,7 @@ void RegisterLivestockPackages(PackageRegistry& registry) {
   RegisterStandIns(
       registry, {
                     Function("VORTA_PEC.PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO", ftString,
-                             DescricaoSituacao),
+                             DescricaoSituacaoLivestockPackages),
                     Procedure("VORTA_PEC.PKG_ORDEM_COMPRA_GADO.GERA_APROV_MODIFICACAO_OC",
                               GeraAprovModificacaoOc),
                     Function("VORTA_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL",

@@ -21,7 +21,7 @@ SELECT DISTINCT T.DATA_VENCIMENTO
  ORDER BY T.DATA_VENCIMENTO
 )sql";
 
-constexpr const char* kSqlUnidadeCompra = R"sql(
+constexpr const char* kSqlUnidadeCompraRomaneioPackages = R"sql(
 SELECT UNIDADE_COMPRA FROM VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :EMPRESA
 )sql";
 
@@ -76,9 +76,9 @@ Variant VencimentoAcerto(Connection& c, Args& args) {
 }
 
 // 'A' (shown "@") when the company buys by the arroba; 'K' otherwise.
-Variant UnidadeCompra(Connection& c, Args& args) {
+Variant UnidadeCompraRomaneioPackages(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "UNIDADE_COMPRA");
-  Records rows = Rows(c, kSqlUnidadeCompra, {{"EMPRESA", args[0].Value}});
+  Records rows = Rows(c, kSqlUnidadeCompraRomaneioPackages, {{"EMPRESA", args[0].Value}});
   const std::string u = rows.empty() ? std::string() : rows.front()["UNIDADE_COMPRA"].AsString();
   return Variant(std::string(u == "A" || u == "@" ? "@" : "KG"));
 }
@@ -115,7 +115,8 @@ void RegisterLivestockRomaneioPackages(PackageRegistry& registry) {
       registry,
       {
           Function("VORTA_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO", ftString, VencimentoAcerto),
-          Function("VORTA_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA", ftString, UnidadeCompra),
+          Function("VORTA_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA", ftString,
+                   UnidadeCompraRomaneioPackages),
           Function("VORTA_PEC.PKG_LOTE_ABATE.NOTAS_FISCAIS", ftString, NotasFiscais),
           Function("VORTA_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE", ftString, GtaLoteAbate),
           Function("VORTA_PEC.PKG_PARAMETROS.ALIQUTA_FUNRURAL_PECUARISTA", ftFloat,

@@ -25,7 +25,7 @@ UPDATE VORTA_PEC.ORDEM_COMPRA_GADO
  WHERE ID_ORDEM_COMPRA_GADO = :ORDEM
 )sql";
 
-constexpr const char* kSqlCancela = R"sql(
+constexpr const char* kSqlCancelaSituacaoPackages = R"sql(
 UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'CA' WHERE ID_ORDEM_COMPRA_GADO = :ORDEM
 )sql";
 
@@ -76,7 +76,7 @@ void DesfazerFechar(Connection& c, Args& args) {
 
 void Cancelar(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "CANCELAR");
-  Passo(c, args, {"PE", "FE", "AP"}, kSqlCancela, "CANCELAR");
+  Passo(c, args, {"PE", "FE", "AP"}, kSqlCancelaSituacaoPackages, "CANCELAR");
 }
 
 void DesfazerCancelar(Connection& c, Args& args) {

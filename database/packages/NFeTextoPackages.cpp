@@ -68,13 +68,15 @@ SELECT NVL(SUM(CASE WHEN :COLUNA = 'B' THEN BASE_CALCULO ELSE VALOR_IMPOSTO END)
    AND TIPO_IMPOSTO = :TIPO
 )sql";
 
-std::string Texto(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+std::string TextoTextoPackages(const Variant& v) {
+  return v.IsNull() ? std::string() : v.AsString();
+}
 
 std::string Inteiro(const Variant& v) {
   return v.IsNull() ? std::string() : std::to_string(std::llround(v.AsFloat()));
 }
 
-std::string Digitos(const std::string& s) {
+std::string DigitosTextoPackages(const std::string& s) {
   std::string d;
   for (char c : s)
     if (c >= '0' && c <= '9') d += c;
@@ -101,19 +103,19 @@ std::string DigitoModulo11(const std::string& chave) {
 
 Variant ChaveAcessoNFe(Connection& c, Args& args) {
   CheckArity(args, 2, 2, "CHAVE_ACESSO_NFE");
-  const std::string tipo = Texto(args[1].Value);
+  const std::string tipo = TextoTextoPackages(args[1].Value);
   Records rows =
       Rows(c, tipo == "S" ? kSqlChaveSaida : kSqlChaveEntrada, {{"NOTA", args[0].Value}});
   if (rows.empty()) return Variant();
   Record r = rows.front();
-  if (!Texto(r["CHAVE_ACESSO"]).empty()) return r["CHAVE_ACESSO"];
+  if (!TextoTextoPackages(r["CHAVE_ACESSO"]).empty()) return r["CHAVE_ACESSO"];
   if (r["DATA_EMISSAO"].IsNull() || r["NUMERO"].IsNull()) return Variant();
   DateParts data = DecodeDateTime(TDateTime(r["DATA_EMISSAO"].AsFloat()));
-  const std::string chave = Zeros(Inteiro(r["CODIGO_IBGE"]), 2) +
-                            Zeros(std::to_string(data.Year % 100), 2) +
-                            Zeros(std::to_string(data.Month), 2) + Zeros(Texto(r["CNPJ"]), 14) +
-                            "55" + Zeros(Digitos(Texto(r["SERIE"])), 3) +
-                            Zeros(Inteiro(r["NUMERO"]), 9) + "1" + Zeros(Inteiro(r["CHAVE"]), 8);
+  const std::string chave =
+      Zeros(Inteiro(r["CODIGO_IBGE"]), 2) + Zeros(std::to_string(data.Year % 100), 2) +
+      Zeros(std::to_string(data.Month), 2) + Zeros(TextoTextoPackages(r["CNPJ"]), 14) + "55" +
+      Zeros(DigitosTextoPackages(TextoTextoPackages(r["SERIE"])), 3) +
+      Zeros(Inteiro(r["NUMERO"]), 9) + "1" + Zeros(Inteiro(r["CHAVE"]), 8);
   return Variant(chave + DigitoModulo11(chave));
 }
 
@@ -124,9 +126,9 @@ Variant CodigoUFIBGE(Connection& c, Args& args) {
 
 Variant CompletarIE(Connection&, Args& args) {
   CheckArity(args, 1, 3, "COMPLETAR_IE");
-  std::string ie = Texto(args[0].Value);
+  std::string ie = TextoTextoPackages(args[0].Value);
   if (ie.find("ISENTO") != std::string::npos) return Variant(std::string("ISENTO"));
-  ie = Digitos(ie);
+  ie = DigitosTextoPackages(ie);
   return ie.empty() ? Variant() : Variant(ie);
 }
 
@@ -134,8 +136,8 @@ Variant CompletarIE(Connection&, Args& args) {
 Variant FormataCnpj(Connection&, Args& args) {
   CheckArity(args, 1, 1, "FORMATA_CNPJ");
   if (args[0].Value.IsNull()) return Variant();
-  const std::string texto = Texto(args[0].Value);
-  const std::string d = Digitos(texto);
+  const std::string texto = TextoTextoPackages(args[0].Value);
+  const std::string d = DigitosTextoPackages(texto);
   if (d.size() == 14)
     return Variant(d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" +
                    d.substr(8, 4) + "-" + d.substr(12, 2));
@@ -148,7 +150,7 @@ Variant FormataCnpj(Connection&, Args& args) {
 Variant ConcatenaNomes(Connection& c, const char* sql, const Variant& nota) {
   std::string nomes;
   for (Record r : Rows(c, sql, {{"NOTA", nota}})) {
-    const std::string nome = Texto(r["NOME"]);
+    const std::string nome = TextoTextoPackages(r["NOME"]);
     if (nome.empty() || ("/" + nomes + "/").find("/" + nome + "/") != std::string::npos) continue;
     nomes += (nomes.empty() ? "" : "/") + nome;
   }
@@ -171,7 +173,7 @@ Variant ConcatenaCfopEntrada(Connection& c, Args& args) {
 Variant NaturezaDevolucao(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "NATUREZA_DEVOLUCAO");
   const Variant codigo = One(c, kSqlOperacaoEntrada, {{"NOTA", args[0].Value}});
-  std::string d = Digitos(Inteiro(codigo));
+  std::string d = DigitosTextoPackages(Inteiro(codigo));
   if (d.empty()) return Variant();
   if (d[0] >= '1' && d[0] <= '3') d[0] = static_cast<char>(d[0] + 4);
   return Variant(d);

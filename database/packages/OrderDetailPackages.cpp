@@ -277,7 +277,7 @@ void DesfazDistribuicao(Connection& c, Args& args) {
   Exec(c, kApagaPedidosDistribuidos, b);
 }
 
-double Numero(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+double NumeroDetailPackages(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 
 // The quantity, weight and gross weight of a bulletin's product still to be
 // invoiced again: what came back less what live re-invoicing orders hold.
@@ -287,9 +287,10 @@ void QuantidadeRefaturamento(Connection& c, Args& a) {
       Rows(c, kBoletimProduto, {{"B", a[0].Value}, {"P", a[1].Value}, {"D", a[3].Value}});
   Records feito =
       Rows(c, kJaRefaturado, {{"B", a[0].Value}, {"P", a[1].Value}, {"PEDIDO", a[2].Value}});
-  const double quantidade =
-      Numero(boletim.front()["QUANTIDADE"]) - Numero(feito.front()["QUANTIDADE"]);
-  const double peso = Numero(boletim.front()["PESO"]) - Numero(feito.front()["PESO"]);
+  const double quantidade = NumeroDetailPackages(boletim.front()["QUANTIDADE"]) -
+                            NumeroDetailPackages(feito.front()["QUANTIDADE"]);
+  const double peso =
+      NumeroDetailPackages(boletim.front()["PESO"]) - NumeroDetailPackages(feito.front()["PESO"]);
   a[4].Value = Variant(quantidade);
   a[5].Value = Variant(peso);
   a[6].Value = peso > 0
@@ -313,18 +314,21 @@ TableRows PplTabelaPreco(Connection& c, Args& a) {
   Records ip = Rows(c, kItemPreco,
                     {{"T", tabela}, {"P", produto}, {"C", condicao}, {"TIPO", Variant(tipo)}});
   if (ip.empty()) return {};
-  double preco = Numero(ip.front()["PRECO"]);
+  double preco = NumeroDetailPackages(ip.front()["PRECO"]);
   if (tipo == "CA")
-    preco += preco * Numero(One(c, kAcrescimoCondicao, {{"T", tabela}, {"C", condicao}})) / 100;
-  const double minimoTabela = preco * (1 - Numero(t.front()["PCT_MINIMO"]) / 100);
+    preco += preco *
+             NumeroDetailPackages(One(c, kAcrescimoCondicao, {{"T", tabela}, {"C", condicao}})) /
+             100;
+  const double minimoTabela = preco * (1 - NumeroDetailPackages(t.front()["PCT_MINIMO"]) / 100);
   double minimo = minimoTabela;
-  if (Numero(t.front()["VARIACAO"]) == 1 && Numero(previsto) > 0) {
+  if (NumeroDetailPackages(t.front()["VARIACAO"]) == 1 && NumeroDetailPackages(previsto) > 0) {
     Records f = Rows(c, kFaixas, {{"T", tabela}, {"P", produto}});
     if (!f.empty()) {
       for (int k = 1; k <= 6; ++k) {
         const Variant faixa = f.front()["FAIXA" + std::to_string(k)];
-        if (k == 6 || (!faixa.IsNull() && Numero(previsto) <= Numero(faixa))) {
-          minimo = minimoTabela + Numero(f.front()["V" + std::to_string(k)]);
+        if (k == 6 ||
+            (!faixa.IsNull() && NumeroDetailPackages(previsto) <= NumeroDetailPackages(faixa))) {
+          minimo = minimoTabela + NumeroDetailPackages(f.front()["V" + std::to_string(k)]);
           break;
         }
       }
@@ -332,8 +336,9 @@ TableRows PplTabelaPreco(Connection& c, Args& a) {
   }
   const Variant pctMaximo = t.front()["PCT_MAXIMO"];
   // Without a maximum of its own a product takes any price above the table.
-  const double maximo = pctMaximo.IsNull() ? 999999999 : preco * (1 + Numero(pctMaximo) / 100);
-  double vendaLiberada = Numero(ip.front()["VENDA_LIBERADA"]);
+  const double maximo =
+      pctMaximo.IsNull() ? 999999999 : preco * (1 + NumeroDetailPackages(pctMaximo) / 100);
+  double vendaLiberada = NumeroDetailPackages(ip.front()["VENDA_LIBERADA"]);
   double liberado = 0, pesoMinimo = 0;
   Records l = Rows(c, kLiberacao,
                    {{"P", produto},
@@ -343,34 +348,35 @@ TableRows PplTabelaPreco(Connection& c, Args& a) {
                     {"DATA", data},
                     {"ITEM", item}});
   if (!l.empty()) {
-    liberado = Numero(l.front()["PRECO_LIBERADO"]);
-    pesoMinimo = Numero(l.front()["PESO_MINIMO_LIBERACAO"]);
-    if (Numero(l.front()["VENDA_LIBERADA"]) == 1) vendaLiberada = 1;
+    liberado = NumeroDetailPackages(l.front()["PRECO_LIBERADO"]);
+    pesoMinimo = NumeroDetailPackages(l.front()["PESO_MINIMO_LIBERACAO"]);
+    if (NumeroDetailPackages(l.front()["VENDA_LIBERADA"]) == 1) vendaLiberada = 1;
     // The release is the floor the client may be sold at.
     if (liberado > 0) minimo = liberado;
   }
   const double acordo =
-      Numero(One(c, kAcordo, {{"CLIENTE", cliente}, {"P", produto}, {"DATA", data}}));
-  const double baseSeq = Numero(t.front()["BASE"]);
+      NumeroDetailPackages(One(c, kAcordo, {{"CLIENTE", cliente}, {"P", produto}, {"DATA", data}}));
+  const double baseSeq = NumeroDetailPackages(t.front()["BASE"]);
   Variant produtoBase, numeroBase;
   double precoBase = 0;
   if (baseSeq != 0) {
     Records b = Rows(c, kTabelaBase, {{"BASE", Variant(baseSeq)}, {"P", produto}});
     if (!b.empty()) {
       numeroBase = b.front()["NUMERO_TABELA"];
-      if (Numero(b.front()["TEM"]) > 0) {
+      if (NumeroDetailPackages(b.front()["TEM"]) > 0) {
         produtoBase = produto;
-        precoBase = Numero(b.front()["PRECO"]);
+        precoBase = NumeroDetailPackages(b.front()["PRECO"]);
       }
     }
   }
-  const double fifo = Numero(campanha) > 0
-                          ? Numero(One(c, kPrecoCampanha, {{"CAMPANHA", campanha}, {"P", produto}}))
-                          : 0;
+  const double fifo =
+      NumeroDetailPackages(campanha) > 0
+          ? NumeroDetailPackages(One(c, kPrecoCampanha, {{"CAMPANHA", campanha}, {"P", produto}}))
+          : 0;
   return {{Variant(vendaLiberada), Variant(preco), Variant(minimo), Variant(minimoTabela),
            Variant(maximo), Variant(liberado), Variant(acordo),
-           Variant(Numero(ip.front()["PRECO_PROMOCAO"])), Variant(precoBase), Variant(baseSeq),
-           produtoBase, numeroBase, Variant(pesoMinimo), Variant(fifo)}};
+           Variant(NumeroDetailPackages(ip.front()["PRECO_PROMOCAO"])), Variant(precoBase),
+           Variant(baseSeq), produtoBase, numeroBase, Variant(pesoMinimo), Variant(fifo)}};
 }
 
 Variant ValorUnitarioTabela(Connection& c, Args& a) {
@@ -381,7 +387,7 @@ Variant ValorUnitarioTabela(Connection& c, Args& a) {
 // The table's factor is one unit of sale per unit ordered.
 Variant CalculaFator(Connection&, Args& a) {
   CheckArity(a, 3, 3, "CALCULA_FATOR");
-  return Variant(Numero(a[2].Value));
+  return Variant(NumeroDetailPackages(a[2].Value));
 }
 
 Variant PesoMedio(Connection& c, Args& a) {
@@ -412,11 +418,12 @@ Variant VencimentoTitulos(Connection& c, Args& a) {
 TableRows SaldoDisponivel(Connection& c, const Variant& material, const Variant& almoxarifado,
                           bool comercial) {
   Records s = Rows(c, kSaldoCaixas, {{"MATERIAL", material}, {"ALMOXARIFADO", almoxarifado}});
-  double caixas = Numero(s.front()["CAIXAS"]), peso = Numero(s.front()["PESO"]);
+  double caixas = NumeroDetailPackages(s.front()["CAIXAS"]),
+         peso = NumeroDetailPackages(s.front()["PESO"]);
   if (comercial) {
     Records r = Rows(c, kComprometido, {{"MATERIAL", material}});
-    caixas -= Numero(r.front()["CAIXAS"]);
-    peso -= Numero(r.front()["PESO"]);
+    caixas -= NumeroDetailPackages(r.front()["CAIXAS"]);
+    peso -= NumeroDetailPackages(r.front()["PESO"]);
   }
   return {{Variant(caixas), Variant(peso)}};
 }
@@ -441,7 +448,8 @@ Variant EstoqueDisponivelCota(Connection& c, Args& a) {
       c, kCota,
       {{"EMPRESA", a[0].Value}, {"P", a[1].Value}, {"REGIAO", a[2].Value}, {"DATA", a[4].Value}});
   if (q.empty()) return Variant();
-  return Variant(Numero(q.front()["QUANTIDADE"]) - Numero(q.front()["USADA"]));
+  return Variant(NumeroDetailPackages(q.front()["QUANTIDADE"]) -
+                 NumeroDetailPackages(q.front()["USADA"]));
 }
 // (company, representative, client, charge kind, payment condition): one
 // column of the condition that applies; Null without one.

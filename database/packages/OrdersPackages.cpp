@@ -102,7 +102,7 @@ SELECT COUNT(*)
 
 // How a product's units per box convert a quantity: "E" divides by them,
 // any other method multiplies.
-constexpr const char* kSqlConversaoProduto = R"sql(
+constexpr const char* kSqlConversaoProdutoOrdersPackages = R"sql(
 SELECT NVL(QUANTIDADE_CAIXA, 0) QUANTIDADE_CAIXA, NVL(METODO_CONVERSAO, 'M') METODO_CONVERSAO
   FROM VORTA_VEN.PRODUTO
  WHERE SEQUENCIAL_PRODUTO = :PRODUTO
@@ -199,11 +199,11 @@ Variant AguardandoLiberacaoPreco(Connection& c, Args& args) {
 // (price table, product, quantity): the quantity in the unit the table's
 // negotiated quantity is counted in, through the product's units per box; a
 // product without that conversion counts the quantity as it is.
-Variant CalculaFator(Connection& c, Args& args) {
+Variant CalculaFatorOrdersPackages(Connection& c, Args& args) {
   CheckArity(args, 3, 3, "CALCULA_FATOR");
   if (args[2].Value.IsNull()) return Variant();
   const double quantidade = args[2].Value.AsFloat();
-  Records produto = Rows(c, kSqlConversaoProduto, {{"PRODUTO", args[1].Value}});
+  Records produto = Rows(c, kSqlConversaoProdutoOrdersPackages, {{"PRODUTO", args[1].Value}});
   if (produto.empty()) return Variant(quantidade);
   const double porCaixa = produto.front()["QUANTIDADE_CAIXA"].AsFloat();
   if (porCaixa == 0) return Variant(quantidade);
@@ -281,7 +281,7 @@ void RegisterOrdersPackages(PackageRegistry& registry) {
           Procedure("VORTA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA", MoverPedidoEmpresa),
           Function("VORTA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", ftFloat,
                    AguardandoLiberacaoPreco),
-          Function("VORTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", ftFloat, CalculaFator),
+          Function("VORTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", ftFloat, CalculaFatorOrdersPackages),
           Function("VORTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", ftDate, VencimentoProrrogado),
           Function("VORTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO", ftFloat, PrecoMinimo),
       });

@@ -10,7 +10,7 @@ namespace vorta {
 
 namespace {
 
-double Numero(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+double NumeroPayablesPackages(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 
 constexpr const char* kSqlLiquidado = R"sql(
 SELECT NVL((SELECT SUM(P.VALOR_LIQUIDO) FROM VORTA_FIN.PAGAMENTO_TITULO P
@@ -28,7 +28,7 @@ SELECT NVL((SELECT SUM(P.VALOR_LIQUIDO) FROM VORTA_FIN.PAGAMENTO_TITULO P
 constexpr const char* kSqlHoje = "SELECT TRUNC(SYSDATE) HOJE FROM DUAL";
 
 double Liquidado(Connection& c, const Variant& titulo, const Variant& data) {
-  return Numero(One(c, kSqlLiquidado, {{"TITULO", titulo}, {"DATA", data}}));
+  return NumeroPayablesPackages(One(c, kSqlLiquidado, {{"TITULO", titulo}, {"DATA", data}}));
 }
 
 Variant ValorLiquidado(Connection& c, Args& a) {
@@ -51,8 +51,9 @@ SELECT VALOR, ABATIMENTO, DATA_BAIXA, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO,
 double Aberto(Connection& c, const Variant& titulo, const Variant& data) {
   Records t = Rows(c, kSqlTitulo, {{"TITULO", titulo}});
   if (t.empty() || !t.front()["DATA_BAIXA"].IsNull()) return 0;
-  const double aberto = Numero(t.front()["VALOR"]) -
-                        std::max(0.0, Numero(t.front()["ABATIMENTO"])) - Liquidado(c, titulo, data);
+  const double aberto = NumeroPayablesPackages(t.front()["VALOR"]) -
+                        std::max(0.0, NumeroPayablesPackages(t.front()["ABATIMENTO"])) -
+                        Liquidado(c, titulo, data);
   return std::max(0.0, std::round(aberto * 100) / 100);
 }
 
@@ -73,9 +74,10 @@ Variant ValorAtualizado(Connection& c, Args& a) {
   if (!vencimento.IsNull() && !a[1].Value.IsNull()) {
     const double atraso = std::floor(a[1].Value.AsFloat()) - std::floor(vencimento.AsFloat());
     if (atraso > 0)
-      valor += std::max(0.0, Numero(r["MULTA"])) + atraso * std::max(0.0, Numero(r["MORA_DIARIA"]));
+      valor += std::max(0.0, NumeroPayablesPackages(r["MULTA"])) +
+               atraso * std::max(0.0, NumeroPayablesPackages(r["MORA_DIARIA"]));
   }
-  valor += std::max(0.0, Numero(r["VALOR_JUROS"]));
+  valor += std::max(0.0, NumeroPayablesPackages(r["VALOR_JUROS"]));
   return Variant(std::round(valor * 100) / 100);
 }
 
@@ -112,14 +114,14 @@ Variant PermissaoUsuario(Connection& c, Args& a) {
   return One(c, kSqlPermissaoOcorrencia, {{"TIPO", a[0].Value}});
 }
 
-constexpr const char* kSqlItensTabela = R"sql(
+constexpr const char* kSqlItensTabelaPayablesPackages = R"sql(
 SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) PERCENTUAL
   FROM VORTA_GER.TABELA_RATEIO_ITEM
  WHERE ID_TABELA_RATEIO = :TABELA
  ORDER BY ID_TABELA_RATEIO_ITEM
 )sql";
 
-constexpr const char* kSqlInsereCusto = R"sql(
+constexpr const char* kSqlInsereCustoPayablesPackages = R"sql(
 INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR
   (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR)
 VALUES (:ID, :TITULO, :EMPENHO, :OBJETO, :VALOR)
@@ -130,8 +132,8 @@ void IncluirCustoTituloPagar(Connection& c, Args& a) {
   const Variant titulo = a[1].Value;
   Records t = Rows(c, kSqlTitulo, {{"TITULO", titulo}});
   if (t.empty()) AppError("Título a pagar não encontrado.");
-  const long long total = std::llround(Numero(t.front()["VALOR"]) * 100);
-  Records itens = Rows(c, kSqlItensTabela, {{"TABELA", a[0].Value}});
+  const long long total = std::llround(NumeroPayablesPackages(t.front()["VALOR"]) * 100);
+  Records itens = Rows(c, kSqlItensTabelaPayablesPackages, {{"TABELA", a[0].Value}});
   long long distribuido = 0;
   for (size_t i = 0; i < itens.size(); ++i) {
     const long long centavos =
@@ -139,7 +141,7 @@ void IncluirCustoTituloPagar(Connection& c, Args& a) {
             ? total - distribuido
             : std::llround(static_cast<double>(total) * itens[i]["PERCENTUAL"].AsFloat() / 100);
     distribuido += centavos;
-    Exec(c, kSqlInsereCusto,
+    Exec(c, kSqlInsereCustoPayablesPackages,
          {{"ID", Variant(Sequence(c, "VORTA_FIN.SQ_CUSTO_TITULO_PAGAR"))},
           {"TITULO", titulo},
           {"EMPENHO", itens[i]["CODIGO_EMPENHO"]},
@@ -176,8 +178,9 @@ Variant ConcatenaOrdemCompra(Connection& c, Args& a) {
   CheckArity(a, 1, 1, "CONCATENA_ORDEM_COMPRA");
   std::string ordens;
   for (const Record r : Rows(c, kSqlOrdensNota, {{"NOTA", a[0].Value}}))
-    ordens += (ordens.empty() ? "" : ", ") + FormatFloat("0", Numero(r["NUMERO_ORDEM_COMPRA"])) +
-              "/" + FormatFloat("0", Numero(r["ANO_ORDEM_COMPRA"]));
+    ordens += (ordens.empty() ? "" : ", ") +
+              FormatFloat("0", NumeroPayablesPackages(r["NUMERO_ORDEM_COMPRA"])) + "/" +
+              FormatFloat("0", NumeroPayablesPackages(r["ANO_ORDEM_COMPRA"]));
   return ordens.empty() ? Variant() : Variant(ordens);
 }
 

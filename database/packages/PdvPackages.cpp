@@ -64,7 +64,7 @@ Variant SoNumero(Connection&, Args& args) {
   return d.empty() ? Variant() : Variant(d);
 }
 
-Variant DescricaoSituacao(Connection&, Args& args) {
+Variant DescricaoSituacaoPdvPackages(Connection&, Args& args) {
   CheckArity(args, 1, 1, "DESCRICAO_SITUACAO");
   static const std::map<std::string, const char*> textos = {
       {"D", "Digitação"}, {"P", "Processamento"},   {"A", "Autorizada"}, {"C", "Cancelada"},
@@ -82,15 +82,16 @@ Variant FormaPagamento(Connection& c, Args& args) {
 }  // namespace
 
 void RegisterPdvPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry,
-                   {
-                       Function("VORTA_PDV.FORMAT_VALOR_NFCE", ftString, FormatValor),
-                       Function("VORTA_PDV.FORMAT_DATE_NFCE", ftString, FormatDate),
-                       Function("VORTA_PDV.FORMAT_DATE_PDV", ftDateTime, FormatDatePdv),
-                       Function("VORTA_PDV.SO_NUMERO", ftString, SoNumero),
-                       Function("VORTA_PDV.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
-                       Function("VORTA_PDV.RETORNA_FORMA_PGTO_NFCE", ftString, FormaPagamento),
-                   });
+  RegisterStandIns(
+      registry,
+      {
+          Function("VORTA_PDV.FORMAT_VALOR_NFCE", ftString, FormatValor),
+          Function("VORTA_PDV.FORMAT_DATE_NFCE", ftString, FormatDate),
+          Function("VORTA_PDV.FORMAT_DATE_PDV", ftDateTime, FormatDatePdv),
+          Function("VORTA_PDV.SO_NUMERO", ftString, SoNumero),
+          Function("VORTA_PDV.DESCRICAO_SITUACAO", ftString, DescricaoSituacaoPdvPackages),
+          Function("VORTA_PDV.RETORNA_FORMA_PGTO_NFCE", ftString, FormaPagamento),
+      });
 }
 
 }  // namespace vorta

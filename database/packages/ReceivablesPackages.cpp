@@ -9,21 +9,21 @@ namespace vorta {
 
 namespace {
 
-double Numero(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+double NumeroReceivablesPackages(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 
-constexpr const char* kSqlTitulo = R"sql(
+constexpr const char* kSqlTituloReceivablesPackages = R"sql(
 SELECT VALOR, ABATIMENTO, VALOR_RECEBIDO, DATA_BAIXA, CODIGO_TIPO_BAIXA, VALOR_LUCRO_PERDA
   FROM VORTA_FIN.TITULO_RECEBER
  WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
 )sql";
 
-Variant ValorLiquidado(Connection& c, Args& a) {
+Variant ValorLiquidadoReceivablesPackages(Connection& c, Args& a) {
   CheckArity(a, 2, 3, "VALOR_LIQUIDADO");
-  Records t = Rows(c, kSqlTitulo, {{"TITULO", a[0].Value}});
+  Records t = Rows(c, kSqlTituloReceivablesPackages, {{"TITULO", a[0].Value}});
   if (t.empty() || t.front()["DATA_BAIXA"].IsNull()) return Variant(0);
   if (!a[1].Value.IsNull() && t.front()["DATA_BAIXA"].AsFloat() > a[1].Value.AsFloat() + 0.99999)
     return Variant(0);
-  return Variant(Numero(t.front()["VALOR_RECEBIDO"]));
+  return Variant(NumeroReceivablesPackages(t.front()["VALOR_RECEBIDO"]));
 }
 
 // What a settlement wrote off without receiving it.
@@ -36,7 +36,7 @@ SELECT CASE WHEN T.DATA_BAIXA IS NULL THEN 0
 
 Variant ValorCancelado(Connection& c, Args& a) {
   CheckArity(a, 1, 1, "VALOR_CANCELADO");
-  return Variant(Numero(One(c, kSqlCancelado, {{"TITULO", a[0].Value}})));
+  return Variant(NumeroReceivablesPackages(One(c, kSqlCancelado, {{"TITULO", a[0].Value}})));
 }
 
 constexpr const char* kSqlBloqueio = R"sql(
@@ -46,13 +46,15 @@ SELECT COUNT(*) FROM VORTA_FIN.INSTRUCAO_COBRANCA_BLOQUEIO
 
 Variant PermissaoInstrucao(Connection& c, Args& a) {
   CheckArity(a, 1, 1, "PERMISSAO_USUARIO");
-  return Variant(Numero(One(c, kSqlBloqueio, {{"CODIGO", a[0].Value}})) > 0 ? 0 : 1);
+  return Variant(NumeroReceivablesPackages(One(c, kSqlBloqueio, {{"CODIGO", a[0].Value}})) > 0 ? 0
+                                                                                               : 1);
 }
 
 Variant ValorLucroPerda(Connection& c, Args& a) {
   CheckArity(a, 1, 2, "VALOR_TITULO_LUCRO_PERDA");
-  Records t = Rows(c, kSqlTitulo, {{"TITULO", a[0].Value}});
-  return t.empty() ? Variant(0) : Variant(Numero(t.front()["VALOR_LUCRO_PERDA"]));
+  Records t = Rows(c, kSqlTituloReceivablesPackages, {{"TITULO", a[0].Value}});
+  return t.empty() ? Variant(0)
+                   : Variant(NumeroReceivablesPackages(t.front()["VALOR_LUCRO_PERDA"]));
 }
 
 // A title's current portfolio is the one of its collection species.
@@ -74,7 +76,8 @@ void RegisterReceivablesPackages(PackageRegistry& registry) {
   RegisterStandIns(
       registry,
       {
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", ftFloat, ValorLiquidado),
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", ftFloat,
+                   ValorLiquidadoReceivablesPackages),
           Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO", ftFloat, ValorCancelado),
           Function("VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", ftFloat,
                    PermissaoInstrucao),

@@ -8,7 +8,7 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlTitulo = R"sql(
+constexpr const char* kSqlTituloReceivablesSettlementPackages = R"sql(
 SELECT VALOR - NVL(VALOR_RECEBIDO, 0) ABERTO, DATA_VENCIMENTO, NVL(MULTA, 0) MULTA,
        NVL(MORA_DIARIA, 0) MORA_DIARIA
   FROM VORTA_FIN.TITULO_RECEBER
@@ -44,7 +44,9 @@ DELETE FROM VORTA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE
 
 double Centavos(double v) { return std::round(v * 100.0) / 100.0; }
 
-double Numero(const Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
+double NumeroReceivablesSettlementPackages(const Variant& v) {
+  return v.IsNull() ? 0.0 : v.AsFloat();
+}
 
 struct Titulo {
   bool existe = false;
@@ -54,16 +56,17 @@ struct Titulo {
 
 Titulo LeTitulo(Connection& c, const Variant& chave, const Variant& data) {
   Titulo t;
-  Records r = Rows(c, kSqlTitulo, {{"TITULO", chave}});
+  Records r = Rows(c, kSqlTituloReceivablesSettlementPackages, {{"TITULO", chave}});
   if (r.size() == 0) return t;
   t.existe = true;
-  t.aberto = Numero(r[0]["ABERTO"]);
+  t.aberto = NumeroReceivablesSettlementPackages(r[0]["ABERTO"]);
   const Variant vencimento = r[0]["DATA_VENCIMENTO"];
   if (!data.IsNull() && !vencimento.IsNull())
     t.diasAtraso = std::floor(data.AsFloat()) - std::floor(vencimento.AsFloat());
   if (t.diasAtraso > 0 && t.aberto > 0) {
-    t.multa = Centavos(t.aberto * Numero(r[0]["MULTA"]) / 100.0);
-    t.mora = Centavos(t.aberto * Numero(r[0]["MORA_DIARIA"]) / 100.0 * t.diasAtraso);
+    t.multa = Centavos(t.aberto * NumeroReceivablesSettlementPackages(r[0]["MULTA"]) / 100.0);
+    t.mora = Centavos(t.aberto * NumeroReceivablesSettlementPackages(r[0]["MORA_DIARIA"]) / 100.0 *
+                      t.diasAtraso);
   }
   return t;
 }
@@ -82,9 +85,10 @@ SELECT VALOR, ABATIMENTO, VALOR_RECEBIDO, DATA_BAIXA
 Variant ValorAbertoSemData(Connection& c, const Variant& chave) {
   Records t = Rows(c, kSqlAbertoSemData, {{"TITULO", chave}});
   if (t.empty() || !t.front()["DATA_BAIXA"].IsNull()) return Variant(0);
-  const double aberto = Numero(t.front()["VALOR"]) -
-                        std::max(0.0, Numero(t.front()["ABATIMENTO"])) -
-                        Numero(t.front()["VALOR_RECEBIDO"]);
+  const double aberto =
+      NumeroReceivablesSettlementPackages(t.front()["VALOR"]) -
+      std::max(0.0, NumeroReceivablesSettlementPackages(t.front()["ABATIMENTO"])) -
+      NumeroReceivablesSettlementPackages(t.front()["VALOR_RECEBIDO"]);
   return Variant(std::max(0.0, std::round(aberto * 100) / 100));
 }
 
@@ -96,7 +100,7 @@ Variant ValorMora(Connection& c, Args& args) {
 // What the title is worth today: on a date, its open value with the fine
 // and the interest due by then; without one, the open value net of the
 // abatement of a title not yet settled (the lists' column).
-Variant ValorAtualizado(Connection& c, Args& args) {
+Variant ValorAtualizadoReceivablesSettlementPackages(Connection& c, Args& args) {
   CheckArity(args, 1, 2, "VALOR_ATUALIZADO");
   if (args.size() == 1) return ValorAbertoSemData(c, args[0].Value);
   Titulo t = LeTitulo(c, args[0].Value, args[1].Value);
@@ -104,18 +108,18 @@ Variant ValorAtualizado(Connection& c, Args& args) {
   return Variant(Centavos(t.aberto + t.multa + t.mora));
 }
 
-Variant PermissaoUsuario(Connection& c, Args& args) {
+Variant PermissaoUsuarioReceivablesSettlementPackages(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "PERMISSAO_USUARIO");
   Records r = Rows(c, kSqlUsuarios, {{"TIPO", args[0].Value}});
-  if (Numero(r[0]["TOTAL"]) == 0) return Variant(1.0);
-  return Variant(Numero(r[0]["DO_USUARIO"]) > 0 ? 1.0 : 0.0);
+  if (NumeroReceivablesSettlementPackages(r[0]["TOTAL"]) == 0) return Variant(1.0);
+  return Variant(NumeroReceivablesSettlementPackages(r[0]["DO_USUARIO"]) > 0 ? 1.0 : 0.0);
 }
 
 Variant PermissaoContaCorrente(Connection& c, Args& args) {
   CheckArity(args, 2, 2, "PERMISSAO_CONTA_CORRENTE");
   Records r = Rows(c, kSqlContas, {{"TIPO", args[0].Value}, {"CONTA", args[1].Value}});
-  if (Numero(r[0]["TOTAL"]) == 0) return Variant(1.0);
-  return Variant(Numero(r[0]["DA_CONTA"]) > 0 ? 1.0 : 0.0);
+  if (NumeroReceivablesSettlementPackages(r[0]["TOTAL"]) == 0) return Variant(1.0);
+  return Variant(NumeroReceivablesSettlementPackages(r[0]["DA_CONTA"]) > 0 ? 1.0 : 0.0);
 }
 
 void ExcluirCheque(Connection& c, Args& args) {
@@ -128,17 +132,18 @@ void ExcluirCheque(Connection& c, Args& args) {
 }  // namespace
 
 void RegisterReceivablesSettlementPackages(PackageRegistry& registry) {
-  RegisterStandIns(
-      registry,
-      {
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA", ftFloat, ValorMulta),
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MORA", ftFloat, ValorMora),
-          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", ftFloat, ValorAtualizado),
-          Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", ftFloat, PermissaoUsuario),
-          Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", ftFloat,
-                   PermissaoContaCorrente),
-          Procedure("VORTA_FIN.PKG_CHEQUE_PRE.EXCLUIR", ExcluirCheque),
-      });
+  RegisterStandIns(registry,
+                   {
+                       Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA", ftFloat, ValorMulta),
+                       Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_MORA", ftFloat, ValorMora),
+                       Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", ftFloat,
+                                ValorAtualizadoReceivablesSettlementPackages),
+                       Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", ftFloat,
+                                PermissaoUsuarioReceivablesSettlementPackages),
+                       Function("VORTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", ftFloat,
+                                PermissaoContaCorrente),
+                       Procedure("VORTA_FIN.PKG_CHEQUE_PRE.EXCLUIR", ExcluirCheque),
+                   });
 }
 
 }  // namespace vorta

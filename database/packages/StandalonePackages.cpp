@@ -13,7 +13,7 @@ namespace {
 
 // ---- the note's checks --------------------------------------------------------------
 
-constexpr const char* kSqlApagaDivergencias = R"sql(
+constexpr const char* kSqlApagaDivergenciasStandalonePackages = R"sql(
 DELETE FROM VORTA_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
@@ -22,7 +22,7 @@ INSERT INTO VORTA_MAT.NOTA_SAIDA_DIVERGENCIA (SEQUENCIAL_NOTA_SAIDA, DESCRICAO)
 VALUES (:NOTA, :DESCRICAO)
 )sql";
 
-constexpr const char* kSqlNota = R"sql(
+constexpr const char* kSqlNotaStandalonePackages = R"sql(
 SELECT N.SITUACAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.FRETE, N.DESCONTO_VALOR,
        N.CODIGO_EMPRESA, N.CODIGO_CLIENTE, N.DATA_EMISSAO, N.NOTA_SAIDA, N.SERIE,
        N.SEQUENCIAL_CATEGORIA_PEDIDO, N.ID_NOTA_FISCAL, N.DATA_SAIDA,
@@ -36,7 +36,7 @@ constexpr const char* kSqlLigaNfe = R"sql(
 UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :NFE WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
-constexpr const char* kSqlItens = R"sql(
+constexpr const char* kSqlItensStandalonePackages = R"sql(
 SELECT I.SEQUENCIAL_ITEM_NOTA_SERVICO, NVL(I.QUANTIDADE, 0) QUANTIDADE, NVL(I.PESO, 0) PESO,
        NVL(I.VALOR_UNITARIO, 0) VALOR_UNITARIO, NVL(I.VALOR_TOTAL, 0) VALOR_TOTAL,
        NVL(I.DESCONTO_VALOR, 0) DESCONTO_VALOR
@@ -46,7 +46,7 @@ SELECT I.SEQUENCIAL_ITEM_NOTA_SERVICO, NVL(I.QUANTIDADE, 0) QUANTIDADE, NVL(I.PE
 )sql";
 
 Records Nota(Connection& c, const Variant& nota) {
-  Records n = Rows(c, kSqlNota, {{"NOTA", nota}});
+  Records n = Rows(c, kSqlNotaStandalonePackages, {{"NOTA", nota}});
   if (n.empty()) AppError("Nota fiscal de saída não encontrada!");
   return n;
 }
@@ -55,11 +55,11 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "VALIDAR_NOTA_AVULSA");
   const Variant nota = args[0].Value;
   Records n = Nota(c, nota);
-  Exec(c, kSqlApagaDivergencias, {{"NOTA", nota}});
+  Exec(c, kSqlApagaDivergenciasStandalonePackages, {{"NOTA", nota}});
   auto divergencia = [&](const std::string& texto) {
     Exec(c, kSqlDivergencia, {{"NOTA", nota}, {"DESCRICAO", Variant(texto)}});
   };
-  Records itens = Rows(c, kSqlItens, {{"NOTA", nota}});
+  Records itens = Rows(c, kSqlItensStandalonePackages, {{"NOTA", nota}});
   if (itens.empty()) divergencia("Nota sem itens.");
   double soma = 0;
   for (Record i : itens) {
@@ -87,7 +87,7 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
   Exec(c, kSqlLigaNfe, {{"NFE", nfe}, {"NOTA", nota}});
 }
 
-constexpr const char* kSqlCancela = R"sql(
+constexpr const char* kSqlCancelaStandalonePackages = R"sql(
 UPDATE VORTA_MAT.NOTA_SAIDA
    SET DATA_CANCELAMENTO = SYSDATE, USUARIO_CANCELAMENTO = USER
  WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
@@ -97,12 +97,12 @@ void CancelaNotaSaidaAvulsa(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "CANCELA_NOTA_SAIDA_AVULSA");
   if (Nota(c, args[0].Value).front()["SITUACAO"].AsString() == "C")
     AppError("A nota fiscal de saída já está cancelada!");
-  Exec(c, kSqlCancela, {{"NOTA", args[0].Value}});
+  Exec(c, kSqlCancelaStandalonePackages, {{"NOTA", args[0].Value}});
 }
 
 // ---- titles ---------------------------------------------------------------------------
 
-constexpr const char* kSqlInsereTitulo = R"sql(
+constexpr const char* kSqlInsereTituloStandalonePackages = R"sql(
 INSERT INTO VORTA_FIN.TITULO_RECEBER
   (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE,
    NUMERO_TITULO, PARCELA, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR,
@@ -121,7 +121,7 @@ void GerarTituloNotaSaidaAvulsa(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "GERAR_TITULO_NOTA_SAIDA_AVULSA");
   Record n = Nota(c, args[0].Value).front();
   const Variant titulo(Sequence(c, "VORTA_FIN.SQ_TITULO_RECEBER"));
-  Exec(c, kSqlInsereTitulo,
+  Exec(c, kSqlInsereTituloStandalonePackages,
        {{"TITULO", titulo},
         {"NOTA", args[0].Value},
         {"EMPRESA", n["CODIGO_EMPRESA"]},
@@ -233,7 +233,7 @@ UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCONTO_VALOR = :VALOR WHERE SEQUENCIAL_
 // The value goes to the items by their share of the total, in cents; the
 // last item takes what the rounding left.
 void Rateia(Connection& c, const Variant& nota, double valor, const char* sql) {
-  Records itens = Rows(c, kSqlItens, {{"NOTA", nota}});
+  Records itens = Rows(c, kSqlItensStandalonePackages, {{"NOTA", nota}});
   double total = 0;
   for (Record i : itens) total += i["VALOR_TOTAL"].AsFloat();
   if (itens.empty() || total <= 0) return;

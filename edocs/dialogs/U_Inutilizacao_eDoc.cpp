@@ -11,7 +11,7 @@ namespace vorta {
 namespace {
 
 // The range being typed; the reason is read cut to what the authority takes.
-const char* const kEntrada = R"sql(
+const char* const kEntradaDoc = R"sql(
 SELECT I.ID_INUTILIZACAO_NFE, I.SERIE, I.NUMERO_INICIAL, I.NUMERO_FINAL,
        SUBSTR(I.MOTIVO, 1, 60) MOTIVO, I.DATA_CRIACAO, I.USUARIO_CRIACAO, I.NUMERO_PROTOCOLO,
        I.CODIGO_EMPRESA, I.INDICADOR_OPERACAO
@@ -19,7 +19,7 @@ SELECT I.ID_INUTILIZACAO_NFE, I.SERIE, I.NUMERO_INICIAL, I.NUMERO_FINAL,
  WHERE 1 = 0
 )sql";
 
-const char* const kInsereInutilizacao = R"sql(
+const char* const kInsereInutilizacaoDoc = R"sql(
 INSERT INTO VORTA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL,
                                         NUMERO_FINAL, DATA_CRIACAO, USUARIO_CRIACAO, MOTIVO,
                                         CODIGO_EMPRESA, NUMERO_PROTOCOLO, INDICADOR_OPERACAO)
@@ -28,7 +28,7 @@ VALUES (:ID_INUTILIZACAO_NFE, :SERIE, :NUMERO_INICIAL, :NUMERO_FINAL, SYSDATE, U
 )sql";
 
 // The company's voided ranges; on NFS-e only those of its NFS-e series.
-const char* const kInutilizadas = R"sql(
+const char* const kInutilizadasDoc = R"sql(
 SELECT I.ID_INUTILIZACAO_NFE, I.SERIE, I.NUMERO_INICIAL, I.NUMERO_FINAL,
        SUBSTR(I.MOTIVO, 1, 250) MOTIVO_FORMATADO, I.DATA_CRIACAO, I.NUMERO_PROTOCOLO,
        I.USUARIO_CRIACAO, I.INDICADOR_OPERACAO
@@ -42,7 +42,7 @@ SELECT I.ID_INUTILIZACAO_NFE, I.SERIE, I.NUMERO_INICIAL, I.NUMERO_FINAL,
 )sql";
 
 // The company's manager parameters and its CNPJ.
-const char* const kParametrosManager = R"sql(
+const char* const kParametrosManagerDoc = R"sql(
 SELECT TO_CHAR(SYSDATE, 'YY') ANO, P.EDOC_PROTOCOLO, P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA,
        P.EDOC_GRUPO, P.EDOC_SENHA, P.EDOC_DELIMITADOR, VORTA.SO_NUMERO(E.CGC) CNPJ
   FROM VORTA_NFE.PARAMETROS P, VORTA_FIS.EMPRESA E
@@ -53,10 +53,10 @@ SELECT TO_CHAR(SYSDATE, 'YY') ANO, P.EDOC_PROTOCOLO, P.EDOC_USUARIO, P.EDOC_HOST
 }  // namespace
 
 TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner)
-    : TInutilizacao(owner, kEntrada, kInsereInutilizacao) {
+    : TInutilizacao(owner, kEntradaDoc, kInsereInutilizacaoDoc) {
   SetName("F_Inutilizacao_eDoc");
   Caption = "Inutilização";
-  Q_Inutilizadas->SQL.SetText(kInutilizadas);
+  Q_Inutilizadas->SQL.SetText(kInutilizadasDoc);
   Q_Inutilizacao->OnNewRecord = [this](TDataSet& ds) { Q_InutilizacaoNewRecord(ds); };
   cbOperacao = make<TComboBox>(this, "cbOperacao", pnlDados);
   cbOperacao->Items.Add("0 - Entrada");
@@ -88,7 +88,7 @@ void TF_Inutilizacao_eDoc::Q_InutilizacaoNewRecord(TDataSet& DataSet) {
 Variant TF_Inutilizacao_eDoc::empresaInutilizacao() { return EmpresaAtual(); }
 
 Owned<TQuery> TF_Inutilizacao_eDoc::parametrosManager(const Variant& empresa) {
-  return AbreQuery(kParametrosManager, {{"CODIGO_EMPRESA", empresa}});
+  return AbreQuery(kParametrosManagerDoc, {{"CODIGO_EMPRESA", empresa}});
 }
 
 std::string TF_Inutilizacao_eDoc::caminho() const {

@@ -5,7 +5,7 @@ namespace vorta {
 namespace {
 
 // The shipment's own orders and those of the shipments it is the master of.
-const char* const kSqlPedidos = R"sql(
+const char* const kSqlPedidosFaturamentoConsultaClienteSefaz = R"sql(
 SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, C.CGC, C.UF,
        SUBSTR(C.NOME_FANTAZIA, 1, 22) NOME_FANTAZIA, C.TIPO_PESSOA
   FROM VORTA_VEN.PEDIDO P, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C
@@ -20,7 +20,7 @@ SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, C.CGC, C.UF,
  ORDER BY P.SEQUENCIAL_ROMANEIO, P.SEQUENCIAL_PEDIDO
 )sql";
 
-const char* const kSqlSituacao = R"sql(
+const char* const kSqlSituacaoFaturamentoConsultaClienteSefaz = R"sql(
 UPDATE VORTA_VEN.PEDIDO SET SITUACAO_SEFAZ_FATURAMENTO = :SITUACAO
  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 )sql";
@@ -30,9 +30,13 @@ UPDATE VORTA_VEN.PEDIDO SET SITUACAO_SEFAZ_FATURAMENTO = :SITUACAO
 TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(TComponent* owner)
     : TConsultaClienteSefaz(owner) {}
 
-const char* TF_FaturamentoConsultaClienteSefaz::SqlPedidos() const { return kSqlPedidos; }
+const char* TF_FaturamentoConsultaClienteSefaz::SqlPedidos() const {
+  return kSqlPedidosFaturamentoConsultaClienteSefaz;
+}
 
-const char* TF_FaturamentoConsultaClienteSefaz::SqlSituacaoPedido() const { return kSqlSituacao; }
+const char* TF_FaturamentoConsultaClienteSefaz::SqlSituacaoPedido() const {
+  return kSqlSituacaoFaturamentoConsultaClienteSefaz;
+}
 
 std::string TF_FaturamentoConsultaClienteSefaz::DesfechoPessoaFisica() const {
   return " HABILITADO      |     NAO    |";

@@ -75,7 +75,7 @@ std::string RemoveSemCaixa(std::string texto, const std::string& trecho) {
   return texto;
 }
 
-std::string Hifeniza(const std::string& cep) {
+std::string HifenizaSEFAZ(const std::string& cep) {
   return cep.size() > 5 ? cep.substr(0, 5) + "-" + cep.substr(5) : cep;
 }
 
@@ -285,7 +285,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const std::string& CNPJ, const 
     const std::string xml = XMLCadastro.XML;
     XMLCadastro = resposta;
     XMLCadastro.XML = xml;
-    XMLCadastro.CEP = Hifeniza(XMLCadastro.CEP);
+    XMLCadastro.CEP = HifenizaSEFAZ(XMLCadastro.CEP);
     ExibeCadastro();
     resultado = XMLCadastro.SituacaoCadastro == "1" ? 0 : 1;
   } else if (XMLCadastro.SituacaoRetorno == "112") {
@@ -313,7 +313,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const std::string& CNPJ, const 
         XMLCadastro.Numero = GetValueTag("nro", bloco);
         XMLCadastro.Bairro = DecodificaEntidadesHTML(GetValueTag("xBairro", bloco));
         XMLCadastro.Cidade = Cidade(bloco, xml, XMLCadastro.UF);
-        XMLCadastro.CEP = Hifeniza(GetValueTag("CEP", bloco));
+        XMLCadastro.CEP = HifenizaSEFAZ(GetValueTag("CEP", bloco));
         ExibeCadastro();
       }
       resultado = XMLCadastro.SituacaoCadastro == "1" ? 0 : 1;

@@ -9,7 +9,7 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kChaveConfiguracao = "Software\\Corvella\\Vorta\\CEP";
+constexpr const char* kChaveConfiguracaoWSCEP = "Software\\Corvella\\Vorta\\CEP";
 constexpr const char* kCaminhoSoap = "/WS/ConsultaCepWS.dll/soap/ISDMCep";
 constexpr const char* kCaminhoWsdl = "/WS/ConsultaCepWS.dll/wsdl/ISDMCep";
 constexpr const char* kNamespace = "urn:U_SDM-ISDMCep";
@@ -103,7 +103,7 @@ class TClienteCep : public ISDMCep {
 }  // namespace
 
 std::string EnderecoServicoCep() {
-  return KeyStore().ReadString(kChaveConfiguracao, "Endereco", "");
+  return KeyStore().ReadString(kChaveConfiguracaoWSCEP, "Endereco", "");
 }
 
 std::unique_ptr<ISDMCep> GetISDMCep(bool UseWSDL, const std::string& Addr) {

@@ -11,7 +11,7 @@ namespace vorta {
 
 namespace {
 
-bool ComecaCom(const std::string& s, const std::string& inicio) {
+bool ComecaComOffice(const std::string& s, const std::string& inicio) {
   return s.compare(0, inicio.size(), inicio) == 0;
 }
 
@@ -194,9 +194,9 @@ std::string SubstituiMarcadores(const std::string& xml, bool word,
 // The parts of an office file whose text the placeholders live in.
 bool ParteDeTexto(const std::string& nome) {
   return nome == "content.xml" || nome == "styles.xml" ||
-         (ComecaCom(nome, "word/") && TerminaCom(nome, ".xml") &&
-          (ComecaCom(nome, "word/document") || ComecaCom(nome, "word/header") ||
-           ComecaCom(nome, "word/footer")));
+         (ComecaComOffice(nome, "word/") && TerminaCom(nome, ".xml") &&
+          (ComecaComOffice(nome, "word/document") || ComecaComOffice(nome, "word/header") ||
+           ComecaComOffice(nome, "word/footer")));
 }
 
 }  // namespace
@@ -225,7 +225,7 @@ void TModeloOffice::Grava(const std::string& destino,
   std::vector<ZipEntry> copia = partes_;
   for (ZipEntry& e : copia) {
     if (!ParteDeTexto(e.Name)) continue;
-    e.Data = SubstituiMarcadores(e.Data, ComecaCom(e.Name, "word/"), valores);
+    e.Data = SubstituiMarcadores(e.Data, ComecaComOffice(e.Name, "word/"), valores);
   }
   WriteFileText(destino, WriteZip(copia));
 }

@@ -23,11 +23,11 @@ SELECT /*PRG# 8412*/ ORDEM, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO
  ORDER BY TIPO, ORDEM
 )sql";
 
-const char* const kSqlExclui = R"sql(
+const char* const kSqlExcluiBancoCopiaConfigBoleto = R"sql(
 DELETE /*PRG# 8412*/ FROM VORTA_FIN.CONFIG_BOLETO WHERE CODIGO_BANCO = :CODIGO_BANCO AND (:TIPO = 99 OR TIPO = :TIPO)
 )sql";
 
-const char* const kSqlInsere = R"sql(
+const char* const kSqlInsereBancoCopiaConfigBoleto = R"sql(
 INSERT /*PRG# 8412*/ INTO VORTA_FIN.CONFIG_BOLETO
   (SEQUENCIAL_CONFIG_BOLETO, ORDEM, CODIGO_BANCO, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO)
 VALUES (VORTA_FIN.SQ_CONFIG_BOLETO.NEXTVAL, :ORDEM, :CODIGO_BANCO, :NOME_CAMPO, :POSICAO, :TAMANHO, :DESCRICAO, :TIPO)
@@ -146,15 +146,17 @@ void TF_BancoCopiaConfigBoleto::B_OkClick(TObject*) {
     return;
   auto origem = AbreQuery(kSqlConfig, {{"CODIGO_BANCO", origem_}, {"TIPO", Variant(tipo)}});
   NaTransacao(*origem->Database(), [&] {
-    ExecutaSQL(kSqlExclui, {{"CODIGO_BANCO", destino}, {"TIPO", Variant(tipo)}});
+    ExecutaSQL(kSqlExcluiBancoCopiaConfigBoleto,
+               {{"CODIGO_BANCO", destino}, {"TIPO", Variant(tipo)}});
     for (origem->First(); !origem->Eof(); origem->Next())
-      ExecutaSQL(kSqlInsere, {{"ORDEM", origem->FieldByName("ORDEM")->AsVariant()},
-                              {"CODIGO_BANCO", destino},
-                              {"NOME_CAMPO", origem->FieldByName("NOME_CAMPO")->AsVariant()},
-                              {"POSICAO", origem->FieldByName("POSICAO")->AsVariant()},
-                              {"TAMANHO", origem->FieldByName("TAMANHO")->AsVariant()},
-                              {"DESCRICAO", origem->FieldByName("DESCRICAO")->AsVariant()},
-                              {"TIPO", origem->FieldByName("TIPO")->AsVariant()}});
+      ExecutaSQL(kSqlInsereBancoCopiaConfigBoleto,
+                 {{"ORDEM", origem->FieldByName("ORDEM")->AsVariant()},
+                  {"CODIGO_BANCO", destino},
+                  {"NOME_CAMPO", origem->FieldByName("NOME_CAMPO")->AsVariant()},
+                  {"POSICAO", origem->FieldByName("POSICAO")->AsVariant()},
+                  {"TAMANHO", origem->FieldByName("TAMANHO")->AsVariant()},
+                  {"DESCRICAO", origem->FieldByName("DESCRICAO")->AsVariant()},
+                  {"TIPO", origem->FieldByName("TIPO")->AsVariant()}});
   });
   MessageDlg("Copia Efetuada!", mtInformation, {mbOK});
   Close();

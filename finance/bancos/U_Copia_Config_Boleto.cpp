@@ -20,7 +20,7 @@ TF_Copia_Config_Boleto* F_Copia_Config_Boleto = nullptr;
 
 namespace {
 
-const char* const kSqlPesquisaBanco = R"sql(
+const char* const kSqlPesquisaBancoCopiaConfigBoleto = R"sql(
 SELECT /*PRG #3564*/ Nome "Nome", codigo_banco "Código" FROM VORTA_FIN.Banco
 )sql";
 
@@ -94,7 +94,8 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(TComponent* owner) : TCF_Copia_Co
 }
 
 void TF_Copia_Config_Boleto::btnBancoClick(TObject*) {
-  const Variant codigo = F_PesquisaGlobal5->Open(kSqlPesquisaBanco, 2, "", pgWordSearch, 1, 1);
+  const Variant codigo =
+      F_PesquisaGlobal5->Open(kSqlPesquisaBancoCopiaConfigBoleto, 2, "", pgWordSearch, 1, 1);
   if (codigo.IsNull()) return;
   edtBanco->SetValue(codigo.AsFloat());
   edtBancoExit(edtBanco);

@@ -18,7 +18,7 @@ TF_TipoCodBar* F_TipoCodBar = nullptr;
 
 namespace {
 
-const char* const kSqlCampos = R"sql(
+const char* const kSqlCamposBar = R"sql(
 SELECT /*PRG# 3467*/ CODIGO_BANCO, SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, DESCRICAO,
        NOME_CAMPO, POSICAO, TAMANHO, TIPO, DESCRICAO_TIPO
   FROM VORTA_FIN.V_CONFIG_BOLETO
@@ -26,7 +26,7 @@ SELECT /*PRG# 3467*/ CODIGO_BANCO, SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORD
  Order by Tipo, Ordem
 )sql";
 
-const char* const kSqlInsereCampo = R"sql(
+const char* const kSqlInsereCampoBar = R"sql(
 INSERT /*PRG# 3467*/ INTO VORTA_FIN.CONFIG_BOLETO
   (CODIGO_BANCO, SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, DESCRICAO, NOME_CAMPO, POSICAO,
    TAMANHO, TIPO)
@@ -47,7 +47,7 @@ DELETE /*PRG# 3467*/ FROM VORTA_FIN.CONFIG_BOLETO
  WHERE SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO
 )sql";
 
-const char* const kSqlProximaOrdem = R"sql(
+const char* const kSqlProximaOrdemBar = R"sql(
 Select /*PRG# 3467*/ nvl(max(ordem),0)+1 ordem
   from VORTA_FIN.CONFIG_BOLETO
  where ID_TIPO_CODBAR = :ID_TIPO_CODBAR and TIPO = :TIPO
@@ -76,10 +76,11 @@ TCF_TipoCodBar::TCF_TipoCodBar(TComponent* owner, TDataSource* fonte) : TF_Detai
   dbPadrao->ValueUnchecked = "0";
   dbPadrao->bind(fonte, "CODIGO_BARRA_PADRAO");
 
-  Q_CfgBoleto = QueryDaTela(this, "Q_CfgBoleto", kSqlCampos);
-  Upd_CfgBoleto = AtualizacaoDaQuery(
-      this, "Upd_CfgBoleto", Q_CfgBoleto,
-      {.InsertSQL = kSqlInsereCampo, .ModifySQL = kSqlAlteraCampo, .DeleteSQL = kSqlExcluiCampo});
+  Q_CfgBoleto = QueryDaTela(this, "Q_CfgBoleto", kSqlCamposBar);
+  Upd_CfgBoleto = AtualizacaoDaQuery(this, "Upd_CfgBoleto", Q_CfgBoleto,
+                                     {.InsertSQL = kSqlInsereCampoBar,
+                                      .ModifySQL = kSqlAlteraCampo,
+                                      .DeleteSQL = kSqlExcluiCampo});
   DS_CfgBoleto = FonteDe(this, "DS_CfgBoleto", Q_CfgBoleto);
   DBTVCfgBoleto =
       Grade(this, "cxGridCfgBoleto", this, DS_CfgBoleto, &cxGridCfgBoleto, "DBTVCfgBoleto");
@@ -112,7 +113,7 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* owner, TDataSource* fonte) : TCF_TipoCo
     const Variant tipo = MainTable->FieldByName("ID_TIPO_CODBAR")->AsVariant();
     ds.FieldByName("ID_TIPO_CODBAR")->SetValue(tipo);
     ds.FieldByName("TIPO")->SetAsFloat(0);
-    auto ordem = AbreQuery(kSqlProximaOrdem,
+    auto ordem = AbreQuery(kSqlProximaOrdemBar,
                            {{"ID_TIPO_CODBAR", Variant(tipo.AsFloat())}, {"TIPO", Variant(0.0)}});
     ds.FieldByName("ORDEM")->SetValue(ordem->FieldByName("ORDEM")->AsVariant());
   };

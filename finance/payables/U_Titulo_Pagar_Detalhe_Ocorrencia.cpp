@@ -33,7 +33,9 @@ SELECT /*PRG #4044*/ ID_OCORRENCIA_PAGAR, DESCRICAO, NVL(COMPLEMENTO, 0) COMPLEM
  WHERE ID_OCORRENCIA_PAGAR = :ID_OCORRENCIA_PAGAR
 )sql";
 
-bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
+bool EmEdicaoDetalheOcorrencia(TDataSet* d) {
+  return d->State() == dsEdit || d->State() == dsInsert;
+}
 
 }  // namespace
 
@@ -88,7 +90,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_OcorrenciaClick(TObject*) {
   const Variant codigo = PesquisaPalavra(kSqlPesquisaOcorrencia, 2);
   if (codigo.IsNull()) return;
   TQuery* h = detalhe_->Q_HistoricoOcorrencia;
-  if (!EmEdicao(h)) h->Edit();
+  if (!EmEdicaoDetalheOcorrencia(h)) h->Edit();
   h->FieldByName("ID_OCORRENCIA_PAGAR")->SetValue(codigo);
   DBEdit_OcorrenciaExit(DBEdit_Ocorrencia);
 }
@@ -96,7 +98,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_OcorrenciaClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::DefineComplemento(const std::string& Texto) {
   Edit_Complemento->SetText(Texto);
   TQuery* h = detalhe_->Q_HistoricoOcorrencia;
-  if (!EmEdicao(h)) h->Edit();
+  if (!EmEdicaoDetalheOcorrencia(h)) h->Edit();
   h->FieldByName("COMPLEMENTO")->SetAsString(Texto);
 }
 
@@ -137,14 +139,14 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit_OcorrenciaExit(TObject*) {
     Edit_Complemento->SetEnabled(false);
     Edit_Complemento->Color = clMenu;
   }
-  if (!EmEdicao(h)) h->Edit();
+  if (!EmEdicaoDetalheOcorrencia(h)) h->Edit();
   h->FieldByName("DESCRICAO_OCORRENCIA")->SetAsString(descricao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::Edit_ComplementoChange(TObject*) {
   TQuery* h = detalhe_->Q_HistoricoOcorrencia;
   if (!h->Active()) return;
-  if (!EmEdicao(h)) h->Edit();
+  if (!EmEdicaoDetalheOcorrencia(h)) h->Edit();
   h->FieldByName("COMPLEMENTO")->SetAsString(Edit_Complemento->Text());
 }
 

@@ -29,7 +29,7 @@ Select Rec_Acrescimo1_Permite_Conta, Rec_Acrescimo2_Permite_Conta,
  Where codigo_empresa = :empresa
 )sql";
 
-constexpr const char* kSqlPesquisaConta = R"sql(
+constexpr const char* kSqlPesquisaContaBancoDetalhe = R"sql(
 SELECT Descricao "Descrição", Conta "Conta Contábil"
   FROM VORTA_FIS.Conta_Contabil
  WHERE descricao like :wordsearch
@@ -49,7 +49,7 @@ SELECT DESCRICAO
                                  WHERE e.codigo_empresa_filial = :empresa)))
 )sql";
 
-double Numero(TDataSet* d, const char* campo) {
+double NumeroBancoDetalhe(TDataSet* d, const char* campo) {
   return ValorOuZero(d->FieldByName(campo)->Value());
 }
 
@@ -162,12 +162,15 @@ void TF_Recebimento_Titulo_Banco_Detalhe::Verifica_Opcao(TObject*) {
 void TF_Recebimento_Titulo_Banco_Detalhe::Atualiza_Valor() {
   TDataSet* d = tela_->Q_Recebimento_Titulo;
   if (!EmEdicao(d)) return;
-  const double acrescimos = Numero(d, "ACRESCIMO1") + Numero(d, "ACRESCIMO2");
-  const double descontos = Numero(d, "DESCONTO1") + Numero(d, "DESCONTO2");
+  const double acrescimos =
+      NumeroBancoDetalhe(d, "ACRESCIMO1") + NumeroBancoDetalhe(d, "ACRESCIMO2");
+  const double descontos = NumeroBancoDetalhe(d, "DESCONTO1") + NumeroBancoDetalhe(d, "DESCONTO2");
   if (Radio_Bruto->Checked())
-    d->FieldByName("VALOR_LIQUIDO")->SetAsFloat(Numero(d, "VALOR_BRUTO") + acrescimos - descontos);
+    d->FieldByName("VALOR_LIQUIDO")
+        ->SetAsFloat(NumeroBancoDetalhe(d, "VALOR_BRUTO") + acrescimos - descontos);
   else
-    d->FieldByName("VALOR_BRUTO")->SetAsFloat(Numero(d, "VALOR_LIQUIDO") - acrescimos + descontos);
+    d->FieldByName("VALOR_BRUTO")
+        ->SetAsFloat(NumeroBancoDetalhe(d, "VALOR_LIQUIDO") - acrescimos + descontos);
 }
 
 void TF_Recebimento_Titulo_Banco_Detalhe::DescricaoConta(TDBEdit* Campo) {
@@ -185,8 +188,8 @@ void TF_Recebimento_Titulo_Banco_Detalhe::DescricaoConta(TDBEdit* Campo) {
 
 void TF_Recebimento_Titulo_Banco_Detalhe::PesquisaConta(TDBEdit* Campo) {
   if (Campo->CanFocus()) Campo->SetFocus();
-  const Variant conta =
-      PesquisaPalavra(kSqlPesquisaConta, 2, {{"empresa", tela_->DBLookupComboBox1->KeyValue()}});
+  const Variant conta = PesquisaPalavra(kSqlPesquisaContaBancoDetalhe, 2,
+                                        {{"empresa", tela_->DBLookupComboBox1->KeyValue()}});
   if (conta.IsNull()) return;
   TDataSet* d = tela_->Q_Recebimento_Titulo;
   if (!EmEdicao(d)) d->Edit();
@@ -199,8 +202,10 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TObject* Sender) {
   Atualiza_Valor();
   TDataSet* d = tela_->Q_Recebimento_Titulo;
   if (EmEdicao(d)) {
-    d->FieldByName("ACRESCIMOS")->SetAsFloat(Numero(d, "ACRESCIMO1") + Numero(d, "ACRESCIMO2"));
-    d->FieldByName("DESCONTOS")->SetAsFloat(Numero(d, "DESCONTO1") + Numero(d, "DESCONTO2"));
+    d->FieldByName("ACRESCIMOS")
+        ->SetAsFloat(NumeroBancoDetalhe(d, "ACRESCIMO1") + NumeroBancoDetalhe(d, "ACRESCIMO2"));
+    d->FieldByName("DESCONTOS")
+        ->SetAsFloat(NumeroBancoDetalhe(d, "DESCONTO1") + NumeroBancoDetalhe(d, "DESCONTO2"));
   }
   const struct {
     const char* valor;
@@ -211,7 +216,8 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TObject* Sender) {
                   {"DESCONTO1", DBEdit13, "Falta Conta Desconto 1 !"},
                   {"DESCONTO2", DBEdit14, "Falta Conta Desconto 2 !"}};
   for (const auto& e : exigidas)
-    if (Numero(d, e.valor) > 0 && Trim(e.conta->Text()).empty()) Recusa(e.mensagem, mtError);
+    if (NumeroBancoDetalhe(d, e.valor) > 0 && Trim(e.conta->Text()).empty())
+      Recusa(e.mensagem, mtError);
   if (!EmEdicao(d)) d->Edit();
   if (!tela_->devolucao) {
     TF_DetailGrid2::B_GravaClick(Sender);

@@ -31,7 +31,7 @@ TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque = nullptr;
 
 namespace {
 
-constexpr const char* kSqlTotal = R"sql(
+constexpr const char* kSqlTotalCheque = R"sql(
 SELECT SUM(VALOR_LIQUIDO) VALOR_LIQUIDO FROM WORK_RECEBIMENTO
 )sql";
 
@@ -68,7 +68,7 @@ double Soma(TDataSet* d, const char* campo) {
   return total;
 }
 
-bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
+bool EmEdicaoCheque(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner) : 
   SpeedButton3 = Botao(this, "SpeedButton3", this, "Exclui");
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
   lbTotalCheque = Rotulo(this, "lbTotalCheque", this, "");
-  Q_Total = QueryDaTela(this, "Q_Total", kSqlTotal);
+  Q_Total = QueryDaTela(this, "Q_Total", kSqlTotalCheque);
   // F4 does nothing here.
   OnKeyDown = [](TObject*, Word& k, TShiftState) {
     if (k == VK_F4) k = 0;
@@ -275,7 +275,7 @@ void TF_Recebimento_Titulo_Cheque::B_CancelaClick(TObject* Sender) {
   if (db.InTransaction()) db.Rollback();
   tela_->Q_Recebimento_Titulo->CancelUpdates();
   TQuery* cheques = tela_->Q_Cheque_Pre;
-  if (EmEdicao(cheques)) cheques->Cancel();
+  if (EmEdicaoCheque(cheques)) cheques->Cancel();
   try {
     NaTransacao(db, [&] {
       while (!cheques->IsEmpty()) cheques->Delete();

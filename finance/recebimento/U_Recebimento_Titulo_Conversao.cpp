@@ -33,7 +33,7 @@ TF_Recebimento_Titulo_Conversao* F_Recebimento_Titulo_Conversao = nullptr;
 
 namespace {
 
-constexpr const char* kSqlTotal = R"sql(
+constexpr const char* kSqlTotalConversao = R"sql(
 SELECT /*PRG# 8003*/ SUM(VALOR_BRUTO) VALOR FROM WORK_RECEBIMENTO
 )sql";
 
@@ -177,7 +177,7 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
   b_exclui_origem = Botao(this, "b_exclui_origem", GroupBox_Origem, "E&xclui");
   b_exclui_origem->OnClick = [this](TObject* s) { b_exclui_origemClick(s); };
   lbTotalOrigem = Rotulo(this, "lbTotalOrigem", GroupBox_Origem, "");
-  Q_Total = QueryDaTela(this, "Q_Total", kSqlTotal);
+  Q_Total = QueryDaTela(this, "Q_Total", kSqlTotalConversao);
 
   Q_Titulo_Destino = QueryDaTela(this, "Q_Titulo_Destino", kSqlTituloDestino);
   Upd_Titulo_Destino = AtualizacaoDaQuery(this, "Upd_Titulo_Destino", Q_Titulo_Destino,

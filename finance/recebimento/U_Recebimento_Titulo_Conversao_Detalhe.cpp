@@ -15,7 +15,9 @@ TF_Recebimento_Titulo_Conversao_Detalhe* F_Recebimento_Titulo_Conversao_Detalhe 
 
 namespace {
 
-bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
+bool EmEdicaoConversaoDetalhe(TDataSet* d) {
+  return d->State() == dsEdit || d->State() == dsInsert;
+}
 
 constexpr const char* kSqlPesquisaEmpresa = R"sql(
 SELECT /*PRG# 8004*/ razao_social "Empresa", codigo_empresa "Código"
@@ -24,7 +26,7 @@ WHERE razao_social like :wordsearch
   AND VORTA.PERMISSAO_EMPRESA(Empresa.Codigo_Empresa)=1 
 )sql";
 
-constexpr const char* kSqlPesquisaEspecie = R"sql(
+constexpr const char* kSqlPesquisaEspecieConversaoDetalhe = R"sql(
 SELECT /*PRG# 8004*/ descricao "Descrição", Codigo_especie "Código"
   FROM VORTA_FIN.ESPECIE_TITULO
   ORDER BY descricao
@@ -66,7 +68,7 @@ SELECT /*PRG# 8004*/ ID_ESPECIE_COBRANCA "Código", DESCRICAO "Descrição"
  WHERE DESCRICAO like :wordsearch 
 )sql";
 
-constexpr const char* kSqlPesquisaBanco = R"sql(
+constexpr const char* kSqlPesquisaBancoConversaoDetalhe = R"sql(
 SELECT /*PRG# 8004*/ Nome "Nome", codigo_banco "Código"
   FROM VORTA_FIN.Banco
 WHERE nome like :wordsearch
@@ -143,7 +145,7 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   b_Local->OnClick = [this](TObject*) { Pesquisa(DBEdit_Local, kSqlPesquisaEmpresa, 2, true); };
   b_empresa->OnClick = [this](TObject*) { Pesquisa(DBEdit_Empresa, kSqlPesquisaEmpresa, 2, true); };
   B_Especie->OnClick = [this](TObject*) {
-    Pesquisa(DBEdit_Especie, kSqlPesquisaEspecie, 2, false);
+    Pesquisa(DBEdit_Especie, kSqlPesquisaEspecieConversaoDetalhe, 2, false);
   };
   b_representante->OnClick = [this](TObject*) {
     Pesquisa(DBEdit_Agente, kSqlPesquisaAgente, 2, true);
@@ -158,7 +160,9 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   b_Especie_Cobranca->OnClick = [this](TObject*) {
     Pesquisa(DBEdit_EspecieCobranca, kSqlPesquisaEspecieCobranca, 1, true);
   };
-  b_banco->OnClick = [this](TObject*) { Pesquisa(DBEdit_Banco, kSqlPesquisaBanco, 2, true); };
+  b_banco->OnClick = [this](TObject*) {
+    Pesquisa(DBEdit_Banco, kSqlPesquisaBancoConversaoDetalhe, 2, true);
+  };
   b_indice->OnClick = [this](TObject*) { Pesquisa(DBEdit_Moeda, kSqlPesquisaIndice, 2, false); };
   DBEdit_Local->OnExit = [this](TObject* s) { DBEdit_LocalExit(s); };
   DBEdit_Empresa->OnExit = [this](TObject* s) { DBEdit_EmpresaExit(s); };
@@ -170,7 +174,8 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   DBEdit_Desconto->OnEnter = [this](TObject*) { DBEdit_DataDesconto->SetEnabled(true); };
   DBEdit_DataDesconto->OnEnter = [this](TObject*) {
     if (ValorOuZero(MainTable->FieldByName("DESCONTO")->Value()) != 0) return;
-    if (EmEdicao(MainTable)) MainTable->FieldByName("DATA_DESCONTO")->SetValue(Variant());
+    if (EmEdicaoConversaoDetalhe(MainTable))
+      MainTable->FieldByName("DATA_DESCONTO")->SetValue(Variant());
     DBEdit_DataDesconto->SetEnabled(false);
     if (DBEdit_Despesas->CanFocus()) DBEdit_Despesas->SetFocus();
   };
@@ -184,13 +189,13 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::Pesquisa(
   const Variant v =
       Palavra ? PesquisaPalavra(Sql, Coluna, Params) : PesquisaLista(Sql, Coluna, Params);
   if (v.IsNull()) return;
-  if (!EmEdicao(MainTable)) MainTable->Edit();
+  if (!EmEdicaoConversaoDetalhe(MainTable)) MainTable->Edit();
   Campo->Field()->SetValue(v);
   if (Campo->OnExit) Campo->OnExit(Campo);
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_LocalExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
+  if (!EmEdicaoConversaoDetalhe(MainTable)) return;
   MainTable->FieldByName("RAZAO_SOCIAL_EMPRESA_ORIGEM")
       ->SetValue(BuscaValorCampo("VORTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
                                  MainTable->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()));
@@ -203,7 +208,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EmpresaExit(TObject*) {
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_AgenteExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
+  if (!EmEdicaoConversaoDetalhe(MainTable)) return;
   MainTable->FieldByName("RAZAO_SOCIAL_REPRESENTANTE")
       ->SetValue(BuscaValorCampo("VORTA_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE",
                                  MainTable->FieldByName("CODIGO_REPRESENTANTE")->Value()));
@@ -211,7 +216,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_AgenteExit(TObject*) {
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EspecieCobrancaExit(TObject*) {
   TField* especie = MainTable->FieldByName("ID_ESPECIE_COBRANCA");
-  if (especie->IsNull() || !EmEdicao(MainTable)) return;
+  if (especie->IsNull() || !EmEdicaoConversaoDetalhe(MainTable)) return;
   MainTable->FieldByName("DESCRICAO_ESPECIE_COBRANCA")
       ->SetValue(BuscaValorCampo("VORTA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA",
                                  especie->Value()));
@@ -228,7 +233,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_BancoExit(TObject*) {
 // The currency's mask is how the amounts of the title are shown.
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_MoedaExit(TObject*) {
   const Variant indice = MainTable->FieldByName("CODIGO_INDICE")->Value();
-  if (EmEdicao(MainTable))
+  if (EmEdicaoConversaoDetalhe(MainTable))
     MainTable->FieldByName("DESCRICAO_INDICE")
         ->SetValue(BuscaValorCampo("VORTA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", indice));
   const Variant mascara = BuscaValorCampo("VORTA_FIN.INDICE", "MASCARA", "CODIGO_INDICE", indice);
@@ -244,7 +249,8 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow(TObject* Sender) {
   Label_Empenho->Caption = plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
   const Variant nome = BuscaValorCampo("VORTA_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE",
                                        MainTable->FieldByName("CODIGO_CLIENTE")->Value());
-  if (EmEdicao(MainTable)) MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(nome);
+  if (EmEdicaoConversaoDetalhe(MainTable))
+    MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(nome);
   DBEdit_Vencimento->SetEnabled(MainTable->State() != dsInsert);
   // The names beside the company and the bank are the shown title's.
   DBEdit_EmpresaExit(nullptr);
@@ -252,14 +258,15 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow(TObject* Sender) {
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EspecieExit(TObject*) {
-  if (!EmEdicao(MainTable)) return;
+  if (!EmEdicaoConversaoDetalhe(MainTable)) return;
   MainTable->FieldByName("DESCRICAO_ESPECIE_TITULO")
       ->SetValue(BuscaValorCampo("VORTA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE",
                                  MainTable->FieldByName("CODIGO_ESPECIE")->Value()));
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EmpenhoExit(TObject*) {
-  if (!EmEdicao(MainTable) || MainTable->FieldByName("CODIGO_EMPENHO")->IsNull()) return;
+  if (!EmEdicaoConversaoDetalhe(MainTable) || MainTable->FieldByName("CODIGO_EMPENHO")->IsNull())
+    return;
   MainTable->FieldByName("DESCRICAO_EMPENHO")
       ->SetValue(BuscaValorCampo("VORTA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
                                  MainTable->FieldByName("CODIGO_EMPENHO")->Value()));

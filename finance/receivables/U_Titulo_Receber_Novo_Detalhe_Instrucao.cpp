@@ -19,7 +19,7 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instruca
 
 namespace {
 
-constexpr const char* kSqlTipo = R"sql(
+constexpr const char* kSqlTipoDetalheInstrucao = R"sql(
 SELECT /*PRG #4050*/ tipo_complemento, descricao, complemento tem_complemento,
        VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(codigo_instrucao_cobranca) PERMISSAO_USUARIO
   FROM VORTA_FIN.INSTRUCAO_COBRANCA
@@ -27,7 +27,7 @@ SELECT /*PRG #4050*/ tipo_complemento, descricao, complemento tem_complemento,
    AND visivel_titulo_receber = 1
 )sql";
 
-constexpr const char* kSqlPesquisaInstrucao = R"sql(
+constexpr const char* kSqlPesquisaInstrucaoDetalheInstrucao = R"sql(
 SELECT /*PRG #4050*/ descricao "Descrição", codigo_instrucao_cobranca "Código"
   FROM VORTA_FIN.INSTRUCAO_COBRANCA
  WHERE visivel_titulo_receber = 1
@@ -97,8 +97,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TObject*) {
     return;
   }
   // 2. to 4.
-  auto tipo =
-      AbreQuery(kSqlTipo, {{"codigo", q->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->Value()}});
+  auto tipo = AbreQuery(kSqlTipoDetalheInstrucao,
+                        {{"codigo", q->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->Value()}});
   if (tipo->IsEmpty()) Recusa("A instrução de cobrança informada não é válida.", mtError, DBEdit1);
   if (ValorOuZero(tipo->FieldByName("PERMISSAO_USUARIO")->Value()) == 0)
     Recusa("Operação não permitida! Usuário: \"" + UsuarioAtual() +
@@ -126,7 +126,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TObject*) {
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick(TObject*) {
   FocaControle(DBEdit1);
-  const Variant codigo = PesquisaPalavra(kSqlPesquisaInstrucao, 2);
+  const Variant codigo = PesquisaPalavra(kSqlPesquisaInstrucaoDetalheInstrucao, 2);
   if (codigo.IsNull()) return;
   MainTable->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->SetValue(codigo);
   DBEdit1Exit(nullptr);

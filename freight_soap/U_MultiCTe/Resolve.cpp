@@ -44,7 +44,7 @@ class ParadaResolve : public Exception {
   using Exception::Exception;
 };
 
-std::string Texto(TQuery* q, const char* campo) { return q->FieldByName(campo)->AsString(); }
+std::string TextoResolve(TQuery* q, const char* campo) { return q->FieldByName(campo)->AsString(); }
 
 }  // namespace
 
@@ -92,12 +92,12 @@ void TF_MultiCTe::ImportaCTe(const Variant& pedido, const std::string& chave) {
       {"CHAVE", Variant(chave)},
       {"CODIGO_EMPRESA", Q_NotasFiscais->FieldByName("CODIGO_EMPRESA")->Value()},
       {"DHEMI", Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->Value()},
-      {"SERIE", Variant(Texto(Q_NotasFiscais, "CTE_SERIE"))},
-      {"NNF", Variant(Texto(Q_NotasFiscais, "CTE_NUMERO"))},
-      {"SITUACAO_NFE", Variant(Texto(Q_NotasFiscais, "CTE_SITUACAO"))},
+      {"SERIE", Variant(TextoResolve(Q_NotasFiscais, "CTE_SERIE"))},
+      {"NNF", Variant(TextoResolve(Q_NotasFiscais, "CTE_NUMERO"))},
+      {"SITUACAO_NFE", Variant(TextoResolve(Q_NotasFiscais, "CTE_SITUACAO"))},
       {"VALOR_TOTAL", Q_NotasFiscais->FieldByName("VALOR_TOTAL")->Value()},
-      {"CNPJ_EMITENTE", Variant(Texto(Q_Remetente, "CNPJ_CPF"))},
-      {"NOME_EMITENTE", Variant(Texto(Q_Remetente, "RAZAO_SOCIAL"))}};
+      {"CNPJ_EMITENTE", Variant(TextoResolve(Q_Remetente, "CNPJ_CPF"))},
+      {"NOME_EMITENTE", Variant(TextoResolve(Q_Remetente, "RAZAO_SOCIAL"))}};
   bool registrado = false;
   registroCTe_ = [&] {
     ExecutaSQL(kSqlRegistraCTe, registro);
@@ -105,7 +105,7 @@ void TF_MultiCTe::ImportaCTe(const Variant& pedido, const std::string& chave) {
   };
   ScopeExit esquece([this] { registroCTe_ = nullptr; });
   ImportaXmlMultiCTE(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value(), chave,
-                     Texto(Q_NotasFiscais, "NUMERO_DOCUMENTO"));
+                     TextoResolve(Q_NotasFiscais, "NUMERO_DOCUMENTO"));
   // A mapping screen that stopped short of its save wrote nothing.
   if (!registrado)
     throw Exception("Nota Fiscal de Entrada não gerada para a Chave de Acesso: " + chave);
@@ -116,14 +116,14 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
   try {
     // Phase 1: the platform's side.
     try {
-      if (Texto(Q_Romaneio, "SITUACAO_CANCELAMENTO") == "E") {
+      if (TextoResolve(Q_Romaneio, "SITUACAO_CANCELAMENTO") == "E") {
         ConsultaCancelamentoCarga(Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->Value());
       } else {
         Q_NotasFiscais->Close();
         Q_NotasFiscais->Open();
         std::vector<std::vector<Variant>> pendentes;
         for (Q_NotasFiscais->First(); !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next()) {
-          const std::string s = Texto(Q_NotasFiscais, "SITUACAO");
+          const std::string s = TextoResolve(Q_NotasFiscais, "SITUACAO");
           if ((s != "A" && s != "T") ||
               ValorOuZero(Q_NotasFiscais->FieldByName("INTEGRADO")->Value()) != 0)
             continue;
@@ -155,14 +155,14 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
     Q_NotasFiscais->Close();
     Q_NotasFiscais->Open();
     for (Q_NotasFiscais->First(); !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next()) {
-      const std::string s = Texto(Q_NotasFiscais, "SITUACAO");
-      if ((s != "A" && s != "T") || Texto(Q_NotasFiscais, "CTE_SITUACAO") != "A") continue;
-      const std::string chave = Texto(Q_NotasFiscais, "CTE_CHAVE_ACESSO");
+      const std::string s = TextoResolve(Q_NotasFiscais, "SITUACAO");
+      if ((s != "A" && s != "T") || TextoResolve(Q_NotasFiscais, "CTE_SITUACAO") != "A") continue;
+      const std::string chave = TextoResolve(Q_NotasFiscais, "CTE_CHAVE_ACESSO");
       if (ValorOuZero(
               AbreQuery(kSqlChaveRegistrada, {{"CHAVE", Variant(chave)}})->Fields(0)->Value()) > 0)
         continue;
       const Variant pedido = Q_NotasFiscais->FieldByName("PROTOCOLO_INTEGRACAO")->Value();
-      const std::string numero = Texto(Q_NotasFiscais, "CTE_NUMERO");
+      const std::string numero = TextoResolve(Q_NotasFiscais, "CTE_NUMERO");
       // Written after the rollback, so that the order keeps why.
       auto registraFalha = [&](const std::string& mensagem) {
         try {

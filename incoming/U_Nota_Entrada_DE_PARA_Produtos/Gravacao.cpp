@@ -171,8 +171,8 @@ void Informa(const std::string& texto, const std::string& titulo) {
   Application().MessageBox(texto, titulo, MB_OK | MB_ICONINFORMATION);
 }
 
-[[noreturn]] void RecusaCaixa(const std::string& texto, const std::string& titulo,
-                              TWinControl* foco = nullptr) {
+[[noreturn]] void RecusaCaixaGravacao(const std::string& texto, const std::string& titulo,
+                                      TWinControl* foco = nullptr) {
   Informa(texto, titulo);
   if (foco && foco->CanFocus()) foco->SetFocus();
   Abort();
@@ -191,17 +191,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
   const TDateTime hoje = DateOf(Date());
   TDateTime entrada{}, emissao{};
   if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
-    RecusaCaixa("Operação não realizada! Data Entrada deve ser informada", kTitulo, edt_Data);
+    RecusaCaixaGravacao("Operação não realizada! Data Entrada deve ser informada", kTitulo,
+                        edt_Data);
   if (DateOf(entrada) > hoje)
-    RecusaCaixa("Operação não realizada! Data Entrada não pode ser superior a data atual.", kTitulo,
-                edt_Data);
+    RecusaCaixaGravacao("Operação não realizada! Data Entrada não pode ser superior a data atual.",
+                        kTitulo, edt_Data);
   if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
-    RecusaCaixa(
+    RecusaCaixaGravacao(
         "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
         kTitulo, edt_DataEmi);
   if (SeqCategoriaEntrada.IsNull() || ValorOuZero(SeqCategoriaEntrada) == 0)
-    RecusaCaixa("Operação não realizada! Categoria de Entrada deve ser informada.", kTitulo,
-                edt_CategoriaEntrada);
+    RecusaCaixaGravacao("Operação não realizada! Categoria de Entrada deve ser informada.", kTitulo,
+                        edt_CategoriaEntrada);
 
   TMemTable* r = RxMemoryData;
   if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
@@ -213,7 +214,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
         {"IpiPara", "Existe campo Para do IPI que deve ser informado.", "Informação"},
         {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"}})
     for (r->First(); !r->Eof(); r->Next())
-      if (Trim(r->FieldByName(campo)->AsString()).empty()) RecusaCaixa(mensagem, titulo);
+      if (Trim(r->FieldByName(campo)->AsString()).empty()) RecusaCaixaGravacao(mensagem, titulo);
 
   // Money is compared in cents: sums of floats differ in their last bits.
   if (!RxMTitulos->IsEmpty()) {
@@ -223,22 +224,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
     for (r->First(); !r->Eof(); r->Next())
       itens += Centavos(r->FieldByName("ProdutoValor")->AsFloat());
     if (titulos != itens)
-      RecusaCaixa("Valor dos Títulos não confere com os itens da nota.", "Informação");
+      RecusaCaixaGravacao("Valor dos Títulos não confere com os itens da nota.", "Informação");
   }
 
   if (!Devolucao()) {
     const Variant fornecedor = FornecedorDaEntidadeXML(IdEntidade, codFornec);
     if (fornecedor.IsNull()) {
       codFornec = 0;
-      RecusaCaixa("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
-                  "Informação");
+      RecusaCaixaGravacao(
+          "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
+          "Informação");
     }
     codFornec = codigo_fornecedor = fornecedor.AsFloat();
   } else {
     const Variant cliente = ClienteDaEntidadeXML(IdEntidade);
     if (cliente.IsNull())
-      RecusaCaixa("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
-                  "Informação");
+      RecusaCaixaGravacao(
+          "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
+          "Informação");
     codCliente_ = cliente.AsFloat();
   }
   if (!EntidadeAtiva(Variant(IdEntidade))) {
@@ -398,7 +401,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::AgrupaItens() {
     auto convertida = primeira.find("QuantidadeConvertida");
     const bool vazia = convertida == primeira.end() || convertida->second.IsNull();
     if (vazia || (!complemento && D(primeira, "QuantidadeConvertida") == 0))
-      RecusaCaixa(
+      RecusaCaixaGravacao(
           "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!",
           "Informação");
     ItemAgrupado item;

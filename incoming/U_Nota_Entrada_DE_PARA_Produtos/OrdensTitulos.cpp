@@ -14,7 +14,7 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlVerificaTransportadora = R"sql(
+constexpr const char* kSqlVerificaTransportadoraTitulos = R"sql(
 SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
              AND NVL(V.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
        P.NUMERO, NVL(P.PERCENTUAL, 0) PERCENTUAL, NVL(P.DIAS_VENCIMENTO, 0) DIAS_VENCIMENTO,
@@ -79,7 +79,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::verificaOrdemCompraDireta() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {
   if (TipoDocumentoXML != "CTe") return;
-  auto regra = AbreQuery(kSqlVerificaTransportadora,
+  auto regra = AbreQuery(kSqlVerificaTransportadoraTitulos,
                          {{"CODIGO_FORNECEDOR", Variant(codFornec)},
                           {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(CategoriaDigitada())}});
   const bool automatico =

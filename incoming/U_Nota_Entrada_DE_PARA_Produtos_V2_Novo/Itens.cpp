@@ -14,7 +14,7 @@ constexpr const char* kSqlFatorConversaoCompra = R"sql(
 SELECT VORTA_MAT.F_FATOR_CONVERSAO_COMPRA(:CODIGO_MATERIAL, :UNIDADE) FATOR FROM DUAL
 )sql";
 
-using Comum = GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+using ComumItens = GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 // NF-e 3.10 rows carry neither a remittance note nor a box count.
 constexpr bool kRemessaECaixas = false;
 // Its items keep their ICMS situation in SITUACAO_TRIBUTARIA_ICMS too.
@@ -24,35 +24,36 @@ constexpr bool kGravaSituacaoIcms = true;
 
 std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Linha>
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeLinhas() {
-  return Comum::LeLinhas(*this);
+  return ComumItens::LeLinhas(*this);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AprendeMateriaisFornecedor(
     const std::vector<Linha>& linhas) {
-  Comum::AprendeMateriaisFornecedor(*this, linhas);
+  ComumItens::AprendeMateriaisFornecedor(*this, linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AprendeDePara(const std::vector<Linha>& linhas) {
   // This layout generation learns the conversion of a unit the material
   // does not convert yet from the factor the clerk gave.
-  Comum::AprendeDePara(*this, linhas, true);
+  ComumItens::AprendeDePara(*this, linhas, true);
 }
 
 std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemAgrupado>
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AgrupaItens(const std::vector<Linha>& linhas) {
-  return Comum::AgrupaItens(*this, linhas, vTipoDocumento == "CTe", kRemessaECaixas, false);
+  return ComumItens::AgrupaItens(*this, linhas, vTipoDocumento == "CTe", kRemessaECaixas, false);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItem(ItemAgrupado& item) {
-  Comum::GravaItem(*this, item, vTipoDocumento == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
-                   [this](double almoxarifado, double material) {
-                     const std::string recusa = AlmoxarifadoNaoPermitidoXML(almoxarifado, material);
-                     if (!recusa.empty()) Recusa(recusa);
-                   });
+  ComumItens::GravaItem(*this, item, vTipoDocumento == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
+                        [this](double almoxarifado, double material) {
+                          const std::string recusa =
+                              AlmoxarifadoNaoPermitidoXML(almoxarifado, material);
+                          if (!recusa.empty()) Recusa(recusa);
+                        });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaParametrosCte(const Linha& linha) {
-  Comum::GravaParametrosCte(*this, linha);
+  ComumItens::GravaParametrosCte(*this, linha);
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(const std::string& unidade,

@@ -17,7 +17,7 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlOrdemCompra = R"sql(
+constexpr const char* kSqlOrdemCompraCompra = R"sql(
 SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA
   FROM VORTA_MAT.ORDEM_COMPRA
  WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
@@ -194,8 +194,8 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaNumeroOrdem(
   const std::string texto = Trim(AnoNumero);
   const double ano = StrToFloatDef(Copy(texto, 1, 4), 0);
   const double numero = StrToFloatDef(Trim(Copy(texto, 6, texto.size())), 0);
-  auto q = AbreQuery(kSqlOrdemCompra, {{"ANO_ORDEM_COMPRA", Variant(ano)},
-                                       {"NUMERO_ORDEM_COMPRA", Variant(numero)}});
+  auto q = AbreQuery(kSqlOrdemCompraCompra, {{"ANO_ORDEM_COMPRA", Variant(ano)},
+                                             {"NUMERO_ORDEM_COMPRA", Variant(numero)}});
   if (q->IsEmpty()) return {};
   return q->FieldByName("ANO_ORDEM_COMPRA")->AsString() + "/" +
          q->FieldByName("NUMERO_ORDEM_COMPRA")->AsString();

@@ -36,7 +36,7 @@ SELECT * FROM (
  ORDER BY CASE WHEN "Ordem Compra" IS NULL THEN 1 ELSE 0 END, "Ordem Compra", "Código"
 )sql";
 
-constexpr const char* kSqlCfopRestrito = R"sql(
+constexpr const char* kSqlCfopRestritoPesquisas = R"sql(
 SELECT CODIGO_NATUREZA_OPERACAO "Código", NOME "Descrição"
   FROM VORTA_MAT.NATUREZA_OPERACAO
  WHERE OPERACAO = 'E'
@@ -81,7 +81,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaRegraCFOP() {
   ExisteRegraNFE = digito == '5' || digito == '6' || digito == '7';
   SQLRegraCFOPNFE.clear();
   if (ExisteRegraNFE)
-    SQLRegraCFOPNFE = StringReplace(kSqlCfopRestrito, "%DIGITO%",
+    SQLRegraCFOPNFE = StringReplace(kSqlCfopRestritoPesquisas, "%DIGITO%",
                                     std::string(1, static_cast<char>(digito - 4)), true, false);
 }
 

@@ -37,7 +37,7 @@ SELECT SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, NVL(RELACIONAR_DOCUMENTOS, 0) RE
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
 
-constexpr const char* kSqlSituacaoICMS = R"sql(
+constexpr const char* kSqlSituacaoICMSConstrucao = R"sql(
 SELECT COUNT(*) FROM VORTA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO
 )sql";
 
@@ -149,7 +149,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
     // A tax code typed by the clerk must be one the plant registers for
     // entries: the save would otherwise credit an unknown situation.
     for (auto [campo, sql, mensagem] :
-         {std::tuple{"IcmsPara", kSqlSituacaoICMS, "ICMS inválido."},
+         {std::tuple{"IcmsPara", kSqlSituacaoICMSConstrucao, "ICMS inválido."},
           {"IpiPara", kSqlSituacaoIPI, "IPI inválido."},
           {"CofinsPara", kSqlSituacaoPisCofins, "PIS/Cofins inválido."}})
       if (mudou(campo) &&

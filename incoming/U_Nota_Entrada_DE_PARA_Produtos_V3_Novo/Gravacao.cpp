@@ -24,7 +24,7 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlBuscaNotaEntrada = R"sql(
+constexpr const char* kSqlBuscaNotaEntradaGravacao = R"sql(
 SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA
  WHERE CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
    AND CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -198,8 +198,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
   TMemTable* docs = RxMemoryDocRelacionados;
   for (docs->First(); !docs->Eof(); docs->Next()) {
     const std::string chave = docs->FieldByName("chaveacesso")->AsString();
-    auto q = AbreQuery(kSqlBuscaNotaEntrada, {{"CHAVE_ACESSO_NFE", Variant(chave)},
-                                              {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    auto q = AbreQuery(kSqlBuscaNotaEntradaGravacao, {{"CHAVE_ACESSO_NFE", Variant(chave)},
+                                                      {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
     if (q->IsEmpty()) {
       MessageDlg(
           "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\"!\rChave de acesso: " +

@@ -9,7 +9,7 @@ namespace vorta {
 
 namespace {
 
-using Comum = GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+using ComumItens = GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
 // Rows of this generation carry their remittance note and box count.
 constexpr bool kRemessaECaixas = true;
 // Its items leave SITUACAO_TRIBUTARIA_ICMS to the item screen.
@@ -19,33 +19,33 @@ constexpr bool kGravaSituacaoIcms = false;
 
 std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Linha>
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeLinhas() {
-  return Comum::LeLinhas(*this);
+  return ComumItens::LeLinhas(*this);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeMateriaisFornecedor(
     const std::vector<Linha>& linhas) {
-  Comum::AprendeMateriaisFornecedor(*this, linhas);
+  ComumItens::AprendeMateriaisFornecedor(*this, linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AprendeDePara(const std::vector<Linha>& linhas) {
-  Comum::AprendeDePara(*this, linhas);
+  ComumItens::AprendeDePara(*this, linhas);
 }
 
 std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ItemAgrupado>
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens(const std::vector<Linha>& linhas) {
-  return Comum::AgrupaItens(*this, linhas, TipoDocumentoXML == "CTe", kRemessaECaixas,
-                            vRealizaApontamentoRetornoNotaRemessa == 1);
+  return ComumItens::AgrupaItens(*this, linhas, TipoDocumentoXML == "CTe", kRemessaECaixas,
+                                 vRealizaApontamentoRetornoNotaRemessa == 1);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItem(ItemAgrupado& item) {
-  Comum::GravaItem(*this, item, TipoDocumentoXML == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
-                   [this](double almoxarifado, double material) {
-                     if (!AlmoxarifadoPermitido(almoxarifado, material)) Abort();
-                   });
+  ComumItens::GravaItem(*this, item, TipoDocumentoXML == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
+                        [this](double almoxarifado, double material) {
+                          if (!AlmoxarifadoPermitido(almoxarifado, material)) Abort();
+                        });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaParametrosCte(const Linha& linha) {
-  Comum::GravaParametrosCte(*this, linha);
+  ComumItens::GravaParametrosCte(*this, linha);
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoPermitido(double Almoxarifado,

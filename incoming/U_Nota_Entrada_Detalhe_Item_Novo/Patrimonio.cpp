@@ -39,7 +39,7 @@ SELECT B.ID_BEM FROM VORTA_FIS.BEM B
    AND NVL(B.SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-constexpr const char* kSqlBensDoItem = R"sql(
+constexpr const char* kSqlBensDoItemPatrimonio = R"sql(
 SELECT COUNT(*) QUANTIDADE FROM VORTA_FIS.BEM B WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
@@ -113,7 +113,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCodigoBemInicialExit(TObject*) {
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ItemSemBens() {
   auto q = AbreQuery(
-      kSqlBensDoItem,
+      kSqlBensDoItemPatrimonio,
       {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
   return Numero(q.get(), "QUANTIDADE") == 0;
 }

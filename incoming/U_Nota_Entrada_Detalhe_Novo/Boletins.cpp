@@ -33,7 +33,7 @@ SELECT BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM, IP.SEQUENCIAL_ITEM_PEDIDO
    AND IP.MODO_EMBARQUE = 'L'
 )sql";
 
-double Valor(TDataSet* ds, const char* campo) {
+double ValorBoletins(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
 }
 
@@ -56,9 +56,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PreencherDados(bool Adiciona, const Variant& 
   const double valor = boletim.TotalProdutos;
   EditaNota(n);
   if (!Adiciona) {
-    n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(Valor(n, "TOTAL_PRODUTOS") - valor));
+    n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(ValorBoletins(n, "TOTAL_PRODUTOS") - valor));
   } else if (!Vazio(Q_BO)) {
-    n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(Valor(n, "TOTAL_PRODUTOS") + valor));
+    n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(ValorBoletins(n, "TOTAL_PRODUTOS") + valor));
   } else {
     n->FieldByName("CODIGO_CLIENTE")->SetValue(boletim.CodigoCliente);
     DBEdit1Exit(DBEdit1);

@@ -60,10 +60,12 @@ constexpr const char* kSqlSubstituicaoTributaria = R"sql(
 
 const char* const kMultiCTeInconsistente = "Multi CTe importado com inconsistências.";
 
-double Valor(TDataSet& d, const char* campo) { return ValorOuZero(d.FieldByName(campo)->Value()); }
+double ValorChecagensItens(TDataSet& d, const char* campo) {
+  return ValorOuZero(d.FieldByName(campo)->Value());
+}
 bool Nulo(TDataSet& d, const char* campo) { return d.FieldByName(campo)->IsNull(); }
 // Null, or a text of blanks only.
-bool Vazio(TDataSet& d, const char* campo) { return Texto(&d, campo).empty(); }
+bool VazioChecagensItens(TDataSet& d, const char* campo) { return Texto(&d, campo).empty(); }
 double ValorCategoria(TDataSet& categoria, const char* campo) {
   TField* f = categoria.FindField(campo);
   return f ? ValorOuZero(f->Value()) : 0;
@@ -122,7 +124,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
       {{"sequencial_categoria_entrada", n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
 
   // 2. Stock quantity.
-  if (Valor(d, "QUANTIDADE_UND") <= 0 &&
+  if (ValorChecagensItens(d, "QUANTIDADE_UND") <= 0 &&
       (ValorOuZero(Estoque) != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
       ValorCategoria(*categoria, "NOTA_COMPLEMENTO") == 0 &&
       ValorCategoria(*categoria, "NOTA_TRANSFERENCIA_ICMS") == 0)
@@ -131,9 +133,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
 
   // 3. Brazilian notes: CFOP, deferral, credits and tax situations.
   if (ValorOuZero(n->FieldByName("CODIGO_PAIS")->Value()) == 55) {
-    const double cfop = Valor(d, "CODIGO_NATUREZA_OPERACAO");
+    const double cfop = ValorChecagensItens(d, "CODIGO_NATUREZA_OPERACAO");
     if (!ImportacaoMultiCTe && !ValidaCFOPEntrada(cfop)) Abort();
-    const double diferido = Valor(d, "ICMS_DIFERIDO");
+    const double diferido = ValorChecagensItens(d, "ICMS_DIFERIDO");
     if (diferido > 100 || diferido < 0) {
       if (ImportacaoMultiCTe) throw Exception(kMultiCTeInconsistente);
       Application().MessageBox(
@@ -143,8 +145,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
           "Atenção", MB_ICONERROR);
       Abort();
     }
-    if (!ValidaBaseCreditoPISCOFINS(nullptr, cfop, Valor(d, "CODIGO_BASE_CREDITO")) ||
-        !ValidaTipoCreditoPISCOFINS(nullptr, cfop, Valor(d, "CODIGO_TIPO_CREDITO")))
+    if (!ValidaBaseCreditoPISCOFINS(nullptr, cfop, ValorChecagensItens(d, "CODIGO_BASE_CREDITO")) ||
+        !ValidaTipoCreditoPISCOFINS(nullptr, cfop, ValorChecagensItens(d, "CODIGO_TIPO_CREDITO")))
       Abort();
     if (!ValidaSituacaoTributariaICMS(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"), true,
                                       edtChecaAliquotaICMS, ValorOuZero(NFE_transferenciaICMS),
@@ -177,7 +179,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
 
   // 8. The item's own cost distribution.
   if (ValorCategoria(*categoria, "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 ||
-      Valor(d, "APLICACAO_DIRETA") == 1) {
+      ValorChecagensItens(d, "APLICACAO_DIRETA") == 1) {
     if (!Verifica_RateioItem()) Abort();
   }
 
@@ -200,7 +202,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (ValorCategoria(*categoria, "IMPORTACAO") == 1) validaDadosImportacao();
 
   // 11.
-  if (Valor(d, "VALOR_UNITARIO") < 0)
+  if (ValorChecagensItens(d, "VALOR_UNITARIO") < 0)
     RecusaItem(
         "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que o Total de Produtos/Serviços!",
         mtWarning);
@@ -222,7 +224,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   // bought or received asset starts from its base; a transferred one brings
   // the original value, above the base while it has fewer than 48 instalments.
   TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
-  if (Valor(d, "GERAR_CIAP_BEM") != 1) {
+  if (ValorChecagensItens(d, "GERAR_CIAP_BEM") != 1) {
     d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(0);
   } else if (itemForm && itemForm->controle_patrimonial == 1) {
     const std::string operacao = itemForm->vOperacaoControlePatrimonial;
@@ -230,10 +232,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
       d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")
           ->SetValue(d.FieldByName("VALOR_BASE_CIAP_BEM")->Value());
     } else if (operacao == "T") {
-      if (Valor(d, "VALOR_ORIGINAL_CIAP_BEM") == 0)
+      if (ValorChecagensItens(d, "VALOR_ORIGINAL_CIAP_BEM") == 0)
         RecusaItem("Por Favor Informe o Valor Original do CIAP!");
-      if (Valor(d, "NUMERO_PARCELA_CIAP_BEM") < 48 &&
-          Valor(d, "VALOR_BASE_CIAP_BEM") >= Valor(d, "VALOR_ORIGINAL_CIAP_BEM")) {
+      if (ValorChecagensItens(d, "NUMERO_PARCELA_CIAP_BEM") < 48 &&
+          ValorChecagensItens(d, "VALOR_BASE_CIAP_BEM") >=
+              ValorChecagensItens(d, "VALOR_ORIGINAL_CIAP_BEM")) {
         d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(0);
         RecusaItem(
             "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por Favor Verifique!");
@@ -242,10 +245,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   }
 
   // 15. Books observation.
-  if (Valor(d, "IMPRIME_OBS_LIVROS") == 1 &&
-      (Vazio(d, "IMPRIME_OBS_CST_ICMS_NOTA") || Vazio(d, "IMPRIME_OBS_ALIQUOTA_ICMS") ||
-       Vazio(d, "IMPRIME_OBS_ALIQUOTA_REDUCAO") || Vazio(d, "IMPRIME_OBS_BASE_CALCULO_ICMS") ||
-       Vazio(d, "IMPRIME_OBS_VALOR_ICMS")))
+  if (ValorChecagensItens(d, "IMPRIME_OBS_LIVROS") == 1 &&
+      (VazioChecagensItens(d, "IMPRIME_OBS_CST_ICMS_NOTA") ||
+       VazioChecagensItens(d, "IMPRIME_OBS_ALIQUOTA_ICMS") ||
+       VazioChecagensItens(d, "IMPRIME_OBS_ALIQUOTA_REDUCAO") ||
+       VazioChecagensItens(d, "IMPRIME_OBS_BASE_CALCULO_ICMS") ||
+       VazioChecagensItens(d, "IMPRIME_OBS_VALOR_ICMS")))
     Recusa(
         "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos "
         "referente ao ICMS da nota do fornecedor!",
@@ -258,7 +263,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
       Reabre(Q_ItemPedidoBO, {{"SEQUENCIAL_NOTA_ENTRADA", notaChave}});
       aplica = !detalhe_entrada::Vazio(Q_ItemPedidoBO);
     }
-    if (aplica && Valor(d, "QUANTIDADE_CAIXA") <= 0)
+    if (aplica && ValorChecagensItens(d, "QUANTIDADE_CAIXA") <= 0)
       Recusa(solicita_boletim_ocorrencia == 1
                  ? "Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o "
                    "Motivo da Devolução informado neste Item do B.O. não estiver configurado "
@@ -268,21 +273,22 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   }
 
   // 17. Warehouse.
-  const std::string almoxarifado = ValidaAlmoxarifado(
-      Valor(d, "CODIGO_ALMOXARIFADO"), ValorOuZero(n->FieldByName("CODIGO_EMPRESA")->Value()),
-      Valor(d, "CODIGO_MATERIAL"));
+  const std::string almoxarifado =
+      ValidaAlmoxarifado(ValorChecagensItens(d, "CODIGO_ALMOXARIFADO"),
+                         ValorOuZero(n->FieldByName("CODIGO_EMPRESA")->Value()),
+                         ValorChecagensItens(d, "CODIGO_MATERIAL"));
   if (almoxarifado.empty()) Abort();
   d.FieldByName("NOME_ALMOXARIFADO")->SetValue(Variant(almoxarifado));
 
   // 18. Import intermediary: by order or on behalf of another.
-  const double intermediador = Valor(d, "IMPORT_TIPO_INTERMEDIADOR");
+  const double intermediador = ValorChecagensItens(d, "IMPORT_TIPO_INTERMEDIADOR");
   if ((intermediador == 2 || intermediador == 3) && Nulo(d, "IMPORT_ID_ENTIDADE_INTER"))
     Recusa(
         "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!");
 
   // 19. Remittance note.
   if (ValorOuZero(vRealizaApontamentoRetornoNotaRemessa) == 1) {
-    if (Valor(d, "SEQUENCIAL_NOTA_SAIDA") == 0)
+    if (ValorChecagensItens(d, "SEQUENCIAL_NOTA_SAIDA") == 0)
       Recusa(
           "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
           mtError);
@@ -296,22 +302,25 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (Nvl0(cfop->OldValue()) != Nvl0(cfop->Value()) &&
       Nvl0(dief->OldValue()) == Nvl0(dief->Value()))
     dief->SetValue(BuscaOperacaoSTDief(
-        "'DE','FE'", Valor(d, "VALOR_ICMS_ST") + Valor(d, "VALOR_ICMS_ST_RETIDO"), cfop->Value()));
+        "'DE','FE'",
+        ValorChecagensItens(d, "VALOR_ICMS_ST") + ValorChecagensItens(d, "VALOR_ICMS_ST_RETIDO"),
+        cfop->Value()));
 
   // 21. ICMS reduction.
-  if (!Vazio(d, "CODIGO_SITUACAO_TRIBUTARIA")) {
+  if (!VazioChecagensItens(d, "CODIGO_SITUACAO_TRIBUTARIA")) {
     auto st = AbreQuery(kSqlSituacaoICMS, {{"CODIGO_SITUACAO_TRIBUTARIA",
                                             Variant(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"))}});
     if (st->IsEmpty()) RecusaItem("Código Situação Tributária ICMS inválido!");
     if (ValorOuZero(st->FieldByName("CODIGO_TIPO_REDUCAO")->Value()) > 0 &&
-        Valor(d, "REDUCAO_ICMS") == 0)
+        ValorChecagensItens(d, "REDUCAO_ICMS") == 0)
       RecusaItem(
           "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.");
   }
 
   // 22. DIFAL on the double base needs the internal rate.
-  if (Texto(n, "FORMA_CALCULO_DIFAL") == "D" && Valor(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
-      Valor(d, "ALIQUOTA_ICMS_INTERNO") <= 0)
+  if (Texto(n, "FORMA_CALCULO_DIFAL") == "D" &&
+      ValorChecagensItens(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
+      ValorChecagensItens(d, "ALIQUOTA_ICMS_INTERNO") <= 0)
     RecusaItem(
         "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota.");
 }
@@ -331,32 +340,34 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   // 3. The asset's brand and model travel as codes; the row keeps their keys.
   // A model code means something only within its brand: without a brand no
   // model is found.
-  if (!Vazio(d, "CODIGO_MARCA_BEM"))
+  if (!VazioChecagensItens(d, "CODIGO_MARCA_BEM"))
     d.FieldByName("ID_MARCA_BEM")
         ->SetValue(BuscaValorCampo("VORTA_FIS.MARCA_BEM", "ID_MARCA_BEM", "CODIGO_MARCA_BEM",
                                    d.FieldByName("CODIGO_MARCA_BEM")->Value()));
-  if (!Vazio(d, "CODIGO_MODELO_BEM"))
+  if (!VazioChecagensItens(d, "CODIGO_MODELO_BEM"))
     d.FieldByName("ID_MODELO_BEM")
-        ->SetValue(BuscaValorCampo("VORTA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO_MODELO_BEM",
-                                   d.FieldByName("CODIGO_MODELO_BEM")->Value(),
-                                   "ID_MARCA_BEM = " + NumeroSQL(Valor(d, "ID_MARCA_BEM"))));
+        ->SetValue(
+            BuscaValorCampo("VORTA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO_MODELO_BEM",
+                            d.FieldByName("CODIGO_MODELO_BEM")->Value(),
+                            "ID_MARCA_BEM = " + NumeroSQL(ValorChecagensItens(d, "ID_MARCA_BEM"))));
 
   // 4. An asset item depreciates as its category says and keeps a CIAP base
   // only while it generates CIAP.
   TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
   if (itemForm && itemForm->controle_patrimonial == 1) {
     // The existing asset an item refers to is chosen once.
-    const bool livre = Vazio(d, "CODIGO_BEM");
+    const bool livre = VazioChecagensItens(d, "CODIGO_BEM");
     for (TControl* c :
          std::initializer_list<TControl*>{itemForm->DBEdit29, itemForm->SpeedButton8}) {
       c->SetEnabled(livre);
       c->Color = livre ? clWindow : clMenu;
     }
-    if (!Vazio(d, "ID_CATEGORIA_BEM"))
+    if (!VazioChecagensItens(d, "ID_CATEGORIA_BEM"))
       d.FieldByName("CALCULAR_DEPRECIACAO")
           ->SetValue(BuscaValorCampo("VORTA_FIS.CATEGORIA", "CALCULAR_DEPRECIACAO", "ID_CATEGORIA",
                                      d.FieldByName("ID_CATEGORIA_BEM")->Value()));
-    if (Valor(d, "GERAR_CIAP_BEM") == 0) d.FieldByName("VALOR_BASE_CIAP_BEM")->SetValue(0);
+    if (ValorChecagensItens(d, "GERAR_CIAP_BEM") == 0)
+      d.FieldByName("VALOR_BASE_CIAP_BEM")->SetValue(0);
   }
 
   // 5. ICMS substitution, unless the category refunds ST.
@@ -368,9 +379,10 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
                         {{"situacao_icms", Variant(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"))}});
     const double substituicao = st->IsEmpty() ? 0 : ValorOuZero(st->Fields(0)->Value());
     if (substituicao == 1) {
-      if (Valor(d, "BASE_CALCULO_ICMS_ST") == 0) Recusa("Informe Base Calculo ICMS ST ");
-      if (Valor(d, "ALIQUOTA_ICMS_ST") == 0) Recusa("Informe Aliquota ICMS ST ");
-      if (Valor(d, "VALOR_ICMS_ST") == 0) Recusa("Informe Valor ICMS ST ");
+      if (ValorChecagensItens(d, "BASE_CALCULO_ICMS_ST") == 0)
+        Recusa("Informe Base Calculo ICMS ST ");
+      if (ValorChecagensItens(d, "ALIQUOTA_ICMS_ST") == 0) Recusa("Informe Aliquota ICMS ST ");
+      if (ValorChecagensItens(d, "VALOR_ICMS_ST") == 0) Recusa("Informe Valor ICMS ST ");
       d.FieldByName("FORMATO_ICMS_ST_RETIDO")->Clear();
       for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
                                 "ALIQUOTA_RED_ICMS_ST_RETIDO"})
@@ -379,16 +391,16 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
       for (const char* campo :
            {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
         d.FieldByName(campo)->SetValue(0);
-      const double formato = Valor(d, "FORMATO_ICMS_ST_RETIDO");
+      const double formato = ValorChecagensItens(d, "FORMATO_ICMS_ST_RETIDO");
       if (formato == 2 || Nulo(d, "VALOR_ICMS_ST")) d.FieldByName("VALOR_ICMS_ST")->SetValue(0);
-      if (Valor(d, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
+      if (ValorChecagensItens(d, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
         Recusa(
             "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!");
-      if (formato == 2 && (Valor(d, "BASE_CALCULO_ICMS_ST_RETIDO") == 0 ||
-                           Valor(d, "ALIQUOTA_ICMS_ST_RETIDO") == 0))
+      if (formato == 2 && (ValorChecagensItens(d, "BASE_CALCULO_ICMS_ST_RETIDO") == 0 ||
+                           ValorChecagensItens(d, "ALIQUOTA_ICMS_ST_RETIDO") == 0))
         Recusa(
             "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!");
-      if ((formato == 1 || formato == 2) && Valor(d, "VALOR_ICMS_ST_RETIDO") == 0)
+      if ((formato == 1 || formato == 2) && ValorChecagensItens(d, "VALOR_ICMS_ST_RETIDO") == 0)
         Recusa(
             "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor de ICMS ST!");
     }
@@ -399,7 +411,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
       ->SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value());
   d.FieldByName("ALIQUOTA_PIS")->SetValue(d.FieldByName("ALIQUOTA_PERCENTUAL_PIS")->Value());
   d.FieldByName("ALIQUOTA_COFINS")->SetValue(d.FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->Value());
-  if (Valor(d, "VALOR_ICMS_DESTACADO_NFE") == 0)
+  if (ValorChecagensItens(d, "VALOR_ICMS_DESTACADO_NFE") == 0)
     d.FieldByName("BASE_CALCULO_COFINS")->SetValue(d.FieldByName("BASE_CALCULO_PIS")->Value());
 }
 

@@ -26,7 +26,7 @@ constexpr const char* kSqlSituacaoIPI = R"sql(
 SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO_SITUACAO_IPI
 )sql";
 
-constexpr const char* kSqlSituacaoICMS = R"sql(
+constexpr const char* kSqlSituacaoICMSMedio = R"sql(
 SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA
 )sql";
 
@@ -39,8 +39,9 @@ bool CustoDependeDosImpostos(TDataSet& item) {
   auto ipi = AbreQuery(kSqlSituacaoIPI,
                        {{"CODIGO_SITUACAO_IPI", Variant(Texto(&item, "SITUACAO_TRIBUTARIA_IPI"))}});
   if (ipi->IsEmpty() || ValorOuZero(ipi->Fields(0)->Value()) == 1) return true;
-  auto icms = AbreQuery(kSqlSituacaoICMS, {{"CODIGO_SITUACAO_TRIBUTARIA",
-                                            Variant(Texto(&item, "CODIGO_SITUACAO_TRIBUTARIA"))}});
+  auto icms = AbreQuery(
+      kSqlSituacaoICMSMedio,
+      {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Texto(&item, "CODIGO_SITUACAO_TRIBUTARIA"))}});
   if (icms->IsEmpty() || ValorOuZero(icms->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value()) == 1 ||
       ValorOuZero(icms->FieldByName("SUBSTITUICAO_TRIBUTARIA")->Value()) == 1)
     return true;

@@ -47,7 +47,9 @@ SELECT /*PRG #1754*/ NVL(SUM(O.VALOR), 0) VALOR, NVL(SUM(NVL(O.QUANTIDADE_OS_MAN
 // Amounts are compared as the clerk reads them: to the cent.
 std::string Dinheiro(double valor) { return FormatFloat("##,###,###,##0.00", valor); }
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorCustos(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 }  // namespace
 
@@ -61,7 +63,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
                  {"CODIGO_ALMOXARIFADO", item->FieldByName("CODIGO_ALMOXARIFADO")->Value()}});
   const double soma = ValorOuZero(rateio->FieldByName("VALOR")->Value());
   const double quantidade = ValorOuZero(rateio->FieldByName("QUANTIDADE")->Value());
-  if (Valor(item, "VALOR_MERCADORIA") == 0) {
+  if (ValorCustos(item, "VALOR_MERCADORIA") == 0) {
     // An item of no value takes no distribution; lines typed on it are only
     // pointed out.
     TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
@@ -73,11 +75,14 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
     return true;
   }
 
-  double base = Valor(item, "VALOR_TOTAL");
-  if (Valor(n, "DESCONTOS") > 0 && Valor(n, "TOTAL_PRODUTOS") + Valor(n, "VALOR_SERVICO") > 0)
-    base -= Valor(item, "DESCONTO_NOTA");
-  double esperado = base + Valor(item, "DESPESAS_ACESSORIAS") + Valor(item, "VALOR_FRETE");
-  if (Valor(item, "VALOR_ICMS_ST") <= 0) esperado += Valor(item, "VALOR_ICMS_ST_RETIDO");
+  double base = ValorCustos(item, "VALOR_TOTAL");
+  if (ValorCustos(n, "DESCONTOS") > 0 &&
+      ValorCustos(n, "TOTAL_PRODUTOS") + ValorCustos(n, "VALOR_SERVICO") > 0)
+    base -= ValorCustos(item, "DESCONTO_NOTA");
+  double esperado =
+      base + ValorCustos(item, "DESPESAS_ACESSORIAS") + ValorCustos(item, "VALOR_FRETE");
+  if (ValorCustos(item, "VALOR_ICMS_ST") <= 0)
+    esperado += ValorCustos(item, "VALOR_ICMS_ST_RETIDO");
 
   if (Dinheiro(soma) != Dinheiro(esperado)) {
     // A distribution still being typed must not block the item.
@@ -86,12 +91,13 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
                mtWarning, {mbOK});
     return true;
   }
-  if (Valor(item, "QUANTIDADE_CONVERSAO") != quantidade &&
-      Valor(n, "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1 && Texto(n, "SITUACAO") != "F") {
+  if (ValorCustos(item, "QUANTIDADE_CONVERSAO") != quantidade &&
+      ValorCustos(n, "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1 && Texto(n, "SITUACAO") != "F") {
     MessageDlg("A quantidade ( " + FloatToStr(quantidade) +
                    " ) da ordem de serviço na distribuição não confere com a \r\nquantidade do "
                    "item ( " +
-                   FloatToStr(Valor(item, "QUANTIDADE_CONVERSAO")) + " ) ! Por Favor verifique!",
+                   FloatToStr(ValorCustos(item, "QUANTIDADE_CONVERSAO")) +
+                   " ) ! Por Favor verifique!",
                mtError, {mbOK});
     return false;
   }
@@ -178,7 +184,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(TDataSet& d) {
   TQuery* n = Nota();
   if (!NoSistemaDeCusto(*n)) return;
   grd_Titulo_Pagar->SetEnabled(true);
-  const bool pendente = !d.IsEmpty() && Valor(&d, "A_DISTRIBUIR") != 0;
+  const bool pendente = !d.IsEmpty() && ValorCustos(&d, "A_DISTRIBUIR") != 0;
   const bool ativoPermanente = v_credito_icms_ativo_permanente == 0;
   bool adiciona, modifica, exclui;
   if (pendente) {
@@ -205,8 +211,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*) {
   GravaNotaAntes(*this);
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-  if (!Q_Total_Custo->IsEmpty() && Valor(Q_Total_Custo, "A_DISTRIBUIR") == 0 &&
-      Valor(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0)
+  if (!Q_Total_Custo->IsEmpty() && ValorCustos(Q_Total_Custo, "A_DISTRIBUIR") == 0 &&
+      ValorCustos(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0)
     Recusa("Não há mais Saldo a ser Distribuído!!!");
   Q_DistribuicaoCusto->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
   F_Nota_Entrada_Detalhe_Custo_Novo->NovoRegistro(Q_DistribuicaoCusto);
@@ -312,7 +318,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
   TQuery* n = Nota();
   TF_Nota_Entrada_Detalhe_Custo_Novo* dialogo = F_Nota_Entrada_Detalhe_Custo_Novo;
   TContextoLinhaDistribuicao c;
-  c.Empresa = Valor(n, "CODIGO_EMPRESA");
+  c.Empresa = ValorCustos(n, "CODIGO_EMPRESA");
   c.Unificado = ValorOuZero(ValorConfiguracao("PLANO_CONTAS_UNIFICADO")) == 1;
   c.PossuiObjetoCusto = possui_objeto_custo;
   c.Referencia = {NotaReferenciada(), n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
@@ -320,7 +326,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
   c.FocoConta = dialogo ? dialogo->DBEdit3 : nullptr;
   if (c.Unificado) {
     // The line's account is the one the grid's checks read afterwards.
-    const TDadosContaEmpenho conta = DadosContaEmpenho(Valor(&d, "CODIGO_EMPENHO"), c.Empresa);
+    const TDadosContaEmpenho conta =
+        DadosContaEmpenho(ValorCustos(&d, "CODIGO_EMPENHO"), c.Empresa);
     c.VerificaConta = [this, conta](double) {
       possui_objeto_custo = conta.PossuiObjetoCusto;
       codigo_conta_contabil_empenho = conta.CodigoContaContabil;

@@ -31,7 +31,7 @@ SELECT /*PRG #1754*/ CF.OBRIGATORIO_ORDEM_COMPRA, CF.SOLICITAR_BOLETIM_OCORRENCI
  WHERE CF.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
 )sql";
 
-constexpr const char* kSqlWorkflow = R"sql(
+constexpr const char* kSqlWorkflowExibicao = R"sql(
 SELECT /*PRG #1754*/ NVL(ATIVO,0) ATIVO FROM VORTA_GER.GRUPO_WORKFLOW W WHERE W.ID_TABELA_BASE = 1
 )sql";
 
@@ -39,11 +39,11 @@ constexpr const char* kSqlUsuario = R"sql(
 select /*PRG #1754*/ user from dual
 )sql";
 
-double Numero(TDataSet* ds, const char* campo) {
+double NumeroExibicao(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
 }
 
-void Ativa(TSpeedButton* b, TMenuItem* item, bool ativo) {
+void AtivaExibicao(TSpeedButton* b, TMenuItem* item, bool ativo) {
   b->SetEnabled(ativo);
   if (item) item->Enabled = ativo;
 }
@@ -84,7 +84,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LeFlagsCategoria() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraSolicitante() {
-  auto workflow = AbreQuery(kSqlWorkflow);
+  auto workflow = AbreQuery(kSqlWorkflowExibicao);
   utiliza_workflow = workflow->IsEmpty()
                          ? 0
                          : static_cast<int>(ValorOuZero(workflow->FieldByName("ATIVO")->Value()));
@@ -167,8 +167,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   // 3.
   quebraPeso = utilizaQuantidadeCaixa = vNFE_Produtor_Rural = 0;
   auxT = n->State() == dsInsert ? 0 : 1;
-  v_codigo_cliente_old = Numero(n, "CODIGO_CLIENTE");
-  v_codigo_fornecedor_old = Numero(n, "CODIGO_FORNECEDOR");
+  v_codigo_cliente_old = NumeroExibicao(n, "CODIGO_CLIENTE");
+  v_codigo_fornecedor_old = NumeroExibicao(n, "CODIGO_FORNECEDOR");
   GERAR_ITEM_ENTRADA = static_cast<int>(ValorOuZero(ValorConfiguracao("GERAR_ITEM_ENTRADA")));
   // 4 to 6.
   ReabreDatasetsDaNota();
@@ -183,14 +183,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     checkRateioManual->SetEnabled(ne);
   }
   if (TcxGridDBColumn* c = view_DocRelacionados->GetColumnByFieldName("VALOR_RATEIO"))
-    c->Visible = Numero(n, "RATEIO_MANUAL") != 0;
+    c->Visible = NumeroExibicao(n, "RATEIO_MANUAL") != 0;
   const std::string situacao = Texto(n, "SITUACAO");
   HabilitaControles(tsDocumentosRelacionados, situacao != "F" && situacao != "C");
   // 8.
   const bool custoAutomatico = !Vazio(Q_DistribuicaoCusto) &&
                                Q_DistribuicaoCusto->FindField("ORIGEM") &&
                                Q_DistribuicaoCusto->FieldByName("ORIGEM")->AsString() == "A";
-  Ativa(b_ExcluiCusto, MenuItem5, !custoAutomatico);
+  AtivaExibicao(b_ExcluiCusto, MenuItem5, !custoAutomatico);
   Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   Reabre(Q_NotaEntradaInvoice, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   // 9.
@@ -213,9 +213,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   tbsContabil->TabVisible = ValorOuZero(ValorConfiguracao("Utiliza_Objeto_Custo_Entrada")) == 1;
   // 12.
   const bool reaberta = Texto(n, "ORIGEM") == "R";
-  Ativa(b_add_vencimento, AdicionaVencimento1, !reaberta);
-  Ativa(b_modifica_vencimento, ModificaVencimento1, !reaberta);
-  Ativa(b_exclui_vencimento, ExcluiVencimento1, !reaberta);
+  AtivaExibicao(b_add_vencimento, AdicionaVencimento1, !reaberta);
+  AtivaExibicao(b_modifica_vencimento, ModificaVencimento1, !reaberta);
+  AtivaExibicao(b_exclui_vencimento, ExcluiVencimento1, !reaberta);
   grd_Titulo_Pagar->SetEnabled(true);
   GroupBox1->SetEnabled(!reaberta);
   b_add_item->SetEnabled(!reaberta);
@@ -254,7 +254,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   BaixarDivergncias1->Enabled = situacao == "V";
   ReabrirDivergncias1->Enabled = false;
   b_conferir_nota->SetEnabled(situacao != "C" && situacao != "R");
-  Ativa(btnProtocolo, Protocolo1, situacao == "F");
+  AtivaExibicao(btnProtocolo, Protocolo1, situacao == "F");
   // 16.
   if (n->State() == dsEdit) numero_antigo = n->FieldByName("NOTA_ENTRADA")->Value();
   // 17.
@@ -263,9 +263,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     GrCusto->SetVisible(!dataCusto.IsNull());
     if (!dataCusto.IsNull()) {
       grd_Titulo_Pagar->SetEnabled(true);
-      Ativa(b_add_vencimento, AdicionaVencimento1, false);
-      Ativa(b_modifica_vencimento, ModificaVencimento1, false);
-      Ativa(b_exclui_vencimento, ExcluiVencimento1, false);
+      AtivaExibicao(b_add_vencimento, AdicionaVencimento1, false);
+      AtivaExibicao(b_modifica_vencimento, ModificaVencimento1, false);
+      AtivaExibicao(b_exclui_vencimento, ExcluiVencimento1, false);
     }
   } else {
     GrCusto->SetVisible(!dataCusto.IsNull() && !n->FieldByName("DATA_ENTRADA")->IsNull() &&
@@ -290,7 +290,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   SpeedButton9->SetEnabled(n->State() == dsEdit && solicita_boletim_ocorrencia == 1);
   ConfiguraSolicitante();
   // 22.
-  if (tbsTransporte->TabVisible) exibePlaca(Numero(n, "UTILIZA_PLACA") == 1);
+  if (tbsTransporte->TabVisible) exibePlaca(NumeroExibicao(n, "UTILIZA_PLACA") == 1);
   // 23.
   ConfiguraPaineisComissao();
   // 24.
@@ -299,9 +299,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   Reabre(qryOrdCompAnimais, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   valida_ordem_compra_animais = true;
   // 25.
-  new_despesas_acessorias = old_despesas_acessorias = Numero(n, "DESPESAS_ACESSORIAS");
-  new_total_produtos = old_total_produtos = Numero(n, "TOTAL_PRODUTOS");
-  new_descontos = old_descontos = Numero(n, "DESCONTOS");
+  new_despesas_acessorias = old_despesas_acessorias = NumeroExibicao(n, "DESPESAS_ACESSORIAS");
+  new_total_produtos = old_total_produtos = NumeroExibicao(n, "TOTAL_PRODUTOS");
+  new_descontos = old_descontos = NumeroExibicao(n, "DESCONTOS");
   // 26.
   configurarCampoDesconto("N", 0, 0);
   // 27.
@@ -339,7 +339,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!boletimPagoCartao(nota));
   // 33.
   v_codigo_modelo_documento_old = Texto(n, "CODIGO_MODELO_DOCUMENTO");
-  v_sequencial_categoria_entrada_old = Numero(n, "SEQUENCIAL_CATEGORIA_ENTRADA");
+  v_sequencial_categoria_entrada_old = NumeroExibicao(n, "SEQUENCIAL_CATEGORIA_ENTRADA");
   ErroChaveAcessoSefaz = "N";
   v_ChaveAcessoNfe.clear();
   SBResultadoSefazOk->Hide();

@@ -73,7 +73,7 @@ SELECT /*PRG #1754*/ COUNT(*) TOTAL FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHER
    AND TIPO = 'A' AND SITUACAO <> 'R'
 )sql";
 
-double Valor(TDataSet* ds, const char* campo) {
+double ValorFechamento(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
 }
 
@@ -111,9 +111,10 @@ void TF_Nota_Entrada_Detalhe_Novo::VerificaAprovacaoFinanceira(const Variant& no
                                   {"data_entrada", n->FieldByName("DATA_ENTRADA")->Value()}});
   const bool aprovaNoFechamento =
       !Vazio(Q_ParametrosFinanceiro) &&
-      Valor(Q_ParametrosFinanceiro, "APROVA_TITULO_FECHAMENTO_NOTA") != 0;
-  const bool aprovacaoCriador = !Vazio(Q_ParametrosFinanceiro) &&
-                                Valor(Q_ParametrosFinanceiro, "PERMITE_APROVACAO_CRIADOR") != 0;
+      ValorFechamento(Q_ParametrosFinanceiro, "APROVA_TITULO_FECHAMENTO_NOTA") != 0;
+  const bool aprovacaoCriador =
+      !Vazio(Q_ParametrosFinanceiro) &&
+      ValorFechamento(Q_ParametrosFinanceiro, "PERMITE_APROVACAO_CRIADOR") != 0;
   VerificaAprovacaoReaberturaNotaEntrada(nota, origem, aprovaNoFechamento, aprovacaoCriador);
 }
 
@@ -127,7 +128,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::ApuraSituacaoDeFechamento() {
       AbreQuery(kSqlDivergenciasAdvertencia, {{"SEQUENCIAL_NOTA", nota}})->Fields(0)->Value());
   // An imported note's unit costs follow its taxes; when they cannot be
   // worked out the note still closes, with a warning to look at them.
-  if (Valor(n, "IMPORTADA") == 1) {
+  if (ValorFechamento(n, "IMPORTADA") == 1) {
     recalculandoCustoNoFechamento = true;
     ScopeExit fim([this] { recalculandoCustoNoFechamento = false; });
     try {
@@ -218,7 +219,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   // adjusted in stock before the note closes.
   if (fechar && gbBoletimOcorrencia->Visible()) {
     Reabre(Q_Parametros, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
-    const double limite = Vazio(Q_Parametros) ? 0 : Valor(Q_Parametros, "LIMITE_QUEBRA_PESO");
+    const double limite =
+        Vazio(Q_Parametros) ? 0 : ValorFechamento(Q_Parametros, "LIMITE_QUEBRA_PESO");
     if (QuebraPesoSemRecepcao(nota, limite)) {
       if (NotaGeradaImportacao)
         encontrouDivergencia = true;
@@ -246,7 +248,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   }
   // 8. An imported note's tax lines are made again from its items; that is
   // written with the rest of the closing, below.
-  const bool regeraTributacao = Valor(n, "IMPORTADA") == 1;
+  const bool regeraTributacao = ValorFechamento(n, "IMPORTADA") == 1;
   // 9.
   if (Texto(n, "ORIGEM") == "A")
     Recusa(

@@ -32,7 +32,9 @@ using namespace detalhe_entrada;
 
 namespace {
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorFrete(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 std::string Data(const Variant& v) {
   return v.IsNull() ? "" : FormatDateTime("dd/mm/yyyy", v.AsDateTime());
@@ -152,9 +154,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(TObject*) {
   TQuery* n = Nota();
   std::string sql = StringReplace(kSqlPesquisaRecepcao, "= EMPRESA",
-                                  "= " + NumeroSQL(Valor(n, "CODIGO_EMPRESA")), false, false);
-  sql = StringReplace(sql, "= FORNECEDOR", "= " + NumeroSQL(Valor(n, "CODIGO_FORNECEDOR")), false,
-                      false);
+                                  "= " + NumeroSQL(ValorFrete(n, "CODIGO_EMPRESA")), false, false);
+  sql = StringReplace(sql, "= FORNECEDOR", "= " + NumeroSQL(ValorFrete(n, "CODIGO_FORNECEDOR")),
+                      false, false);
   const Variant escolha = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 1, 1);
   if (escolha.IsNull()) return;
   EditaNota(n);

@@ -13,7 +13,9 @@ using namespace detalhe_entrada;
 
 namespace {
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorRateio(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
   TQuery* n = Nota();
   switch (DecideRecalculoItens({old_total_produtos, new_total_produtos, old_descontos,
                                 new_descontos, old_despesas_acessorias, new_despesas_acessorias},
-                               Valor(n, "VALOR_SERVICO"),
+                               ValorRateio(n, "VALOR_SERVICO"),
                                n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
                                DBEdit_TotalProdutos)) {
     case TRecalculoItens::Nenhum:
@@ -44,9 +46,10 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
 void TF_Nota_Entrada_Detalhe_Novo::RateiaDescontosDespesasItens() {
   TQuery* n = Nota();
   // The amounts on the screen: the clerk's new totals, not yet saved.
-  vorta::RateiaDescontosDespesasItens({Valor(n, "SEQUENCIAL_NOTA_ENTRADA"),
-                                       Valor(n, "TOTAL_PRODUTOS"), Valor(n, "DESCONTOS"),
-                                       Valor(n, "DESPESAS_ACESSORIAS"), Valor(n, "VALOR_SERVICO")});
+  vorta::RateiaDescontosDespesasItens(
+      {ValorRateio(n, "SEQUENCIAL_NOTA_ENTRADA"), ValorRateio(n, "TOTAL_PRODUTOS"),
+       ValorRateio(n, "DESCONTOS"), ValorRateio(n, "DESPESAS_ACESSORIAS"),
+       ValorRateio(n, "VALOR_SERVICO")});
   Reabre(Q_Item_Entrada,
          {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   GeraTributacaoItens();

@@ -44,7 +44,9 @@ SELECT S.SEQUENCIAL_NOTA_SAIDA, S.SITUACAO
    AND (:ESPECIE IS NULL OR S.ESPECIE = :ESPECIE)
 )sql";
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+double ValorRelacionados(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
 
 }  // namespace
 
@@ -157,7 +159,7 @@ double TF_Nota_Entrada_Detalhe_Novo::sequencial_nota(TTipo_Nota tipo_nota) {
     return -1;
   }
   const double chave = ValorOuZero(q->Fields(0)->Value());
-  if (!saida && chave == Valor(Nota(), "SEQUENCIAL_NOTA_ENTRADA")) {
+  if (!saida && chave == ValorRelacionados(Nota(), "SEQUENCIAL_NOTA_ENTRADA")) {
     MessageDlg(
         "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!",
         mtInformation, {mbOK});

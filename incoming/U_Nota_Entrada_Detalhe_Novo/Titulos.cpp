@@ -47,7 +47,7 @@ DELETE FROM VORTA_MAT.VENCIMENTOS_NOTA
    AND SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
 )sql";
 
-double Valor(TDataSet* ds, const char* campo) {
+double ValorTitulos(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
 }
 
@@ -141,7 +141,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
   EditaNota(n);
   Grava();
   EditaNota(n);
-  const double valorTotal = Valor(n, "VALOR_TOTAL");
+  const double valorTotal = ValorTitulos(n, "VALOR_TOTAL");
   // 4. Advances already paid to the supplier family may settle part of it.
   if (valorTotal > VinculadoEmVencimentosNota(nota)) {
     Owned<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamentos(
@@ -162,7 +162,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
     const Variant favorecido = FavorecidoTitulosNota(*n);
     // 7.
     Reabre(Q_VerificaTransportadora, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-    if (Valor(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") != 0)
+    if (ValorTitulos(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") != 0)
       GeraTitulosFrete(restante, retido, local, favorecido);
     else
       PropoeTitulo(restante, retido, local, favorecido);
@@ -248,7 +248,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*) {
   const std::string situacao = Texto(n, "SITUACAO");
   TOpcoesTituloPagar opcoes;
   opcoes.NotaFechada = situacao == "C" || situacao == "F" || situacao == "R" ||
-                       Valor(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") == 1;
+                       ValorTitulos(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") == 1;
   {
     TAberturaTituloPagar abertura;
     if (!abertura.AlteraTitulo(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
@@ -275,7 +275,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*) {
   Reabre(Q_VerificaTransportadora, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   const Variant titulo = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
   const std::string origem = Texto(Q_Titulo_Pagar, "ORIGEM");
-  if (Valor(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") != 0) {
+  if (ValorTitulos(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") != 0) {
     // The carrier's titles go together, as they were made.
     ExcluiTitulosNotaEntrada(nota);
     ReabreTitulos();

@@ -38,7 +38,7 @@ SELECT N.NOTA_ENTRADA, N.SERIE, N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE,
    AND N.SEQUENCIAL_NOTA_ENTRADA = :CHAVE
 )sql";
 
-double Numero(TDataSet* ds, const char* campo) {
+double NumeroValores(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
 }
 
@@ -62,7 +62,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ValorTotalEnter(TObject* Sender) { Val
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_TotalProdutosEnter(TObject*) {
   TQuery* n = Nota();
-  old_total_produtos = Numero(n, "TOTAL_PRODUTOS");
+  old_total_produtos = NumeroValores(n, "TOTAL_PRODUTOS");
   if (FsolicitarBoletimOcorrencia != 1) return;
   if (!Vazio(Q_BO))
     Recusa(
@@ -76,30 +76,30 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_TotalProdutosEnter(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_TotalProdutosExit(TObject* Sender) {
   TQuery* n = Nota();
   if (!EmEdicao(n)) return;
-  if (Numero(n, "TOTAL_PRODUTOS") > 0) Valor_Total(Sender);
-  new_total_produtos = Numero(n, "TOTAL_PRODUTOS");
+  if (NumeroValores(n, "TOTAL_PRODUTOS") > 0) Valor_Total(Sender);
+  new_total_produtos = NumeroValores(n, "TOTAL_PRODUTOS");
   RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_DespesasAcessoriasEnter(TObject*) {
-  old_despesas_acessorias = Numero(Nota(), "DESPESAS_ACESSORIAS");
+  old_despesas_acessorias = NumeroValores(Nota(), "DESPESAS_ACESSORIAS");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_DespesasAcessoriasExit(TObject* Sender) {
   TQuery* n = Nota();
   if (!EmEdicao(n)) return;
-  new_despesas_acessorias = Numero(n, "DESPESAS_ACESSORIAS");
-  if (Numero(n, "TOTAL_PRODUTOS") > 0) Valor_Total(Sender);
+  new_despesas_acessorias = NumeroValores(n, "DESPESAS_ACESSORIAS");
+  if (NumeroValores(n, "TOTAL_PRODUTOS") > 0) Valor_Total(Sender);
   RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit(TObject* Sender) {
   TQuery* n = Nota();
   if (!EmEdicao(n)) return;
-  new_descontos = Numero(n, "DESCONTOS");
+  new_descontos = NumeroValores(n, "DESCONTOS");
   // A discount of the note excludes discounts of its items.
   configurarCampoDesconto("N", 0, 0);
-  if (Numero(n, "TOTAL_PRODUTOS") > 0) Valor_Total(Sender);
+  if (NumeroValores(n, "TOTAL_PRODUTOS") > 0) Valor_Total(Sender);
   RecalculaImpostoItens();
 }
 
@@ -217,7 +217,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit11Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_NFOrigemClick(TObject*) {
   TQuery* n = Nota();
   if (dbNFOrigem->CanFocus()) dbNFOrigem->SetFocus();
-  const std::string empresa = NumeroSQL(Numero(n, "CODIGO_EMPRESA"));
+  const std::string empresa = NumeroSQL(NumeroValores(n, "CODIGO_EMPRESA"));
   std::string sql;
   if (!modoCliente_) {
     sql =
@@ -230,9 +230,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NFOrigemClick(TObject*) {
         "AND F.CODIGO_FORNECEDOR (+) = N.CODIGO_FORNECEDOR AND C.CODIGO_CLIENTE (+) = N.CODIGO_CLIENTE "
         "AND N.CODIGO_EMPRESA = " +
         empresa;
-    if (Numero(n, "CODIGO_FORNECEDOR") != 0)
+    if (NumeroValores(n, "CODIGO_FORNECEDOR") != 0)
       sql += " AND NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) = " +
-             NumeroSQL(Numero(n, "CODIGO_FORNECEDOR"));
+             NumeroSQL(NumeroValores(n, "CODIGO_FORNECEDOR"));
   } else {
     sql =
         "SELECT N.NOTA_ENTRADA \"N° NF\", N.SERIE \"Série\", "
@@ -243,9 +243,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NFOrigemClick(TObject*) {
         "AND F.CODIGO_FORNECEDOR (+) = N.CODIGO_FORNECEDOR AND C.CODIGO_CLIENTE (+) = N.CODIGO_CLIENTE "
         "AND N.CODIGO_EMPRESA = " +
         empresa;
-    if (Numero(n, "CODIGO_CLIENTE") != 0)
+    if (NumeroValores(n, "CODIGO_CLIENTE") != 0)
       sql += " AND NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) = " +
-             NumeroSQL(Numero(n, "CODIGO_CLIENTE"));
+             NumeroSQL(NumeroValores(n, "CODIGO_CLIENTE"));
   }
   const Variant chave = F_PesquisaGlobal5->Open(sql, 5, "", pgWordSearch, 1, 1);
   if (chave.IsNull()) return;

@@ -255,7 +255,7 @@ class TDocumento {
 };
 
 // The first alternative of a tax group whose name begins as the group's.
-TGrupoImpostoXML Grupo(xml_node grupo, std::string_view prefixo) {
+TGrupoImpostoXML GrupoFiscalXML(xml_node grupo, std::string_view prefixo) {
   TGrupoImpostoXML g;
   for (xml_node f = grupo.first_child(); f; f = f.next_sibling()) {
     if (f.type() != pugi::node_element) continue;
@@ -436,10 +436,10 @@ TNFeXML LeNFeXML(std::string_view texto) {
     p.nItemPed = Texto(prod, "nItemPed");
     xml_node imposto = Filho(det, "imposto");
     if (!imposto) d.Falta("det/imposto");
-    item.ICMS = Grupo(Filho(imposto, "ICMS"), "ICMS");
-    item.IPI = Grupo(Filho(imposto, "IPI"), "IPI");
-    item.PIS = Grupo(Filho(imposto, "PIS"), "PIS");
-    item.COFINS = Grupo(Filho(imposto, "COFINS"), "COFINS");
+    item.ICMS = GrupoFiscalXML(Filho(imposto, "ICMS"), "ICMS");
+    item.IPI = GrupoFiscalXML(Filho(imposto, "IPI"), "IPI");
+    item.PIS = GrupoFiscalXML(Filho(imposto, "PIS"), "PIS");
+    item.COFINS = GrupoFiscalXML(Filho(imposto, "COFINS"), "COFINS");
     item.infAdProd = Texto(det, "infAdProd");
     n.det.push_back(std::move(item));
   }
@@ -556,7 +556,7 @@ TCTeXML LeCTeXML(std::string_view texto) {
   xml_node imp = Filho(inf, "imp");
   xml_node icms = Filho(imp, "ICMS");
   if (!icms) d.Falta("imp/ICMS");
-  c.ICMS = Grupo(icms, "ICMS");
+  c.ICMS = GrupoFiscalXML(icms, "ICMS");
   c.vTotTrib = Texto(imp, "vTotTrib");
 
   auto documentos = [&](xml_node no, const std::string& nome) {

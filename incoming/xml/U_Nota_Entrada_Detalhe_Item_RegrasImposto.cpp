@@ -38,7 +38,7 @@ SELECT 0 selecionado, r.id_parametro_imp_ent_icms, r.sequencial_categoria_entrad
    AND r.id_parametro_imp_ent_icms = :id_parametro_imp_ent_icms
 )sql";
 
-constexpr const char* kIPI = R"sql(
+constexpr const char* kIPIImposto = R"sql(
 SELECT 0 selecionado, r.id_parametro_imp_ent_ipi, r.sequencial_categoria_entrada,
        c.descricao descricao_categoria_entrada, r.id_entidade, f.cgc, f.razao_social,
        r.id_classificacao_fiscal, cf.codigo_ncm, r.data_inicial, r.data_final,
@@ -115,7 +115,7 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
   };
   Q_ICMS = consulta("Q_ICMS", kICMS, DS_ICMS, "DS_ICMS");
   Q_ICMS->AfterOpen = [this](TDataSet& ds) { Q_ICMSAfterOpen(ds); };
-  Q_IPI = consulta("Q_IPI", kIPI, DS_IPI, "DS_IPI");
+  Q_IPI = consulta("Q_IPI", kIPIImposto, DS_IPI, "DS_IPI");
   Q_IPI->AfterOpen = [this](TDataSet& ds) { Q_IPIAfterOpen(ds); };
   Q_PISCOFINS = consulta("Q_PISCOFINS", kPISCOFINS, DS_PISCOFINS, "DS_PISCOFINS");
   Q_PISCOFINS->AfterOpen = [this](TDataSet& ds) { Q_PISCOFINSAfterOpen(ds); };

@@ -185,7 +185,7 @@ void Confere(ServidorPares& s, const std::string& onde, const XmlNode& no,
     s.Problema(onde + ": elemento desconhecido ou fora de ordem " + filhos[k].Name());
 }
 
-std::string Envelope(const std::string& corpo) {
+std::string EnvelopeFull(const std::string& corpo) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
          "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -194,10 +194,10 @@ std::string Envelope(const std::string& corpo) {
 }
 
 Resposta Xml(int status, const std::string& corpo) {
-  return {status, Envelope(corpo), "text/xml; charset=utf-8"};
+  return {status, EnvelopeFull(corpo), "text/xml; charset=utf-8"};
 }
 
-Resposta Falha(const std::string& texto) {
+Resposta FalhaFull(const std::string& texto) {
   return Xml(500, "<soap:Fault><faultcode>soap:Client</faultcode><faultstring>" + XmlEscape(texto) +
                       "</faultstring><detail /></soap:Fault>");
 }
@@ -237,7 +237,7 @@ Resposta ParSiviraFull::Atende(const Requisicao& r) {
   ServidorPares& s = pares_.Servidor();
   const std::string onde = r.Metodo + " " + r.Caminho;
   if (r.Metodo != "POST" || r.Caminho != "/sivirafull/Service.asmx")
-    return Falha("Recurso desconhecido");
+    return FalhaFull("Recurso desconhecido");
   if (r.Cabecalho("Content-Type") != "text/xml; charset=utf-8")
     s.Problema(onde + ": Content-Type " + r.Cabecalho("Content-Type"));
   XmlNode operacao;
@@ -251,7 +251,7 @@ Resposta ParSiviraFull::Atende(const Requisicao& r) {
     operacao = corpo.front();
   } catch (const std::exception& e) {
     s.Problema(onde + ": " + e.what());
-    return Falha("Requisição inválida");
+    return FalhaFull("Requisição inválida");
   }
   const std::string nome = operacao.Name();
   if (r.Cabecalho("SOAPAction") != "\"" + Namespace + "/" + nome + "\"")
@@ -259,7 +259,7 @@ Resposta ParSiviraFull::Atende(const Requisicao& r) {
   if (operacao.Attribute("xmlns") != Namespace)
     s.Problema(onde + ": " + nome + " fora do namespace do serviço");
   if (Texto(operacao, "Login") != Acesso.Usuario || Texto(operacao, "Senha") != Acesso.Senha)
-    return Falha("Usuário ou senha inválidos");
+    return FalhaFull("Usuário ou senha inválidos");
 
   if (nome == "ImportarViagem") {
     const std::vector<XmlNode> filhos = operacao.Children();
@@ -319,7 +319,7 @@ Resposta ParSiviraFull::Atende(const Requisicao& r) {
       nome == "RetornarNFsEntregues" || nome == "ConsultaIndicadores")
     return Consulta(onde, operacao);
   s.Problema(onde + ": operação não esperada " + nome);
-  return Falha("Operação não suportada");
+  return FalhaFull("Operação não suportada");
 }
 
 void ParSiviraFull::EntregaNotas(int id) {

@@ -8,7 +8,7 @@ namespace vorta::pares {
 
 namespace {
 
-bool Texto(const Json& v) { return v.is_string(); }
+bool TextoWebhooks(const Json& v) { return v.is_string(); }
 
 // The reclassification's data: the header's members and each item's.
 void ConfereReclassificacao(ServidorPares& s, const std::string& onde, const Json& dados) {
@@ -24,13 +24,14 @@ void ConfereReclassificacao(ServidorPares& s, const std::string& onde, const Jso
       continue;
     }
     for (const char* m : {"codigo_produto_origem", "codigo_produto_destino"})
-      if (!item.contains(m) || !(item[m].is_number() || Texto(item[m])))
+      if (!item.contains(m) || !(item[m].is_number() || TextoWebhooks(item[m])))
         s.Problema(onde + ": item sem \"" + m + "\" número ou texto");
     for (const char* m : {"codigo_almoxarifado_origem", "codigo_almoxarifado_destino"})
       if (!item.contains(m) || !(item[m].is_number() || item[m].is_null()))
         s.Problema(onde + ": item sem \"" + m + "\" número");
     for (const char* m : {"id_endereco_origem", "id_endereco_destino"})
-      if (!item.contains(m) || !Texto(item[m])) s.Problema(onde + ": item sem \"" + m + "\"");
+      if (!item.contains(m) || !TextoWebhooks(item[m]))
+        s.Problema(onde + ": item sem \"" + m + "\"");
     for (const char* m : {"quantidade", "peso"})
       if (!item.contains(m) || !item[m].is_number())
         s.Problema(onde + ": item sem \"" + m + "\" número");

@@ -16,7 +16,7 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonReclassificacao = nlohmann::ordered_json;
 
 constexpr const char* kApi = "CorvellaWebhooks";
 constexpr const char* kRecurso = "Reclassificacao";
@@ -225,8 +225,8 @@ select filho.codigo_material codigo_produto_origem,
 
 // A column as JSON: numbers as numbers (whole ones without decimals), texts
 // as strings, dates as "yyyy-mm-ddThh:nn:ss", Null as null.
-Json Membro(TDataSet& linha, const char* campo) {
-  Json valor = LinhaJson(linha)[std::string(UpperCase(campo))];
+JsonReclassificacao Membro(TDataSet& linha, const char* campo) {
+  JsonReclassificacao valor = LinhaJson(linha)[std::string(UpperCase(campo))];
   return valor;
 }
 
@@ -264,13 +264,13 @@ std::string TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclas
       return "Não foi encontrado o item para a Reclassificacao informada: " + AId_Reclassificacao;
 
     TReclassificacao_->First();
-    Json dados = Json::object();
+    JsonReclassificacao dados = JsonReclassificacao::object();
     for (const char* campo : {"codigo_empresa", "data", "documento"})
       dados[campo] = Membro(*TReclassificacao_, campo);
-    Json itens = Json::array();
+    JsonReclassificacao itens = JsonReclassificacao::array();
     for (TItemReclassificacao->First(); !TItemReclassificacao->Eof();
          TItemReclassificacao->Next()) {
-      Json item = Json::object();
+      JsonReclassificacao item = JsonReclassificacao::object();
       for (const char* campo :
            {"codigo_produto_origem", "codigo_almoxarifado_origem", "id_endereco_origem",
             "codigo_produto_destino", "codigo_almoxarifado_destino", "id_endereco_destino",
@@ -279,15 +279,16 @@ std::string TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclas
       itens.push_back(std::move(item));
     }
     dados["itens"] = std::move(itens);
-    Json documento = TConexao::RetornaHeadJson(
+    JsonReclassificacao documento = TConexao::RetornaHeadJson(
         "Reclassificacao", TConexao::RetornaOperacao(AOperacao), AId_Reclassificacao);
     documento["dados"] = std::move(dados);
 
     const std::string servico = Conexao->RetornaNomeServico(kApi, kRecurso);
     int status = 0;
-    return Conexao->RequestJson(kApi, "I", servico, AId_Reclassificacao,
-                                documento.dump(-1, ' ', false, Json::error_handler_t::replace),
-                                status, AOperacao, AJsonRetorno);
+    return Conexao->RequestJson(
+        kApi, "I", servico, AId_Reclassificacao,
+        documento.dump(-1, ' ', false, JsonReclassificacao::error_handler_t::replace), status,
+        AOperacao, AJsonRetorno);
   } catch (const std::exception& e) {
     // Whatever fails on the way is the answer; the caller decides.
     return e.what();

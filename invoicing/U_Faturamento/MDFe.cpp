@@ -79,7 +79,7 @@ select t.id_entidade, t.razao_social, t.cgc
 )sql";
 
 // Creates the romaneio's manifest.
-constexpr const char* kSqlFaturaMDFe = R"sql(
+constexpr const char* kSqlFaturaMDFeFe = R"sql(
 BEGIN /*PRG# 4405*/  VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1); END;
 )sql";
 
@@ -238,7 +238,7 @@ void TF_Faturamento::btnGerarMDFeClick(TObject*) {
              "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não "
              "foi encontrada uma transportadora com o mesmo CNPJ cadastrado.");
   }
-  ExecutaSQL(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
+  ExecutaSQL(kSqlFaturaMDFeFe, {{"seq_romaneio", Variant(romaneio)}});
   MessageDlg("Operação concluída.", mtInformation, {mbOK}, 0);
   b_executaClick(this);
 }

@@ -469,7 +469,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   };
   auto grade = [this](const char* nome, TTabSheet* pagina, TDataSource* fonte,
                       std::initializer_list<ColunaFrete> colunas) {
-    auto [grid, view] = Grade(this, nome, pagina, fonte);
+    auto [grid, view] = detalhe_romaneio::Grade(this, nome, pagina, fonte);
     grid->Align = alClient;
     for (const ColunaFrete& c : colunas) {
       TcxGridDBColumn* col = view->CreateColumn();

@@ -351,7 +351,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaImportacoes() {
 
   // The orders of the romaneio, as the item list holds them.
   std::tie(grdArmazemPedidos, grdArmazemPedidosDBTableView1) =
-      Grade(this, "grdArmazemPedidos", tbsPedidos, DS_Item_Pedido);
+      detalhe_romaneio::Grade(this, "grdArmazemPedidos", tbsPedidos, DS_Item_Pedido);
   grdArmazemPedidosDBTableView1->OptionsData.Editing = false;
   Coluna(grdArmazemPedidosDBTableView1, "grdArmazemPedidosNUMERO_PEDIDO", "NUMERO_PEDIDO", "Pedido")
       ->SetGroupIndex(0);
@@ -367,7 +367,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaImportacoes() {
   Q_Inconsistencias = QueryDaTela(this, "Q_Inconsistencias", kSqlInconsistencias);
   DS_Inconsistencias = FonteDe(this, "DS_Inconsistencias", Q_Inconsistencias);
   std::tie(grdInconsistencias, grdInconsistenciasDBTableView1) =
-      Grade(this, "grdInconsistencias", tbsInconsistencias, DS_Inconsistencias);
+      detalhe_romaneio::Grade(this, "grdInconsistencias", tbsInconsistencias, DS_Inconsistencias);
   Coluna(grdInconsistenciasDBTableView1, "grdInconsistenciasTIPO", "TIPO", "Tipo");
   Coluna(grdInconsistenciasDBTableView1, "grdInconsistenciasDESCRICAO", "DESCRICAO", "Descrição");
   Q_InconsistenciasObrigatorias =
@@ -736,8 +736,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaRemessaFormacaoLote() {
   Q_ItemPedidoExportacao =
       QueryDaTela(this, "Q_ItemPedidoExportacao", SqlRemessaFormacaoLoteRomaneio());
   DS_ItemPedidoExportacao = FonteDe(this, "DS_ItemPedidoExportacao", Q_ItemPedidoExportacao);
-  std::tie(grdRemessaFormacaoLote, grdRemessaFormacaoLoteDBTableView1) =
-      Grade(this, "grdRemessaFormacaoLote", tbsRemessaFormacaoLote, DS_ItemPedidoExportacao);
+  std::tie(grdRemessaFormacaoLote, grdRemessaFormacaoLoteDBTableView1) = detalhe_romaneio::Grade(
+      this, "grdRemessaFormacaoLote", tbsRemessaFormacaoLote, DS_ItemPedidoExportacao);
   TcxGridDBTableView* v = grdRemessaFormacaoLoteDBTableView1;
   v->DataController.KeyFieldNames = "ID_ITEM_PEDIDO_EXPORTACAO";
   using CampoTitulo = std::pair<const char*, const char*>;

@@ -399,7 +399,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItens() {
 
   // The items of the romaneio's orders, grouped by order.
   std::tie(grdItens, grdItensDBTableView1) =
-      Grade(this, "grdItens", tbsPedidosSemLeitor, DS_Item_Pedido);
+      detalhe_romaneio::Grade(this, "grdItens", tbsPedidosSemLeitor, DS_Item_Pedido);
   TcxGridDBTableView* v = grdItensDBTableView1;
   v->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
   struct ColunaItem {
@@ -569,7 +569,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensSemLeitorUlvenor() {
   DS_TotalItensUlvenor = FonteDe(this, "DS_TotalItensUlvenor", Q_TotalItensUlvenor);
 
   std::tie(grdItensSemLeitorUlvenor, grdItensSemLeitorUlvenorDBTableView1) =
-      Grade(this, "grdItensSemLeitorUlvenor", tbsPedidoSemLeitorUlvenor, DS_ItensSemLeitorUlvenor);
+      detalhe_romaneio::Grade(this, "grdItensSemLeitorUlvenor", tbsPedidoSemLeitorUlvenor,
+                              DS_ItensSemLeitorUlvenor);
   TcxGridDBTableView* u = grdItensSemLeitorUlvenorDBTableView1;
   u->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
   for (auto [campo, titulo, edita] : {std::tuple{"SEQUENCIAL_PEDIDO", "Pedido", false},

@@ -110,7 +110,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaPagamentoFrete() {
   DS_PagamentoFrete = FonteDe(this, "DS_PagamentoFrete", Q_PagamentoFrete);
 
   std::tie(CXG_PagamentoFrete, CXG_PagamentoFreteDBTableView1) =
-      Grade(this, "CXG_PagamentoFrete", tbsPagamentoFrete, DS_PagamentoFrete);
+      detalhe_romaneio::Grade(this, "CXG_PagamentoFrete", tbsPagamentoFrete, DS_PagamentoFrete);
   CXG_PagamentoFreteDBTableView1->OptionsData.Editing = false;
   for (auto [campo, titulo] : {std::pair{"FANTASIA", "Responsável Pagamento"},
                                std::pair{"DESC_PAGAMENTO", "Tipo Pagamento"},

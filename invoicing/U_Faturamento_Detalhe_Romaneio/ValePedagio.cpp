@@ -71,7 +71,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaValePedagio() {
   DS_CteValePedagio = FonteDe(this, "DS_CteValePedagio", Q_CteValePedagio);
 
   std::tie(cxGridValePedagio, cxGridValePedagioDBTableView1) =
-      Grade(this, "cxGridValePedagio", tbsValePedagio, DS_CteValePedagio);
+      detalhe_romaneio::Grade(this, "cxGridValePedagio", tbsValePedagio, DS_CteValePedagio);
   cxGridValePedagioDBTableView1->OptionsData.Editing = false;
   cxGridValePedagioDBTableView1->OptionsView.Footer = true;
   cxGridValePedagioDBTableView1->DataController.FooterSummaryItems.push_back(

@@ -14,7 +14,7 @@ namespace {
 
 const char* const kValor = "###,###,##0.00";
 
-double Num(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsFloat(); }
+double NumAreasNotaAvulsa(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsFloat(); }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void DuasAreasNotaAvulsa::AreaItens() {
 
 void DuasAreasNotaAvulsa::Produto() {
   TQuery& p = *produtos_;
-  totalProdutos_ += Num(p, "VALOR_TOTAL");
+  totalProdutos_ += NumAreasNotaAvulsa(p, "VALOR_TOTAL");
   if (LinhaDeProduto(p)) {
     ColunasProduto(p, linha_);
     ++produtosPagina_;
@@ -118,7 +118,7 @@ bool DuasAreasNotaAvulsa::Servicos() {
       continue;
     }
     if (pendente_.empty()) {
-      totalServicos_ += Num(s, "VALOR_TOTAL");
+      totalServicos_ += NumAreasNotaAvulsa(s, "VALOR_TOTAL");
       ColunasServico(s, linhaServico_);
       pendente_ = Descricao(s);
     }
@@ -139,9 +139,10 @@ bool DuasAreasNotaAvulsa::Servicos() {
     }
     // Withheld once per service, or the amount would count its tax again
     // for every pass its description takes.
-    if (m_.retencao && Num(s, "IRRF") > 0 && (m_.retencaoPorPassada || pendente_.empty())) {
+    if (m_.retencao && NumAreasNotaAvulsa(s, "IRRF") > 0 &&
+        (m_.retencaoPorPassada || pendente_.empty())) {
       ++linhaServico_;
-      retido_ += Num(s, "IRRF") / 100 * Num(s, "VALOR_TOTAL");
+      retido_ += NumAreasNotaAvulsa(s, "IRRF") / 100 * NumAreasNotaAvulsa(s, "VALOR_TOTAL");
       rd_.ImpF(linhaServico_, 8, TextoRetencao(s, retido_), {comp12});
     }
     if (pendente_.empty()) s.Next();

@@ -120,7 +120,7 @@ const char* const kSqlOrdemItensPlantasAmastel = R"sql(
 ORDER BY TIPO, SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorAmastelAvulsa = "###,###,##0.00";
 
 }  // namespace
 
@@ -281,7 +281,7 @@ void FormularioAmastelAvulsa::Campos(std::initializer_list<CampoAmastel> Campos)
     std::string t;
     switch (c.tipo) {
       case 'V':
-        t = FormatFloat(kValor, F(c.campo));
+        t = FormatFloat(kValorAmastelAvulsa, F(c.campo));
         break;
       case 'P':
         t = FormatFloat("###.000", F(c.campo));
@@ -310,7 +310,7 @@ void FormularioAmastelAvulsa::Parcelas(const int (&Linhas)[4]) {
     Imp(Linhas[k], c[0], t->FieldByName("NUMERO_TITULO")->AsString());
     Imp(Linhas[k], c[1], t->FieldByName("DATA_VENCIMENTO")->AsString());
     Imp(Linhas[k], c[2],
-        AlinhaDireita(FormatFloat(kValor, t->FieldByName("VALOR")->AsFloat()), 15));
+        AlinhaDireita(FormatFloat(kValorAmastelAvulsa, t->FieldByName("VALOR")->AsFloat()), 15));
   }
 }
 
@@ -347,7 +347,7 @@ void FormularioAmastelAvulsa::ColunasItem(TQuery& i) {
   // stands at the end of its box without the blanks that would erase it.
   rd_.ImpD(linha_ - f_.recuo, 53 + 7 - 1, FormatFloat("00#.###", Num("QUANTIDADE")));
   Imp(linha_, 65, AlinhaDireita(FormatFloat("###,##0.0000", Num("VALOR_UNITARIO")), 8));
-  Imp(linha_, 79, AlinhaDireita(FormatFloat(kValor, Num("VALOR_TOTAL")), 10));
+  Imp(linha_, 79, AlinhaDireita(FormatFloat(kValorAmastelAvulsa, Num("VALOR_TOTAL")), 10));
   Imp(linha_, 94, FormatFloat("#0", Num("ICMS")));
 }
 

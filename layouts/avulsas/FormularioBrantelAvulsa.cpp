@@ -16,7 +16,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorBrantelAvulsa = "###,###,##0.00";
 
 // The listed notes with their client's RICMS decree regime.
 const char* const kSqlNotasRegimeInicio = R"sql(
@@ -95,7 +95,8 @@ class Brantel {
     DadosAdicionais(seq);
     rd_.Imp(f_.cliente.linha, f_.cliente.coluna, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
     rd_.Imp(f_.valorTotal.linha, f_.valorTotal.coluna,
-            "Valor Total: " + FormatFloat(kValor, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+            "Valor Total: " +
+                FormatFloat(kValorBrantelAvulsa, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
     Numero();
   }
 

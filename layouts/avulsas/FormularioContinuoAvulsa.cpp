@@ -12,7 +12,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorContinuoAvulsa = "###,###,##0.00";
 constexpr int kLarguraAdicionais = 70;
 constexpr int kColunaAdicionais = 3;
 
@@ -58,8 +58,8 @@ class Continuo {
       Imp(f_.produtora, ProdutoraNotaAvulsa(*n_, f_.nome, f_.empresasNomeFixo));
     DadosAdicionais(seq);
     Imp(f_.cliente, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
-    Imp(f_.valorTotal,
-        "Valor Total: " + FormatFloat(kValor, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+    Imp(f_.valorTotal, "Valor Total: " + FormatFloat(kValorContinuoAvulsa,
+                                                     n_->FieldByName("VALOR_TOTAL")->AsFloat()));
     if (f_.numeroRepetido.linha > 0) Imp(f_.numeroRepetido, Numero());
   }
 
@@ -79,7 +79,7 @@ class Continuo {
          ++l, t->Next()) {
       rd_.Imp(l, c[0], Um(*t, "NUMERO_TITULO"));
       rd_.Imp(l, c[1], Um(*t, "DATA_VENCIMENTO"));
-      rd_.Imp(l, c[2], AlinhaDireita(FormatFloat(kValor, Num(*t, "VALOR")), 10));
+      rd_.Imp(l, c[2], AlinhaDireita(FormatFloat(kValorContinuoAvulsa, Num(*t, "VALOR")), 10));
     }
   }
 

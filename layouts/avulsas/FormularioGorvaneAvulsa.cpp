@@ -12,7 +12,7 @@ namespace vorta {
 namespace {
 
 constexpr int kLimiteCorpo = 20;
-const char* const kValor = "###,###,##0.00";
+const char* const kValorGorvaneAvulsa = "###,###,##0.00";
 
 class Gorvane {
  public:
@@ -62,7 +62,8 @@ class Gorvane {
       const int* c = colunas[slot.coluna];
       rd_.Imp(slot.linha, c[0], Um(*t, "NUMERO_TITULO"));
       rd_.Imp(slot.linha, c[1], Um(*t, "DATA_VENCIMENTO"));
-      rd_.Imp(slot.linha, c[2], AlinhaDireita(FormatFloat(kValor, Num(*t, "VALOR")), 10));
+      rd_.Imp(slot.linha, c[2],
+              AlinhaDireita(FormatFloat(kValorGorvaneAvulsa, Num(*t, "VALOR")), 10));
       t->Next();
     }
   }
@@ -80,7 +81,8 @@ class Gorvane {
       rd_.Imp(linha_, 91, RetRec(FormatFloat("#####.00", Num(i, "PESO")), 6));
       rd_.Imp(linha_, f_.colunaUnitario,
               RetRec(FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO")), 12));
-      rd_.Imp(linha_, f_.colunaTotal, RetRec(FormatFloat(kValor, Num(i, "VALOR_TOTAL")), 10));
+      rd_.Imp(linha_, f_.colunaTotal,
+              RetRec(FormatFloat(kValorGorvaneAvulsa, Num(i, "VALOR_TOTAL")), 10));
       rd_.Imp(linha_, f_.colunaIcms, FormatFloat("#0.0", Num(i, "ICMS")));
       const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
       rd_.Imp(linha_, 16, Fatia(d, 0, 50));
@@ -105,7 +107,8 @@ class Gorvane {
     rd_.Imp(l, 20, S("DATA_EMISSAO"));
     rd_.Imp(l, 36, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 52));
     rd_.Imp(l, 90,
-            "Valor Total: " + FormatFloat(kValor, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+            "Valor Total: " +
+                FormatFloat(kValorGorvaneAvulsa, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
     rd_.ImpF(l, 118, Numero(), {comp12});
   }
 
@@ -120,7 +123,7 @@ class Gorvane {
       rd_.Imp(l, 17, Fatia(TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO"))), 0, 50));
       rd_.Imp(l, 101, RetRec(FormatFloat("#####.00", Num(i, "PESO")), 6));
       rd_.Imp(l, 108, RetRec(FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO")), 12));
-      rd_.Imp(l, 122, RetRec(FormatFloat(kValor, Num(i, "VALOR_TOTAL")), 10));
+      rd_.Imp(l, 122, RetRec(FormatFloat(kValorGorvaneAvulsa, Num(i, "VALOR_TOTAL")), 10));
     }
   }
 

@@ -16,7 +16,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorLumbrelAvulsa = "###,###,##0.00";
 constexpr int kLimiteArea = 20;
 
 // The Quilbra form's carrier (a blank without one) and ICMS base (0 without
@@ -78,7 +78,7 @@ class Lumbrel {
       if (t->Eof()) break;
       rd_.Imp(l, coluna, AlinhaDireita(Um(*t, "NUMERO_TITULO"), 20));
       rd_.Imp(l + 2, coluna, AlinhaDireita(Um(*t, "DATA_VENCIMENTO"), 20));
-      rd_.Imp(l + 3, coluna, AlinhaDireita(FormatFloat(kValor, Num(*t, "VALOR")), 20));
+      rd_.Imp(l + 3, coluna, AlinhaDireita(FormatFloat(kValorLumbrelAvulsa, Num(*t, "VALOR")), 20));
       t->Next();
     }
   }
@@ -105,7 +105,7 @@ class Lumbrel {
       rd_.Imp(linha_, 99, Fatia(Um(i, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
       rd_.Imp(linha_, 109, RetRec(FormatFloat("#####.00", Num(i, "PESO")), 6));
       rd_.Imp(linha_, 124, RetRec(FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO")), 10));
-      rd_.Imp(linha_, 145, RetRec(FormatFloat(kValor, Num(i, "VALOR_TOTAL")), 10));
+      rd_.Imp(linha_, 145, RetRec(FormatFloat(kValorLumbrelAvulsa, Num(i, "VALOR_TOTAL")), 10));
       rd_.Imp(linha_, 157, FormatFloat("#0.0", Num(i, "ICMS")));
       const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
       rd_.Imp(linha_, 20, Fatia(d, 0, 45));

@@ -17,7 +17,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorNestavoAvulsa = "###,###,##0.00";
 
 // The listed notes with the client's entity name alone and, for the forms
 // that print them, a rural property's description and district.
@@ -197,7 +197,7 @@ class Nestavo {
     rd_.ImpF(linha_, c[4], RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7), fi);
     rd_.ImpF(linha_, c[5], RetRec(FormatFloat(f_.mascaraPeso, Num(i, "PESO")), 6), fi);
     rd_.ImpF(linha_, c[6], RetRec(FormatFloat("###,##0.00", Num(i, "VALOR_UNITARIO")), 8), fi);
-    rd_.ImpF(linha_, c[7], RetRec(FormatFloat(kValor, Num(i, "VALOR_TOTAL")), 10), fi);
+    rd_.ImpF(linha_, c[7], RetRec(FormatFloat(kValorNestavoAvulsa, Num(i, "VALOR_TOTAL")), 10), fi);
     rd_.ImpF(linha_, c[8], FormatFloat("#0", Num(i, "ICMS")), fi);
     quebra_.total += Num(i, "VALOR_TOTAL");
     const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));

@@ -22,7 +22,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorTavessaAvulsa = "###,###,##0.00";
 const char* const kQuantidade = "00#.###";
 
 const char* const kSqlProdutosTavessa = R"sql(
@@ -258,7 +258,7 @@ class Tavessa : public DuasAreasNotaAvulsa {
   double F(const char* campo) const { return n_->FieldByName(campo)->AsFloat(); }
   static std::string Um(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsString(); }
   static double Num(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsFloat(); }
-  static std::string Valor(double v) { return RetRec(FormatFloat(kValor, v), 10); }
+  static std::string Valor(double v) { return RetRec(FormatFloat(kValorTavessaAvulsa, v), 10); }
   void Imp(Lugar l, const std::string& texto, TFontes fontes = {}) {
     rd_.ImpF(l.linha, l.coluna, texto, fontes);
   }
@@ -298,7 +298,7 @@ class Tavessa : public DuasAreasNotaAvulsa {
     for (size_t i = 0; !t->Eof(); ++i, t->Next()) {
       const size_t coluna = i % colunas.size();
       if (i > 0 && coluna == 0) ++linha;
-      const char* mascara = i >= colunas.size() && coluna == 0 ? "###,##0.00" : kValor;
+      const char* mascara = i >= colunas.size() && coluna == 0 ? "###,##0.00" : kValorTavessaAvulsa;
       rd_.Imp(linha, colunas[coluna].first, Um(*t, "DATA_VENCIMENTO"));
       rd_.Imp(linha, colunas[coluna].second,
               AlinhaDireita(FormatFloat(mascara, Num(*t, "VALOR")), 10));
@@ -320,15 +320,15 @@ class Tavessa : public DuasAreasNotaAvulsa {
     Coluna(40, 93, Um(p, "CODIGO_SITUACAO_TRIBUTARIA"));
     Coluna(44, 100, Fatia(Um(p, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
     Coluna(46, 103, RetRec(FormatFloat(kQuantidade, Num(p, "QUANTIDADE")), 7));
-    Coluna(55, 122, RetRec(FormatFloat(kValor, Num(p, "VALOR_UNITARIO")), 9));
-    Coluna(65, 145, RetRec(FormatFloat(kValor, Num(p, "VALOR_TOTAL")), 10));
+    Coluna(55, 122, RetRec(FormatFloat(kValorTavessaAvulsa, Num(p, "VALOR_UNITARIO")), 9));
+    Coluna(65, 145, RetRec(FormatFloat(kValorTavessaAvulsa, Num(p, "VALOR_TOTAL")), 10));
     Coluna(76, 160, FormatFloat("#0", Num(p, "ICMS")));
   }
 
   bool LinhaDeProduto(TQuery& p) override { return Um(p, "TIPO") == "I"; }
 
   std::string TextoRetencao(TQuery&, double retido) override {
-    return "Imposto de Renda Retido na Fonte " + FormatFloat(kValor, retido);
+    return "Imposto de Renda Retido na Fonte " + FormatFloat(kValorTavessaAvulsa, retido);
   }
 
   void AnulaPagina() override {

@@ -91,13 +91,13 @@ SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
  ORDER BY T.DATA_VENCIMENTO
 )sql";
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorUlvenorAvulsa = "###,###,##0.00";
 constexpr int kLinhasForm = 14;
 
-struct Anulada {
+struct AnuladaUlvenorAvulsa {
   int linha, coluna, quantos;
 };
-constexpr Anulada kAnuladas[] = {
+constexpr AnuladaUlvenorAvulsa kAnuladas[] = {
     {41, 24, 6},  {41, 52, 6},  {41, 72, 6},  {41, 94, 6}, {41, 115, 6}, {43, 24, 6},  {43, 52, 6},
     {43, 94, 6},  {43, 115, 6}, {46, 24, 16}, {46, 95, 3}, {46, 114, 8}, {48, 24, 16}, {48, 81, 7},
     {48, 114, 9}, {50, 30, 3},  {50, 46, 5},  {50, 83, 7}, {50, 102, 7}, {50, 119, 7}};
@@ -220,7 +220,7 @@ class Ulvenor {
     rd_.Imp(linha_, f_.unitario,
             AlinhaDireita(FormatFloat("#,##0.00####", Num(i, "VALOR_UNITARIO")), 12));
     rd_.Imp(linha_, f_.total,
-            AlinhaDireita(FormatFloat(kValor, Num(i, "VALOR_TOTAL_PRODUTO")), 11));
+            AlinhaDireita(FormatFloat(kValorUlvenorAvulsa, Num(i, "VALOR_TOTAL_PRODUTO")), 11));
     rd_.Imp(linha_, f_.icms, Taxa(i, "ALIQUOTA_ICMS", f_.larguraIcms));
     if (f_.ipi > 0) {
       rd_.Imp(linha_, f_.ipi, Taxa(i, "ALIQUOTA_IPI", 3));
@@ -276,7 +276,8 @@ class Ulvenor {
   }
 
   void NovaForma(int& linha) {
-    for (const Anulada& a : kAnuladas) rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
+    for (const AnuladaUlvenorAvulsa& a : kAnuladas)
+      rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
     Rodape();
     rd_.Novapagina();
     Cabecalho(false);
@@ -285,7 +286,8 @@ class Ulvenor {
 
   void Totais() {
     auto V = [this](const char* campo, int largura) {
-      return AlinhaDireita(FormatFloat(kValor, n_->FieldByName(campo)->AsFloat()), largura);
+      return AlinhaDireita(FormatFloat(kValorUlvenorAvulsa, n_->FieldByName(campo)->AsFloat()),
+                           largura);
     };
     rd_.Imp(41, 24, V("BASE_ICMS", 15));
     rd_.Imp(41, 41, V("IMPOSTO_ICMS", 15));

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-FormularioLumbrel Formulario() {
+FormularioLumbrel FormularioEkron() {
   FormularioLumbrel f{
       false,
       {{1, 1},
@@ -36,7 +36,7 @@ FormularioLumbrel Formulario() {
   f.cabecalho.semSerie = true;
   return f;
 }
-const FormularioLumbrel kFormulario = Formulario();
+const FormularioLumbrel kFormulario = FormularioEkron();
 
 }  // namespace
 

@@ -6,12 +6,12 @@ namespace vorta {
 
 namespace {
 
-const FormularioUlvenor kFormulario{80, 88, 88, 96, 111, 123, 3, 127};
+const FormularioUlvenor kFormularioNovo{80, 88, 88, 96, 111, 123, 3, 127};
 
 }  // namespace
 
 void ImpressaoNotaAvulsaUlvenorNovo(TComponent* Owner, TRDprint* RD) {
-  ImprimeFormularioUlvenor(Owner, *RD, kFormulario);
+  ImprimeFormularioUlvenor(Owner, *RD, kFormularioNovo);
 }
 
 }  // namespace vorta

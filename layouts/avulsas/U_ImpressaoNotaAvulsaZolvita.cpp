@@ -22,7 +22,7 @@ const TotaisNotaAvulsa kTotais{{41, 19}, {41, 50},  {41, 85},  {41, 115}, {41, 1
                                {46, 79}, {46, 105}, {48, 2},   {48, 70},  {48, 97},  {48, 105},
                                {50, 11}, {50, 20},  {50, 105}, {50, 138}, {comp12}};
 
-constexpr int kLimiteCorpo = 13;
+constexpr int kLimiteCorpoZolvita = 13;
 
 class Zolvita {
  public:
@@ -48,7 +48,7 @@ class Zolvita {
     corpo_ += ImprimeObservacoesCorpo(rd_, *n_, linha_, 9, 150, 143);
     if (corpo_ < 12) ++linha_;
     if (ImprimeClausulaCif(rd_, *n_, linha_, 11)) ++corpo_;
-    if (corpo_ > kLimiteCorpo) RecusaNotaLonga();
+    if (corpo_ > kLimiteCorpoZolvita) RecusaNotaLonga();
     ImprimeTotaisNota(rd_, *n_, kTotais);
   }
 

@@ -23,7 +23,7 @@ SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,
  ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
-FormularioBrantel Formulario() {
+FormularioBrantel FormularioImpressaoNotaAvulsaBrantel() {
   FormularioBrantel f{"/*PRG#6201*/",
                       166,
                       true,
@@ -81,7 +81,7 @@ FormularioBrantel Formulario() {
                       {61, 95}};
   return f;
 }
-const FormularioBrantel kFormulario = Formulario();
+const FormularioBrantel kFormularioBrantel = FormularioImpressaoNotaAvulsaBrantel();
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void Impressao_Nota_Avulsa_Brantel(TComponent* Owner, TRDprint* RD) {
     Impressao_Nota_Avulsa_Brantel_Quimica(Owner, RD);
     Abort();
   }
-  ImprimeFormularioBrantel(Owner, *RD, kFormulario);
+  ImprimeFormularioBrantel(Owner, *RD, kFormularioBrantel);
 }
 
 }  // namespace vorta

@@ -21,7 +21,7 @@ SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,
  ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
-FormularioBrantel Formulario() {
+FormularioBrantel FormularioCP() {
   FormularioBrantel f{"",
                       166,
                       false,
@@ -77,12 +77,12 @@ FormularioBrantel Formulario() {
                       {64, 95}};
   return f;
 }
-const FormularioBrantel kFormulario = Formulario();
+const FormularioBrantel kFormularioCP = FormularioCP();
 
 }  // namespace
 
 void Impressao_Nota_Avulsa_BrantelCP(TComponent* Owner, TRDprint* RD) {
-  ImprimeFormularioBrantel(Owner, *RD, kFormulario);
+  ImprimeFormularioBrantel(Owner, *RD, kFormularioCP);
 }
 
 }  // namespace vorta

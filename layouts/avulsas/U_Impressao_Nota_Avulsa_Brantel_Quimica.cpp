@@ -20,7 +20,7 @@ SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,
  ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
-FormularioBrantel Formulario() {
+FormularioBrantel FormularioQuimica() {
   FormularioBrantel f{
       "",
       166,
@@ -102,7 +102,7 @@ FormularioBrantel Formulario() {
   f.totais.freteSempre = true;
   return f;
 }
-const FormularioBrantel kBrantelQuimica = Formulario();
+const FormularioBrantel kBrantelQuimica = FormularioQuimica();
 
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorDalverin = "###,###,##0.00";
 
 const char* const kSqlNotasDalverin = R"sql(
 SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.DATA_SAIDA,
@@ -216,7 +216,7 @@ class Dalverin {
       rd_.Imp(linha, segunda ? 70 : 2, Um(*t, "NUMERO_TITULO"));
       rd_.Imp(linha, segunda ? 89 : 24, Um(*t, "VENCIMENTO"));
       rd_.Imp(linha, segunda ? 108 : 44,
-              Direita(FormatFloat(kValor, Num(*t, "VALOR_PARCELA")), 21));
+              Direita(FormatFloat(kValorDalverin, Num(*t, "VALOR_PARCELA")), 21));
     }
   }
 
@@ -227,7 +227,7 @@ class Dalverin {
     rd_.Imp(linha, 74, Um(i, "CODIGO_UNIDADE_MEDIDA"));
     rd_.Imp(linha, 84, Direita(FormatFloat(",0.00", Num(i, "QUANTIDADE")), 6));
     rd_.Imp(linha, 95, Direita(FormatFloat("#,##0.00####", Num(i, "VALOR_UNITARIO")), 12));
-    rd_.Imp(linha, 115, Direita(FormatFloat(kValor, Num(i, "VALOR_TOTAL_PRODUTO")), 14));
+    rd_.Imp(linha, 115, Direita(FormatFloat(kValorDalverin, Num(i, "VALOR_TOTAL_PRODUTO")), 14));
     const bool semAliquota = i.FieldByName("ALIQUOTA_ICMS")->IsNull();
     rd_.Imp(linha, 132, Direita(semAliquota ? "%" : FormatFloat("0%", Num(i, "ALIQUOTA_ICMS")), 5));
     quebra_.total += Num(i, "VALOR_TOTAL_PRODUTO");
@@ -278,7 +278,9 @@ class Dalverin {
     rd_.Imp(linha, 7, Fatia(corpo, 0, 90));
     for (size_t inicio = 90; inicio < 360 && TamanhoTexto(corpo) > inicio; inicio += 90)
       rd_.Imp(++linha, 7, Fatia(corpo, inicio, 90));
-    auto V = [this](const char* campo, int n) { return Direita(FormatFloat(kValor, F(campo)), n); };
+    auto V = [this](const char* campo, int n) {
+      return Direita(FormatFloat(kValorDalverin, F(campo)), n);
+    };
     rd_.Imp(42, 10, V("BASE_ICMS", 15));
     rd_.Imp(42, 35, V("IMPOSTO_ICMS", 15));
     rd_.Imp(42, 72, "0,00");

@@ -22,7 +22,7 @@ WHERE ts.sequencial_nota_saida = :sequencial_nota_saida
   AND ts.codigo_tipo_imposto = 11
 )sql";
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorGaldrin = "###,###,##0.00";
 
 class Galdrin : public FormularioAmastelAvulsa {
  public:
@@ -52,7 +52,7 @@ class Galdrin : public FormularioAmastelAvulsa {
     auto Num = [&i](const char* campo) { return i.FieldByName(campo)->AsFloat(); };
     Imp(linha_, 57, AlinhaDireita(FormatFloat("00#.###", Num("QUANTIDADE")), 7));
     Imp(linha_, 69, AlinhaDireita(FormatFloat("###,##0.0000", Num("VALOR_UNITARIO")), 8));
-    Imp(linha_, 81, AlinhaDireita(FormatFloat(kValor, Num("VALOR_TOTAL")), 10));
+    Imp(linha_, 81, AlinhaDireita(FormatFloat(kValorGaldrin, Num("VALOR_TOTAL")), 10));
   }
 
   void AnulaForma() override {
@@ -81,8 +81,8 @@ class Galdrin : public FormularioAmastelAvulsa {
     auto Imposto = [&imposto](const char* campo) {
       return imposto->IsEmpty() ? 0.0 : imposto->FieldByName(campo)->AsFloat();
     };
-    Imp(44, 6, FormatFloat(kValor, Imposto("BASE_CALCULO")));
-    Imp(44, 21, FormatFloat(kValor, Imposto("IMPOSTO_DEBITADO")));
+    Imp(44, 6, FormatFloat(kValorGaldrin, Imposto("BASE_CALCULO")));
+    Imp(44, 21, FormatFloat(kValorGaldrin, Imposto("IMPOSTO_DEBITADO")));
     Campos({{44, 75, "VALOR_TOTAL", 'V'},
             {47, 2, "RAZAO_SOCIAL_TRANSPORTADORA", 'L'},
             {47, 56, "TIPO_FRETE", 'T'},

@@ -18,21 +18,21 @@ namespace vorta {
 namespace {
 
 const char* const kNome = "ex_impressao_nota_avulsa_gorvane";
-const char* const kValor = "###,###,##0.00";
-constexpr int kLimiteCorpo = 20;
+const char* const kValorGorvane = "###,###,##0.00";
+constexpr int kLimiteCorpoGorvane = 20;
 
-const CabecalhoNotaAvulsa kCabecalho{{6, 98},   {4, 98},  {12, 1},  {12, 52},  {16, 1},   {16, 96},
-                                     {16, 140}, {19, 1},  {19, 83}, {19, 112}, {19, 140}, {21, 1},
-                                     {21, 61},  {21, 89}, {21, 96}, {comp12}};
+const CabecalhoNotaAvulsa kCabecalhoGorvane{
+    {6, 98},  {4, 98},   {12, 1},   {12, 52}, {16, 1},  {16, 96}, {16, 140}, {19, 1},
+    {19, 83}, {19, 112}, {19, 140}, {21, 1},  {21, 61}, {21, 89}, {21, 96},  {comp12}};
 
-const TotaisNotaAvulsa kTotais{
+const TotaisNotaAvulsa kTotaisGorvane{
     {56, 19},  {56, 50}, {56, 85},  {56, 115}, {56, 145}, {59, 19}, {59, 50}, {59, 85},  {59, 115},
     {59, 145}, {63, 2},  {63, 95},  {63, 100}, {63, 126}, {65, 2},  {65, 90}, {65, 120}, {65, 126},
     {68, 11},  {68, 20}, {68, 120}, {68, 146}, {comp12},  true,     "###.00"};
 
-class Gorvane {
+class GorvaneGorvane {
  public:
-  explicit Gorvane(TRDprint& rd) : rd_(rd) {}
+  explicit GorvaneGorvane(TRDprint& rd) : rd_(rd) {}
 
   void Imprime() {
     ImprimeNotasAvulsas(rd_, {86, 160, Oito, S20cpp, false}, "", [this](TQuery& nota) {
@@ -49,7 +49,7 @@ class Gorvane {
   void Nota() {
     const Variant seq = n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
     Owned<TQuery> itens = AbreQuery(kSqlItensUnidadePesoNotaAvulsa, {{"SEQ_NOTA", seq}});
-    ImprimeCabecalhoNota(rd_, *n_, kCabecalho);
+    ImprimeCabecalhoNota(rd_, *n_, kCabecalhoGorvane);
     rd_.Imp(21, 140, S("HORA_SAIDA"));
     ImprimeExtenso();
     Parcelas(seq);
@@ -58,8 +58,8 @@ class Gorvane {
     corpo_ += ImprimeObservacoesCorpo(rd_, *n_, linha_, 11, 150, 143);
     if (corpo_ < 19) ++linha_;
     if (ImprimeClausulaCif(rd_, *n_, linha_, 11)) ++corpo_;
-    if (corpo_ > kLimiteCorpo) RecusaNotaLonga();
-    ImprimeTotaisNota(rd_, *n_, kTotais);
+    if (corpo_ > kLimiteCorpoGorvane) RecusaNotaLonga();
+    ImprimeTotaisNota(rd_, *n_, kTotaisGorvane);
     if (n_->FieldByName("CODIGO_EMPRESA")->AsInteger() != 15 && !n_->FieldByName("SIF")->IsNull())
       rd_.Imp(71, 2, ProdutoraNotaAvulsa(*n_, kNome));
     linha_ = ImprimeTabelaIcms(rd_, seq, 71, {81, 90, 103, 128, 145}) + 1;
@@ -67,8 +67,9 @@ class Gorvane {
       ImprimeFatias(rd_, linha_, 2, S("OBSERVACOES_ADICIONAIS"), 70, 2);
     ImprimeClassificacoes(rd_, seq, 77, {84, 100, 116, 132});
     rd_.Imp(86, 36, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
-    rd_.Imp(86, 104,
-            "Valor Total: " + FormatFloat(kValor, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+    rd_.Imp(
+        86, 104,
+        "Valor Total: " + FormatFloat(kValorGorvane, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
   }
 
   // Beside the instalments, three lines of 80 at most; the line is left on
@@ -92,7 +93,7 @@ class Gorvane {
       if (n > 1) ++linha_;
       rd_.Imp(linha_, 101, Um(*t, "NUMERO_TITULO"));
       rd_.Imp(linha_, 123, Um(*t, "DATA_VENCIMENTO"));
-      rd_.Imp(linha_, 145, AlinhaDireita(FormatFloat(kValor, Num(*t, "VALOR")), 10));
+      rd_.Imp(linha_, 145, AlinhaDireita(FormatFloat(kValorGorvane, Num(*t, "VALOR")), 10));
     }
   }
 
@@ -109,7 +110,7 @@ class Gorvane {
       rd_.Imp(linha_, 84, Fatia(Um(i, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
       rd_.Imp(linha_, 97, RetRec(FormatFloat("#####.00", Num(i, "PESO")), 6));
       rd_.Imp(linha_, 113, RetRec(FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO")), 10));
-      rd_.Imp(linha_, 135, RetRec(FormatFloat(kValor, Num(i, "VALOR_TOTAL")), 10));
+      rd_.Imp(linha_, 135, RetRec(FormatFloat(kValorGorvane, Num(i, "VALOR_TOTAL")), 10));
       rd_.Imp(linha_, 149, FormatFloat("#0.0", Num(i, "ICMS")));
       rd_.Imp(linha_, 155, FormatFloat("#0.0", Num(i, "IPI")));
       const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
@@ -144,7 +145,7 @@ void DespachaPlantaGorvane(TComponent* Owner, TRDprint* RD) {
 
 void Impressao_Nota_Avulsa_Gorvane(TComponent* Owner, TRDprint* RD) {
   DespachaPlantaGorvane(Owner, RD);
-  Gorvane(*RD).Imprime();
+  GorvaneGorvane(*RD).Imprime();
 }
 
 }  // namespace vorta

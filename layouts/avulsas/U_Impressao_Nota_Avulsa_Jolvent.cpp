@@ -17,7 +17,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorJolvent = "###,###,##0.00";
 
 // Items in the order they were entered, by number (their text form would put
 // item 10 before item 9), the note's discounts after them.
@@ -130,7 +130,7 @@ std::string AlinhaTexto(const std::string& Texto, int Tamanho, const std::string
   return Lado == "D" ? std::string(falta, ' ') + Texto : Texto + std::string(falta, ' ');
 }
 
-std::string Direita(const std::string& Texto, int Tamanho) {
+std::string DireitaJolvent(const std::string& Texto, int Tamanho) {
   return AlinhaTexto(Texto, Tamanho, "D");
 }
 
@@ -198,9 +198,10 @@ class Jolvent : public DuasAreasNotaAvulsa {
     if (tipo_ == "P") Corpo(linha_);
     if (temServicos_) {
       Owned<TQuery> s = AbreQuery(kSqlTotaisServicoNotaAvulsa, {{"Sequencial", seq_}});
-      rd_.Imp(53, 84, Direita(FormatFloat(kValor, Num(*s, "VALOR_TOTAL_SERVICO")), 10));
+      rd_.Imp(53, 84,
+              DireitaJolvent(FormatFloat(kValorJolvent, Num(*s, "VALOR_TOTAL_SERVICO")), 10));
       Owned<TQuery> iss = AbreQuery(kSqlValorIssNotaAvulsa, {{"SEQUENCIAL_NOTA_SAIDA", seq_}});
-      rd_.Imp(48, 84, Direita(FormatFloat(kValor, Num(*iss, "VALOR_ISS")), 10));
+      rd_.Imp(48, 84, DireitaJolvent(FormatFloat(kValorJolvent, Num(*iss, "VALOR_ISS")), 10));
     }
     Totais();
     int linha = Rodape();
@@ -248,7 +249,7 @@ class Jolvent : public DuasAreasNotaAvulsa {
     for (int i = 0; i < 6 && !t->Eof(); ++i, t->Next()) {
       const int linha = 21 + i % 2, coluna = 28 + (i / 2) * 23;
       rd_.Imp(linha, coluna, Um(*t, "DATA_VENCIMENTO"));
-      rd_.Imp(linha, coluna + 8, Direita(FormatFloat(kValor, Num(*t, "VALOR")), 13));
+      rd_.Imp(linha, coluna + 8, DireitaJolvent(FormatFloat(kValorJolvent, Num(*t, "VALOR")), 13));
     }
   }
 
@@ -258,13 +259,13 @@ class Jolvent : public DuasAreasNotaAvulsa {
 
   void ColunasProduto(TQuery& p, int linha) override {
     if (!p.FieldByName("CODIGO_PRODUTO")->IsNull())
-      rd_.Imp(linha, 1, Direita(FormatFloat("######", Num(p, "CODIGO_PRODUTO")), 6));
+      rd_.Imp(linha, 1, DireitaJolvent(FormatFloat("######", Num(p, "CODIGO_PRODUTO")), 6));
     rd_.Imp(linha, 57, Um(p, "CODIGO_SITUACAO_TRIBUTARIA"));
     rd_.Imp(linha, 62, Fatia(Um(p, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
-    rd_.Imp(linha, 65, Direita(FormatFloat("00#.###", Num(p, "QUANTIDADE")), 7));
-    rd_.Imp(linha, 74, Direita(FormatFloat("###,##0.0000", Num(p, "VALOR_UNITARIO")), 10));
-    rd_.Imp(linha, 84, Direita(FormatFloat(kValor, Num(p, "VALOR_TOTAL")), 10));
-    rd_.Imp(linha, 95, Direita(FormatFloat("#0", Num(p, "ICMS")), 2));
+    rd_.Imp(linha, 65, DireitaJolvent(FormatFloat("00#.###", Num(p, "QUANTIDADE")), 7));
+    rd_.Imp(linha, 74, DireitaJolvent(FormatFloat("###,##0.0000", Num(p, "VALOR_UNITARIO")), 10));
+    rd_.Imp(linha, 84, DireitaJolvent(FormatFloat(kValorJolvent, Num(p, "VALOR_TOTAL")), 10));
+    rd_.Imp(linha, 95, DireitaJolvent(FormatFloat("#0", Num(p, "ICMS")), 2));
   }
 
   bool LinhaDeProduto(TQuery& p) override { return Um(p, "TIPO") == "I"; }
@@ -274,14 +275,14 @@ class Jolvent : public DuasAreasNotaAvulsa {
   void OutraLinhaProduto(TQuery& d, int linha) override {
     if (temServicos_) return;
     rd_.Imp(linha, 8, TiraAcentos(TextoEmUmaLinha(Um(d, "DESCRICAO"))));
-    rd_.Imp(linha, 74, Direita(FormatFloat("##0.00", Num(d, "VALOR_UNITARIO")) + "%", 10));
-    rd_.Imp(linha, 84, Direita(FormatFloat(kValor, Num(d, "VALOR_TOTAL")), 10));
+    rd_.Imp(linha, 74, DireitaJolvent(FormatFloat("##0.00", Num(d, "VALOR_UNITARIO")) + "%", 10));
+    rd_.Imp(linha, 84, DireitaJolvent(FormatFloat(kValorJolvent, Num(d, "VALOR_TOTAL")), 10));
   }
 
   void ColunasServico(TQuery& s, int linha) override {
-    rd_.Imp(linha, 50, Direita(FormatFloat("00#.###", Num(s, "QUANTIDADE")), 7));
-    rd_.Imp(linha, 65, Direita(FormatFloat("###,##0.0000", Num(s, "VALOR_UNITARIO")), 10));
-    rd_.Imp(linha, 74, Direita(FormatFloat(kValor, Num(s, "VALOR_TOTAL")), 10));
+    rd_.Imp(linha, 50, DireitaJolvent(FormatFloat("00#.###", Num(s, "QUANTIDADE")), 7));
+    rd_.Imp(linha, 65, DireitaJolvent(FormatFloat("###,##0.0000", Num(s, "VALOR_UNITARIO")), 10));
+    rd_.Imp(linha, 74, DireitaJolvent(FormatFloat(kValorJolvent, Num(s, "VALOR_TOTAL")), 10));
   }
 
   bool LinhaDeServico(TQuery& s) override { return Um(s, "TIPO") == "I"; }
@@ -291,8 +292,9 @@ class Jolvent : public DuasAreasNotaAvulsa {
             AlinhaTexto(Fatia(TiraAcentos(TextoEmUmaLinha(Um(d, "DESCRICAO"))), 0, 36), 38, "E"));
     // One column left of the services' unit price, so that the amount
     // beside it does not print over its percent sign.
-    rd_.Imp(linha + 1, 64, Direita(FormatFloat("##0.00", Num(d, "VALOR_UNITARIO")) + "%", 10));
-    rd_.Imp(linha + 1, 74, Direita(FormatFloat(kValor, Num(d, "VALOR_TOTAL")), 10));
+    rd_.Imp(linha + 1, 64,
+            DireitaJolvent(FormatFloat("##0.00", Num(d, "VALOR_UNITARIO")) + "%", 10));
+    rd_.Imp(linha + 1, 74, DireitaJolvent(FormatFloat(kValorJolvent, Num(d, "VALOR_TOTAL")), 10));
   }
 
   void AposBlocoServicos() override {
@@ -327,13 +329,13 @@ class Jolvent : public DuasAreasNotaAvulsa {
   }
 
   void Totais() {
-    auto V = [this](const char* campo) { return FormatFloat(kValor, F(campo)); };
+    auto V = [this](const char* campo) { return FormatFloat(kValorJolvent, F(campo)); };
     rd_.Imp(58, 8, V("BASE_ICMS"));
     rd_.Imp(58, 24, V("IMPOSTO_ICMS"));
     rd_.Imp(58, 50, "0,00");
     rd_.Imp(58, 70, "0,00");
     Owned<TQuery> p = AbreQuery(kSqlTotalProdutosNotaAvulsa, {{"Sequencial", seq_}});
-    rd_.Imp(58, 82, FormatFloat(kValor, Num(*p, "VALOR_TOTAL_PRODUTO")));
+    rd_.Imp(58, 82, FormatFloat(kValorJolvent, Num(*p, "VALOR_TOTAL_PRODUTO")));
     rd_.Imp(60, 8, V("FRETE"));
     rd_.Imp(60, 24, "0,00");
     rd_.Imp(60, 50, V("DESPESAS_ACESSORIAS"));

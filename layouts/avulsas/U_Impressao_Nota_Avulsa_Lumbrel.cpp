@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-FormularioLumbrel Formulario() {
+FormularioLumbrel FormularioImpressaoNotaAvulsaLumbrel() {
   FormularioLumbrel f{
       false,
       {{6, 108},
@@ -36,12 +36,12 @@ FormularioLumbrel Formulario() {
   f.cabecalho.semSerie = false;
   return f;
 }
-const FormularioLumbrel kFormulario = Formulario();
+const FormularioLumbrel kFormularioLumbrel = FormularioImpressaoNotaAvulsaLumbrel();
 
 }  // namespace
 
 void Impressao_Nota_Avulsa_Lumbrel(TComponent* Owner, TRDprint* RD) {
-  ImprimeFormularioLumbrel(Owner, *RD, kFormulario);
+  ImprimeFormularioLumbrel(Owner, *RD, kFormularioLumbrel);
 }
 
 }  // namespace vorta

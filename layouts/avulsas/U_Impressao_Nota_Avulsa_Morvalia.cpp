@@ -19,8 +19,8 @@ namespace vorta {
 namespace {
 
 const char* const kEtiqueta = "/*PRG#7593*/";
-const char* const kValor = "###,###,##0.00";
-constexpr int kLinhasForm = 17;
+const char* const kValorMorvalia = "###,###,##0.00";
+constexpr int kLinhasFormMorvalia = 17;
 
 // The listed notes with the person type of their carrier's entity.
 const char* const kSqlNotasMorvaliaInicio = R"sql(
@@ -70,11 +70,11 @@ SELECT TMP.*
  ORDER BY TMP.PARTE, TMP.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
 
-const CabecalhoNotaAvulsa kCabecalho{
+const CabecalhoNotaAvulsa kCabecalhoMorvalia{
     {3, 103},  {3, 144},  {8, 1},  {8, 56},  {11, 1},  {11, 104}, {11, 146}, {13, 1}, {13, 80},
     {13, 124}, {13, 146}, {15, 1}, {15, 66}, {15, 97}, {15, 106}, {comp12},  {},      {comp12}};
 
-TotaisNotaAvulsa Totais() {
+TotaisNotaAvulsa TotaisMorvalia() {
   TotaisNotaAvulsa t{{42, 12},  {42, 44},  {42, 80},  {42, 110}, {42, 138}, {44, 12},
                      {44, 44},  {44, 80},  {44, 110}, {44, 138}, {47, 1},   {47, 94},
                      {47, 102}, {47, 128}, {49, 1},   {49, 82},  {49, 120}, {49, 128},
@@ -83,12 +83,12 @@ TotaisNotaAvulsa Totais() {
   t.documentoTransportadoraPorPessoa = true;
   return t;
 }
-const TotaisNotaAvulsa kTotais = Totais();
+const TotaisNotaAvulsa kTotaisMorvalia = TotaisMorvalia();
 
-struct Anulada {
+struct AnuladaMorvalia {
   int linha, coluna, quantos;
 };
-constexpr Anulada kAnuladas[] = {
+constexpr AnuladaMorvalia kAnuladasMorvalia[] = {
     {42, 12, 6},  {42, 44, 6},  {42, 80, 6},  {42, 110, 6}, {42, 138, 6}, {44, 12, 6},
     {44, 44, 6},  {44, 80, 6},  {44, 110, 6}, {44, 138, 6}, {47, 2, 16},  {47, 94, 2},
     {47, 102, 8}, {47, 128, 8}, {49, 2, 16},  {49, 82, 16}, {49, 120, 3}, {49, 128, 9},
@@ -99,7 +99,7 @@ class Morvalia {
   Morvalia(TComponent* owner, TRDprint& rd)
       : owner_(owner),
         rd_(rd),
-        quebra_(rd, kLinhasForm, [this](int& linha) { NovaForma(linha); }) {}
+        quebra_(rd, kLinhasFormMorvalia, [this](int& linha) { NovaForma(linha); }) {}
 
   void Imprime() {
     Owned<TQuery> notas =
@@ -133,25 +133,27 @@ class Morvalia {
       }
     }
     GruposIcms(seq);
-    ImprimeTotaisNota(rd_, *n_, kTotais);
+    ImprimeTotaisNota(rd_, *n_, kTotaisMorvalia);
     DadosAdicionais(seq);
     Canhoto();
   }
 
   void ImprimeCabecalho() {
-    ImprimeCabecalhoNota(rd_, *n_, kCabecalho);
+    ImprimeCabecalhoNota(rd_, *n_, kCabecalhoMorvalia);
     linha_ = 18;
   }
 
   void Canhoto() {
     rd_.Imp(63, 40, Fatia(S("NOME_CLIENTE"), 0, 60));
-    rd_.Imp(63, 105,
-            "Valor Total: " + FormatFloat(kValor, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
+    rd_.Imp(
+        63, 105,
+        "Valor Total: " + FormatFloat(kValorMorvalia, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
     rd_.ImpF(63, 144, FormatFloat("000000", n_->FieldByName("NOTA_SAIDA")->AsFloat()), {expandido});
   }
 
   void NovaForma(int& linha) {
-    for (const Anulada& a : kAnuladas) rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
+    for (const AnuladaMorvalia& a : kAnuladasMorvalia)
+      rd_.Imp(a.linha, a.coluna, ReplicaCaracter(u'*', a.quantos));
     Canhoto();
     rd_.Novapagina();
     ImprimeCabecalho();
@@ -171,10 +173,10 @@ class Morvalia {
     else if (Num(i, "QUANTIDADE") != 0)
       rd_.Imp(linha_, 94, RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7));
     rd_.Imp(linha_, 106, RetRec(FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO")), 10));
-    rd_.Imp(linha_, 126, RetRec(FormatFloat(kValor, Num(i, "VALOR_TOTAL")), 10));
+    rd_.Imp(linha_, 126, RetRec(FormatFloat(kValorMorvalia, Num(i, "VALOR_TOTAL")), 10));
     rd_.Imp(linha_, 140, FormatFloat("#0.0", Num(i, "ICMS")));
     rd_.Imp(linha_, 146, FormatFloat("#0.0", Num(i, "IPI")));
-    rd_.Imp(linha_, 150, RetRec(FormatFloat(kValor, Num(i, "IPI_VALOR")), 8));
+    rd_.Imp(linha_, 150, RetRec(FormatFloat(kValorMorvalia, Num(i, "IPI_VALOR")), 8));
     quebra_.total += Num(i, "VALOR_TOTAL");
     const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
     rd_.Imp(linha_, 14, Fatia(d, 0, 40));

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-FormularioNestavo Formulario() {
+FormularioNestavo FormularioImpressaoNotaAvulsaNestavo() {
   FormularioNestavo f{
       96,
       14,
@@ -47,7 +47,7 @@ FormularioNestavo Formulario() {
   f.totais.corteCidadeTransportadora = f.corteCidadeTransportadora;
   return f;
 }
-const FormularioNestavo kNestavo = Formulario();
+const FormularioNestavo kNestavo = FormularioImpressaoNotaAvulsaNestavo();
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-FormularioNestavo Formulario() {
+FormularioNestavo FormularioNorte() {
   FormularioNestavo f{
       166,
       11,
@@ -47,7 +47,7 @@ FormularioNestavo Formulario() {
   f.totais.corteCidadeTransportadora = f.corteCidadeTransportadora;
   return f;
 }
-const FormularioNestavo kNestavoNorte = Formulario();
+const FormularioNestavo kNestavoNorte = FormularioNorte();
 
 }  // namespace
 

@@ -17,16 +17,16 @@ namespace vorta {
 
 namespace {
 
-const char* const kValor = "###,###,##0.00";
-const char* const kQuantidade = "00#.###";
-const CabecalhoNotaAvulsa kCabecalho{
+const char* const kValorPexaron = "###,###,##0.00";
+const char* const kQuantidadePexaron = "00#.###";
+const CabecalhoNotaAvulsa kCabecalhoPexaron{
     {7, 102}, {5, 100},  {12, 12},  {12, 58}, {15, 12}, {15, 110}, {15, 144}, {17, 12},
     {17, 86}, {17, 120}, {17, 144}, {19, 12}, {19, 80}, {19, 97},  {19, 104}, {expandido}};
 
-const TotaisNotaAvulsa kTotais{{66, 23}, {66, 52},  {66, 83},  {66, 111}, {66, 141}, {68, 23},
-                               {68, 52}, {68, 83},  {68, 111}, {68, 141}, {71, 12},  {71, 93},
-                               {71, 98}, {71, 130}, {73, 12},  {73, 87},  {73, 114}, {73, 133},
-                               {75, 15}, {75, 30},  {75, 116}, {75, 141}, {}};
+const TotaisNotaAvulsa kTotaisPexaron{
+    {66, 23},  {66, 52},  {66, 83}, {66, 111}, {66, 141}, {68, 23},  {68, 52}, {68, 83},
+    {68, 111}, {68, 141}, {71, 12}, {71, 93},  {71, 98},  {71, 130}, {73, 12}, {73, 87},
+    {73, 114}, {73, 133}, {75, 15}, {75, 30},  {75, 116}, {75, 141}, {}};
 
 const MedidasDuasAreas kMedidas{30, 26, 52, 45, 45, 180, 80, 16, 20, {}, {}, true};
 
@@ -66,18 +66,18 @@ class Pexaron : public DuasAreasNotaAvulsa {
     const Variant seq = n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
     AbreItens(seq, kSqlProdutosNotaAvulsa, kSqlServicosNotaAvulsa);
 
-    ImprimeCabecalhoNota(rd_, *n_, kCabecalho);
+    ImprimeCabecalhoNota(rd_, *n_, kCabecalhoPexaron);
     Parcelas(seq);
     AreaItens();
     ++linha_;
     Observacoes();
     if (temServicos_) TotaisServico(seq);
-    ImprimeTotaisNota(rd_, *n_, kTotais);
+    ImprimeTotaisNota(rd_, *n_, kTotaisPexaron);
     DadosAdicionais(seq);
   }
 
   void CabecalhoContinuado() override {
-    ImprimeCabecalhoNota(rd_, *n_, kCabecalho);
+    ImprimeCabecalhoNota(rd_, *n_, kCabecalhoPexaron);
     rd_.Imp(19, 114, FormatDateTime("hh:nn:ss", DataHoraServidor()));
   }
 
@@ -88,7 +88,7 @@ class Pexaron : public DuasAreasNotaAvulsa {
       if (t->Eof()) break;
       rd_.Imp(26, col, AlinhaDireita(Um(*t, "NUMERO_TITULO"), 20));
       rd_.Imp(28, col, AlinhaDireita(Um(*t, "DATA_VENCIMENTO"), 20));
-      rd_.Imp(29, col, AlinhaDireita(FormatFloat(kValor, Num(*t, "VALOR")), 20));
+      rd_.Imp(29, col, AlinhaDireita(FormatFloat(kValorPexaron, Num(*t, "VALOR")), 20));
       t->Next();
     }
   }
@@ -96,30 +96,30 @@ class Pexaron : public DuasAreasNotaAvulsa {
   void ColunasProduto(TQuery& p, int linha) override {
     if (!p.FieldByName("CODIGO_PRODUTO")->IsNull())
       rd_.Imp(linha, 7, RetRec(FormatFloat("#####", Num(p, "CODIGO_PRODUTO")), 7));
-    rd_.Imp(linha, 64, RetRec(FormatFloat(kQuantidade, Num(p, "QUANTIDADE")), 7));
+    rd_.Imp(linha, 64, RetRec(FormatFloat(kQuantidadePexaron, Num(p, "QUANTIDADE")), 7));
     rd_.Imp(linha, 73, Fatia(Um(p, "CODIGO_CLASSIFICACAO"), 0, 4));
     rd_.Imp(linha, 78, Um(p, "CODIGO_SITUACAO_TRIBUTARIA"));
     rd_.Imp(linha, 84, Fatia(Um(p, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
     rd_.Imp(linha, 91, RetRec(FormatFloat("#####.00", Num(p, "PESO")), 6));
-    rd_.Imp(linha, 104, RetRec(FormatFloat(kValor, Num(p, "VALOR_UNITARIO")), 9));
-    rd_.Imp(linha, 125, RetRec(FormatFloat(kValor, Num(p, "VALOR_TOTAL")), 10));
+    rd_.Imp(linha, 104, RetRec(FormatFloat(kValorPexaron, Num(p, "VALOR_UNITARIO")), 9));
+    rd_.Imp(linha, 125, RetRec(FormatFloat(kValorPexaron, Num(p, "VALOR_TOTAL")), 10));
     rd_.Imp(linha, 139, FormatFloat("#0", Num(p, "ICMS")));
     rd_.Imp(linha, 144, FormatFloat("#0.0", Num(p, "IPI")));
   }
 
   void ColunasServico(TQuery& s, int linha) override {
-    rd_.Imp(linha, 8, RetRec(FormatFloat(kQuantidade, Num(s, "QUANTIDADE")), 7));
-    rd_.Imp(linha, 108, RetRec(FormatFloat(kValor, Num(s, "VALOR_UNITARIO")), 9));
-    rd_.Imp(linha, 125, RetRec(FormatFloat(kValor, Num(s, "VALOR_TOTAL")), 10));
+    rd_.Imp(linha, 8, RetRec(FormatFloat(kQuantidadePexaron, Num(s, "QUANTIDADE")), 7));
+    rd_.Imp(linha, 108, RetRec(FormatFloat(kValorPexaron, Num(s, "VALOR_UNITARIO")), 9));
+    rd_.Imp(linha, 125, RetRec(FormatFloat(kValorPexaron, Num(s, "VALOR_TOTAL")), 10));
   }
 
   std::string TextoRetencao(TQuery& s, double retido) override {
     return "Imposto de Renda Retido na Fonte " + FormatFloat("#0", Num(s, "IRRF")) +
-           "% : " + FormatFloat(kValor, retido);
+           "% : " + FormatFloat(kValorPexaron, retido);
   }
 
   void AnulaPagina() override {
-    AnulaTotais(rd_, kTotais);
+    AnulaTotais(rd_, kTotaisPexaron);
     if (temServicos_)
       for (int l : {56, 59, 62}) rd_.Imp(l, 144, ReplicaCaracter(u'*', 10));
     rd_.ImpF(69, 71, FormatFloat("000000", numero_), {expandido});
@@ -132,9 +132,9 @@ class Pexaron : public DuasAreasNotaAvulsa {
   void TotaisServico(const Variant& seq) {
     Owned<TQuery> t = AbreQuery(kSqlTotaisServicoNotaAvulsa, {{"Sequencial", seq}});
     rd_.Imp(56, 144, RetRec(FormatFloat("#0.0", Num(*t, "ALIQUOTA_ISS")), 10));
-    rd_.Imp(62, 144, RetRec(FormatFloat(kValor, Num(*t, "VALOR_TOTAL_SERVICO")), 10));
+    rd_.Imp(62, 144, RetRec(FormatFloat(kValorPexaron, Num(*t, "VALOR_TOTAL_SERVICO")), 10));
     Owned<TQuery> iss = AbreQuery(kSqlValorIssNotaAvulsa, {{"SEQUENCIAL_NOTA_SAIDA", seq}});
-    rd_.Imp(59, 144, RetRec(FormatFloat(kValor, Num(*iss, "VALOR_ISS")), 10));
+    rd_.Imp(59, 144, RetRec(FormatFloat(kValorPexaron, Num(*iss, "VALOR_ISS")), 10));
   }
 
   void DadosAdicionais(const Variant& seq) {

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-FormularioLumbrel Formulario() {
+FormularioLumbrel FormularioQuilbra() {
   FormularioLumbrel f{
       true,
       {{1, 1},
@@ -38,12 +38,12 @@ FormularioLumbrel Formulario() {
   f.totais.campoTransportadora = "TRANSPORTADORA_QUILBRA";
   return f;
 }
-const FormularioLumbrel kFormulario = Formulario();
+const FormularioLumbrel kFormularioQuilbra = FormularioQuilbra();
 
 }  // namespace
 
 void Impressao_Nota_Avulsa_Quilbra(TComponent* Owner, TRDprint* RD) {
-  ImprimeFormularioLumbrel(Owner, *RD, kFormulario);
+  ImprimeFormularioLumbrel(Owner, *RD, kFormularioQuilbra);
 }
 
 }  // namespace vorta

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-FormularioNestavo Formulario() {
+FormularioNestavo FormularioRusmelo() {
   FormularioNestavo f{
       166,
       14,
@@ -47,7 +47,7 @@ FormularioNestavo Formulario() {
   f.totais.corteCidadeTransportadora = f.corteCidadeTransportadora;
   return f;
 }
-const FormularioNestavo kRusmelo = Formulario();
+const FormularioNestavo kRusmelo = FormularioRusmelo();
 
 }  // namespace
 

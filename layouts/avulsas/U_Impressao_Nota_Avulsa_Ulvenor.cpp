@@ -6,12 +6,12 @@ namespace vorta {
 
 namespace {
 
-const FormularioUlvenor kFormulario{89, 93, 95, 105, 120, 133, 5, 0};
+const FormularioUlvenor kFormularioUlvenor{89, 93, 95, 105, 120, 133, 5, 0};
 
 }  // namespace
 
 void Impressao_Nota_Avulsa_Ulvenor(TComponent* Owner, TRDprint* RD) {
-  ImprimeFormularioUlvenor(Owner, *RD, kFormulario);
+  ImprimeFormularioUlvenor(Owner, *RD, kFormularioUlvenor);
 }
 
 }  // namespace vorta

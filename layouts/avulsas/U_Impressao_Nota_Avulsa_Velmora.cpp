@@ -21,8 +21,8 @@ namespace vorta {
 
 namespace {
 
-const char* const kEtiqueta = "/*PRG# 4453*/";
-const char* const kValor = "###,###,##0.00";
+const char* const kEtiquetaVelmora = "/*PRG# 4453*/";
+const char* const kValorVelmora = "###,###,##0.00";
 
 const char* const kSqlColunasNotasVelmora = R"sql(,
        NOTA_SAIDA.aliquota_frete,
@@ -40,7 +40,7 @@ std::string SqlNotasVelmora() {
                                "PR.INSCRICAO_PRODUTOR) INSCRICAO_CLIENTE"},
                               {"   AND E.ID_ENTIDADE = CL.ID_ENTIDADE\n", ""}},
                              "\n AND CL.ID_ENTIDADE = E.ID_ENTIDADE(+)"),
-      kEtiqueta);
+      kEtiquetaVelmora);
 }
 
 const char* const kSqlParametrosVelmora = R"sql(
@@ -101,12 +101,12 @@ class Velmora {
             [this](double numero) {
               numero_ = numero;
               Nota();
-              MarcaNotaImpressa(*n_, numero_, Variant(), kEtiqueta);
+              MarcaNotaImpressa(*n_, numero_, Variant(), kEtiquetaVelmora);
             },
-            kEtiqueta);
+            kEtiquetaVelmora);
       } else {
         Nota();
-        MarcaNotaImpressa(*n_, numero_, Variant(), kEtiqueta);
+        MarcaNotaImpressa(*n_, numero_, Variant(), kEtiquetaVelmora);
       }
     });
   }
@@ -114,17 +114,17 @@ class Velmora {
  private:
   std::string S(const char* campo) const { return n_->FieldByName(campo)->AsString(); }
   double F(const char* campo) const { return n_->FieldByName(campo)->AsFloat(); }
-  std::string V(const char* campo) const { return FormatFloat(kValor, F(campo)); }
+  std::string V(const char* campo) const { return FormatFloat(kValorVelmora, F(campo)); }
   Variant Empresa() const { return n_->FieldByName("CODIGO_EMPRESA")->AsVariant(); }
 
   void Nota() {
-    Owned<TQuery> p =
-        AbreQuery(ComEtiqueta(kSqlParametrosVelmora, kEtiqueta), {{"CODIGO_EMPRESA", Empresa()}});
+    Owned<TQuery> p = AbreQuery(ComEtiqueta(kSqlParametrosVelmora, kEtiquetaVelmora),
+                                {{"CODIGO_EMPRESA", Empresa()}});
     tipoNota_ = p->IsEmpty() ? 0 : p->FieldByName("IMPRIME_TIPO_NOTA")->AsInteger();
     ipi_ = !p->IsEmpty() && p->FieldByName("IMPRIME_IPI_NOTA")->AsInteger() == 1;
     Cabecalho();
     Owned<TQuery> itens =
-        AbreQuery(ComEtiqueta(kSqlItensVelmora, kEtiqueta),
+        AbreQuery(ComEtiqueta(kSqlItensVelmora, kEtiquetaVelmora),
                   {{"SEQ_NOTA", n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()}});
     quebra_.Inicia(itens->RecordCount());
     linha_ = 28;
@@ -172,8 +172,8 @@ class Velmora {
     rd_.Imp(linha_, c[1], i.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
     rd_.Imp(linha_, c[2], Fatia(i.FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), 0, 3));
     rd_.Imp(linha_, c[3], Dir(FormatFloat("00#.###", Num("QUANTIDADE")), 7));
-    rd_.Imp(linha_, c[4], Dir(FormatFloat(kValor, Num("VALOR_UNITARIO")), 10));
-    rd_.Imp(linha_, c[5], Dir(FormatFloat(kValor, Num("VALOR_TOTAL")), 10));
+    rd_.Imp(linha_, c[4], Dir(FormatFloat(kValorVelmora, Num("VALOR_UNITARIO")), 10));
+    rd_.Imp(linha_, c[5], Dir(FormatFloat(kValorVelmora, Num("VALOR_TOTAL")), 10));
     rd_.Imp(linha_, c[6], FormatFloat("##0.00", Num("ICMS")));
     if (ipi_) {
       rd_.Imp(linha_, 148, FormatFloat("##0.00", Num("IPI")));
@@ -287,7 +287,7 @@ class Velmora {
   // it used.
   int Bloco57() {
     Owned<TQuery> p =
-        AbreQuery(ComEtiqueta(kSqlFreteVelmora, kEtiqueta), {{"codigo_empresa", Empresa()}});
+        AbreQuery(ComEtiqueta(kSqlFreteVelmora, kEtiquetaVelmora), {{"codigo_empresa", Empresa()}});
     const double percentual = p->IsEmpty() ? 0 : p->FieldByName("PERCENTUAL_BASE")->AsFloat();
     const int imprimeFrete = p->IsEmpty() ? 0 : p->FieldByName("IMPRIME_FRETE_NOTA")->AsInteger();
     auto Valor = [](double v) { return AlinhaDireita(FormatFloat("#,###,##0.00", v), 12); };
@@ -303,7 +303,7 @@ class Velmora {
     }
     rd_.Imp(57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota");
     return ImprimeTabelaIcms(rd_, n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant(), 57,
-                             {10, 19, 32, 57, 74}, kEtiqueta);
+                             {10, 19, 32, 57, 74}, kEtiquetaVelmora);
   }
 
   TComponent* owner_;

@@ -73,7 +73,7 @@ UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = 'U', NOTA_SAIDA = :2
  WHERE SEQUENCIAL_NOTA_SAIDA = :1
 )sql";
 
-const char* const kValor = "##,###,##0.00";
+const char* const kValorYorvela = "##,###,##0.00";
 constexpr int kLinhasArea = 12;
 const std::string kEsc = "\x1b";
 
@@ -153,10 +153,10 @@ class Yorvela {
         const std::string percentual =
             RetRec(FormatFloat("##0.00", Num(*linhas, "VALOR_UNITARIO")) + "%", 7);
         Linha("  " + RetSpace(Um(*linhas, "DESCRICAO") + " (" + percentual + " )", 40) +
-              Espacos(16) + Valor(Num(*linhas, "VALOR_TOTAL"), kValor, 12));
+              Espacos(16) + Valor(Num(*linhas, "VALOR_TOTAL"), kValorYorvela, 12));
       } else {
         Linha(Espacos(13) + Um(*linhas, "DESCRICAO") + "  -  " +
-              Valor(Num(*linhas, "VALOR_UNITARIO"), kValor, 12));
+              Valor(Num(*linhas, "VALOR_UNITARIO"), kValorYorvela, 12));
       }
       linhas->Next();
       // A full item area goes on to a new page only when a line is left.
@@ -168,7 +168,7 @@ class Yorvela {
   // The amount carried in, on the first line of a continued page.
   void Transporte() {
     if (!pendente_ || transportado_ == 0) return;
-    Linha(Espacos(7) + "DE TRANSPORTE" + Espacos(40) + Valor(transportado_, kValor, 12));
+    Linha(Espacos(7) + "DE TRANSPORTE" + Espacos(40) + Valor(transportado_, kValorYorvela, 12));
     transportado_ = 0;
     pendente_ = false;
     ++area_;
@@ -182,7 +182,7 @@ class Yorvela {
   void Quebra() {
     Completa(28);
     Linha(kEsc + "\x12" + Espacos(5) + "A TRANSPORTAR" + Espacos(40) +
-          Valor(transportado_, kValor, 12));
+          Valor(transportado_, kValorYorvela, 12));
     pendente_ = true;
     Completa(36);
     Cabecalho(false);

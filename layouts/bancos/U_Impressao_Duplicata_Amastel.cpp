@@ -30,19 +30,19 @@ SELECT vorta_fin.valor_indice( t.codigo_indice, n.data_emissao) valor_indice, i.
 // The first of the columns the record set has: the notes without titles
 // carry only the note's own data, under the names of the base query, and
 // leave empty what they lack.
-TField* Coluna(TQuery& q, std::initializer_list<const char*> nomes) {
+TField* ColunaAmastel(TQuery& q, std::initializer_list<const char*> nomes) {
   for (const char* nome : nomes)
     if (TField* campo = q.FindField(nome)) return campo;
   return nullptr;
 }
 
-std::string Texto(TQuery& q, std::initializer_list<const char*> nomes) {
-  TField* campo = Coluna(q, nomes);
+std::string TextoAmastel(TQuery& q, std::initializer_list<const char*> nomes) {
+  TField* campo = ColunaAmastel(q, nomes);
   return campo ? campo->AsString() : "";
 }
 
 double Numero(TQuery& q, std::initializer_list<const char*> nomes) {
-  TField* campo = Coluna(q, nomes);
+  TField* campo = ColunaAmastel(q, nomes);
   return campo ? campo->AsFloat() : 0;
 }
 
@@ -98,15 +98,16 @@ void Impressao_Duplicata_Amastel(TF_Nota_Faturada** Tela) {
     else
       rd.ImpF(14, 50, "_", {comp12});
     rd.Imp(18, 27, q.FieldByName("razao_social")->AsString());
-    rd.Imp(19, 27, Texto(q, {"endereco_cobranca", "endereco"}));
-    rd.Imp(20, 27, Texto(q, {"praca_pagamento", "descricao"}));
-    rd.ImpF(20, 63, Texto(q, {"UF_Cobranca", "uf"}) + " ", {comp17});
-    rd.Imp(21, 27, Texto(q, {"praca_pagamento", "descricao"}));
-    rd.ImpF(21, 63, Texto(q, {"CEP_Cobranca", "cep"}), {comp17});
+    rd.Imp(19, 27, TextoAmastel(q, {"endereco_cobranca", "endereco"}));
+    rd.Imp(20, 27, TextoAmastel(q, {"praca_pagamento", "descricao"}));
+    rd.ImpF(20, 63, TextoAmastel(q, {"UF_Cobranca", "uf"}) + " ", {comp17});
+    rd.Imp(21, 27, TextoAmastel(q, {"praca_pagamento", "descricao"}));
+    rd.ImpF(21, 63, TextoAmastel(q, {"CEP_Cobranca", "cep"}), {comp17});
     std::string documento = q.FieldByName("CGC")->AsString();
-    rd.ImpF(22, 27,
-            Texto(q, {"Tipo_Pessoa"}) != "J" ? FormataCPF(documento) : FormataCNPJ(documento),
-            {comp17});
+    rd.ImpF(
+        22, 27,
+        TextoAmastel(q, {"Tipo_Pessoa"}) != "J" ? FormataCPF(documento) : FormataCNPJ(documento),
+        {comp17});
     rd.ImpF(22, 59, q.FieldByName("inscricao_estadual")->AsString(), {comp17});
     ExtensoPreenchido(f, valor);
     rd.Imp(24, 28, FaixaExtenso(f.texto1));

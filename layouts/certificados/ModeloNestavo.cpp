@@ -24,9 +24,9 @@ Select Razao_Social
 
 constexpr size_t kLarguraCaixa = 126;
 
-class Formulario {
+class FormularioNestavo {
  public:
-  Formulario(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const LayoutNestavo& l)
+  FormularioNestavo(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const LayoutNestavo& l)
       : f_(f), rd_(*f.RDprint1), l_(l) {}
 
   void Imprime() {
@@ -219,7 +219,7 @@ std::string PaginaNestavo::Campo(const char* nome) const {
 
 void ImprimeFormularioNestavo(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form,
                               const LayoutNestavo& Layout) {
-  Formulario(Form, Layout).Imprime();
+  FormularioNestavo(Form, Layout).Imprime();
 }
 
 std::string TextoLayout(const std::string& Layout, const std::string& Chave) {

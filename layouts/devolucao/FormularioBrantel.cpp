@@ -69,7 +69,7 @@ inline constexpr const char* kSqlObservacaoDevolucao = R"sql(
 
 constexpr const char* kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 
-using Linha = std::vector<std::pair<int, int>>;  // column, asterisks
+using LinhaFormularioBrantel = std::vector<std::pair<int, int>>;  // column, asterisks
 
 struct Posicoes {
   Posicao natureza, cfop, razao, documento, emissao, endereco, bairro, cep, entrada, cidade, fone,
@@ -81,14 +81,14 @@ struct Posicoes {
   int primeira, continuacao;
   Posicao autorizacao;
   int totais1, totais2;
-  std::vector<std::pair<int, Linha>> asteriscos;  // besides the totals' lines
+  std::vector<std::pair<int, LinhaFormularioBrantel>> asteriscos;  // besides the totals' lines
   Posicao folha, numeroPe;
   int transporte1, transporte2, volumes;
   int colTransportadora, colTipoFrete, colPlaca, colCidade, colUf, colEspecie, colMarca;
   bool pesos;
 };
 
-Linha Boxes() { return {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}; }
+LinhaFormularioBrantel Boxes() { return {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}; }
 
 const Posicoes& Da(TFormularioBrantel f) {
   static const Posicoes brantel{{9, 2},
@@ -264,9 +264,10 @@ void NumeroPe(TNotaDevolucao& n, const Posicoes& p) {
 
 // The item area, spread over as many pages as its rows need: 14 rows on the
 // first page, 13 after the carried total on each further one.
-class Itens {
+class ItensFormularioBrantel {
  public:
-  Itens(TNotaDevolucao& n, const Posicoes& p) : n_(n), p_(p), rd_(n.RD), q_(n.Itens) {}
+  ItensFormularioBrantel(TNotaDevolucao& n, const Posicoes& p)
+      : n_(n), p_(p), rd_(n.RD), q_(n.Itens) {}
 
   void Imprime() {
     int linhas = 0;
@@ -286,7 +287,7 @@ class Itens {
         ++linha;
       }
       ++naPagina;
-      Linha(linha);
+      LinhaFormularioBrantel(linha);
       total += V("VALOR_TOTAL_PRODUTO");
       if (linhas > 13 && naPagina > 13 - transportado) {
         pendente = true;
@@ -312,7 +313,7 @@ class Itens {
   std::string T(const char* c) const { return q_.FieldByName(c)->AsString(); }
   double V(const char* c) const { return q_.FieldByName(c)->AsFloat(); }
 
-  void Linha(int& linha) {
+  void LinhaFormularioBrantel(int& linha) {
     if (!T("CODIGO_PRODUTO").empty()) {
       rd_.Imp(linha, p_.colCodigo, RetRec(FormatFloat("#######", V("CODIGO_PRODUTO")), 7));
       rd_.Imp(linha, p_.colDescricao, Copy(T("DESCRICAO_PRODUTO"), 1, 40));
@@ -371,7 +372,7 @@ std::string SqlItens(bool ipi) {
   return familia + SubstituiTexto(kSqlCorpoNotasBrantel, "{ipi}", ipi ? ", 0, 0" : "");
 }
 
-TFolhaDevolucao Folha(TFormularioBrantel formulario) {
+TFolhaDevolucao FolhaFormularioBrantel(TFormularioBrantel formulario) {
   const Posicoes& p = Da(formulario);
   TFolhaDevolucao f;
   f.Linhas = 66;
@@ -408,7 +409,9 @@ TFolhaDevolucao Folha(TFormularioBrantel formulario) {
       return q->IsEmpty() ? 0.0 : q->FieldByName("numero_nota")->AsFloat();
     };
   f.Cabecalho = [formulario](TNotaDevolucao& n) { CabecalhoNota(n, Da(formulario)); };
-  f.AreaItens = [formulario](TNotaDevolucao& n) { Itens(n, Da(formulario)).Imprime(); };
+  f.AreaItens = [formulario](TNotaDevolucao& n) {
+    ItensFormularioBrantel(n, Da(formulario)).Imprime();
+  };
   f.LinhaTotais1 = p.totais1;
   f.LinhaTotais2 = p.totais2;
   const int colunas[5] = {12, 44, 80, 110, 138};
@@ -451,9 +454,9 @@ void ImprimeNotasDevolucaoBrantel(TComponent* Owner, TRDprint* RD, TFormularioBr
     Impressao_Nota_Devolucao_Brantel_Quimica(Owner, RD);
     Abort();
   }
-  static const TFolhaDevolucao brantel = Folha(TFormularioBrantel::Brantel),
-                               cp = Folha(TFormularioBrantel::BrantelCP),
-                               quimica = Folha(TFormularioBrantel::Quimica);
+  static const TFolhaDevolucao brantel = FolhaFormularioBrantel(TFormularioBrantel::Brantel),
+                               cp = FolhaFormularioBrantel(TFormularioBrantel::BrantelCP),
+                               quimica = FolhaFormularioBrantel(TFormularioBrantel::Quimica);
   ImprimeNotasDevolucao(Owner, RD,
                         Formulario == TFormularioBrantel::BrantelCP ? cp
                         : Formulario == TFormularioBrantel::Quimica ? quimica

@@ -15,9 +15,9 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kMarca = "/*PRG #7956*/";
+constexpr const char* kMarcaFormularioGorvaneContinuo = "/*PRG #7956*/";
 
-struct Posicoes {
+struct PosicoesFormularioGorvaneContinuo {
   Posicao xx, numero, numero2;
   int fonteNatureza;  // 20 or 17
   Posicao natureza, codigoNatureza, razao, documento, emissao, entrada, endereco, bairro, cep,
@@ -29,85 +29,88 @@ struct Posicoes {
   std::vector<std::pair<int, std::vector<std::pair<int, const char*>>>> asteriscos;
 };
 
-const Posicoes& Da(TFormularioGorvane f) {
-  static const Posicoes plimvar{{3, 112},
-                                {1, 147},
-                                {81, 147},
-                                20,
-                                {9, 2},
-                                {9, 48},
-                                {13, 3},
-                                {13, 104},
-                                {13, 150},
-                                {16, 150},
-                                {16, 3},
-                                {16, 90},
-                                {16, 119},
-                                {19, 3},
-                                {19, 66},
-                                {19, 95},
-                                {19, 103},
-                                {19, 150},
-                                27,
-                                24,
-                                1,
-                                10,
-                                53,
-                                64,
-                                70,
-                                75,
-                                79,
-                                88,
-                                110,
-                                132,
-                                10,
-                                {{53, {{18, ""}, {45, ""}, {80, ""}, {110, ""}, {145, ""}}},
-                                 {56, {{19, ""}, {45, ""}, {80, ""}, {110, ""}, {145, ""}}},
-                                 {60, {{2, ""}, {92, "*"}, {98, ""}, {133, ""}}},
-                                 {62, {{3, ""}, {80, ""}, {119, "**"}, {133, ""}}},
-                                 {65, {{5, ""}, {23, ""}, {117, ""}, {145, ""}}}}};
-  static const Posicoes hostrava{{2, 115},
-                                 {3, 147},
-                                 {83, 147},
-                                 17,
-                                 {9, 3},
-                                 {9, 55},
-                                 {12, 3},
-                                 {12, 104},
-                                 {12, 150},
-                                 {14, 150},
-                                 {14, 3},
-                                 {14, 90},
-                                 {14, 119},
-                                 {16, 3},
-                                 {16, 64},
-                                 {16, 93},
-                                 {16, 103},
-                                 {16, 150},
-                                 26,
-                                 25,
-                                 2,
-                                 14,
-                                 61,
-                                 71,
-                                 79,
-                                 89,
-                                 100,
-                                 120,
-                                 140,
-                                 153,
-                                 11,
-                                 {{52, {{19, ""}, {50, ""}, {85, ""}, {115, ""}, {145, ""}}},
-                                  {54, {{19, ""}, {50, ""}, {85, ""}, {115, ""}, {145, ""}}},
-                                  {58, {{3, ""}, {99, "*"}, {107, ""}, {133, ""}}},
-                                  {60, {{3, ""}, {96, ""}, {126, "**"}, {133, ""}}},
-                                  {62, {{11, "*****"}, {23, "*****"}, {125, ""}, {149, ""}}}}};
+const PosicoesFormularioGorvaneContinuo& DaFormularioGorvaneContinuo(TFormularioGorvane f) {
+  static const PosicoesFormularioGorvaneContinuo plimvar{
+      {3, 112},
+      {1, 147},
+      {81, 147},
+      20,
+      {9, 2},
+      {9, 48},
+      {13, 3},
+      {13, 104},
+      {13, 150},
+      {16, 150},
+      {16, 3},
+      {16, 90},
+      {16, 119},
+      {19, 3},
+      {19, 66},
+      {19, 95},
+      {19, 103},
+      {19, 150},
+      27,
+      24,
+      1,
+      10,
+      53,
+      64,
+      70,
+      75,
+      79,
+      88,
+      110,
+      132,
+      10,
+      {{53, {{18, ""}, {45, ""}, {80, ""}, {110, ""}, {145, ""}}},
+       {56, {{19, ""}, {45, ""}, {80, ""}, {110, ""}, {145, ""}}},
+       {60, {{2, ""}, {92, "*"}, {98, ""}, {133, ""}}},
+       {62, {{3, ""}, {80, ""}, {119, "**"}, {133, ""}}},
+       {65, {{5, ""}, {23, ""}, {117, ""}, {145, ""}}}}};
+  static const PosicoesFormularioGorvaneContinuo hostrava{
+      {2, 115},
+      {3, 147},
+      {83, 147},
+      17,
+      {9, 3},
+      {9, 55},
+      {12, 3},
+      {12, 104},
+      {12, 150},
+      {14, 150},
+      {14, 3},
+      {14, 90},
+      {14, 119},
+      {16, 3},
+      {16, 64},
+      {16, 93},
+      {16, 103},
+      {16, 150},
+      26,
+      25,
+      2,
+      14,
+      61,
+      71,
+      79,
+      89,
+      100,
+      120,
+      140,
+      153,
+      11,
+      {{52, {{19, ""}, {50, ""}, {85, ""}, {115, ""}, {145, ""}}},
+       {54, {{19, ""}, {50, ""}, {85, ""}, {115, ""}, {145, ""}}},
+       {58, {{3, ""}, {99, "*"}, {107, ""}, {133, ""}}},
+       {60, {{3, ""}, {96, ""}, {126, "**"}, {133, ""}}},
+       {62, {{11, "*****"}, {23, "*****"}, {125, ""}, {149, ""}}}}};
   return f == TFormularioGorvane::Plimvar ? plimvar : hostrava;
 }
 
 // The header of each page of the note; it leaves the line counter above the
 // first item line.
-void CabecalhoNota(TNotaDevolucao& n, const Posicoes& p) {
+void CabecalhoNotaFormularioGorvaneContinuo(TNotaDevolucao& n,
+                                            const PosicoesFormularioGorvaneContinuo& p) {
   TRDprint& rd = n.RD;
   auto imp = [&](Posicao at, const std::string& texto) { rd.Imp(at.Linha, at.Coluna, texto); };
   rd.ImpF(p.numero2.Linha, p.numero2.Coluna, n.NumeroImpresso(), {expandido});
@@ -128,14 +131,15 @@ void CabecalhoNota(TNotaDevolucao& n, const Posicoes& p) {
   imp(p.hora, n.Texto("HORA_ENTRADA"));
 }
 
-void AnulaTotais(TRDprint& rd, const Posicoes& p) {
+void AnulaTotais(TRDprint& rd, const PosicoesFormularioGorvaneContinuo& p) {
   for (const auto& [linha, colunas] : p.asteriscos)
     for (const auto& [coluna, texto] : colunas) rd.Imp(linha, coluna, *texto ? texto : "********");
 }
 
-class Itens {
+class ItensFormularioGorvaneContinuo {
  public:
-  Itens(TNotaDevolucao& n, const Posicoes& p) : n_(n), p_(p), rd_(n.RD), q_(n.Itens) {}
+  ItensFormularioGorvaneContinuo(TNotaDevolucao& n, const PosicoesFormularioGorvaneContinuo& p)
+      : n_(n), p_(p), rd_(n.RD), q_(n.Itens) {}
 
   void Imprime() {
     linha_ = p_.primeiraLinha;
@@ -171,7 +175,7 @@ class Itens {
     rd_.Novapagina();
     rd_.Imp(n_.Folha.Xx.Linha, n_.Folha.Xx.Coluna, "XX");
     rd_.ImpF(n_.Folha.Numero.Linha, n_.Folha.Numero.Coluna, n_.NumeroImpresso(), {expandido});
-    CabecalhoNota(n_, p_);
+    CabecalhoNotaFormularioGorvaneContinuo(n_, p_);
     linha_ = p_.primeiraLinha + 1;
     rd_.Imp(linha_, 10, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", total_));
     naPagina_ = 2;
@@ -222,29 +226,33 @@ class Itens {
   }
 
   TNotaDevolucao& n_;
-  const Posicoes& p_;
+  const PosicoesFormularioGorvaneContinuo& p_;
   TRDprint& rd_;
   TQuery& q_;
   int linha_ = 0, linhas_ = 0, naPagina_ = 0, linhasObservacao_ = 0;
   double total_ = 0;
 };
 
-TFolhaDevolucao Folha(TFormularioGorvane formulario) {
-  const Posicoes& p = Da(formulario);
+TFolhaDevolucao FolhaFormularioGorvaneContinuo(TFormularioGorvane formulario) {
+  const PosicoesFormularioGorvaneContinuo& p = DaFormularioGorvaneContinuo(formulario);
   const bool plimvar = formulario == TFormularioGorvane::Plimvar;
   TFolhaDevolucao f;
   f.Linhas = 88;
   f.Colunas = 165;
   f.Espacamento = Oito;
   f.Fonte = S20cpp;
-  f.Marca = kMarca;
+  f.Marca = kMarcaFormularioGorvaneContinuo;
   f.SetupCancela = false;
   f.SqlItens = "SELECT X.*, COUNT(1) Over() QTD_ITENS FROM (" + ItensDevolucaoSemOrdem() +
                ") X ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA";
   f.Xx = p.xx;
   f.Numero = p.numero;
-  f.Cabecalho = [formulario](TNotaDevolucao& n) { CabecalhoNota(n, Da(formulario)); };
-  f.AreaItens = [formulario](TNotaDevolucao& n) { Itens(n, Da(formulario)).Imprime(); };
+  f.Cabecalho = [formulario](TNotaDevolucao& n) {
+    CabecalhoNotaFormularioGorvaneContinuo(n, DaFormularioGorvaneContinuo(formulario));
+  };
+  f.AreaItens = [formulario](TNotaDevolucao& n) {
+    ItensFormularioGorvaneContinuo(n, DaFormularioGorvaneContinuo(formulario)).Imprime();
+  };
   f.LinhaTotais1 = plimvar ? 53 : 52;
   f.LinhaTotais2 = plimvar ? 56 : 54;
   const int t1p[5] = {18, 45, 80, 110, 145}, t2p[5] = {19, 45, 80, 110, 145},
@@ -280,7 +288,7 @@ TFolhaDevolucao Folha(TFormularioGorvane formulario) {
 
 double EmpresaGorvaneContinuo(TComponent* Owner) {
   try {
-    return EmpresaDaDevolucaoAtual(Owner, kMarca);
+    return EmpresaDaDevolucaoAtual(Owner, kMarcaFormularioGorvaneContinuo);
   } catch (const std::exception&) {
     Application().MessageBox("Nota Fiscal não encontrada para impressão.", ".:: Advertência ::.",
                              MB_ICONWARNING);
@@ -296,8 +304,10 @@ void ImprimeNotasDevolucaoGorvaneContinuo(TComponent* Owner, TRDprint* RD,
                   : Impressao_Nota_Devolucao_Gorvane_Belquino)(Owner, RD);
     Abort();
   }
-  static const TFolhaDevolucao plimvar = Folha(TFormularioGorvane::Plimvar),
-                               hostrava = Folha(TFormularioGorvane::Hostrava);
+  static const TFolhaDevolucao plimvar =
+                                   FolhaFormularioGorvaneContinuo(TFormularioGorvane::Plimvar),
+                               hostrava =
+                                   FolhaFormularioGorvaneContinuo(TFormularioGorvane::Hostrava);
   ImprimeNotasDevolucao(Owner, RD, Formulario == TFormularioGorvane::Plimvar ? plimvar : hostrava);
 }
 

@@ -7,7 +7,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaDevolucao Folha(TFormularioLumbrel formulario) {
+TFolhaDevolucao FolhaFormularioLumbrel(TFormularioLumbrel formulario) {
   const bool ekron = formulario == TFormularioLumbrel::Ekron;
   TFolhaDevolucao f;
   f.Linhas = 86;
@@ -83,8 +83,8 @@ TFolhaDevolucao Folha(TFormularioLumbrel formulario) {
 }  // namespace
 
 void ImprimeNotasDevolucaoLumbrel(TComponent* Owner, TRDprint* RD, TFormularioLumbrel Formulario) {
-  static const TFolhaDevolucao lumbrel = Folha(TFormularioLumbrel::Lumbrel),
-                               ekron = Folha(TFormularioLumbrel::Ekron);
+  static const TFolhaDevolucao lumbrel = FolhaFormularioLumbrel(TFormularioLumbrel::Lumbrel),
+                               ekron = FolhaFormularioLumbrel(TFormularioLumbrel::Ekron);
   ImprimeNotasDevolucao(Owner, RD, Formulario == TFormularioLumbrel::Ekron ? ekron : lumbrel);
 }
 

@@ -9,7 +9,7 @@ namespace vorta {
 
 namespace {
 
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoZolvita(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.ImpF(9, 1, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
   rd.Imp(9, 52, n.Texto("CODIGO_NATUREZA_OPERACAO"));
@@ -59,7 +59,7 @@ void Transporte(TNotaDevolucao& n) {
   rd.Imp(50, 138, n.Peso("PESO_LIQUIDO"));
 }
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaZolvita() {
   TFolhaDevolucao f;
   f.Linhas = 66;
   f.Colunas = 160;
@@ -69,7 +69,7 @@ TFolhaDevolucao Folha() {
   f.Substituicao = false;
   f.Xx = {4, 96};
   f.Numero = {4, 128};
-  f.Cabecalho = Cabecalho;
+  f.Cabecalho = CabecalhoZolvita;
   f.PrimeiraLinhaItem = 22;
   f.LimiteLinhas = 13;
   f.Produto = Produto;
@@ -93,7 +93,7 @@ TFolhaDevolucao Folha() {
 }  // namespace
 
 void ImpressaoNotaDevolucaoZolvita(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaZolvita();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

@@ -15,7 +15,7 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kMarca = "/*PRG #6470*/";
+constexpr const char* kMarcaAmastel = "/*PRG #6470*/";
 
 inline constexpr const char* kSqlReferenciasAmastel = R"sql(
  SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO, NS.ID_PROPRIEDADE_RURAL
@@ -115,15 +115,17 @@ constexpr const char* kDeclaracao =
     "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
     "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:";
 
-double Empresa(const TNotaDevolucao& n) { return n.Valor("CODIGO_EMPRESA"); }
-double Devolucao(const TNotaDevolucao& n) { return n.Valor("ID_DEVOLUCAO_CLIENTE"); }
+double EmpresaAmastel(const TNotaDevolucao& n) { return n.Valor("CODIGO_EMPRESA"); }
+double DevolucaoAmastel(const TNotaDevolucao& n) { return n.Valor("ID_DEVOLUCAO_CLIENTE"); }
 
 Owned<TQuery> Referencias(const TNotaDevolucao& n) {
-  return AbreQuery(kSqlReferenciasAmastel, {{"ID_DEVOLUCAO_CLIENTE", Variant(Devolucao(n))}});
+  return AbreQuery(kSqlReferenciasAmastel,
+                   {{"ID_DEVOLUCAO_CLIENTE", Variant(DevolucaoAmastel(n))}});
 }
 
 std::string TextoFormulario(const TNotaDevolucao& n, const char* coluna) {
-  Owned<TQuery> q = AbreQuery(kSqlTextosFormularioAmastel, {{"empresa", Variant(Empresa(n))}});
+  Owned<TQuery> q =
+      AbreQuery(kSqlTextosFormularioAmastel, {{"empresa", Variant(EmpresaAmastel(n))}});
   return q->IsEmpty() ? "" : q->FieldByName(coluna)->AsString();
 }
 
@@ -133,17 +135,18 @@ void Registro(TNotaDevolucao& n) {
 
 // Not yet printed: the company's next number, the return marked with it in
 // the same transaction. Printed before, or a transfer: the note's own.
-double Numero(TNotaDevolucao& n) {
+double NumeroAmastel(TNotaDevolucao& n) {
   if (ValorConfiguracao("controla_formulario").AsFloat() != 0 ||
       n.Texto("SITUACAO_DEVOLUCAO") == "I" || n.Texto("TIPO_NOTA") == "T")
     return n.Valor("NOTA_ENTRADA");
   const std::string situacao = n.Texto("SITUACAO");
-  return NumeraDevolucao(Empresa(n), Devolucao(n), situacao != "I" && situacao != "C", kMarca);
+  return NumeraDevolucao(EmpresaAmastel(n), DevolucaoAmastel(n), situacao != "I" && situacao != "C",
+                         kMarcaAmastel);
 }
 
 // The rural property of the return's first outgoing note stands for the
 // client's address; without one, the client's own.
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoAmastel(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   std::vector<std::string> p;
   Owned<TQuery> referencias = Referencias(n);
@@ -191,11 +194,11 @@ int Linhas(TQuery& q) {
   return 1 + (produto.empty() ? 0 : LinhasDoTexto(TextoEmUmaLinha(produto)));
 }
 
-void Texto(TRDprint& rd, int linha, int coluna, const std::string& texto) {
+void TextoAmastel(TRDprint& rd, int linha, int coluna, const std::string& texto) {
   rd.ImpF(linha, coluna, texto, {comp17});
 }
 
-void Item(TNotaDevolucao& n, int& linha) {
+void ItemAmastel(TNotaDevolucao& n, int& linha) {
   TRDprint& rd = n.RD;
   TQuery& q = n.Itens;
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
@@ -203,10 +206,10 @@ void Item(TNotaDevolucao& n, int& linha) {
   const std::string observacao = TextoEmUmaLinha(t("OBSERVACAO"));
   if (!observacao.empty()) {
     // Below the row's own line, which stays blank.
-    Texto(rd, linha + 1, 2, Copy(observacao, 1, 55));
+    TextoAmastel(rd, linha + 1, 2, Copy(observacao, 1, 55));
     if (Length(observacao) > 55) {
       ++linha;
-      Texto(rd, linha + 1, 2, Copy(observacao, 56, 100));
+      TextoAmastel(rd, linha + 1, 2, Copy(observacao, 56, 100));
     }
     return;
   }
@@ -222,14 +225,14 @@ void Item(TNotaDevolucao& n, int& linha) {
   const std::string produto = TextoEmUmaLinha(t("OBSERVACAO_PRODUTO"));
   if (produto.empty()) return;
   ++linha;
-  Texto(rd, linha, 8, Copy(produto, 1, 55));
+  TextoAmastel(rd, linha, 8, Copy(produto, 1, 55));
   if (Length(produto) > 55) {
     ++linha;
-    Texto(rd, linha, 8, Copy(produto, 56, 100));
+    TextoAmastel(rd, linha, 8, Copy(produto, 56, 100));
   }
 }
 
-void Continua(TNotaDevolucao& n) {
+void ContinuaAmastel(TNotaDevolucao& n) {
   ImprimeAsteriscos(n.RD, {42, 44}, {8, 24, 50, 70, 82}, 6);
   ImprimeAsteriscos(n.RD, {{47, 4, 16},
                            {47, 58, 3},
@@ -255,13 +258,13 @@ void AreaItens(TNotaDevolucao& n) {
   regras.Seguintes = 14;
   regras.TransportaNegativo = true;
   regras.Linhas = [&] { return Linhas(n.Itens); };
-  regras.Item = [&](int& linha) { Item(n, linha); };
+  regras.Item = [&](int& linha) { ItemAmastel(n, linha); };
   TransporteCurto(regras, rd, 1, 28);
   regras.Fecha = [&](int, int) {
-    Continua(n);
+    ContinuaAmastel(n);
     rd.Novapagina();
     rd.Imp(2, 75, "XX");
-    Cabecalho(n);
+    CabecalhoAmastel(n);
   };
   int linha = 0;
   n.Folhas = TransportaItens(n.Itens, regras, linha);
@@ -270,7 +273,7 @@ void AreaItens(TNotaDevolucao& n) {
 void Totais(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   const std::string observacao = TextoEmUmaLinha(n.Texto("OBSERVACAO"));
-  for (int i = 0; i < 3; ++i) Texto(rd, 36 + i, 2, Copy(observacao, 1 + 60 * i, 60));
+  for (int i = 0; i < 3; ++i) TextoAmastel(rd, 36 + i, 2, Copy(observacao, 1 + 60 * i, 60));
   Registro(n);
   rd.Imp(42, 8, n.Quantia("BASE_ICMS"));
   rd.Imp(42, 24, n.Quantia("IMPOSTO_ICMS"));
@@ -284,7 +287,7 @@ void Totais(TNotaDevolucao& n) {
   rd.Imp(44, 82, n.Quantia("VALOR_TOTAL"));
 }
 
-void Transporte(TNotaDevolucao& n) {
+void TransporteAmastel(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(47, 4, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   rd.Imp(47, 58, n.Texto("TIPO_FRETE"));
@@ -294,7 +297,7 @@ void Transporte(TNotaDevolucao& n) {
   rd.Imp(49, 48, n.Texto("CIDADE_TRANSPORTADORA"));
   rd.Imp(49, 71, n.Texto("UF_TRANSPORTADORA"));
   rd.Imp(49, 75, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
-  rd.Imp(51, 10, VolumesNotasDevolucao(Devolucao(n), kMarca));
+  rd.Imp(51, 10, VolumesNotasDevolucao(DevolucaoAmastel(n), kMarcaAmastel));
   rd.Imp(51, 20, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(51, 72, n.Peso("PESO_BRUTO"));
   rd.Imp(51, 85, n.Peso("PESO_LIQUIDO"));
@@ -306,48 +309,48 @@ void Rodape(TNotaDevolucao& n) {
   const std::string declaracao = kDeclaracao + TextoFormulario(n, "LOCAL_DEVOLUCAO_EMBALAGEM");
   for (int i = 0; i < 7; ++i) {
     const std::string fatia = Copy(declaracao, 1 + 60 * i, i < 6 ? 60 : 40);
-    if (!fatia.empty()) Texto(n.RD, 53 + i, 2, fatia);
+    if (!fatia.empty()) TextoAmastel(n.RD, 53 + i, 2, fatia);
   }
   n.RD.Imp(61, 5, n.NumeroImpresso());
 }
 
 // After its note the return is marked printed, unless it was when the run
 // began, and its batches' stock movements take the note's number.
-void Marca(TNotaDevolucao& n) {
+void MarcaAmastel(TNotaDevolucao& n) {
   if (n.Texto("SITUACAO_DEVOLUCAO") == "I") return;
   ExecutaSQL(kSqlMarcaAmastel,
-             {{"id_devolucao_cliente", Variant(Devolucao(n))}, {"nota", Variant(n.Numero)}});
+             {{"id_devolucao_cliente", Variant(DevolucaoAmastel(n))}, {"nota", Variant(n.Numero)}});
 }
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaAmastel() {
   TFolhaDevolucao f;
   f.Linhas = 66;
   f.Colunas = 140;
   f.Espacamento = Seis;
   f.Fonte = S12cpp;
-  f.Marca = kMarca;
+  f.Marca = kMarcaAmastel;
   f.PropriedadeDaTela = false;
   f.SqlCabecalho = [](bool) { return CabecalhoCurtoDevolucao(false); };
   f.SqlItens = std::string(kSqlColunasItensAmastel) + kSqlOrigemItensAmastel +
                kSqlObservacoesItensAmastel + kSqlOrigemItensAmastel + kSqlReferenciasItensAmastel;
   f.ParametrosItens = ParametrosItens;
-  f.NumeroNota = Numero;
+  f.NumeroNota = NumeroAmastel;
   f.Xx = {2, 75};
   f.Numero = {0, 0};  // at the foot
-  f.Cabecalho = Cabecalho;
+  f.Cabecalho = CabecalhoAmastel;
   f.AreaItens = AreaItens;
   f.Totais = Totais;
-  f.Transporte = Transporte;
+  f.Transporte = TransporteAmastel;
   f.Referencias = false;  // a row of the items
   f.Adicional = Rodape;
-  f.Marcacao = Marca;
+  f.Marcacao = MarcaAmastel;
   return f;
 }
 
 }  // namespace
 
 void Impressao_Nota_Devolucao_Amastel(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaAmastel();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

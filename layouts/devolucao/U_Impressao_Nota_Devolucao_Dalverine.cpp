@@ -34,17 +34,17 @@ inline constexpr const char* kSqlMarcaDalverine = R"sql(
 UPDATE vorta_ven.devolucao_cliente SET situacao = 'I' WHERE id_devolucao_cliente = :id_devolucao_cliente
 )sql";
 
-std::string Numero(const TNotaDevolucao& n) { return UltimosSeisDigitos(n.Numero); }
+std::string NumeroDalverine(const TNotaDevolucao& n) { return UltimosSeisDigitos(n.Numero); }
 
 std::string Quantia(const TNotaDevolucao& n, const char* coluna, int largura) {
   return AlinhaDireita(FormatFloat("###,###,##0.00", n.Valor(coluna)), largura);
 }
 
 // A further sheet shows the CEP with its hyphen and the entry's own time.
-void Cabecalho(TNotaDevolucao& n, bool continuacao) {
+void CabecalhoDalverine(TNotaDevolucao& n, bool continuacao) {
   TRDprint& rd = n.RD;
   rd.Imp(2, 109, "X");
-  rd.Imp(3, 124, Numero(n));
+  rd.Imp(3, 124, NumeroDalverine(n));
   rd.Imp(7, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25));
   rd.Imp(7, 47, n.Texto("CODIGO_NATUREZA_OPERACAO"));
   rd.Imp(10, 2, n.Texto("RAZAO_SOCIAL_CLIENTE"));
@@ -62,7 +62,7 @@ void Cabecalho(TNotaDevolucao& n, bool continuacao) {
   rd.Imp(14, 126, continuacao ? Trim(Copy(entrada, 11, 9)) : FormatDateTime("hh:nn:ss", Now()));
 }
 
-void Item(TNotaDevolucao& n, int& linha) {
+void ItemDalverine(TNotaDevolucao& n, int& linha) {
   TRDprint& rd = n.RD;
   TQuery& q = n.Itens;
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
@@ -86,7 +86,7 @@ void Item(TNotaDevolucao& n, int& linha) {
   }
 }
 
-void Continua(TNotaDevolucao& n) {
+void ContinuaDalverine(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   ImprimeAsteriscos(rd, {42, 44}, {14, 40, 63, 93, 123}, 6);
   ImprimeAsteriscos(rd, {{47, 6, 16},
@@ -102,10 +102,10 @@ void Continua(TNotaDevolucao& n) {
                          {51, 28, 5},
                          {51, 103, 7},
                          {51, 127, 7}});
-  rd.Imp(63, 124, Numero(n));
+  rd.Imp(63, 124, NumeroDalverine(n));
 }
 
-void AreaItens(TNotaDevolucao& n) {
+void AreaItensDalverine(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   TTransporteDevolucao regras;
   regras.Inicio = 20;
@@ -116,18 +116,18 @@ void AreaItens(TNotaDevolucao& n) {
   regras.FechaCheia = true;
   regras.TransportaNegativo = true;
   regras.Linhas = [&] { return n.Itens.FieldByName("OBSERVACAO")->IsNull() ? 1 : 2; };
-  regras.Item = [&](int& linha) { Item(n, linha); };
+  regras.Item = [&](int& linha) { ItemDalverine(n, linha); };
   TransporteCurto(regras, rd, 10, 28);
   regras.Fecha = [&](int, int) {
-    Continua(n);
+    ContinuaDalverine(n);
     rd.Novapagina();
-    Cabecalho(n, true);
+    CabecalhoDalverine(n, true);
   };
   int linha = 0;
   n.Folhas = TransportaItens(n.Itens, regras, linha);
 }
 
-void Totais(TNotaDevolucao& n) {
+void TotaisDalverine(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   const std::string observacao = TextoEmUmaLinha(n.Texto("OBSERVACAO"));
   for (int i = 0; i < 3; ++i) rd.Imp(36 + i, 30, Copy(observacao, 1 + 80 * i, 80));
@@ -142,7 +142,7 @@ void Totais(TNotaDevolucao& n) {
   rd.Imp(44, 114, Quantia(n, "VALOR_TOTAL", 21));
 }
 
-void Transporte(TNotaDevolucao& n) {
+void TransporteDalverine(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(47, 2, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   rd.Imp(47, 81, n.Texto("TIPO_FRETE"));
@@ -158,13 +158,13 @@ void Transporte(TNotaDevolucao& n) {
   rd.Imp(51, 126, n.Peso("PESO_LIQUIDO"));
 }
 
-void Marca(TNotaDevolucao& n) {
+void MarcaDalverine(TNotaDevolucao& n) {
   if (n.Texto("SITUACAO") == "C") return;
   ExecutaSQL(kSqlMarcaDalverine,
              {{"id_devolucao_cliente", n.Cabecalho.FieldByName("ID_DEVOLUCAO_CLIENTE")->Value()}});
 }
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaDalverine() {
   TFolhaDevolucao f;
   f.Linhas = 66;
   f.Colunas = 140;
@@ -177,22 +177,22 @@ TFolhaDevolucao Folha() {
       SubstituiTexto(OrigemItensDevolucao(), "  FROM ", "  FROM VORTA_FIS.CLASSIFICACAO_FISCAL, ") +
       kSqlClassificacaoItensDalverine;
   f.Numero = {0, 0};  // by its last six digits, with the header
-  f.Cabecalho = [](TNotaDevolucao& n) { Cabecalho(n, false); };
-  f.AreaItens = AreaItens;
-  f.Totais = Totais;
-  f.Transporte = Transporte;
+  f.Cabecalho = [](TNotaDevolucao& n) { CabecalhoDalverine(n, false); };
+  f.AreaItens = AreaItensDalverine;
+  f.Totais = TotaisDalverine;
+  f.Transporte = TransporteDalverine;
   f.PrimeiraReferencia = f.LinhaTitulo = 53;
   f.UltimaReferencia = 57;
   f.ColReferencia = 23;
-  f.Adicional = [](TNotaDevolucao& n) { n.RD.Imp(62, 124, Numero(n)); };
-  f.Marcacao = Marca;
+  f.Adicional = [](TNotaDevolucao& n) { n.RD.Imp(62, 124, NumeroDalverine(n)); };
+  f.Marcacao = MarcaDalverine;
   return f;
 }
 
 }  // namespace
 
 void Impressao_Nota_Devolucao_Dalverine(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaDalverine();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

@@ -12,7 +12,7 @@ namespace vorta {
 
 namespace {
 
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoGorvane(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.ImpF(12, 1, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
   rd.Imp(12, 51, n.Texto("CODIGO_NATUREZA_OPERACAO"));
@@ -31,7 +31,7 @@ void Cabecalho(TNotaDevolucao& n) {
 }
 
 // The group's form shows the fiscal classification beside the quantity.
-void Produto(TNotaDevolucao& n, int linha) {
+void ProdutoGorvane(TNotaDevolucao& n, int linha) {
   TRDprint& rd = n.RD;
   TQuery& q = n.Itens;
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
@@ -48,7 +48,7 @@ void Produto(TNotaDevolucao& n, int linha) {
   rd.Imp(linha, 148, FormatFloat("#0.0", v("ALIQUOTA_ICMS")));
 }
 
-void Transporte(TNotaDevolucao& n) {
+void TransporteGorvane(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(63, 2, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   rd.Imp(63, 95, n.Texto("TIPO_FRETE"));
@@ -64,7 +64,7 @@ void Transporte(TNotaDevolucao& n) {
   rd.Imp(68, 146, n.Peso("PESO_LIQUIDO"));
 }
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaGorvane() {
   TFolhaDevolucao f;
   f.Linhas = 86;
   f.Colunas = 160;
@@ -74,9 +74,9 @@ TFolhaDevolucao Folha() {
   f.SetupCancela = false;
   f.Xx = {6, 116};
   f.Numero = {4, 117};
-  f.Cabecalho = Cabecalho;
+  f.Cabecalho = CabecalhoGorvane;
   f.PrimeiraLinhaItem = 33;
-  f.Produto = Produto;
+  f.Produto = ProdutoGorvane;
   f.ColDescricaoDesconto = 11;
   f.ColDesconto = 135;
   f.ColTexto = 8;
@@ -89,7 +89,7 @@ TFolhaDevolucao Folha() {
     f.ColTotais[i] = totais[i];
     f.ColTotais2[i] = totais2[i];
   }
-  f.Transporte = Transporte;
+  f.Transporte = TransporteGorvane;
   f.PrimeiraReferencia = 72;
   f.UltimaReferencia = 78;
   f.LinhaTitulo = 72;
@@ -106,7 +106,7 @@ void Impressao_Nota_Devolucao_Gorvane(TComponent* Owner, TRDprint* RD) {
                   : Impressao_Nota_Devolucao_Gorvane_Belquino)(Owner, RD);
     Abort();
   }
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaGorvane();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

@@ -7,7 +7,7 @@ namespace vorta {
 
 namespace {
 
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoBelquino(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(7, 5, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
   rd.Imp(7, 47, n.Texto("CODIGO_NATUREZA_OPERACAO"));
@@ -25,7 +25,7 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.Imp(15, 123, n.Texto("HORA_ENTRADA"));
 }
 
-void Transporte(TNotaDevolucao& n) {
+void TransporteBelquino(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(44, 5, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   rd.Imp(45, 89, n.Texto("TIPO_FRETE"));
@@ -41,9 +41,11 @@ void Transporte(TNotaDevolucao& n) {
   rd.Imp(49, 120, n.Peso("PESO_LIQUIDO"));
 }
 
-void Numero(TNotaDevolucao& n) { n.RD.ImpF(66, 118, FormatFloat("000000", n.Numero), {expandido}); }
+void NumeroBelquino(TNotaDevolucao& n) {
+  n.RD.ImpF(66, 118, FormatFloat("000000", n.Numero), {expandido});
+}
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaBelquino() {
   TFolhaDevolucao f;
   f.Linhas = 96;
   f.Colunas = 150;
@@ -53,7 +55,7 @@ TFolhaDevolucao Folha() {
   f.Substituicao = false;
   f.Xx = {2, 85};
   f.Numero = {2, 120};
-  f.Cabecalho = Cabecalho;
+  f.Cabecalho = CabecalhoBelquino;
   f.PrimeiraLinhaItem = 21;
   f.ColQuantidade = 72;
   f.ColSituacao = 83;
@@ -63,18 +65,18 @@ TFolhaDevolucao Folha() {
   f.ColAliquota = 133;
   f.LinhaTotais1 = 39;
   f.LinhaTotais2 = 41;
-  f.Transporte = Transporte;
+  f.Transporte = TransporteBelquino;
   // The heading opens the block, the notes below it.
   f.PrimeiraReferencia = 51;
   f.LinhaTitulo = 51;
-  f.Adicional = Numero;
+  f.Adicional = NumeroBelquino;
   return f;
 }
 
 }  // namespace
 
 void Impressao_Nota_Devolucao_Gorvane_Belquino(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaBelquino();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

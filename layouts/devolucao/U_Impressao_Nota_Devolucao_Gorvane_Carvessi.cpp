@@ -9,7 +9,7 @@ namespace vorta {
 
 namespace {
 
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoCarvessi(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(8, 5, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
   rd.Imp(8, 48, n.Texto("CODIGO_NATUREZA_OPERACAO"));
@@ -27,7 +27,7 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.Imp(15, 123, n.Texto("HORA_ENTRADA"));
 }
 
-void Transporte(TNotaDevolucao& n) {
+void TransporteCarvessi(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(48, 5, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   rd.Imp(48, 89, n.Texto("TIPO_FRETE"));
@@ -62,7 +62,7 @@ void ParteInferior(TNotaDevolucao& n) {
   }
 }
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaCarvessi() {
   TFolhaDevolucao f;
   f.Linhas = 96;
   f.Colunas = 150;
@@ -70,9 +70,9 @@ TFolhaDevolucao Folha() {
   f.Fonte = S20cpp;
   f.Xx = {3, 100};
   f.Numero = {3, 120};
-  f.Cabecalho = Cabecalho;
+  f.Cabecalho = CabecalhoCarvessi;
   f.PrimeiraLinhaItem = 22;
-  f.Transporte = Transporte;
+  f.Transporte = TransporteCarvessi;
   f.Adicional = ParteInferior;
   return f;
 }
@@ -80,7 +80,7 @@ TFolhaDevolucao Folha() {
 }  // namespace
 
 void Impressao_Nota_Devolucao_Gorvane_Carvessi(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaCarvessi();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

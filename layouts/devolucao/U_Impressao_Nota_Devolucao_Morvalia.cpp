@@ -13,10 +13,10 @@ namespace vorta {
 
 namespace {
 
-constexpr int kLinhasPrimeiraFolha = 17;
+constexpr int kLinhasPrimeiraFolhaMorvalia = 17;
 constexpr int kLinhasFolhaSeguinte = 16;  // after its "DE TRANSPORTE" line
 
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoMorvalia(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.ImpF(8, 1, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
   rd.Imp(8, 56, n.Texto("CODIGO_NATUREZA_OPERACAO"));
@@ -34,7 +34,7 @@ void Cabecalho(TNotaDevolucao& n) {
 }
 
 // On every sheet: the client, the note's value and its number.
-void Rodape(TNotaDevolucao& n) {
+void RodapeMorvalia(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(63, 40, Copy("Cliente: " + n.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 60));
   rd.Imp(63, 105, "Valor Total: " + FormatFloat("###,###,##0.00", n.Valor("VALOR_TOTAL")));
@@ -44,17 +44,18 @@ void Rodape(TNotaDevolucao& n) {
 // The sheets a note of this many rows takes: the first holds 17, every
 // further one 16 below its carried total.
 int FolhasDaNota(int linhas) {
-  if (linhas <= kLinhasPrimeiraFolha) return 1;
-  return 1 + (linhas - kLinhasPrimeiraFolha + kLinhasFolhaSeguinte - 1) / kLinhasFolhaSeguinte;
+  if (linhas <= kLinhasPrimeiraFolhaMorvalia) return 1;
+  return 1 +
+         (linhas - kLinhasPrimeiraFolhaMorvalia + kLinhasFolhaSeguinte - 1) / kLinhasFolhaSeguinte;
 }
 
-std::string Folha(int numero, int total) {
+std::string FolhaMorvalia(int numero, int total) {
   return "Folha " + FormatFloat("00", numero) + " / " + FormatFloat("00", total);
 }
 
 // A sheet closed by a break: its boxes starred out, its page mark and the
 // authorisation to continue the note on the next.
-void FechaFolha(TNotaDevolucao& n, int estimadas) {
+void FechaFolhaMorvalia(TNotaDevolucao& n, int estimadas) {
   TRDprint& rd = n.RD;
   rd.Imp(39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
   for (int linha : {42, 44})
@@ -71,11 +72,11 @@ void FechaFolha(TNotaDevolucao& n, int estimadas) {
   rd.Imp(51, 20, "*****");
   rd.Imp(51, 116, "*******");
   rd.Imp(51, 142, "*******");
-  rd.Imp(59, 2, Folha(n.Folhas, estimadas) + " - Continua...");
-  Rodape(n);
+  rd.Imp(59, 2, FolhaMorvalia(n.Folhas, estimadas) + " - Continua...");
+  RodapeMorvalia(n);
 }
 
-void AreaItens(TNotaDevolucao& n) {
+void AreaItensMorvalia(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   TQuery& q = n.Itens;
   const int linhasNota = q.RecordCount();
@@ -86,18 +87,18 @@ void AreaItens(TNotaDevolucao& n) {
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
   auto v = [&](const char* c) { return q.FieldByName(c)->AsFloat(); };
   for (q.First(); !q.Eof(); q.Next()) {
-    if (naFolha >= kLinhasPrimeiraFolha - (linhaTransporte ? 1 : 0) &&
-        linhasNota > kLinhasPrimeiraFolha) {
+    if (naFolha >= kLinhasPrimeiraFolhaMorvalia - (linhaTransporte ? 1 : 0) &&
+        linhasNota > kLinhasPrimeiraFolhaMorvalia) {
       pendente = true;
       ++linha;
       rd.Imp(linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", transportado));
       if (restantes != 0) {
         ++n.Folhas;
-        FechaFolha(n, estimadas);
+        FechaFolhaMorvalia(n, estimadas);
         rd.Novapagina();
         rd.Imp(n.Folha.Xx.Linha, n.Folha.Xx.Coluna, "XX");
         rd.ImpF(n.Folha.Numero.Linha, n.Folha.Numero.Coluna, n.NumeroImpresso(), {expandido});
-        Cabecalho(n);
+        CabecalhoMorvalia(n);
         linha = 18;
         --restantes;
         naFolha = 0;
@@ -138,11 +139,11 @@ void AreaItens(TNotaDevolucao& n) {
   // The return's own observation on its three lines.
   const std::string observacao = TextoEmUmaLinha(n.Texto("OBSERVACAO"));
   for (int i = 0; i < 3; ++i) rd.Imp(37 + i, 1, Copy(observacao, 1 + 152 * i, 152));
-  if (estimadas > 1) rd.Imp(59, 2, Folha(estimadas, estimadas));
+  if (estimadas > 1) rd.Imp(59, 2, FolhaMorvalia(estimadas, estimadas));
 }
 
 // The carrier's tax id by its entity's kind; "." (none) as it stands.
-void Transporte(TNotaDevolucao& n) {
+void TransporteMorvalia(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   std::string documento = n.Texto("CGC_TRANSPORTADORA");
   const std::string tipo = n.Texto("TIPO_PESSOA_TRANSP");
@@ -164,7 +165,7 @@ void Transporte(TNotaDevolucao& n) {
   rd.Imp(51, 142, FormatFloat("###.00", n.Valor("PESO_LIQUIDO")));
 }
 
-TFolhaDevolucao Formulario() {
+TFolhaDevolucao FormularioMorvalia() {
   TFolhaDevolucao f;
   f.Linhas = 66;
   f.Colunas = 96;
@@ -183,25 +184,25 @@ TFolhaDevolucao Formulario() {
   f.ColunaSituacao = "SITUACAO";
   f.Xx = {3, 119};
   f.Numero = {3, 144};
-  f.Cabecalho = Cabecalho;
-  f.AreaItens = AreaItens;
+  f.Cabecalho = CabecalhoMorvalia;
+  f.AreaItens = AreaItensMorvalia;
   f.LinhaTotais1 = 42;
   f.LinhaTotais2 = 44;
   const int totais[5] = {12, 44, 80, 110, 138};
   for (int i = 0; i < 5; ++i) f.ColTotais[i] = f.ColTotais2[i] = totais[i];
-  f.Transporte = Transporte;
+  f.Transporte = TransporteMorvalia;
   f.PrimeiraReferencia = 54;
   f.UltimaReferencia = 58;
   f.LinhaTitulo = 54;
   f.ColReferencia = 23;
-  f.Adicional = Rodape;
+  f.Adicional = RodapeMorvalia;
   return f;
 }
 
 }  // namespace
 
 void Impressao_Nota_Devolucao_Morvalia(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Formulario();
+  static const TFolhaDevolucao folha = FormularioMorvalia();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

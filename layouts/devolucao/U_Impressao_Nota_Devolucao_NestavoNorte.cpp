@@ -55,7 +55,7 @@ inline constexpr const char* kSqlCabecalhoNestavoNorteOrigem = R"sql(
    AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from vorta.clausula_in where chave = 0)
 )sql";
 
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoNorte(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.ImpF(7, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
   rd.Imp(7, 51, n.Texto("CODIGO_NATUREZA_OPERACAO"));
@@ -72,7 +72,7 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.Imp(14, 110, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
 }
 
-void Produto(TNotaDevolucao& n, int linha) {
+void ProdutoNorte(TNotaDevolucao& n, int linha) {
   TRDprint& rd = n.RD;
   TQuery& q = n.Itens;
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
@@ -88,7 +88,7 @@ void Produto(TNotaDevolucao& n, int linha) {
   rd.Imp(linha, 157, FormatFloat("#0.0", v("ALIQUOTA_ICMS")));
 }
 
-void Transporte(TNotaDevolucao& n) {
+void TransporteNorte(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(45, 4, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   rd.Imp(45, 94, n.Texto("TIPO_FRETE"));
@@ -106,13 +106,13 @@ void Transporte(TNotaDevolucao& n) {
 
 // The return's own observation on its two lines, the ICMS entries by operation,
 // and the number at the foot.
-void Rodape(TNotaDevolucao& n) {
+void RodapeNorte(TNotaDevolucao& n) {
   ImprimeObservacaoDevolucao(n, 36, 11);
   ImprimeIcmsEntradaDevolucao(n, 52, 4);
   n.RD.ImpF(61, 142, n.NumeroImpresso(), {expandido});
 }
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaNorte() {
   TFolhaDevolucao f;
   f.Linhas = 66;
   f.Colunas = 166;
@@ -131,27 +131,27 @@ TFolhaDevolucao Folha() {
   f.Substituicao = false;
   f.Xx = {2, 101};
   f.Numero = {2, 145};
-  f.Cabecalho = Cabecalho;
+  f.Cabecalho = CabecalhoNorte;
   f.PrimeiraLinhaItem = 22;
   // Items print on lines 22 to 35; more would run over the observation and
   // the totals of the one-page form, so such a note is refused.
   f.LimiteLinhas = 14;
   f.ObservacoesNota = false;
-  f.Produto = Produto;
+  f.Produto = ProdutoNorte;
   f.LinhaTotais1 = 40;
   f.LinhaTotais2 = 42;
   const int totais[5] = {12, 44, 80, 110, 138};
   for (int i = 0; i < 5; ++i) f.ColTotais[i] = f.ColTotais2[i] = totais[i];
-  f.Transporte = Transporte;
+  f.Transporte = TransporteNorte;
   f.Referencias = false;
-  f.Adicional = Rodape;
+  f.Adicional = RodapeNorte;
   return f;
 }
 
 }  // namespace
 
 void Impressao_Nota_Devolucao_NestavoNorte(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaNorte();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

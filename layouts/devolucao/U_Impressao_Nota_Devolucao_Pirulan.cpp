@@ -18,7 +18,7 @@ inline constexpr const char* kSqlColunasCabecalhoPirulan = R"sql(
 
 constexpr int kItensFolha = 15;
 
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoPirulan(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(4, 125, "XX");
   rd.Imp(4, 155, n.NumeroImpresso());
@@ -37,9 +37,11 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.Imp(20, 115, InscricaoPedidoDevolucao(n));
 }
 
-std::string Quantia(double valor) { return RetRec(FormatFloat("###,###,##0.00", valor), 10); }
+std::string QuantiaPirulan(double valor) {
+  return RetRec(FormatFloat("###,###,##0.00", valor), 10);
+}
 
-void Item(TNotaDevolucao& n, int linha) {
+void ItemPirulan(TNotaDevolucao& n, int linha) {
   TRDprint& rd = n.RD;
   TQuery& q = n.Itens;
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
@@ -54,11 +56,11 @@ void Item(TNotaDevolucao& n, int linha) {
   if (produto) {
     rd.Imp(linha, 103, RetRec(FormatFloat("##,###.000", v("QUANTIDADE")), 12));
     rd.Imp(linha, 122, RetRec(FormatFloat("###,###,##0.00", v("VALOR_UNITARIO")), 9));
-    rd.Imp(linha, 145, Quantia(v("VALOR_TOTAL_PRODUTO")));
+    rd.Imp(linha, 145, QuantiaPirulan(v("VALOR_TOTAL_PRODUTO")));
     // A Suframa client's goods carry no ICMS.
     if (n.Texto("SUFRAMA").empty()) rd.Imp(linha, 160, FormatFloat("#0", v("ALIQUOTA_ICMS")));
   } else if (!q.FieldByName("VALOR_TOTAL_PRODUTO")->IsNull()) {
-    rd.Imp(linha, 145, Quantia(v("VALOR_TOTAL_PRODUTO")));
+    rd.Imp(linha, 145, QuantiaPirulan(v("VALOR_TOTAL_PRODUTO")));
   }
 }
 
@@ -66,10 +68,10 @@ void Rotulo(TNotaDevolucao& n, int folha, int folhas) {
   n.RD.Imp(89, 153, FormatFloat("00", folha) + " / " + FormatFloat("00", folhas));
 }
 
-void NumeroPe(TNotaDevolucao& n) { n.RD.Imp(90, 151, n.NumeroImpresso()); }
+void NumeroPePirulan(TNotaDevolucao& n) { n.RD.Imp(90, 151, n.NumeroImpresso()); }
 
 // A sheet the note goes on from: its boxes starred out.
-void Continua(TNotaDevolucao& n, int folha, int folhas) {
+void ContinuaPirulan(TNotaDevolucao& n, int folha, int folhas) {
   TRDprint& rd = n.RD;
   ImprimeAsteriscos(rd, {60, 63}, {3, 40, 77, 115, 145}, 10);
   ImprimeAsteriscos(rd, {{67, 3, 20},
@@ -84,20 +86,20 @@ void Continua(TNotaDevolucao& n, int folha, int folhas) {
                          {72, 3, 2}});
   ImprimeAsteriscos(rd, {72}, {30, 45, 75, 105, 150}, 10);
   Rotulo(n, folha, folhas);
-  NumeroPe(n);
+  NumeroPePirulan(n);
 }
 
-void AreaItens(TNotaDevolucao& n) {
+void AreaItensPirulan(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   TTransporteDevolucao regras;
   regras.Inicio = 31;
   regras.Primeira = regras.Seguintes = kItensFolha;
-  regras.Item = [&](int& linha) { Item(n, linha); };
+  regras.Item = [&](int& linha) { ItemPirulan(n, linha); };
   TransporteComPontos(regras, rd);
   regras.Fecha = [&](int folha, int folhas) {
-    Continua(n, folha, folhas);
+    ContinuaPirulan(n, folha, folhas);
     rd.Novapagina();
-    Cabecalho(n);
+    CabecalhoPirulan(n);
   };
   int linha = 0;
   n.Folhas = TransportaItens(n.Itens, regras, linha);
@@ -106,14 +108,14 @@ void AreaItens(TNotaDevolucao& n) {
 const TRodapePedidoDevolucao kRodape{60,  3,     40, 145, 63, 3,   40,  110, 145, 67, 2,  89, 105,
                                      135, false, 69, 2,   75, 124, 135, 72,  6,   30, 90, 150};
 
-void Totais(TNotaDevolucao& n) { ImprimeTotaisPedidoDevolucao(n, kRodape); }
+void TotaisPirulan(TNotaDevolucao& n) { ImprimeTotaisPedidoDevolucao(n, kRodape); }
 
-void Transporte(TNotaDevolucao& n) {
+void TransportePirulan(TNotaDevolucao& n) {
   ImprimeTransportePedidoDevolucao(n, kRodape);
   if (n.Folhas > 1) Rotulo(n, n.Folhas, n.Folhas);
 }
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaPirulan() {
   TFolhaDevolucao f;
   f.Linhas = 96;
   f.Colunas = 175;
@@ -128,21 +130,21 @@ TFolhaDevolucao Folha() {
   f.SqlItens = ItensPedidoDevolucao();
   f.SituacaoDaNota = true;
   f.Numero = {0, 0};  // with the rest of the header, on every sheet
-  f.Cabecalho = Cabecalho;
-  f.AreaItens = AreaItens;
-  f.Totais = Totais;
-  f.Transporte = Transporte;
+  f.Cabecalho = CabecalhoPirulan;
+  f.AreaItens = AreaItensPirulan;
+  f.Totais = TotaisPirulan;
+  f.Transporte = TransportePirulan;
   f.PrimeiraReferencia = f.LinhaTitulo = 50;
   f.UltimaReferencia = 56;
   f.ColReferencia = 2;
-  f.Adicional = NumeroPe;
+  f.Adicional = NumeroPePirulan;
   return f;
 }
 
 }  // namespace
 
 void Impressao_Nota_Devolucao_Pirulan(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaPirulan();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

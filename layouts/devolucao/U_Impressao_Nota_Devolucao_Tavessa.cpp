@@ -39,7 +39,8 @@ SELECT DISTINCT (REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,450),CHR(13),'')) O
    AND TRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL
 )sql";
 
-constexpr const char* kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+constexpr const char* kAutorizacaoTavessa =
+    "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 
 // A continued sheet gives line 25 to the carried total, so it holds 10 rows
 // and its carried-out line stays clear of the authorisation text on 37.
@@ -48,7 +49,7 @@ constexpr int kItensPrimeiraFolha = 11, kItensFolhaSeguinte = 10;
 // The tax notes end above the sheet's page text (65) and its stub (69).
 constexpr int kUltimaLinhaObservacoes = 64;
 
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoTavessa(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(6, 61, "XX");
   rd.ImpF(6, 70, n.NumeroImpresso(), {expandido});
@@ -74,9 +75,11 @@ void Canhoto(TNotaDevolucao& n) {
   n.RD.ImpF(69, 71, n.NumeroImpresso(), {expandido});
 }
 
-std::string Quantia(double valor) { return RetRec(FormatFloat("###,###,##0.00", valor), 10); }
+std::string QuantiaTavessa(double valor) {
+  return RetRec(FormatFloat("###,###,##0.00", valor), 10);
+}
 
-void Item(TNotaDevolucao& n, int linha) {
+void ItemTavessa(TNotaDevolucao& n, int linha) {
   TRDprint& rd = n.RD;
   TQuery& q = n.Itens;
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
@@ -99,18 +102,18 @@ void Item(TNotaDevolucao& n, int linha) {
   if (produto) {
     imp(45, RetRec(FormatFloat("##,###.000", v(kg ? "PESO" : "QUANTIDADE")), 12));
     imp(55, RetRec(FormatFloat("###,###,##0.00", v("VALOR_UNITARIO")), 9));
-    imp(65, Quantia(v("VALOR_TOTAL_PRODUTO")));
+    imp(65, QuantiaTavessa(v("VALOR_TOTAL_PRODUTO")));
     // A Suframa client's goods carry no ICMS.
     if (n.Texto("SUFRAMA").empty()) imp(76, FormatFloat("#0", v("ALIQUOTA_ICMS")));
   } else if (!q.FieldByName("VALOR_TOTAL_PRODUTO")->IsNull()) {
-    imp(65, Quantia(v("VALOR_TOTAL_PRODUTO")));
+    imp(65, QuantiaTavessa(v("VALOR_TOTAL_PRODUTO")));
   }
 }
 
 // The marks of a sheet the note goes on from: its boxes starred out.
-void Continua(TNotaDevolucao& n, int folha, int folhas) {
+void ContinuaTavessa(TNotaDevolucao& n, int folha, int folhas) {
   TRDprint& rd = n.RD;
-  rd.Imp(37, 8, kAutorizacao);
+  rd.Imp(37, 8, kAutorizacaoTavessa);
   ImprimeAsteriscos(rd, {47, 49}, {2, 20, 36, 50, 67}, 10);
   ImprimeAsteriscos(rd, {{52, 2, 20},
                          {52, 53, 10},
@@ -127,31 +130,31 @@ void Continua(TNotaDevolucao& n, int folha, int folhas) {
       "Folha " + FormatFloat("00", folha) + " / " + FormatFloat("00", folhas) + " - Continua...");
 }
 
-void AreaItens(TNotaDevolucao& n) {
+void AreaItensTavessa(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   TTransporteDevolucao regras;
   regras.Inicio = 24;
   regras.Primeira = kItensPrimeiraFolha;
   regras.Seguintes = kItensFolhaSeguinte;
-  regras.Item = [&](int& linha) { Item(n, linha); };
+  regras.Item = [&](int& linha) { ItemTavessa(n, linha); };
   TransporteComPontos(regras, rd);
   regras.Fecha = [&](int folha, int folhas) {
-    Continua(n, folha, folhas);
+    ContinuaTavessa(n, folha, folhas);
     Canhoto(n);
     rd.Novapagina();
-    Cabecalho(n);
+    CabecalhoTavessa(n);
   };
   int linha = 0;
   n.Folhas = TransportaItens(n.Itens, regras, linha);
 }
 
-const TRodapePedidoDevolucao kRodape{47, 3,    20, 70, 49, 3,  36, 50, 70, 52, 2,  50, 53,
-                                     65, true, 54, 2,  44, 63, 66, 56, 6,  19, 56, 70};
+const TRodapePedidoDevolucao kRodapeTavessa{47, 3,    20, 70, 49, 3,  36, 50, 70, 52, 2,  50, 53,
+                                            65, true, 54, 2,  44, 63, 66, 56, 6,  19, 56, 70};
 
-void Totais(TNotaDevolucao& n) { ImprimeTotaisPedidoDevolucao(n, kRodape); }
+void TotaisTavessa(TNotaDevolucao& n) { ImprimeTotaisPedidoDevolucao(n, kRodapeTavessa); }
 
-void Transporte(TNotaDevolucao& n) {
-  ImprimeTransportePedidoDevolucao(n, kRodape);
+void TransporteTavessa(TNotaDevolucao& n) {
+  ImprimeTransportePedidoDevolucao(n, kRodapeTavessa);
   if (n.Folhas > 1)
     n.RD.Imp(65, 13, "Folha " + FormatFloat("00", n.Folhas) + " / " + FormatFloat("00", n.Folhas));
 }
@@ -169,7 +172,7 @@ void ImprimeTextoFatiado(TRDprint& rd, const std::string& texto, int& linha) {
 
 // Below the referenced notes, the tax notes of the first outgoing note's
 // groups when part of the goods is outside the ICMS base; then the stub.
-void Rodape(TNotaDevolucao& n) {
+void RodapeTavessa(TNotaDevolucao& n) {
   int linha = 59 + n.LinhasReferencias + 1;
   n.Itens.First();
   if (!n.Itens.IsEmpty() && n.Valor("TOTAL_PRODUTOS") != n.Valor("BASE_ICMS")) {
@@ -182,7 +185,7 @@ void Rodape(TNotaDevolucao& n) {
   Canhoto(n);
 }
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaTavessa() {
   TFolhaDevolucao f;
   f.Linhas = 72;
   f.Colunas = 83;
@@ -195,21 +198,21 @@ TFolhaDevolucao Folha() {
   f.SqlItens = std::string(ItensPedidoDevolucao()) + kSqlOrdemItensTavessa;
   f.SituacaoDaNota = true;
   f.Numero = {0, 0};  // with the rest of the header, on every sheet
-  f.Cabecalho = Cabecalho;
-  f.AreaItens = AreaItens;
-  f.Totais = Totais;
-  f.Transporte = Transporte;
+  f.Cabecalho = CabecalhoTavessa;
+  f.AreaItens = AreaItensTavessa;
+  f.Totais = TotaisTavessa;
+  f.Transporte = TransporteTavessa;
   f.PrimeiraReferencia = f.LinhaTitulo = 59;
   f.UltimaReferencia = 62;
   f.ColReferencia = 2;
-  f.Adicional = Rodape;
+  f.Adicional = RodapeTavessa;
   return f;
 }
 
 }  // namespace
 
 void Impressao_Nota_Devolucao_Tavessa(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaTavessa();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

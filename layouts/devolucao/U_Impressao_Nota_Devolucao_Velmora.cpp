@@ -18,7 +18,7 @@ inline constexpr const char* kSqlVolumesVelmora = R"sql(
        0 QUANTIDADE_VOLUMES
 )sql";
 
-void Cabecalho(TNotaDevolucao& n) {
+void CabecalhoVelmora(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(14, 8, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
   rd.Imp(14, 52, n.Texto("CODIGO_NATUREZA_OPERACAO"));
@@ -35,7 +35,7 @@ void Cabecalho(TNotaDevolucao& n) {
   rd.Imp(21, 120, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
 }
 
-void Produto(TNotaDevolucao& n, int linha) {
+void ProdutoVelmora(TNotaDevolucao& n, int linha) {
   TRDprint& rd = n.RD;
   TQuery& q = n.Itens;
   auto t = [&](const char* c) { return q.FieldByName(c)->AsString(); };
@@ -50,7 +50,7 @@ void Produto(TNotaDevolucao& n, int linha) {
   rd.Imp(linha, 156, FormatFloat("##0.00", v("ALIQUOTA_ICMS")));
 }
 
-void Transporte(TNotaDevolucao& n) {
+void TransporteVelmora(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(50, 9, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
   rd.Imp(50, 92, n.Texto("TIPO_FRETE"));
@@ -67,7 +67,7 @@ void Transporte(TNotaDevolucao& n) {
 }
 
 // The return's observation, the ICMS entries and the number at the foot.
-void Rodape(TNotaDevolucao& n) {
+void RodapeVelmora(TNotaDevolucao& n) {
   ImprimeObservacaoDevolucao(n, 41, 9);
   ImprimeIcmsEntradaDevolucao(n, 57, 10);
   n.RD.ImpF(68, 107, n.NumeroImpresso(), {expandido});
@@ -75,12 +75,12 @@ void Rodape(TNotaDevolucao& n) {
 
 // Marked again on every print while its incoming note is not printed; a
 // cancelled one is marked too.
-void Marca(TNotaDevolucao& n) {
+void MarcaVelmora(TNotaDevolucao& n) {
   if (n.Texto("SITUACAO") == "I") return;
   MarcaNotaDevolucao(n.Numero, n.Valor("ID_DEVOLUCAO_CLIENTE"), n.Valor("CODIGO_EMPRESA"), "");
 }
 
-TFolhaDevolucao Folha() {
+TFolhaDevolucao FolhaVelmora() {
   TFolhaDevolucao f;
   f.Linhas = 72;
   f.Colunas = 170;
@@ -96,28 +96,28 @@ TFolhaDevolucao Folha() {
   f.FormatoNumero = "0";
   f.Xx = {8, 119};
   f.Numero = {7, 144};
-  f.Cabecalho = Cabecalho;
+  f.Cabecalho = CabecalhoVelmora;
   f.PrimeiraLinhaItem = 28;
   // Items print on lines 28 to 40; more would run over the observation and
   // the totals of the one-page form, so such a note is refused.
   f.LimiteLinhas = 13;
   f.ObservacoesNota = false;
-  f.Produto = Produto;
+  f.Produto = ProdutoVelmora;
   f.LinhaTotais1 = 45;
   f.LinhaTotais2 = 47;
   const int totais[5] = {26, 60, 90, 120, 148};
   for (int i = 0; i < 5; ++i) f.ColTotais[i] = f.ColTotais2[i] = totais[i];
-  f.Transporte = Transporte;
+  f.Transporte = TransporteVelmora;
   f.Referencias = false;
-  f.Adicional = Rodape;
-  f.Marcacao = Marca;
+  f.Adicional = RodapeVelmora;
+  f.Marcacao = MarcaVelmora;
   return f;
 }
 
 }  // namespace
 
 void Impressao_Nota_Devolucao_Velmora(TComponent* Owner, TRDprint* RD) {
-  static const TFolhaDevolucao folha = Folha();
+  static const TFolhaDevolucao folha = FolhaVelmora();
   ImprimeNotasDevolucao(Owner, RD, folha);
 }
 

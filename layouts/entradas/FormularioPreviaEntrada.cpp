@@ -13,7 +13,7 @@ namespace vorta {
 
 namespace {
 
-const std::string kEtiqueta = "/*PRG #7653*/";
+const std::string kEtiquetaPreviaEntrada = "/*PRG #7653*/";
 
 // The client is the one the list's row names; the carrier the note's, or
 // the list row's when the note has none.
@@ -160,7 +160,7 @@ class Previa {
 void ImprimeNotaEntradaPrevia(TComponent* Owner, TRDprint& RD, double Nota,
                               const TFolhaPreviaEntrada& Folha) {
   const ClienteTransportadoraNota lista = ClienteTransportadoraDaLista(Owner, Nota);
-  Owned<TQuery> cabecalho = AbreQuery(ComEtiqueta(kSqlCabecalhoPrevia, kEtiqueta),
+  Owned<TQuery> cabecalho = AbreQuery(ComEtiqueta(kSqlCabecalhoPrevia, kEtiquetaPreviaEntrada),
                                       {{"sequencial_nota_entrada", Variant(Nota)},
                                        {"CODIGO_CLIENTE", Variant(lista.Cliente)},
                                        {"TRANSPORTADORA", Variant(lista.Transportadora)}});
@@ -180,14 +180,14 @@ void ImprimeNotaEntradaPrevia(TComponent* Owner, TRDprint& RD, double Nota,
   nota.Cabecalho();
   Owned<TQuery> itens = AbreDaNota(
       ComEtiqueta(SqlItensProdutoNotaEntrada("DECODE(I.DETALHES,NULL,M.NOME,I.DETALHES)", ""),
-                  kEtiqueta),
+                  kEtiquetaPreviaEntrada),
       Nota);
   const int contados = nota.Itens(*itens);
   if (contados > Folha.LimiteItens) RecusaNotaEntradaLonga(RD);
   nota.Observacoes(contados);
   nota.TotaisETransporte();
   FechaNotaEntrada(RD);
-  MarcaNotaEntradaImpressa(Nota, kEtiqueta);
+  MarcaNotaEntradaImpressa(Nota, kEtiquetaPreviaEntrada);
 }
 
 }  // namespace vorta

@@ -17,7 +17,7 @@ namespace vorta {
 
 namespace {
 
-const std::string kEtiqueta = "/*PRG# 1688*/";
+const std::string kEtiquetaUlvenorEntrada = "/*PRG# 1688*/";
 
 inline constexpr const char* kSqlPropriedadeUlvenor = R"sql(
 select endereco, nvl(bairro,'null') bairro,
@@ -272,7 +272,7 @@ void ImprimeNotaEntradaUlvenor(TComponent* Owner, TRDprint& RD, double Nota, boo
   auto* lista = dynamic_cast<TOrigemNotaEntrada*>(Owner);
   const ClienteTransportadoraNota escolha = ClienteTransportadoraDaLista(Owner, Nota);
   Owned<TQuery> propriedade =
-      AbreQuery(ComEtiqueta(kSqlPropriedadeUlvenor, kEtiqueta),
+      AbreQuery(ComEtiqueta(kSqlPropriedadeUlvenor, kEtiquetaUlvenorEntrada),
                 {{"propriedade", Variant(lista ? lista->PropriedadeImpressao() : 0.0)}});
   const bool comPropriedade = !propriedade->IsEmpty();
   std::vector<std::pair<std::string, Variant>> parametros = {
@@ -291,7 +291,7 @@ void ImprimeNotaEntradaUlvenor(TComponent* Owner, TRDprint& RD, double Nota, boo
       ComEtiqueta(StringReplace(kSqlCabecalhoUlvenor, "{RECEBEDOR}",
                                 comPropriedade ? kSqlRecebedorPropriedade : kSqlRecebedorCliente,
                                 true, false),
-                  kEtiqueta),
+                  kEtiquetaUlvenorEntrada),
       parametros);
   RD.FonteTamanhoPadrao = S17cpp;
   RD.TamanhoQteColunas = 80;
@@ -305,7 +305,7 @@ void ImprimeNotaEntradaUlvenor(TComponent* Owner, TRDprint& RD, double Nota, boo
       numero = NumeraNotaEntrada(
           Owner, Nota, cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant(),
           comPropriedade ? propriedade->FieldByName("id_propriedade_rural")->AsFloat() : 0,
-          kEtiqueta);
+          kEtiquetaUlvenorEntrada);
     Owned<TQuery> posto =
         AbreQuery(kSqlPostoFiscalUlvenor,
                   {{"empresa", cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
@@ -315,7 +315,7 @@ void ImprimeNotaEntradaUlvenor(TComponent* Owner, TRDprint& RD, double Nota, boo
     Owned<TQuery> itens = AbreQuery(
         ComEtiqueta(StringReplace(kSqlItensUlvenor, "{IPI}",
                                   Novo ? ", I.IPI ALIQUOTA_IPI, I.VALOR_IPI" : "", true, false),
-                    kEtiqueta),
+                    kEtiquetaUlvenorEntrada),
         {{"sequencial_nota_entrada",
           cabecalho->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()},
          {"UF", cabecalho->FieldByName("UF_CLIENTE")->AsVariant()}});

@@ -8,7 +8,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaNotaEntrada Folha() {
+TFolhaNotaEntrada FolhaEkron() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7873*/";
   f.EtiquetaItens = "/*PRG#7783*/";
@@ -71,7 +71,7 @@ void ImpressaoNotaEntradaEkron(TComponent* Owner, TRDprint* RD, double Nota) {
     Impressao_Nota_Entrada_Pexaron(Owner, RD, Nota);
     Abort();
   }
-  static const TFolhaNotaEntrada folha = Folha();
+  static const TFolhaNotaEntrada folha = FolhaEkron();
   ImprimeNotaEntradaFolha(Nota, *RD, folha);
 }
 

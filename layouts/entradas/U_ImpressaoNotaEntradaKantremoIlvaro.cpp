@@ -17,7 +17,7 @@ void ClienteEValorTotal(TRDprint& RD, TQuery& Cabecalho) {
          "Valor Total: " + MoedaNotaEntrada(Cabecalho.FieldByName("VALOR_TOTAL")->AsFloat()));
 }
 
-TFolhaContinuaEntrada Folha() {
+TFolhaContinuaEntrada FolhaIlvaro() {
   TFolhaContinuaEntrada f;
   f.Colunas = 165;
   f.Xx = {3, 126, {}};
@@ -88,7 +88,7 @@ TFolhaContinuaEntrada Folha() {
 }  // namespace
 
 void ImpressaoNotaEntradaKantremoIlvaro(TComponent* Owner, TRDprint* RD, double Nota) {
-  static const TFolhaContinuaEntrada folha = Folha();
+  static const TFolhaContinuaEntrada folha = FolhaIlvaro();
   ImprimeNotaEntradaContinua(Owner, *RD, Nota, folha);
 }
 

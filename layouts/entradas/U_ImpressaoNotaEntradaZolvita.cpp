@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaNotaEntrada Folha() {
+TFolhaNotaEntrada FolhaZolvita() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7783*/";
   f.EtiquetaItens = "/*PRG#7783*/";
@@ -67,7 +67,7 @@ TFolhaNotaEntrada Folha() {
 }  // namespace
 
 void ImpressaoNotaEntradaZolvita(TComponent*, TRDprint* RD, double Nota) {
-  static const TFolhaNotaEntrada folha = Folha();
+  static const TFolhaNotaEntrada folha = FolhaZolvita();
   ImprimeNotaEntradaFolha(Nota, *RD, folha);
 }
 

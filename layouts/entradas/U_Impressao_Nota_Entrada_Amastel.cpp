@@ -71,7 +71,7 @@ SELECT I.QUANTIDADE_UND, I.UNIDADE_ENTRADA, I.VALOR_UNITARIO_ITEM VALOR_UNITARIO
  ORDER BY M.NOME
 )sql";
 
-std::string Moeda(double v, int largura) {
+std::string MoedaAmastel(double v, int largura) {
   return AlinhaDireita(FormatFloat("###,###,##0.00", v), largura);
 }
 
@@ -188,16 +188,16 @@ class Amastel {
   }
 
   void Totais() const {
-    rd_.Imp(42, 8, Moeda(Valor("base_icms"), 12));
-    rd_.Imp(42, 24, Moeda(Valor("imposto_icms"), 11));
+    rd_.Imp(42, 8, MoedaAmastel(Valor("base_icms"), 12));
+    rd_.Imp(42, 24, MoedaAmastel(Valor("imposto_icms"), 11));
     rd_.Imp(42, 50, "0,00");
     rd_.Imp(42, 70, "0,00");
-    rd_.Imp(42, 80, Moeda(Valor("total_produtos"), 16));
-    rd_.Imp(44, 8, Moeda(Valor("frete"), 12));
+    rd_.Imp(42, 80, MoedaAmastel(Valor("total_produtos"), 16));
+    rd_.Imp(44, 8, MoedaAmastel(Valor("frete"), 12));
     rd_.Imp(44, 24, "0,00");
     rd_.Imp(44, 50, "0,00");
     rd_.Imp(44, 70, "0,00");
-    rd_.Imp(44, 80, Moeda(Valor("valor_total"), 16));
+    rd_.Imp(44, 80, MoedaAmastel(Valor("valor_total"), 16));
     rd_.Imp(47, 4, Texto("razao_social_transportadora"));
     rd_.Imp(47, 58, Texto("tipo_frete"));
     rd_.Imp(47, 75, Texto("cgc_transportadora"));

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaNotaEntrada Folha() {
+TFolhaNotaEntrada FolhaCP() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG #7591*/";
   f.Linhas = 66;
@@ -67,7 +67,7 @@ TFolhaNotaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_BrantelCP(TComponent*, TRDprint* RD, double Nota) {
-  static const TFolhaNotaEntrada folha = Folha();
+  static const TFolhaNotaEntrada folha = FolhaCP();
   ImprimeNotaEntradaFolha(Nota, *RD, folha);
 }
 

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaNotaEntrada Folha() {
+TFolhaNotaEntrada FolhaFenwald() {
   TFolhaNotaEntrada f;
   f.Linhas = 72;
   f.Colunas = 170;
@@ -72,7 +72,7 @@ TFolhaNotaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_Fenwald(TComponent*, TRDprint* RD, double Nota) {
-  static const TFolhaNotaEntrada folha = Folha();
+  static const TFolhaNotaEntrada folha = FolhaFenwald();
   ImprimeNotaEntradaFolha(Nota, *RD, folha);
 }
 

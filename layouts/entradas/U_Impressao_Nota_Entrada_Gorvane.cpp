@@ -9,7 +9,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaNotaEntrada Folha() {
+TFolhaNotaEntrada FolhaGorvane() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7783*/";
   f.EtiquetaItens = "/*PRG#7783*/";
@@ -83,7 +83,7 @@ void Impressao_Nota_Entrada_Gorvane(TComponent* Owner, TRDprint* RD, double Nota
     Impressao_Nota_Entrada_Gorvane_Belquino(Owner, RD, Nota);
     Abort();
   }
-  static const TFolhaNotaEntrada folha = Folha();
+  static const TFolhaNotaEntrada folha = FolhaGorvane();
   ImprimeNotaEntradaFolha(Nota, *RD, folha);
 }
 

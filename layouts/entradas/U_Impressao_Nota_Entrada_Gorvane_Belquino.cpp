@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaNotaEntrada Folha() {
+TFolhaNotaEntrada FolhaBelquino() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7921*/";
   f.EtiquetaItens = "/*PRG#7921*/";
@@ -72,7 +72,7 @@ TFolhaNotaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_Gorvane_Belquino(TComponent*, TRDprint* RD, double Nota) {
-  static const TFolhaNotaEntrada folha = Folha();
+  static const TFolhaNotaEntrada folha = FolhaBelquino();
   ImprimeNotaEntradaFolha(Nota, *RD, folha);
 }
 

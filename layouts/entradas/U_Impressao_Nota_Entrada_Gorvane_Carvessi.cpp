@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaNotaEntrada Folha() {
+TFolhaNotaEntrada FolhaCarvessi() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7783*/";
   f.EtiquetaItens = "/*PRG#7783*/";
@@ -75,7 +75,7 @@ TFolhaNotaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_Gorvane_Carvessi(TComponent*, TRDprint* RD, double Nota) {
-  static const TFolhaNotaEntrada folha = Folha();
+  static const TFolhaNotaEntrada folha = FolhaCarvessi();
   ImprimeNotaEntradaFolha(Nota, *RD, folha);
 }
 

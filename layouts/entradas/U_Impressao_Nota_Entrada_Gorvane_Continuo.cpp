@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaContinuaEntrada Folha() {
+TFolhaContinuaEntrada FolhaContinuo() {
   TFolhaContinuaEntrada f;
   f.Colunas = 160;
   f.DespachaPlantas = true;
@@ -76,7 +76,7 @@ TFolhaContinuaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_Gorvane_Continuo(TComponent* Owner, TRDprint* RD, double Nota) {
-  static const TFolhaContinuaEntrada folha = Folha();
+  static const TFolhaContinuaEntrada folha = FolhaContinuo();
   ImprimeNotaEntradaContinua(Owner, *RD, Nota, folha);
 }
 

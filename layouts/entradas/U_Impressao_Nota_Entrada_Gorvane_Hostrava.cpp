@@ -14,7 +14,7 @@ void NumeroAoPe(TRDprint& RD, TQuery& Cabecalho) {
   RD.Imp(69, 108, FormatFloat("000000", Cabecalho.FieldByName("NOTA_ENTRADA")->AsFloat()));
 }
 
-TFolhaContinuaEntrada Folha() {
+TFolhaContinuaEntrada FolhaHostrava() {
   TFolhaContinuaEntrada f;
   f.Colunas = 165;
   f.Gerenciador = false;
@@ -86,7 +86,7 @@ TFolhaContinuaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_Gorvane_Hostrava(TComponent* Owner, TRDprint* RD, double Nota) {
-  static const TFolhaContinuaEntrada folha = Folha();
+  static const TFolhaContinuaEntrada folha = FolhaHostrava();
   ImprimeNotaEntradaContinua(Owner, *RD, Nota, folha);
 }
 

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaContinuaEntrada Folha() {
+TFolhaContinuaEntrada FolhaPlimvar() {
   TFolhaContinuaEntrada f;
   f.Colunas = 165;
   f.DespachaPlantas = true;
@@ -76,7 +76,7 @@ TFolhaContinuaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_Gorvane_Plimvar(TComponent* Owner, TRDprint* RD, double Nota) {
-  static const TFolhaContinuaEntrada folha = Folha();
+  static const TFolhaContinuaEntrada folha = FolhaPlimvar();
   ImprimeNotaEntradaContinua(Owner, *RD, Nota, folha);
 }
 

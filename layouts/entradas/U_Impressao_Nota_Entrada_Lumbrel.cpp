@@ -8,7 +8,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaNotaEntrada Folha() {
+TFolhaNotaEntrada FolhaLumbrel() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7873*/";
   f.EtiquetaItens = "/*PRG#7783*/";
@@ -70,7 +70,7 @@ void Impressao_Nota_Entrada_Lumbrel(TComponent* Owner, TRDprint* RD, double Nota
     Impressao_Nota_Entrada_Pexaron(Owner, RD, Nota);
     Abort();
   }
-  static const TFolhaNotaEntrada folha = Folha();
+  static const TFolhaNotaEntrada folha = FolhaLumbrel();
   ImprimeNotaEntradaFolha(Nota, *RD, folha);
 }
 

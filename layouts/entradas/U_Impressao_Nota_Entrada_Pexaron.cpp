@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaNotaEntrada Folha() {
+TFolhaNotaEntrada FolhaPexaron() {
   TFolhaNotaEntrada f;
   f.Etiqueta = "/*PRG#7783*/";
   f.EtiquetaItens = "/*PRG#7783*/";
@@ -73,7 +73,7 @@ TFolhaNotaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_Pexaron(TComponent*, TRDprint* RD, double Nota) {
-  static const TFolhaNotaEntrada folha = Folha();
+  static const TFolhaNotaEntrada folha = FolhaPexaron();
   ImprimeNotaEntradaFolha(Nota, *RD, folha);
 }
 

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaPreviaEntrada Folha() {
+TFolhaPreviaEntrada FolhaPirulan() {
   TFolhaPreviaEntrada f;
   f.Linhas = 96;
   f.Colunas = 175;
@@ -72,7 +72,7 @@ TFolhaPreviaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_Pirulan(TComponent* Owner, TRDprint* RD, double Nota) {
-  static const TFolhaPreviaEntrada folha = Folha();
+  static const TFolhaPreviaEntrada folha = FolhaPirulan();
   ImprimeNotaEntradaPrevia(Owner, *RD, Nota, folha);
 }
 

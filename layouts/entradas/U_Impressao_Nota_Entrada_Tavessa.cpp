@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-TFolhaPreviaEntrada Folha() {
+TFolhaPreviaEntrada FolhaTavessa() {
   TFolhaPreviaEntrada f;
   f.Linhas = 72;
   f.Colunas = 83;
@@ -71,7 +71,7 @@ TFolhaPreviaEntrada Folha() {
 }  // namespace
 
 void Impressao_Nota_Entrada_Tavessa(TComponent* Owner, TRDprint* RD, double Nota) {
-  static const TFolhaPreviaEntrada folha = Folha();
+  static const TFolhaPreviaEntrada folha = FolhaTavessa();
   ImprimeNotaEntradaPrevia(Owner, *RD, Nota, folha);
 }
 

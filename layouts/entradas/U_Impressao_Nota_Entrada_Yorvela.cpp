@@ -13,7 +13,7 @@ namespace vorta {
 
 namespace {
 
-const std::string kEtiqueta = "/*PRG #8153*/";
+const std::string kEtiquetaYorvela = "/*PRG #8153*/";
 
 inline constexpr const char* kSqlTotalServicosYorvela = R"sql(
 SELECT SUM(I.VALOR_TOTAL) TOTAL_SERVICO
@@ -36,7 +36,7 @@ std::string SqlItens(bool servicos) {
                                                "\n   AND M.TIPO_MATERIAL IN ('P','M')");
 }
 
-std::string Moeda(double v) { return MoedaNotaEntrada(v); }
+std::string MoedaYorvela(double v) { return MoedaNotaEntrada(v); }
 
 class Yorvela {
  public:
@@ -45,8 +45,8 @@ class Yorvela {
   void Imprime(double nota) {
     numero_ = Valor("NOTA_ENTRADA");
     Cabecalho();
-    Owned<TQuery> bens = AbreDaNota(ComEtiqueta(SqlItens(false), kEtiqueta), nota);
-    Owned<TQuery> servicos = AbreDaNota(ComEtiqueta(SqlItens(true), kEtiqueta), nota);
+    Owned<TQuery> bens = AbreDaNota(ComEtiqueta(SqlItens(false), kEtiquetaYorvela), nota);
+    Owned<TQuery> servicos = AbreDaNota(ComEtiqueta(SqlItens(true), kEtiquetaYorvela), nota);
     bens_ = bens.get();
     servicos_ = servicos.get();
     bensRestantes_ = bens->RecordCount();
@@ -75,8 +75,8 @@ class Yorvela {
     if (temServicos_) {
       Owned<TQuery> total = AbreDaNota(kSqlTotalServicosYorvela, nota);
       Owned<TQuery> iss = AbreDaNota(kSqlIssYorvela, nota);
-      rd_.Imp(53, 84, RetRec(Moeda(total->FieldByName("TOTAL_SERVICO")->AsFloat()), 10));
-      rd_.Imp(48, 84, RetRec(Moeda(iss->FieldByName("VALOR_ISS")->AsFloat()), 10));
+      rd_.Imp(53, 84, RetRec(MoedaYorvela(total->FieldByName("TOTAL_SERVICO")->AsFloat()), 10));
+      rd_.Imp(48, 84, RetRec(MoedaYorvela(iss->FieldByName("VALOR_ISS")->AsFloat()), 10));
     }
     Totais();
     rd_.Imp(84, 87, FormatFloat("000000", numero_));
@@ -114,8 +114,8 @@ class Yorvela {
     rd_.Imp(l, 62, q.FieldByName("UNIDADE_ENTRADA")->AsString());
     if (v("QUANTIDADE_UND") > 0)
       rd_.Imp(l, 65, RetRec(FormatFloat("#,##0.00", v("QUANTIDADE_UND")), 7));
-    if (v("VALOR_UNITARIO") > 0) rd_.Imp(l, 74, RetRec(Moeda(v("VALOR_UNITARIO")), 7));
-    if (v("VALOR_TOTAL") > 0) rd_.Imp(l, 84, RetRec(Moeda(v("VALOR_TOTAL")), 10));
+    if (v("VALOR_UNITARIO") > 0) rd_.Imp(l, 74, RetRec(MoedaYorvela(v("VALOR_UNITARIO")), 7));
+    if (v("VALOR_TOTAL") > 0) rd_.Imp(l, 84, RetRec(MoedaYorvela(v("VALOR_TOTAL")), 10));
     if (v("ALIQUOTA_ICMS") > 0) rd_.Imp(l, 95, FormatFloat("#0", v("ALIQUOTA_ICMS")));
   }
 
@@ -126,8 +126,8 @@ class Yorvela {
     rd_.Imp(l, 5, Copy(q.FieldByName("DESCRICAO")->AsString(), 1, 28));
     if (v("QUANTIDADE_UND") > 0)
       rd_.Imp(l, 50, RetRec(FormatFloat("#,##0.00", v("QUANTIDADE_UND")), 7));
-    if (v("VALOR_UNITARIO") > 0) rd_.Imp(l, 65, RetRec(Moeda(v("VALOR_UNITARIO")), 7));
-    if (v("VALOR_TOTAL") > 0) rd_.Imp(l, 74, RetRec(Moeda(v("VALOR_TOTAL")), 10));
+    if (v("VALOR_UNITARIO") > 0) rd_.Imp(l, 65, RetRec(MoedaYorvela(v("VALOR_UNITARIO")), 7));
+    if (v("VALOR_TOTAL") > 0) rd_.Imp(l, 74, RetRec(MoedaYorvela(v("VALOR_TOTAL")), 10));
   }
 
   // Prints the services due on this form and, when the note goes on, closes
@@ -206,8 +206,8 @@ class Yorvela {
   }
 
   void Totais() const {
-    auto m = [&](const char* c) { return Moeda(Valor(c)); };
-    auto d = [&](const char* c) { return AlinhaDireita(Moeda(Valor(c)), 10); };
+    auto m = [&](const char* c) { return MoedaYorvela(Valor(c)); };
+    auto d = [&](const char* c) { return AlinhaDireita(MoedaYorvela(Valor(c)), 10); };
     rd_.Imp(58, 8, m("BASE_CALCULO_ICMS"));
     rd_.Imp(58, 24, m("VALOR_ICMS"));
     rd_.Imp(58, 50, "0,00");
@@ -244,7 +244,7 @@ class Yorvela {
 
 void Impressao_Nota_Entrada_Yorvela(TComponent*, TRDprint* RD, double Nota) {
   Owned<TQuery> cabecalho =
-      AbreDaNota(ComEtiqueta(SqlCabecalhoNotaEntrada(false), kEtiqueta), Nota);
+      AbreDaNota(ComEtiqueta(SqlCabecalhoNotaEntrada(false), kEtiquetaYorvela), Nota);
   RD->TamanhoQteLinhas = 88;
   RD->TamanhoQteColunas = 166;
   RD->TamanhoQteLPP = Oito;
@@ -255,7 +255,7 @@ void Impressao_Nota_Entrada_Yorvela(TComponent*, TRDprint* RD, double Nota) {
   try {
     for (; !cabecalho->Eof(); cabecalho->Next()) {
       Yorvela(*RD, *cabecalho).Imprime(Nota);
-      MarcaNotaEntradaImpressa(Nota, kEtiqueta);
+      MarcaNotaEntradaImpressa(Nota, kEtiquetaYorvela);
     }
   } catch (...) {
     RD->Fechar();

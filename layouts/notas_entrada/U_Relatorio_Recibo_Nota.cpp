@@ -69,9 +69,9 @@ SELECT DISTINCT IC.Usuario
  ORDER BY IC.Usuario
 )sql";
 
-TReportItem& Texto(TReportBand& banda, const std::string& nome, const std::string& texto, double x,
-                   double y, double largura,
-                   TReportAlignment alinhamento = TReportAlignment::Left) {
+TReportItem& TextoNota(TReportBand& banda, const std::string& nome, const std::string& texto,
+                       double x, double y, double largura,
+                       TReportAlignment alinhamento = TReportAlignment::Left) {
   TReportItem& i = banda.AddLabel(nome, texto, x, y, largura, 4);
   i.Font.Size = 8;
   i.Alignment = alinhamento;
@@ -127,32 +127,33 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(TComponent* owner)
   titulo.Alignment = TReportAlignment::Right;
   topo.AddLine("QRShape1", 0, 12.5, 277);
 
-  Texto(topo, "QRLabel2", "Nota:", 0.5, y0 + 2.9, 0);
+  TextoNota(topo, "QRLabel2", "Nota:", 0.5, y0 + 2.9, 0);
   Dado(topo, "NOTA_ENTRADA", 8.2, y0 + 2.9, 21.4, TReportAlignment::Right);
-  Texto(topo, "QRLabel3", "Fornecedor:", 0.5, y0 + 8.5, 0);
+  TextoNota(topo, "QRLabel3", "Fornecedor:", 0.5, y0 + 8.5, 0);
   Dado(topo, "CODIGO_FORNECEDOR", 17.2, y0 + 8.5, 14.6, TReportAlignment::Center);
-  Texto(topo, "QRLabel4", "-", 32.3, y0 + 8.5, 0);
+  TextoNota(topo, "QRLabel4", "-", 32.3, y0 + 8.5, 0);
   Dado(topo, "RAZAO_SOCIAL", 34.9, y0 + 8.5, 74.3);
-  Texto(topo, "QRLabel5", "O.C.:", 0.5, y0 + 14.0, 0);
-  QRLabel9 = &Texto(topo, "QRLabel9", "", 8.2, y0 + 14.0, 110);
-  Texto(topo, "QRLabel6", "Dt. Entrada:", 0.5, y0 + 19.6, 0);
+  TextoNota(topo, "QRLabel5", "O.C.:", 0.5, y0 + 14.0, 0);
+  QRLabel9 = &TextoNota(topo, "QRLabel9", "", 8.2, y0 + 14.0, 110);
+  TextoNota(topo, "QRLabel6", "Dt. Entrada:", 0.5, y0 + 19.6, 0);
   Dado(topo, "DATA_ENTRADA", 16.7, y0 + 19.6, 27.3, TReportAlignment::Center);
-  Texto(topo, "QRLabel7", "Autorizante Compra:", 118.5, y0 + 2.9, 27.0, TReportAlignment::Right);
-  QRLabel20 = &Texto(topo, "QRLabel20", "", 146.6, y0 + 2.9, 130);
-  Texto(topo, "QRLabel8", "Executor Compra:", 118.5, y0 + 8.5, 23.5, TReportAlignment::Right);
-  QRLabel21 = &Texto(topo, "QRLabel21", "", 142.9, y0 + 8.5, 134);
-  Texto(topo, "QRLabel10", "Receptor Compra:", 118.5, y0 + 14.3, 23.5, TReportAlignment::Right);
-  QRLabel22 = &Texto(topo, "QRLabel22", "", 142.9, y0 + 14.3, 134);
+  TextoNota(topo, "QRLabel7", "Autorizante Compra:", 118.5, y0 + 2.9, 27.0,
+            TReportAlignment::Right);
+  QRLabel20 = &TextoNota(topo, "QRLabel20", "", 146.6, y0 + 2.9, 130);
+  TextoNota(topo, "QRLabel8", "Executor Compra:", 118.5, y0 + 8.5, 23.5, TReportAlignment::Right);
+  QRLabel21 = &TextoNota(topo, "QRLabel21", "", 142.9, y0 + 8.5, 134);
+  TextoNota(topo, "QRLabel10", "Receptor Compra:", 118.5, y0 + 14.3, 23.5, TReportAlignment::Right);
+  QRLabel22 = &TextoNota(topo, "QRLabel22", "", 142.9, y0 + 14.3, 134);
   topo.AddLine("QRShape2", 0, y0 + 24.6, 277);
   TReportItem& itens = topo.AddLabel("QRLabel11", "Itens", 1.1, y0 + 29.6, 0, 4);
   itens.Font.Size = 9;
   itens.Font.Italic = true;
   topo.AddLine("QRShape3", 0, y0 + 34.1, 277);
-  Texto(topo, "QRLabel12", "Código", 4.2, y0 + 36.0, 0);
-  Texto(topo, "QRLabel13", "Material", 14.8, y0 + 36.0, 0);
-  Texto(topo, "QRLabel14", "Und.", 129.6, y0 + 36.0, 0);
-  Texto(topo, "QRLabel15", "Qtd. Nota", 165.6, y0 + 36.0, 19.3, TReportAlignment::Right);
-  Texto(topo, "QRLabel16", "Qtd. Conferida", 200.3, y0 + 36.0, 29.9, TReportAlignment::Right);
+  TextoNota(topo, "QRLabel12", "Código", 4.2, y0 + 36.0, 0);
+  TextoNota(topo, "QRLabel13", "Material", 14.8, y0 + 36.0, 0);
+  TextoNota(topo, "QRLabel14", "Und.", 129.6, y0 + 36.0, 0);
+  TextoNota(topo, "QRLabel15", "Qtd. Nota", 165.6, y0 + 36.0, 19.3, TReportAlignment::Right);
+  TextoNota(topo, "QRLabel16", "Qtd. Conferida", 200.3, y0 + 36.0, 29.9, TReportAlignment::Right);
   topo.AddLine("QRShape4", 0, y0 + 40.2, 277);
   topo.BeforePrint = [this] { QRBand1BeforePrint(); };
 
@@ -168,10 +169,10 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(TComponent* owner)
   TReportBand& rodape = r.PageFooterBand();
   rodape.Height = 6;
   rodape.AddLine("QRShape5", 0, 0, 277);
-  Texto(rodape, "QRLabel17", "VORTA - Sistemas Corporativos", -0.5, 1, 60);
-  Texto(rodape, "QRLabel18", "Emissão:", 204.8, 1, 0);
+  TextoNota(rodape, "QRLabel17", "VORTA - Sistemas Corporativos", -0.5, 1, 60);
+  TextoNota(rodape, "QRLabel18", "Emissão:", 204.8, 1, 0);
   rodape.AddSystemVar("QRSysData1", TSystemVar::PrintDateTime, 220.4, 1, 31.8).Font.Size = 8;
-  Texto(rodape, "QRLabel19", "Página:", 253.2, 1, 0);
+  TextoNota(rodape, "QRLabel19", "Página:", 253.2, 1, 0);
   TReportItem& pagina = rodape.AddSystemVar("QRSysData2", TSystemVar::PageNo, 270.9, 1, 6.1);
   pagina.Font.Size = 8;
   pagina.Alignment = TReportAlignment::Right;

@@ -109,7 +109,7 @@ void TImpressaoNotaSaida::ExecutaPorNota(const std::function<void()>& nota) {
 namespace {
 
 // A program tag followed by the blank that parts it from what follows.
-std::string Tag(const std::string& tag) { return tag.empty() ? "" : tag + " "; }
+std::string TagSaida(const std::string& tag) { return tag.empty() ? "" : tag + " "; }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void TImpressaoNotaSaida::DefinePortaImpressora(const std::string& tag) {
                       : especie == "NA" && categoria == "150" ? 5
                                                               : 3;
   Owned<TQuery> porta = NovaQuery(std::vector<std::string>{
-      " SELECT " + Tag(tag) + "porta_impressora FROM VORTA_VEN.TIPO_FATURAMENTO ",
+      " SELECT " + TagSaida(tag) + "porta_impressora FROM VORTA_VEN.TIPO_FATURAMENTO ",
       "  WHERE id_tipo_faturamento = :tipo_faturamento "});
   porta->ParamByName("tipo_faturamento").SetAsFloat(tipo);
   porta->Open();
@@ -133,7 +133,7 @@ void TImpressaoNotaSaida::DefinePortaImpressora(const std::string& tag) {
 
 TImpressaoNotaSaida::TSerieEmpresa TImpressaoNotaSaida::SerieDaEmpresa(const std::string& tag) {
   Owned<TQuery> q = NovaQuery(std::vector<std::string>{
-      "select " + Tag(tag) + "controla_numeracao_nota, serie from vorta_ven.parametros ",
+      "select " + TagSaida(tag) + "controla_numeracao_nota, serie from vorta_ven.parametros ",
       " where codigo_empresa = :empresa "});
   q->ParamByName("empresa").SetAsFloat(Numero("CODIGO_EMPRESA"));
   q->Open();
@@ -147,9 +147,9 @@ TImpressaoNotaSaida::TSerieEmpresa TImpressaoNotaSaida::SerieDaEmpresa(const std
 
 void TImpressaoNotaSaida::MarcaImpressaComSerie(const std::string& tag, const std::string& serie) {
   Owned<TQuery> q = NovaQuery(std::vector<std::string>{
-      " BEGIN ", " UPDATE " + Tag(tag) + "VORTA_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
+      " BEGIN ", " UPDATE " + TagSaida(tag) + "VORTA_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
       "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
-      " UPDATE " + Tag(tag) + "VORTA_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
+      " UPDATE " + TagSaida(tag) + "VORTA_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
       "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "});
   q->ParamByName("serie").SetAsString(serie);
   q->ParamByName("sequencial_nota_saida").SetAsFloat(Numero("SEQUENCIAL_NOTA_SAIDA"));
@@ -159,7 +159,8 @@ void TImpressaoNotaSaida::MarcaImpressaComSerie(const std::string& tag, const st
 
 std::string TImpressaoNotaSaida::NumeroContrato(const std::string& tag) {
   Owned<TQuery> q = NovaQuery(std::vector<std::string>{
-      "SELECT " + Tag(tag) + "VORTA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
+      "SELECT " + TagSaida(tag) +
+          "VORTA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
       "  FROM VORTA_MAT.NOTA_SAIDA N", " WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"});
   q->ParamByName("seq_nota_saida").SetAsFloat(Numero("SEQUENCIAL_NOTA_SAIDA"));
   q->Open();
@@ -168,7 +169,7 @@ std::string TImpressaoNotaSaida::NumeroContrato(const std::string& tag) {
 
 std::string TImpressaoNotaSaida::ObservacaoPedido(const std::string& tag) {
   Owned<TQuery> q = NovaQuery(std::vector<std::string>{
-      " select " + Tag(tag) +
+      " select " + TagSaida(tag) +
           "REPLACE(observacao_nota,CHR(13),'') observacao from vorta_ven.pedido ",
       "  where sequencial_pedido = :sequencial "});
   q->ParamByName("sequencial").SetAsFloat(Numero("SEQUENCIAL_PEDIDO"));

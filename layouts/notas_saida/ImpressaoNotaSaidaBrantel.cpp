@@ -131,9 +131,9 @@ const char* const kCotacao = R"sql(
 )sql";
 
 const char* const kLacreSemNumero = "NUMERO DO LACRE..........:  .";
-const char* const kMascaraValor = "###,###,##0.00";
+const char* const kMascaraValorImpressaoNotaSaidaBrantel = "###,###,##0.00";
 const char* const kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
-const char* const kCabecalhoResumo =
+const char* const kCabecalhoResumoImpressaoNotaSaidaBrantel =
     "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota";
 
 std::string Fatia(const std::string& texto, size_t de, size_t n) {
@@ -189,7 +189,7 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
            ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, b_.larguraRodapeCliente));
     rd.Imp(b_.rodapeTotal.linha, b_.rodapeTotal.coluna,
            std::string(ultima && b_.totalCurtoNaUltima ? "Total: " : "Valor Total: ") +
-               FormatFloat(kMascaraValor, Numero("VALOR_TOTAL")));
+               FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, Numero("VALOR_TOTAL")));
     if (!Nota().FieldByName("FILIAL_LOCAL_ENTREGA")->IsNull())
       rd.Imp(b_.rodapeLocal.linha, b_.rodapeLocal.coluna,
              TiraCaracteresEspeciais(
@@ -247,7 +247,9 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
       if (lacreSemNumero()) continue;
       ++linha_;
       if (carrega_ && total_ > 0) {
-        rd.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kMascaraValor, total_));
+        rd.Imp(
+            linha_, 10,
+            "DE TRANSPORTE .....  " + FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, total_));
         carregado_ = 1;
         carrega_ = false;
         ++linha_;
@@ -265,17 +267,23 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
         if (numero("QUANTIDADE") != 0)
           rd.Imp(linha_, f_.colQuantidade, RetRec(FormatFloat("00#.###", numero("QUANTIDADE")), 7));
         rd.Imp(linha_, f_.colUnitario,
-               RetRec(FormatFloat(kMascaraValor, numero("VALOR_UNITARIO")), 10));
-        rd.Imp(linha_, f_.colTotal, RetRec(FormatFloat(kMascaraValor, numero("TOTAL_ITEM")), 10));
+               RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("VALOR_UNITARIO")),
+                      10));
+        rd.Imp(
+            linha_, f_.colTotal,
+            RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("TOTAL_ITEM")), 10));
         rd.Imp(linha_, f_.colIcms, FormatFloat(b_.mascaraIcmsItem, numero("ALIQUOTA_ICMS")));
         if (b_.colAliquotaIpi) {
           rd.Imp(linha_, b_.colAliquotaIpi, FormatFloat("#0", numero("ALIQUOTA_IPI")));
-          rd.Imp(linha_, b_.colValorIpi, FormatFloat(kMascaraValor, numero("VALOR_IPI")));
+          rd.Imp(linha_, b_.colValorIpi,
+                 FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("VALOR_IPI")));
         }
       } else if (item.FieldByName("OBSERVACAO_CORPO")->IsNull()) {
         rd.Imp(linha_, 12, texto("DESCRICAO").substr(0, 40));
         if (numero("TOTAL_ITEM") > 0)
-          rd.Imp(linha_, 120, RetRec(FormatFloat(kMascaraValor, numero("TOTAL_ITEM")), 10));
+          rd.Imp(linha_, 120,
+                 RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("TOTAL_ITEM")),
+                        10));
       } else {
         ImprimeLinhasTexto(texto("OBSERVACAO_CORPO"), linha_);
       }
@@ -388,7 +396,7 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
     if (!parametros->IsEmpty() && parametros->FieldByName("PERCENTUAL_BASE")->AsFloat() != 0)
       return;
     TRDprint& rd = Impressora();
-    rd.Imp(b_.linhaResumo, b_.colResumo, kCabecalhoResumo);
+    rd.Imp(b_.linhaResumo, b_.colResumo, kCabecalhoResumoImpressaoNotaSaidaBrantel);
     linha_ = b_.linhaResumo;
     TQuery* q = form.Q_Resumo;
     q->Close();

@@ -12,8 +12,8 @@ namespace vorta {
 
 namespace {
 
-const char* const kMascaraValor = "###,###,##0.00";
-const char* const kClausulaCif =
+const char* const kMascaraValorSaidaContinuo = "###,###,##0.00";
+const char* const kClausulaCifSaidaContinuo =
     "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ";
 
 class TImpressaoContinuo : public TImpressaoNotaSaida {
@@ -62,7 +62,8 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
       rd.Imp(linha, col.numero, q->FieldByName("numero_titulo")->AsString());
       rd.Imp(linha, col.data, q->FieldByName("data_vencimento")->AsString());
       rd.Imp(linha, col.valor,
-             AlinhaDireita(FormatFloat(kMascaraValor, q->FieldByName("valor")->AsFloat()), 10));
+             AlinhaDireita(
+                 FormatFloat(kMascaraValorSaidaContinuo, q->FieldByName("valor")->AsFloat()), 10));
     };
     int linha = c_.linhaFaturas;
     if (c_.duasColunas) {
@@ -93,8 +94,9 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
                ? AlinhaDireita(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 10)
                : quantidade);
     rd.Imp(l, f_.colUnitario,
-           AlinhaDireita(FormatFloat(kMascaraValor, valor("VALOR_UNITARIO")), 10));
-    rd.Imp(l, f_.colTotal, AlinhaDireita(FormatFloat(kMascaraValor, valor("TOTAL_ITEM")), 10));
+           AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, valor("VALOR_UNITARIO")), 10));
+    rd.Imp(l, f_.colTotal,
+           AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, valor("TOTAL_ITEM")), 10));
     if (!suframa_) rd.Imp(l, f_.colIcms, FormatFloat("#0.0", valor("ALIQUOTA_ICMS")));
   }
 
@@ -107,7 +109,9 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     totalPagina_ = 0;
     TRDprint& rd = Impressora();
     auto valor = [&](const char* c) { return q->FieldByName(c)->AsFloat(); };
-    auto montante = [&](double v) { return AlinhaDireita(FormatFloat(kMascaraValor, v), 10); };
+    auto montante = [&](double v) {
+      return AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, v), 10);
+    };
     for (q->First(); !q->Eof(); q->Next()) {
       ProximaLinha();
       if (!q->FieldByName("CODIGO_PRODUTO")->IsNull()) {
@@ -155,7 +159,8 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     ProximaLinha();
     TRDprint& rd = Impressora();
     if (c_.frete == TFormularioContinuo::clausula || uf_ != "MS") {
-      rd.Imp(linha_, f_.colClausula, kClausulaCif + FormatFloat("#,###,##0.00", frete));
+      rd.Imp(linha_, f_.colClausula,
+             kClausulaCifSaidaContinuo + FormatFloat("#,###,##0.00", frete));
       return;
     }
     rd.Imp(linha_, 11, "Base Cálculo FRETE:");
@@ -191,7 +196,7 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     rd.Imp(c_.canhotoCliente.linha, c_.canhotoCliente.coluna,
            ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 60));
     rd.Imp(c_.canhotoValor.linha, c_.canhotoValor.coluna,
-           "Valor Total: " + FormatFloat(kMascaraValor, Numero("VALOR_TOTAL")));
+           "Valor Total: " + FormatFloat(kMascaraValorSaidaContinuo, Numero("VALOR_TOTAL")));
     if (c_.numeroAvulso.linha > 0)
       rd.Imp(c_.numeroAvulso.linha, c_.numeroAvulso.coluna,
              FormatFloat("000000", Form().numero_nota_inicial));

@@ -13,7 +13,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kMascaraValor = "###,###,##0.00";
+const char* const kMascaraValorImpressaoNotaSaidaGorvane = "###,###,##0.00";
 
 class TImpressaoGorvane : public TImpressaoNotaSaida {
  public:
@@ -37,7 +37,9 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
       rd.Imp(s.linha, s.colNumero, q->FieldByName("numero_titulo")->AsString());
       rd.Imp(s.linha, s.colData, q->FieldByName("data_vencimento")->AsString());
       rd.Imp(s.linha, s.colValor,
-             AlinhaDireita(FormatFloat(kMascaraValor, q->FieldByName("valor")->AsFloat()), 10));
+             AlinhaDireita(FormatFloat(kMascaraValorImpressaoNotaSaidaGorvane,
+                                       q->FieldByName("valor")->AsFloat()),
+                           10));
     }
     q->Close();
   }
@@ -64,8 +66,11 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
       rd.Imp(l, g_.colQuantidade, quantidade);
     else
       rd.Imp(l, g_.colPeso, quantidade);
-    rd.Imp(l, g_.colUnitario, RetRec(FormatFloat(kMascaraValor, valor("VALOR_UNITARIO")), 10));
-    rd.Imp(l, g_.colTotal, RetRec(FormatFloat(kMascaraValor, valor("TOTAL_ITEM")), 10));
+    rd.Imp(
+        l, g_.colUnitario,
+        RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaGorvane, valor("VALOR_UNITARIO")), 10));
+    rd.Imp(l, g_.colTotal,
+           RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaGorvane, valor("TOTAL_ITEM")), 10));
     if (!suframa_) rd.Imp(l, g_.colIcms, FormatFloat("#0.0", valor("ALIQUOTA_ICMS")));
   }
 
@@ -145,12 +150,16 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
     const int l = g_.linhaCanhoto;
     if (g_.canhotoSimples) {
       rd.Imp(l, 36, ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 60));
-      rd.Imp(l, 104, "Valor Total: " + FormatFloat(kMascaraValor, Numero("VALOR_TOTAL")));
+      rd.Imp(l, 104,
+             "Valor Total: " +
+                 FormatFloat(kMascaraValorImpressaoNotaSaidaGorvane, Numero("VALOR_TOTAL")));
       return;
     }
     rd.Imp(l, 20, Texto("DATA_EMISSAO"));
     rd.Imp(l, 36, ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 52));
-    rd.Imp(l, 90, "Valor Total: " + FormatFloat(kMascaraValor, Numero("VALOR_TOTAL")));
+    rd.Imp(l, 90,
+           "Valor Total: " +
+               FormatFloat(kMascaraValorImpressaoNotaSaidaGorvane, Numero("VALOR_TOTAL")));
     rd.ImpF(l, 118, numero, {expandido});
     if (g_.linhaCanhoto2 == 0) return;
     const int l2 = g_.linhaCanhoto2;
@@ -167,8 +176,11 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
       rd.Imp(linha, 9, RetRec(FormatFloat("#######", valor("CODIGO_PRODUTO")), 7));
       rd.Imp(linha, 17, item->FieldByName("DESCRICAO")->AsString().substr(0, 70));
       rd.Imp(linha, 101, RetRec(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 7));
-      rd.Imp(linha, 108, RetRec(FormatFloat(kMascaraValor, valor("VALOR_UNITARIO")), 10));
-      rd.Imp(linha, 122, RetRec(FormatFloat(kMascaraValor, valor("TOTAL_ITEM")), 10));
+      rd.Imp(
+          linha, 108,
+          RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaGorvane, valor("VALOR_UNITARIO")), 10));
+      rd.Imp(linha, 122,
+             RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaGorvane, valor("TOTAL_ITEM")), 10));
     }
   }
 

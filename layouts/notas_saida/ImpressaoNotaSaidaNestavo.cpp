@@ -37,7 +37,7 @@ const std::vector<std::string> kCobradoPorBoleto = {
     "   and p.id_especie_cobranca = e.id_especie_cobranca",
     "   and e.tipo = 'CO' "};
 
-const char* const kMascaraValor = "###,###,##0.00";
+const char* const kMascaraValorImpressaoNotaSaidaNestavo = "###,###,##0.00";
 
 class TImpressaoNestavo : public TImpressaoNotaSaida {
  public:
@@ -162,7 +162,9 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
       rd.ImpF(linha, n_.colPeso, RetRec(FormatFloat("#####.00", numero("PESO_LIQUIDO")), 6), e);
       rd.ImpF(linha, n_.colUnitario, RetRec(FormatFloat("###,##0.00", numero("VALOR_UNITARIO")), 8),
               e);
-      rd.ImpF(linha, n_.colTotal, RetRec(FormatFloat(kMascaraValor, numero("TOTAL_ITEM")), 10), e);
+      rd.ImpF(linha, n_.colTotal,
+              RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaNestavo, numero("TOTAL_ITEM")), 10),
+              e);
       rd.ImpF(linha, n_.colIcms, FormatFloat("#0", numero("ALIQUOTA_ICMS")), e);
     }
     return itens;
@@ -275,7 +277,8 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
     Campo(n_.rg, "RG:", n_.estiloCanhoto);
     Campo(n_.numeroCanhoto, NumeroFormulario(), n_.estiloCanhoto);
     Campo(n_.clienteCanhoto, Texto("NOME_CLIENTE"), n_.estiloCanhoto);
-    Campo(n_.valorCanhoto, "R$ " + FormatFloat(kMascaraValor, Numero("VALOR_TOTAL")),
+    Campo(n_.valorCanhoto,
+          "R$ " + FormatFloat(kMascaraValorImpressaoNotaSaidaNestavo, Numero("VALOR_TOTAL")),
           n_.estiloCanhoto);
 
     // Every note is marked, one printed before again under the current number.

@@ -13,7 +13,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kMascaraValor = "###,###,##0.00";
+const char* const kMascaraValorImpressaoNotaSaidaTavessa = "###,###,##0.00";
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void TImpressaoNotaSaidaTavessa::AnulaTotais() {
 }
 
 std::string TImpressaoNotaSaidaTavessa::Valor(double v, int largura) const {
-  return RetRec(FormatFloat(kMascaraValor, v), largura);
+  return RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaTavessa, v), largura);
 }
 
 bool TImpressaoNotaSaidaTavessa::LacreDaCarga() const {
@@ -59,9 +59,10 @@ void TImpressaoNotaSaidaTavessa::ImprimeFaturasTavessa() {
     }
     const TFormularioTavessa::TSlot& s = t_.slots[slot++];
     Impressora().Imp(linha, s.colData, q->FieldByName("data_vencimento")->AsString());
-    Impressora().Imp(
-        linha, s.colValor,
-        AlinhaDireita(FormatFloat(kMascaraValor, q->FieldByName("valor")->AsFloat()), 10));
+    Impressora().Imp(linha, s.colValor,
+                     AlinhaDireita(FormatFloat(kMascaraValorImpressaoNotaSaidaTavessa,
+                                               q->FieldByName("valor")->AsFloat()),
+                                   10));
   }
   q->Close();
 }

@@ -89,7 +89,7 @@ const char* const kPostoFiscal = R"sql(
 SELECT /*PRG#7889*/ CODIGO_POSTO_FISCAL FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa
 )sql";
 
-const char* const kMascaraValor = "###,###,##0.00";
+const char* const kMascaraValorImpressaoNotaSaidaUlvenor = "###,###,##0.00";
 const char* const kCarregaTexto = "A TRANSPORTAR....    ";
 const char* const kTrazTexto = "DE TRANSPORTE .....  ";
 
@@ -252,7 +252,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     TRDprint& rd = Impressora();
     auto numero = [&](const char* c) { return item->FieldByName(c)->AsFloat(); };
     auto valor = [&](const char* c, int largura) {
-      return AlinhaDireita(FormatFloat(kMascaraValor, numero(c)), largura);
+      return AlinhaDireita(FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, numero(c)), largura);
     };
     auto taxa = [&](const char* c, int largura, const char* mascaraNula) {
       TField* f = item->FieldByName(c);
@@ -261,7 +261,8 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     for (item->First(); !item->Eof(); item->Next()) {
       ++linha_;
       if (carrega_ && total_ != 0) {
-        rd.Imp(linha_, 32, kTrazTexto + FormatFloat(kMascaraValor, total_));
+        rd.Imp(linha_, 32,
+               kTrazTexto + FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, total_));
         trazido_ = true;
         carrega_ = false;
         ++linha_;
@@ -283,8 +284,11 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
           rd.Imp(linha_, coluna + std::max(0, largura - static_cast<int>(texto.size())), texto);
         };
         direita(u_.colPeso, FormatFloat("##0.000#", numero("PESO_LIQUIDO")), 10);
-        direita(u_.colUnitario, FormatFloat(kMascaraValor, numero("VALOR_UNITARIO")), 10);
-        direita(u_.colTotal, FormatFloat(kMascaraValor, numero("VALOR_TOTAL_PRODUTO")), 11);
+        direita(u_.colUnitario,
+                FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, numero("VALOR_UNITARIO")), 10);
+        direita(u_.colTotal,
+                FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, numero("VALOR_TOTAL_PRODUTO")),
+                11);
         rd.Imp(linha_, u_.colIcms, taxa("ALIQUOTA_ICMS", u_.larguraIcms, u_.mascaraIcmsNula));
         if (u_.colAliquotaIpi) {
           rd.Imp(linha_, u_.colAliquotaIpi, taxa("ALIQUOTA_IPI", 3, "##%"));
@@ -308,7 +312,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
   void ImprimeTotais() {
     TRDprint& rd = Impressora();
     auto valor = [&](const char* c, int largura) {
-      return AlinhaDireita(FormatFloat(kMascaraValor, Numero(c)), largura);
+      return AlinhaDireita(FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, Numero(c)), largura);
     };
     if (!Nota().FieldByName("OBSERVACOES")->IsNull()) rd.Imp(39, 45, Texto("OBSERVACOES"));
     rd.Imp(41, 24, valor("BASE_ICMS", 15));
@@ -337,7 +341,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     const double icmsFrete = Numero("VALOR_ICMS_FRETE");
     if (icmsFrete != 0) {
       rd.Imp(58, 24,
-             "ICMS do Frete R$ " + FormatFloat(kMascaraValor, icmsFrete) +
+             "ICMS do Frete R$ " + FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, icmsFrete) +
                  " , a ser recolhido em conta");
       rd.Imp(59, 24, " grafica.");
     }
@@ -365,7 +369,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
   int linhasPagina_ = 0, paginas_ = 0, disponiveis_ = 0;
 };
 
-TFormularioNotaSaida Pagina() {
+TFormularioNotaSaida PaginaImpressaoNotaSaidaUlvenor() {
   TFormularioNotaSaida f;
   f.linhas = 68;
   f.colunas = 80;
@@ -377,7 +381,7 @@ TFormularioNotaSaida Pagina() {
 }  // namespace
 
 void ImprimeNotasUlvenor(TF_Nota_Faturada** Form, const TFormularioUlvenor& formulario) {
-  static const TFormularioNotaSaida pagina = Pagina();
+  static const TFormularioNotaSaida pagina = PaginaImpressaoNotaSaidaUlvenor();
   TImpressaoUlvenor(Form, pagina, formulario).ExecutaUlvenor();
 }
 

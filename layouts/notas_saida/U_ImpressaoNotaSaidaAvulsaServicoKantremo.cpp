@@ -23,7 +23,7 @@ const std::vector<std::string> kSituacaoNfe = {
     "                                 FROM vorta_mat.nota_saida s  ",
     "                                WHERE s.sequencial_nota_saida = :sequencial_nota_saida ) "};
 
-const char* const kMascaraValor = "###,###,##0.00";
+const char* const kMascaraValorKantremo = "###,###,##0.00";
 const char* const kMascaraQuantidade = "00#.###";
 
 // The item area runs from line 22 to 45; observations from 47, taxes on 54.
@@ -116,11 +116,13 @@ class TImpressaoKantremo {
         rd_.Imp(linha_, 31, descricao.substr(fatia * kLarguraDescricao, kLarguraDescricao));
       }
       rd_.Imp(linha_, 124,
-              AlinhaDireita(
-                  FormatFloat(kMascaraValor, itens.FieldByName("VALOR_UNITARIO")->AsFloat()), 10));
-      rd_.Imp(linha_, 150,
-              AlinhaDireita(FormatFloat(kMascaraValor, itens.FieldByName("VALOR_TOTAL")->AsFloat()),
+              AlinhaDireita(FormatFloat(kMascaraValorKantremo,
+                                        itens.FieldByName("VALOR_UNITARIO")->AsFloat()),
                             10));
+      rd_.Imp(
+          linha_, 150,
+          AlinhaDireita(
+              FormatFloat(kMascaraValorKantremo, itens.FieldByName("VALOR_TOTAL")->AsFloat()), 10));
       ++linha_;
       ImprimeCabecalhoNota();
     }
@@ -151,12 +153,14 @@ class TImpressaoKantremo {
         .SetValue(form_.Q_NotaSaida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     t.Open();
     auto valor = [&](const char* c) { return t.IsEmpty() ? 0.0 : t.FieldByName(c)->AsFloat(); };
-    rd_.Imp(linha_, 30, AlinhaDireita(FormatFloat(kMascaraValor, valor("BASE_CALCULO")), 7));
+    rd_.Imp(linha_, 30,
+            AlinhaDireita(FormatFloat(kMascaraValorKantremo, valor("BASE_CALCULO")), 7));
     rd_.Imp(linha_, 48, AlinhaDireita(FormatFloat(kMascaraQuantidade, valor("ALIQUOTA")), 7));
-    rd_.Imp(linha_, 79, AlinhaDireita(FormatFloat(kMascaraValor, valor("IMPOSTO_DEBITADO")), 10));
+    rd_.Imp(linha_, 79,
+            AlinhaDireita(FormatFloat(kMascaraValorKantremo, valor("IMPOSTO_DEBITADO")), 10));
     t.Close();
     rd_.Imp(linha_, 150,
-            AlinhaDireita(FormatFloat(kMascaraValor,
+            AlinhaDireita(FormatFloat(kMascaraValorKantremo,
                                       form_.Q_NotaSaida->FieldByName("VALOR_TOTAL")->AsFloat()),
                           10));
   }

@@ -14,9 +14,9 @@ namespace vorta {
 
 namespace {
 
-const std::vector<std::string> kEmpresaDaNota = {" SELECT /*PRG#6197*/ codigo_empresa",
-                                                 "   FROM vorta_mat.nota_saida",
-                                                 "  WHERE sequencial_nota_saida = :nota_saida"};
+const std::vector<std::string> kEmpresaDaNotaImpressaoNotaSaidaGorvane = {
+    " SELECT /*PRG#6197*/ codigo_empresa", "   FROM vorta_mat.nota_saida",
+    "  WHERE sequencial_nota_saida = :nota_saida"};
 
 const std::vector<std::string> kEmpresaEUfDaNota = {
     " SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf", "   FROM vorta_mat.nota_saida ns,",
@@ -27,7 +27,7 @@ const std::vector<std::string> kEmpresaEUfDaNota = {
 // it; 0 when the list stands on none.
 int EmpresaDaLista(TF_Nota_Faturada& form, std::string* uf) {
   TQuery* lista = form.Q_Nota_Fiscal;
-  Owned<TQuery> q = NovaQuery(uf ? kEmpresaEUfDaNota : kEmpresaDaNota);
+  Owned<TQuery> q = NovaQuery(uf ? kEmpresaEUfDaNota : kEmpresaDaNotaImpressaoNotaSaidaGorvane);
   q->ParamByName("nota_saida")
       .SetValue(lista->IsEmpty() ? Variant()
                                  : lista->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());

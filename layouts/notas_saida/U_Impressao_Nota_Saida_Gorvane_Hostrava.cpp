@@ -9,7 +9,7 @@ namespace vorta {
 
 namespace {
 
-TFormularioContinuo Formulario() {
+TFormularioContinuo FormularioHostrava() {
   TFormularioContinuo c;
   TFormularioNotaSaida& f = c.nota;
   Pagina(f);
@@ -81,7 +81,7 @@ TFormularioContinuo Formulario() {
 void Impressao_Nota_Saida_Gorvane_Hostrava(TF_Nota_Faturada** Form) {
   DespachaPorEmpresa(Form);
   const std::string uf;
-  static const TFormularioContinuo formulario = Formulario();
+  static const TFormularioContinuo formulario = FormularioHostrava();
   ImprimeNotasContinuo(Form, formulario, uf);
 }
 

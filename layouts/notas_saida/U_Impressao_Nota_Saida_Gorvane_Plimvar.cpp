@@ -9,7 +9,7 @@ namespace vorta {
 
 namespace {
 
-TFormularioContinuo Formulario() {
+TFormularioContinuo FormularioPlimvar() {
   TFormularioContinuo c;
   TFormularioNotaSaida& f = c.nota;
   Pagina(f);
@@ -80,7 +80,7 @@ TFormularioContinuo Formulario() {
 void Impressao_Nota_Saida_Gorvane_Plimvar(TF_Nota_Faturada** Form) {
   DespachaPorEmpresa(Form);
   const std::string uf;
-  static const TFormularioContinuo formulario = Formulario();
+  static const TFormularioContinuo formulario = FormularioPlimvar();
   ImprimeNotasContinuo(Form, formulario, uf);
 }
 

@@ -14,9 +14,9 @@ namespace vorta {
 namespace {
 
 const char* const kTag = "/*PRG#7592*/";
-const char* const kMascaraValor = "###,###,##0.00";
-const char* const kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
-const char* const kCabecalhoResumo =
+const char* const kMascaraValorMorvalia = "###,###,##0.00";
+const char* const kAutorizacaoMorvalia = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+const char* const kCabecalhoResumoMorvalia =
     "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota";
 constexpr int kLinhasForm = 17;
 
@@ -98,13 +98,13 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
   void ImprimeRodape() {
     TRDprint& rd = Impressora();
     rd.Imp(63, 40, ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 60));
-    rd.Imp(63, 105, "Valor Total: " + FormatFloat(kMascaraValor, Numero("VALOR_TOTAL")));
+    rd.Imp(63, 105, "Valor Total: " + FormatFloat(kMascaraValorMorvalia, Numero("VALOR_TOTAL")));
     rd.ImpF(63, 144, FormatFloat("000000", Form().numero_nota_inicial), {expandido});
   }
 
   void AnulaTotais() override {
     TRDprint& rd = Impressora();
-    rd.Imp(39, 12, kAutorizacao);
+    rd.Imp(39, 12, kAutorizacaoMorvalia);
     for (int c : {12, 44, 80, 110, 138}) {
       rd.Imp(42, c, "******");
       rd.Imp(44, c, "******");
@@ -149,7 +149,8 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     }
     ++linha_;
     if (carrega_ && totalPagina_ > 0) {
-      rd.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kMascaraValor, totalPagina_));
+      rd.Imp(linha_, 10,
+             "DE TRANSPORTE .....  " + FormatFloat(kMascaraValorMorvalia, totalPagina_));
       carregado_ = 1;
       carrega_ = false;
       ++linha_;
@@ -196,7 +197,7 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     else if (numero("QUANTIDADE") != 0)
       rd.Imp(linha_, 94, RetRec(FormatFloat("00#.###", numero("QUANTIDADE")), 7));
     rd.Imp(linha_, 106, RetRec(FormatFloat("###,###,##0.0000", numero("VALOR_UNITARIO")), 10));
-    rd.Imp(linha_, 126, RetRec(FormatFloat(kMascaraValor, numero("TOTAL_ITEM")), 10));
+    rd.Imp(linha_, 126, RetRec(FormatFloat(kMascaraValorMorvalia, numero("TOTAL_ITEM")), 10));
     rd.Imp(linha_, 140, FormatFloat("#0.0", numero("ALIQUOTA_ICMS")));
   }
 
@@ -218,7 +219,8 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
         ++naPagina_;
         Impressora().Imp(linha_, 14, item.FieldByName("DESCRICAO")->AsString().substr(0, 40));
         const double total = item.FieldByName("TOTAL_ITEM")->AsFloat();
-        if (total > 0) Impressora().Imp(linha_, 126, RetRec(FormatFloat(kMascaraValor, total), 10));
+        if (total > 0)
+          Impressora().Imp(linha_, 126, RetRec(FormatFloat(kMascaraValorMorvalia, total), 10));
       } else if (item.FieldByName("CODIGO_PRODUTO")->IsNull()) {
         ImprimeLinhasTextoMorvalia(item.FieldByName("OBSERVACAO_CORPO")->AsString());
       } else {
@@ -263,7 +265,7 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     TQuery* parametros = Form().Q_Parametros;
     if (!parametros->IsEmpty() && parametros->FieldByName("PERCENTUAL_BASE")->AsFloat() != 0)
       return;
-    rd.Imp(54, 1, kCabecalhoResumo);
+    rd.Imp(54, 1, kCabecalhoResumoMorvalia);
     TResumoIcms r;
     r.cabecalho = {54, 0};
     r.colNatureza = 1;
@@ -291,7 +293,7 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     if (Numero("TOTAL_PRODUTOS") != Numero("BASE_ICMS"))
       for (obs.First(); !obs.Eof(); obs.Next())
         ImprimeTextoFatiado(obs.FieldByName("OBSERVACAO")->AsString(), linha_);
-    if (P_ > 1) Impressora().Imp(39, 12, kAutorizacao);
+    if (P_ > 1) Impressora().Imp(39, 12, kAutorizacaoMorvalia);
     ImprimeCalculoImposto();
     ImprimeTransportador();
     ImprimeDadosAdicionais();

@@ -71,7 +71,8 @@ const char* const kReducaoBase = R"sql(
         )V GROUP BY ALIQUOTA 
 )sql";
 
-const char* const kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+const char* const kAutorizacaoImpressaoNotaSaidaTavessa =
+    "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 
 TFormularioTavessa FormularioTavessa() {
   TFormularioTavessa t;
@@ -199,7 +200,7 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
   }
 
   void AnulaTotais() override {
-    Impressora().ImpF(37, 8, kAutorizacao, {comp12});
+    Impressora().ImpF(37, 8, kAutorizacaoImpressaoNotaSaidaTavessa, {comp12});
     TImpressaoNotaSaidaTavessa::AnulaTotais();
   }
 
@@ -234,7 +235,7 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
         for (size_t de = 0; de < 210 && de < uma.size(); de += 70)
           rd.ImpF(linha_++, 2, uma.substr(de, 70), {comp17});
       }
-    if (paginas_ > 1) rd.Imp(37, 8, kAutorizacao);
+    if (paginas_ > 1) rd.Imp(37, 8, kAutorizacaoImpressaoNotaSaidaTavessa);
   }
 
   void ImprimeComplementoTransporte() override {

@@ -14,7 +14,7 @@ namespace {
 
 // The notes loaded on their order's shipment as goods or export items, once
 // each however many such items they have. The selection and order follow.
-const char* const kNotas = R"sql(
+const char* const kNotasDalverin = R"sql(
 SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.DATA_SAIDA,
        NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL,
        NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.DESCONTO, NOTA_SAIDA.FRETE,
@@ -50,7 +50,7 @@ SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.DATA_
                   AND I.TIPO_ITEM IN ('GE', 'EX'))
 )sql";
 
-const char* const kMarcaNota = R"sql(
+const char* const kMarcaNotaDalverin = R"sql(
 UPDATE VORTA_MAT.NOTA_SAIDA
    SET SITUACAO = 'I'
  WHERE SEQUENCIAL_NOTA_SAIDA = :1
@@ -63,7 +63,7 @@ UPDATE VORTA_MAT.NOTA_SAIDA
  WHERE SEQUENCIAL_NOTA_SAIDA = :1
 )sql";
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorDalverin = "###,###,##0.00";
 constexpr int kLinhasPrimeiroFormulario = 18;
 
 class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
@@ -139,7 +139,8 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
       rd.Imp(l, 2 + desloc, q->FieldByName("numero_titulo")->AsString());
       rd.Imp(l, 24 + desloc, q->FieldByName("vencimento")->AsString());
       rd.Imp(l, 44 + desloc,
-             AlinhaDireita(FormatFloat(kValor, q->FieldByName("valor_parcela")->AsFloat()), 21));
+             AlinhaDireita(FormatFloat(kValorDalverin, q->FieldByName("valor_parcela")->AsFloat()),
+                           21));
     }
     q->Close();
   }
@@ -148,7 +149,8 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
     TRDprint& rd = Impressora();
     ++linha_;
     if (transporta_) {
-      if (total_ > 0) rd.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kValor, total_));
+      if (total_ > 0)
+        rd.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kValorDalverin, total_));
       continuado_ = 1;
       transporta_ = false;
       ++linha_;
@@ -213,7 +215,7 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
   void ImprimeTotais() {
     TRDprint& rd = Impressora();
     auto valor = [&](const char* c, int largura) {
-      return AlinhaDireita(FormatFloat(kValor, Numero(c)), largura);
+      return AlinhaDireita(FormatFloat(kValorDalverin, Numero(c)), largura);
     };
     rd.Imp(42, 10, valor("BASE_ICMS", 15));
     rd.Imp(42, 35, valor("IMPOSTO_ICMS", 15));
@@ -240,7 +242,8 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
 
   void MarcaNota() {
     TF_Nota_Faturada& form = Form();
-    Owned<TQuery> q = NovaQuery(form.controla_formulario == 0 ? kMarcaNota : kMarcaNotaFormulario);
+    Owned<TQuery> q =
+        NovaQuery(form.controla_formulario == 0 ? kMarcaNotaDalverin : kMarcaNotaFormulario);
     q->ParamByName("1").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     q->ExecSQL();
     if (form.controla_formulario != 0) form.numero_nota_inicial += 1;
@@ -252,7 +255,7 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
   double total_ = 0;
 };
 
-TFormularioNotaSaida Formulario() {
+TFormularioNotaSaida FormularioDalverin() {
   TFormularioNotaSaida f;
   f.linhas = 66;
   f.colunas = 80;
@@ -263,8 +266,8 @@ TFormularioNotaSaida Formulario() {
 }  // namespace
 
 void Impressao_Nota_Saida_Dalverin(TF_Nota_Faturada** Form) {
-  static const TFormularioNotaSaida formulario = Formulario();
-  TImpressaoDalverin(Form, formulario).ExecutaPropria(kNotas, "NOTA_SAIDA");
+  static const TFormularioNotaSaida formulario = FormularioDalverin();
+  TImpressaoDalverin(Form, formulario).ExecutaPropria(kNotasDalverin, "NOTA_SAIDA");
 }
 
 }  // namespace vorta

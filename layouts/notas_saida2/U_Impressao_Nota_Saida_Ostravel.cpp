@@ -17,7 +17,7 @@ const char* const kInscricao =
     "Select vorta.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) "
     "INSCRICAO_ESTADUAL_CLIENTE From DUAL ";
 
-const char* const kValor = "###,###,##0.00";
+const char* const kValorOstravel = "###,###,##0.00";
 const char* const kResumo = "#,###,##0.00";
 
 class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
@@ -39,7 +39,7 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
     TRDprint& rd = Impressora();
     rd.Imp(61, 86, FormatFloat("000000", Form().numero_nota_inicial));
     rd.Imp(63, 20, Texto("NOME_CLIENTE"));
-    rd.Imp(63, 75, "R$ " + FormatFloat(kValor, Numero("VALOR_TOTAL")));
+    rd.Imp(63, 75, "R$ " + FormatFloat(kValorOstravel, Numero("VALOR_TOTAL")));
   }
 
  private:
@@ -83,7 +83,7 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
       rd.Imp(l, 57, RetRec(FormatFloat("00#.###", valor("QUANTIDADE")), 7));
       rd.Imp(l, 65, RetRec(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 6));
       rd.Imp(l, 72, RetRec(FormatFloat("###,##0.00", valor("VALOR_UNITARIO")), 8));
-      rd.Imp(l, 83, RetRec(FormatFloat(kValor, valor("TOTAL_ITEM")), 10));
+      rd.Imp(l, 83, RetRec(FormatFloat(kValorOstravel, valor("TOTAL_ITEM")), 10));
       rd.Imp(l, 94, FormatFloat("#0", valor("ALIQUOTA_ICMS")));
       quantidadeUltimo_ = valor("QUANTIDADE");
     }
@@ -105,7 +105,7 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
 
   void ImprimeTotais() {
     TRDprint& rd = Impressora();
-    auto valor = [&](const char* c) { return FormatFloat(kValor, Numero(c)); };
+    auto valor = [&](const char* c) { return FormatFloat(kValorOstravel, Numero(c)); };
     if (!Nota().FieldByName("OBSERVACOES")->IsNull()) rd.Imp(38, 40, Texto("OBSERVACOES"));
     rd.Imp(40, 14, valor("BASE_ICMS"));
     rd.Imp(40, 30, valor("IMPOSTO_ICMS"));
@@ -187,7 +187,7 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
   TFreteCidade freteCidade_;
 };
 
-TFormularioNotaSaida Formulario() {
+TFormularioNotaSaida FormularioOstravel() {
   TFormularioNotaSaida f;
   f.linhas = 66;
   f.colunas = 166;
@@ -198,7 +198,7 @@ TFormularioNotaSaida Formulario() {
 }  // namespace
 
 void Impressao_Nota_Saida_Ostravel(TF_Nota_Faturada** Form) {
-  static const TFormularioNotaSaida formulario = Formulario();
+  static const TFormularioNotaSaida formulario = FormularioOstravel();
   TImpressaoOstravel(Form, formulario).ExecutaTela();
 }
 

@@ -72,7 +72,7 @@ class TImpressaoQuilbra : public TImpressaoNotaSaida {
   }
 };
 
-TFormularioNotaSaida Formulario() {
+TFormularioNotaSaida FormularioQuilbra() {
   TFormularioNotaSaida f;
   f.linhas = 100;
   f.colunas = 165;
@@ -134,7 +134,7 @@ TFormularioNotaSaida Formulario() {
 }  // namespace
 
 void Impressao_Nota_Saida_Quilbra(TF_Nota_Faturada** Form) {
-  static const TFormularioNotaSaida formulario = Formulario();
+  static const TFormularioNotaSaida formulario = FormularioQuilbra();
   TImpressaoQuilbra(Form, formulario).Executa();
 }
 

@@ -24,9 +24,9 @@ SELECT /*PRG#8120*/ SUM(T.BASE_CALCULO) BASE_CALCULO, SUM(T.VALOR_IMPOSTO) IMPOS
 HAVING SUM(T.VALOR_IMPOSTO) > 0
 )sql";
 
-const char* const kExportacao = "ex_impressao_nota_saida_velmora";
-const char* const kValor = "###,###,##0.00";
-const char* const kResumo = "#,###,##0.00";
+const char* const kExportacaoVelmora = "ex_impressao_nota_saida_velmora";
+const char* const kValorVelmora = "###,###,##0.00";
+const char* const kResumoVelmora = "#,###,##0.00";
 
 class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
  public:
@@ -102,8 +102,8 @@ class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
       rd.Imp(l, ipi ? 86 : 92, item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
       rd.Imp(l, ipi ? 92 : 97, Copy(item.FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), 1, 3));
       rd.Imp(l, ipi ? 95 : 105, RetRec(FormatFloat("00#.###", valor("QUANTIDADE")), 7));
-      rd.Imp(l, ipi ? 103 : 121, RetRec(FormatFloat(kValor, valor("VALOR_UNITARIO")), 10));
-      rd.Imp(l, ipi ? 127 : 147, RetRec(FormatFloat(kValor, valor("TOTAL_ITEM")), 10));
+      rd.Imp(l, ipi ? 103 : 121, RetRec(FormatFloat(kValorVelmora, valor("VALOR_UNITARIO")), 10));
+      rd.Imp(l, ipi ? 127 : 147, RetRec(FormatFloat(kValorVelmora, valor("TOTAL_ITEM")), 10));
       rd.Imp(l, ipi ? 142 : 159, FormatFloat("##0.00", valor("ALIQUOTA_ICMS")));
       if (ipi) {
         rd.Imp(l, 148, FormatFloat("##0.00", valor("ALIQUOTA_IPI")));
@@ -120,7 +120,7 @@ class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
     if (desconto <= 0) return;
     const int l = n <= 9 ? 35 : n == 10 ? 38 : n <= 12 ? 36 : 37;
     TRDprint& rd = Impressora();
-    auto valor = [](double v) { return RetRec(FormatFloat(kValor, v), 10); };
+    auto valor = [](double v) { return RetRec(FormatFloat(kValorVelmora, v), 10); };
     rd.Imp(l, 121, "SUBTOTAL.........: ");
     rd.Imp(l, 147, valor(totalProdutos_));
     rd.Imp(l + 1, 121, "DESCONTO (" + FormatFloat("##0.00", desconto) + "%) :");
@@ -144,7 +144,7 @@ class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
 
   void ImprimeTotais() {
     TRDprint& rd = Impressora();
-    auto valor = [&](const char* c) { return FormatFloat(kValor, Numero(c)); };
+    auto valor = [&](const char* c) { return FormatFloat(kValorVelmora, Numero(c)); };
     if (!Nota().FieldByName("OBSERVACOES")->IsNull()) rd.Imp(43, 45, Texto("OBSERVACOES"));
     const bool soap = Ramo() == "SOAP";
     if (Numero("BASE_ICMS_SUBSTITUICAO") > 0 && !soap) {
@@ -186,7 +186,7 @@ class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
     const double frete = Numero("FRETE");
     const double aliquota = freteCidade_.aliquota;
     TRDprint& rd = Impressora();
-    auto resumo = [](double v) { return AlinhaDireita(FormatFloat(kResumo, v), 12); };
+    auto resumo = [](double v) { return AlinhaDireita(FormatFloat(kResumoVelmora, v), 12); };
     if (percentual == 0) {
       const bool serosa = Numero("CATEGORIA_SEROSA") == 1;
       const bool comoGravado =
@@ -250,7 +250,8 @@ class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
     TQuery* lista = Form().Q_Nota_Fiscal;
     const bool fob = !lista->IsEmpty() && lista->FieldByName("TIPO_FRETE")->AsString() == "F";
     rd.Imp(linha_, 10,
-           fob ? " " : "RESPONSAVEL PELO ICMS - " + TextoLayout(kExportacao, "RESPONSAVEL_ICMS"));
+           fob ? " "
+               : "RESPONSAVEL PELO ICMS - " + TextoLayout(kExportacaoVelmora, "RESPONSAVEL_ICMS"));
   }
 
   void ImprimeRodape() {

@@ -18,11 +18,11 @@ std::string Texto(TDataSet* ds, const char* campo) { return ds->FieldByName(camp
 
 constexpr const char* kValorRomaneio = "########0.00";
 
-double Valor(TDataSet* ds, const char* campo) {
+double ValorRomaneio(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->AsVariant());
 }
 
-std::string Separador(int largura) { return ReplicaCaracter(u'-', largura); }
+std::string SeparadorRomaneio(int largura) { return ReplicaCaracter(u'-', largura); }
 
 std::string DataRomaneio(TDataSet* cab, bool alternativa) {
   const std::string inicio = TiraEspacos(Texto(cab, "DATA_INICIO"));
@@ -181,7 +181,7 @@ void ResumoRomaneio(TRDprint& RD, int& Linha, TQuery* Totais, const Variant& Lot
   RD.Imp(Linha, 1, "RESUMO");
   ++Linha;
   QuebraPaginaRomaneio(RD, Linha);
-  RD.Imp(Linha, 1, Separador(Largura));
+  RD.Imp(Linha, 1, SeparadorRomaneio(Largura));
   ++Linha;
   QuebraPaginaRomaneio(RD, Linha);
   LinhaTotaisRomaneio(RD, Linha, Totais, FormatoCabecas, FormatoTotal);
@@ -195,7 +195,7 @@ void TituloEspecieRomaneio(TRDprint& RD, int& Linha, const std::string& Especie)
   RD.Imp(Linha, 1, Especie);
   QuebraPaginaRomaneio(RD, Linha);
   ++Linha;
-  RD.Imp(Linha, 1, Separador(74));
+  RD.Imp(Linha, 1, SeparadorRomaneio(74));
   ++Linha;
   QuebraPaginaRomaneio(RD, Linha);
 }
@@ -204,7 +204,7 @@ void TituloTabelaRomaneio(TRDprint& RD, int& Linha, const std::string& Titulo) {
   RD.Imp(Linha, 1, Titulo);
   ++Linha;
   QuebraPaginaRomaneio(RD, Linha);
-  RD.Imp(Linha, 1, Separador(74));
+  RD.Imp(Linha, 1, SeparadorRomaneio(74));
   ++Linha;
   QuebraPaginaRomaneio(RD, Linha);
 }
@@ -227,9 +227,11 @@ void TabelaTipificacaoRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const char* 
           AlinhaDireitaCorta("PESO", 15),
       [&] {
         RD.Imp(Linha, 1, AlinhaEsquerdaCorta(Texto(Q, "DESCRICAO"), 15));
-        RD.Imp(Linha, 16,
-               AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, Valor(Q, "Quantidade")), 8));
-        RD.Imp(Linha, 24, AlinhaDireitaCorta(FormatFloat(FormatoPeso, Valor(Q, "Peso")), 15));
+        RD.Imp(
+            Linha, 16,
+            AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, ValorRomaneio(Q, "Quantidade")), 8));
+        RD.Imp(Linha, 24,
+               AlinhaDireitaCorta(FormatFloat(FormatoPeso, ValorRomaneio(Q, "Peso")), 15));
       });
 }
 
@@ -241,10 +243,13 @@ void TabelaQualidadeRomaneio(TRDprint& RD, int& Linha, TQuery* Q, const char* Fo
           AlinhaDireitaCorta("PESO", 15) + AlinhaDireitaCorta("MEDIA", 15),
       [&] {
         RD.Imp(Linha, 1, AlinhaEsquerdaCorta(Texto(Q, "DESCRICAO"), 15));
-        RD.Imp(Linha, 16,
-               AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, Valor(Q, "Quantidade")), 8));
-        RD.Imp(Linha, 24, AlinhaDireitaCorta(FormatFloat(FormatoPeso, Valor(Q, "Peso")), 15));
-        RD.Imp(Linha, 39, AlinhaDireitaCorta(FormatFloat(kValorRomaneio, Valor(Q, "Média")), 15));
+        RD.Imp(
+            Linha, 16,
+            AlinhaDireitaCorta(FormatFloat(FormatoQuantidade, ValorRomaneio(Q, "Quantidade")), 8));
+        RD.Imp(Linha, 24,
+               AlinhaDireitaCorta(FormatFloat(FormatoPeso, ValorRomaneio(Q, "Peso")), 15));
+        RD.Imp(Linha, 39,
+               AlinhaDireitaCorta(FormatFloat(kValorRomaneio, ValorRomaneio(Q, "Média")), 15));
       });
 }
 

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 
-struct Campo {
+struct CampoECOTRACE {
   const char* Coluna;
   TJSONTipoCampo Tipo;
   const char* Chave;
@@ -15,9 +15,9 @@ struct Campo {
 using T = TJSONTipoCampo;
 
 // A list in the order of its entries, each entry keyed by its column.
-TMapeamentoJSON Lista(std::initializer_list<Campo> campos) {
+TMapeamentoJSON Lista(std::initializer_list<CampoECOTRACE> campos) {
   TMapeamentoJSON lista;
-  for (const Campo& c : campos)
+  for (const CampoECOTRACE& c : campos)
     lista.push_back({c.Coluna, std::make_unique<TDeDadosParaJSON>(c.Coluna, c.Chave, c.Tipo)});
   return lista;
 }

@@ -65,7 +65,7 @@ SELECT /*PRG# 3362*/ Z.*,
 // The weighings by type: normal ones (CONDENADO 0) and sequestered animals,
 // whose typing condemns them with a discount (1); each group with its
 // totals and the grand total on every row.
-const char* const kSqlResumoPesagens = R"sql(
+const char* const kSqlResumoPesagensRelatorioPesagens = R"sql(
 SELECT /*PRG# 3362*/ G.ESPECIE, G.QUANTIDADE, G.PESO, ROUND(G.PESO / G.QUANTIDADE, 1) MEDIA,
        G.CONDENADO,
        COUNT(*) OVER (PARTITION BY G.CONDENADO) TOTAL_LINHA,
@@ -229,7 +229,7 @@ class TRelatorioPesagens {
   }
 
   void Resumo() {
-    auto q = AbreQuery(kSqlResumoPesagens, {{"id_lote_abate", lote_}});
+    auto q = AbreQuery(kSqlResumoPesagensRelatorioPesagens, {{"id_lote_abate", lote_}});
     Quebra();
     ++linha_;
     deslocamento_ = 0;

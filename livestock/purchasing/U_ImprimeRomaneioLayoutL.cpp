@@ -41,7 +41,7 @@ SELECT /*PRG# 3362*/ C.DESCRICAO, COUNT(*) "Quantidade",
  ORDER BY C.DESCRICAO
 )sql";
 
-constexpr const char* kValor = "########0.00";
+constexpr const char* kValorL = "########0.00";
 
 std::string AEC(const std::string& t, int n) { return AlinhaEsquerdaCorta(t, n); }
 std::string ADC(const std::string& t, int n) { return AlinhaDireitaCorta(t, n); }
@@ -127,7 +127,7 @@ class TLayoutL {
     AbreResumoRomaneio(q, Lote(), especie, t_.primeira_cabeca, t_.ultima_cabeca);
   }
 
-  void LinhaTotais() { LinhaTotaisRomaneio(rd_, linha_, t_.Q_Totalizacao, "00000.0", kValor); }
+  void LinhaTotais() { LinhaTotaisRomaneio(rd_, linha_, t_.Q_Totalizacao, "00000.0", kValorL); }
 
   void Especies() {
     TQuery* especies = t_.Q_TotalEspecie;
@@ -140,10 +140,10 @@ class TLayoutL {
       LinhaTotais();
       ++linha_;
       rd_.Imp(linha_, 29, "TOTAL@:");
-      rd_.Imp(linha_, 35, ADC(FormatFloat(kValor, Valor(totais, "TOTAL@")), 10));
+      rd_.Imp(linha_, 35, ADC(FormatFloat(kValorL, Valor(totais, "TOTAL@")), 10));
       rd_.Imp(linha_, 47, "@");
       rd_.Imp(linha_, 51, "MÉDIA POR CAB.:");
-      rd_.Imp(linha_, 63, ADC(FormatFloat(kValor, Valor(totais, "Média Arroba")) + "@", 10));
+      rd_.Imp(linha_, 63, ADC(FormatFloat(kValorL, Valor(totais, "Média Arroba")) + "@", 10));
       linha_ += 2;
       Quebra();
 
@@ -157,10 +157,10 @@ class TLayoutL {
                        [&] {
                          rd_.Imp(linha_, 1, AEC(q->FieldByName("DESCRICAO")->AsString(), 15));
                          rd_.Imp(linha_, 16, ADC(FormatFloat("0000", Valor(q, "Quantidade")), 8));
-                         rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(q, "Peso")), 12));
-                         rd_.Imp(linha_, 36, ADC(FormatFloat(kValor, Valor(q, "Média")), 12));
-                         rd_.Imp(linha_, 48, ADC(FormatFloat(kValor, Valor(q, "Média@")), 12));
-                         rd_.Imp(linha_, 60, ADC(FormatFloat(kValor, Valor(q, "Valor@")), 12));
+                         rd_.Imp(linha_, 24, ADC(FormatFloat(kValorL, Valor(q, "Peso")), 12));
+                         rd_.Imp(linha_, 36, ADC(FormatFloat(kValorL, Valor(q, "Média")), 12));
+                         rd_.Imp(linha_, 48, ADC(FormatFloat(kValorL, Valor(q, "Média@")), 12));
+                         rd_.Imp(linha_, 60, ADC(FormatFloat(kValorL, Valor(q, "Valor@")), 12));
                        });
       }
 
@@ -168,19 +168,19 @@ class TLayoutL {
       Quebra();
       TQuery* tipos = t_.Q_TotalTipificacao;
       Abre(tipos, &especie);
-      TabelaTipificacaoRomaneio(rd_, linha_, tipos, "0000.0", kValor);
+      TabelaTipificacaoRomaneio(rd_, linha_, tipos, "0000.0", kValorL);
 
       ++linha_;
       Quebra();
       TQuery* qualidades = t_.Q_TotalQualidade;
       Abre(qualidades, &especie);
-      TabelaQualidadeRomaneio(rd_, linha_, qualidades, "0000.0", kValor);
+      TabelaQualidadeRomaneio(rd_, linha_, qualidades, "0000.0", kValorL);
     }
   }
 
   void Resumo() {
     ResumoRomaneio(rd_, linha_, t_.Q_Totalizacao, Lote(), t_.primeira_cabeca, t_.ultima_cabeca, 74,
-                   "00000.0", kValor);
+                   "00000.0", kValorL);
   }
 
   TF_OrdemCompraDetalhe& t_;

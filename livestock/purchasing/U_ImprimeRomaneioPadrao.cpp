@@ -54,7 +54,7 @@ constexpr TEstilo kLayoutK{TEstilo::Cabecalho::LayoutK,
 constexpr TEstilo kAcerto{
     TEstilo::Cabecalho::Acerto, true, 69, false, "########0.00", "00000", "00000", "0000", "0000"};
 
-constexpr const char* kValor = "########0.00";
+constexpr const char* kValorPadrao = "########0.00";
 
 // The datasets a romaneio reads and its carcass range.
 struct TDados {
@@ -76,9 +76,9 @@ std::string NomeEmpresa(const Variant& codigo) {
   return q->IsEmpty() ? std::string() : q->FieldByName("RAZAO_SOCIAL")->AsString();
 }
 
-std::string Separador(int largura) { return ReplicaCaracter(u'-', largura); }
-std::string AEC(const std::string& t, int n) { return AlinhaEsquerdaCorta(t, n); }
-std::string ADC(const std::string& t, int n) { return AlinhaDireitaCorta(t, n); }
+std::string SeparadorPadrao(int largura) { return ReplicaCaracter(u'-', largura); }
+std::string AECPadrao(const std::string& t, int n) { return AlinhaEsquerdaCorta(t, n); }
+std::string ADCPadrao(const std::string& t, int n) { return AlinhaDireitaCorta(t, n); }
 
 class TRomaneio {
  public:
@@ -96,7 +96,7 @@ class TRomaneio {
       ++linha_;
     }
     Cabecalho();
-    rd_.Imp(++linha_, 1, Separador(largura));
+    rd_.Imp(++linha_, 1, SeparadorPadrao(largura));
     ++linha_;
     FaixaCarcacasRomaneio(d_.Carcacas, *d_.PrimeiraCabeca, *d_.UltimaCabeca);
     deslocamento_ = 0;
@@ -110,7 +110,7 @@ class TRomaneio {
     }
     if (esquerdaImpressa_) ++linha_;
     Quebra();
-    rd_.Imp(linha_, 1, Separador(largura));
+    rd_.Imp(linha_, 1, SeparadorPadrao(largura));
     Quebra();
     const std::string pecas = VarianteRomaneio();
     if (pecas == "LAYOUT_B" || pecas == "LAYOUT_C" || pecas == "LAYOUT_D") TotalPecas();
@@ -214,9 +214,11 @@ class TRomaneio {
     TQuery* t = d_.Totais;
     ++linha_;
     rd_.Imp(linha_, 1, "Total Pecas: " + FormatFloat(e_.pecas, Valor(t, "QTDE_CABECAS_ITENS") * 2));
-    rd_.Imp(linha_, 20, ADC(FormatFloat(kValor, Valor(t, "TOTAL_FINAL_ITENS")), 15) + "  Kg");
-    rd_.Imp(linha_, 42,
-            "Media Arroba: " + ADC(FormatFloat(kValor, Valor(t, "MEDIA_ARROBA_ITEM")), 8));
+    rd_.Imp(linha_, 20,
+            ADCPadrao(FormatFloat(kValorPadrao, Valor(t, "TOTAL_FINAL_ITENS")), 15) + "  Kg");
+    rd_.Imp(
+        linha_, 42,
+        "Media Arroba: " + ADCPadrao(FormatFloat(kValorPadrao, Valor(t, "MEDIA_ARROBA_ITEM")), 8));
   }
 
   void LinhaTotais(const char* formatoTotal) {
@@ -235,7 +237,7 @@ class TRomaneio {
       const Variant especie = especies->FieldByName("ID_ESPECIE_GADO")->AsVariant();
       AbreTotais(especie.AsFloat());
       TituloEspecieRomaneio(rd_, linha_, especies->FieldByName("DESCRICAO")->AsString());
-      LinhaTotais(larga ? kValor : peso);
+      LinhaTotais(larga ? kValorPadrao : peso);
       linha_ += 2;
       Quebra();
 
@@ -245,32 +247,43 @@ class TRomaneio {
       Abre(tipos, &especie);
       if (larga) {
         if (!classes->IsEmpty())
-          Tabela(
-              classes,
-              AEC("CLASSIFICACAO", 15) + ADC("QTD.", 12) + ADC("PESO", 18) + ADC("MEDIA", 21), [&] {
-                rd_.Imp(linha_, 1, AEC(classes->FieldByName("DESCRICAO")->AsString(), 15));
-                rd_.Imp(linha_, 16,
-                        ADC(FormatFloat(e_.quantidadeClassesB, Valor(classes, "Quantidade")), 12));
-                rd_.Imp(linha_, 28, ADC(FormatFloat(kValor, Valor(classes, "Peso")), 18));
-                rd_.Imp(linha_, 46, ADC(FormatFloat(kValor, Valor(classes, "Média")), 21));
-              });
+          Tabela(classes,
+                 AECPadrao("CLASSIFICACAO", 15) + ADCPadrao("QTD.", 12) + ADCPadrao("PESO", 18) +
+                     ADCPadrao("MEDIA", 21),
+                 [&] {
+                   rd_.Imp(linha_, 1, AECPadrao(classes->FieldByName("DESCRICAO")->AsString(), 15));
+                   rd_.Imp(
+                       linha_, 16,
+                       ADCPadrao(FormatFloat(e_.quantidadeClassesB, Valor(classes, "Quantidade")),
+                                 12));
+                   rd_.Imp(linha_, 28,
+                           ADCPadrao(FormatFloat(kValorPadrao, Valor(classes, "Peso")), 18));
+                   rd_.Imp(linha_, 46,
+                           ADCPadrao(FormatFloat(kValorPadrao, Valor(classes, "Média")), 21));
+                 });
         ++linha_;
         Quebra();
-        Tabela(tipos, AEC("TIPIFICACAO", 15) + ADC("QTD.", 12) + ADC("PESO", 18), [&] {
-          rd_.Imp(linha_, 1, AEC(tipos->FieldByName("DESCRICAO")->AsString(), 15));
-          rd_.Imp(linha_, 16, ADC(FormatFloat(e_.quantidade, Valor(tipos, "Quantidade")), 12));
-          rd_.Imp(linha_, 28, ADC(FormatFloat(kValor, Valor(tipos, "Peso")), 18));
-        });
+        Tabela(tipos, AECPadrao("TIPIFICACAO", 15) + ADCPadrao("QTD.", 12) + ADCPadrao("PESO", 18),
+               [&] {
+                 rd_.Imp(linha_, 1, AECPadrao(tipos->FieldByName("DESCRICAO")->AsString(), 15));
+                 rd_.Imp(linha_, 16,
+                         ADCPadrao(FormatFloat(e_.quantidade, Valor(tipos, "Quantidade")), 12));
+                 rd_.Imp(linha_, 28,
+                         ADCPadrao(FormatFloat(kValorPadrao, Valor(tipos, "Peso")), 18));
+               });
         continue;
       }
       if (!classes->IsEmpty())
         Tabela(classes,
-               AEC("CLASSIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15), [&] {
-                 rd_.Imp(linha_, 1, AEC(classes->FieldByName("DESCRICAO")->AsString(), 15));
+               AECPadrao("CLASSIFICACAO", 15) + ADCPadrao("QTD.", 8) + ADCPadrao("PESO", 15) +
+                   ADCPadrao("MEDIA", 15),
+               [&] {
+                 rd_.Imp(linha_, 1, AECPadrao(classes->FieldByName("DESCRICAO")->AsString(), 15));
                  rd_.Imp(linha_, 16,
-                         ADC(FormatFloat(e_.quantidade, Valor(classes, "Quantidade")), 8));
-                 rd_.Imp(linha_, 24, ADC(FormatFloat(peso, Valor(classes, "Peso")), 15));
-                 rd_.Imp(linha_, 39, ADC(FormatFloat(kValor, Valor(classes, "Média")), 15));
+                         ADCPadrao(FormatFloat(e_.quantidade, Valor(classes, "Quantidade")), 8));
+                 rd_.Imp(linha_, 24, ADCPadrao(FormatFloat(peso, Valor(classes, "Peso")), 15));
+                 rd_.Imp(linha_, 39,
+                         ADCPadrao(FormatFloat(kValorPadrao, Valor(classes, "Média")), 15));
                });
       ++linha_;
       Quebra();
@@ -286,23 +299,24 @@ class TRomaneio {
   void SecaoD() {
     ++linha_;
     rd_.Imp(linha_, 1,
-            AEC("ESPECIE", 15) + AEC("CLASSIFICACAO", 15) + AEC("TIPIFICACAO", 12) +
-                AEC("QUALIDADE", 10) + ADC("QTD.", 6) + ADC("PESO", 10) + ADC("MEDIA", 10));
+            AECPadrao("ESPECIE", 15) + AECPadrao("CLASSIFICACAO", 15) +
+                AECPadrao("TIPIFICACAO", 12) + AECPadrao("QUALIDADE", 10) + ADCPadrao("QTD.", 6) +
+                ADCPadrao("PESO", 10) + ADCPadrao("MEDIA", 10));
     ++linha_;
     Quebra();
-    rd_.Imp(linha_, 1, Separador(80));
+    rd_.Imp(linha_, 1, SeparadorPadrao(80));
     ++linha_;
     Quebra();
     TQuery* d = d_.LayoutD;
     Abre(d, nullptr);
     for (d->First(); !d->Eof(); d->Next()) {
-      rd_.Imp(linha_, 1, AEC(d->FieldByName("Espécie")->AsString(), 15));
-      rd_.Imp(linha_, 16, AEC(d->FieldByName("Classificação")->AsString(), 15));
-      rd_.Imp(linha_, 31, AEC(d->FieldByName("Tipificação")->AsString(), 12));
-      rd_.Imp(linha_, 43, AEC(d->FieldByName("Qualidade")->AsString(), 10));
-      rd_.Imp(linha_, 53, ADC(FormatFloat(e_.quantidade, Valor(d, "Quantidade")), 6));
-      rd_.Imp(linha_, 59, ADC(FormatFloat(kValor, Valor(d, "Peso")), 10));
-      rd_.Imp(linha_, 69, ADC(FormatFloat(kValor, Valor(d, "Média")), 10));
+      rd_.Imp(linha_, 1, AECPadrao(d->FieldByName("Espécie")->AsString(), 15));
+      rd_.Imp(linha_, 16, AECPadrao(d->FieldByName("Classificação")->AsString(), 15));
+      rd_.Imp(linha_, 31, AECPadrao(d->FieldByName("Tipificação")->AsString(), 12));
+      rd_.Imp(linha_, 43, AECPadrao(d->FieldByName("Qualidade")->AsString(), 10));
+      rd_.Imp(linha_, 53, ADCPadrao(FormatFloat(e_.quantidade, Valor(d, "Quantidade")), 6));
+      rd_.Imp(linha_, 59, ADCPadrao(FormatFloat(kValorPadrao, Valor(d, "Peso")), 10));
+      rd_.Imp(linha_, 69, ADCPadrao(FormatFloat(kValorPadrao, Valor(d, "Média")), 10));
       ++linha_;
       Quebra();
     }
@@ -335,9 +349,9 @@ void ImprimeDaTela(const TEstilo& estilo) {
 }
 
 // The datasets of the settlement e-mail's romaneio, made for one print.
-class TDadosAcerto {
+class TDadosAcertoPadrao {
  public:
-  explicit TDadosAcerto(double lote) {
+  explicit TDadosAcertoPadrao(double lote) {
     for (auto* q : {&cabecalho_, &carcacas_}) (*q)->ParamByName("ID_LOTE_ABATE").SetAsFloat(lote);
     cabecalho_->SetFieldType("Cabeças", ftFloat);
     cabecalho_->SetFieldType("Espécie", ftString, 200);
@@ -371,7 +385,7 @@ void ImprimeRomaneioPadraoAcerto(TRDprint* RD, bool Setup, const std::string& Ar
   // The range is this batch's own, taken afresh for every file.
   double primeira = 0, ultima = 0;
   TrabalhoDeImpressao(*RD, Setup, Arquivo, [&] {
-    TDadosAcerto d(IdLoteAbate);
+    TDadosAcertoPadrao d(IdLoteAbate);
     TDados dados{d.cabecalho_.get(),
                  d.carcacas_.get(),
                  d.especies_.get(),

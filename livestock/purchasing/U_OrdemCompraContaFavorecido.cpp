@@ -120,7 +120,7 @@ const char* const kContaInativa =
 constexpr int kIniciado = 1;
 constexpr int kContendo = 3;
 
-std::string Texto(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+std::string TextoFavorecido(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
 
 // Stores what the dataset holds in its cache at once, in the transaction
 // that is open or in one of its own.
@@ -147,13 +147,13 @@ std::optional<TContaFavorecido> PesquisaContaFavorecido(const Variant& IdEntidad
   c.IdContaCorrente = campo("ID Conta Corrente");
   c.CodigoFavorecido = campo("Código Favorecido");
   c.TipoConta = campo("Tipo Conta");
-  c.Favorecido = Texto(campo("Favorecido"));
-  c.CnpjCpf = Texto(campo("CNPJ/CPF"));
-  c.Agencia = Texto(campo("Agência"));
-  c.DigitoAgencia = Texto(campo("Dígito Agência"));
-  c.Conta = Texto(campo("Conta"));
-  c.DigitoConta = Texto(campo("Dígito Conta"));
-  c.TipoPessoa = Texto(campo("Tipo Pessoa"));
+  c.Favorecido = TextoFavorecido(campo("Favorecido"));
+  c.CnpjCpf = TextoFavorecido(campo("CNPJ/CPF"));
+  c.Agencia = TextoFavorecido(campo("Agência"));
+  c.DigitoAgencia = TextoFavorecido(campo("Dígito Agência"));
+  c.Conta = TextoFavorecido(campo("Conta"));
+  c.DigitoConta = TextoFavorecido(campo("Dígito Conta"));
+  c.TipoPessoa = TextoFavorecido(campo("Tipo Pessoa"));
   return c;
 }
 
@@ -164,7 +164,7 @@ Variant PesquisaBanco() {
 std::string MascaraCnpjCpf(const std::string& TipoPessoa) {
   if (TipoPessoa != "J" && TipoPessoa != "F") return {};
   auto q = AbreQuery(kSqlMascara, {{"TIPO_ENTIDADE", Variant(TipoPessoa)}});
-  return q->IsEmpty() ? std::string() : Texto(q->FieldByName("MASCARA")->Value());
+  return q->IsEmpty() ? std::string() : TextoFavorecido(q->FieldByName("MASCARA")->Value());
 }
 
 Variant ContaRegistrada(const Variant& IdEntidade, const Variant& Banco, const std::string& Agencia,
@@ -303,7 +303,7 @@ void TF_OrdemCompraContaFavorecido::SpeedButton3Click(TObject*) {
     poe("TIPO_CONTA", c->TipoConta);
     const Variant tipo =
         BuscaValorCampo("VORTA_VEN.ENTIDADE", "TIPO_ENTIDADE", "ID_ENTIDADE", c->CodigoFavorecido);
-    linha->FieldByName("CNPJ_CPF_FAVORECIDO")->EditMask = MascaraCnpjCpf(Texto(tipo));
+    linha->FieldByName("CNPJ_CPF_FAVORECIDO")->EditMask = MascaraCnpjCpf(TextoFavorecido(tipo));
     poe("TIPO_PESSOA_FAVORECIDO", Variant(c->TipoPessoa));
   }
   rdgTipoFavorecidoClick(rdgTipoFavorecido);
@@ -326,7 +326,7 @@ void TF_OrdemCompraContaFavorecido::DBEdit3Exit(TObject*) {
   }
   const Variant nome = BuscaValorCampo("VORTA_FIN.BANCO", "NOME", "CODIGO_BANCO", banco->Value());
   EditaLinha();
-  Linha()->FieldByName("DESCRICAO")->SetValue(Variant(Texto(nome)));
+  Linha()->FieldByName("DESCRICAO")->SetValue(Variant(TextoFavorecido(nome)));
 }
 
 void TF_OrdemCompraContaFavorecido::rdgTipoFavorecidoClick(TObject*) {

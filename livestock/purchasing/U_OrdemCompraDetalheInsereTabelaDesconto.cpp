@@ -20,7 +20,7 @@ TF_OrdemCompraDetalheInsereTabelaDesconto* F_OrdemCompraDetalheInsereTabelaDesco
 
 namespace {
 
-const char* const kSqlEmpresa = R"sql(
+const char* const kSqlEmpresaDesconto = R"sql(
 SELECT /*PRG# 8968*/ CODIGO_EMPRESA, TO_CHAR(CODIGO_EMPRESA,'09')||' - '||RAZAO_SOCIAL RAZAO_SOCIAL
   FROM VORTA_FIS.EMPRESA
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -137,7 +137,7 @@ TF_OrdemCompraDetalheInsereTabelaDesconto::TF_OrdemCompraDetalheInsereTabelaDesc
   pnlProgresso = Painel(this, "pnlProgresso", this, alBottom);
   barraDeProgresso = make<TProgressBar>(this, "barraDeProgresso", pnlProgresso);
 
-  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresaDesconto);
   Q_Empresa->SetFieldType("RAZAO_SOCIAL", ftString, 120);
   Q_Consulta = QueryDaTela(this, "Q_Consulta", kSqlConsulta);
 }

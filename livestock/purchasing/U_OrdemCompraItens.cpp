@@ -20,7 +20,7 @@ TF_OrdemCompraItens* F_OrdemCompraItens = nullptr;
 
 namespace {
 
-const char* const kPesquisaEspecie = R"sql(
+const char* const kPesquisaEspecieItens = R"sql(
 SELECT /*PRG# 3362*/ ID_ESPECIE_GADO "Código", DESCRICAO "Descrição"
   FROM VORTA_PEC.ESPECIE_GADO
  WHERE ATIVO = 1
@@ -165,7 +165,7 @@ void TF_OrdemCompraItens::DBEdit5Exit(TObject*) {
 
 void TF_OrdemCompraItens::SpeedButton12Click(TObject*) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-  const Variant codigo = F_PesquisaGlobal5->Open(kPesquisaEspecie, 1, "", pgWordSearch, 3, 2);
+  const Variant codigo = F_PesquisaGlobal5->Open(kPesquisaEspecieItens, 1, "", pgWordSearch, 3, 2);
   if (codigo.IsNull()) return;
   MainTable->FieldByName("Código")->SetValue(codigo);
   DBEdit1Exit(DBEdit1);

@@ -74,7 +74,7 @@ SELECT ID_TIPIFICACAO_GADO, DESCRICAO FROM VORTA_PEC.TIPIFICACAO_GADO WHERE ATIV
  ORDER BY DESCRICAO
 )sql";
 
-const char* const kSqlQualidades = R"sql(
+const char* const kSqlQualidadesReclassificacaoPesagens = R"sql(
 SELECT ID_QUALIDADE_CARCACA, DESCRICAO FROM VORTA_PEC.QUALIDADE_CARCACA ORDER BY DESCRICAO
 )sql";
 
@@ -144,7 +144,8 @@ SELECT (SELECT NVL(SUM(LC.QUANTIDADE_MORTO), 0) FROM VORTA_PEC.LOTE_ABATE_CURRAL
  WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE
 )sql";
 
-TQuery* Lista(TComponent* owner, const char* nome, const char* sql, TDataSource** fonte) {
+TQuery* ListaReclassificacaoPesagens(TComponent* owner, const char* nome, const char* sql,
+                                     TDataSource** fonte) {
   TQuery* q = QueryDaTela(owner, nome, sql);
   *fonte = FonteDe(owner, std::string("DS_") + (nome + 2), q);
   return q;
@@ -174,10 +175,13 @@ TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(TComponent* owner) : TF_S
   };
   Q_Pesagens->BeforePost = [this](TDataSet& ds) { Q_PesagensBeforePost(ds); };
   DS_Pesagens = FonteDe(this, "DS_Pesagens", Q_Pesagens);
-  Q_Especie = Lista(this, "Q_Especie", kSqlEspecies, &DS_Especie);
-  Q_Tipificacao = Lista(this, "Q_Tipificacao", kSqlTipificacoes, &DS_Tipificacao);
-  Q_Qualidade = Lista(this, "Q_Qualidade", kSqlQualidades, &DS_Qualidade);
-  Q_Classificacao = Lista(this, "Q_Classificacao", kSqlClassificacoes, &DS_Classificacao);
+  Q_Especie = ListaReclassificacaoPesagens(this, "Q_Especie", kSqlEspecies, &DS_Especie);
+  Q_Tipificacao =
+      ListaReclassificacaoPesagens(this, "Q_Tipificacao", kSqlTipificacoes, &DS_Tipificacao);
+  Q_Qualidade = ListaReclassificacaoPesagens(this, "Q_Qualidade",
+                                             kSqlQualidadesReclassificacaoPesagens, &DS_Qualidade);
+  Q_Classificacao =
+      ListaReclassificacaoPesagens(this, "Q_Classificacao", kSqlClassificacoes, &DS_Classificacao);
 
   CXG_PesagensDBTV =
       Grade(this, "CXG_Pesagens", this, DS_Pesagens, &CXG_Pesagens, "CXG_PesagensDBTV");

@@ -19,19 +19,19 @@ TF_TabelaDescontoDetalhe* F_TabelaDescontoDetalhe = nullptr;
 
 namespace {
 
-const char* const kSqlClassificacao = R"sql(
+const char* const kSqlClassificacaoDetalhe = R"sql(
 SELECT /*PRG# 8970*/ DESCRICAO, PESO_INICIAL, PESO_FINAL
   FROM VORTA_PEC.CLASSIFICACAO_PESAGEM
  WHERE ID_CLASSIFICACAO_PESAGEM = :ID_CLASSIFICACAO_PESAGEM
 )sql";
 
-const char* const kPesquisaEspecie = R"sql(
+const char* const kPesquisaEspecieDetalhe = R"sql(
 SELECT /*PRG# 8970*/ ID_ESPECIE_GADO "Código", DESCRICAO "Descrição"
   FROM VORTA_PEC.ESPECIE_GADO
 )sql";
 
 // The company's weight classes of exactly one species.
-const char* const kPesquisaClassificacao = R"sql(
+const char* const kPesquisaClassificacaoDetalhe = R"sql(
 SELECT /*PRG# 8970*/ ID_CLASSIFICACAO_PESAGEM "Código", DESCRICAO "Descrição",
        PESO_INICIAL "Peso Inicial", PESO_FINAL "Peso Final"
   FROM VORTA_PEC.CLASSIFICACAO_PESAGEM
@@ -39,12 +39,12 @@ SELECT /*PRG# 8970*/ ID_CLASSIFICACAO_PESAGEM "Código", DESCRICAO "Descrição"
    AND ID_ESPECIE_GADO = :ID_ESPECIE_GADO
 )sql";
 
-const char* const kPesquisaTipificacao = R"sql(
+const char* const kPesquisaTipificacaoDetalhe = R"sql(
 SELECT /*PRG# 8970*/ ID_TIPIFICACAO_GADO "Código", DESCRICAO "Descrição"
   FROM VORTA_PEC.TIPIFICACAO_GADO
 )sql";
 
-const char* const kPesquisaQualidade = R"sql(
+const char* const kPesquisaQualidadeDetalhe = R"sql(
 SELECT /*PRG# 8970*/ ID_QUALIDADE_CARCACA "Código", DESCRICAO "Descrição"
   FROM VORTA_PEC.QUALIDADE_CARCACA
 )sql";
@@ -155,7 +155,7 @@ void TF_TabelaDescontoDetalhe::edtEspecieExit(TObject*) {
 
 void TF_TabelaDescontoDetalhe::edtClassificacaoExit(TObject*) {
   if (Vazio(edtClassificacao)) return;
-  auto q = AbreQuery(kSqlClassificacao,
+  auto q = AbreQuery(kSqlClassificacaoDetalhe,
                      {{"ID_CLASSIFICACAO_PESAGEM",
                        MainTable->FieldByName("ID_CLASSIFICACAO_PESAGEM")->AsVariant()}});
   if (q->IsEmpty()) {
@@ -200,7 +200,7 @@ void TF_TabelaDescontoDetalhe::PesquisaChave(
 }
 
 void TF_TabelaDescontoDetalhe::btnEspecieClick(TObject*) {
-  PesquisaChave(btnEspecie, edtEspecie, "ID_ESPECIE_GADO", kPesquisaEspecie);
+  PesquisaChave(btnEspecie, edtEspecie, "ID_ESPECIE_GADO", kPesquisaEspecieDetalhe);
 }
 
 void TF_TabelaDescontoDetalhe::btnClassificacaoClick(TObject*) {
@@ -211,17 +211,17 @@ void TF_TabelaDescontoDetalhe::btnClassificacaoClick(TObject*) {
     return;
   }
   PesquisaChave(btnClassificacao, edtClassificacao, "ID_CLASSIFICACAO_PESAGEM",
-                kPesquisaClassificacao,
+                kPesquisaClassificacaoDetalhe,
                 {{"CODIGO_EMPRESA", Variant(vCodigoEmpresa)},
                  {"ID_ESPECIE_GADO", Variant(TextoParaValor(edtEspecie->Text(), 0))}});
 }
 
 void TF_TabelaDescontoDetalhe::btnTipificacaoClick(TObject*) {
-  PesquisaChave(btnTipificacao, edtTipificacao, "ID_TIPIFICACAO_GADO", kPesquisaTipificacao);
+  PesquisaChave(btnTipificacao, edtTipificacao, "ID_TIPIFICACAO_GADO", kPesquisaTipificacaoDetalhe);
 }
 
 void TF_TabelaDescontoDetalhe::btnQualidadeClick(TObject*) {
-  PesquisaChave(btnQualidade, edtQualidade, "ID_QUALIDADE_CARCACA", kPesquisaQualidade);
+  PesquisaChave(btnQualidade, edtQualidade, "ID_QUALIDADE_CARCACA", kPesquisaQualidadeDetalhe);
 }
 
 }  // namespace vorta

@@ -178,7 +178,7 @@ SELECT /*PRG# 3362*/ X.CODIGO_PRODUTO "codigo_produto",
 constexpr const char* kApi = "CorvellaWebhooks";
 constexpr const char* kRecurso = "AcertoPecuarista";
 
-void Abre(TQuery& q, const char* parametro, const Variant& valor) {
+void AbrePecuarista(TQuery& q, const char* parametro, const Variant& valor) {
   q.Close();
   q.ParamByName(parametro).SetValue(valor);
   q.Open();
@@ -212,23 +212,23 @@ std::string TAcertoPecuarista::Post_AcertoPecuarista(const std::string& AId_Acer
   try {
     if (!Conexao->RecursoHabilitado(kApi, kRecurso)) return "OK";
     const Variant id(TextoParaValor(AId_Acerto, 0));
-    Abre(*TDadosAcerto, "ID_ACERTO", id);
+    AbrePecuarista(*TDadosAcerto, "ID_ACERTO", id);
     if (TDadosAcerto->IsEmpty()) throw Exception("Acerto não localizado, verifique!");
     Json dados = LinhaJson(*TDadosAcerto);
 
-    Abre(*TFormaPagamentoAcerto, "ID_ACERTO", id);
+    AbrePecuarista(*TFormaPagamentoAcerto, "ID_ACERTO", id);
     if (TFormaPagamentoAcerto->IsEmpty()) throw Exception("Acerto não existe forma de pagamento");
     dados["forma_pagamento"] = LinhasJson(*TFormaPagamentoAcerto);
 
-    Abre(*TDocumentoAcerto, "ID_ACERTO", id);
+    AbrePecuarista(*TDocumentoAcerto, "ID_ACERTO", id);
     if (TDocumentoAcerto->IsEmpty())
       throw Exception("Não foi encontrado documento para o acerto informado");
     Json documentos = Json::array();
     for (TDocumentoAcerto->First(); !TDocumentoAcerto->Eof(); TDocumentoAcerto->Next()) {
       Json documento = LinhaJson(*TDocumentoAcerto);
       documento.erase("ID_NOTA_FISCAL");
-      Abre(*TItemDocumentoAcerto, "id_nota_fiscal",
-           TDocumentoAcerto->FieldByName("ID_NOTA_FISCAL")->AsVariant());
+      AbrePecuarista(*TItemDocumentoAcerto, "id_nota_fiscal",
+                     TDocumentoAcerto->FieldByName("ID_NOTA_FISCAL")->AsVariant());
       documento["itens"] = LinhasJson(*TItemDocumentoAcerto);
       documentos.push_back(std::move(documento));
     }

@@ -12,7 +12,7 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonAnimais = nlohmann::ordered_json;
 
 // The order as the webhook API knows it; the monitoring is the latest
 // request of the order that has a monitoring id.
@@ -66,10 +66,10 @@ SELECT /*PRG# 3362*/ I.ID_RACA "id_raca",
  ORDER BY I.ID_ITEM_ORDEM_COMPRA_GADO
 )sql";
 
-constexpr const char* kApi = "CorvellaWebhooks";
-constexpr const char* kRecurso = "OrdemCompraAnimais";
+constexpr const char* kApiAnimais = "CorvellaWebhooks";
+constexpr const char* kRecursoAnimais = "OrdemCompraAnimais";
 
-void Abre(TQuery& q, double id) {
+void AbreAnimais(TQuery& q, double id) {
   q.Close();
   q.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(id);
   q.Open();
@@ -103,26 +103,27 @@ std::string TOrdemCompraAnimais::Post_OrdemCompraAnimais(const std::string& AId_
   auto conexao = std::make_unique<TConexao>();
   Conexao = conexao.get();
   try {
-    if (!Conexao->RecursoHabilitado(kApi, kRecurso)) return "OK";
+    if (!Conexao->RecursoHabilitado(kApiAnimais, kRecursoAnimais)) return "OK";
     const double id = TextoParaValor(AId_OrdemCompraAnimais, 0);
-    Abre(*TDadosOrdemCompraAnimais, id);
+    AbreAnimais(*TDadosOrdemCompraAnimais, id);
     if (TDadosOrdemCompraAnimais->IsEmpty())
       throw Exception("Ordem de Compra Animais não foi encontrada, Verifique.");
-    Abre(*TFormaPagamentoOrdemCompraAnimais, id);
-    Abre(*TItemOrdemCompraAnimal, id);
+    AbreAnimais(*TFormaPagamentoOrdemCompraAnimais, id);
+    AbreAnimais(*TItemOrdemCompraAnimal, id);
 
-    Json dados = LinhaJson(*TDadosOrdemCompraAnimais);
+    JsonAnimais dados = LinhaJson(*TDadosOrdemCompraAnimais);
     dados["forma_pagamento"] = LinhasJson(*TFormaPagamentoOrdemCompraAnimais);
     dados["itens"] = LinhasJson(*TItemOrdemCompraAnimal);
-    Json documento = TConexao::RetornaHeadJson(kRecurso, TConexao::RetornaOperacao(AOperacao),
-                                               AId_OrdemCompraAnimais);
+    JsonAnimais documento = TConexao::RetornaHeadJson(
+        kRecursoAnimais, TConexao::RetornaOperacao(AOperacao), AId_OrdemCompraAnimais);
     documento["dados"] = std::move(dados);
 
-    const std::string servico = Conexao->RetornaNomeServico(kApi, kRecurso);
+    const std::string servico = Conexao->RetornaNomeServico(kApiAnimais, kRecursoAnimais);
     int status = 0;
-    return Conexao->RequestJson(kApi, "I", servico, AId_OrdemCompraAnimais,
-                                documento.dump(-1, ' ', false, Json::error_handler_t::replace),
-                                status, AOperacao, AJsonRetorno);
+    return Conexao->RequestJson(
+        kApiAnimais, "I", servico, AId_OrdemCompraAnimais,
+        documento.dump(-1, ' ', false, JsonAnimais::error_handler_t::replace), status, AOperacao,
+        AJsonRetorno);
   } catch (const std::exception& e) {
     return e.what();
   }

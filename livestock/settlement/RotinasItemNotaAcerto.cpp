@@ -48,7 +48,7 @@ const char* const kSqlTipoSituacaoPis = R"sql(
 SELECT /*PRG# 3337*/ CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
 )sql";
 
-double Tipo(const char* sql, TDataSet& item, const char* campo) {
+double TipoNotaAcerto(const char* sql, TDataSet& item, const char* campo) {
   return NumeroCampo(AbreQuery(sql, {{"CODIGO", item.FieldByName(campo)->AsVariant()}}).get(),
                      "CODIGO_TIPO_TRIBUTACAO");
 }
@@ -78,14 +78,14 @@ void SituacaoIcms(TDataSet& item, TDBEdit* aliquota, const char* campoAliquota) 
   if (!aliquota) return;
   const bool achada = !Trim(item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->AsString()).empty();
   const bool tributada =
-      achada && Tipo(kSqlTipoSituacaoIcms, item, "CODIGO_SITUACAO_TRIBUTARIA") == 1;
+      achada && TipoNotaAcerto(kSqlTipoSituacaoIcms, item, "CODIGO_SITUACAO_TRIBUTARIA") == 1;
   Liberada(aliquota, tributada, clMenu);
   if (!tributada) Define(item, campoAliquota, Variant(0));
 }
 
 void SituacaoIpi(TDataSet& item, TDBEdit* aliquota, const char* campoAliquota, TColor desabilitada,
                  bool travada) {
-  const bool tributada = Tipo(kSqlTipoSituacaoIpi, item, "SITUACAO_TRIBUTARIA_IPI") == 1;
+  const bool tributada = TipoNotaAcerto(kSqlTipoSituacaoIpi, item, "SITUACAO_TRIBUTARIA_IPI") == 1;
   Liberada(aliquota, tributada, desabilitada);
   if (travada) aliquota->ReadOnly = true;
   if (!tributada) Define(item, campoAliquota, Variant(0));
@@ -153,7 +153,7 @@ void LigaPisCofins(TComponent&, std::function<TQuery*()> item, TDBEdit* baseCred
 
 void HabilitaPisCofins(TDataSet& item, std::initializer_list<TDBEdit*> edits,
                        bool zeraCreditoPresumido) {
-  const bool isenta = Tipo(kSqlTipoSituacaoPis, item, "SITUACAO_TRIBUTARIA_PIS") == 2;
+  const bool isenta = TipoNotaAcerto(kSqlTipoSituacaoPis, item, "SITUACAO_TRIBUTARIA_PIS") == 2;
   if (isenta) {
     for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS",
                           "VALOR_COFINS_NFE"})

@@ -22,17 +22,17 @@ SELECT /*PRG# 8411*/ B.ID_BONUS_PECUARISTA, B.ID_ORDEM_COMPRA_GADO, B.BONUS_FIDE
  ORDER BY B.ID_BONUS_PECUARISTA
 )sql";
 
-const char* const kSqlInsere = R"sql(
+const char* const kSqlInsereBonus = R"sql(
 INSERT /*PRG# 8411*/ INTO VORTA_PEC.BONUS_PECUARISTA (ID_BONUS_PECUARISTA, ID_ORDEM_COMPRA_GADO, BONUS_FIDELIDADE, JUSTIFICATIVA)
 VALUES (:ID_BONUS_PECUARISTA, :ID_ORDEM_COMPRA_GADO, :BONUS_FIDELIDADE, :JUSTIFICATIVA)
 )sql";
 
-const char* const kSqlAltera = R"sql(
+const char* const kSqlAlteraBonus = R"sql(
 UPDATE /*PRG# 8411*/ VORTA_PEC.BONUS_PECUARISTA SET BONUS_FIDELIDADE = :BONUS_FIDELIDADE, JUSTIFICATIVA = :JUSTIFICATIVA
  WHERE ID_BONUS_PECUARISTA = :OLD_ID_BONUS_PECUARISTA
 )sql";
 
-const char* const kSqlExclui = R"sql(
+const char* const kSqlExcluiBonus = R"sql(
 DELETE /*PRG# 8411*/ FROM VORTA_PEC.BONUS_PECUARISTA WHERE ID_BONUS_PECUARISTA = :OLD_ID_BONUS_PECUARISTA
 )sql";
 
@@ -50,9 +50,9 @@ TF_Bonus::TF_Bonus(TComponent* owner) : TF_EntryGrid5(owner) {
   Tag = 8411;
   MainTable->SQL.SetText(kSqlBonus);
   MainTable->CachedUpdates = true;
-  UPD_MainTable->InsertSQL.SetText(kSqlInsere);
-  UPD_MainTable->ModifySQL.SetText(kSqlAltera);
-  UPD_MainTable->DeleteSQL.SetText(kSqlExclui);
+  UPD_MainTable->InsertSQL.SetText(kSqlInsereBonus);
+  UPD_MainTable->ModifySQL.SetText(kSqlAlteraBonus);
+  UPD_MainTable->DeleteSQL.SetText(kSqlExcluiBonus);
   MainTable->UpdateObject = UPD_MainTable;
   MainTable->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("BONUS_FIDELIDADE")->DisplayFormat = "##,###,##0.00";

@@ -27,7 +27,7 @@ SELECT /*PRG# 8411*/ BL.ID_BONUS_PECUARISTA_LOTE, BL.ID_BONUS_PECUARISTA, BL.ID_
  ORDER BY BL.ID_BONUS_PECUARISTA_LOTE
 )sql";
 
-const char* const kSqlInsere = R"sql(
+const char* const kSqlInsereBonusDetalhe = R"sql(
 INSERT /*PRG# 8411*/ INTO VORTA_PEC.BONUS_PECUARISTA_LOTE
   (ID_BONUS_PECUARISTA_LOTE, ID_BONUS_PECUARISTA, ID_LOTE_ABATE, BONUS_PESO, BONUS_ACABAMENTO, BONUS_IDADE,
    BONUS_UE, JUSTIFICATIVA)
@@ -35,14 +35,14 @@ VALUES (:ID_BONUS_PECUARISTA_LOTE, :ID_BONUS_PECUARISTA, :ID_LOTE_ABATE, :BONUS_
         :BONUS_IDADE, :BONUS_UE, :JUSTIFICATIVA)
 )sql";
 
-const char* const kSqlAltera = R"sql(
+const char* const kSqlAlteraBonusDetalhe = R"sql(
 UPDATE /*PRG# 8411*/ VORTA_PEC.BONUS_PECUARISTA_LOTE
    SET ID_LOTE_ABATE = :ID_LOTE_ABATE, BONUS_PESO = :BONUS_PESO, BONUS_ACABAMENTO = :BONUS_ACABAMENTO,
        BONUS_IDADE = :BONUS_IDADE, BONUS_UE = :BONUS_UE, JUSTIFICATIVA = :JUSTIFICATIVA
  WHERE ID_BONUS_PECUARISTA_LOTE = :OLD_ID_BONUS_PECUARISTA_LOTE
 )sql";
 
-const char* const kSqlExclui = R"sql(
+const char* const kSqlExcluiBonusDetalhe = R"sql(
 DELETE /*PRG# 8411*/ FROM VORTA_PEC.BONUS_PECUARISTA_LOTE WHERE ID_BONUS_PECUARISTA_LOTE = :OLD_ID_BONUS_PECUARISTA_LOTE
 )sql";
 
@@ -57,7 +57,9 @@ TF_BonusDetalhe::TF_BonusDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
   Tag = 8411;
   Q_BonusLote = QueryDaTela(this, "Q_BonusLote", kSqlBonusLote);
   AtualizacaoDaQuery(this, "Upd_BonusLote", Q_BonusLote,
-                     {.InsertSQL = kSqlInsere, .ModifySQL = kSqlAltera, .DeleteSQL = kSqlExclui});
+                     {.InsertSQL = kSqlInsereBonusDetalhe,
+                      .ModifySQL = kSqlAlteraBonusDetalhe,
+                      .DeleteSQL = kSqlExcluiBonusDetalhe});
   Q_BonusLote->SetFieldType("JUSTIFICATIVA", ftString, 100);
   Q_BonusLote->AfterOpen = [](TDataSet& ds) {
     for (const char* c : {"BONUS_PESO", "BONUS_IDADE", "BONUS_UE"})

@@ -23,7 +23,7 @@ TF_DetalheAcertoFormaPagamento* F_DetalheAcertoFormaPagamento = nullptr;
 
 namespace {
 
-const char* const kSqlEspecieTitulo = R"sql(
+const char* const kSqlEspecieTituloDetalheAcertoFormaPagamento = R"sql(
  SELECT /*PRG# 3312*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO, CONTABILIZAR, CODIGO_FORNECEDOR,
         OBRIGATORIO_RATEIO_CUSTO_PAGAR
    FROM VORTA_FIN.ESPECIE_TITULO
@@ -79,7 +79,8 @@ bool TCF_DetalheAcertoFormaPagamento::ContaContabilValida(const Variant& Empenho
 TCF_DetalheAcertoFormaPagamento::TCF_DetalheAcertoFormaPagamento(TComponent* owner,
                                                                  TDataSource* Fonte)
     : TF_DetailGrid5(owner), fonte_(Fonte) {
-  Q_EspecieTitulo = QueryDaTela(this, "Q_EspecieTitulo", kSqlEspecieTitulo);
+  Q_EspecieTitulo =
+      QueryDaTela(this, "Q_EspecieTitulo", kSqlEspecieTituloDetalheAcertoFormaPagamento);
   DS_EspecieTitulo = FonteDe(this, "DS_EspecieTitulo", Q_EspecieTitulo);
   Rotulo(this, "Label1", this, "Forma Pagamento");
   DBEdit1 = CampoDB(this, "DBEdit1", this, Fonte, "CODIGO_FORMA_PAGAMENTO");

@@ -207,7 +207,7 @@ SELECT /*PRG# 3321*/ NVL(SUM(AN.VALOR), 0) VALOR
  WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND AN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-std::string Valor(double v) { return FormatFloat("#,###,##0.00", v); }
+std::string ValorDesconto(double v) { return FormatFloat("#,###,##0.00", v); }
 
 const char* const kSqlAcessorias = R"sql(
 SELECT /*PRG# 3331*/ VORTA_PEC.PKG_ACERTO.IMPRIME_DESPESAS_ACESSORIAS(:ID_ORDEM_COMPRA_GADO) FLAG FROM DUAL
@@ -247,8 +247,8 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
     const double valor = ValorOuZero(ds.FieldByName("VALOR")->Value());
     const double maximo = ValorOuZero(ds.FieldByName("VALOR_MAXIMO")->Value());
     if (ds.State() == dsEdit && valor > maximo) {
-      Application().MessageBox("Operação não permitida! O Valor informado " + Valor(valor) +
-                                   " é maior que o valor máximo " + Valor(maximo) +
+      Application().MessageBox("Operação não permitida! O Valor informado " + ValorDesconto(valor) +
+                                   " é maior que o valor máximo " + ValorDesconto(maximo) +
                                    " (Valor - Ressarcimento em Aberto).",
                                "Atenção", MB_OK | MB_ICONWARNING);
       throw EAbort();
@@ -488,21 +488,23 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
       if (pessoaJuridica) {
         const double nota = NumeroCampo(item->Q_AcertoNotaFiscal, "VALOR");
         if (nota < PJ)
-          throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(PJ) +
-                          ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" + Valor(nota) +
-                          kFimMensagem);
+          throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
+                          ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
+                          ValorDesconto(nota) + kFimMensagem);
         if (NumeroCampo(acerto, "VALOR_LIQUIDO") < PJ)
-          throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(PJ) +
-                          ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" + Valor(nota) +
-                          ") e/ou maior que o valor liquido do Acerto (" +
-                          Valor(NumeroCampo(acerto, "VALOR_LIQUIDO")) + kFimMensagem);
+          throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
+                          ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
+                          ValorDesconto(nota) + ") e/ou maior que o valor liquido do Acerto (" +
+                          ValorDesconto(NumeroCampo(acerto, "VALOR_LIQUIDO")) + kFimMensagem);
       } else if (Redonda(2, S + D) < Redonda(2, P + I + D)) {
         if (D == 0)
-          throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(P + I) +
-                          ") é maior que o Valor Bruto do Acerto (" + Valor(S) + kFimMensagem);
-        throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(P + I) +
-                        ") mais o Valor das Despesas (" + Valor(D) +
-                        ") é maior que o Valor Bruto do Acerto (" + Valor(S) + kFimMensagem);
+          throw Exception("Operação não permitida! O Valor do Adiantamento (" +
+                          ValorDesconto(P + I) + ") é maior que o Valor Bruto do Acerto (" +
+                          ValorDesconto(S) + kFimMensagem);
+        throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(P + I) +
+                        ") mais o Valor das Despesas (" + ValorDesconto(D) +
+                        ") é maior que o Valor Bruto do Acerto (" + ValorDesconto(S) +
+                        kFimMensagem);
       }
       double adiantamento = NumeroCampo(acerto, "VALOR_ADIANTAMENTO") + P;
       if (I > 0) adiantamento += I;
@@ -633,11 +635,13 @@ void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
       if (!acerto->Editing()) acerto->Edit();
       if (S + D < P + I + D) {
         if (D == 0)
-          throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(P + I) +
-                          ") é maior que o Valor Bruto do Acerto (" + Valor(S) + kFimMensagem);
-        throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(P + I) +
-                        ") mais o Valor das Despesas (" + Valor(D) +
-                        ") é maior que o Valor Bruto do Acerto (" + Valor(S) + kFimMensagem);
+          throw Exception("Operação não permitida! O Valor do Adiantamento (" +
+                          ValorDesconto(P + I) + ") é maior que o Valor Bruto do Acerto (" +
+                          ValorDesconto(S) + kFimMensagem);
+        throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(P + I) +
+                        ") mais o Valor das Despesas (" + ValorDesconto(D) +
+                        ") é maior que o Valor Bruto do Acerto (" + ValorDesconto(S) +
+                        kFimMensagem);
       }
       auto campo = [acerto](const char* c, double v) {
         acerto->FieldByName(c)->SetValue(Variant(v));

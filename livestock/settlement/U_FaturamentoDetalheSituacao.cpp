@@ -51,7 +51,7 @@ SELECT /*PRG# 3323*/ A.ID_ACERTO, A.ID_ORDEM_COMPRA_GADO, A.DATA, A.USUARIO, A.I
  ORDER BY A.ID_ACERTO
 )sql";
 
-const char* const kSqlInsere = R"sql(
+const char* const kSqlInsereFaturamentoDetalheSituacao = R"sql(
 INSERT /*PRG# 3323*/ INTO VORTA_PEC.ACERTO
   (ID_ACERTO, ID_ORDEM_COMPRA_GADO, DATA, USUARIO, ID_PROPRIEDADE_RURAL, SEQUENCIAL_NOTA_ENTRADA,
    VALOR_BRUTO, ICMS_ORIGEM, ALIQUOTA_FUNRURAL, VALOR_FUNRURAL, VALOR_ADIANTAMENTO, VALOR_LIQUIDO,
@@ -64,7 +64,7 @@ VALUES
    :DATA_ICMS, :CIDADE_ICMS, :ESPECIE_ICMS, :DOCUMENTO_ICMS, :ADIANTAMENTO_COMPRA, :SERIE_ICMS, 0)
 )sql";
 
-const char* const kSqlAltera = R"sql(
+const char* const kSqlAlteraFaturamentoDetalheSituacao = R"sql(
 UPDATE /*PRG# 3323*/ VORTA_PEC.ACERTO
    SET DATA = :DATA, USUARIO = :USUARIO, ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL,
        VALOR_BRUTO = :VALOR_BRUTO, ICMS_ORIGEM = :ICMS_ORIGEM,
@@ -78,7 +78,7 @@ UPDATE /*PRG# 3323*/ VORTA_PEC.ACERTO
 
 // A real settlement goes with what hangs on it: its lots, payment forms,
 // advances and occurrences.
-const char* const kSqlExclui = R"sql(
+const char* const kSqlExcluiFaturamentoDetalheSituacao = R"sql(
 BEGIN
   DELETE /*PRG# 3323*/ FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :OLD_ID_ACERTO;
   DELETE FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ACERTO = :OLD_ID_ACERTO;
@@ -88,7 +88,7 @@ BEGIN
 END;
 )sql";
 
-const char* const kSqlEntidade = R"sql(
+const char* const kSqlEntidadeFaturamentoDetalheSituacao = R"sql(
 SELECT /*PRG# 3323*/ R.ID_ENTIDADE, T.CODIGO_TIPO_ENTIDADE
   FROM VORTA_VEN.RELACIONAMENTO_ENTIDADE R
   JOIN VORTA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
@@ -105,13 +105,13 @@ SELECT /*PRG# 3323*/ FO.ID_FORMA_PAGAMEN_ORDEM_COMPRA, FO.ID_ORDEM_COMPRA_GADO,
  ORDER BY FO.ID_FORMA_PAGAMEN_ORDEM_COMPRA
 )sql";
 
-const char* const kSqlEspecieTitulo = R"sql(
+const char* const kSqlEspecieTituloFaturamentoDetalheSituacao = R"sql(
 SELECT /*PRG# 3323*/ ET.* FROM VORTA_FIN.ESPECIE_TITULO ET, VORTA_PEC.PARAMETROS P
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND ET.SEQUENCIAL_ESPECIE_TITULO = P.ESPECIE_NAO_CONTABILIZAR
 )sql";
 
-const char* const kSqlParametros = R"sql(
+const char* const kSqlParametrosFaturamentoDetalheSituacao = R"sql(
 SELECT /*PRG# 3323*/ P.* FROM VORTA_PEC.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
@@ -119,7 +119,7 @@ const char* const kSqlSituacaoLote = R"sql(
 select /*PRG# 3321*/ id_lote_abate, integral from vorta_pec.lote_abate where id_lote_abate = :id_lote_abate
 )sql";
 
-const char* const kSqlInsereFormaReal = R"sql(
+const char* const kSqlInsereFormaRealFaturamentoDetalheSituacao = R"sql(
 INSERT /*PRG# 3323*/ INTO VORTA_PEC.ACERTO_FORMA_PAGAMENTO
   (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, CODIGO_FORMA_PAGAMENTO, SEQUENCIAL_ESPECIE_TITULO, DATA,
    PERCENTAGEM, VALOR, CODIGO_EMPENHO, SITUACAO_PAGAMENTO)
@@ -157,9 +157,10 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(TComponent* owner)
   Q_OutroAcerto = QueryDaTela(this, "Q_OutroAcerto", kSqlOutroAcerto);
   Q_OutroAcerto->SetFieldType("NFP", ftString, 70);
   Q_OutroAcerto->SetFieldType("DOCUMENTO_ICMS", ftString, 400);
-  Upd_OutroAcerto = AtualizacaoDaQuery(
-      this, "Upd_OutroAcerto", Q_OutroAcerto,
-      {.InsertSQL = kSqlInsere, .ModifySQL = kSqlAltera, .DeleteSQL = kSqlExclui});
+  Upd_OutroAcerto = AtualizacaoDaQuery(this, "Upd_OutroAcerto", Q_OutroAcerto,
+                                       {.InsertSQL = kSqlInsereFaturamentoDetalheSituacao,
+                                        .ModifySQL = kSqlAlteraFaturamentoDetalheSituacao,
+                                        .DeleteSQL = kSqlExcluiFaturamentoDetalheSituacao});
   Q_OutroAcerto->AfterOpen = [](TDataSet& ds) {
     for (const char* c :
          {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_DESPESAS"})
@@ -189,11 +190,12 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(TComponent* owner)
                              NumeroCampo(Q_OutroAcerto, "ENCERRADO") == 1);
   };
   DS_OutroAcerto = FonteDe(this, "DS_OutroAcerto", Q_OutroAcerto);
-  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
+  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidadeFaturamentoDetalheSituacao);
   Q_FormaPagamentoOC = QueryDaTela(this, "Q_FormaPagamentoOC", kSqlFormaPagamentoOC);
   Q_FormaPagamentoOC->SetFieldType("Data_Vencimento", ftString, 10);
-  Q_Especie_Titulo = QueryDaTela(this, "Q_Especie_Titulo", kSqlEspecieTitulo);
-  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
+  Q_Especie_Titulo =
+      QueryDaTela(this, "Q_Especie_Titulo", kSqlEspecieTituloFaturamentoDetalheSituacao);
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametrosFaturamentoDetalheSituacao);
   Q_TempAdiantamentoNotaEntrada =
       QueryDaTela(this, "Q_TempAdiantamentoNotaEntrada", kSqlAdiantamentosEscolhidos);
   Q_TempAdiantamentoNotaEntrada->SetFieldType("titulo_pagar", ftFloat);
@@ -388,7 +390,7 @@ void TF_FaturamentoDetalheSituacao::Q_OutroAcertoAfterPost(TDataSet&) {
         for (Q_FormaPagamentoOC->First(); !Q_FormaPagamentoOC->Eof(); Q_FormaPagamentoOC->Next()) {
           const double porcentagem = NumeroCampo(Q_FormaPagamentoOC, "PORCENTAGEM");
           ExecutaSQL(
-              kSqlInsereFormaReal,
+              kSqlInsereFormaRealFaturamentoDetalheSituacao,
               {{"ID_ACERTO_FORMA_PAGAMENTO",
                 Variant(ProximoSequencial("VORTA_PEC.SQ_ACERTO_FORMA_PAGAMENTO"))},
                {"ID_ACERTO", acerto},

@@ -147,7 +147,7 @@ SELECT /*3320*/ COUNT(DISTINCT X.ID_ORDEM_COMPRA_GADO) QUANTIDADE,
            /*FILTRO*/) X
 )sql";
 
-const char* const kSqlEmpresa = R"sql(
+const char* const kSqlEmpresaFaturamentoEntrada = R"sql(
 SELECT /*PRG# 3320*/ CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL,
        UF
   FROM VORTA_FIS.EMPRESA
@@ -155,7 +155,7 @@ SELECT /*PRG# 3320*/ CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') 
  ORDER BY 2
 )sql";
 
-const char* const kSqlParametros = R"sql(
+const char* const kSqlParametrosFaturamentoEntrada = R"sql(
 SELECT /*PRG# 3320*/ FUNCAO FROM VORTA_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
@@ -202,10 +202,10 @@ TF_FaturamentoEntrada::TF_FaturamentoEntrada(TComponent* owner) : TF_EntryGrid5(
   MainTable->SetFieldType("TIPO_FRETE", ftString, 1);
   MainTable->AfterScroll = [this](TDataSet& ds) { MainTableAfterScroll(ds); };
 
-  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresaFaturamentoEntrada);
   Q_Empresa->SetFieldType("RAZAO_SOCIAL", ftString, 120);
   DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
-  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametrosFaturamentoEntrada);
   Q_ParametrosMateriais = QueryDaTela(this, "Q_ParametrosMateriais", kSqlParametrosMateriais);
   Q_ParametrosMateriais->SetFieldType("GERAR_TITULO_RECEBER", ftFloat);
   Q_ParametrosMateriais->SetFieldType("DEVOLUCAO_FINANCEIRA_DEFAULT", ftString, 2);

@@ -21,7 +21,7 @@ TF_FaturamentoEntradaAtalhos* F_FaturamentoEntradaAtalhos = nullptr;
 
 namespace {
 
-const char* const kSqlParametros = R"sql(
+const char* const kSqlParametrosAtalhos = R"sql(
 SELECT /*PRG# 3320*/ P.* FROM VORTA_PEC.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
@@ -34,7 +34,7 @@ TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(TComponent* owner)
   Height = 190;
   F_FaturamentoEntradaAtalhos = this;
 
-  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametrosAtalhos);
 
   SpeedButton3 = Botao(this, "SpeedButton3", this, "&Visualiza Todos os Registros");
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };

@@ -35,7 +35,7 @@ SELECT /*PRG# 3320*/
   FROM DUAL
 )sql";
 
-const char* const kSqlEntidade = R"sql(
+const char* const kSqlEntidadePesquisa = R"sql(
 SELECT /*PRG# 3320*/ ID_ENTIDADE, CODIGO_ENTIDADE, NOME
   FROM VORTA_VEN.ENTIDADE
  WHERE CODIGO_ENTIDADE = :ENTIDADE
@@ -93,7 +93,7 @@ TF_FaturamentoPesquisa::TF_FaturamentoPesquisa(TComponent* owner) : TCF_OrdemCom
   Q_Tipo_Entidade = QueryDaTela(this, "Q_Tipo_Entidade", kSqlTipoEntidade);
   Q_Tipo_Entidade->SetFieldType("Assessor", ftFloat);
   Q_Tipo_Entidade->SetFieldType("Pecuarista", ftFloat);
-  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
+  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidadePesquisa);
   Q_EspecieGado = QueryDaTela(this, "Q_EspecieGado", kSqlEspecieGado);
   DS_EspecieGado = FonteDe(this, "DS_EspecieGado", Q_EspecieGado);
 

@@ -22,7 +22,7 @@ SELECT NVL(nota_complemento, 0) "Categoria NF Complemento" FROM vorta_mat.catego
 )sql";
 
 // The species of the settlement's lots, then the company's young bull.
-const char* const kSqlPesquisaEspecie = R"sql(
+const char* const kSqlPesquisaEspecieComplemento = R"sql(
 SELECT LP.ID_ESPECIE_GADO_NOTA "Código", E.DESCRICAO "Descrição", 0 "Incentivo Precoce"
   FROM VORTA_PEC.ACERTO_LOTE AL
   JOIN VORTA_PEC.LOTE_ABATE_PRECO LP ON LP.ID_LOTE_ABATE = AL.ID_LOTE_ABATE
@@ -99,7 +99,7 @@ void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::CalculaValorTotalE
 
 void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::PesquisaEspecie() {
   const Variant escolhido = F_PesquisaGlobal5->Open(
-      kSqlPesquisaEspecie, 1, "", pgWordSearch, 1, 2,
+      kSqlPesquisaEspecieComplemento, 1, "", pgWordSearch, 1, 2,
       {{"ID_ACERTO", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant()},
        {"CODIGO_EMPRESA", F_FaturamentoDetalhe->Empresa()}});
   if (escolhido.IsNull()) return;

@@ -29,7 +29,7 @@ TF_ItemFaturamentoDetalheSituacao* F_ItemFaturamentoDetalheSituacao = nullptr;
 
 namespace {
 
-const char* const kSqlLotesAbatidos = R"sql(
+const char* const kSqlLotesAbatidosItemFaturamentoDetalheSituacao = R"sql(
 SELECT /*PRG# 3332*/ X.* FROM (
 SELECT DISTINCT L.ID_LOTE_ABATE, L.NUMERO_LOTE, L.INTEGRAL, C.DATA_ABATE,
        SUBSTR(VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(L.ID_ORDEM_COMPRA_GADO,
@@ -90,7 +90,7 @@ SELECT /*PRG# 3332*/ X.VALOR "Valor Bruto", X.VALOR "Subtotal", X.VALOR "Total L
            AND LP.TIPO_PESO = CASE WHEN C.PESO_MORTO = 1 THEN 'M' ELSE 'V' END) X
 )sql";
 
-const char* const kSqlFormaPagamento = R"sql(
+const char* const kSqlFormaPagamentoItemFaturamentoDetalheSituacao = R"sql(
 SELECT /*PRG# 3332*/ F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, F.CODIGO_FORMA_PAGAMENTO,
        FP.DESCRICAO "Forma Pagamento", F.SEQUENCIAL_ESPECIE_TITULO, ET.CODIGO_ESPECIE "Especie Titulo",
        ET.DESCRICAO "Descrição Espécie Titulo", TO_CHAR(F.DATA, 'DD/MM/YYYY') DATA, F.PERCENTAGEM,
@@ -192,11 +192,11 @@ SELECT /*PRG# 3332*/ A.* FROM VORTA_PEC.ADIANTAMENTO_COMPRA_GADO A
  WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO ORDER BY A.ID_ADIANTAMENTO_COMPRA_GADO
 )sql";
 
-const char* const kSqlTipoEntidade = R"sql(
+const char* const kSqlTipoEntidadeItemFaturamentoDetalheSituacao = R"sql(
 SELECT /*PRG# 3332*/ ID_TIPO_ENTIDADE "Proprietario" FROM VORTA_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = 5
 )sql";
 
-const char* const kSqlEntidade = R"sql(
+const char* const kSqlEntidadeItemFaturamentoDetalheSituacao = R"sql(
 SELECT /*PRG# 3332*/ ID_ENTIDADE, TIPO_ENTIDADE FROM VORTA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE
 )sql";
 
@@ -274,7 +274,7 @@ SELECT /*PRG# 3332*/ PR.ID_PROPRIEDADE_RURAL "Propriedade Rural", PR.DESCRICAO "
  WHERE PR.ID_ENTIDADE = :ID_ENTIDADE
 )sql";
 
-const char* const kSqlPesquisaLote = R"sql(
+const char* const kSqlPesquisaLoteItemFaturamentoDetalheSituacao = R"sql(
 SELECT /*PRG# 3332*/ DISTINCT L.ID_LOTE_ABATE "Lote", C.DATA_ABATE "Data Abate",
        SUBSTR(VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(C.ID_ORDEM_COMPRA_GADO, C.ID_PROPRIEDADE_RURAL,
                                                       L.ID_LOTE_ABATE), 1, 200) "Especie",
@@ -300,7 +300,7 @@ Select /*PRG# 3332*/ id_lote_abate, quantidade, quantidade_acerto from vorta_pec
  where id_lote_abate = :id_lote_abate order by id_lote_abate_preco
 )sql";
 
-const char* const kSqlIntegral = R"sql(
+const char* const kSqlIntegralItemFaturamentoDetalheSituacao = R"sql(
 update /*PRG# 3332*/ vorta_pec.lote_abate set integral = :integral where id_lote_abate = :id_lote_abate
 )sql";
 
@@ -335,7 +335,9 @@ void Aviso(const std::string& texto) {
 }
 
 TF_FaturamentoDetalheSituacao& Lista() { return *F_FaturamentoDetalheSituacao; }
-TQuery* Acerto() { return F_FaturamentoDetalheSituacao->Q_OutroAcerto; }
+TQuery* AcertoItemFaturamentoDetalheSituacao() {
+  return F_FaturamentoDetalheSituacao->Q_OutroAcerto;
+}
 
 }  // namespace
 
@@ -346,8 +348,9 @@ TF_ItemFaturamentoDetalheSituacao::TF_ItemFaturamentoDetalheSituacao(TComponent*
   MontaDatasets();
   MontaTela();
   Q_ContaLotesAbatidos->ParamByName("ID_ACERTO")
-      .SetValue(Acerto()->Active() && !Acerto()->IsEmpty()
-                    ? Acerto()->FieldByName("ID_ACERTO")->AsVariant()
+      .SetValue(AcertoItemFaturamentoDetalheSituacao()->Active() &&
+                        !AcertoItemFaturamentoDetalheSituacao()->IsEmpty()
+                    ? AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant()
                     : Variant(0));
   Q_ContaLotesAbatidos->Open();
 }
@@ -357,7 +360,8 @@ TF_ItemFaturamentoDetalheSituacao::~TF_ItemFaturamentoDetalheSituacao() {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
-  Q_LotesAbatidos = QueryDaTela(this, "Q_LotesAbatidos", kSqlLotesAbatidos);
+  Q_LotesAbatidos =
+      QueryDaTela(this, "Q_LotesAbatidos", kSqlLotesAbatidosItemFaturamentoDetalheSituacao);
   Q_LotesAbatidos->SetFieldType("ESPECIE", ftString, 200);
   Q_LotesAbatidos->SetFieldType("QUANTIDADE", ftFloat);
   Q_LotesAbatidos->AfterOpen = [](TDataSet& ds) {
@@ -372,7 +376,8 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   for (const char* c : {"Valor Bruto", "Subtotal", "Total Liquido", "Adiantamentos"})
     Q_CalculaAcerto->SetFieldType(c, ftFloat);
 
-  Q_FormaPagamento = QueryDaTela(this, "Q_FormaPagamento", kSqlFormaPagamento);
+  Q_FormaPagamento =
+      QueryDaTela(this, "Q_FormaPagamento", kSqlFormaPagamentoItemFaturamentoDetalheSituacao);
   Q_FormaPagamento->SetFieldType("DATA", ftString, 10);
   for (const char* c : {"VALOR_BRUTO", "VALOR_ADIANTAMENTO", "VALOR_OCORRENCIA"})
     Q_FormaPagamento->SetFieldType(c, ftFloat);
@@ -388,7 +393,8 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   Q_FormaPagamento->AfterInsert = [](TDataSet& ds) {
     ds.FieldByName("ID_ACERTO_FORMA_PAGAMENTO")
         ->SetValue(Variant(ProximoSequencial("VORTA_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
-    ds.FieldByName("ID_ACERTO")->SetValue(Acerto()->FieldByName("ID_ACERTO")->AsVariant());
+    ds.FieldByName("ID_ACERTO")
+        ->SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
     ds.FieldByName("SITUACAO_PAGAMENTO")->SetValue(Variant("R"));
   };
   Q_FormaPagamento->BeforePost = [](TDataSet& ds) {
@@ -434,7 +440,8 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   Q_OcorrenciaAcerto->OnNewRecord = [](TDataSet& ds) {
     ds.FieldByName("ID_OCORRENCIA_ACERTO")
         ->SetValue(Variant(ProximoSequencial("Vorta_Pec.Sq_ocorrencia_acerto")));
-    ds.FieldByName("ID_ACERTO")->SetValue(Acerto()->FieldByName("ID_ACERTO")->AsVariant());
+    ds.FieldByName("ID_ACERTO")
+        ->SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
   };
   Q_OcorrenciaAcerto->BeforePost = [this](TDataSet& ds) { Q_OcorrenciaAcertoBeforePost(ds); };
   Q_OcorrenciaAcerto->AfterPost = [this](TDataSet&) {
@@ -465,8 +472,9 @@ void TF_ItemFaturamentoDetalheSituacao::MontaDatasets() {
   DsOcorrenciaAcerto = FonteDe(this, "DsOcorrenciaAcerto", Q_OcorrenciaAcerto);
 
   Q_Adiantamentos = QueryDaTela(this, "Q_Adiantamentos", kSqlAdiantamentosOrdem);
-  Q_TipoEntidade = QueryDaTela(this, "Q_TipoEntidade", kSqlTipoEntidade);
-  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
+  Q_TipoEntidade =
+      QueryDaTela(this, "Q_TipoEntidade", kSqlTipoEntidadeItemFaturamentoDetalheSituacao);
+  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidadeItemFaturamentoDetalheSituacao);
   Q_ContaEntidade = QueryDaTela(this, "Q_ContaEntidade", kSqlContaEntidade);
   Q_ContaEntidade->SetFieldType("qtde", ftFloat);
   Q_ContaPropriedade = QueryDaTela(this, "Q_ContaPropriedade", kSqlContaPropriedade);
@@ -606,7 +614,9 @@ void TF_ItemFaturamentoDetalheSituacao::MontaTela() {
   SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
   AliquotaFunrural1 =
       ItemMenu(this, PopupMenu1, "AliquotaFunrural1", "Aliquota Funrural", "Ctrl+A", [](TObject*) {
-        MessageDlg("Alíquota Funrural: " + Acerto()->FieldByName("ALIQUOTA_FUNRURAL")->AsString(),
+        MessageDlg("Alíquota Funrural: " + AcertoItemFaturamentoDetalheSituacao()
+                                               ->FieldByName("ALIQUOTA_FUNRURAL")
+                                               ->AsString(),
                    mtInformation, {mbOK});
       });
   AliquotaFunrural1->Visible = false;
@@ -617,23 +627,25 @@ void TF_ItemFaturamentoDetalheSituacao::MontaTela() {
 void TF_ItemFaturamentoDetalheSituacao::AtivaQuery() {
   Q_LotesAbatidos->Close();
   Q_LotesAbatidos->ParamByName("ID_ACERTO")
-      .SetValue(Acerto()->FieldByName("ID_ACERTO")->AsVariant());
+      .SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
   Q_LotesAbatidos->Open();
 }
 
 void TF_ItemFaturamentoDetalheSituacao::AbreFormaPagamento() {
   Q_FormaPagamento->Close();
   Q_FormaPagamento->ParamByName("ID_ACERTO")
-      .SetValue(Acerto()->FieldByName("ID_ACERTO")->AsVariant());
+      .SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
   Q_FormaPagamento->Open();
 }
 
 void TF_ItemFaturamentoDetalheSituacao::AbreAdiantamentos() {
   Q_AdiantamentosNotaEntrada->Close();
   Q_AdiantamentosNotaEntrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
-      .SetValue(Acerto()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant());
+      .SetValue(AcertoItemFaturamentoDetalheSituacao()
+                    ->FieldByName("SEQUENCIAL_NOTA_ENTRADA")
+                    ->AsVariant());
   Q_AdiantamentosNotaEntrada->ParamByName("ID_ACERTO")
-      .SetValue(Acerto()->FieldByName("ID_ACERTO")->AsVariant());
+      .SetValue(AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant());
   Q_AdiantamentosNotaEntrada->Open();
 }
 
@@ -650,7 +662,7 @@ void TF_ItemFaturamentoDetalheSituacao::AjustaColunasPagamento() {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::GravaAcerto() {
-  TQuery* acerto = Acerto();
+  TQuery* acerto = AcertoItemFaturamentoDetalheSituacao();
   if (!acerto->Editing()) acerto->Edit();
   acerto->Post();
   if (!acerto->Editing()) acerto->Edit();
@@ -659,7 +671,7 @@ void TF_ItemFaturamentoDetalheSituacao::GravaAcerto() {
 void TF_ItemFaturamentoDetalheSituacao::FormShow(TObject* Sender) {
   TCF_ItemFaturamentoDetalhe::FormShow(Sender);
   TF_FaturamentoDetalheSituacao& lista = Lista();
-  TQuery* acerto = Acerto();
+  TQuery* acerto = AcertoItemFaturamentoDetalheSituacao();
   const Variant ordem = lista.OrdemCompra();
   AbreAdiantamentos();
   Q_OcorrenciaAcerto->Close();
@@ -747,7 +759,7 @@ void TF_ItemFaturamentoDetalheSituacao::FormClose(TObject* Sender, TCloseAction&
 }
 
 void TF_ItemFaturamentoDetalheSituacao::DBEdit1Exit(TObject*) {
-  TQuery* acerto = Acerto();
+  TQuery* acerto = AcertoItemFaturamentoDetalheSituacao();
   const double codigo = NumeroCampo(acerto, "CODIGO_ENTIDADE");
   if (codigo == 0) return;
   acerto->FieldByName("PROPRIETARIO")
@@ -755,7 +767,7 @@ void TF_ItemFaturamentoDetalheSituacao::DBEdit1Exit(TObject*) {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::DBEdit2Exit(TObject*) {
-  TQuery* acerto = Acerto();
+  TQuery* acerto = AcertoItemFaturamentoDetalheSituacao();
   const Variant propriedade = acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant();
   if (propriedade.IsNull()) return;
   acerto->FieldByName("DESCRICAO")
@@ -788,13 +800,14 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton12Click(TObject*) {
             : F_PesquisaGlobal5->Open(kSqlPesquisaPecuarista, 1, "", pgWordSearch, 3, 2,
                                       {{"ID_TIPO_ENTIDADE", tipo}});
   if (escolhido.IsNull()) return;
-  if (!Acerto()->Editing()) Acerto()->Edit();
-  Acerto()->FieldByName("CODIGO_ENTIDADE")->SetValue(escolhido);
+  if (!AcertoItemFaturamentoDetalheSituacao()->Editing())
+    AcertoItemFaturamentoDetalheSituacao()->Edit();
+  AcertoItemFaturamentoDetalheSituacao()->FieldByName("CODIGO_ENTIDADE")->SetValue(escolhido);
   DBEdit1Exit(DBEdit1);
 }
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton9Click(TObject*) {
-  TQuery* acerto = Acerto();
+  TQuery* acerto = AcertoItemFaturamentoDetalheSituacao();
   if (!acerto->FieldByName("CODIGO_ENTIDADE")->IsNull()) {
     Q_Entidade->Close();
     Q_Entidade->ParamByName("CODIGO_ENTIDADE")
@@ -828,7 +841,7 @@ bool TF_ItemFaturamentoDetalheSituacao::SemAdiantamentos() {
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton4Click(TObject*) {
   TF_FaturamentoDetalheSituacao& lista = Lista();
-  TQuery* acerto = Acerto();
+  TQuery* acerto = AcertoItemFaturamentoDetalheSituacao();
   ScopeExit fim([&lista] { lista.exclusao = 0; });
   if (!SemAdiantamentos()) return;
   double lote = 0;
@@ -841,7 +854,7 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton4Click(TObject*) {
     lote = NumeroCampo(Q_ContaLotes, "ID_LOTE_ABATE");
   } else {
     const Variant escolhido = F_PesquisaGlobal5->Open(
-        kSqlPesquisaLote, 1, "=", pgWordSearch, 1, 1,
+        kSqlPesquisaLoteItemFaturamentoDetalheSituacao, 1, "=", pgWordSearch, 1, 1,
         {{"ID_ORDEM_COMPRA_GADO", ordem},
          {"ID_PROPRIEDADE_RURAL", acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant()}});
     if (!escolhido.IsNull()) lote = escolhido.AsFloat();
@@ -890,7 +903,7 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton4Click(TObject*) {
     auto precos = AbreQuery(kSqlPrecoLote, {{"id_lote_abate", Variant(lote)}});
     const bool integral = !precos->IsEmpty() && NumeroCampo(precos.get(), "quantidade") ==
                                                     NumeroCampo(precos.get(), "quantidade_acerto");
-    ExecutaSQL(kSqlIntegral,
+    ExecutaSQL(kSqlIntegralItemFaturamentoDetalheSituacao,
                {{"integral", Variant(integral ? 1 : 0)}, {"id_lote_abate", Variant(lote)}});
     if (!exclusao)
       ExecutaSQL(kSqlInsereLote,
@@ -910,8 +923,10 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton6Click(TObject*) {
   lista.exclusao = 1;
   if (NumeroCampo(Q_LotesAbatidos, "INTEGRAL") == 0)
     ExecutaSQL(kSqlLoteInteiro, {{"id_lote_abate", lote}});
-  ExecutaSQL(kSqlExcluiLote, {{"id_acerto", Acerto()->FieldByName("ID_ACERTO")->AsVariant()},
-                              {"id_lote_abate", lote}});
+  ExecutaSQL(
+      kSqlExcluiLote,
+      {{"id_acerto", AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant()},
+       {"id_lote_abate", lote}});
   Q_OcorrenciaAcerto->Close();
   Q_OcorrenciaAcerto->Open();
   AtivaQuery();
@@ -919,7 +934,7 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton6Click(TObject*) {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton1Click(TObject* Sender) {
-  TQuery* acerto = Acerto();
+  TQuery* acerto = AcertoItemFaturamentoDetalheSituacao();
   if (acerto->State() == dsInsert) {
     Grava();
     if (!acerto->Editing()) acerto->Edit();
@@ -964,7 +979,7 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton8Click(TObject*) {
                                MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   TF_FaturamentoDetalheSituacao& lista = Lista();
-  TQuery* acerto = Acerto();
+  TQuery* acerto = AcertoItemFaturamentoDetalheSituacao();
   try {
     NaTransacao(*acerto->Database(), [&] {
       if (!acerto->Editing()) acerto->Edit();
@@ -1050,14 +1065,15 @@ void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoBeforePost(TDataSet& d
   ds.FieldByName("DESCRICAO")->SetValue(q->FieldByName("DESCRICAO")->AsVariant());
   ds.FieldByName("TIPO")->SetValue(q->FieldByName("TIPO")->AsVariant());
   ds.FieldByName("DESCRICAO_TIPO")->SetValue(q->FieldByName("Descricao_Tipo")->AsVariant());
-  auto saldo =
-      AbreQuery(kSqlSaldoOutras,
-                {{"ID_ACERTO", Acerto()->FieldByName("ID_ACERTO")->AsVariant()},
-                 {"ID_OCORRENCIA_ACERTO", ds.FieldByName("ID_OCORRENCIA_ACERTO")->AsVariant()}});
+  auto saldo = AbreQuery(
+      kSqlSaldoOutras,
+      {{"ID_ACERTO", AcertoItemFaturamentoDetalheSituacao()->FieldByName("ID_ACERTO")->AsVariant()},
+       {"ID_OCORRENCIA_ACERTO", ds.FieldByName("ID_OCORRENCIA_ACERTO")->AsVariant()}});
   const double valor = NumeroCampo(&ds, "VALOR");
   const double efeito = q->FieldByName("TIPO")->AsString() == "C" ? valor : -valor;
   const double balanco = NumeroCampo(saldo.get(), "SALDO") + efeito;
-  if (balanco < 0 && balanco + NumeroCampo(Acerto(), "VALOR_LIQUIDO") < 0) {
+  if (balanco < 0 &&
+      balanco + NumeroCampo(AcertoItemFaturamentoDetalheSituacao(), "VALOR_LIQUIDO") < 0) {
     Aviso(
         "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!");
     throw EAbort();

@@ -48,12 +48,12 @@ SELECT /*PRG# 3337*/ LA.id_lote_abate "Lote", LA.numero_lote "Número Lote", LA.
                     WHERE AL.id_lote_abate = LA.id_lote_abate AND AL.id_acerto = :id_acerto)
 )sql";
 
-const char* const kSqlInsereLote = R"sql(
+const char* const kSqlInsereLoteEntradaAcerto = R"sql(
 INSERT /*PRG# 3337*/ INTO VORTA_PEC.ACERTO_LOTE (id_acerto_lote, id_acerto, id_lote_abate)
 VALUES (VORTA_PEC.sq_acerto_lote.nextval, :id_acerto, :id_lote_abate)
 )sql";
 
-const char* const kSqlExcluiLote = R"sql(
+const char* const kSqlExcluiLoteEntradaAcerto = R"sql(
 DELETE /*PRG# 3337*/ FROM VORTA_PEC.ACERTO_LOTE WHERE id_acerto_lote = :id_acerto_lote
 )sql";
 
@@ -64,7 +64,7 @@ SELECT /*PRG# 3337*/ O.ID_ORDEM_COMPRA_GADO "Número Ordem Compra",
   LEFT JOIN VORTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO
 )sql";
 
-const char* const kSqlPesquisaPropriedade = R"sql(
+const char* const kSqlPesquisaPropriedadeEntradaAcerto = R"sql(
 SELECT /*PRG# 3337*/ P.id_propriedade_rural "Propriedade Rural", P.descricao "Descrição",
        P.inscricao_produtor "Inscrição", P.cep "Cep", P.cnpj_propriedade "CNPJ",
        P.endereco || ' ' || P.numero "Endereço", P.telefone "Telefone"
@@ -206,8 +206,9 @@ void TF_NotaEntradaAcerto::B_IncluirLoteClick(TObject*) {
         Variant(ValorOuZero(Acerto()->FieldByName("ID_ORDEM_COMPRA_GADO")->Value()))},
        {"id_acerto", Acerto()->FieldByName("ID_ACERTO")->AsVariant()}});
   if (lote.IsNull()) return;
-  ExecutaSQL(kSqlInsereLote, {{"id_acerto", Acerto()->FieldByName("ID_ACERTO")->AsVariant()},
-                              {"id_lote_abate", lote}});
+  ExecutaSQL(
+      kSqlInsereLoteEntradaAcerto,
+      {{"id_acerto", Acerto()->FieldByName("ID_ACERTO")->AsVariant()}, {"id_lote_abate", lote}});
   AbreLotes();
 }
 
@@ -215,7 +216,7 @@ void TF_NotaEntradaAcerto::B_ExcluirLoteClick(TObject*) {
   if (Q_AcertoLote->IsEmpty()) return;
   if (MessageDlg("Deseja excluir o registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   GravaAntes();
-  ExecutaSQL(kSqlExcluiLote,
+  ExecutaSQL(kSqlExcluiLoteEntradaAcerto,
              {{"id_acerto_lote", Q_AcertoLote->FieldByName("ID_ACERTO_LOTE")->AsVariant()}});
   AbreLotes();
 }
@@ -229,7 +230,7 @@ void TF_NotaEntradaAcerto::SpeedButtonOrdemClick(TObject*) {
 
 void TF_NotaEntradaAcerto::SpeedButtonPropriedadeClick(TObject*) {
   const Variant p = F_PesquisaGlobal5->Open(
-      kSqlPesquisaPropriedade, 1, "", pgWordSearch, 1, 1,
+      kSqlPesquisaPropriedadeEntradaAcerto, 1, "", pgWordSearch, 1, 1,
       {{"id_entidade", F_NotaEntrada->MainTable->FieldByName("ID_ENTIDADE")->AsVariant()}});
   if (p.IsNull()) return;
   if (!Acerto()->Editing()) Acerto()->Edit();

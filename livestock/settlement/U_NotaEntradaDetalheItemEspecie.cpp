@@ -19,7 +19,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kSqlPesquisaEspecie = R"sql(
+const char* const kSqlPesquisaEspecieEspecie = R"sql(
 SELECT /*PRG# 3337*/ ID_ESPECIE_GADO "Código", DESCRICAO "Espécie Gado", SEXO "Sexo" FROM VORTA_PEC.ESPECIE_GADO
 )sql";
 
@@ -94,7 +94,7 @@ TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(TComponent* o
       if (edit->OnExit) edit->OnExit(edit);
     };
   };
-  pesquisa(SpeedButton2, DBEdit1, kSqlPesquisaEspecie, pgSingle, 1, {"ID_ESPECIE_GADO"});
+  pesquisa(SpeedButton2, DBEdit1, kSqlPesquisaEspecieEspecie, pgSingle, 1, {"ID_ESPECIE_GADO"});
   pesquisa(SpeedButton3, DBEdit9, ItemNotaAcerto::kSqlPesquisaSituacaoIcms, pgWordSearch, 2,
            {"CODIGO_SITUACAO_TRIBUTARIA"});
   pesquisa(spbSituacaoIPI, dbeSituacaoIPI, ItemNotaAcerto::kSqlPesquisaSituacaoIpi, pgWordSearch, 2,

@@ -32,7 +32,7 @@ bool Gerado(double tipo) { return tipo == 1 || tipo == 2 || tipo == 3 || tipo ==
 
 bool PorValor(double tipo) { return tipo == 5 || tipo == 6; }
 
-TQuery* Linha() { return F_NotaEntradaDetalhe->Q_Outra_Tributacao; }
+TQuery* LinhaOutraTributacao() { return F_NotaEntradaDetalhe->Q_Outra_Tributacao; }
 
 }  // namespace
 
@@ -61,10 +61,10 @@ TF_NotaEntradaDetalheOutraTributacao::TF_NotaEntradaDetalheOutraTributacao(TComp
   DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
   for (TDBEdit* e : {DBEdit1, DBEdit2})
     e->OnExit = [](TObject*) {
-      if (PorValor(NumeroCampo(Linha(), "CODIGO_TIPO_IMPOSTO"))) return;
-      ItemNotaAcerto::Define(
-          *Linha(), "IMPOSTO_CREDITADO",
-          Variant(NumeroCampo(Linha(), "ALIQUOTA") / 100 * NumeroCampo(Linha(), "BASE_CALCULO")));
+      if (PorValor(NumeroCampo(LinhaOutraTributacao(), "CODIGO_TIPO_IMPOSTO"))) return;
+      ItemNotaAcerto::Define(*LinhaOutraTributacao(), "IMPOSTO_CREDITADO",
+                             Variant(NumeroCampo(LinhaOutraTributacao(), "ALIQUOTA") / 100 *
+                                     NumeroCampo(LinhaOutraTributacao(), "BASE_CALCULO")));
     };
 }
 
@@ -75,28 +75,30 @@ void TF_NotaEntradaDetalheOutraTributacao::FormShow(TObject* Sender) {
 
 void TF_NotaEntradaDetalheOutraTributacao::b_impostoClick(TObject*) {
   if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
-  const Variant v =
-      F_PesquisaGlobal5->Open(kSqlPesquisaImposto, 1, "", pgSingle, 1, 1,
-                              {{"CODIGO_PAIS", Linha()->ParamByName("codigo_pais").Value()},
-                               {"UTILIZA_NFE", Variant(F_NotaEntradaDetalhe->utiliza_nfe)}});
+  const Variant v = F_PesquisaGlobal5->Open(
+      kSqlPesquisaImposto, 1, "", pgSingle, 1, 1,
+      {{"CODIGO_PAIS", LinhaOutraTributacao()->ParamByName("codigo_pais").Value()},
+       {"UTILIZA_NFE", Variant(F_NotaEntradaDetalhe->utiliza_nfe)}});
   if (v.IsNull()) return;
-  ItemNotaAcerto::Define(*Linha(), "CODIGO_TIPO_IMPOSTO", v);
+  ItemNotaAcerto::Define(*LinhaOutraTributacao(), "CODIGO_TIPO_IMPOSTO", v);
   DBEdit4Exit(DBEdit4);
 }
 
 void TF_NotaEntradaDetalheOutraTributacao::DBEdit4Exit(TObject*) {
-  const double tipo = NumeroCampo(Linha(), "CODIGO_TIPO_IMPOSTO");
+  const double tipo = NumeroCampo(LinhaOutraTributacao(), "CODIGO_TIPO_IMPOSTO");
   if (F_NotaEntradaDetalhe->utiliza_nfe == 1 && Gerado(tipo))
     Recusa(
         "O imposto selecionado não pode ser incluído manualmente, ele deve ser parametrizado no sistema para gerar automaticamente!",
         mtError, DBEdit4);
-  const Variant nome = BuscaValorCampo("VORTA_FIS.Tipo_Imposto", "Descricao", "CODIGO_TIPO_IMPOSTO",
-                                       Linha()->FieldByName("CODIGO_TIPO_IMPOSTO")->AsVariant());
-  ItemNotaAcerto::Define(*Linha(), "NOME_IMPOSTO", nome.IsNull() ? Variant("") : nome);
+  const Variant nome =
+      BuscaValorCampo("VORTA_FIS.Tipo_Imposto", "Descricao", "CODIGO_TIPO_IMPOSTO",
+                      LinhaOutraTributacao()->FieldByName("CODIGO_TIPO_IMPOSTO")->AsVariant());
+  ItemNotaAcerto::Define(*LinhaOutraTributacao(), "NOME_IMPOSTO",
+                         nome.IsNull() ? Variant("") : nome);
   if (tipo == 7)
-    ItemNotaAcerto::Define(*Linha(), "BASE_CALCULO",
+    ItemNotaAcerto::Define(*LinhaOutraTributacao(), "BASE_CALCULO",
                            F_NotaEntrada->MainTable->FieldByName("VALOR_TOTAL")->AsVariant());
-  if (PorValor(tipo)) ItemNotaAcerto::Define(*Linha(), "ALIQUOTA", Variant(0));
+  if (PorValor(tipo)) ItemNotaAcerto::Define(*LinhaOutraTributacao(), "ALIQUOTA", Variant(0));
   DBEdit3->SetEnabled(PorValor(tipo));
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr int kIcms = 1, kIpi = 2;
 constexpr int kTributado = 1, kSubstituicao = 5;
 
-TQuery* Linha() { return F_NotaEntradaDetalhe->Q_Tributacao; }
+TQuery* LinhaDetalheTributacao() { return F_NotaEntradaDetalhe->Q_Tributacao; }
 
 }  // namespace
 
@@ -59,29 +59,31 @@ TF_NotaEntradaDetalheTributacao::TF_NotaEntradaDetalheTributacao(TComponent* own
        {std::pair{cx1, "CODIGO_TIPO_IMPOSTO"}, std::pair{cx2, "CODIGO_TIPO_TRIBUTACAO"}})
     g->OnClick = [this, g, coluna](TObject*) {
       if (g->ItemIndex() >= 0)
-        ItemNotaAcerto::Define(*Linha(), coluna, Variant(std::stoi(g->Values[g->ItemIndex()])));
+        ItemNotaAcerto::Define(*LinhaDetalheTributacao(), coluna,
+                               Variant(std::stoi(g->Values[g->ItemIndex()])));
       AbilitaDesabilita();
     };
   DBEdit2->OnExit = [](TObject*) {
-    ItemNotaAcerto::Define(
-        *Linha(), "IMPOSTO_CREDITADO",
-        Variant(NumeroCampo(Linha(), "BASE_CALCULO") * NumeroCampo(Linha(), "ALIQUOTA") / 100));
+    ItemNotaAcerto::Define(*LinhaDetalheTributacao(), "IMPOSTO_CREDITADO",
+                           Variant(NumeroCampo(LinhaDetalheTributacao(), "BASE_CALCULO") *
+                                   NumeroCampo(LinhaDetalheTributacao(), "ALIQUOTA") / 100));
   };
   FirstTabField = DBEdit1;
 }
 
 void TF_NotaEntradaDetalheTributacao::FormShow(TObject* Sender) {
   TF_DetailGrid2::FormShow(Sender);
-  const double imposto = NumeroCampo(Linha(), "CODIGO_TIPO_IMPOSTO");
+  const double imposto = NumeroCampo(LinhaDetalheTributacao(), "CODIGO_TIPO_IMPOSTO");
   if (imposto != kIcms && imposto != kIpi) {
-    ItemNotaAcerto::Define(*Linha(), "CODIGO_TIPO_IMPOSTO", Variant(kIcms));
-    ItemNotaAcerto::Define(*Linha(), "CODIGO_TIPO_TRIBUTACAO", Variant(kTributado));
+    ItemNotaAcerto::Define(*LinhaDetalheTributacao(), "CODIGO_TIPO_IMPOSTO", Variant(kIcms));
+    ItemNotaAcerto::Define(*LinhaDetalheTributacao(), "CODIGO_TIPO_TRIBUTACAO",
+                           Variant(kTributado));
   }
   AbilitaDesabilita();
 }
 
 void TF_NotaEntradaDetalheTributacao::AbilitaDesabilita() {
-  TQuery* linha = Linha();
+  TQuery* linha = LinhaDetalheTributacao();
   const int imposto = static_cast<int>(NumeroCampo(linha, "CODIGO_TIPO_IMPOSTO"));
   if (imposto != kIcms && imposto != kIpi) return;
   if (imposto == kIpi && NumeroCampo(linha, "CODIGO_TIPO_TRIBUTACAO") == kSubstituicao)

@@ -12,7 +12,7 @@ TF_RAdiantamentoRecibo* F_RAdiantamentoRecibo = nullptr;
 
 namespace {
 
-const char* const kSqlEmpresa = R"sql(
+const char* const kSqlEmpresaRecibo = R"sql(
 SELECT /*PRG# 3362*/ E.RAZAO_SOCIAL, E.ENDERECO || ', ' || E.NUMERO "Filial",
        E.CIDADE || ' - ' || E.CEP "Endereço", E.CIDADE, E.TELEFONE FAX, E.CGC,
        E.INSCRICAO_ESTADUAL
@@ -24,7 +24,7 @@ SELECT /*PRG# 3362*/ E.RAZAO_SOCIAL, E.ENDERECO || ', ' || E.NUMERO "Filial",
 
 TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(TComponent* owner) : TComponent(owner) {
   F_RAdiantamentoRecibo = this;
-  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresaRecibo);
   Extenso1 = make<TExtenso>(this, "Extenso1");
   ppReport1 = std::make_unique<TBandedReport>();
   Monta();

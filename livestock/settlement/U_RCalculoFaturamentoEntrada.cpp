@@ -13,7 +13,7 @@ namespace {
 
 // One note per real payment form, on the settlement's own incoming note: a
 // settlement with several notes still owes each real payment once.
-const char* const kSqlFormasReais = R"sql(
+const char* const kSqlFormasReaisRCalculoFaturamentoEntrada = R"sql(
 SELECT /*PRG# 3294*/ F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, 'DD/MM/YYYY') DATA,
        TO_NUMBER(TO_CHAR(F.DATA, 'DD')) "Dia", F.VALOR, F.SEQUENCIAL_TITULO_PAGAR, E.NOME,
        PR.INSCRICAO_PRODUTOR RG_INSCRICAO, CI.UF, E.CIDADE,
@@ -42,7 +42,7 @@ SELECT /*PRG# 3294*/ F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, '
 }  // namespace
 
 TF_RCalculoFaturamentoEntrada::TF_RCalculoFaturamentoEntrada(TComponent* owner)
-    : TCF_RFaturamentoEntrada(owner, kSqlFormasReais) {
+    : TCF_RFaturamentoEntrada(owner, kSqlFormasReaisRCalculoFaturamentoEntrada) {
   F_RCalculoFaturamentoEntrada = this;
   RadioButton2->SetEnabled(false);
   RadioButton3->SetEnabled(false);

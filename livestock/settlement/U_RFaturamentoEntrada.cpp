@@ -27,7 +27,7 @@ TF_RFaturamentoEntrada* F_RFaturamentoEntrada = nullptr;
 
 namespace {
 
-const char* const kSqlParametros = R"sql(
+const char* const kSqlParametrosRFaturamentoEntrada = R"sql(
 SELECT /*PRG# 3321*/ SEQUENCIAL_GRUPO_ICMS, NATUREZA_TRANSF_FORA_UF, MODELO_NPR, OBSERVACAO_NPR
   FROM VORTA_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
@@ -99,7 +99,7 @@ SELECT F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, 'DD/MM/YYYY') D
 
 // The company of the header: the settlement's, or its head office's for
 // the companies of country 5860.
-const char* const kSqlEmpresa = R"sql(
+const char* const kSqlEmpresaRFaturamentoEntrada = R"sql(
 SELECT /*PRG# 3321*/ E.RAZAO_SOCIAL, E.UF, E.ENDERECO || ', ' || E.NUMERO "Filial",
        E.CIDADE || ' - ' || E.CEP "Endereço", E.CIDADE, E.CIDADE || ' - ' || E.UF CIDADE_UF,
        E.TELEFONE FAX, E.CGC, E.INSCRICAO_ESTADUAL
@@ -122,11 +122,11 @@ const char* const kSqlContaFormaPagamento = R"sql(
 SELECT /*PRG# 3321*/ COUNT(*) QUANTIDADE FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :ID_ACERTO
 )sql";
 
-const char* const kSqlTipoEntidade = R"sql(
+const char* const kSqlTipoEntidadeRFaturamentoEntrada = R"sql(
 SELECT ID_TIPO_ENTIDADE FROM VORTA_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = 7
 )sql";
 
-const char* const kSqlEntidade = R"sql(
+const char* const kSqlEntidadeRFaturamentoEntrada = R"sql(
 SELECT E.ID_ENTIDADE, E.NOME, E.CPF_CNPJ, E.ENDERECO || ', ' || E.NUMERO ENDERECO, E.TIPO_ENTIDADE,
        (SELECT COUNT(*) FROM VORTA_VEN.RELACIONAMENTO_ENTIDADE R
          WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE) EMITENTE
@@ -204,11 +204,11 @@ TCF_RFaturamentoEntrada::TCF_RFaturamentoEntrada(TComponent* owner,
   Q_AcertoFormaPagamento->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR")->DisplayFormat = "##,###,##0.00";
   };
-  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresa);
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kSqlEmpresaRFaturamentoEntrada);
   for (const char* c : {"Filial", "Endereço", "CIDADE_UF"})
     Q_Empresa->SetFieldType(c, ftString, 200);
-  Q_Tipo_Entidade = QueryDaTela(this, "Q_Tipo_Entidade", kSqlTipoEntidade);
-  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidade);
+  Q_Tipo_Entidade = QueryDaTela(this, "Q_Tipo_Entidade", kSqlTipoEntidadeRFaturamentoEntrada);
+  Q_Entidade = QueryDaTela(this, "Q_Entidade", kSqlEntidadeRFaturamentoEntrada);
   Q_Entidade->SetFieldType("EMITENTE", ftFloat);
   Q_Entidade->SetFieldType("ENDERECO", ftString, 200);
   pipeline_ = std::make_unique<TDataSetPipeline>(*Q_AcertoFormaPagamento);
@@ -260,7 +260,7 @@ TF_RFaturamentoEntrada::~TF_RFaturamentoEntrada() {
 }
 
 void TF_RFaturamentoEntrada::MontaDatasets() {
-  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametrosRFaturamentoEntrada);
   Q_Recibo = QueryDaTela(this, "Q_Recibo", kSqlRecibo);
   for (const char* c : {"Emissão", "VALOR_EXTENSO", "CPF_CNPJ", "DESCRICAO_BANCO", "CODIGO_AGENCIA",
                         "CONTA_CORRENTE_FORNECEDOR"})

@@ -12,7 +12,7 @@ TF_RFaturamentoEntradaSituacao* F_RFaturamentoEntradaSituacao = nullptr;
 namespace {
 
 // One note per real payment form of the settlement, to the seller.
-const char* const kSqlFormasReais = R"sql(
+const char* const kSqlFormasReaisEntradaSituacao = R"sql(
 SELECT /*PRG# 3424*/ O.ID_ORDEM_COMPRA_GADO, AP.ID_ACERTO_FORMA_PAGAMENTO, AP.ID_ACERTO,
        TO_CHAR(AP.DATA, 'DD/MM/YYYY') DATA, TO_NUMBER(TO_CHAR(AP.DATA, 'DD')) "Dia", AP.VALOR,
        AP.SEQUENCIAL_TITULO_PAGAR, E.NOME, E.RG_INSCRICAO, E.UF, E.CIDADE,
@@ -35,7 +35,7 @@ SELECT /*PRG# 3424*/ O.ID_ORDEM_COMPRA_GADO, AP.ID_ACERTO_FORMA_PAGAMENTO, AP.ID
 }  // namespace
 
 TF_RFaturamentoEntradaSituacao::TF_RFaturamentoEntradaSituacao(TComponent* owner)
-    : TCF_RFaturamentoEntrada(owner, kSqlFormasReais) {
+    : TCF_RFaturamentoEntrada(owner, kSqlFormasReaisEntradaSituacao) {
   F_RFaturamentoEntradaSituacao = this;
   ppReportNPRelatorio->Name = "ppReportNPRelatorioSituacao";
 }

@@ -179,7 +179,7 @@ constexpr CorSituacao kCores[] = {
     {"Aprovado", TColor(0xFF0000)},    {"Cancelado", TColor(9175180)},
     {"Faturado", TColor(0x808080)},    {"Reprovado", TColor(2650111)}};
 
-struct Coluna {
+struct ColunaConstrucao {
   const char* campo;
   const char* titulo;
   int banda;
@@ -395,7 +395,7 @@ void TF_DigitacaoPedido::MontaGrade() {
       {"Cliente", 0, true},   {"Faturamento", 0, true},  {"Criação", 0, true},
       {"Alteração", 0, true}, {"Cancelamento", 0, true}, {"", 0, false},
       {"", 0, true}};
-  const Coluna colunas[] = {
+  const ColunaConstrucao colunas[] = {
       {"CODIGO_EMPRESA", "Emp.", kFixaEsquerda},
       {"NUMERO_PEDIDO", "Nº Pedido", kFixaEsquerda},
       {"SITUACAO_PED", "Situação", kFixaEsquerda},
@@ -433,7 +433,7 @@ void TF_DigitacaoPedido::MontaGrade() {
       {"SEQUENCIAL_PEDIDO", "Sequencial", kOculta},
       {"SELECIONA", "Imprime", kFixaDireita},
   };
-  for (const Coluna& c : colunas) {
+  for (const ColunaConstrucao& c : colunas) {
     TcxGridDBColumn* col = cxGridDBBandedTableView1->CreateColumn();
     col->Caption = c.titulo;
     col->DataBinding.FieldName = c.campo;
@@ -473,12 +473,12 @@ void TF_DigitacaoPedido::MontaGrade() {
   cxGridItens->DataController.SetDataSource(DS_ItemPedido);
   cxGridItens->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
   cxGridItens->OptionsView.Footer = true;
-  const Coluna itens[] = {
+  const ColunaConstrucao itens[] = {
       {"CODIGO_PRODUTO", "Produto", 0}, {"NOME", "Descrição", 0},
       {"QUANTIDADE", "Quantidade", 0},  {"PESO_LIQUIDO", "Peso", 0},
       {"TIPO_UNIDADE", "Und.", 0},      {"VALOR_UNITARIO", "Unitário", 0},
       {"VALOR_TOTAL", "Total", 0},      {"QUANTIDADE_ORIGINAL", "Qtde Original", 0}};
-  for (const Coluna& c : itens) {
+  for (const ColunaConstrucao& c : itens) {
     TcxGridDBColumn* col = cxGridItens->CreateColumn();
     col->Caption = c.titulo;
     col->DataBinding.FieldName = c.campo;

@@ -63,7 +63,7 @@ constexpr const char* kSqlRegiaoExiste = R"sql(
 SELECT COUNT(*) QTDE FROM VORTA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = :REGIAO
 )sql";
 
-constexpr const char* kSqlRegiaoDoUsuario = R"sql(
+constexpr const char* kSqlRegiaoDoUsuarioGravacao = R"sql(
 SELECT COUNT(*) QTDE
   FROM VORTA_FIN.REGIAO_USUARIO
  WHERE SEQUENCIAL_REGIAO_VENDA = :REGIAO
@@ -199,7 +199,8 @@ void TF_DigitacaoPedido::ValidaCadastroPedido() {
   const Variant regiao = campo("SEQUENCIAL_REGIAO_VENDA")->Value();
   if (vFiltro_digitacao_pedido == "R") {
     const bool todas = Num(Q_VerificaPermissao, "VISUALIZAR_PEDIDOS") != 0;
-    auto q = AbreQuery(todas ? kSqlRegiaoExiste : kSqlRegiaoDoUsuario, {{"REGIAO", regiao}});
+    auto q =
+        AbreQuery(todas ? kSqlRegiaoExiste : kSqlRegiaoDoUsuarioGravacao, {{"REGIAO", regiao}});
     if (Num(q.get(), "QTDE") == 0)
       Recusa("Região de Venda não permitida para o usuário! ", mtError);
   }

@@ -57,7 +57,7 @@ SELECT DISTINCT R.SEQUENCIAL_REGIAO_VENDA, R.NOME DESCRICAO
                                       WHERE USUARIO = USER)
 )sql";
 
-constexpr const char* kSqlEquipeDoUsuario = R"sql(
+constexpr const char* kSqlEquipeDoUsuarioPesquisa = R"sql(
 SELECT EV.DESCRICAO
   FROM VORTA_VEN.EQUIPE_VENDA EV, VORTA_VEN.EQUIPE_VENDA_USUARIO EVU
  WHERE EVU.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA
@@ -69,7 +69,7 @@ constexpr const char* kSqlRegiao = R"sql(
 SELECT R.NOME DESCRICAO FROM VORTA_FIN.REGIAO_VENDA R WHERE R.SEQUENCIAL_REGIAO_VENDA = :CODIGO
 )sql";
 
-constexpr const char* kSqlRegiaoDoUsuario = R"sql(
+constexpr const char* kSqlRegiaoDoUsuarioPesquisa = R"sql(
 SELECT R.NOME DESCRICAO
   FROM VORTA_FIN.REGIAO_VENDA R
  WHERE R.SEQUENCIAL_REGIAO_VENDA = :CODIGO
@@ -193,7 +193,7 @@ void TF_DigitacaoPedido::Word_SearchExit(TObject*) {
       break;
     }
     case kEquipe: {
-      auto q = AbreQuery(kSqlEquipeDoUsuario, {{"CODIGO", Variant(SomenteNumeros(texto))}});
+      auto q = AbreQuery(kSqlEquipeDoUsuarioPesquisa, {{"CODIGO", Variant(SomenteNumeros(texto))}});
       lbEquipeVendas->Caption = q->IsEmpty() ? "" : q->Fields(0)->AsString();
       break;
     }
@@ -202,7 +202,8 @@ void TF_DigitacaoPedido::Word_SearchExit(TObject*) {
       if (texto.empty()) break;
       bool todas =
           Q_VerificaPermissao->Active() && Num(Q_VerificaPermissao, "VISUALIZAR_PEDIDOS") != 0;
-      auto q = AbreQuery(todas ? kSqlRegiao : kSqlRegiaoDoUsuario, {{"CODIGO", Variant(texto)}});
+      auto q =
+          AbreQuery(todas ? kSqlRegiao : kSqlRegiaoDoUsuarioPesquisa, {{"CODIGO", Variant(texto)}});
       lbRegiaoVenda->Caption = q->IsEmpty() ? "" : q->Fields(0)->AsString();
       break;
     }

@@ -287,7 +287,7 @@ SELECT 1 FROM VORTA_FIN.ESPECIE_COBRANCA_CLIENTE
  WHERE CODIGO_CLIENTE = :CODIGO AND ID_ESPECIE_COBRANCA = :ESPECIE
 )sql";
 
-constexpr const char* kSqlEspecieDoRepresentante = R"sql(
+constexpr const char* kSqlEspecieDoRepresentanteCabecalho = R"sql(
 SELECT 1 FROM VORTA_FIN.ESPECIE_COBRANCA_REPRES
  WHERE CODIGO_REPRESENTANTE = :CODIGO AND ID_ESPECIE_COBRANCA = :ESPECIE
 )sql";
@@ -811,7 +811,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*) {
                 {{"CODIGO", p->FieldByName("CODIGO_CLIENTE")->AsVariant()}, {"ESPECIE", especie}})
               .IsNull())
         Recusa("Essa Espécie Cobrança não é autorizada para este Cliente!");
-    } else if (Valor(kSqlEspecieDoRepresentante,
+    } else if (Valor(kSqlEspecieDoRepresentanteCabecalho,
                      {{"CODIGO", p->FieldByName("CODIGO_REPRESENTANTE")->AsVariant()},
                       {"ESPECIE", especie}})
                    .IsNull()) {

@@ -100,7 +100,7 @@ VALUES
    :HISTORICO, :USUARIO)
 )sql";
 
-Variant Pedido(TQuery* p) { return p->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant(); }
+Variant PedidoFechamento(TQuery* p) { return p->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant(); }
 
 }  // namespace
 
@@ -158,7 +158,7 @@ void TF_DigitacaoPedidoDetalhe::FechaPedido() {
       Recusa(
           "Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade Prevista para realizar o Fechamento do Pedido!",
           mtError);
-    Executa(kSqlFechaPedido, {{"SEQUENCIAL_PEDIDO", Pedido(p)}});
+    Executa(kSqlFechaPedido, {{"SEQUENCIAL_PEDIDO", PedidoFechamento(p)}});
     if (lista->vExibirQtdeNegociadaMixProduto) {
       p->FieldByName("QUANTIDADE_PREVISTA")
           ->SetAsFloat(Arredonda(0, Num(Q_Item_Pedido, "TOTAL_QUANTIDADE_ITEM")));
@@ -184,7 +184,7 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
       Recusa(
           "Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!",
           mtError);
-    if (!Valor(kSqlTransferencia, {{"SEQUENCIAL_PEDIDO", Pedido(p)}}).IsNull())
+    if (!Valor(kSqlTransferencia, {{"SEQUENCIAL_PEDIDO", PedidoFechamento(p)}}).IsNull())
       Recusa("Operação não permitida! O Pedido " + Txt(p, "NUMERO_PEDIDO") +
                  " é proveniente de uma transferência e não pode ser alterado nesta tela.",
              mtError);
@@ -196,9 +196,9 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
                  " já teve seu romaneio encerrado ao receber o lacre.",
              mtError);
     if (PossuiPedidosDistribuicao()) {
-      Executa(kSqlReabreDistribuido, {{"SEQUENCIAL_PEDIDO", Pedido(p)}});
+      Executa(kSqlReabreDistribuido, {{"SEQUENCIAL_PEDIDO", PedidoFechamento(p)}});
     } else {
-      Executa(kSqlReabrePedido, {{"SEQUENCIAL_PEDIDO", Pedido(p)}});
+      Executa(kSqlReabrePedido, {{"SEQUENCIAL_PEDIDO", PedidoFechamento(p)}});
       if (p->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull()) {
         HabilitaControles(this, true);
         cxGridItens->SetEnabled(true);
@@ -216,7 +216,8 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
 
 void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico() {
   if (gbAdicionaItensBO->Visible()) return;
-  Owned<TQuery> gravado = AbreQuery(kSqlPedidoGravado, {{"SEQUENCIAL_PEDIDO", Pedido(MainTable)}});
+  Owned<TQuery> gravado =
+      AbreQuery(kSqlPedidoGravado, {{"SEQUENCIAL_PEDIDO", PedidoFechamento(MainTable)}});
   if (gravado->IsEmpty()) return;
   if (B_FecharPedido->Caption == "&Fechar" && Num(gravado.get(), "SEQUENCIAL_ROMANEIO") > 0) {
     if (!EmEdicao(MainTable)) MainTable->Edit();

@@ -17,14 +17,14 @@ namespace vorta {
 
 namespace {
 
-bool isQuote(char c) { return c == '"' || c == '\''; }
+bool isQuoteFloat(char c) { return c == '"' || c == '\''; }
 
 // Sections split at ";" outside quoted literals.
 std::vector<std::string_view> splitSections(std::string_view format) {
   std::vector<std::string_view> sections;
   size_t start = 0;
   for (size_t i = 0; i < format.size(); ++i) {
-    if (isQuote(format[i])) {
+    if (isQuoteFloat(format[i])) {
       size_t close = format.find(format[i], i + 1);
       i = close == std::string_view::npos ? format.size() - 1 : close;
     } else if (format[i] == ';') {
@@ -61,7 +61,7 @@ Pattern scan(std::string_view s) {
   int firstIntZero = -1;
   for (size_t i = 0; i < s.size(); ++i) {
     char c = s[i];
-    if (isQuote(c)) {
+    if (isQuoteFloat(c)) {
       size_t close = s.find(c, i + 1);
       i = close == std::string_view::npos ? s.size() : close;
     } else if (c == '0' || c == '#') {
@@ -196,7 +196,7 @@ std::string apply(std::string_view s, const Pattern& p, const Rendered& r, bool 
   bool afterPoint = false, exponentDone = false;
   for (size_t i = 0; i < s.size(); ++i) {
     char c = s[i];
-    if (isQuote(c)) {
+    if (isQuoteFloat(c)) {
       size_t close = s.find(c, i + 1);
       if (close == std::string_view::npos) close = s.size();
       out.append(s.substr(i + 1, close - i - 1));

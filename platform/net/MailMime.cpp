@@ -151,7 +151,7 @@ std::string Frase(const std::string& nome) {
   return citado + "\"";
 }
 
-struct Endereco {
+struct EnderecoMime {
   std::string Nome;
   std::string Email;
 };
@@ -171,8 +171,8 @@ bool EmailValido(const std::string& e) {
 }
 
 // "addr" or "Name <addr>", the name perhaps in double quotes.
-Endereco LeEndereco(const std::string& entrada) {
-  Endereco e;
+EnderecoMime LeEndereco(const std::string& entrada) {
+  EnderecoMime e;
   const std::string t = Trim(entrada);
   const size_t abre = t.rfind('<');
   if (abre != std::string::npos && !t.empty() && t.back() == '>') {
@@ -201,19 +201,19 @@ std::vector<std::string> Entradas(const std::string& lista) {
   return entradas;
 }
 
-std::vector<Endereco> LeLista(const std::string& lista) {
-  std::vector<Endereco> enderecos;
+std::vector<EnderecoMime> LeLista(const std::string& lista) {
+  std::vector<EnderecoMime> enderecos;
   for (const std::string& entrada : Entradas(lista)) enderecos.push_back(LeEndereco(entrada));
   return enderecos;
 }
 
-std::string EnderecoDeCabecalho(const Endereco& e) {
+std::string EnderecoDeCabecalho(const EnderecoMime& e) {
   return e.Nome.empty() ? e.Email : Frase(e.Nome) + " <" + e.Email + ">";
 }
 
-std::string ListaDeCabecalho(const std::vector<Endereco>& lista) {
+std::string ListaDeCabecalho(const std::vector<EnderecoMime>& lista) {
   std::string saida;
-  for (const Endereco& e : lista) {
+  for (const EnderecoMime& e : lista) {
     if (!saida.empty()) saida += ",\r\n ";
     saida += EnderecoDeCabecalho(e);
   }
@@ -351,16 +351,16 @@ ComposedMail ComposeMail(const MailMessage& m) {
   ComposedMail mail;
   const std::string remetenteDado = Trim(m.Remetente).empty() ? m.Conta : m.Remetente;
   if (Trim(remetenteDado).empty()) throw Exception("Remetente do e-mail não informado.");
-  const Endereco remetente = LeEndereco(remetenteDado);
-  const std::vector<Endereco> para = LeLista(m.Destinatarios);
-  const std::vector<Endereco> ocultos = LeLista(m.CopiaOculta);
+  const EnderecoMime remetente = LeEndereco(remetenteDado);
+  const std::vector<EnderecoMime> para = LeLista(m.Destinatarios);
+  const std::vector<EnderecoMime> ocultos = LeLista(m.CopiaOculta);
   if (para.empty() && ocultos.empty()) throw Exception("Nenhum destinatário de e-mail informado.");
   const std::string corpo = ParteDoCorpo(m);
   const std::vector<Anexo> anexos = LeAnexos(m.Anexos);
 
   mail.From = remetente.Email;
   for (const auto* lista : {&para, &ocultos})
-    for (const Endereco& e : *lista) mail.Recipients.push_back(e.Email);
+    for (const EnderecoMime& e : *lista) mail.Recipients.push_back(e.Email);
 
   std::string& t = mail.Text;
   t += "Date: " + DataDoCabecalho() + kCrlf;

@@ -11,7 +11,7 @@ namespace vorta {
 
 namespace {
 
-using C = TSoapTipo::Categoria;
+using CCatalogo = TSoapTipo::Categoria;
 
 std::vector<std::string> Palavras(std::string_view linha) {
   std::vector<std::string> r;
@@ -26,11 +26,13 @@ std::vector<std::string> Palavras(std::string_view linha) {
   return r;
 }
 
-const std::map<std::string, C, std::less<>>& Basicos() {
-  static const std::map<std::string, C, std::less<>> m = {
-      {"string", C::Texto},      {"int", C::Inteiro},      {"long", C::Longo},
-      {"double", C::Real},       {"boolean", C::Booleano}, {"decimal", C::Decimal},
-      {"dateTime", C::DataHora}, {"anyType", C::Qualquer}, {"base64", C::Bytes},
+const std::map<std::string, CCatalogo, std::less<>>& Basicos() {
+  static const std::map<std::string, CCatalogo, std::less<>> m = {
+      {"string", CCatalogo::Texto},      {"int", CCatalogo::Inteiro},
+      {"long", CCatalogo::Longo},        {"double", CCatalogo::Real},
+      {"boolean", CCatalogo::Booleano},  {"decimal", CCatalogo::Decimal},
+      {"dateTime", CCatalogo::DataHora}, {"anyType", CCatalogo::Qualquer},
+      {"base64", CCatalogo::Bytes},
   };
   return m;
 }
@@ -100,7 +102,7 @@ void TSoapCatalogo::Carrega(const std::vector<std::string_view>& textos) {
   TSoapTipo* contrato = nullptr;
 
   // Pass 1: every type and declaration; members and items kept as written.
-  auto novo = [&](C c, const std::string& ref) -> TSoapTipo* {
+  auto novo = [&](CCatalogo c, const std::string& ref) -> TSoapTipo* {
     std::string ns, nome;
     if (!Referencia(ref, ns, nome)) Erro(linha, "nome inválido " + ref);
     if (e_->porNome.count({ns, nome})) Erro(linha, "tipo repetido " + ref);
@@ -127,7 +129,7 @@ void TSoapCatalogo::Carrega(const std::vector<std::string_view>& textos) {
         d.Classe = classes.substr(0, barra);
         if (barra != std::string::npos) d.ClasseElemento = classes.substr(barra + 1);
       }
-      if (t->categoria == C::Contrato && d.ClasseElemento.empty())
+      if (t->categoria == CCatalogo::Contrato && d.ClasseElemento.empty())
         Erro(linha, "contrato sem classe de elemento: " + p[i]);
       declaracoes_.push_back(std::move(d));
     }
@@ -153,18 +155,18 @@ void TSoapCatalogo::Carrega(const std::vector<std::string_view>& textos) {
       }
       contrato = nullptr;
       if (p[0] == "contract" && p.size() >= 3) {
-        contrato = novo(C::Contrato, p[1]);
+        contrato = novo(CCatalogo::Contrato, p[1]);
         unidades(p, 2, p.size(), contrato);
       } else if (p[0] == "enum" && p.size() >= 4) {
         size_t dois = 2;
         while (dois < p.size() && p[dois] != ":") ++dois;
         if (dois + 1 >= p.size()) Erro(linha, "enumeração sem valores: " + l);
-        TSoapTipo* t = novo(C::Enumeracao, p[1]);
+        TSoapTipo* t = novo(CCatalogo::Enumeracao, p[1]);
         t->Valores.assign(p.begin() + static_cast<long>(dois) + 1, p.end());
         unidades(p, 2, dois, t);
       } else if (p[0] == "array" && p.size() >= 4 && p[2] == "of") {
-        TSoapTipo* t = novo(p[3] == "base64" ? C::Bytes : C::Lista, p[1]);
-        if (t->categoria == C::Lista) e_->itens.push_back({t, p[3], linha});
+        TSoapTipo* t = novo(p[3] == "base64" ? CCatalogo::Bytes : CCatalogo::Lista, p[1]);
+        if (t->categoria == CCatalogo::Lista) e_->itens.push_back({t, p[3], linha});
         unidades(p, 4, p.size(), t);
       } else {
         Erro(linha, "entrada desconhecida: " + l);
@@ -175,7 +177,7 @@ void TSoapCatalogo::Carrega(const std::vector<std::string_view>& textos) {
   // Pass 2: the references.
   for (const auto& i : e_->itens) {
     const TSoapTipo* item = e_->Resolve(i.item);
-    if (!item || item->categoria == C::Lista || item->categoria == C::Bytes)
+    if (!item || item->categoria == CCatalogo::Lista || item->categoria == CCatalogo::Bytes)
       Erro(i.linha, "tipo de item desconhecido " + i.item);
     i.lista->Item = item;
     i.lista->NomeItem = item->Nome;
@@ -189,7 +191,7 @@ void TSoapCatalogo::Carrega(const std::vector<std::string_view>& textos) {
     const std::string repetido = " unbounded";
     if (uso.size() > repetido.size() &&
         uso.compare(uso.size() - repetido.size(), repetido.size(), repetido) == 0) {
-      if (membro.Tipo->categoria != C::Lista)
+      if (membro.Tipo->categoria != CCatalogo::Lista)
         Erro(m.linha, "só uma lista se repete: " + m.nome + " em " + m.contrato->Nome);
       membro.Repetido = true;
       uso.resize(uso.size() - repetido.size());
@@ -239,8 +241,8 @@ std::vector<TSoapCatalogo::Operacao> TSoapCatalogo::Operacoes(std::string_view t
     Operacao op;
     op.Nome = p[1];
     op.Resultado = e_->Resolve(p[2]);
-    if (!op.Resultado ||
-        (op.Resultado->categoria != C::Contrato && op.Resultado->categoria != C::Lista))
+    if (!op.Resultado || (op.Resultado->categoria != CCatalogo::Contrato &&
+                          op.Resultado->categoria != CCatalogo::Lista))
       Erro(linha, "resultado desconhecido " + p[2]);
     r.push_back(std::move(op));
   }
@@ -269,7 +271,7 @@ void TSoapCatalogo::RegistraInfo(const Declaracao& d) {
 int TSoapCatalogo::RegistraNomesItens(const Declaracao& d) {
   int n = 0;
   for (const TSoapMembro& m : d.Tipo->Membros)
-    if (m.Tipo->categoria == C::Lista) {
+    if (m.Tipo->categoria == CCatalogo::Lista) {
       RemClassRegistry().RegisterExternalPropName(d.Unidade, d.Classe, *d.Tipo, m.Nome,
                                                   m.Tipo->NomeItem);
       ++n;
@@ -306,17 +308,17 @@ void RegistraInterfaceWcf(const std::string& Nome, const std::string& Unidade,
     for (const TSoapCatalogo::Parametro& p : op.Parametros) {
       const TSoapTipo& t = *p.Tipo;
       switch (t.categoria) {
-        case C::Contrato:
+        case CCatalogo::Contrato:
           r.RegisterParamInfo(Nome, op.Nome, p.Nome, "", t.Namespace, "", pfNillable);
           break;
-        case C::Lista:
+        case CCatalogo::Lista:
           r.RegisterParamInfo(Nome, op.Nome, p.Nome, "", t.Namespace, t.NomeItem, pfNillable);
           break;
-        case C::Enumeracao:
-        case C::Bytes:
+        case CCatalogo::Enumeracao:
+        case CCatalogo::Bytes:
           r.RegisterParamInfo(Nome, op.Nome, p.Nome, "", t.Namespace, "", pfNone);
           break;
-        case C::Texto:
+        case CCatalogo::Texto:
           r.RegisterParamInfo(Nome, op.Nome, p.Nome, "", "", "", pfNillable);
           break;
         default:

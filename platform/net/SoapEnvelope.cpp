@@ -11,7 +11,7 @@ namespace vorta {
 
 namespace {
 
-using C = TSoapTipo::Categoria;
+using CEnvelope = TSoapTipo::Categoria;
 
 constexpr const char* kEnvelope11 = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr const char* kEnvelope12 = "http://www.w3.org/2003/05/soap-envelope";
@@ -42,22 +42,23 @@ class Escritor {
     std::string decl;
     const std::string p = Prefixo(ns, decl);
     // The namespace of what the element holds is declared on it.
-    if ((tipo.categoria == C::Contrato || tipo.categoria == C::Lista) && tipo.Qualificado)
+    if ((tipo.categoria == CEnvelope::Contrato || tipo.categoria == CEnvelope::Lista) &&
+        tipo.Qualificado)
       Prefixo(tipo.Namespace, decl);
     const std::string tag = p.empty() ? nome : p + ":" + nome;
     out_ += "<" + tag + decl;
     // What is held as an object (a contract, a list, a decimal, a date and
     // time) travels as nil when there is none; a plain value as its empty
     // form.
-    if (valor.Vazio() &&
-        (!tipo.Simples() || tipo.categoria == C::Decimal || tipo.categoria == C::DataHora)) {
+    if (valor.Vazio() && (!tipo.Simples() || tipo.categoria == CEnvelope::Decimal ||
+                          tipo.categoria == CEnvelope::DataHora)) {
       out_ += " xsi:nil=\"true\"/>";
     } else {
-      if (tipo.categoria == C::Contrato) {
+      if (tipo.categoria == CEnvelope::Contrato) {
         out_ += ">";
         Contrato(*valor.AsObjeto());
         out_ += "</" + tag + ">";
-      } else if (tipo.categoria == C::Lista) {
+      } else if (tipo.categoria == CEnvelope::Lista) {
         out_ += ">";
         const std::string item = nomeItem.empty() ? tipo.NomeItem : nomeItem;
         for (const TSoapValor& v : valor.Itens())
@@ -81,7 +82,8 @@ class Escritor {
       const int k = static_cast<int>(i);
       if (m.Opcional && !c.Especificado(k)) continue;
       std::string item;
-      if (m.Tipo->categoria == C::Lista) item = RemClassRegistry().NomeItem(unidade_, t, m.Nome);
+      if (m.Tipo->categoria == CEnvelope::Lista)
+        item = RemClassRegistry().NomeItem(unidade_, t, m.Nome);
       const std::string ns = NamespaceItens(t);
       const TSoapValor& v = c.Valor(k);
       if (m.Repetido && !v.Vazio()) {
@@ -141,19 +143,19 @@ class Escritor {
 
   static std::string Texto(const TSoapTipo& tipo, const TSoapValor& v) {
     switch (tipo.categoria) {
-      case C::Texto:
-      case C::Qualquer:
-      case C::Decimal:
-      case C::DataHora:
+      case CEnvelope::Texto:
+      case CEnvelope::Qualquer:
+      case CEnvelope::Decimal:
+      case CEnvelope::DataHora:
         return v.AsTexto();
-      case C::Bytes:
+      case CEnvelope::Bytes:
         return Base64Encode(v.AsTexto());
-      case C::Inteiro:
-      case C::Longo:
+      case CEnvelope::Inteiro:
+      case CEnvelope::Longo:
         return std::to_string(v.AsInteiro());
-      case C::Booleano:
+      case CEnvelope::Booleano:
         return v.AsBooleano() ? "true" : "false";
-      case C::Real: {
+      case CEnvelope::Real: {
         double d = v.AsReal();
         if (std::isnan(d)) return "NaN";
         if (std::isinf(d)) return d > 0 ? "INF" : "-INF";
@@ -161,7 +163,7 @@ class Escritor {
         auto r = std::to_chars(buf, buf + sizeof buf, d);
         return std::string(buf, r.ptr);
       }
-      case C::Enumeracao:
+      case CEnvelope::Enumeracao:
         if (v.Vazio()) return tipo.Valores.empty() ? std::string() : tipo.Valores.front();
         if (v.Posicao() >= 0 && static_cast<size_t>(v.Posicao()) < tipo.Valores.size())
           return tipo.Valores[static_cast<size_t>(v.Posicao())];
@@ -190,7 +192,7 @@ bool Nulo(const XmlNode& n) {
   return nil == "true" || nil == "1";
 }
 
-std::string Apara(const std::string& s) {
+std::string AparaEnvelope(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return {};
   return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
@@ -231,9 +233,9 @@ std::unique_ptr<TRemotable> LeContrato(const XmlNode& n, const TSoapTipo& tipo, 
 TSoapValor LeValor(const XmlNode& n, const TSoapTipo& tipo, const std::string& onde, int nivel,
                    const std::string& nomeItem) {
   switch (tipo.categoria) {
-    case C::Contrato:
+    case CEnvelope::Contrato:
       return TSoapValor::Objeto(LeContrato(n, tipo, nivel));
-    case C::Lista: {
+    case CEnvelope::Lista: {
       if (nivel > kProfundidadeMaxima) throw Exception("Resposta SOAP aninhada demais");
       std::vector<TSoapValor> itens;
       for (const XmlNode& item : n.Children(nomeItem.empty() ? tipo.NomeItem : nomeItem)) {
@@ -246,41 +248,41 @@ TSoapValor LeValor(const XmlNode& n, const TSoapTipo& tipo, const std::string& o
       break;
   }
   const std::string bruto = n.Text();
-  const std::string t = Apara(bruto);
+  const std::string t = AparaEnvelope(bruto);
   switch (tipo.categoria) {
-    case C::Texto:
-    case C::Qualquer:
+    case CEnvelope::Texto:
+    case CEnvelope::Qualquer:
       return TSoapValor::Texto(bruto);
-    case C::Decimal:
+    case CEnvelope::Decimal:
       try {
         return TSoapValor::Decimal(TXSDecimal::DoTexto(t));
       } catch (const EConvertError&) {
         ValorInvalido(onde, t);
       }
-    case C::DataHora:
+    case CEnvelope::DataHora:
       try {
         return TSoapValor::DataHora(TXSDateTime::DoTexto(t));
       } catch (const EConvertError&) {
         ValorInvalido(onde, t);
       }
-    case C::Bytes:
+    case CEnvelope::Bytes:
       try {
         return TSoapValor::Texto(Base64Decode(t));
       } catch (const EConvertError&) {
         ValorInvalido(onde, t.substr(0, 40));
       }
-    case C::Inteiro:
-    case C::Longo: {
+    case CEnvelope::Inteiro:
+    case CEnvelope::Longo: {
       int64_t v = 0;
       const char* ini = t.data();
       if (!t.empty() && t[0] == '+') ++ini;
       auto r = std::from_chars(ini, t.data() + t.size(), v);
       if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() ||
-          (tipo.categoria == C::Inteiro && (v < INT32_MIN || v > INT32_MAX)))
+          (tipo.categoria == CEnvelope::Inteiro && (v < INT32_MIN || v > INT32_MAX)))
         ValorInvalido(onde, t);
       return TSoapValor::Inteiro(v);
     }
-    case C::Real: {
+    case CEnvelope::Real: {
       if (t == "NaN") return TSoapValor::Real(std::nan(""));
       if (t == "INF") return TSoapValor::Real(HUGE_VAL);
       if (t == "-INF") return TSoapValor::Real(-HUGE_VAL);
@@ -289,11 +291,11 @@ TSoapValor LeValor(const XmlNode& n, const TSoapTipo& tipo, const std::string& o
       if (t.empty() || fim != t.c_str() + t.size() || !std::isfinite(d)) ValorInvalido(onde, t);
       return TSoapValor::Real(d);
     }
-    case C::Booleano:
+    case CEnvelope::Booleano:
       if (t == "true" || t == "1") return TSoapValor::Booleano(true);
       if (t == "false" || t == "0") return TSoapValor::Booleano(false);
       ValorInvalido(onde, t);
-    case C::Enumeracao:
+    case CEnvelope::Enumeracao:
       // A name the list does not know is kept as received (position -1):
       // a value the service added later must not make the answer unreadable.
       return TSoapValor::Enumeracao(tipo.IndiceValor(t), t);
@@ -362,7 +364,7 @@ std::unique_ptr<TRemotable> TSoapEnvelope::Resposta(const TMethodInfo& op,
 }
 
 std::unique_ptr<TRemotable> TSoapEnvelope::Resposta(const TMethodInfo& op, const XmlDocument& doc) {
-  if (op.Resultado && op.Resultado->categoria != C::Contrato)
+  if (op.Resultado && op.Resultado->categoria != CEnvelope::Contrato)
     throw std::logic_error(op.Nome + " answers no contract: read it with RespostaValor");
   TSoapValor v = RespostaValor(op, doc);
   if (!op.Resultado) return nullptr;
@@ -377,9 +379,9 @@ TSoapValor TSoapEnvelope::RespostaValor(const TMethodInfo& op, const XmlDocument
   std::vector<XmlNode> filhos = corpo.Children();
   XmlNode resultado;
   if (!filhos.empty()) resultado = filhos.front().Child(op.ElementoRetorno());
-  const bool lista = op.Resultado->categoria == C::Lista;
+  const bool lista = op.Resultado->categoria == CEnvelope::Lista;
   if (!resultado || Nulo(resultado)) return lista ? TSoapValor::Lista() : TSoapValor();
-  if (op.Resultado->categoria == C::Contrato)
+  if (op.Resultado->categoria == CEnvelope::Contrato)
     return TSoapValor::Objeto(LeContrato(resultado, *op.Resultado, 0));
   return LeValor(resultado, *op.Resultado, op.Nome, 0, op.RegistroResultado.NomeItem);
 }

@@ -14,7 +14,7 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
          });
 }
 
-TMethodInfo* Operacao(TInterfaceInfo& i, std::string_view nome) {
+TMethodInfo* OperacaoRegistros(TInterfaceInfo& i, std::string_view nome) {
   for (TMethodInfo& op : i.Operacoes)
     if (IguaisSemCaixa(op.Nome, nome)) return &op;
   return nullptr;
@@ -83,7 +83,7 @@ void TInvokableClassRegistry::RegisterMethodInfo(const std::string& Interface,
   std::lock_guard l(m_);
   TInterfaceInfo* i = Procura(Interface);
   if (!i || !i->Registrada) return;
-  TMethodInfo* op = Operacao(*i, Nome);
+  TMethodInfo* op = OperacaoRegistros(*i, Nome);
   if (!op) {
     i->Operacoes.push_back(TMethodInfo{});
     op = &i->Operacoes.back();
@@ -104,7 +104,7 @@ void TInvokableClassRegistry::RegisterParamInfo(const std::string& Interface,
   std::lock_guard l(m_);
   TInterfaceInfo* i = Procura(Interface);
   if (!i || !i->Registrada) return;
-  TMethodInfo* op = Operacao(*i, Nome);
+  TMethodInfo* op = OperacaoRegistros(*i, Nome);
   if (!op) return;
   TParamInfo* p = nullptr;
   if (IguaisSemCaixa(op->ElementoRetorno(), Parametro)) {

@@ -61,17 +61,17 @@ TBandedReport::TBandedReport() : detail_(std::make_unique<TReportBand>(TBandKind
 TBandedReport::~TBandedReport() = default;
 
 namespace {
-TReportBand& band(std::unique_ptr<TReportBand>& slot, TBandKind kind) {
+TReportBand& bandBanded(std::unique_ptr<TReportBand>& slot, TBandKind kind) {
   if (!slot) slot = std::make_unique<TReportBand>(kind);
   return *slot;
 }
 }  // namespace
 
-TReportBand& TBandedReport::TitleBand() { return band(title_, TBandKind::Title); }
-TReportBand& TBandedReport::PageHeaderBand() { return band(header_, TBandKind::PageHeader); }
+TReportBand& TBandedReport::TitleBand() { return bandBanded(title_, TBandKind::Title); }
+TReportBand& TBandedReport::PageHeaderBand() { return bandBanded(header_, TBandKind::PageHeader); }
 TReportBand& TBandedReport::DetailBand() { return *detail_; }
-TReportBand& TBandedReport::SummaryBand() { return band(summary_, TBandKind::Summary); }
-TReportBand& TBandedReport::PageFooterBand() { return band(footer_, TBandKind::PageFooter); }
+TReportBand& TBandedReport::SummaryBand() { return bandBanded(summary_, TBandKind::Summary); }
+TReportBand& TBandedReport::PageFooterBand() { return bandBanded(footer_, TBandKind::PageFooter); }
 
 TReportGroup& TBandedReport::AddGroup(const std::string& breakField) {
   groups_.push_back(std::make_unique<TReportGroup>());

@@ -6,7 +6,7 @@ namespace vorta {
 
 namespace {
 constexpr double kMmPerUnit = 25.4 / 96;
-double mm(int units) { return units * kMmPerUnit; }
+double mmListing(int units) { return units * kMmPerUnit; }
 }  // namespace
 
 TQRItem& TQRBand::Add(TQRKind kind, const std::string& name, int left, int top, int width,
@@ -105,7 +105,8 @@ void TListingReport::buildReport(TBandedReport& out) {
                        : q.Kind == TQRKind::Image   ? TItemKind::Image
                        : q.Kind == TQRKind::Shape   ? TItemKind::Line
                                                     : TItemKind::Label;
-      TReportItem& it = to.Add(kind, q.Name, mm(left), mm(top + q.Top), mm(q.Width), mm(q.Height));
+      TReportItem& it = to.Add(kind, q.Name, mmListing(left), mmListing(top + q.Top),
+                               mmListing(q.Width), mmListing(q.Height));
       it.Caption = q.Caption;
       it.DataField = q.DataField;
       it.Alignment = q.Alignment;
@@ -116,15 +117,15 @@ void TListingReport::buildReport(TBandedReport& out) {
     }
   };
   TReportBand& header = out.PageHeaderBand();
-  header.Height = mm(QRBand2.Height + ColumnHeaderBand1.Height);
+  header.Height = mmListing(QRBand2.Height + ColumnHeaderBand1.Height);
   header.BeforePrint = [this] {
     if (QRBand2.BeforePrint) QRBand2.BeforePrint();
   };
   convert(QRBand2, header, 0);
   convert(ColumnHeaderBand1, header, QRBand2.Height);
-  out.DetailBand().Height = mm(DetailBand1.Height);
+  out.DetailBand().Height = mmListing(DetailBand1.Height);
   convert(DetailBand1, out.DetailBand(), 0);
-  out.PageFooterBand().Height = mm(QRBand4.Height);
+  out.PageFooterBand().Height = mmListing(QRBand4.Height);
   convert(QRBand4, out.PageFooterBand(), 0);
 }
 

@@ -42,7 +42,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
   if (!f) throw Exception("Não foi possível gravar o arquivo " + path);
 }
 
-void run(const std::vector<std::string>& argv) {
+void runPrinter(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -85,7 +85,7 @@ void SpoolPrinterSink::Submit(PrintJob job) {
   if (!PrintCommand.empty() && !job.Pdf.empty()) {
     std::vector<std::string> argv = PrintCommand;
     argv.push_back(stem + ".pdf");
-    for (int i = 0; i < std::max(1, job.Copies); ++i) run(argv);
+    for (int i = 0; i < std::max(1, job.Copies); ++i) runPrinter(argv);
   }
 }
 

@@ -22,7 +22,7 @@ double numero(const json& j, const char* chave, double padrao = 0) {
   return it->get<double>();
 }
 
-std::string texto(const json& j, const char* chave, const std::string& padrao = {}) {
+std::string textoTemplate(const json& j, const char* chave, const std::string& padrao = {}) {
   auto it = j.find(chave);
   if (it == j.end()) return padrao;
   if (!it->is_string()) invalido(std::string("\"") + chave + "\" deve ser um texto");
@@ -40,9 +40,9 @@ class Leitor {
 
   void relatorio(TBandedReport& r, const json& t) {
     if (!t.is_object()) invalido("o layout deve ser um objeto");
-    r.PaperName = texto(t, "papel", r.PaperName);
-    r.Orientation =
-        texto(t, "orientacao") == "paisagem" ? TOrientation::Landscape : TOrientation::Portrait;
+    r.PaperName = textoTemplate(t, "papel", r.PaperName);
+    r.Orientation = textoTemplate(t, "orientacao") == "paisagem" ? TOrientation::Landscape
+                                                                 : TOrientation::Portrait;
     if (auto m = t.find("margens"); m != t.end()) {
       if (!m->is_array() || m->size() != 4 || !(*m)[0].is_number()) invalido("margens");
       r.MarginLeft = (*m)[0].get<double>();
@@ -50,7 +50,7 @@ class Leitor {
       r.MarginRight = (*m)[2].get<double>();
       r.MarginBottom = (*m)[3].get<double>();
     }
-    if (t.contains("dados")) r.DataPipeline = pipeline(texto(t, "dados"));
+    if (t.contains("dados")) r.DataPipeline = pipeline(textoTemplate(t, "dados"));
     banda(t, "titulo", [&]() -> TReportBand& { return r.TitleBand(); });
     banda(t, "cabecalho", [&]() -> TReportBand& { return r.PageHeaderBand(); });
     banda(t, "detalhe", [&]() -> TReportBand& { return r.DetailBand(); });
@@ -59,7 +59,7 @@ class Leitor {
     if (auto g = t.find("grupos"); g != t.end()) {
       if (!g->is_array()) invalido("grupos");
       for (const json& grupo : *g) {
-        TReportGroup& rg = r.AddGroup(texto(grupo, "quebra"));
+        TReportGroup& rg = r.AddGroup(textoTemplate(grupo, "quebra"));
         rg.NewPage = logico(grupo, "novaPagina");
         banda(grupo, "cabecalho", [&]() -> TReportBand& { return *rg.Header; });
         banda(grupo, "rodape", [&]() -> TReportBand& { return *rg.Footer; });
@@ -95,24 +95,24 @@ class Leitor {
         {"memo", TItemKind::Memo},          {"campoMemo", TItemKind::DBMemo},
         {"variavel", TItemKind::SystemVar}, {"linha", TItemKind::Line},
         {"retangulo", TItemKind::Shape},    {"subrelatorio", TItemKind::SubReport}};
-    const std::string tipo = texto(i, "tipo");
+    const std::string tipo = textoTemplate(i, "tipo");
     const TItemKind* kind = nullptr;
     for (const auto& [nome, k] : kTipos)
       if (tipo == nome) kind = &k;
     if (!kind) invalido("tipo de item \"" + tipo + "\"");
-    TReportItem& it = band.Add(*kind, texto(i, "nome"), numero(i, "x"), numero(i, "y"),
+    TReportItem& it = band.Add(*kind, textoTemplate(i, "nome"), numero(i, "x"), numero(i, "y"),
                                numero(i, "largura"), numero(i, "altura", 5));
-    it.Caption = texto(i, "texto");
-    it.DataField = texto(i, "campo");
-    it.DisplayFormat = texto(i, "formato");
+    it.Caption = textoTemplate(i, "texto");
+    it.DataField = textoTemplate(i, "campo");
+    it.DisplayFormat = textoTemplate(i, "formato");
     it.Stretch = logico(i, "estica");
     if (i.contains("dados") && *kind != TItemKind::SubReport)
-      it.DataPipeline = pipeline(texto(i, "dados"));
-    const std::string alinhamento = texto(i, "alinhamento");
+      it.DataPipeline = pipeline(textoTemplate(i, "dados"));
+    const std::string alinhamento = textoTemplate(i, "alinhamento");
     if (alinhamento == "direita") it.Alignment = TReportAlignment::Right;
     if (alinhamento == "centro") it.Alignment = TReportAlignment::Center;
     if (auto f = i.find("fonte"); f != i.end()) {
-      it.Font.Name = texto(*f, "nome", it.Font.Name);
+      it.Font.Name = textoTemplate(*f, "nome", it.Font.Name);
       it.Font.Size = numero(*f, "tamanho", it.Font.Size);
       it.Font.Bold = logico(*f, "negrito");
       it.Font.Italic = logico(*f, "italico");
@@ -125,7 +125,7 @@ class Leitor {
           {"datahora", TSystemVar::PrintDateTime},
           {"pagina", TSystemVar::PageNo},
           {"paginas", TSystemVar::PageCount}};
-      const std::string v = texto(i, "variavel", "pagina");
+      const std::string v = textoTemplate(i, "variavel", "pagina");
       bool achou = false;
       for (const auto& [nome, var] : kVars)
         if (v == nome) it.VarType = var, achou = true;
@@ -149,11 +149,11 @@ class Leitor {
 
 }  // namespace
 
-void CarregaTemplate(TBandedReport& report, const std::string& texto,
+void CarregaTemplate(TBandedReport& report, const std::string& textoTemplate,
                      const TPipelineLookup& pipelines) {
   json t;
   try {
-    t = json::parse(texto);
+    t = json::parse(textoTemplate);
   } catch (const json::exception& e) {
     invalido(e.what());
   }

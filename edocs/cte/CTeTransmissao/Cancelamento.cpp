@@ -101,7 +101,7 @@ const char* const kDesfaturarViagem = R"sql(
 BEGIN VORTA_FIS.PKG_CTE.DESFATURAR_CTE(:P_ID_VIAGEM, :P_ID_CTE); COMMIT; END;
 )sql";
 
-TDatabase& Banco() { return *DataModule_Library->Database1; }
+TDatabase& BancoCancelamento() { return *DataModule_Library->Database1; }
 
 }  // namespace
 
@@ -216,21 +216,21 @@ void TCTeTransmissao::cancelarCTe(double id) {
   try {
     if (foraDoSistema) {
       // Issued by another system: only the records here are cancelled.
-      NaTransacao(Banco(), [&] { ExecutaSQL(kCancelarCTeBanco, negocio); });
+      NaTransacao(BancoCancelamento(), [&] { ExecutaSQL(kCancelarCTeBanco, negocio); });
       return;
     }
     // The database must accept the cancellation before the authority is
     // asked; the trial is undone, so no transaction waits on the manager.
     {
       TDescritorTransacao td;
-      IniciaTransacao(Banco(), td);
+      IniciaTransacao(BancoCancelamento(), td);
       try {
         ExecutaSQL(kCancelarCTeBanco, negocio);
       } catch (...) {
-        DesfazTransacao(Banco(), td);
+        DesfazTransacao(BancoCancelamento(), td);
         throw;
       }
-      DesfazTransacao(Banco(), td);
+      DesfazTransacao(BancoCancelamento(), td);
     }
     c_.exibirLog("Carregando dados Cancelamento...");
     c_.exibirLog("Recebendo Retorno...");
@@ -244,7 +244,7 @@ void TCTeTransmissao::cancelarCTe(double id) {
     c_.Manager.validaException(resposta);
     std::string protocolo;
     validaRetornoCancelamentoCTe(resposta, protocolo);
-    NaTransacao(Banco(), [&] {
+    NaTransacao(BancoCancelamento(), [&] {
       ExecutaSQL(kCancelarCTeBanco, negocio);
       ExecutaSQL(kRegistrarCancelamento, {{"PROTOCOLO", Variant(protocolo)},
                                           {"JUSTIFICATIVA", Variant(justificativa)},

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kChaveConfiguracao = "Software\\Corvella\\Vorta\\PDV";
 constexpr const char* kNomeConexao = "DBXConnection";
-const std::string kTracos(40, '-');
+const std::string kTracosEnvio(40, '-');
 
 constexpr const char* kSqlNFCe = R"sql(
 SELECT SITUACAO, CHAVE_ACESSO, NUMERO_CUPOM, CRIACAO_USER, TIPO_EMISSAO_NFCE,
@@ -158,11 +158,13 @@ Owned<TQuery> QueryCupom(const char* sql) {
   return q;
 }
 
-bool Contem(const std::string& texto, const std::string& parte) {
+bool ContemEnvio(const std::string& texto, const std::string& parte) {
   return texto.find(parte) != std::string::npos;
 }
 
-std::string Verbo(TTipoEnvioNFCe tipo) { return tipo == TTipoEnvioNFCe::teNFCE ? "nfce" : "nfe"; }
+std::string VerboEnvio(TTipoEnvioNFCe tipo) {
+  return tipo == TTipoEnvioNFCe::teNFCE ? "nfce" : "nfe";
+}
 std::string Palavra(TTipoEnvioNFCe tipo) { return tipo == TTipoEnvioNFCe::teNFCE ? "NFCe" : "NFe"; }
 
 }  // namespace
@@ -420,7 +422,7 @@ void TNFCeTransmissao::setarCupomCancelado(double idCupom, const std::string& da
 
 std::string TNFCeTransmissao::removerCDATA(const std::string& texto) {
   std::string r = texto;
-  if (Contem(UpperCase(r), "<![CDATA[<")) r = r.substr(std::min<size_t>(9, r.size()));
+  if (ContemEnvio(UpperCase(r), "<![CDATA[<")) r = r.substr(std::min<size_t>(9, r.size()));
   const std::string marcador = "\\\\linedelimiter]]>";
   if (size_t p = r.find(marcador); p != std::string::npos) r.erase(p, marcador.size());
   if (size_t p = r.find("]]>"); p != std::string::npos) r.erase(p, 3);
@@ -475,9 +477,10 @@ void TNFCeTransmissao::LeRetornoConsultaNFCe(const std::string& resposta, const 
        {"INDEVIDO", "EXISTE NFE JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE",
         "INVALIDCONTENTTYPE", "OPERATION TIMED OUT", "NAO CONSTA NA BASE DE DADOS DA SEFAZ",
         "NÃO CONSTA NA BASE DE DADOS DA SEFAZ", "ENVIADA", "ENVIADO"})
-    processando = processando || Contem(motivo, marca);
+    processando = processando || ContemEnvio(motivo, marca);
   const char inicial = r.situacao.empty() ? ' ' : r.situacao[0];
-  if (processando || (Contem(motivo, "NULL") && inicial != 'A' && inicial != 'C' && inicial != 'G'))
+  if (processando ||
+      (ContemEnvio(motivo, "NULL") && inicial != 'A' && inicial != 'C' && inicial != 'G'))
     r.situacao = "P";
 }
 
@@ -488,11 +491,12 @@ void TNFCeTransmissao::interpretarRetornoNFCe(const std::string& resposta, TReto
     const std::string texto = UpperCase(resposta);
     bool contingencia = false;
     if (modo == "FS-DA")
-      contingencia = Contem(texto, "REGISTRADA") && Contem(texto, "999");
+      contingencia = ContemEnvio(texto, "REGISTRADA") && ContemEnvio(texto, "999");
     else if (modo == "DPEC")
-      contingencia = Contem(texto, "DPEC") && Contem(texto, "124") && Contem(texto, "RECEBIDO");
+      contingencia =
+          ContemEnvio(texto, "DPEC") && ContemEnvio(texto, "124") && ContemEnvio(texto, "RECEBIDO");
     else if (modo == "OFFLINE")
-      contingencia = Contem(texto, "REGISTRADA");
+      contingencia = ContemEnvio(texto, "REGISTRADA");
     else if (modo == "FSDA" || modo == "Contingencia Offline")
       contingencia = true;
     TRetornoManager lido;
@@ -565,8 +569,8 @@ void TNFCeTransmissao::GravarXMLRetornoSefaz(const std::string& XMLEnvio_Retorna
 }
 
 void TNFCeTransmissao::TratarRejeicaoManagerNFCe(const std::string& retorno, double idCupom) {
-  if (Contem(UpperCase(retorno), "DATA-HORA DE EMISSAO ATRASADA") ||
-      Contem(UpperCase(retorno), "ESPDMANNFCESTANDBYEXCEPTION"))
+  if (ContemEnvio(UpperCase(retorno), "DATA-HORA DE EMISSAO ATRASADA") ||
+      ContemEnvio(UpperCase(retorno), "ESPDMANNFCESTANDBYEXCEPTION"))
     ExecutaSQLCupom(kSqlRejeicao, {{"ID_CUPOM", Variant(idCupom)}});
 }
 
@@ -574,7 +578,7 @@ void TNFCeTransmissao::consultarNFCePorChave(const std::string& chave, TTipoEnvi
                                              TRetornoManager& r, double idCupom) {
   const bool nfce = tipo == TTipoEnvioNFCe::teNFCE;
   const std::string resposta = manager_.Get(
-      "/ManagerAPIWeb/" + Verbo(tipo) + "/consulta?limite=1&Campos=" + kCamposConsulta +
+      "/ManagerAPIWeb/" + VerboEnvio(tipo) + "/consulta?limite=1&Campos=" + kCamposConsulta +
       "&Visao=" + (nfce ? "TspdNFCe" : "TspdNFe") + "&Filtro=chave=" + CodificaURL(chave));
   r = TRetornoManager();
   lerRetornoConsultaNFCe(resposta, r, idCupom);
@@ -639,7 +643,7 @@ bool TNFCeTransmissao::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TForm
 
   TRetornoManager retorno;
   if (TipoEnvio != TTipoEnvioNFCe::TeCFE) enviarLote(mmFita, forma, retorno, TipoEnvio, idCupom);
-  if (Contem(retorno.descricaoRetorno, "Exception")) return false;
+  if (ContemEnvio(retorno.descricaoRetorno, "Exception")) return false;
   auto q = AbreQueryCupom(kSqlSituacaoCupom, {{"P_ID_CUPOM", Variant(idCupom)}});
   const std::string situacao = q->FieldByName("SITUACAO")->AsString();
   return situacao == "A" || situacao == "G" || forma.codigo != 1;
@@ -651,7 +655,7 @@ bool TNFCeTransmissao::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TForm
 void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
                                   TRetornoManager& retorno, TTipoEnvioNFCe tipo, double idCupom) {
   const bool nfce = tipo == TTipoEnvioNFCe::teNFCE;
-  const std::string verbo = Verbo(tipo), palavra = Palavra(tipo);
+  const std::string verbo = VerboEnvio(tipo), palavra = Palavra(tipo);
   if (!nfce) console_.limparLog();
   TRetornoManager r;
   try {
@@ -662,7 +666,7 @@ void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
     std::vector<std::string> texto = {"Formato=tx2",
                                       "NumLote=" + NumeroSQL(GerarNFCeNumeroLote(tipo))};
     log(mmFita, "", idCupom);
-    log(mmFita, kTracos, idCupom);
+    log(mmFita, kTracosEnvio, idCupom);
     log(mmFita, nfce ? "Início do Envio da NFCe a SEFAZ" : "Início do Envio da NFe a SEFAZ",
         idCupom);
     log(mmFita, " ", idCupom);
@@ -704,7 +708,7 @@ void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
   } catch (const std::exception& e) {
     log(mmFita, "   " + std::string(e.what()), idCupom, clRed, true);
     if (nfce) {
-      exceptionStandBy = Contem(UpperCase(e.what()), "ESPDMANNFCESTANDBYEXCEPTION");
+      exceptionStandBy = ContemEnvio(UpperCase(e.what()), "ESPDMANNFCESTANDBYEXCEPTION");
       retorno = r;
     }
     retorno.descricaoRetorno = e.what();
@@ -712,32 +716,32 @@ void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
   log(mmFita, " ", idCupom);
   log(mmFita, nfce ? "Término do Envio da NFCe a SEFAZ" : "Término do Envio da NFe a SEFAZ",
       idCupom);
-  log(mmFita, kTracos, idCupom);
+  log(mmFita, kTracosEnvio, idCupom);
 }
 
 // ---- consult, resolve, discard, resend -------------------------------------------------------
 
 TRetornoManager TNFCeTransmissao::ConsultarNFCe(double id_Cupom, const std::string& chave_Acesso,
                                                 TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio) {
-  log(mmFita, kTracos, 0);
+  log(mmFita, kTracosEnvio, 0);
   log(mmFita, "Consultando NFCe...", 0);
   log(mmFita, "   Aguardando retorno da SEFAZ...", 0);
   TRetornoManager r;
   consultarNFCePorChave(chave_Acesso, TipoEnvio, r, id_Cupom);
   log(mmFita, "   " + r.descricaoRetorno, 0);
   log(mmFita, "Término da Consulta.", 0);
-  log(mmFita, kTracos, 0);
+  log(mmFita, kTracosEnvio, 0);
   return r;
 }
 
 std::string TNFCeTransmissao::resolverManager(const std::string& chave, TTipoEnvioNFCe tipo) {
-  return manager_.Post("/ManagerAPIWeb/" + Verbo(tipo) + "/resolve", {{"chaveNota", chave}});
+  return manager_.Post("/ManagerAPIWeb/" + VerboEnvio(tipo) + "/resolve", {{"chaveNota", chave}});
 }
 
 std::string TNFCeTransmissao::descartarManager(const std::string& chave, TTipoEnvioNFCe tipo) {
   try {
     std::string resposta =
-        manager_.Post("/ManagerAPIWeb/" + Verbo(tipo) + "/descarta", {{"chaveNota", chave}});
+        manager_.Post("/ManagerAPIWeb/" + VerboEnvio(tipo) + "/descarta", {{"chaveNota", chave}});
     manager_.validaException(resposta);
     return resposta;
   } catch (const std::exception& e) {
@@ -748,7 +752,7 @@ std::string TNFCeTransmissao::descartarManager(const std::string& chave, TTipoEn
 std::string TNFCeTransmissao::ResolverNFCe(double id_cupom, const std::string& chave_Acesso,
                                            TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio) {
   std::string resultado;
-  log(mmFita, kTracos, id_cupom);
+  log(mmFita, kTracosEnvio, id_cupom);
   log(mmFita, "Consultando a " + Palavra(TipoEnvio) + "...", id_cupom);
   TRetornoManager r;
   consultarNFCePorChave(chave_Acesso, TipoEnvio, r, id_cupom);
@@ -757,7 +761,7 @@ std::string TNFCeTransmissao::ResolverNFCe(double id_cupom, const std::string& c
     log(mmFita,
         "Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!",
         id_cupom);
-    log(mmFita, kTracos, id_cupom);
+    log(mmFita, kTracosEnvio, id_cupom);
     return resultado;
   }
   try {
@@ -773,10 +777,10 @@ std::string TNFCeTransmissao::ResolverNFCe(double id_cupom, const std::string& c
   } catch (const std::exception& e) {
     const std::string mensagem = e.what();
     log(mmFita, "   " + mensagem, id_cupom);
-    exceptionStandBy = Contem(UpperCase(mensagem), "ESPDMANNFCESTANDBYEXCEPTION");
-    if (!Contem(mensagem, "EspdManNFCeHandleNotFoundException") &&
-        !Contem(mensagem, "O ManagerEdoc está em modo de contingência") &&
-        !Contem(mensagem, "EspdManNFCeStandByException")) {
+    exceptionStandBy = ContemEnvio(UpperCase(mensagem), "ESPDMANNFCESTANDBYEXCEPTION");
+    if (!ContemEnvio(mensagem, "EspdManNFCeHandleNotFoundException") &&
+        !ContemEnvio(mensagem, "O ManagerEdoc está em modo de contingência") &&
+        !ContemEnvio(mensagem, "EspdManNFCeStandByException")) {
       try {
         DescartarNFCe(id_cupom, chave_Acesso, mmFita, TipoEnvio);
       } catch (const std::exception& d) {
@@ -785,18 +789,18 @@ std::string TNFCeTransmissao::ResolverNFCe(double id_cupom, const std::string& c
     }
     setarCupomDigitacao(id_cupom);
   }
-  log(mmFita, kTracos, id_cupom);
+  log(mmFita, kTracosEnvio, id_cupom);
   return resultado;
 }
 
 void TNFCeTransmissao::DescartarNFCe(double id_cupom, const std::string& chave_Acesso,
                                      TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio) {
-  log(mmFita, kTracos, id_cupom);
+  log(mmFita, kTracosEnvio, id_cupom);
   log(mmFita, "   Descartando " + Palavra(TipoEnvio) + "...", id_cupom);
   const std::string resposta = descartarManager(chave_Acesso, TipoEnvio);
   log(mmFita, "   " + resposta, id_cupom);
   manager_.validaException(resposta);
-  log(mmFita, kTracos, id_cupom);
+  log(mmFita, kTracosEnvio, id_cupom);
 }
 
 bool TNFCeTransmissao::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma,
@@ -843,7 +847,7 @@ bool TNFCeTransmissao::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFo
   if (!s.empty()) {
     consultarNFCePorChave(chave, TipoEnvio, r, idCupom);
     log(mmFita, r.descricaoRetorno, idCupom);
-    return !Contem(UpperCase(r.descricaoRetorno), "EXCEPTION");
+    return !ContemEnvio(UpperCase(r.descricaoRetorno), "EXCEPTION");
   }
   if (propria == "P") setarCupomDigitacao(idCupom);
   abrirQ_NFCe(idCupom);

@@ -17,14 +17,14 @@ namespace vorta {
 
 namespace {
 
-const std::string kTracos(40, '-');
+const std::string kTracosSAT(40, '-');
 
-constexpr const char* kSqlSituacaoCupom = R"sql(
+constexpr const char* kSqlSituacaoCupomSAT = R"sql(
 SELECT SITUACAO, CHAVE_ACESSO FROM VORTA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM
 )sql";
 
 std::string SituacaoCupom(double idCupom) {
-  auto q = AbreQueryCupom(kSqlSituacaoCupom, {{"P_ID_CUPOM", Variant(idCupom)}});
+  auto q = AbreQueryCupom(kSqlSituacaoCupomSAT, {{"P_ID_CUPOM", Variant(idCupom)}});
   return q->IsEmpty() || q->Fields(0)->IsNull() ? std::string() : q->Fields(0)->AsString();
 }
 
@@ -36,7 +36,7 @@ TRetornoManager TNFCeTransmissao::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFit
   TSAT sat(id_Cupom, FtipoConexao);
   TRetornoManager r;
   log(mmFita, "", id_Cupom);
-  log(mmFita, kTracos, id_Cupom);
+  log(mmFita, kTracosSAT, id_Cupom);
   log(mmFita, "Início do Envio da CFe ao SAT", id_Cupom);
   log(mmFita, " ", id_Cupom);
   try {
@@ -61,7 +61,7 @@ TRetornoManager TNFCeTransmissao::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFit
   }
   log(mmFita, " ", id_Cupom);
   log(mmFita, "Término do Envio da CFe ao SAT", id_Cupom);
-  log(mmFita, kTracos, id_Cupom);
+  log(mmFita, kTracosSAT, id_Cupom);
   return r;
 }
 
@@ -93,12 +93,12 @@ void TNFCeTransmissao::CancelarCFe(double id_Cupom, const std::string& chave_Ace
                                    const std::string& UserName, TTipoEnvioNFCe TipoEnvio) {
   (void)TipoEnvio;
   TSAT sat(id_Cupom, FtipoConexao);
-  log(mmFita, kTracos, id_Cupom);
+  log(mmFita, kTracosSAT, id_Cupom);
   log(mmFita, "Cancelando CFe...", id_Cupom);
   if (SituacaoCupom(id_Cupom) != "A") {
     MessageDlg("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!",
                mtWarning, {mbOK});
-    log(mmFita, kTracos, id_Cupom);
+    log(mmFita, kTracosSAT, id_Cupom);
     return;
   }
   bool abortar = false;
@@ -121,7 +121,7 @@ void TNFCeTransmissao::CancelarCFe(double id_Cupom, const std::string& chave_Ace
     log(mmFita, "   " + mensagem, id_Cupom, clRed, true);
     abortar = true;
   }
-  log(mmFita, kTracos, id_Cupom);
+  log(mmFita, kTracosSAT, id_Cupom);
   if (abortar) throw EAbort();
 }
 

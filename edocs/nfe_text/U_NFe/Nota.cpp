@@ -14,7 +14,7 @@ namespace vorta::nfe_texto {
 
 namespace {
 
-double Num(const TDataSet& d, const char* nome) { return ValorOuZero(Col(d, nome)); }
+double NumNota(const TDataSet& d, const char* nome) { return ValorOuZero(Col(d, nome)); }
 
 std::string SemTracoEspaco(const std::string& s) {
   std::string r;
@@ -39,7 +39,7 @@ std::string Referenciadas(Registros& r, const TipoNota& tipo, const TDataSet& nf
       r.linha("B14", {Campo(Col(n, "cUF")), Campo(Col(n, "AAMM")), Campo(Col(n, "CNPJ")),
                       Campo(Col(n, "mod")), Campo(Col(n, "serie")),
                       Campo(Variant(Txt(n, "nNF").empty() ? std::string()
-                                                          : FormatFloat("0", Num(n, "nNF"))))});
+                                                          : FormatFloat("0", NumNota(n, "nNF"))))});
   }
   const std::string codigo = tipo.codigo;
   refs->First();
@@ -53,7 +53,7 @@ std::string Referenciadas(Registros& r, const TipoNota& tipo, const TDataSet& nf
     texto = "Nota Complementar referente a:";
   if (codigo == "DS" || codigo == "A")
     for (refs->First(); !refs->Eof(); refs->Next())
-      texto += " Nota fiscal Nro. " + FormatFloat("0", Num(*refs, "nNF")) +
+      texto += " Nota fiscal Nro. " + FormatFloat("0", NumNota(*refs, "nNF")) +
                " emitida em: " + Txt(*refs, "emissao");
   return texto;
 }
@@ -121,7 +121,7 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
              estrangeiro ? "EX" : Campo(Col(nf, "UFentr"))});
 
   // Items
-  const bool icmsNotaZero = Num(nf, "vICMS") == 0;
+  const bool icmsNotaZero = NumNota(nf, "vICMS") == 0;
   auto itens = Passo(" - Erro ao selecionar os dados do(s) item(ns) da nota: ", [&] {
     return AbreQuery(tipo.sqlItens, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")}});
   });
@@ -131,12 +131,12 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
     ++nItem;
     const bool porUnidade = Txt(i, "TIPO_UNIDADE_MEDIDA") == "U";
     const bool semUnidade = Txt(i, "CODIGO_UNIDADE_MEDIDA").empty();
-    const double vu = Num(i, "VALOR_UNITARIO");
-    const double qtd =
-        porUnidade ? Num(i, "QUANTIDADE") : (semUnidade ? Num(i, "PESO") : Num(i, "QUANTIDADE"));
+    const double vu = NumNota(i, "VALOR_UNITARIO");
+    const double qtd = porUnidade ? NumNota(i, "QUANTIDADE")
+                                  : (semUnidade ? NumNota(i, "PESO") : NumNota(i, "QUANTIDADE"));
     Variant qCom = Variant(qtd);
     if (!porUnidade && !Col(i, "PESO_LOTE").IsNull()) qCom = Col(i, "PESO_LOTE");
-    const double pauta = Num(i, "PRECO_PAUTA");
+    const double pauta = NumNota(i, "PRECO_PAUTA");
     r.linha("H", {std::to_string(nItem), pauta > 0 && vu < pauta
                                              ? "Pauta Fiscal: Prod.: " + Txt(i, "cProd") +
                                                    " Valor Pauta: " + Valor2(Variant(pauta)) + "."
@@ -144,13 +144,14 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
     // A kind whose lines have no classification gives a blank of its own.
     const std::string ncm = Txt(i, "NCM") == " " ? " " : Zeros(SomenteNumeros(Txt(i, "NCM")), 8);
     // A kind whose lines carry their own total writes it as it stands.
-    const double vProd = Col(i, "VPROD").IsNull()
-                             ? RoundHalfAwayFromZero(qtd * (vu - vu * Num(i, "DESCONTO") / 100), 2)
-                             : Num(i, "VPROD");
-    const double vDesc = Num(i, "VDESC");
+    const double vProd =
+        Col(i, "VPROD").IsNull()
+            ? RoundHalfAwayFromZero(qtd * (vu - vu * NumNota(i, "DESCONTO") / 100), 2)
+            : NumNota(i, "VPROD");
+    const double vDesc = NumNota(i, "VDESC");
     r.linha("I", {Campo(Col(i, "cProd")), " ",
                   Campo(Variant(Txt(i, "DESCRICAO") + " (" +
-                                FormatFloat("0.####", Num(i, "QUANTIDADE")) + ")")),
+                                FormatFloat("0.####", NumNota(i, "QUANTIDADE")) + ")")),
                   ncm, " ", " ", Campo(Variant(Zeros(Txt(i, "CFOP"), 4))), Campo(Col(i, "UNIDADE")),
                   Valor4(qCom), Valor4(Col(i, "VALOR_UNITARIO")), Valor2(Variant(vProd)), " ",
                   Campo(Col(i, "UNIDADE")), Valor4(Variant(qtd)), Valor4(Col(i, "VALOR_UNITARIO")),
@@ -192,12 +193,11 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
   r.linha("X18",
           {Campo(Variant(SemTracoEspaco(Txt(nf, "placa")))), Campo(Col(nf, "UF_placa")), " "});
   const bool pesos = (tipo.saida ? p.exibePesoSaida : p.exibePesoEntrada) != 0;
-  r.linha(
-      "X26",
-      {Campo(Variant(Txt(nf, "qVol").empty() ? std::string() : FormatFloat("0", Num(nf, "qVol")))),
-       Campo(Col(nf, "esp")), Campo(Col(nf, "marca")), " ",
-       pesos ? Peso(Col(nf, "pesoL"), p.casaDecimalPeso) : " ",
-       pesos ? Peso(Col(nf, "pesoB"), p.casaDecimalPeso) : " "});
+  r.linha("X26", {Campo(Variant(Txt(nf, "qVol").empty() ? std::string()
+                                                        : FormatFloat("0", NumNota(nf, "qVol")))),
+                  Campo(Col(nf, "esp")), Campo(Col(nf, "marca")), " ",
+                  pesos ? Peso(Col(nf, "pesoL"), p.casaDecimalPeso) : " ",
+                  pesos ? Peso(Col(nf, "pesoB"), p.casaDecimalPeso) : " "});
   // Only a shipment's note carries its seal.
   if (&tipo == &TipoFaturamento()) r.linha("X33", {Campo(Col(nf, "nLacre"))});
 

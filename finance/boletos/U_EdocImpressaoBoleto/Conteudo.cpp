@@ -37,7 +37,7 @@ std::string Numero(const Variant& v, const char* formato) {
   return FormatFloat(formato, v.IsNull() ? 0.0 : v.AsFloat());
 }
 
-std::string Texto(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsString(); }
+std::string TextoConteudo(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsString(); }
 double Num(TQuery& q, const char* campo) { return q.FieldByName(campo)->AsFloat(); }
 Currency Moeda(double v) { return Currency::FromDouble(v); }
 
@@ -65,9 +65,9 @@ std::string DataTexto(const Variant& v) {
 
 }  // namespace
 
-std::string FormataCPFCNPJ(const std::string& Texto) {
+std::string FormataCPFCNPJ(const std::string& TextoConteudo) {
   std::string d;
-  for (char c : Texto)
+  for (char c : TextoConteudo)
     if (c >= '0' && c <= '9') d += c;
   if (d.empty()) return "000000000000000";
   if (d.size() < 14) d.insert(0, 14 - d.size(), '0');
@@ -130,96 +130,101 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
 
   // 1-2.
   if (!q.FieldByName("local_pagamento")->IsNull())
-    b.LocalPagamento = Texto(q, "local_pagamento");
+    b.LocalPagamento = TextoConteudo(q, "local_pagamento");
   else
     b.LocalPagamento =
-        banco == 341 ? "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ" : Texto(q, "cidade");
+        banco == 341 ? "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ" : TextoConteudo(q, "cidade");
   ced.LinhaDigitavelRecibPagador = static_cast<int>(Num(q, "linha_digitavel_recib_pagador"));
   b.DataVencimento = q.FieldByName("DATA_VENCIMENTO")->AsDateTime();
-  b.DataJuliana = Texto(q, "vencimento_juliano");
-  b.Parcela = Texto(q, "parcela");
+  b.DataJuliana = TextoConteudo(q, "vencimento_juliano");
+  b.Parcela = TextoConteudo(q, "parcela");
   b.TipoIdentificadorBoleto = static_cast<int>(Num(q, "TIPO_IDENTIFICADOR_BOLETO"));
   b.CobrancaRegistrada = static_cast<int>(Num(q, "COBRANCA_REGISTRADA"));
   // 3-5.
   conta.Banco.Codigo = banco == 107 || banco == 741 ? "237" : FormatFloat("0", Codigo_Banco);
-  ced.Nome = Trim(Texto(q, "nome_cedente")).empty() ? Texto(*Q_DadosCedente, "cedente")
-                                                    : Texto(q, "nome_cedente");
-  if (!Laser && banco == 604) ced.Nome = Texto(q, "nome_beneficiario");
-  if (Num(q, "IMPRIME_ENDERECO_CEDENTE") == 1) ced.EnderecoCedente = Texto(q, "ENDERECO_CEDENTE");
-  ced.IdentificacaoEmpresa = Texto(q, "IDENTIFICACAO_EMPRESA_COBRANCA");
-  ced.CodigoEmpresaBanco = Texto(q, "CODIGO_EMPRESA_BANCO");
+  ced.Nome = Trim(TextoConteudo(q, "nome_cedente")).empty()
+                 ? TextoConteudo(*Q_DadosCedente, "cedente")
+                 : TextoConteudo(q, "nome_cedente");
+  if (!Laser && banco == 604) ced.Nome = TextoConteudo(q, "nome_beneficiario");
+  if (Num(q, "IMPRIME_ENDERECO_CEDENTE") == 1)
+    ced.EnderecoCedente = TextoConteudo(q, "ENDERECO_CEDENTE");
+  ced.IdentificacaoEmpresa = TextoConteudo(q, "IDENTIFICACAO_EMPRESA_COBRANCA");
+  ced.CodigoEmpresaBanco = TextoConteudo(q, "CODIGO_EMPRESA_BANCO");
   // 6-7: beneficiary codes.
   auto formatado = [&](const char* campo, const char* formato) {
-    const std::string t = Trim(Texto(q, campo));
+    const std::string t = Trim(TextoConteudo(q, campo));
     double n = 0;
     return TryStrToFloat(t, n) ? FormatFloat(formato, n) : t;
   };
-  const std::string cedente = Trim(Texto(q, "CODIGO_CEDENTE"));
+  const std::string cedente = Trim(TextoConteudo(q, "CODIGO_CEDENTE"));
   if (Laser) {
     ced.CodigoCedente = formatado("CODIGO_CEDENTE", "000000000");
-    ced.DigitoCodigoCedente = Texto(q, "DIGITO_CEDENTE");
-    ced.CodigoConvenio = Texto(q, "CODIGO_EMPRESA_BANCO");
+    ced.DigitoCodigoCedente = TextoConteudo(q, "DIGITO_CEDENTE");
+    ced.CodigoConvenio = TextoConteudo(q, "CODIGO_EMPRESA_BANCO");
   } else if (banco == 707) {
     ced.CodigoCedente = formatado("CODIGO_CEDENTE_DAYCOVAL", "000000000");
-    ced.DigitoCodigoCedente = Texto(q, "DIGITO_CEDENTE_DAYCOVAL");
-    ced.CodigoConvenio = Texto(q, "OPERACAO_DAYCOVAL");
+    ced.DigitoCodigoCedente = TextoConteudo(q, "DIGITO_CEDENTE_DAYCOVAL");
+    ced.CodigoConvenio = TextoConteudo(q, "OPERACAO_DAYCOVAL");
   } else if (banco == 224) {
     ced.CodigoCedente = formatado("CODIGO_CEDENTE", "000000000");
-    ced.DigitoCodigoCedente = Texto(q, "DIGITO_CEDENTE");
-    ced.CodigoConvenio = Texto(q, "OPERACAO_DAYCOVAL");
+    ced.DigitoCodigoCedente = TextoConteudo(q, "DIGITO_CEDENTE");
+    ced.CodigoConvenio = TextoConteudo(q, "OPERACAO_DAYCOVAL");
   } else if (banco == 33 && Length(cedente) <= 7) {
     ced.CodigoCedente = formatado("CODIGO_CEDENTE", "0000000");
-    ced.DigitoCodigoCedente = Texto(q, "DIGITO_CEDENTE");
-    ced.CodigoConvenio = Texto(q, "CODIGO_EMPRESA_BANCO");
+    ced.DigitoCodigoCedente = TextoConteudo(q, "DIGITO_CEDENTE");
+    ced.CodigoConvenio = TextoConteudo(q, "CODIGO_EMPRESA_BANCO");
   } else {
     ced.CodigoCedente = formatado("CODIGO_CEDENTE", "000000000");
-    ced.DigitoCodigoCedente = Texto(q, "DIGITO_CEDENTE");
-    ced.CodigoConvenio = Texto(q, "CODIGO_EMPRESA_BANCO");
+    ced.DigitoCodigoCedente = TextoConteudo(q, "DIGITO_CEDENTE");
+    ced.CodigoConvenio = TextoConteudo(q, "CODIGO_EMPRESA_BANCO");
   }
   if (!Laser) ced.Cedente7posicoes = banco == 104 && Length(cedente) == 7;
   // 8-11: the account.
-  conta.NumeroConta = Texto(q, "CONTA_CORRENTE_DEFAULT");
-  conta.DigitoConta = Texto(q, "DIGITO_CONTA_CORRENTE_DEFAULT");
-  conta.TipoConta = Texto(q, "TIPO_CONTA");
+  conta.NumeroConta = TextoConteudo(q, "CONTA_CORRENTE_DEFAULT");
+  conta.DigitoConta = TextoConteudo(q, "DIGITO_CONTA_CORRENTE_DEFAULT");
+  conta.TipoConta = TextoConteudo(q, "TIPO_CONTA");
   conta.BancoCorrespondente =
       Banco_Correspondente.IsNull() ? "" : FormatFloat("0", Banco_Correspondente.AsFloat());
-  conta.UsoBanco = Texto(q, "USO_BANCO_COBRANCA");
+  conta.UsoBanco = TextoConteudo(q, "USO_BANCO_COBRANCA");
   conta.ImprimirDigitoBoleto = static_cast<int>(Num(q, "imprime_digito_verificador"));
-  conta.CIP = Texto(q, "CIP");
+  conta.CIP = TextoConteudo(q, "CIP");
   conta.NossoNumeroRegraPadrao = static_cast<int>(Num(q, "NOSSO_NUMERO_REGRA_PADRAO"));
   conta.BoletoResponsabilidade = q.FieldByName("boleto_responsabilidade")->IsNull()
                                      ? "B"
-                                     : Texto(q, "boleto_responsabilidade");
-  b.AceiteDocumento = Texto(q, "aceite_cobranca") == "S" ? adSim : adNao;
-  if (banco == 246 || banco == 643) ced.CodigoConvenio = Texto(q, "CODIGO_CONVENIO_PAGAMENTO");
+                                     : TextoConteudo(q, "boleto_responsabilidade");
+  b.AceiteDocumento = TextoConteudo(q, "aceite_cobranca") == "S" ? adSim : adNao;
+  if (banco == 246 || banco == 643)
+    ced.CodigoConvenio = TextoConteudo(q, "CODIGO_CONVENIO_PAGAMENTO");
   if (banco == 453) {
-    const std::string id = Texto(q, "identificacao_empresa_cobranca");
+    const std::string id = TextoConteudo(q, "identificacao_empresa_cobranca");
     conta.TipoContrato = Copy(id, 5, 2);
     conta.NumeroContrato = Copy(id, 7, 7);
     conta.DigitoContrato = Copy(id, 14, 1);
   }
   // 12-13.
   if (conta.BancoCorrespondente == "320") {
-    ced.RazaoSocial = Texto(*Q_DadosCedente, "cedente");
-    ced.NumeroCPFCGC = NumeroZeros15(Texto(*Q_DadosCedente, "cgc"));
-    ced.Endereco = {
-        Texto(*Q_DadosCedente, "endereco"),       "",
-        Texto(*Q_DadosCedente, "bairro"),         Texto(*Q_DadosCedente, "cidade"),
-        Copy(Texto(*Q_DadosCedente, "uf"), 1, 2), Copy(Texto(*Q_DadosCedente, "cep"), 1, 8)};
+    ced.RazaoSocial = TextoConteudo(*Q_DadosCedente, "cedente");
+    ced.NumeroCPFCGC = NumeroZeros15(TextoConteudo(*Q_DadosCedente, "cgc"));
+    ced.Endereco = {TextoConteudo(*Q_DadosCedente, "endereco"),
+                    "",
+                    TextoConteudo(*Q_DadosCedente, "bairro"),
+                    TextoConteudo(*Q_DadosCedente, "cidade"),
+                    Copy(TextoConteudo(*Q_DadosCedente, "uf"), 1, 2),
+                    Copy(TextoConteudo(*Q_DadosCedente, "cep"), 1, 8)};
   }
   if (conta.Banco.Codigo == "399" && Num(q, "COBRANCA_REGISTRADA") == 0) {
-    ced.Endereco.Rua = Texto(q, "endereco_cedente");
-    ced.Endereco.Complemento = Texto(q, "complemento_cedente");
+    ced.Endereco.Rua = TextoConteudo(q, "endereco_cedente");
+    ced.Endereco.Complemento = TextoConteudo(q, "complemento_cedente");
   }
   // 14: agencies.
   TQuery& ag = *Q_AgenciaBoleto;
-  conta.CodigoAgencia = Texto(ag, "CODIGO_AGENCIA_DEFAULT");
-  conta.DigitoAgencia = Texto(ag, "DIGITO_AGENCIA_DEFAULT");
-  conta.CodigoAgenciaCorrespondente = Texto(ag, "CODIGO_AGENCIA_CORRESPONDENTE");
-  conta.DigitoAgenciaCorrespondente = Texto(ag, "DIGITO_AGENCIA_CORRESPONDENTE");
-  conta.NumeroContaCorrespondente = Texto(ag, "NUMERO_CONTA_CORRESPONDENTE");
-  conta.DigitoContaCorrespondente = Texto(ag, "DIGITO_CONTA_CORRESPONDENTE");
-  conta.PostoAgencia = Texto(ag, "POSTO_AGENCIA");
+  conta.CodigoAgencia = TextoConteudo(ag, "CODIGO_AGENCIA_DEFAULT");
+  conta.DigitoAgencia = TextoConteudo(ag, "DIGITO_AGENCIA_DEFAULT");
+  conta.CodigoAgenciaCorrespondente = TextoConteudo(ag, "CODIGO_AGENCIA_CORRESPONDENTE");
+  conta.DigitoAgenciaCorrespondente = TextoConteudo(ag, "DIGITO_AGENCIA_CORRESPONDENTE");
+  conta.NumeroContaCorrespondente = TextoConteudo(ag, "NUMERO_CONTA_CORRESPONDENTE");
+  conta.DigitoContaCorrespondente = TextoConteudo(ag, "DIGITO_CONTA_CORRESPONDENTE");
+  conta.PostoAgencia = TextoConteudo(ag, "POSTO_AGENCIA");
   if (!Laser) {
     V_PostoAgencia = conta.PostoAgencia;
     V_DadosAgenciaBoleto = conta.CodigoAgencia + "|" + conta.DigitoAgencia + "|" +
@@ -230,12 +235,12 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   ag.Close();
   // 15-17.
   b.DataDocumento = q.FieldByName("DATA_EMISSAO")->AsDateTime();
-  b.NumeroDocumento = NomeArquivoValido(Texto(q, "NUMERO_TITULO"));
+  b.NumeroDocumento = NomeArquivoValido(TextoConteudo(q, "NUMERO_TITULO"));
   b.DataProcessamento = Now();
   b.NossoNumero = NumeroBoletoTitulo;
   b.Carteira =
-      CarteiraBoleto(banco, Trim(Texto(q, "carteira_impressao")), Texto(q, "CARTEIRA"),
-                     Num(q, "COBRANCA_REGISTRADA") == 1,
+      CarteiraBoleto(banco, Trim(TextoConteudo(q, "carteira_impressao")),
+                     TextoConteudo(q, "CARTEIRA"), Num(q, "COBRANCA_REGISTRADA") == 1,
                      static_cast<int>(Num(q, "TIPO_COBRANCA_CARTEIRA")), Metodo_Faturamento);
   const double valor = Num(q, "VALOR");
   b.ValorDocumento = Moeda(valor);
@@ -279,7 +284,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   }
   obs.Close();
   // 22.
-  const std::string especie = Trim(Texto(q, "especie_boleto"));
+  const std::string especie = Trim(TextoConteudo(q, "especie_boleto"));
   if (especie == "DM") b.EspecieDocumento = edDuplicataMercantil;
   if (especie == "DMI") b.EspecieDocumento = edDuplicataMercantialIndicacao;
   // 23: fixed lines of the invoicing methods.
@@ -290,13 +295,13 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
       b.Instrucoes.push_back(valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
                                          : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
     if (!Laser) b.Instrucoes.push_back("  ");
-    b.Instrucoes.push_back("C.N.P.J./CEDENTE - " + Texto(*Q_DadosCedente, "CGC"));
+    b.Instrucoes.push_back("C.N.P.J./CEDENTE - " + TextoConteudo(*Q_DadosCedente, "CGC"));
     b.Instrucoes.push_back("  ");
     if (!observacao) {
       b.Instrucoes.push_back("  ");
       b.Instrucoes.push_back("  ");
     }
-    b.Instrucoes.push_back("(" + Texto(q, "codigo_cliente_representante") +
+    b.Instrucoes.push_back("(" + TextoConteudo(q, "codigo_cliente_representante") +
                            ") (NF: " + FormatFloat("0", Num(q, "nota_saida")) + ")");
   } else {
     if (Metodo_Faturamento == "METODO_E" && !observacao) {
@@ -338,17 +343,17 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
     b.Instrucoes.push_back("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.");
   }
   // 25: the payer.
-  b.Sacado.Nome = Texto(q, "NOME_CLIENTE");
-  if (Texto(q, "TIPO_INSCRICAO") != "F") {
+  b.Sacado.Nome = TextoConteudo(q, "NOME_CLIENTE");
+  if (TextoConteudo(q, "TIPO_INSCRICAO") != "F") {
     b.Sacado.TipoInscricao = tiPessoaJuridica;
-    b.Sacado.NumeroCPFCGC = NumeroZeros15(Texto(q, "CNPJ_CLIENTE"));
+    b.Sacado.NumeroCPFCGC = NumeroZeros15(TextoConteudo(q, "CNPJ_CLIENTE"));
   } else {
     b.Sacado.TipoInscricao = tiPessoaFisica;
-    b.Sacado.NumeroCPFCGC = Texto(q, "CNPJ_CLIENTE");
+    b.Sacado.NumeroCPFCGC = TextoConteudo(q, "CNPJ_CLIENTE");
   }
-  b.Sacado.Endereco = {Texto(q, "ENDERECO"),       "",
-                       Texto(q, "BAIRRO"),         Texto(q, "CIDADE"),
-                       Copy(Texto(q, "UF"), 1, 2), Copy(Texto(q, "CEP"), 1, 8)};
+  b.Sacado.Endereco = {TextoConteudo(q, "ENDERECO"),       "",
+                       TextoConteudo(q, "BAIRRO"),         TextoConteudo(q, "CIDADE"),
+                       Copy(TextoConteudo(q, "UF"), 1, 2), Copy(TextoConteudo(q, "CEP"), 1, 8)};
   // 26-28.
   b.ValorDescontoAbatimento =
       !Q_Parametros->IsEmpty() && NumeroCampo(Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1 &&
@@ -356,8 +361,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
           ? Moeda(Num(q, "desconto_abatimento"))
           : Currency();
   if (!Banco_Correspondente.IsNull() || Num(q, "imprime_sacador_avalista") == 1) {
-    b.SacadoAvalista.Nome = Texto(q, "sacador_avalista");
-    b.SacadoAvalista.NumeroCPFCGC = FormataCPFCNPJ(Texto(q, "Sacador_Avalista_CNPJ"));
+    b.SacadoAvalista.Nome = TextoConteudo(q, "sacador_avalista");
+    b.SacadoAvalista.NumeroCPFCGC = FormataCPFCNPJ(TextoConteudo(q, "Sacador_Avalista_CNPJ"));
   }
   if (!Q_ParametrosFinanceiro->IsEmpty())
     b.ImprimeComprovanteEntrega =

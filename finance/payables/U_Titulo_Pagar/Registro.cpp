@@ -118,9 +118,13 @@ constexpr const char* kSqlAlteraTituloDaEmpresa = R"sql(
 SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-double Numero(TDataSet& d, const char* nome) { return ValorOuZero(d.FieldByName(nome)->Value()); }
+double NumeroRegistro(TDataSet& d, const char* nome) {
+  return ValorOuZero(d.FieldByName(nome)->Value());
+}
 
-std::string Texto(TDataSet& d, const char* nome) { return Trim(d.FieldByName(nome)->AsString()); }
+std::string TextoRegistro(TDataSet& d, const char* nome) {
+  return Trim(d.FieldByName(nome)->AsString());
+}
 
 void Define(TDataSet& d, const char* nome, const Variant& valor) {
   if (TField* f = d.FindField(nome)) f->SetValue(valor);
@@ -246,9 +250,10 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet& d) {
 void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
   TF_Titulo_Pagar_Detalhe* detalhe = detalhe_;
   // 1.
-  if (Texto(d, "MODALIDADE_PAGAMENTO").empty()) Define(d, "MODALIDADE_PAGAMENTO", Variant("00"));
+  if (TextoRegistro(d, "MODALIDADE_PAGAMENTO").empty())
+    Define(d, "MODALIDADE_PAGAMENTO", Variant("00"));
   // 2.
-  if (Texto(d, "RAZAO_SOCIAL_FORNECEDOR").empty())
+  if (TextoRegistro(d, "RAZAO_SOCIAL_FORNECEDOR").empty())
     Recusa("Fornecedor inexistente ou inativo!", mtError);
   // 3.
   Define(d, "SEQUENCIAL_ESPECIE_TITULO",
@@ -261,8 +266,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
              ->Fields(0)
              ->Value());
   // 5. A document that is no enrolment number raises the conversion error.
-  if (Texto(d, "ORIGEM") == "C") {
-    const int matricula = StrToInt(Texto(d, "DOCUMENTO"));
+  if (TextoRegistro(d, "ORIGEM") == "C") {
+    const int matricula = StrToInt(TextoRegistro(d, "DOCUMENTO"));
     auto q =
         AbreQuery(kSqlMatricula, {{"ID_MATRICULA", Variant(matricula)},
                                   {"CODIGO_EMPRESA", d.FieldByName("CODIGO_EMPRESA")->Value()}});
@@ -275,8 +280,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
     auto q = AbreQuery(kSqlPrazoFuturo,
                        {{"CODIGO_EMPRESA", d.FieldByName("CODIGO_EMPRESA_LOCAL")->Value()}});
     const double limite = q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
-    const double dias =
-        std::floor(Numero(d, "DATA_VENCIMENTO")) - std::floor(Numero(d, "DATA_EMISSAO"));
+    const double dias = std::floor(NumeroRegistro(d, "DATA_VENCIMENTO")) -
+                        std::floor(NumeroRegistro(d, "DATA_EMISSAO"));
     if (limite > 0 && dias > limite)
       Recusa("Data vencimento maior que " + FormatFloat("0", limite) + " dias!", mtInformation);
   }
@@ -293,9 +298,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
           mtError);
   }
   // 8.
-  if (Texto(d, "ORIGEM") == "T" && Numero(d, "CONTRATO_CAMBIO") == 0 &&
-      Numero(d, "ID_CONTRATO_CAMBIO") == 0) {
-    if (Numero(d, "ID_CONTRATO") == 0) Recusa("É necessário informar o contrato !");
+  if (TextoRegistro(d, "ORIGEM") == "T" && NumeroRegistro(d, "CONTRATO_CAMBIO") == 0 &&
+      NumeroRegistro(d, "ID_CONTRATO_CAMBIO") == 0) {
+    if (NumeroRegistro(d, "ID_CONTRATO") == 0) Recusa("É necessário informar o contrato !");
     if (AbreQuery(kSqlContrato,
                   {{"ID_CONTRATO", d.FieldByName("ID_CONTRATO")->Value()},
                    {"CODIGO_FORNECEDOR", d.FieldByName("CODIGO_FORNECEDOR")->Value()}})
@@ -322,7 +327,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
     if (vazio) Recusa(mensagem, mtError);
   }
   // 11.
-  if (Numero(d, "DESCONTO") != 0 && d.FieldByName("DATA_DESCONTO")->IsNull())
+  if (NumeroRegistro(d, "DESCONTO") != 0 && d.FieldByName("DATA_DESCONTO")->IsNull())
     Recusa(
         "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!",
         mtError, detalhe ? detalhe->DBEdit_DataDesconto : nullptr);
@@ -338,7 +343,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
   // 14.
   if (!ValidaDataEmissao()) Abort();
   // 15.
-  const double favorecido = Numero(d, "CODIGO_FAVORECIDO");
+  const double favorecido = NumeroRegistro(d, "CODIGO_FAVORECIDO");
   if (favorecido <= 0) {
     d.FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
   } else {
@@ -391,7 +396,7 @@ void TF_Titulo_Pagar::RestringeOrigens() {
       if (itens[i] == origem) return static_cast<int>(i);
     return -1;
   };
-  if (Texto(*Q_TituloPagar, "ORIGEM") == "O") {
+  if (TextoRegistro(*Q_TituloPagar, "ORIGEM") == "O") {
     origens->SetEnabled(false);
   } else {
     // The academic item exists only where the configuration asks for it.
@@ -423,7 +428,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(TDataSet& d) {
 
 void TF_Titulo_Pagar::AjustaTipoDesconto() {
   Define(*Q_TituloPagar, "TIPO_DESCONTO",
-         Variant(Texto(*Q_TituloPagar, "DESC_TIPO_DESCONTO") == "%" ? "P" : "V"));
+         Variant(TextoRegistro(*Q_TituloPagar, "DESC_TIPO_DESCONTO") == "%" ? "P" : "V"));
 }
 
 int TF_Titulo_Pagar::DiasEmissaoTituloAvulso() {
@@ -433,7 +438,7 @@ int TF_Titulo_Pagar::DiasEmissaoTituloAvulso() {
 }
 
 bool TF_Titulo_Pagar::habilitarDataEmissao(TDataSet* DataSet) {
-  return DataSet && DataSet->State() == dsInsert && Texto(*DataSet, "ORIGEM") == "D" &&
+  return DataSet && DataSet->State() == dsInsert && TextoRegistro(*DataSet, "ORIGEM") == "D" &&
          DiasEmissaoTituloAvulso() > 0;
 }
 
@@ -441,7 +446,7 @@ bool TF_Titulo_Pagar::ValidaDataEmissao() {
   if (!habilitarDataEmissao(Q_TituloPagar)) return true;
   const double hoje = Date().Value;
   const int dias = DiasEmissaoTituloAvulso();
-  const double emissao = std::floor(Numero(*Q_TituloPagar, "DATA_EMISSAO"));
+  const double emissao = std::floor(NumeroRegistro(*Q_TituloPagar, "DATA_EMISSAO"));
   if (hoje - dias <= emissao && emissao <= hoje) {
     if (detalhe_) {
       detalhe_->DBEdit_Emissao->SetEnabled(false);
@@ -467,9 +472,9 @@ std::string TF_Titulo_Pagar::TextoLog() const {
   return "Chave: " + t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() +
          "; Emissao: " + t->FieldByName("DATA_EMISSAO")->AsString() +
          "; Vencimento: " + t->FieldByName("DATA_VENCIMENTO")->AsString() +
-         "; Valor: " + FormatFloat("###,###,##0.00", Numero(*t, "VALOR")) +
+         "; Valor: " + FormatFloat("###,###,##0.00", NumeroRegistro(*t, "VALOR")) +
          "; Baixa: " + t->FieldByName("DATA_BAIXA")->AsString() +
-         "; Valor Pago: " + FormatFloat("###,###,##0.00", Numero(*t, "VALOR_PAGO")) +
+         "; Valor Pago: " + FormatFloat("###,###,##0.00", NumeroRegistro(*t, "VALOR_PAGO")) +
          "; Local de cobrança: " + t->FieldByName("CODIGO_EMPRESA_LOCAL")->AsString();
 }
 
@@ -482,7 +487,8 @@ void TF_Titulo_Pagar::B_AlteraClick(TObject*) {
   auto altera = AbreQuery(kSqlAlteraTituloDaEmpresa,
                           {{"CODIGO_EMPRESA", t->FieldByName("CODIGO_EMPRESA")->Value()}});
   const bool empresaPermite = !altera->IsEmpty() && ValorOuZero(altera->Fields(0)->Value()) != 0;
-  if ((Numero(*t, "EXISTE_APROVACAO") == 0 && Numero(*t, "EXISTE_VISTO") == 0) || empresaPermite) {
+  if ((NumeroRegistro(*t, "EXISTE_APROVACAO") == 0 && NumeroRegistro(*t, "EXISTE_VISTO") == 0) ||
+      empresaPermite) {
     detalhe_->AtivaOuDesativa = true;
     detalhe_->b_parcela->SetEnabled(false);
     detalhe_->AlteraRegistro(t);
@@ -499,7 +505,7 @@ void TF_Titulo_Pagar::B_AlteraClick(TObject*) {
 void TF_Titulo_Pagar::B_ExcluiClick(TObject*) {
   TQuery* t = Q_TituloPagar;
   if (!t->Active() || t->IsEmpty() || !detalhe_) return;
-  const std::string origem = Texto(*t, "ORIGEM");
+  const std::string origem = TextoRegistro(*t, "ORIGEM");
   if (v_origem != "O" && (origem == "M" || origem == "T" || origem == "A" || origem == "O"))
     Recusa(
         "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!");

@@ -111,7 +111,7 @@ SELECT /*PRG #4044*/ E.Descricao FROM VORTA_FIN.ESPECIE_TITULO E
                 WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :USUARIO)
 )sql";
 
-bool EmEdicao(TQuery* t) { return t->State() == dsEdit || t->State() == dsInsert; }
+bool EmEdicaoCabecalho(TQuery* t) { return t->State() == dsEdit || t->State() == dsInsert; }
 
 // What the title number may not carry, and what stands for it.
 std::string LimpaNumero(const std::string& numero) {
@@ -139,7 +139,7 @@ namespace {
 void Escolhe(TQuery* t, const char* coluna, const Variant& valor,
              const std::function<void()>& saida) {
   if (valor.IsNull()) return;
-  if (!EmEdicao(t)) t->Edit();
+  if (!EmEdicaoCabecalho(t)) t->Edit();
   t->FieldByName(coluna)->SetValue(valor);
   if (saida) saida();
 }
@@ -212,7 +212,7 @@ void TF_Titulo_Pagar_Detalhe::VerificaEmpresaPermitida(double Empresa, TWinContr
 
 void TF_Titulo_Pagar_Detalhe::DBEdit1Exit(TObject*) {
   TQuery* t = Titulo();
-  if (Trim(DBEdit1->Text()).empty() || !EmEdicao(t)) return;
+  if (Trim(DBEdit1->Text()).empty() || !EmEdicaoCabecalho(t)) return;
   VerificaEmpresaPermitida(StrToFloat(Trim(DBEdit1->Text())), DBEdit1);
   AplicaLocalCobrancaUsuario();
   t->FieldByName("RAZAO_SOCIAL_EMPRESA")
@@ -223,7 +223,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit1Exit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TObject*) {
   TQuery* t = Titulo();
-  if (Trim(DBEdit7->Text()).empty() || !EmEdicao(t)) return;
+  if (Trim(DBEdit7->Text()).empty() || !EmEdicaoCabecalho(t)) return;
   VerificaEmpresaPermitida(StrToFloat(Trim(DBEdit7->Text())), DBEdit7);
   t->FieldByName("RAZAO_SOCIAL_LOCAL")
       ->SetValue(BuscaValorCampo("VORTA_FIS.EMPRESA", "Razao_social", "Codigo_Empresa",
@@ -232,7 +232,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit3Exit(TObject*) {
   TQuery* t = Titulo();
-  if (!EmEdicao(t)) return;
+  if (!EmEdicaoCabecalho(t)) return;
   Variant descricao;
   if (!Trim(DBEdit3->Text()).empty()) {
     auto q = AbreQuery(kSqlDescricaoEspecie,
@@ -253,7 +253,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit3Exit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TObject*) {
   TQuery* t = Titulo();
-  if (!EmEdicao(t)) return;
+  if (!EmEdicaoCabecalho(t)) return;
   const std::string limpo = LimpaNumero(DBEdit4->Text());
   if (limpo != t->FieldByName("NUMERO_TITULO")->AsString())
     t->FieldByName("NUMERO_TITULO")->SetAsString(limpo);
@@ -261,7 +261,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TObject*) {
   TQuery* t = Titulo();
-  if (Trim(DBEdit2->Text()).empty() || !EmEdicao(t)) return;
+  if (Trim(DBEdit2->Text()).empty() || !EmEdicaoCabecalho(t)) return;
   auto f = AbreQuery(kSqlFornecedorAtivo,
                      {{"codigo_fornecedor", t->FieldByName("CODIGO_FORNECEDOR")->Value()}});
   if (f->IsEmpty()) {
@@ -296,7 +296,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_ContratoExit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit_BancoExit(TObject*) {
   TQuery* t = Titulo();
-  if (Trim(DBEdit_Banco->Text()).empty() || !EmEdicao(t)) return;
+  if (Trim(DBEdit_Banco->Text()).empty() || !EmEdicaoCabecalho(t)) return;
   t->FieldByName("NOME_BANCO")
       ->SetAsString(BuscaValorCampo("VORTA_FIN.Banco", "Nome", "Codigo_Banco",
                                     t->FieldByName("CODIGO_BANCO")->Value())
@@ -307,7 +307,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_VencimentoOriginalExit(TObject*) {
   TQuery* t = Titulo();
   if (!DBEdit_Vencimento->CanFocus() || !t->FieldByName("DATA_VENCIMENTO")->IsNull()) return;
   if (t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull()) return;
-  if (!EmEdicao(t)) t->Edit();
+  if (!EmEdicaoCabecalho(t)) t->Edit();
   t->FieldByName("DATA_VENCIMENTO")->SetValue(t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->Value());
 }
 
@@ -322,7 +322,7 @@ void LimpaDataDescontoPosterior(TQuery* t, TDBEdit* dataDesconto) {
   MessageDlg(
       "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!",
       mtInformation, {mbOK});
-  if (!EmEdicao(t)) t->Edit();
+  if (!EmEdicaoCabecalho(t)) t->Edit();
   desconto->Clear();
   if (dataDesconto->CanFocus()) dataDesconto->SetFocus();
 }
@@ -357,7 +357,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*) {
     case 0:
       notas = true;
       DBEdit1->SetEnabled(false);
-      if (EmEdicao(t) && t->FieldByName("ORIGEM")->AsString() != "M")
+      if (EmEdicaoCabecalho(t) && t->FieldByName("ORIGEM")->AsString() != "M")
         t->FieldByName("ORIGEM")->SetAsString("M");
       break;
     case 1:
@@ -457,7 +457,7 @@ void TF_Titulo_Pagar_Detalhe::AplicaLocalCobrancaUsuario() {
     return;
   }
   if (t->State() == dsInsert || ValorOuZero(t->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()) == 0) {
-    if (!EmEdicao(t)) t->Edit();
+    if (!EmEdicaoCabecalho(t)) t->Edit();
     t->FieldByName("CODIGO_EMPRESA_LOCAL")
         ->SetValue(q->FieldByName("codigo_empresa_local")->Value());
     t->FieldByName("RAZAO_SOCIAL_LOCAL")->SetValue(q->FieldByName("razao_social")->Value());

@@ -199,7 +199,7 @@ constexpr const char* kSqlNotaDoTitulo = R"sql(
 SELECT /*PRG #4044*/ N.ORIGEM, N.DATA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
+bool EmEdicaoCusto(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
 
 // A date column as its day number (0 when empty): dates are no numbers to
 // ValorOuZero, which would make every term and every cut-over date 0.
@@ -343,7 +343,7 @@ void TF_Titulo_Pagar_Detalhe::B_AdicionaCustoClick(TObject*) {
   VerificaPermissaoDistribuicao(0);
   TQuery* t = Titulo();
   TField* valor = t->FieldByName("VALOR");
-  if (!EmEdicao(t) && valor->Value() == valor->OldValue()) {
+  if (!EmEdicaoCusto(t) && valor->Value() == valor->OldValue()) {
     t->Edit();
     desabilita_origem_avulso();
     return;
@@ -371,7 +371,7 @@ void TF_Titulo_Pagar_Detalhe::B_ModificaCustoClick(TObject*) {
     Q_Custo_Titulo_Pagar->Edit();
   }
   if (ModoDevolucao()) {
-    if (!EmEdicao(Q_Custo_Titulo_Pagar)) Q_Custo_Titulo_Pagar->Edit();
+    if (!EmEdicaoCusto(Q_Custo_Titulo_Pagar)) Q_Custo_Titulo_Pagar->Edit();
     F_Titulo_Pagar_Detalhe_Custo->MainTable = Q_Custo_Titulo_Pagar;
     F_Titulo_Pagar_Detalhe_Custo->ShowModal();
   } else {

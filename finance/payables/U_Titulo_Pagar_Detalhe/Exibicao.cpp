@@ -25,7 +25,7 @@ SELECT /*PRG #4044*/ pedido_cheque FROM VORTA_FIN.TITULO_PAGAR
  WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo 
 )sql";
 
-constexpr const char* kSqlAlterarDistribuicao = R"sql(
+constexpr const char* kSqlAlterarDistribuicaoExibicao = R"sql(
 SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM VORTA_RH.FUNCIONARIO
 WHERE USERNAME = USER
 )sql";
@@ -367,7 +367,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeEdicaoPorSituacao() {
     DBEdit1->ReadOnly = replica;
   };
   auto distribuicao = [this] {
-    auto q = AbreQuery(kSqlAlterarDistribuicao);
+    auto q = AbreQuery(kSqlAlterarDistribuicaoExibicao);
     if (q->IsEmpty()) return;
     altera_distribuicao = ValorOuZero(q->Fields(0)->Value()) != 0;
     for (TControl* c : std::vector<TControl*>{B_AdicionaCusto, B_ModificaCusto, B_ExcluiCusto})

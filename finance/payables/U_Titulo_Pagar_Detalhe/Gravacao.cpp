@@ -34,7 +34,7 @@ DELETE FROM VORTA_MAT.VENCIMENTOS_NOTA
 WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
 )sql";
 
-constexpr const char* kSqlPrazoMinimo = R"sql(
+constexpr const char* kSqlPrazoMinimoGravacao = R"sql(
 select /*PRG #4044*/ dias_vencimento_futuro_pagar, 
        dias_minimo_vencimento, 
        (trunc(:data_vencimento) - trunc(:data_emissao)) dias 
@@ -191,10 +191,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   // 3. The minimum term of a title whose changes went to the caller's
   // transaction without a question of this screen.
   if (AtivaOuDesativa && !perguntou && t->Active() && t->UpdatesPending()) {
-    auto prazo =
-        AbreQuery(kSqlPrazoMinimo, {{"data_vencimento", t->FieldByName("DATA_VENCIMENTO")->Value()},
-                                    {"data_emissao", t->FieldByName("DATA_EMISSAO")->Value()},
-                                    {"empresa", t->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()}});
+    auto prazo = AbreQuery(kSqlPrazoMinimoGravacao,
+                           {{"data_vencimento", t->FieldByName("DATA_VENCIMENTO")->Value()},
+                            {"data_emissao", t->FieldByName("DATA_EMISSAO")->Value()},
+                            {"empresa", t->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()}});
     double minimo =
         prazo->IsEmpty() ? 0 : ValorOuZero(prazo->FieldByName("dias_minimo_vencimento")->Value());
     const double dias = prazo->IsEmpty() ? 0 : ValorOuZero(prazo->FieldByName("dias")->Value());

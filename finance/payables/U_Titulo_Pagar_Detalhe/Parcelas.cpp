@@ -18,7 +18,7 @@ namespace vorta {
 
 namespace {
 
-bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
+bool EmEdicaoParcelas(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TObject*) {
     Recusa("Valor deve ser digitado !", mtError, DBEdit_Indice);
   // 2.
   GeraCustoTituloPagar();
-  if (AtivaOuDesativa && t->FieldByName("DATA_BAIXA")->IsNull() && EmEdicao(t)) Grava();
+  if (AtivaOuDesativa && t->FieldByName("DATA_BAIXA")->IsNull() && EmEdicaoParcelas(t)) Grava();
   TF_GerarParcelasContasPagar* f = F_GerarParcelasContasPagar;
   const double valor = ValorOuZero(t->FieldByName("VALOR")->Value());
   const Variant original = t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->Value();

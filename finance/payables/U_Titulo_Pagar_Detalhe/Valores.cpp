@@ -52,12 +52,14 @@ SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA
 FROM VORTA.CONFIG_VORTA C
 )sql";
 
-bool EmEdicao(TQuery* t) { return t->State() == dsEdit || t->State() == dsInsert; }
+bool EmEdicaoValores(TQuery* t) { return t->State() == dsEdit || t->State() == dsInsert; }
 
-double Numero(TQuery* t, const char* campo) { return ValorOuZero(t->FieldByName(campo)->Value()); }
+double NumeroValores(TQuery* t, const char* campo) {
+  return ValorOuZero(t->FieldByName(campo)->Value());
+}
 
 void Escreve(TQuery* t, const char* campo, double valor) {
-  if (Numero(t, campo) != valor || t->FieldByName(campo)->IsNull())
+  if (NumeroValores(t, campo) != valor || t->FieldByName(campo)->IsNull())
     t->FieldByName(campo)->SetValue(Variant(valor));
 }
 
@@ -65,28 +67,28 @@ void Escreve(TQuery* t, const char* campo, double valor) {
 
 void TF_Titulo_Pagar_Detalhe::EncargoExit(TObject* Sender) {
   TQuery* t = Titulo();
-  const bool edicao = EmEdicao(t);
+  const bool edicao = EmEdicaoValores(t);
   if (Sender == DBEdit_JurosMulta) {
-    if (edicao && Numero(t, "JUROS_MULTA") > 0)
-      Escreve(t, "MULTA", Numero(t, "VALOR") * Numero(t, "JUROS_MULTA") / 100);
+    if (edicao && NumeroValores(t, "JUROS_MULTA") > 0)
+      Escreve(t, "MULTA", NumeroValores(t, "VALOR") * NumeroValores(t, "JUROS_MULTA") / 100);
   } else if (Sender == DBEdit_JurosMora) {
-    if (edicao && Numero(t, "JUROS_MORA") > 0)
-      Escreve(t, "MORA_DIARIA", Numero(t, "VALOR") * Numero(t, "JUROS_MORA") / 100);
-    if (edicao && Numero(t, "MORA_DIARIA") != 0 && Numero(t, "VALOR_JUROS") != 0)
+    if (edicao && NumeroValores(t, "JUROS_MORA") > 0)
+      Escreve(t, "MORA_DIARIA", NumeroValores(t, "VALOR") * NumeroValores(t, "JUROS_MORA") / 100);
+    if (edicao && NumeroValores(t, "MORA_DIARIA") != 0 && NumeroValores(t, "VALOR_JUROS") != 0)
       Escreve(t, "VALOR_JUROS", 0);
   } else if (Sender == DBEdit_ValorJuros) {
-    if (edicao && Numero(t, "VALOR_JUROS") != 0 && Numero(t, "MORA_DIARIA") != 0) {
+    if (edicao && NumeroValores(t, "VALOR_JUROS") != 0 && NumeroValores(t, "MORA_DIARIA") != 0) {
       Escreve(t, "MORA_DIARIA", 0);
       Escreve(t, "JUROS_MORA", 0);
     }
   } else if (Sender == DBEdit_DescontoDiario) {
-    if (edicao && Numero(t, "DESCONTO_DIARIO") > 0 && Numero(t, "DESCONTO") > 0) {
+    if (edicao && NumeroValores(t, "DESCONTO_DIARIO") > 0 && NumeroValores(t, "DESCONTO") > 0) {
       Escreve(t, "DESCONTO", 0);
       t->FieldByName("DATA_DESCONTO")->Clear();
     }
   } else if (Sender == DBEdit_Desconto || Sender == DBComboBox_TipoDesconto) {
     if (!edicao) return;
-    if (Numero(t, "DESCONTO") != 0) {
+    if (NumeroValores(t, "DESCONTO") != 0) {
       DBEdit_DataDesconto->SetEnabled(true);
       if (Sender == DBEdit_Desconto) {
         DBComboBox_TipoDesconto->SetEnabled(true);
@@ -95,7 +97,7 @@ void TF_Titulo_Pagar_Detalhe::EncargoExit(TObject* Sender) {
       } else if (DBEdit_DataDesconto->CanFocus()) {
         DBEdit_DataDesconto->SetFocus();
       }
-      if (Numero(t, "DESCONTO_DIARIO") != 0) Escreve(t, "DESCONTO_DIARIO", 0);
+      if (NumeroValores(t, "DESCONTO_DIARIO") != 0) Escreve(t, "DESCONTO_DIARIO", 0);
     } else {
       t->FieldByName("DATA_DESCONTO")->Clear();
       DBEdit_DataDesconto->SetEnabled(false);
@@ -106,7 +108,7 @@ void TF_Titulo_Pagar_Detalhe::EncargoExit(TObject* Sender) {
       if (DBEdit_DescontoDiario->CanFocus()) DBEdit_DescontoDiario->SetFocus();
     }
   } else if (Sender == DBEdit_TaxaBoleto) {
-    if (Numero(t, "TAXA_BOLETO") == 0) return;
+    if (NumeroValores(t, "TAXA_BOLETO") == 0) return;
   }
   if (Sender != DBEdit_MoraDiaria && !edicao) return;
   Calcula_Valor_Liquido();
@@ -118,7 +120,7 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
   Q_ValorAtualizado->ParamByName("SEQUENCIAL_TITULO_PAGAR")
       .SetValue(t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
   Q_ValorAtualizado->Open();
-  if (!EmEdicao(t)) return;
+  if (!EmEdicaoValores(t)) return;
   if (!Q_ValorAtualizado->IsEmpty())
     t->FieldByName("VALOR_ATUALIZADO")->SetValue(Q_ValorAtualizado->Fields(0)->Value());
   Escreve(t, "VALOR_LIQUIDO", CalculaValorDevido());
@@ -128,12 +130,12 @@ double TF_Titulo_Pagar_Detalhe::CalculaValorDevido() {
   TQuery* t = Titulo();
   if (!t->FieldByName("DATA_BAIXA")->IsNull()) return 0;
   const double hoje = std::floor(Date().Value);
-  const double valor = Numero(t, "VALOR");
-  const double abatimento = Numero(t, "ABATIMENTO");
+  const double valor = NumeroValores(t, "VALOR");
+  const double abatimento = NumeroValores(t, "ABATIMENTO");
   // 1.
   const double base = abatimento > 0 ? valor - abatimento : valor;
   // 2. A Monday pays, without charges, what fell due on the weekend.
-  const double original = std::floor(Numero(t, "DATA_VENCIMENTO_ORIGINAL"));
+  const double original = std::floor(NumeroValores(t, "DATA_VENCIMENTO_ORIGINAL"));
   double referencia = original;
   if (DayOfWeek(TDateTime(hoje)) == 2) {
     const int dia = DayOfWeek(TDateTime(original));
@@ -144,20 +146,21 @@ double TF_Titulo_Pagar_Detalhe::CalculaValorDevido() {
   }
   const bool atrasado = hoje > referencia;
   // 3. to 5.
-  const double multa = atrasado && Numero(t, "MULTA") > 0 ? Numero(t, "MULTA") : 0;
-  const double mora =
-      atrasado && Numero(t, "MORA_DIARIA") > 0 ? (hoje - referencia) * Numero(t, "MORA_DIARIA") : 0;
-  const double juros = Numero(t, "VALOR_JUROS") > 0 ? Numero(t, "VALOR_JUROS") : 0;
+  const double multa = atrasado && NumeroValores(t, "MULTA") > 0 ? NumeroValores(t, "MULTA") : 0;
+  const double mora = atrasado && NumeroValores(t, "MORA_DIARIA") > 0
+                          ? (hoje - referencia) * NumeroValores(t, "MORA_DIARIA")
+                          : 0;
+  const double juros = NumeroValores(t, "VALOR_JUROS") > 0 ? NumeroValores(t, "VALOR_JUROS") : 0;
   // 6.
   double desconto = 0;
   if (!t->FieldByName("DATA_DESCONTO")->IsNull() &&
-      std::floor(Numero(t, "DATA_DESCONTO")) >= hoje && Numero(t, "DESCONTO") > 0)
+      std::floor(NumeroValores(t, "DATA_DESCONTO")) >= hoje && NumeroValores(t, "DESCONTO") > 0)
     desconto = t->FieldByName("DESC_TIPO_DESCONTO")->AsString() == "%"
-                   ? Numero(t, "DESCONTO") / 100 * valor
-                   : Numero(t, "DESCONTO");
+                   ? NumeroValores(t, "DESCONTO") / 100 * valor
+                   : NumeroValores(t, "DESCONTO");
   // 7.
-  const double descontoDiario = original > hoje && Numero(t, "DESCONTO_DIARIO") > 0
-                                    ? Numero(t, "DESCONTO_DIARIO") * (original - hoje)
+  const double descontoDiario = original > hoje && NumeroValores(t, "DESCONTO_DIARIO") > 0
+                                    ? NumeroValores(t, "DESCONTO_DIARIO") * (original - hoje)
                                     : 0;
   // 8.
   double subtotal = base + multa + mora + juros;
@@ -166,13 +169,13 @@ double TF_Titulo_Pagar_Detalhe::CalculaValorDevido() {
   else
     subtotal -= desconto > 0 ? desconto : descontoDiario;
   // 9.
-  return subtotal + Numero(t, "TAXA_BOLETO");
+  return subtotal + NumeroValores(t, "TAXA_BOLETO");
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit_IndiceExit(TObject*) {
   TQuery* t = Titulo();
   const Variant indice = t->FieldByName("CODIGO_INDICE")->Value();
-  if (EmEdicao(t)) {
+  if (EmEdicaoValores(t)) {
     if (!Trim(DBEdit_Indice->Text()).empty()) {
       t->FieldByName("DESCRICAO_INDICE")
           ->SetValue(BuscaValorCampo("VORTA_FIN.indice", "Descricao", "Codigo_indice", indice));
@@ -191,7 +194,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_IndiceExit(TObject*) {
   if (outra) {
     const Variant cotacao =
         AbreQuery(kSqlCotacaoDia, {{"codigo_indice", indice}})->Fields(0)->Value();
-    if (!EmEdicao(t)) t->Edit();
+    if (!EmEdicaoValores(t)) t->Edit();
     t->FieldByName("COTACAO_DIA")->SetValue(cotacao);
   }
   lblCotacaoDia->SetVisible(outra);
@@ -223,7 +226,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_ValorExit(TObject*) {
   GeraCustoTituloPagar();
   EncargoExit(DBEdit_JurosMulta);
   EncargoExit(DBEdit_JurosMora);
-  if (!EmEdicao(t)) return;
+  if (!EmEdicaoValores(t)) return;
   // 2. A contract title keeps its own exchange value.
   if (t->State() == dsInsert) {
     Q_Cotacao->Close();
@@ -235,7 +238,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_ValorExit(TObject*) {
   }
   // 3.
   const double cotacao = CotacaoDoDia(t->FieldByName("CODIGO_INDICE")->Value());
-  const double valor = Numero(t, "VALOR");
+  const double valor = NumeroValores(t, "VALOR");
   if (ValorOuZero(t->FieldByName("CODIGO_INDICE")->Value()) != 1) {
     Escreve(t, "VALOR_TOTAL", valor);
     Escreve(t, "VALOR_TITULO", valor * cotacao);

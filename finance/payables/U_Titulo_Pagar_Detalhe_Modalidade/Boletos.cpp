@@ -43,7 +43,7 @@ constexpr const char* kSqlDescricaoTipo = R"sql(
 SELECT /*PRG #6018*/ DESCRICAO FROM VORTA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND CODIGO_BANCO = :CODIGO_BANCO
 )sql";
 
-bool Leiaute(TLeiaute l, bool cnab240) {
+bool LeiauteBoletos(TLeiaute l, bool cnab240) {
   return l == TLeiaute::Qualquer || (l == TLeiaute::CNAB240) == cnab240;
 }
 
@@ -55,7 +55,7 @@ std::string Parametro(const std::string& nome, int i) { return ":" + nome + std:
 const TPaginaCobranca* TF_Titulo_Pagar_Detalhe_Modalidade::CobrancaDoRegistro() const {
   const int banco = BancoModalidade();
   for (const TPaginaCobranca& p : PaginasCobranca())
-    if (p.Banco == banco && Leiaute(p.Leiaute, CNAB240())) return &p;
+    if (p.Banco == banco && LeiauteBoletos(p.Leiaute, CNAB240())) return &p;
   return nullptr;
 }
 

@@ -12,14 +12,16 @@ namespace vorta {
 
 namespace {
 
-TDataSource* Fonte(TF_Titulo_Pagar_Detalhe* d) { return d ? d->DS_Titulo_Modalidade : nullptr; }
+TDataSource* FonteAbas2(TF_Titulo_Pagar_Detalhe* d) {
+  return d ? d->DS_Titulo_Modalidade : nullptr;
+}
 
 const TOpcoes kServicoDup = {
     {"Pagamento Fornecedores", "20"}, {"Pagamentos Diversos", "98"}, {"Tributos", "22"}};
 
 // The PIX sub-page: key type, key, QR code, account type and purpose.
-void Pix(TConstrutorModalidade& c, TWinControl* p, const TLugarPix& lugar,
-         const TOpcoes& finalidade) {
+void PixAbas2(TConstrutorModalidade& c, TWinControl* p, const TLugarPix& lugar,
+              const TOpcoes& finalidade) {
   c.Opcoes(p, lugar.TipoChave, "TIPO_CHAVE", OpcoesTipoChave(false), "Tipo Chave");
   c.Rotulo(p, std::string("lbl_") + lugar.Chave, "Chave Pix");
   c.Memo(p, lugar.Chave, "CHAVE_PIX");
@@ -36,7 +38,7 @@ void Pix(TConstrutorModalidade& c, TWinControl* p, const TLugarPix& lugar,
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaItau() {
-  TConstrutorModalidade c{*this, Fonte(detalhe_)};
+  TConstrutorModalidade c{*this, FonteAbas2(detalhe_)};
   TTabSheet* aba = c.Aba(TabItau, "TabItau", "Itaú");
   TPanel* topo = c.Topo(aba, "Itau");
   c.Lista(topo, "dbFormaLancamentoItau", "DESCRICAO_MODALIDADE",
@@ -82,11 +84,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaItau() {
   c.Campo(c.Painel(tri, "pnlNumReferenciaItau"), "dbeNumReferenciaItau",
           "NUMERO_REFERENCIA_TRIBUTO", "Nº Referência (Tributo)");
   c.Veiculo(ipva, "Itau", OpcoesContribuinte(true), &OpcoesParcelas(true));
-  Pix(c, pix, LugaresPix()[0], OpcoesFinalidadeItau());
+  PixAbas2(c, pix, LugaresPix()[0], OpcoesFinalidadeItau());
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSantander() {
-  TConstrutorModalidade c{*this, Fonte(detalhe_)};
+  TConstrutorModalidade c{*this, FonteAbas2(detalhe_)};
   TTabSheet* aba = c.Aba(TabSantander, "TabSantander", "Santander");
   TPanel* topo = c.Topo(aba, "Santander");
   c.Lista(topo, "dbFormaLancamentoSantander", "DESCRICAO_MODALIDADE",
@@ -153,7 +155,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSantander() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBradescoCNAB240() {
-  TConstrutorModalidade c{*this, Fonte(detalhe_)};
+  TConstrutorModalidade c{*this, FonteAbas2(detalhe_)};
   TTabSheet* aba = c.Aba(TabBradescoCNAB240, "TabBradescoCNAB240", "Bradesco");
   TPanel* topo = c.Topo(aba, "BradescoCNAB240");
   // The list keeps its items in alphabetical order (accents and case
@@ -195,7 +197,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBradescoCNAB240() {
   c.Campo(c.Painel(tri, "pnlNumReferenciaBradesco"), "dbeNumReferenciaBradesco",
           "NUMERO_REFERENCIA_TRIBUTO", "Nº Referência (Tributo)");
   c.Veiculo(ipva, "Bradesco", OpcoesContribuinte(true), &OpcoesParcelas(true));
-  Pix(c, pix, LugaresPix()[1], OpcoesFinalidadeComum());
+  PixAbas2(c, pix, LugaresPix()[1], OpcoesFinalidadeComum());
 }
 
 }  // namespace vorta

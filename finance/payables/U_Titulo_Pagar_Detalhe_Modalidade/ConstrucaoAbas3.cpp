@@ -13,7 +13,9 @@ namespace vorta {
 
 namespace {
 
-TDataSource* Fonte(TF_Titulo_Pagar_Detalhe* d) { return d ? d->DS_Titulo_Modalidade : nullptr; }
+TDataSource* FonteAbas3(TF_Titulo_Pagar_Detalhe* d) {
+  return d ? d->DS_Titulo_Modalidade : nullptr;
+}
 
 const TOpcoes kDocTed = {{"DOC", "700"}, {"TED", "018"}};
 
@@ -54,8 +56,8 @@ void TributoListado(TConstrutorModalidade& c, TWinControl* p, const std::string&
 }
 
 // The FGTS mark and its data, on the bills page of the listed tabs.
-void Fgts(TConstrutorModalidade& c, TWinControl* p, const std::string& sufixo,
-          const std::string& marca) {
+void FgtsAbas3(TConstrutorModalidade& c, TWinControl* p, const std::string& sufixo,
+               const std::string& marca) {
   c.Marca(p, marca, "PAGAMENTO_FGTS", "Pagamento de FGTS");
   c.Campo(p, "dbeIdFgts" + sufixo, "ID_FGTS", "Identificação do FGTS");
   c.Campo(p, "dbeLacre" + sufixo, "NUMERO_LACRE_CONECT_SOCIAL", "Lacre Conectividade Social");
@@ -65,7 +67,7 @@ void Fgts(TConstrutorModalidade& c, TWinControl* p, const std::string& sufixo,
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSicoob() {
-  TConstrutorModalidade c{*this, Fonte(detalhe_)};
+  TConstrutorModalidade c{*this, FonteAbas3(detalhe_)};
   TTabSheet* aba = c.Aba(TbSSicoob, "TbSSicoob", "SICOOB");
   TPanel* topo = c.Topo(aba, "Sicoob");
   c.Consulta(topo, "DBLkC_ModalidadeSicoob", "MODALIDADE_PAGAMENTO", DS_ModalidadePagFor,
@@ -84,12 +86,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSicoob() {
   c.Opcoes(cc, "cxDBRadioGroup29", "INDICATIVO_FORMA_PAGAMENTO", OpcoesFormaDebito(),
            "Forma de Débito");
   ListasDoBanco(c, cc, "Sicoob");
-  Fgts(c, contas, "Sicoob", "CkBPgtoFGTSSicoob");
+  FgtsAbas3(c, contas, "Sicoob", "CkBPgtoFGTSSicoob");
   TributoListado(c, tri, "Sicoob", "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob");
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSofisa() {
-  TConstrutorModalidade c{*this, Fonte(detalhe_)};
+  TConstrutorModalidade c{*this, FonteAbas3(detalhe_)};
   TTabSheet* aba = c.Aba(tabSofisa, "tabSofisa", "Sofisa");
   TPanel* topo = c.Topo(aba, "Sofisa");
   c.Consulta(topo, "cmbSofisaModalidade", "MODALIDADE_PAGAMENTO", DS_ModalidadePagFor,
@@ -110,7 +112,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSofisa() {
   c.Opcoes(cc, "cxDBRadioGroup32", "INDICATIVO_FORMA_PAGAMENTO", OpcoesFormaDebito(),
            "Forma de Débito");
   ListasDoBanco(c, cc, "Sofisa");
-  Fgts(c, contas, "Sofisa", "CkBPgtoFGTSSofisa");
+  FgtsAbas3(c, contas, "Sofisa", "CkBPgtoFGTSSofisa");
   TributoListado(c, tri, "Sofisa", "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento");
   const TLugarPix& lugar = LugaresPix()[2];
   c.Opcoes(pix, lugar.TipoChave, "TIPO_CHAVE", OpcoesTipoChave(false), "Tipo Chave");
@@ -124,7 +126,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSofisa() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBanrisul() {
-  TConstrutorModalidade c{*this, Fonte(detalhe_)};
+  TConstrutorModalidade c{*this, FonteAbas3(detalhe_)};
   TTabSheet* aba = c.Aba(tabBanrisul, "tabBanrisul", "Banrisul");
   TPanel* topo = c.Topo(aba, "Banrisul");
   c.Consulta(topo, "cmbBanrisulModalidade", "MODALIDADE_PAGAMENTO", DS_ModalidadePagFor,
@@ -149,13 +151,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBanrisul() {
   c.Opcoes(pix, lugar.TipoConta, "TIPO_CONTA", OpcoesTipoContaPix(), "Tipo Conta");
   c.Rotulo(pix, "lbl_edt_Banrisul_chave_pix", "CHAVE PIX");
   c.Memo(pix, lugar.Chave, "CHAVE_PIX");
-  Fgts(c, contas, "Banrisul", "CkBPgtoFGTSBanrisul");
+  FgtsAbas3(c, contas, "Banrisul", "CkBPgtoFGTSBanrisul");
   TributoListado(c, tri, "Banrisul", "edtBanrisulTributoCodPagamento",
                  "btnBanrisulTributoCodPagamento");
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSafra() {
-  TConstrutorModalidade c{*this, Fonte(detalhe_)};
+  TConstrutorModalidade c{*this, FonteAbas3(detalhe_)};
   TTabSheet* aba = c.Aba(tabSafra, "tabSafra", "Safra");
   TPanel* topo = c.Topo(aba, "Safra");
   c.Consulta(topo, "cmbSafraModalidade", "MODALIDADE_PAGAMENTO", DS_ModalidadePagFor,
@@ -183,7 +185,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSafra() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPaginasComuns() {
-  TConstrutorModalidade c{*this, Fonte(detalhe_)};
+  TConstrutorModalidade c{*this, FonteAbas3(detalhe_)};
   for (const TPaginaCobranca& p : PaginasCobranca()) {
     auto* pagina = Controle<TWinControl>(p.Pagina);
     c.Rotulo(pagina, std::string("lbl_") + p.BancoFornecedor, "Banco");

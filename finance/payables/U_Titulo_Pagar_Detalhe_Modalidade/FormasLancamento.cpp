@@ -20,33 +20,33 @@ namespace vorta {
 
 namespace {
 
-using TForm_ = TF_Titulo_Pagar_Detalhe_Modalidade;
+using TForm_Lancamento = TF_Titulo_Pagar_Detalhe_Modalidade;
 
 struct TItem {
   const char* Texto;
   const char* Codigo;  // nullptr: the item writes nothing
-  std::function<void(TForm_&)> Efeito;
+  std::function<void(TForm_Lancamento&)> Efeito;
 };
 
-TQuery* Reg(TForm_& f) { return f.Detalhe()->Q_Titulo_Modalidade; }
-bool Novo(TForm_& f) { return Reg(f)->State() == dsInsert; }
-void Poe(TForm_& f, const char* campo, const Variant& v) {
+TQuery* Reg(TForm_Lancamento& f) { return f.Detalhe()->Q_Titulo_Modalidade; }
+bool Novo(TForm_Lancamento& f) { return Reg(f)->State() == dsInsert; }
+void Poe(TForm_Lancamento& f, const char* campo, const Variant& v) {
   Reg(f)->FieldByName(campo)->SetValue(v);
 }
-void Vazio(TForm_& f, std::initializer_list<const char*> campos) {
+void Vazio(TForm_Lancamento& f, std::initializer_list<const char*> campos) {
   for (const char* c : campos) Reg(f)->FieldByName(c)->Clear();
 }
 const std::initializer_list<const char*> kConta = {
     "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
     "DIGITO_CONTA_FORNECEDOR"};
-void VazioConta(TForm_& f) {
+void VazioConta(TForm_Lancamento& f) {
   for (const char* c : kConta) Reg(f)->FieldByName(c)->Clear();
 }
-void LimpaContribuinte(TForm_& f) { Vazio(f, {"TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE"}); }
-void Finalidade98(TForm_& f) {
+void LimpaContribuinte(TForm_Lancamento& f) { Vazio(f, {"TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE"}); }
+void Finalidade98(TForm_Lancamento& f) {
   if (Novo(f)) Poe(f, "FINALIDADE_DOC", Variant("98"));
 }
-void Finalidade22(TForm_& f) {
+void Finalidade22(TForm_Lancamento& f) {
   if (Novo(f)) Poe(f, "FINALIDADE_DOC", Variant("22"));
 }
 
@@ -75,27 +75,27 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
         {" ", nullptr, nullptr}}},
       {"dbFormaLancamento",
        {{"Crédito em Conta Corrente", "01",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "CODIGO_BANCO_FORNECEDOR", Variant(1));
            LimpaContribuinte(f);
          }},
         {"Crédito Administrativo", "02",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Vazio(f, {"CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"});
            LimpaContribuinte(f);
          }},
         {"DOC/TED - Documento de Crédito", "03", LimpaContribuinte},
         {"Cartão Salário", "04",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "FINALIDADE_DOC", Variant("30"));
            LimpaContribuinte(f);
          }},
         {"Crédito em Conta Poupança", "05",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            if (Novo(f)) Poe(f, "FINALIDADE_DOC", Variant("20"));
          }},
         {"OP à disposição", "10",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Vazio(f, {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO"});
            VazioConta(f);
          }},
@@ -105,7 +105,7 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
         {"Tributo - DARF Normal", "16", Finalidade98},
         {"Tributo - GPS (Guia da Previdência Social)", "17", Finalidade98},
         {"Tributo - DARF Simples", "18",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            if (!Novo(f)) return;
            Poe(f, "FINALIDADE_DOC", Variant("98"));
            Poe(f, "CODIGO_RECEITA_TRIBUTO", Variant("6106"));
@@ -117,24 +117,24 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
         {"Tributo - GARE-SP ITCMD", "24", Finalidade98}}},
       {"dbFormaLancamentoReal",
        {{"Crédito em Conta Corrente", "01",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "CODIGO_BANCO_FORNECEDOR", Variant(356));
            LimpaContribuinte(f);
          }},
         {"Cheque Pagamento / Administrativo", "02",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Vazio(f, {"CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"});
            LimpaContribuinte(f);
          }},
         {"DOC / TED", "03", LimpaContribuinte},
         {"Recibo (OP à Disposição)", "10",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "CODIGO_BANCO_FORNECEDOR", Variant(356));
            Vazio(f, {"CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"});
            LimpaContribuinte(f);
          }},
         {"Pagamento de Contas e Tributos com Código de Barras", "11",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            if (!Novo(f)) return;
            Poe(f, "FINALIDADE_DOC", Variant("22"));
            if (ValorOuZero(Reg(f)->FieldByName("PAGAMENTO_FGTS")->Value()) == 0)
@@ -143,7 +143,7 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
         {"Tributo - DARF Normal", "16", Finalidade22},
         {"Tributo - GPS (Guia da Previdência Social)", "17", Finalidade22},
         {"Tributo - DARF Simples", "18",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            if (!Novo(f)) return;
            Poe(f, "FINALIDADE_DOC", Variant("22"));
            Poe(f, "CODIGO_RECEITA_TRIBUTO", Variant("6106"));
@@ -155,16 +155,16 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
         {"Tributo - GARE SP ITCMD", "24", Finalidade22},
         {"Tributo - IPVA SP", "25", Finalidade22},
         {"Tributo - Licenciamento SP", "26",
-         [](TForm_& f) { Poe(f, "FINALIDADE_DOC", Variant("22")); }},
+         [](TForm_Lancamento& f) { Poe(f, "FINALIDADE_DOC", Variant("22")); }},
         {"Tributo - DPVAT SP", "27",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "FINALIDADE_DOC", Variant("22"));
            Poe(f, "NUMERO_PARCELA_NOTIFICACAO", Variant("5"));
          }},
         {"Liquidação de Títulos do Próprio Banco", "30",
-         [](TForm_& f) { Poe(f, "FINALIDADE_DOC", Variant("98")); }},
+         [](TForm_Lancamento& f) { Poe(f, "FINALIDADE_DOC", Variant("98")); }},
         {"Pagamento de Títulos de Outros Bancos", "31",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "FINALIDADE_DOC", Variant("98"));
            LimpaContribuinte(f);
          }},
@@ -172,12 +172,12 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
         {"TED - Mesma Titularidade", "43", LimpaContribuinte}}},
       {"dbFormaLancamentoUnb",
        {{"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "01",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            LimpaContribuinte(f);
            if (Novo(f)) Poe(f, "FINALIDADE_DOC", Variant("2"));
          }},
         {"Crédito em Conta Corrente do Unibanco", "02",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            LimpaContribuinte(f);
            if (Novo(f)) {
              Poe(f, "FINALIDADE_DOC", Variant("2"));
@@ -186,47 +186,47 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
            Poe(f, "CODIGO_BANCO_FORNECEDOR", Variant(409));
          }},
         {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial", "03",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            LimpaContribuinte(f);
            Vazio(f, {"FINALIDADE_DOC"});
            Poe(f, "CODIGO_BANCO_FORNECEDOR", Variant(409));
          }},
         {"Ordem Pagamento/Cheque Administrativo", "04",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            LimpaContribuinte(f);
            Poe(f, "CODIGO_BANCO_FORNECEDOR", Variant(409));
            if (Novo(f)) Poe(f, "FINALIDADE_DOC", Variant("7"));
          }},
         {"Liquidação de Títulos do Próprio Banco", "30", LimpaContribuinte},
         {"Pagamento de Títulos de Outros Bancos", "31",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            LimpaContribuinte(f);
            Poe(f, "FINALIDADE_DOC", Variant("9"));
          }},
         {"Tributo - DARF Simples", "05",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "TIPO_CONTRIBUINTE", Variant("1"));
            Poe(f, "FINALIDADE_DOC", Variant("6"));
            if (Novo(f)) Poe(f, "CODIGO_RECEITA_TRIBUTO", Variant("6106"));
          }},
         {"Tributo - DARF Normal", "06",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "TIPO_CONTRIBUINTE", Variant("1"));
            Poe(f, "FINALIDADE_DOC", Variant("6"));
          }},
         {"Tributo - GPS (Guia da Previdência Social)", "07",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "TIPO_CONTRIBUINTE", Variant("1"));
            Poe(f, "FINALIDADE_DOC", Variant("6"));
          }}}},
       {"dbFormaLancamentoCtb",
-       {{"DOC COMPE", "071", [](TForm_& f) { Vazio(f, {"CODIGO_FILIAL"}); }},
+       {{"DOC COMPE", "071", [](TForm_Lancamento& f) { Vazio(f, {"CODIGO_FILIAL"}); }},
         {"Transf. de fundos de uma conta Citibank para outra conta Citibank", "072",
-         [](TForm_& f) { Vazio(f, {"CODIGO_FILIAL"}); }},
+         [](TForm_Lancamento& f) { Vazio(f, {"CODIGO_FILIAL"}); }},
         {"Cheque administrativo", "073", nullptr},
         {"Pagamento de título bancário (Ficha de Compensação)", "081",
-         [](TForm_& f) { Vazio(f, {"CODIGO_FILIAL"}); }},
-        {"TED (novo)", "083", [](TForm_& f) { Vazio(f, {"CODIGO_FILIAL"}); }}}},
+         [](TForm_Lancamento& f) { Vazio(f, {"CODIGO_FILIAL"}); }},
+        {"TED (novo)", "083", [](TForm_Lancamento& f) { Vazio(f, {"CODIGO_FILIAL"}); }}}},
       {"dbFormaLancamentoItau",
        {{"CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01", nullptr},
         {"CHEQUE PAGAMENTO/ADMINISTRATIVO", "02", VazioConta},
@@ -253,7 +253,7 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
         {"PIX QR-CODE", "47", nullptr}}},
       {"dbFormaLancamentoSantander",
        {{"Crédito em Conta Corrente", "01",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            Poe(f, "CODIGO_COMPENSACAO", Variant("000"));
            if (ValorOuZero(Reg(f)->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value()) != 33) {
              Application().MessageBox(
@@ -263,7 +263,7 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
            }
          }},
         {"Transferências para outros bancos (DOC, TED CIP e TED STR)", "03",
-         [](TForm_& f) { Poe(f, "CODIGO_COMPENSACAO", Variant("700")); }},
+         [](TForm_Lancamento& f) { Poe(f, "CODIGO_COMPENSACAO", Variant("700")); }},
         {"Crédito em Conta Poupança", "05", nullptr},
         {"Ordem de Pagamento/Recibo", "10", VazioConta},
         {"Pagamento de Contas e Tributos com Código de Barras", "11", nullptr},
@@ -299,14 +299,14 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
         {"Pagamento de Contas e Tributos com Código de Barras\t", "11", nullptr},
         {"Pagamento de Títulos de Outros Bancos", "31", nullptr},
         {"Pix QR-CODE", "47",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            auto* pix = f.Controle<TTabSheet>("TabPix");
            pix->PageControl()->SetActivePage(pix);
            Vazio(f, {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "TIPO_CHAVE", "CHAVE_PIX"});
            VazioConta(f);
          }},
         {"Pix Transferência", "45",
-         [](TForm_& f) {
+         [](TForm_Lancamento& f) {
            f.DefaultsPixDoFornecedor();
            auto* pix = f.Controle<TTabSheet>("TabPix");
            pix->PageControl()->SetActivePage(pix);
@@ -333,13 +333,13 @@ const std::map<std::string, std::vector<TItem>>& Listas() {
 
 const std::vector<TItem>& Itens(const std::string& lista) { return Listas().at(lista); }
 
-void ValorSomenteLeitura(TForm_& f, bool somente) {
+void ValorSomenteLeitura(TForm_Lancamento& f, bool somente) {
   auto* e = f.Controle<TDBEdit>("dbeValorBradesco");
   e->ReadOnly = somente;
   e->Color = somente ? clMenu : clWindow;
 }
 
-void EditavelHSBC(TForm_& f, const char* nome, bool editavel) {
+void EditavelHSBC(TForm_Lancamento& f, const char* nome, bool editavel) {
   auto* e = f.Controle<TDBEdit>(nome);
   e->ReadOnly = !editavel;
   e->Color = editavel ? clWindow : clMenu;

@@ -16,7 +16,7 @@ namespace vorta {
 
 namespace {
 
-using TForm_ = TF_Titulo_Pagar_Detalhe_Modalidade;
+using TForm_Listados = TF_Titulo_Pagar_Detalhe_Modalidade;
 
 // The controls of one listed tab.
 struct TAbaListada {
@@ -128,7 +128,7 @@ const TAbaListada kSicoob{756,
                           "RdGTipoLayoutTributosSicoob",
                           "Sicoob"};
 
-TTabSheet* Inicia(TForm_& f, const TAbaListada& a) {
+TTabSheet* Inicia(TForm_Listados& f, const TAbaListada& a) {
   auto* pc = f.Controle<TPageControl>(a.Paginas);
   pc->SetVisible(false);
   for (int i = 0; i < pc->PageCount(); ++i) pc->Pages(i)->TabVisible = false;
@@ -136,7 +136,7 @@ TTabSheet* Inicia(TForm_& f, const TAbaListada& a) {
   return nullptr;
 }
 
-void Mostra(TForm_& f, const TAbaListada& a, const char* pagina) {
+void Mostra(TForm_Listados& f, const TAbaListada& a, const char* pagina) {
   auto* pc = f.Controle<TPageControl>(a.Paginas);
   pc->SetVisible(true);
   auto* p = f.Controle<TTabSheet>(pagina);
@@ -144,30 +144,30 @@ void Mostra(TForm_& f, const TAbaListada& a, const char* pagina) {
   pc->SetActivePage(p);
 }
 
-void ContaEditavel(TForm_& f, const TAbaListada& a) {
+void ContaEditavel(TForm_Listados& f, const TAbaListada& a) {
   for (const char* e : {a.BancoCredito, a.Agencia, a.DigitoAgencia, a.Conta, a.DigitoConta})
     HabilitaCampo(f.Controle<TWinControl>(e), true);
   f.Controle(a.BotaoBanco)->SetEnabled(true);
 }
 
-void BancoDoCredito(TForm_& f, const TAbaListada& a) {
+void BancoDoCredito(TForm_Listados& f, const TAbaListada& a) {
   TQuery* r = f.Detalhe()->Q_Titulo_Modalidade;
   if (ValorOuZero(r->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value()) > 0)
     f.Evento(std::string(a.BancoCredito) + "Exit")(f.Controle(a.BancoCredito));
 }
 
-void BancoDaCobranca(TForm_& f, const TAbaListada& a) {
+void BancoDaCobranca(TForm_Listados& f, const TAbaListada& a) {
   f.MontaCamposBoleto();
   if (!Trim(f.Controle<TDBEdit>(a.BancoCobranca)->Text()).empty())
     f.Evento(std::string(a.BancoCobranca) + "Exit")(f.Controle(a.BancoCobranca));
 }
 
-void Contas(TForm_& f, const TAbaListada& a) {
+void Contas(TForm_Listados& f, const TAbaListada& a) {
   f.AjustaEdicaoCtaTriComCodigoBarra(
       f.Controle<TRadioGroup>(a.LayoutContas)->ItemIndex() == 0 ? "B" : "L");
 }
 
-void Tributo(TForm_& f, const TAbaListada& a, const std::string& codigo) {
+void Tributo(TForm_Listados& f, const TAbaListada& a, const std::string& codigo) {
   const std::string s = a.Sufixo;
   f.Controle("pnlReferencia" + s)->SetVisible(false);
   f.Controle(a.Favorecido)->SetVisible(false);
@@ -178,7 +178,7 @@ void Tributo(TForm_& f, const TAbaListada& a, const std::string& codigo) {
   if (codigo == "16") f.Controle("pnlReferencia" + s)->SetVisible(true);
 }
 
-void Compensacao(TForm_& f, const char* valor) {
+void Compensacao(TForm_Listados& f, const char* valor) {
   TQuery* r = f.Detalhe()->Q_Titulo_Modalidade;
   if (valor)
     r->FieldByName("CODIGO_COMPENSACAO")->SetAsString(valor);
@@ -188,7 +188,8 @@ void Compensacao(TForm_& f, const char* valor) {
 
 // The credit page of a code: the clearing house is the person's choice, but
 // a transfer's follows from its code (DOC 700, TED 018) on a stored row.
-void Credito(TForm_& f, const TAbaListada& a, const std::string& c, const char* transferencias) {
+void Credito(TForm_Listados& f, const TAbaListada& a, const std::string& c,
+             const char* transferencias) {
   Mostra(f, a, a.Credito);
   f.Controle(a.Camara)->SetEnabled(true);
   BancoDoCredito(f, a);
@@ -203,8 +204,8 @@ void Credito(TForm_& f, const TAbaListada& a, const std::string& c, const char* 
 
 // The collection, bills and taxes pages of the listed tabs; false for a code
 // of none of them.
-bool OutraPagina(TForm_& f, const TAbaListada& a, const std::string& c, const char* cobranca,
-                 const char* tributos) {
+bool OutraPagina(TForm_Listados& f, const TAbaListada& a, const std::string& c,
+                 const char* cobranca, const char* tributos) {
   if (NaLista(c, cobranca)) {
     Mostra(f, a, a.Cobranca);
     BancoDaCobranca(f, a);
@@ -245,17 +246,19 @@ void Esvazia(TQuery* r, const char* const (&campos)[N]) {
   for (const char* c : campos) r->FieldByName(c)->Clear();
 }
 
-void EsvaziaLeitura(TForm_& f, const TAbaListada& a) {
+void EsvaziaLeitura(TForm_Listados& f, const TAbaListada& a) {
   f.Controle<TEdit>(a.CaixaCobranca)->SetText("");
   f.Q_Grid->Close();
 }
 
-void EsvaziaRotulos(TForm_& f, const TAbaListada& a) {
+void EsvaziaRotulos(TForm_Listados& f, const TAbaListada& a) {
   f.Controle<TLabel>(a.RotuloBanco)->Caption = "";
   f.Controle<TLabel>(a.RotuloTipo)->Caption = "";
 }
 
-bool Vazio(TQuery* r, const char* campo) { return Trim(r->FieldByName(campo)->AsString()).empty(); }
+bool VazioListados(TQuery* r, const char* campo) {
+  return Trim(r->FieldByName(campo)->AsString()).empty();
+}
 
 // The new-row reset of Banrisul, Sofisa and Sicoob.
 struct TReset {
@@ -268,7 +271,7 @@ struct TReset {
   bool DefaultsSoVazios;
 };
 
-void Reinicia(TForm_& f, const TAbaListada& a, const TReset& z) {
+void Reinicia(TForm_Listados& f, const TAbaListada& a, const TReset& z) {
   TQuery* r = f.Detalhe()->Q_Titulo_Modalidade;
   if (r->State() != dsInsert) return;
   const std::string c = f.ModalidadePagamento();
@@ -291,12 +294,12 @@ void Reinicia(TForm_& f, const TAbaListada& a, const TReset& z) {
     }
     f.Q_Grid->Close();
     const auto padrao = [&](const char* campo, const char* valor) {
-      if (!z.DefaultsSoVazios || Vazio(r, campo)) r->FieldByName(campo)->SetAsString(valor);
+      if (!z.DefaultsSoVazios || VazioListados(r, campo)) r->FieldByName(campo)->SetAsString(valor);
     };
     padrao("FINALIDADE_TED", "5");
     padrao("FINALIDADE_DOC", "20");
     padrao("COMP_TIPO_SERVICO", "01");
-    if (Vazio(r, "INDICATIVO_FORMA_PAGAMENTO"))
+    if (VazioListados(r, "INDICATIVO_FORMA_PAGAMENTO"))
       r->FieldByName("INDICATIVO_FORMA_PAGAMENTO")->SetAsString("01");
     if (NaLista(c, z.CompensacaoFixa)) {
       f.Controle(a.Camara)->SetEnabled(false);

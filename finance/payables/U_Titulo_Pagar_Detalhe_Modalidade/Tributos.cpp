@@ -16,7 +16,7 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlParametroInss = R"sql(
+constexpr const char* kSqlParametroInssTributos = R"sql(
 SELECT /*PRG #6018*/ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO FROM VORTA_RH.PARAMETRO_PAGAMENTO_INSS WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS
 )sql";
 
@@ -46,7 +46,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiParametroInss(const char* Edit) {
   bool achou = false;
   try {
     auto q =
-        AbreQuery(kSqlParametroInss,
+        AbreQuery(kSqlParametroInssTributos,
                   {{"CODIGO_PARAMETRO_PAG_INSS", Variant(static_cast<int>(ValorOuZero(codigo)))}});
     if (!q->IsEmpty()) {
       achou = true;

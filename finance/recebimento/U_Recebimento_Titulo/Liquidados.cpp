@@ -112,7 +112,7 @@ SELECT V.*, SUM( V.VALOR ) OVER() VALOR_TOTAL, COUNT( 1 )     OVER() QUANTIDADE_
  ORDER BY DATA
 )sql";
 
-constexpr const char* kSqlRecebimentoFatura = R"sql(
+constexpr const char* kSqlRecebimentoFaturaLiquidados = R"sql(
 SELECT NVL(ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.CODIGO_ESPECIE) CODIGO_ESPECIE,
        TITULO_RECEBER.NUMERO_TITULO, TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER,
        TITULO_RECEBER.CODIGO_CLIENTE,
@@ -328,7 +328,7 @@ update VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE
  where ID_RECEBIMENTO_TITULO_CHEQUE = :OLD_ID_RECEBIMENTO_TITULO_CHEQUE
 )sql";
 
-constexpr const char* kSqlTipoBaixa = R"sql(
+constexpr const char* kSqlTipoBaixaLiquidados = R"sql(
 SELECT 0 codigo_tipo_baixa, '<Todos>' descricao FROM DUAL
 UNION ALL
 SELECT codigo_tipo_baixa, descricao
@@ -387,7 +387,7 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   DateEdit3 = make<TcxDateEdit>(this, "DateEdit3", TabSheet2);
   RotuloDe(this, "Label_Periodo", DateEdit3, "Período");
   DateEdit4 = make<TcxDateEdit>(this, "DateEdit4", TabSheet2);
-  Q_Tipo_Baixa = QueryDaTela(this, "Q_Tipo_Baixa", kSqlTipoBaixa);
+  Q_Tipo_Baixa = QueryDaTela(this, "Q_Tipo_Baixa", kSqlTipoBaixaLiquidados);
   DS_Tipo_Baixa = FonteDe(this, "DS_Tipo_Baixa", Q_Tipo_Baixa);
   DBLookupComboBox2 = make<TDBLookupComboBox>(this, "DBLookupComboBox2", TabSheet2);
   DBLookupComboBox2->ListSource = DS_Tipo_Baixa;
@@ -400,7 +400,7 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   Q_Baixa = QueryDaTela(this, "Q_Baixa", kSqlBaixa);
   Q_Baixa->AfterScroll = [this](TDataSet& d) { Q_BaixaAfterScroll(d); };
   DSQ_Baixa = FonteDe(this, "DSQ_Baixa", Q_Baixa);
-  Q_Recebimento_Fatura = QueryDaTela(this, "Q_Recebimento_Fatura", kSqlRecebimentoFatura);
+  Q_Recebimento_Fatura = QueryDaTela(this, "Q_Recebimento_Fatura", kSqlRecebimentoFaturaLiquidados);
   DSQ_Recebimento_Fatura = FonteDe(this, "DSQ_Recebimento_Fatura", Q_Recebimento_Fatura);
   Q_Recebimento = QueryDaTela(this, "Q_Recebimento", kSqlRecebimento);
   DSQ_Recebimento = FonteDe(this, "DSQ_Recebimento", Q_Recebimento);

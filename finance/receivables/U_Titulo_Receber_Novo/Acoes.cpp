@@ -18,22 +18,22 @@ namespace {
 // A field of the export: a text holding the separator, a quote or a line
 // break is quoted (its quotes doubled), so every title stays one record of
 // the same fields.
-std::string CampoCsv(const std::string& Texto) {
-  if (Texto.find_first_of(",\"\r\n") == std::string::npos) return Texto;
+std::string CampoCsv(const std::string& TextoAcoes) {
+  if (TextoAcoes.find_first_of(",\"\r\n") == std::string::npos) return TextoAcoes;
   std::string r = "\"";
-  for (char c : Texto) {
+  for (char c : TextoAcoes) {
     if (c == '"') r += '"';
     r += c;
   }
   return r + "\"";
 }
 
-std::string Data(TDataSet& d, const char* campo) {
+std::string DataAcoes(TDataSet& d, const char* campo) {
   TField* f = d.FieldByName(campo);
   return f->IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", f->AsDateTime());
 }
 
-std::string Valor(TDataSet& d, const char* campo) {
+std::string ValorAcoes(TDataSet& d, const char* campo) {
   TField* f = d.FieldByName(campo);
   if (f->IsNull()) return "";
   std::string v = FormatFloat("0.00", f->AsFloat());
@@ -42,7 +42,7 @@ std::string Valor(TDataSet& d, const char* campo) {
   return v;
 }
 
-std::string Texto(TDataSet& d, const char* campo) {
+std::string TextoAcoes(TDataSet& d, const char* campo) {
   return CampoCsv(d.FieldByName(campo)->AsString());
 }
 
@@ -87,14 +87,14 @@ void TF_Titulo_Receber_Novo::b_exportarClick(TObject*) {
   q->DisableControls();
   for (q->First(); !q->Eof(); q->Next()) {
     TDataSet& d = *q;
-    arquivo << Texto(d, "CODIGO_EMPRESA") << "," << Texto(d, "CHAVE") << ","
-            << Texto(d, "CODIGO_ESPECIE") << "," << Texto(d, "NUMERO_TITULO") << ","
-            << Texto(d, "DESCRICAO_TITULO") << "," << Texto(d, "CODIGO_CLIENTE") << ","
-            << Texto(d, "CODIGO_EMPENHO") << "," << Data(d, "DATA_EMISSAO") << ","
-            << Data(d, "DATA_VENCIMENTO") << "," << Data(d, "DATA_VENCIMENTO_ORIGINAL") << ","
-            << Valor(d, "VALOR") << "," << Data(d, "DATA_BAIXA") << ","
-            << Valor(d, "VALOR_RECEBIDO") << "," << Texto(d, "CODIGO_TIPO_BAIXA") << ", "
-            << Texto(d, "DESCRICAO_ESPECIE_COBRANCA") << "\r\n";
+    arquivo << TextoAcoes(d, "CODIGO_EMPRESA") << "," << TextoAcoes(d, "CHAVE") << ","
+            << TextoAcoes(d, "CODIGO_ESPECIE") << "," << TextoAcoes(d, "NUMERO_TITULO") << ","
+            << TextoAcoes(d, "DESCRICAO_TITULO") << "," << TextoAcoes(d, "CODIGO_CLIENTE") << ","
+            << TextoAcoes(d, "CODIGO_EMPENHO") << "," << DataAcoes(d, "DATA_EMISSAO") << ","
+            << DataAcoes(d, "DATA_VENCIMENTO") << "," << DataAcoes(d, "DATA_VENCIMENTO_ORIGINAL")
+            << "," << ValorAcoes(d, "VALOR") << "," << DataAcoes(d, "DATA_BAIXA") << ","
+            << ValorAcoes(d, "VALOR_RECEBIDO") << "," << TextoAcoes(d, "CODIGO_TIPO_BAIXA") << ", "
+            << TextoAcoes(d, "DESCRICAO_ESPECIE_COBRANCA") << "\r\n";
   }
   if (atual > 0) q->SetRecNo(atual);
   q->EnableControls();

@@ -146,8 +146,12 @@ INSERT /*PRG #4049*/ INTO VORTA_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB
 VALUES (VORTA_FIN.SQ_TITULO_RECEB_INCONSISTENCIA.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER, :MENSAGEM)
 )sql";
 
-double Numero(TDataSet& d, const char* nome) { return ValorOuZero(d.FieldByName(nome)->Value()); }
-std::string Texto(TDataSet& d, const char* nome) { return Trim(d.FieldByName(nome)->AsString()); }
+double NumeroRegistro(TDataSet& d, const char* nome) {
+  return ValorOuZero(d.FieldByName(nome)->Value());
+}
+std::string TextoRegistro(TDataSet& d, const char* nome) {
+  return Trim(d.FieldByName(nome)->AsString());
+}
 void Define(TDataSet& d, const char* nome, const Variant& valor) {
   if (TField* f = d.FindField(nome)) f->SetValue(valor);
 }
@@ -219,7 +223,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet& d) {
   const bool novo = d.State() == dsInsert;
   if (!novo && !marca->IsNull() && marca->AsString() == marca->OldValue().AsString()) return;
   // 1.
-  if (novo) Define(d, "MANUAL", Variant(Texto(d, "ORIGEM") == "D" ? 1 : 0));
+  if (novo) Define(d, "MANUAL", Variant(TextoRegistro(d, "ORIGEM") == "D" ? 1 : 0));
   // 2.
   Define(d, "SEQUENCIAL_ESPECIE_TITULO",
          BuscaValorCampo("VORTA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE",
@@ -227,7 +231,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet& d) {
   // 3.
   if (detalhe_) detalhe_->AbreParametro(d.FieldByName("CODIGO_EMPRESA")->Value());
   // 4.
-  if (novo && Texto(d, "ORIGEM") == "F" && !FaturamentoNotaSaida)
+  if (novo && TextoRegistro(d, "ORIGEM") == "F" && !FaturamentoNotaSaida)
     Recusa("Não é possível incluir títulos com a Origem Faturamento!", mtInformation);
   // 5.
   const Variant cliente = BuscaValorCampo("VORTA_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE",
@@ -272,8 +276,8 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet& d) {
     }
   }
   // 14.
-  if (Texto(d, "ORIGEM") != "F") {
-    if (Texto(d, "USUARIO_APROVA").empty() && !Texto(d, "USUARIO_CRIACAO").empty())
+  if (TextoRegistro(d, "ORIGEM") != "F") {
+    if (TextoRegistro(d, "USUARIO_APROVA").empty() && !TextoRegistro(d, "USUARIO_CRIACAO").empty())
       Define(d, "USUARIO_APROVA", d.FieldByName("USUARIO_CRIACAO")->Value());
     if (d.FieldByName("DATA_APROVA")->IsNull() && !d.FieldByName("DATA_CRIACAO")->IsNull())
       Define(d, "DATA_APROVA", d.FieldByName("DATA_CRIACAO")->Value());
@@ -310,7 +314,7 @@ void TF_Titulo_Receber_Novo::ConfereContaContabil(TDataSet& d, bool novo) {
     if (novo && objetoObrigatorio && objetoVazio) Recusa("Objeto de Custo Obrigatório", mtWarning);
     auto q = AbreQuery(
         kSqlObjetoDaConta,
-        {{"CODIGO_OBJETO_CUSTO", Variant(Numero(d, "CODIGO_OBJETO_CUSTO"))},
+        {{"CODIGO_OBJETO_CUSTO", Variant(NumeroRegistro(d, "CODIGO_OBJETO_CUSTO"))},
          {"CODIGO_CONTA_CONTABIL", conta->FieldByName("codigo_conta_contabil")->Value()}});
     if (ValorOuZero(q->Fields(0)->Value()) == 0)
       RecusaErro(
@@ -351,7 +355,7 @@ void TF_Titulo_Receber_Novo::ConfereAdiantamento(TDataSet& d) {
                          ->Fields(0)
                          ->Value()));
   const double total = ArredondaBanco(2, pago + outros);
-  const double valor = Numero(d, "VALOR");
+  const double valor = NumeroRegistro(d, "VALOR");
   const double limite = ValorOuZero(adiantamento->FieldByName("VALOR_ADIANTAMENTO")->Value());
   // Compared in cents: reimbursements that reach the advance exactly pass.
   if (Centavos(total + valor) > Centavos(Arredonda(2, limite))) {
@@ -383,7 +387,7 @@ void TF_Titulo_Receber_Novo::ConfereEntidades(TDataSet& d) {
        "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
   };
   for (const TEntidade& e : entidades) {
-    if (Numero(d, e.Codigo) == 0 || Texto(d, e.Nome).empty()) continue;
+    if (NumeroRegistro(d, e.Codigo) == 0 || TextoRegistro(d, e.Nome).empty()) continue;
     const Variant id =
         BuscaValorCampo(e.Tabela, "ID_ENTIDADE", e.Chave, d.FieldByName(e.Codigo)->Value());
     if (id.IsNull()) throw EConvertError("Não foi possível converter o valor nulo da entidade");
@@ -452,7 +456,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterEdit(TDataSet& d) {
   TDBRadioGroup* origem = detalhe_->RuzaviDBRadioGroup1;
   const bool academico = ValorOuZero(ValorConfiguracao("utiliza_academico")) == 1;
   for (int i = 2; i <= 5 && i < origem->Items.Count(); ++i) origem->SetItemEnabled(i, false);
-  if (detalhe_->Showing() && Texto(d, "ORIGEM") == "F") {
+  if (detalhe_->Showing() && TextoRegistro(d, "ORIGEM") == "F") {
     origem->SetItemEnabled(0, false);
     origem->SetItemEnabled(1, false);
     if (academico && origem->Items.Count() > 6) origem->SetItemEnabled(6, false);

@@ -28,7 +28,7 @@ SELECT /*PRG #4050*/ CGC, razao_social FROM VORTA_FIN.Cliente
 WHERE Codigo_Cliente = :cliente
 )sql";
 
-constexpr const char* kSqlEspecieCobranca = R"sql(
+constexpr const char* kSqlEspecieCobrancaExibicao = R"sql(
 SELECT /*PRG #4050*/ tipo, codigo_banco, percentual_mora_diaria, multa 
   FROM VORTA_FIN.ESPECIE_COBRANCA
  WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA
@@ -55,7 +55,7 @@ Select /*PRG# 4050*/ COUNT(1) liberado
    AND IT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
 )sql";
 
-Variant Valor(TQuery* q, const char* campo) { return q->FieldByName(campo)->Value(); }
+Variant ValorExibicao(TQuery* q, const char* campo) { return q->FieldByName(campo)->Value(); }
 
 // The approval states' colours, blue first as colours are stored.
 constexpr TColor kAprovado = 0x0F9E00;    // red 0, green 158, blue 15
@@ -71,8 +71,9 @@ void Liga(std::initializer_list<TControl*> controles, bool liga) {
 bool TF_Titulo_Receber_Novo_Detalhe::ModoConsulta() const { return lista_ && lista_->consulta; }
 
 bool TF_Titulo_Receber_Novo_Detalhe::PossuiInstrucaoCampo(const std::string& Letra) {
-  auto q = AbreQuery(kSqlInstrucaoCampo, {{"CAMPO", Variant(UpperCase(Letra))},
-                                          {"SEQUENCIAL_TITULO_RECEBER", Valor(Titulo(), "CHAVE")}});
+  auto q = AbreQuery(kSqlInstrucaoCampo,
+                     {{"CAMPO", Variant(UpperCase(Letra))},
+                      {"SEQUENCIAL_TITULO_RECEBER", ValorExibicao(Titulo(), "CHAVE")}});
   return ValorOuZero(q->Fields(0)->Value()) > 0;
 }
 
@@ -205,8 +206,8 @@ void TF_Titulo_Receber_Novo_Detalhe::ConfiguraAprovacao() {
   const bool exige =
       Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
       ValorOuZero(Q_Parametros->FieldByName("obrig_aprov_receber_manuais")->Value()) == 1;
-  const bool mostra =
-      exige && ValorOuZero(Valor(t, "MANUAL")) == 1 && RuzaviDBRadioGroup1->ItemIndex() == 0;
+  const bool mostra = exige && ValorOuZero(ValorExibicao(t, "MANUAL")) == 1 &&
+                      RuzaviDBRadioGroup1->ItemIndex() == 0;
   B_EnviarAprovacao->SetVisible(mostra);
   pnlSituacaoAprovacao->SetVisible(mostra);
   if (!mostra) return;
@@ -251,10 +252,10 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   lblEmpenho->Caption = plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
   // 2. and 3.
   Q_Documento->Close();
-  Q_Documento->ParamByName("Sequencial").SetValue(Valor(t, "CHAVE"));
+  Q_Documento->ParamByName("Sequencial").SetValue(ValorExibicao(t, "CHAVE"));
   Q_Documento->Open();
   Q_Parametros->Close();
-  Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(Valor(t, "CODIGO_EMPRESA"));
+  Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(ValorExibicao(t, "CODIGO_EMPRESA"));
   Q_Parametros->Open();
   lblEmissao->Caption =
       !Q_Parametros->IsEmpty() &&
@@ -266,17 +267,17 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   if (!ImpressaoBoletoPelaTelaTituloReceber) TF_DetailGrid2::FormShow(Sender);
   // 5. and 6.
   if (t->State() != dsInsert && plano_contas_unificado == 1)
-    verifica_conta_contabil(Valor(t, "CODIGO_EMPENHO"));
+    verifica_conta_contabil(ValorExibicao(t, "CODIGO_EMPENHO"));
   Panel8->SetVisible(!t->FieldByName("SEQ_CONTA_CORRESPONDENTE")->IsNull());
   // 7.
   Q_Instrucao->Close();
   Q_Instrucao->Open();
   Q_Observacao->Close();
-  Q_Observacao->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));
+  Q_Observacao->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(ValorExibicao(t, "CHAVE"));
   Q_Observacao->Open();
   TabObservacoes->TabVisible = ValorOuZero(ValorConfiguracao("codigo_cooperativa")) > 0;
   // 8.
-  auto cnpj = AbreQuery(kSqlCnpj, {{"cliente", Valor(t, "CODIGO_CLIENTE")}});
+  auto cnpj = AbreQuery(kSqlCnpj, {{"cliente", ValorExibicao(t, "CODIGO_CLIENTE")}});
   Label_CNPJ->Caption = cnpj->IsEmpty() ? "" : cnpj->FieldByName("CGC")->AsString();
   // 9.
   PageControl1->SetActivePage(TabDocumento);
@@ -294,8 +295,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // 13.
   if (t->FieldByName("ORIGEM")->AsString() == "D" &&
       !t->FieldByName("ID_ESPECIE_COBRANCA")->IsNull()) {
-    auto q =
-        AbreQuery(kSqlEspecieCobranca, {{"ID_ESPECIE_COBRANCA", Valor(t, "ID_ESPECIE_COBRANCA")}});
+    auto q = AbreQuery(kSqlEspecieCobrancaExibicao,
+                       {{"ID_ESPECIE_COBRANCA", ValorExibicao(t, "ID_ESPECIE_COBRANCA")}});
     const bool trava = !q->IsEmpty() && q->FieldByName("tipo")->AsString() == "CO" &&
                        t->FieldByName("BANCO_CORRESPONDENTE")->IsNull();
     if (trava || !ModoConsulta()) {
@@ -307,7 +308,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   gerou_parcela = gerou_abatimento_integral = 0;
   // 15.
   if (Trim(ValorConfiguracao("CALCULO_FATURAMENTO").AsString()) != "METODO_C") {
-    auto q = AbreQuery(kSqlNumeroEditavel, {{"sequencial_titulo_receber", Valor(t, "CHAVE")}});
+    auto q =
+        AbreQuery(kSqlNumeroEditavel, {{"sequencial_titulo_receber", ValorExibicao(t, "CHAVE")}});
     if (!q->IsEmpty() && !ModoConsulta() &&
         (!q->FieldByName("numero_recno_dataflex")->IsNull() ||
          (!q->FieldByName("data_integracao")->IsNull() &&
@@ -332,14 +334,14 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   DBEdit30Exit(nullptr);
   // 20.
   if (t->State() == dsEdit &&
-      !AbreQuery(kSqlRessarcimento, {{"sequencial_titulo_receber", Valor(t, "CHAVE")}})
+      !AbreQuery(kSqlRessarcimento, {{"sequencial_titulo_receber", ValorExibicao(t, "CHAVE")}})
            ->IsEmpty()) {
     HabilitaCampo(DBEdit_Cliente, false);
     b_cliente->SetEnabled(false);
   }
   // 21.
-  old_banco = Valor(t, "CODIGO_BANCO");
-  old_conta = Valor(t, "SEQUENCIAL_CONTA_CORRENTE");
+  old_banco = ValorExibicao(t, "CODIGO_BANCO");
+  old_conta = ValorExibicao(t, "SEQUENCIAL_CONTA_CORRENTE");
   // 22.
   const bool novoDiverso = t->FieldByName("ORIGEM")->AsString() != "F" && t->State() == dsInsert;
   for (int i = 0; i < RuzaviDBRadioGroup1->Items.Count(); ++i)
@@ -362,16 +364,17 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   }
   // 24.
   qryTituloReceberBoleto->Close();
-  qryTituloReceberBoleto->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));
+  qryTituloReceberBoleto->ParamByName("SEQUENCIAL_TITULO_RECEBER")
+      .SetValue(ValorExibicao(t, "CHAVE"));
   qryTituloReceberBoleto->Open();
   Q_ParametrosVenda->Close();
-  Q_ParametrosVenda->ParamByName("codigo_empresa").SetValue(Valor(t, "CODIGO_EMPRESA"));
+  Q_ParametrosVenda->ParamByName("codigo_empresa").SetValue(ValorExibicao(t, "CODIGO_EMPRESA"));
   Q_ParametrosVenda->Open();
   // 25.
   F_Acompanhamento_Titulo_Receber =
       make<TF_Acompanhamento_Titulo_Receber>(this, "F_Acompanhamento_Titulo_Receber");
   // 26.
-  if (ValorOuZero(Valor(t, "SEQUENCIAL_ROMANEIO")) != 0) {
+  if (ValorOuZero(ValorExibicao(t, "SEQUENCIAL_ROMANEIO")) != 0) {
     for (int i = 0; i < RuzaviDBRadioGroup1->Items.Count(); ++i)
       RuzaviDBRadioGroup1->SetItemEnabled(i, false);
     Liga({DBEdit_Cliente, DBEdit11, DBEdit30}, false);
@@ -381,7 +384,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   HabilitaDataEmissao();
   ConfiguraAprovacao();
   // 28.
-  if (ValorOuZero(Valor(t, "MANUAL")) == 1 && t->FieldByName("ORIGEM")->AsString() == "D" &&
+  if (ValorOuZero(ValorExibicao(t, "MANUAL")) == 1 && t->FieldByName("ORIGEM")->AsString() == "D" &&
       t->FieldByName("SITUACAO_APROVACAO")->AsString() != "P") {
     HabilitaCamposTitulo(false);
     return;
@@ -424,7 +427,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject*) {
   Pnl_ComissaoConversao->Height = 0;
   if (aba == TabComentarios) {
     Q_Comentario->Close();
-    Q_Comentario->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Valor(t, "CHAVE"));
+    Q_Comentario->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(ValorExibicao(t, "CHAVE"));
     Q_Comentario->Open();
   }
   if (aba == TabBoleto) HabilitaBotoesBoleto();

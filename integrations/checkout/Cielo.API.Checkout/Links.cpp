@@ -13,7 +13,7 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonLinks = nlohmann::ordered_json;
 
 const char* const kSqlGravaLink = R"sql(
 UPDATE VORTA_VEN.PEDIDO
@@ -29,9 +29,9 @@ BEGIN VORTA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO(:SEQUENCIAL_PEDIDO); EN
 constexpr double kQuinzeDias = 360.0 / 24.0;
 
 std::string Link(const TPedidoCheckout& p, bool criacao) {
-  Json j = {{"Type", "Asset"},
-            {"name", "Pedido (" + p.NumeroPedido + ")"},
-            {"description", p.DescricaoProdutos}};
+  JsonLinks j = {{"Type", "Asset"},
+                 {"name", "Pedido (" + p.NumeroPedido + ")"},
+                 {"description", p.DescricaoProdutos}};
   if (criacao) j["showDescription"] = "true";
   j["price"] = std::to_string(p.ValorTotal);
   j["weight"] = std::to_string(p.Peso);
@@ -40,9 +40,11 @@ std::string Link(const TPedidoCheckout& p, bool criacao) {
   return j.dump();
 }
 
-std::string Texto(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string TextoLinks(const JsonLinks& v) {
+  return v.is_string() ? v.get<std::string>() : v.dump();
+}
 
-double Numero(const Json& v) {
+double Numero(const JsonLinks& v) {
   if (v.is_number()) return v.get<double>();
   if (v.is_string()) return TextoParaValor(v.get<std::string>(), 0);
   return 0;
@@ -56,11 +58,12 @@ void GravaLinkPagamento(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
   const std::string cartao = tipo == 'D' ? "C" : "P";
   if (tipo != 'D') {
     if (Trim(resposta).empty()) throw Exception("Retorno da API vazio. Por favor verifique.");
-    const Json j = LeRespostaCheckout(resposta);
-    id = Variant(Texto(MembroCheckout(j, "id")));
-    url = Variant(Texto(MembroCheckout(j, "shortUrl")));
+    const JsonLinks j = LeRespostaCheckout(resposta);
+    id = Variant(TextoLinks(MembroCheckout(j, "id")));
+    url = Variant(TextoLinks(MembroCheckout(j, "shortUrl")));
     valor = Variant(Numero(MembroCheckout(j, "price")) / 100);
-    vigencia = j.contains("expirationDate") ? DataCheckout(Texto(j["expirationDate"])) : Variant();
+    vigencia =
+        j.contains("expirationDate") ? DataCheckout(TextoLinks(j["expirationDate"])) : Variant();
     if (vigencia.IsNull()) vigencia = Variant(TDateTime(agora.Value + kQuinzeDias));
     situacao = Variant(std::string("E"));
     status = Variant(1);

@@ -18,9 +18,9 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonPagamentos = nlohmann::ordered_json;
 
-constexpr double kQuinzeDias = 360.0 / 24.0;
+constexpr double kQuinzeDiasPagamentos = 360.0 / 24.0;
 
 const char* const kSqlVigencia = R"sql(
 SELECT COUNT(*) QTDE
@@ -63,13 +63,13 @@ UPDATE VORTA_VEN.PEDIDO
    AND NVL(CARTAO_SITUACAO, ' ') <> :CARTAO_SITUACAO
 )sql";
 
-double Numero(const Json& v) {
+double NumeroPagamentos(const JsonPagamentos& v) {
   if (v.is_number()) return v.get<double>();
   if (v.is_string()) return TextoParaValor(v.get<std::string>(), 0);
   return 0;
 }
 
-std::string Texto(const Json& o, const char* nome) {
+std::string TextoPagamentos(const JsonPagamentos& o, const char* nome) {
   if (!o.is_object() || !o.contains(nome) || o[nome].is_null()) return {};
   return o[nome].is_string() ? o[nome].get<std::string>() : o[nome].dump();
 }
@@ -90,14 +90,14 @@ std::string CartaoDoCodigo(int codigo) {
 void GravaConsultaIDLink(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                          const std::string& resposta) {
   Vazia(resposta);
-  const Json j = LeRespostaCheckout(resposta);
-  const Json& pedidos = MembroCheckout(j, "orders");
+  const JsonPagamentos j = LeRespostaCheckout(resposta);
+  const JsonPagamentos& pedidos = MembroCheckout(j, "orders");
   if (pedidos.empty()) return;
-  const Json& primeiro = pedidos.at(0);
-  const Json& pagamento = MembroCheckout(primeiro, "payment");
-  const int codigo = RetornaCodigoStatus(Texto(pagamento, "status"));
+  const JsonPagamentos& primeiro = pedidos.at(0);
+  const JsonPagamentos& pagamento = MembroCheckout(primeiro, "payment");
+  const int codigo = RetornaCodigoStatus(TextoPagamentos(pagamento, "status"));
   if (!Registrado(codigo)) return;
-  const std::string numero = Texto(primeiro, "orderNumber");
+  const std::string numero = TextoPagamentos(primeiro, "orderNumber");
   const TDateTime agora = AgoraCheckout(c);
   NaConexaoCheckout(c, [&] {
     ExecutaCheckout(c, kSqlReplicacaoLiga, {});
@@ -108,10 +108,11 @@ void GravaConsultaIDLink(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                      {"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
     GravaHistoricoCartao(
         c, p.SequencialPedido,
-        {codigo == 2 || codigo == 7 ? "P" : "C", DataCheckout(Texto(pagamento, "createdDate")),
-         Variant(TDateTime(agora.Value + kQuinzeDias)),
-         Variant(Numero(pagamento.value("price", Json(0))) / 100), Variant(codigo), Variant(),
-         Variant(), Variant()});
+        {codigo == 2 || codigo == 7 ? "P" : "C",
+         DataCheckout(TextoPagamentos(pagamento, "createdDate")),
+         Variant(TDateTime(agora.Value + kQuinzeDiasPagamentos)),
+         Variant(NumeroPagamentos(pagamento.value("price", JsonPagamentos(0))) / 100),
+         Variant(codigo), Variant(), Variant(), Variant()});
     ExecutaCheckout(c, kSqlReplicacaoDesliga, {});
   });
 }
@@ -119,24 +120,26 @@ void GravaConsultaIDLink(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
 void GravaConsultaOrderNumber(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                               const std::string& resposta) {
   Vazia(resposta);
-  const Json j = LeRespostaCheckout(resposta);
-  const Json& itens = MembroCheckout(MembroCheckout(j, "cart"), "items");
+  const JsonPagamentos j = LeRespostaCheckout(resposta);
+  const JsonPagamentos& itens = MembroCheckout(MembroCheckout(j, "cart"), "items");
   double preco = 0;
-  if (itens.is_array() && !itens.empty()) preco = Numero(itens[0].value("unitPrice", Json("0")));
-  const Json& pagamento = MembroCheckout(j, "payment");
-  const int codigo = RetornaCodigoStatus(Texto(pagamento, "status"));
+  if (itens.is_array() && !itens.empty())
+    preco = NumeroPagamentos(itens[0].value("unitPrice", JsonPagamentos("0")));
+  const JsonPagamentos& pagamento = MembroCheckout(j, "payment");
+  const int codigo = RetornaCodigoStatus(TextoPagamentos(pagamento, "status"));
   if (!Registrado(codigo)) return;
-  const Variant fim = DataCheckout(Texto(pagamento, "finishedDate"));
+  const Variant fim = DataCheckout(TextoPagamentos(pagamento, "finishedDate"));
   NaConexaoCheckout(c, [&] {
     ExecutaCheckout(c, kSqlGravaCartao,
                     {{"CARTAO_SITUACAO", Variant(CartaoDoCodigo(codigo))},
                      {"SEQUENCIAL_PEDIDO", Variant(p.SequencialPedido)}});
     GravaHistoricoCartao(
         c, p.SequencialPedido,
-        {codigo == 2 || codigo == 7 ? "F" : "C", DataCheckout(Texto(pagamento, "createdDate")),
-         fim.IsNull() ? Variant() : Variant(TDateTime(fim.AsFloat() + kQuinzeDias)),
-         Variant(preco / 100), Variant(codigo), Variant(Texto(pagamento, "brand")),
-         Variant(Texto(pagamento, "authorizationCode")), Variant()});
+        {codigo == 2 || codigo == 7 ? "F" : "C",
+         DataCheckout(TextoPagamentos(pagamento, "createdDate")),
+         fim.IsNull() ? Variant() : Variant(TDateTime(fim.AsFloat() + kQuinzeDiasPagamentos)),
+         Variant(preco / 100), Variant(codigo), Variant(TextoPagamentos(pagamento, "brand")),
+         Variant(TextoPagamentos(pagamento, "authorizationCode")), Variant()});
   });
 }
 
@@ -145,7 +148,7 @@ void GravaRetornoTransacao(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
                            const std::string& resposta, char tipo) {
   Vazia(resposta);
   const int status =
-      static_cast<int>(Numero(MembroCheckout(LeRespostaCheckout(resposta), "status")));
+      static_cast<int>(NumeroPagamentos(MembroCheckout(LeRespostaCheckout(resposta), "status")));
   if (tipo == 'U') {
     const char* motivo = nullptr;
     switch (status) {
@@ -185,7 +188,7 @@ void GravaRetornoTransacao(TCorvellaCheckoutConn& c, const TPedidoCheckout& p,
 
 // The amount check of a capture or a void: refused when more was invoiced
 // than sent, the invoiced part asked when less.
-std::string Valores(const TPedidoCheckout& p) {
+std::string ValoresPagamentos(const TPedidoCheckout& p) {
   if (p.ValorEnviado < p.ValorTotalNota)
     return "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de "
            "Crédito, Verifique.";
@@ -237,7 +240,7 @@ std::string TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const std::str
 std::string TCieloCheckout::CapturarTransacao(const std::string& AIdPedido,
                                               std::string& AJsonRetorno) {
   TDefinicaoOperacao op("CapturarTransacao", "U");
-  op.Checa = Valores;
+  op.Checa = ValoresPagamentos;
   // A payment is captured once: the order's other notes, or a note
   // resolved again, find it done.
   op.JaFeito = [](TCorvellaCheckoutConn& c, const TPedidoCheckout& p) {
@@ -258,7 +261,7 @@ std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido,
   op.Checa = [](const TPedidoCheckout& p) -> std::string {
     if (p.CartaoSituacao == "C")
       return "A Transação já está cancelado no sistema Cielo, Verifique.";
-    return Valores(p);
+    return ValoresPagamentos(p);
   };
   op.Parametro = [](const TPedidoCheckout& p) -> std::string { return Caminho(p, "/void"); };
   op.Grava = [](TCorvellaCheckoutConn& c, const TPedidoCheckout& p, const std::string& r) {

@@ -162,7 +162,7 @@ void ConfereLink(const std::string& link) {
     throw Exception("O database link \"" + link + "\" da unidade de origem não é um nome válido");
 }
 
-std::string Texto(TQuery* q, const char* nome) { return q->FieldByName(nome)->AsString(); }
+std::string TextoAbate(TQuery* q, const char* nome) { return q->FieldByName(nome)->AsString(); }
 
 std::string Numero(TQuery* q, const char* nome) {
   const TField* f = q->FieldByName(nome);
@@ -181,7 +181,7 @@ void EntradasSafeTrace(pedido& p, const std::vector<double>& tabelas) {
     binds.emplace_back(nome, Variant(tabelas[i]));
   }
   Owned<TQuery> origem = AbreQuery(Troca(kSqlLinkOrigem, ":ID_TABELA_PCP_0", lista), binds);
-  const std::string link = Texto(origem.get(), "DBLINK");
+  const std::string link = TextoAbate(origem.get(), "DBLINK");
   std::string sql = Parte(kSqlParteLocal, "TP.ID_TABELA_PCP", "PD", lista, "");
   if (!link.empty()) {
     ConfereLink(link);
@@ -198,34 +198,34 @@ void EntradasSafeTrace(pedido& p, const std::vector<double>& tabelas) {
     e.dataAbate = MomentoUtcSafeTrace(r->FieldByName("DATA_ABATE"));
     e.loteAbate = Numero(r, "LOTE_ABATE");
     e.sequencialAbateLote = Numero(r, "SEQUENCIA_ABATE");
-    e.sexo = Texto(r, "SEXO");
+    e.sexo = TextoAbate(r, "SEXO");
     e.idBanda = Numero(r, "BANDA");
     e.qtdeDentes = static_cast<int>(ValorOuZero(r->FieldByName("NUMERO_DENTES")->Value()));
-    e.acabamento = Texto(r, "ACABAMENTO");
+    e.acabamento = TextoAbate(r, "ACABAMENTO");
     const TField* peso = r->FieldByName("PESO_CARCACA");
     e.pesoCarcacaQuente = PesoSafeTrace(peso->IsNull() ? 0 : peso->AsFloat());
     e.dataDesossa = MomentoUtcSafeTrace(r->FieldByName("DATA_DESOSSA"));
     e.loteDesossa = Numero(r, "LOTE_DESOSSA");
-    e.nomeQuarto = Texto(r, "NOME_QUARTO");
-    e.sifFrigorifico = Texto(r, "SIF");
-    e.razaosocialFrigorifico = Texto(r, "RAZAO_SOCIAL");
-    e.cnpjFrigorifico = InteiroSafeTrace(Texto(r, "CNPJ_FRIGORIFICO"), "cnpjFrigorifico");
-    e.ufFrigorifico = Texto(r, "UF");
-    e.municipioFrigorifico = Texto(r, "CIDADE");
-    e.nomePropriedade = Texto(r, "NOME_PROPRIEDADE");
-    e.razaoSocialPropriedade = Texto(r, "RAZAO_SOCIAL_PROPRIEDADE");
-    e.cnpjPropriedade = InteiroSafeTrace(Texto(r, "CNPJ_PROPRIEDADE"), "cnpjPropriedade");
-    e.ufPropriedade = Texto(r, "UF_PROPRIEDADE");
-    e.nirfPropriedade = Texto(r, "NIRF");
-    e.municipioPropriedade = Texto(r, "MUNICIPIO_PROPRIEDADE");
-    e.latitudePropriedade = Texto(r, "LATITUDE");
-    e.longitudePropriedade = Texto(r, "LONGITUDE");
-    e.CAR = Texto(r, "NUMERO_CAR");
+    e.nomeQuarto = TextoAbate(r, "NOME_QUARTO");
+    e.sifFrigorifico = TextoAbate(r, "SIF");
+    e.razaosocialFrigorifico = TextoAbate(r, "RAZAO_SOCIAL");
+    e.cnpjFrigorifico = InteiroSafeTrace(TextoAbate(r, "CNPJ_FRIGORIFICO"), "cnpjFrigorifico");
+    e.ufFrigorifico = TextoAbate(r, "UF");
+    e.municipioFrigorifico = TextoAbate(r, "CIDADE");
+    e.nomePropriedade = TextoAbate(r, "NOME_PROPRIEDADE");
+    e.razaoSocialPropriedade = TextoAbate(r, "RAZAO_SOCIAL_PROPRIEDADE");
+    e.cnpjPropriedade = InteiroSafeTrace(TextoAbate(r, "CNPJ_PROPRIEDADE"), "cnpjPropriedade");
+    e.ufPropriedade = TextoAbate(r, "UF_PROPRIEDADE");
+    e.nirfPropriedade = TextoAbate(r, "NIRF");
+    e.municipioPropriedade = TextoAbate(r, "MUNICIPIO_PROPRIEDADE");
+    e.latitudePropriedade = TextoAbate(r, "LATITUDE");
+    e.longitudePropriedade = TextoAbate(r, "LONGITUDE");
+    e.CAR = TextoAbate(r, "NUMERO_CAR");
     e.codPropriedade = Numero(r, "ID_PROPRIEDADE_RURAL");
     e.nfPropriedade = Numero(r, "NF_PROPRIEDADE");
-    e.GTA = Texto(r, "GTA");
-    e.sifDesossa = Texto(r, "SIF_DESOSSA");
-    p.tipoProteina = Texto(r, "TIPO_PROTEINA");
+    e.GTA = TextoAbate(r, "GTA");
+    e.sifDesossa = TextoAbate(r, "SIF_DESOSSA");
+    p.tipoProteina = TextoAbate(r, "TIPO_PROTEINA");
     p.entradas.push_back(std::move(e));
   }
 }

@@ -11,7 +11,7 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonPathfind = nlohmann::ordered_json;
 
 // The address with every ":idRoute" replaced by the route, percent-encoded.
 std::string ComRota(const std::string& endereco, const std::string& rota) {
@@ -24,15 +24,15 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI,
                                                               const std::string& ARecurso) {
   exibirLog("Enviando Carregamento dos Pedidos", clBlack);
   if (!Registro(AIdAPI, ARecurso, "confirmarCarregamento")) Abort();
-  Json carga = Json::object();
+  JsonPathfind carga = JsonPathfind::object();
   carga["idRoute"] = Campo(Q_ValidaRotaMonitoramentoPOI, "ROTA_MONITORAMENTO_ID");
-  Json pois = Json::array();
+  JsonPathfind pois = JsonPathfind::array();
   // The current row and every row after it; the check left it on the first.
   TQuery& q = *Q_ValidaRotaMonitoramentoPOI;
   if (q.Active())
     for (; !q.Eof(); q.Next()) pois.push_back(q.FieldByName("ROTA_MONITORAMENTO_POI")->AsString());
   carga["pois"] = pois;
-  const std::string corpo = Json::array({carga}).dump();
+  const std::string corpo = JsonPathfind::array({carga}).dump();
   Prepara(Recurso(), rmPOST, corpo);
   try {
     Executa();
@@ -88,7 +88,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI,
   Prepara(endereco, rmGET, "{}");
   try {
     Executa();
-    const Json resposta = Json::parse(restResponse->Content);
+    const JsonPathfind resposta = JsonPathfind::parse(restResponse->Content);
     if (!resposta.is_object() || !resposta.contains("status") || !resposta["status"].is_string())
       throw Exception(restResponse->Content);
     if (resposta["status"].get<std::string>() != "DONE") {
@@ -119,7 +119,7 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI,
   Prepara(endereco, rmPOST, "{}");
   try {
     Executa();
-    const Json resposta = Json::parse(restResponse->Content);
+    const JsonPathfind resposta = JsonPathfind::parse(restResponse->Content);
     if (!resposta.is_object() || !resposta.contains("status") || !resposta["status"].is_string())
       throw Exception(restResponse->Content);
     if (resposta["status"].get<std::string>() != "REVERTED") {

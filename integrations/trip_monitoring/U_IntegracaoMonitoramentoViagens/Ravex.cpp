@@ -19,7 +19,7 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonRavex = nlohmann::ordered_json;
 
 // Every placeholder of the address, its value percent-encoded.
 std::string Substitui(const std::string& endereco, const std::string& marca,
@@ -27,7 +27,9 @@ std::string Substitui(const std::string& endereco, const std::string& marca,
   return StringReplace(endereco, marca, CodificaURL(valor), true, false);
 }
 
-Json TextoOuNulo(const std::string& t) { return t.empty() ? Json(nullptr) : Json(t); }
+JsonRavex TextoOuNulo(const std::string& t) {
+  return t.empty() ? JsonRavex(nullptr) : JsonRavex(t);
+}
 
 constexpr const char* kSufixo = ", verifique no console de integração";
 constexpr const char* kSufixoEnvio = ", verique no console de integração";
@@ -103,34 +105,34 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI,
   }
   TQuery* v = Q_ViagemFaturada;
   const TDateTime agora = DataHoraServidor();
-  const Json viagem{{"identificador", Campo(v, "IDENTIFICADOR")},
-                    {"estimativaInicio", DataIsoUtc(agora)},
-                    {"estimativaFim", DataIsoUtc(TDateTime(agora.Value + 1))},
-                    {"temperaturaMinima", CampoPonto(v, "TEMPERATURAMINIMA")},
-                    {"temperaturaMaxima", CampoPonto(v, "TEMPERATURAMAXIMA")},
-                    {"produto", ""},
-                    {"observacoes", ""},
-                    {"tipo", Campo(v, "TIPO")},
-                    {"pesoBrutoTotal", CampoPonto(v, "PESOBRUTOTOTAL")},
-                    {"pesoLiquidoTotal", CampoPonto(v, "PESOLIQUIDOTOTAL")},
-                    {"valor", CampoPonto(v, "VALOR")},
-                    {"numeroOrdemCarregamento", ""},
-                    {"kmEstimado", CampoPonto(v, "KMESTIMADO")},
-                    {"quantidadeCaixas", CampoPonto(v, "QUANTIDADECAIXAS")},
-                    {"possuiOrdemEspecial", false},
-                    {"divisaoEmpresarial", Campo(v, "DIVISAOEMPRESARIAL")},
-                    {"computarIndicador", true},
-                    {"origemId", Campo(v, "ORIGEMID")},
-                    {"destinoId", Campo(v, "DESTINOID")},
-                    {"tabelaFreteId", Campo(v, "TABELAFRETEID")},
-                    {"motoristaId", Campo(v, "MOTORISTAID")},
-                    {"embarcadorId", Campo(v, "ID_EMBARCADOR_RAVEX")},
-                    {"unidadeId", Campo(v, "UNIDADEID")},
-                    {"cooperativaId", Campo(v, "COOPERATIVAID")},
-                    {"transportadoraId", Campo(v, "TRANSPORTADORAID")},
-                    {"veiculoId", Campo(v, "VEICULOID")},
-                    {"viagemPlanejadaId", Campo(v, "VIAGEMPLANEJADAID")},
-                    {"projetoId", Campo(v, "PROJETOID")}};
+  const JsonRavex viagem{{"identificador", Campo(v, "IDENTIFICADOR")},
+                         {"estimativaInicio", DataIsoUtc(agora)},
+                         {"estimativaFim", DataIsoUtc(TDateTime(agora.Value + 1))},
+                         {"temperaturaMinima", CampoPonto(v, "TEMPERATURAMINIMA")},
+                         {"temperaturaMaxima", CampoPonto(v, "TEMPERATURAMAXIMA")},
+                         {"produto", ""},
+                         {"observacoes", ""},
+                         {"tipo", Campo(v, "TIPO")},
+                         {"pesoBrutoTotal", CampoPonto(v, "PESOBRUTOTOTAL")},
+                         {"pesoLiquidoTotal", CampoPonto(v, "PESOLIQUIDOTOTAL")},
+                         {"valor", CampoPonto(v, "VALOR")},
+                         {"numeroOrdemCarregamento", ""},
+                         {"kmEstimado", CampoPonto(v, "KMESTIMADO")},
+                         {"quantidadeCaixas", CampoPonto(v, "QUANTIDADECAIXAS")},
+                         {"possuiOrdemEspecial", false},
+                         {"divisaoEmpresarial", Campo(v, "DIVISAOEMPRESARIAL")},
+                         {"computarIndicador", true},
+                         {"origemId", Campo(v, "ORIGEMID")},
+                         {"destinoId", Campo(v, "DESTINOID")},
+                         {"tabelaFreteId", Campo(v, "TABELAFRETEID")},
+                         {"motoristaId", Campo(v, "MOTORISTAID")},
+                         {"embarcadorId", Campo(v, "ID_EMBARCADOR_RAVEX")},
+                         {"unidadeId", Campo(v, "UNIDADEID")},
+                         {"cooperativaId", Campo(v, "COOPERATIVAID")},
+                         {"transportadoraId", Campo(v, "TRANSPORTADORAID")},
+                         {"veiculoId", Campo(v, "VEICULOID")},
+                         {"viagemPlanejadaId", Campo(v, "VIAGEMPLANEJADAID")},
+                         {"projetoId", Campo(v, "PROJETOID")}};
   const std::string corpo = viagem.dump();
   Prepara(Recurso(), rmPOST, corpo);
   try {
@@ -206,20 +208,21 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const std::
     return false;
   }
   TQuery* e = Q_Entregas;
-  const Json entrega{{"sequencia", Campo(e, "SEQUENCIA")},
-                     {"quantidadeEstimadaNotasFiscais", Campo(e, "QUANTIDADEESTIMADANOTASFISCAIS")},
-                     {"latitude", Campo(e, "LATITUDE")},
-                     {"longitude", Campo(e, "LONGITUDE")},
-                     {"dataEstimadaInicioEntrega", nullptr},
-                     {"dataEstimadaFimEntrega", nullptr},
-                     {"pesoBruto", CampoPonto(e, "PESO_BRUTO")},
-                     {"pesoLiquido", CampoPonto(e, "PESO_LIQUIDO")},
-                     {"cubagem", 0},
-                     {"tipoCliente", Campo(e, "TIPOCLIENTE")},
-                     {"cidade", Campo(e, "CIDADE")},
-                     {"bairro", Campo(e, "BAIRRO")},
-                     {"pontoReferenciaId", Campo(e, "PONTOREFERENCIAID")},
-                     {"agendamentoDataHora", nullptr}};
+  const JsonRavex entrega{
+      {"sequencia", Campo(e, "SEQUENCIA")},
+      {"quantidadeEstimadaNotasFiscais", Campo(e, "QUANTIDADEESTIMADANOTASFISCAIS")},
+      {"latitude", Campo(e, "LATITUDE")},
+      {"longitude", Campo(e, "LONGITUDE")},
+      {"dataEstimadaInicioEntrega", nullptr},
+      {"dataEstimadaFimEntrega", nullptr},
+      {"pesoBruto", CampoPonto(e, "PESO_BRUTO")},
+      {"pesoLiquido", CampoPonto(e, "PESO_LIQUIDO")},
+      {"cubagem", 0},
+      {"tipoCliente", Campo(e, "TIPOCLIENTE")},
+      {"cidade", Campo(e, "CIDADE")},
+      {"bairro", Campo(e, "BAIRRO")},
+      {"pontoReferenciaId", Campo(e, "PONTOREFERENCIAID")},
+      {"agendamentoDataHora", nullptr}};
   const std::string corpo = entrega.dump();
   Prepara(
       Substitui(Recurso(), ":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "ID_MONITORAMENTO")),
@@ -257,20 +260,20 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI,
                                                            const std::string& ARecurso) {
   if (!Registro(AIdAPI, ARecurso, "enviarNotasFiscais")) Abort();
   TQuery* n = Q_NotasFiscais;
-  Json nota{{"sequencia", Campo(n, "SEQUENCIA")},
-            {"numero", Campo(n, "NUMERO")},
-            {"serie", Campo(n, "SERIE")},
-            {"tipoOperacao", Campo(n, "TIPOOCORRENCIA")},
-            {"estimativaInicio", nullptr},
-            {"estimativaFim", nullptr},
-            {"pesoBruto", CampoPonto(n, "PESOBRUTO")},
-            {"pesoLiquido", CampoPonto(n, "PESOLIQUIDO")},
-            {"cubagem", 0},
-            {"valor", CampoPonto(n, "VALOR")},
-            {"quantidadeCaixas", CampoPonto(n, "QUANTIDADECAIXAS")},
-            {"observacoes", nullptr},
-            {"numeroOrdem", nullptr},
-            {"ordemEspecial", false}};
+  JsonRavex nota{{"sequencia", Campo(n, "SEQUENCIA")},
+                 {"numero", Campo(n, "NUMERO")},
+                 {"serie", Campo(n, "SERIE")},
+                 {"tipoOperacao", Campo(n, "TIPOOCORRENCIA")},
+                 {"estimativaInicio", nullptr},
+                 {"estimativaFim", nullptr},
+                 {"pesoBruto", CampoPonto(n, "PESOBRUTO")},
+                 {"pesoLiquido", CampoPonto(n, "PESOLIQUIDO")},
+                 {"cubagem", 0},
+                 {"valor", CampoPonto(n, "VALOR")},
+                 {"quantidadeCaixas", CampoPonto(n, "QUANTIDADECAIXAS")},
+                 {"observacoes", nullptr},
+                 {"numeroOrdem", nullptr},
+                 {"ordemEspecial", false}};
   if (!Campo(n, "NUMEROCTE").empty()) {
     nota["numeroCte"] = Campo(n, "NUMEROCTE");
     nota["dataEmissaoCte"] = DataIsoUtc(TDateTime(n->FieldByName("DATAEMISSAOCTE")->AsFloat()));
@@ -332,18 +335,18 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI,
                                                                 const std::string& ARecurso) {
   if (!Registro(AIdAPI, ARecurso, "enviarItensNotasFiscais")) Abort();
   TQuery* i = Q_ItensNotasFiscais;
-  const Json item{{"sequencia", Campo(i, "SEQUENCIA")},
-                  {"referenciaItem", Campo(i, "REFERENCIAITEM")},
-                  {"descricaoItem", Campo(i, "DESCRICAOITEM")},
-                  {"unidade", Campo(i, "UNIDADE")},
-                  {"valorUnitario", CampoPonto(i, "VALORUNITARIO")},
-                  {"quantidade", CampoPonto(i, "QUANTIDADE")},
-                  {"pesoBruto", CampoPonto(i, "PESOBRUTO")},
-                  {"pesoLiquido", CampoPonto(i, "PESOLIQUIDO")},
-                  {"prioridade", Campo(i, "PRIORIDADE")},
-                  {"validoAte", nullptr},
-                  {"dataFabricacao", nullptr},
-                  {"produtoId", TextoOuNulo(Campo(i, "PRODUTOID"))}};
+  const JsonRavex item{{"sequencia", Campo(i, "SEQUENCIA")},
+                       {"referenciaItem", Campo(i, "REFERENCIAITEM")},
+                       {"descricaoItem", Campo(i, "DESCRICAOITEM")},
+                       {"unidade", Campo(i, "UNIDADE")},
+                       {"valorUnitario", CampoPonto(i, "VALORUNITARIO")},
+                       {"quantidade", CampoPonto(i, "QUANTIDADE")},
+                       {"pesoBruto", CampoPonto(i, "PESOBRUTO")},
+                       {"pesoLiquido", CampoPonto(i, "PESOLIQUIDO")},
+                       {"prioridade", Campo(i, "PRIORIDADE")},
+                       {"validoAte", nullptr},
+                       {"dataFabricacao", nullptr},
+                       {"produtoId", TextoOuNulo(Campo(i, "PRODUTOID"))}};
   const std::string corpo = item.dump();
   // The note's own ids: the trip it went on, the delivery and the note.
   const std::string nota = vIdMonitoramentoNota.empty()
@@ -449,7 +452,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI,
   exibirLog("Cancelando Viagem Faturada", clBlack);
   AbreComRomaneio(Q_ViagemFaturada);
   if (!Registro(AIdAPI, ARecurso, "cancelarViagemFaturada")) Abort();
-  const std::string corpo = Json{{"motivoId", 20020}}.dump();
+  const std::string corpo = JsonRavex{{"motivoId", 20020}}.dump();
   Prepara(
       Substitui(Recurso(), ":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "ID_MONITORAMENTO")),
       rmPUT, corpo);

@@ -24,21 +24,21 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonRoteirizador = nlohmann::ordered_json;
 
-constexpr const char* kSufixo = ", verifique no console de integração";
+constexpr const char* kSufixoRoteirizador = ", verifique no console de integração";
 
 // A member's text: a string as it is, any other value as JSON writes it.
-std::string TextoDe(const Json& objeto, const char* nome) {
+std::string TextoDe(const JsonRoteirizador& objeto, const char* nome) {
   if (!objeto.is_object() || !objeto.contains(nome) || objeto[nome].is_null()) return "";
-  const Json& v = objeto[nome];
+  const JsonRoteirizador& v = objeto[nome];
   return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
 // A member that holds a number, as JSON numbers or as text with a point.
-bool NumeroDe(const Json& objeto, const char* nome, double& valor) {
+bool NumeroDe(const JsonRoteirizador& objeto, const char* nome, double& valor) {
   if (!objeto.is_object() || !objeto.contains(nome)) return false;
-  const Json& v = objeto[nome];
+  const JsonRoteirizador& v = objeto[nome];
   if (v.is_number()) {
     valor = v.get<double>();
     return true;
@@ -61,12 +61,12 @@ bool LePonteiro(const std::string& texto, TDateTime& t) {
 }
 
 // The answer's "data" when the platform says it succeeded; else raises.
-Json Dados(const TRESTResponse& r) {
-  Json j = Json::parse(TextoRecebido(r.Content), nullptr, false);
+JsonRoteirizador Dados(const TRESTResponse& r) {
+  JsonRoteirizador j = JsonRoteirizador::parse(TextoRecebido(r.Content), nullptr, false);
   if (r.StatusCode != 200 || j.is_discarded() || !j.is_object() ||
       TF_IntegracaoMonitoramentoViagens::getCamposJsonString(r.Content, "success") != "true")
     throw Exception(r.Content);
-  return j.contains("data") ? j["data"] : Json();
+  return j.contains("data") ? j["data"] : JsonRoteirizador();
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
   try {
     Executa();
     const std::string resposta = restResponse->Content;
-    const Json rotas = Dados(*restResponse);
+    const JsonRoteirizador rotas = Dados(*restResponse);
     vStatusCode = 200;
     std::string primeiro;
     if (!rotas.is_array() || rotas.empty()) {
@@ -145,11 +145,11 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
     } else {
       exibirLog("Rotas Localizadas", clBlack);
       primeiro = TextoDe(rotas[0], "id");
-      for (const Json& rota : rotas) {
+      for (const JsonRoteirizador& rota : rotas) {
         exibirLog("Iniciando Roteirização", clBlack);
         vSequencialRomaneio = Sequence("VORTA_VEN.SQ_ROMANEIO");
-        const Json veiculo =
-            rota.is_object() && rota.contains("veiculo") ? rota["veiculo"] : Json();
+        const JsonRoteirizador veiculo =
+            rota.is_object() && rota.contains("veiculo") ? rota["veiculo"] : JsonRoteirizador();
         const std::string placa = TextoDe(veiculo, "Placa");
         double metros = 0;
         NumeroDe(rota, "distanciaAjustadaemMetros", metros);
@@ -165,7 +165,9 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
                        restResponse->StatusCode, AIdAPI);
     return true;
   } catch (const Exception&) {
-    exibirLog("Atenção! Falha na Atualização de Rotas - " + restResponse->Content + kSufixo, clRed);
+    exibirLog(
+        "Atenção! Falha na Atualização de Rotas - " + restResponse->Content + kSufixoRoteirizador,
+        clRed);
     Abort();
   }
 }
@@ -181,7 +183,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
   try {
     Executa();
     const std::string resposta = restResponse->Content;
-    const Json itens = Dados(*restResponse);
+    const JsonRoteirizador itens = Dados(*restResponse);
     vStatusCode = 200;
     if (itens.is_array() && !itens.empty()) primeiro = TextoDe(itens[0], "id");
 
@@ -206,10 +208,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
                   {"codigo_veiculo", veiculoRota_}});
       double ordem = 0;
       int aceitos = 0;
-      for (const Json& item : itens.is_array() ? itens : Json::array()) {
+      for (const JsonRoteirizador& item : itens.is_array() ? itens : JsonRoteirizador::array()) {
         double pedido = 0, proxima = 0;
-        NumeroDe(item.is_object() && item.contains("pedido") ? item["pedido"] : Json(), "numero",
-                 pedido);
+        NumeroDe(item.is_object() && item.contains("pedido") ? item["pedido"] : JsonRoteirizador(),
+                 "numero", pedido);
         // A loading order left out keeps the one before it.
         if (NumeroDe(item, "ordemCarregamento", proxima)) ordem = proxima;
         if (PedidoForaEmpresa(vCodigoEmpresa, pedido) ||
@@ -250,7 +252,8 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
                          AIdAPI);
     return false;
   } catch (const Exception&) {
-    exibirLog("Atenção! Falha na Atualização de Ítens Rotas - " + restResponse->Content + kSufixo,
+    exibirLog("Atenção! Falha na Atualização de Ítens Rotas - " + restResponse->Content +
+                  kSufixoRoteirizador,
               clRed);
     Abort();
   }
@@ -275,7 +278,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::s
     Executa();
     const std::string resposta = restResponse->Content;
     const int status = restResponse->StatusCode;
-    const std::string dado = TextoDe(Json{{"d", Dados(*restResponse)}}, "d");
+    const std::string dado = TextoDe(JsonRoteirizador{{"d", Dados(*restResponse)}}, "d");
     vStatusCode = 200;
     if (cancelarPedido(AIdAPI, "cancelarPedido"))
       GravaLogIntegracao(ARecurso, 0, dado, resposta, "{}", std::to_string(vVeiculoRoteirizacao),
@@ -284,7 +287,8 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::s
   } catch (const EAbort&) {
     throw;
   } catch (const Exception&) {
-    exibirLog("Atenção! Falha no Cancelamento da Roteirização - " + restResponse->Content + kSufixo,
+    exibirLog("Atenção! Falha no Cancelamento da Roteirização - " + restResponse->Content +
+                  kSufixoRoteirizador,
               clRed);
     Abort();
   }
@@ -298,15 +302,16 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const std:
           rmPUT, "{}");
   try {
     Executa();
-    const std::string dado = TextoDe(Json{{"d", Dados(*restResponse)}}, "d");
+    const std::string dado = TextoDe(JsonRoteirizador{{"d", Dados(*restResponse)}}, "d");
     vStatusCode = 200;
     exibirLog("Roteirização Cancelada com sucesso...", clGreen);
     GravaLogIntegracao(ARecurso, 0, dado, restResponse->Content, "{}",
                        std::to_string(vVeiculoRoteirizacao), restResponse->StatusCode, AIdAPI);
     return true;
   } catch (const Exception&) {
-    exibirLog("Atenção! Falha na Atualização do Veículo - " + restResponse->Content + kSufixo,
-              clRed);
+    exibirLog(
+        "Atenção! Falha na Atualização do Veículo - " + restResponse->Content + kSufixoRoteirizador,
+        clRed);
     Abort();
   }
 }

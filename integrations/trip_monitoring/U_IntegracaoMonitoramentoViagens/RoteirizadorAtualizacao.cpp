@@ -13,7 +13,7 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonRoteirizadorAtualizacao = nlohmann::ordered_json;
 
 }  // namespace
 
@@ -48,12 +48,12 @@ bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(double AIdAPI,
   EnvioRavex e{"Enviando Atualização Veículo...",
                "alterarVeiculo",
                CodificaURL(Campo(v, "EQUIPAMENTOID")),
-               Json{{"tipoVeiculoId", Campo(v, "TIPOVEICULOID")},
-                    {"frota", Campo(v, "FROTA")},
-                    {"peso", CampoPonto(v, "PESO")},
-                    {"cubagem", CampoPonto(v, "CUBAGEM")},
-                    {"tara", CampoPonto(v, "TARA")},
-                    {"spot", true}}
+               JsonRoteirizadorAtualizacao{{"tipoVeiculoId", Campo(v, "TIPOVEICULOID")},
+                                           {"frota", Campo(v, "FROTA")},
+                                           {"peso", CampoPonto(v, "PESO")},
+                                           {"cubagem", CampoPonto(v, "CUBAGEM")},
+                                           {"tara", CampoPonto(v, "TARA")},
+                                           {"spot", true}}
                    .dump(),
                {},
                "Veículo enviado com sucesso...",

@@ -17,9 +17,9 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonCarga = nlohmann::ordered_json;
 
-constexpr const char* kSufixo = ", verifique no console de integração";
+constexpr const char* kSufixoCarga = ", verifique no console de integração";
 
 void AbreEquipamento(TQuery* q, int codigo) {
   q->Close();
@@ -68,7 +68,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaRavex(const EnvioRavex& e, double A
     throw;
   } catch (const Exception&) {
     Falha(restResponse->StatusCode, e.nomeFalha, e.corpo, e.identificadorFalha,
-          e.mensagemFalha + restResponse->Content + (e.console ? kSufixo : ""));
+          e.mensagemFalha + restResponse->Content + (e.console ? kSufixoCarga : ""));
     if (e.aborta) Abort();
     return false;
   }
@@ -82,12 +82,12 @@ bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI,
   EnvioRavex e{"Enviando Tipo Veículo...",
                "enviarTipoVeiculo",
                "",
-               Json{{"nome", Campo(t, "NOME")},
-                    {"peso", CampoPonto(t, "PESO")},
-                    {"cubagem", CampoPonto(t, "CUBAGEM")},
-                    {"tara", CampoPonto(t, "TARA")},
-                    {"descricao", ""},
-                    {"ehCavalo", false}}
+               JsonCarga{{"nome", Campo(t, "NOME")},
+                         {"peso", CampoPonto(t, "PESO")},
+                         {"cubagem", CampoPonto(t, "CUBAGEM")},
+                         {"tara", CampoPonto(t, "TARA")},
+                         {"descricao", ""},
+                         {"ehCavalo", false}}
                    .dump(),
                {},
                "Tipo Veículo enviado com sucesso...",
@@ -129,7 +129,7 @@ bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(double AIdAPI,
   } catch (const Exception&) {
     Falha(restResponse->StatusCode, "localizarTransportadora", "{}",
           "Consulta de Transportadora Pendente",
-          "Atenção! Falha na Consulta da Transportadora - " + restResponse->Content + kSufixo);
+          "Atenção! Falha na Consulta da Transportadora - " + restResponse->Content + kSufixoCarga);
     Abort();
   }
 }
@@ -140,16 +140,16 @@ bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(double AIdAPI,
   EnvioRavex e{"Enviando Veículo",
                "enviarVeiculo",
                "",
-               Json{{"transportadoraId", Campo(v, "TRANSPORTADORID")},
-                    {"tipoVeiculoId", Campo(v, "TIPOVEICULOID")},
-                    {"frota", Campo(v, "FROTA")},
-                    {"placa", Campo(v, "PLACA")},
-                    {"peso", CampoPonto(v, "PESO")},
-                    {"cubagem", CampoPonto(v, "CUBAGEM")},
-                    {"tara", CampoPonto(v, "TARA")},
-                    {"eixos", Campo(v, "TIPO_RODADO")},
-                    {"spot", false},
-                    {"estrangeiro", false}}
+               JsonCarga{{"transportadoraId", Campo(v, "TRANSPORTADORID")},
+                         {"tipoVeiculoId", Campo(v, "TIPOVEICULOID")},
+                         {"frota", Campo(v, "FROTA")},
+                         {"placa", Campo(v, "PLACA")},
+                         {"peso", CampoPonto(v, "PESO")},
+                         {"cubagem", CampoPonto(v, "CUBAGEM")},
+                         {"tara", CampoPonto(v, "TARA")},
+                         {"eixos", Campo(v, "TIPO_RODADO")},
+                         {"spot", false},
+                         {"estrangeiro", false}}
                    .dump(),
                {},
                "Veículo enviado com sucesso...",

@@ -19,12 +19,12 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonPedido = nlohmann::ordered_json;
 
-constexpr const char* kSufixo = ", verifique no console de integração";
+constexpr const char* kSufixoPedido = ", verifique no console de integração";
 
-std::string Substitui(const std::string& endereco, const std::string& marca,
-                      const std::string& valor) {
+std::string SubstituiPedido(const std::string& endereco, const std::string& marca,
+                            const std::string& valor) {
   return StringReplace(endereco, marca, CodificaURL(valor), true, false);
 }
 
@@ -107,11 +107,11 @@ bool TF_IntegracaoMonitoramentoViagens::ObtemLocal(double AIdAPI, const std::str
   if (!estado) exibirLog("Buscando Cidade...", clBlack);
   std::string endereco = Recurso();
   if (estado) {
-    endereco = Substitui(endereco, ":sigla", Campo(Q_Pedido, "UF"));
-    endereco = Substitui(endereco, ":pais", "Brasil");
+    endereco = SubstituiPedido(endereco, ":sigla", Campo(Q_Pedido, "UF"));
+    endereco = SubstituiPedido(endereco, ":pais", "Brasil");
   } else {
-    endereco = Substitui(endereco, ":estadoId", Campo(Q_Pedido, "ID_UF_RAVEX"));
-    endereco = Substitui(endereco, ":nome", Campo(Q_Pedido, "CIDADE"));
+    endereco = SubstituiPedido(endereco, ":estadoId", Campo(Q_Pedido, "ID_UF_RAVEX"));
+    endereco = SubstituiPedido(endereco, ":nome", Campo(Q_Pedido, "CIDADE"));
   }
   Prepara(endereco, rmGET, "{}");
   try {
@@ -138,8 +138,9 @@ bool TF_IntegracaoMonitoramentoViagens::ObtemLocal(double AIdAPI, const std::str
     throw;
   } catch (const Exception&) {
     vErro = true;
-    exibirLog(std::string("Atenção! Falha no ") + nome + " - " + restResponse->Content + kSufixo,
-              clRed);
+    exibirLog(
+        std::string("Atenção! Falha no ") + nome + " - " + restResponse->Content + kSufixoPedido,
+        clRed);
     return false;
   }
 }
@@ -159,7 +160,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI,
   EnvioRavex e{"Enviando Tipo de Cliente...",
                "enviarGrupoReferencia",
                "",
-               Json{{"nome", Campo(Q_Pedido, "DESCRICAO_TIPO_CLIENTE")}}.dump(),
+               JsonPedido{{"nome", Campo(Q_Pedido, "DESCRICAO_TIPO_CLIENTE")}}.dump(),
                {},
                "Tipo de Cliente enviado com sucesso...",
                "Confirmação de Envio do Grupo de Referência Concluído",
@@ -176,21 +177,21 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI,
 
 std::string TF_IntegracaoMonitoramentoViagens::CorpoPontoReferencia(bool comCidade) {
   TQuery* p = Q_Pedido;
-  Json j{{"codigo", Campo(p, "CODIGO_CLIENTE")},
-         {"tipoPessoa", "F"},
-         {"cnPjCpf", Campo(p, "CGC")},
-         {"numeroIdentificacao", Campo(p, "INSCRICAO_ESTADUAL")},
-         {"nome", Campo(p, "RAZAO_SOCIAL")},
-         {"telefone", Campo(p, "TELEFONE")},
-         {"email", Campo(p, "E_MAIL")},
-         {"contato", Campo(p, "CONTATO")},
-         {"endereco", Campo(p, "ENDERECO")},
-         {"complemento", ""},
-         {"bairro", Campo(p, "BAIRRO")},
-         {"cep", Campo(p, "CEP")},
-         {"latitude", Campo(p, "LATITUDE")},
-         {"longitude", Campo(p, "LONGITUDE")},
-         {"grupoReferenciaId", Campo(p, "GRUPOREFERENCIAID")}};
+  JsonPedido j{{"codigo", Campo(p, "CODIGO_CLIENTE")},
+               {"tipoPessoa", "F"},
+               {"cnPjCpf", Campo(p, "CGC")},
+               {"numeroIdentificacao", Campo(p, "INSCRICAO_ESTADUAL")},
+               {"nome", Campo(p, "RAZAO_SOCIAL")},
+               {"telefone", Campo(p, "TELEFONE")},
+               {"email", Campo(p, "E_MAIL")},
+               {"contato", Campo(p, "CONTATO")},
+               {"endereco", Campo(p, "ENDERECO")},
+               {"complemento", ""},
+               {"bairro", Campo(p, "BAIRRO")},
+               {"cep", Campo(p, "CEP")},
+               {"latitude", Campo(p, "LATITUDE")},
+               {"longitude", Campo(p, "LONGITUDE")},
+               {"grupoReferenciaId", Campo(p, "GRUPOREFERENCIAID")}};
   if (comCidade) j["cidadeId"] = Campo(p, "ID_CIDADE_RAVEX");
   return j.dump();
 }
@@ -222,11 +223,11 @@ bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(double AIdAPI, const std:
   EnvioRavex e{"Enviando Produto: " + produto,
                "enviarProdutos",
                "",
-               Json{{"codigo", Campo(i, "CODIGO_PRODUTO")},
-                    {"descricao", Campo(i, "DESCRICAO")},
-                    {"unidade", Campo(i, "UNIDADE_MEDIDA_INDEA")},
-                    {"pesoLiquido", CampoPonto(i, "PESO_LIQUIDO")},
-                    {"pesoBruto", CampoPonto(i, "PESO_BRUTO")}}
+               JsonPedido{{"codigo", Campo(i, "CODIGO_PRODUTO")},
+                          {"descricao", Campo(i, "DESCRICAO")},
+                          {"unidade", Campo(i, "UNIDADE_MEDIDA_INDEA")},
+                          {"pesoLiquido", CampoPonto(i, "PESO_LIQUIDO")},
+                          {"pesoBruto", CampoPonto(i, "PESO_BRUTO")}}
                    .dump(),
                {},
                "Produto: " + produto + " enviado com sucesso!",
@@ -247,22 +248,22 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const std::s
   TQuery* p = Q_Pedido;
   auto data = [&](const char* coluna) {
     TField* f = p->FieldByName(coluna);
-    return f->IsNull() ? Json(nullptr) : Json(DataIsoUtc(TDateTime(f->AsFloat())));
+    return f->IsNull() ? JsonPedido(nullptr) : JsonPedido(DataIsoUtc(TDateTime(f->AsFloat())));
   };
   // The order's whole weight: the planner knows no net weight of an order.
   const std::string peso = CampoPonto(Q_Peso, "PESO_BRUTO");
   EnvioRavex e{"Enviando Pedido",
                "enviarPedido",
                "",
-               Json{{"numero", Campo(p, "SEQUENCIAL_PEDIDO")},
-                    {"estimativaEntrega", data("DATA_ENTREGA")},
-                    {"dataPedido", data("DATA_EMISSAO")},
-                    {"pesoBruto", peso},
-                    {"pesoLiquido", peso},
-                    {"valorPedido", CampoPonto(p, "VALOR")},
-                    {"observacoes", Campo(p, "OBSERVACAO")},
-                    {"unidadeId", Campo(Q_Parametros, "ID_EMPRESA_RAVEX")},
-                    {"pontoReferenciaId", Campo(p, "PONTOREFERENCIAID")}}
+               JsonPedido{{"numero", Campo(p, "SEQUENCIAL_PEDIDO")},
+                          {"estimativaEntrega", data("DATA_ENTREGA")},
+                          {"dataPedido", data("DATA_EMISSAO")},
+                          {"pesoBruto", peso},
+                          {"pesoLiquido", peso},
+                          {"valorPedido", CampoPonto(p, "VALOR")},
+                          {"observacoes", Campo(p, "OBSERVACAO")},
+                          {"unidadeId", Campo(Q_Parametros, "ID_EMPRESA_RAVEX")},
+                          {"pontoReferenciaId", Campo(p, "PONTOREFERENCIAID")}}
                    .dump(),
                {},
                "",
@@ -286,11 +287,11 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI,
   // The order's id as the send just stored it.
   openQuerys("EnviaPedidoRavex");
   TQuery* i = Q_ItemPedido;
-  const std::string corpo = Json{{"quantidade", CampoPonto(i, "QUANTIDADE")},
-                                 {"valorUnitario", CampoPonto(i, "VALOR_UNITARIO")},
-                                 {"produtoId", Campo(i, "PROD_INTEGRACAO_RAVEX")}}
+  const std::string corpo = JsonPedido{{"quantidade", CampoPonto(i, "QUANTIDADE")},
+                                       {"valorUnitario", CampoPonto(i, "VALOR_UNITARIO")},
+                                       {"produtoId", Campo(i, "PROD_INTEGRACAO_RAVEX")}}
                                 .dump();
-  Prepara(Substitui(Recurso(), ":id_pedido", Campo(Q_Pedido, "PED_INTEGRACAO_RAVEX")), rmPOST,
+  Prepara(SubstituiPedido(Recurso(), ":id_pedido", Campo(Q_Pedido, "PED_INTEGRACAO_RAVEX")), rmPOST,
           corpo);
   try {
     Executa();
@@ -308,7 +309,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI,
     throw;
   } catch (const Exception&) {
     Falha(restResponse->StatusCode, "enviarItensPedido", corpo, "Envio de Itens do Pedido Pendente",
-          "Atenção! Falha no Envio de Itens do Pedido - " + restResponse->Content + kSufixo);
+          "Atenção! Falha no Envio de Itens do Pedido - " + restResponse->Content + kSufixoPedido);
     return false;
   }
 }

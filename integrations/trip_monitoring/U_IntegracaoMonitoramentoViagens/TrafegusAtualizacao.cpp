@@ -15,10 +15,10 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonTrafegusAtualizacao = nlohmann::ordered_json;
 
 // A top-level member of the answer as text; empty when the answer has none.
-std::string MembroTopo(const Json& j, const char* nome) {
+std::string MembroTopo(const JsonTrafegusAtualizacao& j, const char* nome) {
   if (!j.contains(nome) || j[nome].is_null()) return "";
   return j[nome].is_string() ? j[nome].get<std::string>() : j[nome].dump();
 }
@@ -30,9 +30,9 @@ struct TF_IntegracaoMonitoramentoViagens::AtualizacaoTrafegus {
   bool repeteInicio;  // the line shown again once the platform took the change
   const char* nomeFalha;
   std::string chaveEndereco;
-  Json registro;
+  JsonTrafegusAtualizacao registro;
   // The code the answer carries; empty when it has none.
-  std::function<std::string(const std::string& resposta, const Json& j)> codigo;
+  std::function<std::string(const std::string& resposta, const JsonTrafegusAtualizacao& j)> codigo;
   std::function<void(const std::string& codigo)> grava;
   std::string identificador, chave;
   const char* mensagemFalha;
@@ -48,7 +48,8 @@ bool TF_IntegracaoMonitoramentoViagens::Atualiza(const AtualizacaoTrafegus& a, d
   try {
     Executa();
     const std::string resposta = restResponse->Content;
-    Json j = Json::parse(TextoRecebido(resposta), nullptr, false);
+    JsonTrafegusAtualizacao j =
+        JsonTrafegusAtualizacao::parse(TextoRecebido(resposta), nullptr, false);
     if (j.is_discarded() || !j.is_object()) throw Exception(resposta);
     const int status = restResponse->StatusCode;
     // Only the platform's 200 changes the plant's row; any other answer
@@ -72,18 +73,21 @@ bool TF_IntegracaoMonitoramentoViagens::Atualiza(const AtualizacaoTrafegus& a, d
 
 bool TF_IntegracaoMonitoramentoViagens::AtualizarMotorista(double AIdAPI,
                                                            const std::string& ARecurso) {
-  AtualizacaoTrafegus a{"Atualizando motorista",
-                        true,
-                        "AtualizarMotorista",
-                        Campo(Q_Romaneio, "ID_MOTORISTA_TRAFEGUS"),
-                        Json{{"cpf_motorista", Campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA")},
-                             {"nome", Campo(Q_Romaneio, "NOME")}},
-                        {},
-                        {},
-                        Romaneio(),
-                        Campo(Q_Romaneio, "ID_ENTIDADE_MOTORISTA"),
-                        "Atenção! Falha na Atualização do Motorista - "};
-  a.codigo = [](const std::string&, const Json& j) { return MembroTopo(j, "codigo"); };
+  AtualizacaoTrafegus a{
+      "Atualizando motorista",
+      true,
+      "AtualizarMotorista",
+      Campo(Q_Romaneio, "ID_MOTORISTA_TRAFEGUS"),
+      JsonTrafegusAtualizacao{{"cpf_motorista", Campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA")},
+                              {"nome", Campo(Q_Romaneio, "NOME")}},
+      {},
+      {},
+      Romaneio(),
+      Campo(Q_Romaneio, "ID_ENTIDADE_MOTORISTA"),
+      "Atenção! Falha na Atualização do Motorista - "};
+  a.codigo = [](const std::string&, const JsonTrafegusAtualizacao& j) {
+    return MembroTopo(j, "codigo");
+  };
   a.grava = [&](const std::string& codigo) {
     ExecutaSQL(kSqlAtualizaMotoristaTrafegus,
                {{"id_motorista_trafegus", Variant(codigo)},
@@ -100,13 +104,16 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarAjudante(double AIdAPI,
       false,
       "AtualizarAjudante",
       cpf,
-      Json{{"cpf_ajudante", cpf}, {"nome", Campo(Q_BuscaAjudanteRomaneio, "ENTREGADOR_NOME")}},
+      JsonTrafegusAtualizacao{{"cpf_ajudante", cpf},
+                              {"nome", Campo(Q_BuscaAjudanteRomaneio, "ENTREGADOR_NOME")}},
       {},
       {},
       Romaneio(),
       Campo(Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR"),
       "Atenção! Falha na Atualização do Ajudante - "};
-  a.codigo = [](const std::string&, const Json& j) { return MembroTopo(j, "codigo_embarcador"); };
+  a.codigo = [](const std::string&, const JsonTrafegusAtualizacao& j) {
+    return MembroTopo(j, "codigo_embarcador");
+  };
   a.grava = [&](const std::string& codigo) {
     ExecutaSQL(
         kSqlAtualizaMotoristaTrafegus,
@@ -119,17 +126,18 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarAjudante(double AIdAPI,
 bool TF_IntegracaoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI,
                                                          const std::string& ARecurso) {
   const std::string placa = Campo(Q_Romaneio, "PLACA_VEICULO");
-  AtualizacaoTrafegus a{"Atualizando veículo",
-                        true,
-                        "AtualizarVeiculo",
-                        placa,
-                        Json{{"placa", placa}, {"tipo_veiculo", Campo(Q_Romaneio, "TIPO_RODADO")}},
-                        {},
-                        {},
-                        placa,
-                        Romaneio(),
-                        "Atenção! Falha na Busca de Veículo - "};
-  a.codigo = [](const std::string& resposta, const Json&) {
+  AtualizacaoTrafegus a{
+      "Atualizando veículo",
+      true,
+      "AtualizarVeiculo",
+      placa,
+      JsonTrafegusAtualizacao{{"placa", placa}, {"tipo_veiculo", Campo(Q_Romaneio, "TIPO_RODADO")}},
+      {},
+      {},
+      placa,
+      Romaneio(),
+      "Atenção! Falha na Busca de Veículo - "};
+  a.codigo = [](const std::string& resposta, const JsonTrafegusAtualizacao&) {
     return getCamposJsonString(resposta, "codigo");
   };
   a.grava = [&](const std::string& codigo) {

@@ -17,18 +17,18 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonEnvio = nlohmann::ordered_json;
 
 // The answer as a JSON object; anything else fails the step.
-Json Objeto(const std::string& resposta) {
-  Json j = Json::parse(TextoRecebido(resposta), nullptr, false);
+JsonEnvio Objeto(const std::string& resposta) {
+  JsonEnvio j = JsonEnvio::parse(TextoRecebido(resposta), nullptr, false);
   if (j.is_discarded() || !j.is_object()) throw Exception(resposta);
   return j;
 }
 
 // The platform's list of errors as its JSON text; an "error" of another kind
 // fails the step.
-std::string Erros(const Json& resposta) {
+std::string Erros(const JsonEnvio& resposta) {
   if (!resposta.contains("error")) return "";
   if (!resposta["error"].is_array()) throw Exception(resposta.dump());
   return resposta["error"].dump();
@@ -190,7 +190,7 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const std:
                   {}};
   b.grava = [&](const std::string& resposta) {
     // The assistant's code is the answer's own, not one nested in it.
-    const Json j = Objeto(resposta);
+    const JsonEnvio j = Objeto(resposta);
     const std::string codigo = j.contains("codigo") && j["codigo"].is_string()
                                    ? j["codigo"].get<std::string>()
                                : j.contains("codigo") ? j["codigo"].dump()
@@ -248,7 +248,7 @@ struct TF_IntegracaoMonitoramentoViagens::RegistroTrafegus {
   const char* inicio;
   const char* nomeFalha;
   const char* envelope;  // the member the record goes wrapped in
-  Json registro;
+  JsonEnvio registro;
   const char* membroCodigo;
   std::string identificador, chave, chaveFalhaLog;
   const char* sucesso;
@@ -261,13 +261,13 @@ bool TF_IntegracaoMonitoramentoViagens::Registra(const RegistroTrafegus& r, doub
                                                  const std::string& ARecurso) {
   exibirLog(r.inicio, clBlack);
   if (!Registro(AIdAPI, ARecurso, r.nomeFalha)) Abort();
-  const std::string corpo = Json{{r.envelope, Json::array({r.registro})}}.dump();
+  const std::string corpo = JsonEnvio{{r.envelope, JsonEnvio::array({r.registro})}}.dump();
   Prepara(Recurso(), rmPOST, corpo);
   CabecalhoTrafegus();
   try {
     Executa();
     const std::string resposta = restResponse->Content;
-    const Json j = Objeto(resposta);
+    const JsonEnvio j = Objeto(resposta);
     const std::string erros = Erros(j);
     const std::string codigo = getCamposJsonString(resposta, r.membroCodigo);
     if (!codigo.empty()) {
@@ -296,18 +296,19 @@ bool TF_IntegracaoMonitoramentoViagens::Registra(const RegistroTrafegus& r, doub
 bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(double AIdAPI,
                                                               const std::string& ARecurso) {
   const std::string placa = Campo(Q_Romaneio, "PLACA_VEICULO");
-  RegistroTrafegus r{"Enviando veículo",
-                     "BuscarVeiculo",
-                     "veiculo",
-                     Json{{"placa", placa}, {"tipo_veiculo", Campo(Q_Romaneio, "TIPO_RODADO")}},
-                     "codigo_veiculo",
-                     "EnviarVeiculo Placa: " + placa,
-                     Romaneio(),
-                     "Romaneio: " + Romaneio(),
-                     "Veículo enviado com sucesso!",
-                     "Atenção! Falha no Envio de Veículo - ",
-                     true,
-                     {}};
+  RegistroTrafegus r{
+      "Enviando veículo",
+      "BuscarVeiculo",
+      "veiculo",
+      JsonEnvio{{"placa", placa}, {"tipo_veiculo", Campo(Q_Romaneio, "TIPO_RODADO")}},
+      "codigo_veiculo",
+      "EnviarVeiculo Placa: " + placa,
+      Romaneio(),
+      "Romaneio: " + Romaneio(),
+      "Veículo enviado com sucesso!",
+      "Atenção! Falha no Envio de Veículo - ",
+      true,
+      {}};
   r.grava = [&](const std::string& codigo) {
     ExecutaSQL(kSqlAtualizaVeiculoTrafegus,
                {{"id_integracao_trafegus", Variant(codigo)},
@@ -322,8 +323,8 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI,
   RegistroTrafegus r{"Enviando Motorista",
                      "EnviarMotorista",
                      "motorista",
-                     Json{{"cpf_motorista", Campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA")},
-                          {"nome", Campo(Q_Romaneio, "NOME")}},
+                     JsonEnvio{{"cpf_motorista", Campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA")},
+                               {"nome", Campo(Q_Romaneio, "NOME")}},
                      "codigo_motorista",
                      "EnviarMotorista Romaneio: " + Romaneio(),
                      entidade,
@@ -343,19 +344,20 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI,
 bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const std::string& ARecurso) {
   // Only the first assistant of the shipment is registered.
   const std::string entidade = Campo(Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR");
-  RegistroTrafegus r{"Enviando ajudante",
-                     "EnviarAjudante",
-                     "ajudante",
-                     Json{{"cpf_ajudante", Campo(Q_BuscaAjudanteRomaneio, "CPF_CNPJ_ENTREGADOR")},
-                          {"nome", Campo(Q_BuscaAjudanteRomaneio, "ENTREGADOR_NOME")}},
-                     "codigo_embarcador",
-                     "EnviarAjudante Romaneio: " + Romaneio(),
-                     entidade,
-                     entidade,
-                     "Ajudante enviado com sucesso!",
-                     "Atenção! Falha no Envio do Ajudante - ",
-                     false,
-                     {}};
+  RegistroTrafegus r{
+      "Enviando ajudante",
+      "EnviarAjudante",
+      "ajudante",
+      JsonEnvio{{"cpf_ajudante", Campo(Q_BuscaAjudanteRomaneio, "CPF_CNPJ_ENTREGADOR")},
+                {"nome", Campo(Q_BuscaAjudanteRomaneio, "ENTREGADOR_NOME")}},
+      "codigo_embarcador",
+      "EnviarAjudante Romaneio: " + Romaneio(),
+      entidade,
+      entidade,
+      "Ajudante enviado com sucesso!",
+      "Atenção! Falha no Envio do Ajudante - ",
+      false,
+      {}};
   r.grava = [&](const std::string& codigo) {
     ExecutaSQL(
         kSqlAtualizaMotoristaTrafegus,
@@ -372,10 +374,10 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(double AIdAPI,
   RegistroTrafegus r{"Enviando Transportador",
                      "EnviarTransportador",
                      "transportador",
-                     Json{{"documento_transportador", documento},
-                          {"tipo_pessoa", "pjur"},
-                          {"nome", razao},
-                          {"razao_social", razao}},
+                     JsonEnvio{{"documento_transportador", documento},
+                               {"tipo_pessoa", "pjur"},
+                               {"nome", razao},
+                               {"razao_social", razao}},
                      "codigo_transportador",
                      "EnviarTransportador Romaneio: " + Romaneio(),
                      documento,
@@ -402,7 +404,7 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const std::
   try {
     Executa();
     const std::string resposta = restResponse->Content;
-    const Json j = Objeto(resposta);
+    const JsonEnvio j = Objeto(resposta);
     // The insertion's own answer decides: a client error is a failure even
     // when an earlier request of the screen succeeded.
     ValidaStatusCode(restResponse->StatusCode);

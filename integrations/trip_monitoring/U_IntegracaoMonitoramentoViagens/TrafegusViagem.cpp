@@ -11,17 +11,17 @@ namespace vorta {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonViagem = nlohmann::ordered_json;
 
 constexpr double kSegundo = 1.0 / 86400.0;
 
 }  // namespace
 
 std::string TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus() {
-  auto texto = [](TQuery* q, const char* coluna) { return Json(Campo(q, coluna)); };
+  auto texto = [](TQuery* q, const char* coluna) { return JsonViagem(Campo(q, coluna)); };
   // The CT-e of a stop (or of the destination) with the notes each covers.
   auto conhecimentos = [&](TQuery* q) {
-    Json lista = Json::array();
+    JsonViagem lista = JsonViagem::array();
     for (q->First(); !q->Eof(); q->Next()) {
       Q_NFeConhecimentosTrafegus->Close();
       Q_NFeConhecimentosTrafegus->ParamByName("id_cte").SetValue(q->FieldByName("ID_CTE")->Value());
@@ -29,33 +29,33 @@ std::string TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus() {
           .SetValue(Variant(vSequencialRomaneio));
       Q_NFeConhecimentosTrafegus->ParamByName("codigo_empresa").SetValue(Variant(vCodigoEmpresa));
       Q_NFeConhecimentosTrafegus->Open();
-      Json notas = Json::array();
+      JsonViagem notas = JsonViagem::array();
       TQuery* n = Q_NFeConhecimentosTrafegus;
       for (; !n->Eof(); n->Next())
-        notas.push_back(Json{{"vnfi_numero", texto(n, "VNFI_NUMERO")},
-                             {"vnfi_pedido", texto(n, "VNFI_PEDIDO")},
-                             {"vnfi_valor", CampoPonto(n, "VNFI_VALOR")}});
-      lista.push_back(Json{{"vlco_numero", texto(q, "NUMERO_DOCUMENTO")},
-                           {"vlco_valor", CampoPonto(q, "VALOR_PRESTACAO_SERVICO_TOTAL")},
-                           {"notas_fiscais", notas}});
+        notas.push_back(JsonViagem{{"vnfi_numero", texto(n, "VNFI_NUMERO")},
+                                   {"vnfi_pedido", texto(n, "VNFI_PEDIDO")},
+                                   {"vnfi_valor", CampoPonto(n, "VNFI_VALOR")}});
+      lista.push_back(JsonViagem{{"vlco_numero", texto(q, "NUMERO_DOCUMENTO")},
+                                 {"vlco_valor", CampoPonto(q, "VALOR_PRESTACAO_SERVICO_TOTAL")},
+                                 {"notas_fiscais", notas}});
     }
     return lista;
   };
   auto local = [&](TQuery* q) {
-    return Json{{"vloc_descricao", texto(q, "NOME_FANTASIA")},
-                {"logradouro", texto(q, "ENDERECO")},
-                {"complemento", ""},
-                {"cep", texto(q, "CEP")},
-                {"numero", texto(q, "NUMERO")},
-                {"bairro", texto(q, "BAIRRO")},
-                {"cida_descricao_ibge", texto(q, "CODIGO_MUNICIPIO_IBGE")},
-                {"sigla_estado", texto(q, "ESTADO")},
-                {"pais", ""},
-                {"refe_latitude", texto(q, "LATITUDE")},
-                {"refe_longitude", texto(q, "LONGITUDE")}};
+    return JsonViagem{{"vloc_descricao", texto(q, "NOME_FANTASIA")},
+                      {"logradouro", texto(q, "ENDERECO")},
+                      {"complemento", ""},
+                      {"cep", texto(q, "CEP")},
+                      {"numero", texto(q, "NUMERO")},
+                      {"bairro", texto(q, "BAIRRO")},
+                      {"cida_descricao_ibge", texto(q, "CODIGO_MUNICIPIO_IBGE")},
+                      {"sigla_estado", texto(q, "ESTADO")},
+                      {"pais", ""},
+                      {"refe_latitude", texto(q, "LATITUDE")},
+                      {"refe_longitude", texto(q, "LONGITUDE")}};
   };
 
-  Json viagem = Json::object();
+  JsonViagem viagem = JsonViagem::object();
   TQuery* v = Q_InserirViagemTrafegus;
   for (v->First(); !v->Eof(); v->Next()) {
     viagem["viag_codigo_externo"] = texto(v, "VIAG_CODIGO_EXTERNO");
@@ -63,13 +63,13 @@ std::string TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus() {
     viagem["viag_pgpg_codigo"] = texto(v, "VIAG_PGPG_CODIGO");
     viagem["documento_transportador"] = texto(v, "DOCUMENTO_TRANSPORTADOR");
     viagem["viag_valor_carga"] = CampoPonto(v, "VIAG_VALOR_CARGA");
-    Json veiculos = Json::array();
+    JsonViagem veiculos = JsonViagem::array();
     for (Q_VeiculoTrafegus->First(); !Q_VeiculoTrafegus->Eof(); Q_VeiculoTrafegus->Next())
-      veiculos.push_back(Json{{"placa", texto(Q_VeiculoTrafegus, "PLACA")}});
+      veiculos.push_back(JsonViagem{{"placa", texto(Q_VeiculoTrafegus, "PLACA")}});
     viagem["veiculos"] = veiculos;
-    Json motoristas = Json::array();
+    JsonViagem motoristas = JsonViagem::array();
     for (Q_MotoristaTrafegus->First(); !Q_MotoristaTrafegus->Eof(); Q_MotoristaTrafegus->Next())
-      motoristas.push_back(Json{{"cpf_moto", texto(Q_MotoristaTrafegus, "CPF_MOTO")}});
+      motoristas.push_back(JsonViagem{{"cpf_moto", texto(Q_MotoristaTrafegus, "CPF_MOTO")}});
     viagem["motoristas"] = motoristas;
     const TDateTime agora = Now();
     viagem["viag_previsao_inicio"] = DataIsoComFuso(TDateTime(agora.Value + 600 * kSegundo));
@@ -77,21 +77,21 @@ std::string TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus() {
     viagem["coordenadas"] = texto(Q_Romaneio, "POLYLINE_ROTEIRIZADOR");
     TQuery* o = Q_OrigemEmpresaTrafegus;
     o->First();
-    viagem["origem"] = Json{{"vloc_descricao", texto(o, "NOME_FANTASIA")},
-                            {"logradouro", texto(o, "ENDERECO")},
-                            {"complemento", ""},
-                            {"cep", texto(o, "CEP")},
-                            {"numero", texto(o, "NUMERO")},
-                            {"bairro", texto(o, "BAIRRO")},
-                            {"cida_descricao_ibge", texto(o, "CIDADE")},
-                            {"sigla_estado", texto(o, "UF")},
-                            {"pais", ""},
-                            {"refe_latitude", texto(o, "REFE_LATITUDE")},
-                            {"refe_longitude", texto(o, "REFE_LONGITUDE")}};
-    Json locais = Json::array();
+    viagem["origem"] = JsonViagem{{"vloc_descricao", texto(o, "NOME_FANTASIA")},
+                                  {"logradouro", texto(o, "ENDERECO")},
+                                  {"complemento", ""},
+                                  {"cep", texto(o, "CEP")},
+                                  {"numero", texto(o, "NUMERO")},
+                                  {"bairro", texto(o, "BAIRRO")},
+                                  {"cida_descricao_ibge", texto(o, "CIDADE")},
+                                  {"sigla_estado", texto(o, "UF")},
+                                  {"pais", ""},
+                                  {"refe_latitude", texto(o, "REFE_LATITUDE")},
+                                  {"refe_longitude", texto(o, "REFE_LONGITUDE")}};
+    JsonViagem locais = JsonViagem::array();
     AbreComRomaneio(Q_LocalEntregaTrafegus);
     for (TQuery* l = Q_LocalEntregaTrafegus; !l->Eof(); l->Next()) {
-      Json parada = local(l);
+      JsonViagem parada = local(l);
       Q_ConhecimentosTrafegus->Close();
       Q_ConhecimentosTrafegus->ParamByName("codigo_cliente")
           .SetValue(l->FieldByName("CODIGO_CLIENTE")->Value());
@@ -102,18 +102,18 @@ std::string TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus() {
     }
     viagem["locais"] = locais;
     Q_ClienteUltimaEntregaTrafegus->First();
-    Json destino = local(Q_ClienteUltimaEntregaTrafegus);
+    JsonViagem destino = local(Q_ClienteUltimaEntregaTrafegus);
     AbreComRomaneio(Q_ConhecimentoUltimaEntregaTrafegus);
     if (!Q_ConhecimentoUltimaEntregaTrafegus->IsEmpty()) {
       // Only the first CT-e in loading order.
       TQuery* c = Q_ConhecimentoUltimaEntregaTrafegus;
       c->First();
-      Json unico = conhecimentos(c);
-      destino["conhecimentos"] = Json::array({unico.front()});
+      JsonViagem unico = conhecimentos(c);
+      destino["conhecimentos"] = JsonViagem::array({unico.front()});
     }
     viagem["destino"] = destino;
   }
-  return Json{{"viagem", Json::array({viagem})}}.dump(2);
+  return JsonViagem{{"viagem", JsonViagem::array({viagem})}}.dump(2);
 }
 
 }  // namespace vorta

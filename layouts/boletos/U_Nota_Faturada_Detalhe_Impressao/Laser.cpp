@@ -102,8 +102,10 @@ std::string SubstituiValorMulta(const std::string& texto, double valor) {
   return Substitui(texto, "<valor_multa>", FloatToStr(valor));
 }
 
-std::string Campo(TQuery& q, const char* nome) { return q.FieldByName(nome)->AsString(); }
-double Numero(TQuery& q, const char* nome) { return ValorOuZero(q.FieldByName(nome)->Value()); }
+std::string CampoLaser(TQuery& q, const char* nome) { return q.FieldByName(nome)->AsString(); }
+double NumeroLaser(TQuery& q, const char* nome) {
+  return ValorOuZero(q.FieldByName(nome)->Value());
+}
 
 }  // namespace
 
@@ -200,7 +202,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TObject*) {
 
   if (PermiteImprimirBoletosNota(q.FieldByName("sequencial_nota_saida")->Value())) {
     for (q.First(); !q.Eof(); q.Next()) {
-      Codigo_Banco = Numero(q, "CODIGO_BANCO");
+      Codigo_Banco = NumeroLaser(q, "CODIGO_BANCO");
       Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
       Q_AgenciaBoleto->Close();
       Q_AgenciaBoleto->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
@@ -219,14 +221,14 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TObject*) {
       NumeroBoletoTitulo = GeraNossoNumero();
       if (!Banco_Correspondente.IsNull()) {
         banco_NN = ValorOuZero(Banco_Correspondente);
-        sequencial_conta = Numero(q, "seq_conta_correspondente");
+        sequencial_conta = NumeroLaser(q, "seq_conta_correspondente");
       } else {
         banco_NN = Codigo_Banco;
-        sequencial_conta = Numero(q, "seq_conta_corrente_default");
+        sequencial_conta = NumeroLaser(q, "seq_conta_corrente_default");
       }
       AcabouFaixaNN(Variant(banco_NN), Variant(sequencial_conta));
 
-      if (Numero(q, "UTILIZA_COBREBEMX") == 1) {
+      if (NumeroLaser(q, "UTILIZA_COBREBEMX") == 1) {
         if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
         ImprimeBoletoCobreBemX();
       } else {
@@ -260,16 +262,16 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoCobreBemX() {
       .SetValue(q.FieldByName("seq_conta_correspondente")->Value());
   Q_AgenciaBoleto->Open();
   TContaCobreBemX c;
-  const std::string digitoAgencia = Trim(Campo(*Q_AgenciaBoleto, "DIGITO_AGENCIA_DEFAULT"));
-  c.CodigoAgencia = Campo(*Q_AgenciaBoleto, "CODIGO_AGENCIA_DEFAULT");
+  const std::string digitoAgencia = Trim(CampoLaser(*Q_AgenciaBoleto, "DIGITO_AGENCIA_DEFAULT"));
+  c.CodigoAgencia = CampoLaser(*Q_AgenciaBoleto, "CODIGO_AGENCIA_DEFAULT");
   if (!digitoAgencia.empty()) c.CodigoAgencia += "-" + digitoAgencia;
-  c.NumeroContaCorrente =
-      Campo(q, "conta_corrente_default") + "-" + Campo(q, "digito_conta_corrente_default");
-  c.CodigoCedente = Trim(Campo(q, "CODIGO_CEDENTE_FORMATADO"));
+  c.NumeroContaCorrente = CampoLaser(q, "conta_corrente_default") + "-" +
+                          CampoLaser(q, "digito_conta_corrente_default");
+  c.CodigoCedente = Trim(CampoLaser(q, "CODIGO_CEDENTE_FORMATADO"));
   c.InicioNossoNumero = "1";
   c.FimNossoNumero = "4";
   c.ProximoNossoNumero = "2";
-  CaminhoExe = Campo(*Q_ParametrosFinanceiro, "CAMINHO_IMAGENS_COBREBEMX");
+  CaminhoExe = CampoLaser(*Q_ParametrosFinanceiro, "CAMINHO_IMAGENS_COBREBEMX");
   if (CaminhoExe.empty() || CaminhoExe.back() != '\\') CaminhoExe += "\\";
   c.CaminhoImagensCodigoBarras = CaminhoExe;
   CaminhoExe += "BannerCBX.gif";
@@ -280,19 +282,19 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoCobreBemX() {
   c.HTMLReciboPersonalizado = BuscaHtmlBoletoCobreBemX(Variant(Codigo_Banco));
   c.LayoutBoleto =
       c.HTMLReciboPersonalizado.empty() ? "CarnetReciboTopo" : "PadraoReciboPersonalizado";
-  c.NumeroDocumento = Campo(q, "numero_documento");
-  c.NomeSacado = Campo(q, "nome_cliente");
-  const bool fisica = Campo(q, "tipo_inscricao") == "F";
-  (fisica ? c.CPFSacado : c.CNPJSacado) = Campo(q, "cnpj_cliente");
-  const double mora = Numero(q, "MORA_DIARIA");
+  c.NumeroDocumento = CampoLaser(q, "numero_documento");
+  c.NomeSacado = CampoLaser(q, "nome_cliente");
+  const bool fisica = CampoLaser(q, "tipo_inscricao") == "F";
+  (fisica ? c.CPFSacado : c.CNPJSacado) = CampoLaser(q, "cnpj_cliente");
+  const double mora = NumeroLaser(q, "MORA_DIARIA");
   (Calculo_Mora == "METODO_C" ? c.PercentualJurosDiaAtraso : c.ValorJurosDiaAtraso) = mora;
-  const double multa = Numero(q, "Multa");
+  const double multa = NumeroLaser(q, "Multa");
   (Calculo_Multa == "METODO_A" ? c.PercentualMultaAtraso : c.valorMultaAtraso) = multa;
   c.ValorOutrosAcrescimos = 0;
   c.InstrucoesCaixa = MontaObservacaoBoleto(
       Banco_Correspondente.IsNull() ? Variant(Codigo_Banco) : Banco_Correspondente,
       Variant(sequencial_conta), q.FieldByName("sequencial_titulo_receber")->Value(),
-      Numero(q, "desconto_abatimento"), Numero(q, "valor_multa"));
+      NumeroLaser(q, "desconto_abatimento"), NumeroLaser(q, "valor_multa"));
   c.NossoNumero = NumeroBoletoTitulo;
   if (NumeroBoletoTitulo.empty() || StrToFloatDef(NumeroBoletoTitulo, 0) == 0) {
     MessageDlg("Nosso Número em branco ou Inválido (" + NumeroBoletoTitulo + ")", mtError, {mbOK});
@@ -305,34 +307,34 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoCobreBemX() {
   TgbTitulo& b = *boleto;
   TContaBancariaBoleto& conta = b.Cedente.ContaBancaria;
   conta.Banco.Codigo = FormatFloat("0", BancoImpresso(static_cast<int>(Codigo_Banco)));
-  conta.CodigoAgencia = Campo(*Q_AgenciaBoleto, "CODIGO_AGENCIA_DEFAULT");
+  conta.CodigoAgencia = CampoLaser(*Q_AgenciaBoleto, "CODIGO_AGENCIA_DEFAULT");
   conta.DigitoAgencia = digitoAgencia;
-  conta.NumeroConta = Campo(q, "conta_corrente_default");
-  conta.DigitoConta = Campo(q, "digito_conta_corrente_default");
+  conta.NumeroConta = CampoLaser(q, "conta_corrente_default");
+  conta.DigitoConta = CampoLaser(q, "digito_conta_corrente_default");
   b.Cedente.CodigoCedente = c.CodigoCedente;
-  b.Cedente.Nome = Campo(q, "NOME_EMPRESA");
-  b.Carteira =
-      CarteiraBoleto(static_cast<int>(Codigo_Banco), Trim(Campo(q, "carteira_impressao")),
-                     Campo(q, "CARTEIRA"), Numero(q, "COBRANCA_REGISTRADA") == 1,
-                     static_cast<int>(Numero(q, "TIPO_COBRANCA_CARTEIRA")), Metodo_Faturamento);
+  b.Cedente.Nome = CampoLaser(q, "NOME_EMPRESA");
+  b.Carteira = CarteiraBoleto(
+      static_cast<int>(Codigo_Banco), Trim(CampoLaser(q, "carteira_impressao")),
+      CampoLaser(q, "CARTEIRA"), NumeroLaser(q, "COBRANCA_REGISTRADA") == 1,
+      static_cast<int>(NumeroLaser(q, "TIPO_COBRANCA_CARTEIRA")), Metodo_Faturamento);
   b.NumeroDocumento = c.NumeroDocumento;
   b.Sacado.Nome = c.NomeSacado;
-  b.Sacado.NumeroCPFCGC = Campo(q, "cnpj_cliente");
+  b.Sacado.NumeroCPFCGC = CampoLaser(q, "cnpj_cliente");
   b.Sacado.TipoInscricao = fisica ? tiPessoaFisica : tiPessoaJuridica;
-  b.Sacado.Endereco = {Campo(q, "endereco"), "",
-                       Campo(q, "bairro"),   Campo(q, "cidade"),
-                       Campo(q, "uf"),       Campo(q, "cep")};
+  b.Sacado.Endereco = {CampoLaser(q, "endereco"), "",
+                       CampoLaser(q, "bairro"),   CampoLaser(q, "cidade"),
+                       CampoLaser(q, "uf"),       CampoLaser(q, "cep")};
   b.DataDocumento = Date();
   b.DataProcessamento = Date();
   if (!q.FieldByName("data_vencimento")->IsNull())
     b.DataVencimento = q.FieldByName("data_vencimento")->AsDateTime();
-  const double valor = Numero(q, "valor");
+  const double valor = NumeroLaser(q, "valor");
   b.ValorDocumento = Currency::FromDouble(valor);
   // The slip prints the daily interest as an amount.
   b.ValorMoraJuros = Currency::FromDouble(Calculo_Mora == "METODO_C" ? valor * mora / 100 : mora);
   b.ValorDesconto =
-      !Q_Parametros->IsEmpty() && Numero(*Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1
-          ? Currency::FromDouble(Numero(q, "desconto_abatimento"))
+      !Q_Parametros->IsEmpty() && NumeroLaser(*Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1
+          ? Currency::FromDouble(NumeroLaser(q, "desconto_abatimento"))
           : Currency();
   if (!c.InstrucoesCaixa.empty()) b.Instrucoes.push_back(c.InstrucoesCaixa);
   b.NossoNumero = NumeroBoletoTitulo;

@@ -71,7 +71,7 @@ std::function<std::string(TForm_&)> DoRelatorio(const char* nome) {
 std::function<std::string(TForm_&)> DoDocumento(const char* nome) {
   return [nome](TForm_&) { return Documento(nome); };
 }
-std::function<std::string(TForm_&)> Texto(TEdit* TForm_::*edit) {
+std::function<std::string(TForm_&)> TextoTotais(TEdit* TForm_::*edit) {
   return [edit](TForm_& f) { return (f.*edit)->Text(); };
 }
 
@@ -134,7 +134,7 @@ std::string TextoSif(TForm_& f) { return "S.I.F. " + NumeroSif(f); }
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitario() {
   const std::vector<Linha> linhas{
       {DoRelatorio("NOTAS"), Quando::Sempre, {23, 32}, {23, 24}},
-      {Texto(&TForm_::edSerie), Quando::Sempre, {23, 60}, {23, 44}},
+      {TextoTotais(&TForm_::edSerie), Quando::Sempre, {23, 60}, {23, 44}},
       {Peso, Quando::Sempre, {23, 76}, {23, 66}},
       {Quantidade, Quando::Sempre, {23, 97}, {23, 87}},
       {Graus, Quando::Sempre, {23, 113}, {23, 103}},
@@ -148,12 +148,12 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitario(
       {[](TForm_& f) { return f.Consignatario_Ini; }, Quando::NaoDiversos, {26, 95}, {27, 99}},
       {TextoSif, Quando::DadosEmpresa, {28, 47}, {28, 47}},
       {DoDocumento("NOME_EMPRESA"), Quando::DadosEmpresa, {28, 103}, {28, 103}},
-      {Texto(&TForm_::edMeioTransporte), Quando::SemDadosEmpresa, {29, 35}, {29, 28}},
+      {TextoTotais(&TForm_::edMeioTransporte), Quando::SemDadosEmpresa, {29, 35}, {29, 28}},
       {Rodoviario, Quando::DadosEmpresa, {29, 39}, {29, 39}},
       {Constante("DIVERSOS"), Quando::Diversos, {29, 96}, {29, 96}},
       {DoRelatorio("DESTINO"), Quando::NaoDiversos, {29, 96}, {29, 92}},
       {TextoHoraLacre, Quando::Sempre, {30, 47}, {30, 38}},
-      {Texto(&TForm_::edNumeroLacre), Quando::Sempre, {30, 100}, {30, 89}},
+      {TextoTotais(&TForm_::edNumeroLacre), Quando::Sempre, {30, 100}, {30, 89}},
       {Vias, Quando::Sempre, {31, 87}, {31, 79}},
       {Dia(Hoje), Quando::Sempre, {34, 94}, {34, 87}, true},
       {Mes(Hoje), Quando::Sempre, {34, 106}, {34, 97}, true},
@@ -165,7 +165,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitario(
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoFenwald() {
   const std::vector<Linha> linhas{
       {DoRelatorio("NOTAS"), Quando::Sempre, {23, 32}, {23, 25}},
-      {Texto(&TForm_::edSerie), Quando::Sempre, {23, 60}, {23, 55}},
+      {TextoTotais(&TForm_::edSerie), Quando::Sempre, {23, 60}, {23, 55}},
       {Peso, Quando::Sempre, {23, 76}, {23, 71}},
       {Quantidade, Quando::Sempre, {23, 97}, {23, 92}},
       {Graus, Quando::Sempre, {23, 113}, {23, 107}},
@@ -180,12 +180,12 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoFenwald()
       {[](TForm_& f) { return f.Consignatario_Ini; }, Quando::NaoDiversos, {27, 103}, {25, 98}},
       {TextoSif, Quando::DadosEmpresa, {28, 47}, {28, 47}},
       {DoDocumento("NOME_EMPRESA"), Quando::DadosEmpresa, {28, 103}, {28, 103}},
-      {Texto(&TForm_::edMeioTransporte), Quando::SemDadosEmpresa, {28, 35}, {27, 30}},
+      {TextoTotais(&TForm_::edMeioTransporte), Quando::SemDadosEmpresa, {28, 35}, {27, 30}},
       {Rodoviario, Quando::DadosEmpresa, {29, 39}, {29, 39}},
       {Constante("DIVERSOS"), Quando::Diversos, {27, 92}, {27, 92}},
       {DoRelatorio("DESTINO"), Quando::NaoDiversos, {29, 96}, {27, 92}},
       {TextoHoraLacre, Quando::Sempre, {30, 47}, {28, 40}},
-      {Texto(&TForm_::edNumeroLacre), Quando::Sempre, {30, 100}, {28, 96}},
+      {TextoTotais(&TForm_::edNumeroLacre), Quando::Sempre, {30, 100}, {28, 96}},
       {Vias, Quando::Sempre, {31, 87}, {29, 80}},
       {CidadeEmissao, Quando::Sempre, {}, {32, 25}, true},
       {Dia(Hoje), Quando::Sempre, {34, 94}, {32, 77}, true},
@@ -198,7 +198,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoFenwald()
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitarioDriscan() {
   const std::vector<Linha> linhas{
       {DoRelatorio("NOTAS"), Quando::Sempre, {38, 25}, {}},
-      {Texto(&TForm_::edSerie), Quando::Sempre, {38, 83}, {}},
+      {TextoTotais(&TForm_::edSerie), Quando::Sempre, {38, 83}, {}},
       {Graus, Quando::Sempre, {38, 135}, {}},
       {DoRelatorio("PONTO_EMBARQUE"), Quando::Sempre, {41, 34}, {}},
       {DoRelatorio("REMETENTE"), Quando::Sempre, {41, 101}, {}},
@@ -208,12 +208,12 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitarioD
       {TextoSif, Quando::DadosEmpresa, {43, 41}, {}},
       {DoDocumento("NOME_EMPRESA"), Quando::DadosEmpresa, {43, 41}, {}},
       {DoRelatorio("EMBARCADOR"), Quando::Sempre, {43, 100}, {}},
-      {Texto(&TForm_::edMeioTransporte), Quando::SemDadosEmpresa, {44, 33}, {}},
+      {TextoTotais(&TForm_::edMeioTransporte), Quando::SemDadosEmpresa, {44, 33}, {}},
       {Rodoviario, Quando::DadosEmpresa, {44, 33}, {}},
       {Constante("DIVERSOS"), Quando::Diversos, {44, 98}, {}},
       {DoRelatorio("DESTINO"), Quando::NaoDiversos, {44, 98}, {}},
       {TextoHoraLacre, Quando::Sempre, {45, 48}, {}},
-      {Texto(&TForm_::edNumeroLacre), Quando::Sempre, {46, 30}, {}},
+      {TextoTotais(&TForm_::edNumeroLacre), Quando::Sempre, {46, 30}, {}},
       {Vias, Quando::Sempre, {47, 99}, {}},
       {CidadeEmissao, Quando::Sempre, {51, 68}, {}, true},
       {Dia(Hoje), Quando::Sempre, {51, 114}, {}, true},
@@ -233,14 +233,14 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTeskaro()
   };
   const std::vector<Linha> linhas{
       {DoRelatorio("NOTAS"), Quando::Sempre, {24, 25}, {}},
-      {Texto(&TForm_::edSerie), Quando::Sempre, {24, 55}, {}},
+      {TextoTotais(&TForm_::edSerie), Quando::Sempre, {24, 55}, {}},
       {Peso, Quando::Sempre, {24, 71}, {}},
       {Quantidade, Quando::Sempre, {24, 89}, {}},
       {Graus, Quando::Sempre, {24, 107}, {}},
       {DoRelatorio("PONTO_EMBARQUE"), Quando::Sempre, {27, 28}, {}},
       {DoRelatorio("REMETENTE"), Quando::Sempre, {27, 88}, {}},
       {DoRelatorio("EMBARCADOR"), Quando::Sempre, {29, 90}, {}},
-      {Texto(&TForm_::edtEstabelecimentoOrigem),
+      {TextoTotais(&TForm_::edtEstabelecimentoOrigem),
        Quando::Sempre,
        {29, 36},
        {},
@@ -262,12 +262,12 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTeskaro()
       {[](TForm_& f) { return f.Consignatario_Ini; }, Quando::NaoDiversos, {28, 90}, {}},
       {TextoSif, Quando::DadosEmpresa, {29, 47}, {}},
       {DoDocumento("NOME_EMPRESA"), Quando::DadosEmpresa, {29, 103}, {}},
-      {Texto(&TForm_::edMeioTransporte), Quando::SemDadosEmpresa, {30, 27}, {}},
+      {TextoTotais(&TForm_::edMeioTransporte), Quando::SemDadosEmpresa, {30, 27}, {}},
       {Rodoviario, Quando::DadosEmpresa, {30, 39}, {}},
       {Constante("DIVERSOS"), Quando::Diversos, {30, 87}, {}},
       {DoRelatorio("DESTINO"), Quando::NaoDiversos, {30, 87}, {}},
       {TextoHoraLacre, Quando::Sempre, {31, 38}, {}},
-      {Texto(&TForm_::edNumeroLacre), Quando::Sempre, {31, 89}, {}},
+      {TextoTotais(&TForm_::edNumeroLacre), Quando::Sempre, {31, 89}, {}},
       {Vias, Quando::Sempre, {32, 78}, {}},
       {CidadeEmissao, Quando::Sempre, {35, 28}, {}, true},
       {Dia(EmissaoNota), Quando::Sempre, {35, 73}, {}, true},

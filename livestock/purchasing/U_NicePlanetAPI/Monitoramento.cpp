@@ -14,7 +14,7 @@ namespace {
 
 using niceplanet::Json;
 
-constexpr const char* kSucesso = "Operação realizada com sucesso!";
+constexpr const char* kSucessoMonitoramento = "Operação realizada com sucesso!";
 
 std::string DescricaoSolicitacao(const std::string& codigo) {
   if (codigo == "0") return "Em Aberto";
@@ -137,7 +137,7 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(
         c.jsonEnvio = r.jsonEnvio;
         c.jsonRetorno = resposta;
         c.situacaoIntegracao = "Executada";
-        c.mensagemRetorno = kSucesso;
+        c.mensagemRetorno = kSucessoMonitoramento;
         gravarLog("idSolicitacao: " + idSolicitacao, identificador, c, FServicoIdRecurso);
       }
       buscarRecurso("monitoramento");
@@ -156,7 +156,7 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(
     }
     if (m.status_solicitacao.empty()) m.status_solicitacao = "0";
     m.status_solicitacao_descricao = DescricaoSolicitacao(m.status_solicitacao);
-    r.mensagemRetorno = kSucesso;
+    r.mensagemRetorno = kSucessoMonitoramento;
     r.situacaoIntegracao = "Executada";
   } catch (const std::exception& e) {
     const std::string texto = e.what();
@@ -173,7 +173,7 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(
               identificador, r, FServicoIdRecurso);
   // The message comes once the result and its log are complete.
   if (exibirMensagem)
-    MessageDlg(r.situacaoIntegracao == "Executada" ? kSucesso : r.mensagemRetorno,
+    MessageDlg(r.situacaoIntegracao == "Executada" ? kSucessoMonitoramento : r.mensagemRetorno,
                r.situacaoIntegracao == "Executada" ? mtInformation : mtWarning, {mbOK});
   return m;
 }

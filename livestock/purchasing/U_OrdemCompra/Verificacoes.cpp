@@ -121,7 +121,7 @@ SELECT /*PRG# 3356*/ TRUNC(SYSDATE) - DIAS_LIMITE_ABATE DATA_ABAIXO,
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-const char* const kSqlOrdensDoDia = R"sql(
+const char* const kSqlOrdensDoDiaVerificacoes = R"sql(
 SELECT /*PRG# 7184*/ COUNT(*) QUANTIDADE
   FROM VORTA_PEC.ORDEM_COMPRA_GADO
  WHERE DATA_ABATE = :DATA_ABATE
@@ -415,8 +415,8 @@ void TF_OrdemCompra::MainTableBeforePost(TDataSet& DataSet) {
   // 12 The order's place among the orders of its slaughter day.
   if (inserindo || (editando && Mudou(campo("Data Abate"))))
     campo("CAMPO_RESOURCE")
-        ->SetAsFloat(
-            Contagem(kSqlOrdensDoDia, {{"DATA_ABATE", abate}, {"ID_ORDEM_COMPRA_GADO", numero}}));
+        ->SetAsFloat(Contagem(kSqlOrdensDoDiaVerificacoes,
+                              {{"DATA_ABATE", abate}, {"ID_ORDEM_COMPRA_GADO", numero}}));
 
   // 13 The planner's text of the order.
   auto nome = [](const Variant& codigo) -> std::string {

@@ -29,7 +29,7 @@ UPDATE /*PRG# 3357*/ VORTA_FIN.CONTA_CORRENTE_ENTIDADE
 const char* const kContaInativa =
     "Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.";
 
-std::string Texto(TField* f) { return f->IsNull() ? std::string() : f->AsString(); }
+std::string TextoGravacao(TField* f) { return f->IsNull() ? std::string() : f->AsString(); }
 
 // A warning box captioned "Atenção", the focus on the field, the silent abort.
 [[noreturn]] void RecusaAtencao(const std::string& mensagem, TWinControl* foco) {
@@ -45,18 +45,19 @@ void TF_OrdemCompraAdiantamento::B_GravaClick(TObject* Sender) {
   TQuery* a = Adiantamento();
   auto campo = [a](const char* nome) { return a->FieldByName(nome); };
   const Variant rancher = Ordem()->FieldByName("ID_ENTIDADE_PROPRIETARIO")->Value();
-  if (!Detalhe()->ValidaContaFavorecido(rancher, campo("Banco")->Value(), Texto(campo("Agência")),
-                                        Texto(campo("Conta Corrente"))))
+  if (!Detalhe()->ValidaContaFavorecido(rancher, campo("Banco")->Value(),
+                                        TextoGravacao(campo("Agência")),
+                                        TextoGravacao(campo("Conta Corrente"))))
     RecusaAtencao(kContaInativa, DBEdit3);
 
   if (ChkBxIncluirContaCorrenteEntidade->Checked()) {
-    if (Texto(Ordem()->FieldByName("Pecuarista")).empty())
+    if (TextoGravacao(Ordem()->FieldByName("Pecuarista")).empty())
       RecusaAtencao("Atenção! Nome do Favorecido não informado!", DBEdit2);
     if (campo("Banco")->IsNull())
       RecusaAtencao("Atenção! Banco do Favorecido não informado!", DBEdit3);
-    if (Texto(campo("Agência")).empty())
+    if (TextoGravacao(campo("Agência")).empty())
       RecusaAtencao("Atenção! Agência do Favorecido não informado!", DBEdit4);
-    if (Texto(campo("Conta Corrente")).empty())
+    if (TextoGravacao(campo("Conta Corrente")).empty())
       RecusaAtencao("Atenção! Conta Corrente do Favorecido não informado!", DBEdit5);
     // Stored at once, ahead of the advance: the rancher's record keeps the
     // account even when the advance is then refused.

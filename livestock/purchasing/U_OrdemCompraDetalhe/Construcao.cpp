@@ -19,14 +19,15 @@ using Colunas = std::initializer_list<std::pair<const char*, const char*>>;
 
 // A labelled edit of a field: the label, then the edit (the console shows
 // them on one line).
-TDBEdit* Campo(TComponent* owner, const std::string& nome, TWinControl* pai, TDataSource* fonte,
-               const std::string& campo, const std::string& rotulo) {
+TDBEdit* CampoConstrucao(TComponent* owner, const std::string& nome, TWinControl* pai,
+                         TDataSource* fonte, const std::string& campo, const std::string& rotulo) {
   Rotulo(owner, "lbl" + nome, pai, rotulo);
   return CampoDB(owner, nome, pai, fonte, campo);
 }
 
-TDBEdit* Texto(TComponent* owner, const std::string& nome, TWinControl* pai, TDataSource* fonte,
-               const std::string& campo, const std::string& rotulo = "") {
+TDBEdit* TextoConstrucao(TComponent* owner, const std::string& nome, TWinControl* pai,
+                         TDataSource* fonte, const std::string& campo,
+                         const std::string& rotulo = "") {
   if (!rotulo.empty()) Rotulo(owner, "lbl" + nome, pai, rotulo);
   return TextoDB(owner, nome, pai, fonte, campo);
 }
@@ -98,56 +99,56 @@ TF_OrdemCompra* TF_OrdemCompraDetalhe::Lista() const { return F_OrdemCompra; }
 void TF_OrdemCompraDetalhe::MontaCabecalho() {
   TDataSource* oc = DS_OrdemCompra;
   Panel1 = Painel(this, "Panel1", this, alTop);
-  DBText2 = Texto(this, "DBText2", Panel1, oc, "Número Ordem Compra", "Nº Ordem Compra");
+  DBText2 = TextoConstrucao(this, "DBText2", Panel1, oc, "Número Ordem Compra", "Nº Ordem Compra");
 
   // The buyer: a new order takes the clerk's own.
   Panel5 = Painel(this, "Panel5", this, alTop);
-  DBEdit7 = Campo(this, "DBEdit7", Panel5, oc, "Código Funcionário", "Comprador");
+  DBEdit7 = CampoConstrucao(this, "DBEdit7", Panel5, oc, "Código Funcionário", "Comprador");
   SpeedButton14 = Botao(this, "SpeedButton14", Panel5, "", "Pesquisa Comprador");
-  DBText26 = Texto(this, "DBText26", Panel5, oc, "Comprador Ordem Compra");
+  DBText26 = TextoConstrucao(this, "DBText26", Panel5, oc, "Comprador Ordem Compra");
 
   Panel64 = Painel(this, "Panel64", this, alTop);
-  DBText3 = Texto(this, "DBText3", Panel64, oc, "Data", "Abertura");
-  DBText4 = Texto(this, "DBText4", Panel64, oc, "DATA_FECHAMENTO", "Fechamento");
-  DBText6 = Texto(this, "DBText6", Panel64, oc, "USUARIO_FECHAMENTO");
-  DBText7 = Texto(this, "DBText7", Panel64, oc, "Descrição Situação", "Situação");
-  DBText8 = Texto(this, "DBText8", Panel64, oc, "DATA_APROVACAO", "Aprovação");
-  DBText9 = Texto(this, "DBText9", Panel64, oc, "USUARIO_APROVACAO");
-  DBText10 = Texto(this, "DBText10", Panel64, oc, "Comprador", "Criado por");
+  DBText3 = TextoConstrucao(this, "DBText3", Panel64, oc, "Data", "Abertura");
+  DBText4 = TextoConstrucao(this, "DBText4", Panel64, oc, "DATA_FECHAMENTO", "Fechamento");
+  DBText6 = TextoConstrucao(this, "DBText6", Panel64, oc, "USUARIO_FECHAMENTO");
+  DBText7 = TextoConstrucao(this, "DBText7", Panel64, oc, "Descrição Situação", "Situação");
+  DBText8 = TextoConstrucao(this, "DBText8", Panel64, oc, "DATA_APROVACAO", "Aprovação");
+  DBText9 = TextoConstrucao(this, "DBText9", Panel64, oc, "USUARIO_APROVACAO");
+  DBText10 = TextoConstrucao(this, "DBText10", Panel64, oc, "Comprador", "Criado por");
   lblValidadeOc = Rotulo(this, "lblValidadeOc", Panel64, "Validade");
-  DBTextValidade = Texto(this, "DBTextValidade", Panel64, oc, "DATA_VALIDADE");
+  DBTextValidade = TextoConstrucao(this, "DBTextValidade", Panel64, oc, "DATA_VALIDADE");
 
   Panel25 = Painel(this, "Panel25", this, alTop);
-  DBEdit1 = Campo(this, "DBEdit1", Panel25, oc, "Código Assessor", "Assessor");
+  DBEdit1 = CampoConstrucao(this, "DBEdit1", Panel25, oc, "Código Assessor", "Assessor");
   SpeedButton12 = Botao(this, "SpeedButton12", Panel25, "", "Pesquisa Assessor");
-  DBTextAssessor = Texto(this, "DBTextAssessor", Panel25, oc, "Assessor Pecuário");
-  DBEdit2 = Campo(this, "DBEdit2", Panel25, oc, "Código Pecuarista", "Pecuarista");
+  DBTextAssessor = TextoConstrucao(this, "DBTextAssessor", Panel25, oc, "Assessor Pecuário");
+  DBEdit2 = CampoConstrucao(this, "DBEdit2", Panel25, oc, "Código Pecuarista", "Pecuarista");
   SpeedButton9 = Botao(this, "SpeedButton9", Panel25, "", "Pesquisa Pecuarista");
-  DBTextPecuarista = Texto(this, "DBTextPecuarista", Panel25, oc, "Pecuarista");
-  DBEdit3 = Campo(this, "DBEdit3", Panel25, oc, "ID_PROPRIEDADE_RURAL", "Propriedade");
+  DBTextPecuarista = TextoConstrucao(this, "DBTextPecuarista", Panel25, oc, "Pecuarista");
+  DBEdit3 = CampoConstrucao(this, "DBEdit3", Panel25, oc, "ID_PROPRIEDADE_RURAL", "Propriedade");
   SpeedButton10 = Botao(this, "SpeedButton10", Panel25, "", "Pesquisa Propriedade Rural");
-  DBTextPropriedade = Texto(this, "DBTextPropriedade", Panel25, oc, "Propriedade Rural");
-  DBTextCidade = Texto(this, "DBTextCidade", Panel25, oc, "Cidade", "Cidade");
-  DBTextUF = Texto(this, "DBTextUF", Panel25, oc, "UF");
-  DBTextDistanciaAsfalto =
-      Texto(this, "DBTextDistanciaAsfalto", Panel25, oc, "Distância Asfalto", "Asfalto (Km)");
+  DBTextPropriedade = TextoConstrucao(this, "DBTextPropriedade", Panel25, oc, "Propriedade Rural");
+  DBTextCidade = TextoConstrucao(this, "DBTextCidade", Panel25, oc, "Cidade", "Cidade");
+  DBTextUF = TextoConstrucao(this, "DBTextUF", Panel25, oc, "UF");
+  DBTextDistanciaAsfalto = TextoConstrucao(this, "DBTextDistanciaAsfalto", Panel25, oc,
+                                           "Distância Asfalto", "Asfalto (Km)");
   DBTextDistanciaTerra =
-      Texto(this, "DBTextDistanciaTerra", Panel25, oc, "Distância Terra", "Terra (Km)");
+      TextoConstrucao(this, "DBTextDistanciaTerra", Panel25, oc, "Distância Terra", "Terra (Km)");
   DBTextDistanciaTotal =
-      Texto(this, "DBTextDistanciaTotal", Panel25, oc, "Distância Total", "Total (Km)");
+      TextoConstrucao(this, "DBTextDistanciaTotal", Panel25, oc, "Distância Total", "Total (Km)");
   LbCar = Rotulo(this, "LbCar", Panel25, "CAR");
-  DBCar = Texto(this, "DBCar", Panel25, oc, "NUMERO_CAR");
+  DBCar = TextoConstrucao(this, "DBCar", Panel25, oc, "NUMERO_CAR");
   Rotulo(this, "lblRoteiro", Panel25, "Roteiro");
   cxDBRoteiro = make<TDBMemo>(this, "cxDBRoteiro", Panel25);
   cxDBRoteiro->bind(DS_PropriedadeRural, "ROTEIRO");
   cxDBRoteiro->ReadOnly = true;
   PNL_ResponsavelAbate = Painel(this, "PNL_ResponsavelAbate", Panel25);
-  DBEDT_ResponsavelAbate = Campo(this, "DBEDT_ResponsavelAbate", PNL_ResponsavelAbate, oc,
-                                 "CODIGO_RESPONSAVEL_ABATE", "Responsável Abate");
+  DBEDT_ResponsavelAbate = CampoConstrucao(this, "DBEDT_ResponsavelAbate", PNL_ResponsavelAbate, oc,
+                                           "CODIGO_RESPONSAVEL_ABATE", "Responsável Abate");
   BTN_ResponsavelAbate =
       Botao(this, "BTN_ResponsavelAbate", PNL_ResponsavelAbate, "", "Pesquisa Responsável");
-  DBTXT_ResponsavelAbate =
-      Texto(this, "DBTXT_ResponsavelAbate", PNL_ResponsavelAbate, oc, "RESPONSAVEL_ABATE");
+  DBTXT_ResponsavelAbate = TextoConstrucao(this, "DBTXT_ResponsavelAbate", PNL_ResponsavelAbate, oc,
+                                           "RESPONSAVEL_ABATE");
   // Shown for a slaughter for another owner.
   PNL_ResponsavelAbate->SetVisible(false);
 }
@@ -212,9 +213,9 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
   Rotulo(this, "lblDataAbate", TabGeral, "Data Abate");
   DBDateAbate = make<TcxDBDateEdit>(this, "DBDateAbate", TabGeral);
   DBDateAbate->bind(oc, "Data Abate");
-  DBEdit4 = Campo(this, "DBEdit4", TabGeral, oc, "Código Moeda", "Moeda");
+  DBEdit4 = CampoConstrucao(this, "DBEdit4", TabGeral, oc, "Código Moeda", "Moeda");
   b_moeda = Botao(this, "b_moeda", TabGeral, "", "Pesquisa Moeda");
-  DBTextMoeda = Texto(this, "DBTextMoeda", TabGeral, oc, "Descrição Moeda");
+  DBTextMoeda = TextoConstrucao(this, "DBTextMoeda", TabGeral, oc, "Descrição Moeda");
   pnlTipoAbate = Painel(this, "pnlTipoAbate", TabGeral);
   cxDBRadioGroup1 = Opcoes(this, "cxDBRadioGroup1", pnlTipoAbate, oc, "TIPO_ABATE", "Tipo Abate",
                            {"Próprio", "Terceiros"}, {"P", "T"});
@@ -237,8 +238,8 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
   ckbNegociacaoMercadoFuturo = Caixa(this, "ckbNegociacaoMercadoFuturo", gbNegociacaoMercadoFuturo,
                                      oc, "NEGOCIACAO_MERCADO_FUTURO", "Mercado Futuro");
   txtDescricaoSituacaoMercadoFuturo =
-      Texto(this, "txtDescricaoSituacaoMercadoFuturo", gbNegociacaoMercadoFuturo, oc,
-            "DESCR_SIT_NEGOCIACAO_M_FUTURO");
+      TextoConstrucao(this, "txtDescricaoSituacaoMercadoFuturo", gbNegociacaoMercadoFuturo, oc,
+                      "DESCR_SIT_NEGOCIACAO_M_FUTURO");
   edtJustificativaMercadoFuturo =
       Memo(this, "edtJustificativaMercadoFuturo", gbNegociacaoMercadoFuturo, oc,
            "JUSTIFICA_RECUSA_NEGOCIACAO", "Justificativa");
@@ -246,21 +247,22 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
 
   // The order's live-weight negotiation: what the clerk types, and the
   // figures worked out of the batches' weighings.
-  edtPesoOrigem = Campo(this, "edtPesoOrigem", TabPesoVivo, oc, "PESO_ORIGEM", "Peso Origem");
-  edtPesoLiquidoBalancao = Texto(this, "edtPesoLiquidoBalancao", TabPesoVivo, oc,
-                                 "PESO_LIQUIDO_BALANCAO", "Peso Líquido Balanção");
-  edtRendimentoNegociado = Campo(this, "edtRendimentoNegociado", TabPesoVivo, oc,
-                                 "RENDIMENTO_NEGOCIADO", "Rendimento Negociado");
-  edtRendimentoReal =
-      Texto(this, "edtRendimentoReal", TabPesoVivo, oc, "RENDIMENTO_REAL", "Rendimento Real");
-  edtPesoViagemCB = Texto(this, "edtPesoViagemCB", TabPesoVivo, oc, "QUEBRA_PESO_VIAGEM_CB",
-                          "Quebra de Peso em Viagem por Cb");
-  edtSobraCab =
-      Texto(this, "edtSobraCab", TabPesoVivo, oc, "QUEBRA_SOBRA_CB", "Quebra / Sobra por Cabeça");
-  edtLucroLote = Campo(this, "edtLucroLote", TabPesoVivo, oc, "PREJUIZO_LUCRO_LOTE",
-                       "Prejuízo / Lucro no Lote");
-  edtReducaoCusto = Campo(this, "edtReducaoCusto", TabPesoVivo, oc, "AUMENTO_DIMINUICAO_CUSTO",
-                          "Aumento / Redução do Custo");
+  edtPesoOrigem =
+      CampoConstrucao(this, "edtPesoOrigem", TabPesoVivo, oc, "PESO_ORIGEM", "Peso Origem");
+  edtPesoLiquidoBalancao = TextoConstrucao(this, "edtPesoLiquidoBalancao", TabPesoVivo, oc,
+                                           "PESO_LIQUIDO_BALANCAO", "Peso Líquido Balanção");
+  edtRendimentoNegociado = CampoConstrucao(this, "edtRendimentoNegociado", TabPesoVivo, oc,
+                                           "RENDIMENTO_NEGOCIADO", "Rendimento Negociado");
+  edtRendimentoReal = TextoConstrucao(this, "edtRendimentoReal", TabPesoVivo, oc, "RENDIMENTO_REAL",
+                                      "Rendimento Real");
+  edtPesoViagemCB = TextoConstrucao(this, "edtPesoViagemCB", TabPesoVivo, oc,
+                                    "QUEBRA_PESO_VIAGEM_CB", "Quebra de Peso em Viagem por Cb");
+  edtSobraCab = TextoConstrucao(this, "edtSobraCab", TabPesoVivo, oc, "QUEBRA_SOBRA_CB",
+                                "Quebra / Sobra por Cabeça");
+  edtLucroLote = CampoConstrucao(this, "edtLucroLote", TabPesoVivo, oc, "PREJUIZO_LUCRO_LOTE",
+                                 "Prejuízo / Lucro no Lote");
+  edtReducaoCusto = CampoConstrucao(this, "edtReducaoCusto", TabPesoVivo, oc,
+                                    "AUMENTO_DIMINUICAO_CUSTO", "Aumento / Redução do Custo");
 
   pageControlItens = make<TPageControl>(this, "pageControlItens", TabSheet2);
   tabItens = Pagina(this, "tabItens", pageControlItens, "&Itens");
@@ -310,14 +312,14 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
   GroupBoxTransporte = Grupo(this, "GroupBoxTransporte", TabSheet2, "Transporte");
   RuzaviDBRadioGroup1 = Opcoes(this, "RuzaviDBRadioGroup1", GroupBoxTransporte, oc, "Tipo Frete",
                                "Frete a Cargo", {"Comprador", "Produtor"}, {"C", "P"});
-  DBEdit6 =
-      Campo(this, "DBEdit6", GroupBoxTransporte, oc, "Código Transportadora", "Transportadora");
+  DBEdit6 = CampoConstrucao(this, "DBEdit6", GroupBoxTransporte, oc, "Código Transportadora",
+                            "Transportadora");
   b_transportadora =
       Botao(this, "b_transportadora", GroupBoxTransporte, "", "Pesquisa Transportadora");
-  DBTextTransportadora =
-      Texto(this, "DBTextTransportadora", GroupBoxTransporte, oc, "Razão Social Transportadora");
-  DBEditQuantidadeCaminhao = Campo(this, "DBEditQuantidadeCaminhao", GroupBoxTransporte, oc,
-                                   "Quantidade Caminhão", "Qtde Caminhões");
+  DBTextTransportadora = TextoConstrucao(this, "DBTextTransportadora", GroupBoxTransporte, oc,
+                                         "Razão Social Transportadora");
+  DBEditQuantidadeCaminhao = CampoConstrucao(this, "DBEditQuantidadeCaminhao", GroupBoxTransporte,
+                                             oc, "Quantidade Caminhão", "Qtde Caminhões");
   DBMemoTransporte = Memo(this, "DBMemoTransporte", GroupBoxTransporte, oc, "OBSERVACAO_TRANSPORTE",
                           "Observação Transporte");
 }
@@ -334,12 +336,12 @@ void TF_OrdemCompraDetalhe::MontaAbasSecundarias() {
   Coluna(cxGridGadoRecebidoDBTableView1, "Espécie", "Espécie");
   Coluna(cxGridGadoRecebidoDBTableView1, "Quantidade", "Quantidade");
   pnlOrdemRecebimento = Painel(this, "pnlOrdemRecebimento", TabSheet9);
-  DBEditOrdemRecebimento = Campo(this, "DBEditOrdemRecebimento", pnlOrdemRecebimento, oc,
-                                 "ID_ORDEM_RECEBIMENTO", "Ordem Recebimento");
+  DBEditOrdemRecebimento = CampoConstrucao(this, "DBEditOrdemRecebimento", pnlOrdemRecebimento, oc,
+                                           "ID_ORDEM_RECEBIMENTO", "Ordem Recebimento");
   bPesquisaOrdemRecebimento = Botao(this, "bPesquisaOrdemRecebimento", pnlOrdemRecebimento, "",
                                     "Pesquisa Ordem Recebimento");
-  DBTextOrdemRecebimento = Texto(this, "DBTextOrdemRecebimento", pnlOrdemRecebimento, oc,
-                                 "PROCEDENCIA_ORDEM_RECEBIMENTO");
+  DBTextOrdemRecebimento = TextoConstrucao(this, "DBTextOrdemRecebimento", pnlOrdemRecebimento, oc,
+                                           "PROCEDENCIA_ORDEM_RECEBIMENTO");
   b_vincularOrdemRecebimento =
       Botao(this, "b_vincularOrdemRecebimento", pnlOrdemRecebimento, "Vincular Recebimento");
 
@@ -355,8 +357,9 @@ void TF_OrdemCompraDetalhe::MontaAbasSecundarias() {
   // Enabled by the situation's rules once the order's batches are priced.
   btnAcerto->SetEnabled(false);
 
-  edtIdOrdemCompraIntegracao = Campo(this, "edtIdOrdemCompraIntegracao", tabApiIntegracao, oc,
-                                     "ID_ORDEM_COMPRA_INTEGRACAO", "Ordem Compra Origem");
+  edtIdOrdemCompraIntegracao =
+      CampoConstrucao(this, "edtIdOrdemCompraIntegracao", tabApiIntegracao, oc,
+                      "ID_ORDEM_COMPRA_INTEGRACAO", "Ordem Compra Origem");
 
   DBMemoObservacao = Memo(this, "DBMemoObservacao", TabSheet3, oc, "Observação", "Observação");
   DBMemoObservacaoRecebimento = Memo(this, "DBMemoObservacaoRecebimento", TabSheet3, oc,

@@ -131,7 +131,7 @@ double Numero(const Owned<TQuery>& q, const char* campo) {
   return q->IsEmpty() ? 0 : ValorOuZero(q->FieldByName(campo)->Value());
 }
 
-std::string Texto(TDataSet* ds, const char* campo) {
+std::string TextoItens(TDataSet* ds, const char* campo) {
   if (!ds->Active() || ds->IsEmpty()) return "";
   return Trim(ds->FieldByName(campo)->AsString());
 }
@@ -393,7 +393,7 @@ void TF_OrdemCompraDetalhe::SituacaoPrecoItem(TDataSet& ds) {
     }
     const bool avistaItem = forma == "VI";
     const double cotaItem = avistaItem ? avista : aprazo;
-    if (Texto(compra, "VALIDAR_COTA_METODO") != "G") {
+    if (TextoItens(compra, "VALIDAR_COTA_METODO") != "G") {
       situacao("O");
       if (cota->IsEmpty())
         situacao("A");

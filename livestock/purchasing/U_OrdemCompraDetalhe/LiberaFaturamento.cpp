@@ -98,7 +98,7 @@ SELECT /*PRG# 3362*/ COUNT(DISTINCT DECODE(FORMA_PAGAMENTO, 'VI', FORMA_PAGAMENT
  WHERE id_ordem_compra_gado = :id_ordem_compra_gado
 )sql";
 
-const char* const kSqlValorCota = R"sql(
+const char* const kSqlValorCotaFaturamento = R"sql(
 SELECT /*PRG# 3362*/ I.PRECO_AVISTA, I.PRECO_APRAZO
   FROM VORTA_PEC.COTA_COMPRA_GADO C
   JOIN VORTA_PEC.ITEM_COTA_COMPRA_GADO I ON I.ID_COTA_COMPRA_GADO = C.ID_COTA_COMPRA_GADO
@@ -112,7 +112,7 @@ SELECT /*PRG# 3362*/ I.PRECO_AVISTA, I.PRECO_APRAZO
 // The price releases of a price row, newest first: those of the order's
 // species, payment kind and day, and the row's own (whatever the payment
 // kind; they are marked 'V').
-const char* const kSqlLiberacaoCota = R"sql(
+const char* const kSqlLiberacaoCotaFaturamento = R"sql(
 SELECT /*PRG# 3362*/ X.CHAVE, X.VALOR_ARROBA_LIBERADO, X.FORMA_PAGAMENTO
   FROM (SELECT L.ID_LIBERACAO_COTA CHAVE, L.VALOR_ARROBA_LIBERADO, L.FORMA_PAGAMENTO
           FROM VORTA_PEC.LIBERACAO_COTA L
@@ -155,7 +155,7 @@ SELECT /*PRG#3362*/ C.NUMERO_CURRAL || ' - ' || '( ' || E.DESCRICAO || ' )' "Cur
  ORDER BY C.NUMERO_CURRAL
 )sql";
 
-const char* const kSqlLoteEncerrado = R"sql(
+const char* const kSqlLoteEncerradoFaturamento = R"sql(
 SELECT /*PRG# 3362*/ DISTINCT 1 encerrado
   FROM vorta_pec.lote_abate
  WHERE data_encerramento IS NOT NULL
@@ -328,7 +328,7 @@ bool TF_OrdemCompraDetalhe::VerificaCurralNaoAlocado(const Variant& DataAbate,
 }
 
 bool TF_OrdemCompraDetalhe::VerificaLoteEncerrado(const Variant& Lote) {
-  auto encerrado = AbreQuery(kSqlLoteEncerrado, {{"id_lote_abate", Lote}});
+  auto encerrado = AbreQuery(kSqlLoteEncerradoFaturamento, {{"id_lote_abate", Lote}});
   if (!encerrado->IsEmpty() && ValorOuZero(encerrado->FieldByName("encerrado")->Value()) == 1)
     return true;
   Application().MessageBox(
@@ -359,10 +359,11 @@ void TF_OrdemCompraDetalhe::ValidaCotaLiberacaoPreco() {
     double precoAvista = 0, precoAprazo = 0, liberadoAvista = 0, liberadoAprazo = 0;
     const Variant especie = p->FieldByName("ID_ESPECIE_GADO")->Value();
     if (validaCota == 1) {
-      auto cota = AbreQuery(kSqlValorCota, {{"DATA_EMISSAO", data},
-                                            {"CODIGO_EMPRESA", empresa},
-                                            {"ID_ESPECIE_GADO", especie},
-                                            {"UF", MainTable->FieldByName("UF")->Value()}});
+      auto cota =
+          AbreQuery(kSqlValorCotaFaturamento, {{"DATA_EMISSAO", data},
+                                               {"CODIGO_EMPRESA", empresa},
+                                               {"ID_ESPECIE_GADO", especie},
+                                               {"UF", MainTable->FieldByName("UF")->Value()}});
       if (cota->IsEmpty()) RecusaCota(this, "Não Existe Cota Cadastrada para esta Data!");
       precoAvista = ValorOuZero(cota->FieldByName("PRECO_AVISTA")->Value());
       precoAprazo = ValorOuZero(cota->FieldByName("PRECO_APRAZO")->Value());
@@ -371,13 +372,14 @@ void TF_OrdemCompraDetalhe::ValidaCotaLiberacaoPreco() {
         RecusaCota(this, "O Valor Negociado Ultrapassa o valor da cota " +
                              FormatFloat("###,###0.00", limite) + " !");
     }
-    auto liberacao = AbreQuery(
-        kSqlLiberacaoCota, {{"CODIGO_EMPRESA", empresa},
-                            {"ID_ORDEM_COMPRA_GADO", NumeroOrdem()},
-                            {"ID_ESPECIE_GADO", especie},
-                            {"ID_LOTE_ABATE_PRECO", p->FieldByName("ID_LOTE_ABATE_PRECO")->Value()},
-                            {"FORMA_PAGAMENTO", Variant(std::string(avista ? "VI" : "PR"))},
-                            {"DATA_ABATE", data}});
+    auto liberacao =
+        AbreQuery(kSqlLiberacaoCotaFaturamento,
+                  {{"CODIGO_EMPRESA", empresa},
+                   {"ID_ORDEM_COMPRA_GADO", NumeroOrdem()},
+                   {"ID_ESPECIE_GADO", especie},
+                   {"ID_LOTE_ABATE_PRECO", p->FieldByName("ID_LOTE_ABATE_PRECO")->Value()},
+                   {"FORMA_PAGAMENTO", Variant(std::string(avista ? "VI" : "PR"))},
+                   {"DATA_ABATE", data}});
     if (!liberacao->IsEmpty()) {
       const double valor = ValorOuZero(liberacao->FieldByName("VALOR_ARROBA_LIBERADO")->Value());
       (avista ? liberadoAvista : liberadoAprazo) = valor;

@@ -287,7 +287,7 @@ UPDATE /*PRG# 3362*/ VORTA_PEC.LOTE_ABATE
 )sql";
 
 // Columns of a grid: field and title.
-using Colunas = std::initializer_list<std::pair<const char*, const char*>>;
+using ColunasDados = std::initializer_list<std::pair<const char*, const char*>>;
 
 }  // namespace
 
@@ -370,11 +370,11 @@ void TF_OrdemCompraDetalhe::MontaDatasetsLotesPreco() {
 
 void TF_OrdemCompraDetalhe::MontaLotesPreco() {
   TcxGridDBTableView* lotes = cxGrid2DBTableView1;
-  for (auto [campo, titulo] : Colunas{{"PECUARISTA", "Pecuarista"},
-                                      {"PROCEDENCIA", "Procedência"},
-                                      {"ESPECIE", "Espécie(s)"},
-                                      {"QUANTIDADE_GRAXARIA", "Graxaria"},
-                                      {"ID_LOTE_ABATE", "ID_LOTE_ABATE"}})
+  for (auto [campo, titulo] : ColunasDados{{"PECUARISTA", "Pecuarista"},
+                                           {"PROCEDENCIA", "Procedência"},
+                                           {"ESPECIE", "Espécie(s)"},
+                                           {"QUANTIDADE_GRAXARIA", "Graxaria"},
+                                           {"ID_LOTE_ABATE", "ID_LOTE_ABATE"}})
     Coluna(lotes, campo, titulo);
   lotes->GetColumnByFieldName("ID_LOTE_ABATE")->Visible = false;
   TcxGridDBColumn* ue = Coluna(lotes, "HABILITADO_UE", "Habilitado União Européia");

@@ -190,7 +190,7 @@ void ComFechamento(Corpo corpo, Fechamento fechamento) {
 
 // A property into a scratch list; an order still without it (a new one)
 // lists nothing.
-void Propriedade(int chave, const Variant& propriedade) {
+void PropriedadeMonitoramento(int chave, const Variant& propriedade) {
   if (ValorOuZero(propriedade) != 0) InsereClausulaIn(chave, propriedade);
 }
 
@@ -201,43 +201,43 @@ std::string IdTexto(const Variant& id) {
 
 Variant Data(TDateTime data) { return data.Value == 0 ? Variant() : Variant(data); }
 
-void Texto(TDataSet* ds, const char* campo, const std::string& valor) {
+void TextoMonitoramento(TDataSet* ds, const char* campo, const std::string& valor) {
   ds->FieldByName(campo)->SetValue(valor.empty() ? Variant() : Variant(valor));
 }
 
 // The answer's details, from the biome to the result document's link.
 void GravaDetalhes(TDataSet* ds, const TMonitoramento& m) {
-  Texto(ds, "BIOMA", m.bioma);
-  Texto(ds, "LATITUDE", m.latitude);
-  Texto(ds, "LONGITUDE", m.longitude);
-  Texto(ds, "COORDENADAS_ALTERADAS", m.coordenadas_alteradas);
-  Texto(ds, "PARECER", m.parecer);
-  Texto(ds, "TIPO_MONITORAMENTO", m.tipo_monitoramento);
+  TextoMonitoramento(ds, "BIOMA", m.bioma);
+  TextoMonitoramento(ds, "LATITUDE", m.latitude);
+  TextoMonitoramento(ds, "LONGITUDE", m.longitude);
+  TextoMonitoramento(ds, "COORDENADAS_ALTERADAS", m.coordenadas_alteradas);
+  TextoMonitoramento(ds, "PARECER", m.parecer);
+  TextoMonitoramento(ds, "TIPO_MONITORAMENTO", m.tipo_monitoramento);
   ds->FieldByName("DATA_MONITORAMENTO")->SetValue(Data(m.data_monitoramento));
-  Texto(ds, "ANOTACOES", m.anotacoes);
-  Texto(ds, "STATUS", m.status);
-  Texto(ds, "LATITUDE_DECIMAL", m.latitudeDecimal);
-  Texto(ds, "LONGITUDE_DECIMAL", m.longitudeDecimal);
-  Texto(ds, "ID_SMBA", m.id_smba);
-  Texto(ds, "COMERCIALIZACAO", m.nao_teve_comercializacao);
+  TextoMonitoramento(ds, "ANOTACOES", m.anotacoes);
+  TextoMonitoramento(ds, "STATUS", m.status);
+  TextoMonitoramento(ds, "LATITUDE_DECIMAL", m.latitudeDecimal);
+  TextoMonitoramento(ds, "LONGITUDE_DECIMAL", m.longitudeDecimal);
+  TextoMonitoramento(ds, "ID_SMBA", m.id_smba);
+  TextoMonitoramento(ds, "COMERCIALIZACAO", m.nao_teve_comercializacao);
   ds->FieldByName("DATA_CADASTRO_PARTIDA")->SetValue(Data(m.data_cadastro_partida));
-  Texto(ds, "USUARIO_ALTERACAO_PERTIDA", m.user_alteracao_partida);
-  Texto(ds, "BLOCKCHAINHASH", m.blockChainHash);
-  Texto(ds, "ANALISE_CARTOGRAFICA_COMPL", m.analise_cartografica_complemento);
-  Texto(ds, "ANALISE_CARTOGRAFICA_PARECER", m.analise_cartografica_parecer);
-  Texto(ds, "LINK_PDF_RESULTADO", m.pdf);
+  TextoMonitoramento(ds, "USUARIO_ALTERACAO_PERTIDA", m.user_alteracao_partida);
+  TextoMonitoramento(ds, "BLOCKCHAINHASH", m.blockChainHash);
+  TextoMonitoramento(ds, "ANALISE_CARTOGRAFICA_COMPL", m.analise_cartografica_complemento);
+  TextoMonitoramento(ds, "ANALISE_CARTOGRAFICA_PARECER", m.analise_cartografica_parecer);
+  TextoMonitoramento(ds, "LINK_PDF_RESULTADO", m.pdf);
 }
 
 // The request's state and message, and the verdict once it is answered.
 void GravaSituacao(TDataSet* ds, const TMonitoramento& m) {
-  Texto(ds, "SITUACAO_SOLICITACAO", m.status_solicitacao);
-  Texto(ds, "DESCRICAO_SOLICITACAO", m.status_solicitacao_descricao);
-  Texto(ds, "MENSAGEM", m.smessage);
+  TextoMonitoramento(ds, "SITUACAO_SOLICITACAO", m.status_solicitacao);
+  TextoMonitoramento(ds, "DESCRICAO_SOLICITACAO", m.status_solicitacao_descricao);
+  TextoMonitoramento(ds, "MENSAGEM", m.smessage);
   if (m.status_solicitacao != "2") return;
   ds->FieldByName("DATA_CONCLUSAO")->SetValue(Data(m.data_conclusao));
-  Texto(ds, "ID_MONITORAMENTO", m.monitoramento);
-  Texto(ds, "SITUACAO_MONITORAMENTO", m.status_monitoramento);
-  Texto(ds, "DESCRICAO_MONITORAMENTO", m.status_monitoramento_descricao);
+  TextoMonitoramento(ds, "ID_MONITORAMENTO", m.monitoramento);
+  TextoMonitoramento(ds, "SITUACAO_MONITORAMENTO", m.status_monitoramento);
+  TextoMonitoramento(ds, "DESCRICAO_MONITORAMENTO", m.status_monitoramento_descricao);
 }
 
 void TiposDosCampos(TQuery* q) {
@@ -344,8 +344,8 @@ void TF_OrdemCompraDetalhe::MontaMonitoramento() {
 
 void TF_OrdemCompraDetalhe::PropriedadesDaOrdem() {
   LimpaClausulaIn(25);
-  Propriedade(25, MainTable->FieldByName("ID_PROPRIEDADE_RURAL")->Value());
-  Propriedade(25, MainTable->FieldByName("ID_PROPRIEDADE_RURAL_RECEB")->Value());
+  PropriedadeMonitoramento(25, MainTable->FieldByName("ID_PROPRIEDADE_RURAL")->Value());
+  PropriedadeMonitoramento(25, MainTable->FieldByName("ID_PROPRIEDADE_RURAL_RECEB")->Value());
 }
 
 void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
@@ -414,11 +414,11 @@ void TF_OrdemCompraDetalhe::Solicita(TObject* Sender, std::unique_ptr<tNicePlane
   Variant alvo;
   LimpaClausulaIn(26);
   if (Sender == bNovaSolicitacao) {
-    Propriedade(26, principal);
-    Propriedade(26, recebimento);
+    PropriedadeMonitoramento(26, principal);
+    PropriedadeMonitoramento(26, recebimento);
   } else {
     alvo = Sender == btnSolicitacaoReceb ? recebimento : principal;
-    Propriedade(26, alvo);
+    PropriedadeMonitoramento(26, alvo);
   }
 
   const std::string unidade =
@@ -448,7 +448,7 @@ void TF_OrdemCompraDetalhe::Solicita(TObject* Sender, std::unique_ptr<tNicePlane
     if (!ordem->Editing()) ordem->Edit();
     lista->Edit();
     GravaSituacao(lista, m);
-    Texto(lista, "ID_SOLICITACAO", m.idSolicitacao);
+    TextoMonitoramento(lista, "ID_SOLICITACAO", m.idSolicitacao);
     if (ValorOuZero(lista->FieldByName("ID_ORDEM_COMPRA_GADO")->Value()) == 0)
       lista->FieldByName("ID_ORDEM_COMPRA_GADO")->SetValue(NumeroOrdem());
     if (m.status_solicitacao == "2") {
@@ -487,11 +487,11 @@ void TF_OrdemCompraDetalhe::Solicita(TObject* Sender, std::unique_ptr<tNicePlane
                               observacao, IdTexto(alvo));
   if (m.status_solicitacao.empty() || m.idSolicitacao == "0") return;
   lista->Append();
-  Texto(lista, "ID_SOLICITACAO", m.idSolicitacao);
-  Texto(lista, "DESCRICAO_SOLICITACAO", m.status_solicitacao_descricao);
-  Texto(lista, "SITUACAO_SOLICITACAO", m.status_solicitacao);
+  TextoMonitoramento(lista, "ID_SOLICITACAO", m.idSolicitacao);
+  TextoMonitoramento(lista, "DESCRICAO_SOLICITACAO", m.status_solicitacao_descricao);
+  TextoMonitoramento(lista, "SITUACAO_SOLICITACAO", m.status_solicitacao);
   lista->FieldByName("DATA_SOLICITACAO")->SetValue(Variant(DataHoraServidor()));
-  Texto(lista, "MENSAGEM", m.smessage);
+  TextoMonitoramento(lista, "MENSAGEM", m.smessage);
   GravaDetalhes(lista, m);
   lista->FieldByName("ID_PROPRIEDADE_RURAL")->SetValue(alvo);
   lista->Post();

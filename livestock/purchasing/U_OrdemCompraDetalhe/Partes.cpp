@@ -151,7 +151,7 @@ SELECT /*PRG# 3362*/
   FROM DUAL
 )sql";
 
-const char* const kSqlAtualizaPauta = R"sql(
+const char* const kSqlAtualizaPautaPartes = R"sql(
 SELECT /*PRG# 3362*/ P.VALOR
   FROM VORTA_PEC.PAUTA_COMPRA_GADO P, VORTA_MAT.ESTADO E
  WHERE E.UF = P.UF
@@ -225,7 +225,7 @@ void TF_OrdemCompraDetalhe::MontaPartes() {
   Q_RetornaKM->SetFieldType("DISTANCIA_ASFALTO", ftFloat);
   Q_RetornaKM->SetFieldType("DISTANCIA_TERRA", ftFloat);
   Q_VerificaSituacao = QueryDaTela(this, "Q_VerificaSituacao", kSqlVerificaSituacao);
-  Q_AtualizaPauta = QueryDaTela(this, "Q_AtualizaPauta", kSqlAtualizaPauta);
+  Q_AtualizaPauta = QueryDaTela(this, "Q_AtualizaPauta", kSqlAtualizaPautaPartes);
   Q_ContratoVenda = QueryDaTela(this, "Q_ContratoVenda", kSqlContratoVenda);
   Q_ContratoVenda->SetFieldType("DESCRICAO_SITUACAO", ftString, 20);
   Q_ContratoVenda->SetFieldType("DESCRICAO_TIPO", ftString, 20);

@@ -91,7 +91,7 @@ SELECT /*PRG# 3362*/ E.ID_ESPECIE_GADO, E.DESCRICAO DESCRICAO_ESPECIE
 
 // The batch's price rows of the order's weight basis; a class whose rows
 // hold no heads has no average.
-const char* const kSqlClassificacao = R"sql(
+const char* const kSqlClassificacaoM = R"sql(
 SELECT /*PRG# 3362*/ X.*, TO_CHAR(SUM(X.QTD) OVER (), 'FM0000.0') QUANTIDADE_ESPECIE
   FROM (SELECT C.DESCRICAO, SUM(P.QUANTIDADE) QTD, TO_CHAR(SUM(P.QUANTIDADE), 'FM0000.0') QUANTIDADE,
                SUM(P.PESO) PESO, ROUND(TRUNC(SUM(P.PESO) / 15, 4), 3) TOTAL_ARROBA,
@@ -117,7 +117,7 @@ SELECT /*PRG# 3362*/ X.*, TO_CHAR(SUM(X.QTD) OVER (), 'FM0000.0') QUANTIDADE_ESP
 
 // Each half of a carcass is half a head (the B half under its own typing
 // or quality when it has one), a sanitary slaughter one head.
-const char* const kSqlTipificacao = R"sql(
+const char* const kSqlTipificacaoM = R"sql(
 SELECT /*PRG# 3362*/ T.ID_TIPIFICACAO_GADO, T.DESCRICAO, ROUND(TRUNC(SUM(X.PESO), 4), 3) PESO,
        TO_CHAR(SUM(X.CABECA), 'FM0000.0') QUANTIDADE
   FROM (SELECT CP.ID_TIPIFICACAO_GADO TIPIFICACAO, NVL(CP.PESO1, 0) PESO, 0.5 CABECA
@@ -142,7 +142,7 @@ SELECT /*PRG# 3362*/ T.ID_TIPIFICACAO_GADO, T.DESCRICAO, ROUND(TRUNC(SUM(X.PESO)
  ORDER BY T.DESCRICAO
 )sql";
 
-const char* const kSqlQualidade = R"sql(
+const char* const kSqlQualidadeM = R"sql(
 SELECT /*PRG# 3362*/ Q.DESCRICAO, TO_CHAR(SUM(X.CABECA), 'FM0000.0') QUANTIDADE,
        SUM(X.PESO) PESO, ROUND(TRUNC(SUM(X.PESO), 4) / COUNT(*), 3) MEDIA
   FROM (SELECT CP.ID_QUALIDADE_CARCACA QUALIDADE, NVL(CP.PESO1, 0) PESO, 0.5 CABECA
@@ -225,9 +225,9 @@ void TF_OrdemCompraDetalhe::MontaRomaneioLayoutM() {
   auto pipeline = [impressoes](TDataSet& d) { return impressoes->Pipeline(d); };
   Q_LayoutM = QueryDaTela(this, "Q_LayoutM", kSqlLayoutM);
   Q_TotalGeral = QueryDaTela(this, "Q_TotalGeral", kSqlTotalGeral);
-  Q_Classificacao = QueryDaTela(this, "Q_Classificacao", kSqlClassificacao);
-  Q_Tipificacao = QueryDaTela(this, "Q_Tipificacao", kSqlTipificacao);
-  Q_Qualidade = QueryDaTela(this, "Q_Qualidade", kSqlQualidade);
+  Q_Classificacao = QueryDaTela(this, "Q_Classificacao", kSqlClassificacaoM);
+  Q_Tipificacao = QueryDaTela(this, "Q_Tipificacao", kSqlTipificacaoM);
+  Q_Qualidade = QueryDaTela(this, "Q_Qualidade", kSqlQualidadeM);
   Q_TotalGeral_Classi = QueryDaTela(this, "Q_TotalGeral_Classi", kSqlTotalGeralClassi);
   Q_Animais_Detalhe = QueryDaTela(this, "Q_Animais_Detalhe", kSqlAnimaisDetalhe);
   Q_Condenados = QueryDaTela(this, "Q_Condenados", kSqlCondenados);

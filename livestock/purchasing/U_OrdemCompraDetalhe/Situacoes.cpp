@@ -93,7 +93,7 @@ SELECT /*PRG# 3362*/ COUNT(*) QUANTIDADE
                 WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)
 )sql";
 
-const char* const kSqlAlteraValorNegociado = R"sql(
+const char* const kSqlAlteraValorNegociadoSituacoes = R"sql(
 SELECT /*PRG# 3362*/ ALTERAR_VALOR_NEGOCIADO
   FROM VORTA_RH.FUNCIONARIO
  WHERE USERNAME = :USUARIO
@@ -239,7 +239,8 @@ bool TF_OrdemCompraDetalhe::ValidaAlteracaoValorNegociado() {
   });
   F_LoginOrdemCompra->ShowModal();
   if (!F_LoginOrdemCompra->conectou) Abort();
-  auto direito = AbreQuery(kSqlAlteraValorNegociado, {{"USUARIO", Variant(UsuarioAtual())}});
+  auto direito =
+      AbreQuery(kSqlAlteraValorNegociadoSituacoes, {{"USUARIO", Variant(UsuarioAtual())}});
   if (direito->IsEmpty() ||
       ValorOuZero(direito->FieldByName("ALTERAR_VALOR_NEGOCIADO")->Value()) != 1)
     Recusa(

@@ -80,7 +80,7 @@ SELECT T.*
 
 // The priced combinations of the order's batches that the order holds no
 // discount entry for.
-const char* const kSqlVerificaTabelaDesconto = R"sql(
+const char* const kSqlVerificaTabelaDescontoDesconto = R"sql(
 SELECT /*PRG# 3362*/ EG.DESCRICAO ESPECIE, C.DESCRICAO CLASSIFICACAO, TG.DESCRICAO TIPIFICACAO,
        Q.DESCRICAO QUALIDADE
   FROM VORTA_PEC.LOTE_ABATE L
@@ -142,7 +142,7 @@ void TF_OrdemCompraDetalhe::MontaTabelaDesconto() {
   Q_ConsultaTabelaDesconto =
       QueryDaTela(this, "Q_ConsultaTabelaDesconto", kSqlConsultaTabelaDesconto);
   Q_VerificaTabelaDesconto =
-      QueryDaTela(this, "Q_VerificaTabelaDesconto", kSqlVerificaTabelaDesconto);
+      QueryDaTela(this, "Q_VerificaTabelaDesconto", kSqlVerificaTabelaDescontoDesconto);
 
   tbvTabelaDesconto = Grade(this, "cxGridTabelaDesconto", tabTabelaDesconto, DS_TabelaDesconto,
                             &cxGridTabelaDesconto, "tbvTabelaDesconto");

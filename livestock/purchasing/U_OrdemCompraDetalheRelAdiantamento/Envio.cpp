@@ -81,7 +81,7 @@ const char* const kErroNotificacao = "Erro ao gerar Notificação. Erro: ";
 std::string Texto(TDataSet* ds, const char* campo) { return ds->FieldByName(campo)->AsString(); }
 
 // A number as the default number format writes it: 12 for an id of 12.
-std::string Numero(double valor) { return FloatToStr(valor); }
+std::string NumeroEnvio(double valor) { return FloatToStr(valor); }
 
 void ErroNotificacao(const std::exception& e) {
   MessageDlg(std::string(kErroNotificacao) + e.what(), mtError, {mbOK});
@@ -134,7 +134,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
   };
   std::string assunto = temTexto ? preenche(Texto(Q_ParametrosEmail, "ASSUNTO"), false) : "";
   // An empty configured subject still names what the mail carries.
-  if (Trim(assunto).empty()) assunto = "Acerto da Ordem de Compra " + Numero(vORDEM_COMPRA);
+  if (Trim(assunto).empty()) assunto = "Acerto da Ordem de Compra " + NumeroEnvio(vORDEM_COMPRA);
   const std::string mensagem = temTexto ? preenche(Texto(Q_ParametrosEmail, "MENSAGEM"), true) : "";
   std::string remetente = temTexto ? Texto(Q_ParametrosEmail, "EMAIL_REMETENTE") : "";
   if (Trim(remetente).empty()) remetente = emailComprador;
@@ -170,7 +170,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
     }
   };
 
-  const std::string acerto = "ACERTO_OC" + Numero(vORDEM_COMPRA) + ".PDF";
+  const std::string acerto = "ACERTO_OC" + NumeroEnvio(vORDEM_COMPRA) + ".PDF";
   relatorio->DeviceType = "PDFFile";
   relatorio->FileName = acerto;
   relatorio->ShowPrintDialog = false;
@@ -186,8 +186,9 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
   } else if (!nomeArquivoRomaneioLotes.empty()) {
     auto lotes = AbreQuery(kSqlLotesEscolhidos, {});
     for (lotes->First(); !lotes->Eof(); lotes->Next()) {
-      const std::string arquivo = "ROMANEIO_DE_ABATE_ACERTO_OC" + Numero(vORDEM_COMPRA) + "LOTE_" +
-                                  Numero(lotes->FieldByName("NUMERO")->AsFloat()) + ".txt";
+      const std::string arquivo = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroEnvio(vORDEM_COMPRA) +
+                                  "LOTE_" + NumeroEnvio(lotes->FieldByName("NUMERO")->AsFloat()) +
+                                  ".txt";
       anexa(arquivo);
       std::remove(arquivo.c_str());
     }
@@ -204,7 +205,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::GeraRomaneioAcerto() {
     Q_RomaneioAbate->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(vORDEM_COMPRA);
     Q_RomaneioAbate->ParamByName("FILTRA_LOTE_ABATE").SetAsFloat(vFILTRA_LOTE_ABATE);
     Q_RomaneioAbate->Open();
-    nomeArquivoRomaneio = "ROMANEIO_DE_ABATE_ACERTO_OC" + Numero(vORDEM_COMPRA) + ".PDF";
+    nomeArquivoRomaneio = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroEnvio(vORDEM_COMPRA) + ".PDF";
     rbRelatorioRomaneioAbate->DeviceType = "PDFFile";
     rbRelatorioRomaneioAbate->FileName = nomeArquivoRomaneio;
     rbRelatorioRomaneioAbate->ShowPrintDialog = false;
@@ -216,8 +217,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::GeraRomaneioAcerto() {
   auto lotes = AbreQuery(kSqlLotesEscolhidos, {});
   for (lotes->First(); !lotes->Eof(); lotes->Next()) {
     const double lote = lotes->FieldByName("NUMERO")->AsFloat();
-    nomeArquivoRomaneioLotes =
-        "ROMANEIO_DE_ABATE_ACERTO_OC" + Numero(vORDEM_COMPRA) + "LOTE_" + Numero(lote) + ".txt";
+    nomeArquivoRomaneioLotes = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroEnvio(vORDEM_COMPRA) +
+                               "LOTE_" + NumeroEnvio(lote) + ".txt";
     if (LayoutRomaneio() == "LAYOUT_I")
       ImprimeRomaneioLayoutI(RDprint1.get(), false, nomeArquivoRomaneioLotes, lote);
     else if (LayoutRomaneio() == "LAYOUT_J")

@@ -158,7 +158,7 @@ BEGIN
 END;
 )sql";
 
-std::string Valor(double v) { return FormatFloat("#,###,##0.00", v); }
+std::string ValorComandos(double v) { return FormatFloat("#,###,##0.00", v); }
 
 }  // namespace
 
@@ -405,11 +405,12 @@ void TF_FaturamentoDetalhe::Q_AcertoBeforePost(TDataSet& ds) {
                      : ")! Tente deduzir o Adiantamento somente na inclusão dos próximos lotes "
                        "desta Ordem de Compra! ";
       if (despesas != 0)
-        throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(adiant) +
-                        ") mais o Valor das Despesas (" + Valor(despesas) +
-                        ") é maior que o Valor Bruto do Acerto (" + Valor(bruto) + fim);
-      throw Exception("Operação não permitida! O Valor do Adiantamento (" + Valor(adiant) +
-                      ") é maior que o Valor Bruto do Acerto (" + Valor(bruto) + fim);
+        throw Exception("Operação não permitida! O Valor do Adiantamento (" +
+                        ValorComandos(adiant) + ") mais o Valor das Despesas (" +
+                        ValorComandos(despesas) + ") é maior que o Valor Bruto do Acerto (" +
+                        ValorComandos(bruto) + fim);
+      throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorComandos(adiant) +
+                      ") é maior que o Valor Bruto do Acerto (" + ValorComandos(bruto) + fim);
     }
   }
 }

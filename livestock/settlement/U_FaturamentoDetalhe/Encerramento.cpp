@@ -44,7 +44,7 @@ SELECT /*PRG# 3321*/ N.ID_NOTA_FISCAL
  WHERE AN.ID_ACERTO = :ID_ACERTO AND N.ID_NOTA_FISCAL IS NOT NULL
 )sql";
 
-void Aviso(const std::string& texto) {
+void AvisoEncerramento(const std::string& texto) {
   Application().MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);
 }
 
@@ -130,7 +130,8 @@ void TF_FaturamentoDetalhe::SpeedButton15Click(TObject*) {
     {
       auto q = AbreQuery(kSqlTemLote, {{"ID_ACERTO", Variant(acerto)}});
       if (NumeroCampo(q.get(), "QUANTIDADE") == 0) {
-        Aviso("Atenção! Não existe Lote Abatido vinculado a este acerto. Por favor verifique!");
+        AvisoEncerramento(
+            "Atenção! Não existe Lote Abatido vinculado a este acerto. Por favor verifique!");
         throw EAbort();
       }
     }
@@ -147,13 +148,13 @@ void TF_FaturamentoDetalhe::SpeedButton15Click(TObject*) {
         const std::string s = Q_ExibeNF->FieldByName("SITUACAO")->AsString();
         const std::string tipo = Q_ExibeNF->FieldByName("ENTRADASAIDA")->AsString();
         if (s == "C") {
-          Aviso("A NF de Devolução (" + tipo +
-                ") está cancelada, portanto o Acerto não pode ser encerrado");
+          AvisoEncerramento("A NF de Devolução (" + tipo +
+                            ") está cancelada, portanto o Acerto não pode ser encerrado");
           throw EAbort();
         }
         if (s == "R") {
-          Aviso("A NF de Devolução (" + tipo +
-                ") está denegada, portanto o Acerto não pode ser encerrado");
+          AvisoEncerramento("A NF de Devolução (" + tipo +
+                            ") está denegada, portanto o Acerto não pode ser encerrado");
           throw EAbort();
         }
       }

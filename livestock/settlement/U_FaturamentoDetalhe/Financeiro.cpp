@@ -133,7 +133,7 @@ const char* const kSqlIcmsRecOrigem = R"sql(
  end;
 )sql";
 
-std::string Mensagem(const Exception& e) { return e.what(); }
+std::string MensagemFinanceiro(const Exception& e) { return e.what(); }
 
 }  // namespace
 
@@ -184,7 +184,7 @@ void TF_FaturamentoDetalhe::FinanceiroAcerto() {
                      t->FieldByName("id_adiantamento_compra_gado")->AsVariant()}});
       }
     } catch (const Exception& e) {
-      throw Exception("Erro ao incluir Adiantamento Nota Entrada: \r" + Mensagem(e));
+      throw Exception("Erro ao incluir Adiantamento Nota Entrada: \r" + MensagemFinanceiro(e));
     }
   }
   try {
@@ -192,7 +192,7 @@ void TF_FaturamentoDetalhe::FinanceiroAcerto() {
   } catch (const Exception& e) {
     throw Exception(
         "Erro ao excluir ao Excluir o registro temporário Adiantamento Nota Entrada: \r" +
-        Mensagem(e));
+        MensagemFinanceiro(e));
   }
 
   AbreFormaPagamentoOC(DataFaturamento());
@@ -246,7 +246,7 @@ void TF_FaturamentoDetalhe::FinanceiroAcerto() {
                                                                            : prazo},
                   {"SEQUENCIAL_NOTA_ENTRADA", Variant(nota_entrada)}});
     } catch (const Exception& e) {
-      throw Exception("Erro ao Incluir A forma de pagamento do acerto: \r" + Mensagem(e));
+      throw Exception("Erro ao Incluir A forma de pagamento do acerto: \r" + MensagemFinanceiro(e));
     }
   }
 }

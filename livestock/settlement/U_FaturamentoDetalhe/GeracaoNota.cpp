@@ -270,7 +270,7 @@ const char* const kSqlAtualizaItem = R"sql(
     and nvl(incentivo_precoce,0) = 0
 )sql";
 
-std::string Mensagem(const Exception& e) { return e.what(); }
+std::string MensagemNota(const Exception& e) { return e.what(); }
 
 }  // namespace
 
@@ -487,7 +487,7 @@ void TF_FaturamentoDetalhe::NovaNota() {
          {"ID_ORDEM_COMPRA_GADO", OrdemCompra()},
          {"id_acerto", Q_Acerto->FieldByName("ID_ACERTO")->AsVariant()}});
   } catch (const Exception& e) {
-    throw Exception("Problemas ao Incluir a Nota de Entrada (Acerto): \r" + Mensagem(e));
+    throw Exception("Problemas ao Incluir a Nota de Entrada (Acerto): \r" + MensagemNota(e));
   }
   EscreveItens(true);
   NumeroLote = 0;
@@ -495,7 +495,7 @@ void TF_FaturamentoDetalhe::NovaNota() {
     ExecutaSQL(kSqlTributacao,
                {{"sequencial_nota_entrada", Variant(nota_entrada)}, {"codigo_empresa", Empresa()}});
   } catch (const Exception& e) {
-    throw Exception("Erro ao gerar a Tributação Nota de Entrada: \r" + Mensagem(e));
+    throw Exception("Erro ao gerar a Tributação Nota de Entrada: \r" + MensagemNota(e));
   }
   situacao_acerto = "A";
   ExecutaSQL(kSqlOutrosImpostos, {{"sequencial_nota_entrada", Variant(nota_entrada)}});
@@ -514,7 +514,7 @@ void TF_FaturamentoDetalhe::AtualizaNota(double Debito) {
                 {"DESCONTOS", Variant(DescontosNota())},
                 {"SEQUENCIAL_NOTA_ENTRADA", Variant(nota_entrada)}});
   } catch (const Exception& e) {
-    throw Exception("Erro ao atualizar Nota Entrada: \r" + Mensagem(e));
+    throw Exception("Erro ao atualizar Nota Entrada: \r" + MensagemNota(e));
   }
   ExecutaSQL(kSqlDesfazIrrf, {{"sequencial_nota_entrada", Variant(nota_entrada)}});
   TF_ItemFaturamentoDetalhe* item = F_ItemFaturamentoDetalhe;
@@ -538,7 +538,8 @@ void TF_FaturamentoDetalhe::AtualizaNota(double Debito) {
       ExecutaSQL(kSqlTributacao, {{"sequencial_nota_entrada", Variant(nota_entrada)},
                                   {"codigo_empresa", Empresa()}});
     } catch (const Exception& e) {
-      throw Exception("Erro ao gerar a Tributação Faturamento da Nota Entrada: \r" + Mensagem(e));
+      throw Exception("Erro ao gerar a Tributação Faturamento da Nota Entrada: \r" +
+                      MensagemNota(e));
     }
   }
 }
@@ -550,7 +551,7 @@ void TF_FaturamentoDetalhe::EscreveItens(bool Nova) {
   const bool integral = !Q_SituacaoLote->IsEmpty() && NumeroCampo(Q_SituacaoLote, "integral") == 1;
   const Variant acerto = Q_Acerto->FieldByName("ID_ACERTO")->AsVariant();
   auto falha = [](const Exception& e) {
-    return Exception("Erro ao gerar o Item da Nota de Entrada: \r" + Mensagem(e));
+    return Exception("Erro ao gerar o Item da Nota de Entrada: \r" + MensagemNota(e));
   };
   if (NumeroCampo(Q_Parametros, "AGRUPAR_ITENS_VALOR_UNITARIO") != 0) {
     Q_CalculaItensNotaValorUnitario->Close();
@@ -669,7 +670,7 @@ void TF_FaturamentoDetalhe::InsereItensNota(double Especie, double Quantidade, d
                                 {"VALOR_TOTAL", Variant(Subtotal)},
                                 {"CODIGO_UNIDADE_MEDIDA", Variant(Unidade)}});
   } catch (const Exception& e) {
-    throw Exception("Erro ao gerar o Item da Nota de Entrada: \r" + Mensagem(e));
+    throw Exception("Erro ao gerar o Item da Nota de Entrada: \r" + MensagemNota(e));
   }
   // The taxes follow the items.
   ExecutaSQL(kSqlTributacao,

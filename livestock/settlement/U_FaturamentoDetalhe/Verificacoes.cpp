@@ -20,7 +20,7 @@ namespace vorta {
 
 namespace {
 
-const char* const kSqlCategoria = R"sql(
+const char* const kSqlCategoriaVerificacoes = R"sql(
 SELECT /*PRG# 3321*/ sequencial_categoria_entrada, descricao,
        NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO, NVL(CONTABILIZAR, 0) CONTABILIZAR
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
@@ -43,11 +43,11 @@ SELECT /*PRG# 3321*/ T.SEQUENCIAL_TITULO_PAGAR, T.DATA_BAIXA
  ORDER BY T.SEQUENCIAL_TITULO_PAGAR
 )sql";
 
-const char* const kSqlTemLote = R"sql(
+const char* const kSqlTemLoteVerificacoes = R"sql(
 SELECT /*PRG# 3321*/ COUNT(*) QUANTIDADE FROM VORTA_PEC.ACERTO_LOTE WHERE ID_ACERTO = :ID_ACERTO
 )sql";
 
-const char* const kSqlGeraFinanceiro = R"sql(
+const char* const kSqlGeraFinanceiroVerificacoes = R"sql(
 SELECT p.gera_financeiro
   FROM vorta_pec.parametros_natureza_operacao p
  WHERE p.codigo_empresa = :codigo_empresa
@@ -198,7 +198,7 @@ SELECT /*PRG# 3321*/ SUM(AN.VALOR) - A.VALOR_BRUTO -
  GROUP BY A.ID_ACERTO, A.VALOR_BRUTO, A.VALOR_FUNRURAL, P.DESTACA_FUNRURAL_NOTA
 )sql";
 
-void Aviso(const std::string& texto) {
+void AvisoVerificacoes(const std::string& texto) {
   Application().MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);
 }
 
@@ -207,18 +207,19 @@ void Aviso(const std::string& texto) {
 bool TF_FaturamentoDetalhe::CategoriaEntradaValida() {
   const double categoria = CategoriaEntrada();
   if (!(categoria > 0)) {
-    Aviso(
+    AvisoVerificacoes(
         "Atenção!\rPor Favor Informe uma Categoria de Entrada! (Detalhes do Faturamento de Entrada)");
     return false;
   }
-  auto q = AbreQuery(kSqlCategoria, {{"sequencial_categoria_entrada", Variant(categoria)}});
+  auto q =
+      AbreQuery(kSqlCategoriaVerificacoes, {{"sequencial_categoria_entrada", Variant(categoria)}});
   if (q->IsEmpty()) {
-    Aviso(
+    AvisoVerificacoes(
         "Atenção!\rPor Favor Informe uma Categoria de Entrada Válida! (Detalhes do Faturamento de Entrada)");
     return false;
   }
   if (NumeroCampo(q.get(), "IMPRIME_NOTA_DEVOLUCAO") != 1) {
-    Aviso(
+    AvisoVerificacoes(
         "Atenção!\rPor Favor Informe uma Categoria de Entrada Válida! A opção Imprime Nota deve "
         "estar Marcada. ");
     return false;
@@ -227,8 +228,8 @@ bool TF_FaturamentoDetalhe::CategoriaEntradaValida() {
 }
 
 double TF_FaturamentoDetalhe::CategoriaContabiliza() {
-  auto q =
-      AbreQuery(kSqlCategoria, {{"sequencial_categoria_entrada", Variant(CategoriaEntrada())}});
+  auto q = AbreQuery(kSqlCategoriaVerificacoes,
+                     {{"sequencial_categoria_entrada", Variant(CategoriaEntrada())}});
   return q->IsEmpty() ? 0 : NumeroCampo(q.get(), "CONTABILIZAR");
 }
 
@@ -264,13 +265,13 @@ bool TF_FaturamentoDetalhe::ValidaCodFormaPgtoSefaz(const std::string& Codigo,
 bool TF_FaturamentoDetalhe::ValidaEmpenhoTransferencia(double CodigoEmpenho) {
   auto q = AbreQuery(kSqlEmpenho, {{"codigo_empenho", Variant(CodigoEmpenho)}});
   if (q->IsEmpty()) {
-    Aviso(
+    AvisoVerificacoes(
         "ATENÇÃO: O Empenho Transferência não Configurado.\r"
         "Verique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
     return false;
   }
   if (q->FieldByName("tipo")->AsString() != "D") {
-    Aviso(
+    AvisoVerificacoes(
         "ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo 'D'espesa.\r"
         "Verique o cadastro de Parâmetro Compra de Gado, Aba Geral.");
     return false;
@@ -288,7 +289,7 @@ bool TF_FaturamentoDetalhe::TituloBaixadoAcerto(bool Alertar, double ID_Acerto) 
     for (q->First(); !q->Eof(); q->Next())
       texto += q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString() + "    " +
                q->FieldByName("DATA_BAIXA")->AsString() + "\r";
-    Aviso(texto);
+    AvisoVerificacoes(texto);
   }
   return true;
 }
@@ -296,12 +297,12 @@ bool TF_FaturamentoDetalhe::TituloBaixadoAcerto(bool Alertar, double ID_Acerto) 
 bool TF_FaturamentoDetalhe::ValidaValorTitulosPagar(bool Alertar, double ID_Acerto) {
   if (!Q_Acerto->IsEmpty() && Q_Acerto->FieldByName("SITUACAO")->AsString() == "C") return true;
   {
-    auto q = AbreQuery(kSqlTemLote, {{"ID_ACERTO", Variant(ID_Acerto)}});
+    auto q = AbreQuery(kSqlTemLoteVerificacoes, {{"ID_ACERTO", Variant(ID_Acerto)}});
     if (NumeroCampo(q.get(), "QUANTIDADE") == 0) return true;
   }
   double geraFinanceiro = 1;
   {
-    auto q = AbreQuery(kSqlGeraFinanceiro,
+    auto q = AbreQuery(kSqlGeraFinanceiroVerificacoes,
                        {{"codigo_empresa", Empresa()},
                         {"sequencial_categoria_entrada", Variant(CategoriaEntrada())}});
     if (!q->IsEmpty()) geraFinanceiro = NumeroCampo(q.get(), "gera_financeiro");
@@ -316,7 +317,7 @@ bool TF_FaturamentoDetalhe::ValidaValorTitulosPagar(bool Alertar, double ID_Acer
     return Application().MessageBox(
                "O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!\rDeseja continuar?",
                "Atenção", MB_YESNO | MB_ICONWARNING) == IDYES;
-  Aviso("O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!");
+  AvisoVerificacoes("O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!");
   return false;
 }
 
@@ -345,7 +346,7 @@ bool TF_FaturamentoDetalhe::VerificarNotasAutorizadas(bool Mensagem, double ID_A
       texto += "Numero Documento: " + q->FieldByName("NUMERO_DOCUMENTO")->AsString() +
                " Espécie: " + q->FieldByName("ESPECIE")->AsString() +
                " Série: " + q->FieldByName("SERIE")->AsString() + "\r";
-  if (resposta) Aviso(texto);
+  if (resposta) AvisoVerificacoes(texto);
   return resposta;
 }
 
@@ -359,7 +360,7 @@ bool TF_FaturamentoDetalhe::VerificarAcertoPessoaJuridica() {
     const double acerto = NumeroCampo(q.get(), "ID_ACERTO");
     if (vValorsugeridoNFComplemento(acerto) == 0) continue;
     Q_Acerto->Locate("ID_ACERTO", Variant(acerto));
-    Aviso(
+    AvisoVerificacoes(
         "Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe lançadas no Acerto!");
     SpeedButton5->Click();
     resposta = false;

@@ -109,7 +109,7 @@ const char* const kSqlPesquisaEspecie = R"sql(
 SELECT ID_ESPECIE_GADO "Código", DESCRICAO "Espécie" FROM VORTA_PEC.ESPECIE_GADO WHERE ATIVO = 1
 )sql";
 
-void Aviso(const std::string& texto) {
+void AvisoDevolucoes(const std::string& texto) {
   Application().MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);
 }
 
@@ -237,7 +237,7 @@ bool TF_ItemFaturamentoDetalhe::ExisteDevolucaoLancada(double id_acerto) {
     Q_Devolucao->Open();
   }
   if (Q_Devolucao->IsEmpty()) return false;
-  Aviso(
+  AvisoDevolucoes(
       "Atenção! Operação não permitida, existe devolução lançada neste acerto. \rPara continuar exclua a devolução!");
   return true;
 }
@@ -302,7 +302,7 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforeInsert(TDataSet&) {
            "natureza_dev_fora_estado",
            "Natureza Operação Devolução Fora Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação."}})
     if (p->IsEmpty() || Trim(p->FieldByName(e.campo)->AsString()).empty()) {
-      Aviso(e.mensagem);
+      AvisoDevolucoes(e.mensagem);
       throw EAbort();
     }
   auto cliente = AbreQuery(
@@ -310,12 +310,13 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforeInsert(TDataSet&) {
       {{"id_entidade",
         F_FaturamentoEntrada->MainTable->FieldByName("ID_ENTIDADE_PROPRIETARIO")->AsVariant()}});
   if (cliente->IsEmpty()) {
-    Aviso("O Pecuarista precisa ser configurado como Cliente, Verifique o Cadastro de Entidades!");
+    AvisoDevolucoes(
+        "O Pecuarista precisa ser configurado como Cliente, Verifique o Cadastro de Entidades!");
     throw EAbort();
   }
   AtivaQuery();
   if (Q_LotesAbatidos->IsEmpty()) {
-    Aviso("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
+    AvisoDevolucoes("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
     throw EAbort();
   }
 }
@@ -350,7 +351,8 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforePost(TDataSet& ds) {
   const bool porValor = ds.FieldByName("DESCRICAO_TIPO")->AsString() != "Unidade";
   ds.FieldByName("TIPO")->SetValue(Variant(porValor ? "V" : "C"));
   if (pj == 0 && porValor) {
-    Aviso("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
+    AvisoDevolucoes(
+        "Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
     throw EAbort();
   }
   if (porValor) {
@@ -358,7 +360,7 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforePost(TDataSet& ds) {
     ds.FieldByName("VALOR_UNITARIO")->SetValue(Variant(0));
     if (detalhe->TotalNotasPessoaJuridica(id) <=
         NumeroCampo(acerto, "VALOR_BRUTO") + ValorFunruralNotas(id)) {
-      Aviso("Atenção! Não existe valor para ser devolvido!");
+      AvisoDevolucoes("Atenção! Não existe valor para ser devolvido!");
       ds.Cancel();
       throw EAbort();
     }
@@ -370,24 +372,24 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforePost(TDataSet& ds) {
     throw EAbort();
   }
   if (v("ID_ESPECIE_GADO") == 0) {
-    Aviso("Espécie não informada!");
+    AvisoDevolucoes("Espécie não informada!");
     throw EAbort();
   }
   auto nas = AbreQuery(kSqlEspecieNasNotas,
                        {{"Id_Ordem_Compra_Gado", detalhe->OrdemCompra()},
                         {"Id_Especie_Gado", ds.FieldByName("ID_ESPECIE_GADO")->AsVariant()}});
   if (nas->IsEmpty()) {
-    Aviso("Atenção!\rEspécie não lançada no Recebimento de Gado. Verifique!");
+    AvisoDevolucoes("Atenção!\rEspécie não lançada no Recebimento de Gado. Verifique!");
     ds.Cancel();
     throw EAbort();
   }
   if (!porValor) {
     if (v("QUANTIDADE") <= 0) {
-      Aviso("A Quantidade tem que ser maior que Zero");
+      AvisoDevolucoes("A Quantidade tem que ser maior que Zero");
       throw EAbort();
     }
     if (v("VALOR_UNITARIO") <= 0) {
-      Aviso("O Valor Unitário tem que ser maior que Zero");
+      AvisoDevolucoes("O Valor Unitário tem que ser maior que Zero");
       throw EAbort();
     }
     ds.FieldByName("VALOR_TOTAL")->SetValue(Variant(v("VALOR_UNITARIO") * v("QUANTIDADE")));
@@ -404,7 +406,7 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforePost(TDataSet& ds) {
     if (s == "C") motivo = ") está cancelada, portanto não pode ser alterada.";
     if (s == "G") motivo = ") está denegada, portanto não pode ser alterada.";
     if (!motivo.empty()) {
-      Aviso("A NF de Devolução (" + nota + motivo);
+      AvisoDevolucoes("A NF de Devolução (" + nota + motivo);
       ds.Cancel();
       throw EAbort();
     }
@@ -430,7 +432,7 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforeDelete(TDataSet& ds) {
     if (s == "C") motivo = ") está cancelada, portanto não pode ser excluída.";
     if (s == "G") motivo = ") está denegada, portanto não pode ser excluída.";
     if (!motivo.empty()) {
-      Aviso("A NF de Devolução (" + nota + motivo);
+      AvisoDevolucoes("A NF de Devolução (" + nota + motivo);
       throw EAbort();
     }
   }
@@ -465,7 +467,8 @@ void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(TObject*) {
   const bool porValor = Q_Devolucao->FieldByName("DESCRICAO_TIPO")->AsString() == "Valor";
   if (campo == "DESCRICAO_TIPO") {
     if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 0 && porValor) {
-      Aviso("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
+      AvisoDevolucoes(
+          "Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
       throw EAbort();
     }
     if (porValor) {
@@ -474,7 +477,7 @@ void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(TObject*) {
       const double bruto = NumeroCampo(acerto, "VALOR_BRUTO");
       const double funrural = ValorFunruralNotas(id);
       if (bruto + funrural >= notas) {
-        Aviso("Atenção! Não existe valor para ser devolvido!");
+        AvisoDevolucoes("Atenção! Não existe valor para ser devolvido!");
         Q_Devolucao->Cancel();
         return;
       }
@@ -491,7 +494,7 @@ void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(TObject*) {
         AbreQuery(kSqlEspecie,
                   {{"ID_ESPECIE_GADO", Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->AsVariant()}});
     if (q->IsEmpty()) {
-      Aviso("Espécie não Cadastrada!");
+      AvisoDevolucoes("Espécie não Cadastrada!");
       throw EAbort();
     }
     if (NumeroCampo(q.get(), "ATIVO") == 0) {

@@ -120,7 +120,7 @@ const char* const kSqlGeraNotaAcerto = R"sql(
 begin vorta_pec.pkg_acerto.gera_acerto_nota_fiscal(:p_id_acerto, :p_id_acerto_nota_fiscal); end;
 )sql";
 
-const char* const kSqlRateioFunrural = R"sql(
+const char* const kSqlRateioFunruralNotas = R"sql(
 begin vorta_pec.pkg_acerto.rateio_funrural_tributacao(:p_id_acerto); end;
 )sql";
 
@@ -185,7 +185,7 @@ SELECT N.NUMERO_NOTA_FISCAL_PRODUTOR "Nota              ", N.SERIE "Série", N.D
    AND N.ID_ENTIDADE = :ID_ENTIDADE
 )sql";
 
-void Aviso(const std::string& texto) {
+void AvisoNotas(const std::string& texto) {
   Application().MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);
 }
 
@@ -269,7 +269,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton17Click(TObject*) {
   if (AcertoEncerrado()) return;
   AtivaQuery();
   if (Q_LotesAbatidos->IsEmpty()) {
-    Aviso("Atenção! Informe os Lotes Abatidos do Acerto!");
+    AvisoNotas("Atenção! Informe os Lotes Abatidos do Acerto!");
     return;
   }
   DesfazFundos();
@@ -300,11 +300,11 @@ void TF_ItemFaturamentoDetalhe::SpeedButton19Click(TObject*) {
   if (!Q_AcertoNotaFiscal->Active() || Q_AcertoNotaFiscal->IsEmpty()) return;
   const std::string situacao = Q_AcertoNotaFiscal->FieldByName("situacao")->AsString();
   if (situacao == "Autorizada") {
-    Aviso("Atenção! Operação não permitida a Nota Fiscal está Autorizada!");
+    AvisoNotas("Atenção! Operação não permitida a Nota Fiscal está Autorizada!");
     throw EAbort();
   }
   if (situacao == "Cancelada") {
-    Aviso("Atenção! Operação não permitida a Nota Fiscal está Cancelada!");
+    AvisoNotas("Atenção! Operação não permitida a Nota Fiscal está Cancelada!");
     throw EAbort();
   }
   if (Application().MessageBox("Confirma a exclusão desta Nota Fiscal?", "Atenção",
@@ -378,7 +378,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton18Click(TObject*) {
   TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
   AtivaQuery();
   if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 0 && !Q_LotesAbatidos->IsEmpty()) {
-    Aviso("Operação não permitida! \rExistem Lotes Abatidos para este acerto!");
+    AvisoNotas("Operação não permitida! \rExistem Lotes Abatidos para este acerto!");
     PageControl2->SetActivePage(TabSheet5);
     throw EAbort();
   }
@@ -424,7 +424,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton20Click(TObject*) {
   TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
   AtivaQuery();
   if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 0 && !Q_LotesAbatidos->IsEmpty()) {
-    Aviso("Operação não permitida! \rExistem Lotes abatidos para este acerto.");
+    AvisoNotas("Operação não permitida! \rExistem Lotes abatidos para este acerto.");
     PageControl2->SetActivePage(TabSheet5);
     throw EAbort();
   }
@@ -449,14 +449,14 @@ void TF_ItemFaturamentoDetalhe::ValidaNotaPropriaOuComplemento(TDataSet& ds) {
                      NumeroCampo(q.get(), "valor_funrural")) <
           Redonda(2, NumeroCampo(q.get(), "valor_notas") +
                          ValorOuZero(ds.FieldByName("VALOR")->Value()))) {
-    Aviso(
+    AvisoNotas(
         "Atenção! Não existe valor para ser gerado Nota de Complemento ou Nota Própria! A somatória dos valores das notas lançadas já atingiu o valor bruto do acerto!");
     throw EAbort();
   }
   auto terceiro = AbreQuery(kSqlTemNotaTerceiro,
                             {{"ID_ACERTO", acerto->FieldByName("ID_ACERTO")->AsVariant()}});
   if (terceiro->IsEmpty()) {
-    Aviso(
+    AvisoNotas(
         "Atenção! Não é possível lançar uma Nota de Complemento ou Nota Própria sem antes cadastrar uma Nota de Terceiro! ");
     throw EAbort();
   }
@@ -475,7 +475,7 @@ void TF_ItemFaturamentoDetalhe::ValidaCamposNota(TDataSet& ds) {
   };
   for (const auto& [falta, mensagem] : obrigatorios) {
     if (!falta) continue;
-    Aviso(mensagem);
+    AvisoNotas(mensagem);
     throw EAbort();
   }
   if (tipo != "J" && ds.FieldByName("ALIQUOTA_ICMS")->IsNull())
@@ -488,12 +488,12 @@ void TF_ItemFaturamentoDetalhe::ValidaCamposNota(TDataSet& ds) {
   }
   const Variant categoria = ds.FieldByName("CATEGORIA_COMPLEMENTO")->AsVariant();
   if (vazio("CATEGORIA_COMPLEMENTO")) {
-    Aviso(
+    AvisoNotas(
         "Operação não permitida! Para o Tipo de Nota \"Terceiro Complemento\" é obrigatório informar a Categoria Entrada. Por favor verifique.");
     throw EAbort();
   }
   if (AbreQuery(kSqlCategoriaComplemento, {{"CATEGORIA", categoria}})->IsEmpty()) {
-    Aviso(
+    AvisoNotas(
         "Atenção! Categoria não localizada. Verifique se a categoria está ativa e se é uma categoria de complemento!");
     throw EAbort();
   }
@@ -572,7 +572,7 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforePost(TDataSet& ds) {
   if (tipo != "J") {
     ValidaNotaPropriaOuComplemento(ds);
   } else if (ds.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()) {
-    Aviso("Nota Fiscal do Produtor não informada!");
+    AvisoNotas("Nota Fiscal do Produtor não informada!");
     throw EAbort();
   }
   ValidaCamposNota(ds);
@@ -586,7 +586,7 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterPost(TDataSet& ds) {
     ExecutaSQL(kSqlGeraNotaAcerto,
                {{"p_id_acerto", acerto},
                 {"p_id_acerto_nota_fiscal", ds.FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant()}});
-    ExecutaSQL(kSqlRateioFunrural, {{"p_id_acerto", acerto}});
+    ExecutaSQL(kSqlRateioFunruralNotas, {{"p_id_acerto", acerto}});
   });
 }
 
@@ -596,7 +596,7 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforeDelete(TDataSet& ds) {
       kSqlExisteValida,
       {{"id_acerto", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant()}});
   if (!q->IsEmpty()) {
-    Aviso(
+    AvisoNotas(
         "Atenção! Operação não permitida, primeiro exclua as Notas Terceiro Complemento ou Própria!");
     throw EAbort();
   }

@@ -74,7 +74,7 @@ const char* const kSqlPesquisaOcorrencia = R"sql(
 SELECT CODIGO_OCORRENCIA "Código", DESCRICAO "Ocorrência" FROM VORTA_PEC.OCORRENCIA
 )sql";
 
-void Aviso(const std::string& texto) {
+void AvisoOcorrencias(const std::string& texto) {
   Application().MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);
 }
 
@@ -108,21 +108,21 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
       throw EAbort();
     }
     if (vazio("DATA")) {
-      Aviso("Data da Ocorrência não informada!");
+      AvisoOcorrencias("Data da Ocorrência não informada!");
       throw EAbort();
     }
     if (vazio("CODIGO_OCORRENCIA")) {
-      Aviso("Código da Ocorrência não informado!");
+      AvisoOcorrencias("Código da Ocorrência não informado!");
       throw EAbort();
     }
     if (vazio("OBSERVACAO")) {
-      Aviso("Observação da Ocorrência não informada!");
+      AvisoOcorrencias("Observação da Ocorrência não informada!");
       throw EAbort();
     }
     auto catalogo = AbreQuery(
         kSqlCatalogo, {{"CODIGO_OCORRENCIA", ds.FieldByName("CODIGO_OCORRENCIA")->AsVariant()}});
     if (catalogo->IsEmpty()) {
-      Aviso("Código da Ocorrência não cadastrado!");
+      AvisoOcorrencias("Código da Ocorrência não cadastrado!");
       throw EAbort();
     }
     for (const char* c : {"DESCRICAO", "TIPO", "DESCRICAO_TIPO"})
@@ -139,7 +139,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
                             ? NumeroCampo(Q_AcertoNotaFiscal, "VALOR")
                             : NumeroCampo(F_FaturamentoDetalhe->Q_Acerto, "VALOR_LIQUIDO");
     if (total < 0 && total + nota < 0) {
-      Aviso(
+      AvisoOcorrencias(
           NumeroCampo(F_FaturamentoDetalhe->Q_Acerto, "ACERTO_PESSOA_JURIDICA") != 0
               ? "O Valor da Nota menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!"
               : "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!");
@@ -230,7 +230,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton7Click(TObject*) {
   if (F_FaturamentoDetalhe->TituloBaixadoAcerto(true, NumeroCampo(acerto, "ID_ACERTO"))) return;
   AtivaQuery();
   if (Q_LotesAbatidos->IsEmpty()) {
-    Aviso("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
+    AvisoOcorrencias("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
     return;
   }
   if (NumeroCampo(acerto, "ID_ACERTO") == 0 || acerto->State() == dsInsert)
@@ -252,7 +252,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton10Click(TObject*) {
   if (Q_OcorrenciaAcerto->IsEmpty()) return;
   const std::string origem = Q_OcorrenciaAcerto->FieldByName("ORIGEM")->AsString();
   if (origem == "A") {
-    Aviso(
+    AvisoOcorrencias(
         "Ocorrência de cálculo de TFSA automático deve ser excluído através do \"Desfazer TFSA\"?");
     return;
   }
@@ -276,7 +276,7 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforeOpen(TDataSet&) {
 void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforeDelete(TDataSet& ds) {
   if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 &&
       !ds.FieldByName("ID_RETENCAO_IVA")->IsNull()) {
-    Aviso(
+    AvisoOcorrencias(
         "Esta Ocorrência não pode ser excluida pois foi gerada automaticamente pelo Cálculo de Retenção IVA!");
     throw EAbort();
   }

@@ -152,9 +152,11 @@ BEGIN vorta_mat.pkg_tributacao_entrada.gera_tributacao_uruguai(:p_sequencial_not
 const char* const kTributacoes[] = {"Tributado", "Isentas", "Outras", "Diferença",
                                     "Substituição Tributária"};
 
-TQuery* Nota() { return F_NotaEntrada->MainTable; }
+TQuery* NotaTributacao() { return F_NotaEntrada->MainTable; }
 
-Variant ChaveNota() { return Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant(); }
+Variant ChaveNota() {
+  return NotaTributacao()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant();
+}
 
 bool Inac() { return ValorOuZero(ValorConfiguracao("integracao_INAC")) == 1; }
 
@@ -319,7 +321,7 @@ void TF_NotaEntradaDetalhe::MontaTributacao() {
 double TF_NotaEntradaDetalhe::CodigoPais() {
   return NumeroCampo(
       AbreQuery(kSqlPaisEmpresa,
-                {{"codigo_empresa", Nota()->FieldByName("CODIGO_EMPRESA")->AsVariant()}})
+                {{"codigo_empresa", NotaTributacao()->FieldByName("CODIGO_EMPRESA")->AsVariant()}})
           .get(),
       "CODIGO_PAIS");
 }
@@ -356,9 +358,11 @@ bool TF_NotaEntradaDetalhe::ValidaNaturezaOperacao() {
     return false;
   }
   const std::string tipo = q->FieldByName("TIPO_NATUREZA")->AsString();
-  const std::string entidade = UFEntidade(Nota()->FieldByName("ID_ENTIDADE")->AsVariant(),
-                                          Nota()->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
-  const std::string empresa = UFEmpresa(Nota()->FieldByName("CODIGO_EMPRESA")->AsVariant());
+  const std::string entidade =
+      UFEntidade(NotaTributacao()->FieldByName("ID_ENTIDADE")->AsVariant(),
+                 NotaTributacao()->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
+  const std::string empresa =
+      UFEmpresa(NotaTributacao()->FieldByName("CODIGO_EMPRESA")->AsVariant());
   const char* recusa = nullptr;
   if (entidade == empresa && tipo != "DE")
     recusa = "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!";
@@ -374,12 +378,14 @@ bool TF_NotaEntradaDetalhe::ValidaNaturezaOperacao() {
 }
 
 void TF_NotaEntradaDetalhe::SpeedButton7Click(TObject*) {
-  const std::string entidade = UFEntidade(Nota()->FieldByName("ID_ENTIDADE")->AsVariant(),
-                                          Nota()->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
+  const std::string entidade =
+      UFEntidade(NotaTributacao()->FieldByName("ID_ENTIDADE")->AsVariant(),
+                 NotaTributacao()->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
   Variant tipo;
   if (!entidade.empty())
     tipo = Variant(
-        UFEmpresa(Nota()->FieldByName("CODIGO_EMPRESA")->AsVariant()) != entidade ? "FE" : "DE");
+        UFEmpresa(NotaTributacao()->FieldByName("CODIGO_EMPRESA")->AsVariant()) != entidade ? "FE"
+                                                                                            : "DE");
   const Variant v = F_PesquisaGlobal5->Open(kSqlPesquisaNatureza, 2, "", pgWordSearch, 3, 1,
                                             {{"TIPO_NATUREZA", tipo}});
   if (v.IsNull()) return;
@@ -406,11 +412,12 @@ void TF_NotaEntradaDetalhe::Edit1Exit(TObject*) {
       !Q_Consulta_Acerto->IsEmpty() && NumeroCampo(Q_Consulta_Acerto, "ENCERRADO") == 1;
   if (Q_Tributacao->Eof() || nfe) {
     SpeedButton17->SetEnabled(false);
-    const bool restrito = Nota()->State() == dsEdit || nfe;
+    const bool restrito = NotaTributacao()->State() == dsEdit || nfe;
     SpeedButton16->SetEnabled(!restrito || (!encerrado && !servico_impressa && !nfe));
   }
   if (!Q_Tributacao->IsEmpty() && !nfe) SpeedButton17->SetEnabled(true);
-  if (NumeroCampo(Nota(), "TOTAL_PRODUTOS") > 0 && NumeroCampo(Nota(), "VALOR_TOTAL") > 0)
+  if (NumeroCampo(NotaTributacao(), "TOTAL_PRODUTOS") > 0 &&
+      NumeroCampo(NotaTributacao(), "VALOR_TOTAL") > 0)
     calcula_outras_tributacoes(ChaveNota());
 }
 
@@ -449,7 +456,7 @@ void TF_NotaEntradaDetalhe::SpeedButton16Click(TObject*) {
 
 void TF_NotaEntradaDetalhe::SpeedButton17Click(TObject*) {
   if (!SpeedButton17->Enabled() || Q_Tributacao->IsEmpty()) return;
-  if (Nota()->State() == dsInsert) GravaEContinua();
+  if (NotaTributacao()->State() == dsInsert) GravaEContinua();
   F_NotaEntradaDetalheTributacao->AlteraRegistro(Q_Tributacao);
   PageControl1Change(PageControl1);
 }
@@ -491,7 +498,7 @@ void TF_NotaEntradaDetalhe::SpeedButton27Click(TObject*) {
 }
 
 void TF_NotaEntradaDetalhe::calcula_outras_tributacoes(const Variant& nota) {
-  if (NumeroCampo(Nota(), "VALOR_TOTAL") <= 0) return;
+  if (NumeroCampo(NotaTributacao(), "VALOR_TOTAL") <= 0) return;
   GravaEContinua();
   ExecutaSQL(kSqlCalculaOutrosImpostos, {{"sequencial_nota_entrada", nota}});
   AbreOutraTributacao();

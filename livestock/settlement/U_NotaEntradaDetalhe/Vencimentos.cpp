@@ -149,9 +149,9 @@ DELETE /*PRG# 3337*/ FROM VORTA_MAT.VENCIMENTOS_NOTA
    AND SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
 )sql";
 
-TQuery* Nota() { return F_NotaEntrada->MainTable; }
+TQuery* NotaVencimentos() { return F_NotaEntrada->MainTable; }
 
-Variant Campo(const char* nome) { return Nota()->FieldByName(nome)->AsVariant(); }
+Variant Campo(const char* nome) { return NotaVencimentos()->FieldByName(nome)->AsVariant(); }
 
 double Total(const char* sql) {
   return NumeroCampo(
@@ -237,9 +237,9 @@ void TF_NotaEntradaDetalhe::verifica_qryTituloPagar() {
 
 void TF_NotaEntradaDetalhe::SpeedButton10Click(TObject*) {
   GravaEContinua();
-  const double total = NumeroCampo(Nota(), "VALOR_TOTAL");
+  const double total = NumeroCampo(NotaVencimentos(), "VALOR_TOTAL");
   if (total == 0) Recusa("É necessário informar o Valor da Nota!", mtWarning);
-  if (Nota()->FieldByName("DATA_ENTRADA")->IsNull())
+  if (NotaVencimentos()->FieldByName("DATA_ENTRADA")->IsNull())
     Recusa("A Data Entrada a Nota não pode ser Nulo!", mtWarning);
   if (total > Total(kSqlPagoNaNota)) {
     auto* picker = make<TF_NotaEntradaDetalheTituloAdiantamento>(
@@ -275,7 +275,7 @@ void TF_NotaEntradaDetalhe::SpeedButton10Click(TObject*) {
 void TF_NotaEntradaDetalhe::SpeedButton11Click(TObject*) {
   if (Q_Titulo_Pagar->IsEmpty()) return;
   ScopeExit reabre([this] { ReabreTitulos(); });
-  const std::string situacao = Trim(Nota()->FieldByName("SITUACAO")->AsString());
+  const std::string situacao = Trim(NotaVencimentos()->FieldByName("SITUACAO")->AsString());
   TOpcoesTituloPagar opcoes;
   opcoes.NotaFechada =
       !situacao.empty() && (situacao[0] == 'C' || situacao[0] == 'F' || situacao[0] == 'R');
@@ -299,7 +299,7 @@ void TF_NotaEntradaDetalhe::SpeedButton12Click(TObject*) {
   }
   // The advance or contract title stays; only its tie to this note goes,
   // both halves together.
-  NaTransacao(*Nota()->Database(), [&] {
+  NaTransacao(*NotaVencimentos()->Database(), [&] {
     ExecutaSQL(kSqlDesvinculaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
     ExecutaSQL(kSqlExcluiVencimento, {{"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA")},
                                       {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR")},

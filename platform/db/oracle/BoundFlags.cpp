@@ -116,7 +116,7 @@ int FlagTruth(const FlagTest& flag, const Variant& value) {
 namespace {
 
 // A flag found in the text, with the condition it is a term of.
-struct Found {
+struct FoundFlags {
   FlagTest Flag;
   int Fixed = -1;          // a term this rewriting wrote ("1 = 1", "(1 = 0)"): its truth
   int Begin = 0, End = 0;  // its tokens
@@ -133,10 +133,10 @@ class Scan : TokenPass {
   }
 
   // The flags, and with `constants` the terms written out before.
-  std::vector<Found> Flags(bool constants = false) const {
-    std::vector<Found> found;
+  std::vector<FoundFlags> Flags(bool constants = false) const {
+    std::vector<FoundFlags> found;
     for (int i = 0; i < Size(); ++i) {
-      Found f;
+      FoundFlags f;
       if (DecodeAt(i, &f)) {
         found.push_back(f);
         continue;
@@ -152,12 +152,12 @@ class Scan : TokenPass {
 
   // The text of the region of `f` with every flag `truth` tells written
   // out; nullopt when nothing changes.
-  std::optional<std::string> Rewrite(const Found& f,
+  std::optional<std::string> Rewrite(const FoundFlags& f,
                                      const std::function<int(const FlagTest&)>& truth) const {
     std::vector<std::vector<std::pair<int, int>>> ors = Terms(f.RegionBegin, f.RegionEnd);
-    std::vector<Found> flags = Flags(true);
+    std::vector<FoundFlags> flags = Flags(true);
     auto decided = [&](std::pair<int, int> term) {
-      for (const Found& g : flags)
+      for (const FoundFlags& g : flags)
         if (g.Begin == term.first && g.End == term.second) return Truth(g, truth);
       return -1;
     };
@@ -192,13 +192,13 @@ class Scan : TokenPass {
     return region;
   }
 
-  static int Truth(const Found& f, const std::function<int(const FlagTest&)>& truth) {
+  static int Truth(const FoundFlags& f, const std::function<int(const FlagTest&)>& truth) {
     return f.Fixed >= 0 ? f.Fixed : truth(f.Flag);
   }
 
   // What a DECODE is written as for its choice: the expression picked, in
   // parentheses unless it is a plain column, parameter or literal.
-  std::string DecodeText(const Found& f, int choice) const {
+  std::string DecodeText(const FoundFlags& f, int choice) const {
     if (choice < 0 || choice >= static_cast<int>(f.Results.size())) return "NULL";
     auto [b, e] = f.Results[choice];
     if (b >= e) return "NULL";
@@ -255,7 +255,7 @@ class Scan : TokenPass {
     return true;
   }
 
-  bool FlagAt(int i, Found* f) const {
+  bool FlagAt(int i, FoundFlags* f) const {
     FlagTest::Op op;
     Variant literal;
     if (t_[i].Kind == Tk::Param) {
@@ -334,7 +334,7 @@ class Scan : TokenPass {
   }
 
   // DECODE(:X, literal, expression, ...[, default]) at i, in a condition.
-  bool DecodeAt(int i, Found* f) const {
+  bool DecodeAt(int i, FoundFlags* f) const {
     if (!Kw(i, "DECODE") || !Op(i + 1, "(") || !inCondition_[i]) return false;
     int close = t_[i + 1].Match;
     if (close < 0 || i + 2 >= close || t_[i + 2].Kind != Tk::Param) return false;
@@ -365,7 +365,7 @@ class Scan : TokenPass {
   }
 
   // "1 = 1" or "1 = 0" at i, bare or in parentheses.
-  bool ConstantAt(int i, Found* f) const {
+  bool ConstantAt(int i, FoundFlags* f) const {
     int end = ConstantEnd(i, &f->Fixed);
     if (end < 0) return false;
     f->Begin = i, f->End = end;
@@ -503,7 +503,7 @@ class Scan : TokenPass {
     return ors;
   }
 
-  bool IsWholeTerm(Found& f) const {
+  bool IsWholeTerm(FoundFlags& f) const {
     std::vector<std::vector<std::pair<int, int>>> ors = Terms(f.RegionBegin, f.RegionEnd);
     for (const auto& ands : ors)
       for (auto term : ands)
@@ -530,7 +530,7 @@ std::optional<Scan> Scanned(std::string_view sql) {
 std::vector<FlagTest> FindBoundFlags(std::string_view oracleSql) {
   std::vector<FlagTest> flags;
   if (std::optional<Scan> scan = Scanned(oracleSql))
-    for (const Found& f : scan->Flags()) flags.push_back(f.Flag);
+    for (const FoundFlags& f : scan->Flags()) flags.push_back(f.Flag);
   return flags;
 }
 
@@ -544,7 +544,7 @@ std::string SpecialiseBoundFlags(std::string_view oracleSql,
     std::optional<Scan> scan = Scanned(sql);
     if (!scan) return sql;
     bool rewritten = false;
-    for (const Found& f : scan->Flags(true)) {
+    for (const FoundFlags& f : scan->Flags(true)) {
       if (Scan::Truth(f, truth) < 0) continue;
       if (f.Flag.Kind == FlagTest::Op::Decode) {
         size_t b = scan->Pos(f.Begin), e = scan->EndPos(f.End - 1);

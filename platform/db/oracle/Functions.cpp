@@ -26,7 +26,7 @@ namespace {
 using Args = sqlite3_value**;
 
 bool Null(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
-bool Numeric(sqlite3_value* v) {
+bool NumericFunctions(sqlite3_value* v) {
   int t = sqlite3_value_type(v);
   return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
 }
@@ -93,7 +93,7 @@ std::string NumberText(double d) {
 namespace {
 
 std::string Text(sqlite3_value* v) {
-  if (Numeric(v)) return NumberText(sqlite3_value_double(v));
+  if (NumericFunctions(v)) return NumberText(sqlite3_value_double(v));
   const unsigned char* t = sqlite3_value_text(v);
   return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : std::string();
 }
@@ -121,7 +121,7 @@ bool ParseNumber(std::string s, double& out) {
 namespace {
 
 bool Num(sqlite3_context* c, sqlite3_value* v, double& out) {
-  if (Numeric(v)) {
+  if (NumericFunctions(v)) {
     out = sqlite3_value_double(v);
     return true;
   }
@@ -277,13 +277,13 @@ void FnNvl2(sqlite3_context* c, int, Args a) { sqlite3_result_value(c, Null(a[0]
 
 bool SameValue(sqlite3_value* x, sqlite3_value* y) {
   if (Null(x) || Null(y)) return Null(x) && Null(y);
-  if (Numeric(x) || Numeric(y)) {
+  if (NumericFunctions(x) || NumericFunctions(y)) {
     double a, b;
-    if (Numeric(x))
+    if (NumericFunctions(x))
       a = sqlite3_value_double(x);
     else if (!ParseNumber(Text(x), a))
       return false;
-    if (Numeric(y))
+    if (NumericFunctions(y))
       b = sqlite3_value_double(y);
     else if (!ParseNumber(Text(y), b))
       return false;
@@ -307,7 +307,7 @@ void FnTrunc(sqlite3_context* c, int n, Args a) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
   double v;
   if (!Num(c, a[0], v)) return;
-  if (n == 2 && !Numeric(a[1])) {
+  if (n == 2 && !NumericFunctions(a[1])) {
     std::string f = Text(a[1]);
     double d;
     if (!ParseNumber(f, d)) {
@@ -325,7 +325,7 @@ void FnRound(sqlite3_context* c, int n, Args a) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
   double v;
   if (!Num(c, a[0], v)) return;
-  if (n == 2 && !Numeric(a[1])) {
+  if (n == 2 && !NumericFunctions(a[1])) {
     std::string f = Upper(Text(a[1]));
     double d;
     if (!ParseNumber(f, d)) {
@@ -347,7 +347,7 @@ void FnToChar(sqlite3_context* c, int n, Args a) {
   }
   std::string fmt = Text(a[1]);
   double v;
-  if (!Numeric(a[0])) {
+  if (!NumericFunctions(a[0])) {
     if (!ParseNumber(Text(a[0]), v)) return ResultText(c, Text(a[0]));
   } else {
     v = sqlite3_value_double(a[0]);
@@ -374,7 +374,7 @@ void FnToDate(sqlite3_context* c, int n, Args a) {
   std::string fmt = n > 1 ? Text(a[1]) : "DD/MM/YYYY HH24:MI:SS";
   std::string err;
   double d;
-  if (Numeric(a[0])) {
+  if (NumericFunctions(a[0])) {
     // Already a date, unless its digits read as one in the given format.
     double v = sqlite3_value_double(a[0]);
     if (n > 1 && v == std::trunc(v) && ParseWholeDate(NumberText(v), fmt, ServerNow(c), d, err))
@@ -490,7 +490,7 @@ void FnInitcap(sqlite3_context* c, int, Args a) {
   ResultText16(c, s);
 }
 
-void Trim(sqlite3_context* c, int n, Args a, bool left, bool right) {
+void TrimLados(sqlite3_context* c, int n, Args a, bool left, bool right) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
   std::u16string s = Utf8ToUtf16(Text(a[0]));
   std::u16string set = n > 1 ? Utf8ToUtf16(Text(a[1])) : u" ";
@@ -499,9 +499,9 @@ void Trim(sqlite3_context* c, int n, Args a, bool left, bool right) {
   while (right && e > b && set.find(s[e - 1]) != std::u16string::npos) --e;
   ResultText16(c, s.substr(b, e - b));
 }
-void FnTrim(sqlite3_context* c, int n, Args a) { Trim(c, n, a, true, true); }
-void FnLtrim(sqlite3_context* c, int n, Args a) { Trim(c, n, a, true, false); }
-void FnRtrim(sqlite3_context* c, int n, Args a) { Trim(c, n, a, false, true); }
+void FnTrim(sqlite3_context* c, int n, Args a) { TrimLados(c, n, a, true, true); }
+void FnLtrim(sqlite3_context* c, int n, Args a) { TrimLados(c, n, a, true, false); }
+void FnRtrim(sqlite3_context* c, int n, Args a) { TrimLados(c, n, a, false, true); }
 
 void FnReplace(sqlite3_context* c, int n, Args a) {
   if (Null(a[0])) return sqlite3_result_null(c);
@@ -622,7 +622,7 @@ void FnDiv(sqlite3_context* c, int n, Args a) {
 void Extreme(sqlite3_context* c, int n, Args a, bool greatest) {
   if (n == 0 || AnyNull(n, a)) return sqlite3_result_null(c);
   int best = 0;
-  bool numeric = Numeric(a[0]);
+  bool numeric = NumericFunctions(a[0]);
   for (int i = 1; i < n; ++i) {
     bool better;
     if (numeric) {
@@ -743,7 +743,7 @@ int CompareKeys(sqlite3_value* x, sqlite3_value* y, int flags) {
     return Null(x) == nullsFirst ? -1 : 1;
   }
   int r;
-  if (Numeric(x) && Numeric(y)) {
+  if (NumericFunctions(x) && NumericFunctions(y)) {
     double p = sqlite3_value_double(x), q = sqlite3_value_double(y);
     r = p < q ? -1 : p > q ? 1 : 0;
   } else {

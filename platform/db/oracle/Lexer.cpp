@@ -15,7 +15,7 @@ bool IsNameChar(unsigned char c) {
   return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
 }
 
-std::string Upper(std::string_view s) {
+std::string UpperLexer(std::string_view s) {
   std::string r(s);
   for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return r;
@@ -37,7 +37,7 @@ std::vector<Token> Lex(std::string_view s, bool lenient) {
     Token t;
     t.Kind = kind;
     t.Text = std::string(s.substr(from, to - from));
-    t.Up = (kind == Tk::Ident) ? Upper(t.Text) : t.Text;
+    t.Up = (kind == Tk::Ident) ? UpperLexer(t.Text) : t.Text;
     t.Pos = from;
     t.End = to;
     t.Space = space;
@@ -128,14 +128,14 @@ std::vector<Token> Lex(std::string_view s, bool lenient) {
       }
       push(Tk::Param, i, e + 1);
       out.back().Name = std::string(s.substr(i + 2, e - i - 2));
-      out.back().Up = Upper(out.back().Name);
+      out.back().Up = UpperLexer(out.back().Name);
       i = e + 1;
     } else if (c == ':' && i + 1 < n && IsNameChar(s[i + 1])) {
       size_t j = i + 1;
       while (j < n && IsNameChar(s[j])) ++j;
       push(Tk::Param, i, j);
       out.back().Name = std::string(s.substr(i + 1, j - i - 1));
-      out.back().Up = Upper(out.back().Name);
+      out.back().Up = UpperLexer(out.back().Name);
       i = j;
     } else if (c == '(') {
       size_t j = i + 1;

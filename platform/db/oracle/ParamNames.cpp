@@ -11,7 +11,7 @@ namespace vorta::oracle {
 
 namespace {
 
-bool IsNameChar(unsigned char c) {
+bool IsNameCharNames(unsigned char c) {
   return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
 }
 
@@ -50,7 +50,7 @@ std::vector<std::string> ParseParamNames(std::string_view s) {
     } else if (c == ':' && i + 1 < n && (s[i + 1] == ':' || s[i + 1] == '=')) {
       i += 2;  // an escaped colon, or an assignment
     } else if (c == ':' && i + 1 < n &&
-               (s[i + 1] == '"' || IsNameChar(static_cast<unsigned char>(s[i + 1])))) {
+               (s[i + 1] == '"' || IsNameCharNames(static_cast<unsigned char>(s[i + 1])))) {
       size_t j = i + 1;
       std::string name;
       if (s[i + 1] == '"') {
@@ -59,7 +59,7 @@ std::vector<std::string> ParseParamNames(std::string_view s) {
         name = std::string(s.substr(i + 2, e - i - 2));
         j = e + 1;
       } else {
-        while (j < n && IsNameChar(static_cast<unsigned char>(s[j]))) ++j;
+        while (j < n && IsNameCharNames(static_cast<unsigned char>(s[j]))) ++j;
         name = std::string(s.substr(i + 1, j - i - 1));
       }
       std::string up = name;

@@ -20,7 +20,7 @@ namespace vorta {
 
 namespace {
 
-constexpr int kEsperaMs = 5000;
+constexpr int kEsperaMsRelay = 5000;
 
 int Escuta(int& porta) {
   int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -92,7 +92,7 @@ struct LocalTlsRelay::Impl {
     while (servidor >= 0 && !Parar) {
       if (SSL_pending(ssl) == 0) {
         pollfd p[2] = {{cliente, POLLIN, 0}, {servidor, POLLIN, 0}};
-        if (::poll(p, 2, kEsperaMs) <= 0) break;
+        if (::poll(p, 2, kEsperaMsRelay) <= 0) break;
         if (p[1].revents) {
           ssize_t n = ::recv(servidor, bloco, sizeof bloco, 0);
           if (n <= 0 || SSL_write(ssl, bloco, static_cast<int>(n)) <= 0) break;

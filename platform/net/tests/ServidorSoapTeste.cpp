@@ -82,7 +82,7 @@ namespace {
 
 constexpr size_t kLimite = size_t{64} << 20;
 
-std::string Apara(const std::string& s) {
+std::string AparaTeste(const std::string& s) {
   size_t b = s.find_first_not_of(" \t");
   return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
@@ -142,7 +142,7 @@ void ServidorSoapTeste::Atende(int c) {
         if (d == std::string::npos) continue;
         std::string nome = h.substr(0, d);
         for (char& ch : nome) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        r.Cabecalhos[nome] = Apara(h.substr(d + 1));
+        r.Cabecalhos[nome] = AparaTeste(h.substr(d + 1));
       }
       size_t tamanho = 0;
       const std::string cl = r.Cabecalho("Content-Length");

@@ -510,7 +510,7 @@ void TF_Nota_Avulsa_Detalhe_Item::SituacaoPisCofinsCExit(TObject* Sender) {
 
 namespace {
 
-Variant PesquisaSimples(const char* sql) {
+Variant PesquisaSimplesSituacoes(const char* sql) {
   F_PesquisaGlobal->Query->SQL.SetText(sql);
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = false;
@@ -524,13 +524,13 @@ void TF_Nota_Avulsa_Detalhe_Item::b_situacao_icmsClick(TObject* Sender) {
                : Sender == b_situacao_icms_c ? DBEditSituacaoIcmsC
                                              : DBEditSituacaoIcms;
   if (e->CanFocus()) e->SetFocus();
-  Escolhe(e, "CODIGO_SITUACAO_TRIBUTARIA", PesquisaSimples(kSqlPesquisaSituacaoIcms));
+  Escolhe(e, "CODIGO_SITUACAO_TRIBUTARIA", PesquisaSimplesSituacoes(kSqlPesquisaSituacaoIcms));
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::b_situacao_ipiClick(TObject* Sender) {
   TDBEdit* e = Sender == b_situacao_ipi_c ? DBEditSituacaoIpiC : DBEditSituacaoIpi;
   if (e->CanFocus()) e->SetFocus();
-  Escolhe(e, "SITUACAO_TRIBUTARIA_IPI", PesquisaSimples(kSqlPesquisaSituacaoIpi));
+  Escolhe(e, "SITUACAO_TRIBUTARIA_IPI", PesquisaSimplesSituacoes(kSqlPesquisaSituacaoIpi));
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::b_situacao_pis_cofins_cClick(TObject* Sender) {
@@ -538,7 +538,7 @@ void TF_Nota_Avulsa_Detalhe_Item::b_situacao_pis_cofins_cClick(TObject* Sender) 
   TDBEdit* e = pis ? DBEditSituacaoPisC : DBEditSituacaoCofinsC;
   if (e->CanFocus()) e->SetFocus();
   Escolhe(e, pis ? "SITUACAO_TRIBUTARIA_PIS" : "SITUACAO_TRIBUTARIA_COFINS",
-          PesquisaSimples(kSqlPesquisaSituacaoPisCofins));
+          PesquisaSimplesSituacoes(kSqlPesquisaSituacaoPisCofins));
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::b_situacao_pisClick(TObject*) {

@@ -40,7 +40,7 @@ SELECT /*PRG# 4488*/ NVL(I.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BAS
    AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
 )sql";
 
-constexpr double kPaisIva = 5860;
+constexpr double kPaisIvaValores = 5860;
 
 }  // namespace
 
@@ -158,7 +158,7 @@ void TF_Nota_Avulsa_Detalhe_Item::GravaItem(const TItemNotaAvulsa& t) {
 }
 
 double TF_Nota_Avulsa_Detalhe_Item::ArredondaMoedaNota(double Valor) {
-  const bool inteira = Numero(Q_ConfigVorta, "CODIGO_PAIS_EMPRESA") == kPaisIva &&
+  const bool inteira = Numero(Q_ConfigVorta, "CODIGO_PAIS_EMPRESA") == kPaisIvaValores &&
                        Texto(Nota(), "CODIGO_INDICE") == Texto(Q_ConfigVorta, "MOEDA_NACIONAL");
   auto q =
       AbreQuery(kSqlArredonda, {{"VALOR", Variant(Valor)}, {"CASAS", Variant(inteira ? 0 : 2)}});
@@ -175,7 +175,7 @@ TContextoItemNotaAvulsa TF_Nota_Avulsa_Detalhe_Item::Contexto() {
   c.NotaComplementar = v_nota_complementar == 1;
   c.NotaServicoEletronica = nota_servico_eletronica == 1;
   c.TransferenciaIcms = Detalhe() && Detalhe()->NFE_transferencia_icms == 1;
-  c.Iva = Numero(Q_ConfigVorta, "CODIGO_PAIS_EMPRESA") == kPaisIva;
+  c.Iva = Numero(Q_ConfigVorta, "CODIGO_PAIS_EMPRESA") == kPaisIvaValores;
   c.ContribuinteConsumidorFinal =
       Numero(Q_Entidade, "INDICADOR") == 1 && Numero(Q_Entidade, "CONSUMIDOR_FINAL") == 1;
   c.AlterouValores =

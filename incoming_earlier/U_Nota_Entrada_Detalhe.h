@@ -61,7 +61,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TDBEdit* DBEdit30{};              // NUMERO_COMPLEMENTO
   TLabel* Label29{};                // "a"
   TDBDateEdit* DBDateEdit1{};       // DATA_ENTRADA
-  TcxDBDateEdit* dbDataEmissao{};   // DATA_EMISSAO
+  TcxDBDateEdit* DBDateEdit2{};   // DATA_EMISSAO
   TDBEdit* DBEdtModeloDocumento{};  // CODIGO_MODELO_DOCUMENTO
   TDBEdit* DBEdit_ChaveAcessoNFe{};
   TPanel* Panel24{};   // the value edits
@@ -734,7 +734,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void DBE_ComissaoEntidadeExit(TObject* Sender);
   virtual void DBE_ComissaoEntidadeKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void DBDateEdit1Enter(TObject* Sender);
-  virtual void dbDataEmissaoEnter(TObject* Sender);
+  virtual void DBDateEdit2Enter(TObject* Sender);
   // Closing a return with bulletins waits for its financial rule.
   void verificaRegraFinanceira();
   // The purchase closing's panel, shown by the category's flags.

@@ -312,7 +312,7 @@ void TF_Nota_Entrada::B_NovoClick(TObject*) {
   d->DBEdit5->SetEnabled(true);
   d->DBEdit5->Color = clWindow;
   d->DBDateEdit1->SetEnabled(true);
-  d->dbDataEmissao->SetEnabled(true);
+  d->DBDateEdit2->SetEnabled(true);
   d->NovoRegistro(Q_Nota_Entrada);
 }
 

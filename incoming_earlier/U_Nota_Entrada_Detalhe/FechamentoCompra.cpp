@@ -32,7 +32,7 @@ void TF_Nota_Entrada_Detalhe::CriaFechamentoCompra() {
                 &TF_Nota_Entrada_Detalhe::b_comissaoentidadeClick, "Pesquisa Fechamento");
   Pnl_FechamentoComissaEntidade->Hide();
   DBDateEdit1->OnEnter = [this](TObject* s) { DBDateEdit1Enter(s); };
-  dbDataEmissao->OnEnter = [this](TObject* s) { dbDataEmissaoEnter(s); };
+  DBDateEdit2->OnEnter = [this](TObject* s) { DBDateEdit2Enter(s); };
 }
 
 void TF_Nota_Entrada_Detalhe::ExibeFechamentoCompra() {
@@ -83,8 +83,8 @@ void TF_Nota_Entrada_Detalhe::DBDateEdit1Enter(TObject*) {
                        "Data de Entrada");
 }
 
-void TF_Nota_Entrada_Detalhe::dbDataEmissaoEnter(TObject*) {
-  TravaDataComBoletins(*Nota(), *Q_BO, FsolicitarBoletimOcorrencia, *dbDataEmissao,
+void TF_Nota_Entrada_Detalhe::DBDateEdit2Enter(TObject*) {
+  TravaDataComBoletins(*Nota(), *Q_BO, FsolicitarBoletimOcorrencia, *DBDateEdit2,
                        "Data de Emissão");
 }
 

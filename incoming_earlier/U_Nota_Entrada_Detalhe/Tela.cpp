@@ -92,9 +92,9 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   DBDateEdit1 = make<TDBDateEdit>(this, "DBDateEdit1", PnlDados);
   DBDateEdit1->bind(fonte, "DATA_ENTRADA");
   RotuloDe(this, "lblDBDateEdit1", DBDateEdit1, "Entrada");
-  dbDataEmissao = make<TcxDBDateEdit>(this, "dbDataEmissao", PnlDados);
-  dbDataEmissao->bind(fonte, "DATA_EMISSAO");
-  RotuloDe(this, "lbldbDataEmissao", dbDataEmissao, "Emissão");
+  DBDateEdit2 = make<TcxDBDateEdit>(this, "DBDateEdit2", PnlDados);
+  DBDateEdit2->bind(fonte, "DATA_EMISSAO");
+  RotuloDe(this, "lblDBDateEdit2", DBDateEdit2, "Emissão");
   DBEdtModeloDocumento =
       campo("DBEdtModeloDocumento", PnlDados, "CODIGO_MODELO_DOCUMENTO", "Modelo Documento");
   DBEdtModeloDocumento->OnExit = [this](TObject* s) { DBEdtModeloDocumentoExit(s); };

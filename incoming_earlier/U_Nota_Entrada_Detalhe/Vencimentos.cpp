@@ -178,8 +178,8 @@ void TF_Nota_Entrada_Detalhe::habilitaDesabilitaCampos() {
   if (travar || DBEdit28->Enabled()) DBEdit4->SetEnabled(!travar);
   DBDateEdit1->SetEnabled(!travar);
   DBDateEdit1->ReadOnly = travar;
-  dbDataEmissao->SetEnabled(!travar);
-  dbDataEmissao->ReadOnly = travar;
+  DBDateEdit2->SetEnabled(!travar);
+  DBDateEdit2->ReadOnly = travar;
 }
 
 bool TF_Nota_Entrada_Detalhe::Valida_GeracaoTitPagar_ImpostosRetidos(

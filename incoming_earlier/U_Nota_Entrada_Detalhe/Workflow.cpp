@@ -178,7 +178,7 @@ void TF_Nota_Entrada_Detalhe::DestravaParaWorkflow() {
       e->Color = clWindow;
     }
   for (TControl* data :
-       {static_cast<TControl*>(DBDateEdit1), static_cast<TControl*>(dbDataEmissao)}) {
+       {static_cast<TControl*>(DBDateEdit1), static_cast<TControl*>(DBDateEdit2)}) {
     data->SetEnabled(nova);
     data->Color = nova ? clWindow : clMenu;
   }

@@ -34,7 +34,7 @@ class NotaEntradaChaveSefazTest : public EarlierTest {
     ui.onModal<TF_Nota_Entrada_Detalhe>([&](TF_Nota_Entrada_Detalhe& d) {
       d.DBEdit28->typeAndLeave("1");
       d.DBEdit1->typeAndLeave("50");
-      d.dbDataEmissao->typeAndLeave("10/03/2024");
+      d.DBDateEdit2->typeAndLeave("10/03/2024");
       pessoa(d);
       SaiSemGravar(d, d.MainTable);
     });

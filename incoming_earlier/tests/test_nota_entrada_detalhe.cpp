@@ -20,7 +20,7 @@ TEST_F(NotaEntradaDetalheTest, ANewNoteIsSavedWithItsDefaultsAndItsTotal) {
     d.DBEdit4->typeAndLeave("3310");
     d.DBEdit3->typeAndLeave("1");
     d.DBEditEspecie->typeAndLeave("NF");
-    d.dbDataEmissao->typeAndLeave("14/03/2024");
+    d.DBDateEdit2->typeAndLeave("14/03/2024");
     d.DBEdtModeloDocumento->typeAndLeave("01");
     // A paper note takes no key.
     EXPECT_FALSE(d.DBEdit_ChaveAcessoNFe->Enabled());
@@ -81,7 +81,7 @@ TEST_F(NotaEntradaDetalheTest, TheHeaderRulesRefuseAndKeepTheNoteOpen) {
       d.DBEdit1->typeAndLeave("50");
       d.DBEdit4->typeAndLeave("3310");
       d.DBEdit3->typeAndLeave("1");
-      d.dbDataEmissao->typeAndLeave("14/03/2024");
+      d.DBDateEdit2->typeAndLeave("14/03/2024");
       d.DBEdtModeloDocumento->typeAndLeave(c.modelo);
       if (!c.complemento.empty()) {
         d.MainTable->FieldByName("NOTA_COMPLEMENTO")->SetAsString(c.complemento);
@@ -271,7 +271,7 @@ TEST_F(NotaEntradaDetalheTest, TheCategorySetsUpANewNote) {
       }
       d.DBEdit1->typeAndLeave(c.emitente);
       if (c.numero) d.DBEdit4->typeAndLeave("3310");
-      d.dbDataEmissao->typeAndLeave("14/03/2024");
+      d.DBDateEdit2->typeAndLeave("14/03/2024");
       if (c.chave) d.DBEdtModeloDocumento->typeAndLeave("01");
       AceitaDivergencias();
       d.B_Grava->userClick();

@@ -210,7 +210,7 @@ TEST_F(NotaEntradaDevolucaoBoletinsTest, APrintedReturnWithBulletinsKeepsItsDate
     if (c.boletim) BoletimVinculado();
     NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
       for (auto [data, nome] : {std::pair<TCustomEdit*, const char*>{d.DBDateEdit1, "Entrada"},
-                                {d.dbDataEmissao, "Emissão"}}) {
+                                {d.DBDateEdit2, "Emissão"}}) {
         // Left read-only by the last entry.
         data->ReadOnly = !c.travadas;
         if (c.travadas)

@@ -9,7 +9,7 @@ namespace vorta::detalhe_entrada_antiga {
 
 // A row being typed: edited or inserted, not yet posted.
 inline bool EmEdicao(const TDataSet* ds) {
-  return ds->State() == dsEdit || ds->State() == dsInsert;
+  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
 }
 // Opens one of the note's lists again for the note.
 void Reabre(TQuery* q, const Variant& nota);

@@ -28,6 +28,7 @@
 #include "incoming_earlier/U_Consulta_Divergencia_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -39,6 +40,8 @@
 namespace vorta {
 
 namespace {
+
+using detalhe_entrada_antiga::EmEdicao;
 
 constexpr const char* kSqlParametrosFinanceiro = R"sql(
 SELECT /*PRG #1754*/ p.dias_minimo_vencimento, :data_entrada + nvl(p.dias_minimo_vencimento,0) data_vencimento, p.aprova_titulo_fechamento_nota, P.Permite_Aprovacao_Criador FROM vorta_fin.parametros p WHERE p.codigo_empresa = :codigo_empresa
@@ -59,7 +62,6 @@ constexpr const char* kSqlUsuario = R"sql(
 SELECT USER USUARIO, SYSDATE DATA FROM DUAL
 )sql";
 
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 void Edita(TDataSet* ds) {
   if (!EmEdicao(ds)) ds->Edit();
 }

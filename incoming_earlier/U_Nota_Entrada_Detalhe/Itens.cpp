@@ -20,6 +20,7 @@
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -31,6 +32,8 @@
 namespace vorta {
 
 namespace {
+
+using detalhe_entrada_antiga::EmEdicao;
 
 // Only rows with a warehouse and a material belong to the list; the
 // released-value flags come back under names of their own, which the item
@@ -131,8 +134,6 @@ SELECT IP.SEQUENCIAL_ITEM_PEDIDO
 void Define(TDataSet& d, const char* campo, const Variant& valor) {
   d.FieldByName(campo)->SetValue(valor);
 }
-
-bool EmEdicao(TDataSet* d) { return d && (d->State() == dsEdit || d->State() == dsInsert); }
 
 // Brazil by the company's telephone country code, abroad by the configuration.
 bool PaisSemIPI(TQuery* nota) {

@@ -16,6 +16,7 @@
 #include "frame/RotinasSequencia.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Tributacao.h"
 #include "platform/core/Exceptions.h"
@@ -28,6 +29,8 @@
 namespace vorta {
 
 namespace {
+
+using detalhe_entrada_antiga::EmEdicao;
 
 // A freight note keeps its ISS among the other taxes.
 constexpr const char* kSqlGridTributacao = R"sql(
@@ -68,8 +71,6 @@ SELECT P.CODIGO_PAIS FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P
 constexpr const char* kSqlNomeNatureza = R"sql(
 SELECT NOME FROM VORTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
 )sql";
-
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "incoming/VencimentoPropostoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -31,6 +32,8 @@
 namespace vorta {
 
 namespace {
+
+using detalhe_entrada_antiga::EmEdicao;
 
 constexpr const char* kSqlExcluiTitulo = R"sql(
 DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR
@@ -58,7 +61,6 @@ SELECT (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_EN
   FROM DUAL
 )sql";
 
-bool EmEdicao(const TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 double Valor(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
 }

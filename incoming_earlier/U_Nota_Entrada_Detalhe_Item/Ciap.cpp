@@ -19,6 +19,7 @@
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -28,13 +29,14 @@ namespace vorta {
 
 namespace {
 
+using tributos_item::EmEdicao;
+
 // Final at once on its own; the detail's deletion of an item runs it inside
 // its transaction, so that the instalments go only with the item.
 constexpr const char* kSqlExcluiCiapItem = R"sql(
 DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-bool EmEdicao(const TDataSet* d) { return d && (d->State() == dsEdit || d->State() == dsInsert); }
 double N(TDataSet* d, const char* campo) { return NumeroCampo(d, campo); }
 void Define(TDataSet* d, const char* campo, const Variant& v) {
   d->FieldByName(campo)->SetValue(v);

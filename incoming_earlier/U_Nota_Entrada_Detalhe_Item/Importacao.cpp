@@ -16,6 +16,7 @@
 #include "incoming_earlier/U_NotaEntradaDetalheItemAdicao.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -25,6 +26,8 @@
 namespace vorta {
 
 namespace {
+
+using tributos_item::EmEdicao;
 
 constexpr const char* kSqlPesquisaUF = R"sql(
 SELECT /*PRG #1757*/ UF "UF", NOME "Descrição" FROM VORTA_MAT.ESTADO WHERE UF <> 'EX' ORDER BY UF
@@ -41,10 +44,6 @@ SELECT /*PRG #1757*/ iea.*, f.razao_social razao_social_fabricante, f.codigo_for
    AND iea.codigo_fabricante = f.id_entidade(+)
  ORDER BY iea.numero_adicao
 )sql";
-
-bool EmEdicao(const TDataSet* ds) {
-  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
-}
 
 void Define(TDataSet* ds, const char* campo, const Variant& valor) {
   if (TField* f = ds->FindField(campo)) f->SetValue(valor);

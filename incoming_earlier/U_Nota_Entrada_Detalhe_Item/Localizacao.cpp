@@ -18,6 +18,7 @@
 #include "incoming/RotinasBemItemEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -27,6 +28,8 @@
 namespace vorta {
 
 namespace {
+
+using tributos_item::EmEdicao;
 
 constexpr const char* kSqlLocalizacao = R"sql(
 SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO,
@@ -74,8 +77,6 @@ SELECT /*PRG #1757*/ O.DESCRICAO "Objeto Custo", O.CODIGO_OBJETO_CUSTO "Código"
    AND UPPER(O.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
  ORDER BY O.DESCRICAO
 )sql";
-
-bool EmEdicao(const TDataSet* d) { return d && (d->State() == dsEdit || d->State() == dsInsert); }
 
 // A cached change written and made final at once.
 void GravaAgora(TQuery* q) {

@@ -17,6 +17,7 @@
 #include "frame/RotinasTransacao.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -27,6 +28,8 @@
 namespace vorta {
 
 namespace {
+
+using tributos_item::EmEdicao;
 
 constexpr const char* kSqlLoteValidade = R"sql(
 SELECT /*PRG #1757*/ PR.CODIGO_PRODUTO, PR.DESCRICAO, U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA,
@@ -142,8 +145,6 @@ SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
  Where P.Codigo_Produto = :Codigo_Produto
    AND U.CODIGO_UNIDADE_MEDIDA (+) = P.UNIDADE
 )sql";
-
-bool EmEdicao(TDataSet* d) { return d && (d->State() == dsEdit || d->State() == dsInsert); }
 
 // A refused batch: the message, the grid on the column to correct, abort.
 [[noreturn]] void RecusaLote(TDBGrid* grade, const std::string& mensagem, int coluna) {

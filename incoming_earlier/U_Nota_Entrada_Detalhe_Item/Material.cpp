@@ -15,6 +15,7 @@
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -23,6 +24,8 @@
 namespace vorta {
 
 namespace {
+
+using tributos_item::EmEdicao;
 
 constexpr const char* kSqlMaterialCadastrado = R"sql(
 SELECT 1 FROM VORTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :P_CODIGO_MATERIAL
@@ -41,10 +44,6 @@ SELECT /*PRG #1757*/ COUNT(*) BOLETINS
    AND B.ID_BOLETIM_OCORRENCIA_DEV > 0
    AND NVL(B.OPERACAO, ' ') <> 'R'
 )sql";
-
-bool EmEdicao(const TDataSet* ds) {
-  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
-}
 
 std::string Texto(TDataSet* ds, const char* campo) {
   TField* f = ds ? ds->FindField(campo) : nullptr;

@@ -22,6 +22,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -33,6 +34,8 @@
 namespace vorta {
 
 namespace {
+
+using tributos_item::EmEdicao;
 
 // A line whose distribution code does not exist is not listed.
 constexpr const char* kSqlObjetoCustoEmpenho = R"sql(
@@ -197,7 +200,6 @@ SELECT /*PRG #1757*/ DATA_BAIXA FROM VORTA_FIS.BEM WHERE CODIGO_OBJETO_CUSTO = :
  ORDER BY ID_BEM
 )sql";
 
-bool EmEdicao(const TDataSet* d) { return d && (d->State() == dsEdit || d->State() == dsInsert); }
 double N(TDataSet* d, const char* campo) { return NumeroCampo(d, campo); }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "incoming/RotinasBemItemEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -28,6 +29,8 @@
 namespace vorta {
 
 namespace {
+
+using tributos_item::EmEdicao;
 
 // The asset with what the item copies of it; any company, written off or not.
 constexpr const char* kSqlBem = R"sql(
@@ -147,7 +150,6 @@ SELECT /*PRG #1757*/ ID_MODELO_BEM, DESCRICAO FROM VORTA_FIS.MODELO_BEM
  WHERE CODIGO_MODELO_BEM = :CODIGO_MODELO_BEM AND ID_MARCA_BEM = :ID_MARCA_BEM
 )sql";
 
-bool EmEdicao(const TDataSet* d) { return d && (d->State() == dsEdit || d->State() == dsInsert); }
 double N(TDataSet* d, const char* campo) { return NumeroCampo(d, campo); }
 std::string T(TDataSet* d, const char* campo) { return Trim(d->FieldByName(campo)->AsString()); }
 void Cinza(TWinControl* c, bool habilita) {

@@ -12,6 +12,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -22,9 +23,7 @@ namespace vorta {
 
 namespace {
 
-bool EmEdicao(const TDataSet* ds) {
-  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
-}
+using tributos_item::EmEdicao;
 
 double Numero(TDataSet* ds, const char* campo) {
   TField* f = ds ? ds->FindField(campo) : nullptr;

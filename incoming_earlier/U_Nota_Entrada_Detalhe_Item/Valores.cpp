@@ -14,6 +14,7 @@
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
@@ -21,6 +22,8 @@
 namespace vorta {
 
 namespace {
+
+using tributos_item::EmEdicao;
 
 constexpr const char* kSqlFatorConversao = R"sql(
 SELECT /*PRG #1757*/ vorta_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual
@@ -78,8 +81,6 @@ double CustoItemNota(TDataSet* r, double& quantidade) {
 void Define(TDataSet* d, const char* campo, const Variant& valor) {
   if (TField* f = d->FindField(campo)) f->SetValue(valor);
 }
-
-bool EmEdicao(TDataSet* d) { return d && (d->State() == dsEdit || d->State() == dsInsert); }
 
 }  // namespace
 

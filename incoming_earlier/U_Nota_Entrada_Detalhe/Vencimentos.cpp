@@ -34,6 +34,8 @@ namespace vorta {
 namespace {
 
 using detalhe_entrada_antiga::EmEdicao;
+using detalhe_entrada_antiga::Valor;
+using detalhe_entrada_antiga::Vazio;
 
 constexpr const char* kSqlExcluiTitulo = R"sql(
 DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR
@@ -60,11 +62,6 @@ SELECT (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_EN
      + (SELECT COUNT(*) FROM VORTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) TOTAL
   FROM DUAL
 )sql";
-
-double Valor(TDataSet* ds, const char* campo) {
-  return ValorOuZero(ds->FieldByName(campo)->Value());
-}
-bool Vazio(TQuery* q) { return !q->Active() || q->IsEmpty(); }
 
 }  // namespace
 

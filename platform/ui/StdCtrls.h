@@ -158,6 +158,7 @@ class TCustomEdit : public TWinControl {
   // Whether the person may change the text now (data edits put their
   // dataset into edit here).
   virtual bool BeginUserEdit() { return !ReadOnly; }
+  bool AcceptsInput() const override { return !ReadOnly && TWinControl::AcceptsInput(); }
 
  protected:
   virtual void Change();
@@ -397,11 +398,13 @@ class TPageControl : public TWinControl {
   int ActivePageIndex() const;
   void SetActivePageIndex(int index) { SetActivePage(Pages(index)); }
   TNotifyEvent OnChange;
-  // The person picks a tab: OnChange runs.
+  // The person picks a tab: OnChange runs. The pick stops when the control
+  // being left on the active sheet keeps the focus.
   void userSelect(TTabSheet* page);
 
  private:
   friend class TTabSheet;
+  bool focusOnActivePage() const;
   TTabSheet* active_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 // methods. Event slots are public std::function members: readable,
 // assignable and clearable.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,11 @@ class TWinControl : public TControl {
   // (read-only, disabled) never keeps the focus from its exit: its value is
   // not the person's to mend, so holding the focus would trap them there.
   virtual bool AcceptsInput() const { return EnabledChain(); }
+  // What the person can change in the control, as text; none for controls
+  // that hold no value of their own (buttons, grids, panels). An exit that
+  // finds the value as it was when the control was entered does not keep
+  // the focus either: the person brought nothing to refuse.
+  virtual std::optional<std::string> EditValue() const { return std::nullopt; }
 
   // Moves the focus to the control after (or before) `current` in tab
   // order among this control's descendants, wrapping around. With

@@ -321,6 +321,7 @@ class TDBLookupComboBox : public TWinControl, public TDBControlLink {
   void SetKeyValue(const Variant& value);
   // The list text of the current key, "" when no row has it.
   std::string Text() const;
+  std::optional<std::string> EditValue() const override { return keyValue_.AsString(); }
   // The list texts the person can choose from, in the list's order.
   std::vector<std::string> ListTexts() const;
   // The drop-down as the person sees it: the columns' titles, and per row of

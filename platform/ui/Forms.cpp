@@ -100,10 +100,16 @@ bool TForm::SetActiveControl(TWinControl* control) {
       exiting_ = outer;
       refocused_ = outerRefocused;
     };
+    // Only a value the person can change and did change since entering
+    // holds them in the control.
+    const std::optional<std::string> leaving = old->EditValue();
+    auto refusalHolds = [&] {
+      return refocused_ && old->AcceptsInput() && (!leaving || leaving != enteredValue_);
+    };
     bool keeps = false;
     try {
       old->DoExit();  // may raise: the focus then stays
-      keeps = refocused_ && old->AcceptsInput();
+      keeps = refusalHolds();
       // Then every container the focus leaves, innermost first. Clearing
       // the focus leaves none: screens clear it to flush a pending edit
       // while they stay where they are.
@@ -112,7 +118,7 @@ bool TForm::SetActiveControl(TWinControl* control) {
           if (!Contains(c, control)) {
             refocused_ = false;
             c->DoExit();
-            if (refocused_ && old->AcceptsInput()) {
+            if (refusalHolds()) {
               keeps = true;
               break;
             }
@@ -126,7 +132,10 @@ bool TForm::SetActiveControl(TWinControl* control) {
     if (keeps) return false;
   }
   active_ = control;
-  if (control) control->DoEnter();
+  if (control) {
+    control->DoEnter();
+    if (active_ == control) enteredValue_ = control->EditValue();
+  }
   return true;
 }
 

@@ -159,6 +159,7 @@ class TCustomEdit : public TWinControl {
   // dataset into edit here).
   virtual bool BeginUserEdit() { return !ReadOnly; }
   bool AcceptsInput() const override { return !ReadOnly && TWinControl::AcceptsInput(); }
+  std::optional<std::string> EditValue() const override { return Text(); }
 
  protected:
   virtual void Change();
@@ -219,6 +220,7 @@ class TCustomCheckBox : public TWinControl {
   virtual bool Checked() const { return checked_; }
   // Runs OnClick when the state changes, in code too.
   virtual void SetChecked(bool value);
+  std::optional<std::string> EditValue() const override { return Checked() ? "1" : "0"; }
   // Focus, then toggle.
   void userClick() override;
   void DefaultKeyPress(TChar& key) override;
@@ -240,6 +242,7 @@ class TRadioButton : public TWinControl {
   using TWinControl::TWinControl;
   bool Checked() const { return checked_; }
   void SetChecked(bool value);
+  std::optional<std::string> EditValue() const override { return Checked() ? "1" : "0"; }
   void userClick() override;
 
  private:
@@ -255,6 +258,7 @@ class TCustomRadioGroup : public TCustomControl {
   int ItemIndex() const { return itemIndex_; }
   // Runs OnClick when the choice changes.
   virtual void SetItemIndex(int index);
+  std::optional<std::string> EditValue() const override { return std::to_string(ItemIndex()); }
   // One option can be switched off on its own: the person cannot choose it
   // (code still can). Every option starts enabled.
   bool ItemEnabled(int index) const;
@@ -296,6 +300,7 @@ class TCustomListChoice : public TWinControl {
   TStrings Items;
   int ItemIndex() const { return itemIndex_; }
   virtual void SetItemIndex(int index);
+  std::optional<std::string> EditValue() const override { return std::to_string(ItemIndex()); }
   TNotifyEvent OnChange;
   void userSelect(int index);
   void userSelect(const std::string& item);
@@ -313,6 +318,7 @@ class TComboBox : public TCustomListChoice {
   TEditCharCase CharCase = ecNormal;
   // The chosen item's text, or what was typed (csDropDown).
   std::string Text() const;
+  std::optional<std::string> EditValue() const override { return Text(); }
   // Selects the item with that text; csDropDown keeps other texts as typed.
   void SetText(const std::string& text);
   void SetItemIndex(int index) override;

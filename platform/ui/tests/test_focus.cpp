@@ -143,32 +143,61 @@ TEST_F(FocusTest, AnExitThatSendsTheFocusElsewhereWinsOverTheClerksTarget) {
   EXPECT_EQ(events, (std::vector<std::string>{"enter edNome"}));
 }
 
-// A control the clerk cannot change does not hold the focus with its
-// refusal: the value is not theirs to mend, and they would never get out.
-TEST_F(FocusTest, AControlTheClerkCannotChangeLetsTheFocusGo) {
-  auto* dbEdit = make<TDBEdit>(form.get(), "DBEdit1", sheet1);
-  auto* dbCheck = make<TDBCheckBox>(form.get(), "DBCheckBox1", sheet1);
+// Only a value the clerk brought and can mend holds them in the control: a
+// read-only one, or one as it was when they came in, lets them go, or they
+// could never leave a control whose stored value the screen re-checks.
+TEST_F(FocusTest, OnlyAValueTheClerkChangedAndCanMendHoldsTheFocus) {
+  auto* dbNumero = make<TDBEdit>(form.get(), "DBEdit1", sheet1);
+  dbNumero->bind(&source, "NUMERO");
+  auto changeByCode = [&] {
+    rows.Edit();
+    rows.FieldByName("NUMERO")->SetAsFloat(9);
+  };
   struct Case {
-    TWinControl* control;
-    std::function<void(bool)> setReadOnly;
+    const char* name;
+    TCustomEdit* edit;
+    std::function<void()> arrange;  // with the focus in the edit
+    bool holds;
   };
   Case cases[] = {
-      {edCodigo, [&](bool v) { edCodigo->ReadOnly = v; }},
-      {dbEdit, [&](bool v) { dbEdit->ReadOnly = v; }},
-      {dbCheck, [&](bool v) { dbCheck->ReadOnly = v; }},
+      {"typed", edCodigo, [&] { edCodigo->typeText("1"); }, true},
+      {"as entered", edCodigo, [] {}, false},
+      {"typed back to what it was",
+       edCodigo,
+       [&] {
+         edCodigo->typeText("1");
+         edCodigo->typeText("");
+       },
+       false},
+      {"read-only", edCodigo,
+       [&] {
+         edCodigo->SetText("1");
+         edCodigo->ReadOnly = true;
+       },
+       false},
+      {"data edit typed", dbNumero, [&] { dbNumero->typeText("8"); }, true},
+      {"data edit whose field code changed", dbNumero, changeByCode, true},
+      {"read-only data edit whose field code changed", dbNumero,
+       [&] {
+         changeByCode();
+         dbNumero->ReadOnly = true;
+       },
+       false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.control->Name());
-    c.control->OnExit = [&c](TObject*) { c.control->SetFocus(); };
-    for (bool readOnly : {false, true}) {
-      c.setReadOnly(readOnly);
-      c.control->SetFocus();
-      events.clear();
-      btnOk->userClick();
-      EXPECT_EQ(btnOk->Focused(), readOnly) << readOnly;
-      EXPECT_EQ(count("ok"), readOnly ? 1 : 0) << readOnly;
-    }
-    c.control->OnExit = nullptr;
+    SCOPED_TRACE(c.name);
+    btnOk->SetFocus();
+    if (rows.State() != dsBrowse) rows.Cancel();
+    edCodigo->ReadOnly = dbNumero->ReadOnly = false;
+    edCodigo->Clear();
+    c.edit->SetFocus();
+    c.arrange();
+    c.edit->OnExit = [&c](TObject*) { c.edit->SetFocus(); };
+    events.clear();
+    btnOk->userClick();
+    EXPECT_EQ(c.edit->Focused(), c.holds);
+    EXPECT_EQ(count("ok"), c.holds ? 0 : 1);
+    c.edit->OnExit = nullptr;
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "finance/receivables/AberturaTituloReceber.h"
+#include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/tests/ReceberTest.h"
 #include "platform/db/Fields.h"
 
@@ -223,3 +226,22 @@ TEST_F(Titulo, TheExchangeClosingIsStoredWithTheTitle) {
 }
 
 }  // namespace
+
+// The list's one detail is shown for title after title: each showing
+// finds the title's follow-up screen ready and leaves no other behind.
+TEST_F(Titulo, TheDetailShownAgainKeepsOneFollowUpScreen) {
+  InsereTitulo(1, 100, "1");
+  TListaTituloReceber lista;
+  lista.Abre(Variant(0), Variant(1), "S", "S", "S");
+  int componentes = -1;
+  for (int vez = 0; vez < 3; ++vez) {
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      ASSERT_NE(F_Acompanhamento_Titulo_Receber, nullptr);
+      EXPECT_EQ(F_Acompanhamento_Titulo_Receber->Owner(), &d);
+      if (componentes < 0) componentes = d.ComponentCount();
+      EXPECT_EQ(d.ComponentCount(), componentes);
+      SaiSemGravar(d);
+    });
+    lista.Lista().B_Altera->userClick();
+  }
+}

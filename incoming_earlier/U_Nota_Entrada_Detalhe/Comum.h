@@ -8,9 +8,7 @@
 namespace vorta::detalhe_entrada_antiga {
 
 // A row being typed: edited or inserted, not yet posted.
-inline bool EmEdicao(const TDataSet* ds) {
-  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
-}
+inline bool EmEdicao(const TDataSet* ds) { return ds && ds->Editing(); }
 // Opens one of the note's lists again for the note.
 void Reabre(TQuery* q, const Variant& nota);
 // A closed list counts as holding no rows.

@@ -31,9 +31,7 @@ inline void Define(TDataSet* d, const char* campo, const Variant& valor) {
 // A company abroad has none of the Brazilian code checks.
 inline bool Exterior() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860; }
 
-inline bool EmEdicao(const TDataSet* d) {
-  return d && (d->State() == dsEdit || d->State() == dsInsert);
-}
+inline bool EmEdicao(const TDataSet* d) { return d && d->Editing(); }
 
 // On the tax pages a closed edit takes the inactive-border colour.
 inline void AbreTributo(TWinControl* c, bool abre) {

@@ -542,7 +542,7 @@ void TF_Titulo_Pagar_Detalhe::ConfiguraResumoBaixas() {
       "Moeda Nacional (" + Q_Simbolos->FieldByName("cifra_nacional")->AsString() + ") ";
   pMoedaEstrangeira->Caption = t->FieldByName("CIFRA")->AsString();
   const Variant indice = t->FieldByName("CODIGO_INDICE")->Value();
-  if (!indice.IsNull() && indice.AsString() != ValorConfiguracao("MOEDA_NACIONAL").AsString()) {
+  if (!indice.IsNull() && indice.AsString() != Configuracao("MOEDA_NACIONAL").AsString()) {
     ExibePaineisMoeda(true);
     pMoedaEstrangeira->Caption = BuscaCifraMoeda(indice);
   } else {
@@ -634,7 +634,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
   if (aba == TabSheet3) {
     TQuery* t = Titulo();
     const Variant indice = t->FieldByName("CODIGO_INDICE")->Value();
-    if (!indice.IsNull() && indice.AsString() != ValorConfiguracao("MOEDA_NACIONAL").AsString()) {
+    if (!indice.IsNull() && indice.AsString() != Configuracao("MOEDA_NACIONAL").AsString()) {
       ExibePaineisMoeda(true);
       pMoedaEstrangeira->Caption = BuscaCifraMoeda(indice);
     } else {

@@ -304,7 +304,8 @@ CREATE TABLE VORTA_FIN.VALOR_INDICE (
   DATA                           DATE NOT NULL,
   VALOR                          NUMBER
 );
-CREATE INDEX VORTA_FIN.IX_VALOR_INDICE_CODIGO_INDICE ON VORTA_FIN.VALOR_INDICE (CODIGO_INDICE);
+-- The value in force on a day is the latest up to it: index and date together.
+CREATE INDEX VORTA_FIN.IX_VALOR_INDICE_INDICE_DATA ON VORTA_FIN.VALOR_INDICE (CODIGO_INDICE, DATA);
 
 -- The sales regions clients and orders belong to.
 CREATE TABLE VORTA_FIN.REGIAO_VENDA (

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,9 +20,20 @@ std::string NumeroSQL(double Valor) {
   return texto;
 }
 
+// A name, or up to three joined by dots (schema.table.column), each a
+// letter or underscore then letters, digits, _, $ or #. Checked by hand:
+// every configuration and field look-up passes here.
 bool IdentificadorValido(const std::string& Nome) {
-  static const std::regex padrao(R"(^[A-Za-z_][A-Za-z0-9_$#]*(\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$)");
-  return std::regex_match(Nome, padrao);
+  auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  auto segue = [&](char c) { return letra(c) || (c >= '0' && c <= '9') || c == '$' || c == '#'; };
+  int partes = 0;
+  for (size_t i = 0; i <= Nome.size(); ++i) {
+    if (i == Nome.size() || !letra(Nome[i]) || ++partes > 3) return false;
+    while (i + 1 < Nome.size() && segue(Nome[i + 1])) ++i;
+    if (i + 1 == Nome.size()) return true;
+    if (Nome[++i] != '.') return false;
+  }
+  return false;
 }
 
 void ExigeIdentificador(const std::string& Nome) {

@@ -37,6 +37,18 @@ TestDatabaseOptions Usuario(const std::string& nome) {
   return options;
 }
 
+// Names written into SQL text: up to schema.table.column, nothing that
+// could end the name and start other SQL.
+TEST(RotinasBD, OnlyPlainNamesPassAsIdentifiers) {
+  const std::pair<const char*, bool> casos[] = {
+      {"CODIGO", true},         {"_X1", true},          {"VORTA_VEN.PEDIDO", true},
+      {"VORTA.T.C$#9", true},   {"", false},            {"1ABC", false},
+      {"A.B.C.D", false},       {"A.", false},          {".A", false},
+      {"A..B", false},          {"A B", false},         {"A;DROP", false},
+      {"A'--", false},          {"A.1B", false},        {"Ç", false}};
+  for (const auto& [nome, valido] : casos) EXPECT_EQ(IdentificadorValido(nome), valido) << nome;
+}
+
 TEST(RotinasBD, SessionUserClockAndCompany) {
   TestDatabase db({.User = "JOAO", .Uid = 42, .Sysdate = [] { return 45000.5; }});
   EXPECT_EQ(UsuarioAtual(), "JOAO");

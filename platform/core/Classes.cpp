@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
 
-std::string ClassNameOf(const std::type_info& type) {
+namespace {
+
+std::string Demangled(const std::type_info& type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = status == 0 && demangled ? demangled : type.name();
@@ -23,6 +27,20 @@ std::string ClassNameOf(const std::type_info& type) {
   return name;
 }
 
+// Screens ask a control's class many times over (enabling a form's controls
+// tests each against a list of kinds), and demangling is costly: each type
+// is named once per thread.
+const std::string& NomeDaClasse(const std::type_info& type) {
+  thread_local std::unordered_map<std::type_index, std::string> nomes;
+  auto it = nomes.find(type);
+  if (it == nomes.end()) it = nomes.emplace(type, Demangled(type)).first;
+  return it->second;
+}
+
+}  // namespace
+
+std::string ClassNameOf(const std::type_info& type) { return NomeDaClasse(type); }
+
 const TClassInfo& TObject::ClassInfo() const { return kTObject; }
 
 void TComponent::SetParentComponent(TWinControl*) {
@@ -30,7 +48,7 @@ void TComponent::SetParentComponent(TWinControl*) {
 }
 
 bool TObject::InheritsFrom(std::string_view className) const {
-  if (ClassName() == className) return true;
+  if (NomeDaClasse(typeid(*this)) == className) return true;
   for (const TClassInfo* info = &ClassInfo(); info; info = info->Parent)
     if (className == info->Name) return true;
   return false;

@@ -295,11 +295,16 @@ TEST_F(ListaOrdemCompra, ThePlannerTellsEachOrdersMonitoring) {
 // situation, forecast and monitoring) in whichever read of the list it
 // comes, and those lookups run for the rows read, not for every order of
 // the window before the first: a window of more orders than the list's
-// first read, each day's orders in their positions.
+// first read, each day's orders in their positions. The distances are the
+// property's as the distance routine gives them, also for a property whose
+// distances were never filled in and for one that is gone.
 TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
   db.exec(
       "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
       "DISTANCIA_ASFALTO, DISTANCIA_TERRA) VALUES (11, 181, 'Sítio Novo', 7, 3)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO) "
+      "VALUES (12, 181, 'Sítio Sem Medida')");
   db.exec(
       "INSERT INTO VORTA_PEC.ESCALA_ORDEM_COMPRA (ID_ESCALA_ORDEM_COMPRA, ID_LINHA_PRODUCAO, "
       "DATA_ABATE, SITUACAO) VALUES (1, 1, 45364, 'F')");
@@ -319,8 +324,10 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
       {"RE", "Recebida", "10", 12, 40, "2", "Alerta", 3, 0},
       {"CA", "Cancelada", "11", 3, 7, nullptr, "", 0, 54000},
       {"AC", "Calculada", "NULL", 0, 0, "1", "Liberado", 1, 0},
+      {"PE", "Pendente", "12", 0, 0, nullptr, "", 0, 0},
+      {"FE", "Fechada", "99", 0, 0, nullptr, "", 1, 54000},
   };
-  constexpr int kDias = 9;  // 54 orders, 6 a day, from two days before today
+  constexpr int kDias = 9;  // 72 orders, 8 a day, from two days before today
   int numero = 100, pesagem = 0;
   for (int dia = 0; dia < kDias; ++dia)
     for (const Caso& c : casos) {
@@ -366,6 +373,18 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
     EXPECT_EQ(n("Distância Terra"), c.terra);
     EXPECT_EQ(n("Distância Asfalto"), c.asfalto);
     EXPECT_EQ(n("Distância Total"), c.terra + c.asfalto);
+    for (const char* tipo : {"T", "A"}) {
+      BindValues chamada{{"P", m->FieldByName("ID_PROPRIEDADE_RURAL")->Value()},
+                         {"E", m->FieldByName("Empresa")->Value()},
+                         {"T", Variant(std::string(tipo))}};
+      StatementResult r = db.connection().Run(
+          "SELECT VORTA_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(:P, :E, :T) "
+          "D FROM DUAL",
+          chamada);
+      EXPECT_EQ(n(*tipo == 'T' ? "Distância Terra" : "Distância Asfalto"),
+                r.Rows.at(0).at(0).AsFloat());
+    }
+    EXPECT_EQ(m->FieldByName("Distância Terra")->DataType(), ftFloat);
     EXPECT_EQ(n("Viagens"), c.pesagens);
     EXPECT_EQ(n("Valor Total"), c.valor);
     EXPECT_EQ(t("SITUACAO_ESCALA_OC"), dia == 0 ? "F" : "P");

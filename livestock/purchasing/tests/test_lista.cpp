@@ -316,7 +316,9 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
     const char* verdict;  // the monitoring's answer, none when null
     const char* status;
     int pesagens;
-    double valor;  // of one item of 10 heads, 18 arrobas at 300
+    double valor;                    // of one item of 10 heads, 18 arrobas at 300
+    const char* solicitacao = "2";   // the latest request's state
+    const char* anterior = nullptr;  // an earlier request's answer
   } casos[] = {
       {"PE", "Pendente", "10", 12, 40, "1", "Liberado", 2, 54000},
       {"FE", "Fechada", "11", 3, 7, "3", "Bloqueado", 0, 0},
@@ -324,8 +326,8 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
       {"RE", "Recebida", "10", 12, 40, "2", "Alerta", 3, 0},
       {"CA", "Cancelada", "11", 3, 7, nullptr, "", 0, 54000},
       {"AC", "Calculada", "NULL", 0, 0, "1", "Liberado", 1, 0},
-      {"PE", "Pendente", "12", 0, 0, nullptr, "", 0, 0},
-      {"FE", "Fechada", "99", 0, 0, nullptr, "", 1, 54000},
+      {"PE", "Pendente", "12", 0, 0, "1", "Em Análise", 0, 0, "1", "3"},
+      {"FE", "Fechada", "99", 0, 0, "9", "Em Aberto", 1, 54000, "2", "1"},
   };
   constexpr int kDias = 9;  // 72 orders, 8 a day, from two days before today
   int numero = 100, pesagem = 0;
@@ -342,12 +344,18 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
             "INSERT INTO VORTA_PEC.PESAGEM_GADO (ID_PESAGEM_GADO, ID_ORDEM_COMPRA_GADO) VALUES "
             "(:P, :N)",
             {{"P", Variant(++pesagem)}, {"N", Variant(numero)}});
-      if (c.verdict)
+      auto pedido = [&](int id, const char* situacao, const char* verdict) {
         db.exec(
             "INSERT INTO VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, "
-            "ID_ORDEM_COMPRA_GADO, SITUACAO_SOLICITACAO, SITUACAO_MONITORAMENTO) VALUES (:N, :N, "
-            "'2', :V)",
-            {{"N", Variant(numero)}, {"V", Variant(std::string(c.verdict))}});
+            "ID_ORDEM_COMPRA_GADO, SITUACAO_SOLICITACAO, SITUACAO_MONITORAMENTO) VALUES (:I, :N, "
+            ":S, :V)",
+            {{"I", Variant(id)},
+             {"N", Variant(numero)},
+             {"S", Variant(std::string(situacao))},
+             {"V", Variant(std::string(verdict))}});
+      };
+      if (c.anterior) pedido(numero, "2", c.anterior);
+      if (c.verdict) pedido(1000 + numero, c.solicitacao, c.verdict);
     }
   const int ordens = numero - 100;
 

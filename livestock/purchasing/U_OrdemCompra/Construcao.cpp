@@ -26,8 +26,10 @@ namespace {
 // weighings, the forecast and monitoring states) and the texts written out
 // of dates are worked out above them (Y), row by row too, and the planner's
 // item text above them. Each row costs what the window costs: the forecast
-// state is a seek of the line's day rather than a package call per row, and
-// the issue date's text, the same on every row, is written once. The DIA
+// state is a seek of the line's day and the property's two distances seeks
+// of its row, rather than package calls per row (a call runs a statement of
+// its own), and the issue date's text, the same on every row, is written
+// once. The DIA
 // block narrows any search to one slaughter day, the partition the
 // positions are numbered in, so that one order is read again with the
 // position a reading of the whole list would give it.
@@ -53,10 +55,10 @@ SELECT /*PRG# 3356*/ Y.*,
          END NUMERO_DESCRICAO_OC
   FROM (
 SELECT X.*,
-       VORTA_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(
-         X.ID_PROPRIEDADE_RURAL, X."Empresa", 'T') "Distância Terra",
-       VORTA_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(
-         X.ID_PROPRIEDADE_RURAL, X."Empresa", 'A') "Distância Asfalto",
+       NVL((SELECT D.DISTANCIA_TERRA FROM VORTA_PEC.PROPRIEDADE_RURAL D
+             WHERE D.ID_PROPRIEDADE_RURAL = X.ID_PROPRIEDADE_RURAL), 0) "Distância Terra",
+       NVL((SELECT D.DISTANCIA_ASFALTO FROM VORTA_PEC.PROPRIEDADE_RURAL D
+             WHERE D.ID_PROPRIEDADE_RURAL = X.ID_PROPRIEDADE_RURAL), 0) "Distância Asfalto",
        (SELECT NVL(ROUND(SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE), 2), 0)
           FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO I
          WHERE I.ID_ORDEM_COMPRA_GADO = X.ID_ORDEM_COMPRA_GADO) "Valor Total",

@@ -295,11 +295,16 @@ TEST_F(ListaOrdemCompra, ThePlannerTellsEachOrdersMonitoring) {
 // situation, forecast and monitoring) in whichever read of the list it
 // comes, and those lookups run for the rows read, not for every order of
 // the window before the first: a window of more orders than the list's
-// first read, each day's orders in their positions.
+// first read, each day's orders in their positions. The distances are the
+// property's as the distance routine gives them, also for a property whose
+// distances were never filled in and for one that is gone.
 TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
   db.exec(
       "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
       "DISTANCIA_ASFALTO, DISTANCIA_TERRA) VALUES (11, 181, 'Sítio Novo', 7, 3)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO) "
+      "VALUES (12, 181, 'Sítio Sem Medida')");
   db.exec(
       "INSERT INTO VORTA_PEC.ESCALA_ORDEM_COMPRA (ID_ESCALA_ORDEM_COMPRA, ID_LINHA_PRODUCAO, "
       "DATA_ABATE, SITUACAO) VALUES (1, 1, 45364, 'F')");
@@ -311,7 +316,9 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
     const char* verdict;  // the monitoring's answer, none when null
     const char* status;
     int pesagens;
-    double valor;  // of one item of 10 heads, 18 arrobas at 300
+    double valor;                    // of one item of 10 heads, 18 arrobas at 300
+    const char* solicitacao = "2";   // the latest request's state
+    const char* anterior = nullptr;  // an earlier request's answer
   } casos[] = {
       {"PE", "Pendente", "10", 12, 40, "1", "Liberado", 2, 54000},
       {"FE", "Fechada", "11", 3, 7, "3", "Bloqueado", 0, 0},
@@ -319,8 +326,10 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
       {"RE", "Recebida", "10", 12, 40, "2", "Alerta", 3, 0},
       {"CA", "Cancelada", "11", 3, 7, nullptr, "", 0, 54000},
       {"AC", "Calculada", "NULL", 0, 0, "1", "Liberado", 1, 0},
+      {"PE", "Pendente", "12", 0, 0, "1", "Em Análise", 0, 0, "1", "3"},
+      {"FE", "Fechada", "99", 0, 0, "9", "Em Aberto", 1, 54000, "2", "1"},
   };
-  constexpr int kDias = 9;  // 54 orders, 6 a day, from two days before today
+  constexpr int kDias = 9;  // 72 orders, 8 a day, from two days before today
   int numero = 100, pesagem = 0;
   for (int dia = 0; dia < kDias; ++dia)
     for (const Caso& c : casos) {
@@ -335,12 +344,18 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
             "INSERT INTO VORTA_PEC.PESAGEM_GADO (ID_PESAGEM_GADO, ID_ORDEM_COMPRA_GADO) VALUES "
             "(:P, :N)",
             {{"P", Variant(++pesagem)}, {"N", Variant(numero)}});
-      if (c.verdict)
+      auto pedido = [&](int id, const char* situacao, const char* verdict) {
         db.exec(
             "INSERT INTO VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, "
-            "ID_ORDEM_COMPRA_GADO, SITUACAO_SOLICITACAO, SITUACAO_MONITORAMENTO) VALUES (:N, :N, "
-            "'2', :V)",
-            {{"N", Variant(numero)}, {"V", Variant(std::string(c.verdict))}});
+            "ID_ORDEM_COMPRA_GADO, SITUACAO_SOLICITACAO, SITUACAO_MONITORAMENTO) VALUES (:I, :N, "
+            ":S, :V)",
+            {{"I", Variant(id)},
+             {"N", Variant(numero)},
+             {"S", Variant(std::string(situacao))},
+             {"V", Variant(std::string(verdict))}});
+      };
+      if (c.anterior) pedido(numero, "2", c.anterior);
+      if (c.verdict) pedido(1000 + numero, c.solicitacao, c.verdict);
     }
   const int ordens = numero - 100;
 
@@ -366,6 +381,18 @@ TEST_F(ListaOrdemCompra, EachOrderCarriesItsOwnFiguresInEveryRead) {
     EXPECT_EQ(n("Distância Terra"), c.terra);
     EXPECT_EQ(n("Distância Asfalto"), c.asfalto);
     EXPECT_EQ(n("Distância Total"), c.terra + c.asfalto);
+    for (const char* tipo : {"T", "A"}) {
+      BindValues chamada{{"P", m->FieldByName("ID_PROPRIEDADE_RURAL")->Value()},
+                         {"E", m->FieldByName("Empresa")->Value()},
+                         {"T", Variant(std::string(tipo))}};
+      StatementResult r = db.connection().Run(
+          "SELECT VORTA_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(:P, :E, :T) "
+          "D FROM DUAL",
+          chamada);
+      EXPECT_EQ(n(*tipo == 'T' ? "Distância Terra" : "Distância Asfalto"),
+                r.Rows.at(0).at(0).AsFloat());
+    }
+    EXPECT_EQ(m->FieldByName("Distância Terra")->DataType(), ftFloat);
     EXPECT_EQ(n("Viagens"), c.pesagens);
     EXPECT_EQ(n("Valor Total"), c.valor);
     EXPECT_EQ(t("SITUACAO_ESCALA_OC"), dia == 0 ? "F" : "P");

@@ -1111,11 +1111,14 @@ void BM_Busca(benchmark::State& state, const Tela* tela, const std::string* arqu
   for (auto _ : state) tela->busca(amb);
   state.counters["linhas"] = tela->linhas();
 }
-// The same search's statements run raw.
+// The same search's statements run raw: those of a search run again, as
+// the timed ones are (the first one after the screen opens may still
+// prepare what the others find ready).
 void BM_Bruto(benchmark::State& state, const Tela* tela) {
   Ambiente amb(Copias().planta);
   tela->abre(amb);
   tela->prepara(amb);
+  tela->busca(amb);
   std::vector<Registro> sql;
   {
     Gravador g(amb.connection());

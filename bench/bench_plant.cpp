@@ -13,9 +13,11 @@
 // The benchmark works on copies in a folder of its own: the plant file is
 // copied there, the one-year file (--year FILE, else built there) and the
 // demo are on the plant's day, so that "today" shows the same romaneios in
-// all and the history is all that differs. Invoicing a romaneio and closing
-// one change their copy, so they run once. --scale YEARS builds the plant
-// file too (small scales: a quick run that the benchmark still works).
+// all and the history is all that differs (--demo FILE: a demo built on the
+// plant's day, copied instead; a run under a profiler saves the building).
+// Invoicing a romaneio and closing one change their copy, so they run once.
+// --scale YEARS builds the plant file too (small scales: a quick run that
+// the benchmark still works).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -108,7 +110,8 @@ double DiaDaPlanta(const std::string& path) {
 
 // The plant file and the one-year file copied (or built) into the
 // benchmark's folder, and the demo built there on the plant's day.
-void PreparaCopias(const std::string& planta, const std::string& ano, double escala) {
+void PreparaCopias(const std::string& planta, const std::string& ano, const std::string& demo,
+                   double escala) {
   Arquivos& a = Copias();
   std::string tmpl = (fs::temp_directory_path() / "vorta-bench-plant-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
@@ -134,7 +137,13 @@ void PreparaCopias(const std::string& planta, const std::string& ano, double esc
       throw std::runtime_error("the one-year file is not of the plant file's day");
   }
   double dia = a.dia;
-  BuildDemoDatabase(a.demo, [dia] { return dia + 0.5; });
+  if (demo.empty()) {
+    BuildDemoDatabase(a.demo, [dia] { return dia + 0.5; });
+  } else {
+    fs::copy_file(demo, a.demo);
+    if (DiaDaPlanta(a.demo) != a.dia)
+      throw std::runtime_error("the demo file is not of the plant file's day");
+  }
   // The demo's clerk sees every order of the company (the sales list), and
   // the demo's payables are his, as the plant's history is: the payable list
   // shows only the clerk's own, and would open no title on the demo.
@@ -1227,7 +1236,7 @@ void ImprimeRazoes(const RatioReporter& r) {
 int main(int argc, char** argv) {
   using namespace vorta;
   std::string planta = std::getenv("VORTA_PLANT_DB") ? std::getenv("VORTA_PLANT_DB") : "";
-  std::string ano;
+  std::string ano, demo;
   double escala = 0;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
@@ -1245,7 +1254,7 @@ int main(int argc, char** argv) {
       return false;
     };
     std::string texto;
-    if (valor("--plant", planta) || valor("--year", ano)) continue;
+    if (valor("--plant", planta) || valor("--year", ano) || valor("--demo", demo)) continue;
     if (valor("--scale", texto)) {
       escala = std::atof(texto.c_str());
       continue;
@@ -1254,17 +1263,20 @@ int main(int argc, char** argv) {
   }
   if ((planta.empty() || !fs::exists(planta)) && !(escala > 0)) {
     std::fprintf(stderr,
-                 "usage: bench_plant --plant FILE [--year FILE] [benchmark options]\n"
+                 "usage: bench_plant --plant FILE [--year FILE] [--demo FILE] [benchmark "
+                 "options]\n"
                  "       bench_plant --scale YEARS [benchmark options]\n"
                  "  FILE: a plant-scale database (build/tools/vorta-sql --demo FILE --scale 10 "
                  "</dev/null);\n"
-                 "  --year: the same plant grown one year, on the same day (else built)\n");
+                 "  --year: the same plant grown one year, on the same day (else built)\n"
+                 "  --demo: the demo on the same day (build/tools/vorta-sql --demo FILE "
+                 "</dev/null; else built)\n");
     return 2;
   }
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());
   if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-  PreparaCopias(escala > 0 ? std::string() : planta, ano, escala);
+  PreparaCopias(escala > 0 ? std::string() : planta, ano, demo, escala);
   Registra();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

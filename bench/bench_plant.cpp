@@ -1112,12 +1112,16 @@ void BM_Abre(benchmark::State& state, const Tela* tela, const std::string* arqui
   }
 }
 
+// One timed search: a function of its own, for a profiler to tell the
+// searches from the screen's opening (valgrind --toggle-collect='*UmaBusca*').
+[[gnu::noinline]] void UmaBusca(const Tela& tela, Ambiente& amb) { tela.busca(amb); }
+
 // Searched again on the open screen, with the search's criteria.
 void BM_Busca(benchmark::State& state, const Tela* tela, const std::string* arquivo) {
   Ambiente amb(*arquivo);
   tela->abre(amb);
   tela->prepara(amb);
-  for (auto _ : state) tela->busca(amb);
+  for (auto _ : state) UmaBusca(*tela, amb);
   state.counters["linhas"] = tela->linhas();
 }
 // The same search's statements run raw: those of a search run again, as
@@ -1178,20 +1182,27 @@ void BM_Fecha(benchmark::State& state, bool planta) {
     state.SkipWithError("romaneio 7 was not closed");
 }
 
+// VORTA_BENCH_ITERATIONS=N runs each search and raw run N times, in one
+// run of the screen (a profile then holds one opening and N searches).
 void Registra() {
   const Arquivos& a = Copias();
+  const char* vezes = std::getenv("VORTA_BENCH_ITERATIONS");
+  const long iteracoes = vezes ? std::atol(vezes) : 0;
+  auto fixa = [iteracoes](benchmark::internal::Benchmark* b) {
+    if (iteracoes > 0) b->Iterations(iteracoes);
+  };
   for (const Tela& t : Telas()) {
     std::string nome = t.nome;
     benchmark::RegisterBenchmark(("Abre/demo/" + nome).c_str(), BM_Abre, &t, &a.demo)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Abre/planta/" + nome).c_str(), BM_Abre, &t, &a.planta)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Busca/planta/" + nome).c_str(), BM_Busca, &t, &a.planta)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Busca/ano/" + nome).c_str(), BM_Busca, &t, &a.ano)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Bruto/planta/" + nome).c_str(), BM_Bruto, &t)
-        ->Unit(benchmark::kMillisecond);
+    fixa(benchmark::RegisterBenchmark(("Busca/planta/" + nome).c_str(), BM_Busca, &t, &a.planta)
+             ->Unit(benchmark::kMillisecond));
+    fixa(benchmark::RegisterBenchmark(("Busca/ano/" + nome).c_str(), BM_Busca, &t, &a.ano)
+             ->Unit(benchmark::kMillisecond));
+    fixa(benchmark::RegisterBenchmark(("Bruto/planta/" + nome).c_str(), BM_Bruto, &t)
+             ->Unit(benchmark::kMillisecond));
   }
   for (bool planta : {false, true}) {
     std::string arquivo = planta ? "planta" : "demo";
@@ -1209,7 +1220,10 @@ void Registra() {
 void ImprimeRazoes(const RatioReporter& r) {
   auto tempo = [&](const std::string& nome) {
     auto it = r.nanos.find(nome);
-    if (it == r.nanos.end()) it = r.nanos.find(nome + "/iterations:1");
+    if (it == r.nanos.end()) {
+      it = r.nanos.lower_bound(nome + "/iterations:");
+      if (it != r.nanos.end() && it->first.rfind(nome + "/iterations:", 0) != 0) it = r.nanos.end();
+    }
     return it == r.nanos.end() ? NAN : it->second / 1e6;
   };
   std::printf("\n%-36s %9s %9s %7s   %9s %9s %7s   %9s %7s\n", "tela", "demo ms", "planta ms",

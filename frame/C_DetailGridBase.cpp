@@ -115,8 +115,7 @@ void TDetailGridBase::RestauraObjetos() {
 
 void TDetailGridBase::MostraModal() {
   ShowModal();
-  if (MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert))
-    MainTable->Cancel();
+  if (MainTable && MainTable->Editing()) MainTable->Cancel();
 }
 
 void TDetailGridBase::NovoRegistro(TQuery* Query) {

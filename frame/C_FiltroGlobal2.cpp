@@ -186,7 +186,7 @@ void TF_FiltroGlobal2::DBEdit2Enter(TObject*) {
 }
 
 void TF_FiltroGlobal2::B_OKClick(TObject*) {
-  if (Q_Criterio->State() == dsEdit || Q_Criterio->State() == dsInsert) Q_Criterio->Post();
+  if (Q_Criterio->Editing()) Q_Criterio->Post();
   SetModalResult(mrOk);
 }
 

@@ -314,8 +314,7 @@ void AplicaTipoDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota,
   if (Tipo != "NE") {
     RateioManual.Hide();
     RateioManual.SetEnabled(false);
-    if (Nota.State() == dsEdit || Nota.State() == dsInsert)
-      Nota.FieldByName("RATEIO_MANUAL")->SetValue(0);
+    if (Nota.Editing()) Nota.FieldByName("RATEIO_MANUAL")->SetValue(0);
   } else {
     RateioManual.Show();
     RateioManual.SetEnabled(true);

@@ -168,7 +168,7 @@ template <class Form>
 void GravacaoNotaXML<Form>::GravaNaTransacao(Form& f) {
   NaTransacao(*DataModule_Library->Database1, [&] {
     for (TMemTable* t : {f.RxMemoryData, f.RxMDistribuicaoCusto})
-      if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
+      if (t->Editing()) t->Post();
     std::vector<Linha> linhas = f.LeLinhas();
     f.ConfereNaTransacao(linhas);
     f.GravaNota(linhas);

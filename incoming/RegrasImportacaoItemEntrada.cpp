@@ -41,10 +41,6 @@ constexpr const char* kSqlExcluiAdicao = R"sql(
 DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE ID_ITEM_ENTRADA_ADICAO = :OLD_ID_ITEM_ENTRADA_ADICAO
 )sql";
 
-bool EmEdicaoRegrasImportacaoItemEntrada(const TDataSet* ds) {
-  return ds->State() == dsEdit || ds->State() == dsInsert;
-}
-
 void Define(TDataSet* ds, const char* campo, const Variant& valor) {
   if (TField* f = ds->FindField(campo)) f->SetValue(valor);
 }
@@ -73,7 +69,7 @@ void OpcoesTipoIntermediador(TDBRadioGroup* grupo) { Opcoes(grupo, kTiposInterme
 void OpcoesViaTransporteIntermediador(TDBRadioGroup* grupo) { Opcoes(grupo, kViasTransporte); }
 
 void ExportadorItemEntrada(TDataSet* item) {
-  if (!EmEdicaoRegrasImportacaoItemEntrada(item)) return;
+  if (!item->Editing()) return;
   const TFornecedorAtivo f =
       FornecedorAtivo(item->FieldByName("CODIGO_FORNECEDOR_EXPORTADOR")->Value());
   Define(item, "RAZAO_FORNECEDOR_EXPORTADOR", f.razaoSocial);
@@ -81,7 +77,7 @@ void ExportadorItemEntrada(TDataSet* item) {
 }
 
 void IntermediadorItemEntrada(TDataSet* item, const Variant& entidade) {
-  if (!EmEdicaoRegrasImportacaoItemEntrada(item)) return;
+  if (!item->Editing()) return;
   Variant nome, id;
   if (!Trim(entidade.AsString()).empty()) {
     auto q = AbreQuery(kSqlIntermediador, {{"id_entidade", entidade}});
@@ -98,7 +94,7 @@ void TipoIntermediadorItemEntrada(TDataSet* item, int escolha,
                                   std::initializer_list<TControl*> controles) {
   const bool comIntermediador = escolha == 1 || escolha == 2;
   for (TControl* c : controles) c->SetVisible(comIntermediador);
-  if (!comIntermediador && EmEdicaoRegrasImportacaoItemEntrada(item)) {
+  if (!comIntermediador && item->Editing()) {
     Define(item, "NOME_INTERMEDIADOR", Variant());
     Define(item, "IMPORT_ID_ENTIDADE_INTER", Variant());
   }
@@ -108,8 +104,7 @@ void ViaTransporteItemEntrada(TDataSet* item, int escolha,
                               std::initializer_list<TControl*> controles) {
   const bool maritima = escolha == 0;
   for (TControl* c : controles) c->SetVisible(maritima);
-  if (!maritima && EmEdicaoRegrasImportacaoItemEntrada(item))
-    Define(item, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
+  if (!maritima && item->Editing()) Define(item, "IMPORT_VALOR_ADICIONAL_RENOV", Variant(0));
 }
 
 TUpdateSQL* AtualizacaoAdicoesItemEntrada(TComponent* owner, TQuery* adicoes) {

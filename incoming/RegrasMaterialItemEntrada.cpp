@@ -236,10 +236,6 @@ std::string TextoDe(TDataSet* ds, const char* campo) {
   return f ? Trim(f->AsString()) : std::string();
 }
 
-bool EmEdicaoMaterialItemEntrada(const TDataSet* ds) {
-  return ds->State() == dsEdit || ds->State() == dsInsert;
-}
-
 void DefineMaterialItemEntrada(TDataSet* ds, const char* campo, const Variant& valor) {
   if (TField* f = ds->FindField(campo)) f->SetValue(valor);
 }
@@ -388,13 +384,13 @@ void VerificaAplicacaoDiretaItem(TDataSet* item, TDataSet* nota, TDBCheckBox* ca
   // The box holds the clerk's click until the record takes it.
   const bool marcada = caixa->Checked() || NumeroDe(item, "APLICACAO_DIRETA") == 1;
   if (material.tipo == "P" && marcada) {
-    if (!EmEdicaoMaterialItemEntrada(item)) item->Edit();
+    if (!item->Editing()) item->Edit();
     DefineMaterialItemEntrada(item, "APLICACAO_DIRETA", Variant(0));
     Recusa(
         "ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação Direta somente é permitido para Material e Serviço. Por favor verifique.",
         mtError);
   }
-  if (material.tipo == "M" && EmEdicaoMaterialItemEntrada(item) &&
+  if (material.tipo == "M" && item->Editing() &&
       !ExisteOrdemCompraAprovadaItemEntrada(item->FieldByName("CODIGO_MATERIAL")->Value(),
                                             ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA"))) {
     if (material.sempre) DefineMaterialItemEntrada(item, "APLICACAO_DIRETA", Variant(1));
@@ -425,7 +421,7 @@ void NotaRemessaDoItem(TDataSet* item, TDataSet* nota, TWinControl* edit,
 }
 
 bool MaterialDoFornecedorNoItem(TDataSet* item, TDataSet* nota, const std::string& codigo) {
-  if (!EmEdicaoMaterialItemEntrada(item)) item->Edit();
+  if (!item->Editing()) item->Edit();
   auto achado = MaterialDoFornecedor(ValorDe(nota, "CODIGO_FORNECEDOR"), codigo);
   if (achado->IsEmpty()) return false;
   if (!item->FieldByName("CODIGO_MATERIAL")->ReadOnly) {

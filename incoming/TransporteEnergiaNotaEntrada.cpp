@@ -20,10 +20,6 @@ SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
  WHERE CODIGO_EMPRESA =:codigo_empresa
 )sql";
 
-bool EmEdicaoNotaEnergia(const TDataSet& ds) {
-  return ds.State() == dsEdit || ds.State() == dsInsert;
-}
-
 std::string TextoNotaEnergia(TDataSet& ds, const char* campo) {
   return Trim(ds.FieldByName(campo)->AsString());
 }
@@ -38,7 +34,7 @@ bool AplicaEnergiaNotaEntrada(TDataSet& Nota) {
   if (!ModeloDeEnergia(TextoNotaEnergia(Nota, "CODIGO_MODELO_DOCUMENTO"))) {
     // Empty already means none: writing 0 over it would make every note
     // that merely opens look changed.
-    if (EmEdicaoNotaEnergia(Nota))
+    if (Nota.Editing())
       for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
         if (ValorOuZero(Nota.FieldByName(campo)->Value()) != 0)
           Nota.FieldByName(campo)->SetValue(0);
@@ -46,7 +42,7 @@ bool AplicaEnergiaNotaEntrada(TDataSet& Nota) {
   }
   auto p = AbreQuery(kSqlEnergiaParametroEmpresa,
                      {{"codigo_empresa", Nota.FieldByName("CODIGO_EMPRESA")->Value()}});
-  if (p->IsEmpty() || !EmEdicaoNotaEnergia(Nota)) return true;
+  if (p->IsEmpty() || !Nota.Editing()) return true;
   for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
     const double parametro = ValorOuZero(p->FieldByName(campo)->Value());
     if (ValorOuZero(Nota.FieldByName(campo)->Value()) == 0 && parametro > 0)
@@ -80,7 +76,7 @@ bool PropoeTransportadoraEmitente(TDataSet& Nota, bool AbaTransporteVisivel,
                                    : BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE",
                                                      "CODIGO_FORNECEDOR", Variant(codigo));
   auto t = AbreQuery(campos_nota_entrada::kSqlTransportadoraEmitente, {{"ID_ENTIDADE", entidade}});
-  if (!EmEdicaoNotaEnergia(Nota)) Nota.Edit();
+  if (!Nota.Editing()) Nota.Edit();
   if (t->IsEmpty()) {
     transportadoraNota->Clear();
     return true;

@@ -84,7 +84,7 @@ TF_NotaEntradaDetalheItemAdicao_Novo::~TF_NotaEntradaDetalheItemAdicao_Novo() {
 void TF_NotaEntradaDetalheItemAdicao_Novo::Grava() {
   ExecutaOnExit();
   if (item_) item_->AbreTransacaoItem();
-  if (MainTable->State() == dsEdit || MainTable->State() == dsInsert) MainTable->Post();
+  if (MainTable->Editing()) MainTable->Post();
   MainTable->ApplyUpdates();
   MainTable->CommitUpdates();
 }

@@ -280,7 +280,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Grava() {
   ExecutaOnExit();
   item_->AbreTransacaoItem();
-  if (MainTable->State() == dsEdit || MainTable->State() == dsInsert) MainTable->Post();
+  if (MainTable->Editing()) MainTable->Post();
   MainTable->ApplyUpdates();
   MainTable->CommitUpdates();
 }

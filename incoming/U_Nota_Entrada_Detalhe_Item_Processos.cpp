@@ -76,10 +76,6 @@ SELECT P.NUMERO_PROCESSO,
    AND S.ID_REINF_PROCESSO_SUSPENSAO = :ID_REINF_PROCESSO_SUSPENSAO
 )sql";
 
-bool EmEdicaoProcessos(const TDataSet* ds) {
-  return ds->State() == dsEdit || ds->State() == dsInsert;
-}
-
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(
@@ -166,10 +162,10 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::
       F_PesquisaGlobal5->Open(kSqlPesquisaSuspensao, 1, "", pgWordSearch, 3, 2);
   if (suspensao.IsNull()) {
     // Nothing chosen: a row just appended goes away.
-    if (EmEdicaoProcessos(qryItemProcesso)) qryItemProcesso->Cancel();
+    if (qryItemProcesso->Editing()) qryItemProcesso->Cancel();
     return;
   }
-  if (!EmEdicaoProcessos(qryItemProcesso)) qryItemProcesso->Edit();
+  if (!qryItemProcesso->Editing()) qryItemProcesso->Edit();
   qryItemProcesso->FieldByName("ID_REINF_PROCESSO_SUSPENSAO")->SetValue(suspensao);
   auto q = AbreQuery(kSqlSuspensao, {{"ID_REINF_PROCESSO_SUSPENSAO", suspensao}});
   for (const char* campo : {"NUMERO_PROCESSO", "DESCRICAO_TIPO_PROCESSO", "CODIGO_SUSPENSAO",
@@ -178,7 +174,7 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::b_add_obj_custo_empenhoClick(TObject* Sender) {
-  if (EmEdicaoProcessos(qryItemProcesso)) qryItemProcesso->Post();
+  if (qryItemProcesso->Editing()) qryItemProcesso->Post();
   qryItemProcesso->Append();
   grdProcessosItemEntradaDBTableView1Column1PropertiesButtonClick(Sender);
 }
@@ -190,7 +186,7 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::b_exc_obj_custo_empenhoClick(TObjec
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::B_SairClick(TObject* Sender) {
-  if (EmEdicaoProcessos(qryItemProcesso) && qryItemProcesso->Modified()) qryItemProcesso->Post();
+  if (qryItemProcesso->Editing() && qryItemProcesso->Modified()) qryItemProcesso->Post();
   TF_Single_Form5::B_SairClick(Sender);
 }
 

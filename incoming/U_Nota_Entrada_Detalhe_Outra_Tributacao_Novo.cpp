@@ -189,7 +189,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::edtCodigoImpostoExit(TObject
        {"CODIGO_TIPO_IMPOSTO", q->FieldByName("CODIGO_TIPO_IMPOSTO")->Value()},
        {"FRETE", nota->FieldByName("EH_FRETE")->Value()}});
   if (tipo->IsEmpty()) return;
-  const bool editando = q->State() == dsInsert || q->State() == dsEdit;
+  const bool editando = q->Editing();
   if (editando) q->FieldByName("NOME_IMPOSTO")->SetValue(tipo->FieldByName("DESCRICAO")->Value());
   if (ValorOuZero(tipo->FieldByName("PERMITIR_TODAS_CATEGORIAS")->Value()) == 0 &&
       ValorOuZero(tipo->FieldByName("POSSUI_CATEGORIA")->Value()) <= 0)
@@ -244,7 +244,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::RecalculaValor(TDBEdit* deix
                                                                    double& novo) {
   TQuery* q = Linha();
   novo = ValorOuZero(q->FieldByName(deixado->DataField())->Value());
-  const bool editando = q->State() == dsInsert || q->State() == dsEdit;
+  const bool editando = q->Editing();
   if (novo != antigo && editando)
     q->FieldByName("LIBERADO_IMPOSTO_CREDITADO")->SetValue(Variant(0));
   const double aliquota = ValorOuZero(q->FieldByName("ALIQUOTA")->Value());

@@ -78,7 +78,7 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::FormShow(TObject* Sender) {
   TF_DetailGrid2::FormShow(Sender);
   TQuery* q = Linha();
   const double tipo = ValorOuZero(q->FieldByName("CODIGO_TIPO_IMPOSTO")->Value());
-  if (tipo != 1 && tipo != 2 && (q->State() == dsInsert || q->State() == dsEdit)) {
+  if (tipo != 1 && tipo != 2 && q->Editing()) {
     q->FieldByName("CODIGO_TIPO_IMPOSTO")->SetValue(Variant(1));
     q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->SetValue(Variant(1));
   }

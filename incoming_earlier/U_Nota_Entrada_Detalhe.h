@@ -61,7 +61,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TDBEdit* DBEdit30{};              // NUMERO_COMPLEMENTO
   TLabel* Label29{};                // "a"
   TDBDateEdit* DBDateEdit1{};       // DATA_ENTRADA
-  TcxDBDateEdit* DBDateEdit2{};   // DATA_EMISSAO
+  TcxDBDateEdit* DBDateEdit2{};     // DATA_EMISSAO
   TDBEdit* DBEdtModeloDocumento{};  // CODIGO_MODELO_DOCUMENTO
   TDBEdit* DBEdit_ChaveAcessoNFe{};
   TPanel* Panel24{};   // the value edits
@@ -511,6 +511,13 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void b_modifica_vencimentoClick(TObject* Sender);
   virtual void b_exclui_vencimentoClick(TObject* Sender);
   virtual void Q_Titulo_PagarAfterScroll(TDataSet& DataSet);
+  // A title typed into the list starts from the note: its company,
+  // supplier, number and total, the category's species (else the company's,
+  // else 1) and the supplier's commitment, or, when the note delivers
+  // purchase orders, the commitment of the first order's request.
+  virtual void Q_Titulo_PagarAfterInsert(TDataSet& DataSet);
+  // The title keeps its company only when the user may work in it.
+  virtual void Q_Titulo_PagarBeforePost(TDataSet& DataSet);
   virtual void b_baixarClick(TObject* Sender);
   bool Valida_GeracaoTitPagar_ImpostosRetidos(const Variant& Sequencial_Nota_Entrada);
   // Refuses a note whose titles do not add up to its total when its

@@ -492,7 +492,7 @@ void TF_FaturamentoRemessaFormacaoLote::B_OkClick(TObject*) {
     Recusa("É obrigatório informar o Número RE.", mtError, edtNumeroRE);
   if (!Q_Itens->Active() || Q_Itens->IsEmpty())
     Recusa("Não existem itens para serem incluídos.", mtError, edtNumeroRE);
-  if (Q_Itens->State() == dsEdit || Q_Itens->State() == dsInsert) Q_Itens->Post();
+  if (Q_Itens->Editing()) Q_Itens->Post();
   // Items proposed by the note's number carry the ordered quantity, which
   // may be more than the note has left; none goes out above its balance.
   for (Q_Itens->First(); !Q_Itens->Eof(); Q_Itens->Next())

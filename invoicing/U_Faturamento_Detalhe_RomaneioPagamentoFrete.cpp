@@ -301,7 +301,7 @@ double TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Id() const {
 }
 
 bool TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Editando() const {
-  return MainTable->State() == dsEdit || MainTable->State() == dsInsert;
+  return MainTable->Editing();
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::AbreListas() {

@@ -33,8 +33,6 @@ TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 
 namespace {
 
-bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 // The romaneio's notes come from a distribution to wholesalers.
 bool VazodazoOuDistribuir() {
   TQuery* q = F_Faturamento->Q_Romaneio;
@@ -886,7 +884,7 @@ void TF_Faturamento_Nota_Saida::AbreTitulos() {
 
 void TF_Faturamento_Nota_Saida::DBEdit_PedidoExit(TObject*) {
   TQuery* nota = Nota();
-  if (!EmEdicao(nota)) return;
+  if (!nota->Editing()) return;
   const std::string numero = nota->FieldByName("NUMERO_PEDIDO")->AsString();
   TQuery* romaneio = F_Faturamento->Q_Romaneio;
   if (!numero.empty() && Frigorifico()) {
@@ -932,7 +930,7 @@ void TF_Faturamento_Nota_Saida::DBEdit_PedidoExit(TObject*) {
 
 void TF_Faturamento_Nota_Saida::DBEdit_ClienteExit(TObject*) {
   TQuery* nota = Nota();
-  if (!EmEdicao(nota)) return;
+  if (!nota->Editing()) return;
   const Variant cliente = nota->FieldByName("CODIGO_CLIENTE")->Value();
   // The client's latest block-history row decides; the value typed stays.
   auto bloqueio = AbreQuery(kBloqueioCliente, {{"C", cliente}});
@@ -946,7 +944,7 @@ void TF_Faturamento_Nota_Saida::DBEdit_ClienteExit(TObject*) {
 
 void TF_Faturamento_Nota_Saida::DBEdit_CategoriaExit(TObject*) {
   TQuery* nota = Nota();
-  if (!EmEdicao(nota)) return;
+  if (!nota->Editing()) return;
   nota->FieldByName("DESCRICAO_CATEGORIA")
       ->SetValue(BuscaValorCampo("VORTA_VEN.CATEGORIA_PEDIDO", "DESCRICAO",
                                  "SEQUENCIAL_CATEGORIA_PEDIDO",
@@ -955,7 +953,7 @@ void TF_Faturamento_Nota_Saida::DBEdit_CategoriaExit(TObject*) {
 
 void TF_Faturamento_Nota_Saida::DBEdit_TransportadoraExit(TObject*) {
   TQuery* nota = Nota();
-  if (!EmEdicao(nota)) return;
+  if (!nota->Editing()) return;
   nota->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")
       ->SetValue(BuscaValorCampo("VORTA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL",
                                  "SEQUENCIAL_TRANSPORTADORA",
@@ -968,7 +966,7 @@ void TF_Faturamento_Nota_Saida::DBEdit_FreteExit(TObject*) { Atualiza_Totais(); 
 
 void TF_Faturamento_Nota_Saida::GravaEscolha(const char* campo, const Variant& valor) {
   TQuery* nota = Nota();
-  if (!EmEdicao(nota)) nota->Edit();
+  if (!nota->Editing()) nota->Edit();
   nota->FieldByName(campo)->SetValue(valor);
 }
 
@@ -1099,7 +1097,7 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
                                {Label_TotalDescontos, "TOTAL_DESCONTOS"},
                                {Label_TotalNota, "TOTAL_NOTA"}})
     rotulo->Caption = FormatFloat(",0.00", Q_Totais->FieldByName(campo)->AsFloat());
-  if (!EmEdicao(nota)) nota->Edit();
+  if (!nota->Editing()) nota->Edit();
   nota->FieldByName("VALOR_TOTAL")->SetAsFloat(Q_Totais->FieldByName("TOTAL_NOTA")->AsFloat());
   nota->FieldByName("TOTAL_PRODUTOS")
       ->SetAsFloat(Q_Totais->FieldByName("TOTAL_PRODUTOS")->AsFloat());
@@ -1109,7 +1107,7 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
 // ---- items -------------------------------------------------------------------------
 
 void TF_Faturamento_Nota_Saida::SalvaNota() {
-  if (!EmEdicao(Nota())) return;
+  if (!Nota()->Editing()) return;
   // The list drops a note saved without a number, and the child rows would
   // then land on whichever note the list moved to.
   if (Nota()->FieldByName("NOTA_SAIDA")->IsNull()) {
@@ -1266,7 +1264,7 @@ void TF_Faturamento_Nota_Saida::b_gerarClick(TObject*) {
   ExecutaSQL(kTributacao, {{"sequencial_nota_saida", chave}});
   Q_Tributacao_Saida->Close();
   Q_Tributacao_Saida->Open();
-  if (!EmEdicao(nota)) nota->Edit();
+  if (!nota->Editing()) nota->Edit();
   auto natureza = AbreQuery(kNatureza, {{"N", chave}});
   nota->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(natureza->FieldByName("CODIGO")->Value());
   nota->FieldByName("DESCRICAO_NATUREZA_OPERACAO")
@@ -1358,7 +1356,7 @@ void TF_Faturamento_Nota_Saida::b_adicionartituloClick(TObject*) {
   d.RuzaviDBRadioGroup1->SetEnabled(false);
   d.MainTable = t;
   d.ShowModal();
-  if (t->State() == dsInsert || t->State() == dsEdit) t->Cancel();
+  if (t->Editing()) t->Cancel();
   AbreTitulos();
 }
 
@@ -1374,7 +1372,7 @@ void TF_Faturamento_Nota_Saida::b_modificartituloClick(TObject*) {
   TF_Titulo_Receber_Novo_Detalhe& d = lista.Detalhe();
   d.MainTable = t;
   d.ShowModal();
-  if (t->State() == dsInsert || t->State() == dsEdit) t->Cancel();
+  if (t->Editing()) t->Cancel();
   AbreTitulos();
 }
 
@@ -1385,7 +1383,7 @@ void TF_Faturamento_Nota_Saida::PageControl1Change(TObject*) {
 // ---- closing -----------------------------------------------------------------------
 
 void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (EmEdicao(Q_Desconto_Nota)) Q_Desconto_Nota->Post();
+  if (Q_Desconto_Nota->Editing()) Q_Desconto_Nota->Post();
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   F_Nota_Faturada->novo_registro = 0;

@@ -70,8 +70,6 @@ DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE
  WHERE ID_ITEM_SAIDA_PRODUTO_LOTE = :OLD_ID_ITEM_SAIDA_PRODUTO_LOTE
 )sql";
 
-bool EmEdicaoItem(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 }  // namespace
 
 TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner)
@@ -118,7 +116,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
   // a changed one only the difference, or each edit would count it again.
   Q_Item_Lote->BeforePost = [](TDataSet& ds) {
     TQuery* nota = F_Nota_Faturada->Q_Nota_Fiscal;
-    if (!EmEdicaoItem(nota)) nota->Edit();
+    if (!nota->Editing()) nota->Edit();
     TField* peso = ds.FieldByName("PESO");
     const Variant antes = ds.State() == dsEdit ? peso->OldValue() : Variant();
     const double anterior = antes.IsNumeric() ? antes.AsFloat() : 0;
@@ -196,7 +194,7 @@ void TF_Faturamento_Nota_Saida_Item::FormShow(TObject* Sender) {
 }
 
 void TF_Faturamento_Nota_Saida_Item::DBEdit_ProdutoExit(TObject*) {
-  if (!EmEdicaoItem(MainTable)) return;
+  if (!MainTable->Editing()) return;
   MainTable->FieldByName("DESCRICAO_PRODUTO")
       ->SetValue(BuscaValorCampo("VORTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO",
                                  MainTable->FieldByName("CODIGO_PRODUTO")->Value()));
@@ -213,13 +211,13 @@ void TF_Faturamento_Nota_Saida_Item::B_PesquisaProdutoClick(TObject* Sender) {
   if (doPedido) parametros.emplace_back("PEDIDO", pedido);
   const Variant escolha = PesquisaPalavra(sql, 2, parametros);
   if (escolha.IsNull()) return;
-  if (!EmEdicaoItem(MainTable)) MainTable->Edit();
+  if (!MainTable->Editing()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_PRODUTO")->SetValue(escolha);
   DBEdit_ProdutoExit(Sender);
 }
 
 void TF_Faturamento_Nota_Saida_Item::CalculaTotal() {
-  if (!EmEdicaoItem(MainTable)) return;
+  if (!MainTable->Editing()) return;
   auto valor = [this](const char* campo) { return MainTable->FieldByName(campo)->AsFloat(); };
   const bool porPeso =
       frigorifico_ && (MainTable->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P" ||
@@ -250,19 +248,19 @@ void TF_Faturamento_Nota_Saida_Item::Verifica_Pesagens() {
   MessageDlg("O total de pesagens ( " + pesagens + " ), não confere com a quantidade do item ( " +
                  item + " ) !",
              mtError, {mbOK});
-  if (!EmEdicaoItem(MainTable)) MainTable->Edit();
+  if (!MainTable->Editing()) MainTable->Edit();
   Abort();
 }
 
 void TF_Faturamento_Nota_Saida_Item::B_NovoClick(TObject* Sender) {
-  if (EmEdicaoItem(Q_Item_Lote)) Q_Item_Lote->Post();
+  if (Q_Item_Lote->Editing()) Q_Item_Lote->Post();
   Verifica_Pesagens();
   TF_DetailGrid2::B_NovoClick(Sender);
 }
 
 void TF_Faturamento_Nota_Saida_Item::B_AdicionaPesagemClick(TObject*) {
   if (DBGrid_Lote->CanFocus()) DBGrid_Lote->SetFocus();
-  if (EmEdicaoItem(MainTable)) {
+  if (MainTable->Editing()) {
     Grava();
     MainTable->Edit();
   }
@@ -294,7 +292,7 @@ void TF_Faturamento_Nota_Saida_Item::FormClose(TObject* Sender, TCloseAction& Ac
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   try {
-    if (EmEdicaoItem(Q_Item_Lote)) Q_Item_Lote->Post();
+    if (Q_Item_Lote->Editing()) Q_Item_Lote->Post();
     if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C") Verifica_Pesagens();
   } catch (...) {
     // The clerk stays on the item to mend its weighings.

@@ -897,7 +897,7 @@ void TF_Fretes_CTRC_Detalhe::ReabreNotas() {
 
 void TF_Fretes_CTRC_Detalhe::b_AdicionaNotaClick(TObject*) {
   // The note refers to the document, so the document is saved first.
-  if (Fretes()->State() == dsInsert || Fretes()->State() == dsEdit) {
+  if (Fretes()->Editing()) {
     Grava();
     Fretes()->Edit();
   }

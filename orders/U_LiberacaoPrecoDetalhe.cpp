@@ -36,8 +36,6 @@ Variant PesquisaDetalhe(const std::string& sql, int resultado, int operador, int
   return dialogo->Open(sql, resultado, "", pgWordSearch, operador, campo);
 }
 
-bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
-
 using TParametros = std::vector<std::pair<std::string, Variant>>;
 
 }  // namespace
@@ -204,7 +202,7 @@ void TF_LiberacaoPrecoDetalhe::AlteraComissaoClick(TObject*) {
   DBEdit7->Color = altera ? clWindow : clBtnFace;
   if (altera) {
     if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
-  } else if (Editando(MainTable)) {
+  } else if (MainTable->Editing()) {
     Campo("COMISSAO")->SetAsFloat(0);
   }
 }
@@ -216,7 +214,7 @@ void TF_LiberacaoPrecoDetalhe::AlteraPrecoCustoClick(TObject*) {
   DBEdit8->Color = altera ? clWindow : clBtnFace;
   if (altera) {
     if (DBEdit8->CanFocus()) DBEdit8->SetFocus();
-  } else if (Editando(MainTable)) {
+  } else if (MainTable->Editing()) {
     Campo("PRECO_CUSTO_LIBERADO")->SetAsFloat(0);
   }
 }
@@ -451,7 +449,7 @@ void TF_LiberacaoPrecoDetalhe::AtivaCondicaoLiberacao(bool a) {
 
 void TF_LiberacaoPrecoDetalhe::HabilitaQuantidadePrevista(bool a) {
   quantidadeAtiva_ = a;
-  if (!Editando(MainTable)) return;
+  if (!MainTable->Editing()) return;
   if (!a) Campo("PESO_MINIMO_LIBERACAO")->Clear();
   Campo("VARIACAO_UNIDADE_VENDIDA")->SetAsFloat(a ? 1 : 0);
 }

@@ -482,7 +482,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet& d) {
 }
 
 void TF_LiberacaoPrecoProduto::PostaEmEdicao() {
-  if (Q_Produtos->State() == dsEdit || Q_Produtos->State() == dsInsert) Q_Produtos->Post();
+  if (Q_Produtos->Editing()) Q_Produtos->Post();
 }
 
 void TF_LiberacaoPrecoProduto::b_executeClick(TObject*) {

@@ -37,14 +37,34 @@ Variant ConcatenaFormaPagamento(Connection& c, Args& a) {
   return dias.empty() ? Variant() : Variant(dias + " DIAS");
 }
 
+// An order's items each came from a request; the request says which
+// commitment the purchase charges.
+constexpr const char* kSqlEmpenhoSolicitacao = R"sql(
+SELECT S.CODIGO_EMPENHO
+  FROM VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.SOLICITACAO_COMPRA S
+ WHERE I.NUMERO_ORDEM_COMPRA = :NUMERO
+   AND I.ANO_ORDEM_COMPRA = :ANO
+   AND S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA
+   AND S.CODIGO_EMPENHO IS NOT NULL
+ ORDER BY I.ID_ITEM_COMPRA, S.ID_SOLICITACAO_COMPRA
+)sql";
+
+Variant EmpenhoSolicitacao(Connection& c, Args& a) {
+  CheckArity(a, 2, 2, "F_EMPENHO_SOLICITACAO");
+  if (a[0].Value.IsNull() || a[1].Value.IsNull()) return Variant();
+  return One(c, kSqlEmpenhoSolicitacao, {{"NUMERO", a[0].Value}, {"ANO", a[1].Value}});
+}
+
 }  // namespace
 
 void RegisterIncomingOrderPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry, {
-                                 Function("VORTA_FIN.VALOR_INDICE", ftFloat, ValorIndice),
-                                 Function("VORTA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO",
-                                          ftString, ConcatenaFormaPagamento),
-                             });
+  RegisterStandIns(registry,
+                   {
+                       Function("VORTA_FIN.VALOR_INDICE", ftFloat, ValorIndice),
+                       Function("VORTA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO", ftString,
+                                ConcatenaFormaPagamento),
+                       Function("VORTA_MAT.F_EMPENHO_SOLICITACAO", ftFloat, EmpenhoSolicitacao),
+                   });
 }
 
 }  // namespace vorta

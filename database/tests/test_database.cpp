@@ -946,5 +946,36 @@ TEST(StandIns, TakeTheOptionalArgumentsTheirCallersPass) {
             "'GERA_CUSTO_TITULO_PAGAR'");
 }
 
+// A purchase charges the commitment of the request its items came from: the
+// first item whose request names one; an order without such a request has
+// none.
+TEST(IncomingPackages, AnOrdersCommitmentIsThatOfTheRequestBehindItsItems) {
+  TestDatabase db;
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, "
+      "ID_ITEM_COMPRA) VALUES (7, 2026, 10, 71), (7, 2026, 11, 72), (7, 2026, 12, 73), "
+      "(7, 2025, 10, 81), (8, 2026, 10, 91)");
+  // Order 7/2026: its first item's request names no commitment, the next
+  // ones do; 7/2025 is another order of the same number; 8/2026 has none.
+  db.exec(
+      "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, "
+      "CODIGO_EMPENHO) VALUES (1, 71, NULL), (2, 73, 3300), (3, 72, 3200), (4, 81, 5100), "
+      "(5, 91, NULL)");
+  struct Caso {
+    const char* argumentos;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"7, 2026", "3200"}, {"7, 2025", "5100"}, {"8, 2026", ""},
+      {"9, 2026", ""},     {"NULL, 2026", ""},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(db.value(std::string("SELECT VORTA_MAT.F_EMPENHO_SOLICITACAO(") + c.argumentos +
+                       ") E FROM DUAL")
+                  .AsString(),
+              c.esperado)
+        << c.argumentos;
+}
+
 }  // namespace
 }  // namespace vorta

@@ -74,7 +74,7 @@ TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TComponent* owner) : TF_D
 
 void TF_LayoutNotaFiscalDetalhe::B_AbrirArquivoClick(TObject*) {
   ExecutaOnExit();
-  if (MainTable->State() == dsEdit || MainTable->State() == dsInsert) {
+  if (MainTable->Editing()) {
     Grava();
     MainTable->Edit();
   }

@@ -154,7 +154,7 @@ void TF_TipoCodBar::AbreCampos() {
 }
 
 void TF_TipoCodBar::GravaTipo() {
-  if (MainTable->State() == dsInsert || MainTable->State() == dsEdit) {
+  if (MainTable->Editing()) {
     ExecutaOnExit();
     Grava();
   }

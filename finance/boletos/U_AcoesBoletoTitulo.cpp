@@ -225,7 +225,7 @@ void TAcoesBoletoTitulo::btnEnviaClick(TObject*) {
 void TAcoesBoletoTitulo::btnNovoBoletoClick(TObject*) {
   if (!btnNovoBoleto->Enabled()) return;
   TQuery& t = *d_.Lista()->Q_Titulo_Receber;
-  if (t.State() == dsEdit || t.State() == dsInsert) {
+  if (t.Editing()) {
     d_.Grava();
     t.Edit();
   }

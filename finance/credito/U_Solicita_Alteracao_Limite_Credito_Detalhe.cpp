@@ -55,8 +55,6 @@ SELECT X.*,
            AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X
 )sql";
 
-bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
 }  // namespace
 
 Variant PesquisaClienteLimite() {
@@ -229,7 +227,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::B_ProcuraClienteClick(TObject
   if (DBE_Codigo->Enabled() && DBE_Codigo->CanFocus()) DBE_Codigo->SetFocus();
   const Variant codigo = PesquisaClienteLimite();
   if (codigo.IsNull()) return;
-  if (!EmEdicao(MainTable)) MainTable->Edit();
+  if (!MainTable->Editing()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_CLIENTE")->SetValue(codigo);
   DBE_CodigoExit(DBE_Codigo);
 }

@@ -99,8 +99,6 @@ INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR /*PRG #4044*/
 VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :ORIGEM, :ID_HISTORICO)
 )sql";
 
-bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
 bool Inteiro(const std::string& texto, int& valor) {
   const std::string t = Trim(texto);
   if (t.empty() || t.size() > 9) return false;
@@ -279,7 +277,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   if (MessageDlg("Confirma a criação das parcelas?", mtConfirmation, mbYesNo) != mrYes) return;
   TQuery* t = detalhe_->Titulo();
   // 3.
-  if (detalhe_->AtivaOuDesativa && t->FieldByName("DATA_BAIXA")->IsNull() && EmEdicao(t))
+  if (detalhe_->AtivaOuDesativa && t->FieldByName("DATA_BAIXA")->IsNull() && t->Editing())
     detalhe_->Grava();
   // 4.
   double v = ValorOuZero(t->FieldByName("VALOR")->Value());

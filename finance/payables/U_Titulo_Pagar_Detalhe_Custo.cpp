@@ -133,8 +133,6 @@ constexpr const char* kSqlVisualizaHistorico = R"sql(
 SELECT /*PRG #4044*/ VALOR_N FROM VORTA_FIS.PARAMETRO_CONTABIL WHERE NOME = 'p$_visualiza_historico_titulo_pagar'
 )sql";
 
-bool EmEdicaoCusto(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
 }  // namespace
 
 TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* owner)
@@ -230,7 +228,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const Variant& Empen
   Q_ContaContabil->ParamByName("EMPRESA").SetValue(
       detalhe_->Titulo()->FieldByName("CODIGO_EMPRESA")->Value());
   Q_ContaContabil->Open();
-  if (!EmEdicaoCusto(c)) c->Edit();
+  if (!c->Editing()) c->Edit();
   const bool centro =
       !Q_ContaContabil->IsEmpty() &&
       ValorOuZero(Q_ContaContabil->FieldByName("POSSUI_CENTRO_CUSTO")->Value()) != 0;
@@ -266,7 +264,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_EmpenhoClick(TObject*) {
                             2, pgWordSearch, 3, 1);
   if (codigo.IsNull()) return;
   TQuery* c = detalhe_->Q_Custo_Titulo_Pagar;
-  if (!EmEdicaoCusto(c)) c->Edit();
+  if (!c->Editing()) c->Edit();
   c->FieldByName("CODIGO_EMPENHO")->SetValue(codigo);
   DBEdit_EmpenhoExit(DBEdit_Empenho);
 }
@@ -286,7 +284,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit_EmpenhoExit(TObject*) {
             ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!"
             : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!",
         mtWarning, DBEdit_Empenho);
-  if (!EmEdicaoCusto(c)) c->Edit();
+  if (!c->Editing()) c->Edit();
   c->FieldByName("DESCRICAO_EMPENHO")
       ->SetAsString("(" + Trim(empenho.AsString()) + ") " + Trim(q->Fields(0)->AsString()));
 }
@@ -302,7 +300,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_ObjetoCustoClick(TObject*) {
        {"EMPENHO", c->FieldByName("CODIGO_EMPENHO")->Value()},
        {"EMPRESA", detalhe_->Titulo()->FieldByName("CODIGO_EMPRESA")->Value()}});
   if (codigo.IsNull()) return;
-  if (!EmEdicaoCusto(c)) c->Edit();
+  if (!c->Editing()) c->Edit();
   c->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(codigo);
   DBEdit_ObjetoCustoExit(DBEdit_ObjetoCusto);
 }
@@ -340,7 +338,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit_ObjetoCustoExit(TObject*) {
             ? "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!"
             : "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!",
         mtWarning, DBEdit_ObjetoCusto);
-  if (!EmEdicaoCusto(c)) c->Edit();
+  if (!c->Editing()) c->Edit();
   c->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(q->Fields(0)->Value());
   MostraConta(empenho, objeto);
 }
@@ -349,7 +347,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_HistoricoClick(TObject*) {
   const Variant codigo = PesquisaLista(kSqlPesquisaHistorico, 1);
   if (codigo.IsNull()) return;
   TQuery* c = detalhe_->Q_Custo_Titulo_Pagar;
-  if (!EmEdicaoCusto(c)) c->Edit();
+  if (!c->Editing()) c->Edit();
   c->FieldByName("CODIGO_HISTORICO")->SetValue(codigo);
   c->FieldByName("ID_HISTORICO")
       ->SetValue(
@@ -359,7 +357,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_HistoricoClick(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit_HistoricoExit(TObject*) {
   TQuery* c = detalhe_->Q_Custo_Titulo_Pagar;
-  if (!EmEdicaoCusto(c)) return;
+  if (!c->Editing()) return;
   c->FieldByName("DESCRICAO_HISTORICO")
       ->SetValue(BuscaValorCampo("VORTA_FIS.HISTORICO", "DESCRICAO", "CODIGO_HISTORICO",
                                  c->FieldByName("CODIGO_HISTORICO")->Value()));

@@ -33,10 +33,6 @@ SELECT /*PRG #4044*/ ID_OCORRENCIA_PAGAR, DESCRICAO, NVL(COMPLEMENTO, 0) COMPLEM
  WHERE ID_OCORRENCIA_PAGAR = :ID_OCORRENCIA_PAGAR
 )sql";
 
-bool EmEdicaoDetalheOcorrencia(TDataSet* d) {
-  return d->State() == dsEdit || d->State() == dsInsert;
-}
-
 }  // namespace
 
 std::string MensagemPermissaoOcorrencia(const std::string& Descricao) {
@@ -90,7 +86,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_OcorrenciaClick(TObject*) {
   const Variant codigo = PesquisaPalavra(kSqlPesquisaOcorrencia, 2);
   if (codigo.IsNull()) return;
   TQuery* h = detalhe_->Q_HistoricoOcorrencia;
-  if (!EmEdicaoDetalheOcorrencia(h)) h->Edit();
+  if (!h->Editing()) h->Edit();
   h->FieldByName("ID_OCORRENCIA_PAGAR")->SetValue(codigo);
   DBEdit_OcorrenciaExit(DBEdit_Ocorrencia);
 }
@@ -98,7 +94,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_OcorrenciaClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::DefineComplemento(const std::string& Texto) {
   Edit_Complemento->SetText(Texto);
   TQuery* h = detalhe_->Q_HistoricoOcorrencia;
-  if (!EmEdicaoDetalheOcorrencia(h)) h->Edit();
+  if (!h->Editing()) h->Edit();
   h->FieldByName("COMPLEMENTO")->SetAsString(Texto);
 }
 
@@ -139,14 +135,14 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit_OcorrenciaExit(TObject*) {
     Edit_Complemento->SetEnabled(false);
     Edit_Complemento->Color = clMenu;
   }
-  if (!EmEdicaoDetalheOcorrencia(h)) h->Edit();
+  if (!h->Editing()) h->Edit();
   h->FieldByName("DESCRICAO_OCORRENCIA")->SetAsString(descricao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::Edit_ComplementoChange(TObject*) {
   TQuery* h = detalhe_->Q_HistoricoOcorrencia;
   if (!h->Active()) return;
-  if (!EmEdicaoDetalheOcorrencia(h)) h->Edit();
+  if (!h->Editing()) h->Edit();
   h->FieldByName("COMPLEMENTO")->SetAsString(Edit_Complemento->Text());
 }
 

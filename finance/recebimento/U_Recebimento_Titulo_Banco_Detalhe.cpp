@@ -53,8 +53,6 @@ double NumeroBancoDetalhe(TDataSet* d, const char* campo) {
   return ValorOuZero(d->FieldByName(campo)->Value());
 }
 
-bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
 }  // namespace
 
 TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TComponent* owner)
@@ -161,7 +159,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::Verifica_Opcao(TObject*) {
 
 void TF_Recebimento_Titulo_Banco_Detalhe::Atualiza_Valor() {
   TDataSet* d = tela_->Q_Recebimento_Titulo;
-  if (!EmEdicao(d)) return;
+  if (!d->Editing()) return;
   const double acrescimos =
       NumeroBancoDetalhe(d, "ACRESCIMO1") + NumeroBancoDetalhe(d, "ACRESCIMO2");
   const double descontos = NumeroBancoDetalhe(d, "DESCONTO1") + NumeroBancoDetalhe(d, "DESCONTO2");
@@ -192,7 +190,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::PesquisaConta(TDBEdit* Campo) {
                                         {{"empresa", tela_->DBLookupComboBox1->KeyValue()}});
   if (conta.IsNull()) return;
   TDataSet* d = tela_->Q_Recebimento_Titulo;
-  if (!EmEdicao(d)) d->Edit();
+  if (!d->Editing()) d->Edit();
   Campo->Field()->SetValue(conta);
   DescricaoConta(Campo);
 }
@@ -201,7 +199,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TObject* Sender) {
   ExecutaOnExit();
   Atualiza_Valor();
   TDataSet* d = tela_->Q_Recebimento_Titulo;
-  if (EmEdicao(d)) {
+  if (d->Editing()) {
     d->FieldByName("ACRESCIMOS")
         ->SetAsFloat(NumeroBancoDetalhe(d, "ACRESCIMO1") + NumeroBancoDetalhe(d, "ACRESCIMO2"));
     d->FieldByName("DESCONTOS")
@@ -218,7 +216,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TObject* Sender) {
   for (const auto& e : exigidas)
     if (NumeroBancoDetalhe(d, e.valor) > 0 && Trim(e.conta->Text()).empty())
       Recusa(e.mensagem, mtError);
-  if (!EmEdicao(d)) d->Edit();
+  if (!d->Editing()) d->Edit();
   if (!tela_->devolucao) {
     TF_DetailGrid2::B_GravaClick(Sender);
   } else {

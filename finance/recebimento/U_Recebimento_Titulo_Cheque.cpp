@@ -68,8 +68,6 @@ double Soma(TDataSet* d, const char* campo) {
   return total;
 }
 
-bool EmEdicaoCheque(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
 }  // namespace
 
 TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner) : TFilter(owner) {
@@ -275,7 +273,7 @@ void TF_Recebimento_Titulo_Cheque::B_CancelaClick(TObject* Sender) {
   if (db.InTransaction()) db.Rollback();
   tela_->Q_Recebimento_Titulo->CancelUpdates();
   TQuery* cheques = tela_->Q_Cheque_Pre;
-  if (EmEdicaoCheque(cheques)) cheques->Cancel();
+  if (cheques->Editing()) cheques->Cancel();
   try {
     NaTransacao(db, [&] {
       while (!cheques->IsEmpty()) cheques->Delete();

@@ -36,8 +36,6 @@ constexpr const char* kSqlPesquisaBanco = R"sql(
 SELECT nome "Banco", codigo_banco "Código" FROM VORTA_FIN.Banco WHERE nome like :wordsearch
 )sql";
 
-bool EmEdicaoChequeDetalhe(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
 }  // namespace
 
 TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComponent* owner)
@@ -101,7 +99,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
   b_banco->OnClick = [this](TObject*) {
     const Variant banco = PesquisaPalavra(kSqlPesquisaBanco, 2);
     if (banco.IsNull()) return;
-    if (!EmEdicaoChequeDetalhe(MainTable)) MainTable->Edit();
+    if (!MainTable->Editing()) MainTable->Edit();
     MainTable->FieldByName("CODIGO_BANCO")->SetValue(banco);
     DBEdit1Exit(DBEdit1);
   };
@@ -142,7 +140,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(TObject* Sender) {
       c->FieldByName("VALOR")->SetAsFloat(total);
     }
   }
-  if (EmEdicaoChequeDetalhe(c))
+  if (c->Editing())
     c->FieldByName("EMPENHO")->SetValue(BuscaValorCampo("VORTA_GER.Empenho", "descricao",
                                                         "codigo_empenho",
                                                         c->FieldByName("CODIGO_EMPENHO")->Value()));
@@ -218,7 +216,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::LeLinha(const std::string& Linha) {
   try {
     const std::string l = RemoveCaracteresLeitor(Linha);
     TDataSet* c = MainTable;
-    if (!EmEdicaoChequeDetalhe(c)) throw Exception("cheque fora de edição");
+    if (!c->Editing()) throw Exception("cheque fora de edição");
     c->FieldByName("CODIGO_BANCO")->SetAsString(Copy(l, 1, 3));
     DBEdit1Exit(DBEdit1);
     c->FieldByName("CODIGO_AGENCIA")->SetAsString(Copy(l, 4, 4));
@@ -250,7 +248,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit4Exit(TObject*) {
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1Exit(TObject*) {
-  if (!EmEdicaoChequeDetalhe(MainTable)) return;
+  if (!MainTable->Editing()) return;
   MainTable->FieldByName("BANCO")->SetValue(BuscaValorCampo(
       "VORTA_FIN.BANCO", "NOME", "CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->Value()));
 }

@@ -15,10 +15,6 @@ TF_Recebimento_Titulo_Conversao_Detalhe* F_Recebimento_Titulo_Conversao_Detalhe 
 
 namespace {
 
-bool EmEdicaoConversaoDetalhe(TDataSet* d) {
-  return d->State() == dsEdit || d->State() == dsInsert;
-}
-
 constexpr const char* kSqlPesquisaEmpresa = R"sql(
 SELECT /*PRG# 8004*/ razao_social "Empresa", codigo_empresa "Código"
   FROM VORTA_FIS.Empresa
@@ -174,8 +170,7 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   DBEdit_Desconto->OnEnter = [this](TObject*) { DBEdit_DataDesconto->SetEnabled(true); };
   DBEdit_DataDesconto->OnEnter = [this](TObject*) {
     if (ValorOuZero(MainTable->FieldByName("DESCONTO")->Value()) != 0) return;
-    if (EmEdicaoConversaoDetalhe(MainTable))
-      MainTable->FieldByName("DATA_DESCONTO")->SetValue(Variant());
+    if (MainTable->Editing()) MainTable->FieldByName("DATA_DESCONTO")->SetValue(Variant());
     DBEdit_DataDesconto->SetEnabled(false);
     if (DBEdit_Despesas->CanFocus()) DBEdit_Despesas->SetFocus();
   };
@@ -189,13 +184,13 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::Pesquisa(
   const Variant v =
       Palavra ? PesquisaPalavra(Sql, Coluna, Params) : PesquisaLista(Sql, Coluna, Params);
   if (v.IsNull()) return;
-  if (!EmEdicaoConversaoDetalhe(MainTable)) MainTable->Edit();
+  if (!MainTable->Editing()) MainTable->Edit();
   Campo->Field()->SetValue(v);
   if (Campo->OnExit) Campo->OnExit(Campo);
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_LocalExit(TObject*) {
-  if (!EmEdicaoConversaoDetalhe(MainTable)) return;
+  if (!MainTable->Editing()) return;
   MainTable->FieldByName("RAZAO_SOCIAL_EMPRESA_ORIGEM")
       ->SetValue(BuscaValorCampo("VORTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
                                  MainTable->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()));
@@ -208,7 +203,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EmpresaExit(TObject*) {
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_AgenteExit(TObject*) {
-  if (!EmEdicaoConversaoDetalhe(MainTable)) return;
+  if (!MainTable->Editing()) return;
   MainTable->FieldByName("RAZAO_SOCIAL_REPRESENTANTE")
       ->SetValue(BuscaValorCampo("VORTA_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE",
                                  MainTable->FieldByName("CODIGO_REPRESENTANTE")->Value()));
@@ -216,7 +211,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_AgenteExit(TObject*) {
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EspecieCobrancaExit(TObject*) {
   TField* especie = MainTable->FieldByName("ID_ESPECIE_COBRANCA");
-  if (especie->IsNull() || !EmEdicaoConversaoDetalhe(MainTable)) return;
+  if (especie->IsNull() || !MainTable->Editing()) return;
   MainTable->FieldByName("DESCRICAO_ESPECIE_COBRANCA")
       ->SetValue(BuscaValorCampo("VORTA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA",
                                  especie->Value()));
@@ -233,7 +228,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_BancoExit(TObject*) {
 // The currency's mask is how the amounts of the title are shown.
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_MoedaExit(TObject*) {
   const Variant indice = MainTable->FieldByName("CODIGO_INDICE")->Value();
-  if (EmEdicaoConversaoDetalhe(MainTable))
+  if (MainTable->Editing())
     MainTable->FieldByName("DESCRICAO_INDICE")
         ->SetValue(BuscaValorCampo("VORTA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", indice));
   const Variant mascara = BuscaValorCampo("VORTA_FIN.INDICE", "MASCARA", "CODIGO_INDICE", indice);
@@ -249,8 +244,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow(TObject* Sender) {
   Label_Empenho->Caption = plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
   const Variant nome = BuscaValorCampo("VORTA_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE",
                                        MainTable->FieldByName("CODIGO_CLIENTE")->Value());
-  if (EmEdicaoConversaoDetalhe(MainTable))
-    MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(nome);
+  if (MainTable->Editing()) MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(nome);
   DBEdit_Vencimento->SetEnabled(MainTable->State() != dsInsert);
   // The names beside the company and the bank are the shown title's.
   DBEdit_EmpresaExit(nullptr);
@@ -258,15 +252,14 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow(TObject* Sender) {
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EspecieExit(TObject*) {
-  if (!EmEdicaoConversaoDetalhe(MainTable)) return;
+  if (!MainTable->Editing()) return;
   MainTable->FieldByName("DESCRICAO_ESPECIE_TITULO")
       ->SetValue(BuscaValorCampo("VORTA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE",
                                  MainTable->FieldByName("CODIGO_ESPECIE")->Value()));
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EmpenhoExit(TObject*) {
-  if (!EmEdicaoConversaoDetalhe(MainTable) || MainTable->FieldByName("CODIGO_EMPENHO")->IsNull())
-    return;
+  if (!MainTable->Editing() || MainTable->FieldByName("CODIGO_EMPENHO")->IsNull()) return;
   MainTable->FieldByName("DESCRICAO_EMPENHO")
       ->SetValue(BuscaValorCampo("VORTA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
                                  MainTable->FieldByName("CODIGO_EMPENHO")->Value()));

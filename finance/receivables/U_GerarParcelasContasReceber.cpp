@@ -169,7 +169,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*) {
   // 3.
   TF_Titulo_Receber_Novo* lista = F_Titulo_Receber_Novo;
   TQuery* t = lista->Q_Titulo_Receber;
-  if (t->State() == dsEdit || t->State() == dsInsert) lista->Detalhe()->Grava();
+  if (t->Editing()) lista->Detalhe()->Grava();
   // 4.
   TDateTime data = StrToDate(lista->Detalhe()->DBEdit_VencimentoOriginal->Text());
   const int prazo = RadioGroup1->ItemIndex() == 1 ? StrToInt(Trim(Edit2->Text())) : 0;

@@ -198,7 +198,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMTitulosfornecedorChange() {
   if (fornecedor.IsNull()) return;
   auto q = AbreQuery(kSqlFornecedorTitulo, {{"CODIGO_FORNECEDOR", fornecedor}});
   if (q->IsEmpty()) {
-    if (RxMTitulos->State() == dsInsert || RxMTitulos->State() == dsEdit) RxMTitulos->Cancel();
+    if (RxMTitulos->Editing()) RxMTitulos->Cancel();
     RecusaCaixa("Fornecedor não existe!", "Títulos");
   }
   if (RxMTitulos->State() != dsInsert && RxMTitulos->State() != dsEdit) RxMTitulos->Edit();

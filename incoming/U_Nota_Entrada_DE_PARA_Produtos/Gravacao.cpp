@@ -205,7 +205,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
                         edt_CategoriaEntrada);
 
   TMemTable* r = RxMemoryData;
-  if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
+  if (r->Editing()) r->Post();
   for (auto [campo, mensagem, titulo] :
        {std::tuple{"ProdutoPara", "Existe campo Para do produto que deve ser informado.",
                    "informação"},

@@ -76,7 +76,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ColunaAlterada(const std::string& Campo) 
     ValidaPara(Campo, codigo);
   } catch (const EAbort&) {
     // A refused code is not kept.
-    if (r->State() == dsEdit || r->State() == dsInsert) r->Cancel();
+    if (r->Editing()) r->Cancel();
     throw;
   }
   if (Campo == "CfopPara") IpiPadraoDoCfop(codigo);

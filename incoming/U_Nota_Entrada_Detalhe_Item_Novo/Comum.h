@@ -9,9 +9,7 @@
 namespace vorta::item_entrada {
 
 // A row being typed: edited or inserted, not yet posted.
-inline bool EmEdicao(const TDataSet* ds) {
-  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
-}
+inline bool EmEdicao(const TDataSet* ds) { return ds && ds->Editing(); }
 
 // A note in one of these situations is only shown: closed or awaiting analysis.
 inline bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "O"; }

@@ -12,9 +12,7 @@
 namespace vorta::detalhe_entrada {
 
 // A row being typed: edited or inserted, not yet posted.
-inline bool EmEdicao(const TDataSet* ds) {
-  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
-}
+inline bool EmEdicao(const TDataSet* ds) { return ds && ds->Editing(); }
 
 // Puts the note record into edit unless it is being edited or inserted.
 inline void EditaNota(TDataSet* nota) {

@@ -28,11 +28,7 @@ namespace vorta {
 using namespace detalhe_entrada_antiga;
 using T = TF_Nota_Entrada_Detalhe;
 
-namespace {
-
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
-
-}  // namespace
+namespace {}  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaBoletins() {
   TDataSource* fonte = DS_Nota();

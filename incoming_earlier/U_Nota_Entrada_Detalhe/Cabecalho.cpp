@@ -78,8 +78,6 @@ constexpr const char* kSqlFuncionario = R"sql(
 SELECT NOME, ID_ENTIDADE FROM VORTA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO
 )sql";
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
-
 bool Devolucao(TDBEdit* emitente) { return emitente->DataField() == "CODIGO_CLIENTE"; }
 
 }  // namespace

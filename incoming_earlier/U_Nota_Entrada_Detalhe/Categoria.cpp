@@ -9,12 +9,15 @@
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
 
 namespace {
+
+using detalhe_entrada_antiga::Valor;
 
 // The category's row with its default document model.
 constexpr const char* kSqlCategoriaModelo = R"sql(
@@ -42,11 +45,7 @@ constexpr const char* kSqlWorkflow = R"sql(
 SELECT NVL(MAX(ATIVO), 0) ATIVO FROM VORTA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1
 )sql";
 
-double Valor(TDataSet& ds, const char* campo) {
-  return ValorOuZero(ds.FieldByName(campo)->Value());
-}
-
-void Habilita(TWinControl* e, bool ativo) {
+void HabilitaCampoCategoria(TWinControl* e, bool ativo) {
   e->SetEnabled(ativo);
   e->Color = ativo ? clWindow : clMenu;
 }
@@ -105,9 +104,9 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   {
     auto b = AbreQuery(kSqlCategoriaEntradaBoletim, {{"CODIGO_CATEGORIA", categoria}});
     if (!b->IsEmpty()) {
-      v_atualiza_boletim = Valor(*b, "IMPRIME_NOTA_DEVOLUCAO") == 0;
-      NFE_transferenciaICMS = Valor(*b, "NOTA_TRANSFERENCIA_ICMS");
-      NFeEstorno = Valor(*b, "NFE_ESTORNO");
+      v_atualiza_boletim = Valor(b.get(), "IMPRIME_NOTA_DEVOLUCAO") == 0;
+      NFE_transferenciaICMS = Valor(b.get(), "NOTA_TRANSFERENCIA_ICMS");
+      NFeEstorno = Valor(b.get(), "NFE_ESTORNO");
     }
   }
   const bool inserindo = n->State() == dsInsert;
@@ -131,17 +130,18 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   auto c = AbreQuery(kSqlCategoriaModelo, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
   const bool metodoM = F_Nota_Entrada && F_Nota_Entrada->vCalculoFaturamento == "METODO_M";
   vInformarQtdeAuxMovEstoque =
-      metodoM && !c->IsEmpty() ? static_cast<int>(Valor(*c, "INFORMAR_QTDE_AUX_MOV_ESTOQUE")) : 0;
+      metodoM && !c->IsEmpty() ? static_cast<int>(Valor(c.get(), "INFORMAR_QTDE_AUX_MOV_ESTOQUE"))
+                               : 0;
   if (!c->IsEmpty()) {
-    auto um = [&c](const char* campo) { return Valor(*c, campo) == 1; };
+    auto um = [&c](const char* campo) { return Valor(c.get(), campo) == 1; };
     tsDocumentosRelacionados->TabVisible = um("RELACIONAR_DOCUMENTOS");
-    vNFE_Produtor_Rural = static_cast<int>(Valor(*c, "NFE_PRODUTOR_RURAL"));
-    utiliza_registroc100 = static_cast<int>(Valor(*c, "EFD_REGISTROC100"));
-    vObrigatorioTituloPagar = static_cast<int>(Valor(*c, "OBRIGATORIO_TITULO_PAGAR"));
+    vNFE_Produtor_Rural = static_cast<int>(Valor(c.get(), "NFE_PRODUTOR_RURAL"));
+    utiliza_registroc100 = static_cast<int>(Valor(c.get(), "EFD_REGISTROC100"));
+    vObrigatorioTituloPagar = static_cast<int>(Valor(c.get(), "OBRIGATORIO_TITULO_PAGAR"));
     vRealizaApontamentoRetornoNotaRemessa =
-        static_cast<int>(Valor(*c, "REALIZAR_APONTAMENTO_RET_REM"));
-    utilizaQuantidadeCaixa = static_cast<int>(Valor(*c, "UTILIZA_QUANTIDADE_CAIXA"));
-    FsolicitarBoletimOcorrencia = Valor(*c, "SOLICITAR_BOLETIM_OCORRENCIA");
+        static_cast<int>(Valor(c.get(), "REALIZAR_APONTAMENTO_RET_REM"));
+    utilizaQuantidadeCaixa = static_cast<int>(Valor(c.get(), "UTILIZA_QUANTIDADE_CAIXA"));
+    FsolicitarBoletimOcorrencia = Valor(c.get(), "SOLICITAR_BOLETIM_OCORRENCIA");
     valida_comissao = um("VALIDA_COMISSAO");
     valida_comissao_compra = um("VALIDA_COMISSAO_COMPRA");
     valida_fechamento_frete_compra = um("VALIDA_FECHAMENTO_FRETE_COMPRA");
@@ -164,7 +164,8 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
       v_codigo_modelo_documento_old = c->FieldByName("CODIGO_MODELO_DOCUMENTO_EFD")->AsString();
     }
     ExibeChaveAcesso();
-    v_credito_icms_ativo_permanente = static_cast<int>(Valor(*c, "CREDITO_ICMS_ATIVO_PERMANENTE"));
+    v_credito_icms_ativo_permanente =
+        static_cast<int>(Valor(c.get(), "CREDITO_ICMS_ATIVO_PERMANENTE"));
     AplicaEspecieSerieProdutor();
 
     // The credit of a fixed asset's ICMS is entered by itself: the note's
@@ -175,9 +176,9 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
            {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"})
         n->FieldByName(campo)->SetValue(0);
     for (TDBEdit* e : {DBEdit7, DBEdit8, DBEdit9, DBEditServico, DBEdit10})
-      Habilita(e, !ativoPermanente);
+      HabilitaCampoCategoria(e, !ativoPermanente);
     Estoque = c->FieldByName("ESTOQUE")->AsString();
-    if (Valor(*c, "FRETE") != 1) n->FieldByName("UF_DESTINO")->Clear();
+    if (Valor(c.get(), "FRETE") != 1) n->FieldByName("UF_DESTINO")->Clear();
 
     solicita_boletim_ocorrencia = 0;
     exige_ordem_abastecimento = 0;
@@ -202,7 +203,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
         Q_Parametros->ParamByName("CODIGO_EMPRESA")
             .SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
         Q_Parametros->Open();
-        if (Valor(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") != 1) {
+        if (Valor(Q_Parametros, "CONTROLA_NUMERACAO_NOTA") != 1) {
           if (n->FieldByName("SITUACAO")->AsString() != "F") {
             AplicaSerieDoModelo(true);
             AplicaEspecieSerieProdutor();
@@ -267,17 +268,18 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
         AplicaEspecieSerieProdutor();
       }
     }
-    for (TDBEdit* e : {DBEditEspecie, DBEdit3, DBEdit4, DBEdit25, DBEdit30}) Habilita(e, !propria);
+    for (TDBEdit* e : {DBEditEspecie, DBEdit3, DBEdit4, DBEdit25, DBEdit30})
+      HabilitaCampoCategoria(e, !propria);
     v_nf_importacao_cat108 = um("IMPORTACAO") && um("PORTARIA_CAT108_2013");
     if (!c->FieldByName("OBRIGATORIO_ORDEM_COMPRA")->IsNull())
-      obriga_ordem_compra = static_cast<int>(Valor(*c, "OBRIGATORIO_ORDEM_COMPRA"));
+      obriga_ordem_compra = static_cast<int>(Valor(c.get(), "OBRIGATORIO_ORDEM_COMPRA"));
   }
   if (c->IsEmpty()) {
     // The screen is reused note after note: no category, no locks the last
     // note's category left.
     for (TDBEdit* e : {DBEdit7, DBEdit8, DBEdit9, DBEditServico, DBEdit10, DBEditEspecie, DBEdit3,
                        DBEdit4, DBEdit25, DBEdit30})
-      Habilita(e, true);
+      HabilitaCampoCategoria(e, true);
   }
   utiliza_workflow =
       static_cast<int>(ValorOuZero(AbreQuery(kSqlWorkflow, {})->FieldByName("ATIVO")->Value()));

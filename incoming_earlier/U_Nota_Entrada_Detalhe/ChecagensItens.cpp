@@ -71,7 +71,7 @@ SELECT /*PRG #1754*/ ID_MODELO_BEM FROM VORTA_FIS.MODELO_BEM WHERE CODIGO_MODELO
 double N(TDataSet& d, const char* campo) { return NumeroCampo(&d, campo); }
 bool Nulo(TDataSet& d, const char* campo) { return d.FieldByName(campo)->IsNull(); }
 // Empty or 0.
-bool Vazio(TDataSet& d, const char* campo) { return Nulo(d, campo) || N(d, campo) == 0; }
+bool SemValorItem(TDataSet& d, const char* campo) { return Nulo(d, campo) || N(d, campo) == 0; }
 
 // A refusal on the item form: its message, the page holding the control in
 // front, the control focused, the silent abort.
@@ -272,7 +272,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   }
 
   if (vRealizaApontamentoRetornoNotaRemessa == 1) {
-    if (Vazio(d, "SEQUENCIAL_NOTA_SAIDA"))
+    if (SemValorItem(d, "SEQUENCIAL_NOTA_SAIDA"))
       RecusaItem(
           "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
           mtError, item ? item->edtNotaRemessa : nullptr);
@@ -376,13 +376,13 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
                   {{"CODIGO_SITUACAO_TRIBUTARIA",
                     Variant(Trim(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()))}});
     if (NumeroCampo(situacao.get(), "SUBSTITUICAO_TRIBUTARIA") == 1) {
-      if (Vazio(d, "BASE_CALCULO_ICMS_ST"))
+      if (SemValorItem(d, "BASE_CALCULO_ICMS_ST"))
         recusaST("Informe Base Calculo ICMS ST ",
                  item ? item->DbEdtBaseCalculoAproveitamentoICMSST : nullptr);
-      if (Vazio(d, "ALIQUOTA_ICMS_ST"))
+      if (SemValorItem(d, "ALIQUOTA_ICMS_ST"))
         recusaST("Informe Aliquota ICMS ST ",
                  item ? item->DbEdtAliquotaAproveitamentoICMSST : nullptr);
-      if (Vazio(d, "VALOR_ICMS_ST"))
+      if (SemValorItem(d, "VALOR_ICMS_ST"))
         recusaST("Informe Valor ICMS ST ", item ? item->DbEdtValorAproveitamentoICMSST : nullptr);
       d.FieldByName("FORMATO_ICMS_ST_RETIDO")->Clear();
       for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
@@ -400,12 +400,12 @@ void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada() {
         recusaST(
             "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!",
             lista);
-      if (formato == 2 &&
-          (Vazio(d, "BASE_CALCULO_ICMS_ST_RETIDO") || Vazio(d, "ALIQUOTA_ICMS_ST_RETIDO")))
+      if (formato == 2 && (SemValorItem(d, "BASE_CALCULO_ICMS_ST_RETIDO") ||
+                           SemValorItem(d, "ALIQUOTA_ICMS_ST_RETIDO")))
         recusaST(
             "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
             lista);
-      if ((formato == 1 || formato == 2) && Vazio(d, "VALOR_ICMS_ST_RETIDO"))
+      if ((formato == 1 || formato == 2) && SemValorItem(d, "VALOR_ICMS_ST_RETIDO"))
         recusaST(
             "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor de ICMS ST!",
             lista);

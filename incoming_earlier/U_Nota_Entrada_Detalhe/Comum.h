@@ -1,15 +1,26 @@
 #pragma once
 // What the concern files of the earlier incoming-note detail screen share.
 // Only the files of this folder include it.
+#include <string>
+
+#include "frame/Rotinas.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "platform/core/Variant.h"
+#include "platform/db/Fields.h"
 #include "platform/db/Query.h"
 
 namespace vorta::detalhe_entrada_antiga {
 
 // A row being typed: edited or inserted, not yet posted.
-inline bool EmEdicao(const TDataSet* ds) {
-  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
+inline bool EmEdicao(const TDataSet* ds) { return ds && ds->Editing(); }
+// A numeric column of the current row, 0 for null.
+inline double Valor(TDataSet* d, const char* campo) {
+  return ValorOuZero(d->FieldByName(campo)->Value());
+}
+// A note neither closed ("F"), cancelled ("C") nor denied ("R"): its
+// screen stays open to changes.
+inline bool Ativa(const std::string& situacao) {
+  return situacao != "F" && situacao != "C" && situacao != "R";
 }
 // Opens one of the note's lists again for the note.
 void Reabre(TQuery* q, const Variant& nota);

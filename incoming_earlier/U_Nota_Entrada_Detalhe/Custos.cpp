@@ -59,8 +59,6 @@ SELECT descricao "Descrição", Codigo_Objeto_Custo "Código" FROM VORTA_ger.Obj
                 and co.codigo_conta_contabil = :codigo_conta_contabil )
 )sql";
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
-
 void TravaCampo(TDBEdit* e, TSpeedButton* b, bool travado) {
   e->ReadOnly = travado;
   e->Color = travado ? clMenu : clWindow;

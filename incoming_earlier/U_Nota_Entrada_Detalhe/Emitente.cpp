@@ -31,7 +31,7 @@ void Limpa(TDataSet* ds, std::initializer_list<const char*> campos) {
   for (const char* c : campos) ds->FieldByName(c)->Clear();
 }
 
-bool Vazio(TDataSet* ds, const std::string& campo) {
+bool EmBrancoEmitente(TDataSet* ds, const std::string& campo) {
   return Trim(ds->FieldByName(campo)->AsString()).empty();
 }
 
@@ -77,7 +77,7 @@ void TF_Nota_Entrada_Detalhe::SaiDoEmitente(TWinControl* Origem) {
   auto* deixado = static_cast<TDBEdit*>(Origem);
   TDBEdit* outro = deixado == DBEdit1 ? DBEdtCNPJPessoa : DBEdit1;
   // Emptying one edit lets go of the counterparty the other named.
-  if (Vazio(n, deixado->DataField())) n->FieldByName(outro->DataField())->Clear();
+  if (EmBrancoEmitente(n, deixado->DataField())) n->FieldByName(outro->DataField())->Clear();
   ctrl = Origem;
   if (DBEdit1->DataField() != "CODIGO_FORNECEDOR")
     buscaCliente();
@@ -130,8 +130,9 @@ void TF_Nota_Entrada_Detalhe::controlaCamposTransparentes(TWinControl* Saindo) {
   TQuery* n = Nota();
   if (!n || !n->Active()) return;
   auto focado = [Saindo](TWinControl* e) { return e != Saindo && e->Focused(); };
-  const bool vazios = Vazio(n, DBEdit1->DataField()) && Vazio(n, DBEdtCNPJPessoa->DataField()) &&
-                      !focado(DBEdit1) && !focado(DBEdtCNPJPessoa);
+  const bool vazios = EmBrancoEmitente(n, DBEdit1->DataField()) &&
+                      EmBrancoEmitente(n, DBEdtCNPJPessoa->DataField()) && !focado(DBEdit1) &&
+                      !focado(DBEdtCNPJPessoa);
   edtCodTransparente->SetVisible(vazios);
   edtCNPJTransparente->SetVisible(vazios);
   verificaPropriedadeRural();

@@ -41,6 +41,7 @@ namespace vorta {
 
 namespace {
 
+using detalhe_entrada_antiga::Ativa;
 using detalhe_entrada_antiga::EmEdicao;
 
 constexpr const char* kSqlParametrosFinanceiro = R"sql(
@@ -64,9 +65,6 @@ SELECT USER USUARIO, SYSDATE DATA FROM DUAL
 
 void Edita(TDataSet* ds) {
   if (!EmEdicao(ds)) ds->Edit();
-}
-bool Ativa(const std::string& situacao) {
-  return situacao != "F" && situacao != "C" && situacao != "R";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -22,6 +23,8 @@ namespace vorta {
 TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe = nullptr;
 
 namespace {
+
+using detalhe_entrada_antiga::Ativa;
 
 constexpr const char* kSqlParametros = R"sql(
 SELECT P.SERIE_MATERIA_PRIMA, P.ESPECIE_MATERIA_PRIMA, P.CONTROLA_NUMERACAO_NOTA,
@@ -48,10 +51,6 @@ SELECT OBRIGATORIO_ORDEM_COMPRA, NVL(CONTRATO_DESPESA, 0) CONTRATO_DESPESA, VALI
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
-
-bool Ativa(const std::string& situacao) {
-  return situacao != "F" && situacao != "C" && situacao != "R";
-}
 
 }  // namespace
 

@@ -36,7 +36,7 @@ SELECT 1
    AND EC.TIPO = 'CT'
 )sql";
 
-void Habilita(TPanel* painel, TLabel* rotulo, bool ativo) {
+void HabilitaPainelTransporte(TPanel* painel, TLabel* rotulo, bool ativo) {
   painel->SetEnabled(ativo);
   painel->Color = ativo ? clWindow : clMenu;
   rotulo->SetEnabled(ativo);
@@ -87,8 +87,8 @@ void TF_Nota_Entrada_Detalhe::ConfiguraModalidadeFrete() {
   TQuery* n = Nota();
   const std::string modelo = Trim(n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString());
   auto livres = [this] {
-    Habilita(pnlTipoFrete, lbTipoFrete, true);
-    Habilita(Pn_ModalidadeTransporte, lbModalidade, true);
+    HabilitaPainelTransporte(pnlTipoFrete, lbTipoFrete, true);
+    HabilitaPainelTransporte(Pn_ModalidadeTransporte, lbModalidade, true);
   };
   if (modelo != "57" && modelo != "63" && modelo != "67") {
     livres();
@@ -110,7 +110,7 @@ void TF_Nota_Entrada_Detalhe::ConfiguraModalidadeFrete() {
       n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString() != v_codigo_modelo_documento_old;
   const std::string tipoFrete = Trim(Q_ModalidadeTransporte->FieldByName("TIPO_FRETE")->AsString());
   if (!tipoFrete.empty()) {
-    Habilita(pnlTipoFrete, lbTipoFrete, false);
+    HabilitaPainelTransporte(pnlTipoFrete, lbTipoFrete, false);
     if (!Q_ModalidadeFrete->Active()) {
       Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE")
           .SetValue(Q_Parametros->Active() && !Q_Parametros->IsEmpty()
@@ -120,15 +120,15 @@ void TF_Nota_Entrada_Detalhe::ConfiguraModalidadeFrete() {
     }
     if (mudou) n->FieldByName("TIPO_FRETE")->SetAsString(tipoFrete);
   } else {
-    Habilita(pnlTipoFrete, lbTipoFrete, true);
+    HabilitaPainelTransporte(pnlTipoFrete, lbTipoFrete, true);
   }
   const Variant modalidade =
       Q_ModalidadeTransporte->FieldByName("ID_MODALIDADE_TRANSPORTE")->Value();
   if (Trim(modalidade.AsString()).empty()) {
-    Habilita(Pn_ModalidadeTransporte, lbModalidade, true);
+    HabilitaPainelTransporte(Pn_ModalidadeTransporte, lbModalidade, true);
     return;
   }
-  Habilita(Pn_ModalidadeTransporte, lbModalidade, false);
+  HabilitaPainelTransporte(Pn_ModalidadeTransporte, lbModalidade, false);
   if (!mudou) return;
   n->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")
       ->SetValue(BuscaValorCampo("VORTA_MAT.MODALIDADE_TRANSPORTE", "CODIGO_MODALIDADE_TRANSPORTE",

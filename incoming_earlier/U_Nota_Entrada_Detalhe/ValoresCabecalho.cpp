@@ -19,8 +19,6 @@ using namespace detalhe_entrada_antiga;
 
 namespace {
 
-double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
-
 // A note carries its discount either on the header or on its items: a
 // header discount locks the item form's discount edits as the form stands,
 // which serves every item of the note.

@@ -14,6 +14,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
+#include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/RegrasTitulosNotaEntrada.h"
@@ -34,6 +35,42 @@ namespace vorta {
 namespace {
 
 using detalhe_entrada_antiga::EmEdicao;
+using detalhe_entrada_antiga::Valor;
+using detalhe_entrada_antiga::Vazio;
+
+// A title typed into the note's list is a materials title; charges left
+// empty are stored as zero, and nothing of it is paid yet.
+constexpr const char* kSqlInsereTitulo = R"sql(
+INSERT INTO VORTA_FIN.TITULO_PAGAR
+  (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR,
+   DATA_EMISSAO, DATA_VENCIMENTO, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, CODIGO_INDICE,
+   CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, MULTA, MORA_DIARIA, DESCONTO,
+   ABATIMENTO, DESPESAS, VALOR_PAGO)
+VALUES
+  (:SEQUENCIAL_TITULO_PAGAR, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA, :CODIGO_FORNECEDOR,
+   :DATA_EMISSAO, :DATA_VENCIMENTO, :NUMERO_TITULO, :NUMERO_TITULO_BANCO, :VALOR, :CODIGO_INDICE,
+   :CODIGO_EMPENHO, :SEQUENCIAL_ESPECIE_TITULO, 'M', DECODE(:MULTA,NULL,0,:MULTA),
+   DECODE(:MORA_DIARIA,NULL,0,:MORA_DIARIA), DECODE(:DESCONTO,NULL,0,:DESCONTO),
+   DECODE(:ABATIMENTO,NULL,0,:ABATIMENTO), DECODE(:DESPESAS,NULL,0,:DESPESAS), 0)
+)sql";
+
+constexpr const char* kSqlAlteraTitulo = R"sql(
+UPDATE VORTA_FIN.TITULO_PAGAR
+   SET CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR,
+       DATA_EMISSAO = :DATA_EMISSAO, DATA_VENCIMENTO = :DATA_VENCIMENTO,
+       NUMERO_TITULO = :NUMERO_TITULO, NUMERO_TITULO_BANCO = :NUMERO_TITULO_BANCO, VALOR = :VALOR,
+       CODIGO_INDICE = :CODIGO_INDICE, CODIGO_EMPENHO = :CODIGO_EMPENHO,
+       SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO, ORIGEM = 'M',
+       MULTA = DECODE(:MULTA,NULL,0,:MULTA), MORA_DIARIA = DECODE(:MORA_DIARIA,NULL,0,:MORA_DIARIA),
+       DESCONTO = DECODE(:DESCONTO,NULL,0,:DESCONTO),
+       ABATIMENTO = DECODE(:ABATIMENTO,NULL,0,:ABATIMENTO), DESPESAS = DECODE(:DESPESAS,NULL,0,:DESPESAS)
+ WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+// The commitment of the request behind a purchase order the note delivers.
+constexpr const char* kSqlEmpenhoSolicitacao = R"sql(
+SELECT VORTA_MAT.F_EMPENHO_SOLICITACAO(:numero_ordem, :ano_ordem) CODIGO_EMPENHO FROM DUAL
+)sql";
 
 constexpr const char* kSqlExcluiTitulo = R"sql(
 DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR
@@ -61,11 +98,6 @@ SELECT (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_EN
   FROM DUAL
 )sql";
 
-double Valor(TDataSet* ds, const char* campo) {
-  return ValorOuZero(ds->FieldByName(campo)->Value());
-}
-bool Vazio(TQuery* q) { return !q->Active() || q->IsEmpty(); }
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaVencimentos() {
@@ -85,11 +117,15 @@ void TF_Nota_Entrada_Detalhe::CriaVencimentos() {
   b_exclui_vencimento->OnClick = [this](TObject* s) { b_exclui_vencimentoClick(s); };
 
   Q_Titulo_Pagar = QueryDaTela(this, "Q_Titulo_Pagar", kSqlTitulosNotaEntrada);
-  Upd_Titulo_Pagar =
-      AtualizacaoDaQuery(this, "Upd_Titulo_Pagar", Q_Titulo_Pagar, {.DeleteSQL = kSqlExcluiTitulo});
+  Upd_Titulo_Pagar = AtualizacaoDaQuery(this, "Upd_Titulo_Pagar", Q_Titulo_Pagar,
+                                        {.InsertSQL = kSqlInsereTitulo,
+                                         .ModifySQL = kSqlAlteraTitulo,
+                                         .DeleteSQL = kSqlExcluiTitulo});
   DS_Titulo_Pagar = FonteDe(this, "DS_Titulo_Pagar", Q_Titulo_Pagar);
   Q_Titulo_Pagar->AfterOpen = [this](TDataSet& d) { Q_Titulo_PagarAfterOpen(d); };
   Q_Titulo_Pagar->AfterScroll = [this](TDataSet& d) { Q_Titulo_PagarAfterScroll(d); };
+  Q_Titulo_Pagar->AfterInsert = [this](TDataSet& d) { Q_Titulo_PagarAfterInsert(d); };
+  Q_Titulo_Pagar->BeforePost = [this](TDataSet& d) { Q_Titulo_PagarBeforePost(d); };
   DBGrid2 = make<TDBGrid>(this, "DBGrid2", GrTitulos);
   DBGrid2->SetDataSource(DS_Titulo_Pagar);
   DBGrid2->ReadOnly = true;
@@ -151,6 +187,50 @@ void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarAfterScroll(TDataSet&) {
   const bool imposto = !Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull();
   b_modifica_vencimento->SetEnabled(liberado);
   b_exclui_vencimento->SetEnabled(liberado && !imposto);
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarAfterInsert(TDataSet& d) {
+  TQuery* n = Nota();
+  const Variant empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
+  const std::string numero = n->FieldByName("NOTA_ENTRADA")->AsString();
+  const std::string complemento = n->FieldByName("NUMERO_COMPLEMENTO")->AsString();
+  Variant especie = BuscaValorCampo(
+      "VORTA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
+      EspecieCategoriaNota(n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()));
+  if (especie.IsNull()) especie = EspeciePadraoEmpresa(empresa);
+  if (especie.IsNull()) especie = Variant(1);
+  Variant empenho = EmpenhoFornecedor(n->FieldByName("CODIGO_FORNECEDOR")->Value());
+  // A purchase charges the commitment its request named, over the
+  // supplier's usual one.
+  if (!Vazio(Q_Ordem_Compra_Entregue)) {
+    Q_Ordem_Compra_Entregue->First();
+    auto solicitacao = AbreQuery(
+        kSqlEmpenhoSolicitacao,
+        {{"numero_ordem", Q_Ordem_Compra_Entregue->FieldByName("NUMERO_ORDEM_COMPRA")->Value()},
+         {"ano_ordem", Q_Ordem_Compra_Entregue->FieldByName("ANO_ORDEM_COMPRA")->Value()}});
+    empenho = solicitacao->FieldByName("CODIGO_EMPENHO")->Value();
+  }
+  const TCamposTitulo campos = {
+      {"SEQUENCIAL_TITULO_PAGAR", Variant(ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR"))},
+      {"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+      {"CODIGO_EMPRESA", empresa},
+      {"CODIGO_FORNECEDOR", n->FieldByName("CODIGO_FORNECEDOR")->Value()},
+      {"DATA_EMISSAO", n->FieldByName("DATA_ENTRADA")->Value()},
+      {"CODIGO_INDICE", Variant(1)},
+      {"ORIGEM", Variant("M")},
+      {"VALOR", n->FieldByName("VALOR_TOTAL")->Value()},
+      {"NUMERO_TITULO", Variant(complemento.empty() ? numero : numero + " a " + complemento)},
+      {"NUMERO_TITULO_BANCO", Variant(numero)},
+      {"CODIGO_EMPENHO", empenho},
+      {"SEQUENCIAL_ESPECIE_TITULO", especie}};
+  for (const auto& [campo, valor] : campos) d.FieldByName(campo)->SetValue(valor);
+}
+
+void TF_Nota_Entrada_Detalhe::Q_Titulo_PagarBeforePost(TDataSet& d) {
+  TField* empresa = d.FieldByName("CODIGO_EMPRESA");
+  empresa->SetValue(BuscaValorCampo("VORTA_FIS.EMPRESA", "CODIGO_EMPRESA", "CODIGO_EMPRESA",
+                                    empresa->Value(),
+                                    "vorta.permissao_empresa(codigo_empresa) = 1"));
 }
 
 void TF_Nota_Entrada_Detalhe::controlaBotoesTitulosPagar() {

@@ -12,6 +12,7 @@
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 
@@ -19,11 +20,13 @@ namespace vorta {
 
 namespace {
 
+using tributos_item::Habilita;
+
 constexpr const char* kSqlTipoMaterial = R"sql(
 SELECT /*PRG #1757*/ TIPO_MATERIAL FROM VORTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
-constexpr const char* kSqlParcelasCiapItem = R"sql(
+constexpr const char* kSqlNumeroParcelaCiapItem = R"sql(
 SELECT /*PRG #1757*/ NUMERO_PARCELA_CIAP_BEM FROM VORTA_MAT.ITEM_ENTRADA WHERE sequencial_item_entrada = :sequencial_item_entrada
 )sql";
 
@@ -37,11 +40,6 @@ SELECT /*PRG #1757*/
          WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NVL(B.OPERACAO, ' ') <> 'R') BOLETINS
   FROM DUAL
 )sql";
-
-void Habilita(TWinControl* c, bool habilita) {
-  c->SetEnabled(habilita);
-  c->Color = habilita ? clWindow : clMenu;
-}
 
 void Reabre(TQuery* q, const char* parametro, const Variant& valor) {
   q->Close();
@@ -239,7 +237,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
   for (TMenuItem* m : {Novo1, Grava1}) m->Enabled = situacao != "F";
 
   auto parcelas = AbreQuery(
-      kSqlParcelasCiapItem,
+      kSqlNumeroParcelaCiapItem,
       {{"sequencial_item_entrada", item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
   if (!parcelas->IsEmpty() && (novo || editando))
     item->FieldByName("NUMERO_PARCELA_CIAP_BEM")

@@ -30,6 +30,7 @@ namespace vorta {
 namespace {
 
 using tributos_item::EmEdicao;
+using tributos_item::N;
 
 // Final at once on its own; the detail's deletion of an item runs it inside
 // its transaction, so that the instalments go only with the item.
@@ -37,8 +38,7 @@ constexpr const char* kSqlExcluiCiapItem = R"sql(
 DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-double N(TDataSet* d, const char* campo) { return NumeroCampo(d, campo); }
-void Define(TDataSet* d, const char* campo, const Variant& v) {
+void DefineCiap(TDataSet* d, const char* campo, const Variant& v) {
   d->FieldByName(campo)->SetValue(v);
 }
 
@@ -137,7 +137,7 @@ void TF_Nota_Entrada_Detalhe_Item::cbGerarCIAPClick(TObject*) {
     } else {
       mostra({cbNumeroParcela, edtValorParcela, dbeValorOriginalCiap}, false);
       colValorCiap->Options.Editing = false;
-      Define(item, "NUMERO_PARCELA_CIAP_BEM", Variant(48));
+      DefineCiap(item, "NUMERO_PARCELA_CIAP_BEM", Variant(48));
     }
     ReabreCiap();
   } else {
@@ -145,12 +145,12 @@ void TF_Nota_Entrada_Detalhe_Item::cbGerarCIAPClick(TObject*) {
     edtValorParcela->SetText("0");
     bGerarParcelas->SetVisible(false);
     if (cbGerarCIAP->Tag == 1 && editando) {
-      Define(item, "GERAR_CIAP_BEM", Variant(0));
+      DefineCiap(item, "GERAR_CIAP_BEM", Variant(0));
       valorBaseCiapOld = N(item, "VALOR_BASE_CIAP_BEM");
-      Define(item, "VALOR_BASE_CIAP_BEM", Variant(0));
+      DefineCiap(item, "VALOR_BASE_CIAP_BEM", Variant(0));
       valorBaseCiapNew = 0;
-      Define(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(0));
-      Define(item, "NUMERO_PARCELA_CIAP_BEM", Variant(0));
+      DefineCiap(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(0));
+      DefineCiap(item, "NUMERO_PARCELA_CIAP_BEM", Variant(0));
       validaCiapEGravaItem(false);
       excluirCiapItem(N(item, "SEQUENCIAL_ITEM_ENTRADA"));
     }
@@ -165,13 +165,13 @@ void TF_Nota_Entrada_Detalhe_Item::DBValorCreditoExit(TObject*) {
   const double credito = N(item, "VALOR_BASE_CIAP_BEM");
   if (EmEdicao(item)) {
     if (credito != 0 && N(item, "NUMERO_PARCELA_CIAP_BEM") == 0)
-      Define(item, "NUMERO_PARCELA_CIAP_BEM", Variant(48));
+      DefineCiap(item, "NUMERO_PARCELA_CIAP_BEM", Variant(48));
     else if (credito == 0)
       item->FieldByName("NUMERO_PARCELA_CIAP_BEM")->Clear();
   }
   valorBaseCiapNew = credito;
   if (N(item, "NUMERO_PARCELA_CIAP_BEM") == 48 && EmEdicao(item))
-    Define(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(credito));
+    DefineCiap(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(credito));
   if (valorBaseCiapOld == valorBaseCiapNew) return;
   // A new credit is divided again at the next generation.
   edtValorParcela->SetText("0");
@@ -193,11 +193,11 @@ void TF_Nota_Entrada_Detalhe_Item::cbNumeroParcelaExit(TObject*) {
     dbeValorOriginalCiap->SetEnabled(true);
     dbeValorOriginalCiap->Color = clWindow;
     if (N(item, "VALOR_ORIGINAL_CIAP_BEM") == credito)
-      Define(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(0));
+      DefineCiap(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(0));
   } else {
     dbeValorOriginalCiap->SetEnabled(false);
     dbeValorOriginalCiap->Color = clMenu;
-    Define(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(credito));
+    DefineCiap(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(credito));
   }
 }
 

@@ -49,8 +49,7 @@ void TF_Nota_Entrada_Detalhe_Item::B_NovoClick(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item::B_SairClick(TObject* Sender) {
   // A closed note's item was only shown: nothing is asked.
-  if (!B_Grava->Enabled() && MainTable &&
-      (MainTable->State() == dsEdit || MainTable->State() == dsInsert)) {
+  if (!B_Grava->Enabled() && MainTable && (MainTable->Editing())) {
     MainTable->Cancel();
     MainTable->CancelUpdates();
   }
@@ -76,7 +75,7 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Acti
     return;
   }
   TDetailGridBase::FormClose(Sender, Action);
-  if (item->UpdatesPending() || item->State() == dsEdit || item->State() == dsInsert) {
+  if (item->UpdatesPending() || item->Editing()) {
     if (!item->UpdatesPending() && !RegistroAlterado(item)) {
       // A row opened and left as it was holds nothing to keep.
       item->Cancel();

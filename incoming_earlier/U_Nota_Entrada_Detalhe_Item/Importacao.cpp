@@ -27,6 +27,7 @@ namespace vorta {
 
 namespace {
 
+using tributos_item::DefineSeExiste;
 using tributos_item::EmEdicao;
 
 constexpr const char* kSqlPesquisaUF = R"sql(
@@ -44,10 +45,6 @@ SELECT /*PRG #1757*/ iea.*, f.razao_social razao_social_fabricante, f.codigo_for
    AND iea.codigo_fabricante = f.id_entidade(+)
  ORDER BY iea.numero_adicao
 )sql";
-
-void Define(TDataSet* ds, const char* campo, const Variant& valor) {
-  if (TField* f = ds->FindField(campo)) f->SetValue(valor);
-}
 
 }  // namespace
 
@@ -197,7 +194,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit66Exit(TObject*) {
   if (!Trim(uf->AsString()).empty())
     nome = BuscaValorCampo("VORTA_MAT.ESTADO", "NOME", "UF", uf->Value(), "UF <> 'EX'");
   if (!EmEdicao(MainTable)) MainTable->Edit();
-  Define(MainTable, "UF_DESEMBARACO_DESCRICAO", nome);
+  DefineSeExiste(MainTable, "UF_DESEMBARACO_DESCRICAO", nome);
 }
 
 // ---- exporter ----

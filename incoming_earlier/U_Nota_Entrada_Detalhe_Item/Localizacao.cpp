@@ -30,6 +30,7 @@ namespace vorta {
 namespace {
 
 using tributos_item::EmEdicao;
+using tributos_item::kSqlPesquisaObjetoCusto;
 
 constexpr const char* kSqlLocalizacao = R"sql(
 SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO,
@@ -68,14 +69,6 @@ constexpr const char* kSqlObjetoCustoDoBem = R"sql(
  update /*PRG #1757*/ vorta_fis.bem
     set codigo_objeto_custo = :codigo_objeto_custo
   where id_bem = :id_bem
-)sql";
-
-constexpr const char* kSqlPesquisaObjetoCusto = R"sql(
-SELECT /*PRG #1757*/ O.DESCRICAO "Objeto Custo", O.CODIGO_OBJETO_CUSTO "Código"
-  FROM VORTA_GER.OBJETO_CUSTO O
- WHERE O.ATIVO = 1
-   AND UPPER(O.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
- ORDER BY O.DESCRICAO
 )sql";
 
 // A cached change written and made final at once.

@@ -25,7 +25,10 @@ namespace vorta {
 
 namespace {
 
+using tributos_item::DefineSeExiste;
 using tributos_item::EmEdicao;
+using tributos_item::Habilita;
+using tributos_item::Numero;
 
 constexpr const char* kSqlMaterialCadastrado = R"sql(
 SELECT 1 FROM VORTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :P_CODIGO_MATERIAL
@@ -48,20 +51,6 @@ SELECT /*PRG #1757*/ COUNT(*) BOLETINS
 std::string Texto(TDataSet* ds, const char* campo) {
   TField* f = ds ? ds->FindField(campo) : nullptr;
   return f ? Trim(f->AsString()) : std::string();
-}
-
-double Numero(TDataSet* ds, const char* campo) {
-  TField* f = ds ? ds->FindField(campo) : nullptr;
-  return f && !f->IsNull() ? ValorOuZero(f->Value()) : 0;
-}
-
-void Define(TDataSet* ds, const char* campo, const Variant& valor) {
-  if (TField* f = ds->FindField(campo)) f->SetValue(valor);
-}
-
-void Habilita(TWinControl* c, bool habilita) {
-  c->SetEnabled(habilita);
-  c->Color = habilita ? clWindow : clMenu;
 }
 
 // A control of the tax pages by its name, when the form carries it.
@@ -153,13 +142,15 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
     const Variant sequencialNota = nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
     auto material = MaterialItemEntrada(Variant(codigo), sequencialNota);
     if (!material->IsEmpty()) {
-      Define(item, "NOME_MATERIAL",
-             Variant(NomeMaterialItemEntrada(material.get(), BoletinsNaNota())));
-      Define(item, "UNIDADE_ENTRADA", material->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
-      Define(item, "DESC_UNIDADE_ENTRADA", material->FieldByName("DESC_UNIDADE_ENTRADA")->Value());
+      DefineSeExiste(item, "NOME_MATERIAL",
+                     Variant(NomeMaterialItemEntrada(material.get(), BoletinsNaNota())));
+      DefineSeExiste(item, "UNIDADE_ENTRADA",
+                     material->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+      DefineSeExiste(item, "DESC_UNIDADE_ENTRADA",
+                     material->FieldByName("DESC_UNIDADE_ENTRADA")->Value());
       for (const char* campo : {"DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM",
                                 "POSSUI_COMPOSICAO", "ID_CLASSIFICACAO_FISCAL"})
-        Define(item, campo, material->FieldByName(campo)->Value());
+        DefineSeExiste(item, campo, material->FieldByName(campo)->Value());
       // A material made of others comes in fractions of a box.
       if (TField* caixas = item->FindField("QUANTIDADE_CAIXA"))
         caixas->DisplayFormat = Numero(material.get(), "POSSUI_COMPOSICAO") != 0 ? ",0.00" : ",0";
@@ -171,7 +162,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
 
     const Variant unidade = UnidadeCompraItemEntrada(sequencialNota, Variant(codigo));
     if (Texto(item, "CODIGO_UNIDADE_MEDIDA").empty() && !unidade.IsNull())
-      Define(item, "CODIGO_UNIDADE_MEDIDA", unidade);
+      DefineSeExiste(item, "CODIGO_UNIDADE_MEDIDA", unidade);
     Q_Unidade->Close();
     Q_Unidade->ParamByName("material").SetValue(Variant(codigo));
     Q_Unidade->Open();
@@ -182,19 +173,19 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit1Exit(TObject*) {
       const Variant almoxarifado = AlmoxarifadoPadraoItemEntrada(empresa, Variant(codigo));
       if (Trim(almoxarifado.AsString()).empty())
         Recusa("Este material não possui almoxarifado !", mtError, DBEdit1);
-      Define(item, "CODIGO_ALMOXARIFADO", almoxarifado);
+      DefineSeExiste(item, "CODIGO_ALMOXARIFADO", almoxarifado);
       DBEdit11Exit(DBEdit11);
     }
     if (novo)
       if (const auto desconto = DescontoCustoItemEntrada(empresa, Variant(codigo)))
-        Define(item, "PERCENTUAL_DESCONTO", Variant(*desconto));
+        DefineSeExiste(item, "PERCENTUAL_DESCONTO", Variant(*desconto));
 
     if (EmEdicao(item) && Numero(nota, "TRANSFERENCIA") == 0 && !material->IsEmpty()) {
       const std::string lotes = Texto(material.get(), "UTILIZA_LOTE_VALIDADE");
       TabLoteValidade->TabVisible = lotes == "S";
-      Define(item, "UTILIZA_LOTE_VALIDADE", Variant(lotes));
+      DefineSeExiste(item, "UTILIZA_LOTE_VALIDADE", Variant(lotes));
       if (Texto(material.get(), "TIPO_MATERIAL") == "S")
-        Define(item, "APLICACAO_DIRETA", Variant(1));
+        DefineSeExiste(item, "APLICACAO_DIRETA", Variant(1));
       cbAplicacaoDireta->SetEnabled(Numero(item, "APLICACAO_DIRETA") != 1);
     }
   }
@@ -234,13 +225,15 @@ void TF_Nota_Entrada_Detalhe_Item::Edit1Exit(TObject*) {
   if (codigo.empty()) return;
   auto material = MaterialItemEntrada(Variant(codigo), Variant());
   if (!material->IsEmpty()) {
-    Define(item, "UNIDADE_ENTRADA", material->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
-    Define(item, "DESC_UNIDADE_ENTRADA", material->FieldByName("DESC_UNIDADE_ENTRADA")->Value());
+    DefineSeExiste(item, "UNIDADE_ENTRADA",
+                   material->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+    DefineSeExiste(item, "DESC_UNIDADE_ENTRADA",
+                   material->FieldByName("DESC_UNIDADE_ENTRADA")->Value());
   }
   const Variant unidade =
       UnidadeCompraItemEntrada(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(), codigo);
   if (Texto(item, "CODIGO_UNIDADE_MEDIDA").empty() && !unidade.IsNull())
-    Define(item, "CODIGO_UNIDADE_MEDIDA", unidade);
+    DefineSeExiste(item, "CODIGO_UNIDADE_MEDIDA", unidade);
   Q_Unidade->Close();
   Q_Unidade->ParamByName("material").SetValue(Variant(codigo));
   Q_Unidade->Open();
@@ -248,7 +241,8 @@ void TF_Nota_Entrada_Detalhe_Item::Edit1Exit(TObject*) {
   // material's own warehouse is proposed without asking the warehouse rules.
   if (item->State() == dsInsert && TextoParaValor(codigo, 0) != 0) {
     if (material->IsEmpty()) Recusa("Este material não possui almoxarifado !", mtError);
-    Define(item, "CODIGO_ALMOXARIFADO", Variant(Numero(material.get(), "CODIGO_ALMOXARIFADO")));
+    DefineSeExiste(item, "CODIGO_ALMOXARIFADO",
+                   Variant(Numero(material.get(), "CODIGO_ALMOXARIFADO")));
   }
 }
 
@@ -281,7 +275,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit11Exit(TObject*) {
     }
   }
   if (!EmEdicao(item)) item->Edit();
-  Define(item, "NOME_ALMOXARIFADO", nome.empty() ? Variant() : Variant(nome));
+  DefineSeExiste(item, "NOME_ALMOXARIFADO", nome.empty() ? Variant() : Variant(nome));
 }
 
 bool TF_Nota_Entrada_Detalhe_Item::ValidaNotaAlmoxarifado() {
@@ -307,7 +301,7 @@ void TF_Nota_Entrada_Detalhe_Item::cbAplicacaoDiretaClick(TObject*) {
   if (Q_Objeto_Custo_Empenho->Active() && !Q_Objeto_Custo_Empenho->IsEmpty() && Visible() &&
       !Novo) {
     if (!EmEdicao(item)) item->Edit();
-    Define(item, "APLICACAO_DIRETA", Variant(1));
+    DefineSeExiste(item, "APLICACAO_DIRETA", Variant(1));
     Recusa(
         "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !",
         mtError);

@@ -36,6 +36,7 @@ namespace vorta {
 namespace {
 
 using tributos_item::EmEdicao;
+using tributos_item::N;
 
 // A line whose distribution code does not exist is not listed.
 constexpr const char* kSqlObjetoCustoEmpenho = R"sql(
@@ -199,8 +200,6 @@ constexpr const char* kSqlBemDoObjetoCusto = R"sql(
 SELECT /*PRG #1757*/ DATA_BAIXA FROM VORTA_FIS.BEM WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO
  ORDER BY ID_BEM
 )sql";
-
-double N(TDataSet* d, const char* campo) { return NumeroCampo(d, campo); }
 
 }  // namespace
 

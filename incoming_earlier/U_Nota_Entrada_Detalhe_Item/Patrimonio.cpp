@@ -31,6 +31,9 @@ namespace vorta {
 namespace {
 
 using tributos_item::EmEdicao;
+using tributos_item::Habilita;
+using tributos_item::kSqlPesquisaObjetoCusto;
+using tributos_item::N;
 
 // The asset with what the item copies of it; any company, written off or not.
 constexpr const char* kSqlBem = R"sql(
@@ -110,14 +113,6 @@ SELECT /*PRG #1757*/ M.CODIGO_MODELO_BEM "Código", M.DESCRICAO "Modelo"
  ORDER BY M.DESCRICAO
 )sql";
 
-constexpr const char* kSqlPesquisaObjetoCusto = R"sql(
-SELECT /*PRG #1757*/ O.DESCRICAO "Objeto Custo", O.CODIGO_OBJETO_CUSTO "Código"
-  FROM VORTA_GER.OBJETO_CUSTO O
- WHERE O.ATIVO = 1
-   AND UPPER(O.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
- ORDER BY O.DESCRICAO
-)sql";
-
 // A return from repair: the places of the asset's cost object or of none.
 constexpr const char* kSqlPesquisaLocalObjeto = R"sql(
 SELECT /*PRG #1757*/ L.DESCRICAO "Local", L.ID_LOCAL "Código"
@@ -150,11 +145,8 @@ SELECT /*PRG #1757*/ ID_MODELO_BEM, DESCRICAO FROM VORTA_FIS.MODELO_BEM
  WHERE CODIGO_MODELO_BEM = :CODIGO_MODELO_BEM AND ID_MARCA_BEM = :ID_MARCA_BEM
 )sql";
 
-double N(TDataSet* d, const char* campo) { return NumeroCampo(d, campo); }
-std::string T(TDataSet* d, const char* campo) { return Trim(d->FieldByName(campo)->AsString()); }
-void Cinza(TWinControl* c, bool habilita) {
-  c->SetEnabled(habilita);
-  c->Color = habilita ? clWindow : clMenu;
+std::string TextoBem(TDataSet* d, const char* campo) {
+  return Trim(d->FieldByName(campo)->AsString());
 }
 
 }  // namespace
@@ -304,11 +296,11 @@ void TF_Nota_Entrada_Detalhe_Item::PreparaPatrimonio() {
   if (modo != 'A' && modo != 'T' && modo != 'R') return;
   const bool cria = modo != 'R';
   DBEdit34->SetVisible(cria);
-  Cinza(DBEdit34, cria && T(item, "CODIGO_BEM_INICIAL").empty());
+  Habilita(DBEdit34, cria && TextoBem(item, "CODIGO_BEM_INICIAL").empty());
   DBEdit29->SetVisible(!cria);
   SpeedButton8->SetVisible(!cria);
-  const bool semBem = T(item, "CODIGO_BEM").empty();
-  Cinza(DBEdit29, !cria && semBem);
+  const bool semBem = TextoBem(item, "CODIGO_BEM").empty();
+  Habilita(DBEdit29, !cria && semBem);
   SpeedButton8->SetEnabled(!cria && semBem);
   DBEdit21->ReadOnly = !cria;
   DBEdit21->Color = cria ? clWindow : clMenu;
@@ -320,15 +312,15 @@ void TF_Nota_Entrada_Detalhe_Item::PreparaPatrimonio() {
     const Variant taxa = BuscaValorCampo("VORTA_FIS.CATEGORIA", "TAXA_DEPRECIACAO", "ID_CATEGORIA",
                                          item->FieldByName("ID_CATEGORIA_BEM")->Value());
     const bool livre = ValorOuZero(taxa) == 0;
-    Cinza(DBEdit31, livre);
-    Cinza(DBEdit27, livre);
+    Habilita(DBEdit31, livre);
+    Habilita(DBEdit27, livre);
   }
   Label43->SetVisible(modo != 'A');
   DBEdit32->SetVisible(modo != 'A');
   TabSheet7->TabVisible = modo == 'A' && N(item, "QUANTIDADE_CONVERSAO") == 1;
   TabSheet9->TabVisible = cria;
   pnlObjetoCustoBem->SetVisible(!cria);
-  Cinza(DBEdit23, !cria);
+  Habilita(DBEdit23, !cria);
   SpeedButton7->SetEnabled(!cria);
   tsSeriePlaca->TabVisible = cria;
   tsCiap->TabVisible = cria;
@@ -344,8 +336,8 @@ void TF_Nota_Entrada_Detalhe_Item::PreparaPatrimonio() {
 bool TF_Nota_Entrada_Detalhe_Item::GerarBem() {
   if (!ModoCriaBens()) return true;
   TQuery* item = MainTable;
-  if (T(item, "DESCRICAO_BEM").empty() && T(item, "ID_CATEGORIA_BEM").empty() &&
-      T(item, "CODIGO_MARCA_BEM").empty() && T(item, "CODIGO_MODELO_BEM").empty() &&
+  if (TextoBem(item, "DESCRICAO_BEM").empty() && TextoBem(item, "ID_CATEGORIA_BEM").empty() &&
+      TextoBem(item, "CODIGO_MARCA_BEM").empty() && TextoBem(item, "CODIGO_MODELO_BEM").empty() &&
       N(item, "GERAR_CIAP_BEM") != 1)
     return true;
   ScopeExit releSeries([this] { ReabreSeriePlaca(); });
@@ -407,14 +399,14 @@ void TF_Nota_Entrada_Detalhe_Item::atualizaDadosBemPatrimonio() {
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit34Enter(TObject*) {
   TQuery* item = MainTable;
-  if (T(item, "CODIGO_BEM_INICIAL").empty() && EmEdicao(item))
+  if (TextoBem(item, "CODIGO_BEM_INICIAL").empty() && EmEdicao(item))
     item->FieldByName("CODIGO_BEM_INICIAL")->SetValue(Variant(ProximoCodigoBemGeral()));
-  codBemNew = T(item, "CODIGO_BEM_INICIAL");
+  codBemNew = TextoBem(item, "CODIGO_BEM_INICIAL");
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit34Exit(TObject*) {
   TQuery* item = MainTable;
-  codBemNew = T(item, "CODIGO_BEM_INICIAL");
+  codBemNew = TextoBem(item, "CODIGO_BEM_INICIAL");
   auto q = AbreQuery(kSqlCodigoNaEmpresa,
                      {{"CODIGO_BEM", Variant(TextoParaValor(codBemNew, 0))},
                       {"SEQUENCIAL_ITEM_ENTRADA", Variant(N(item, "SEQUENCIAL_ITEM_ENTRADA"))},
@@ -471,8 +463,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit22Exit(TObject*) {
     item->FieldByName("TAXA_DEPRECIACAO_BEM")->SetValue(Variant(taxa));
     item->FieldByName("VIDA_UTIL_BEM")->SetValue(Variant(100 / taxa));
   }
-  Cinza(DBEdit31, taxa == 0);
-  Cinza(DBEdit27, taxa == 0);
+  Habilita(DBEdit31, taxa == 0);
+  Habilita(DBEdit27, taxa == 0);
 }
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit31Exit(TObject*) {
@@ -484,9 +476,10 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit31Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit29Exit(TObject*) {
   TQuery* item = MainTable;
-  if (T(item, "CODIGO_BEM").empty()) return;
+  if (TextoBem(item, "CODIGO_BEM").empty()) return;
   Q_Bem->Close();
-  Q_Bem->ParamByName("CODIGO_BEM").SetValue(Variant(TextoParaValor(T(item, "CODIGO_BEM"), 0)));
+  Q_Bem->ParamByName("CODIGO_BEM")
+      .SetValue(Variant(TextoParaValor(TextoBem(item, "CODIGO_BEM"), 0)));
   Q_Bem->Open();
   if (Q_Bem->IsEmpty() || !EmEdicao(item)) return;
   CopiaBemParaItem(Q_Bem, item);
@@ -494,7 +487,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit29Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit35Exit(TObject*) {
   TQuery* item = MainTable;
-  if (T(item, "CODIGO_AGREGADO").empty()) {
+  if (TextoBem(item, "CODIGO_AGREGADO").empty()) {
     if (EmEdicao(item)) {
       item->FieldByName("DESC_AGREGADO")->SetValue(Variant(""));
       item->FieldByName("ID_AGREGADO")->Clear();
@@ -502,7 +495,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit35Exit(TObject*) {
     return;
   }
   Q_Bem->Close();
-  Q_Bem->ParamByName("CODIGO_BEM").SetValue(Variant(TextoParaValor(T(item, "CODIGO_AGREGADO"), 0)));
+  Q_Bem->ParamByName("CODIGO_BEM")
+      .SetValue(Variant(TextoParaValor(TextoBem(item, "CODIGO_AGREGADO"), 0)));
   Q_Bem->Open();
   if (Q_Bem->IsEmpty() || !EmEdicao(item)) return;
   item->FieldByName("DESC_AGREGADO")->SetValue(Q_Bem->FieldByName("DESCRICAO")->Value());
@@ -511,7 +505,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit35Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit25Exit(TObject*) {
   TQuery* item = MainTable;
-  if (T(item, "CODIGO_MARCA_BEM").empty() || !EmEdicao(item)) return;
+  if (TextoBem(item, "CODIGO_MARCA_BEM").empty() || !EmEdicao(item)) return;
   const Variant codigo = item->FieldByName("CODIGO_MARCA_BEM")->Value();
   item->FieldByName("ID_MARCA_BEM")
       ->SetValue(
@@ -522,7 +516,8 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit25Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit24Exit(TObject*) {
   TQuery* item = MainTable;
-  if (T(item, "CODIGO_MODELO_BEM").empty() || T(item, "ID_MARCA_BEM").empty() || !EmEdicao(item))
+  if (TextoBem(item, "CODIGO_MODELO_BEM").empty() || TextoBem(item, "ID_MARCA_BEM").empty() ||
+      !EmEdicao(item))
     return;
   auto m =
       AbreQuery(kSqlModeloDaMarca, {{"CODIGO_MODELO_BEM", Variant(N(item, "CODIGO_MODELO_BEM"))},
@@ -535,7 +530,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit24Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit23Exit(TObject*) {
   TQuery* item = MainTable;
-  if (T(item, "CODIGO_OBJETO_CUSTO_BEM").empty() || !EmEdicao(item)) return;
+  if (TextoBem(item, "CODIGO_OBJETO_CUSTO_BEM").empty() || !EmEdicao(item)) return;
   item->FieldByName("DESC_OBJETO_CUSTO")
       ->SetValue(BuscaValorCampo("VORTA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO",
                                  item->FieldByName("CODIGO_OBJETO_CUSTO_BEM")->Value(),
@@ -544,7 +539,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit23Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item::DBEdit28Exit(TObject*) {
   TQuery* item = MainTable;
-  if (T(item, "ID_LOCAL_BEM").empty() || !EmEdicao(item)) return;
+  if (TextoBem(item, "ID_LOCAL_BEM").empty() || !EmEdicao(item)) return;
   item->FieldByName("DESC_LOCAL")
       ->SetValue(BuscaValorCampo("VORTA_FIS.LOCAL", "DESCRICAO", "ID_LOCAL",
                                  item->FieldByName("ID_LOCAL_BEM")->Value()));
@@ -568,7 +563,7 @@ void TF_Nota_Entrada_Detalhe_Item::TabSheet1Enter(TObject*) {
   if (item->State() != dsInsert) return;
   for (const char* campo : {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM",
                             "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
-    if (!T(item, campo).empty()) return;
+    if (!TextoBem(item, campo).empty()) return;
   // The locations and series hang on a stored item.
   Grava();
   item->Edit();

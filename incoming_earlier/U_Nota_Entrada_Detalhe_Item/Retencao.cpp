@@ -23,16 +23,9 @@ namespace vorta {
 
 namespace {
 
+using tributos_item::DefineSeExiste;
 using tributos_item::EmEdicao;
-
-double Numero(TDataSet* ds, const char* campo) {
-  TField* f = ds ? ds->FindField(campo) : nullptr;
-  return f && !f->IsNull() ? ValorOuZero(f->Value()) : 0;
-}
-
-void Define(TDataSet* ds, const char* campo, const Variant& valor) {
-  if (TField* f = ds->FindField(campo)) f->SetValue(valor);
-}
+using tributos_item::Numero;
 
 }  // namespace
 
@@ -176,8 +169,9 @@ void TF_Nota_Entrada_Detalhe_Item::chkPossuiContribuicaoClick(TObject*) {
   const bool possui = chkPossuiContribuicao->Checked();
   habilitaPrevidencia(possui);
   if (possui && Numero(item, "PREV_BASE_CALCULO") == 0)
-    Define(item, "PREV_BASE_CALCULO",
-           Variant(BaseRetencaoPrevidencia(item, Numero(item, "NAO_CONSIDERA_DESCONTO") == 1)));
+    DefineSeExiste(
+        item, "PREV_BASE_CALCULO",
+        Variant(BaseRetencaoPrevidencia(item, Numero(item, "NAO_CONSIDERA_DESCONTO") == 1)));
   chkLiberaRetencaoPrincipal->SetEnabled(possui);
   chkLiberaRetencaoAdicional->SetEnabled(possui);
 }
@@ -196,7 +190,7 @@ void TF_Nota_Entrada_Detalhe_Item::btnTipoImpostoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::edtTipoImpostoExit(TObject*) {
   TQuery* item = MainTable;
   if (Trim(edtTipoImposto->Text()).empty()) {
-    Define(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
+    DefineSeExiste(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
     return;
   }
   if (!AplicaTipoImpostoRetencao(item, Nota())) {
@@ -224,13 +218,13 @@ void TF_Nota_Entrada_Detalhe_Item::edtTipoServicoExit(TObject*) {
   if (!Trim(edtTipoServico->Text()).empty()) {
     descricao = DescricaoTipoServicoRetencao(Variant(Trim(edtTipoServico->Text())));
     if (descricao.IsNull()) {
-      Define(item, "DESCRICAO_TIPO_SERVICO", Variant());
+      DefineSeExiste(item, "DESCRICAO_TIPO_SERVICO", Variant());
       MessageDlg("Código tipo serviço informado não foi encontrado.", mtWarning, {mbOK});
       if (edtTipoServico->CanFocus()) edtTipoServico->SetFocus();
       return;
     }
   }
-  Define(item, "DESCRICAO_TIPO_SERVICO", descricao);
+  DefineSeExiste(item, "DESCRICAO_TIPO_SERVICO", descricao);
 }
 
 // ---- computing and totalling ----
@@ -241,9 +235,9 @@ void TF_Nota_Entrada_Detalhe_Item::calculaPrevidencia() {
   if (!EmEdicao(item)) return;
   // A released value is the clerk's.
   if (!chkLiberaRetencaoPrincipal->Checked())
-    Define(item, "PREV_RETENCAO_PRINCIPAL", retencao.principal);
+    DefineSeExiste(item, "PREV_RETENCAO_PRINCIPAL", retencao.principal);
   if (!chkLiberaRetencaoAdicional->Checked())
-    Define(item, "PREV_RETENCAO_ADICIONAL", retencao.adicional);
+    DefineSeExiste(item, "PREV_RETENCAO_ADICIONAL", retencao.adicional);
   totalizaPrevidencia();
 }
 
@@ -329,7 +323,7 @@ void TF_Nota_Entrada_Detalhe_Item::abreProcessosPrevidencia(int tipo, const char
   const std::string letra = tipoProcessoPrevidencia(tipo);
   TF_Nota_Entrada_Detalhe_Item_Processos processos(&Application(), empresa, letra, item);
   processos.ShowModal();
-  Define(itens, campo, Variant(processos.valorTotalDosProcessos()));
+  DefineSeExiste(itens, campo, Variant(processos.valorTotalDosProcessos()));
   calculaPrevidencia();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the tax files of the earlier item form share: reading and writing
-// the item row and the two looks a tax edit takes. Only the files of this
-// folder include it.
+// What the files of the earlier item form share: reading and writing the
+// item row, the looks an edit takes and the cost-object search. Only the
+// files of this folder include it.
 #include <string>
 
 #include "frame/Rotinas.h"
@@ -28,11 +28,28 @@ inline void Define(TDataSet* d, const char* campo, const Variant& valor) {
   DefineSeMudou(*d, campo, valor);
 }
 
+// A number of the row; 0 for null, for no dataset and for a column the row
+// lacks.
+inline double Numero(TDataSet* ds, const char* campo) {
+  TField* f = ds ? ds->FindField(campo) : nullptr;
+  return f && !f->IsNull() ? ValorOuZero(f->Value()) : 0;
+}
+
+// A field the row carries takes the value; a row without the column is left
+// as it is.
+inline void DefineSeExiste(TDataSet* ds, const char* campo, const Variant& valor) {
+  if (TField* f = ds->FindField(campo)) f->SetValue(valor);
+}
+
 // A company abroad has none of the Brazilian code checks.
 inline bool Exterior() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860; }
 
-inline bool EmEdicao(const TDataSet* d) {
-  return d && (d->State() == dsEdit || d->State() == dsInsert);
+inline bool EmEdicao(const TDataSet* d) { return d && d->Editing(); }
+
+// Off the tax pages a closed edit takes the menu colour.
+inline void Habilita(TWinControl* c, bool habilita) {
+  c->SetEnabled(habilita);
+  c->Color = habilita ? clWindow : clMenu;
 }
 
 // On the tax pages a closed edit takes the inactive-border colour.
@@ -41,5 +58,14 @@ inline void AbreTributo(TWinControl* c, bool abre) {
   c->SetEnabled(abre);
   c->Color = abre ? clWindow : clInactiveBorder;
 }
+
+// The active cost objects by description, for the search dialog.
+inline constexpr const char* kSqlPesquisaObjetoCusto = R"sql(
+SELECT /*PRG #1757*/ O.DESCRICAO "Objeto Custo", O.CODIGO_OBJETO_CUSTO "Código"
+  FROM VORTA_GER.OBJETO_CUSTO O
+ WHERE O.ATIVO = 1
+   AND UPPER(O.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
+ ORDER BY O.DESCRICAO
+)sql";
 
 }  // namespace vorta::tributos_item

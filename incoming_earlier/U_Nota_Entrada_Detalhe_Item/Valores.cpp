@@ -23,7 +23,9 @@ namespace vorta {
 
 namespace {
 
+using tributos_item::DefineSeExiste;
 using tributos_item::EmEdicao;
+using tributos_item::N;
 
 constexpr const char* kSqlFatorConversao = R"sql(
 SELECT /*PRG #1757*/ vorta_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual
@@ -40,8 +42,6 @@ SELECT SUM(coalesce(i.valor_desconto_item,0)) desconto
 
 // Two places, halves away from zero: the "0.00" round trip.
 double R2(double x) { return ArredondaFormato(x); }
-
-double N(TDataSet* d, const char* campo) { return NumeroCampo(d, campo); }
 
 // What one note's item brings into stock; `quantidade` becomes the row's
 // stock quantity.
@@ -78,10 +78,6 @@ double CustoItemNota(TDataSet* r, double& quantidade) {
             despesasNota + frete + st + stRetido + difal);
 }
 
-void Define(TDataSet* d, const char* campo, const Variant& valor) {
-  if (TField* f = d->FindField(campo)) f->SetValue(valor);
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Total_Item(TObject*) {
@@ -90,19 +86,20 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Total_Item(TObject*) {
   if (N(item, "VALOR_DESCONTO_ITEM") > bruto) {
     MessageDlg("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.",
                mtWarning, {mbOK});
-    Define(item, "VALOR_DESCONTO_ITEM", Variant(0));
+    DefineSeExiste(item, "VALOR_DESCONTO_ITEM", Variant(0));
     if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
   }
   const double percentual = N(item, "PERCENTUAL_DESCONTO_ITEM");
   const double desconto =
       percentual != 0 ? bruto * percentual / 100 : N(item, "VALOR_DESCONTO_ITEM");
-  if (bruto != 0) Define(item, "VALOR_MERCADORIA", Variant(bruto - desconto));
+  if (bruto != 0) DefineSeExiste(item, "VALOR_MERCADORIA", Variant(bruto - desconto));
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Total(TObject*) {
   TQuery* item = MainTable;
-  Define(item, "VALOR_TOTAL",
-         Variant(N(item, "VALOR_MERCADORIA") + N(item, "VALOR_IPI") + N(item, "VALOR_ICMS_ST")));
+  DefineSeExiste(
+      item, "VALOR_TOTAL",
+      Variant(N(item, "VALOR_MERCADORIA") + N(item, "VALOR_IPI") + N(item, "VALOR_ICMS_ST")));
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario_Item(TObject*) {
@@ -116,7 +113,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario_Item(TObject*) {
     return;
   const double bruto = percentual > 0 ? mercadoria / ((100 - percentual) / 100)
                                       : mercadoria + N(item, "VALOR_DESCONTO_ITEM");
-  Define(item, "VALOR_UNITARIO_ITEM", Variant(bruto / quantidade));
+  DefineSeExiste(item, "VALOR_UNITARIO_ITEM", Variant(bruto / quantidade));
 }
 
 void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
@@ -126,7 +123,7 @@ void TF_Nota_Entrada_Detalhe_Item::Valor_Unitario(TObject*) {
   const double custo = CustoMedioCadeiaNotaEntrada(
       nota, item, Variant(TextoParaValor(DBEdit1->Text(), 0)), CustoItemNota);
   Custo_medio_unit_old = N(item, "VALOR_UNITARIO");
-  Define(item, "VALOR_UNITARIO", Variant(custo));
+  DefineSeExiste(item, "VALOR_UNITARIO", Variant(custo));
   Custo_medio_unit_new = N(item, "VALOR_UNITARIO");
   if (Custo_medio_unit_new > 0) Base_Depreciacao_Bem();
 }
@@ -226,7 +223,7 @@ void TF_Nota_Entrada_Detalhe_Item::QuantidadeUnidade() {
                   {{"cod_material", Variant(static_cast<int>(N(item, "CODIGO_MATERIAL")))},
                    {"unidade", Variant(item->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString())}});
     Qtde_Conv = N(fator.get(), "FATOR_CONVERSAO") * N(item, "QUANTIDADE_CONVERSAO");
-    Define(item, "QUANTIDADE_UND", Variant(Qtde_Conv));
+    DefineSeExiste(item, "QUANTIDADE_UND", Variant(Qtde_Conv));
   }
   Valor_Total_Item(this);
   Valor_Unitario(this);

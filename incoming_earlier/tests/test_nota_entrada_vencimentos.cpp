@@ -157,4 +157,95 @@ TEST_F(NotaEntradaVencimentosTest, AddingATitleIsRefusedWhenNothingIsLeftToPay) 
   }
 }
 
+// A title typed into the note's list starts from the note: its number (with
+// the complement), its total, the supplier's commitment or, when the note
+// delivers purchase orders, the one named by the request behind the first
+// of them; the category's species while it is registered, else the
+// company's default.
+TEST_F(NotaEntradaVencimentosTest, ATitleTypedIntoTheListStartsFromTheNote) {
+  db.exec("UPDATE VORTA_MAT.FORNECEDOR SET CODIGO_EMPENHO = 4100 WHERE CODIGO_FORNECEDOR = :F",
+          {{"F", Variant(kBoiGordo)}});
+  db.exec(
+      "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR) VALUES (7, 2024, 1, :F)",
+      {{"F", Variant(kBoiGordo)}});
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, "
+      "ID_ITEM_COMPRA) VALUES (7, 2024, 10, 71)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, "
+      "CODIGO_EMPENHO) VALUES (1, 71, 3200)");
+  struct Caso {
+    const char* nome;
+    bool entregaOrdem;
+    bool especieCadastrada;
+    const char* complemento;
+    const char* numero;
+    int empenho;
+    int especie;
+  };
+  const Caso casos[] = {
+      {"no order: the supplier's commitment", false, true, "NULL", "101", 4100, 3},
+      {"a delivered order: its request's commitment", true, true, "2", "101 a 2", 3200, 3},
+      {"a species gone from the register: the company's", false, false, "NULL", "101", 4100, 9},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE");
+    if (c.entregaOrdem)
+      db.exec(
+          "INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, "
+          "NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA) VALUES (1, 7, 2024)");
+    db.exec("DELETE FROM VORTA_FIN.ESPECIE_TITULO");
+    if (c.especieCadastrada)
+      db.exec(
+          "INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, DESCRICAO) VALUES "
+          "(3, 'DUPLICATA')");
+    db.exec(std::string("UPDATE VORTA_MAT.NOTA_ENTRADA SET NUMERO_COMPLEMENTO = ") + c.complemento);
+    NoFinanceiro([&](TF_Nota_Entrada_Detalhe& d) {
+      TQuery* t = d.Q_Titulo_Pagar;
+      t->Insert();
+      EXPECT_EQ(t->FieldByName("NUMERO_TITULO")->AsString(), c.numero);
+      EXPECT_EQ(t->FieldByName("NUMERO_TITULO_BANCO")->AsString(), "101");
+      EXPECT_DOUBLE_EQ(t->FieldByName("VALOR")->AsFloat(), 100.01);
+      EXPECT_EQ(t->FieldByName("CODIGO_FORNECEDOR")->AsInteger(), kBoiGordo);
+      EXPECT_DOUBLE_EQ(t->FieldByName("DATA_EMISSAO")->AsFloat(), kHoje);
+      EXPECT_EQ(t->FieldByName("CODIGO_EMPENHO")->AsInteger(), c.empenho);
+      EXPECT_EQ(t->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsInteger(), c.especie);
+      EXPECT_EQ(t->FieldByName("ORIGEM")->AsString(), "M");
+      t->Cancel();
+    });
+  }
+}
+
+// Posted, the title keeps a company the user may work in and loses any
+// other; applied, it is stored as a materials title whose charges left
+// empty are zero.
+TEST_F(NotaEntradaVencimentosTest, APostedTitleKeepsOnlyACompanyTheUserMayWorkIn) {
+  NoFinanceiro([&](TF_Nota_Entrada_Detalhe& d) {
+    TQuery* t = d.Q_Titulo_Pagar;
+    t->Insert();
+    t->FieldByName("CODIGO_EMPRESA")->SetValue(Variant(99));
+    t->FieldByName("DATA_VENCIMENTO")->SetValue(Variant(kHoje + 30));
+    t->Post();
+    EXPECT_TRUE(t->FieldByName("CODIGO_EMPRESA")->IsNull());
+    t->Edit();
+    t->FieldByName("CODIGO_EMPRESA")->SetValue(Variant(1));
+    t->Post();
+    EXPECT_EQ(t->FieldByName("CODIGO_EMPRESA")->AsInteger(), 1);
+    t->ApplyUpdates();
+  });
+  auto r = db.exec(
+      "SELECT CODIGO_EMPRESA, ORIGEM, NUMERO_TITULO, VALOR, MULTA + MORA_DIARIA + DESCONTO + "
+      "ABATIMENTO + DESPESAS + VALOR_PAGO, DATA_VENCIMENTO - DATA_EMISSAO FROM "
+      "VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 1);
+  EXPECT_EQ(r.Rows[0][1].AsString(), "M");
+  EXPECT_EQ(r.Rows[0][2].AsString(), "101");
+  EXPECT_DOUBLE_EQ(r.Rows[0][3].AsFloat(), 100.01);
+  EXPECT_DOUBLE_EQ(r.Rows[0][4].AsFloat(), 0);
+  EXPECT_EQ(r.Rows[0][5].AsInteger(), 30);
+}
+
 }  // namespace

@@ -1124,7 +1124,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
   if (MessageDlg("Deseja liberar o Romaneio para o Faturamento?", mtConfirmation, mbYesNo, 0) !=
       mrYes)
     return;
-  if (Q_RomaneioTMP->State() == dsEdit || Q_RomaneioTMP->State() == dsInsert) Q_RomaneioTMP->Post();
+  if (Q_RomaneioTMP->Editing()) Q_RomaneioTMP->Post();
   // The romaneio, its orders and their positions are written whole or not at
   // all; inside a caller's transaction they stay the caller's to commit.
   try {

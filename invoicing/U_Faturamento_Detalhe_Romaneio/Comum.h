@@ -13,9 +13,7 @@
 namespace vorta::detalhe_romaneio {
 
 // A row being typed: edited or inserted, not yet posted.
-inline bool EmEdicao(const TDataSet* ds) {
-  return ds->State() == dsEdit || ds->State() == dsInsert;
-}
+inline bool EmEdicao(const TDataSet* ds) { return ds->Editing(); }
 
 TPanel* Painel(TComponent* owner, const char* nome, TWinControl* pai, int altura = 0);
 TTabSheet* Pagina(TComponent* owner, const char* nome, TPageControl* pai, const char* titulo);

@@ -288,13 +288,20 @@ TEST_F(DetalheRomaneioItens, ObterPesoTakesTheNetWeightOfTheRomaneiosWeighing) {
                  "Atenção: É necessário informar uma pesagem para poder obter o peso "
                  "correspondente. Por favor verifique!");
     d.btnObterPeso->userClick();
-    d.MainTable->FieldByName("ID_PESAGEM")->SetAsFloat(77);
-    ui.expectDlg(mtError, "Atenção: A Pesagem informada não foi localizada. Por favor verifique!");
+    // A weighing the scale never registered: its edit refuses it and keeps
+    // the clerk there, so nothing is weighed.
+    ui.expectDlg(mtWarning, "A Pesagem informada não está cadastrada!\r\n");
+    d.DBEdit13->typeText("77");
     d.btnObterPeso->userClick();
+    EXPECT_TRUE(d.DBEdit13->Focused());
     EXPECT_EQ(d.Q_Item_Pedido->State(), dsBrowse);
+    // Today's weighing of a category that the expedition checks.
+    db.exec("INSERT INTO VORTA_PEC.CATEGORIA_PESAGEM VALUES (1, 'EXPEDICAO', 1)");
     db.exec(
-        "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PESO_LIQUIDO) "
-        "VALUES (77, 1, 98.5)");
+        "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, ID_CATEGORIA_PESAGEM, CODIGO_EMPRESA, PLACA, "
+        "UF_PLACA, DATA_CRIACAO, TARA, PESO_LIQUIDO) VALUES (77, 1, 1, 'PES77', 'SP', :D, 9000, "
+        "98.5)",
+        {{"D", Variant(TDateTime(kHoje))}});
     Foca(d, 30010);
     d.btnObterPeso->userClick();
     // In edit until the clerk leaves the row.
@@ -302,6 +309,10 @@ TEST_F(DetalheRomaneioItens, ObterPesoTakesTheNetWeightOfTheRomaneiosWeighing) {
     EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat(), 98.5);
     EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO")->AsFloat(), 100.5);
     Application().Dispatch([&] { d.Q_Item_Pedido->Post(); });
+    // A weighing gone from the scale's records since is not found.
+    db.exec("DELETE FROM VORTA_PEC.PESAGEM");
+    ui.expectDlg(mtError, "Atenção: A Pesagem informada não foi localizada. Por favor verifique!");
+    d.btnObterPeso->userClick();
     // The weighing typed into the romaneio is a change of it.
     ui.expectDlg(mtConfirmation, kPerguntaFecharItens).reply(mrNo);
   });

@@ -25,7 +25,7 @@ void TF_JustificativaOrdemCompraGado::B_SairClick(TObject* Sender) {
   if (!F_OrdemCompra) return;
   TQuery* ordem = F_OrdemCompra->MainTable;
   NaTransacao(*ordem->Database(), [&] {
-    if (ordem->State() == dsEdit || ordem->State() == dsInsert) ordem->Post();
+    if (ordem->Editing()) ordem->Post();
     ordem->ApplyUpdates();
   });
   ordem->CommitUpdates();

@@ -472,7 +472,7 @@ void TF_OrdemCompraAlteraEscalaAbate::MainTableAfterInsert(TDataSet& DataSet) {
 }
 
 void TF_OrdemCompraAlteraEscalaAbate::Grava() {
-  if (MainTable->State() == dsEdit || MainTable->State() == dsInsert) MainTable->Post();
+  if (MainTable->Editing()) MainTable->Post();
 }
 
 void TF_OrdemCompraAlteraEscalaAbate::MainTableAfterPost(TDataSet& DataSet) {

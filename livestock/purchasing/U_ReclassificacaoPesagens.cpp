@@ -273,7 +273,7 @@ void TF_ReclassificacaoPesagens::B_ConfirmaClick(TObject*) { ConfirmaReclassific
 
 void TF_ReclassificacaoPesagens::ConfirmaReclassificacao() {
   TQuery* p = Q_Pesagens;
-  if (p->State() == dsEdit || p->State() == dsInsert) p->Post();
+  if (p->Editing()) p->Post();
   // The rows before a failing one stay saved; the grid shows what the
   // database holds afterwards, however the walk ended.
   ScopeExit reabre([this] { AbrePesagens(); });

@@ -30,9 +30,7 @@ extern const char* const kSqlPplTabelaPreco;
 extern const char* const kSqlBoletimItens;
 extern const char* const kSqlComposicao;
 
-inline bool EmEdicao(const TDataSet* ds) {
-  return ds->State() == dsEdit || ds->State() == dsInsert;
-}
+inline bool EmEdicao(const TDataSet* ds) { return ds->Editing(); }
 
 // A field of the order record, as number (0 for null or text) or text.
 double Num(TDataSet* ds, const char* campo);

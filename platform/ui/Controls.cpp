@@ -127,8 +127,8 @@ void TControl::userDblClick() {
   requireClickable("double click on");
   Application().Dispatch(
       [this] {
-        if (auto* w = dynamic_cast<TWinControl*>(this); w && w->CanFocus() && !w->Focused())
-          w->SetFocus();
+        if (auto* w = dynamic_cast<TWinControl*>(this); w && w->CanFocus() && !w->userFocus())
+          return;
         DblClick();
       },
       this);
@@ -162,6 +162,12 @@ bool TWinControl::Focused() const {
 void TWinControl::SetFocus() {
   if (!CanFocus()) throw Exception("Cannot focus a disabled or invisible window");
   GetParentForm(this)->SetActiveControl(this);
+}
+
+bool TWinControl::userFocus() {
+  if (Focused()) return true;
+  if (!CanFocus()) throw Exception("Cannot focus a disabled or invisible window");
+  return GetParentForm(this)->SetActiveControl(this);
 }
 
 std::vector<TWinControl*> TWinControl::TabOrderList() const {
@@ -204,7 +210,7 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 void TWinControl::dispatchWithFocus(const std::function<void()>& pick) {
   Application().Dispatch(
       [this, &pick] {
-        if (CanFocus() && !Focused()) SetFocus();
+        if (CanFocus() && !userFocus()) return;
         pick();
       },
       this);

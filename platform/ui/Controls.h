@@ -8,6 +8,7 @@
 // methods. Event slots are public std::function members: readable,
 // assignable and clearable.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,19 @@ class TWinControl : public TControl {
   // Makes this the form's active control: the previous one's exit runs first.
   // Raises when the control cannot take the focus.
   virtual void SetFocus();
+  // The person moves the focus here (a click, a pick, typing): false when the
+  // control being left keeps the focus, and then the person's action stops.
+  // Raises when the control cannot take the focus.
+  bool userFocus();
+  // Whether the person can change what the control holds. One that cannot
+  // (read-only, disabled) never keeps the focus from its exit: its value is
+  // not the person's to mend, so holding the focus would trap them there.
+  virtual bool AcceptsInput() const { return EnabledChain(); }
+  // What the person can change in the control, as text; none for controls
+  // that hold no value of their own (buttons, grids, panels). An exit that
+  // finds the value as it was when the control was entered does not keep
+  // the focus either: the person brought nothing to refuse.
+  virtual std::optional<std::string> EditValue() const { return std::nullopt; }
 
   // Moves the focus to the control after (or before) `current` in tab
   // order among this control's descendants, wrapping around. With
@@ -165,7 +179,7 @@ class TWinControl : public TControl {
   // A click or pick by the person, inside Application.Dispatch: the control
   // takes the focus first when it can, so the exit of the control that had
   // it (a data edit handing its text to the field) runs first; if that exit
-  // raises, the pick does not happen.
+  // raises or keeps the focus, the pick does not happen.
   void dispatchWithFocus(const std::function<void()>& pick);
 
  private:

@@ -363,7 +363,7 @@ void TDBLookupComboBox::userSelect(const std::string& text) {
   if (!found) throw ScriptFailure(Name() + " lists no \"" + text + "\"");
   Application().Dispatch(
       [&] {
-        if (!Focused()) SetFocus();
+        if (!userFocus()) return;
         // A lookup bound to no field (a choice of the screen's own) takes
         // the key as it is.
         if (ReadOnly || (DataSource() && !link_.Edit())) return;

@@ -207,6 +207,7 @@ class TDBCheckBox : public TCustomCheckBox, public TDBControlLink {
   std::string ValueChecked = "True";
   std::string ValueUnchecked = "False";
   bool ReadOnly = false;
+  bool AcceptsInput() const override { return !ReadOnly && TCustomCheckBox::AcceptsInput(); }
   // The field's state, or the person's pending choice.
   bool Checked() const override;
   // Edits the dataset first; a check box that cannot edit stays as it is.
@@ -242,6 +243,7 @@ class TDBRadioGroup : public TCustomRadioGroup, public TDBControlLink {
   TDBRadioGroup* bind(TDataSource* source, const std::string& field);
   TStrings Values;
   bool ReadOnly = false;
+  bool AcceptsInput() const override { return !ReadOnly && TCustomRadioGroup::AcceptsInput(); }
   void SetItemIndex(int index) override;
   void DoExit() override;
 
@@ -274,6 +276,7 @@ class TDBComboBox : public TComboBox, public TDBControlLink {
   explicit TDBComboBox(TComponent* owner);
   TDBComboBox* bind(TDataSource* source, const std::string& field);
   bool ReadOnly = false;
+  bool AcceptsInput() const override { return !ReadOnly && TComboBox::AcceptsInput(); }
   void DoExit() override;
 
  protected:
@@ -313,10 +316,12 @@ class TDBLookupComboBox : public TWinControl, public TDBControlLink {
   std::string ListField;
   int ListFieldIndex = 0;
   bool ReadOnly = false;
+  bool AcceptsInput() const override { return !ReadOnly && TWinControl::AcceptsInput(); }
   Variant KeyValue() const { return keyValue_; }
   void SetKeyValue(const Variant& value);
   // The list text of the current key, "" when no row has it.
   std::string Text() const;
+  std::optional<std::string> EditValue() const override { return keyValue_.AsString(); }
   // The list texts the person can choose from, in the list's order.
   std::vector<std::string> ListTexts() const;
   // The drop-down as the person sees it: the columns' titles, and per row of

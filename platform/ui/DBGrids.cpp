@@ -123,7 +123,7 @@ void TDBGrid::userClickRow(int recNo, TShiftState shift) {
   requireClickable("click on");
   Application().Dispatch(
       [&] {
-        if (CanFocus() && !Focused()) SetFocus();
+        if (CanFocus() && !userFocus()) return;
         if (MultiSelect) {
           auto it = std::find(selected_.begin(), selected_.end(), recNo);
           if (!(shift & ssCtrl))
@@ -142,7 +142,7 @@ void TDBGrid::userSelectColumn(int columnIndex) {
   requireClickable("column change on");
   Application().Dispatch(
       [&] {
-        if (CanFocus() && !Focused()) SetFocus();
+        if (CanFocus() && !userFocus()) return;
         if (columnIndex == selectedIndex_) return;
         UpdateCell();
         const int leaving = selectedIndex_;
@@ -157,7 +157,7 @@ void TDBGrid::typeCell(const std::string& text) {
   requireClickable("typing into");
   Application().Dispatch(
       [&] {
-        if (CanFocus() && !Focused()) SetFocus();
+        if (CanFocus() && !userFocus()) return;
         TForm* form = GetParentForm(this);
         for (TChar ch : Utf8ToUtf16(text)) {
           if (form && form->KeyPreview && form->OnKeyPress) form->OnKeyPress(form, ch);
@@ -522,7 +522,7 @@ Variant TcxGridDBTableView::TDataController::FooterSummaryValue(int index) const
 }
 
 void TcxGridDBTableView::userClickCell(int rowIndex, TcxGridDBColumn* column) {
-  userClickRow(rowIndex);
+  if (!clickRow(rowIndex, ssNone)) return;
   Application().Dispatch(
       [&] {
         SetFocusedColumn(column);
@@ -531,22 +531,27 @@ void TcxGridDBTableView::userClickCell(int rowIndex, TcxGridDBColumn* column) {
       this);
 }
 
-void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) {
+void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) { clickRow(rowIndex, shift); }
+
+bool TcxGridDBTableView::clickRow(int rowIndex, TShiftState shift) {
+  bool through = false;
   TDataSet* inserting = DataController.DataSet();
   if (rowIndex == kRowInserting && inserting && inserting->State() == dsInsert) {
     // A click on the new row stays on it.
     Application().Dispatch(
         [&] {
-          if (control_ && control_->CanFocus() && !control_->Focused()) control_->SetFocus();
+          if (control_ && control_->CanFocus() && !control_->userFocus()) return;
+          through = true;
         },
         this);
-    return;
+    return through;
   }
   if (rowIndex < 0 || rowIndex >= RowCount())
     throw ScriptFailure(Name() + " has no row " + std::to_string(rowIndex));
   Application().Dispatch(
       [&] {
-        if (control_ && control_->CanFocus() && !control_->Focused()) control_->SetFocus();
+        if (control_ && control_->CanFocus() && !control_->userFocus()) return;
+        through = true;
         const TcxGridRow& row = Rows(rowIndex);
         if (row.IsData) {
           if (!OptionsSelection.MultiSelect || !(shift & (ssCtrl | ssShift))) {
@@ -570,6 +575,7 @@ void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) {
         SetFocusedRowIndex(rowIndex);
       },
       this);
+  return through;
 }
 
 void TcxGridDBTableView::userClickColumnHeader(TcxGridDBColumn* column) {
@@ -589,7 +595,7 @@ TcxCellStyle TcxGridDBTableView::CellStyle(int rowIndex, TcxGridDBColumn* column
 }
 
 void TcxGridDBTableView::userDblClickRow(int rowIndex) {
-  userClickRow(rowIndex);
+  if (!clickRow(rowIndex, ssNone)) return;
   Application().Dispatch(
       [this] {
         if (OnDblClick) OnDblClick(this);
@@ -598,7 +604,7 @@ void TcxGridDBTableView::userDblClickRow(int rowIndex) {
 }
 
 void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
-  userClickRow(rowIndex);
+  if (!clickRow(rowIndex, ssNone)) return;
   focusedColumn_ = column;
   Application().Dispatch(
       [&] {
@@ -619,7 +625,7 @@ void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
 
 void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
                                       const std::string& text) {
-  userClickRow(rowIndex);
+  const bool through = clickRow(rowIndex, ssNone);
   focusedColumn_ = column;
   TField* field = column->Field();
   bool editable = OptionsData.Editing && column->Options.Editing && !column->Properties.ReadOnly &&
@@ -629,6 +635,7 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
   Variant key;
   if (p.ListSource && !LookupListKey(p.ListSource, p.KeyFieldNames, p.ListFieldNames, text, key))
     throw ScriptFailure(column->Name() + " lists no \"" + text + "\"");
+  if (!through) return;
   Application().Dispatch(
       [&] {
         if (column->Properties.OnValidate) column->Properties.OnValidate(column, text);
@@ -645,9 +652,10 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
 }
 
 void TcxGridDBTableView::userClickCellButton(int rowIndex, TcxGridDBColumn* column) {
-  userClickRow(rowIndex);
+  const bool through = clickRow(rowIndex, ssNone);
   if (!column->Visible) throw ScriptFailure(column->Name() + " is not visible");
   if (!column->Properties.OnButtonClick) throw ScriptFailure(column->Name() + " has no button");
+  if (!through) return;
   Application().Dispatch([&] { column->Properties.OnButtonClick(column, 0); }, this);
 }
 

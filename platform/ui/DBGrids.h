@@ -355,6 +355,9 @@ class TcxGridDBTableView : public TComponent {
   friend class TcxGrid;
   class Link;
   TWinControl* control_ = nullptr;
+  // userClickRow; false when the click did not get through (the control
+  // being left kept the focus or its exit raised): what follows it stops.
+  bool clickRow(int rowIndex, TShiftState shift);
   void invalidate();
   void build() const;
   // No column groups or sorts the rows: the view's rows are the dataset's.

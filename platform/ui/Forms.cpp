@@ -83,30 +83,60 @@ void TForm::BeforeDestruction() {
   });
 }
 
-void TForm::SetActiveControl(TWinControl* control) {
-  if (control == active_) return;
+bool TForm::SetActiveControl(TWinControl* control) {
+  if (control == active_) {
+    // The control being left asks for the focus back: the move gives way.
+    if (control && control == exiting_) refocused_ = true;
+    return true;
+  }
   if (control && GetParentForm(control) != this)
     throw Exception("Invalid parameter: " + control->Name() + " is not on " + Name());
   if (TWinControl* old = active_; old && old != exiting_) {
     TWinControl* outer = exiting_;
+    const bool outerRefocused = refocused_;
     exiting_ = old;
+    refocused_ = false;
+    auto restore = [&] {
+      exiting_ = outer;
+      refocused_ = outerRefocused;
+    };
+    // Only a value the person can change and did change since entering
+    // holds them in the control.
+    const std::optional<std::string> leaving = old->EditValue();
+    auto refusalHolds = [&] {
+      return refocused_ && old->AcceptsInput() && (!leaving || leaving != enteredValue_);
+    };
+    bool keeps = false;
     try {
       old->DoExit();  // may raise: the focus then stays
+      keeps = refusalHolds();
       // Then every container the focus leaves, innermost first. Clearing
       // the focus leaves none: screens clear it to flush a pending edit
       // while they stay where they are.
-      if (control && active_ == old)
+      if (control && active_ == old && !keeps)
         for (TWinControl* c = old->Parent(); c && c != this && active_ == old; c = c->Parent())
-          if (!Contains(c, control)) c->DoExit();
+          if (!Contains(c, control)) {
+            refocused_ = false;
+            c->DoExit();
+            if (refusalHolds()) {
+              keeps = true;
+              break;
+            }
+          }
     } catch (...) {
-      exiting_ = outer;
+      restore();
       throw;
     }
-    exiting_ = outer;
-    if (active_ != old) return;  // an exit handler moved the focus itself
+    restore();
+    if (active_ != old) return false;  // an exit handler moved the focus itself
+    if (keeps) return false;
   }
   active_ = control;
-  if (control) control->DoEnter();
+  if (control) {
+    control->DoEnter();
+    if (active_ == control) enteredValue_ = control->EditValue();
+  }
+  return true;
 }
 
 void TForm::FocusFirstControl() {

@@ -11,6 +11,7 @@
 // the current Interaction's runModal; a non-zero ModalResult, or Close
 // (which sets mrCancel), ends the modal loop, runs OnClose and hides the form.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,12 @@ class TForm : public TWinControl {
   // nullptr clears the focus: the focused control's exit runs (a data edit
   // writes its text to its field, then OnExit). If the exit raises, the
   // focus stays where it was and the error propagates. An exit handler that
-  // moves the focus itself wins: its move does not run the exit again.
-  void SetActiveControl(TWinControl* control);
+  // puts the focus back on its own control, or moves it elsewhere, cancels
+  // the move: the focus stays where the handler put it and the target is not
+  // entered. A control that does not accept input, or whose value is as it
+  // was when it was entered, never keeps the focus that way. Returns whether
+  // the move took place.
+  bool SetActiveControl(TWinControl* control);
   // Forgets the active control without running its exit.
   void DropFocus() { active_ = nullptr; }
   // Focuses the first control in tab order when none is active.
@@ -103,6 +108,8 @@ class TForm : public TWinControl {
 
   TWinControl* active_ = nullptr;
   TWinControl* exiting_ = nullptr;  // whose exit is running
+  bool refocused_ = false;          // that exit asked for the focus back
+  std::optional<std::string> enteredValue_;  // the active control's value when entered
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool shown_ = false;

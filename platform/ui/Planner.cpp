@@ -71,7 +71,7 @@ void TDBPlanner::userSelectItem(int index) {
   TPlannerItem chosen = item(index);
   Application().Dispatch(
       [&] {
-        if (CanFocus() && !Focused()) SetFocus();
+        if (CanFocus() && !userFocus()) return;
         select(chosen);
       },
       this);
@@ -82,7 +82,7 @@ void TDBPlanner::userDblClickItem(int index) {
   TPlannerItem chosen = item(index);
   Application().Dispatch(
       [&] {
-        if (CanFocus() && !Focused()) SetFocus();
+        if (CanFocus() && !userFocus()) return;
         select(chosen);
         chosen.Selected = true;
         if (OnItemDblClick) OnItemDblClick(this, chosen);
@@ -95,7 +95,7 @@ void TDBPlanner::userMoveItem(int index, TDateTime day, int position) {
   TPlannerItem chosen = item(index);
   Application().Dispatch(
       [&] {
-        if (CanFocus() && !Focused()) SetFocus();
+        if (CanFocus() && !userFocus()) return;
         select(chosen);
         TDateTime from = chosen.ItemBegin;
         int fromPos = chosen.ItemPos;

@@ -66,7 +66,7 @@ void TCustomEdit::typeText(const std::string& text) {
   requireClickable("typing into");
   Application().Dispatch(
       [&] {
-        if (!Focused()) SetFocus();
+        if (!userFocus()) return;
         // An edit its own OnEnter locks takes no keys.
         if (!EnabledChain()) return;
         if (BeginUserEdit()) SetText(text);
@@ -309,23 +309,31 @@ int TPageControl::ActivePageIndex() const { return active_ ? active_->PageIndex(
 void TPageControl::SetActivePage(TTabSheet* page) {
   if (page && page->PageControl() != this) throw Exception("Invalid page");
   if (page == active_) return;
-  // The focus cannot stay on a sheet that goes out of sight.
-  if (active_)
-    if (TForm* form = GetParentForm(this); form && form->ActiveControl())
-      for (TControl* c = form->ActiveControl(); c; c = c->Parent())
-        if (c == active_) {
-          form->SetActiveControl(nullptr);
-          break;
-        }
+  // The focus cannot stay on a sheet that goes out of sight. A change made
+  // by code goes through even when the control there keeps the focus.
+  if (TForm* form = GetParentForm(this); form && focusOnActivePage())
+    if (!form->SetActiveControl(nullptr) && focusOnActivePage()) form->DropFocus();
   if (active_) active_->SetVisible(false);
   active_ = page;
   if (active_) active_->SetVisible(true);
+}
+
+bool TPageControl::focusOnActivePage() const {
+  TForm* form = GetParentForm(this);
+  if (!active_ || !form) return false;
+  for (TControl* c = form->ActiveControl(); c; c = c->Parent())
+    if (c == active_) return true;
+  return false;
 }
 
 void TPageControl::userSelect(TTabSheet* page) {
   requireClickable("tab of");
   Application().Dispatch(
       [this, page] {
+        // The person's click on a tab stops when the control they leave
+        // keeps the focus.
+        if (TForm* form = GetParentForm(this); form && page != active_ && focusOnActivePage())
+          if (!form->SetActiveControl(nullptr)) return;
         SetActivePage(page);
         if (OnChange) OnChange(this);
       },

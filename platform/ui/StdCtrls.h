@@ -158,6 +158,8 @@ class TCustomEdit : public TWinControl {
   // Whether the person may change the text now (data edits put their
   // dataset into edit here).
   virtual bool BeginUserEdit() { return !ReadOnly; }
+  bool AcceptsInput() const override { return !ReadOnly && TWinControl::AcceptsInput(); }
+  std::optional<std::string> EditValue() const override { return Text(); }
 
  protected:
   virtual void Change();
@@ -218,6 +220,7 @@ class TCustomCheckBox : public TWinControl {
   virtual bool Checked() const { return checked_; }
   // Runs OnClick when the state changes, in code too.
   virtual void SetChecked(bool value);
+  std::optional<std::string> EditValue() const override { return Checked() ? "1" : "0"; }
   // Focus, then toggle.
   void userClick() override;
   void DefaultKeyPress(TChar& key) override;
@@ -239,6 +242,7 @@ class TRadioButton : public TWinControl {
   using TWinControl::TWinControl;
   bool Checked() const { return checked_; }
   void SetChecked(bool value);
+  std::optional<std::string> EditValue() const override { return Checked() ? "1" : "0"; }
   void userClick() override;
 
  private:
@@ -254,6 +258,7 @@ class TCustomRadioGroup : public TCustomControl {
   int ItemIndex() const { return itemIndex_; }
   // Runs OnClick when the choice changes.
   virtual void SetItemIndex(int index);
+  std::optional<std::string> EditValue() const override { return std::to_string(ItemIndex()); }
   // One option can be switched off on its own: the person cannot choose it
   // (code still can). Every option starts enabled.
   bool ItemEnabled(int index) const;
@@ -295,6 +300,7 @@ class TCustomListChoice : public TWinControl {
   TStrings Items;
   int ItemIndex() const { return itemIndex_; }
   virtual void SetItemIndex(int index);
+  std::optional<std::string> EditValue() const override { return std::to_string(ItemIndex()); }
   TNotifyEvent OnChange;
   void userSelect(int index);
   void userSelect(const std::string& item);
@@ -312,6 +318,7 @@ class TComboBox : public TCustomListChoice {
   TEditCharCase CharCase = ecNormal;
   // The chosen item's text, or what was typed (csDropDown).
   std::string Text() const;
+  std::optional<std::string> EditValue() const override { return Text(); }
   // Selects the item with that text; csDropDown keeps other texts as typed.
   void SetText(const std::string& text);
   void SetItemIndex(int index) override;
@@ -397,11 +404,13 @@ class TPageControl : public TWinControl {
   int ActivePageIndex() const;
   void SetActivePageIndex(int index) { SetActivePage(Pages(index)); }
   TNotifyEvent OnChange;
-  // The person picks a tab: OnChange runs.
+  // The person picks a tab: OnChange runs. The pick stops when the control
+  // being left on the active sheet keeps the focus.
   void userSelect(TTabSheet* page);
 
  private:
   friend class TTabSheet;
+  bool focusOnActivePage() const;
   TTabSheet* active_ = nullptr;
 };
 

@@ -66,7 +66,7 @@ SELECT /*PRG #4486*/ TI.CODIGO_TIPO_IMPOSTO "Código", TI.DESCRICAO "Nome"
 
 constexpr int kTributado = 0, kIsentas = 1, kOutras = 2, kSubstituicao = 3;
 
-bool Editando(const TDataSet* q) { return q && (q->State() == dsInsert || q->State() == dsEdit); }
+bool Editando(const TDataSet* q) { return q && q->Editing(); }
 
 void Cor(TWinControl* c, bool ativo, TColor inativo = clMenu) {
   c->SetEnabled(ativo);

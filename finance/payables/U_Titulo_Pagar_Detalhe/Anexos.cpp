@@ -56,8 +56,6 @@ constexpr const char* kSqlArquivo = R"sql(
 SELECT /*PRG #4044*/ NOME_ARQUIVO, ARQUIVO FROM VORTA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS
 )sql";
 
-bool EmEdicao(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::CriaAbaAnexos() {
@@ -112,7 +110,7 @@ void TF_Titulo_Pagar_Detalhe::AbreAnexos() {
 void TF_Titulo_Pagar_Detalhe::B_AdicionaAnexoClick(TObject*) {
   if (!B_AdicionaAnexo->Enabled()) return;
   TQuery* t = Titulo();
-  if (EmEdicao(t)) {
+  if (t->Editing()) {
     if (t->State() == dsInsert) GravaTitulo();
     if (ModoDevolucao()) {
       Q_TituloPagarAnexos->Insert();
@@ -130,7 +128,7 @@ void TF_Titulo_Pagar_Detalhe::B_ModificaAnexoClick(TObject*) {
   if (!B_ModificaAnexo->Enabled() || Q_TituloPagarAnexos->IsEmpty()) return;
   if (Titulo()->State() == dsInsert) GravaTitulo();
   if (ModoDevolucao()) {
-    if (!EmEdicao(Q_TituloPagarAnexos)) Q_TituloPagarAnexos->Edit();
+    if (!Q_TituloPagarAnexos->Editing()) Q_TituloPagarAnexos->Edit();
     F_Titulo_Pagar_Detalhe_Anexos->MainTable = Q_TituloPagarAnexos;
     F_Titulo_Pagar_Detalhe_Anexos->ShowModal();
   } else {

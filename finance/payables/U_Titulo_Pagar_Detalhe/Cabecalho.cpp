@@ -111,8 +111,6 @@ SELECT /*PRG #4044*/ E.Descricao FROM VORTA_FIN.ESPECIE_TITULO E
                 WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :USUARIO)
 )sql";
 
-bool EmEdicaoCabecalho(TQuery* t) { return t->State() == dsEdit || t->State() == dsInsert; }
-
 // What the title number may not carry, and what stands for it.
 std::string LimpaNumero(const std::string& numero) {
   static const std::vector<std::pair<const char*, const char*>> kTrocas = {
@@ -139,7 +137,7 @@ namespace {
 void Escolhe(TQuery* t, const char* coluna, const Variant& valor,
              const std::function<void()>& saida) {
   if (valor.IsNull()) return;
-  if (!EmEdicaoCabecalho(t)) t->Edit();
+  if (!t->Editing()) t->Edit();
   t->FieldByName(coluna)->SetValue(valor);
   if (saida) saida();
 }
@@ -212,7 +210,7 @@ void TF_Titulo_Pagar_Detalhe::VerificaEmpresaPermitida(double Empresa, TWinContr
 
 void TF_Titulo_Pagar_Detalhe::DBEdit1Exit(TObject*) {
   TQuery* t = Titulo();
-  if (Trim(DBEdit1->Text()).empty() || !EmEdicaoCabecalho(t)) return;
+  if (Trim(DBEdit1->Text()).empty() || !t->Editing()) return;
   VerificaEmpresaPermitida(StrToFloat(Trim(DBEdit1->Text())), DBEdit1);
   AplicaLocalCobrancaUsuario();
   t->FieldByName("RAZAO_SOCIAL_EMPRESA")
@@ -223,7 +221,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit1Exit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TObject*) {
   TQuery* t = Titulo();
-  if (Trim(DBEdit7->Text()).empty() || !EmEdicaoCabecalho(t)) return;
+  if (Trim(DBEdit7->Text()).empty() || !t->Editing()) return;
   VerificaEmpresaPermitida(StrToFloat(Trim(DBEdit7->Text())), DBEdit7);
   t->FieldByName("RAZAO_SOCIAL_LOCAL")
       ->SetValue(BuscaValorCampo("VORTA_FIS.EMPRESA", "Razao_social", "Codigo_Empresa",
@@ -232,7 +230,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit3Exit(TObject*) {
   TQuery* t = Titulo();
-  if (!EmEdicaoCabecalho(t)) return;
+  if (!t->Editing()) return;
   Variant descricao;
   if (!Trim(DBEdit3->Text()).empty()) {
     auto q = AbreQuery(kSqlDescricaoEspecie,
@@ -253,7 +251,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit3Exit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TObject*) {
   TQuery* t = Titulo();
-  if (!EmEdicaoCabecalho(t)) return;
+  if (!t->Editing()) return;
   const std::string limpo = LimpaNumero(DBEdit4->Text());
   if (limpo != t->FieldByName("NUMERO_TITULO")->AsString())
     t->FieldByName("NUMERO_TITULO")->SetAsString(limpo);
@@ -261,7 +259,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TObject*) {
   TQuery* t = Titulo();
-  if (Trim(DBEdit2->Text()).empty() || !EmEdicaoCabecalho(t)) return;
+  if (Trim(DBEdit2->Text()).empty() || !t->Editing()) return;
   auto f = AbreQuery(kSqlFornecedorAtivo,
                      {{"codigo_fornecedor", t->FieldByName("CODIGO_FORNECEDOR")->Value()}});
   if (f->IsEmpty()) {
@@ -296,7 +294,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_ContratoExit(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit_BancoExit(TObject*) {
   TQuery* t = Titulo();
-  if (Trim(DBEdit_Banco->Text()).empty() || !EmEdicaoCabecalho(t)) return;
+  if (Trim(DBEdit_Banco->Text()).empty() || !t->Editing()) return;
   t->FieldByName("NOME_BANCO")
       ->SetAsString(BuscaValorCampo("VORTA_FIN.Banco", "Nome", "Codigo_Banco",
                                     t->FieldByName("CODIGO_BANCO")->Value())
@@ -307,7 +305,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_VencimentoOriginalExit(TObject*) {
   TQuery* t = Titulo();
   if (!DBEdit_Vencimento->CanFocus() || !t->FieldByName("DATA_VENCIMENTO")->IsNull()) return;
   if (t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull()) return;
-  if (!EmEdicaoCabecalho(t)) t->Edit();
+  if (!t->Editing()) t->Edit();
   t->FieldByName("DATA_VENCIMENTO")->SetValue(t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->Value());
 }
 
@@ -322,7 +320,7 @@ void LimpaDataDescontoPosterior(TQuery* t, TDBEdit* dataDesconto) {
   MessageDlg(
       "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!",
       mtInformation, {mbOK});
-  if (!EmEdicaoCabecalho(t)) t->Edit();
+  if (!t->Editing()) t->Edit();
   desconto->Clear();
   if (dataDesconto->CanFocus()) dataDesconto->SetFocus();
 }
@@ -357,7 +355,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*) {
     case 0:
       notas = true;
       DBEdit1->SetEnabled(false);
-      if (EmEdicaoCabecalho(t) && t->FieldByName("ORIGEM")->AsString() != "M")
+      if (t->Editing() && t->FieldByName("ORIGEM")->AsString() != "M")
         t->FieldByName("ORIGEM")->SetAsString("M");
       break;
     case 1:
@@ -457,7 +455,7 @@ void TF_Titulo_Pagar_Detalhe::AplicaLocalCobrancaUsuario() {
     return;
   }
   if (t->State() == dsInsert || ValorOuZero(t->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()) == 0) {
-    if (!EmEdicaoCabecalho(t)) t->Edit();
+    if (!t->Editing()) t->Edit();
     t->FieldByName("CODIGO_EMPRESA_LOCAL")
         ->SetValue(q->FieldByName("codigo_empresa_local")->Value());
     t->FieldByName("RAZAO_SOCIAL_LOCAL")->SetValue(q->FieldByName("razao_social")->Value());

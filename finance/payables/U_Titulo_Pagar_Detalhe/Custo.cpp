@@ -199,8 +199,6 @@ constexpr const char* kSqlNotaDoTitulo = R"sql(
 SELECT /*PRG #4044*/ N.ORIGEM, N.DATA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-bool EmEdicaoCusto(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
 // A date column as its day number (0 when empty): dates are no numbers to
 // ValorOuZero, which would make every term and every cut-over date 0.
 double Dia(TField* f) { return f->IsNull() ? 0 : std::floor(f->AsFloat()); }
@@ -343,7 +341,7 @@ void TF_Titulo_Pagar_Detalhe::B_AdicionaCustoClick(TObject*) {
   VerificaPermissaoDistribuicao(0);
   TQuery* t = Titulo();
   TField* valor = t->FieldByName("VALOR");
-  if (!EmEdicaoCusto(t) && valor->Value() == valor->OldValue()) {
+  if (!t->Editing() && valor->Value() == valor->OldValue()) {
     t->Edit();
     desabilita_origem_avulso();
     return;
@@ -371,7 +369,7 @@ void TF_Titulo_Pagar_Detalhe::B_ModificaCustoClick(TObject*) {
     Q_Custo_Titulo_Pagar->Edit();
   }
   if (ModoDevolucao()) {
-    if (!EmEdicaoCusto(Q_Custo_Titulo_Pagar)) Q_Custo_Titulo_Pagar->Edit();
+    if (!Q_Custo_Titulo_Pagar->Editing()) Q_Custo_Titulo_Pagar->Edit();
     F_Titulo_Pagar_Detalhe_Custo->MainTable = Q_Custo_Titulo_Pagar;
     F_Titulo_Pagar_Detalhe_Custo->ShowModal();
   } else {

@@ -216,7 +216,6 @@ constexpr const char* kSqlTipoContaFornecedor = R"sql(
 SELECT /*PRG #4044*/ TIPO_CONTA FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
 )sql";
 
-bool EmEdicaoModalidades(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
 double Numero(TDataSet& d, const char* c) { return ValorOuZero(d.FieldByName(c)->Value()); }
 std::string Texto(TDataSet& d, const char* c) { return Trim(d.FieldByName(c)->AsString()); }
 
@@ -309,7 +308,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& d) {
   // looking at a title does not store it. After a change of the rows the
   // value is the title's and it is stored with them.
   if (t->FieldByName("DATA_BAIXA")->IsNull() && (d.IsEmpty() || a - p > 0)) {
-    if (!olhando_ || EmEdicaoModalidades(t)) {
+    if (!olhando_ || t->Editing()) {
       EditaTitulo();
       double carteira = d.IsEmpty() ? a - p : r;
       if (carteira < 0) carteira = 0;
@@ -533,7 +532,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& d) {
 
 void TF_Titulo_Pagar_Detalhe::B_AdicionaModalidadeClick(TObject*) {
   TQuery* t = Titulo();
-  if (B_AdicionaModalidade->Enabled() && EmEdicaoModalidades(t)) {
+  if (B_AdicionaModalidade->Enabled() && t->Editing()) {
     GravaTitulo();
     if (ModoDevolucao()) {
       Q_Titulo_Modalidade->Insert();
@@ -551,7 +550,7 @@ void TF_Titulo_Pagar_Detalhe::B_ModificaModalidadeClick(TObject*) {
   if (Q_Titulo_Modalidade->IsEmpty()) return;
   if (Titulo()->State() == dsInsert) GravaTitulo();
   if (ModoDevolucao()) {
-    if (!EmEdicaoModalidades(Q_Titulo_Modalidade)) Q_Titulo_Modalidade->Edit();
+    if (!Q_Titulo_Modalidade->Editing()) Q_Titulo_Modalidade->Edit();
     F_Titulo_Pagar_Detalhe_Modalidade->MainTable = Q_Titulo_Modalidade;
     F_Titulo_Pagar_Detalhe_Modalidade->ShowModal();
   } else {

@@ -16,12 +16,6 @@
 
 namespace vorta {
 
-namespace {
-
-bool EmEdicaoParcelas(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
-}  // namespace
-
 void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TObject*) {
   TQuery* t = Titulo();
   // 1.
@@ -29,7 +23,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TObject*) {
     Recusa("Valor deve ser digitado !", mtError, DBEdit_Indice);
   // 2.
   GeraCustoTituloPagar();
-  if (AtivaOuDesativa && t->FieldByName("DATA_BAIXA")->IsNull() && EmEdicaoParcelas(t)) Grava();
+  if (AtivaOuDesativa && t->FieldByName("DATA_BAIXA")->IsNull() && t->Editing()) Grava();
   TF_GerarParcelasContasPagar* f = F_GerarParcelasContasPagar;
   const double valor = ValorOuZero(t->FieldByName("VALOR")->Value());
   const Variant original = t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->Value();

@@ -52,8 +52,6 @@ SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA
 FROM VORTA.CONFIG_VORTA C
 )sql";
 
-bool EmEdicaoValores(TQuery* t) { return t->State() == dsEdit || t->State() == dsInsert; }
-
 double NumeroValores(TQuery* t, const char* campo) {
   return ValorOuZero(t->FieldByName(campo)->Value());
 }
@@ -67,7 +65,7 @@ void Escreve(TQuery* t, const char* campo, double valor) {
 
 void TF_Titulo_Pagar_Detalhe::EncargoExit(TObject* Sender) {
   TQuery* t = Titulo();
-  const bool edicao = EmEdicaoValores(t);
+  const bool edicao = t->Editing();
   if (Sender == DBEdit_JurosMulta) {
     if (edicao && NumeroValores(t, "JUROS_MULTA") > 0)
       Escreve(t, "MULTA", NumeroValores(t, "VALOR") * NumeroValores(t, "JUROS_MULTA") / 100);
@@ -120,7 +118,7 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
   Q_ValorAtualizado->ParamByName("SEQUENCIAL_TITULO_PAGAR")
       .SetValue(t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
   Q_ValorAtualizado->Open();
-  if (!EmEdicaoValores(t)) return;
+  if (!t->Editing()) return;
   if (!Q_ValorAtualizado->IsEmpty())
     t->FieldByName("VALOR_ATUALIZADO")->SetValue(Q_ValorAtualizado->Fields(0)->Value());
   Escreve(t, "VALOR_LIQUIDO", CalculaValorDevido());
@@ -175,7 +173,7 @@ double TF_Titulo_Pagar_Detalhe::CalculaValorDevido() {
 void TF_Titulo_Pagar_Detalhe::DBEdit_IndiceExit(TObject*) {
   TQuery* t = Titulo();
   const Variant indice = t->FieldByName("CODIGO_INDICE")->Value();
-  if (EmEdicaoValores(t)) {
+  if (t->Editing()) {
     if (!Trim(DBEdit_Indice->Text()).empty()) {
       t->FieldByName("DESCRICAO_INDICE")
           ->SetValue(BuscaValorCampo("VORTA_FIN.indice", "Descricao", "Codigo_indice", indice));
@@ -194,7 +192,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_IndiceExit(TObject*) {
   if (outra) {
     const Variant cotacao =
         AbreQuery(kSqlCotacaoDia, {{"codigo_indice", indice}})->Fields(0)->Value();
-    if (!EmEdicaoValores(t)) t->Edit();
+    if (!t->Editing()) t->Edit();
     t->FieldByName("COTACAO_DIA")->SetValue(cotacao);
   }
   lblCotacaoDia->SetVisible(outra);
@@ -226,7 +224,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_ValorExit(TObject*) {
   GeraCustoTituloPagar();
   EncargoExit(DBEdit_JurosMulta);
   EncargoExit(DBEdit_JurosMora);
-  if (!EmEdicaoValores(t)) return;
+  if (!t->Editing()) return;
   // 2. A contract title keeps its own exchange value.
   if (t->State() == dsInsert) {
     Q_Cotacao->Close();

@@ -136,7 +136,7 @@ double Fgts(TForm_& f) {
 
 void DefineCampo(TForm_& f, const char* campo, const char* valor) {
   TQuery* r = f.Detalhe()->Q_Titulo_Modalidade;
-  if (r->State() == dsEdit || r->State() == dsInsert) r->FieldByName(campo)->SetAsString(valor);
+  if (r->Editing()) r->FieldByName(campo)->SetAsString(valor);
 }
 
 // "11" of Banco do Brasil and Real: the boleto page, with the tax page's tab

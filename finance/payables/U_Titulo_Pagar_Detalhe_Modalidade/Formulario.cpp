@@ -74,7 +74,7 @@ TQuery* TF_Titulo_Pagar_Detalhe_Modalidade::Titulo() const {
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::EmEdicao() const {
   TQuery* r = Registro();
-  return r && (r->State() == dsEdit || r->State() == dsInsert);
+  return r && r->Editing();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::RegistroNovo() const {

@@ -197,7 +197,7 @@ void Credito(TForm_Listados& f, const TAbaListada& a, const std::string& c,
   if (NaLista(c, transferencias)) {
     f.Controle(a.Camara)->SetEnabled(false);
     if (r->State() == dsEdit) Compensacao(f, c == "03" ? "700" : "018");
-  } else if (r->State() == dsEdit || r->State() == dsInsert) {
+  } else if (r->Editing()) {
     Compensacao(f, nullptr);
   }
 }

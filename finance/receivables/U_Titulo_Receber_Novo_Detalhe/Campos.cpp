@@ -239,7 +239,7 @@ std::string Metodo(const char* coluna) {
 
 bool TF_Titulo_Receber_Novo_Detalhe::Editando() const {
   TQuery* t = Titulo();
-  return t && (t->State() == dsEdit || t->State() == dsInsert);
+  return t && t->Editing();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Pesquisa(

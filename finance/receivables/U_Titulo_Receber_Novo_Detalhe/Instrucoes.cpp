@@ -210,7 +210,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterInsert(TDataSet& d) {
 // rows are written (the grid posts each cell as it is typed, so the rule
 // waits for the save rather than refusing a row being entered).
 void TF_Titulo_Receber_Novo_Detalhe::GravaObservacoes() {
-  if (Q_Observacao->State() == dsEdit || Q_Observacao->State() == dsInsert) Q_Observacao->Post();
+  if (Q_Observacao->Editing()) Q_Observacao->Post();
   for (Q_Observacao->First(); !Q_Observacao->Eof();) {
     if (Q_Observacao->FieldByName("DIA")->AsString().empty() ||
         Q_Observacao->FieldByName("VALOR")->AsString().empty())

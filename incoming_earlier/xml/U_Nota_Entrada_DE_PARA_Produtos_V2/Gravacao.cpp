@@ -140,7 +140,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha
     Para("Operação não realizada! Categoria de Entrada deve ser informada.", info,
          edt_CategoriaEntrada);
   for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
-    if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
+    if (t->Editing()) t->Post();
   linhas = LinhasOrdenadas();
   for (const Linha& l : linhas) {
     if (Marcada(l)) continue;

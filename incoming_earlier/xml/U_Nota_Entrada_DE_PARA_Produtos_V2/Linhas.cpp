@@ -307,7 +307,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ColunaButtonClick(const std::string& C
     r->FieldByName(Campo)->SetAsString(codigo);
     const std::string material = Trim(r->FieldByName("ProdutoPara")->AsString());
     if (!material.empty()) AtualizaFatorConversao(material, codigo);
-    if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
+    if (r->Editing()) r->Post();
     return;
   }
   r->Edit();

@@ -102,11 +102,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::buscaDeParaCategoria() {
   try {
     MapeiaLinhas();
   } catch (...) {
-    if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
+    if (r->Editing()) r->Post();
     OrdenaLinhasMapeamentoXML(*r);
     throw;
   }
-  if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
+  if (r->Editing()) r->Post();
   OrdenaLinhasMapeamentoXML(*r);
 }
 
@@ -358,11 +358,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::AtualizaFatorConversao(const std::stri
   const Variant fator = FatorConversaoXML(StrToFloatDef(CodigoMaterial, -1), UnidadeDANFE);
   if (fator.IsNull()) return;
   TMemTable* r = RxMemoryData;
-  const bool editando = r->State() == dsEdit || r->State() == dsInsert;
+  const bool editando = r->Editing();
   if (!editando) r->Edit();
   r->FieldByName("FatorConversao")->SetValue(fator);
   RxMemoryDataFatorConversaoChange();
-  if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
+  if (r->Editing()) r->Post();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::RxMemoryDataFatorConversaoChange() {

@@ -88,7 +88,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::verificaOrdemCompraDireta() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::reaplicaMateriais() {
   TMemTable* r = RxMemoryData;
   if (r->IsEmpty() || Trim(r->FieldByName("ProdutoPara")->AsString()).empty()) return;
-  if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
+  if (r->Editing()) r->Post();
   const TBookmark atual = r->GetBookmark();
   for (r->First(); !r->Eof(); r->Next()) {
     const TBookmark linha = r->GetBookmark();

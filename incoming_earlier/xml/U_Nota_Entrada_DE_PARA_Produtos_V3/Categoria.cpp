@@ -111,8 +111,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
   const bool tributada = !icms->IsEmpty() && icms->Fields(0)->AsInteger() == 1;
   const bool reduz = tributada && icms->Fields(1)->AsInteger() != 0;
   cxGrid1DBBandedTableView1->GetColumnByFieldName("ReducaoIcms")->Visible = reduz;
-  if (tributada && !reduz &&
-      (RxMemoryDataAux->State() == dsEdit || RxMemoryDataAux->State() == dsInsert)) {
+  if (tributada && !reduz && (RxMemoryDataAux->Editing())) {
     RxMemoryDataAux->FieldByName("ReducaoIcms")->SetValue(Variant(0.0));
     if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
     RxMemoryData->FieldByName("ReducaoIcms")->SetValue(Variant(0.0));

@@ -81,7 +81,7 @@ std::vector<LinhaMapeamentoXML> TF_Nota_Entrada_DE_PARA_Produtos_V3::ConfereAnte
       Trim(Memo_OrdemCompra->Text()).empty())
     RecusaXMLAnterior(kOrdemObrigatoria, kInformacao);
   for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
-    if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
+    if (t->Editing()) t->Post();
 
   std::vector<Linha> linhas = LinhasOrdenadasXML(*RxMemoryData);
   // A refused line is left current for the clerk.

@@ -15,7 +15,7 @@ void TF_OrdemCompraDetalhe::PageControl1Change(TObject*) {
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change(TObject*) {
-  if (Q_LoteAbatePreco->State() == dsEdit || Q_LoteAbatePreco->State() == dsInsert) {
+  if (Q_LoteAbatePreco->Editing()) {
     Q_LoteAbatePreco->Post();
     GravaLotesPendentes();
   }
@@ -57,7 +57,7 @@ void TF_OrdemCompraDetalhe::Q_RecebimentoAfterScroll(TDataSet& DataSet) {
 
 // The order's settlements and their payment forms.
 void TF_OrdemCompraDetalhe::btnAcertoClick(TObject*) {
-  if (Q_LoteAbate->State() == dsEdit || Q_LoteAbate->State() == dsInsert) Q_LoteAbate->Post();
+  if (Q_LoteAbate->Editing()) Q_LoteAbate->Post();
   GravaLotesPendentes();
   F_Acerto = make<TF_Acerto>(&Application(), "F_Acerto");
   ScopeExit libera([] {

@@ -300,8 +300,7 @@ void TF_OrdemCompraDetalhe::MontaDatasetsLotesPreco() {
   // The batches grid follows the dataset: every batch that becomes current
   // is a focused batch, and a price row left in edit is posted before.
   Q_LoteAbate->BeforeScroll = [this](TDataSet&) {
-    if (Q_LoteAbatePreco->State() == dsEdit || Q_LoteAbatePreco->State() == dsInsert)
-      Q_LoteAbatePreco->Post();
+    if (Q_LoteAbatePreco->Editing()) Q_LoteAbatePreco->Post();
   };
   Q_LoteAbate->AfterScroll = [this](TDataSet&) { cxGrid2DBTableView1FocusedRecordChanged(this); };
 

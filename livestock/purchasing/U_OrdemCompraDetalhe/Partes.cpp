@@ -239,9 +239,7 @@ void TF_OrdemCompraDetalhe::MontaPartes() {
 
 // ---- small helpers of the detail -------------------------------------------------
 
-bool TF_OrdemCompraDetalhe::EmEdicao() const {
-  return MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert);
-}
+bool TF_OrdemCompraDetalhe::EmEdicao() const { return MainTable && MainTable->Editing(); }
 
 void TF_OrdemCompraDetalhe::EditaOrdem() {
   if (!EmEdicao()) MainTable->Edit();

@@ -17,9 +17,7 @@ std::string Texto(const TDataSet* ds, const char* campo);
 double Numero(const TDataSet* ds, const char* campo);
 bool Vazio(const TDataSet* ds, const char* campo);
 // A row being typed: edited or inserted, not yet posted.
-inline bool EmEdicao(const TDataSet* ds) {
-  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
-}
+inline bool EmEdicao(const TDataSet* ds) { return ds && ds->Editing(); }
 // Closes the query, binds the parameters it has by name and opens it.
 void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& parametros = {});
 bool Vazio(const TQuery* q);

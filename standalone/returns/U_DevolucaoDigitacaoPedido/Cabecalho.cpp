@@ -333,7 +333,7 @@ std::string Num(const Variant& v) { return NumeroSQL(ValorOuZero(v)); }
 
 bool TF_DevolucaoDigitacaoPedido::Editando() const {
   TQuery* p = Pedido();
-  return p && (p->State() == dsEdit || p->State() == dsInsert);
+  return p && p->Editing();
 }
 
 bool TF_DevolucaoDigitacaoPedido::Verificar(const char* campo) {

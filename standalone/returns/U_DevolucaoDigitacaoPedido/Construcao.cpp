@@ -284,8 +284,7 @@ void TF_DevolucaoDigitacaoPedido::CriaPaginas() {
     total(nullptr);
     TField* f = DBGrid1->SelectedField();
     const std::string campo = f ? f->FieldName() : std::string();
-    if ((campo == "VALOR_UNITARIO" || campo == "QUANTIDADE") &&
-        (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert))
+    if ((campo == "VALOR_UNITARIO" || campo == "QUANTIDADE") && (Q_Item_Pedido->Editing()))
       Q_Item_Pedido->FieldByName("VALOR_TOTAL")
           ->SetValue(
               Variant(RoundHalfEven(Q_Item_Pedido->FieldByName("QUANTIDADE")->AsFloat() *

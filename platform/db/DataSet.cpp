@@ -387,20 +387,20 @@ namespace {
 
 char UpperFieldChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-size_t FieldNameHash(std::string_view s) {
+}  // namespace
+
+size_t TDataSet::NameHash::operator()(std::string_view s) const {
   size_t h = 14695981039346656037ull;
   for (char c : s) h = (h ^ static_cast<unsigned char>(UpperFieldChar(c))) * 1099511628211ull;
   return h;
 }
 
-bool SameFieldName(std::string_view a, std::string_view b) {
+bool TDataSet::NameEqual::operator()(std::string_view a, std::string_view b) const {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (UpperFieldChar(a[i]) != UpperFieldChar(b[i])) return false;
   return true;
 }
-
-}  // namespace
 
 void TDataSet::DropFieldIndex() {
   byName_.clear();
@@ -409,21 +409,23 @@ void TDataSet::DropFieldIndex() {
 }
 
 TField* TDataSet::FindField(std::string_view name) const {
-  // A short list is as quick to walk; the first look-up walks it too.
-  constexpr size_t kFieldsWorthIndexing = 8;
-  if (byName_.empty() && fields_.size() >= kFieldsWorthIndexing && ++lookups_ > 1 &&
+  // A few look-ups go down the list; past that, the names are indexed (a
+  // list of a few fields is quicker to walk).
+  constexpr int kLookupsBeforeIndex = 16;
+  constexpr size_t kFieldsWorthIndexing = 12;
+  if (!byName_.empty()) {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+  }
+  if (fields_.size() >= kFieldsWorthIndexing && ++lookups_ > kLookupsBeforeIndex &&
       pending_.empty()) {
     indexed_.clear();
     for (const auto& f : fields_) {
       indexed_.push_back(f.get());
-      byName_.push_back({FieldNameHash(f->FieldName()), f.get()});
+      byName_.emplace(f->FieldName(), f.get());  // the first of a name, as the list gives
     }
-  }
-  if (!byName_.empty()) {
-    const size_t hash = FieldNameHash(name);
-    for (const NamedField& n : byName_)  // in order: the first of a repeated name
-      if (n.Hash == hash && SameFieldName(n.Field->FieldName(), name)) return n.Field;
-    return nullptr;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
   }
   // No copy of the name per look-up.
   auto up = UpperFieldChar;

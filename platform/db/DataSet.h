@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Classes.h"
@@ -383,15 +384,16 @@ class TDataSet : public TComponent {
   int dataFieldCount_ = 0;
   int calcFieldCount_ = 0;
   std::vector<std::unique_ptr<TField>> pending_;  // data fields between BeginFields/EndFields
-  // The hash of each field's name, case aside, once a dataset is asked for
-  // its fields by name more than once (every data-aware control asks at
-  // each open): a look-up then compares a number per field. Kept while a
-  // reopen defines the very fields it was made of (indexed_), else dropped.
-  struct NamedField {
-    size_t Hash;
-    TField* Field;
+  // The fields by name, case aside, once a dataset is asked for them often
+  // (every data-aware control asks at each open); kept while a reopen
+  // defines the very fields it was made of (indexed_), else dropped.
+  struct NameHash {
+    size_t operator()(std::string_view s) const;
   };
-  mutable std::vector<NamedField> byName_;
+  struct NameEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  mutable std::unordered_map<std::string_view, TField*, NameHash, NameEqual> byName_;
   mutable std::vector<const TField*> indexed_;
   mutable int lookups_ = 0;  // by name since the fields changed
   void DropFieldIndex();

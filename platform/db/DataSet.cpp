@@ -383,52 +383,10 @@ TField* TDataSet::Fields(int index) const {
   return fields_[index].get();
 }
 
-namespace {
-
-char UpperFieldChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
-}  // namespace
-
-size_t TDataSet::NameHash::operator()(std::string_view s) const {
-  size_t h = 14695981039346656037ull;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(UpperFieldChar(c))) * 1099511628211ull;
-  return h;
-}
-
-bool TDataSet::NameEqual::operator()(std::string_view a, std::string_view b) const {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperFieldChar(a[i]) != UpperFieldChar(b[i])) return false;
-  return true;
-}
-
-void TDataSet::DropFieldIndex() {
-  byName_.clear();
-  indexed_.clear();
-  lookups_ = 0;
-}
-
 TField* TDataSet::FindField(std::string_view name) const {
-  // A few look-ups go down the list; past that, the names are indexed (a
-  // list of a few fields is quicker to walk).
-  constexpr int kLookupsBeforeIndex = 16;
-  constexpr size_t kFieldsWorthIndexing = 12;
-  if (!byName_.empty()) {
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
-  }
-  if (fields_.size() >= kFieldsWorthIndexing && ++lookups_ > kLookupsBeforeIndex &&
-      pending_.empty()) {
-    indexed_.clear();
-    for (const auto& f : fields_) {
-      indexed_.push_back(f.get());
-      byName_.emplace(f->FieldName(), f.get());  // the first of a name, as the list gives
-    }
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
-  }
-  // No copy of the name per look-up.
-  auto up = UpperFieldChar;
+  // Every data-aware control looks its field up at each reopen: no copy of
+  // the name per look-up.
+  auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
   for (const auto& f : fields_) {
     const std::string& have = f->FieldName();
     if (have.size() != name.size()) continue;
@@ -455,7 +413,6 @@ std::vector<std::string> TDataSet::GetFieldNames() const {
 
 TField* TDataSet::AddCalculatedField(const std::string& name, TFieldType type, int size) {
   if (Active()) throw EDatabaseError("Cannot perform this operation on an open dataset");
-  DropFieldIndex();
   fields_.push_back(CreateField(this, name, type, size));
   TField* f = fields_.back().get();
   f->kind_ = TFieldKind::fkCalculated;
@@ -520,12 +477,6 @@ void TDataSet::EndFields() {
       f->slot_ = calcFieldCount_++;
       fields.push_back(std::move(f));
     }
-  // The index stands when the fields are the very ones it was made of, in
-  // the same order: those it names are all still alive here, so the same
-  // address is the same field.
-  bool same = fields.size() == indexed_.size();
-  for (size_t i = 0; same && i < fields.size(); ++i) same = fields[i].get() == indexed_[i];
-  if (!same) DropFieldIndex();
   fields_ = std::move(fields);
   for (int i = 0; i < FieldCount(); ++i) fields_[i]->index_ = i;
 }

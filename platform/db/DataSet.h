@@ -18,7 +18,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Classes.h"
@@ -384,19 +383,6 @@ class TDataSet : public TComponent {
   int dataFieldCount_ = 0;
   int calcFieldCount_ = 0;
   std::vector<std::unique_ptr<TField>> pending_;  // data fields between BeginFields/EndFields
-  // The fields by name, case aside, once a dataset is asked for them often
-  // (every data-aware control asks at each open); kept while a reopen
-  // defines the very fields it was made of (indexed_), else dropped.
-  struct NameHash {
-    size_t operator()(std::string_view s) const;
-  };
-  struct NameEqual {
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
-  mutable std::unordered_map<std::string_view, TField*, NameHash, NameEqual> byName_;
-  mutable std::vector<const TField*> indexed_;
-  mutable int lookups_ = 0;  // by name since the fields changed
-  void DropFieldIndex();
   struct TypeOverride {
     std::string Name;
     TFieldType Type;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/core/Exceptions.h"
-#include "platform/core/Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/MemTable.h"
@@ -780,47 +779,6 @@ TEST(MemTable, TypedTextIsCheckedAsTheFieldAndItsMaskRead) {
     }
   }
   t.Cancel();
-}
-
-// A dataset asked often for its fields finds them by name, case aside, the
-// first of a repeated name, through reopens on the same fields, on other
-// fields and with a calculated field added.
-TEST(MemTable, FieldsAreFoundByNameHoweverOftenAndWhateverTheReopenDefines) {
-  TMemTable t;
-  auto define = [&t](const char* prefixo) {
-    t.FieldDefs.Clear();
-    for (int i = 0; i < 20; ++i) t.FieldDefs.Add(prefixo + std::to_string(i), ftInteger);
-    t.FieldDefs.Add("DUP", ftInteger);
-    t.FieldDefs.Add("dup", ftString, 5);
-  };
-  // Asked more than enough times for the dataset to index its names.
-  auto finds = [&t](const char* prefixo, const char* outro) {
-    for (int vez = 0; vez < 3; ++vez)
-      for (int i = 0; i < 20; ++i) {
-        std::string nome = prefixo + std::to_string(i);
-        TField* f = t.FindField(LowerCase(nome));
-        ASSERT_NE(f, nullptr) << nome;
-        EXPECT_EQ(f->FieldName(), nome);
-        EXPECT_EQ(t.FindField(outro + std::to_string(i)), nullptr) << outro << i;
-      }
-    EXPECT_EQ(t.FindField("Dup")->DataType(), ftInteger);
-  };
-  define("F");
-  t.CreateDataSet();
-  finds("F", "G");
-  t.Close();
-  t.Open();  // the same fields again
-  finds("F", "G");
-  t.Close();
-  define("G");  // as many fields, other names
-  t.Open();
-  finds("G", "F");
-  t.Close();
-  t.AddCalculatedField("TOTAL", ftFloat);
-  t.Open();
-  ASSERT_NE(t.FindField("total"), nullptr);
-  EXPECT_EQ(t.FindField("total")->FieldKind(), TFieldKind::fkCalculated);
-  finds("G", "F");
 }
 
 TEST(MemTable, LocateBookmarksFilterAndRowCopies) {

@@ -80,8 +80,9 @@ void TF_DetailGrid5::FormShow(TObject* Sender) {
 void TF_DetailGrid5::FormClose(TObject* Sender, TCloseAction& Action) {
   TDetailGridBase::FormClose(Sender, Action);
   if (!MainTable || NO_Update) return;
-  if (MainTable->Editing()) ExecutaOnExit();
-  PerguntaAntesDeFechar(Action, siLang_F_DetailGrid5().Get("IDS_1"));
+  // Closing is never stopped by a refused text; saving it on the way out is.
+  const bool aceito = !MainTable->Editing() || SaidaAceita();
+  PerguntaAntesDeFechar(Action, siLang_F_DetailGrid5().Get("IDS_1"), aceito);
 }
 
 void TF_DetailGrid5::B_NovoClick(TObject* Sender) {

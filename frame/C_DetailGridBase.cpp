@@ -198,29 +198,40 @@ void TDetailGridBase::ExcluiTransacao(TQuery* Query) {
 }
 
 void TDetailGridBase::ExecutaOnExit() {
-  TWinControl* edit = ActiveControl();
-  if (!edit || !edit->InheritsFrom("TDBEdit")) return;
-  TNotifyEvent handler = std::move(edit->OnExit);
-  edit->OnExit = nullptr;
-  auto devolve = [&] {
-    edit->OnExit = handler;
-    if (ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();
-  };
-  try {
-    SetActiveControl(nullptr);  // the edit writes its text into the field
-    if (handler) handler(edit);
-  } catch (...) {
-    edit->OnExit = handler;
-    throw;
-  }
-  devolve();
+  // A save from a button that takes no focus comes here: a refused text
+  // stops it, or the refused value would be written.
+  if (!SaidaAceita()) Abort();
 }
 
-void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta) {
+bool TDetailGridBase::SaidaAceita() {
+  TWinControl* edit = ActiveControl();
+  if (!edit || !edit->InheritsFrom("TDBEdit")) return true;
+  // The edit writes its text into the field and its exit checks it, as
+  // leaving it would; a refusal keeps the focus on the edit, or aborts
+  // once it has said why.
+  bool aceita = false;
+  try {
+    aceita = SetActiveControl(nullptr) || ActiveControl() != edit;
+  } catch (const EAbort&) {
+    return false;
+  }
+  if (ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();
+  return aceita;
+}
+
+void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta,
+                                            bool textoAceito) {
   if (!MainTable->CachedUpdates) return;
   if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
   switch (MessageDlg(pergunta, mtConfirmation, mbYesNoCancel)) {
     case mrYes:
+      if (!textoAceito) {
+        // The edit's exit refused what is typed (and said why): nothing is
+        // saved and the clerk stays to mend it.
+        Action = caNone;
+        SetModalResult(mrNone);
+        break;
+      }
       try {
         Grava();
       } catch (...) {

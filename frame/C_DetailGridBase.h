@@ -77,7 +77,8 @@ class TDetailGridBase : public TForm {
   virtual void Grava();
   // Discards MainTable's cached changes (a deleted row comes back).
   void Cancela();
-  // Runs the exit handler of a focused data edit once its text is in the field.
+  // Runs the exit handler of a focused data edit once its text is in the
+  // field; aborts silently when that exit refuses the text.
   void ExecutaOnExit();
 
   void FormCreate(TObject* Sender) override;
@@ -115,8 +116,14 @@ class TDetailGridBase : public TForm {
   // Delete, apply, OnCommit(True), commit; on error roll back, Cancela, raise.
   // The same transaction as the save.
   void ExcluiTransacao(TQuery* Query);
-  // The question before leaving with unsaved changes.
-  void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta);
+  // The question before leaving with unsaved changes; with textoAceito
+  // false (the focused edit's exit refused its text) a "Yes" saves nothing
+  // and the form stays open.
+  void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta,
+                             bool textoAceito = true);
+  // Runs the focused data edit's exit as ExecutaOnExit does; false when it
+  // refused the text.
+  bool SaidaAceita();
   // Shows the form modally and cancels a row still being edited afterwards.
   void MostraModal();
 

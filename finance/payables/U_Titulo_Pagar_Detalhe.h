@@ -466,6 +466,11 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   // reference (a new record, one just saved, one changed before).
   std::vector<std::string> retrato_;
   void TiraRetrato(bool Limpo);
+  // The system's configuration row, read once while the screen is shown:
+  // the steps of the show ask it for a dozen settings that cannot change
+  // meanwhile. Elsewhere each setting is read when it is asked for.
+  Owned<TQuery> configuracao_;
+  Variant Configuracao(const std::string& Coluna) const;
 };
 
 extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;

@@ -142,4 +142,22 @@ TEST_F(Detalhe, TheReloadAfterAnOccurrenceShowsTheStoredTitleAndWritesNothing) {
             EncodeDate(2024, 5, 15));
 }
 
+TEST_F(Detalhe, TheSettlementsListAllOrThoseOutsideTheModalityRowsAsAsked) {
+  // Two settlements of the title: 100,00 paid through a modality row and
+  // 50,00 outside them.
+  InsereTitulo(10, 300);
+  db.exec(
+      "INSERT INTO VORTA_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, "
+      "DATA, VALOR_LIQUIDO, VALOR_BRUTO) VALUES (10, 7, DATE '2024-03-10', 100, 100), "
+      "(10, NULL, DATE '2024-03-12', 50, 50)");
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    d.AbreBaixas();
+    EXPECT_EQ(d.Q_Baixa->RecordCount(), 2);
+    EXPECT_EQ(d.TotalBaixasSemModalidade(), 50);
+    EXPECT_EQ(d.Q_Baixa->RecordCount(), 1);
+    d.AbreBaixas();
+    EXPECT_EQ(d.Q_Baixa->RecordCount(), 2);
+  });
+}
+
 }  // namespace

@@ -295,6 +295,50 @@ TYPED_TEST(DetailGridTest, PendingEditTextIsSavedAndItsExitHandlerRunsFirst) {
             "SAIU DIGITADO");
 }
 
+// The save button takes no focus: the edit's exit runs from the save, and a
+// refusal there (the screens' message, then back to the edit) must stop it.
+TYPED_TEST(DetailGridTest, ASaveStopsWhenTheEditsExitRefusesItsText) {
+  int refusals = 0;
+  this->form->DBEdit_Nome->OnExit = [this, &refusals](TObject*) {
+    if (this->Lista->FieldByName("NOME")->AsString() != "RECUSADO") return;
+    ++refusals;
+    this->form->DBEdit_Nome->SetFocus();
+  };
+  this->ui.template onModal<TypeParam>([](TypeParam& f) {
+    f.DBEdit_Nome->typeText("RECUSADO");
+    f.B_Grava->userClick();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.ActiveControl(), f.DBEdit_Nome);
+    f.DBEdit_Nome->typeText("ACEITO");
+    f.B_Grava->userClick();
+  });
+  this->form->AlteraRegistro(this->Lista.get());
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(this->nome(1), "ACEITO");
+}
+
+// Leaving is never stopped by a refused text, but saving it on the way out
+// is: "Yes" keeps the form open with nothing written, "No" leaves.
+TYPED_TEST(DetailGridTest, ARefusedTextIsNotSavedOnTheWayOut) {
+  this->form->DBEdit_Nome->OnExit = [this](TObject*) {
+    if (this->Lista->FieldByName("NOME")->AsString() == "RECUSADO")
+      this->form->DBEdit_Nome->SetFocus();
+  };
+  this->ui.template onModal<TypeParam>([this](TypeParam& f) {
+    f.DBEdit_Nome->typeText("RECUSADO");
+    f.B_Grava->userClick();
+    this->ui.expectDlg(mtConfirmation, this->pergunta()).reply(mrYes);
+    f.B_Sair->userClick();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(this->nome(1), "ORIGINAL");
+    this->ui.expectDlg(mtConfirmation, this->pergunta()).reply(mrNo);
+    f.B_Sair->userClick();
+  });
+  this->form->AlteraRegistro(this->Lista.get());
+  EXPECT_FALSE(this->form->Visible());
+  EXPECT_EQ(this->nome(1), "ORIGINAL");
+}
+
 TYPED_TEST(DetailGridTest, WithoutUpdateRightTheScreenIsReadOnlyUntilTheNextNew) {
   auto& f = *this->form;
   f.DBGrid1->ReadOnly = false;

@@ -287,6 +287,15 @@ class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
   void HabilitaCampo();
   void AbreParametros();
   void AbreFormaPagamentoOC(const Variant& DataFaturamento);
+  // The parameters read when the form was made, for the company and order
+  // it was made for, serve its first show.
+  bool parametrosDaCriacao_ = false;
+  // The shows of the form, and the show and settlement whose notes
+  // Q_ExibeNF last read: the settlement's first row opens them as the show
+  // begins, and the show's end reads them again only for another.
+  int exibicao_ = 0;
+  int exibeNFExibicao_ = -1;
+  double exibeNFAcerto_ = 0;
   Variant DataFaturamento() const;
   // The transaction of closing and release, on Q_Transacao's database.
   void TransacaoEncerramento(const std::function<void()>& Escrita);

@@ -14,6 +14,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
@@ -259,20 +260,26 @@ void TF_FaturamentoPesquisa::SpeedButton1Click(TObject*) {
   for (int i = 0; i < 3; ++i) {
     TQuery* q = consultas[i];
     q->Close();
-    q->SQL.SetText(*modelos[i]);
+    // The statement is put together as text and handed to the query once,
+    // and only when the criteria chose another: the same search again
+    // reopens the statement the query already holds.
+    std::string sql = *modelos[i];
     if (!lista->CheckBox1->Checked()) {
-      SubstituiNoSQL(q, "/*FILTRO*/", kFiltroNotas);
-      SubstituiNoSQL(q, "/*FILTRO2*/", kFiltroAcertoFiscal);
+      sql = SubstituiTexto(sql, "/*FILTRO*/", kFiltroNotas);
+      sql = SubstituiTexto(sql, "/*FILTRO2*/", kFiltroAcertoFiscal);
     }
     const int data = comDatas ? RadioGroup1->ItemIndex() : -1;
     const double especie =
         DBLookupComboBox1->Text().empty() ? 0 : ValorOuZero(DBLookupComboBox1->KeyValue());
     const bool porAssessor = Codigo(NumEdit4) != 0, porProprietario = Codigo(NumEdit5) != 0;
-    for (int d = 0; d < 4; ++d) AtivaCriterio(q, {datas[d]}, data == d);
-    AtivaCriterio(q, {"PROPRIETARIO"}, porProprietario);
-    AtivaCriterio(q, {"ASSESSOR"}, porAssessor);
-    AtivaCriterio(q, {"ORDEM"}, Codigo(NumEdit6) != 0);
-    AtivaCriterio(q, {"ESPECIE"}, especie != 0);
+    for (int d = 0; d < 4; ++d) sql = AtivaCriterioTexto(sql, {datas[d]}, data == d);
+    sql = AtivaCriterioTexto(sql, {"PROPRIETARIO"}, porProprietario);
+    sql = AtivaCriterioTexto(sql, {"ASSESSOR"}, porAssessor);
+    sql = AtivaCriterioTexto(sql, {"ORDEM"}, Codigo(NumEdit6) != 0);
+    sql = AtivaCriterioTexto(sql, {"ESPECIE"}, especie != 0);
+    TStrings linhas;
+    linhas.SetText(sql);
+    if (linhas.Lines() != q->SQL.Lines()) q->SQL.SetText(sql);
     // Only the blocks kept carry parameters.
     auto p = [q](const char* nome, const Variant& valor) {
       if (TParam* param = q->Params.FindParam(nome)) param->SetValue(valor);

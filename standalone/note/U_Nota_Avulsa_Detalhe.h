@@ -360,6 +360,13 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   // While the item form adds, changes or deletes an item, its save applies
   // the item's cached change (once) in its own transaction.
   bool itemNoFormulario_ = false;
+  // The note's category row, read once while the screen is shown: the show
+  // asks it for half a dozen of its flags. Elsewhere each flag is read when
+  // it is asked for.
+  Owned<TQuery> categoriaDaExibicao_;
+  // The category's row held for the show, when it is of `Categoria`.
+  TQuery* CategoriaDaExibicao(const Variant& Categoria) const;
+  Variant CampoDaCategoria(const Variant& Categoria, const char* Coluna) const;
 };
 
 extern TF_Nota_Avulsa_Detalhe* F_Nota_Avulsa_Detalhe;

@@ -1,5 +1,8 @@
 #include "standalone/returns/U_DevolucaoMercadoria.h"
 
+#include <utility>
+#include <vector>
+
 #include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
@@ -86,6 +89,8 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner) : TF_Single_Fo
   DS_Empresa = FonteDe(this, "DS_Empresa", Q_Empresa);
   Q_TitulosAbertos = QueryDaTela(this, "Q_TitulosAbertos", kSqlTitulosAbertos);
   Q_ParametrosFin = QueryDaTela(this, "Q_ParametrosFin", kSqlParametrosFin);
+  notaDevolvida_ = QueryDaTela(this, "Q_NotaDevolvida", kSqlNota);
+  itensDoPedido_ = QueryDaTela(this, "Q_ItensPedido", kSqlItensPedido);
   Itens = make<TMemTable>(this, "Itens");
   for (const char* c :
        {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "DESCONTO", "valor_unitario",
@@ -180,8 +185,11 @@ void TF_DevolucaoMercadoria::EditNotaExit(TObject*) {
   PedidoDistribuido = 0;
   lbCliente->Caption = "-";
   if (nota == 0) return;
-  auto n = AbreQuery(
-      kSqlNota, {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota)}, {"CODIGO_EMPRESA", Variant(Empresa())}});
+  TQuery* n = notaDevolvida_;
+  n->Close();
+  n->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(Variant(nota));
+  n->ParamByName("CODIGO_EMPRESA").SetValue(Variant(Empresa()));
+  n->Open();
   if (n->IsEmpty()) Recusa("Nota Fiscal não encontrada para a empresa!", mtError, EditNota);
   SequencialNotaSaida = nota;
   SequencialPedido = n->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
@@ -189,13 +197,20 @@ void TF_DevolucaoMercadoria::EditNotaExit(TObject*) {
   ValorDevolucao = n->FieldByName("VALOR_TOTAL")->AsFloat();
   PedidoDistribuido = n->FieldByName("DISTRIBUICAO_REDE")->AsFloat();
   lbCliente->Caption = n->FieldByName("RAZAO_SOCIAL")->AsString();
-  auto itens = AbreQuery(kSqlItensPedido, {{"SEQUENCIAL_PEDIDO", Variant(SequencialPedido)}});
+  TQuery* itens = itensDoPedido_;
+  itens->Close();
+  itens->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Variant(SequencialPedido));
+  itens->Open();
+  // Each item's fields by name once, and the grid shown once filled.
+  std::vector<std::pair<TField*, TField*>> campos;
+  for (int i = 0; i < Itens->FieldCount(); ++i)
+    if (TField* de = itens->FindField(Itens->Fields(i)->FieldName()))
+      campos.emplace_back(Itens->Fields(i), de);
+  Itens->DisableControls();
+  ScopeExit mostra([this] { Itens->EnableControls(); });
   for (itens->First(); !itens->Eof(); itens->Next()) {
     Itens->Append();
-    for (int i = 0; i < Itens->FieldCount(); ++i) {
-      TField* f = Itens->Fields(i);
-      if (TField* de = itens->FindField(f->FieldName())) f->SetValue(de->Value());
-    }
+    for (const auto& [para, de] : campos) para->SetValue(de->Value());
     Itens->Post();
   }
   Itens->First();

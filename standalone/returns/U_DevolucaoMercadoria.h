@@ -70,6 +70,11 @@ class TF_DevolucaoMercadoria : public TF_Single_Form {
   virtual void b_notaClick(TObject* Sender);
   virtual void b_exclui_itemClick(TObject* Sender);
   virtual void b_assistenteClick(TObject* Sender);
+
+ private:
+  // The note typed and its order's items, read again for each note typed.
+  TQuery* notaDevolvida_{};
+  TQuery* itensDoPedido_{};
 };
 
 extern TF_DevolucaoMercadoria* F_DevolucaoMercadoria;

@@ -15,6 +15,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -474,9 +475,21 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasHistorico() {
            {"VALOR", "Valor"}});
 }
 
+namespace {
+
+// The settlements' statement as `sql` says, handed to the query only when it
+// holds another: each show and each sum reopens the same one or the other.
+void DefineSqlBaixa(TQuery* Baixa, const std::string& sql) {
+  TStrings linhas;
+  linhas.SetText(sql);
+  if (linhas.Lines() != Baixa->SQL.Lines()) Baixa->SQL.SetText(sql);
+}
+
+}  // namespace
+
 void TF_Titulo_Pagar_Detalhe::AbreBaixas() {
   Q_Baixa->Close();
-  Q_Baixa->SQL.SetText(sql_baixa.empty() ? Q_Baixa->SQL.Text() : sql_baixa);
+  if (!sql_baixa.empty()) DefineSqlBaixa(Q_Baixa, sql_baixa);
   Q_Baixa->ParamByName("sequencial")
       .SetValue(Titulo()->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
   Q_Baixa->ParamByName("HOJE").SetValue(Variant(DateOf(DataHoraServidor())));
@@ -542,7 +555,7 @@ void TF_Titulo_Pagar_Detalhe::ConfiguraResumoBaixas() {
       "Moeda Nacional (" + Q_Simbolos->FieldByName("cifra_nacional")->AsString() + ") ";
   pMoedaEstrangeira->Caption = t->FieldByName("CIFRA")->AsString();
   const Variant indice = t->FieldByName("CODIGO_INDICE")->Value();
-  if (!indice.IsNull() && indice.AsString() != ValorConfiguracao("MOEDA_NACIONAL").AsString()) {
+  if (!indice.IsNull() && indice.AsString() != Configuracao("MOEDA_NACIONAL").AsString()) {
     ExibePaineisMoeda(true);
     pMoedaEstrangeira->Caption = BuscaCifraMoeda(indice);
   } else {
@@ -596,8 +609,9 @@ void TF_Titulo_Pagar_Detalhe::ConfiguraAbasConversaoAdiantamento() {
 
 double TF_Titulo_Pagar_Detalhe::TotalBaixasSemModalidade() {
   Q_Baixa->Close();
-  Q_Baixa->SQL.SetText(sql_baixa.empty() ? Q_Baixa->SQL.Text() : sql_baixa);
-  SubstituiNoSQL(Q_Baixa, "/*FILTRO*/", "AND pagamento_titulo.id_titulo_pagar_modalidade is null");
+  DefineSqlBaixa(Q_Baixa, SubstituiTexto(sql_baixa.empty() ? Q_Baixa->SQL.Text() : sql_baixa,
+                                         "/*FILTRO*/",
+                                         "AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
   Q_Baixa->ParamByName("sequencial")
       .SetValue(Titulo()->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
   Q_Baixa->ParamByName("HOJE").SetValue(Variant(DateOf(DataHoraServidor())));
@@ -634,7 +648,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
   if (aba == TabSheet3) {
     TQuery* t = Titulo();
     const Variant indice = t->FieldByName("CODIGO_INDICE")->Value();
-    if (!indice.IsNull() && indice.AsString() != ValorConfiguracao("MOEDA_NACIONAL").AsString()) {
+    if (!indice.IsNull() && indice.AsString() != Configuracao("MOEDA_NACIONAL").AsString()) {
       ExibePaineisMoeda(true);
       pMoedaEstrangeira->Caption = BuscaCifraMoeda(indice);
     } else {

@@ -46,6 +46,11 @@ constexpr const char* kSqlMoedaNacional = R"sql(
 SELECT /*PRG #4044*/ moeda_nacional FROM vorta.config_vorta
 )sql";
 
+// The whole configuration row, for the settings the show asks for.
+constexpr const char* kSqlConfiguracao = R"sql(
+SELECT /*PRG #4044*/ * FROM vorta.config_vorta
+)sql";
+
 bool Vazio(TField* f) { return f->IsNull() || Trim(f->AsString()).empty(); }
 
 void Cor(TControl* c) { c->Color = c->Enabled() ? clWindow : clBtnFace; }
@@ -62,10 +67,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   olhando_ = true;
   retrato_.clear();
   const bool limpo = !Alterado();
+  configuracao_ = AbreQuery(kSqlConfiguracao);
   struct Fim {
     bool& f;
-    ~Fim() { f = false; }
-  } fim{olhando_};
+    Owned<TQuery>& configuracao;
+    ~Fim() {
+      f = false;
+      configuracao.reset();
+    }
+  } fim{olhando_, configuracao_};
   // 1.
   PageControl2->SetActivePage(TabObservacao);
   // 2.
@@ -84,7 +94,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   // 3.
   sql_baixa = Q_Baixa->SQL.Text();
   // 4.
-  if (Trim(ValorConfiguracao("CALCULO_FATURAMENTO").AsString()) == "METODO_C")
+  if (Trim(Configuracao("CALCULO_FATURAMENTO").AsString()) == "METODO_C")
     lblEmissao->Caption = "Movimento";
   // 5.
   FirstTabField = RG_Origem->Enabled() ? static_cast<TWinControl*>(RG_Origem)
@@ -93,7 +103,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
                                        : static_cast<TWinControl*>(DBEdit3);
   // 6.
   plano_contas_unificado =
-      static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
+      static_cast<int>(ValorOuZero(Configuracao("plano_contas_unificado")));
   MainTable = t;
   PageControl1->SetActivePage(TabSheet1);
   // 7.
@@ -106,13 +116,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   // 9.
   const std::string indice = t->FieldByName("CODIGO_INDICE")->AsString();
   const bool outraMoeda = !indice.empty() &&
-                          indice != ValorConfiguracao("MOEDA_NACIONAL").AsString() &&
-                          indice != ValorConfiguracao("MOEDA_ESTRANGEIRA1").AsString();
+                          indice != Configuracao("MOEDA_NACIONAL").AsString() &&
+                          indice != Configuracao("MOEDA_ESTRANGEIRA1").AsString();
   lblCotacaoDia->SetVisible(outraMoeda);
   DBText_CotacaoDia->SetVisible(outraMoeda);
   // 10.
-  AbreBaixas();
-  AbreResumoBaixas();
+  AbreBaixas();  // its first row's scroll shows the settlement summary
   Q_Cotacao->Close();
   Q_Cotacao->ParamByName("ORIGEM").SetValue(t->FieldByName("ORIGEM")->Value());
   Q_Cotacao->ParamByName("VALOR").SetValue(t->FieldByName("VALOR_CAMBIO")->Value());
@@ -198,7 +207,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     cxGridCustoDBTableView1->Columns(2)->Caption =
         plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
   // 23.
-  const bool academico = ValorOuZero(ValorConfiguracao("utiliza_academico")) == 1;
+  const bool academico = ValorOuZero(Configuracao("utiliza_academico")) == 1;
   const std::vector<std::string> origens = OrigensDoTitulo(academico);
   const std::string origem = t->FieldByName("ORIGEM")->AsString();
   const int posConversao = academico ? 6 : 5;
@@ -322,6 +331,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   TiraRetrato(limpo);
 }
 
+Variant TF_Titulo_Pagar_Detalhe::Configuracao(const std::string& Coluna) const {
+  if (!configuracao_) return ValorConfiguracao(Coluna);
+  if (configuracao_->IsEmpty()) return Variant();
+  TField* f = configuracao_->FindField(Coluna);
+  return f ? f->Value() : ValorConfiguracao(Coluna);
+}
+
 void TF_Titulo_Pagar_Detalhe::TiraRetrato(bool Limpo) {
   TQuery* t = Titulo();
   retrato_.clear();
@@ -361,7 +377,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeEdicaoPorSituacao() {
     for (TControl* c : cs) c->SetEnabled(h);
   };
   auto empresaPorReplicacao = [this] {
-    const bool replica = ValorOuZero(ValorConfiguracao("utiliza_replicacao_dados")) == 1;
+    const bool replica = ValorOuZero(Configuracao("utiliza_replicacao_dados")) == 1;
     DBEdit1->SetEnabled(!replica);
     b_Empresa->SetEnabled(!replica);
     DBEdit1->ReadOnly = replica;
@@ -381,7 +397,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeEdicaoPorSituacao() {
     rotuloENotas(comNotas);
     return;
   }
-  if (ValorOuZero(ValorConfiguracao("APROVACAO_PAGAMENTO")) != 1) return;
+  if (ValorOuZero(Configuracao("APROVACAO_PAGAMENTO")) != 1) return;
   const std::string situacao = t->FieldByName("SITUACAO_APROVACAO")->AsString();
   const bool aprovado = situacao == "A" || situacao == "V";
   if (!aprovado) {
@@ -417,7 +433,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeEdicaoPorSituacao() {
 }
 
 void TF_Titulo_Pagar_Detalhe::ExibeOrigemMetodoC() {
-  if (Trim(ValorConfiguracao("CALCULO_FATURAMENTO").AsString()) != "METODO_C") return;
+  if (Trim(Configuracao("CALCULO_FATURAMENTO").AsString()) != "METODO_C") return;
   TQuery* t = Titulo();
   const Variant chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
   auto gravado = AbreQuery(kSqlRecnoDataflex, {{"sequencial_titulo_pagar", chave}});
@@ -444,7 +460,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeOrigemMetodoC() {
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
   const bool deNota = AbertoDeNotaEntrada();
-  const bool replica = ValorOuZero(ValorConfiguracao("utiliza_replicacao_dados")) == 1;
+  const bool replica = ValorOuZero(Configuracao("utiliza_replicacao_dados")) == 1;
   auto empresaPorReplicacao = [this, replica] {
     DBEdit1->SetEnabled(!replica);
     b_Empresa->SetEnabled(!replica);
@@ -496,9 +512,12 @@ void TF_Titulo_Pagar_Detalhe::ExibeFechamentoCambio() {
   TQuery* t = Titulo();
   bool visivel = false;
   try {
-    auto q = AbreQuery(kSqlMoedaNacional);
-    if (!q->IsEmpty())
-      visivel = t->FieldByName("CODIGO_INDICE")->AsString() != q->Fields(0)->AsString();
+    Owned<TQuery> q;
+    if (!configuracao_) q = AbreQuery(kSqlMoedaNacional);
+    const TDataSet* c = configuracao_ ? configuracao_.get() : q.get();
+    if (!c->IsEmpty())
+      visivel = t->FieldByName("CODIGO_INDICE")->AsString() !=
+                c->FieldByName("MOEDA_NACIONAL")->AsString();
   } catch (const std::exception&) {
     // A currency that cannot be read hides the panel; the title is the same.
     visivel = false;

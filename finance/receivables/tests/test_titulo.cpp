@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "finance/receivables/AberturaTituloReceber.h"
+#include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/tests/ReceberTest.h"
 #include "platform/db/Fields.h"
 
@@ -223,3 +226,41 @@ TEST_F(Titulo, TheExchangeClosingIsStoredWithTheTitle) {
 }
 
 }  // namespace
+
+// The list's one detail is shown for title after title: each showing
+// opens, finds the follow-up screen of the comments ready and leaves no
+// other behind.
+TEST_F(Titulo, TheDetailShowsTitleAfterTitleWithOneFollowUpScreen) {
+  InsereTitulo(1, 100, "1");
+  InsereTitulo(2, 200, "2");
+  TListaTituloReceber lista;
+  lista.Abre(Variant(0), Variant(0), "S", "S", "S");
+  TQuery* titulos = lista.Lista().Q_Titulo_Receber;
+  int componentes = -1;
+  for (int chave : {1, 2, 1, 2}) {
+    ASSERT_TRUE(titulos->Locate("CHAVE", Variant(chave)));
+    bool mostrou = false;
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      mostrou = true;
+      ASSERT_NE(F_Acompanhamento_Titulo_Receber, nullptr);
+      EXPECT_EQ(F_Acompanhamento_Titulo_Receber->Owner(), &d);
+      if (componentes < 0) componentes = d.ComponentCount();
+      EXPECT_EQ(d.ComponentCount(), componentes);
+      d.PageControl1->SetActivePage(d.TabComentarios);
+      d.PageControl1Change(nullptr);
+      ui.onModal<TF_Acompanhamento_Titulo_Receber>([&](TF_Acompanhamento_Titulo_Receber& a) {
+        a.DBRichEdit1->typeAndLeave("LIGAR " + std::to_string(chave));
+        a.B_Grava->userClick();
+      });
+      d.b_add_adiciona->userClick();
+      SaiSemGravar(d);
+    });
+    lista.Lista().B_Altera->userClick();
+    EXPECT_TRUE(mostrou) << "title " << chave;
+  }
+  for (int chave : {1, 2})
+    EXPECT_EQ(db.count("VORTA_FIN.COMENTARIO_TITULO_RECEBER",
+                       "SEQUENCIAL_TITULO_RECEBER = " + std::to_string(chave) +
+                           " AND COMENTARIO = 'LIGAR " + std::to_string(chave) + "'"),
+              2);
+}

@@ -332,6 +332,7 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(TComponent* owner) : TCF_Faturament
   MontaDatasets();
   MontaTela();
   AbreParametros();
+  parametrosDaCriacao_ = true;
   AbreFormaPagamentoOC(DataFaturamento());
   F_ItemFaturamentoDetalhe = make<TF_ItemFaturamentoDetalhe>(this, "F_ItemFaturamentoDetalhe");
 }
@@ -593,6 +594,7 @@ void TF_FaturamentoDetalhe::AbreFormaPagamentoOC(const Variant& Data) {
 
 void TF_FaturamentoDetalhe::FormShow(TObject* Sender) {
   TCF_FaturamentoDetalhe::FormShow(Sender);
+  ++exibicao_;
   Q_NotaEntradaParametro->Close();
   Q_NotaEntradaParametro->ParamByName("CODIGO_EMPRESA").SetValue(Empresa());
   Q_NotaEntradaParametro->Open();
@@ -633,7 +635,12 @@ void TF_FaturamentoDetalhe::FormShow(TObject* Sender) {
         .SetValue(Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant());
     Q_NotaEntrada->Open();
   }
-  AbreParametros();
+  const bool mesmosParametros =
+      parametrosDaCriacao_ && Q_Parametros->Active() &&
+      Q_Parametros->ParamByName("CODIGO_EMPRESA").Value() == Empresa() &&
+      Q_Parametros->ParamByName("ID_ORDEM_COMPRA_GADO").Value() == OrdemCompra();
+  parametrosDaCriacao_ = false;
+  if (!mesmosParametros) AbreParametros();
   Q_CodSEFAZ->Close();
   Q_CodSEFAZ->ParamByName("COD_SEFAZ").SetValue(Variant());
   Q_CodSEFAZ->ParamByName("DESC_MEIO_PAGAMENTO_SEFAZ").SetValue(Variant());
@@ -644,7 +651,8 @@ void TF_FaturamentoDetalhe::FormShow(TObject* Sender) {
 
   Variant categoria;
   if (!Q_Acerto->IsEmpty()) {
-    Q_Acerto->First();
+    // Just opened, the cursor is on the first row, whose scroll has shown it.
+    if (Q_Acerto->RecNo() != 1) Q_Acerto->First();
     categoria = Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO")->AsVariant();
   }
   if (categoria.IsNull() && !Q_Parametros->IsEmpty())
@@ -667,7 +675,9 @@ void TF_FaturamentoDetalhe::FormShow(TObject* Sender) {
       !Q_Parametros->IsEmpty() && NumeroCampo(Q_Parametros, "DATA_ENTRADA_INFERIOR_SAIDA") == 1;
   cxDateEdit2->SetText(DateToStr(diaAnterior ? TDateTime(hoje - 1) : hoje));
 
-  AbreExibeNF();
+  const double acerto =
+      Q_Acerto->Active() && !Q_Acerto->IsEmpty() ? NumeroCampo(Q_Acerto, "ID_ACERTO") : 0.0;
+  if (exibeNFExibicao_ != exibicao_ || exibeNFAcerto_ != acerto) AbreExibeNF();
   Q_Parametro->Close();
   Q_Parametro->ParamByName("CODIGO_EMPRESA").SetValue(Empresa());
   Q_Parametro->Open();

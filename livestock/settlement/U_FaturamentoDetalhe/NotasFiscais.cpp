@@ -232,11 +232,13 @@ void TF_FaturamentoDetalhe::MontaGradeNotas() {
 }
 
 void TF_FaturamentoDetalhe::AbreExibeNF() {
+  const double acerto =
+      Q_Acerto->Active() && !Q_Acerto->IsEmpty() ? NumeroCampo(Q_Acerto, "ID_ACERTO") : 0.0;
   Q_ExibeNF->Close();
-  Q_ExibeNF->ParamByName("ID_ACERTO")
-      .SetValue(Variant(
-          Q_Acerto->Active() && !Q_Acerto->IsEmpty() ? NumeroCampo(Q_Acerto, "ID_ACERTO") : 0.0));
+  Q_ExibeNF->ParamByName("ID_ACERTO").SetValue(Variant(acerto));
   Q_ExibeNF->Open();
+  exibeNFExibicao_ = exibicao_;
+  exibeNFAcerto_ = acerto;
 }
 
 void TF_FaturamentoDetalhe::Q_ExibeNFAfterOpen(TDataSet& ds) {

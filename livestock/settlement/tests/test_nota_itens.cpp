@@ -337,6 +337,8 @@ TEST_F(NotaItens, AnOtherTaxRowTakesTheNotesTotalOrIsRefusedForAnNFeCompany) {
                    "O imposto selecionado não pode ser incluído manualmente, ele deve ser "
                    "parametrizado no sistema para gerar automaticamente!");
       f.DBEdit4->typeAndLeave("3");
+      // Leaving asks about the refused row; "No" drops it.
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
       f.B_Sair->userClick();
     });
     d.SpeedButton20->userClick();

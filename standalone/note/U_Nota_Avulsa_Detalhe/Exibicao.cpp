@@ -63,12 +63,26 @@ std::string TF_Nota_Avulsa_Detalhe::CalculoFaturamento() const {
 bool TF_Nota_Avulsa_Detalhe::NFeTrasmitidaForaSistema() {
   TQuery* n = Nota();
   if (!n || !n->Active()) return false;
-  return ValorOuZero(CampoCategoria(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(),
-                                    "NFE_TRANSMITIDA_FORA_SISTEMA")) == 1;
+  return ValorOuZero(CampoDaCategoria(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(),
+                                      "NFE_TRANSMITIDA_FORA_SISTEMA")) == 1;
 }
 
 bool TF_Nota_Avulsa_Detalhe::CategoriaInformaOSTerceiro(const Variant& Categoria) {
-  return ValorOuZero(CampoCategoria(Categoria, "INFORMAR_OS_TERCEIRO")) == 1;
+  return ValorOuZero(CampoDaCategoria(Categoria, "INFORMAR_OS_TERCEIRO")) == 1;
+}
+
+TQuery* TF_Nota_Avulsa_Detalhe::CategoriaDaExibicao(const Variant& Categoria) const {
+  TQuery* c = categoriaDaExibicao_.get();
+  if (!c || Categoria.IsNull()) return nullptr;
+  const Variant& lida = c->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value();
+  return !lida.IsNull() && lida == Categoria ? c : nullptr;
+}
+
+Variant TF_Nota_Avulsa_Detalhe::CampoDaCategoria(const Variant& Categoria,
+                                                 const char* Coluna) const {
+  TQuery* c = CategoriaDaExibicao(Categoria);
+  if (!c) return CampoCategoria(Categoria, Coluna);
+  return c->IsEmpty() ? Variant() : c->FieldByName(Coluna)->Value();
 }
 
 void TF_Nota_Avulsa_Detalhe::HabilitaTudo(bool Habilita) {
@@ -123,14 +137,20 @@ void TF_Nota_Avulsa_Detalhe::MostraEmbarque() {
   pnlEmbarque->SetVisible(
       Texto(Nota(), "SEQUENCIAL_CATEGORIA_PEDIDO").empty()
           ? false
-          : Trim(CampoCategoria(Nota()->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(),
-                                "SUB_OPERACAO")
+          : Trim(CampoDaCategoria(Nota()->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(),
+                                  "SUB_OPERACAO")
                      .AsString()) == "EXP");
 }
 
 void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
   TF_DetailGrid2::FormShow(Sender);
   TQuery* n = Nota();
+  if (const Variant c = n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(); !c.IsNull())
+    categoriaDaExibicao_ = AbreQuery(kSqlCategoria, {{"SEQUENCIAL_CATEGORIA_PEDIDO", c}});
+  struct Fim {
+    Owned<TQuery>& categoria;
+    ~Fim() { categoria.reset(); }
+  } fim{categoriaDaExibicao_};
   const Variant empresaAtual = EmpresaAtual();
   Variant exibirPedido;
   {
@@ -150,9 +170,9 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
   Fechar1->Enabled = true;
   MostraEmbarque();
   vObrigatorioTituloReceber =
-      static_cast<int>(ValorOuZero(CampoCategoria(categoria, "OBRIGATORIO_TITULO_RECEBER")));
+      static_cast<int>(ValorOuZero(CampoDaCategoria(categoria, "OBRIGATORIO_TITULO_RECEBER")));
   NFE_transferencia_icms =
-      static_cast<int>(ValorOuZero(CampoCategoria(categoria, "NOTA_TRANSFERENCIA_ICMS")));
+      static_cast<int>(ValorOuZero(CampoDaCategoria(categoria, "NOTA_TRANSFERENCIA_ICMS")));
 
   PageControl1->SetActivePage(tsCorpo);
   AbreItens();
@@ -178,9 +198,10 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
   DBEdit3->Left = complemento ? 225 : 384;
   DBCheckBox1->Left = complemento ? 322 : 230;
 
-  AbreTitulos();
+  // The titles open with the client's edits below (AtualizaTitulosCliente).
   AbreTributacao();
-  DBCheckBox1->SetVisible(CalculoFaturamento() == "METODO_A");
+  const std::string calculo = CalculoFaturamento();
+  DBCheckBox1->SetVisible(calculo == "METODO_A");
   if (!exibirPedido.IsNull()) {
     const double exibe = ValorOuZero(exibirPedido);
     if (exibe == 1 || exibe == 0)
@@ -188,7 +209,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
            std::initializer_list<TControl*>{lbPedido, DBEditPedido, DBTextEmissaoPedido, b_pedido})
         c->SetVisible(exibe == 1);
   }
-  if (CalculoFaturamento() == "METODO_E" && n->State() == dsInsert)
+  if (calculo == "METODO_E" && n->State() == dsInsert)
     n->FieldByName("OBSERVACOES_ADICIONAIS")->SetValue(Variant(kIcmsDiferido));
 
   AtualizaTitulosCliente();
@@ -215,9 +236,14 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
 
 void TF_Nota_Avulsa_Detalhe::AplicaCategoria() {
   TQuery* n = Nota();
-  auto c = AbreQuery(kSqlCategoria, {{"SEQUENCIAL_CATEGORIA_PEDIDO",
-                                      n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}});
-  auto flag = [&](const char* campo) { return static_cast<int>(Numero(c.get(), campo)); };
+  const Variant categoria = n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value();
+  Owned<TQuery> lida;
+  TQuery* c = CategoriaDaExibicao(categoria);
+  if (!c) {
+    lida = AbreQuery(kSqlCategoria, {{"SEQUENCIAL_CATEGORIA_PEDIDO", categoria}});
+    c = lida.get();
+  }
+  auto flag = [&](const char* campo) { return static_cast<int>(Numero(c, campo)); };
   NOTA_SERVICO_ELETRONICA = flag("NOTA_SERVICO_ELETRONICA");
   vObrigatorioTituloReceber = flag("OBRIGATORIO_TITULO_RECEBER");
   vCategoria = flag("NFE_PRODUTOR_RURAL");

@@ -13,9 +13,11 @@
 // The benchmark works on copies in a folder of its own: the plant file is
 // copied there, the one-year file (--year FILE, else built there) and the
 // demo are on the plant's day, so that "today" shows the same romaneios in
-// all and the history is all that differs. Invoicing a romaneio and closing
-// one change their copy, so they run once. --scale YEARS builds the plant
-// file too (small scales: a quick run that the benchmark still works).
+// all and the history is all that differs (--demo FILE: a demo built on the
+// plant's day, copied instead; a run under a profiler saves the building).
+// Invoicing a romaneio and closing one change their copy, so they run once.
+// --scale YEARS builds the plant file too (small scales: a quick run that
+// the benchmark still works).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -107,7 +110,8 @@ double DiaDaPlanta(const std::string& path) {
 
 // The plant file and the one-year file copied (or built) into the
 // benchmark's folder, and the demo built there on the plant's day.
-void PreparaCopias(const std::string& planta, const std::string& ano, double escala) {
+void PreparaCopias(const std::string& planta, const std::string& ano, const std::string& demo,
+                   double escala) {
   Arquivos& a = Copias();
   std::string tmpl = (fs::temp_directory_path() / "vorta-bench-plant-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
@@ -133,7 +137,13 @@ void PreparaCopias(const std::string& planta, const std::string& ano, double esc
       throw std::runtime_error("the one-year file is not of the plant file's day");
   }
   double dia = a.dia;
-  BuildDemoDatabase(a.demo, [dia] { return dia + 0.5; });
+  if (demo.empty()) {
+    BuildDemoDatabase(a.demo, [dia] { return dia + 0.5; });
+  } else {
+    fs::copy_file(demo, a.demo);
+    if (DiaDaPlanta(a.demo) != a.dia)
+      throw std::runtime_error("the demo file is not of the plant file's day");
+  }
   // The demo's clerk sees every order of the company (the sales list), and
   // the demo's payables are his, as the plant's history is: the payable list
   // shows only the clerk's own, and would open no title on the demo.
@@ -227,48 +237,176 @@ bool Transacao(const char* sql) {
          w == "END";
 }
 
-// The statements a screen's search runs, reads and writes, with their bound
-// values written in.
+// A value bound to an engine statement, as the engine's trace writes it in.
+struct Ligado {
+  int tipo = SQLITE_NULL;
+  long long inteiro = 0;
+  double real = 0;
+  std::string texto;  // text or blob bytes
+};
+
+// The statement a screen ran: its engine SQL with its binds, its SQL with
+// the values written in (for a look at it), and the rows it stepped.
+struct Registro {
+  std::string sql, escrita;
+  std::vector<std::pair<int, Ligado>> binds;  // by parameter number
+  size_t linhas = 0;
+};
+
+// The bound values of `sql` read back from `escrita`, the engine's
+// expansion of it: the expansion copies the text between parameters as it
+// stands and writes each parameter as a literal (NULL, an integer, a real
+// of 15 digits, 'text' or x'bytes').
+std::vector<std::pair<int, Ligado>> LeLigados(const std::string& sql, const std::string& escrita) {
+  std::vector<std::pair<int, Ligado>> binds;
+  size_t i = 0, j = 0;
+  auto copia = [&](size_t n) {
+    i += n;
+    j += n;
+  };
+  while (i < sql.size() && j < escrita.size()) {
+    char c = sql[i];
+    if (c == '\'' || c == '"' || c == '`') {
+      size_t fim = sql.find(c, i + 1);
+      while (fim != std::string::npos && fim + 1 < sql.size() && sql[fim + 1] == c)
+        fim = sql.find(c, fim + 2);
+      copia(fim == std::string::npos ? sql.size() - i : fim + 1 - i);
+    } else if (sql.compare(i, 2, "--") == 0) {
+      size_t fim = sql.find('\n', i);
+      copia(fim == std::string::npos ? sql.size() - i : fim - i);
+    } else if (sql.compare(i, 2, "/*") == 0) {
+      size_t fim = sql.find("*/", i + 2);
+      copia(fim == std::string::npos ? sql.size() - i : fim + 2 - i);
+    } else if (c == '?' && i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
+      size_t k = i + 1;
+      int numero = 0;
+      while (k < sql.size() && std::isdigit(static_cast<unsigned char>(sql[k])))
+        numero = numero * 10 + (sql[k++] - '0');
+      i = k;
+      Ligado v;
+      if (escrita.compare(j, 4, "NULL") == 0) {
+        j += 4;
+      } else if (escrita[j] == '\'') {
+        v.tipo = SQLITE_TEXT;
+        for (++j; j < escrita.size(); ++j) {
+          if (escrita[j] == '\'') {
+            if (j + 1 < escrita.size() && escrita[j + 1] == '\'') {
+              ++j;
+            } else {
+              ++j;
+              break;
+            }
+          }
+          v.texto += escrita[j];
+        }
+      } else if (escrita.compare(j, 2, "x'") == 0) {
+        v.tipo = SQLITE_BLOB;
+        for (j += 2; j + 1 < escrita.size() && escrita[j] != '\''; j += 2)
+          v.texto += static_cast<char>(std::stoi(escrita.substr(j, 2), nullptr, 16));
+        ++j;
+      } else {
+        size_t fim = j;
+        while (fim < escrita.size() && std::strchr("+-0123456789.eE", escrita[fim])) ++fim;
+        std::string numeral = escrita.substr(j, fim - j);
+        j = fim;
+        if (numeral.find_first_of(".eE") == std::string::npos) {
+          v.tipo = SQLITE_INTEGER;
+          v.inteiro = std::strtoll(numeral.c_str(), nullptr, 10);
+        } else {
+          v.tipo = SQLITE_FLOAT;
+          v.real = std::strtod(numeral.c_str(), nullptr);
+        }
+      }
+      binds.emplace_back(numero, std::move(v));
+    } else {
+      copia(1);
+    }
+  }
+  return binds;
+}
+
+// The statements a screen's search runs, reads and writes, each with its
+// binds and the rows it stepped. Those a statement runs inside another (a
+// function of the outer one reading) run again when the outer one does, and
+// a trigger's run is its statement's: neither is kept apart.
 class Gravador {
  public:
   // Queries that read on a connection of their own are traced there.
   explicit Gravador(Connection& c) : connection_(c) {
     connection_.TraceStatements(
-        [](unsigned, void* self, void* stmt, void*) {
+        [](unsigned tipo, void* self, void* stmt, void* x) {
           auto* g = static_cast<Gravador*>(self);
-          char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
-          if (sql && !Transacao(sql)) g->sql.push_back(sql);
-          sqlite3_free(sql);
+          auto* s = static_cast<sqlite3_stmt*>(stmt);
+          if (tipo == SQLITE_TRACE_ROW) {
+            auto it = g->abertas_.find(s);
+            if (it != g->abertas_.end()) ++g->registros[it->second].linhas;
+            return 0;
+          }
+          const char* texto = static_cast<const char*>(x);
+          if (texto && std::strncmp(texto, "--", 2) == 0) return 0;  // a trigger
+          g->abertas_.erase(s);
+          char* escrita = sqlite3_expanded_sql(s);
+          const char* sql = sqlite3_sql(s);
+          if (escrita && sql && std::strncmp(escrita, "-- ", 3) != 0 && !Transacao(sql)) {
+            Registro r;
+            r.sql = sql;
+            r.escrita = escrita;
+            r.binds = LeLigados(r.sql, r.escrita);
+            g->abertas_[s] = g->registros.size();
+            g->registros.push_back(std::move(r));
+          }
+          sqlite3_free(escrita);
           return 0;
         },
-        this);
+        this, true);
   }
   ~Gravador() { connection_.TraceStatements(nullptr, nullptr); }
-  std::vector<std::string> sql;
+  std::vector<Registro> registros;
 
  private:
   Connection& connection_;
+  std::map<sqlite3_stmt*, size_t> abertas_;  // the run each statement is on
 };
 
-// Engine statements as a bare engine client runs them: prepared once, then
-// stepped through every row, every column read into values.
+// The statements as a bare engine client runs them: each prepared once (as
+// the connection keeps its statements), then each time bound with the
+// screen's values and stepped through the rows the screen read (and the
+// step after, that finds the end), every column read into values.
 class Bruto {
  public:
-  Bruto(sqlite3* db, const std::vector<std::string>& statements) {
-    for (const std::string& sql : statements) {
+  Bruto(sqlite3* db, const std::vector<Registro>& registros) {
+    for (const Registro& r : registros) {
       sqlite3_stmt* stmt = nullptr;
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
-        stmts_.push_back(stmt);
+      if (sqlite3_prepare_v2(db, r.sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && stmt)
+        stmts_.push_back({stmt, &r});
     }
   }
   ~Bruto() {
-    for (sqlite3_stmt* stmt : stmts_) sqlite3_finalize(stmt);
+    for (auto& [stmt, r] : stmts_) sqlite3_finalize(stmt);
   }
   void Roda() {
-    for (sqlite3_stmt* stmt : stmts_) {
+    for (auto& [stmt, r] : stmts_) {
+      for (const auto& [numero, v] : r->binds) switch (v.tipo) {
+          case SQLITE_INTEGER:
+            sqlite3_bind_int64(stmt, numero, v.inteiro);
+            break;
+          case SQLITE_FLOAT:
+            sqlite3_bind_double(stmt, numero, v.real);
+            break;
+          case SQLITE_TEXT:
+            sqlite3_bind_text(stmt, numero, v.texto.data(), static_cast<int>(v.texto.size()),
+                              SQLITE_TRANSIENT);
+            break;
+          case SQLITE_BLOB:
+            sqlite3_bind_blob(stmt, numero, v.texto.data(), static_cast<int>(v.texto.size()),
+                              SQLITE_TRANSIENT);
+            break;
+          default:
+            sqlite3_bind_null(stmt, numero);
+        }
       double soma = 0;
       size_t texto = 0;
-      while (sqlite3_step(stmt) == SQLITE_ROW)
+      for (size_t linha = 0; linha <= r->linhas && sqlite3_step(stmt) == SQLITE_ROW; ++linha)
         for (int c = 0; c < sqlite3_column_count(stmt); ++c) switch (sqlite3_column_type(stmt, c)) {
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
@@ -288,7 +426,7 @@ class Bruto {
   }
 
  private:
-  std::vector<sqlite3_stmt*> stmts_;
+  std::vector<std::pair<sqlite3_stmt*, const Registro*>> stmts_;
 };
 
 // A hub screen: how it opens, and its widest ordinary search once open.
@@ -926,24 +1064,26 @@ const std::vector<Tela>& Telas() {
 
 // VORTA_BENCH_SQL=FOLDER keeps the statements `work` runs, each with its
 // time (run again raw) and plan, values written in, for a look at them.
-void GuardaSql(Ambiente& amb, const std::string& nome, const std::vector<std::string>& sql) {
+void GuardaSql(Ambiente& amb, const std::string& nome, const std::vector<Registro>& registros) {
   const char* pasta = std::getenv("VORTA_BENCH_SQL");
   if (!pasta) return;
   std::FILE* out = std::fopen((fs::path(pasta) / (nome + ".sql")).c_str(), "w");
   if (!out) return;
-  for (const std::string& s : sql) {
-    Bruto um(amb.connection().Native(), {s});
+  for (const Registro& r : registros) {
+    std::vector<Registro> um{r};
+    Bruto bruto(amb.connection().Native(), um);
     auto inicio = std::chrono::steady_clock::now();
-    um.Roda();
+    bruto.Roda();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
                     .count();
     std::string plano;
     try {
-      plano = QueryPlanText(amb.connection(), s);
+      plano = QueryPlanText(amb.connection(), r.escrita);
     } catch (const std::exception&) {
       // a statement the plan cannot be asked of (a block's own)
     }
-    std::fprintf(out, "-- %.3f ms\n%s;\n%s", ms, s.c_str(), plano.c_str());
+    std::fprintf(out, "-- %.3f ms, %zu rows\n%s;\n%s", ms, r.linhas, r.escrita.c_str(),
+                 plano.c_str());
   }
   std::fclose(out);
 }
@@ -952,11 +1092,11 @@ void GuardaSql(Ambiente& amb, const std::string& nome, const std::vector<std::st
 void BM_Abre(benchmark::State& state, const Tela* tela, const std::string* arquivo) {
   Ambiente amb(*arquivo);
   if (std::getenv("VORTA_BENCH_SQL") && *arquivo == Copias().planta) {
-    std::vector<std::string> sql;
+    std::vector<Registro> sql;
     {
       Gravador g(amb.connection());
       tela->abre(amb);
-      sql = g.sql;
+      sql = g.registros;
     }
     GuardaSql(amb, std::string("Abre ") + tela->nome, sql);
     amb.Limpa();
@@ -972,24 +1112,31 @@ void BM_Abre(benchmark::State& state, const Tela* tela, const std::string* arqui
   }
 }
 
+// One timed search: a function of its own, for a profiler to tell the
+// searches from the screen's opening (valgrind --toggle-collect='*UmaBusca*').
+[[gnu::noinline]] void UmaBusca(const Tela& tela, Ambiente& amb) { tela.busca(amb); }
+
 // Searched again on the open screen, with the search's criteria.
 void BM_Busca(benchmark::State& state, const Tela* tela, const std::string* arquivo) {
   Ambiente amb(*arquivo);
   tela->abre(amb);
   tela->prepara(amb);
-  for (auto _ : state) tela->busca(amb);
+  for (auto _ : state) UmaBusca(*tela, amb);
   state.counters["linhas"] = tela->linhas();
 }
-// The same search's statements run raw.
+// The same search's statements run raw: those of a search run again, as
+// the timed ones are (the first one after the screen opens may still
+// prepare what the others find ready).
 void BM_Bruto(benchmark::State& state, const Tela* tela) {
   Ambiente amb(Copias().planta);
   tela->abre(amb);
   tela->prepara(amb);
-  std::vector<std::string> sql;
+  tela->busca(amb);
+  std::vector<Registro> sql;
   {
     Gravador g(amb.connection());
     tela->busca(amb);
-    sql = g.sql;
+    sql = g.registros;
   }
   GuardaSql(amb, tela->nome, sql);
   Bruto bruto(amb.connection().Native(), sql);
@@ -1035,20 +1182,27 @@ void BM_Fecha(benchmark::State& state, bool planta) {
     state.SkipWithError("romaneio 7 was not closed");
 }
 
+// VORTA_BENCH_ITERATIONS=N runs each search and raw run N times, in one
+// run of the screen (a profile then holds one opening and N searches).
 void Registra() {
   const Arquivos& a = Copias();
+  const char* vezes = std::getenv("VORTA_BENCH_ITERATIONS");
+  const long iteracoes = vezes ? std::atol(vezes) : 0;
+  auto fixa = [iteracoes](benchmark::internal::Benchmark* b) {
+    if (iteracoes > 0) b->Iterations(iteracoes);
+  };
   for (const Tela& t : Telas()) {
     std::string nome = t.nome;
     benchmark::RegisterBenchmark(("Abre/demo/" + nome).c_str(), BM_Abre, &t, &a.demo)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Abre/planta/" + nome).c_str(), BM_Abre, &t, &a.planta)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Busca/planta/" + nome).c_str(), BM_Busca, &t, &a.planta)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Busca/ano/" + nome).c_str(), BM_Busca, &t, &a.ano)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Bruto/planta/" + nome).c_str(), BM_Bruto, &t)
-        ->Unit(benchmark::kMillisecond);
+    fixa(benchmark::RegisterBenchmark(("Busca/planta/" + nome).c_str(), BM_Busca, &t, &a.planta)
+             ->Unit(benchmark::kMillisecond));
+    fixa(benchmark::RegisterBenchmark(("Busca/ano/" + nome).c_str(), BM_Busca, &t, &a.ano)
+             ->Unit(benchmark::kMillisecond));
+    fixa(benchmark::RegisterBenchmark(("Bruto/planta/" + nome).c_str(), BM_Bruto, &t)
+             ->Unit(benchmark::kMillisecond));
   }
   for (bool planta : {false, true}) {
     std::string arquivo = planta ? "planta" : "demo";
@@ -1066,7 +1220,10 @@ void Registra() {
 void ImprimeRazoes(const RatioReporter& r) {
   auto tempo = [&](const std::string& nome) {
     auto it = r.nanos.find(nome);
-    if (it == r.nanos.end()) it = r.nanos.find(nome + "/iterations:1");
+    if (it == r.nanos.end()) {
+      it = r.nanos.lower_bound(nome + "/iterations:");
+      if (it != r.nanos.end() && it->first.rfind(nome + "/iterations:", 0) != 0) it = r.nanos.end();
+    }
     return it == r.nanos.end() ? NAN : it->second / 1e6;
   };
   std::printf("\n%-36s %9s %9s %7s   %9s %9s %7s   %9s %7s\n", "tela", "demo ms", "planta ms",
@@ -1093,7 +1250,7 @@ void ImprimeRazoes(const RatioReporter& r) {
 int main(int argc, char** argv) {
   using namespace vorta;
   std::string planta = std::getenv("VORTA_PLANT_DB") ? std::getenv("VORTA_PLANT_DB") : "";
-  std::string ano;
+  std::string ano, demo;
   double escala = 0;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
@@ -1111,7 +1268,7 @@ int main(int argc, char** argv) {
       return false;
     };
     std::string texto;
-    if (valor("--plant", planta) || valor("--year", ano)) continue;
+    if (valor("--plant", planta) || valor("--year", ano) || valor("--demo", demo)) continue;
     if (valor("--scale", texto)) {
       escala = std::atof(texto.c_str());
       continue;
@@ -1120,17 +1277,20 @@ int main(int argc, char** argv) {
   }
   if ((planta.empty() || !fs::exists(planta)) && !(escala > 0)) {
     std::fprintf(stderr,
-                 "usage: bench_plant --plant FILE [--year FILE] [benchmark options]\n"
+                 "usage: bench_plant --plant FILE [--year FILE] [--demo FILE] [benchmark "
+                 "options]\n"
                  "       bench_plant --scale YEARS [benchmark options]\n"
                  "  FILE: a plant-scale database (build/tools/vorta-sql --demo FILE --scale 10 "
                  "</dev/null);\n"
-                 "  --year: the same plant grown one year, on the same day (else built)\n");
+                 "  --year: the same plant grown one year, on the same day (else built)\n"
+                 "  --demo: the demo on the same day (build/tools/vorta-sql --demo FILE "
+                 "</dev/null; else built)\n");
     return 2;
   }
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());
   if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-  PreparaCopias(escala > 0 ? std::string() : planta, ano, escala);
+  PreparaCopias(escala > 0 ? std::string() : planta, ano, demo, escala);
   Registra();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

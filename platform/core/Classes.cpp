@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
-#include <typeindex>
 #include <unordered_map>
 
 #include "platform/core/Exceptions.h"
@@ -15,7 +15,15 @@ namespace vorta {
 
 namespace {
 
-std::string Demangled(const std::type_info& type) {
+// Demangled once per type: screens ask a control's class over and over
+// (InheritsFrom of every control, for each kind they tell apart), and
+// demangling costs an allocation and a parse each time.
+const std::string& CachedClassName(const std::type_info& type) {
+  static std::mutex lock;
+  static std::unordered_map<const std::type_info*, std::string> names;
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = names.find(&type);
+  if (it != names.end()) return it->second;
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = status == 0 && demangled ? demangled : type.name();
@@ -24,22 +32,12 @@ std::string Demangled(const std::type_info& type) {
   size_t angle = name.find('<');
   size_t colon = name.rfind("::", angle);
   if (colon != std::string::npos) name.erase(0, colon + 2);
-  return name;
-}
-
-// Screens ask a control's class many times over (enabling a form's controls
-// tests each against a list of kinds), and demangling is costly: each type
-// is named once per thread.
-const std::string& NomeDaClasse(const std::type_info& type) {
-  thread_local std::unordered_map<std::type_index, std::string> nomes;
-  auto it = nomes.find(type);
-  if (it == nomes.end()) it = nomes.emplace(type, Demangled(type)).first;
-  return it->second;
+  return names.emplace(&type, std::move(name)).first->second;
 }
 
 }  // namespace
 
-std::string ClassNameOf(const std::type_info& type) { return NomeDaClasse(type); }
+std::string ClassNameOf(const std::type_info& type) { return CachedClassName(type); }
 
 const TClassInfo& TObject::ClassInfo() const { return kTObject; }
 
@@ -48,10 +46,9 @@ void TComponent::SetParentComponent(TWinControl*) {
 }
 
 bool TObject::InheritsFrom(std::string_view className) const {
-  if (NomeDaClasse(typeid(*this)) == className) return true;
   for (const TClassInfo* info = &ClassInfo(); info; info = info->Parent)
     if (className == info->Name) return true;
-  return false;
+  return CachedClassName(typeid(*this)) == className;
 }
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
@@ -84,9 +81,14 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
   // Named once: a form's components are many, and each new one is looked
   // up among those before it.
-  const std::string key(name);
-  for (const auto& c : components_)
-    if (SameText(c->name_, key)) return c.get();
+  auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  for (const auto& c : components_) {
+    const std::string& other = c->name_;
+    if (other.size() != name.size()) continue;
+    size_t i = 0;
+    while (i < name.size() && up(other[i]) == up(name[i])) ++i;
+    if (i == name.size()) return c.get();
+  }
   return nullptr;
 }
 
@@ -180,8 +182,14 @@ int TStrings::IndexOf(std::string_view text) const {
 }
 
 std::string TStrings::Text() const {
+  size_t size = 0;
+  for (const auto& s : items_) size += s.size() + 2;
   std::string out;
-  for (const auto& s : items_) out += s + "\r\n";
+  out.reserve(size);
+  for (const auto& s : items_) {
+    out += s;
+    out += "\r\n";
+  }
   return out;
 }
 
@@ -189,8 +197,10 @@ void TStrings::SetText(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
+    // A plain scan: find_first_of asks each character against the set.
+    size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    if (end == text.size()) {
       lines.emplace_back(text.substr(start));
       break;
     }

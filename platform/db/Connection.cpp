@@ -567,17 +567,17 @@ std::unique_ptr<SnapshotReader> Connection::OpenReader() {
     sqlite3_finalize(attach);
     if (rc != SQLITE_DONE || journalMode(db, schema) != "wal") reader->Apart.insert(schema);
   }
-  if (trace_) sqlite3_trace_v2(db, SQLITE_TRACE_STMT, trace_, traceContext_);
+  if (trace_) sqlite3_trace_v2(db, traceKinds_, trace_, traceContext_);
   reader->Watch();
   return reader;
 }
 
-void Connection::TraceStatements(StatementTrace trace, void* context) {
+void Connection::TraceStatements(StatementTrace trace, void* context, bool rows) {
   trace_ = trace;
   traceContext_ = context;
-  sqlite3_trace_v2(db_, trace ? SQLITE_TRACE_STMT : 0, trace, context);
-  for (const auto& reader : readers_)
-    sqlite3_trace_v2(reader->Db, trace ? SQLITE_TRACE_STMT : 0, trace, context);
+  traceKinds_ = !trace ? 0 : rows ? SQLITE_TRACE_STMT | SQLITE_TRACE_ROW : SQLITE_TRACE_STMT;
+  sqlite3_trace_v2(db_, traceKinds_, trace, context);
+  for (const auto& reader : readers_) sqlite3_trace_v2(reader->Db, traceKinds_, trace, context);
 }
 
 // ---------------------------------------------------------------- Cursor

@@ -212,10 +212,11 @@ class Connection {
   static void SetStatementProbe(StatementProbe probe);
 
   // The engine's statement trace (SQLITE_TRACE_STMT) on every engine
-  // connection this one runs statements on: its own and its readers'. A
+  // connection this one runs statements on: its own and its readers'. With
+  // `rows`, each row a statement gives is traced too (SQLITE_TRACE_ROW). A
   // null `trace` stops it.
   using StatementTrace = int (*)(unsigned kind, void* context, void* statement, void* text);
-  void TraceStatements(StatementTrace trace, void* context);
+  void TraceStatements(StatementTrace trace, void* context, bool rows = false);
 
  private:
   friend class Cursor;
@@ -338,6 +339,7 @@ class Connection {
   bool wal_ = false;                                // the file keeps a write-ahead log
   StatementTrace trace_ = nullptr;
   void* traceContext_ = nullptr;
+  unsigned traceKinds_ = 0;
   std::vector<std::unique_ptr<SnapshotReader>> readers_;
   // Bumped by what a reader must take again (functions, links, temporary
   // tables): a free reader of an older one is opened anew.

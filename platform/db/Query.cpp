@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -114,12 +116,36 @@ TQuery::TQuery(TComponent* owner) : TDBDataSet(owner) {
 
 TQuery::~TQuery() { DiscardPendingRows(); }
 
+namespace {
+
+// The parameter names of the texts queries were given, by the text's hash:
+// each time a screen is made its queries are given the same statements, and
+// reading a long one's names costs far more than its hash. Bounded: texts
+// written with values in them would otherwise pile up.
+std::vector<std::string> QueryParamNames(const std::string& text, size_t hash) {
+  static std::mutex lock;
+  static std::unordered_map<size_t, std::pair<std::string, std::vector<std::string>>> known;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = known.find(hash);
+    if (it != known.end() && it->second.first == text) return it->second.second;
+  }
+  std::vector<std::string> names = oracle::ParseParamNames(text);
+  constexpr size_t kMostTexts = 4096;
+  std::lock_guard<std::mutex> guard(lock);
+  if (known.size() >= kMostTexts) known.clear();
+  known[hash] = {text, names};
+  return names;
+}
+
+}  // namespace
+
 void TQuery::SqlChanged() {
   Close();
   prepared_ = false;
   sqlText_ = SQL.Text();
   sqlHash_ = std::hash<std::string_view>{}(sqlText_);
-  Params.Rebuild(oracle::ParseParamNames(sqlText_));
+  Params.Rebuild(QueryParamNames(sqlText_, sqlHash_));
 }
 
 void TQuery::SetDataSource(TDataSource* source) {

@@ -959,6 +959,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   void ConfiguraPaineisComissao();
   void ConfiguraSolicitante();
   void LeFlagsCategoria();
+  // The system's configuration row, read once while the screen is shown:
+  // the show's steps ask it for several settings that cannot change
+  // meanwhile. Elsewhere each setting is read when it is asked for.
+  Owned<TQuery> configuracao_;
+  Variant Configuracao(const std::string& Coluna) const;
 
   // The issuer row's look-ups (Emitente.cpp).
   void BuscaFornecedor();

@@ -150,8 +150,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaSerieDoModelo(bool comEspecie) {
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   TQuery* n = Nota();
   const Variant categoria = n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
-  // 1, 2.
-  Reabre(Q_Parametros, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
+  // 1, 2. The show has just read the company's parameters (the show's
+  // configuration row stands for it being under way).
+  const Variant empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
+  TParam* empresaLida = Q_Parametros->Params.FindParam("CODIGO_EMPRESA");
+  if (!(configuracao_ && Q_Parametros->Active() && empresaLida &&
+        empresaLida->Value() == empresa))
+    Reabre(Q_Parametros, {{"CODIGO_EMPRESA", empresa}});
   auto cabeca = AbreQuery(kSqlCategoriaEntradaBoletim, {{"CODIGO_CATEGORIA", categoria}});
   if (!cabeca->IsEmpty()) {
     v_atualiza_boletim = ValorOuZero(cabeca->FieldByName("IMPRIME_NOTA_DEVOLUCAO")->Value()) == 0;
@@ -276,7 +281,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   // 20, 21.
   ConfiguraGruposAnexos(c);
   // 22, 23, 24.
-  tbsContabil->TabVisible = ValorOuZero(ValorConfiguracao("UTILIZA_OBJETO_CUSTO_ENTRADA")) == 1;
+  tbsContabil->TabVisible = ValorOuZero(Configuracao("UTILIZA_OBJETO_CUSTO_ENTRADA")) == 1;
   ConfiguraAbaTransporte(c);
   // 25.
   ConfiguraEmitentePorCategoria(c);

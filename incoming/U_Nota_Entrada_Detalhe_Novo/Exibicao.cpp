@@ -35,6 +35,11 @@ constexpr const char* kSqlWorkflowExibicao = R"sql(
 SELECT /*PRG #1754*/ NVL(ATIVO,0) ATIVO FROM VORTA_GER.GRUPO_WORKFLOW W WHERE W.ID_TABELA_BASE = 1
 )sql";
 
+// The whole configuration row, for the settings the show asks for.
+constexpr const char* kSqlConfiguracaoExibicao = R"sql(
+SELECT /*PRG #1754*/ * FROM VORTA.CONFIG_VORTA
+)sql";
+
 constexpr const char* kSqlUsuario = R"sql(
 select /*PRG #1754*/ user from dual
 )sql";
@@ -144,9 +149,18 @@ void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDaNota() {
   Reabre(Q_TipoDocRelacionados);
 }
 
+Variant TF_Nota_Entrada_Detalhe_Novo::Configuracao(const std::string& Coluna) const {
+  if (!configuracao_) return ValorConfiguracao(Coluna);
+  if (configuracao_->IsEmpty()) return Variant();
+  TField* f = configuracao_->FindField(Coluna);
+  return f ? f->Value() : ValorConfiguracao(Coluna);
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   TQuery* n = Nota();
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  configuracao_ = AbreQuery(kSqlConfiguracaoExibicao);
+  ScopeExit esqueceConfiguracao([this] { configuracao_.reset(); });
   // 1.
   V_Carrega_CPF_CNPJ = false;
   v_credito_icms_ativo_permanente = 0;
@@ -169,7 +183,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   auxT = n->State() == dsInsert ? 0 : 1;
   v_codigo_cliente_old = NumeroExibicao(n, "CODIGO_CLIENTE");
   v_codigo_fornecedor_old = NumeroExibicao(n, "CODIGO_FORNECEDOR");
-  GERAR_ITEM_ENTRADA = static_cast<int>(ValorOuZero(ValorConfiguracao("GERAR_ITEM_ENTRADA")));
+  GERAR_ITEM_ENTRADA = static_cast<int>(ValorOuZero(Configuracao("GERAR_ITEM_ENTRADA")));
   // 4 to 6.
   ReabreDatasetsDaNota();
   // 7.
@@ -202,15 +216,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   PageControl1->SetActivePage(TabSheetItens);
   pgcConferencia->SetActivePageIndex(0);
   // 11.
-  const bool complemento = ValorOuZero(ValorConfiguracao("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
+  const bool complemento = ValorOuZero(Configuracao("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
   DBEdit30->SetVisible(complemento);
   lbComplemento->SetVisible(complemento);
-  const bool documento = ValorOuZero(ValorConfiguracao("Documento_Nota_Entrada")) == 1;
+  const bool documento = ValorOuZero(Configuracao("Documento_Nota_Entrada")) == 1;
   DBEdit25->SetVisible(documento);
   lbDocumento->SetVisible(documento);
   DBEdit25->TabOrder = documento ? DBEdit30->TabOrder - 1 : DBEdit25->TabOrder;
   if (!documento) DBEdit30->Left = DBEdit25->Left;
-  tbsContabil->TabVisible = ValorOuZero(ValorConfiguracao("Utiliza_Objeto_Custo_Entrada")) == 1;
+  tbsContabil->TabVisible = ValorOuZero(Configuracao("Utiliza_Objeto_Custo_Entrada")) == 1;
   // 12.
   const bool reaberta = Texto(n, "ORIGEM") == "R";
   AtivaExibicao(b_add_vencimento, AdicionaVencimento1, !reaberta);
@@ -258,7 +272,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   // 16.
   if (n->State() == dsEdit) numero_antigo = n->FieldByName("NOTA_ENTRADA")->Value();
   // 17.
-  const Variant dataCusto = ValorConfiguracao("Data_Sistema_Custo_NE");
+  const Variant dataCusto = Configuracao("Data_Sistema_Custo_NE");
   if (n->State() == dsInsert) {
     GrCusto->SetVisible(!dataCusto.IsNull());
     if (!dataCusto.IsNull()) {
@@ -273,7 +287,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   }
   // 18.
   plano_contas_unificado =
-      static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
+      static_cast<int>(ValorOuZero(Configuracao("plano_contas_unificado")));
   const bool unificado = plano_contas_unificado == 1;
   pnDistribuicaoFinanceiraTopo->SetVisible(unificado && !TabSheetItens->TabVisible);
   L_Empenho->Caption = unificado ? "Conta Contábil" : "Empenho";

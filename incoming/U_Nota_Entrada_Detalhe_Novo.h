@@ -29,6 +29,8 @@
 // the category and model rules (Categoria), the header values (Valores),
 // the issuer row (Emitente), the access-key consultation (ChaveAcesso) and
 // the attachments (Anexos); each tab's own rows live in a file of its own.
+#include <functional>
+#include <map>
 #include <string>
 
 #include "incoming/ContratoDespesaNotaEntrada.h"
@@ -964,14 +966,20 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   // meanwhile. Elsewhere each setting is read when it is asked for.
   Owned<TQuery> configuracao_;
   Variant Configuracao(const std::string& Coluna) const;
+  // Look-ups that several of the show's steps make with the same inputs
+  // (named in Chave), read once while the screen is shown; elsewhere Le
+  // runs each time.
+  std::map<std::string, Variant> lidoNaExibicao_;
+  Variant LidoNaExibicao(const std::string& Chave, const std::function<Variant()>& Le);
 
   // The issuer row's look-ups (Emitente.cpp).
   void BuscaFornecedor();
   void BuscaCliente();
   void EscolheFornecedorCNPJ(const std::string& CNPJ, Variant& codigo, Variant& razao_social,
                              Variant& uf);
-  void VerificaPropriedadeFornecedor();
-  void VerificaPropriedadeCliente();
+  // Whether the issuer's entity has rural properties.
+  bool TemPropriedadeFornecedor();
+  bool TemPropriedadeCliente();
   void SaiDoEmitente(TWinControl* editDeixado);
   bool modoCliente_ = false;
 

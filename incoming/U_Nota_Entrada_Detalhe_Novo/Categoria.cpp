@@ -9,9 +9,9 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
+#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/FechamentoCompraNotaEntrada.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
-#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/TransporteEnergiaNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -154,8 +154,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   // configuration row stands for it being under way).
   const Variant empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
   TParam* empresaLida = Q_Parametros->Params.FindParam("CODIGO_EMPRESA");
-  if (!(configuracao_ && Q_Parametros->Active() && empresaLida &&
-        empresaLida->Value() == empresa))
+  if (!(configuracao_ && Q_Parametros->Active() && empresaLida && empresaLida->Value() == empresa))
     Reabre(Q_Parametros, {{"CODIGO_EMPRESA", empresa}});
   auto cabeca = AbreQuery(kSqlCategoriaEntradaBoletim, {{"CODIGO_CATEGORIA", categoria}});
   if (!cabeca->IsEmpty()) {

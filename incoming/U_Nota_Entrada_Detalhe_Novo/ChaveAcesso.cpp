@@ -32,7 +32,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaConsultaChave() {
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::ConsultaChaveAcessoAtiva() {
-  return ConsultaChaveSefazAtiva(*Nota());
+  TQuery* n = Nota();
+  const std::string chave = "CONSULTA_CHAVE_ACESSO_SEFAZ " + Texto(n, "CODIGO_MODELO_DOCUMENTO") +
+                            " " + n->FieldByName("CODIGO_EMPRESA")->AsString();
+  return ValorOuZero(LidoNaExibicao(
+             chave, [n] { return Variant(ConsultaChaveSefazAtiva(*n) ? 1 : 0); })) == 1;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibePainelConsultaChave() {

@@ -11,8 +11,8 @@
 #include "frame/RotinasNegocio.h"
 #include "incoming/BuscaEmitenteNotaEntrada.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
-#include "incoming/TransporteEnergiaNotaEntrada.h"
 #include "incoming/FechamentoCompraNotaEntrada.h"
+#include "incoming/TransporteEnergiaNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -121,7 +121,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BuscaCliente() {
   if (!V_Carrega_CPF_CNPJ) return;
   BuscaClienteDoEmitente(*Nota(),
                          {.PorCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente});
-  VerificaPropriedadeCliente();
+  HabilitaPropriedadeRural(TemPropriedadeCliente());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TObject*) {
@@ -172,29 +172,31 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaCamposTransparentes() {
 // ---- rural property ------------------------------------------------------------------------
 
 void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeRural() {
-  if (modoCliente_)
-    VerificaPropriedadeCliente();
-  else
-    VerificaPropriedadeFornecedor();
+  const char* campo = modoCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+  const std::string chave =
+      std::string("PROPRIEDADE_RURAL ") + campo + " " + Nota()->FieldByName(campo)->AsString();
+  HabilitaPropriedadeRural(ValorOuZero(LidoNaExibicao(chave, [this] {
+                             const bool tem = modoCliente_ ? TemPropriedadeCliente()
+                                                           : TemPropriedadeFornecedor();
+                             return Variant(tem ? 1 : 0);
+                           })) == 1);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeCliente() {
+bool TF_Nota_Entrada_Detalhe_Novo::TemPropriedadeCliente() {
   const Variant entidade = BuscaValorCampo("VORTA_FIN.CLIENTE", "ID_ENTIDADE", "CODIGO_CLIENTE",
                                            Nota()->FieldByName("CODIGO_CLIENTE")->Value());
-  HabilitaPropriedadeRural(
-      ValorOuZero(AbreQuery(kSqlPropriedadesDaEntidade, {{"ID_ENTIDADE", entidade}})
-                      ->FieldByName("QTD")
-                      ->Value()) > 0);
+  return ValorOuZero(AbreQuery(kSqlPropriedadesDaEntidade, {{"ID_ENTIDADE", entidade}})
+                         ->FieldByName("QTD")
+                         ->Value()) > 0;
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeFornecedor() {
+bool TF_Nota_Entrada_Detalhe_Novo::TemPropriedadeFornecedor() {
   const Variant entidade =
       BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
                       Nota()->FieldByName("CODIGO_FORNECEDOR")->Value());
-  HabilitaPropriedadeRural(
-      ValorOuZero(AbreQuery(kSqlPropriedadesDaEntidade, {{"ID_ENTIDADE", entidade}})
-                      ->FieldByName("QTD")
-                      ->Value()) > 0);
+  return ValorOuZero(AbreQuery(kSqlPropriedadesDaEntidade, {{"ID_ENTIDADE", entidade}})
+                         ->FieldByName("QTD")
+                         ->Value()) > 0;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool Value) {

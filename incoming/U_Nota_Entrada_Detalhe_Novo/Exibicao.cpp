@@ -89,10 +89,10 @@ void TF_Nota_Entrada_Detalhe_Novo::LeFlagsCategoria() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraSolicitante() {
-  auto workflow = AbreQuery(kSqlWorkflowExibicao);
-  utiliza_workflow = workflow->IsEmpty()
-                         ? 0
-                         : static_cast<int>(ValorOuZero(workflow->FieldByName("ATIVO")->Value()));
+  utiliza_workflow = static_cast<int>(ValorOuZero(LidoNaExibicao("GRUPO_WORKFLOW", [] {
+    auto workflow = AbreQuery(kSqlWorkflowExibicao);
+    return workflow->IsEmpty() ? Variant(0) : workflow->FieldByName("ATIVO")->Value();
+  })));
   panel_Solicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 &&
                                 contrato_despesa == 0);
 }
@@ -156,11 +156,23 @@ Variant TF_Nota_Entrada_Detalhe_Novo::Configuracao(const std::string& Coluna) co
   return f ? f->Value() : ValorConfiguracao(Coluna);
 }
 
+Variant TF_Nota_Entrada_Detalhe_Novo::LidoNaExibicao(const std::string& Chave,
+                                                     const std::function<Variant()>& Le) {
+  if (!configuracao_) return Le();
+  auto it = lidoNaExibicao_.find(Chave);
+  if (it == lidoNaExibicao_.end()) it = lidoNaExibicao_.emplace(Chave, Le()).first;
+  return it->second;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   TQuery* n = Nota();
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  lidoNaExibicao_.clear();
   configuracao_ = AbreQuery(kSqlConfiguracaoExibicao);
-  ScopeExit esqueceConfiguracao([this] { configuracao_.reset(); });
+  ScopeExit esqueceConfiguracao([this] {
+    configuracao_.reset();
+    lidoNaExibicao_.clear();
+  });
   // 1.
   V_Carrega_CPF_CNPJ = false;
   v_credito_icms_ativo_permanente = 0;
@@ -286,8 +298,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
                         dataCusto.AsDateTime() <= n->FieldByName("DATA_ENTRADA")->AsDateTime());
   }
   // 18.
-  plano_contas_unificado =
-      static_cast<int>(ValorOuZero(Configuracao("plano_contas_unificado")));
+  plano_contas_unificado = static_cast<int>(ValorOuZero(Configuracao("plano_contas_unificado")));
   const bool unificado = plano_contas_unificado == 1;
   pnDistribuicaoFinanceiraTopo->SetVisible(unificado && !TabSheetItens->TabVisible);
   L_Empenho->Caption = unificado ? "Conta Contábil" : "Empenho";

@@ -170,6 +170,32 @@ TEST_F(DetalheTest, TheCategoryShowsTheTabsAndGroupsItAsksFor) {
   }
 }
 
+// What one opening read of the configuration, the workflow group and the
+// supplier's properties is not what the next opening shows: a setting
+// changed between two openings is seen by the second.
+TEST_F(DetalheTest, ASettingChangedBetweenTwoOpeningsShowsOnTheNext) {
+  struct Caso {
+    const char* liga;
+    std::function<bool(Detalhe&)> ligado;
+  };
+  const Caso casos[] = {
+      {"UPDATE VORTA.CONFIG_VORTA SET VISUALIZA_NUMERO_COMPLEMENTO = 1",
+       [](Detalhe& d) { return d.DBEdit30->Visible(); }},
+      {"UPDATE VORTA.CONFIG_VORTA SET UTILIZA_OBJETO_CUSTO_ENTRADA = 1",
+       [](Detalhe& d) { return d.tbsContabil->TabVisible; }},
+      {"INSERT INTO VORTA_GER.GRUPO_WORKFLOW (ID_GRUPO_WORKFLOW, ID_TABELA_BASE, ATIVO) VALUES (1, 1, 1)",
+       [](Detalhe& d) { return d.panel_Solicitante->Visible(); }},
+  };
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 0");
+  InsereNota({1, 101});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.liga);
+    Abre(101, [&](Detalhe& d) { EXPECT_FALSE(c.ligado(d)); });
+    db.exec(c.liga);
+    Abre(101, [&](Detalhe& d) { EXPECT_TRUE(c.ligado(d)); });
+  }
+}
+
 TEST_F(DetalheTest, TheModelIsCheckedAndSetsTheSeriesFormatAndTheTabs) {
   db.exec(
       "INSERT INTO VORTA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, "

@@ -33,10 +33,11 @@
 #include <map>
 #include <string>
 
-#include "incoming/ContratoDespesaNotaEntrada.h"
 #include "finance/payables/NotaEntradaDoTitulo.h"
 #include "frame/C_DetailGrid2.h"
+#include "frame/ConfiguracaoLida.h"
 #include "incoming/ConsultaChaveSefaz.h"
+#include "incoming/ContratoDespesaNotaEntrada.h"
 #include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/TelaTributosNotaEntrada.h"
 #include "platform/core/Variant.h"
@@ -964,8 +965,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   // The system's configuration row, read once while the screen is shown:
   // the show's steps ask it for several settings that cannot change
   // meanwhile. Elsewhere each setting is read when it is asked for.
-  Owned<TQuery> configuracao_;
-  Variant Configuracao(const std::string& Coluna) const;
+  TConfiguracaoLida configuracao_;
   // Look-ups that several of the show's steps make with the same inputs
   // (named in Chave), read once while the screen is shown; elsewhere Le
   // runs each time.

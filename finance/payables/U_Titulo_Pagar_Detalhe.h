@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid2.h"
+#include "frame/ConfiguracaoLida.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -469,8 +470,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   // The system's configuration row, read once while the screen is shown:
   // the steps of the show ask it for a dozen settings that cannot change
   // meanwhile. Elsewhere each setting is read when it is asked for.
-  Owned<TQuery> configuracao_;
-  Variant Configuracao(const std::string& Coluna) const;
+  TConfiguracaoLida configuracao_;
 };
 
 extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;

@@ -154,7 +154,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   // configuration row stands for it being under way).
   const Variant empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
   TParam* empresaLida = Q_Parametros->Params.FindParam("CODIGO_EMPRESA");
-  if (!(configuracao_ && Q_Parametros->Active() && empresaLida && empresaLida->Value() == empresa))
+  if (!(configuracao_.Lida() && Q_Parametros->Active() && empresaLida &&
+        empresaLida->Value() == empresa))
     Reabre(Q_Parametros, {{"CODIGO_EMPRESA", empresa}});
   auto cabeca = AbreQuery(kSqlCategoriaEntradaBoletim, {{"CODIGO_CATEGORIA", categoria}});
   if (!cabeca->IsEmpty()) {
@@ -280,7 +281,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   // 20, 21.
   ConfiguraGruposAnexos(c);
   // 22, 23, 24.
-  tbsContabil->TabVisible = ValorOuZero(Configuracao("UTILIZA_OBJETO_CUSTO_ENTRADA")) == 1;
+  tbsContabil->TabVisible = ValorOuZero(configuracao_.Valor("UTILIZA_OBJETO_CUSTO_ENTRADA")) == 1;
   ConfiguraAbaTransporte(c);
   // 25.
   ConfiguraEmitentePorCategoria(c);

@@ -231,7 +231,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
   const TPermissoesDistribuicao permissoes = PermissoesDistribuicao();
   if (permissoes.PermiteExcluir == 0)
     Recusa("Usuário não possui permissão para alterar a Distribuição Financeira !", mtInformation);
-  if (ValorOuZero(Configuracao("APROVACAO_PAGAMENTO")) == 1 && !Vazio(Q_Titulo_Pagar) &&
+  if (ValorOuZero(configuracao_.Valor("APROVACAO_PAGAMENTO")) == 1 && !Vazio(Q_Titulo_Pagar) &&
       permissoes.TemFuncionario && permissoes.AlterarDistribuicao == 0) {
     // From the current title to the last.
     for (TDataSet* t = Q_Titulo_Pagar; !t->Eof(); t->Next())
@@ -263,7 +263,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*) {
   const TPermissoesDistribuicao permissoes = PermissoesDistribuicao();
   if (permissoes.PermiteExcluir == 0)
     Recusa("Usuário não possui permissão para excluir a Distribuição Financeira !", mtInformation);
-  if (ValorOuZero(Configuracao("APROVACAO_PAGAMENTO")) == 1 && !Vazio(Q_Titulo_Pagar) &&
+  if (ValorOuZero(configuracao_.Valor("APROVACAO_PAGAMENTO")) == 1 && !Vazio(Q_Titulo_Pagar) &&
       TituloAprovado(Q_Titulo_Pagar) && permissoes.TemFuncionario &&
       permissoes.AlterarDistribuicao == 0)
     Recusa(
@@ -319,7 +319,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
   TF_Nota_Entrada_Detalhe_Custo_Novo* dialogo = F_Nota_Entrada_Detalhe_Custo_Novo;
   TContextoLinhaDistribuicao c;
   c.Empresa = ValorCustos(n, "CODIGO_EMPRESA");
-  c.Unificado = ValorOuZero(Configuracao("PLANO_CONTAS_UNIFICADO")) == 1;
+  c.Unificado = ValorOuZero(configuracao_.Valor("PLANO_CONTAS_UNIFICADO")) == 1;
   c.PossuiObjetoCusto = possui_objeto_custo;
   c.Referencia = {NotaReferenciada(), n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
   c.FocoObjeto = dialogo ? dialogo->DBEdit1 : nullptr;

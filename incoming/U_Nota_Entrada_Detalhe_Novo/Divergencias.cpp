@@ -262,7 +262,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
   EnviaWebHooks = "N";
   // 2.
   Reabre(Q_Divergencias, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-  if (!Vazio(Q_Divergencias) && ValorOuZero(Configuracao("VERSAO_CONTROLE_ESTOQUE")) == 2)
+  if (!Vazio(Q_Divergencias) && ValorOuZero(configuracao_.Valor("VERSAO_CONTROLE_ESTOQUE")) == 2)
     Recusa("Não é possível baixar divergências do tipo Recepção Física.");
   // 3. A listed user of the company confirms with their own password.
   ConfirmaUsuarioBaixaDivergencias(empresa);

@@ -269,7 +269,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   // 8.
   if (aba == TabSheetCusto) {
     salvaNota();
-    const Variant dataCusto = Configuracao("Data_Sistema_Custo_NE");
+    const Variant dataCusto = configuracao_.Valor("Data_Sistema_Custo_NE");
     const bool custo = !dataCusto.IsNull() && !n->FieldByName("DATA_ENTRADA")->IsNull() &&
                        dataCusto.AsDateTime() <= n->FieldByName("DATA_ENTRADA")->AsDateTime();
     GrCusto->SetVisible(custo);

@@ -149,16 +149,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDaNota() {
   Reabre(Q_TipoDocRelacionados);
 }
 
-Variant TF_Nota_Entrada_Detalhe_Novo::Configuracao(const std::string& Coluna) const {
-  if (!configuracao_) return ValorConfiguracao(Coluna);
-  if (configuracao_->IsEmpty()) return Variant();
-  TField* f = configuracao_->FindField(Coluna);
-  return f ? f->Value() : ValorConfiguracao(Coluna);
-}
-
 Variant TF_Nota_Entrada_Detalhe_Novo::LidoNaExibicao(const std::string& Chave,
                                                      const std::function<Variant()>& Le) {
-  if (!configuracao_) return Le();
+  if (!configuracao_.Lida()) return Le();
   auto it = lidoNaExibicao_.find(Chave);
   if (it == lidoNaExibicao_.end()) it = lidoNaExibicao_.emplace(Chave, Le()).first;
   return it->second;
@@ -168,9 +161,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   TQuery* n = Nota();
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   lidoNaExibicao_.clear();
-  configuracao_ = AbreQuery(kSqlConfiguracaoExibicao);
+  configuracao_.Le(kSqlConfiguracaoExibicao);
   ScopeExit esqueceConfiguracao([this] {
-    configuracao_.reset();
+    configuracao_.Esquece();
     lidoNaExibicao_.clear();
   });
   // 1.
@@ -195,7 +188,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   auxT = n->State() == dsInsert ? 0 : 1;
   v_codigo_cliente_old = NumeroExibicao(n, "CODIGO_CLIENTE");
   v_codigo_fornecedor_old = NumeroExibicao(n, "CODIGO_FORNECEDOR");
-  GERAR_ITEM_ENTRADA = static_cast<int>(ValorOuZero(Configuracao("GERAR_ITEM_ENTRADA")));
+  GERAR_ITEM_ENTRADA = static_cast<int>(ValorOuZero(configuracao_.Valor("GERAR_ITEM_ENTRADA")));
   // 4 to 6.
   ReabreDatasetsDaNota();
   // 7.
@@ -228,15 +221,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   PageControl1->SetActivePage(TabSheetItens);
   pgcConferencia->SetActivePageIndex(0);
   // 11.
-  const bool complemento = ValorOuZero(Configuracao("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
+  const bool complemento = ValorOuZero(configuracao_.Valor("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
   DBEdit30->SetVisible(complemento);
   lbComplemento->SetVisible(complemento);
-  const bool documento = ValorOuZero(Configuracao("Documento_Nota_Entrada")) == 1;
+  const bool documento = ValorOuZero(configuracao_.Valor("Documento_Nota_Entrada")) == 1;
   DBEdit25->SetVisible(documento);
   lbDocumento->SetVisible(documento);
   DBEdit25->TabOrder = documento ? DBEdit30->TabOrder - 1 : DBEdit25->TabOrder;
   if (!documento) DBEdit30->Left = DBEdit25->Left;
-  tbsContabil->TabVisible = ValorOuZero(Configuracao("Utiliza_Objeto_Custo_Entrada")) == 1;
+  tbsContabil->TabVisible = ValorOuZero(configuracao_.Valor("Utiliza_Objeto_Custo_Entrada")) == 1;
   // 12.
   const bool reaberta = Texto(n, "ORIGEM") == "R";
   AtivaExibicao(b_add_vencimento, AdicionaVencimento1, !reaberta);
@@ -284,7 +277,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   // 16.
   if (n->State() == dsEdit) numero_antigo = n->FieldByName("NOTA_ENTRADA")->Value();
   // 17.
-  const Variant dataCusto = Configuracao("Data_Sistema_Custo_NE");
+  const Variant dataCusto = configuracao_.Valor("Data_Sistema_Custo_NE");
   if (n->State() == dsInsert) {
     GrCusto->SetVisible(!dataCusto.IsNull());
     if (!dataCusto.IsNull()) {
@@ -298,7 +291,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
                         dataCusto.AsDateTime() <= n->FieldByName("DATA_ENTRADA")->AsDateTime());
   }
   // 18.
-  plano_contas_unificado = static_cast<int>(ValorOuZero(Configuracao("plano_contas_unificado")));
+  plano_contas_unificado =
+      static_cast<int>(ValorOuZero(configuracao_.Valor("plano_contas_unificado")));
   const bool unificado = plano_contas_unificado == 1;
   pnDistribuicaoFinanceiraTopo->SetVisible(unificado && !TabSheetItens->TabVisible);
   L_Empenho->Caption = unificado ? "Conta Contábil" : "Empenho";

@@ -104,7 +104,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::VerificaApuracaoFechada(const Variant& nota) 
 void TF_Nota_Entrada_Detalhe_Novo::VerificaAprovacaoFinanceira(const Variant& nota) {
   TQuery* n = Nota();
   const std::string origem = Texto(n, "ORIGEM");
-  if (ValorOuZero(Configuracao("aprovacao_pagamento")) != 1 ||
+  if (ValorOuZero(configuracao_.Valor("aprovacao_pagamento")) != 1 ||
       (origem != "M" && origem != "D" && origem != "R"))
     return;
   Reabre(Q_ParametrosFinanceiro, {{"codigo_empresa", n->FieldByName("CODIGO_EMPRESA")->Value()},
@@ -200,7 +200,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   const std::string chave = Texto(n, "CHAVE_ACESSO_NFE");
   // 2. The tax authority must have authorised the supplier's key.
   bool confirmaOperacao = false;
-  if (fechar && ValorOuZero(Configuracao("valida_situacao_ne_fechamento")) == 1 &&
+  if (fechar && ValorOuZero(configuracao_.Valor("valida_situacao_ne_fechamento")) == 1 &&
       especie == "NFE" && !chave.empty()) {
     const std::string retorno =
         AbreQuery(kSqlSituacaoSefaz, {{"pn_cod_empresa", Variant(Texto(n, "CODIGO_EMPRESA"))},

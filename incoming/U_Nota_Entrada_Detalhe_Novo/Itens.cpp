@@ -188,7 +188,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet& d) {
 
   PreencheNovoItemEntrada(d, nota, categoria);
 
-  const double paisEmpresa = ValorOuZero(Configuracao("CODIGO_PAIS_EMPRESA"));
+  const double paisEmpresa = ValorOuZero(configuracao_.Valor("CODIGO_PAIS_EMPRESA"));
   if (ValorOuZero(n->FieldByName("CODIGO_PAIS")->Value()) != 55 && paisEmpresa != 5860)
     Define(d, "SITUACAO_TRIBUTARIA_IPI", Variant("003"));
   if (ValorOuZero(n->FieldByName("IMPORTACAO")->Value()) == 1) Define(d, "TIPO_DI", Variant(0));
@@ -200,7 +200,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit(TDataSet& d) {
   vSelecao = false;
   TQuery* n = Nota();
   if (ValorOuZero(n->FieldByName("CODIGO_PAIS")->Value()) != 55 &&
-      ValorOuZero(Configuracao("CODIGO_PAIS_EMPRESA")) != 5860 &&
+      ValorOuZero(configuracao_.Valor("CODIGO_PAIS_EMPRESA")) != 5860 &&
       Texto(&d, "SITUACAO_TRIBUTARIA_IPI").empty())
     Define(d, "SITUACAO_TRIBUTARIA_IPI", Variant("003"));
 }
@@ -217,7 +217,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet& d) {
   Valor_Total(nullptr);
 
   TQuery* n = Nota();
-  const Variant custoDesde = Configuracao("DATA_SISTEMA_CUSTO_NE");
+  const Variant custoDesde = configuracao_.Valor("DATA_SISTEMA_CUSTO_NE");
   const Variant entrada = n->FieldByName("DATA_ENTRADA")->Value();
   DBDateEdit1->SetEnabled(custoDesde.IsNull() || entrada.IsNull() ||
                           !(custoDesde.AsFloat() > entrada.AsFloat()));

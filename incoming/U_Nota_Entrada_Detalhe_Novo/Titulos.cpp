@@ -224,7 +224,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PropoeTitulo(double restante, double retido,
   for (const auto& [campo, valor] : campos) t.FieldByName(campo)->SetValue(valor);
   // 11.1 Stored at once when the configuration asks for it: the title and
   // its cost row together.
-  if (ValorOuZero(Configuracao("insere_titulo_automatico_nf")) == 1) {
+  if (ValorOuZero(configuracao_.Valor("insere_titulo_automatico_nf")) == 1) {
     if (ValorOuZero(t.FieldByName("VALOR")->Value()) <= 0) {
       t.Cancel();
     } else {

@@ -217,7 +217,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {
       const std::string ufEmpresa = Texto(n, "UF_EMPRESA");
       const std::string ufFornecedor = Texto(n, "UF_FORNECEDOR");
       if (ValorOuZero(n->FieldByName("EH_FRETE")->Value()) == 0 &&
-          ValorOuZero(Configuracao("CODIGO_PAIS_EMPRESA")) != 5860) {
+          ValorOuZero(configuracao_.Valor("CODIGO_PAIS_EMPRESA")) != 5860) {
         if (ufEmpresa == ufFornecedor && tipo != "DE")
           recusa("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!");
         if (ufFornecedor == "EX" && tipo != "EI")
@@ -349,7 +349,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(TDataSet& d) {
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterPost(TDataSet&) {
   TQuery* n = Nota();
-  const Variant custoDesde = Configuracao("Data_Sistema_Custo_NE");
+  const Variant custoDesde = configuracao_.Valor("Data_Sistema_Custo_NE");
   const Variant entrada = n->FieldByName("DATA_ENTRADA")->Value();
   DBDateEdit1->SetEnabled(custoDesde.IsNull() || entrada.IsNull() ||
                           !(custoDesde.AsFloat() > entrada.AsFloat()));

@@ -555,7 +555,7 @@ void TF_Titulo_Pagar_Detalhe::ConfiguraResumoBaixas() {
       "Moeda Nacional (" + Q_Simbolos->FieldByName("cifra_nacional")->AsString() + ") ";
   pMoedaEstrangeira->Caption = t->FieldByName("CIFRA")->AsString();
   const Variant indice = t->FieldByName("CODIGO_INDICE")->Value();
-  if (!indice.IsNull() && indice.AsString() != Configuracao("MOEDA_NACIONAL").AsString()) {
+  if (!indice.IsNull() && indice.AsString() != configuracao_.Valor("MOEDA_NACIONAL").AsString()) {
     ExibePaineisMoeda(true);
     pMoedaEstrangeira->Caption = BuscaCifraMoeda(indice);
   } else {
@@ -609,9 +609,9 @@ void TF_Titulo_Pagar_Detalhe::ConfiguraAbasConversaoAdiantamento() {
 
 double TF_Titulo_Pagar_Detalhe::TotalBaixasSemModalidade() {
   Q_Baixa->Close();
-  DefineSqlBaixa(Q_Baixa, SubstituiTexto(sql_baixa.empty() ? Q_Baixa->SQL.Text() : sql_baixa,
-                                         "/*FILTRO*/",
-                                         "AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
+  DefineSqlBaixa(Q_Baixa,
+                 SubstituiTexto(sql_baixa.empty() ? Q_Baixa->SQL.Text() : sql_baixa, "/*FILTRO*/",
+                                "AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
   Q_Baixa->ParamByName("sequencial")
       .SetValue(Titulo()->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
   Q_Baixa->ParamByName("HOJE").SetValue(Variant(DateOf(DataHoraServidor())));
@@ -648,7 +648,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
   if (aba == TabSheet3) {
     TQuery* t = Titulo();
     const Variant indice = t->FieldByName("CODIGO_INDICE")->Value();
-    if (!indice.IsNull() && indice.AsString() != Configuracao("MOEDA_NACIONAL").AsString()) {
+    if (!indice.IsNull() && indice.AsString() != configuracao_.Valor("MOEDA_NACIONAL").AsString()) {
       ExibePaineisMoeda(true);
       pMoedaEstrangeira->Caption = BuscaCifraMoeda(indice);
     } else {

@@ -369,7 +369,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*) {
   }
   TabSheet6->TabVisible = notas;
   if (t->State() == dsEdit) {
-    const bool replica = ValorOuZero(Configuracao("utiliza_replicacao_dados")) == 1;
+    const bool replica = ValorOuZero(configuracao_.Valor("utiliza_replicacao_dados")) == 1;
     DBEdit1->SetEnabled(!replica);
     b_Empresa->SetEnabled(!replica);
     DBEdit1->ReadOnly = replica;

@@ -236,7 +236,7 @@ void TF_Titulo_Pagar_Detalhe::CriaOrigens() {
       {"M", "Notas de Entradas"}, {"T", "Contratos"},      {"A", "Adiantamento"},
       {"D", "Outras Despesas"},   {"P", "Previsões"},      {"C", "Acadêmico"},
       {"O", "Conversão"},         {"L", "Folha Pagamento"}};
-  const bool academico = ValorOuZero(Configuracao("utiliza_academico")) == 1;
+  const bool academico = ValorOuZero(configuracao_.Valor("utiliza_academico")) == 1;
   RG_Origem->Items.Clear();
   RG_Origem->Values.Clear();
   for (const std::string& origem : OrigensDoTitulo(academico))

@@ -326,7 +326,7 @@ bool TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int Operacao) {
            mtInformation);
   TQuery* t = Titulo();
   const std::string situacao = t->FieldByName("SITUACAO_APROVACAO")->AsString();
-  if (ValorOuZero(Configuracao("APROVACAO_PAGAMENTO")) == 1 &&
+  if (ValorOuZero(configuracao_.Valor("APROVACAO_PAGAMENTO")) == 1 &&
       (situacao == "A" || situacao == "V") && t->FieldByName("ORIGEM")->AsString() != "P") {
     auto altera = AbreQuery(kSqlAlterarDistribuicao);
     if (!altera->IsEmpty() && ValorOuZero(altera->Fields(0)->Value()) == 0)
@@ -447,7 +447,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert(TDataSet& d) {
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& d) {
   TQuery* t = Titulo();
   TF_Titulo_Pagar_Detalhe_Custo* form = F_Titulo_Pagar_Detalhe_Custo;
-  const int unificado = static_cast<int>(ValorOuZero(Configuracao("plano_contas_unificado")));
+  const int unificado =
+      static_cast<int>(ValorOuZero(configuracao_.Valor("plano_contas_unificado")));
   const Variant empenho = d.FieldByName("CODIGO_EMPENHO")->Value();
   const Variant objeto = d.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
   const Variant empresa = t->FieldByName("CODIGO_EMPRESA")->Value();
@@ -461,7 +462,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet& d) {
                                                {"EMPRESA", empresa}}) > 0;
   };
   // 4.1
-  if (Trim(Configuracao("calculo_faturamento").AsString()) != "METODO_C") {
+  if (Trim(configuracao_.Valor("calculo_faturamento").AsString()) != "METODO_C") {
     if (!usuarioPode(Variant()) && avisaConta)
       Recusa(unificado == 1 ? "Conta Contábil Inexistente ou não permitida para o usuário!"
                             : "Empenho Inexistente ou não permitido para o usuário!");
@@ -561,7 +562,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
   TField* valor = t->FieldByName("VALOR");
   const bool semCustos = !Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty();
   if (!semCustos && valor->Value() == valor->OldValue()) return;
-  const Variant desde = Configuracao("Data_Sistema_Custo_NE");
+  const Variant desde = configuracao_.Valor("Data_Sistema_Custo_NE");
   if (desde.IsNull() || desde.AsFloat() > Dia(t->FieldByName("DATA_EMISSAO"))) return;
   const Variant chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
   NaTransacao(*t->Database(), [&] {

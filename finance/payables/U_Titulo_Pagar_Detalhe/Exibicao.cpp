@@ -67,13 +67,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   olhando_ = true;
   retrato_.clear();
   const bool limpo = !Alterado();
-  configuracao_ = AbreQuery(kSqlConfiguracao);
+  configuracao_.Le(kSqlConfiguracao);
   struct Fim {
     bool& f;
-    Owned<TQuery>& configuracao;
+    TConfiguracaoLida& configuracao;
     ~Fim() {
       f = false;
-      configuracao.reset();
+      configuracao.Esquece();
     }
   } fim{olhando_, configuracao_};
   // 1.
@@ -94,7 +94,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   // 3.
   sql_baixa = Q_Baixa->SQL.Text();
   // 4.
-  if (Trim(Configuracao("CALCULO_FATURAMENTO").AsString()) == "METODO_C")
+  if (Trim(configuracao_.Valor("CALCULO_FATURAMENTO").AsString()) == "METODO_C")
     lblEmissao->Caption = "Movimento";
   // 5.
   FirstTabField = RG_Origem->Enabled() ? static_cast<TWinControl*>(RG_Origem)
@@ -103,7 +103,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
                                        : static_cast<TWinControl*>(DBEdit3);
   // 6.
   plano_contas_unificado =
-      static_cast<int>(ValorOuZero(Configuracao("plano_contas_unificado")));
+      static_cast<int>(ValorOuZero(configuracao_.Valor("plano_contas_unificado")));
   MainTable = t;
   PageControl1->SetActivePage(TabSheet1);
   // 7.
@@ -116,8 +116,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   // 9.
   const std::string indice = t->FieldByName("CODIGO_INDICE")->AsString();
   const bool outraMoeda = !indice.empty() &&
-                          indice != Configuracao("MOEDA_NACIONAL").AsString() &&
-                          indice != Configuracao("MOEDA_ESTRANGEIRA1").AsString();
+                          indice != configuracao_.Valor("MOEDA_NACIONAL").AsString() &&
+                          indice != configuracao_.Valor("MOEDA_ESTRANGEIRA1").AsString();
   lblCotacaoDia->SetVisible(outraMoeda);
   DBText_CotacaoDia->SetVisible(outraMoeda);
   // 10.
@@ -207,7 +207,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     cxGridCustoDBTableView1->Columns(2)->Caption =
         plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
   // 23.
-  const bool academico = ValorOuZero(Configuracao("utiliza_academico")) == 1;
+  const bool academico = ValorOuZero(configuracao_.Valor("utiliza_academico")) == 1;
   const std::vector<std::string> origens = OrigensDoTitulo(academico);
   const std::string origem = t->FieldByName("ORIGEM")->AsString();
   const int posConversao = academico ? 6 : 5;
@@ -331,13 +331,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   TiraRetrato(limpo);
 }
 
-Variant TF_Titulo_Pagar_Detalhe::Configuracao(const std::string& Coluna) const {
-  if (!configuracao_) return ValorConfiguracao(Coluna);
-  if (configuracao_->IsEmpty()) return Variant();
-  TField* f = configuracao_->FindField(Coluna);
-  return f ? f->Value() : ValorConfiguracao(Coluna);
-}
-
 void TF_Titulo_Pagar_Detalhe::TiraRetrato(bool Limpo) {
   TQuery* t = Titulo();
   retrato_.clear();
@@ -377,7 +370,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeEdicaoPorSituacao() {
     for (TControl* c : cs) c->SetEnabled(h);
   };
   auto empresaPorReplicacao = [this] {
-    const bool replica = ValorOuZero(Configuracao("utiliza_replicacao_dados")) == 1;
+    const bool replica = ValorOuZero(configuracao_.Valor("utiliza_replicacao_dados")) == 1;
     DBEdit1->SetEnabled(!replica);
     b_Empresa->SetEnabled(!replica);
     DBEdit1->ReadOnly = replica;
@@ -397,7 +390,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeEdicaoPorSituacao() {
     rotuloENotas(comNotas);
     return;
   }
-  if (ValorOuZero(Configuracao("APROVACAO_PAGAMENTO")) != 1) return;
+  if (ValorOuZero(configuracao_.Valor("APROVACAO_PAGAMENTO")) != 1) return;
   const std::string situacao = t->FieldByName("SITUACAO_APROVACAO")->AsString();
   const bool aprovado = situacao == "A" || situacao == "V";
   if (!aprovado) {
@@ -433,7 +426,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeEdicaoPorSituacao() {
 }
 
 void TF_Titulo_Pagar_Detalhe::ExibeOrigemMetodoC() {
-  if (Trim(Configuracao("CALCULO_FATURAMENTO").AsString()) != "METODO_C") return;
+  if (Trim(configuracao_.Valor("CALCULO_FATURAMENTO").AsString()) != "METODO_C") return;
   TQuery* t = Titulo();
   const Variant chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
   auto gravado = AbreQuery(kSqlRecnoDataflex, {{"sequencial_titulo_pagar", chave}});
@@ -460,7 +453,7 @@ void TF_Titulo_Pagar_Detalhe::ExibeOrigemMetodoC() {
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
   const bool deNota = AbertoDeNotaEntrada();
-  const bool replica = ValorOuZero(Configuracao("utiliza_replicacao_dados")) == 1;
+  const bool replica = ValorOuZero(configuracao_.Valor("utiliza_replicacao_dados")) == 1;
   auto empresaPorReplicacao = [this, replica] {
     DBEdit1->SetEnabled(!replica);
     b_Empresa->SetEnabled(!replica);
@@ -513,8 +506,8 @@ void TF_Titulo_Pagar_Detalhe::ExibeFechamentoCambio() {
   bool visivel = false;
   try {
     Owned<TQuery> q;
-    if (!configuracao_) q = AbreQuery(kSqlMoedaNacional);
-    const TDataSet* c = configuracao_ ? configuracao_.get() : q.get();
+    if (!configuracao_.Lida()) q = AbreQuery(kSqlMoedaNacional);
+    const TDataSet* c = configuracao_.Lida() ? configuracao_.Linha() : q.get();
     if (!c->IsEmpty())
       visivel = t->FieldByName("CODIGO_INDICE")->AsString() !=
                 c->FieldByName("MOEDA_NACIONAL")->AsString();

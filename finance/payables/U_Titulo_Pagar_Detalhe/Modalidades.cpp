@@ -357,7 +357,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet& d) {
 }
 
 bool TF_Titulo_Pagar_Detalhe::ValidaDocumentoFavorecido(TDataSet& d) {
-  if (ValorOuZero(Configuracao("validar_cnpj_cpf")) != 1) return true;
+  if (ValorOuZero(configuracao_.Valor("validar_cnpj_cpf")) != 1) return true;
   const std::string razao = Texto(d, "RAZAO_SOCIAL_FAVORECIDO");
   const std::string documento = Texto(d, "CNPJ_CPF_FAVORECIDO");
   if (razao.empty() && documento.empty()) return true;

@@ -186,9 +186,9 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_IndiceExit(TObject*) {
       t->FieldByName(campo)->DisplayFormat = formato;
   }
   const std::string codigo = indice.IsNull() ? "" : indice.AsString();
-  const std::string nacional = Configuracao("MOEDA_NACIONAL").AsString();
+  const std::string nacional = configuracao_.Valor("MOEDA_NACIONAL").AsString();
   const bool outra = !codigo.empty() && codigo != nacional &&
-                     codigo != Configuracao("MOEDA_ESTRANGEIRA1").AsString();
+                     codigo != configuracao_.Valor("MOEDA_ESTRANGEIRA1").AsString();
   if (outra) {
     const Variant cotacao =
         AbreQuery(kSqlCotacaoDia, {{"codigo_indice", indice}})->Fields(0)->Value();

@@ -57,17 +57,26 @@ void RunMainBlock() {
   }
 }
 
-// The library's finaliser. At unload the loader runs it before it destroys
-// the library's statics, so the forms go while everything they reach back
-// to still stands. A library the host never called has nothing to let go.
-__attribute__((destructor)) void LibraryFinalizer() {
-  if (!mainBlockRan()) return;
+// Lets go of everything the library holds, once. A library the host never
+// called has nothing to let go.
+void Finalize() {
+  static bool finalized = false;
+  if (!mainBlockRan() || finalized) return;
+  finalized = true;
   try {
     vorta::LibraryFinalization();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }
 }
+
+// The library's finaliser. At unload the loader runs it before it destroys
+// the library's statics, so the forms go while everything they reach back
+// to still stands. A library kept mapped at unload (the sanitizer build's
+// host keeps it so that its leaks are reported by name) runs it only at
+// the process's end, after its statics: that host lets go of the library
+// first, through vorta_host_detach, and this finds nothing left.
+__attribute__((destructor)) void LibraryFinalizer() { Finalize(); }
 
 }  // namespace
 
@@ -98,6 +107,8 @@ LIB_EXPORT vorta::FormDriver* vorta_host_attach(vorta::Interaction* interaction)
   RunMainBlock();
   return vorta::AttachHost(interaction);
 }
+
+LIB_EXPORT void vorta_host_detach() { Finalize(); }
 
 LIB_EXPORT const vorta::ExportEntry* vorta_own_exports(size_t* count) {
   vorta::ExportTable table = ownTable();

@@ -48,13 +48,25 @@ bool IsEntryPoint(const std::string& name) {
   return false;
 }
 
+// The sanitizer build keeps a library mapped at unload, as its host does, so
+// that its leaks are reported by name. Such a library runs no finaliser at
+// dlclose and is let go of first, as the host lets go of it; elsewhere
+// dlclose runs the finaliser, as for a host that knows nothing of the glue.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKeptMapped = RTLD_NODELETE;
+#else
+constexpr int kKeptMapped = 0;
+#endif
+
 class Library {
  public:
-  explicit Library(const char* path) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {
+  explicit Library(const char* path) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL | kKeptMapped)) {
     if (!handle_) ADD_FAILURE() << dlerror();
   }
   ~Library() {
-    if (handle_) dlclose(handle_);
+    if (!handle_) return;
+    if (kKeptMapped) get<HostDetachFn>("vorta_host_detach")();
+    dlclose(handle_);
   }
   template <class Fn>
   Fn* get(const char* name) {

@@ -126,6 +126,12 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_NovoClick(TObject* Sender) override;
+  // Entering a tab: what it generates on the server (the note saved first
+  // unless it is closed), the lists it reads again, and the situation's
+  // enabling applied again.
+  virtual void PageControl1Change(TObject* Sender);
+  // The width of the reception grid's product column.
+  int v_larguracoluna = 193;
 
   // Editable for an open note, shown only for a closed, cancelled or
   // denied one.
@@ -421,6 +427,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   std::string Usuario;
 
   TTabSheet* TabSheetImpostos{};
+  TGroupBox* GroupBox1{};  // "ICMS/IPI/PIS/COFINS/ISS"
   TPanel* Panel8{};
   TComboBox* Edit1{};  // the nature of operation of the tax lines
   TLabel* Label32{};
@@ -484,6 +491,9 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void Q_Outra_TributacaoAfterPost(TDataSet& DataSet);
   virtual void Q_Outra_TributacaoAfterScroll(TDataSet& DataSet);
   void ds_grid_tributacaoDataChange();
+  // Which of the tax grid's lines may go; a tab change without the items
+  // tab also has the items generated.
+  void EstadoExclusaoTributacao(bool TrocaDeAba);
 
   TTabSheet* TabSheetCusto{};  // "Fin&anceiro"
   TGroupBox* GrTitulos{};      // "Títulos a Pagar"
@@ -597,6 +607,9 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TDBMemo* memoResolucao{};  // "Resolução da Divergência"
   // The tab was entered: its lists read for the note.
   void EntraAbaConferencia();
+  // The reception grid compares with the outgoing note (returns from
+  // bulletins, on the tab) or with the complement and return notes.
+  void ConfiguraBandasRecepcao(bool NfSaida);
   void cxGrdConferenciaDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int Linha,
                                                   TcxCellStyle& Estilo);
   void RecepcaoFisicaDBDifPesoCustomDrawCell(int Linha, TcxCellStyle& Estilo);

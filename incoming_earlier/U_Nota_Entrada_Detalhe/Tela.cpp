@@ -7,6 +7,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
@@ -25,6 +26,7 @@ TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe = nullptr;
 namespace {
 
 using detalhe_entrada_antiga::Ativa;
+using detalhe_entrada_antiga::EmEdicao;
 
 constexpr const char* kSqlParametros = R"sql(
 SELECT P.SERIE_MATERIA_PRIMA, P.ESPECIE_MATERIA_PRIMA, P.CONTROLA_NUMERACAO_NOTA,
@@ -140,17 +142,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaAbaEnergia();
   CriaWorkflow();
   ConstroiAbaRelacionados();
-  PageControl1->OnChange = [this](TObject*) {
-    if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
-    if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
-    if (PageControl1->ActivePage() == tsDocumentosRelacionados) EntraAbaRelacionados();
-    if (PageControl1->ActivePage() == TabSheetAnexos) EntraAbaAnexos();
-    if (PageControl1->ActivePage() == TabSheetCusto) {
-      ReabreTitulos();
-      controlaBotoesTitulosPagar();
-    }
-    verificaWorkflow();
-  };
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 }
 
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
@@ -264,32 +256,6 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   MostraDocumentosRelacionados();
 }
 
-void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
-  ativa_ = Ativa;
-  TQuery* n = Nota();
-  // A closed note can be reopened; a cancelled or denied one cannot.
-  const std::string situacaoNota = n->FieldByName("SITUACAO")->AsString();
-  b_conferir_nota->Caption = Ativa ? "&Fechar Nota" : "&Reabrir Nota";
-  FecharNota1->Caption = Ativa ? "Fechar Nota" : "Reabrir Nota";
-  b_conferir_nota->SetEnabled(situacaoNota != "C" && situacaoNota != "R");
-  // Only a closed note's titles are passed to the payment desk.
-  btnProtocolo->SetEnabled(situacaoNota == "F");
-  Protocolo1->Enabled = situacaoNota == "F";
-  HabilitaControles(Panel1, Ativa);
-  HabilitaControles(TabSheetDados, Ativa);
-  Panel1->SetEnabled(Ativa);
-  for (TSpeedButton* b : {b_add_item, b_exclui_item}) b->SetEnabled(Ativa);
-  if (ValorOuZero(n->FieldByName("IMPORTADA")->Value()) == 1) {
-    HabilitaControles(PnlDados, false);
-    HabilitaControles(PnlPeso, false);
-    const std::string situacao = n->FieldByName("SITUACAO")->AsString();
-    if (situacao != "C" && situacao != "F" && situacao != "R") {
-      DBEdit27->SetEnabled(true);
-      DBEdit27->ReadOnly = false;
-    }
-  }
-}
-
 void TF_Nota_Entrada_Detalhe::Valor_Total() {
   TQuery* n = Nota();
   // An import note of the CAT 108 rule keeps the total as typed.
@@ -317,6 +283,17 @@ void TF_Nota_Entrada_Detalhe::DBEditValorExit(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   TQuery* n = Nota();
+  // No invoices at all differ from the total as much as a wrong sum does.
+  if (TabInvoice->TabVisible &&
+      (valor_total_invoice.IsNull() ||
+       Centavos(valor_total_invoice.AsFloat()) !=
+           Centavos(ValorOuZero(n->FieldByName("VALOR_TOTAL")->Value()))) &&
+      MessageDlg("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! "
+                 "Deseja continuar?",
+                 mtConfirmation, mbYesNo) != mrYes) {
+    Action = caNone;
+    return;
+  }
   if (!(F_Nota_Entrada && F_Nota_Entrada->v_AprovacaoTituloPagar) &&
       n->FieldByName("SITUACAO")->AsString() == "D" &&
       MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?",
@@ -327,13 +304,32 @@ void TF_Nota_Entrada_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   }
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action != caNone) {
+    for (TQuery* q : {Q_Item_Entrada, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet})
+      q->Close();
     // The list shows what was stored.
     n->Close();
     n->Open();
+    TimerSefaz->SetEnabled(false);
   }
 }
 
 void TF_Nota_Entrada_Detalhe::B_NovoClick(TObject* Sender) {
+  TQuery* n = Nota();
+  if (Ativa(n->FieldByName("SITUACAO")->AsString())) {
+    for (TDBEdit* e : {DBEdit1, DBEdtCNPJPessoa}) e->SetEnabled(true);
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    Edit1->Items.Clear();
+    Edit1->SetText("");
+    // The note is closed before the next one starts; one left with
+    // divergences stays on the screen to be dealt with.
+    if (n->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->Enabled()) {
+      b_conferir_notaClick(b_conferir_nota);
+      if (n->FieldByName("SITUACAO")->AsString() == "D") {
+        if (!EmEdicao(n)) n->Edit();
+        Abort();
+      }
+    }
+  }
   ativaDesativaTela(true);
   TF_DetailGrid2::B_NovoClick(Sender);
   DBEdit5->Color = clWindow;

@@ -12,6 +12,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "incoming/U_NotaEntradaRotinas.h"
@@ -68,6 +69,10 @@ SELECT P.CODIGO_PAIS FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P
  WHERE P.ID_PAIS = E.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
+constexpr const char* kSqlGeraItensNota = R"sql(
+BEGIN vorta_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota); COMMIT; END;
+)sql";
+
 constexpr const char* kSqlNomeNatureza = R"sql(
 SELECT NOME FROM VORTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
 )sql";
@@ -76,7 +81,8 @@ SELECT NOME FROM VORTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :C
 
 void TF_Nota_Entrada_Detalhe::CriaTributos() {
   TabSheetImpostos = Pagina(this, "TabSheetImpostos", PageControl1, "Imp&ostos");
-  auto* grupoIcms = Grupo(this, "GroupBox1", TabSheetImpostos, "ICMS/IPI/PIS/COFINS/ISS");
+  GroupBox1 = Grupo(this, "GroupBox1", TabSheetImpostos, "ICMS/IPI/PIS/COFINS/ISS");
+  TGroupBox* grupoIcms = GroupBox1;
   Panel8 = Painel(this, "Panel8", grupoIcms, alTop);
   Edit1 = make<TComboBox>(this, "Edit1", Panel8);
   RotuloDe(this, "lblEdit1", Edit1, "Natureza Operação");
@@ -252,8 +258,11 @@ void TF_Nota_Entrada_Detalhe::b_gera_tributacaoClick(TObject*) {
   Lista_Natureza(Edit1);
 }
 
-void TF_Nota_Entrada_Detalhe::ds_grid_tributacaoDataChange() {
+void TF_Nota_Entrada_Detalhe::ds_grid_tributacaoDataChange() { EstadoExclusaoTributacao(false); }
+
+void TF_Nota_Entrada_Detalhe::EstadoExclusaoTributacao(bool TrocaDeAba) {
   if (AbaItensVisivel()) {
+    // Generated lines go only through "Processar".
     const bool manual = !Q_Grid_Tributacao->Active() || Q_Grid_Tributacao->IsEmpty() ||
                         Q_Grid_Tributacao->FieldByName("ORIGEM")->AsString() != "A";
     b_exclui_tributacao->SetEnabled(manual);
@@ -261,6 +270,10 @@ void TF_Nota_Entrada_Detalhe::ds_grid_tributacaoDataChange() {
   } else if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
     b_exclui_tributacao->SetEnabled(true);
     MenuItem3->Enabled = true;
+    // Without the items tab the note's items come from its orders alone.
+    if (TrocaDeAba)
+      ExecutaSQL(kSqlGeraItensNota,
+                 {{"sequencial_nota", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   } else {
     for (TSpeedButton* b : {b_adiciona_tributacao, b_exclui_tributacao}) b->SetEnabled(true);
     MenuItem1->Enabled = MenuItem3->Enabled = true;

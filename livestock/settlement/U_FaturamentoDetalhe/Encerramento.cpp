@@ -90,6 +90,7 @@ void TF_FaturamentoDetalhe::Libera() {
     throw EAbort();
   }
   if (VerificarNotasAutorizadas(true, acerto)) throw EAbort();
+  std::string liberadoPor;
   {
     auto* login = make<TF_LoginOrdemCompra>(&Application(), "F_LoginOrdemCompra");
     ScopeExit libera([login] { login->Free(); });
@@ -99,9 +100,7 @@ void TF_FaturamentoDetalhe::Libera() {
       MessageDlg("Usuário sem permissão para esta operação!", mtWarning, {mbOK});
       return;
     }
-    GravaLogAuditoria(
-        "Liberação do acerto " + FormatFloat("0", acerto) + " por " + login->current_user,
-        "LIBERAR", "TF_FaturamentoDetalhe");
+    liberadoPor = login->current_user;
   }
   if (MessageDlg("Deseja liberar o Acerto selecionado? ", mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
@@ -115,6 +114,10 @@ void TF_FaturamentoDetalhe::Libera() {
     ExecutaSQL(kSqlLibera, {{"id_acerto", Variant(acerto)},
                             {"sequencial_nota_entrada",
                              Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()}});
+    // The audit tells of the release with it: a No above, or a failure
+    // here, leaves no line saying it was released.
+    GravaLogAuditoria("Liberação do acerto " + FormatFloat("0", acerto) + " por " + liberadoPor,
+                      "LIBERAR", "TF_FaturamentoDetalhe");
     NotificaAcertoPecuarista(FormatFloat("0", acerto), "D");
   });
   MessageDlg("Acerto Liberado! ", mtInformation, {mbOK});

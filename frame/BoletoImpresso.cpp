@@ -22,20 +22,23 @@ std::string SoDigitos(const std::string& texto) {
   return d;
 }
 
+// The register's fields go to the engine as they are kept, blanks aside: a
+// letter in an agency or an account is refused there, never dropped, since
+// the digits left would name another account.
 DadosBoleto DadosImpresso(const TgbTitulo& t) {
   const TContaBancariaBoleto& c = t.Cedente.ContaBancaria;
   DadosBoleto d;
   d.Banco = std::atoi(c.Banco.Codigo.c_str());
   d.Vencimento = t.DataVencimento;
   d.Valor = t.ValorDocumento;
-  d.Agencia = SoDigitos(c.CodigoAgencia);
-  d.DigitoAgencia = SoDigitos(c.DigitoAgencia);
-  d.Conta = SoDigitos(c.NumeroConta);
-  d.DigitoConta = SoDigitos(c.DigitoConta);
-  d.Carteira = SoDigitos(t.Carteira);
-  d.CodigoCedente = SoDigitos(t.Cedente.CodigoCedente);
-  d.DigitoCedente = SoDigitos(t.Cedente.DigitoCodigoCedente);
-  d.Convenio = SoDigitos(t.Cedente.CodigoConvenio);
+  d.Agencia = Trim(c.CodigoAgencia);
+  d.DigitoAgencia = Trim(c.DigitoAgencia);
+  d.Conta = Trim(c.NumeroConta);
+  d.DigitoConta = Trim(c.DigitoConta);
+  d.Carteira = Trim(t.Carteira);
+  d.CodigoCedente = Trim(t.Cedente.CodigoCedente);
+  d.DigitoCedente = Trim(t.Cedente.DigitoCodigoCedente);
+  d.Convenio = Trim(t.Cedente.CodigoConvenio);
   d.Parcela = t.Parcela;
   d.NossoNumero = SoDigitos(t.NossoNumero);
   d.CobrancaRegistrada = t.CobrancaRegistrada != 0;
@@ -102,6 +105,8 @@ TCodigoBarraBoleto TgbTitulo::GetCodigoBarra() const {
   const BoletoGerado b = GeraBoleto(DadosImpresso(*this));
   return {b.CodigoBarras, b.LinhaDigitavel, b.NossoNumero};
 }
+
+void TgbTitulo::ConfereDados() const { ConfereDadosBoleto(DadosImpresso(*this)); }
 
 std::string TgbTitulo::PaginaPDF() const {
   const TCodigoBarraBoleto codigo = GetCodigoBarra();

@@ -70,7 +70,7 @@ execute_process(COMMAND pdftotext -layout ${pdfs} - OUTPUT_VARIABLE texto RESULT
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "pdftotext could not read ${pdfs}")
 endif()
-foreach(esperado "${impressa}" "00/00000000501-0" "Casa de Carnes Central Ltda" "100,00"
+foreach(esperado "${impressa}" "09/00000000501-3" "Casa de Carnes Central Ltda" "100,00"
         "Cobrança Filial" "0123 / 000056781")
   string(FIND "${texto}" "${esperado}" onde)
   if(onde EQUAL -1)

@@ -3,6 +3,7 @@
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/Boleto.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasSistema.h"
 #include "frame/RotinasTexto.h"
@@ -237,7 +238,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   b.DataDocumento = q.FieldByName("DATA_EMISSAO")->AsDateTime();
   b.NumeroDocumento = NomeArquivoValido(TextoConteudo(q, "NUMERO_TITULO"));
   b.DataProcessamento = Now();
-  b.NossoNumero = NumeroBoletoTitulo;
+  // NossoNumero: the number is drawn once the filled boleto is checked
+  // (NumeraTitulo).
   b.Carteira =
       CarteiraBoleto(banco, Trim(TextoConteudo(q, "carteira_impressao")),
                      TextoConteudo(q, "CARTEIRA"), Num(q, "COBRANCA_REGISTRADA") == 1,
@@ -367,6 +369,65 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   if (!Q_ParametrosFinanceiro->IsEmpty())
     b.ImprimeComprovanteEntrega =
         NumeroCampo(Q_ParametrosFinanceiro, "IMPRIME_COMPROVANTE_ENTREGA") == 1 ? aSim : aNao;
+}
+
+void TF_eDocImpressaoBoleto::ConfereBoleto(TQuery& q) {
+  try {
+    gbBoleto_->ConfereDados();
+  } catch (const EDadoBoleto& e) {
+    const TgbTitulo& b = *gbBoleto_;
+    const TContaBancariaBoleto& conta = b.Cedente.ContaBancaria;
+    const std::string contaCorrente =
+        " da conta corrente " + FormatFloat("0", Num(q, "SEQ_CONTA_CORRENTE_DEFAULT"));
+    std::string guardado, onde;
+    switch (e.Campo) {
+      case TCampoBoleto::Agencia:
+        guardado = conta.CodigoAgencia;
+        onde = "VORTA_FIN.AGENCIA.NUMERO_AGENCIA da agência" + contaCorrente;
+        break;
+      case TCampoBoleto::DigitoAgencia:
+        guardado = conta.DigitoAgencia;
+        onde = "VORTA_FIN.AGENCIA.DIGITO da agência" + contaCorrente;
+        break;
+      case TCampoBoleto::Conta:
+        guardado = conta.NumeroConta;
+        onde = "VORTA_FIN.CONTA_CORRENTE.NUMERO_CONTA" + contaCorrente;
+        break;
+      case TCampoBoleto::DigitoConta:
+        guardado = conta.DigitoConta;
+        onde = "VORTA_FIN.CONTA_CORRENTE.DIGITO" + contaCorrente;
+        break;
+      case TCampoBoleto::Convenio:
+        guardado = b.Cedente.CodigoConvenio;
+        onde = "VORTA_FIN.CONTA_CORRENTE.CODIGO_EMPRESA_BANCO" + contaCorrente;
+        break;
+      case TCampoBoleto::CodigoCedente:
+        guardado = TextoConteudo(q, "CODIGO_CEDENTE");
+        // A bank that numbers its boletos itself keeps the code on the bank.
+        onde = BuscaValorCampo("VORTA_FIN.BANCO", "TIPO_NUMERACAO_BOLETO", "CODIGO_BANCO",
+                               Variant(Codigo_Banco))
+                           .AsString() == "B"
+                   ? "VORTA_FIN.BANCO.CODIGO_EMPRESA_BANCO do banco " + FormatFloat("0", Codigo_Banco)
+                   : "VORTA_FIN.CONTA_CORRENTE.CODIGO_CEDENTE" + contaCorrente;
+        break;
+      case TCampoBoleto::Carteira:
+        guardado = b.Carteira;
+        onde = !Trim(TextoConteudo(q, "carteira_impressao")).empty()
+                   ? "VORTA_FIN.CARTEIRA.CARTEIRA_IMPRESSAO da carteira " +
+                         TextoConteudo(q, "CARTEIRA")
+                   : "VORTA_FIN.ESPECIE_COBRANCA.CODIGO_CARTEIRA da espécie de cobrança " +
+                         FormatFloat("0", Num(q, "ID_ESPECIE_COBRANCA"));
+        break;
+      default:
+        recusa(e.Message());
+    }
+    recusa(MensagemDadoBoleto(e, guardado, onde));
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    // A bank without a layout, a due date or a value the code cannot hold.
+    recusa(e.Message());
+  }
 }
 
 std::vector<std::string> TF_eDocImpressaoBoleto::LinhasInstrucao() const {

@@ -55,6 +55,9 @@ struct TCodigoBarraBoleto {
   std::string Codigo;          // 44 digits
   std::string LinhaDigitavel;  // 47 digits
   std::string NossoNumero;     // as printed, with its digit
+  std::string Carteira;        // as the code carries it
+  std::string AgenciaCodigoBeneficiario;
+  std::string NomeBanco;
   std::string GetLinhaDigitavel() const { return LinhaDigitavel; }
 };
 

@@ -202,7 +202,10 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
     conta.NumeroContrato = Copy(id, 7, 7);
     conta.DigitoContrato = Copy(id, 14, 1);
   }
-  // 12-13.
+  // 12-13. The slip names the beneficiary with its CNPJ: the company's,
+  // unless the correspondent bank's rule below gives its own.
+  ced.TipoInscricao = tiPessoaJuridica;
+  ced.NumeroCPFCGC = TextoConteudo(*Q_DadosCedente, "cgc");
   if (conta.BancoCorrespondente == "320") {
     ced.RazaoSocial = TextoConteudo(*Q_DadosCedente, "cedente");
     ced.NumeroCPFCGC = NumeroZeros15(TextoConteudo(*Q_DadosCedente, "cgc"));

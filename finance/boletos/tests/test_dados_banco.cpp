@@ -4,12 +4,18 @@
 // stored and where it is kept, before the title is given a number at the
 // bank.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/tests/ReceberTest.h"
+#include "frame/RotinasDigitos.h"
+#include "frame/tests/PdfText.h"
 #include "platform/os/Shell.h"
 
 namespace vorta {
@@ -48,6 +54,14 @@ class DadosBanco : public ReceberTest {
                   {"SEQUENCIAL_CONTA_CORRENTE", "31"}});
   }
   ~DadosBanco() override { Shell::SetRunner(nullptr); }
+
+  // The PDF of the title's newest stored boleto.
+  std::string BoletoGuardado() {
+    const Bytes b = db.value("SELECT BOLETO_IMPRESSO FROM VORTA_FIN.TITULO_RECEBER_BOLETO ORDER BY "
+                             "ID_TITULO_RECEBER_BOLETO DESC")
+                        .AsBytes();
+    return std::string(b.begin(), b.end());
+  }
 
   // "Novo" on the title's boleto tab, then "Visualiza" in its dialog; the
   // message the clerk is shown, if any.
@@ -131,6 +145,108 @@ TEST_F(DadosBanco, AFieldTheBankNeedsIsRefusedBeforeTheTitleGetsItsNumber) {
   NovoBoleto("");
   EXPECT_EQ(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "1");
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 1);
+}
+
+// Whether a program is on the PATH.
+bool NoCaminho(const std::string& programa) {
+  const char* caminho = std::getenv("PATH");
+  std::string resto = caminho ? caminho : "";
+  for (size_t inicio = 0; inicio <= resto.size();) {
+    const size_t fim = std::min(resto.find(':', inicio), resto.size());
+    const std::string pasta = resto.substr(inicio, fim - inicio);
+    if (!pasta.empty() && access((pasta + "/" + programa).c_str(), X_OK) == 0) return true;
+    inicio = fim + 1;
+  }
+  return false;
+}
+
+// The bar codes a reader finds on the PDF's first page, rendered as a
+// cashier's scanner sees it.
+std::string CodigoLido(const std::string& pdf) {
+  char pasta[] = "/tmp/vorta-boleto-XXXXXX";
+  if (!mkdtemp(pasta)) return {};
+  const std::string arquivo = std::string(pasta) + "/boleto.pdf";
+  std::ofstream(arquivo, std::ios::binary) << pdf;
+  // The slip's lower band, where the bars are (from 160 mm down, at 200
+  // dots an inch).
+  RunAndRead({"pdftoppm", "-r", "200", "-f", "1", "-l", "1", "-x", "0", "-y", "1260", "-W", "1654",
+              "-H", "260", "-png", "-singlefile", arquivo, std::string(pasta) + "/pagina"});
+  std::string lido =
+      RunAndRead({"zbarimg", "--quiet", "--raw", "--nodbus", std::string(pasta) + "/pagina.png"});
+  std::remove(arquivo.c_str());
+  std::remove((std::string(pasta) + "/pagina.png").c_str());
+  rmdir(pasta);
+  while (!lido.empty() && (lido.back() == '\n' || lido.back() == '\r')) lido.pop_back();
+  return lido;
+}
+
+// The printed slip of each bank: the bar code a reader takes from the page
+// is the title's code, and the boxes hold what the bank's layout publishes:
+// the bank's name by its code, agency and account or beneficiary code with
+// their digits, the portfolio the code carries, the beneficiary with its
+// CNPJ and the payer's document shaped.
+TEST_F(DadosBanco, ThePrintedSlipReadsBackAsTheTitlesBoleto) {
+  if (!NoCaminho("pdftoppm") || !NoCaminho("zbarimg"))
+    GTEST_SKIP() << "pdftoppm (poppler-utils) or zbarimg (zbar-tools) is not installed";
+  db.exec("UPDATE VORTA_FIN.AGENCIA SET DIGITO = '5'");
+  const struct {
+    const char* caso;
+    std::vector<const char*> dados;
+    const char* banco;
+    const char* agenciaCodigo;
+    const char* carteira;
+    const char* pagador;
+  } casos[] = {
+      {"Bradesco: agency and account, each with its digit",
+       {},
+       "Bradesco 237-2",
+       "1234-5 / 0012345-6",
+       "09",
+       "CPF/CNPJ: 12.345.678/0001-95"},
+      {"Itaú: agency, and account with the digit of both",
+       {"UPDATE VORTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 341",
+        "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, SEQUENCIAL_CONTA_CORRENTE) VALUES (341, "
+        "'ITAU', 31)",
+        "UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = '0057', DIGITO = NULL",
+        "UPDATE VORTA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = '12345'",
+        "UPDATE VORTA_FIN.CARTEIRA SET CARTEIRA_IMPRESSAO = '109'",
+        "UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'F', CGC = '123.456.789-09'"},
+       "Itaú 341-7",
+       "0057 / 12345-7",
+       "109",
+       "CPF/CNPJ: 123.456.789-09"},
+      {"Santander: agency and beneficiary code; its usual portfolio when none is given",
+       {"UPDATE VORTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 33",
+        "UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = '3381', DIGITO = '2'",
+        "UPDATE VORTA_FIN.CONTA_CORRENTE SET CODIGO_CEDENTE = '282033'",
+        "UPDATE VORTA_FIN.CARTEIRA SET CARTEIRA_IMPRESSAO = NULL",
+        "UPDATE VORTA_FIN.ESPECIE_COBRANCA SET CODIGO_CARTEIRA = NULL"},
+       "Santander 033-7",
+       "3381-2 / 0282033",
+       "101",
+       "CPF/CNPJ: 123.456.789-09"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    for (const char* sql : c.dados) db.exec(sql);
+    db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER_BOLETO");
+    NovoBoleto("");
+    const std::string pdf = BoletoGuardado();
+    ASSERT_FALSE(pdf.empty());
+    const std::string codigo = db.value("SELECT LINHA_DIGITAVEL_BOLETO FROM VORTA_FIN.TITULO_RECEBER")
+                                   .AsString();
+    ASSERT_EQ(codigo.size(), 47u);
+    EXPECT_EQ(CodigoLido(pdf), CodigoBarrasDaLinhaDigitavel(codigo));
+
+    // Each box's text, the words of a line joined by one blank.
+    std::string texto = std::regex_replace(PdfText(pdf), std::regex("[ ]+"), " ");
+    for (const std::string& esperado :
+         {std::string(c.banco), std::string(c.agenciaCodigo), std::string(c.pagador),
+          std::string("COBRANCA CNPJ: 11.222.333/0001-81")})
+      EXPECT_THAT(texto, ::testing::HasSubstr(esperado));
+    EXPECT_THAT(texto, ::testing::ContainsRegex("Carteira[^\n]*\n[^\n]* " +
+                                                std::string(c.carteira) + " R\\$"));
+  }
 }
 
 }  // namespace

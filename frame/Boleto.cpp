@@ -44,6 +44,12 @@ std::string ComDigito(const std::string& Numero, const std::string& Digito) {
   return Digito.empty() ? Numero : Numero + "-" + Digito;
 }
 
+// The agency and the account or code of the "Agência/Código do
+// Beneficiário" box; an agency the layout does not read may be missing.
+std::string AgenciaBarra(const std::string& Agencia, const std::string& Codigo) {
+  return Agencia.empty() ? Codigo : Agencia + " / " + Codigo;
+}
+
 // Left-padded to the width when given; an empty text stays empty.
 std::string Preenchido(const std::string& Texto, size_t Tamanho) {
   return Texto.empty() || Texto.size() >= Tamanho ? Texto
@@ -104,8 +110,8 @@ using C = TCampoBoleto;
 
 // Bank 1 prints its agency and account with their digits.
 std::string AgenciaContaBancoDoBrasil(const DadosBoleto& d) {
-  return ComDigito(Preenchido(d.Agencia, 4), d.DigitoAgencia) + " / " +
-         ComDigito(Preenchido(d.Conta, 8), d.DigitoConta);
+  return AgenciaBarra(ComDigito(Preenchido(d.Agencia, 4), d.DigitoAgencia),
+                      ComDigito(Preenchido(d.Conta, 8), d.DigitoConta));
 }
 
 Layout BancoDoBrasil(const DadosBoleto& d) {
@@ -135,7 +141,7 @@ Layout Santander(const DadosBoleto& d) {
   const std::string cedente =
       CampoBoleto(d.CodigoCedente, 7, "código do beneficiário", C::CodigoCedente);
   return {"9" + cedente + nn + dv + "0" + carteira, nn + "-" + dv, carteira,
-          ComDigito(Preenchido(d.Agencia, 4), d.DigitoAgencia) + " / " + cedente};
+          AgenciaBarra(ComDigito(Preenchido(d.Agencia, 4), d.DigitoAgencia), cedente)};
 }
 
 // Bank 104, the 6-digit beneficiary code: the 17-digit number opens with
@@ -155,7 +161,7 @@ Layout CaixaBoleto(const DadosBoleto& d) {
                             nn.substr(5, 3) + nn.substr(1, 1) + nn.substr(8, 9);
   // The kind of collection stands for the portfolio: registered or not.
   return {campo + Mod11(campo), nn + "-" + Mod11(nn), d.CobrancaRegistrada ? "RG" : "SR",
-          Preenchido(d.Agencia, 4) + " / " + cedente + "-" + Mod11(cedente)};
+          AgenciaBarra(Preenchido(d.Agencia, 4), cedente + "-" + Mod11(cedente))};
 }
 
 Layout Bradesco(const DadosBoleto& d) {

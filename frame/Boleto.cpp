@@ -52,8 +52,9 @@ std::string AgenciaBarra(const std::string& Agencia, const std::string& Codigo) 
 
 // Left-padded to the width when given; an empty text stays empty.
 std::string Preenchido(const std::string& Texto, size_t Tamanho) {
-  return Texto.empty() || Texto.size() >= Tamanho ? Texto
-                                                  : std::string(Tamanho - Texto.size(), '0') + Texto;
+  return Texto.empty() || Texto.size() >= Tamanho
+             ? Texto
+             : std::string(Tamanho - Texto.size(), '0') + Texto;
 }
 
 void ExigeNossoNumero(const std::string& NossoNumero) {
@@ -169,9 +170,9 @@ Layout Bradesco(const DadosBoleto& d) {
   const std::string carteira = CampoBoleto(d.Carteira, 2, "carteira", C::Carteira);
   const std::string nn = CampoBoleto(d.NossoNumero, 11, "nosso número");
   const std::string conta = CampoBoleto(d.Conta, 7, "conta", C::Conta);
-  return {agencia + carteira + nn + conta + "0", carteira + "/" + nn + "-" +
-                                                     DigitoBradesco(carteira, nn),
-          carteira, ComDigito(agencia, d.DigitoAgencia) + " / " + ComDigito(conta, d.DigitoConta)};
+  return {agencia + carteira + nn + conta + "0",
+          carteira + "/" + nn + "-" + DigitoBradesco(carteira, nn), carteira,
+          ComDigito(agencia, d.DigitoAgencia) + " / " + ComDigito(conta, d.DigitoConta)};
 }
 
 Layout Itau(const DadosBoleto& d) {
@@ -208,7 +209,8 @@ Layout Safra(const DadosBoleto& d) {
 // and 01.
 Layout Sicoob(const DadosBoleto& d) {
   const std::string agencia = CampoBoleto(d.Agencia, 4, "agência", C::Agencia);
-  const std::string cliente = CampoBoleto(d.CodigoCedente, 7, "código do cliente", C::CodigoCedente);
+  const std::string cliente =
+      CampoBoleto(d.CodigoCedente, 7, "código do cliente", C::CodigoCedente);
   const std::string sequencia = CampoBoleto(d.NossoNumero, 7, "nosso número");
   const std::string dv = DigitoSicoob(agencia, cliente, sequencia);
   const std::string carteira =

@@ -48,8 +48,16 @@ struct BoletoGerado {
 
 // The fields of DadosBoleto that the bank register keeps; Outro for what a
 // caller computes (number, due date, value, instalment).
-enum class TCampoBoleto { Agencia, DigitoAgencia, Conta, DigitoConta, Carteira, CodigoCedente,
-                          Convenio, Outro };
+enum class TCampoBoleto {
+  Agencia,
+  DigitoAgencia,
+  Conta,
+  DigitoConta,
+  Carteira,
+  CodigoCedente,
+  Convenio,
+  Outro
+};
 // A field of the data that the bank's layout cannot take: empty where the
 // layout has no default for it, not only digits, or longer than the layout.
 class EDadoBoleto : public Exception {

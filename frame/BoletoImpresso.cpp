@@ -111,8 +111,8 @@ std::string NomeArquivoTitulo(const std::string& NossoNumero, const std::string&
 
 TCodigoBarraBoleto TgbTitulo::GetCodigoBarra() const {
   const BoletoGerado b = GeraBoleto(DadosImpresso(*this));
-  return {b.CodigoBarras, b.LinhaDigitavel,           b.NossoNumero,
-          b.Carteira,     b.AgenciaCodigoBeneficiario, b.NomeBanco};
+  return {b.CodigoBarras, b.LinhaDigitavel, b.NossoNumero, b.Carteira, b.AgenciaCodigoBeneficiario,
+          b.NomeBanco};
 }
 
 void TgbTitulo::ConfereDados() const { ConfereDadosBoleto(DadosImpresso(*this)); }

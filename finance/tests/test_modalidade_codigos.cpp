@@ -271,7 +271,8 @@ std::vector<std::string> BoletosDeCadaBanco() {
 TEST_F(Codigos, ABoletoCodeIsCheckedWholeAsBarCodeAndAsLine) {
   const std::string barra =
       "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!";
-  const std::string dacs = "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!";
+  const std::string dacs =
+      "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!";
   const std::string tamanhoBarra = "Atenção! Quantidade de dígitos do Código de Barra Incorreta!";
   const std::string tamanhoLinha = "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!";
   NovaModalidade([&](Modalidade& m) {

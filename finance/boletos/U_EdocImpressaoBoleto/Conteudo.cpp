@@ -1,5 +1,6 @@
 // What a boleto carries: the boleto filled from the title's row per bank,
 // the bank's instruction text with its tags and the eight stored lines.
+#include "finance/boletos/ConferenciaBoleto.h"
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/Boleto.h"
 #include "frame/RotinasBD.h"
@@ -376,59 +377,10 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
 
 void TF_eDocImpressaoBoleto::ConfereBoleto(TQuery& q) {
   try {
-    gbBoleto_->ConfereDados();
-  } catch (const EDadoBoleto& e) {
-    const TgbTitulo& b = *gbBoleto_;
-    const TContaBancariaBoleto& conta = b.Cedente.ContaBancaria;
-    const std::string contaCorrente =
-        " da conta corrente " + FormatFloat("0", Num(q, "SEQ_CONTA_CORRENTE_DEFAULT"));
-    std::string guardado, onde;
-    switch (e.Campo) {
-      case TCampoBoleto::Agencia:
-        guardado = conta.CodigoAgencia;
-        onde = "VORTA_FIN.AGENCIA.NUMERO_AGENCIA da agência" + contaCorrente;
-        break;
-      case TCampoBoleto::DigitoAgencia:
-        guardado = conta.DigitoAgencia;
-        onde = "VORTA_FIN.AGENCIA.DIGITO da agência" + contaCorrente;
-        break;
-      case TCampoBoleto::Conta:
-        guardado = conta.NumeroConta;
-        onde = "VORTA_FIN.CONTA_CORRENTE.NUMERO_CONTA" + contaCorrente;
-        break;
-      case TCampoBoleto::DigitoConta:
-        guardado = conta.DigitoConta;
-        onde = "VORTA_FIN.CONTA_CORRENTE.DIGITO" + contaCorrente;
-        break;
-      case TCampoBoleto::Convenio:
-        guardado = b.Cedente.CodigoConvenio;
-        onde = "VORTA_FIN.CONTA_CORRENTE.CODIGO_EMPRESA_BANCO" + contaCorrente;
-        break;
-      case TCampoBoleto::CodigoCedente:
-        guardado = TextoConteudo(q, "CODIGO_CEDENTE");
-        // A bank that numbers its boletos itself keeps the code on the bank.
-        onde = BuscaValorCampo("VORTA_FIN.BANCO", "TIPO_NUMERACAO_BOLETO", "CODIGO_BANCO",
-                               Variant(Codigo_Banco))
-                           .AsString() == "B"
-                   ? "VORTA_FIN.BANCO.CODIGO_EMPRESA_BANCO do banco " + FormatFloat("0", Codigo_Banco)
-                   : "VORTA_FIN.CONTA_CORRENTE.CODIGO_CEDENTE" + contaCorrente;
-        break;
-      case TCampoBoleto::Carteira:
-        guardado = b.Carteira;
-        onde = !Trim(TextoConteudo(q, "carteira_impressao")).empty()
-                   ? "VORTA_FIN.CARTEIRA.CARTEIRA_IMPRESSAO da carteira " +
-                         TextoConteudo(q, "CARTEIRA")
-                   : "VORTA_FIN.ESPECIE_COBRANCA.CODIGO_CARTEIRA da espécie de cobrança " +
-                         FormatFloat("0", Num(q, "ID_ESPECIE_COBRANCA"));
-        break;
-      default:
-        recusa(e.Message());
-    }
-    recusa(MensagemDadoBoleto(e, guardado, onde));
+    ConfereBoletoDoTitulo(*gbBoleto_, q, Codigo_Banco);
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {
-    // A bank without a layout, a due date or a value the code cannot hold.
     recusa(e.Message());
   }
 }

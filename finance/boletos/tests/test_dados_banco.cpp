@@ -57,8 +57,9 @@ class DadosBanco : public ReceberTest {
 
   // The PDF of the title's newest stored boleto.
   std::string BoletoGuardado() {
-    const Bytes b = db.value("SELECT BOLETO_IMPRESSO FROM VORTA_FIN.TITULO_RECEBER_BOLETO ORDER BY "
-                             "ID_TITULO_RECEBER_BOLETO DESC")
+    const Bytes b = db.value(
+                          "SELECT BOLETO_IMPRESSO FROM VORTA_FIN.TITULO_RECEBER_BOLETO ORDER BY "
+                          "ID_TITULO_RECEBER_BOLETO DESC")
                         .AsBytes();
     return std::string(b.begin(), b.end());
   }
@@ -98,11 +99,13 @@ TEST_F(DadosBanco, AFieldTheBankNeedsIsRefusedBeforeTheTitleGetsItsNumber) {
        {"UPDATE VORTA_FIN.CARTEIRA SET CARTEIRA_IMPRESSAO = '09'"},
        "Boleto: carteira deve conter apenas dígitos (A9). Cadastro: "
        "VORTA_FIN.CARTEIRA.CARTEIRA_IMPRESSAO da carteira 09."},
-      {"no agency", {"UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = NULL"},
+      {"no agency",
+       {"UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = NULL"},
        {"UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = '1234'"},
        "Boleto: agência em branco. Cadastro: VORTA_FIN.AGENCIA.NUMERO_AGENCIA da agência da conta "
        "corrente 31."},
-      {"an agency with a letter", {"UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = '12A45'"},
+      {"an agency with a letter",
+       {"UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = '12A45'"},
        {"UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = '1234'"},
        "Boleto: agência deve conter apenas dígitos (12A45). Cadastro: "
        "VORTA_FIN.AGENCIA.NUMERO_AGENCIA da agência da conta corrente 31."},
@@ -111,7 +114,8 @@ TEST_F(DadosBanco, AFieldTheBankNeedsIsRefusedBeforeTheTitleGetsItsNumber) {
        {"UPDATE VORTA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = '0012345'"},
        "Boleto: conta deve conter apenas dígitos (0O57). Cadastro: "
        "VORTA_FIN.CONTA_CORRENTE.NUMERO_CONTA da conta corrente 31."},
-      {"an account of zeros", {"UPDATE VORTA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = '0000000'"},
+      {"an account of zeros",
+       {"UPDATE VORTA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = '0000000'"},
        {"UPDATE VORTA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = '0012345'"},
        "Boleto: conta em branco. Cadastro: VORTA_FIN.CONTA_CORRENTE.NUMERO_CONTA da conta "
        "corrente 31."},
@@ -127,7 +131,8 @@ TEST_F(DadosBanco, AFieldTheBankNeedsIsRefusedBeforeTheTitleGetsItsNumber) {
        {"UPDATE VORTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 237"},
        "Boleto: código do beneficiário em branco. Cadastro: VORTA_FIN.BANCO.CODIGO_EMPRESA_BANCO "
        "do banco 104."},
-      {"a bank without a layout", {"UPDATE VORTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 399"},
+      {"a bank without a layout",
+       {"UPDATE VORTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 399"},
        {"UPDATE VORTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 237"},
        "Boleto: o banco 399 não tem leiaute de código de barras nesta versão."},
   };
@@ -233,8 +238,8 @@ TEST_F(DadosBanco, ThePrintedSlipReadsBackAsTheTitlesBoleto) {
     NovoBoleto("");
     const std::string pdf = BoletoGuardado();
     ASSERT_FALSE(pdf.empty());
-    const std::string codigo = db.value("SELECT LINHA_DIGITAVEL_BOLETO FROM VORTA_FIN.TITULO_RECEBER")
-                                   .AsString();
+    const std::string codigo =
+        db.value("SELECT LINHA_DIGITAVEL_BOLETO FROM VORTA_FIN.TITULO_RECEBER").AsString();
     ASSERT_EQ(codigo.size(), 47u);
     EXPECT_EQ(CodigoLido(pdf), CodigoBarrasDaLinhaDigitavel(codigo));
 

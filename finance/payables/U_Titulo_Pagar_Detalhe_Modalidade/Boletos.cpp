@@ -111,18 +111,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCaixaBoleto(const TPaginaCobranca& P
             "Atenção! Linha Digitável Incorreta!\r"
             "Dac´s da Linha Digitável não conferem!");
     } else {
-      if (texto.size() != 44) recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+      if (texto.size() != 44)
+        recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
       if (!ValidaCodigoBarras(texto) || zeros)
         recusa(
             "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
     }
     // 3. A line without its fifth field gives no bar code.
     if (Pagina.GuardaCodigoBarra)
-      Define("CODIGO_BARRA_BOLETO",
-             !linha ? Variant(texto)
-             : texto.size() == kLinhaDigitavelInteira
-                 ? Variant(LinhaDigitavelParaCodigoBarra(texto))
-                 : Variant());
+      Define("CODIGO_BARRA_BOLETO", !linha ? Variant(texto)
+                                    : texto.size() == kLinhaDigitavelInteira
+                                        ? Variant(LinhaDigitavelParaCodigoBarra(texto))
+                                        : Variant());
   }
   // 4.
   if (linha) {

@@ -335,4 +335,22 @@ TEST_F(NotaEntradaDetalheTest, AnOpenCTeNeedsItsFreightTowns) {
       db.value("SELECT OBSERVACOES FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 101").IsNull());
 }
 
+// A note of origin "R" keeps its values and orders as they came; its titles
+// stay to be looked at. The screen, used next for a typed note, gives them
+// back.
+TEST_F(NotaEntradaDetalheTest, ANoteOfOriginRKeepsItsValuesAndOrders) {
+  InsereNota({1, 101});
+  InsereNota({2, 102});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE NOTA_ENTRADA = 101");
+  for (int numero : {101, 102}) {
+    SCOPED_TRACE(numero);
+    const bool r = numero == 101;
+    NaNotaAntigaSemGravar(numero, [&](TF_Nota_Entrada_Detalhe& d) {
+      EXPECT_EQ(d.Panel24->Enabled(), !r);
+      EXPECT_EQ(d.GroupOrdemCompra->Enabled(), !r);
+      EXPECT_TRUE(d.DBGrid2->Enabled());
+    });
+  }
+}
+
 }  // namespace

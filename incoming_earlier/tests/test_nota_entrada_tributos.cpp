@@ -6,6 +6,7 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -97,6 +98,24 @@ TEST_F(NotaEntradaTributosTest, ProcessarMakesTheLinesAgainAndKeepsTheTypedOnes)
     SaiSemGravar(d, d.MainTable);
   });
   EXPECT_EQ(Gravadas(), (std::vector<std::string>{"1/2/30/M", "1/1/100/A", "11/1/100/A"}));
+}
+
+// A line the database made goes only with "Processar"; a typed one is
+// deleted from the grid with its key, the buttons being hidden.
+TEST_F(NotaEntradaTributosTest, OnlyATypedLineIsDeletedFromTheGrid) {
+  Linhas("(90, 1, 1, 1, 2102, 100, 12, 12, 'A'), (91, 1, 2, 2, 2102, 30, 0, 0, 'M')");
+  NaNotaAntiga(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetImpostos);
+    ASSERT_TRUE(d.Q_Grid_Tributacao->Locate("SEQUENCIAL_TRIBUTACAO_ENTRADA", Variant(90)));
+    EXPECT_FALSE(d.MenuItem3->Enabled);
+    ASSERT_TRUE(d.Q_Grid_Tributacao->Locate("SEQUENCIAL_TRIBUTACAO_ENTRADA", Variant(91)));
+    EXPECT_TRUE(d.MenuItem3->Enabled);
+    d.DBGrid4->userFocus();
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.pressKey(VK_DELETE, ssCtrl);
+    SaiSemGravar(d, d.MainTable);
+  });
+  EXPECT_EQ(Gravadas(), (std::vector<std::string>{"1/1/100/A"}));
 }
 
 // An other tax typed on "Detalhes Imposto": the note's category and country

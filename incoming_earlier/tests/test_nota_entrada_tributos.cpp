@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
@@ -116,6 +117,39 @@ TEST_F(NotaEntradaTributosTest, OnlyATypedLineIsDeletedFromTheGrid) {
     SaiSemGravar(d, d.MainTable);
   });
   EXPECT_EQ(Gravadas(), (std::vector<std::string>{"1/1/100/A"}));
+}
+
+// The nature typed in the box must exist and fit the states of the company
+// (MG) and the supplier (SP); the search offers those from outside the
+// state.
+TEST_F(NotaEntradaTributosTest, TheNatureMustFitTheStatesOfTheNote) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, TIPO_NATUREZA, "
+      "OPERACAO) VALUES ('1102', 'COMPRA DENTRO DO ESTADO', 'DE', 'E')");
+  NaNotaAntiga(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetImpostos);
+    // What the clerk types in the box, then a click on the grid.
+    auto digita = [&](const char* natureza) {
+      d.Edit1->userFocus();
+      d.Edit1->SetText(natureza);
+      d.DBGrid4->userClickRow(1);
+    };
+    ui.expectDlg(mtError, "CFOP inexistente !");
+    digita("9999");
+    EXPECT_TRUE(d.Edit1->Focused());
+    ui.expectDlg(mtError, "Não pode utilizar esta CFOP, pois não é Fora do Estado!");
+    digita("1102");
+    EXPECT_TRUE(d.Edit1->Focused());
+    ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+      EXPECT_EQ(p.Query->RecordCount(), 1);
+      p.B_OK->userClick();
+    });
+    d.SpeedButton1->userClick();
+    EXPECT_EQ(d.Edit1->Text(), "2102");
+    EXPECT_EQ(d.Label32->Caption, "COMPRA FORA DO ESTADO");
+    SaiSemGravar(d, d.MainTable);
+  });
+  ui.verifyAllConsumed();
 }
 
 // An other tax typed on "Detalhes Imposto": the note's category and country

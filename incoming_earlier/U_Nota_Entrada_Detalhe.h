@@ -431,6 +431,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TPanel* Panel8{};
   TComboBox* Edit1{};  // the nature of operation of the tax lines
   TLabel* Label32{};
+  TSpeedButton* SpeedButton1{};       // the nature's search
   TSpeedButton* b_gera_tributacao{};  // "Processar"
   TPanel* PanelBotoesTributacao{};
   TSpeedButton* b_adiciona_tributacao{};
@@ -478,7 +479,9 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TQuery* NotaDosTributos() const override { return MainTable; }
   TDataSource* FonteTributacao() const override { return ds_grid_tributacao; }
   TDataSource* FonteOutraTributacao() const override { return DS_Outra_Tributacao; }
+  // The nature must exist and fit the states of the company and the issuer.
   virtual void Edit1Exit(TObject* Sender);
+  virtual void SpeedButton1Click(TObject* Sender);
   virtual void b_gera_tributacaoClick(TObject* Sender);
   virtual void b_adiciona_tributacaoClick(TObject* Sender);
   virtual void b_exclui_tributacaoClick(TObject* Sender);

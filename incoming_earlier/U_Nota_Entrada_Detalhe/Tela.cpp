@@ -180,6 +180,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   V_Carrega_CPF_CNPJ = false;
   WindowState = wsMaximized;
   utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
+  v_credito_icms_ativo_permanente = 0;
   vCGCFornecedorold = n->FieldByName("CODIGO_FORNECEDOR")->AsString();
   TF_DetailGrid2::FormShow(Sender);
   vNFE_Produtor_Rural = 0;
@@ -210,8 +211,16 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     DBEdit25->Left = 316;
     DBEdit25->TabOrder = 4;
   }
-  // A note the system generated keeps the values it was generated with.
-  PnlDados->SetEnabled(n->FieldByName("ORIGEM")->AsString() != "R");
+  // A note of origin "R" keeps the values and orders it came with; its
+  // titles can still be browsed.
+  const bool naoR = n->FieldByName("ORIGEM")->AsString() != "R";
+  for (TControl* c : {static_cast<TControl*>(GroupOrdemCompra), static_cast<TControl*>(Panel24),
+                      static_cast<TControl*>(b_add_item), static_cast<TControl*>(b_exclui_item),
+                      static_cast<TControl*>(B_SelecionarTodos)})
+    c->SetEnabled(naoR);
+  DBGrid2->SetEnabled(true);
+  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+    b->SetEnabled(naoR && v_credito_icms_ativo_permanente == 0);
 
   DBEdit28Exit(this);
   LeCategoria();

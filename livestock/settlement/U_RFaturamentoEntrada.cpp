@@ -291,6 +291,18 @@ std::string TCF_RFaturamentoEntrada::DiaExtenso(int Dia) const {
   return vorta::DiaExtenso(Dia, PaisEspanhol());
 }
 
+namespace {
+
+const char* const kMesesEspanhol[12] = {"Enero",     "Febrero", "Marzo",     "Abril",
+                                        "Mayo",      "Junio",   "Julio",     "Agosto",
+                                        "Setiembre", "Octubre", "Noviembre", "Diciembre"};
+
+}  // namespace
+
+std::string TCF_RFaturamentoEntrada::NomeMesDocumento(int Mes) const {
+  return PaisEspanhol() ? kMesesEspanhol[Mes - 1] : NomeMes(Mes);
+}
+
 std::string TCF_RFaturamentoEntrada::Palavras(double Valor) const {
   return "(" + AnsiUpperCase(Extenso1->GetExtenso(Valor)) + ")";
 }
@@ -441,22 +453,14 @@ void TF_RFaturamentoEntrada::Imprime(TObject* Sender) {
 
 namespace {
 
-const char* const kMesesEspanhol[12] = {"Enero",     "Febrero", "Marzo",     "Abril",
-                                        "Mayo",      "Junio",   "Julio",     "Agosto",
-                                        "Setiembre", "Octubre", "Noviembre", "Diciembre"};
-
-std::string NomeDoMes(int Mes, bool Espanhol) {
-  return Espanhol ? kMesesEspanhol[Mes - 1] : NomeMes(Mes);
-}
-
 // "DD de <month> de YYYY" of a date written DD/MM/YYYY.
-std::string DataPorExtenso(const std::string& Data) {
+std::string DataPorExtenso(const TCF_RFaturamentoEntrada& f, const std::string& Data) {
   TDateTime d{};
   if (!TryStrToDate(Data, d)) return {};
   uint16_t ano, mes, dia;
   DecodeDate(d, ano, mes, dia);
-  return (dia < 10 ? "0" : "") + std::to_string(dia) + " de " + NomeDoMes(mes, PaisEspanhol()) +
-         " de " + std::to_string(ano);
+  return (dia < 10 ? "0" : "") + std::to_string(dia) + " de " + f.NomeMesDocumento(mes) + " de " +
+         std::to_string(ano);
 }
 
 // The due text of a payment form: its day in words, then month and year.
@@ -466,15 +470,16 @@ std::string TextoVencimento(const TCF_RFaturamentoEntrada& f, TDataSet& d, bool 
   const TDateTime data = StrToDate(d.FieldByName("DATA")->AsString());
   uint16_t ano, mes, dia;
   DecodeDate(data, ano, mes, dia);
-  const std::string nome = NomeDoMes(mes, PaisEspanhol());
+  const std::string nome = f.NomeMesDocumento(mes);
   return f.DiaExtenso(dia) + (Espanhol ? " dia(s) del mes de " : " dia(s) do mes de ") + nome +
          " de " + std::to_string(ano);
 }
 
 // The payable title's issue date in words, as every document prints it.
-std::function<void(TReportItem&, std::string&)> EmissaoPorExtenso(TQuery* Formas) {
-  return [Formas](TReportItem&, std::string& t) {
-    t = DataPorExtenso(Formas->FieldByName("Emissão")->AsString());
+std::function<void(TReportItem&, std::string&)> EmissaoPorExtenso(const TCF_RFaturamentoEntrada& f,
+                                                                  TQuery* Formas) {
+  return [&f, Formas](TReportItem&, std::string& t) {
+    t = DataPorExtenso(f, Formas->FieldByName("Emissão")->AsString());
   };
 }
 
@@ -504,7 +509,7 @@ void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
     d.AddLabel("lblVencimento" + s, "Vencimento", 80, y + 10);
     d.AddLabel("txtVencimento" + s, "", 105, y + 10, 80).OnGetText = [this](TReportItem&,
                                                                             std::string& t) {
-      t = DataPorExtenso(Q_AcertoFormaPagamento->FieldByName("DATA")->AsString());
+      t = DataPorExtenso(*this, Q_AcertoFormaPagamento->FieldByName("DATA")->AsString());
     };
     d.AddDBText("txtSifrao" + s, "SIFRAO", 150, y + 18, 10);
     d.AddDBText("txtValor" + s, "VALOR", 160, y + 18, 30).DisplayFormat = "##,###,##0.00";
@@ -557,7 +562,7 @@ void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
       t = Q_Empresa->FieldByName("CIDADE")->AsString() + ", ";
     };
     d.AddLabel("txtEmissao" + s, "", 70, y + 88, 60).OnGetText =
-        EmissaoPorExtenso(Q_AcertoFormaPagamento);
+        EmissaoPorExtenso(*this, Q_AcertoFormaPagamento);
     d.AddLabel("lblVia" + s, via == 0 ? "1ª Via" : "2ª Via", 170, y + 100);
     if (via == 1) d.AddLabel("lblCopia", "Cópia", 185, y + 100);
   }
@@ -649,7 +654,7 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
       t = Q_Empresa->FieldByName("CIDADE")->AsString() + ", ";
     };
     d.AddLabel("txtEmissao" + s, "", 70, y + 88, 60).OnGetText =
-        EmissaoPorExtenso(Q_AcertoFormaPagamento);
+        EmissaoPorExtenso(*this, Q_AcertoFormaPagamento);
     d.AddLabel("lblCobranca1" + s, "Não tendo sido descontada ou colocada em", 10, y + 96);
     d.AddLabel("lblCobranca2" + s, "cobrança em Banco, esta N.P.R. será liquidada", 10, y + 101);
     d.AddLabel("lblCobranca3" + s, "em escritório na praça de sua emissão.", 10, y + 106);
@@ -759,7 +764,7 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
       t = Q_Empresa->FieldByName("CIDADE")->AsString() + " ,";
     };
     d.AddLabel("txtEmissao" + s, "", 70, y + 88, 60).OnGetText =
-        EmissaoPorExtenso(Q_AcertoFormaPagamento);
+        EmissaoPorExtenso(*this, Q_AcertoFormaPagamento);
     d.AddLabel("lblAssinatura" + s, "Assinatura", 120, y + 96);
     d.AddLabel("lblNome" + s, "Nome", 10, y + 102);
     d.AddDBText("txtNomeAssinatura" + s, "NOME", 30, y + 102, 100);

@@ -48,7 +48,11 @@ class TCF_RFaturamentoEntrada : public TF_Print_Form5 {
 
   std::unique_ptr<TBandedReport> ppReportNPRelatorio;
 
-  std::string DiaExtenso(int Dia) const;
+  // The due day in words and a month's name, as the document writes them:
+  // in the company's language here; the calculation's promissory note
+  // writes both in Portuguese, the month in capitals.
+  virtual std::string DiaExtenso(int Dia) const;
+  virtual std::string NomeMesDocumento(int Mes) const;
 
   virtual void SpeedButton2Click(TObject* Sender);
   virtual void NumEdit1Exit(TObject* Sender);

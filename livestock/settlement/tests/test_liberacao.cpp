@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/Webhooks.API.AcertoPecuarista.h"
 #include "livestock/settlement/tests/SettlementTest.h"
 #include "platform/db/Connection.h"
+#include "platform/net/tests/LocalHttpServer.h"
 
 namespace vorta {
 namespace {
@@ -82,6 +85,47 @@ TEST_F(Liberacao, TheAuditLineIsWrittenWithTheReleaseAndItsFailureStopsIt) {
                          std::to_string(static_cast<int>(acerto)) + " por JOAO'"),
             1);
   EXPECT_EQ(Liberacoes(), 1);
+}
+
+// The webhook service is told of each closing in the closing's transaction:
+// refused there, the settlement stays open, with the service's reason.
+class EncerramentoWebhook : public SettlementTest {
+ protected:
+  void Webhook(const std::string& url) {
+    SessaoParaConexoesProprias("segredo");
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
+        "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
+        {{"U", Variant(url)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
+        "NOME_RECURSO) VALUES (1, 1, 'AcertoPecuarista')");
+  }
+  double Encerrado() { return db.value("SELECT ENCERRADO FROM VORTA_PEC.ACERTO").AsFloat(); }
+};
+
+TEST_F(EncerramentoWebhook, ARefusedNoticeKeepsTheSettlementOpen) {
+  LocalHttpServer srv(
+      LocalHttpServer::Answer(200, R"({"status":"Erro","message":"acerto bloqueado"})"));
+  Webhook(srv.Url("/hooks"));
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) { i.B_Sair->userClick(); });
+    // The settlement's note as the webhook document lists it.
+    db.exec(
+        "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+        "NUMERO_DOCUMENTO, ESPECIE, SERIE) VALUES (900, 1, 'D', 1, 'NFE', '1')");
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 900");
+    d.B_Encerrar->userClick();
+    const std::vector<ShownError> erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Shown, "Erro ao comunicar com o WebHooks \r\nacerto bloqueado");
+    EXPECT_EQ(Encerrado(), 0);
+    EXPECT_EQ(d.B_Encerrar->Caption, "&Encerrar");
+  });
+  EXPECT_EQ(AcertoPecuarista, nullptr);
+  const auto& posts = srv.WaitAll();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(posts[0].Body)["operacao"], "insert");
 }
 
 }  // namespace

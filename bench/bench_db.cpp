@@ -5,12 +5,18 @@
 //
 // The ratio is measured in rounds: each round runs the raw loop and the
 // dataset loop once, one after the other (the order alternating), on the
-// thread's own CPU clock, and keeps their quotient. Rounds go on until the
-// median quotient of the first half of the rounds and of the second half
-// agree within 2% (at least --min_rounds, at most --max_rounds): what the
-// machine does meanwhile falls on both loops of a round alike, so the
-// median holds from run to run where two separate timings did not.
+// thread's own CPU clock, and keeps their quotient. What the machine does
+// meanwhile falls on both loops of a round alike. The processors of a
+// shared machine are not alike either (a loop may take twice as long on
+// one as on another), and a run would otherwise keep to whichever it
+// started on: the rounds take the processors in turn, so that every run
+// measures on all of them alike. Rounds go on, in whole turns of the
+// processors, until the ratio of the first half of the rounds and that of
+// the second half agree within 2% (at least --min_rounds, at most
+// --max_rounds). The ratio of some rounds is the mean, over the
+// processors, of the median quotient of the rounds on each.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -162,6 +168,23 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The ratio of rounds [from, to), whole turns of `turn` processors: the
+// mean over the processors of the median quotient on each.
+double Ratio(const std::vector<double>& quotients, size_t from, size_t to, size_t turn) {
+  if (to <= from) to = quotients.size(), from = 0;
+  double sum = 0;
+  size_t processors = 0;
+  for (size_t p = 0; p < turn; ++p) {
+    std::vector<double> on;
+    for (size_t r = from; r < to; ++r)
+      if (r % turn == p) on.push_back(quotients[r]);
+    if (on.empty()) continue;
+    sum += Median(on);
+    ++processors;
+  }
+  return sum / static_cast<double>(processors);
+}
+
 struct Interleaved {
   double ratio = 0;          // median of the rounds' quotients
   double rawMs = 0;          // median time of a raw loop
@@ -177,6 +200,13 @@ Interleaved Measure(const std::function<int()>& raw, const std::function<int()>&
     std::fprintf(stderr, "wrong row count\n");
     std::exit(1);
   }
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  std::vector<int> processors;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &allowed)) processors.push_back(cpu);
+  const size_t turn = std::max<size_t>(1, processors.size());
   std::vector<double> quotients, raws, datasets;
   auto time = [](const std::function<int()>& loop) {
     double start = ThreadSeconds();
@@ -184,6 +214,12 @@ Interleaved Measure(const std::function<int()>& raw, const std::function<int()>&
     return ThreadSeconds() - start;
   };
   for (int round = 0; round < maxRounds; ++round) {
+    if (!processors.empty()) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(processors[round % processors.size()], &one);
+      sched_setaffinity(0, sizeof one, &one);
+    }
     double r, d;
     if (round % 2 == 0) {
       r = time(raw);
@@ -196,16 +232,15 @@ Interleaved Measure(const std::function<int()>& raw, const std::function<int()>&
     raws.push_back(r);
     datasets.push_back(d);
     const size_t n = quotients.size();
-    if (static_cast<int>(n) >= minRounds) {
-      std::vector<double> first(quotients.begin(), quotients.begin() + n / 2),
-          second(quotients.begin() + n / 2, quotients.end());
-      double a = Median(first), b = Median(second);
+    if (static_cast<int>(n) >= minRounds && n % (2 * turn) == 0) {
+      const double a = Ratio(quotients, 0, n / 2, turn), b = Ratio(quotients, n / 2, n, turn);
       if (std::fabs(a - b) <= 0.02 * std::min(a, b)) break;
     }
   }
+  sched_setaffinity(0, sizeof allowed, &allowed);
   Interleaved m;
   m.rounds = quotients.size();
-  m.ratio = Median(quotients);
+  m.ratio = Ratio(quotients, 0, quotients.size() - quotients.size() % turn, turn);
   m.rawMs = Median(raws) * 1e3;
   m.datasetMs = Median(datasets) * 1e3;
   std::vector<double> sorted = quotients;

@@ -413,7 +413,8 @@ void TF_Nota_Entrada_Detalhe_Item::b_add_obj_custo_empenhoClick(TObject*) {
   }
   PreGravaItemDistribuicao(true);
   ReabreTotalCusto();
-  if (N(Q_Total_Custo, "A_DISTRIBUIR") == 0 && N(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0)
+  if (Centavos(N(Q_Total_Custo, "A_DISTRIBUIR")) == 0 &&
+      Centavos(N(Q_Total_Custo, "VALOR_DISTRIBUIDO")) > 0)
     Recusa("Não há mais Saldo a ser Distribuído!!!", mtWarning);
   ValidaNotaAlmoxarifado();
   if (!Q_Objeto_Custo_Empenho->Active()) ReabreDistribuicao();

@@ -278,5 +278,24 @@ TEST_F(ConteudoBoleto, TheNoteBoundTextReadsTheAccountsCollectionParameters) {
   EXPECT_EQ(g->gbBoleto().Cedente.CodigoConvenio, "3021");
 }
 
+// Under invoicing method E a title without an observation of its own gets
+// the protest line, whatever the title before it in the run had.
+TEST_F(ConteudoBoleto, EachTitlesProtestLineFollowsItsOwnObservation) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+      "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NOME, NUMERO_BOLETO, "
+      "CODIGO_CEDENTE, UTILIZA_OBSERVACAO_BOLETO, OBSERVACAO_BOLETO) VALUES (32, 237, 3, 1, "
+      "'0054321', '0', 'CONTA COM TEXTO', 10, '12345', 1, 'Protestar em <dias protesto> dias.')");
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = 32");
+  Titulo(2);
+  Lista({1, 2});
+  ASSERT_TRUE(Gerador()->GerarBoleto("M", "N", 0, TDateTime(45366), "", false, false, false));
+  EXPECT_THAT(PdfText(BoletoGuardado(1)), Not(HasSubstr("Sujeito a protesto")));
+  const std::string segundo = PdfText(BoletoGuardado(2));
+  EXPECT_THAT(segundo, HasSubstr("***Ordem de pagamento nao quita o boleto***"));
+  EXPECT_THAT(segundo, HasSubstr("Sujeito a protesto apos 03 dias do vencimento"));
+}
+
 }  // namespace
 }  // namespace vorta

@@ -177,11 +177,18 @@ TEST_F(Geracao, AComponentAccountPrintsItsTitleAndTheRunGoesOn) {
   ASSERT_EQ(Impressos().size(), 2u);
   EXPECT_THAT(PdfFileText(Impressos()[0]), HasSubstr("ACOUGUE BOA CARNE LTDA"));
 
-  // Without the images folder the account is refused.
+  // Without the images folder the account is refused, before its title is
+  // given a number.
   db.exec("UPDATE VORTA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = NULL");
+  const Variant antes = db.value(
+      "SELECT NUMERO_BOLETO FROM VORTA_FIN.CONTA_CORRENTE WHERE "
+      "SEQUENCIAL_CONTA_CORRENTE = 33");
   ui.expectDlg(mtError, "É necessário informar o caminho das imagens nos Parâmetros Financeiro! ");
   EXPECT_THROW(Gerador()->GerarBoleto("M", "N", 0, TDateTime(45366), "", true, false, false),
                EAbort);
+  EXPECT_EQ(db.value("SELECT NUMERO_BOLETO FROM VORTA_FIN.CONTA_CORRENTE WHERE "
+                     "SEQUENCIAL_CONTA_CORRENTE = 33"),
+            antes);
 }
 
 }  // namespace

@@ -140,6 +140,9 @@ class TF_eDocImpressaoBoleto : public TFilter {
   std::vector<std::string> LinhasInstrucao() const;
   std::string SubstituiTags(std::string Texto, int OpcaoValor, int GeraVariaveis);
   void ImprimeBoletoCobreBemX();
+  // The component's images folder is set, or the title is refused (before
+  // its number is drawn, and again when it prints).
+  void ConfereCaminhoCobreBemX();
   void abreTitulos(const std::string& SQL, const std::string& Criterio, const std::string& Ordem,
                    TDateTime DataBase, int OpcaoValor);
   bool consoleExibindoCom(bool NFe, bool NFSe) const;

@@ -129,6 +129,10 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   TContaBancariaBoleto& conta = ced.ContaBancaria;
   const int banco = static_cast<int>(Codigo_Banco);
   textoBancoSubstituido_.clear();
+  // The flags of the bank text's tags are this title's: a title without a
+  // text of its own has none, whatever the title before it had.
+  ObservacaoValorAbatimento = 0;
+  ObservacaoDiasProtesto = 0;
 
   // 1-2.
   if (!q.FieldByName("local_pagamento")->IsNull())

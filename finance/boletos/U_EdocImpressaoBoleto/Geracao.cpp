@@ -110,6 +110,8 @@ bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q, int OpcaoValor, bool Laser)
   Q_AgenciaBoleto->Open();
   PreencheBoleto(OpcaoValor, Laser);
   ConfereBoleto(q);
+  const bool componente = q.FieldByName("UTILIZA_COBREBEMX")->AsFloat() == 1;
+  if (componente) ConfereCaminhoCobreBemX();
   NumeroBoletoTitulo = GeraNossoNumero();
   gbBoleto_->NossoNumero = NumeroBoletoTitulo;
   if (!Banco_Correspondente.IsNull()) {
@@ -120,7 +122,7 @@ bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q, int OpcaoValor, bool Laser)
     sequencial_conta = q.FieldByName("seq_conta_corrente_default")->Value();
   }
   if (AvisoFaixaNossoNumero) AvisoFaixaNossoNumero(banco_NN, sequencial_conta);
-  if (q.FieldByName("UTILIZA_COBREBEMX")->AsFloat() != 1) return false;
+  if (!componente) return false;
   if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
   ImprimeBoletoCobreBemX();
   return true;

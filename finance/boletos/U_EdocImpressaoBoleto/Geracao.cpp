@@ -239,38 +239,47 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
       const std::vector<std::string> linhas = LinhasInstrucao();
 
       VDivergenciaHomologacao = false;
-      if (ImpressaoBoletoPelaTelaTituloReceber) {
-        ValidaHomologacaoBoleto(*this);
-        // A homologated account whose configuration changed gets no boleto
-        // until the change is homologated again: the title's screens record
-        // the reason and the list prints the divergences.
-        if (ExisteDivergenciaHomologacao()) {
-          VDivergenciaHomologacao = true;
-          throw Exception(
-              "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
-        }
-      }
-      if (!VDivergenciaHomologacao) {
-        try {
+      try {
+        // The homologation's key and history of an account in homologation
+        // are kept with the boleto they were taken for, or not at all; the
+        // divergences of a changed homologated account are kept as the
+        // reason the title got none.
+        NaTransacao(*DataModule_Library->Database1, [&] {
+          if (ImpressaoBoletoPelaTelaTituloReceber) {
+            ValidaHomologacaoBoleto(*this);
+            VDivergenciaHomologacao = ExisteDivergenciaHomologacao();
+          }
+          if (VDivergenciaHomologacao) return;
           std::vector<std::string> texto;
           gbBoleto_->GerarPDF("X", Origem, caminho, texto);
           GravaBoleto(caminho, Origem, texto, localPagamento, linhas, linhaDigitavel, Justificativa,
                       q.FieldByName("VALOR")->Value(), titulo);
-          resultado = true;
-          if (Origem != "A") {
-            GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
-          } else if (!GerarNotificacaoEnvioBoleto(titulo, envia)) {
-            imprimeNoFim = false;
-            resultado = false;
-          }
-        } catch (const EAbort&) {
-          throw;
-        } catch (const std::exception&) {
+        });
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception&) {
+        resultado = false;
+        throw;
+      }
+      // A homologated account whose configuration changed gets no boleto
+      // until the change is homologated again: the title's screens record
+      // the reason and the list prints the divergences.
+      if (VDivergenciaHomologacao)
+        throw Exception(
+            "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+      resultado = true;
+      try {
+        if (Origem != "A") {
+          GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
+        } else if (!GerarNotificacaoEnvioBoleto(titulo, envia)) {
+          imprimeNoFim = false;
           resultado = false;
-          throw;
         }
-      } else {
-        caminho.clear();
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception&) {
+        resultado = false;
+        throw;
       }
     }
     if (coleta && !caminho.empty()) coletados.push_back(caminho);

@@ -1,8 +1,11 @@
-#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_RCalculoFaturamentoEntrada.h"
 
+#include "frame/RotinasDatas.h"
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
+#include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
+#include "platform/core/Format.h"
 #include "platform/report/Banded.h"
 
 namespace vorta {
@@ -50,6 +53,14 @@ TF_RCalculoFaturamentoEntrada::TF_RCalculoFaturamentoEntrada(TComponent* owner)
 
 TF_RCalculoFaturamentoEntrada::~TF_RCalculoFaturamentoEntrada() {
   if (F_RCalculoFaturamentoEntrada == this) F_RCalculoFaturamentoEntrada = nullptr;
+}
+
+std::string TF_RCalculoFaturamentoEntrada::DiaExtenso(int Dia) const {
+  return vorta::DiaExtenso(Dia);
+}
+
+std::string TF_RCalculoFaturamentoEntrada::NomeMesDocumento(int Mes) const {
+  return AnsiUpperCase(NomeMes(Mes));
 }
 
 void TF_RCalculoFaturamentoEntrada::FormShow(TObject* Sender) {

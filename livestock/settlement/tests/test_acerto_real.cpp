@@ -27,7 +27,7 @@ namespace vorta {
 // cash and 30 % and 20 % at 30 days; ANA may release settlements.
 class AcertoReal : public SettlementTest {
  protected:
-  AcertoReal() {
+  explicit AcertoReal(const std::string& usuario = "VORTA") : SettlementTest(usuario) {
     InsereOrdem({.numero = 2,
                  .abate = kHoje,
                  .situacao = "RE",
@@ -229,6 +229,38 @@ TEST_F(AcertoReal, APurchaseAdvanceIsDeductedUpToTheLotsValue) {
                      "VALOR = 1640 AND SEQUENCIAL_TITULO_PAGAR = 700 AND ID_ACERTO IS NOT NULL"),
             1);
   EXPECT_EQ(db.count("VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+}
+
+// With the plant's audit on (JOAO at the keyboard), the supervisor's
+// release of a real settlement is told in the audit with the release: a
+// "No" to the question leaves no line, a "Yes" one.
+class AcertoRealAuditado : public AcertoReal {
+ protected:
+  AcertoRealAuditado() : AcertoReal("JOAO") {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET ATIVA_LOG_AUDITORIA = 0");
+    db.exec("UPDATE VORTA_RH.FUNCIONARIO SET USERNAME = 'JOAO' WHERE USERNAME = 'VORTA'");
+  }
+};
+
+TEST_F(AcertoRealAuditado, TheReleaseIsAuditedOnlyWhenItHappens) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, "
+      "SITUACAO_ACERTO, ENCERRADO, CANCELADO, VALOR_LIQUIDO) VALUES (9, 2, 10, 'R', 1, 0, 100)");
+  auto liberacoes = [&] {
+    return db.count("VORTA.LOG_VORTA", "OBSERVACAO = 'Liberar Acerto Real - liberado por ANA'");
+  };
+  NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
+    Supervisora();
+    ui.expectDlg(mtConfirmation, "Deseja liberar o Acerto selecionado? ").reply(mrNo);
+    r.SpeedButton3->userClick();
+    EXPECT_EQ(liberacoes(), 0);
+    Supervisora();
+    ui.expectDlg(mtConfirmation, "Deseja liberar o Acerto selecionado? ").reply(mrYes);
+    ui.expectDlg(mtInformation, "Acerto Liberado! ");
+    r.SpeedButton3->userClick();
+  });
+  EXPECT_EQ(liberacoes(), 1);
+  EXPECT_DOUBLE_EQ(db.value("SELECT ENCERRADO FROM VORTA_PEC.ACERTO").AsFloat(), 0);
 }
 
 }  // namespace vorta

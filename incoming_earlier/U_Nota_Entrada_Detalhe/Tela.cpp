@@ -270,6 +270,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   }
   ReabreItens();
   if (F_Nota_Entrada_Detalhe_Item) F_Nota_Entrada_Detalhe_Item->configurarCampoDesconto("N", 0, 0);
+  // A note with items or titles keeps the number, issuer and dates they
+  // were made for.
+  habilitaDesabilitaCampos();
   ativaDesativaTela(Ativa(n->FieldByName("SITUACAO")->AsString()));
   v_codigo_modelo_documento_old = n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
   v_sequencial_categoria_entrada_old = n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();

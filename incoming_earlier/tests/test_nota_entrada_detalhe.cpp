@@ -408,4 +408,29 @@ TEST_F(NotaEntradaDetalheTest, TheCategoryShowsTheTabsAndGroupsItAsksFor) {
   }
 }
 
+// Once the note has items or titles its number, issuer, currency, kind,
+// series and dates are those they were made for; without any they are
+// typed.
+TEST_F(NotaEntradaDetalheTest, ItemsOrTitlesFixTheNotesIdentity) {
+  InsereNota({1, 101});
+  InsereNota({2, 102});
+  ItemConferido(1, 100);
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, "
+      "SEQUENCIAL_NOTA_ENTRADA) VALUES (8, '102/1', 2)");
+  InsereNota({3, 103});
+  for (int numero : {101, 102, 103}) {
+    SCOPED_TRACE(numero);
+    const bool fixa = numero != 103;
+    NaNotaAntigaSemGravar(numero, [&](TF_Nota_Entrada_Detalhe& d) {
+      for (TWinControl* c :
+           {static_cast<TWinControl*>(d.DBEdit4), static_cast<TWinControl*>(d.DBEdit1),
+            static_cast<TWinControl*>(d.DBEdtCNPJPessoa), static_cast<TWinControl*>(d.DBEdit3),
+            static_cast<TWinControl*>(d.DBEdit31)})
+        EXPECT_EQ(c->Enabled(), !fixa) << c->Name();
+      EXPECT_EQ(d.DBDateEdit2->ReadOnly, fixa);
+    });
+  }
+}
+
 }  // namespace

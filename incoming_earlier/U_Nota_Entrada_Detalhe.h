@@ -79,6 +79,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TDBMemo* DBMemoObservacao{};
 
   TQuery* Q_Parametros{};
+  // The destination state of a freight note, from the states' list.
+  TLabel* lbUFDestino{};
+  TDBLookupComboBox* DBLookupUFDestino{};  // UF_DESTINO
+  TQuery* Q_UF{};
+  TDataSource* DS_UF{};
   TQuery* Q_NumeroNFe{};
   TQuery* Q_EspecieSerie{};
 
@@ -854,6 +859,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ReabreItens();
   TQuery* Nota() const { return MainTable; }
   void LeCategoria();
+  // The tabs, groups and fields the category's row asks for.
+  void AplicaAreasDaCategoria(TQuery& Categoria);
   // The model's default series (formatted) and, with `comEspecie`, species.
   void AplicaSerieDoModelo(bool comEspecie);
   void AplicaEspecieSerieProdutor();

@@ -2,6 +2,7 @@
 // what it does when shown and closed, and which controls the note's
 // situation leaves editable.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -35,6 +36,14 @@ SELECT P.SERIE_MATERIA_PRIMA, P.ESPECIE_MATERIA_PRIMA, P.CONTROLA_NUMERACAO_NOTA
        NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE
   FROM VORTA_VEN.PARAMETROS P
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The states a freight note may be destined to, and none.
+constexpr const char* kSqlUF = R"sql(
+SELECT UF FROM VORTA_MAT.ESTADO
+UNION ALL
+SELECT NULL UF FROM DUAL
+ ORDER BY 1
 )sql";
 
 constexpr const char* kSqlEspecieSerie = R"sql(
@@ -123,6 +132,14 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   DBMemoObservacao->bind(fonte, "OBSERVACOES");
   RotuloDe(this, "lblDBMemoObservacao", DBMemoObservacao, "Observação");
 
+  DBLookupUFDestino = make<TDBLookupComboBox>(this, "DBLookupUFDestino", PnlDados);
+  DBLookupUFDestino->bind(fonte, "UF_DESTINO");
+  lbUFDestino = RotuloDe(this, "lbUFDestino", DBLookupUFDestino, "UF Destino");
+  Q_UF = QueryDaTela(this, "Q_UF", kSqlUF);
+  DS_UF = FonteDe(this, "DS_UF", Q_UF);
+  DBLookupUFDestino->ListSource = DS_UF;
+  DBLookupUFDestino->KeyField = "UF";
+  DBLookupUFDestino->ListField = "UF";
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_NumeroNFe = QueryDaTela(this, "Q_NumeroNFe", kSqlNumeroNFeNotaEntrada);
   Q_EspecieSerie = QueryDaTela(this, "Q_EspecieSerie", kSqlEspecieSerie);
@@ -253,6 +270,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   }
   ReabreItens();
   if (F_Nota_Entrada_Detalhe_Item) F_Nota_Entrada_Detalhe_Item->configurarCampoDesconto("N", 0, 0);
+  // A note with items or titles keeps the number, issuer and dates they
+  // were made for.
+  habilitaDesabilitaCampos();
   ativaDesativaTela(Ativa(n->FieldByName("SITUACAO")->AsString()));
   v_codigo_modelo_documento_old = n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
   v_sequencial_categoria_entrada_old = n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();

@@ -172,11 +172,12 @@ class NotaEntradaAuditoriaTest : public EarlierTest {
   ~NotaEntradaAuditoriaTest() override { PermiteLogAuditoria = false; }
 };
 
+// The number is typed while the note has no items yet.
 TEST_F(NotaEntradaAuditoriaTest, ANewNumberIsWrittenToTheAuditOnce) {
   InsereNota({1, 101});
-  ItemConferido(1, 100);
   NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
     d.DBEdit4->typeAndLeave("111");
+    AceitaDivergencias();
     d.B_Grava->userClick();
   });
   EXPECT_EQ(db.value("SELECT NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA").AsInteger(), 111);

@@ -93,6 +93,8 @@ TEST_F(LacunasDetalheTest, TheItemsSearchFindsByCodeOrByTheStartOfTheName) {
 // Another supplier picked from the search drops the origin note with a
 // warning; picking the same supplier again keeps it.
 TEST_F(LacunasDetalheTest, AnotherIssuerFromTheSearchDropsTheOriginNote) {
+  // The issuer is chosen while the note has no items yet.
+  db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
   NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     EscolheFornecedor("FRIGORIFICO", kBoiGordo);
     d.b_fornecedor->userClick();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/U_Preview.h"
+#include "livestock/settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 #include "livestock/settlement/U_FaturamentoEntradaAtalhos.h"
@@ -229,6 +230,43 @@ TEST_F(AcertoReal, APurchaseAdvanceIsDeductedUpToTheLotsValue) {
                      "VALOR = 1640 AND SEQUENCIAL_TITULO_PAGAR = 700 AND ID_ACERTO IS NOT NULL"),
             1);
   EXPECT_EQ(db.count("VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+}
+
+// Shares that add up to 100 % are taken however their floats add up:
+// 33,34 % and 47,9 % of the order leave room for 18,76 %, not a cent more.
+TEST_F(AcertoReal, PaymentFormsTakeUpTo100PercentInHundredths) {
+  db.exec("UPDATE VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA SET PORCENTAGEM = 33.34 WHERE "
+          "ID_FORMA_PAGAMEN_ORDEM_COMPRA = 91");
+  db.exec("UPDATE VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA SET PORCENTAGEM = 47.9 WHERE "
+          "ID_FORMA_PAGAMEN_ORDEM_COMPRA = 92");
+  db.exec("DELETE FROM VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE "
+          "ID_FORMA_PAGAMEN_ORDEM_COMPRA = 93");
+  NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
+    ui.onModal<TF_ItemFaturamentoDetalheSituacao>([&](TF_ItemFaturamentoDetalheSituacao& i) {
+      ASSERT_EQ(i.DBGrid2->DataSource()->DataSet()->RecordCount(), 2);
+      for (const char* porcentagem : {"18,76", "0,01"}) {
+        const bool cabe = std::string(porcentagem) == "18,76";
+        ui.onModal<TF_DetalheAcertoFormaPagamentoSituacao>(
+            [&](TF_DetalheAcertoFormaPagamentoSituacao& f) {
+              f.DBEdit1->typeAndLeave("2");
+              if (!cabe) ui.expectDlg(mtInformation, "Porcentagem não deve ultrapassar a 100% !");
+              f.DBEdit3->typeAndLeave(porcentagem);
+              if (cabe) {
+                f.B_Grava->userClick();
+              } else {
+                ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?")
+                    .reply(mrNo);
+                f.B_Sair->userClick();
+              }
+            });
+        i.SpeedButton1->userClick();
+      }
+      i.B_Sair->userClick();
+    });
+    r.SpeedButton4->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO_FORMA_PAGAMENTO", "SITUACAO_PAGAMENTO = 'R'"), 3);
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO_FORMA_PAGAMENTO", "PERCENTAGEM = 18.76"), 1);
 }
 
 // With the plant's audit on (JOAO at the keyboard), the supervisor's

@@ -153,6 +153,8 @@ TEST_F(AcertoReal, TheLotIsPaidByTheOrdersPaymentFormsAndItsPromissoryNotes) {
   for (const char* valor : {"5.820,00", "3.492,00", "2.328,00"})
     EXPECT_EQ(std::count(textos.begin(), textos.end(), valor), 2) << valor;
   EXPECT_EQ(std::count(textos.begin(), textos.end(), "1ª Via"), 3);
+  // Due days in Portuguese words, months in capitals.
+  EXPECT_EQ(std::count(textos.begin(), textos.end(), "Quatorze dia(s) do mes de ABRIL de 2024"), 4);
 }
 
 // Reopening a closed real settlement asks the supervisor's login and right

@@ -135,6 +135,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   if (!c->IsEmpty()) {
     auto um = [&c](const char* campo) { return Valor(c.get(), campo) == 1; };
     tsDocumentosRelacionados->TabVisible = um("RELACIONAR_DOCUMENTOS");
+    TabInvoice->TabVisible = um("UTILIZA_INVOICE");
     vNFE_Produtor_Rural = static_cast<int>(Valor(c.get(), "NFE_PRODUTOR_RURAL"));
     utiliza_registroc100 = static_cast<int>(Valor(c.get(), "EFD_REGISTROC100"));
     vObrigatorioTituloPagar = static_cast<int>(Valor(c.get(), "OBRIGATORIO_TITULO_PAGAR"));
@@ -277,6 +278,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   if (c->IsEmpty()) {
     // The screen is reused note after note: no category, no locks the last
     // note's category left.
+    TabInvoice->TabVisible = false;
     for (TDBEdit* e : {DBEdit7, DBEdit8, DBEdit9, DBEditServico, DBEdit10, DBEditEspecie, DBEdit3,
                        DBEdit4, DBEdit25, DBEdit30})
       HabilitaCampoCategoria(e, true);

@@ -307,3 +307,50 @@ TEST_F(NotaEntradaDetalheTest, AStoredNoteKeepsItsSeriesWhenOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored CT-e needs its freight towns while it is open; a closed one is
+// reopened without them.
+TEST_F(NotaEntradaDetalheTest, AnOpenCTeNeedsItsFreightTowns) {
+  // A paper CT-e: no key is asked before the towns.
+  db.exec("UPDATE VORTA_FIS.MODELO_DOCUMENTO_EFD SET ELETRONICO = 0 WHERE CODIGO = '57'");
+  InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, kCompra, {{"ID_MODELO_DOCUMENTO_EFD", "3"}}});
+  InsereNota({2, 102, "F", kHoje, kBoiGordo, 1, kCompra, {{"ID_MODELO_DOCUMENTO_EFD", "3"}}});
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    ASSERT_EQ(d.MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString(), "57");
+    d.DBMemoObservacao->typeAndLeave("CTE DE IDA");
+    ui.expectDlg(mtError,
+                 "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo "
+                 "Município Origem. Por favor, verifique!");
+    d.B_Grava->userClick();
+    EXPECT_TRUE(d.Visible());
+  });
+  NaNotaAntigaSemGravar(102, [&](TF_Nota_Entrada_Detalhe& d) { d.b_conferir_nota->userClick(); });
+  ui.verifyAllConsumed();
+  EXPECT_EQ(
+      db.value("SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 102").AsString(),
+      "A");
+  EXPECT_TRUE(
+      db.value("SELECT OBSERVACOES FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 101").IsNull());
+}
+
+// A note of origin "R" keeps its values and orders as they came; its titles
+// stay to be looked at. The screen, used next for a typed note, gives them
+// back.
+TEST_F(NotaEntradaDetalheTest, ANoteOfOriginRKeepsItsValuesAndOrders) {
+  InsereNota({1, 101});
+  InsereNota({2, 102});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE NOTA_ENTRADA = 101");
+  for (int numero : {101, 102}) {
+    SCOPED_TRACE(numero);
+    const bool r = numero == 101;
+    NaNotaAntigaSemGravar(numero, [&](TF_Nota_Entrada_Detalhe& d) {
+      EXPECT_EQ(d.Panel24->Enabled(), !r);
+      EXPECT_EQ(d.GroupOrdemCompra->Enabled(), !r);
+      EXPECT_TRUE(d.DBGrid2->Enabled());
+    });
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/U_Library.h"
+#include "libraries/shell/ExportGuard.h"
 #include "libraries/shell/HostGlue.h"
 #include "libraries/shell/Shell.h"
 #include "platform/net/Smtp.h"
@@ -51,6 +52,7 @@ void RunMainBlock() {
     vorta::LibraryMain(ownTable());
   } catch (const std::exception& e) {
     loadError() = e.what();
+    vorta::SetStartupFailure(loadError());
     std::fprintf(stderr, "%s\n", e.what());
   }
 }
@@ -71,13 +73,25 @@ __attribute__((destructor)) void LibraryFinalizer() {
 
 void vorta::LibraryLoaded(ExportTable ownExports) { ownTable() = ownExports; }
 
+// A failed start-up is shown here, and again by each screen asked for after
+// it: a library that is not on the host's connection has nothing to show.
 LIB_EXPORT void DBSync(void* ignored, vorta::Connection* hostHandle, void* ignored2) {
-  RunMainBlock();
-  if (!loadError().empty()) throw vorta::Exception(loadError());
-  vorta::DBSync(ignored, hostHandle, ignored2);
+  vorta::RunEntry([&] {
+    RunMainBlock();
+    if (!loadError().empty()) throw vorta::Exception(loadError());
+    try {
+      vorta::DBSync(ignored, hostHandle, ignored2);
+    } catch (const std::exception& e) {
+      vorta::SetStartupFailure(e.what());
+      throw;
+    }
+    vorta::SetStartupFailure("");
+  });
 }
 
-LIB_EXPORT void LibExit() { vorta::LibExit(); }
+LIB_EXPORT void LibExit() {
+  vorta::RunEntry([] { vorta::LibExit(); });
+}
 
 // Platform glue for the host stand-in (see HostGlue.h), not a system export.
 LIB_EXPORT vorta::FormDriver* vorta_host_attach(vorta::Interaction* interaction) {

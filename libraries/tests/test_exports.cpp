@@ -130,17 +130,31 @@ TEST(LibraryExportsTest, UnloadingWithoutLibExitFreesTheOpenScreenFirst) {
   EXPECT_TRUE(ui.log().empty());
 }
 
-TEST(LibraryExportsTest, DBSyncPassesADatabaseFailureToTheHost) {
+// A start-up step that fails (the session rows cannot be read) is shown on
+// the library's error dialog and DBSync returns; a screen asked for after it
+// opens nothing and shows why. No error unwinds into the host.
+TEST(LibraryExportsTest, AFailedStartUpIsShownAndTheScreensOpenNothingAfterIt) {
   TestDatabase db;
   db.exec("DROP TABLE VORTA.VORTA_SESSION");
-  Library lib(PATCH_VENDAS_PATH);
-  try {
-    lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
-    ADD_FAILURE() << "DBSync did not fail";
-  } catch (const EDatabaseError& e) {
-    EXPECT_NE(std::string(e.what()).find("VORTA_SESSION"), std::string::npos) << e.what();
-  }
+  ScriptedInteraction ui;
+  Library lib(PATCH_PECUARIA_PATH);
+  FormDriver* driver = lib.get<HostAttachFn>("vorta_host_attach")(&ui);
+  std::vector<std::string> shown;
+  ui.onModal(
+      "TF_Erro",
+      [&](TForm& f) {
+        shown.push_back(driver->DialogText(f));
+        f.Close();
+      },
+      true);
+  lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "Tabela ou visão inexistente no banco de dados.");
+  lib.get<ScreenExportFn>("executa_ordem_compra")(nullptr, true);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], shown[0]);
   lib.get<LibExitFn>("LibExit")();
+  ui.verifyAllConsumed();
 }
 
 }  // namespace

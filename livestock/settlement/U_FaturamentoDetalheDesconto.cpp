@@ -440,12 +440,14 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
   TQuery* parametros = detalhe->Q_Parametros;
   const Variant id = acerto->FieldByName("ID_ACERTO")->AsVariant();
   if (!acerto->Editing()) acerto->Edit();
+  Variant adiantamentos;
   {
     TQuery* q = Q_atualizaAdiantamentos;
     q->Close();
     q->ParamByName("ID_ACERTO").SetValue(id);
     q->Open();
-    acerto->FieldByName("VALOR_ADIANTAMENTO")->SetValue(q->FieldByName("valor")->AsVariant());
+    adiantamentos = q->FieldByName("valor")->AsVariant();
+    acerto->FieldByName("VALOR_ADIANTAMENTO")->SetValue(adiantamentos);
   }
   const double D = NumeroCampo(acerto, "VALOR_DESPESAS") + NumEdit1->Value();
   const double I = NumeroCampo(acerto, "VALOR_ADIANTAMENTO") -
@@ -466,6 +468,11 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
   }
   try {
     NaTransacao(*acerto->Database(), [&] {
+      if (AntesDaConfirmacao) {
+        AntesDaConfirmacao();
+        if (!acerto->Editing()) acerto->Edit();
+        acerto->FieldByName("VALOR_ADIANTAMENTO")->SetValue(adiantamentos);
+      }
       TF_ItemFaturamentoDetalhe* item = F_ItemFaturamentoDetalhe;
       const std::string uf = item->Q_Estado->Active() && !item->Q_Estado->IsEmpty()
                                  ? item->Q_Estado->FieldByName("UF")->AsString()
@@ -520,6 +527,7 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
       acerto->FieldByName("ADIANTAMENTO_COMPRA")->SetValue(Variant(P));
       acerto->Post();
       acerto->CommitUpdates();
+      if (DepoisDaConfirmacao) DepoisDaConfirmacao();
     });
   } catch (...) {
     detalhe->gerando_acerto = false;

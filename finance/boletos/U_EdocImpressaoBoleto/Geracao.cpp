@@ -97,7 +97,7 @@ void TF_eDocImpressaoBoleto::recusaPrimeiroTitulo(TQuery& q, bool SoSemAutorizac
     recusa("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
 }
 
-bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q) {
+bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q, int OpcaoValor, bool Laser) {
   Seq_Titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
   Codigo_Banco = q.FieldByName("CODIGO_BANCO")->AsFloat();
   Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
@@ -108,7 +108,10 @@ bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q) {
   Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")
       .SetValue(q.FieldByName("seq_conta_correspondente")->Value());
   Q_AgenciaBoleto->Open();
+  PreencheBoleto(OpcaoValor, Laser);
+  ConfereBoleto(q);
   NumeroBoletoTitulo = GeraNossoNumero();
+  gbBoleto_->NossoNumero = NumeroBoletoTitulo;
   if (!Banco_Correspondente.IsNull()) {
     banco_NN = Banco_Correspondente;
     sequencial_conta = q.FieldByName("seq_conta_correspondente")->Value();
@@ -227,9 +230,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     }
     if (regerar || caminho.empty()) {
       // Printed at once and not stored; the titles after it go on.
-      if (NumeraTitulo(q)) continue;
+      if (NumeraTitulo(q, OpcaoValor, false)) continue;
 
-      PreencheBoleto(OpcaoValor, false);
       const std::string linhaDigitavel = gbBoleto_->GetCodigoBarra().GetLinhaDigitavel();
       const std::string localPagamento = Copy(gbBoleto_->LocalPagamento, 1, 70);
       const std::vector<std::string> linhas = LinhasInstrucao();

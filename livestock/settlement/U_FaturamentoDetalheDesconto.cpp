@@ -11,6 +11,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/CalculoAcerto.h"
@@ -246,7 +247,9 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
   Q_TempAdiantamentoNotaEntrada->BeforePost = [](TDataSet& ds) {
     const double valor = ValorOuZero(ds.FieldByName("VALOR")->Value());
     const double maximo = ValorOuZero(ds.FieldByName("VALOR_MAXIMO")->Value());
-    if (ds.State() == dsEdit && valor > maximo) {
+    // The most is what is left of the advance, a difference: compared in
+    // cents.
+    if (ds.State() == dsEdit && Centavos(valor) > Centavos(maximo)) {
       Application().MessageBox("Operação não permitida! O Valor informado " + ValorDesconto(valor) +
                                    " é maior que o valor máximo " + ValorDesconto(maximo) +
                                    " (Valor - Ressarcimento em Aberto).",
@@ -494,11 +497,11 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
       if (funruralLivre) acerto->FieldByName("ALIQUOTA_FUNRURAL")->SetValue(Variant(0));
       if (pessoaJuridica) {
         const double nota = NumeroCampo(item->Q_AcertoNotaFiscal, "VALOR");
-        if (nota < PJ)
+        if (Centavos(nota) < Centavos(PJ))
           throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
                           ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
                           ValorDesconto(nota) + kFimMensagem);
-        if (NumeroCampo(acerto, "VALOR_LIQUIDO") < PJ)
+        if (Centavos(NumeroCampo(acerto, "VALOR_LIQUIDO")) < Centavos(PJ))
           throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
                           ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
                           ValorDesconto(nota) + ") e/ou maior que o valor liquido do Acerto (" +
@@ -641,7 +644,7 @@ void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
       const double L = acessorias ? S - P - I : S - P;
       lista->situacao_outroacerto = "A";
       if (!acerto->Editing()) acerto->Edit();
-      if (S + D < P + I + D) {
+      if (Centavos(S + D) < Centavos(P + I + D)) {
         if (D == 0)
           throw Exception("Operação não permitida! O Valor do Adiantamento (" +
                           ValorDesconto(P + I) + ") é maior que o Valor Bruto do Acerto (" +

@@ -1,11 +1,8 @@
 #include "livestock/settlement/U_RCalculoFaturamentoEntrada.h"
 
-#include "frame/RotinasDatas.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
-#include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
-#include "platform/core/Format.h"
 #include "platform/report/Banded.h"
 
 namespace vorta {
@@ -47,20 +44,13 @@ SELECT /*PRG# 3294*/ F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, '
 TF_RCalculoFaturamentoEntrada::TF_RCalculoFaturamentoEntrada(TComponent* owner)
     : TCF_RFaturamentoEntrada(owner, kSqlFormasReaisRCalculoFaturamentoEntrada) {
   F_RCalculoFaturamentoEntrada = this;
+  EmPortugues = true;
   RadioButton2->SetEnabled(false);
   RadioButton3->SetEnabled(false);
 }
 
 TF_RCalculoFaturamentoEntrada::~TF_RCalculoFaturamentoEntrada() {
   if (F_RCalculoFaturamentoEntrada == this) F_RCalculoFaturamentoEntrada = nullptr;
-}
-
-std::string TF_RCalculoFaturamentoEntrada::DiaExtenso(int Dia) const {
-  return vorta::DiaExtenso(Dia);
-}
-
-std::string TF_RCalculoFaturamentoEntrada::NomeMesDocumento(int Mes) const {
-  return AnsiUpperCase(NomeMes(Mes));
 }
 
 void TF_RCalculoFaturamentoEntrada::FormShow(TObject* Sender) {

@@ -13,9 +13,6 @@ class TF_RCalculoFaturamentoEntrada : public TCF_RFaturamentoEntrada {
   explicit TF_RCalculoFaturamentoEntrada(TComponent* owner);
   ~TF_RCalculoFaturamentoEntrada() override;
 
-  std::string DiaExtenso(int Dia) const override;
-  std::string NomeMesDocumento(int Mes) const override;
-
   void FormShow(TObject* Sender) override;
   void B_ImprimeClick(TObject* Sender) override;
   void B_VisualizaClick(TObject* Sender) override;

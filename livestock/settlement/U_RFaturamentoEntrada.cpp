@@ -288,7 +288,7 @@ void TF_RFaturamentoEntrada::MontaDatasets() {
 }
 
 std::string TCF_RFaturamentoEntrada::DiaExtenso(int Dia) const {
-  return vorta::DiaExtenso(Dia, PaisEspanhol());
+  return vorta::DiaExtenso(Dia, !EmPortugues && PaisEspanhol());
 }
 
 namespace {
@@ -300,6 +300,7 @@ const char* const kMesesEspanhol[12] = {"Enero",     "Febrero", "Marzo",     "Ab
 }  // namespace
 
 std::string TCF_RFaturamentoEntrada::NomeMesDocumento(int Mes) const {
+  if (EmPortugues) return AnsiUpperCase(NomeMes(Mes));
   return PaisEspanhol() ? kMesesEspanhol[Mes - 1] : NomeMes(Mes);
 }
 

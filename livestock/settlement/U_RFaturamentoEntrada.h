@@ -49,10 +49,11 @@ class TCF_RFaturamentoEntrada : public TF_Print_Form5 {
   std::unique_ptr<TBandedReport> ppReportNPRelatorio;
 
   // The due day in words and a month's name, as the document writes them:
-  // in the company's language here; the calculation's promissory note
-  // writes both in Portuguese, the month in capitals.
-  virtual std::string DiaExtenso(int Dia) const;
-  virtual std::string NomeMesDocumento(int Mes) const;
+  // in the company's language, or with EmPortugues in Portuguese, the month
+  // in capitals (the promissory notes of the calculation and of the real
+  // settlement).
+  std::string DiaExtenso(int Dia) const;
+  std::string NomeMesDocumento(int Mes) const;
 
   virtual void SpeedButton2Click(TObject* Sender);
   virtual void NumEdit1Exit(TObject* Sender);
@@ -65,6 +66,7 @@ class TCF_RFaturamentoEntrada : public TF_Print_Form5 {
   std::string Palavras(double Valor) const;
   void PropoeEmitente();
   std::unique_ptr<TDataSetPipeline> pipeline_;
+  bool EmPortugues = false;
 
  private:
   void MontaNotaPromissoria();

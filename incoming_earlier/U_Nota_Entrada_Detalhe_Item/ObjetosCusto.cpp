@@ -19,10 +19,10 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoNumero.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Despesa.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -554,9 +554,9 @@ void TF_Nota_Entrada_Detalhe_Item::b_exc_obj_custo_empenhoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::btnDespesaClick(TObject*) {
   if (!btnDespesa->Enabled()) return;
   PreGravaItemDistribuicao(true);
-  auto* despesas = make<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(
+  auto* despesas = make<TF_Nota_Entrada_Detalhe_Item_Despesa>(
       this, "F_Nota_Entrada_Detalhe_Item_Despesa", nullptr, MainTable);
-  F_Nota_Entrada_Detalhe_Item_Despesa_Novo = despesas;
+  F_Nota_Entrada_Detalhe_Item_Despesa = despesas;
   ScopeExit libera([&] {
     despesas->Free();
     ReabreDistribuicao();

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Despesa.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
@@ -203,12 +203,11 @@ TEST_F(ItemDistribuicaoAntigoTest, DeletedLinesFreeTheirTripExpenseAndTablesFill
     i.b_exc_obj_custo_empenho->userClick();
     EXPECT_TRUE(i.Q_Objeto_Custo_Empenho->IsEmpty());
     EXPECT_TRUE(i.DBEdit1->Enabled());
-    ui.onModal<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(
-        [&](TF_Nota_Entrada_Detalhe_Item_Despesa_Novo& f) {
-          ASSERT_EQ(f.Q_ViagemDespesa->RecordCount(), 1);
-          f.btnMarcarTodosImportar->userClick();
-          f.btnGravar->userClick();
-        });
+    ui.onModal<TF_Nota_Entrada_Detalhe_Item_Despesa>([&](TF_Nota_Entrada_Detalhe_Item_Despesa& f) {
+      ASSERT_EQ(f.Q_ViagemDespesa->RecordCount(), 1);
+      f.btnMarcarTodosImportar->userClick();
+      f.btnGravar->userClick();
+    });
     i.btnDespesa->userClick();
     EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_FIS.CTE_VIAGEM_DESPESA D, "
                      "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O WHERE O.ID_OBJETO_CUSTO_ITEM_ENTRADA = "

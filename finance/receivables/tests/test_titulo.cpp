@@ -264,3 +264,65 @@ TEST_F(Titulo, TheDetailShowsTitleAfterTitleWithOneFollowUpScreen) {
                            " AND COMENTARIO = 'LIGAR " + std::to_string(chave) + "'"),
               2);
 }
+
+namespace {
+
+// A title due on a day the company does not work is stored due on the next
+// working day, the save posting it once more with the new date.
+TEST_F(Titulo, ADueDateOnAWeekendIsStoredOnTheNextWorkingDay) {
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.DBEdit_Numero->typeAndLeave("778");
+    d.DBEdit_Cliente->typeAndLeave("10");
+    d.DBEdit_Empenho->typeAndLeave("3100");
+    d.DBEdit_VencimentoOriginal->typeAndLeave("12/01/2030");  // a Saturday
+    d.DBEdit_Valor->typeAndLeave("150,00");
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM VORTA_FIN.TITULO_RECEBER")
+                .AsString(),
+            "14/01/2030");
+}
+
+// A title that reimburses a supplier advance may bring the reimbursements
+// to the advance's value to the cent, never past it.
+TEST_F(Titulo, AnAdvancesReimbursementsMayReachItsValueButNotPassIt) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, "
+           "SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO, DATA_CRIACAO) VALUES (9, 90, 1000.30, "
+           "TO_DATE('05/02/2024', 'DD/MM/YYYY'))",
+           "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, "
+           "SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (1, 90, 500.10)",
+           "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, "
+           "SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (2, 90, 0.10)",
+           "INSERT INTO VORTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, "
+           "SEQUENCIAL_TITULO_RECEBER) VALUES (9, 5)",
+       })
+    db.exec(sql);
+  InsereTitulo(5, 199.90, "R-1");
+  // paid 500.20 + the other reimbursement 199.90 + this title.
+  auto ressarce = [&](const std::string& numero, const std::string& valor) {
+    NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      db.exec(
+          "INSERT INTO VORTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, "
+          "SEQUENCIAL_TITULO_RECEBER) VALUES (9, :C)",
+          {{"C", d.MainTable->FieldByName("CHAVE")->Value()}});
+      d.DBEdit_Numero->typeAndLeave(numero);
+      d.DBEdit_Cliente->typeAndLeave("10");
+      d.DBEdit_Empenho->typeAndLeave("3100");
+      d.DBEdit_VencimentoOriginal->typeAndLeave("10/01/2030");
+      d.DBEdit_Valor->typeAndLeave(valor);
+      d.B_Grava->userClick();
+    });
+  };
+  ui.expectDlg(mtError,
+               "Este título pertence a um Adiantamento de Fornecedores do dia 05/02/2024.A "
+               "somatória dos ressarcimentos: 500,11 com valor compensado :500,20, ultrapassa o "
+               "valor do adiantamento:1000,30. Por Favor, verifique!");
+  ressarce("R-2", "300,21");
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 1);
+  db.exec("DELETE FROM VORTA_FIN.ADIANTAMENTO_RESARCIMENTO WHERE SEQUENCIAL_TITULO_RECEBER <> 5");
+  ressarce("R-3", "300,20");
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "NUMERO_TITULO = 'R-3' AND VALOR = 300.2"), 1);
+}
+
+}  // namespace

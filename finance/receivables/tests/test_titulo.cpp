@@ -326,3 +326,49 @@ TEST_F(Titulo, AnAdvancesReimbursementsMayReachItsValueButNotPassIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the detail lets the clerk change follows where the title came from:
+// an invoice's title keeps its value unless it is opened from its note, a
+// shipment's title keeps its client and companies, and a manual title in
+// approval keeps its keys even for a clerk who may change titles.
+TEST_F(Titulo, WhatMayBeChangedFollowsTheTitlesOrigin) {
+  InsereTitulo(1, 100, "F-1", 30, {{"ORIGEM", "'F'"}});
+  InsereTitulo(2, 100, "R-1", 30, {{"SEQUENCIAL_ROMANEIO", "77"}});
+  InsereTitulo(3, 100, "M-1", 30, {{"SITUACAO_APROVACAO", "'N'"}});
+  InsereTitulo(4, 100, "D-1", 30, {{"SITUACAO_APROVACAO", "'P'"}});
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    EXPECT_TRUE(d.DBEdit_Valor->ReadOnly);
+    EXPECT_TRUE(d.DBEdit_Cliente->ReadOnly);
+    EXPECT_FALSE(d.DBEdit_Banco->ReadOnly);
+  });
+  {
+    TListaTituloReceber lista;
+    lista.Lista().FaturamentoNotaSaida = true;
+    lista.Abre(Variant(0), Variant(1), "S", "S", "S");
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      EXPECT_FALSE(d.DBEdit_Valor->ReadOnly);
+      SaiSemGravar(d);
+    });
+    lista.Lista().B_Altera->userClick();
+  }
+  NoTitulo(2, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    EXPECT_TRUE(d.DBEdit_Cliente->ReadOnly);
+    EXPECT_TRUE(d.DBEdit11->ReadOnly);
+    EXPECT_TRUE(d.DBEdit30->ReadOnly);
+    EXPECT_FALSE(d.b_cliente->Enabled());
+    for (int i = 0; i < d.RuzaviDBRadioGroup1->Items.Count(); ++i)
+      EXPECT_FALSE(d.RuzaviDBRadioGroup1->ItemEnabled(i)) << i;
+  });
+  NoTitulo(3, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    for (TDBEdit* e : {d.DBEdit_Numero, d.DBEdit_Cliente, d.DBEdit_Empenho, d.DBEdit_Vencimento})
+      EXPECT_TRUE(e->ReadOnly) << e->Name();
+  });
+  NoTitulo(4, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    for (TDBEdit* e : {d.DBEdit_Numero, d.DBEdit_Cliente, d.DBEdit_Empenho, d.DBEdit_Vencimento})
+      EXPECT_FALSE(e->ReadOnly) << e->Name();
+  });
+}
+
+}  // namespace

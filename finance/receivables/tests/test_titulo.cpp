@@ -9,6 +9,7 @@
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/tests/ReceberTest.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "platform/db/Fields.h"
 
 using namespace vorta;
@@ -368,6 +369,88 @@ TEST_F(Titulo, WhatMayBeChangedFollowsTheTitlesOrigin) {
   NoTitulo(4, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
     for (TDBEdit* e : {d.DBEdit_Numero, d.DBEdit_Cliente, d.DBEdit_Empenho, d.DBEdit_Vencimento})
       EXPECT_FALSE(e->ReadOnly) << e->Name();
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A "Diversos" title of a collection-type species takes the species' bank,
+// locked, and its daily interest and fine from the species when the value
+// is left: "METODO_C" keeps the interest's percentage and applies the
+// fine's to the value, any other method the other way round.
+TEST_F(Conta, ACollectionSpeciesGivesItsBankInterestAndFine) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, "
+      "PERCENTUAL_MORA_DIARIA, MULTA) VALUES (4, 'BOLETO ITAU', 'CO', 341, 0.1, 2)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (5, "
+      "'CARTEIRA', 'CA')");
+  const struct {
+    const char* metodo;
+    const char* numero;
+    double mora, multa;
+  } casos[] = {{"METODO_C", "801", 0.1, 3}, {"METODO_A", "802", 0.15, 2}};
+  for (const auto& c : casos) {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_MORA = :M, CALCULO_MULTA = :M",
+            {{"M", Variant(c.metodo)}});
+    NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      Preenche(d);
+      d.DBEdit_Numero->typeAndLeave(c.numero);
+      d.DBEdit_EspecieCobranca->typeAndLeave("4");
+      EXPECT_EQ(d.MainTable->FieldByName("CODIGO_BANCO")->AsFloat(), 341);
+      EXPECT_FALSE(d.DBEdit_Banco->Enabled());
+      d.DBEdit_Valor->typeAndLeave("150,00");
+      EXPECT_FALSE(d.DBEdit_Mora->Enabled());
+      EXPECT_FALSE(d.DBEdit_Multa->Enabled());
+      d.DBEdit_Conta->typeAndLeave("12345");
+      d.B_Grava->userClick();
+    });
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER",
+                       std::string("NUMERO_TITULO = '") + c.numero + "' AND ABS(MORA_DIARIA - " +
+                           std::to_string(c.mora) + ") < 1e-9 AND ABS(MULTA - " +
+                           std::to_string(c.multa) + ") < 1e-9"),
+              1)
+        << c.metodo;
+  }
+  // A species of another kind leaves the bank, interest and fine to the clerk.
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    Preenche(d);
+    d.DBEdit_EspecieCobranca->typeAndLeave("5");
+    d.DBEdit_Valor->typeAndLeave("150,00");
+    EXPECT_TRUE(d.DBEdit_Banco->Enabled());
+    EXPECT_TRUE(d.DBEdit_Mora->Enabled());
+    EXPECT_TRUE(d.DBEdit_Multa->Enabled());
+  });
+}
+
+// An account number the bank has twice for the company is chosen in the
+// search; giving the search up leaves no account.
+TEST_F(Conta, ATwiceKnownAccountNumberIsChosenInTheSearch) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, "
+      "CODIGO_BANCO, NUMERO_CONTA, NOME, CODIGO_EMPRESA, ATIVA) VALUES (502, 1, 341, '12345', "
+      "'ITAU FOLHA', 1, 'S')");
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    Preenche(d);
+    d.DBEdit_Banco->typeAndLeave("341");
+    ui.expectDlg(mtWarning,
+                 "Existem várias contas correntes com o número informado..\r Informe a conta "
+                 "corrente desejada na pesquisa a seguir!");
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) { p.B_Cancela->userClick(); });
+    d.DBEdit_Conta->typeAndLeave("12345");
+    EXPECT_TRUE(d.MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->IsNull());
+    EXPECT_TRUE(d.MainTable->FieldByName("NUMERO_CONTA")->IsNull());
+    ui.expectDlg(mtWarning,
+                 "Existem várias contas correntes com o número informado..\r Informe a conta "
+                 "corrente desejada na pesquisa a seguir!");
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ASSERT_TRUE(p.Query->Locate("ID", Variant(502)));
+      p.B_OK->userClick();
+    });
+    d.DBEdit_Conta->typeAndLeave("12345");
+    EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat(), 502);
   });
 }
 

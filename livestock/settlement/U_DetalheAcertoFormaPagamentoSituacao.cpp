@@ -1,3 +1,4 @@
+#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 
 #include "frame/RotinasBD.h"

@@ -10,6 +10,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/tests/FinanceTest.h"
+#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Fields.h"
@@ -329,6 +330,38 @@ TEST_F(Recebimento, DetailsShowTheOpenTitleInTheReceivablesListReadOnly) {
   f.DBGrid3DBTableView1->userDblClickRow(0);
   EXPECT_EQ(vistos, 2);
   EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The titles of a client by the month they fall due (0 for every month), a
+// title picked twice listed once, and the local company chosen as the
+// company too.
+TEST_F(Recebimento, TheSearchPanelFindsWhatTheClerkAsks) {
+  Titulo(10, 300, 70, 5);   // 20/03/2024
+  Titulo(11, 200, 70, 20);  // 04/04/2024
+  Titulo(12, 100, 71, 5);
+  TF_Recebimento_Titulo& f = Tela();
+  f.ComboBox1->userSelect("Cliente");
+  f.Edit2->typeAndLeave("70");
+  EXPECT_EQ(f.Label2->Caption, "ACOUGUE CENTRAL LTDA");
+  f.Edit_Mes->typeAndLeave("3");
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
+  EXPECT_EQ(f.Q_Titulo_Aberto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat(), 10);
+  f.Edit_Mes->typeAndLeave("0");
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 2);
+
+  f.ComboBox1->userSelect("Chave");
+  for (const char* chave : {"12", "12"}) f.Edit1->typeAndLeave(chave);
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
+
+  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'FILIAL')");
+  f.Q_Local->Close();
+  f.Q_Local->Open();
+  f.DBLookupComboBox1->userSelect("(02) FILIAL");
+  EXPECT_EQ(ValorOuZero(f.DBLookupComboBox3->KeyValue()), 2);
 }
 
 }  // namespace

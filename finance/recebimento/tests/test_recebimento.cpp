@@ -365,3 +365,49 @@ TEST_F(Recebimento, TheSearchPanelFindsWhatTheClerkAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The values' detail computes the net from the gross, or the gross from the
+// net, to the cent; the first surcharge or discount without its account is
+// the one reported.
+TEST_F(Recebimento, TheDetailComputesNetOrGrossAndAsksForTheFirstMissingAccount) {
+  Titulo(10, 100, 70, 5);
+  db.exec(
+      "UPDATE VORTA_FIN.PARAMETROS SET REC_DESCONTO1_PERMITE_CONTA = 1, "
+      "REC_DESCONTO1_PERMITE_VALOR = 1, REC_ACRESCIMO1_MULTA = 0, REC_ACRESCIMO2_MORA = 0, "
+      "REC_ACRESCIMO1 = NULL, REC_ACRESCIMO2 = NULL");
+  TF_Recebimento_Titulo& f = Tela();
+  Escolhe(f, {10}, 1);
+  ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    TDataSet* w = f.Q_Recebimento_Titulo;
+    EXPECT_FALSE(d.DBEdit10->Enabled());  // the company does not allow discount 2
+    d.DBEdit1->typeAndLeave("100,00");
+    d.DBEdit7->typeAndLeave("2,00");
+    d.DBEdit8->typeAndLeave("0,50");
+    d.DBEdit9->typeAndLeave("1,00");
+    EXPECT_EQ(FormatFloat("0.00", w->FieldByName("VALOR_LIQUIDO")->AsFloat()), "101,50");
+    d.Radio_Liquido->userClick();
+    EXPECT_TRUE(d.DBEdit6->Enabled());
+    EXPECT_FALSE(d.DBEdit1->Enabled());
+    d.DBEdit6->typeAndLeave("90,00");
+    EXPECT_EQ(FormatFloat("0.00", w->FieldByName("VALOR_BRUTO")->AsFloat()), "88,50");
+    ui.expectDlg(mtError, "Falta Conta Acréscimo 1 !");
+    d.B_Grava->userClick();
+    d.DBEdit11->typeAndLeave("3102");
+    ui.expectDlg(mtError, "Falta Conta Acréscimo 2 !");
+    d.B_Grava->userClick();
+    d.DBEdit12->typeAndLeave("3101");
+    ui.expectDlg(mtError, "Falta Conta Desconto 1 !");
+    d.B_Grava->userClick();
+    d.DBEdit13->typeAndLeave("3101");
+    d.B_Grava->userClick();
+  });
+  f.b_baixar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA",
+                     "SEQUENCIAL_TITULO_RECEBER = 10 AND VALOR_LIQUIDO = 90 AND VALOR_BRUTO = 88.5 "
+                     "AND CONTA_ACRESCIMO1 = 802 AND CONTA_DESCONTO1 = 801"),
+            1);
+}
+
+}  // namespace

@@ -411,3 +411,34 @@ TEST_F(Recebimento, TheDetailComputesNetOrGrossAndAsksForTheFirstMissingAccount)
 }
 
 }  // namespace
+
+namespace {
+
+// Numbered by sequence, the movement offers its future key as the document
+// and keeps that key whatever document is typed; a document already used
+// for the account and species is refused.
+TEST_F(RecebimentoBanco, ASequenceNumberedMovementKeepsItsKeyAndRefusesAUsedDocument) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET GERA_DOC_SEQUENCIAL_BANCARIO = 1");
+  db.exec(
+      "INSERT INTO VORTA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+      "SEQUENCIAL_CONTA_CORRENTE, DOCUMENTO, CODIGO_ESPECIE_MOVIMENTO, VALOR, DATA) VALUES "
+      "(9001, 900, 'DEP-77', 'DEP', 10, 45366)");
+  TF_Recebimento_Titulo& f = Tela();
+  std::string proposto;
+  Baixa(f, [&](TF_Recebimento_Titulo_Banco& b) {
+    proposto = b.Edit7->Text();
+    EXPECT_NE(proposto, "DIVERSOS");
+    ui.expectDlg(mtError,
+                 "ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !");
+    b.Edit7->typeAndLeave("DEP-77");
+    b.Edit7->typeAndLeave("DEP-78");
+    b.B_OK->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.MOVIMENTO_BANCARIO",
+                     "DOCUMENTO = 'DEP-78' AND SEQUENCIAL_MOVIMENTO_BANCARIO = " + proposto),
+            1);
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO", "SEQUENCIAL_MOVIMENTO_BANCARIO = " + proposto),
+            2);
+}
+
+}  // namespace

@@ -442,3 +442,33 @@ TEST_F(RecebimentoBanco, ASequenceNumberedMovementKeepsItsKeyAndRefusesAUsedDocu
 }
 
 }  // namespace
+
+namespace {
+
+// The early-payment discount is offered up to its date and no later; the
+// abatement whatever the base date.
+TEST_F(Recebimento, TheDiscountHoldsUntilItsDateAndTheAbatementAlways) {
+  Titulo(10, 200, 70, 5);
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DESCONTO = 5, ABATIMENTO = 3, DATA_DESCONTO = :D",
+          {{"D", Variant(TDateTime(kHoje))}});
+  db.exec(
+      "UPDATE VORTA_FIN.PARAMETROS SET REC_DESCONTO1_DESCONTO_ATE = 1, "
+      "REC_DESCONTO1_ABATIMENTO = 1");
+  for (auto [dias, desconto] : {std::pair{0, 13.0}, std::pair{1, 3.0}}) {
+    TF_Recebimento_Titulo& f = Tela();
+    f.DataBase->typeAndLeave(DateToStr(TDateTime(kHoje + dias)));
+    Escolhe(f, {10}, 1);
+    double preparado = -1;
+    ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+      preparado = f.Q_Recebimento_Titulo->FieldByName("DESCONTO1")->AsFloat();
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      d.B_Sair->userClick();
+    });
+    f.b_baixar->userClick();
+    EXPECT_DOUBLE_EQ(preparado, desconto) << dias;
+    f.Free();
+  }
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA"), 0);
+}
+
+}  // namespace

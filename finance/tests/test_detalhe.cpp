@@ -224,4 +224,33 @@ TEST_F(Detalhe, ATitleIsSavedOnlyWithItsNumber) {
   EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR", "NUMERO_TITULO = 'FAT-9'"), 1);
 }
 
+// A return's title left with its changes saved at the question still keeps
+// the plant's minimum term: the detail stays open on the due date until it
+// is far enough.
+TEST_F(Detalhe, AReturnsTitleSavedOnLeavingKeepsTheMinimumTerm) {
+  db.exec("UPDATE VORTA_FIN.PARAMETROS SET DIAS_MINIMO_VENCIMENTO = 10");
+  TDatabase& base = *DataModule_Library->Database1;
+  base.StartTransaction();
+  ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+    d.DBEdit4->typeAndLeave("DEV-78");
+    d.DBEdit_VencimentoOriginal->typeAndLeave("20/03/2024");
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+    ui.expectDlg(mtInformation, "O prazo de vencimento deve ser maior que 10 dias!");
+    d.B_Sair->userClick();
+    ASSERT_TRUE(d.Visible());
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit_VencimentoOriginal);
+    d.DBEdit_VencimentoOriginal->typeAndLeave("25/03/2024");
+    d.DBEdit_Vencimento->typeAndLeave("25/03/2024");
+    d.B_Grava->userClick();
+    EXPECT_FALSE(d.Visible());
+  });
+  TAberturaTituloPagar abertura;
+  const Variant chave = abertura.NovoTituloDevolucao(1, 50, 180);
+  base.Commit();
+  ASSERT_FALSE(chave.IsNull());
+  EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR"), 1);
+  EXPECT_EQ(db.value("SELECT DATA_VENCIMENTO FROM VORTA_FIN.TITULO_PAGAR").AsDateTime(),
+            EncodeDate(2024, 3, 25));
+}
+
 }  // namespace

@@ -110,6 +110,156 @@ TEST_F(DigitacaoPedidoDevolucao, AZeroPricedLineKeepsTheClerkOrAbandonsTheOrderW
   EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
 }
 
+// With the price table in use a line may not go below its minimum (compared
+// in cents); a re-invoiced line keeps the table price it came back with.
+TEST_F(DigitacaoPedidoDevolucao, ALineBelowTheMinimumIsRefusedAndKeepsItsTablePrice) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_TABELA_PRECO = 1");
+  Refatura([&](TF_DevolucaoDigitacaoPedido& f) {
+    Cabecalho(f);
+    f.b_adiciona->userClick();
+    f.DBGrid1->userClickRow(1);
+    f.DBGrid1->userSelectColumn(5);
+    f.DBGrid1->typeCell("9,99");
+    ui.expectDlg(mtWarning, "Valor unitário não pode ser menor que 10,00 !");
+    f.DBGrid1->userClickRow(2);
+    EXPECT_EQ(f.Q_Item_Pedido->State(), dsEdit);
+    f.DBGrid1->typeCell("10,00");
+    f.DBGrid1->userClickRow(2);
+    f.B_Grava->userClick();
+  });
+  const std::string linha =
+      "SELECT VALOR_UNITARIO, VALOR_UNITARIO_TABELA FROM VORTA_VEN.ITEM_PEDIDO "
+      "WHERE SEQUENCIAL_PRODUTO = 9 AND SEQUENCIAL_PEDIDO = " +
+      std::to_string(NovoPedido(db));
+  EXPECT_EQ(db.value(linha).AsFloat(), 10);
+  EXPECT_EQ(db.value("SELECT VALOR_UNITARIO_TABELA FROM (" + linha + ")").AsFloat(), 11);
+}
+
+// A composition replaces its line by its components at quantity and price 0
+// (which the closing then asks about), within the order's item limit.
+TEST_F(DigitacaoPedidoDevolucao, ACompositionReplacesItsLineByItsComponents) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET LIMITE_ITENS_PEDIDO = 3");
+  for (int p : {11, 12, 13})
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (" +
+        std::to_string(p) + ", " + std::to_string(p) + ", 'PARTE')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+      "QUANTIDADE) VALUES (9, 11, 4)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+      "QUANTIDADE) VALUES (9, 12, 6)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+      "QUANTIDADE) VALUES (8, 11, 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+      "QUANTIDADE) VALUES (8, 12, 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+      "QUANTIDADE) VALUES (8, 13, 1)");
+  std::vector<std::string> depois;
+  Refatura([&](TF_DevolucaoDigitacaoPedido& f) {
+    Cabecalho(f);
+    f.b_adiciona->userClick();
+    f.DBGrid1->userClickRow(1);  // product 9: two components, three lines in all
+    f.b_Composicao->userClick();
+    for (f.Q_Item_Pedido->First(); !f.Q_Item_Pedido->Eof(); f.Q_Item_Pedido->Next())
+      depois.push_back(f.Q_Item_Pedido->FieldByName("CODIGO_PRODUTO")->AsString() + " " +
+                       f.Q_Item_Pedido->FieldByName("QUANTIDADE")->AsString() + " " +
+                       f.Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->AsString());
+    // Product 8's three components would make four lines.
+    f.Q_Item_Pedido->First();
+    f.DBGrid1->userClickRow(1);
+    ui.expectDlg(mtWarning, kLimite);
+    f.b_Composicao->userClick();
+    EXPECT_EQ(f.Q_Item_Pedido->RecordCount(), 3);
+    ui.expectDlg(mtConfirmation,
+                 "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
+                 "excluído. Deseja continuar?")
+        .reply(mrYes);
+  });
+  EXPECT_EQ(depois, (std::vector<std::string>{"8 10 10", "11 0 0", "12 0 0"}));
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO <> 50"), 0);
+}
+
+// The client typed is refused when his latest blocking is a block or when he
+// is not the agent's; accepted, his name and the agent's allowed discounts
+// are shown.
+TEST_F(DigitacaoPedidoDevolucao, TheClientIsCheckedWhenTyped) {
+  db.exec(
+      "UPDATE VORTA_FIN.REPRESENTANTE SET DESCONTO_CONCEDIDO = 1 WHERE CODIGO_REPRESENTANTE = 20");
+  auto bloqueio = [&](int id, double data, const char* tipo) {
+    db.exec(
+        "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, "
+        "CODIGO_CLIENTE, DATA, TIPO) VALUES (" +
+        std::to_string(id) + ", 10, " + std::to_string(data) + ", '" + tipo + "')");
+  };
+  Refatura([&](TF_DevolucaoDigitacaoPedido& f) {
+    f.DBEdit1->typeAndLeave("20");
+    bloqueio(1, 45000, "B");
+    bloqueio(2, 45100, "D");  // unblocked since
+    f.DBEdit4->typeAndLeave("10");
+    EXPECT_EQ(f.Pedido()->FieldByName("NOME_FANTASIA_CLIENTE")->AsString(), "CLIENTE DEZ");
+    EXPECT_TRUE(f.tsDescontos->TabVisible);
+    EXPECT_TRUE(f.DBEditDescontoFinanceiro->Visible());
+    EXPECT_FALSE(f.DBEditDescontoPromocional->Visible());
+    EXPECT_FALSE(f.DBEditDescontoEspecial->Visible());
+
+    bloqueio(3, 45200, "B");
+    ui.expectDlg(mtError, "Não é possível realizar esta operação com um Cliente Bloqueado!");
+    f.DBEdit4->typeAndLeave("10");
+    db.exec("DELETE FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE");
+    db.exec("DELETE FROM VORTA_FIN.CLIENTE_REPRESENTANTE");
+    ui.expectDlg(mtError, "Esse Cliente não é desse Representante!");
+    f.DBEdit4->typeAndLeave("10");
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+  });
+}
+
+// The new order takes its defaults and the client's region, and is written
+// only once its record holds: a category of neither agent nor client, or a
+// client without a region, leave nothing behind.
+TEST_F(DigitacaoPedidoDevolucao, TheNewOrderIsWrittenOnlyWhenItsRecordHolds) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_NUMERACAO_PEDIDO = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+      "OPERACAO, ATIVA, PERMISSAO_EMPRESA) VALUES (31, 'OUTRA', 'V', 1, 0)");
+  Refatura([&](TF_DevolucaoDigitacaoPedido& f) {
+    Cabecalho(f);
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = NULL");
+    ui.expectDlg(mtInformation,
+                 " Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região "
+                 "para o cliente ou informe uma região \r na tela de seleção de pedidos.");
+    f.b_adiciona->userClick();
+    EXPECT_EQ(db.count("VORTA_VEN.PEDIDO"), 1);
+
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = 7");
+    ui.expectDlg(mtWarning, "Essa Categoria não pertence a este Cliente ou Representante!");
+    f.DBEdit3->typeAndLeave("31");
+    ui.expectDlg(mtInformation,
+                 "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa "
+                 "do Pedido!");
+    f.b_adiciona->userClick();
+    EXPECT_EQ(db.count("VORTA_VEN.PEDIDO"), 1);
+
+    f.DBEdit3->typeAndLeave("30");
+    f.b_adiciona->userClick();
+    f.B_Grava->userClick();
+  });
+  const std::string pedido = std::to_string(NovoPedido(db));
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO",
+                     "SEQUENCIAL_PEDIDO = " + pedido + " AND NUMERO_PEDIDO = '" + pedido +
+                         "' AND CODIGO_EMPRESA = 1 AND SITUACAO = 'A' AND MERCADO = 'I' "
+                         "AND FORMA_PEDIDO = 'N' AND SEQUENCIAL_REGIAO_VENDA = 7 "
+                         "AND SEQUENCIAL_TABELA_PRECO = 40 AND SEQUENCIAL_CONDICAO_PAGAMENTO = 60 "
+                         "AND CODIGO_REPRESENTANTE = 20 AND CODIGO_CLIENTE = 10 "
+                         "AND DATA_EMISSAO = 45366"),
+            1);
+  // The numbering's occurrence row was written when the order was begun.
+  EXPECT_EQ(db.count("VORTA_VEN.OCORRENCIA_PEDIDO", "SEQUENCIAL_PEDIDO = " + pedido), 1);
+}
+
 // Each search lists the codes its header field takes, and the picked row's
 // code (not its description) is what the field gets.
 TEST_F(DigitacaoPedidoDevolucao, EachSearchWritesThePickedCodeIntoItsField) {

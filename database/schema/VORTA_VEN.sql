@@ -2745,6 +2745,11 @@ ALTER TABLE VORTA_VEN.PARAMETROS ADD LOCAL_DEVOLUCAO_EMBALAGEM VARCHAR2(104);
 -- sales orders behind its occurrence bulletins, when the company grants it.
 ALTER TABLE VORTA_VEN.PARAMETROS ADD GERA_DESC_TIT_ACORDO_COMERCIAL NUMBER;
 ALTER TABLE VORTA_VEN.ITEM_PEDIDO ADD DESCONTO_CONTRATUAL NUMBER;
+-- ---- Goods returns: the keys of the re-invoiced order's and the payable
+-- title's links to a return, and of the return reasons.
+CREATE SEQUENCE VORTA_VEN.SQ_DEVOLUCAO_PEDIDO_REFATURADO START WITH 1 INCREMENT BY 1;
+CREATE SEQUENCE VORTA_VEN.SQ_DEVOLUCAO_PEDIDO_PAGAR START WITH 1 INCREMENT BY 1;
+CREATE SEQUENCE VORTA_VEN.SQ_MOTIVO_DEVOLUCAO_VENDA START WITH 1 INCREMENT BY 1;
 -- ---- Batch collection instructions: the titles of closed shipments
 -- When the shipment's folder was closed (its settlement date).
 ALTER TABLE VORTA_VEN.ROMANEIO ADD DATA_BAIXA DATE;

@@ -645,7 +645,7 @@ void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
       lista->situacao_outroacerto = "A";
       if (!acerto->Editing()) acerto->Edit();
       if (Centavos(S + D) < Centavos(P + I + D)) {
-        if (D == 0)
+        if (Centavos(D) == 0)
           throw Exception("Operação não permitida! O Valor do Adiantamento (" +
                           ValorDesconto(P + I) + ") é maior que o Valor Bruto do Acerto (" +
                           ValorDesconto(S) + kFimMensagem);

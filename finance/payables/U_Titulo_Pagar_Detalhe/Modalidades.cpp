@@ -219,6 +219,12 @@ SELECT /*PRG #4044*/ TIPO_CONTA FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDO
 
 double Numero(TDataSet& d, const char* c) { return ValorOuZero(d.FieldByName(c)->Value()); }
 std::string Texto(TDataSet& d, const char* c) { return Trim(d.FieldByName(c)->AsString()); }
+// A date column as its day number, 0 when empty: a date is no number to
+// ValorOuZero.
+double Dia(TDataSet& d, const char* c) {
+  TField* f = d.FieldByName(c);
+  return f->IsNull() ? 0 : std::floor(f->AsFloat());
+}
 
 double ArredondaValor(double x, int casas) {
   const double escala = std::pow(10.0, casas);
@@ -509,10 +515,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& d) {
     if (Texto(d, "CODIGO_BARRA_BOLETO").empty())
       Recusa("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.",
              mtError);
-    if (Numero(d, "DATA_VENCIMENTO_BOLETO") == 0)
+    if (Dia(d, "DATA_VENCIMENTO_BOLETO") == 0)
       Recusa("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.",
              mtError);
-    if (Numero(d, "DATA_PAGAMENTO_BOLETO") == 0)
+    if (Dia(d, "DATA_PAGAMENTO_BOLETO") == 0)
       Recusa("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.",
              mtError);
   };

@@ -548,5 +548,24 @@ TEST_F(BoletosNotaFaturada, OpeningAndPrintingReadOnlyTheShipmentsTitles) {
   }
 }
 
+// Under a database that fails at each statement, the laser run numbers its
+// titles one by one (a number taken stays with its title, printed or not):
+// a failure keeps those before it and leaves the rest as they were.
+TEST_F(BoletosNotaFaturada, TheLaserRunNumbersItsTitlesOneByOne) {
+  Titulo(1);
+  Relaciona(1);
+  Titulo(2, {{"VALOR", "80"}});
+  Relaciona(2);
+  Laser();
+  db.exec("UPDATE VORTA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = 41");
+  NoDialogo([&](Dialogo& f) {
+    FaultedSave save;
+    save.Name = "the laser run of boletos";
+    save.Steps = true;
+    save.Save = [&] { f.B_ImpressaoLaser->userClick(); };
+    ExpectWholeOrNothing(save);
+  });
+}
+
 }  // namespace
 }  // namespace vorta

@@ -2084,3 +2084,6 @@ CREATE TABLE VORTA_FIN.PARAMETROS_COBRANCA (
   CODIGO_CEDENTE                 VARCHAR2(20),
   DIGITO_CEDENTE                 VARCHAR2(2)
 );
+-- ---- Batch collection instructions: the titles of closed shipments
+-- A title species whose titles go to the bank in the collection remittance.
+ALTER TABLE VORTA_FIN.ESPECIE_TITULO ADD REMESSA_BANCARIA NUMBER;

@@ -289,6 +289,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(TObject* Sender, TCloseAction
         r->CommitUpdates();
       }
     }
+  } else if (detalhe_->v_nota_entrada_fechado) {
+    // The modality of a closed note is only shown: what showing it derived
+    // is no change to save, and nothing of it is saved.
+    TDetailGridBase::FormClose(Sender, Action);
   } else {
     TF_DetailGrid2::FormClose(Sender, Action);
   }

@@ -1,0 +1,126 @@
+// The payment modality form as it opens on a row: a stored PIX row keeps
+// only what its form of PIX uses, a new row takes the supplier's account,
+// a title with a favoured party keeps the payee it has, and the modality of
+// a closed note is only shown.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "finance/tests/FinanceTest.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+using Modalidade = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+class FormularioModalidade : public FinanceTest {
+ protected:
+  FormularioModalidade() { InsereTitulo(10, 300); }
+  // A stored Itaú row of title 10 by the given payment form, with an
+  // account, a key and a QR code.
+  void InsereModalidade(const std::string& forma) {
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
+        "SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, "
+        "DESCRICAO_MODALIDADE, VALOR, CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, "
+        "CONTA_CORRENTE_FORNECEDOR, TIPO_CHAVE, CHAVE_PIX, PIX_QRCODE) VALUES (1, 10, 341, :F, "
+        "'PIX', 300, 341, '0012', '00345', '02', 'financeiro@boigordo.com.br', '000201QR')",
+        {{"F", Variant(forma)}});
+  }
+  // The form opened on the stored row, `acao` run on it.
+  void Modifica(const TOpcoesTituloPagar& opcoes, const std::function<void(Modalidade&)>& acao) {
+    TAberturaTituloPagar abertura;
+    ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+      ui.onModal<Modalidade>([&](Modalidade& m) {
+        acao(m);
+        if (m.Visible()) SaiSemGravar(m);
+      });
+      d.PageControl1->userSelect(d.TabSheet4);
+      ASSERT_TRUE(d.B_ModificaModalidade->Enabled());
+      d.B_ModificaModalidade->userClick();
+      if (d.Visible()) SaiSemGravar(d);
+    });
+    ASSERT_TRUE(abertura.AlteraTitulo(Variant(10), opcoes));
+  }
+  static std::string Texto(Modalidade& m, const char* campo) {
+    return m.Detalhe()->Q_Titulo_Modalidade->FieldByName(campo)->AsString();
+  }
+};
+
+TEST_F(FormularioModalidade, AStoredPixRowKeepsOnlyWhatItsFormOfPixUses) {
+  struct Caso {
+    const char* forma;
+    const char* chave;
+    const char* qrcode;
+  };
+  for (const Caso c : {Caso{"45", "financeiro@boigordo.com.br", ""}, Caso{"47", "", "000201QR"}}) {
+    SCOPED_TRACE(c.forma);
+    db.exec("DELETE FROM VORTA_FIN.TITULO_PAGAR_MODALIDADE");
+    InsereModalidade(c.forma);
+    Modifica({}, [&](Modalidade& m) {
+      for (const char* conta : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
+                                "CONTA_CORRENTE_FORNECEDOR", "BANCO_CREDITO"})
+        EXPECT_EQ(Texto(m, conta), "") << conta;
+      EXPECT_EQ(Texto(m, "CHAVE_PIX"), c.chave);
+      EXPECT_EQ(Texto(m, "PIX_QRCODE"), c.qrcode);
+    });
+  }
+}
+
+TEST_F(FormularioModalidade, ANewRowTakesTheSuppliersAccountAndMayUpdateIt) {
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ui.onModal<Modalidade>([&](Modalidade& m) {
+      EXPECT_EQ(Texto(m, "CODIGO_BANCO_FORNECEDOR"), "341");
+      EXPECT_EQ(Texto(m, "CODIGO_AGENCIA_FORNECEDOR"), "0012");
+      EXPECT_EQ(Texto(m, "DIGITO_CONTA_FORNECEDOR"), "X");
+      EXPECT_TRUE(m.B_AtualizaCadForn->Enabled());
+      EXPECT_TRUE(m.B_Novo->Enabled());
+      SaiSemGravar(m);
+    });
+    d.PageControl1->userSelect(d.TabSheet4);
+    d.B_AdicionaModalidade->userClick();
+  });
+}
+
+// With a favoured party on the title the payee is the title's: its account
+// and identity cannot be typed over, and the supplier is not updated.
+TEST_F(FormularioModalidade, AFavouredPartyKeepsThePayeeOfTheTitle) {
+  db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 60");
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ui.onModal<Modalidade>([&](Modalidade& m) {
+      m.DBEdit2->typeAndLeave("341");
+      EXPECT_FALSE(m.B_AtualizaCadForn->Enabled());
+      for (const char* nome : {"dbAgFornItau", "dbCcFornItau", "dbeCnpjCpfItau"}) {
+        auto* e = m.Controle<TDBEdit>(nome);
+        EXPECT_TRUE(e->ReadOnly) << nome;
+        EXPECT_EQ(e->Color, clBtnFace) << nome;
+      }
+      EXPECT_TRUE(m.Controle<TDBRadioGroup>("rgTipoPessoaItau")->ReadOnly);
+      EXPECT_FALSE(m.Controle<TControl>("psqBancoItau1")->Enabled());
+      SaiSemGravar(m);
+    });
+    d.PageControl1->userSelect(d.TabSheet4);
+    d.B_AdicionaModalidade->userClick();
+  });
+}
+
+TEST_F(FormularioModalidade, TheModalityOfAClosedNoteIsOnlyShown) {
+  InsereModalidade("01");
+  Modifica({.NotaFechada = true}, [&](Modalidade& m) {
+    EXPECT_TRUE(m.TabItau->TabVisible);
+    for (TControl* c :
+         std::vector<TControl*>{m.DBEdit2, m.B_Novo, m.B_Grava, m.B_AtualizaCadForn, m.B_Leitor})
+      EXPECT_FALSE(c->Enabled()) << c->Name();
+    EXPECT_TRUE(m.Controle<TDBEdit>("dbCcFornItau")->ReadOnly);
+    m.B_Sair->userClick();
+  });
+  EXPECT_EQ(
+      db.value("SELECT MODALIDADE_PAGAMENTO FROM VORTA_FIN.TITULO_PAGAR_MODALIDADE").AsString(),
+      "01");
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasDigitos.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoNumero.h"
@@ -308,16 +309,16 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& d) {
   const double rejeitado = d.IsEmpty() ? 0 : Numero(d, "VALOR_TOTAL_REJEITADO");
   const double r = (a - p) - (lancado - rejeitado);
   // 3.
-  B_AdicionaModalidade->SetEnabled(r > 0 && !v_nota_entrada_fechado);
+  B_AdicionaModalidade->SetEnabled(Centavos(r) > 0 && !v_nota_entrada_fechado);
   // 4. While the screen shows a title or its tab it derives the portfolio
   // value only into a record being entered or changed, and writes nothing:
   // looking at a title does not store it. After a change of the rows the
   // value is the title's and it is stored with them.
-  if (t->FieldByName("DATA_BAIXA")->IsNull() && (d.IsEmpty() || a - p > 0)) {
+  if (t->FieldByName("DATA_BAIXA")->IsNull() && (d.IsEmpty() || Centavos(a - p) > 0)) {
     if (!olhando_ || t->Editing()) {
       EditaTitulo();
       double carteira = d.IsEmpty() ? a - p : r;
-      if (carteira < 0) carteira = 0;
+      if (Centavos(carteira) < 0) carteira = 0;
       t->FieldByName("VALOR_CARTEIRA")->SetValue(Variant(carteira));
       Calcula_Valor_Liquido();
       if (!olhando_ && t->State() == dsEdit) GravaTitulo();

@@ -123,4 +123,52 @@ TEST_F(FormularioModalidade, TheModalityOfAClosedNoteIsOnlyShown) {
       "01");
 }
 
+// A new row's payee is the title's supplier, its drawer the payee and its
+// payer the title's local company; with a favoured party on the title, the
+// payee and account are the favoured party's.
+TEST_F(FormularioModalidade, ANewRowTakesItsPayeeDrawerAndPayer) {
+  auto novo = [&](const std::function<void(Modalidade&)>& confere) {
+    NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+      ui.onModal<Modalidade>([&](Modalidade& m) {
+        m.DBEdit2->typeAndLeave("341");
+        dynamic_cast<TComboBox*>(m.EscolhaModalidade())
+            ->userSelect("CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+        confere(m);
+        SaiSemGravar(m);
+      });
+      d.PageControl1->userSelect(d.TabSheet4);
+      d.B_AdicionaModalidade->userClick();
+    });
+  };
+  novo([&](Modalidade& m) {
+    EXPECT_EQ(Texto(m, "RAZAO_SOCIAL_FAVORECIDO"), "FRIGORIFICO BOI GORDO");
+    EXPECT_EQ(Texto(m, "CNPJ_CPF_FAVORECIDO"), "11.444.777/0001-61");
+    EXPECT_EQ(Texto(m, "RAZAO_SOCIAL_SACADOR"), "FRIGORIFICO BOI GORDO");
+    EXPECT_EQ(Texto(m, "CNPJ_CPF_SACADOR"), "11.444.777/0001-61");
+    EXPECT_EQ(Texto(m, "RAZAO_SOCIAL_PAGADOR"), "FRIGORIFICO MODELO LTDA");
+    EXPECT_EQ(Texto(m, "CNPJ_CPF_PAGADOR"), "11.222.333/0001-81");
+  });
+  // Supplier 60 is paid through an account of supplier 50's entity.
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (160, "
+      "160, 'TRANSPORTES RAPIDO', 1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+      "SITUACAO, TIPO_PESSOA) VALUES (60, 160, 'TRANSPORTES RAPIDO', '22.333.444/0001-55', 'A', "
+      "'J')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, "
+      "ID_ENTIDADE_FAVORECIDO, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, "
+      "TIPO_PESSOA_FAVORECIDO) VALUES (1, 150, 160, 237, '0345', '1', '99887', '4', 'J')");
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 60, ID_CONTA_CORRENTE_ENTIDADE = 1");
+  novo([&](Modalidade& m) {
+    EXPECT_EQ(Texto(m, "RAZAO_SOCIAL_FAVORECIDO"), "TRANSPORTES RAPIDO");
+    EXPECT_EQ(Texto(m, "CODIGO_BANCO_FORNECEDOR"), "237");
+    EXPECT_EQ(Texto(m, "CODIGO_AGENCIA_FORNECEDOR"), "0345");
+    EXPECT_EQ(Texto(m, "CONTA_CORRENTE_FORNECEDOR"), "99887");
+    EXPECT_EQ(Texto(m, "DIGITO_CONTA_FORNECEDOR"), "4");
+  });
+}
+
 }  // namespace

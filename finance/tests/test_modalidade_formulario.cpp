@@ -171,4 +171,37 @@ TEST_F(FormularioModalidade, ANewRowTakesItsPayeeDrawerAndPayer) {
   });
 }
 
+// A DARF's social-security payment parameter is looked up by the code
+// typed: one found fills its identifier and description, one not found
+// says so and empties them, keeping the code; a GPS picked after it drops
+// the parameter.
+TEST_F(FormularioModalidade, TheTaxGuidesPaymentParameterIsLookedUpByItsCode) {
+  db.exec(
+      "INSERT INTO VORTA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, "
+      "DESCRICAO) VALUES (7, 2100, 'EMPRESAS EM GERAL CNPJ')");
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ui.onModal<Modalidade>([&](Modalidade& m) {
+      m.DBEdit2->typeAndLeave("341");
+      auto* forma = dynamic_cast<TComboBox*>(m.EscolhaModalidade());
+      forma->userSelect("DARF NORMAL");
+      auto* codigo = m.Controle<TDBEdit>("dbtCodigoPagamentoItau");
+      codigo->typeAndLeave("2100");
+      EXPECT_EQ(Texto(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "7");
+      EXPECT_EQ(Texto(m, "DESCRICAO_PARAMETRO_PAG_INSS"), "EMPRESAS EM GERAL CNPJ");
+      ui.expectDlg(mtError, "Atenção! \rCódigo de Pagamento não localizado!");
+      codigo->typeAndLeave("2101");
+      EXPECT_EQ(Texto(m, "CODIGO_PARAMETRO_PAG_INSS"), "2101");
+      EXPECT_EQ(Texto(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "");
+      EXPECT_EQ(Texto(m, "DESCRICAO_PARAMETRO_PAG_INSS"), "");
+      codigo->typeAndLeave("2100");
+      forma->userSelect("GPS - GUIA DA PREVIDÊNCIA SOCIAL");
+      EXPECT_EQ(Texto(m, "CODIGO_PARAMETRO_PAG_INSS"), "");
+      EXPECT_EQ(Texto(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "");
+      SaiSemGravar(m);
+    });
+    d.PageControl1->userSelect(d.TabSheet4);
+    d.B_AdicionaModalidade->userClick();
+  });
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "finance/tests/FinanceTest.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -197,6 +198,33 @@ TEST_F(FormularioModalidade, TheTaxGuidesPaymentParameterIsLookedUpByItsCode) {
       forma->userSelect("GPS - GUIA DA PREVIDÊNCIA SOCIAL");
       EXPECT_EQ(Texto(m, "CODIGO_PARAMETRO_PAG_INSS"), "");
       EXPECT_EQ(Texto(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "");
+      SaiSemGravar(m);
+    });
+    d.PageControl1->userSelect(d.TabSheet4);
+    d.B_AdicionaModalidade->userClick();
+  });
+}
+
+// The paying bank's search offers the banks that send electronic payments
+// and takes the one chosen as if typed; a cancelled search changes nothing.
+TEST_F(FormularioModalidade, ThePayingBanksSearchOffersTheBanksThatPayElectronically) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (104, 'CAIXA', "
+      "'CNAB 240')");
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ui.onModal<Modalidade>([&](Modalidade& m) {
+      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) { p.B_Cancela->userClick(); });
+      m.SpeedButton6->userClick();
+      EXPECT_EQ(Texto(m, "CODIGO_BANCO_MODALIDADE"), "");
+      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        EXPECT_FALSE(p.Query->Locate("Código", Variant(104)));
+        ASSERT_TRUE(p.Query->Locate("Código", Variant(341)));
+        p.B_OK->userClick();
+      });
+      m.SpeedButton6->userClick();
+      EXPECT_EQ(Texto(m, "CODIGO_BANCO_MODALIDADE"), "341");
+      EXPECT_EQ(Texto(m, "BANCO_MODALIDADE"), "ITAU");
+      EXPECT_TRUE(m.TabItau->TabVisible);
       SaiSemGravar(m);
     });
     d.PageControl1->userSelect(d.TabSheet4);

@@ -232,4 +232,38 @@ TEST_F(FormularioModalidade, ThePayingBanksSearchOffersTheBanksThatPayElectronic
   });
 }
 
+// What some of the option groups store for the option the clerk sees: the
+// paying bank's file takes the stored value.
+TEST_F(FormularioModalidade, EachOptionStoresTheValueTheBankExpects) {
+  const struct {
+    const char* grupo;
+    const char* opcao;
+    const char* valor;
+  } casos[] = {
+      {"rgCamaraCompensacaoUnb", "TED", "7"},
+      {"rgCamaraCompensacaoBB", "TED", "018"},
+      {"cxDBRadioGroup21", "2 - Poupança", "PP"},
+      {"RuzaviDBRadioGroup6", "2 - Poupança", "2"},
+      {"rgTipoServicoBB", "Pagamento Fornecedor", "20"},
+      {"RuzaviDBRadioGroup12", "Pagamento de Fornecedores", "20"},
+      {"rgTipoServicoUnb", "Cheque Administrativo", "8"},
+      {"cxDBRadioGroup29", "Débito Cartão de Crédito", "03"},
+      {"RuzaviRadioGroup5", "05 - Outros", "05"},
+  };
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ui.onModal<Modalidade>([&](Modalidade& m) {
+      for (const auto& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        auto* g = m.Controle<TDBRadioGroup>(c.grupo);
+        const int i = g->Items.IndexOf(c.opcao);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(g->Values.Get(i), c.valor);
+      }
+      SaiSemGravar(m);
+    });
+    d.PageControl1->userSelect(d.TabSheet4);
+    d.B_AdicionaModalidade->userClick();
+  });
+}
+
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
+#include "standalone/returns/U_DevolucaoExportacaoProdutosManual.h"
+#include "standalone/returns/U_MotivoDevolucao.h"
+#include "standalone/returns/U_MotivoDevolucaoDetalhe.h"
 #include "standalone/tests/DevolucaoTest.h"
 
 namespace vorta {
@@ -193,6 +196,95 @@ TEST_F(AssistenteDevolucao, TheInstructionProposedFollowsTheKindOfReturn) {
     });
     EXPECT_TRUE(F_DevolucaoMercadoria->Concluido);
   }
+}
+
+// The reason register, opened from the reason page: a new reason starts
+// active, confirmed and without weight loss and takes its code from the
+// sequence; once saved with weight loss that box cannot be undone; an
+// inactive reason is listed under "Inativo" only.
+TEST_F(AssistenteDevolucao, TheReasonRegisterKeepsTheReasons) {
+  db.value("SELECT VORTA_VEN.SQ_MOTIVO_DEVOLUCAO_VENDA.NEXTVAL FROM DUAL");  // reason 1 exists
+  Assistente(0, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    ui.onModal<TF_MotivoDevolucao>([&](TF_MotivoDevolucao& l) {
+      EXPECT_EQ(l.Q_MotivoDevolucao->RecordCount(), 1);
+      ui.onModal<TF_MotivoDevolucaoDetalhe>([&](TF_MotivoDevolucaoDetalhe& d) {
+        EXPECT_TRUE(d.ckbAtivo->Checked());
+        EXPECT_TRUE(d.ckbConfirmar->Checked());
+        EXPECT_FALSE(d.ckbQuebraPeso->Checked());
+        d.DBEdit1->typeAndLeave("QUEBRA NO TRANSPORTE");
+        d.ckbQuebraPeso->userClick();
+        d.B_Grava->userClick();
+      });
+      l.B_Novo->userClick();
+      EXPECT_EQ(l.Q_MotivoDevolucao->RecordCount(), 2);
+      l.Q_MotivoDevolucao->Last();
+      EXPECT_EQ(l.Q_MotivoDevolucao->FieldByName("DESCRICAO_QUEBRA_PESO")->AsString(), "Sim");
+      ui.onModal<TF_MotivoDevolucaoDetalhe>([&](TF_MotivoDevolucaoDetalhe& d) {
+        EXPECT_TRUE(d.ckbQuebraPeso->Checked());
+        EXPECT_TRUE(d.ckbQuebraPeso->ReadOnly);
+        d.ckbAtivo->userClick();
+        d.B_Grava->userClick();
+      });
+      l.B_Altera->userClick();
+      EXPECT_EQ(l.Q_MotivoDevolucao->RecordCount(), 1);
+      l.rdgAtivos->userSelect(1);
+      EXPECT_EQ(l.Q_MotivoDevolucao->RecordCount(), 1);
+      EXPECT_EQ(l.Q_MotivoDevolucao->FieldByName("DESCRICAO")->AsString(), "QUEBRA NO TRANSPORTE");
+      l.B_Sair->userClick();
+    });
+    w.SpeedButton21->userClick();
+    w.SpeedButton13->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA",
+                     "CODIGO_MOTIVO_DEVOLUCAO_VENDA = 1 AND ATIVO = 1"),
+            1);
+  EXPECT_EQ(db.count("VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA",
+                     "DESCRICAO = 'QUEBRA NO TRANSPORTE' AND QUEBRA_PESO = 1 AND "
+                     "CONFIRMAR_MOTIVO = 1 AND ATIVO = 0 AND CODIGO_MOTIVO_DEVOLUCAO_VENDA > 1"),
+            1);
+}
+
+// A re-invoicing under billing method E: after the new order, its shipped
+// quantities and weights are typed on the manual screen, the quantity to
+// invoice following the shipped quantity.
+TEST_F(AssistenteDevolucao, TheNewOrdersShippedQuantitiesAreTypedByHand) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'");
+  Assistente(1, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    Atualiza(w);
+    w.SpeedButton2->userClick();
+    ui.onModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& f) {
+      Cabecalho(f);
+      f.b_adiciona->userClick();
+      f.B_Grava->userClick();
+    });
+    w.b_Pedido->userClick();
+    w.SpeedButton15->userClick();
+    EXPECT_EQ(Pagina(w), 8);
+    EXPECT_TRUE(w.b_ExpManual->Visible());
+    ui.onModal<TF_DevolucaoExportacaoProdutosManual>([&](TF_DevolucaoExportacaoProdutosManual& m) {
+      EXPECT_EQ(m.Label4->Caption, "CLIENTE DEZ");
+      ASSERT_EQ(m.Q_Item_Pedido->RecordCount(), 2);
+      m.DBGrid1->userClickRow(1);  // product 8, the first by code
+      m.DBGrid1->userSelectColumn(2);
+      m.DBGrid1->typeCell("7");
+      m.DBGrid1->userSelectColumn(3);
+      m.DBGrid1->typeCell("70,5");
+      m.B_Sair->userClick();  // leaving saves the line being edited
+    });
+    w.b_ExpManual->userClick();
+    w.SpeedButton23->userClick();
+    EXPECT_EQ(Pagina(w), 11);
+    ui.expectDlg(mtWarning,
+                 "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ")
+        .reply(mrYes);
+    w.SpeedButton44->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
+                     "SEQUENCIAL_PEDIDO <> 50 AND SEQUENCIAL_PRODUTO = 8 "
+                     "AND QUANTIDADE_EXPEDIDO = 7 AND QUANTIDADE_FATURAR = 7 "
+                     "AND QUANTIDADE_PESO = 70.5"),
+            1);
 }
 
 }  // namespace

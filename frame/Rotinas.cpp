@@ -2,7 +2,11 @@
 
 namespace vorta {
 
-double ValorOuZero(const Variant& Valor) { return Valor.IsNumeric() ? Valor.AsFloat() : 0; }
+// A date is its day number, as the screens compare and subtract dates read
+// through here.
+double ValorOuZero(const Variant& Valor) {
+  return Valor.IsNumeric() || Valor.Type() == VarType::DateTime ? Valor.AsFloat() : 0;
+}
 
 Variant IIf(const Variant& Condicao, const Variant& Verdadeiro, const Variant& Falso) {
   return Condicao.AsBool() ? Verdadeiro : Falso;

@@ -11,7 +11,8 @@
 
 namespace vorta {
 
-// A field or parameter value as a number; 0 when it is null or not a number.
+// A field or parameter value as a number (a date as its day number); 0 when
+// it is null or not a number.
 double ValorOuZero(const Variant& Valor);
 
 Variant IIf(const Variant& Condicao, const Variant& Verdadeiro, const Variant& Falso);

@@ -14,6 +14,7 @@
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -309,6 +310,25 @@ TEST_F(TextoNFeArquivo, ForeignClientAndExemptCarrier) {
            "\rZ| |Pais destino: CHINA. Romaneio: 1.",
        })
     EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
+}
+
+// The client's SUFRAMA registration is told while it is valid on the note's
+// emission day (15/03/2024), and not once it has lapsed.
+TEST_F(TextoNFeArquivo, TheSuframaRegistrationIsToldOnlyWhileValid) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 1);
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = '200123456'");
+  for (auto [validade, contado] : {std::pair{45366.0, true}, std::pair{45365.0, false}}) {
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET DATA_VALIDADE_SUFRAMA = :V",
+            {{"V", Variant(TDateTime(validade))}});
+    ui.expectDlg(mtInformation, "Arquivo NFe_").containing();
+    const std::string texto = Le(Gera(chaves, -1));
+    EXPECT_EQ(texto.find("Cadastro SUFRAMA nro: 200123456 Validade: " +
+                         FormatDateTime("dd/mm/yyyy", TDateTime(validade)) + ". ") !=
+                  std::string::npos,
+              contado)
+        << texto;
+  }
 }
 
 // An agricultural company's note that names the client's farm goes to the

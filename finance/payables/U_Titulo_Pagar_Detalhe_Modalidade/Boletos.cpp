@@ -71,7 +71,7 @@ double TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(double Banco) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCaixaBoleto(const TPaginaCobranca& Pagina) {
   auto* caixa = Controle<TEdit>(Pagina.Caixa);
-  auto* layout = Controle<TRadioGroup>(Pagina.Layout);
+  auto* layout = Controle<TCustomRadioGroup>(Pagina.Layout);
   const std::string texto = caixa->Text();
   // 1.
   if (Pagina.ExigeBanco && Trim(Controle<TDBEdit>(Pagina.BancoFornecedor)->Text()).empty() &&
@@ -129,7 +129,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   const std::string texto = Controle<TEdit>(p->Caixa)->Text();
   if (texto.empty() || texto == "!") return;
   TQuery* r = Registro();
-  const int tipo = Controle<TRadioGroup>(p->Layout)->ItemIndex();
+  const int tipo = Controle<TCustomRadioGroup>(p->Layout)->ItemIndex();
   auto config = AbreQuery(
       kSqlConfigBoleto,
       {{"ID_TIPO_CODBAR", r->FieldByName("ID_TIPO_CODBAR")->Value()}, {"TIPO", Variant(tipo)}});
@@ -213,7 +213,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCamposBoleto() {
   auto campos = AbreQuery(
       kSqlCamposBoleto,
       {{"Id_Tipo_CodBar", Variant(ValorOuZero(r->FieldByName("ID_TIPO_CODBAR")->Value()))},
-       {"Tipo", Variant(Controle<TRadioGroup>(p->Layout)->ItemIndex())}});
+       {"Tipo", Variant(Controle<TCustomRadioGroup>(p->Layout)->ItemIndex())}});
   // 3.
   Q_Grid->Close();
   if (campos->IsEmpty()) return;

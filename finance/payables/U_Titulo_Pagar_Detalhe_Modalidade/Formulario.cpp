@@ -193,7 +193,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
         "rgTipoLayoutUnb", "rgTipoLayoutCtb", "rgTipoLayoutItau", "rgTipoLayoutSantander",
         "rgTipoLayoutBradesco", "RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob",
         "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
-    Controle<TRadioGroup>(layout)->SetItemIndex(0);
+    Controle<TCustomRadioGroup>(layout)->SetItemIndex(0);
   // 10.
   if (TabBradesco->TabVisible)
     ArranjaPagForFixo(forma);
@@ -321,7 +321,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject* Sender) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
   if (BancoModalidade() == 41) {
-    auto* camara = Controle<TRadioGroup>("rgpBanrisulCamaraCompensacao");
+    auto* camara = rgpBanrisulCamaraCompensacao;
     const std::string forma = ModalidadePagamento();
     const auto recusa = [](const std::string& texto) {
       Application().MessageBox(texto, ".:: Opção Não Disponível ::.", MB_OK | MB_ICONINFORMATION);
@@ -331,7 +331,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
       recusa(
           "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
     if (forma == "45") {
-      auto* tipo = Controle<TRadioGroup>("ckb_Banrisul_tipo_chave_pix");
+      auto* tipo = ckb_Banrisul_tipo_chave_pix;
       if (tipo->ItemIndex() < 0)
         recusa(
             "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique");
@@ -376,7 +376,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
     saida(p.BancoFornecedor, p.SaiBanco, [this, pp](TObject*) { SaiBancoCobranca(*pp); });
     if (std::string(p.Layout) == "rg_Linha_Barra") {
       clique(p.Layout, "rg_Linha_BarraClick", [this](TObject*) {
-        auto* rg = Controle<TRadioGroup>("rg_Linha_Barra");
+        auto* rg = Controle<TCustomRadioGroup>("rg_Linha_Barra");
         if (rg->ItemIndex() >= 0)
           Controle<TLabel>("lb_Linha_Barra")->Caption = rg->Items[rg->ItemIndex()];
         if (Registro()->FieldByName("codigo_banco_fornecedor")->IsNull())
@@ -386,7 +386,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
       });
     } else {
       Controle(p.Layout)->OnClick = [this, pp](TObject*) {
-        auto* rg = Controle<TRadioGroup>(pp->Layout);
+        auto* rg = Controle<TCustomRadioGroup>(pp->Layout);
         if (rg->ItemIndex() >= 0)
           Controle<TLabel>(pp->RotuloLayout)->Caption = rg->Items[rg->ItemIndex()];
         MontaCamposBoleto();
@@ -413,7 +413,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
     clique(p.LimpaLinha, std::string(p.LimpaLinha) + "Click",
            [this, pp](TObject*) { LimpaLinhaArrecadacao(*pp); });
     Controle(p.Layout)->OnClick = [this, pp](TObject*) {
-      AjustaEdicaoCtaTriComCodigoBarra(Controle<TRadioGroup>(pp->Layout)->ItemIndex() == 0 ? "B"
+      AjustaEdicaoCtaTriComCodigoBarra(Controle<TCustomRadioGroup>(pp->Layout)->ItemIndex() == 0 ? "B"
                                                                                            : "L");
     };
   }
@@ -517,7 +517,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
             ->SetAsString(Controle<TDBLookupComboBox>(controle)->Text());
       MostraPaginaModalidade();
     });
-    Controle<TDBLookupComboBox>(controle)->OnCloseUp = [this, nome](TObject* s) {
+    // The person's pick is the row's code before the page, the reset and
+    // the clearing code follow it: the list hands it to its field only when
+    // it is left.
+    auto* lista = Controle<TDBLookupComboBox>(controle);
+    lista->OnCloseUp = [this, lista, nome](TObject* s) {
+      if (EmEdicao()) lista->DataLink().UpdateRecord();
       Evento(nome)(s);
     };
   };
@@ -599,7 +604,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
   });
   saida("dbeFilialCitiBank", "dbeFilialCitiBankExit", [this](TObject*) { MostraFilialCitiBank(); });
   Registra("rgpBanrisulCamaraCompensacaoClick", [this](TObject*) {
-    auto* camara = Controle<TRadioGroup>("rgpBanrisulCamaraCompensacao");
+    auto* camara = rgpBanrisulCamaraCompensacao;
     const bool pix = camara->ItemIndex() == 2;
     if (camara->Enabled())
       for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix",

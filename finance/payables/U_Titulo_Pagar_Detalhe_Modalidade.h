@@ -166,6 +166,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
 
   // ---- boletos ----
   void SetarCodBarraBoleto();
+  // Steps 3 to 5 of the split: the code's pieces into the row's columns.
+  void PartirCodigoBoleto(TDataSet& config, const std::string& texto);
   std::string LinhaDigitavelParaCodigoBarra(const std::string& Linha);
   double TipoCodBarPadrao(double Banco);
   void MontaCamposBoleto();

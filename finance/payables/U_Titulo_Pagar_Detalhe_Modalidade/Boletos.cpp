@@ -133,13 +133,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   auto config = AbreQuery(
       kSqlConfigBoleto,
       {{"ID_TIPO_CODBAR", r->FieldByName("ID_TIPO_CODBAR")->Value()}, {"TIPO", Variant(tipo)}});
-  struct TGrade {
-    TF_Titulo_Pagar_Detalhe_Modalidade& f;
-    ~TGrade() { f.MontaCamposBoleto(); }
-  } grade{*this};
-  if (config->IsEmpty()) return;
+  // 6. The grid is rebuilt however the split ends, as an explicit step: a
+  // rebuild that fails must not end the process while the split's own error
+  // is on its way to the clerk.
+  try {
+    PartirCodigoBoleto(*config, texto);
+  } catch (...) {
+    try {
+      MontaCamposBoleto();
+    } catch (const std::exception&) {
+      // The rebuild meets the same unknown column the error on its way
+      // names; that error is the one the clerk is shown.
+    }
+    throw;
+  }
+  MontaCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PartirCodigoBoleto(TDataSet& config,
+                                                           const std::string& texto) {
+  TQuery* r = Registro();
+  if (config.IsEmpty()) return;
   // 3.
-  const int maxima = static_cast<int>(ValorOuZero(config->FieldByName("posicao_maxima")->Value()));
+  const int maxima = static_cast<int>(ValorOuZero(config.FieldByName("posicao_maxima")->Value()));
   if (static_cast<int>(texto.size()) < maxima) {
     MessageDlg(
         "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r\nExistem campos parametrizados que vão até a posição " +
@@ -150,13 +166,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   }
   if (!EmEdicao()) r->Edit();
   // 4.
-  for (config->First(); !config->Eof(); config->Next())
-    r->FieldByName(config->FieldByName("NOME_CAMPO")->AsString())->Clear();
+  for (config.First(); !config.Eof(); config.Next())
+    r->FieldByName(config.FieldByName("NOME_CAMPO")->AsString())->Clear();
   // 5.
-  for (config->First(); !config->Eof(); config->Next()) {
-    const std::string campo = config->FieldByName("NOME_CAMPO")->AsString();
-    const int posicao = static_cast<int>(ValorOuZero(config->FieldByName("POSICAO")->Value()));
-    const int tamanho = static_cast<int>(ValorOuZero(config->FieldByName("TAMANHO")->Value()));
+  for (config.First(); !config.Eof(); config.Next()) {
+    const std::string campo = config.FieldByName("NOME_CAMPO")->AsString();
+    const int posicao = static_cast<int>(ValorOuZero(config.FieldByName("POSICAO")->Value()));
+    const int tamanho = static_cast<int>(ValorOuZero(config.FieldByName("TAMANHO")->Value()));
     const std::string pedaco = posicao >= 1 && static_cast<size_t>(posicao) <= texto.size()
                                    ? texto.substr(posicao - 1, tamanho)
                                    : "";

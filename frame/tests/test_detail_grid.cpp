@@ -515,3 +515,20 @@ TEST_F(DetailGrid5Test, TitleClickSortsByTheColumnAndReplacesOnlyTheOrdering) {
 }
 
 }  // namespace
+
+namespace {
+
+// A detail screen shown without a row to edit (a dialog on the detail base
+// that never names its main table): Novo, from the menu or by Ins, has
+// nothing to add and does nothing.
+TEST_F(DetailGrid5Test, NovoWithoutAMainTableDoesNothing) {
+  ui.onModal<TF_Teste5>([](TF_Teste5& f) {
+    f.pressKey(VK_INSERT);
+    f.Novo1->userClick();
+    f.Close();
+  });
+  form->ShowModal();
+  EXPECT_EQ(db.count("VORTA.TESTE_DETALHE"), 2);
+}
+
+}  // namespace

@@ -532,6 +532,14 @@ int Sweep::Run() {
     std::ifstream in(o_.replay);
     std::stringstream ss;
     ss << in.rdbuf();
+    if (std::getenv("VORTA_SWEEP_INLINE")) {
+      // In this process, for a debugger: the job's report on the output.
+      std::string folder = folder_ + "/inline";
+      fs::create_directories(folder);
+      int status = RunJob(context_, Job::Parse(ss.str()), folder, "/dev/stdout");
+      std::cout << "status " << status << "\n";
+      return 0;
+    }
     std::vector<Outcome> outs = runAll({Job::Parse(ss.str())});
     for (const std::string& l : outs[0].lines) std::cout << l << "\n";
     std::cout << outs[0].output;

@@ -62,6 +62,17 @@ void TDialogoUsuarioSenha::SenhaKeyPress(TObject*, TChar& Key) {
   }
 }
 
+namespace {
+
+// What the server answers of a pair it refuses: a wrong password or an
+// unknown user, no password, a locked account.
+bool LogonRecusado(const EDatabaseError& e) {
+  const int codigo = e.OracleCode();
+  return codigo == 1017 || codigo == 1005 || codigo == 28000;
+}
+
+}  // namespace
+
 bool TDialogoUsuarioSenha::ProvaUsuario(TDatabase& Conexao) {
   try {
     Conexao.Close();
@@ -72,7 +83,13 @@ bool TDialogoUsuarioSenha::ProvaUsuario(TDatabase& Conexao) {
     Conexao.Params.SetValue("USER NAME", Usuario->Text());
     Conexao.Params.SetValue("PASSWORD", Senha->Text());
     Conexao.Open();
-  } catch (const Exception&) {
+  } catch (const EDatabaseError& e) {
+    Conexao.Params.SetValue("PASSWORD", "");
+    // Any other failure is no answer about the pair: the clerk is shown it.
+    if (!LogonRecusado(e)) throw;
+  } catch (...) {
+    Conexao.Params.SetValue("PASSWORD", "");
+    throw;
   }
   Conexao.Params.SetValue("PASSWORD", "");
   return Conexao.Connected();
@@ -135,14 +152,11 @@ void TF_Login_Confirmacao::FormClose(TObject* Sender, TCloseAction& Action) {
 void TF_Login_Confirmacao::Desconecta() { EsqueceSenha(*Database_Login); }
 
 void TF_Login_Confirmacao::B_OKClick(TObject*) {
-  bool pronto = false;
-  try {
-    Query1->Open();
-    pronto = true;
-  } catch (const Exception&) {
-    // Without the user list no pair can be proved: the same mismatch.
-  }
-  if (pronto && ProvaUsuario(*Database_Login)) {
+  conectou = false;
+  // Without an answer from the database no pair can be proved: its error
+  // is shown and the dialog stays.
+  Query1->Open();
+  if (ProvaUsuario(*Database_Login)) {
     current_user = Usuario->Text();
     conectou = true;
     Close();

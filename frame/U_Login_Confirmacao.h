@@ -36,8 +36,9 @@ class TDialogoUsuarioSenha : public TFilter {
   void CriaSenha();
   // Opens Conexao on the main database's settings with the typed pair and
   // answers whether it connected: a wrong password, an unknown or locked user
-  // and a missing server are all one mismatch. The typed password leaves the
-  // connection's settings right after the attempt.
+  // are one mismatch. Any other failure to connect (no server, a database
+  // error) is raised for the frame's handler to show. The typed password
+  // leaves the connection's settings right after the attempt, either way.
   bool ProvaUsuario(TDatabase& Conexao);
   // Closes Conexao and forgets the typed password.
   void EsqueceSenha(TDatabase& Conexao);

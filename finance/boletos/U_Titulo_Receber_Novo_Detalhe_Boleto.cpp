@@ -266,7 +266,14 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
       return;
     }
     if (vErroHomologacao) *vErroHomologacao = Gerador->VDivergenciaHomologacao;
-    if (InsereInconsistencia) InsereInconsistencia(SequencialTitulo, e.what());
+    // The batch goes on with its next title even when the reason could not
+    // be recorded: that failure is shown instead.
+    try {
+      if (InsereInconsistencia) InsereInconsistencia(SequencialTitulo, e.what());
+    } catch (...) {
+      Close();
+      throw;
+    }
     Close();
   }
 }

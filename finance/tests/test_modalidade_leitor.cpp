@@ -9,6 +9,7 @@
 
 #include "finance/tests/FinanceTest.h"
 #include "frame/RotinasSistema.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/os/tests/PseudoTerminal.h"
 #include "platform/ui/ComPort.h"
@@ -90,6 +91,57 @@ TEST_F(Leitor, EachCodeReadGoesIntoTheBoxOfTheRowsPaymentForm) {
         m.ComDataPacketLeitor->Receive(kBoletoLido + "\r\n");
         EXPECT_EQ(m.Controle<TEdit>("edtCodBarItau")->Text(), "");
       });
+}
+
+// What the reader sends is checked as what is typed: a boleto's code when
+// the box is left, a bill's code at once, since its box gives the row the
+// code as it is read.
+TEST_F(Leitor, ACodeReadIsCheckedAsATypedOne) {
+  PseudoTerminal leitor;
+  Parametros(leitor.Path());
+  const auto le = [&](Modalidade& m, const std::string& codigo) {
+    leitor.Send(codigo + "\r\n");
+    m.ComPortLeitor->Poll();
+  };
+  std::string trocado = kBoletoLido;
+  trocado[10] = trocado[10] == '9' ? '0' : static_cast<char>(trocado[10] + 1);
+  std::string contaTrocada = kContaLida;
+  contaTrocada[20] = contaTrocada[20] == '9' ? '0' : static_cast<char>(contaTrocada[20] + 1);
+  NovaModalidade([&](Modalidade& m) {
+    TQuery* r = m.Detalhe()->Q_Titulo_Modalidade;
+    Forma(m, "33", "Liquidação de Títulos outros Bancos");
+    auto* caixa = m.Controle<TEdit>("edtCodBarSantander");
+    le(m, trocado);
+    caixa->SetFocus();
+    ui.expectDlg(
+        mtError,
+        "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+    EXPECT_THROW(m.EditValor()->SetFocus(), EAbort);
+    EXPECT_TRUE(r->FieldByName("CODIGO_BARRA_BOLETO")->IsNull());
+    le(m, kBoletoLido);
+    m.EditValor()->SetFocus();
+    EXPECT_EQ(r->FieldByName("CODIGO_BARRA_BOLETO")->AsString(), kBoletoLido);
+
+    Forma(m, "33", "Pagamento de Contas e Tributos com Código de Barras");
+    r->FieldByName("CODIGO_BARRA_BOLETO")->Clear();
+    for (const auto& [lido, mensagem] : std::vector<std::pair<std::string, std::string>>{
+             {contaTrocada, "Atenção! Dígito Verificador não confere!"},
+             {kContaLida.substr(0, 43),
+              "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+             {kBoletoLido,
+              "Atenção! Código de Barra Incorreto!\rO código de Contas e Tributos começa com o "
+              "dígito 8."}}) {
+      SCOPED_TRACE(lido);
+      ui.expectDlg(mtError, mensagem);
+      le(m, lido);
+      for (const char* campo : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "VALOR_DOCUMENTO"})
+        EXPECT_TRUE(r->FieldByName(campo)->IsNull()) << campo;
+    }
+    le(m, kContaLida);
+    EXPECT_EQ(r->FieldByName("CODIGO_BARRA_BOLETO")->AsString(), kContaLida);
+    EXPECT_EQ(r->FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString().size(), 48u);
+    EXPECT_DOUBLE_EQ(r->FieldByName("VALOR")->AsFloat(), 123.45);
+  });
 }
 
 TEST_F(Leitor, APortThatCannotOpenIsReportedAndTheFormGoesOn) {

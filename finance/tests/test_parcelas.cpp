@@ -106,6 +106,28 @@ TEST_F(Parcelas, TheFixedDayKeepsTheEndOfTheMonth) {
   EXPECT_EQ(geradas[1].substr(0, 20), "NF123-3/3 31/03/2025");
 }
 
+// The last instalment of a note takes what its titles leave of the note's
+// total, as the database reckons it in decimals: 1 000,00 less 333,33 twice
+// is 333,34 exactly, so a search by that value finds it, and its cost rows
+// add up to it.
+TEST_F(Parcelas, TheLastInstalmentOfANoteIsWhatItsTitlesLeave) {
+  db.exec("DELETE FROM VORTA_FIN.CUSTO_TITULO_PAGAR");
+  db.exec("DELETE FROM VORTA_FIN.TITULO_PAGAR");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL) VALUES (7, 1000)");
+  InsereTitulo(10, 333.33, "NF123-1/3", {{"SEQUENCIAL_NOTA_ENTRADA", "7"}});
+  db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO_ORIGINAL = DATE '2025-01-10'");
+  InsereCusto(1, 10, 200, 4100);
+  InsereCusto(2, 10, 133.33, 4200);
+  Gera("Projeção Dias", "", 2, {{mtInformation, "Parcelas geradas com sucesso !"}});
+  const std::vector<std::string> geradas = Geradas();
+  ASSERT_EQ(geradas.size(), 2u);
+  EXPECT_EQ(geradas[0], "NF123-2/3 09/02/2025 09/02/2025 333,33 4100:200,4200:133,33");
+  EXPECT_EQ(geradas[1], "NF123-3/3 11/03/2025 11/03/2025 333,34 4100:200,4200:133,34");
+  EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR", "VALOR = 333.34"), 1);
+  EXPECT_EQ(Quantos("VORTA_FIN.CUSTO_TITULO_PAGAR", "VALOR = 133.34"), 1);
+}
+
 TEST_F(Parcelas, ANumberTheSupplierHasStopsTheRun) {
   InsereTitulo(20, 100, "NF123-3/3");
   Gera(

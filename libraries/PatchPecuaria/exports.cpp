@@ -13,25 +13,25 @@
 // The cattle purchase-order list as a screen of its own, as a menu entry of
 // the host opens it: the settlement reaches it hidden, to open one order.
 LIB_EXPORT void executa_ordem_compra(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_OrdemCompra, modal);
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_OrdemCompra, modal); });
 }
 
 // The livestock purchase settlement: the list of the orders released to
 // it, from which every settlement screen is reached.
 LIB_EXPORT void Ex_F_Faturamento(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_FaturamentoEntrada, modal);
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_FaturamentoEntrada, modal); });
 }
 
 // The incoming notes of the livestock purchase: the service notes typed by
 // hand and the notes the settlement writes.
 LIB_EXPORT void Ex_F_NotaEntrada(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_NotaEntrada, modal);
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_NotaEntrada, modal); });
 }
 
 // The page of a settlement note, the layout "imprime_nota_servico_gado"
 // names.
 LIB_EXPORT void ex_impressao_nota_servico_gado(vorta::TF_NotaEntrada** lista, double nota) {
-  vorta::ImprimeNotaServicoGado(lista, nota);
+  vorta::RunExport([&] { vorta::ImprimeNotaServicoGado(lista, nota); });
 }
 
 namespace {

@@ -76,6 +76,8 @@ void TF_LoginOrdemCompra::B_OKClick(TObject*) {
   // Only the program's own user is confirmed: the callers then check that
   // user's rights.
   const bool mesmoUsuario = AnsiUpperCase(usuario) == AnsiUpperCase(UsuarioAtual());
+  // A database error while proving the pair leaves nothing confirmed.
+  conectou = false;
   conectou = mesmoUsuario && ProvaUsuario(*Database_Login);
   if (!conectou) {
     Database_Login->Close();

@@ -11,6 +11,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/CalculoAcerto.h"
@@ -246,7 +247,9 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
   Q_TempAdiantamentoNotaEntrada->BeforePost = [](TDataSet& ds) {
     const double valor = ValorOuZero(ds.FieldByName("VALOR")->Value());
     const double maximo = ValorOuZero(ds.FieldByName("VALOR_MAXIMO")->Value());
-    if (ds.State() == dsEdit && valor > maximo) {
+    // The most is what is left of the advance, a difference: compared in
+    // cents.
+    if (ds.State() == dsEdit && Centavos(valor) > Centavos(maximo)) {
       Application().MessageBox("Operação não permitida! O Valor informado " + ValorDesconto(valor) +
                                    " é maior que o valor máximo " + ValorDesconto(maximo) +
                                    " (Valor - Ressarcimento em Aberto).",
@@ -437,12 +440,14 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
   TQuery* parametros = detalhe->Q_Parametros;
   const Variant id = acerto->FieldByName("ID_ACERTO")->AsVariant();
   if (!acerto->Editing()) acerto->Edit();
+  Variant adiantamentos;
   {
     TQuery* q = Q_atualizaAdiantamentos;
     q->Close();
     q->ParamByName("ID_ACERTO").SetValue(id);
     q->Open();
-    acerto->FieldByName("VALOR_ADIANTAMENTO")->SetValue(q->FieldByName("valor")->AsVariant());
+    adiantamentos = q->FieldByName("valor")->AsVariant();
+    acerto->FieldByName("VALOR_ADIANTAMENTO")->SetValue(adiantamentos);
   }
   const double D = NumeroCampo(acerto, "VALOR_DESPESAS") + NumEdit1->Value();
   const double I = NumeroCampo(acerto, "VALOR_ADIANTAMENTO") -
@@ -463,6 +468,11 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
   }
   try {
     NaTransacao(*acerto->Database(), [&] {
+      if (AntesDaConfirmacao) {
+        AntesDaConfirmacao();
+        if (!acerto->Editing()) acerto->Edit();
+        acerto->FieldByName("VALOR_ADIANTAMENTO")->SetValue(adiantamentos);
+      }
       TF_ItemFaturamentoDetalhe* item = F_ItemFaturamentoDetalhe;
       const std::string uf = item->Q_Estado->Active() && !item->Q_Estado->IsEmpty()
                                  ? item->Q_Estado->FieldByName("UF")->AsString()
@@ -487,11 +497,11 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
       if (funruralLivre) acerto->FieldByName("ALIQUOTA_FUNRURAL")->SetValue(Variant(0));
       if (pessoaJuridica) {
         const double nota = NumeroCampo(item->Q_AcertoNotaFiscal, "VALOR");
-        if (nota < PJ)
+        if (Centavos(nota) < Centavos(PJ))
           throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
                           ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
                           ValorDesconto(nota) + kFimMensagem);
-        if (NumeroCampo(acerto, "VALOR_LIQUIDO") < PJ)
+        if (Centavos(NumeroCampo(acerto, "VALOR_LIQUIDO")) < Centavos(PJ))
           throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
                           ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
                           ValorDesconto(nota) + ") e/ou maior que o valor liquido do Acerto (" +
@@ -517,6 +527,7 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
       acerto->FieldByName("ADIANTAMENTO_COMPRA")->SetValue(Variant(P));
       acerto->Post();
       acerto->CommitUpdates();
+      if (DepoisDaConfirmacao) DepoisDaConfirmacao();
     });
   } catch (...) {
     detalhe->gerando_acerto = false;
@@ -633,7 +644,7 @@ void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
       const double L = acessorias ? S - P - I : S - P;
       lista->situacao_outroacerto = "A";
       if (!acerto->Editing()) acerto->Edit();
-      if (S + D < P + I + D) {
+      if (Centavos(S + D) < Centavos(P + I + D)) {
         if (D == 0)
           throw Exception("Operação não permitida! O Valor do Adiantamento (" +
                           ValorDesconto(P + I) + ") é maior que o Valor Bruto do Acerto (" +

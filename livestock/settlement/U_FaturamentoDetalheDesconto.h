@@ -9,6 +9,7 @@
 // situacao_lote: "C" the fiscal settlement (F_FaturamentoDetalhe.Q_Acerto),
 // "R" the real one (F_FaturamentoDetalheSituacao.Q_OutroAcerto); empty is
 // "C".
+#include <functional>
 #include <string>
 
 #include "frame/C_Form5.h"
@@ -43,6 +44,11 @@ class TF_FaturamentoDetalheDesconto : public TF_Single_Form5 {
   TQuery* Q_TotalAdiantamentoCompra{};
 
   std::string situacao_lote;
+  // What the screen that opens the dialog writes with the confirmation of a
+  // fiscal settlement, in its transaction: before its values are worked out
+  // again, and after the settlement is posted.
+  std::function<void()> AntesDaConfirmacao;
+  std::function<void()> DepoisDaConfirmacao;
   std::string sql_adiantamento;
   std::string Adiantamento_compra_gado;
 

@@ -161,6 +161,9 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
 
   // ---- advances ----
   virtual void SpeedButton3Click(TObject* Sender);
+  // A firm's chosen advances onto its note, in the confirmation's
+  // transaction.
+  void AdiantamentosNotaPessoaJuridica();
   virtual void SpeedButton8Click(TObject* Sender);
   void AbreAdiantamentosNota();
   double valorAdiantamentoNotaFiscalPessoaJuridica(double vSequencialNotaEntrada, double vIdAcerto);

@@ -151,7 +151,13 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
   DBLookupComboBox1->ListSource = DS_documentoFiscal;
   DBLookupComboBox1->KeyField = "CODIGO";
   DBLookupComboBox1->ListField = "DESCRICAO";
-  DBLookupComboBox1->OnCloseUp = [this](TObject*) { RegrasModelo(); };
+  // The rules read the model the clerk picked: the row takes it first.
+  DBLookupComboBox1->OnCloseUp = [this](TObject*) {
+    TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+    if (nota->Editing())
+      nota->FieldByName("MODELO_DOCUMENTO_FISCAL")->SetValue(DBLookupComboBox1->KeyValue());
+    RegrasModelo();
+  };
   DBLookupComboBox1->OnExit = [this](TObject*) { RegrasModelo(); };
   struct Campo {
     TDBEdit** edit;
@@ -221,7 +227,7 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
   for (auto [edit, botao] :
        {std::pair{DBEditCategoria, SpeedButtonCategoria},
         std::pair{DBEditCategoriaComplemento, SpeedButtonCategoriaComplemento}})
-    edit->OnKeyDown = [botao](TObject*, Word& key, TShiftState) {
+    edit->OnKeyDown = [botao = botao](TObject*, Word& key, TShiftState) {
       if (key == VK_RETURN && botao->Enabled()) botao->Click();
     };
   GroupBoxEspecies = Grupo(this, "GroupBoxEspecies", this, "Espécies que serão complementadas");
@@ -444,11 +450,23 @@ void TF_ItemFaturamentoDetalheNotasFiscais::B_GravaClick(TObject* Sender) {
     MessageDlg("Data da Emissão é maior do que a data de Entrada! ", mtError, {mbOK});
     throw EAbort();
   }
-  atualizaNotafiscalProdutor(pnlChave->Visible() ? DBEdit10ChaveAcesso->Text() : std::string(),
-                             nota->FieldByName("ESPECIE")->AsString(),
-                             NumeroCampo(nota, "MODELO_DOCUMENTO_FISCAL"),
-                             NumeroCampo(nota, "ID_NOTA_FISCAL_PRODUTOR"));
-  TF_DetailGrid5::B_GravaClick(Sender);
+  // The producer's note takes the key and kind with the note's save, in
+  // its transaction (the save commits it with the note, or rolls it back);
+  // a save that stops before writing leaves the producer's note as it was.
+  TDatabase& banco = *nota->Database();
+  const bool abriu = !banco.InTransaction();
+  if (abriu) banco.StartTransaction();
+  try {
+    atualizaNotafiscalProdutor(pnlChave->Visible() ? DBEdit10ChaveAcesso->Text() : std::string(),
+                               nota->FieldByName("ESPECIE")->AsString(),
+                               NumeroCampo(nota, "MODELO_DOCUMENTO_FISCAL"),
+                               NumeroCampo(nota, "ID_NOTA_FISCAL_PRODUTOR"));
+    TF_DetailGrid5::B_GravaClick(Sender);
+  } catch (...) {
+    if (abriu && banco.InTransaction()) banco.Rollback();
+    throw;
+  }
+  if (abriu && banco.InTransaction()) banco.Rollback();
 }
 
 void TF_ItemFaturamentoDetalheNotasFiscais::B_SairClick(TObject* Sender) {

@@ -48,6 +48,8 @@ void TF_LoginFaturamento::FormClose(TObject* Sender, TCloseAction& Action) {
 
 void TF_LoginFaturamento::B_OKClick(TObject*) {
   const std::string usuario = AnsiUpperCase(Trim(Edit1->Text()));
+  // A database error while proving the pair leaves nothing confirmed.
+  conectou = false;
   conectou = !usuario.empty() && ProvaUsuario(*Database_Login);
   Database_Login->Close();
   if (conectou) {

@@ -57,7 +57,7 @@ TF_NotaEntradaDetalheTributacao::TF_NotaEntradaDetalheTributacao(TComponent* own
   // first, so the rule reads what the clerk chose.
   for (auto [g, coluna] :
        {std::pair{cx1, "CODIGO_TIPO_IMPOSTO"}, std::pair{cx2, "CODIGO_TIPO_TRIBUTACAO"}})
-    g->OnClick = [this, g, coluna](TObject*) {
+    g->OnClick = [this, g = g, coluna = coluna](TObject*) {
       if (g->ItemIndex() >= 0)
         ItemNotaAcerto::Define(*LinhaDetalheTributacao(), coluna,
                                Variant(std::stoi(g->Values[g->ItemIndex()])));

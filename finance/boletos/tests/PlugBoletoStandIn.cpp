@@ -26,6 +26,13 @@ void PlugBoletoStandIn::Falha(const std::string& id, const std::string& motivo) 
   falhas_[id] = motivo;
 }
 
+void PlugBoletoStandIn::Esquece() {
+  std::lock_guard<std::mutex> l(m_);
+  proximo_ = 1;
+  registrados_.clear();
+  lotes_.clear();
+}
+
 std::map<std::string, Json> PlugBoletoStandIn::Registrados() const {
   std::lock_guard<std::mutex> l(m_);
   return registrados_;

@@ -32,6 +32,9 @@ class PlugBoletoStandIn {
   void Recusa(const std::string& nossoNumero, const std::string& errosJson);
   // The boleto of this integration id fails to render, for this reason.
   void Falha(const std::string& idIntegracao, const std::string& motivo);
+  // Forgets every boleto registered and batch printed, and numbers the
+  // next registration as the first again (a test's runs each start anew).
+  void Esquece();
   // Every boleto registered, as received (UTF-8), by integration id.
   std::map<std::string, pares::Json> Registrados() const;
   // The PDF a print batch of these ids downloads.

@@ -568,7 +568,20 @@ void TF_Titulo_Pagar_Detalhe::B_ExcluiModalidadeClick(TObject*) {
     ReabreDataSet(Q_Total_Modalidade);
     return;
   }
-  F_Titulo_Pagar_Detalhe_Modalidade->ExcluiRegistro(Q_Titulo_Modalidade);
+  // The title's portfolio value follows its rows: worked out again and
+  // stored in the deletion's own transaction, so that no title is left
+  // with the value of a row that is gone.
+  TF_Titulo_Pagar_Detalhe_Modalidade* m = F_Titulo_Pagar_Detalhe_Modalidade;
+  TOnCommit antes = std::move(m->OnCommit);
+  m->OnCommit = [this](bool) { AbreModalidades(); };
+  try {
+    m->ExcluiRegistro(Q_Titulo_Modalidade);
+  } catch (...) {
+    m->OnCommit = std::move(antes);
+    AbreModalidades();
+    throw;
+  }
+  m->OnCommit = std::move(antes);
   AbreModalidades();
 }
 

@@ -43,6 +43,9 @@ constexpr const char* kSqlDescricaoTipo = R"sql(
 SELECT /*PRG #6018*/ DESCRICAO FROM VORTA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND CODIGO_BANCO = :CODIGO_BANCO
 )sql";
 
+constexpr size_t kLinhaDigitavelInteira = 47;
+constexpr size_t kLinhaDigitavelSemValor = 33;
+
 bool LeiauteBoletos(TLeiaute l, bool cnab240) {
   return l == TLeiaute::Qualquer || (l == TLeiaute::CNAB240) == cnab240;
 }
@@ -71,7 +74,7 @@ double TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(double Banco) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCaixaBoleto(const TPaginaCobranca& Pagina) {
   auto* caixa = Controle<TEdit>(Pagina.Caixa);
-  auto* layout = Controle<TCustomRadioGroup>(Pagina.Layout);
+  auto* layout = Controle<TRadioGroup>(Pagina.Layout);
   const std::string texto = caixa->Text();
   // 1.
   if (Pagina.ExigeBanco && Trim(Controle<TDBEdit>(Pagina.BancoFornecedor)->Text()).empty() &&
@@ -90,22 +93,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCaixaBoleto(const TPaginaCobranca& P
   const bool linha = layout->ItemIndex() != 0;
   if (verifica && !texto.empty()) {
     const auto recusa = [&](const std::string& mensagem) { Recusa(mensagem, mtError, caixa); };
+    // A code of zeros names no bank: its digits would pass where the
+    // general digit cannot be checked.
+    const bool zeros = texto.find_first_not_of('0') == std::string::npos;
     if (linha) {
-      if (texto.size() >= 48)
+      // The whole line, or the line without its fifth field (the factor and
+      // the value), which some slips print; anything between is a line cut
+      // short.
+      if (texto.size() != kLinhaDigitavelInteira && texto.size() != kLinhaDigitavelSemValor)
         recusa("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
-      if (!ValidaLinhaDigitavel(texto))
+      // The whole line stands for a bar code: its general digit is checked
+      // too, so a wrong factor or value does not pass.
+      if (!ValidaLinhaDigitavel(texto) || zeros ||
+          (texto.size() == kLinhaDigitavelInteira &&
+           !ValidaCodigoBarras(LinhaDigitavelParaCodigoBarra(texto))))
         recusa(
             "Atenção! Linha Digitável Incorreta!\r"
             "Dac´s da Linha Digitável não conferem!");
     } else {
-      if (texto.size() > 44) recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
-      if (!ValidaCodigoBarras(texto))
+      if (texto.size() != 44)
+        recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+      if (!ValidaCodigoBarras(texto) || zeros)
         recusa(
             "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
     }
-    // 3.
+    // 3. A line without its fifth field gives no bar code.
     if (Pagina.GuardaCodigoBarra)
-      Define("CODIGO_BARRA_BOLETO", Variant(linha ? LinhaDigitavelParaCodigoBarra(texto) : texto));
+      Define("CODIGO_BARRA_BOLETO", !linha ? Variant(texto)
+                                    : texto.size() == kLinhaDigitavelInteira
+                                        ? Variant(LinhaDigitavelParaCodigoBarra(texto))
+                                        : Variant());
   }
   // 4.
   if (linha) {
@@ -129,29 +146,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   const std::string texto = Controle<TEdit>(p->Caixa)->Text();
   if (texto.empty() || texto == "!") return;
   TQuery* r = Registro();
-  const int tipo = Controle<TCustomRadioGroup>(p->Layout)->ItemIndex();
+  const int tipo = Controle<TRadioGroup>(p->Layout)->ItemIndex();
   auto config = AbreQuery(
       kSqlConfigBoleto,
       {{"ID_TIPO_CODBAR", r->FieldByName("ID_TIPO_CODBAR")->Value()}, {"TIPO", Variant(tipo)}});
-  // 6. The grid is rebuilt however the split ends, as an explicit step: a
-  // rebuild that fails must not end the process while the split's own error
-  // is on its way to the clerk.
+  // 6. The grid is rebuilt whatever became of the split: an explicit step,
+  // not a destructor, since it reads the database and may raise.
   try {
-    PartirCodigoBoleto(*config, texto);
+    PartirCodigo(*config, texto);
   } catch (...) {
-    try {
-      MontaCamposBoleto();
-    } catch (const std::exception&) {
-      // The rebuild meets the same unknown column the error on its way
-      // names; that error is the one the clerk is shown.
-    }
+    MontaCamposBoleto();
     throw;
   }
   MontaCamposBoleto();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::PartirCodigoBoleto(TDataSet& config,
-                                                           const std::string& texto) {
+void TF_Titulo_Pagar_Detalhe_Modalidade::PartirCodigo(TQuery& config, const std::string& texto) {
   TQuery* r = Registro();
   if (config.IsEmpty()) return;
   // 3.
@@ -229,7 +239,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCamposBoleto() {
   auto campos = AbreQuery(
       kSqlCamposBoleto,
       {{"Id_Tipo_CodBar", Variant(ValorOuZero(r->FieldByName("ID_TIPO_CODBAR")->Value()))},
-       {"Tipo", Variant(Controle<TCustomRadioGroup>(p->Layout)->ItemIndex())}});
+       {"Tipo", Variant(Controle<TRadioGroup>(p->Layout)->ItemIndex())}});
   // 3.
   Q_Grid->Close();
   if (campos->IsEmpty()) return;

@@ -16,6 +16,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasTransacao.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -523,7 +524,8 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaObservacoes() {
   b_del_observacao->OnClick = [this](TObject*) {
     if (Q_Observacao->IsEmpty()) return;
     Q_Observacao->Delete();
-    GravaObservacoes();
+    NaTransacao(*Q_Observacao->Database(), [this] { GravaObservacoes(); });
+    Q_Observacao->CommitUpdates();
   };
 }
 

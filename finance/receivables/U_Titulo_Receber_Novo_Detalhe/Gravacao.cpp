@@ -13,6 +13,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -24,6 +25,7 @@ namespace vorta {
 
 namespace {
 
+// In the request's transaction, with the report the title is approved on.
 constexpr const char* kSqlAprovacao = R"sql(
 BEGIN
   UPDATE VORTA_FIN.TITULO_RECEBER T
@@ -31,7 +33,6 @@ BEGIN
          T.DATA_APROVACAO = :DATA_APROVACAO,
          T.USUARIO_APROVACAO = :USUARIO_APROVACAO
    WHERE T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER;
-  COMMIT;
 END;
 )sql";
 
@@ -69,13 +70,34 @@ constexpr const char* kSqlSituacaoNota = R"sql(
 bool TF_Titulo_Receber_Novo_Detalhe::ModoDevolucao() const { return false; }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
-  if (Q_Observacao->Active()) GravaObservacoes();
   if (ModoDevolucao()) {
+    if (Q_Observacao->Active()) GravaObservacoes();
     Titulo()->ApplyUpdates();
     Close();
     return;
   }
-  TF_DetailGrid2::B_GravaClick(Sender);
+  if (!Q_Observacao->Active()) {
+    TF_DetailGrid2::B_GravaClick(Sender);
+    return;
+  }
+  // The observations are saved with the title, in the transaction the
+  // title's save commits or rolls back; a save that stops before writing
+  // leaves them to be saved again.
+  TDatabase& banco = *Q_Observacao->Database();
+  const bool abriu = !banco.InTransaction();
+  if (abriu) banco.StartTransaction();
+  try {
+    GravaObservacoes();
+    TF_DetailGrid2::B_GravaClick(Sender);
+  } catch (...) {
+    if (abriu && banco.InTransaction()) banco.Rollback();
+    throw;
+  }
+  if (abriu && banco.InTransaction()) {
+    banco.Rollback();
+    return;
+  }
+  Q_Observacao->CommitUpdates();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject* Sender) {
@@ -201,14 +223,18 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(TObject*) {
   try {
     // 6.
     const std::string nova = enviando ? "N" : "P";
-    ExecutaSQL(kSqlAprovacao, {{"SITUACAO_APROVACAO", Variant(nova)},
-                               {"DATA_APROVACAO", Variant()},
-                               {"USUARIO_APROVACAO", Variant()},
-                               {"SEQUENCIAL_TITULO_RECEBER", t->FieldByName("CHAVE")->Value()}});
-    // 7.
-    if (enviando && lista_)
-      lista_->GeraRelatorio(ValorOuZero(t->FieldByName("CHAVE")->Value()),
-                            DateOf(DataHoraServidor()), 1);
+    // The title waits for approval with the report it is approved on, or
+    // stays as it was.
+    NaTransacao(*t->Database(), [&] {
+      ExecutaSQL(kSqlAprovacao, {{"SITUACAO_APROVACAO", Variant(nova)},
+                                 {"DATA_APROVACAO", Variant()},
+                                 {"USUARIO_APROVACAO", Variant()},
+                                 {"SEQUENCIAL_TITULO_RECEBER", t->FieldByName("CHAVE")->Value()}});
+      // 7.
+      if (enviando && lista_)
+        lista_->GeraRelatorio(ValorOuZero(t->FieldByName("CHAVE")->Value()),
+                              DateOf(DataHoraServidor()), 1);
+    });
     // 8.
     B_EnviarAprovacao->Caption = enviando ? "Retornar Edição" : "Enviar Aprovação";
     B_EnviarAprovacao->Hint =

@@ -204,8 +204,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterInsert(TDataSet& d) {
   d.FieldByName("SEQUENCIAL_TITULO_RECEBER")->SetValue(Titulo()->FieldByName("CHAVE")->Value());
 }
 
-// The observations' cached rows written, committed unless the title is a
-// return's (the wizard's transaction takes them).
+// The observations' cached rows written into the transaction that is open.
 // A row without its day or value is no observation: it goes before the
 // rows are written (the grid posts each cell as it is typed, so the rule
 // waits for the save rather than refusing a row being entered).
@@ -218,12 +217,9 @@ void TF_Titulo_Receber_Novo_Detalhe::GravaObservacoes() {
     else
       Q_Observacao->Next();
   }
-  if (ModoDevolucao()) {
-    Q_Observacao->ApplyUpdates();
-    return;
-  }
-  NaTransacao(*Q_Observacao->Database(), [this] { Q_Observacao->ApplyUpdates(); });
-  Q_Observacao->CommitUpdates();
+  // In the title's save's transaction (B_GravaClick), or the wizard's for a
+  // return's title; the cache is cleared once that is committed.
+  Q_Observacao->ApplyUpdates();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_add_adicionaClick(TObject*) {

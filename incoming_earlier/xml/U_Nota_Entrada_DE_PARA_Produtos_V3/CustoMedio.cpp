@@ -1,6 +1,7 @@
 // What the save asks of an item's warehouse before writing it, and what it
-// does once the note is committed: the document kept with the note and the
-// items' unit cost worked out again by the earlier note screens.
+// does in the note's transaction once the items are written: the document
+// kept with the note and the items' unit cost worked out again by the
+// earlier note screens.
 #include "frame/Rotinas.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
@@ -17,13 +18,16 @@ namespace vorta {
 
 namespace {
 
-// The block commits by itself: the note is committed already.
+// In the note's transaction: the document is kept with the note or the
+// note is not there.
 constexpr const char* kSqlGravaXMLV3 = R"sql(
-BEGIN
-  UPDATE VORTA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML
-   WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA;
-  COMMIT;
-END;
+UPDATE VORTA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlCustoMedioItemV3 = R"sql(
+UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
 // A longer document is left out of the note, as the column's readers
@@ -76,12 +80,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::atualizaDadosCustoMedioUnitario(double
   itens->Open();
   detalhe->solicita_boletim_ocorrencia = 0;
   if (itens->IsEmpty()) return;
+  // The item screen works each unit cost out; only that cost is written:
+  // posting the item would save the note through the detail, which commits
+  // whatever is open, and the note is not yet committed.
   for (itens->First(); !itens->Eof(); itens->Next()) {
     F_Nota_Entrada_Detalhe_Item->MainTable = itens;
     detalhe->MainTable = notas;
     itens->Edit();
     F_Nota_Entrada_Detalhe_Item->Valor_Unitario(this);
-    itens->Post();
+    const Variant custo = itens->FieldByName("VALOR_UNITARIO")->Value();
+    const Variant item = itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+    itens->Cancel();
+    ExecutaSQL(kSqlCustoMedioItemV3,
+               {{"VALOR_UNITARIO", custo}, {"SEQUENCIAL_ITEM_ENTRADA", item}});
   }
 }
 

@@ -13,6 +13,7 @@
 #include "incoming/GravacaoNotaXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
+#include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming_earlier/xml/GravacaoNotaXMLAnterior.h"
 #include "incoming_earlier/xml/U_Dados_XML.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
@@ -116,6 +117,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::GravaNota(const std::vector<Linha>& li
   verificaOrdemCompraDireta();
   AprendeCodigosFornecedorXML(linhas, codFornec);
   GravaItens(linhas);
+  // The items' tax lines are written with them: a note is never committed
+  // without them.
+  RegeraTributacaoNotaEntrada(Variant(SequencialNotaGravada));
   GravaDistribuicaoOrdensETitulos();
   GravaDocumentosRelacionados(SequencialNotaGravada);
 }

@@ -1,7 +1,7 @@
 // "&Grava": what the clerk prepared is checked before anything is written;
-// then the note is written in one transaction (Escrita.cpp), and after the
-// commit the document is kept, a folder CT-e moved and the unit costs
-// refreshed.
+// then the note is written in one transaction (Escrita.cpp) with its tax
+// lines, its document and its unit costs, and after the commit the clerk is
+// told and a folder CT-e moved.
 #include <algorithm>
 
 #include "frame/Rotinas.h"
@@ -173,27 +173,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::B_GravaClick(TObject*) {
   const double categoria = StrToFloatDef(Trim(edt_CategoriaEntrada->Text()), 0);
   if (categoria != 0) SeqCategoriaEntrada = Variant(categoria);
   const std::vector<Linha> linhas = ConfereAntesDeGravar();
-  bool confirmado = false;
-  try {
-    NaTransacao(*Dados->Q_ParametrosEDoc->Database(), [&] {
-      GravaNota(linhas);
-      Application().MessageBox("Dados Importados com sucesso.", "Informação",
-                               MB_OK | MB_ICONINFORMATION);
-      Dados->edt_ChaveAcesso->Clear();
-      confirmado = true;
-      AtualizaCaixasTransferenciaXMLAnterior(SequencialNotaGravada);
-    });
-  } catch (...) {
-    // Told of its success, the clerk sees the form close even when the
-    // last step or the commit fails; the note is then not saved.
-    if (confirmado) Close();
-    throw;
-  }
+  // The note is whole in the transaction or not there at all: its items'
+  // tax lines, its document and the unit costs worked out again go with it.
+  NaTransacao(*Dados->Q_ParametrosEDoc->Database(), [&] {
+    GravaNota(linhas);
+    AtualizaCaixasTransferenciaXMLAnterior(SequencialNotaGravada);
+    GravaArquivoXML(SequencialNotaGravada);
+    atualizaDadosCustoMedioUnitario(SequencialNotaGravada);
+  });
+  // Success is told only once the note is committed.
+  Application().MessageBox("Dados Importados com sucesso.", "Informação",
+                           MB_OK | MB_ICONINFORMATION);
+  Dados->edt_ChaveAcesso->Clear();
   Close();
-  // The note is committed whatever the follow-ups below meet.
-  GravaArquivoXML(SequencialNotaGravada);
   Dados->moverXML();
-  atualizaDadosCustoMedioUnitario(SequencialNotaGravada);
 }
 
 }  // namespace vorta

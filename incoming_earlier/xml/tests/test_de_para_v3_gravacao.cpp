@@ -512,5 +512,66 @@ TEST_F(GravacaoV3Anterior, ASaveSeeksItsRowsAtPlantScale) {
   EXPECT_EQ(Linhas("VORTA_MAT.ORDEM_COMPRA_ENTREGUE"), 1);
 }
 
+// The import is one piece of work: under a database that fails at any of
+// its statements, the commit among them, the note is there with its items,
+// titles, tax lines and document, or not at all, and success is told only
+// of a note that is there. The earlier screens are open, so the unit costs
+// are worked out again in the same piece of work.
+TEST_F(GravacaoV3Anterior, AnImportIsWholeWithItsTaxLinesOrNotThere) {
+  AbreAntiga();
+  Mostra(0, NFe(), [&](Form& f) {
+    Prepara(f, "1");
+    MapeiaEtiqueta(f);
+    FaultedSave save;
+    save.Name = "a supplier NF-e imported with the earlier 4.00 mapping form";
+    save.Success = "Dados Importados com sucesso.";
+    save.Save = [&] {
+      ui.expectBox("Dados Importados com sucesso.").withCaption("Informação");
+      f.B_Grava->userClick();
+    };
+    save.Invariants = {R"sql(
+SELECT N.NOTA_ENTRADA || ' has no tax lines' FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE NOT EXISTS (SELECT 1 FROM VORTA_MAT.TRIBUTACAO_ENTRADA T
+                    WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)
+)sql"};
+    ExpectWholeOrNothing(save);
+  });
+}
+
+// A CT-e short enough to be kept with its note: the document goes in the
+// same piece of work as the note.
+TEST_F(GravacaoV3Anterior, ACTeIsWholeWithItsDocumentOrNotThere) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
+      "CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, "
+      "ALIQUOTA_COFINS) VALUES (101, 6, 'FRETE PESO', 901, 'SV', '000', 12, '053', 0, '70', 0, "
+      "0), (102, 6, 'PEDAGIO', 903, 'SV', '000', 12, '050', 0, '70', 0, 0)");
+  std::string cte;
+  for (char c : Amostra("cte_300.xml"))
+    if (c != '\n' && (c != ' ' || (!cte.empty() && cte.back() != ' ' && cte.back() != '>')))
+      cte += c;
+  AbreAntiga();
+  Mostra(1, cte, [&](Form& f) {
+    Prepara(f, "6");
+    Mapeia(f, 0, {{"CofinsPara", "70"}});
+    Mapeia(f, 1, {{"CfopPara", "2352"}, {"CofinsPara", "70"}});
+    f.RxMTitulos->Last();
+    f.sbExcluirTitulo->userClick();
+    FaultedSave save;
+    save.Name = "a supplier CT-e imported with the earlier 3.00 mapping form";
+    save.Success = "Dados Importados com sucesso.";
+    save.Save = [&] {
+      ui.expectBox("Dados Importados com sucesso.").withCaption("Informação");
+      f.B_Grava->userClick();
+    };
+    save.Invariants = {R"sql(
+SELECT N.NOTA_ENTRADA || ' has no document' FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.ARQUIVO_XML IS NULL
+)sql"};
+    ExpectWholeOrNothing(save);
+  });
+}
+
 }  // namespace
 }  // namespace vorta

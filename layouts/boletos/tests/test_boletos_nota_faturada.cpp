@@ -360,6 +360,27 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const ::testing::TestParamInfo<CasoKit>& i) { return std::string(i.param.nome); });
 
+// The plain-paper run refuses a boleto its bank would not take before the
+// title is given a number at the bank.
+TEST_F(BoletosNotaFaturada, ABoletoTheBankCannotTakeIsRefusedBeforeItsNumber) {
+  Titulo(1);
+  Relaciona(1);
+  Laser();
+  db.exec("UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = '12A4'");
+  NoDialogo([&](Dialogo& f) {
+    f.CurrencyEdit1->SetValue(237);
+    ui.expectDlg(mtError,
+                 "Boleto: agência deve conter apenas dígitos (12A4). Cadastro: "
+                 "VORTA_FIN.AGENCIA.NUMERO_AGENCIA da agência da conta corrente 31.");
+    f.B_ImpressaoLaser->userClick();
+  });
+  EXPECT_TRUE(Impressos().empty());
+  EXPECT_EQ(db.value("SELECT NUMERO_BOLETO FROM VORTA_FIN.CONTA_CORRENTE WHERE "
+                     "SEQUENCIAL_CONTA_CORRENTE = 31")
+                .AsInteger(),
+            0);
+}
+
 TEST_F(BoletosNotaFaturada, AGuarantorOfOneTitleIsNotPrintedOnTheNext) {
   db.exec(
       "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "

@@ -154,10 +154,20 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(TObject*) {
     Aviso("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
     return;
   }
-  DesfazFundepec();
-  DesfazFundesa();
-  DesfazFundeinfra();
-  ScopeExit depois([this, acerto] {
+  // The confirmation of the dialog is the one piece of work: the funds
+  // undone, the advances deducted, a firm's advances put on its note, the
+  // funds and the settlement's advance value worked out again. A dialog
+  // closed without it leaves the settlement as it was.
+  auto* desconto = make<TF_FaturamentoDetalheDesconto>(this, "F_FaturamentoDetalheDesconto");
+  ScopeExit libera([desconto] { desconto->Free(); });
+  desconto->situacao_lote = "C";
+  desconto->AntesDaConfirmacao = [this] {
+    DesfazFundepec();
+    DesfazFundesa();
+    DesfazFundeinfra();
+  };
+  desconto->DepoisDaConfirmacao = [this, acerto] {
+    if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 1) AdiantamentosNotaPessoaJuridica();
     CalculaFundos();
     AbreAdiantamentosNota();
     AbreFormaPagamento();
@@ -167,15 +177,13 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(TObject*) {
     acerto->FieldByName("VALOR_ADIANTAMENTO")->SetValue(q->FieldByName("VALOR")->AsVariant());
     acerto->Post();
     acerto->CommitUpdates();
-    if (!acerto->Editing()) acerto->Edit();
-  });
-  auto* desconto = make<TF_FaturamentoDetalheDesconto>(this, "F_FaturamentoDetalheDesconto");
-  {
-    ScopeExit libera([desconto] { desconto->Free(); });
-    desconto->situacao_lote = "C";
-    desconto->ShowModal();
-  }
-  if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") != 1) return;
+  };
+  desconto->ShowModal();
+  if (!acerto->IsEmpty() && !acerto->Editing()) acerto->Edit();
+}
+
+void TF_ItemFaturamentoDetalhe::AdiantamentosNotaPessoaJuridica() {
+  TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
   TQuery* escolhidos = detalhe->Q_TempAdiantamentoNotaEntrada;
   escolhidos->Close();
   escolhidos->ParamByName("id_ordem_compra_gado").SetValue(detalhe->OrdemCompra());
@@ -192,24 +200,21 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(TObject*) {
       throw EAbort();
     }
     try {
-      NaTransacao(*acerto->Database(), [&] {
-        for (escolhidos->First(); !escolhidos->Eof(); escolhidos->Next()) {
-          const bool titulo = NumeroCampo(escolhidos, "titulo_pagar") == 1;
-          const Variant chave = escolhidos->FieldByName("id_adiantamento_compra_gado")->AsVariant();
-          ExecutaSQL(kSqlInsereAdiantamento,
-                     {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-                      {"CODIGO_EMPENHO", escolhidos->FieldByName("codigo_empenho")->AsVariant()},
-                      {"VALOR", escolhidos->FieldByName("valor")->AsVariant()},
-                      {"ID_ADIANTAMENTO_COMPRA_GADO", titulo ? Variant() : chave},
-                      {"SEQUENCIAL_TITULO_PAGAR", titulo ? chave : Variant()}});
-          if (titulo)
-            ExecutaSQL(kSqlTituloNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-                                          {"SEQUENCIAL_TITULO_PAGAR", chave}});
-        }
-      });
+      for (escolhidos->First(); !escolhidos->Eof(); escolhidos->Next()) {
+        const bool titulo = NumeroCampo(escolhidos, "titulo_pagar") == 1;
+        const Variant chave = escolhidos->FieldByName("id_adiantamento_compra_gado")->AsVariant();
+        ExecutaSQL(kSqlInsereAdiantamento,
+                   {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                    {"CODIGO_EMPENHO", escolhidos->FieldByName("codigo_empenho")->AsVariant()},
+                    {"VALOR", escolhidos->FieldByName("valor")->AsVariant()},
+                    {"ID_ADIANTAMENTO_COMPRA_GADO", titulo ? Variant() : chave},
+                    {"SEQUENCIAL_TITULO_PAGAR", titulo ? chave : Variant()}});
+        if (titulo)
+          ExecutaSQL(kSqlTituloNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                                        {"SEQUENCIAL_TITULO_PAGAR", chave}});
+      }
     } catch (const Exception& e) {
       escolhidos->Close();
-      ExecutaSQL(kSqlLimpaTemporario, {{"ID_ORDEM_COMPRA_GADO", detalhe->OrdemCompra()}});
       throw Exception("Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): \r" +
                       std::string(e.what()));
     }

@@ -600,25 +600,42 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(TObject*) {
     return;
   }
   HabilitaNotaPessoaJuridica(detalhe->CheckBox1->Checked());
-  detalhe->gerando_acerto = true;
-  detalhe->exclusao = 1;
   const double lote = NumeroCampo(Q_LotesAbatidos, "ID_LOTE_ABATE");
   const double id = NumeroCampo(acerto, "ID_ACERTO");
-  if (NumeroCampo(Q_LotesAbatidos, "INTEGRAL") == 0)
-    ExecutaSQL(kSqlLoteInteiro, {{"id_lote_abate", Variant(lote)}});
-  RetiraIncentivoPrecoce(lote);
-  ExecutaSQL(kSqlExcluiAcertoLote, {{"id_acerto", Variant(id)}, {"id_lote_abate", Variant(lote)}});
-  AtivaQuery();
-  SpeedButton4Click(SpeedButton4);
-  if (Q_LotesAbatidos->IsEmpty()) ExecutaSQL(kSqlExcluiOcorrencias, {{"id_acerto", Variant(id)}});
+  const bool inteiro = NumeroCampo(Q_LotesAbatidos, "INTEGRAL") != 0;
+  // The lot leaves the settlement in one piece of work: the link, the
+  // lot's own state, the values worked out again, the occurrences and the
+  // funds; a failure leaves the settlement with its lot, as it was.
+  try {
+    NaTransacao(*acerto->Database(), [&] {
+      detalhe->gerando_acerto = true;
+      detalhe->exclusao = 1;
+      if (!inteiro) ExecutaSQL(kSqlLoteInteiro, {{"id_lote_abate", Variant(lote)}});
+      RetiraIncentivoPrecoce(lote);
+      ExecutaSQL(kSqlExcluiAcertoLote,
+                 {{"id_acerto", Variant(id)}, {"id_lote_abate", Variant(lote)}});
+      AtivaQuery();
+      SpeedButton4Click(SpeedButton4);
+      if (Q_LotesAbatidos->IsEmpty())
+        ExecutaSQL(kSqlExcluiOcorrencias, {{"id_acerto", Variant(id)}});
+      DesfazFundepec();
+      DesfazFundeinfra();
+      DesfazFundesa();
+    });
+  } catch (...) {
+    detalhe->gerando_acerto = false;
+    detalhe->exclusao = 0;
+    detalhe->id_acerto = id;
+    detalhe->AtivaQueryAcerto();
+    AtivaQuery();
+    if (!acerto->Editing()) acerto->Edit();
+    throw;
+  }
   AbreOcorrencias();
   const double complemento = NumeroCampo(acerto, "VALOR_BRUTO") -
                              detalhe->TotalNotasPessoaJuridica(id) +
                              detalhe->ValorDevolucaoAcerto(id);
   NumEdit2->SetValue(complemento < 0 ? 0 : complemento);
-  DesfazFundepec();
-  DesfazFundeinfra();
-  DesfazFundesa();
   habilitaTxtTotais();
 }
 

@@ -8,6 +8,7 @@
 // Exit status 0 when nothing but the system's own behaviour (and the faults
 // the known list names) was seen; 1 otherwise; 2 when the sweep could not run.
 #include <dlfcn.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -225,7 +226,11 @@ std::vector<Outcome> Sweep::runAll(const std::vector<Job>& jobs) {
   std::vector<Outcome> outcomes(jobs.size());
   std::vector<Running> running;
   size_t next = 0;
-  const int width = o_.jobs > 0 ? o_.jobs : static_cast<int>(std::thread::hardware_concurrency());
+  // The processors this process may run on, not the machine's.
+  cpu_set_t cpus;
+  const int mine = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus)
+                   : static_cast<int>(std::thread::hardware_concurrency());
+  const int width = o_.jobs > 0 ? std::min(o_.jobs, std::max(mine, 1)) : std::max(mine, 1);
   std::cout.flush();
   std::cerr.flush();
   while (next < jobs.size() || !running.empty()) {
@@ -656,6 +661,10 @@ int main(int argc, char** argv) {
     if (o.library.empty() || o.source.empty())
       throw std::runtime_error("--library and --source are needed");
     if (o.name.empty()) o.name = o.library;
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers every job runs a few times slower.
+    o.limit *= 3;
+#endif
     if (const char* jobs = std::getenv("VORTA_SWEEP_JOBS")) o.jobs = std::atoi(jobs);
     return Sweep(o).Run();
   } catch (const std::exception& e) {

@@ -301,19 +301,26 @@ int main(int argc, char** argv) {
   using namespace vorta;
   const int minRounds = TakeFlag(argc, argv, "--min_rounds", 20);
   const int maxRounds = TakeFlag(argc, argv, "--max_rounds", 400);
+  // --totals=0 or --rows=0 leaves a measure out (a run under a profiler).
+  const bool totals = TakeFlag(argc, argv, "--totals", 1) != 0;
+  const bool rows = TakeFlag(argc, argv, "--rows", 1) != 0;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  Interleaved rows = Measure([] { return RawRows(kRawSelect); },
-                             [] { return DatasetRows(kSelect); }, kRows, minRounds, maxRounds);
-  Interleaved totals = Measure([] { return RawRows(kRawTotals); },
-                               [] { return DatasetRows(kTotals); }, kGroups, minRounds, maxRounds);
   auto cached = reporter.nanos.find("BM_CachedTranslation");
   if (cached != reporter.nanos.end())
     std::printf("cached translation: %.0f ns (goal: under 2000 ns)\n", cached->second);
-  Print("totals/raw", totals, "");
-  Print("dataset/raw", rows, " (goal: 1.50 or less)");
+  if (totals)
+    Print("totals/raw",
+          Measure([] { return RawRows(kRawTotals); }, [] { return DatasetRows(kTotals); }, kGroups,
+                  minRounds, maxRounds),
+          "");
+  if (rows)
+    Print("dataset/raw",
+          Measure([] { return RawRows(kRawSelect); }, [] { return DatasetRows(kSelect); }, kRows,
+                  minRounds, maxRounds),
+          " (goal: 1.50 or less)");
   benchmark::Shutdown();
   return 0;
 }

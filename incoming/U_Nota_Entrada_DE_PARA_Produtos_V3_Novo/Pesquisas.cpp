@@ -158,7 +158,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaPesquisas() {
         {"ReducaoIcms", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsDigitada},
         {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CofinsParaDigitado}}) {
     TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo);
-    c->Properties.OnChange = [this, rotina](TObject*) { (this->*rotina)(); };
+    c->Properties.OnChange = [this, rotina = rotina](TObject*) { (this->*rotina)(); };
   }
   for (const char* campo : {"IcmsPara", "IpiPara"})
     cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Properties.OnChange =

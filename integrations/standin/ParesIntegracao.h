@@ -22,6 +22,7 @@
 //   pares.Webhooks().Recusa("Reclassificacao", "Documento duplicado");
 //   ... post to pares.Url("/webhooks") ...
 //   EXPECT_THAT(pares.Servidor().Problemas(), IsEmpty());
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -206,6 +207,9 @@ class ParRavex {
   std::vector<std::string> Frota(const std::string& recurso) const;
   // A record the planner holds under its id ("veiculos", "pontosreferencia").
   void Conhece(const std::string& recurso, const std::string& id);
+  // What it holds now, put back by the function returned (a fault
+  // harness's runs each start from it).
+  std::function<void()> Lembra();
 
   Resposta Atende(const Requisicao& r);
 
@@ -267,6 +271,9 @@ class ParSiviraFull {
   };
   void Devolve(int id, const std::string& nota, const std::string& motivo,
                std::vector<ItemDevolvido> itens);
+  // What it holds now, put back by the function returned (a fault
+  // harness's runs each start from it).
+  std::function<void()> Lembra();
 
   Resposta Atende(const Requisicao& r);
 

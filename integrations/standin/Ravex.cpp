@@ -122,6 +122,35 @@ void ParRavex::Conhece(const std::string& recurso, const std::string& id) {
   ids_[recurso].insert(id);
 }
 
+std::function<void()> ParRavex::Lembra() {
+  std::lock_guard<std::mutex> l(m_);
+  return [this, rotas = rotas_, canceladas = canceladas_, periodos = periodos_,
+          transportadoras = transportadoras_, frota = frota_, ids = ids_, tokens = tokens_,
+          proximo = proximo_, token = token_, viagens = viagens_,
+          identificadores = identificadores_, entregas = entregas_, idsEntrega = idsEntrega_,
+          idsNota = idsNota_, corposEntrega = corposEntrega_, corposNota = corposNota_,
+          corposItem = corposItem_] {
+    std::lock_guard<std::mutex> l(m_);
+    rotas_ = rotas;
+    canceladas_ = canceladas;
+    periodos_ = periodos;
+    transportadoras_ = transportadoras;
+    frota_ = frota;
+    ids_ = ids;
+    tokens_ = tokens;
+    proximo_ = proximo;
+    token_ = token;
+    viagens_ = viagens;
+    identificadores_ = identificadores;
+    entregas_ = entregas;
+    idsEntrega_ = idsEntrega;
+    idsNota_ = idsNota;
+    corposEntrega_ = corposEntrega;
+    corposNota_ = corposNota;
+    corposItem_ = corposItem;
+  };
+}
+
 std::vector<std::string> ParRavex::Frota(const std::string& recurso) const {
   std::lock_guard<std::mutex> l(m_);
   auto it = frota_.find(recurso);

@@ -322,6 +322,16 @@ Resposta ParSiviraFull::Atende(const Requisicao& r) {
   return FalhaFull("Operação não suportada");
 }
 
+std::function<void()> ParSiviraFull::Lembra() {
+  std::lock_guard<std::mutex> l(m_);
+  return [this, recusa = recusa_, viagens = viagens_, proximo = proximo_] {
+    std::lock_guard<std::mutex> l(m_);
+    recusa_ = recusa;
+    viagens_ = viagens;
+    proximo_ = proximo;
+  };
+}
+
 void ParSiviraFull::EntregaNotas(int id) {
   std::lock_guard<std::mutex> l(m_);
   if (auto it = viagens_.find(id); it != viagens_.end()) it->second.Entregue = true;

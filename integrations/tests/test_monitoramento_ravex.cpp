@@ -268,5 +268,22 @@ TEST_F(MonitoramentoRavex, TheTripsEstimateIsSentInUtc) {
   EXPECT_THAT(corpo, HasSubstr(R"("estimativaInicio":"2024-03-15T13:00:00.000Z")"));
 }
 
+// Under a database that fails at each statement, the cancellation forgets
+// every id the platform gave, with its log, together or not at all.
+TEST_F(MonitoramentoRavex, TheCancellationForgetsTheIdsWholeOrNotAtAll) {
+  Abre().btn_Envia->userClick();
+  ASSERT_FALSE(Ids()[0].empty());
+  FaultedSave cancela;
+  cancela.Name = "an invoiced trip cancelled on the trip-monitoring platform";
+  cancela.Reset = pares.Ravex().Lembra();
+  cancela.Ignored = {"VORTA_MAT.INTEGRACAO_LOG"};
+  cancela.IgnoredColumns = {"VORTA_MAT.INTEGRACAO_API.TOKEN"};
+  cancela.Told = [&] { return Linhas(); };
+  cancela.Success = "Viagem Faturada cancelada com sucesso";
+  cancela.Save = [&] { Cancela(); };
+  ExpectWholeOrNothing(cancela);
+  cancela.Reset();
+}
+
 }  // namespace
 }  // namespace vorta

@@ -383,5 +383,34 @@ TEST_F(SafeTrace, TheSlaughterDataFollowsTheDeboningBackToTheAnimal) {
   EXPECT_THAT(entradas(), IsEmpty());
 }
 
+// Under a database that fails at each statement, a send stops at the end of
+// an order: its documents are kept whole before it goes, the romaneio is
+// marked sent after, and a failure marks it pending.
+TEST_F(SafeTrace, ASendStopsAtTheEndOfAnOrdersExchange) {
+  FaultedSave save;
+  save.Name = "a romaneio's orders sent to the traceability service";
+  save.Steps = true;
+  // A failed send queues its e-mail to the plant and marks the romaneio
+  // pending on purpose.
+  save.Ignored = {"VORTA.NOTIFICACAO"};
+  save.IgnoredColumns = {"VORTA_VEN.SAFETRACE.SITUACAO"};
+  // No romaneio's document names an order whose own document is missing.
+  save.Invariants = {R"sql(
+SELECT P.SEQUENCIAL_PEDIDO
+  FROM VORTA_VEN.SAFETRACE S, VORTA_VEN.PEDIDO P
+ WHERE P.SEQUENCIAL_ROMANEIO = S.SEQUENCIAL_ROMANEIO
+   AND INSTR(S.XML_REMESSA, '<numeroPedido>' || P.SEQUENCIAL_PEDIDO || '</numeroPedido>') > 0
+   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.SAFETRACE_PEDIDO D
+                    WHERE D.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)
+)sql"};
+  save.Save = [&] {
+    Application().Dispatch([] {
+      std::string texto;
+      EnviaRomaneioSafeTrace(texto, true, 1, 701);
+    });
+  };
+  ExpectWholeOrNothing(save);
+}
+
 }  // namespace
 }  // namespace vorta

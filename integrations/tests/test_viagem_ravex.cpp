@@ -398,5 +398,40 @@ TEST_F(ViagemRavex, TheTripsStatementsStayOnTheRomaneiosRows) {
   });
 }
 
+// Under a database that fails at each statement, the trip's send and its
+// cancellation keep the service's answer on the romaneio whole, or leave it
+// as it was and say why.
+TEST_F(ViagemRavex, TheSendAndTheCancellationAreKeptWholeOrNotAtAll) {
+  std::string mensagem;
+  FaultedSave envio;
+  envio.Name = "a romaneio's trip sent to the route service";
+  envio.Reset = pares.SiviraFull().Lembra();
+  envio.Told = [&] { return std::vector<std::string>{mensagem}; };
+  envio.Success = "1001 - Viagem importada com sucesso";
+  // As the romaneio screen calls it: what raises reaches the clerk.
+  envio.Save = [&] {
+    mensagem.clear();
+    Application().Dispatch([&] { mensagem = Envia().mensagem; });
+    if (mensagem != envio.Success) mensagem = "falhou: " + mensagem;
+  };
+  ExpectWholeOrNothing(envio);
+  envio.Reset();
+  ASSERT_EQ(Envia().id, 1001);
+  FaultedSave cancela;
+  cancela.Name = "a romaneio's trip cancelled on the route service";
+  cancela.Reset = pares.SiviraFull().Lembra();
+  cancela.Told = [&] { return std::vector<std::string>{mensagem}; };
+  cancela.Success = "1001 - Viagem cancelada";
+  cancela.Save = [&] {
+    std::string retorno;
+    int id = 0;
+    mensagem.clear();
+    Application().Dispatch(
+        [&] { CancelaViagemRavex(1001, "601", "", true, 1, mensagem, id, retorno); });
+    if (mensagem != cancela.Success) mensagem = "falhou: " + mensagem;
+  };
+  ExpectWholeOrNothing(cancela);
+}
+
 }  // namespace
 }  // namespace vorta

@@ -66,6 +66,21 @@ TEST_F(Webhooks, AnAcceptedDocumentIsOneCleanRowThatResolvesTheEarlierPendingOne
 }
 
 // Each answer and what the caller gets, by the mode asked of the answer.
+// A clean post whose log row cannot be written (its key taken) resolves
+// nothing: the earlier pending row still waits, and the failure is logged.
+TEST_F(Webhooks, ACleanPostWhoseRowFailsLeavesThePendingOneWaiting) {
+  pares.Webhooks().Recusa("Documento", "Documento duplicado");
+  Posta();
+  db.exec(
+      "INSERT INTO VORTA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO) VALUES "
+      "(2, 99)");
+  EXPECT_THAT(Posta(), HasSubstr("raised: "));
+  EXPECT_EQ(db.value("SELECT RESOLVE_INTEGRACAO || '/' || NVL(ID_RESOLVE_INTEGRACAO, 0) FROM "
+                     "VORTA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_LOG = 1")
+                .AsString(),
+            "1/0");
+}
+
 TEST_F(Webhooks, TheAnswersAndTheirResults) {
   struct Caso {
     const char* nome;

@@ -10,6 +10,7 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoNumero.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/RotinasIntegracao.h"
 #include "platform/core/DateTime.h"
@@ -333,30 +334,33 @@ void TConexao::GravaLog(const std::string& AServico, int Metodo, const std::stri
       {"identificador", Variant(identificador)},
       {"chave", Variant(Chave)}};
   // Only a clean exchange resolves the document's earlier pending ones: a
-  // second failure leaves the first waiting.
-  bool resolveu = false;
-  if (desfecho.Resolve == 0) {
-    AbreNaQuery(*TIntegracaoLog, chave);
-    resolveu = !TIntegracaoLog->IsEmpty();
-    if (resolveu) ExecutaSQLNaConexao(*Conexao, kSqlResolvePendentes, chave);
-  }
-  const std::string agora = DateToStr(Now()) + " " + TimeToStr(Now());
-  ExecutaSQLNaConexao(*Conexao, kSqlInsereLog,
-                      {{"ID_INTEGRACAO_LOG", id},
-                       {"ID_INTEGRACAO_RECURSO", idRecurso},
-                       {"TIMESTAMP_LOG", Variant(agora)},
-                       {"IDENTIFICADOR", Variant(identificador)},
-                       {"CHAVE", Variant(Chave)},
-                       {"SITUACAO", Variant(std::string(desfecho.Situacao))},
-                       {"JSON_ENVIO", Variant(JsonEnvio)},
-                       {"JSON_RETORNO", Variant(Resposta)},
-                       {"MENSAGEM_RETORNO", Variant(Mensagem.empty() ? Resposta : Mensagem)},
-                       {"RESOLVE_INTEGRACAO", Variant(desfecho.Resolve)}});
-  if (!resolveu)
-    ExecutaSQLNaConexao(*Conexao, kSqlPonteiro,
-                        {{"PONTEIRO_INTEGRACAO", Variant(agora)},
-                         {"ULTIMA_MENSAGEM", Variant(std::string(desfecho.UltimaMensagem))},
-                         {"ID_INTEGRACAO_RECURSO", idRecurso}});
+  // second failure leaves the first waiting. The row, what it resolves and
+  // the resource's pointer are one transaction.
+  NaTransacao(*Conexao, [&] {
+    bool resolveu = false;
+    if (desfecho.Resolve == 0) {
+      AbreNaQuery(*TIntegracaoLog, chave);
+      resolveu = !TIntegracaoLog->IsEmpty();
+      if (resolveu) ExecutaSQLNaConexao(*Conexao, kSqlResolvePendentes, chave);
+    }
+    const std::string agora = DateToStr(Now()) + " " + TimeToStr(Now());
+    ExecutaSQLNaConexao(*Conexao, kSqlInsereLog,
+                        {{"ID_INTEGRACAO_LOG", id},
+                         {"ID_INTEGRACAO_RECURSO", idRecurso},
+                         {"TIMESTAMP_LOG", Variant(agora)},
+                         {"IDENTIFICADOR", Variant(identificador)},
+                         {"CHAVE", Variant(Chave)},
+                         {"SITUACAO", Variant(std::string(desfecho.Situacao))},
+                         {"JSON_ENVIO", Variant(JsonEnvio)},
+                         {"JSON_RETORNO", Variant(Resposta)},
+                         {"MENSAGEM_RETORNO", Variant(Mensagem.empty() ? Resposta : Mensagem)},
+                         {"RESOLVE_INTEGRACAO", Variant(desfecho.Resolve)}});
+    if (!resolveu)
+      ExecutaSQLNaConexao(*Conexao, kSqlPonteiro,
+                          {{"PONTEIRO_INTEGRACAO", Variant(agora)},
+                           {"ULTIMA_MENSAGEM", Variant(std::string(desfecho.UltimaMensagem))},
+                           {"ID_INTEGRACAO_RECURSO", idRecurso}});
+  });
 }
 
 // ---- rows as JSON -----------------------------------------------------------------

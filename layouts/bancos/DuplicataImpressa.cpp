@@ -3,6 +3,8 @@
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -142,11 +144,16 @@ std::string LinhaTitulo(TQuery& q, int Margem, int AntesVencimento) {
 
 void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& f, ArquivoDuplicata& Arquivo, TQuery& q,
                                 bool Marca, const std::function<BlocoDuplicata()>& Bloco) {
-  for (; !q.Eof(); q.Next()) {
-    ExtensoEmLinhas(f, q.FieldByName("valor")->AsFloat());
-    Arquivo.Bloco(Bloco());
-    if (Marca) MarcaDuplicataImpressa(q.FieldByName("sequencial_titulo_receber")->AsFloat());
-  }
+  // The titles of the file are marked in one transaction: all of them or
+  // none. A file that does not reach the printer keeps them marked, as it
+  // stays to be sent again.
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    for (; !q.Eof(); q.Next()) {
+      ExtensoEmLinhas(f, q.FieldByName("valor")->AsFloat());
+      Arquivo.Bloco(Bloco());
+      if (Marca) MarcaDuplicataImpressa(q.FieldByName("sequencial_titulo_receber")->AsFloat());
+    }
+  });
   Arquivo.Envia();
 }
 

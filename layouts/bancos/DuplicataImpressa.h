@@ -74,7 +74,7 @@ using BlocoDuplicata = std::vector<std::pair<int, std::string>>;
 std::string LinhaTitulo(TQuery& q, int Margem, int AntesVencimento);
 // The text-file run: a block per row of q from its current one (the amount
 // in words cut first), each title marked after its block when Marca, then the
-// file sent to the printer.
+// file sent to the printer; the marks are one transaction.
 void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& f, ArquivoDuplicata& Arquivo, TQuery& q,
                                 bool Marca, const std::function<BlocoDuplicata()>& Bloco);
 

@@ -6,7 +6,9 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
+#include "frame/RotinasTransacao.h"
 #include "frame/TelaIndisponivel.h"
+#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/NumeracaoNota.h"
 #include "platform/core/Exceptions.h"
@@ -243,7 +245,6 @@ inline constexpr const char* kSqlMarcaDevolucaoImpressa = R"sql(
  UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA 
     SET SEQUENCIA_NOTA = :nota     
   WHERE CODIGO_EMPRESA = :empresa; 
- COMMIT;       
  END;          
 )sql";
 
@@ -394,10 +395,12 @@ double NumeraDevolucao(double Empresa, double Devolucao, bool Marca, const std::
 }
 
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca) {
-  ExecutaSQL(ComEtiqueta(kSqlMarcaDevolucaoImpressa, Marca),
-             {{"nota", Variant(Nota)},
-              {"ID_DEVOLUCAO_CLIENTE", Variant(Devolucao)},
-              {"empresa", Variant(Empresa)}});
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    ExecutaSQL(ComEtiqueta(kSqlMarcaDevolucaoImpressa, Marca),
+               {{"nota", Variant(Nota)},
+                {"ID_DEVOLUCAO_CLIENTE", Variant(Devolucao)},
+                {"empresa", Variant(Empresa)}});
+  });
 }
 
 const char* EnderecoNotaDevolucao(bool propriedade) {

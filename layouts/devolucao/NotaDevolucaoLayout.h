@@ -186,7 +186,8 @@ std::string CabecalhoCurtoDevolucao(bool propriedade);
 // The volumes of the return's outgoing notes, as printed ("" without any).
 std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca = "");
 // Marks the return printed under its number and moves the company's note
-// sequence to it, committing at once; Marca tags the statement.
+// sequence to it, in the transaction open (the number's) or one of its
+// own; Marca tags the statement.
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca);
 // The company's next number for a return numbered before it prints, whose
 // last six digits are never all zeros, and, when Marca, the return marked

@@ -6,6 +6,9 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
+#include "layouts/NumeracaoNota.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/TransporteDevolucao.h"
 #include "platform/core/Format.h"
@@ -98,7 +101,6 @@ BEGIN
                  AND nota.id_devolucao_cliente = :id_devolucao_cliente) LOOP
     UPDATE vorta_ven.conta_corrente_produto SET documento = :nota WHERE sequencial_conta_corrente = reg.sequencial_conta_corrente;
   END LOOP;
-  COMMIT;
 END;
 )sql";
 
@@ -140,8 +142,18 @@ double NumeroAmastel(TNotaDevolucao& n) {
       n.Texto("SITUACAO_DEVOLUCAO") == "I" || n.Texto("TIPO_NOTA") == "T")
     return n.Valor("NOTA_ENTRADA");
   const std::string situacao = n.Texto("SITUACAO");
-  return NumeraDevolucao(EmpresaAmastel(n), DevolucaoAmastel(n), situacao != "I" && situacao != "C",
-                         kMarcaAmastel);
+  if (situacao == "I" || situacao == "C")
+    return NumeraDevolucao(EmpresaAmastel(n), DevolucaoAmastel(n), false, kMarcaAmastel);
+  // The number drawn, the return marked with it and its batches' stock
+  // movements taking it are one piece of work.
+  return NumeraNotaTravada(
+      Variant(EmpresaAmastel(n)), true,
+      [&](double numero) {
+        MarcaNotaDevolucao(numero, DevolucaoAmastel(n), EmpresaAmastel(n), kMarcaAmastel);
+        ExecutaSQL(kSqlMarcaAmastel, {{"id_devolucao_cliente", Variant(DevolucaoAmastel(n))},
+                                      {"nota", Variant(numero)}});
+      },
+      kMarcaAmastel);
 }
 
 // The rural property of the return's first outgoing note stands for the
@@ -314,12 +326,19 @@ void Rodape(TNotaDevolucao& n) {
   n.RD.Imp(61, 5, n.NumeroImpresso());
 }
 
-// After its note the return is marked printed, unless it was when the run
-// began, and its batches' stock movements take the note's number.
+// After its note the return is marked printed, unless it is already (when
+// the run began, or by the number it drew), and its batches' stock
+// movements take the note's number.
 void MarcaAmastel(TNotaDevolucao& n) {
   if (n.Texto("SITUACAO_DEVOLUCAO") == "I") return;
-  ExecutaSQL(kSqlMarcaAmastel,
-             {{"id_devolucao_cliente", Variant(DevolucaoAmastel(n))}, {"nota", Variant(n.Numero)}});
+  if (BuscaValorCampo("VORTA_VEN.DEVOLUCAO_CLIENTE", "SITUACAO", "ID_DEVOLUCAO_CLIENTE",
+                      Variant(DevolucaoAmastel(n)))
+          .AsString() == "I")
+    return;
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    ExecutaSQL(kSqlMarcaAmastel, {{"id_devolucao_cliente", Variant(DevolucaoAmastel(n))},
+                                  {"nota", Variant(n.Numero)}});
+  });
 }
 
 TFolhaDevolucao FolhaAmastel() {

@@ -143,30 +143,39 @@ TEST(LibraryExportsTest, UnloadingWithoutLibExitFreesTheOpenScreenFirst) {
 }
 
 // A start-up step that fails (the session rows cannot be read) is shown on
-// the library's error dialog and DBSync returns; a screen asked for after it
-// opens nothing and shows why. No error unwinds into the host.
-TEST(LibraryExportsTest, AFailedStartUpIsShownAndTheScreensOpenNothingAfterIt) {
-  TestDatabase db;
-  db.exec("DROP TABLE VORTA.VORTA_SESSION");
-  ScriptedInteraction ui;
-  Library lib(PATCH_PECUARIA_PATH);
-  FormDriver* driver = lib.get<HostAttachFn>("vorta_host_attach")(&ui);
-  std::vector<std::string> shown;
-  ui.onModal(
-      "TF_Erro",
-      [&](TForm& f) {
-        shown.push_back(driver->DialogText(f));
-        f.Close();
-      },
-      true);
-  lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], "Tabela ou visão inexistente no banco de dados.");
-  lib.get<ScreenExportFn>("executa_ordem_compra")(nullptr, true);
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[1], shown[0]);
-  lib.get<LibExitFn>("LibExit")();
-  ui.verifyAllConsumed();
+// the library's error dialog and DBSync returns. After it every export of
+// the library, screens and print layouts alike, shows the same error and
+// returns before it reads its arguments: each runs through the shell's
+// guard, and no error unwinds into the host. (An export takes at most two
+// pointers, a flag and a number: zeros in one shape reach every one.)
+TEST(LibraryExportsTest, AFailedStartUpIsShownAndEveryExportRefusesAfterIt) {
+  using AnyExport = void(void*, void*, double);
+  for (const char* path : kLibraries) {
+    SCOPED_TRACE(path);
+    TestDatabase db;
+    db.exec("DROP TABLE VORTA.VORTA_SESSION");
+    ScriptedInteraction ui;
+    Library lib(path);
+    FormDriver* driver = lib.get<HostAttachFn>("vorta_host_attach")(&ui);
+    std::vector<std::string> shown;
+    ui.onModal(
+        "TF_Erro",
+        [&](TForm& f) {
+          shown.push_back(driver->DialogText(f));
+          f.Close();
+        },
+        true);
+    lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
+    ASSERT_EQ(shown, std::vector<std::string>{"Tabela ou visão inexistente no banco de dados."});
+    for (const ExportEntry& e : lib.table()) {
+      shown.clear();
+      reinterpret_cast<AnyExport*>(e.Address)(nullptr, nullptr, 0);
+      EXPECT_EQ(shown, std::vector<std::string>{"Tabela ou visão inexistente no banco de dados."})
+          << e.Name;
+    }
+    lib.get<LibExitFn>("LibExit")();
+    ui.verifyAllConsumed();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNumeros.h"
+#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalheSituacao.h"

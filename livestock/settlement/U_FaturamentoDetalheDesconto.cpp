@@ -462,7 +462,7 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
     PJ = F_ItemFaturamentoDetalhe->valorAdiantamentoNotaFiscalPessoaJuridica(
              F_ItemFaturamentoDetalhe->NotaAtual(), ValorOuZero(id)) +
          NumEdit3->Value();
-  if (D + P + I <= 0) {
+  if (Centavos(D + P + I) <= 0) {
     confirmado_ = true;
     return;
   }
@@ -620,7 +620,7 @@ void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
   const double I = NumeroCampo(acerto, "VALOR_ADIANTAMENTO") -
                    NumeroCampo(acerto, "ADIANTAMENTO_COMPRA") + NumEdit2->Value();
   const double P = NumeroCampo(acerto, "ADIANTAMENTO_COMPRA") + NumEdit3->Value();
-  if (D + P + I <= 0) {
+  if (Centavos(D + P + I) <= 0) {
     confirmado_ = true;
     return;
   }
@@ -640,12 +640,12 @@ void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
                 NumeroCampo(item->Q_Quantidade_Itens, "quantidade_item"), 0, false, acessorias,
                 NumeroCampo(lista->Q_Parametros, "AGRUPAR_ITENS_VALOR_UNITARIO") == 1);
       double S = s.SubtotalNota;
-      if (I == 0) S += NumeroCampo(acerto, "ICMS_ORIGEM");
+      if (Centavos(I) == 0) S += NumeroCampo(acerto, "ICMS_ORIGEM");
       const double L = acessorias ? S - P - I : S - P;
       lista->situacao_outroacerto = "A";
       if (!acerto->Editing()) acerto->Edit();
       if (Centavos(S + D) < Centavos(P + I + D)) {
-        if (D == 0)
+        if (Centavos(D) == 0)
           throw Exception("Operação não permitida! O Valor do Adiantamento (" +
                           ValorDesconto(P + I) + ") é maior que o Valor Bruto do Acerto (" +
                           ValorDesconto(S) + kFimMensagem);

@@ -522,7 +522,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet& ds) {
       disponivel = Num(
           estoque, Txt(&ds, "TIPO_UNIDADE_MEDIDA") == "U" ? "DISPONIVEL_CAIXA" : "DISPONIVEL_PESO");
     if (modifica_item) disponivel += ValorOuZero(ds.FieldByName("QUANTIDADE")->OldValue());
-    if (Num(&ds, "QUANTIDADE") > disponivel)
+    if (Milesimos(Num(&ds, "QUANTIDADE")) > Milesimos(disponivel))
       MessageDlg(
           "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!",
           mtInformation, {mbOK}, 0);

@@ -30,11 +30,33 @@ constexpr Powers kPowers;
 // Digits an operand may carry into a sum: two of them add without overflow.
 constexpr Int128 kLimit = kPowers.Of[37];
 constexpr Int128 kTwo53 = Int128(1) << 53;
+// kLimit / 10^n: the largest digits that may be scaled up n places.
+struct Limits {
+  Int128 Of[38];
+  constexpr Limits() : Of{} {
+    for (int i = 0; i < 38; ++i) Of[i] = kLimit / kPowers.Of[i];
+  }
+};
+constexpr Limits kLimits;
 
 int DigitCount(Int128 m) {
   int d = 1;
+  if (m < kPowers.Of[18]) {  // the usual case, in 64 bits
+    const long long n = static_cast<long long>(m);
+    for (long long p = 10; d < 19 && n >= p; p *= 10) ++d;
+    return d;
+  }
+  d = 19;
   while (d < 39 && m >= kPowers.Of[d]) ++d;
   return d;
+}
+
+// Trailing zeros of m x 10^-k dropped while k stays above 0.
+template <typename T>
+void DropTrailingZeros(T& m, int& k) {
+  while (k >= 8 && m % 100000000 == 0) m /= 100000000, k -= 8;
+  while (k >= 2 && m % 100 == 0) m /= 100, k -= 2;
+  if (k >= 1 && m % 10 == 0) m /= 10, --k;
 }
 
 std::string DigitsText(Int128 m) {
@@ -96,8 +118,20 @@ bool Rescale(const Decimal& d, int scale, Int128& out) {
   const int shift = scale - d.Scale;
   if (shift < 0 || shift > 37) return false;
   const Int128 m = d.Digits < 0 ? -d.Digits : d.Digits;
-  if (m > kLimit / kPowers.Of[shift]) return false;
+  if (m > kLimits.Of[shift]) return false;
   out = d.Digits * kPowers.Of[shift];
+  return true;
+}
+
+// The digits of a positive fraction below 10^9 with at most 6 decimals
+// (amounts, quantities and rates), when it is the double of such a
+// decimal: the quotient of two exact doubles is the double nearest to it,
+// and a decimal of at most 15 digits is the only one of them that near.
+bool SixDecimals(double a, long long& m) {
+  if (!(a < 1e9)) return false;
+  const double r = RoundWhole(a * 1e6);
+  if (r / 1e6 != a) return false;
+  m = static_cast<long long>(r);
   return true;
 }
 
@@ -106,6 +140,8 @@ bool Rescale(const Decimal& d, int scale, Int128& out) {
 double Decimal15(double value) {
   const double a = std::fabs(value);
   if (!(a < 1e15) || a == std::trunc(a)) return value;
+  long long six;
+  if (SixDecimals(a, six)) return value;
   long long m;
   int k;
   if (Scaled15(a, m, k)) {
@@ -128,17 +164,21 @@ bool Decimal::From(double value, Decimal& out) {
     return true;
   }
   if (a >= 1e15) return false;
+  // Amounts, quantities and rates all take the scale of 6 decimals: sums
+  // of them need no rescaling.
   long long m;
-  int k;
-  if (Scaled15(a, m, k)) {
-    if (static_cast<double>(m) / kPow10[k] != a) return false;
-  } else {
-    Scaled15Text(a, m, k);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%llde-%d", m, k);
-    if (std::strtod(buf, nullptr) != a) return false;
+  int k = 6;
+  if (!SixDecimals(a, m)) {
+    if (Scaled15(a, m, k)) {
+      if (static_cast<double>(m) / kPow10[k] != a) return false;
+    } else {
+      Scaled15Text(a, m, k);
+      char buf[48];
+      std::snprintf(buf, sizeof buf, "%llde-%d", m, k);
+      if (std::strtod(buf, nullptr) != a) return false;
+    }
+    DropTrailingZeros(m, k);
   }
-  while (k > 0 && m % 10 == 0) m /= 10, --k;
   out.Digits = value < 0 ? -m : m;
   out.Scale = k;
   return true;
@@ -158,12 +198,18 @@ double Decimal::ToDouble() const {
       if (r >= p - r) ++m;  // halves away from zero
       k -= drop;
     }
-    while (k > 0 && m % 10 == 0) m /= 10, --k;
+    if (m < kPowers.Of[18]) {
+      long long n = static_cast<long long>(m);
+      DropTrailingZeros(n, k);
+      m = n;
+    } else {
+      DropTrailingZeros(m, k);
+    }
   }
   double r;
   if (k >= 0 && k <= kExactPower && m < kTwo53) {
     r = static_cast<double>(static_cast<long long>(m)) / kPow10[k];
-  } else if (k <= 0 && -k <= 38 && m <= kLimit / kPowers.Of[-k]) {
+  } else if (k <= 0 && -k <= 37 && m <= kLimits.Of[-k]) {
     r = static_cast<double>(m * kPowers.Of[-k]);
   } else {
     r = std::strtod((DigitsText(m) + "e" + std::to_string(-k)).c_str(), nullptr);

@@ -31,7 +31,8 @@ struct Decimal {
   // `value` as a decimal, when it is a whole number (below 10^30) or the
   // double of a decimal of at most 15 significant digits (Decimal15(value)
   // is value); false for anything else: a day number with its time of day,
-  // 1/3 as a double. Trailing zeros are dropped (2.50 is 25 x 10^-1).
+  // 1/3 as a double. A fraction with at most 6 decimals below 10^9 comes
+  // with Scale 6 (2.5 is 2500000 x 10^-6), another with no trailing zeros.
   static bool From(double value, Decimal& out);
   // The double nearest to this decimal, its fraction first rounded (halves
   // away from zero) to 15 significant digits when it has more: the value

@@ -124,6 +124,10 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   void CriaPaginas();
   void CriaDatasets();
   bool Editando() const;
+  // The order's lines in the database.
+  double ItensDoPedido();
+  // Refuses `novos` more lines when they take the order past its limit.
+  void VerificaLimiteItens(double novos);
   // A check that runs only for a code that is set on a record with changes.
   bool Verificar(const char* Campo);
   void Escolhe(TDBEdit* Edit, const char* Campo, const Variant& Escolha);
@@ -138,7 +142,8 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   void EquipeExit();
   void RegiaoExit();
   void DataEntregaClick();
-  void Pesquisa(TDBEdit* Edit, const char* Campo, const std::string& Sql);
+  // The lookup's ColunaCodigo (1-based) is the code written into Campo.
+  void Pesquisa(TDBEdit* Edit, const char* Campo, const std::string& Sql, int ColunaCodigo = 1);
 };
 
 extern TF_DevolucaoDigitacaoPedido* F_DevolucaoDigitacaoPedido;

@@ -66,6 +66,21 @@ TEST_F(AcoesBoleto, ViewOffersANewBoletoWhichTheDialogGeneratesAndViewShowsAfter
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "JUSTIFICATIVA = 'primeira emissao'"), 1);
 }
 
+// A title paid through the card checkout gets no new boleto: of the tab's
+// buttons only "Visualiza" and "Envia" stay.
+TEST_F(AcoesBoleto, ACardAuthorisedTitleKeepsOnlyViewAndSend) {
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET SUPPLIER_CODIGO_AUTORIZACAO = 'A1B2'");
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabBoleto);
+    TAcoesBoletoTitulo& a = *d.AcoesBoleto;
+    EXPECT_TRUE(a.btnVisualizaBoleto->Enabled());
+    EXPECT_TRUE(a.btnEnvia->Enabled());
+    EXPECT_FALSE(a.btnNovoBoleto->Enabled());
+    EXPECT_FALSE(a.btnComplementar->Enabled());
+    EXPECT_FALSE(a.btnSubstituirBoleto->Enabled());
+  });
+}
+
 TEST_F(AcoesBoleto, AnAccountNotHomologatedOpensNoDialog) {
   db.exec("DELETE FROM VORTA_FIN.HOMOLOGACAO_BOLETO");
   NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {

@@ -8,6 +8,8 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoNumero.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace.h"
 #include "integrations/traceability/U_IntegracaoSafeTrace/Comum.h"
@@ -284,15 +286,18 @@ void GravaXMLSafeTrace(const romaneio& Romaneio, double SequencialRomaneio) {
         e.what());
   }
   try {
-    GravaLinha(kSqlSafeTrace, kSqlAtualizaSafeTrace, kSqlInsereSafeTrace, "SEQUENCIAL_ROMANEIO",
-               "ID_SAFETRACE", "VORTA_VEN.SQ_SAFETRACE", Variant(SequencialRomaneio), texto);
-    for (const pedido& p : Romaneio.pedidos) {
-      std::string documento;
-      GeraXMLSafeTrace(p, "", documento);
-      GravaLinha(kSqlSafeTracePedido, kSqlAtualizaSafeTracePedido, kSqlInsereSafeTracePedido,
-                 "SEQUENCIAL_PEDIDO", "ID_SAFETRACE_PEDIDO", "VORTA_VEN.SQ_SAFETRACE_PEDIDO",
-                 Variant(TextoParaValor(p.numeroPedido, 0)), documento);
-    }
+    // The romaneio's document and its orders' are kept together, or none.
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      GravaLinha(kSqlSafeTrace, kSqlAtualizaSafeTrace, kSqlInsereSafeTrace, "SEQUENCIAL_ROMANEIO",
+                 "ID_SAFETRACE", "VORTA_VEN.SQ_SAFETRACE", Variant(SequencialRomaneio), texto);
+      for (const pedido& p : Romaneio.pedidos) {
+        std::string documento;
+        GeraXMLSafeTrace(p, "", documento);
+        GravaLinha(kSqlSafeTracePedido, kSqlAtualizaSafeTracePedido, kSqlInsereSafeTracePedido,
+                   "SEQUENCIAL_PEDIDO", "ID_SAFETRACE_PEDIDO", "VORTA_VEN.SQ_SAFETRACE_PEDIDO",
+                   Variant(TextoParaValor(p.numeroPedido, 0)), documento);
+      }
+    });
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "integrations/RotinasIntegracao.h"
@@ -338,19 +340,23 @@ void TF_IntegracaoMonitoramentoViagens::GravaLogIntegracao(const std::string& AR
   const std::string retorno = limpo(json_retorno);
   const std::string agora = TextoMomento(Now());
   const Variant idRecurso = Q_ParametrosIntegracao->FieldByName("ID_INTEGRACAO_RECURSO")->Value();
-  ExecutaSQL(kSqlInsereLog,
-             {{"id_integracao_log", Variant(Sequence("vorta_mat.sq_integracao_log"))},
-              {"id_integracao_recurso", idRecurso},
-              {"timestamp_log", Variant(agora)},
-              {"identificador", Variant(texto)},
-              {"chave", Variant(chave)},
-              {"situacao", Variant(situacao)},
-              {"json_envio", Variant(limpo(json_envio))},
-              {"json_retorno", Variant(retorno)},
-              {"mensagem_retorno", Variant(retorno.substr(0, 2000))},
-              {"resolve_integracao", Variant(resolve)}});
-  ExecutaSQL(kSqlPonteiro,
-             {{"ponteiro_integracao", Variant(agora)}, {"id_integracao_recurso", idRecurso}});
+  // The row and the resource's pointer together (in the caller's
+  // transaction when it has one).
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    ExecutaSQL(kSqlInsereLog,
+               {{"id_integracao_log", Variant(Sequence("vorta_mat.sq_integracao_log"))},
+                {"id_integracao_recurso", idRecurso},
+                {"timestamp_log", Variant(agora)},
+                {"identificador", Variant(texto)},
+                {"chave", Variant(chave)},
+                {"situacao", Variant(situacao)},
+                {"json_envio", Variant(limpo(json_envio))},
+                {"json_retorno", Variant(retorno)},
+                {"mensagem_retorno", Variant(retorno.substr(0, 2000))},
+                {"resolve_integracao", Variant(resolve)}});
+    ExecutaSQL(kSqlPonteiro,
+               {{"ponteiro_integracao", Variant(agora)}, {"id_integracao_recurso", idRecurso}});
+  });
 }
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const std::string& texto, TColor cor) {

@@ -8,6 +8,8 @@
 
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "frame/RotinasSessao.h"
 #include "integrations/RotinasIntegracao.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
@@ -466,32 +468,34 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI,
     vStatusCode = restResponse->StatusCode;
     const std::string resposta = restResponse->Content;
     // The trip is cancelled at the platform: every id it gave goes, so the
-    // trip can be sent again.
-    ExecutaSQL(kSqlViagemMonitoramento, {{"id_viagem_monitoramento", Variant()},
-                                         {"sequencial_romaneio", Variant(vSequencialRomaneio)}});
-    openQuerys("MonitoramentoRavex");
-    for (TQuery* e = Q_Entregas; !e->Eof(); e->Next()) {
-      vSequencialPedido = e->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
-      ExecutaSQL(kSqlEntregaMonitoramento, {{"id_entrega_monitoramento", Variant()},
-                                            {"sequencial_pedido", Variant(vSequencialPedido)}});
-    }
-    for (TQuery* n = Q_NotasFiscais; !n->Eof(); n->Next()) {
-      vSequencialNota = n->FieldByName("ID_NOTA_FISCAL")->AsFloat();
-      ExecutaSQL(kSqlNotaMonitoramento, {{"id_integracao_monitoramento", Variant()},
-                                         {"id_nota_fiscal", Variant(vSequencialNota)}});
-      TQuery* itens = Q_ItensNotasFiscais;
-      itens->Close();
-      itens->ParamByName("id_nota_fiscal").SetValue(Variant(vSequencialNota));
-      AbreComRomaneio(itens);
-      for (; !itens->Eof(); itens->Next()) {
-        vSequencialItemNota = itens->FieldByName("ID_ITEM_NOTA")->AsFloat();
-        ExecutaSQL(kSqlItemNotaMonitoramento, {{"id_integracao_monitoramento", Variant()},
-                                               {"id_item_nota", Variant(vSequencialItemNota)}});
+    // trip can be sent again; the ids and the exchange's log together.
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      ExecutaSQL(kSqlViagemMonitoramento, {{"id_viagem_monitoramento", Variant()},
+                                           {"sequencial_romaneio", Variant(vSequencialRomaneio)}});
+      openQuerys("MonitoramentoRavex");
+      for (TQuery* e = Q_Entregas; !e->Eof(); e->Next()) {
+        vSequencialPedido = e->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+        ExecutaSQL(kSqlEntregaMonitoramento, {{"id_entrega_monitoramento", Variant()},
+                                              {"sequencial_pedido", Variant(vSequencialPedido)}});
       }
-    }
+      for (TQuery* n = Q_NotasFiscais; !n->Eof(); n->Next()) {
+        vSequencialNota = n->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+        ExecutaSQL(kSqlNotaMonitoramento, {{"id_integracao_monitoramento", Variant()},
+                                           {"id_nota_fiscal", Variant(vSequencialNota)}});
+        TQuery* itens = Q_ItensNotasFiscais;
+        itens->Close();
+        itens->ParamByName("id_nota_fiscal").SetValue(Variant(vSequencialNota));
+        AbreComRomaneio(itens);
+        for (; !itens->Eof(); itens->Next()) {
+          vSequencialItemNota = itens->FieldByName("ID_ITEM_NOTA")->AsFloat();
+          ExecutaSQL(kSqlItemNotaMonitoramento, {{"id_integracao_monitoramento", Variant()},
+                                                 {"id_item_nota", Variant(vSequencialItemNota)}});
+        }
+      }
+      GravaLogIntegracao(ARecurso, 0, "Cancelamento Viagem Faturada Concluído", resposta, corpo,
+                         "", vStatusCode, AIdAPI);
+    });
     exibirLog("Viagem Faturada cancelada com sucesso", clGreen);
-    GravaLogIntegracao(ARecurso, 0, "Cancelamento Viagem Faturada Concluído", resposta, corpo, "",
-                       vStatusCode, AIdAPI);
     return true;
   } catch (const EAbort&) {
     throw;

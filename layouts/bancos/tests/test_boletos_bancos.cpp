@@ -306,5 +306,31 @@ TEST_F(BoletosBancos, AnEmptyQueryPrintsNoBoletoAndStillEndsTheJob) {
       0);
 }
 
+// Under a database that fails at each statement, each bank's run numbers
+// and marks its titles one by one: a failure keeps those before it numbered
+// and leaves the rest as they were.
+TEST_F(BoletosBancos, EachBanksRunNumbersItsTitlesOneByOne) {
+  for (const ExportEntry& e : kExports) {
+    SCOPED_TRACE(e.Name);
+    db.exec("UPDATE VORTA_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = :P", {{"P", Variant(e.Name)}});
+    InstalaBoletosNotaFaturada();
+    ui.onModal<Dialogo>([&](Dialogo& f) {
+      f.DBGrid1->SelectAll();
+      f.boleto_1->SetValue(4711);
+      f.boleto_2->SetValue(4711);
+      FaultedSave save;
+      save.Name = std::string("boletos printed on ") + e.Name;
+      save.Steps = true;  // each title on its own
+      save.Save = [&] {
+        ui.expectFileDialog("TPrintDialog").confirm();
+        f.b_imprime->userClick();
+      };
+      ExpectWholeOrNothing(save);
+      f.b_Sair->userClick();
+    });
+    TF_Nota_Faturada::AbreBoletos({&Application(), 1, 70, 0, false});
+  }
+}
+
 }  // namespace
 }  // namespace vorta

@@ -422,5 +422,40 @@ TEST_F(Duplicatas, APrintCommandThatCannotStartIsReported) {
   EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(73), "II");
 }
 
+// Under a database that fails at each statement, the titles of a run on a
+// text-file form are marked printed all together once their file is sent,
+// or none is; on the Ulvenor form each title's confirmed job marks it.
+TEST_F(Duplicatas, ARunMarksItsTitlesWholeOrNotAtAll) {
+  // The list open on the shipment's notes.
+  aberta = true;
+  FaturamentoNoRomaneio(500);
+  if (F_Nota_Faturada) F_Nota_Faturada->Free();
+  F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
+  F_Nota_Faturada->Show();
+  for (int t : {71, 73}) InsereClausulaIn(2, Variant(t));  // the Ulvenor form's titles
+  for (const char* exportacao : {"ex_impressao_duplicata_rusmelo", "ex_impressao_duplicata_velmora",
+                                 "ex_impressao_duplicata_ulvenor"}) {
+    SCOPED_TRACE(exportacao);
+    const bool ulvenor = std::string(exportacao) == "ex_impressao_duplicata_ulvenor";
+    FaultedSave save;
+    save.Name = std::string("a run of duplicatas on ") + exportacao;
+    save.Steps = ulvenor;  // a job per title
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_DUPLICATA = :E", {{"E", Variant(exportacao)}});
+    TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
+    view->ClearSelection();
+    for (int i = 0; i < static_cast<int>(view->DataRecNos().size()); ++i)
+      view->userClickRow(i, i == 0 ? ssNone : ssCtrl);
+    save.Save = [&] {
+      if (ulvenor) {
+        ui.expectInput("").withCaption("Condições Especiais").input("2,50%");
+        ui.expectFileDialog("TPrintDialog").confirm();
+        ui.expectFileDialog("TPrintDialog").confirm();
+      }
+      F_Nota_Faturada->b_imprime_duplicata->userClick();
+    };
+    ExpectWholeOrNothing(save);
+  }
+}
+
 }  // namespace
 }  // namespace vorta

@@ -1811,5 +1811,31 @@ TEST_F(NotasNumeroProprio, TavessaShowsTheIcmsLeftOutOrTheReducedBasesAboveTheOb
   }
 }
 
+// Under a database that fails at each statement, a run of three notes stops
+// at the end of a note: each note printed is numbered and marked, and the
+// number it took is the sequence's, or it is as it was.
+TEST_F(NotasSaida, ARunOfNotesIsNumberedAndMarkedNoteByNoteOrNotAtAll) {
+  for (const char* exportacao : {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_nestavo"}) {
+    SCOPED_TRACE(exportacao);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
+    FaultedSave save;
+    save.Name = std::string("printing a run of outgoing notes on ") + exportacao;
+    save.Steps = true;  // each note is its own piece of work
+    if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
+    save.Save = [&] {
+      Impressoras(3);
+      Imprime({5000, 5001, 5002});
+    };
+    save.Invariants = {R"sql(
+SELECT N.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_MAT.NOTA_SAIDA_SEQUENCIA S
+ WHERE S.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+   AND N.SITUACAO = 'I'
+   AND N.NOTA_SAIDA > S.SEQUENCIA_NOTA
+)sql"};
+    ExpectWholeOrNothing(save);
+  }
+}
+
 }  // namespace
 }  // namespace vorta

@@ -162,8 +162,20 @@ void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
     const Variant situacao(NFeTrasmitidaForaSistema() ? "I" : "G");
     n->FieldByName("SITUACAO")->SetValue(situacao);
     n->FieldByName("SITUACAO_NOTA")->SetValue(situacao);
-    Grava();
-    AutorizaNFeForaSistema();
+    // A note issued elsewhere closes with its NF-e authorised: the update
+    // goes in the save's transaction, which commits it with the note or
+    // rolls it back; a save that stops before writing leaves it undone.
+    TDatabase& banco = *n->Database();
+    const bool abriu = !banco.InTransaction();
+    if (abriu) banco.StartTransaction();
+    try {
+      AutorizaNFeForaSistema();
+      Grava();
+    } catch (...) {
+      if (abriu && banco.InTransaction()) banco.Rollback();
+      throw;
+    }
+    if (abriu && banco.InTransaction()) banco.Rollback();
     Close();
   } else {
     n->FieldByName("SITUACAO_NOTA")->SetValue(Variant("D"));

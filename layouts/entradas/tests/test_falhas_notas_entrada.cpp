@@ -1,0 +1,86 @@
+// Each incoming-note form under a database that fails at each of its
+// statements: the note is marked printed (numbered, on the forms that
+// number it, with the sequence and the stock ledger's documents) or left as
+// it was.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "layouts/entradas/NotaEntradaLayout.h"
+#include "layouts/entradas/U_ImpressaoNotaEntradaEkron.h"
+#include "layouts/entradas/U_ImpressaoNotaEntradaKantremoIlvaro.h"
+#include "layouts/entradas/U_ImpressaoNotaEntradaUlvenorNovo.h"
+#include "layouts/entradas/U_ImpressaoNotaEntradaZolvita.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Amastel.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_BrantelCP.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Fenwald.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Belquino.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Carvessi.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Continuo.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Hostrava.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Plimvar.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Lumbrel.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Pexaron.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Pirulan.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Tavessa.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Ulvenor.h"
+#include "layouts/entradas/U_Impressao_Nota_Entrada_Yorvela.h"
+#include "layouts/entradas/tests/NotasEntradaTeste.h"
+
+namespace vorta {
+namespace {
+
+// The incoming-note list the forms print from: its row's client, none for
+// carrier, no property.
+class ListaFalhasEntrada : public TComponent, public TOrigemNotaEntrada {
+ public:
+  using TComponent::TComponent;
+  double ClienteAtual() const override { return 10; }
+  double TransportadoraAtual() const override { return 0; }
+  void NumeroDaNota(double) override {}
+};
+
+TEST_F(NotasEntrada, EachFormMarksOrNumbersTheNoteWholeOrNotAtAll) {
+  db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, '1', 123)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES "
+      "(0, 'O MESMO')");
+  ListaFalhasEntrada lista(nullptr);
+  const struct {
+    const char* nome;
+    Layout layout;
+  } casos[] = {
+      {"Amastel", &Impressao_Nota_Entrada_Amastel},
+      {"BrantelCP", &Impressao_Nota_Entrada_BrantelCP},
+      {"Ekron", &ImpressaoNotaEntradaEkron},
+      {"Fenwald", &Impressao_Nota_Entrada_Fenwald},
+      {"Gorvane", &Impressao_Nota_Entrada_Gorvane},
+      {"Gorvane Belquino", &Impressao_Nota_Entrada_Gorvane_Belquino},
+      {"Gorvane Carvessi", &Impressao_Nota_Entrada_Gorvane_Carvessi},
+      {"Gorvane Continuo", &Impressao_Nota_Entrada_Gorvane_Continuo},
+      {"Gorvane Hostrava", &Impressao_Nota_Entrada_Gorvane_Hostrava},
+      {"Gorvane Plimvar", &Impressao_Nota_Entrada_Gorvane_Plimvar},
+      {"KantremoIlvaro", &ImpressaoNotaEntradaKantremoIlvaro},
+      {"Lumbrel", &Impressao_Nota_Entrada_Lumbrel},
+      {"Pexaron", &Impressao_Nota_Entrada_Pexaron},
+      {"Pirulan", &Impressao_Nota_Entrada_Pirulan},
+      {"Tavessa", &Impressao_Nota_Entrada_Tavessa},
+      {"Ulvenor", &Impressao_Nota_Entrada_Ulvenor},
+      {"UlvenorNovo", &ImpressaoNotaEntradaUlvenorNovo},
+      {"Yorvela", &Impressao_Nota_Entrada_Yorvela},
+      {"Zolvita", &ImpressaoNotaEntradaZolvita},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    FaultedSave save;
+    save.Name = std::string("an incoming note printed on the ") + c.nome + " form";
+    // As the host calls an export: what fails reaches the clerk.
+    save.Save = [&] { Application().Dispatch([&] { c.layout(&lista, &rd, 300); }); };
+    ExpectWholeOrNothing(save);
+  }
+}
+
+}  // namespace
+}  // namespace vorta

@@ -1,6 +1,7 @@
 """Sums gcov's line counts of the libraries' objects per area of the sources.
 
-Usage: coverage.py BUILD SOURCE. Reads every .gcda under BUILD/ of the areas
+Usage: coverage.py BUILD SOURCE. Reads every object's notes (.gcno) and counts (.gcda, none for an object
+never run) under BUILD/ of the areas
 the libraries link (gcov's JSON), keeps each source line once (a line that
 runs in any object counts as reached) and prints lines, reached and share per
 area: the top folder, or its second level for the areas kept in sub-folders.
@@ -20,7 +21,7 @@ SPLIT = {'finance', 'livestock', 'edocs', 'incoming', 'integrations'}
 lines = defaultdict(dict)  # source file -> line -> reached
 for area in AREAS:
     top = os.path.join(build, area)
-    gcdas = [os.path.join(d, f) for d, _, fs in os.walk(top) for f in fs if f.endswith('.gcda')
+    gcdas = [os.path.abspath(os.path.join(d, f)) for d, _, fs in os.walk(top) for f in fs if f.endswith('.gcno')
              and '/tests/' not in d and 'test_' not in d]
     for at in range(0, len(gcdas), 50):
         out = subprocess.run(['gcov', '--json-format', '--stdout'] + gcdas[at:at + 50],

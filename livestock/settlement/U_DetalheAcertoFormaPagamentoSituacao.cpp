@@ -1,4 +1,3 @@
-#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 
 #include "frame/RotinasBD.h"

@@ -193,7 +193,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
         "rgTipoLayoutUnb", "rgTipoLayoutCtb", "rgTipoLayoutItau", "rgTipoLayoutSantander",
         "rgTipoLayoutBradesco", "RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob",
         "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
-    Controle<TCustomRadioGroup>(layout)->SetItemIndex(0);
+    Controle<TRadioGroup>(layout)->SetItemIndex(0);
   // 10.
   if (TabBradesco->TabVisible)
     ArranjaPagForFixo(forma);
@@ -289,6 +289,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(TObject* Sender, TCloseAction
         r->CommitUpdates();
       }
     }
+  } else if (detalhe_->v_nota_entrada_fechado) {
+    // The modality of a closed note is only shown: what showing it derived
+    // is no change to save, and nothing of it is saved.
+    TDetailGridBase::FormClose(Sender, Action);
   } else {
     TF_DetailGrid2::FormClose(Sender, Action);
   }
@@ -321,7 +325,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject* Sender) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
   if (BancoModalidade() == 41) {
-    auto* camara = rgpBanrisulCamaraCompensacao;
+    auto* camara = Controle<TCustomRadioGroup>("rgpBanrisulCamaraCompensacao");
     const std::string forma = ModalidadePagamento();
     const auto recusa = [](const std::string& texto) {
       Application().MessageBox(texto, ".:: Opção Não Disponível ::.", MB_OK | MB_ICONINFORMATION);
@@ -331,7 +335,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
       recusa(
           "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
     if (forma == "45") {
-      auto* tipo = ckb_Banrisul_tipo_chave_pix;
+      auto* tipo = Controle<TCustomRadioGroup>("ckb_Banrisul_tipo_chave_pix");
       if (tipo->ItemIndex() < 0)
         recusa(
             "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique");
@@ -376,7 +380,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
     saida(p.BancoFornecedor, p.SaiBanco, [this, pp](TObject*) { SaiBancoCobranca(*pp); });
     if (std::string(p.Layout) == "rg_Linha_Barra") {
       clique(p.Layout, "rg_Linha_BarraClick", [this](TObject*) {
-        auto* rg = Controle<TCustomRadioGroup>("rg_Linha_Barra");
+        auto* rg = Controle<TRadioGroup>("rg_Linha_Barra");
         if (rg->ItemIndex() >= 0)
           Controle<TLabel>("lb_Linha_Barra")->Caption = rg->Items[rg->ItemIndex()];
         if (Registro()->FieldByName("codigo_banco_fornecedor")->IsNull())
@@ -386,7 +390,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
       });
     } else {
       Controle(p.Layout)->OnClick = [this, pp](TObject*) {
-        auto* rg = Controle<TCustomRadioGroup>(pp->Layout);
+        auto* rg = Controle<TRadioGroup>(pp->Layout);
         if (rg->ItemIndex() >= 0)
           Controle<TLabel>(pp->RotuloLayout)->Caption = rg->Items[rg->ItemIndex()];
         MontaCamposBoleto();
@@ -413,7 +417,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
     clique(p.LimpaLinha, std::string(p.LimpaLinha) + "Click",
            [this, pp](TObject*) { LimpaLinhaArrecadacao(*pp); });
     Controle(p.Layout)->OnClick = [this, pp](TObject*) {
-      AjustaEdicaoCtaTriComCodigoBarra(Controle<TCustomRadioGroup>(pp->Layout)->ItemIndex() == 0 ? "B"
+      AjustaEdicaoCtaTriComCodigoBarra(Controle<TRadioGroup>(pp->Layout)->ItemIndex() == 0 ? "B"
                                                                                            : "L");
     };
   }
@@ -517,12 +521,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
             ->SetAsString(Controle<TDBLookupComboBox>(controle)->Text());
       MostraPaginaModalidade();
     });
-    // The person's pick is the row's code before the page, the reset and
-    // the clearing code follow it: the list hands it to its field only when
-    // it is left.
-    auto* lista = Controle<TDBLookupComboBox>(controle);
-    lista->OnCloseUp = [this, lista, nome](TObject* s) {
-      if (EmEdicao()) lista->DataLink().UpdateRecord();
+    // The row takes the type picked before the page is arranged for it.
+    Controle<TDBLookupComboBox>(controle)->OnCloseUp = [this, nome, controle](TObject* s) {
+      auto* l = Controle<TDBLookupComboBox>(controle);
+      if (EmEdicao() && l->Field() && l->Field()->Value() != l->KeyValue())
+        l->Field()->SetValue(l->KeyValue());
       Evento(nome)(s);
     };
   };
@@ -604,7 +607,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
   });
   saida("dbeFilialCitiBank", "dbeFilialCitiBankExit", [this](TObject*) { MostraFilialCitiBank(); });
   Registra("rgpBanrisulCamaraCompensacaoClick", [this](TObject*) {
-    auto* camara = rgpBanrisulCamaraCompensacao;
+    auto* camara = Controle<TCustomRadioGroup>("rgpBanrisulCamaraCompensacao");
     const bool pix = camara->ItemIndex() == 2;
     if (camara->Enabled())
       for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix",

@@ -164,7 +164,7 @@ void BancoDaCobranca(TForm_Listados& f, const TAbaListada& a) {
 
 void Contas(TForm_Listados& f, const TAbaListada& a) {
   f.AjustaEdicaoCtaTriComCodigoBarra(
-      f.Controle<TCustomRadioGroup>(a.LayoutContas)->ItemIndex() == 0 ? "B" : "L");
+      f.Controle<TRadioGroup>(a.LayoutContas)->ItemIndex() == 0 ? "B" : "L");
 }
 
 void Tributo(TForm_Listados& f, const TAbaListada& a, const std::string& codigo) {
@@ -310,7 +310,7 @@ void Reinicia(TForm_Listados& f, const TAbaListada& a, const TReset& z) {
     f.V_ModalidadePagamento = c;
     if (a.Banco == 41 && NaLista(c, "45")) {
       Compensacao(f, "009");
-      const int tipo = f.ckb_Banrisul_tipo_chave_pix->ItemIndex();
+      const int tipo = f.Controle<TCustomRadioGroup>("ckb_Banrisul_tipo_chave_pix")->ItemIndex();
       if (tipo < 4)
         for (const char* campo :
              {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",

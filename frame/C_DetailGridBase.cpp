@@ -293,6 +293,9 @@ void TDetailGridBase::FormKeyPress(TObject* Sender, TChar& Key) {
 }
 
 void TDetailGridBase::B_NovoClick(TObject* Sender) {
+  // A screen on this base that edits no row of its own (a dialog that only
+  // borrows the base's tool bar) has nothing to add.
+  if (!MainTable) return;
   Grava();
   Novo();
   if (OnShow) OnShow(Sender);

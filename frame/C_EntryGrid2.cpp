@@ -51,11 +51,20 @@ void OrdenaQuery(TQuery* Query, const std::string& Ordem) {
   TCursorTemporario espera;
   std::vector<std::string> lines = Query->SQL.Items();
   bool where = Query->SQL.Text().find(kMarcaWhereEntryGrid2) != std::string::npos;
+  bool marcada = false;
   for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
     if (lines[i].find(kMarcaOrderByEntryGrid2) != std::string::npos) {
       lines.erase(lines.begin() + i, lines.end());
+      marcada = true;
       break;
     }
+  }
+  // A statement without the marker keeps its own ordering, and whatever
+  // else it ends with, inside: the new ordering goes around it.
+  if (!marcada) {
+    lines.insert(lines.begin(), "SELECT * FROM (");
+    lines.push_back(") X");
+    where = false;
   }
   if (!where) lines.push_back(kMarcaWhereEntryGrid2);
   lines.push_back(kMarcaOrderByEntryGrid2);

@@ -12,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Keys.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -29,10 +30,7 @@ Variant PesquisaDetalhe(const std::string& sql, int resultado, int operador, int
     return F_PesquisaGlobal5->Open(sql, resultado, "", pgWordSearch, operador, campo);
   auto* dialogo = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
   F_PesquisaGlobal5 = dialogo;
-  struct Libera {
-    TF_PesquisaGlobal5* d;
-    ~Libera() { d->Free(); }
-  } libera{dialogo};
+  ScopeExit libera([dialogo] { dialogo->Free(); });
   return dialogo->Open(sql, resultado, "", pgWordSearch, operador, campo);
 }
 

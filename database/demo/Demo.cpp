@@ -15,6 +15,7 @@
 #include "database/Schema.h"
 #include "database/Users.h"
 #include "database/demo/DemoBoletos.h"
+#include "database/demo/DemoBancos.h"
 #include "database/demo/DemoDia.h"
 #include "database/demo/DemoIntegracoes.h"
 #include "database/demo/DemoLivestock.h"
@@ -1295,6 +1296,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     connection.Run("SELECT VORTA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL FROM DUAL");
     RunScript(connection, kIncomingRows, "demo incoming-note rows");
     RunScript(connection, kPayablesRows, "demo payables rows");
+    InsertDemoBancos(connection);
     RunScript(connection, kSupplierXmlRows, "demo supplier XML rows");
     RunScript(connection, kSupplierCTeRows, "demo supplier CT-e rows");
     RunScript(connection, kNFSeRows, "demo NFS-e rows");

@@ -453,14 +453,19 @@ CREATE TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE (
   ID_CONTA_CORRENTE_AGENTE       NUMBER NOT NULL PRIMARY KEY,
   ID_ESPECIE_COMISSAO            NUMBER,  -- ties the row to VORTA_FIN.ESPECIE_COMISSAO by its key
   SEQUENCIAL_PEDIDO              NUMBER,
-  TIPO_LIBERACAO                 NUMBER,
+  TIPO_LIBERACAO                 VARCHAR2(1),  -- 'D' a debit (a return's reversal), else a credit
   VALOR_BASE                     NUMBER,
   CODIGO_REPRESENTANTE           NUMBER,
   VALOR                          NUMBER,
   DATA_CRIACAO                   DATE,
-  ID_HISTORICO_CALCULO_COMISSAO  NUMBER
+  ID_HISTORICO_CALCULO_COMISSAO  NUMBER,
+  DATA                           DATE,         -- the entry's release ("Liberação")
+  ALIQUOTA_COMISSAO              NUMBER,
+  USUARIO                        VARCHAR2(30), -- who made the entry: the return detail's "Usuário"
+  DOCUMENTO                      VARCHAR2(60)  -- the document behind the entry: the return detail's "Documento"
 );
 CREATE INDEX VORTA_FIN.IX_CONTA_CORRENTE_AGENTE_REP ON VORTA_FIN.CONTA_CORRENTE_AGENTE (CODIGO_REPRESENTANTE);
+CREATE INDEX VORTA_FIN.IX_CONTA_CORRENTE_AGENTE_PED ON VORTA_FIN.CONTA_CORRENTE_AGENTE (SEQUENCIAL_PEDIDO);
 
 -- Commission species; GERAR_TITULO 1 makes a payable of the closing.
 CREATE TABLE VORTA_FIN.ESPECIE_COMISSAO (

@@ -93,6 +93,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TTabSheet* tabSofisa{};
   TTabSheet* tabBanrisul{};
   TTabSheet* tabSafra{};
+  // Banrisul's clearing house and PIX key type: their handlers read them here.
+  TDBRadioGroup* rgpBanrisulCamaraCompensacao{};
+  TDBRadioGroup* ckb_Banrisul_tipo_chave_pix{};
 
   TQuery* Q_Grid{};
   TUpdateSQL* Upd_Grid{};
@@ -119,10 +122,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   double NovoCodBanco = 0;
 
   TF_Titulo_Pagar_Detalhe* Detalhe() const { return detalhe_; }
-  // The control of that name; raises when the form has none.
+  // The control of that name; raises when the form has none of that class.
   template <class T = TControl>
   T* Controle(const std::string& Nome) const {
-    T* c = dynamic_cast<T*>(FindComponent(Nome));
+    T* c = FindComponent<T>(Nome);
     if (!c) FaltaControle(Nome);
     return c;
   }

@@ -254,3 +254,18 @@ TEST_F(Detalhe, AReturnsTitleSavedOnLeavingKeepsTheMinimumTerm) {
 }
 
 }  // namespace
+
+namespace {
+
+// With an origin whose company follows its notes the company edit is shut;
+// its search button then has nothing to look up and does nothing.
+TEST_F(NotasDoTitulo, TheCompanySearchOfAShutCompanyEditDoesNothing) {
+  Altera(10, opcoes, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ASSERT_FALSE(d.DBEdit1->Enabled());
+    d.b_Empresa->userClick();
+    EXPECT_TRUE(takeErrors().empty());
+    SaiSemGravar(d);
+  });
+}
+
+}  // namespace

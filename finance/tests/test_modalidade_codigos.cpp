@@ -398,3 +398,33 @@ TEST_F(Codigos, ABillCodeIsCheckedWhole) {
     EXPECT_EQ(Campo(m, "LINHA_DIGITAVEL_BOLETO")->AsString(), kLinhaConta);
   });
 }
+
+namespace {
+
+// A position-table row naming a column the modality row does not have: the
+// split stops at it with the row's error, the grid is rebuilt and the form
+// stays open for the clerk to go on.
+TEST_F(Codigos, APositionRowNamingAnUnknownColumnShowsTheErrorAndTheFormGoesOn) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, "
+      "ID_TIPO_CODBAR, ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES "
+      "(9, 341, 7, 9, 'Outro', 'CAMPO_QUE_NAO_HA', 1, 3, 1)");
+  NovaModalidade([&](Modalidade& m) {
+    Santander(m, "Liquidação de Títulos outros Bancos");
+    m.Controle<TDBEdit>("dbtCodBancoFornSantander")->typeAndLeave("341");
+    // Choosing the layout rebuilds the grid: the row's error already.
+    m.Controle<TRadioGroup>("rgTipoLayoutSantander")->userSelect("Linha Digitável");
+    EXPECT_EQ(takeErrors().size(), 1u);
+    m.Controle<TEdit>("edtCodBarSantander")->typeAndLeave(kLinhaBoleto);
+    std::vector<ShownError> erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_NE(erros[0].Raw.find("Field 'CAMPO_QUE_NAO_HA' not found"), std::string::npos)
+        << erros[0].Raw;
+    // Nothing was written, and the grid was rebuilt from the table.
+    EXPECT_TRUE(Campo(m, "CAMPO_LIVRE")->IsNull());
+    EXPECT_FALSE(m.Q_Grid->Active());
+    EXPECT_TRUE(m.Detalhe()->Q_Titulo_Modalidade->Editing());
+  });
+}
+
+}  // namespace

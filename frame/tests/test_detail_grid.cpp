@@ -504,14 +504,42 @@ TEST_F(DetailGrid5Test, TitleClickSortsByTheColumnAndReplacesOnlyTheOrdering) {
   grid->userTitleClick(1);  // NOME
   grid->userTitleClick(1);
   EXPECT_EQ(grade->SQL.Text(),
-            "SELECT CODIGO, NOME FROM VORTA.TESTE_DETALHE\r\nWHERE CODIGO < :LIMITE\r\n"
+            "SELECT * FROM (\r\nSELECT CODIGO, NOME FROM VORTA.TESTE_DETALHE\r\n"
+            "WHERE CODIGO < :LIMITE\r\n) X\r\n"
             "/* Clausula WHERE */\r\n/* Clausula ORDER BY */\r\nORDER BY \"NOME\"\r\n");
   EXPECT_EQ(grade->FieldByName("NOME")->AsString(), "ORIGINAL");
   grid->userTitleClick(0);
   EXPECT_EQ(grade->SQL[grade->SQL.Count() - 1], "ORDER BY \"CODIGO\"");
-  EXPECT_EQ(grade->SQL.Count(), 5);
+  EXPECT_EQ(grade->SQL.Count(), 7);
   EXPECT_EQ(grade->RecordCount(), 2);
   EXPECT_EQ(Screen().Cursor, crDefault);
+
+  // A statement with an ordering of its own is sorted by the title too.
+  grade->Close();
+  grade->SQL.Clear();
+  grade->SQL.Add("SELECT CODIGO, NOME FROM VORTA.TESTE_DETALHE");
+  grade->SQL.Add("ORDER BY CODIGO DESC");
+  grade->Open();
+  grid->userTitleClick(1);
+  EXPECT_EQ(grade->FieldByName("NOME")->AsString(), "ORIGINAL");
+  EXPECT_EQ(grade->RecordCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A detail screen shown without a row to edit (a dialog on the detail base
+// that never names its main table): Novo, from the menu or by Ins, has
+// nothing to add and does nothing.
+TEST_F(DetailGrid5Test, NovoWithoutAMainTableDoesNothing) {
+  ui.onModal<TF_Teste5>([](TF_Teste5& f) {
+    f.pressKey(VK_INSERT);
+    f.Novo1->userClick();
+    f.Close();
+  });
+  form->ShowModal();
+  EXPECT_EQ(db.count("VORTA.TESTE_DETALHE"), 2);
 }
 
 }  // namespace

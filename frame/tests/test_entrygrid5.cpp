@@ -239,9 +239,11 @@ TEST_F(EntryGrid5Test, TitleClicksReplaceOnlyTheOrderingAndKeepTheCriteria) {
   EXPECT_EQ(Nomes(f->MainTable), (std::vector<std::string>{"GAMA", "O'BRIEN"}));
   f->Grid1->userTitleClick(2);  // VALOR
   EXPECT_EQ(f->MainTable->SQL.Items(),
-            (std::vector<std::string>{"SELECT CODIGO, NOME, VALOR, DATA FROM VORTA.TESTE_LISTA",
-                                      "/* Clausula WHERE */", "WHERE ", "  \"VALOR\" > :FILTRO_1",
-                                      "/* Clausula ORDER BY */", "ORDER BY \"VALOR\""}));
+            (std::vector<std::string>{"SELECT * FROM (",
+                                      "SELECT CODIGO, NOME, VALOR, DATA FROM VORTA.TESTE_LISTA",
+                                      ") X", "/* Clausula WHERE */", "WHERE ",
+                                      "  \"VALOR\" > :FILTRO_1", "/* Clausula ORDER BY */",
+                                      "ORDER BY \"VALOR\""}));
   EXPECT_EQ(Nomes(f->MainTable), (std::vector<std::string>{"O'BRIEN", "GAMA"}));
 }
 

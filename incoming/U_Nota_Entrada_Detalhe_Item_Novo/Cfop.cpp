@@ -16,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -82,10 +83,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbxDifAliquotaClick(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
   TQuery* item = MainTable;
   TQuery* nota = Nota();
-  struct AoSair {
-    TF_Nota_Entrada_Detalhe_Item_Novo* f;
-    ~AoSair() { f->HabilitaAbaDifal(); }
-  } aoSair{this};
+  ScopeExit aoSair([this] { HabilitaAbaDifal(); });
   CFOP_new = Numero(item, "CODIGO_NATUREZA_OPERACAO");
   if (Trim(DBEdit18->Text()).empty()) {
     Define(item, "CODIGO_NATUREZA_OPERACAO", Variant());

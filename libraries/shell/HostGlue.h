@@ -16,8 +16,10 @@
 //   vorta::FormDriver* vorta_host_attach(vorta::Interaction* interaction);
 //   void vorta_host_detach();
 //   const vorta::ExportEntry* vorta_own_exports(size_t* count);
+//   vorta::FormSurvey* vorta_host_survey();
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace vorta {
 
@@ -50,6 +52,35 @@ class FormDriver {
   ~FormDriver() = default;
 };
 
+// The screen sweep's hands on the library's forms (tools/sweep), beside the
+// console's: what a person can work on a form, that part worked as the
+// person works it, the form's bindings checked, and what the library's
+// handlers saw meanwhile. Lines of tab-separated fields:
+//   Acts:       verb, component path, argument, class, caption, one per part
+//               (verbs: click, pick, tab, menu, row, dblclick, cellbutton,
+//               tick, header, cellclick, title, key, leave, close); a line
+//               given back to Perform works that part
+//   Check:      component path, class, what is wrong with its binding
+//   TakeEvents: "error", class, Oracle code, message: an error the
+//               application's handler took; "lookup", owner's class, name,
+//               class found, class asked: a lookup by name and class that
+//               found another class
+class FormSurvey {
+ public:
+  // Once the library is on the connection (after DBSync): records from now on.
+  virtual void Begin() = 0;
+  virtual std::string Acts(TForm& form) = 0;
+  virtual std::string Check(TForm& form) = 0;
+  // "" when done, else why the part could not be worked.
+  virtual std::string Perform(TForm& form, const std::string& act) = 0;
+  virtual std::string TakeEvents() = 0;
+  // The forms showing: the modal ones innermost first, then the others.
+  virtual std::vector<TForm*> ShowingForms() = 0;
+
+ protected:
+  ~FormSurvey() = default;
+};
+
 using DBSyncFn = void(void* ignored, Connection* hostHandle, void* ignored2);
 using LibExitFn = void();
 using ScreenExportFn = void(void* ignored, bool modal);
@@ -60,8 +91,10 @@ using HostAttachFn = FormDriver*(Interaction* interaction);
 // library kept mapped at unload runs no finaliser then.
 using HostDetachFn = void();
 using OwnExportsFn = const ExportEntry*(size_t* count);
+using HostSurveyFn = FormSurvey*();
 
 // Library side: installs the host's interaction and answers the driver.
 FormDriver* AttachHost(Interaction* interaction);
+FormSurvey* SurveyForms();
 
 }  // namespace vorta

@@ -115,3 +115,9 @@ LIB_EXPORT const vorta::ExportEntry* vorta_own_exports(size_t* count) {
   *count = table.size();
   return table.data();
 }
+
+// The screen sweep's hands on the forms (see HostGlue.h), not a system export.
+LIB_EXPORT vorta::FormSurvey* vorta_host_survey() {
+  RunMainBlock();
+  return vorta::SurveyForms();
+}

@@ -39,6 +39,22 @@ const std::string& CachedClassName(const std::type_info& type) {
 
 std::string ClassNameOf(const std::type_info& type) { return CachedClassName(type); }
 
+namespace {
+TLookupMismatchHandler& lookupMismatchHandler() {
+  static TLookupMismatchHandler handler;
+  return handler;
+}
+}  // namespace
+
+void SetLookupMismatchHandler(TLookupMismatchHandler handler) {
+  lookupMismatchHandler() = std::move(handler);
+}
+
+void LookupMismatch(const TComponent& found, const std::type_info& asked) {
+  if (const TLookupMismatchHandler& handler = lookupMismatchHandler())
+    handler(found, CachedClassName(asked));
+}
+
 const TClassInfo& TObject::ClassInfo() const { return kTObject; }
 
 void TComponent::SetParentComponent(TWinControl*) {

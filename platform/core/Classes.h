@@ -56,6 +56,8 @@ inline constexpr TClassInfo kTComponent{"TComponent", &kTPersistent};
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 class TWinControl;  // the control layer's container of controls
+class TComponent;
+void LookupMismatch(const TComponent& found, const std::type_info& asked);
 
 class TComponent : public TObject {
   VORTA_CLASS(kTComponent)
@@ -75,9 +77,15 @@ class TComponent : public TObject {
   TComponent* Components(int index) const;
   // Case-insensitive, among the directly owned components; nullptr if absent.
   TComponent* FindComponent(std::string_view name) const;
+  // The owned component of that name when it is a T. One of another class
+  // is a control looked up under the wrong class: the lookup answers
+  // nullptr, and the handler set with SetLookupMismatchHandler hears of it.
   template <class T>
   T* FindComponent(std::string_view name) const {
-    return dynamic_cast<T*>(FindComponent(name));
+    TComponent* found = FindComponent(name);
+    T* typed = dynamic_cast<T*>(found);
+    if (found && !typed) LookupMismatch(*found, typeid(T));
+    return typed;
   }
 
   // Frees the component (its owner lets go of it). A component without an
@@ -116,6 +124,13 @@ class TComponent : public TObject {
 
 template <class T>
 using Owned = std::unique_ptr<T, TComponent::Deleter>;
+
+// Who hears of a component found by name under another class than the one
+// asked for (the component, the class asked for). None by default; a tool
+// that works every screen installs one to report such lookups.
+using TLookupMismatchHandler =
+    std::function<void(const TComponent& found, const std::string& asked)>;
+void SetLookupMismatchHandler(TLookupMismatchHandler handler);
 
 class TWinControl;
 

@@ -7,6 +7,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "standalone/returns/U_AprovacaoTituloPagarDetalhe.h"
 #include "standalone/tests/StandaloneTest.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 namespace {
@@ -46,6 +47,45 @@ TEST_F(TitulosReceber, TheReturnDetailShowsItsTitleReadOnly) {
   });
   f->b_detalhe->userClick();
   EXPECT_TRUE(mostrou);
+  EXPECT_TRUE(takeErrors().empty());
+  f->Free();
+}
+
+// The order's commission entries on "Conta Corrente": each column reads a
+// column of the agent's current account, a return's reversal ('D') counted
+// apart from the credits.
+TEST_F(TitulosReceber, TheCurrentAccountTabShowsEveryColumnOfTheEntries) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_PEDIDO) VALUES (7, 31)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_PEDIDO, "
+      "TIPO_LIBERACAO, VALOR_BASE, VALOR, DATA_CRIACAO) VALUES (1, 31, 'C', 1000, 30, 45366), "
+      "(2, 31, 'D', 200, 6, 45380)");
+  db.exec(
+      "UPDATE VORTA_FIN.CONTA_CORRENTE_AGENTE SET DATA = DATA_CRIACAO + 4, ALIQUOTA_COMISSAO = 3, "
+      "USUARIO = DECODE(TIPO_LIBERACAO, 'D', 'BIA', 'ANA'), "
+      "DOCUMENTO = DECODE(TIPO_LIBERACAO, 'D', 'DEV 12', 'NF 900')");
+  auto* f = make<TF_AprovacaoTituloPagarDetalhe>(&Application(), "F_AprovacaoTituloPagarDetalhe");
+  f->SequencialTituloReceber = 7;
+  f->CodigoEmpresa = 1;
+  Application().Dispatch([f] { f->Show(); });
+  f->PageControl1->userSelect(f->tsContaCorrente);
+  auto* grade = f->FindComponent<TDBGrid>("DBGridContaCorrente");
+  ASSERT_NE(grade, nullptr);
+  std::map<std::string, std::string> linha;
+  for (int i = 0; i < grade->ColumnCount(); ++i) {
+    TColumn* c = grade->Columns(i);
+    ASSERT_NE(c->Field(), nullptr) << c->Title.Caption << " reads " << c->FieldName;
+    linha[c->Title.Caption] = c->Field()->AsString();
+  }
+  EXPECT_EQ(linha["Tipo"], "C");
+  EXPECT_EQ(linha["Usuário"], "ANA");
+  EXPECT_EQ(linha["Documento"], "NF 900");
+  EXPECT_EQ(linha["Alíquota"], "3");
+  EXPECT_DOUBLE_EQ(f->Q_ContaCorrente->FieldByName("DATA")->AsFloat(), 45370);
+  EXPECT_DOUBLE_EQ(f->Q_ContaCorrente->FieldByName("VALOR_PEDIDO")->AsFloat(), 1000);
+  EXPECT_DOUBLE_EQ(f->Q_ContaCorrente->FieldByName("EXTORNO_COMISSAO")->AsFloat(), 6);
   EXPECT_TRUE(takeErrors().empty());
   f->Free();
 }

@@ -20,6 +20,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -634,14 +635,11 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
   // Opening a tab is looking: what it derives is no change of the person.
   const bool limpo = !Alterado();
   olhando_ = true;
-  struct Fim {
-    TF_Titulo_Pagar_Detalhe& d;
-    bool limpo;
-    ~Fim() {
-      d.olhando_ = false;
-      if (limpo) d.TiraRetrato(true);
-    }
-  } fim{*this, limpo};
+  // A snapshot that fails gives way to an error already on its way.
+  ScopeExit fim([this, limpo] {
+    olhando_ = false;
+    if (limpo) TiraRetrato(true);
+  });
   if (aba == TabSheet4) AbreModalidades();
   if (aba == TabSheet2) GeraCustoTituloPagar();
   desabilita_origem_avulso();

@@ -146,18 +146,24 @@ void Escolhe(TQuery* t, const char* coluna, const Variant& valor,
 
 void TF_Titulo_Pagar_Detalhe::LigaPesquisasCabecalho() {
   b_Empresa->OnClick = [this](TObject*) {
+    // An edit the title does not let change has nothing to look up.
+    if (!DBEdit1->CanFocus()) return;
     DBEdit1->SetFocus();
     Escolhe(Titulo(), "CODIGO_EMPRESA",
             F_PesquisaGlobal5->Open(kSqlPesquisaEmpresa, 1, "", pgWordSearch, 1, 2),
             [this] { DBEdit1Exit(DBEdit1); });
   };
   b_EmpresaLocal->OnClick = [this](TObject*) {
+    // An edit the title does not let change has nothing to look up.
+    if (!DBEdit7->CanFocus()) return;
     DBEdit7->SetFocus();
     Escolhe(Titulo(), "CODIGO_EMPRESA_LOCAL",
             F_PesquisaGlobal5->Open(kSqlPesquisaEmpresa, 1, "", pgWordSearch, 1, 2),
             [this] { DBEdit7Exit(DBEdit7); });
   };
   b_Especie->OnClick = [this](TObject*) {
+    // An edit the title does not let change has nothing to look up.
+    if (!DBEdit3->CanFocus()) return;
     DBEdit3->SetFocus();
     Escolhe(Titulo(), "CODIGO_ESPECIE",
             PesquisaLista(kSqlPesquisaEspecie, 2,
@@ -165,22 +171,30 @@ void TF_Titulo_Pagar_Detalhe::LigaPesquisasCabecalho() {
             [this] { DBEdit3Exit(DBEdit3); });
   };
   b_Fornecedor->OnClick = [this](TObject*) {
+    // An edit the title does not let change has nothing to look up.
+    if (!DBEdit2->CanFocus()) return;
     DBEdit2->SetFocus();
     Escolhe(Titulo(), "CODIGO_FORNECEDOR",
             F_PesquisaGlobal5->Open(kSqlPesquisaFornecedor, 2, "", pgWordSearch, 1, 1),
             [this] { DBEdit2Exit(DBEdit2); });
   };
   b_Banco->OnClick = [this](TObject*) {
+    // An edit the title does not let change has nothing to look up.
+    if (!DBEdit_Banco->CanFocus()) return;
     DBEdit_Banco->SetFocus();
     Escolhe(Titulo(), "CODIGO_BANCO", PesquisaPalavra(kSqlPesquisaBanco, 2),
             [this] { DBEdit_BancoExit(DBEdit_Banco); });
   };
   b_Indice->OnClick = [this](TObject*) {
+    // An edit the title does not let change has nothing to look up.
+    if (!DBEdit_Indice->CanFocus()) return;
     DBEdit_Indice->SetFocus();
     Escolhe(Titulo(), "CODIGO_INDICE", PesquisaLista(kSqlPesquisaIndice, 2),
             [this] { DBEdit_IndiceExit(DBEdit_Indice); });
   };
   b_Contrato->OnClick = [this](TObject*) {
+    // An edit the title does not let change has nothing to look up.
+    if (!DBEdit_Contrato->CanFocus()) return;
     DBEdit_Contrato->SetFocus();
     Escolhe(Titulo(), "ID_CONTRATO",
             F_PesquisaGlobal5->Open(
@@ -189,6 +203,8 @@ void TF_Titulo_Pagar_Detalhe::LigaPesquisasCabecalho() {
             nullptr);
   };
   b_Matricula->OnClick = [this](TObject*) {
+    // An edit the title does not let change has nothing to look up.
+    if (!DBEdit_Documento->CanFocus()) return;
     DBEdit_Documento->SetFocus();
     const Variant matricula = F_PesquisaGlobal5->Open(
         kSqlPesquisaMatricula, 1, "", pgWordSearch, 1, 1,

@@ -136,7 +136,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCodigoArrecadacao(const TPaginaArrec
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBlocoArrecadacao(const TPaginaArrecadacao& Pagina,
                                                              TObject* Bloco) {
   // 1.
-  if (Controle<TRadioGroup>(Pagina.Layout)->ItemIndex() != 1) return;
+  if (Controle<TCustomRadioGroup>(Pagina.Layout)->ItemIndex() != 1) return;
   auto* deixado = dynamic_cast<TDBEdit*>(Bloco);
   if (!deixado) return;
   // 2.

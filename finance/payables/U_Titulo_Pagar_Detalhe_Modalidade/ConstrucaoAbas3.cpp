@@ -142,12 +142,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBanrisul() {
   c.BancoCredito(cc, "edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor");
   c.Conta(cc, "edtBanrisulAgencia", "edtBanrisulDigitoAgencia", "edtBanrisulConta",
           "edtBanrisulDigitoConta");
-  c.Opcoes(cc, "rgpBanrisulCamaraCompensacao", "CODIGO_COMPENSACAO",
-           {{"DOC", "700"}, {"TED", "018"}, {"PIX", "009"}}, "Câmara Compensação");
+  rgpBanrisulCamaraCompensacao =
+      c.Opcoes(cc, "rgpBanrisulCamaraCompensacao", "CODIGO_COMPENSACAO",
+               {{"DOC", "700"}, {"TED", "018"}, {"PIX", "009"}}, "Câmara Compensação");
   ListasDoBanco(c, cc, "Banrisul");
   TPanel* pix = c.Painel(cc, "pnlBanrisulPix");
   const TLugarPix& lugar = LugaresPix()[3];
-  c.Opcoes(pix, lugar.TipoChave, "TIPO_CHAVE", OpcoesTipoChave(true), "Tipo PIX");
+  ckb_Banrisul_tipo_chave_pix =
+      c.Opcoes(pix, lugar.TipoChave, "TIPO_CHAVE", OpcoesTipoChave(true), "Tipo PIX");
   c.Opcoes(pix, lugar.TipoConta, "TIPO_CONTA", OpcoesTipoContaPix(), "Tipo Conta");
   c.Rotulo(pix, "lbl_edt_Banrisul_chave_pix", "CHAVE PIX");
   c.Memo(pix, lugar.Chave, "CHAVE_PIX");

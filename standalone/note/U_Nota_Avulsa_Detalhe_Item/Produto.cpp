@@ -12,6 +12,7 @@
 #include "standalone/note/U_Nota_Avulsa.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe_Item/Comum.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -297,12 +298,8 @@ void TF_Nota_Avulsa_Detalhe_Item::b_naturezaClick(TObject*) {
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(TObject* Sender) {
   TQuery* i = Item();
-  struct Depois {
-    TF_Nota_Avulsa_Detalhe_Item* f;
-    ~Depois() { f->ExibeAbaDifal(); }
-  };
   {
-    Depois difal{this};
+    ScopeExit difal([this] { ExibeAbaDifal(); });
     if (Editando() && !i->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
       ReabreUF();
       auto* edit = dynamic_cast<TDBEdit*>(Sender);

@@ -1,0 +1,480 @@
+// A job's child process: a copy of the demo, the library put on it as the
+// host puts it, the export opened, the way to the form worked, the act done
+// and every question on the way answered; then the forms close as a person
+// leaving closes them, and the report says what was seen.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "libraries/shell/HostGlue.h"
+#include "platform/core/Format.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/StdCtrls.h"
+#include "tools/sweep/Sweep.h"
+
+#include <dlfcn.h>
+
+namespace vorta::sweep {
+
+std::string Job::Text() const {
+  std::string s = "export\t" + Export + "\n";
+  for (size_t i = 0; i < Steps.size(); ++i) {
+    const Step& st = Steps[i];
+    s += i == ActIndex ? "act\t" : "";
+    if (st.Answer)
+      s += "answer\t" + st.Reply + "\n";
+    else
+      s += "on\t" + st.Form + "\t" + st.Act + "\n";
+  }
+  return s;
+}
+
+Job Job::Parse(const std::string& text) {
+  Job job;
+  job.ActIndex = std::string::npos;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    start = end == std::string::npos ? text.size() : end + 1;
+    if (line.empty()) continue;
+    bool act = line.rfind("act\t", 0) == 0;
+    if (act) line = line.substr(4);
+    if (line.rfind("export\t", 0) == 0) {
+      job.Export = line.substr(7);
+      continue;
+    }
+    Step st;
+    if (line.rfind("answer\t", 0) == 0) {
+      st.Answer = true;
+      st.Reply = line.substr(7);
+    } else if (line.rfind("on\t", 0) == 0) {
+      size_t tab = line.find('\t', 3);
+      st.Form = line.substr(3, tab - 3);
+      st.Act = tab == std::string::npos ? "" : line.substr(tab + 1);
+    } else {
+      throw std::runtime_error("not a step: " + line);
+    }
+    if (act) job.ActIndex = job.Steps.size();
+    job.Steps.push_back(std::move(st));
+  }
+  if (job.ActIndex == std::string::npos) job.ActIndex = job.Steps.size();
+  return job;
+}
+
+namespace {
+
+// Ends the job from inside the library's call chain: no std::exception, so
+// neither the system's handlers nor Application.Dispatch nor the survey
+// take it for an error of the screen; it unwinds to the job.
+struct JobEnd {
+  const char* why;
+};
+
+std::string OneField(const std::string& text) {
+  std::string s;
+  for (char c : text) {
+    if (c == '\n') s += "\\n";
+    else if (c == '\r') s += "\\r";
+    else if (c == '\t') s += ' ';
+    else s += c;
+  }
+  return s;
+}
+
+const char* const kButtonNames[] = {"yes",    "no",  "ok",      "cancel",   "abort", "retry",
+                                    "ignore", "all", "notoall", "yestoall", "help",  "close"};
+
+std::string IdName(int id) {
+  switch (id) {
+    case IDOK: return "ok";
+    case IDCANCEL: return "cancel";
+    case IDABORT: return "abort";
+    case IDRETRY: return "retry";
+    case IDIGNORE: return "ignore";
+    case IDYES: return "yes";
+    case IDNO: return "no";
+  }
+  return std::to_string(id);
+}
+
+const char* KindName(TMsgDlgType kind) {
+  switch (kind) {
+    case mtWarning: return "warning";
+    case mtError: return "error";
+    case mtInformation: return "information";
+    case mtConfirmation: return "confirmation";
+    case mtCustom: break;
+  }
+  return "message";
+}
+
+}  // namespace
+
+// More questions than a person would ever answer in one job.
+constexpr int kMaxQuestions = 60;
+
+class SweepInteraction : public vorta::Interaction {
+ public:
+  void Start(const ChildContext& context, const Job& job, std::ofstream& out) {
+    context_ = &context;
+    job_ = &job;
+    out_ = &out;
+  }
+
+  TModalResult messageDlg(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
+                          int) override {
+    std::vector<std::string> names;
+    std::vector<int> results;
+    for (int b = mbYes; b <= mbClose; ++b)
+      if (buttons.Contains(static_cast<TMsgDlgBtn>(b)) && b != mbHelp) {
+        names.push_back(kButtonNames[b]);
+        results.push_back(ModalResultOf(static_cast<TMsgDlgBtn>(b)));
+      }
+    if (names.empty()) {
+      names.push_back("ok");
+      results.push_back(mrOk);
+    }
+    return choose(KindName(kind), text, names, results);
+  }
+
+  int messageBox(const std::string& text, const std::string& caption, int flags) override {
+    std::vector<int> ids = MessageBoxAnswers(flags);
+    std::vector<std::string> names;
+    for (int id : ids) names.push_back(IdName(id));
+    int icon = flags & 0xF0;
+    const char* kind = icon == MB_ICONSTOP ? "error" : icon == MB_ICONQUESTION ? "confirmation"
+                       : icon == MB_ICONWARNING ? "warning" : "box";
+    return choose(kind, caption.empty() ? text : caption + ": " + text, names, ids);
+  }
+
+  void showMessage(const std::string& text) override { choose("message", text, {"ok"}, {mrOk}); }
+
+  bool inputQuery(const std::string& caption, const std::string& prompt,
+                  std::string&) override {
+    std::string chosen = choose("input", caption + ": " + prompt, {"cancel", "ok"}, {0, 1}) == 1
+                             ? "ok" : "cancel";
+    return chosen == "ok";
+  }
+
+  bool executeDialog(TCommonDialog& dialog) override {
+    // A file is never chosen; a print dialog may be confirmed.
+    bool print = dialog.ClassName() == "TPrintDialog";
+    if (print) return choose("print", dialog.Title, {"cancel", "ok"}, {0, 1}) == 1;
+    choose("file", dialog.ClassName() + " " + dialog.Title, {"cancel"}, {0});
+    return false;
+  }
+
+  void runModal(TForm& form) override;
+
+  // The forms shown before the act and the act's own end: the job's report
+  // lines for them.
+  void Emit(const std::string& line) { *out_ << line << "\n"; }
+  void EmitEvents() {
+    std::string events = context_->Survey->TakeEvents();
+    if (!events.empty()) *out_ << events;
+  }
+  bool Ending() const { return actStarted_; }
+
+ private:
+  int choose(const std::string& kind, const std::string& text,
+             const std::vector<std::string>& names, const std::vector<int>& results);
+  // The part of the way that must be worked on `form` next; false when the
+  // way is done (the act is under way or over).
+  void work(TForm& form);
+  void closeForm(TForm& form);
+  void listParts(TForm& form);
+  // The next step is for another form, and none of that class is showing
+  // beside this one: this form opened on the way and was closed there.
+  bool inTheWay(TForm& form);
+  void fail(const std::string& what) {
+    Emit("diverge\t" + OneField(what));
+    diverged_ = true;
+  }
+
+  const ChildContext* context_ = nullptr;
+  const Job* job_ = nullptr;
+  std::ofstream* out_ = nullptr;
+  size_t pos_ = 0;
+  bool actStarted_ = false;  // the act is under way or done: what opens now is closed
+  bool actDone_ = false;
+  bool closing_ = false;
+  bool diverged_ = false;
+  int asked_ = 0;  // questions the act asked
+  int questions_ = 0;
+  std::vector<std::string> forms_;  // the modal forms, innermost last
+  int depth_ = 0;
+  std::set<std::string> listed_;
+};
+
+namespace {
+SweepInteraction& ThePerson() {
+  static SweepInteraction person;
+  return person;
+}
+}  // namespace
+
+Interaction* Person() { return &ThePerson(); }
+
+int SweepInteraction::choose(const std::string& kind, const std::string& text,
+                             const std::vector<std::string>& names,
+                             const std::vector<int>& results) {
+  EmitEvents();
+  // A question that keeps coming back whatever is answered traps the person.
+  if (++questions_ > kMaxQuestions) {
+    Emit("stuck\t" + (forms_.empty() ? "-" : forms_.back()) +
+         "\tthe question keeps coming back: " + OneField(text));
+    throw JobEnd{"questions"};
+  }
+  std::string offered;
+  for (const std::string& n : names) offered += (offered.empty() ? "" : ",") + n;
+  auto index = [&](const std::string& n) -> int {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == n) return static_cast<int>(i);
+    return -1;
+  };
+  int at = -1;
+  std::string how;
+  if (!actStarted_ && !diverged_) {
+    // On the way: the way says what was answered.
+    if (pos_ < job_->Steps.size() && job_->Steps[pos_].Answer) {
+      at = index(job_->Steps[pos_].Reply);
+      ++pos_;
+      how = "way";
+      if (at < 0) fail("the way answers " + job_->Steps[pos_ - 1].Reply + " to " + text);
+    } else {
+      fail("a question the way did not expect: " + text);
+    }
+  } else if (actStarted_ && !actDone_ && !closing_ && !diverged_) {
+    // The act's own questions: as the job says, else the answer that lets
+    // nothing go ahead; the scheduler tries the others in other jobs.
+    if (pos_ < job_->Steps.size() && job_->Steps[pos_].Answer) {
+      at = index(job_->Steps[pos_].Reply);
+      ++pos_;
+      how = "given";
+    } else {
+      how = "chosen";
+    }
+    ++asked_;
+  }
+  if (at < 0) {
+    // Leaving: No to saving (when Cancel is offered too), Yes to leaving,
+    // else OK. Otherwise the answer that lets nothing go ahead: Cancel, else
+    // No, else OK.
+    const bool leaving = actDone_ || closing_;
+    if (leaving && index("no") >= 0 && index("cancel") >= 0) at = index("no");
+    for (const char* n : leaving ? std::vector<const char*>{"yes", "ok", "no", "cancel"}
+                                 : std::vector<const char*>{"cancel", "no", "ok"})
+      if (at < 0) at = index(n);
+    if (at < 0) at = 0;
+    if (how.empty()) how = "leaving";
+  }
+  Emit("dialog\t" + kind + "\t" + OneField(text) + "\t" + offered + "\t" + names[at] + "\t" + how);
+  return results[at];
+}
+
+void SweepInteraction::listParts(TForm& form) {
+  const std::string cls = form.ClassName();
+  if (context_->Known->count(cls) || listed_.count(cls)) return;
+  listed_.insert(cls);
+  std::string acts = context_->Survey->Acts(form);
+  size_t start = 0;
+  while (start < acts.size()) {
+    size_t end = acts.find('\n', start);
+    Emit("part\t" + cls + "\t" + acts.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+void SweepInteraction::closeForm(TForm& form) {
+  closing_ = true;
+  std::string r = context_->Survey->Perform(form, "close\t-\t");
+  closing_ = false;
+  EmitEvents();
+  if (!r.empty()) Emit("stuck\t" + form.ClassName() + "\t" + OneField(r));
+}
+
+void SweepInteraction::runModal(TForm& form) {
+  const std::string cls = form.ClassName();
+  EmitEvents();
+  // The library's error dialog is a message to the person, answered with OK.
+  if (std::string message = context_->Driver->DialogText(form); !message.empty()) {
+    Emit("errordialog\t" + OneField(Trim(message)));
+    if (++questions_ > kMaxQuestions) {
+      Emit("stuck\t" + (forms_.empty() ? "-" : forms_.back()) +
+           "\tthe error keeps coming back: " + OneField(Trim(message)));
+      throw JobEnd{"questions"};
+    }
+    context_->Driver->Execute(form, "close");
+    return;
+  }
+  ++depth_;
+  forms_.push_back(cls);
+  struct Pop {
+    std::vector<std::string>& f;
+    ~Pop() { f.pop_back(); }
+  } pop{forms_};
+  Emit("open\t" + cls + "\t" + OneField(form.Caption) + "\t" + std::to_string(depth_) + "\t" +
+       (actDone_ || closing_ ? "leaving" : actStarted_ ? "act" : "way"));
+  listParts(form);
+  std::string check = context_->Survey->Check(form);
+  for (size_t start = 0; start < check.size();) {
+    size_t end = check.find('\n', start);
+    Emit("check\t" + cls + "\t" + check.substr(start, end - start));
+    start = end + 1;
+  }
+  int tries = 0;
+  while (context_->Driver->Showing(&form) && form.ModalResult() == mrNone) {
+    if (actStarted_ || diverged_ || pos_ >= job_->Steps.size() || pos_ > job_->ActIndex ||
+        inTheWay(form)) {
+      closeForm(form);
+      if (context_->Driver->Showing(&form) && form.ModalResult() == mrNone && ++tries > 2) {
+        Emit("stuck\t" + cls + "\tthe form stays open when it is closed");
+        --depth_;
+        throw JobEnd{"stuck"};
+      }
+      continue;
+    }
+    work(form);
+  }
+  EmitEvents();
+  --depth_;
+}
+
+bool SweepInteraction::inTheWay(TForm& form) {
+  const Step& st = job_->Steps[pos_];
+  if (st.Answer || st.Form == form.ClassName()) return false;
+  for (TForm* f : context_->Survey->ShowingForms())
+    if (f != &form && f->ClassName() == st.Form && !f->Modal()) return false;
+  return true;
+}
+
+void SweepInteraction::work(TForm& form) {
+  const Step& st = job_->Steps[pos_];
+  if (st.Answer) {
+    fail("the way waits for a question that did not come (" + st.Reply + ")");
+    return;
+  }
+  TForm* target = nullptr;
+  if (form.ClassName() == st.Form) {
+    target = &form;
+  } else {
+    for (TForm* f : context_->Survey->ShowingForms())
+      if (f->ClassName() == st.Form) {
+        target = f;
+        break;
+      }
+  }
+  if (!target) {
+    fail("no form " + st.Form + " showing (on " + form.ClassName() + ")");
+    return;
+  }
+  const bool isAct = pos_ == job_->ActIndex;
+  ++pos_;
+  std::vector<TForm*> before = context_->Survey->ShowingForms();
+  if (isAct) {
+    actStarted_ = true;
+    Emit("acting\t" + st.Form + "\t" + st.Act);
+  }
+  std::string r = context_->Survey->Perform(*target, st.Act);
+  EmitEvents();
+  if (!isAct) {
+    if (!r.empty()) fail("on the way, " + st.Act + ": " + r);
+    return;
+  }
+  actDone_ = true;
+  Emit(r.empty() ? "done" : "notdone\t" + OneField(r));
+  // A form the act showed without making it modal is met here.
+  for (TForm* f : context_->Survey->ShowingForms())
+    if (std::find(before.begin(), before.end(), f) == before.end() && f != &form &&
+        context_->Driver->Showing(f)) {
+      Emit("open\t" + f->ClassName() + "\t" + OneField(f->Caption) + "\t" +
+           std::to_string(depth_ + 1) + "\tshown");
+      listParts(*f);
+    }
+  if (context_->Driver->Showing(target)) {
+    std::string check = context_->Survey->Check(*target);
+    for (size_t start = 0; start < check.size();) {
+      size_t end = check.find('\n', start);
+      Emit("check\t" + target->ClassName() + "\t" + check.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+}
+
+namespace {
+
+void WriteSession(Connection& connection, const std::string& company, const std::string& path) {
+  const std::pair<const char*, std::string> rows[] = {{"LANGUAGE", "1"},
+                                                      {"DEFAULT COMPANY", company},
+                                                      {"USER NAME", "DEMO"},
+                                                      {"SERVER NAME", path},
+                                                      {"PASSWORD", "demo"}};
+  double order = 0;
+  for (const auto& [name, value] : rows) {
+    BindValues binds{{"NAME", Variant(std::string("*BDE*") + name)},
+                     {"N_VALUE", Variant(++order)},
+                     {"C_VALUE", Variant(value)}};
+    connection.Run(
+        "INSERT INTO VORTA.VORTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (:name, :n_value, "
+        ":c_value)",
+        binds);
+  }
+}
+
+}  // namespace
+
+int RunJob(const ChildContext& context, const Job& job, const std::string& folder,
+           const std::string& report) {
+  std::ofstream out(report);
+  SweepInteraction& interaction = ThePerson();
+  interaction.Start(context, job, out);
+  const std::string db = folder + "/demo.db";
+  std::filesystem::copy_file(context.BaseDatabase, db);
+  ConnectionOptions options;
+  options.User = "DEMO";
+  options.Packages = context.Packages;
+  int status = 0;
+  {
+    Connection connection(db, options);
+    WriteSession(connection, context.Company, db);
+    BindValues empresa{{"EMPRESA", Variant(StrToFloatDef(context.Company, 1))}};
+    connection.Run("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", empresa);
+    auto* dbsync = reinterpret_cast<DBSyncFn*>(dlsym(context.Handle, "DBSync"));
+    auto* libExit = reinterpret_cast<LibExitFn*>(dlsym(context.Handle, "LibExit"));
+    auto* screen = reinterpret_cast<ScreenExportFn*>(dlsym(context.Handle, job.Export.c_str()));
+    try {
+      dbsync(nullptr, &connection, nullptr);
+      context.Survey->Begin();
+      screen(nullptr, true);
+    } catch (const JobEnd&) {
+      status = 3;
+    } catch (const std::exception& e) {
+      interaction.EmitEvents();
+      interaction.Emit("uncaught\t" + OneField(e.what()));
+    }
+    interaction.EmitEvents();
+    if (status == 0) {
+      try {
+        libExit();
+      } catch (const std::exception& e) {
+        interaction.Emit("uncaught\tLibExit: " + OneField(e.what()));
+      }
+      if (!sqlite3_get_autocommit(connection.Native()))
+        interaction.Emit("transaction\tleft open");
+    }
+    interaction.Emit("end");
+  }
+  out.flush();
+  return status;
+}
+
+}  // namespace vorta::sweep

@@ -1,0 +1,674 @@
+// vorta-sweep: works every screen of a plug-in library (see Sweep.h).
+//
+//   vorta-sweep --library PatchVendas --source DIR [--company N]
+//               [--setting SQL]... [--jobs N] [--limit SECONDS]
+//               [--allowed FILE] [--known FILE] [--export NAME]...
+//               [--replay FILE] [--log FILE] [--name NAME]
+//
+// Exit status 0 when nothing but the system's own behaviour (and the faults
+// the known list names) was seen; 1 otherwise; 2 when the sweep could not run.
+#include <dlfcn.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "database/demo/Demo.h"
+#include "database/packages/AllPackages.h"
+#include "host/EdocStandIn.h"
+#include "host/IntegrationStandIn.h"
+#include "host/Library.h"
+#include "libraries/shell/HostGlue.h"
+#include "platform/core/Format.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Packages.h"
+#include "tools/sweep/Sweep.h"
+#include "tools/sweep/Verdict.h"
+
+namespace vorta::sweep {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Questions of one act answered in every way, this deep; past it, the
+// answer that lets nothing go ahead.
+constexpr int kAnswerDepth = 3;
+
+struct Options {
+  std::string library;
+  std::string source;
+  std::string company = "1";
+  std::vector<std::string> settings;
+  std::vector<std::string> exports;
+  int jobs = 0;
+  double limit = 20;
+  std::string allowed, known, replay, log, name;
+};
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> f;
+  size_t start = 0;
+  for (;;) {
+    size_t end = line.find('\t', start);
+    f.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return f;
+}
+
+std::string Joined(const std::vector<std::string>& f, size_t from, size_t count) {
+  std::string s;
+  for (size_t i = from; i < from + count && i < f.size(); ++i) s += (i > from ? "\t" : "") + f[i];
+  return s;
+}
+
+// A field as the child wrote it, line ends and backslashes escaped.
+std::string Unescaped(const std::string& text) {
+  std::string s;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      char e = text[++i];
+      s += e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+    } else {
+      s += text[i];
+    }
+  }
+  return s;
+}
+
+// A failure's text with its numbers taken out, so that the same fault seen
+// on other rows counts once.
+std::string Shape(const std::string& text) {
+  std::string s;
+  bool digit = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (!digit) s += '#';
+      digit = true;
+    } else {
+      digit = false;
+      s += c;
+    }
+  }
+  return s.size() > 300 ? s.substr(0, 300) : s;
+}
+
+struct Failure {
+  std::string Kind, Form, Text;
+  std::string Job;  // the first job that saw it
+  int Count = 0;
+  const Entry* Known = nullptr;
+};
+
+struct Outcome {
+  Job job;
+  std::vector<std::string> lines;
+  std::string output;  // the child's own output (sanitizers write there)
+  int status = 0;
+  int signal = 0;
+  bool timedOut = false;
+  double seconds = 0;
+};
+
+struct FormInfo {
+  std::string Caption;
+  std::vector<Step> Way;
+  std::vector<std::string> Acts;
+  std::string Export;
+};
+
+class Sweep {
+ public:
+  explicit Sweep(Options o) : o_(std::move(o)) {}
+  int Run();
+
+ private:
+  void prepare();
+  std::vector<Outcome> runAll(const std::vector<Job>& jobs);
+  void learn(const Outcome& out, std::vector<Job>& next,
+             std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>>& found,
+             std::map<std::string, std::string>& foundExport,
+             std::map<std::string, std::string>& foundCaption);
+  void fail(const std::string& kind, const std::string& form, const std::string& text,
+            const Job& job);
+  std::string areaOf(const std::string& cls);
+  int report();
+
+  Options o_;
+  std::string folder_;
+  std::string base_;
+  PackageRegistry packages_;
+  ChildContext context_;
+  std::set<std::string> known_;
+  std::map<std::string, FormInfo> forms_;
+  std::map<std::string, Failure> failures_;
+  std::map<std::string, int> actsDone_;      // per form class
+  std::map<std::string, int> actsNotDone_;
+  Catalogue catalogue_;
+  EntryList allowed_, knownFaults_;
+  std::map<std::string, std::string> areas_;
+  std::unique_ptr<EdocStandIn> manager_;
+  std::unique_ptr<IntegrationStandIn> services_;
+  int jobsRun_ = 0;
+  std::ofstream log_;
+};
+
+void Sweep::prepare() {
+  catalogue_.Load(o_.source);
+  if (!o_.allowed.empty()) allowed_.Load(o_.allowed);
+  if (!o_.known.empty()) knownFaults_.Load(o_.known);
+  // In memory when the machine has such a folder: every job writes a copy
+  // of the demo and commits to it.
+  const char* tmp = std::getenv("TMPDIR");
+  std::string p = std::string(fs::is_directory("/dev/shm") ? "/dev/shm"
+                              : tmp && *tmp               ? tmp
+                                                          : "/tmp") +
+                  "/vorta-sweep-XXXXXX";
+  std::vector<char> buf(p.begin(), p.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) throw std::runtime_error("cannot make a folder for the sweep");
+  folder_ = buf.data();
+  base_ = folder_ + "/demo.db";
+  BuildDemoDatabase(base_);
+  RegisterAllPackages(packages_);
+  {
+    ConnectionOptions options;
+    options.Packages = &packages_;
+    Connection connection(base_, options);
+    for (const std::string& sql : o_.settings) connection.Run(sql);
+    manager_ = EdocStandIn::StartFor(connection, base_);
+    services_ = IntegrationStandIn::StartFor(connection, base_);
+  }
+  // Closed, the connection has put its journal into the file every job copies.
+  std::string path = ResolveLibrary(o_.library);
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) throw std::runtime_error(std::string("cannot load the library: ") + dlerror());
+  auto* attach = reinterpret_cast<HostAttachFn*>(dlsym(handle, "vorta_host_attach"));
+  auto* survey = reinterpret_cast<HostSurveyFn*>(dlsym(handle, "vorta_host_survey"));
+  if (!attach || !survey) throw std::runtime_error(path + " has no host glue");
+  context_.Library = path;
+  context_.BaseDatabase = base_;
+  context_.Company = o_.company;
+  context_.Packages = &packages_;
+  context_.Driver = attach(Person());
+  context_.Survey = survey();
+  context_.Handle = handle;
+  context_.Known = &known_;
+  if (o_.exports.empty()) o_.exports = ScreenExports(path);
+}
+
+std::vector<Outcome> Sweep::runAll(const std::vector<Job>& jobs) {
+  struct Running {
+    pid_t pid;
+    size_t index;
+    Clock::time_point start;
+    std::string folder;
+    bool killed = false;
+  };
+  std::vector<Outcome> outcomes(jobs.size());
+  std::vector<Running> running;
+  size_t next = 0;
+  // The processors this process may run on, not the machine's.
+  cpu_set_t cpus;
+  const int mine = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus)
+                   : static_cast<int>(std::thread::hardware_concurrency());
+  const int width = o_.jobs > 0 ? std::min(o_.jobs, std::max(mine, 1)) : std::max(mine, 1);
+  std::cout.flush();
+  std::cerr.flush();
+  while (next < jobs.size() || !running.empty()) {
+    while (next < jobs.size() && static_cast<int>(running.size()) < width) {
+      std::string folder = folder_ + "/job" + std::to_string(jobsRun_++);
+      fs::create_directories(folder);
+      pid_t pid = fork();
+      if (pid < 0) throw std::runtime_error("fork failed");
+      if (pid == 0) {
+        setpgid(0, 0);
+        std::freopen((folder + "/output").c_str(), "w", stdout);
+        std::freopen((folder + "/output").c_str(), "a", stderr);
+        if (chdir(folder.c_str()) != 0) _exit(2);
+        setenv("HOME", folder.c_str(), 1);
+        setenv("TMPDIR", folder.c_str(), 1);
+        setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+        setenv("VORTA_KEYSTORE", (folder + "/keystore").c_str(), 1);
+        setenv("VORTA_OPENER", "true", 1);
+        int status = 2;
+        try {
+          status = RunJob(context_, jobs[next], folder, folder + "/report");
+        } catch (const std::exception& e) {
+          std::ofstream(folder + "/report", std::ios::app) << "uncaught\t" << e.what() << "\n";
+        }
+        std::fflush(nullptr);
+        if (status != 0) _exit(status);
+        std::exit(0);
+      }
+      running.push_back({pid, next, Clock::now(), folder});
+      ++next;
+    }
+    int st = 0;
+    pid_t done = waitpid(-1, &st, WNOHANG);
+    if (done <= 0) {
+      auto now = Clock::now();
+      for (Running& r : running)
+        if (!r.killed && std::chrono::duration<double>(now - r.start).count() > o_.limit) {
+          kill(-r.pid, SIGKILL);
+          kill(r.pid, SIGKILL);
+          r.killed = true;
+        }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      continue;
+    }
+    auto it = std::find_if(running.begin(), running.end(),
+                           [&](const Running& r) { return r.pid == done; });
+    if (it == running.end()) continue;  // a stand-in
+    Outcome& out = outcomes[it->index];
+    out.job = jobs[it->index];
+    out.seconds = std::chrono::duration<double>(Clock::now() - it->start).count();
+    out.timedOut = it->killed;
+    if (WIFEXITED(st)) out.status = WEXITSTATUS(st);
+    if (WIFSIGNALED(st)) out.signal = WTERMSIG(st);
+    kill(-done, SIGKILL);  // what the job started goes with it
+    std::ifstream report(it->folder + "/report");
+    std::string line;
+    while (std::getline(report, line)) out.lines.push_back(line);
+    std::ifstream output(it->folder + "/output");
+    std::stringstream ss;
+    ss << output.rdbuf();
+    out.output = ss.str();
+    std::error_code ignored;
+    fs::remove_all(it->folder, ignored);
+    running.erase(it);
+  }
+  return outcomes;
+}
+
+void Sweep::fail(const std::string& kind, const std::string& form, const std::string& text,
+                 const Job& job) {
+  if (allowed_.Find(kind, form, text)) return;
+  std::string key = kind + "\t" + form + "\t" + Shape(text);
+  Failure& f = failures_[key];
+  if (f.Count++ == 0) {
+    f.Kind = kind;
+    f.Form = form;
+    f.Text = text;
+    f.Job = job.Text();
+    f.Known = knownFaults_.Find(kind, form, text);
+  }
+}
+
+void Sweep::learn(
+    const Outcome& out, std::vector<Job>& next,
+    std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>>& found,
+    std::map<std::string, std::string>& foundExport,
+    std::map<std::string, std::string>& foundCaption) {
+  const Job& job = out.job;
+  const bool openOnly = job.ActIndex >= job.Steps.size();
+  const std::string actForm = openOnly ? "" : job.Steps[job.ActIndex].Form;
+  // The way as far as the act has gone: the steps up to the act, then the
+  // answers given to its questions.
+  std::vector<Step> way(job.Steps.begin(),
+                        job.Steps.begin() + std::min(job.ActIndex + 1, job.Steps.size()));
+  bool acting = false;
+  int asked = 0;
+  std::map<std::string, std::vector<std::string>> parts;
+  std::string where = actForm;
+  auto consider = [&](const std::string& cls, const std::vector<Step>& w) {
+    if (known_.count(cls)) return;
+    auto it = found.find(cls);
+    auto text = [](const std::vector<Step>& s) {
+      Job j;
+      j.Steps = s;
+      j.ActIndex = s.size();
+      return j.Text();
+    };
+    if (it == found.end() || w.size() < it->second.first.size() ||
+        (w.size() == it->second.first.size() && text(w) < text(it->second.first))) {
+      found[cls] = {w, {}};
+      foundExport[cls] = job.Export;
+    }
+  };
+  std::vector<std::pair<std::string, std::vector<Step>>> opened;
+  for (const std::string& line : out.lines) {
+    std::vector<std::string> f = Fields(line);
+    const std::string& kind = f[0];
+    if (kind == "open" && f.size() >= 5) {
+      where = f[1];
+      if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], way});
+      if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], way});
+      if (f[4] == "act" || f[4] == "shown") opened.push_back({f[1], way});
+      if (!foundCaption.count(f[1])) foundCaption[f[1]] = f[2];
+    } else if (kind == "part" && f.size() >= 4) {
+      parts[f[1]].push_back(Joined(f, 2, 3));
+    } else if (kind == "acting") {
+      acting = true;
+    } else if (kind == "done") {
+      ++actsDone_[actForm];
+    } else if (kind == "notdone") {
+      ++actsNotDone_[actForm];
+    } else if (kind == "dialog" && f.size() >= 6) {
+      const std::string& how = f[5];
+      if (f[1] == "error" && !catalogue_.Writes(Unescaped(f[2])))
+        fail("message", where, f[2], job);
+      if (acting && (how == "chosen" || how == "given")) {
+        if (how == "chosen" && asked < kAnswerDepth) {
+          std::vector<std::string> offered;
+          std::stringstream ss(f[3]);
+          std::string a;
+          while (std::getline(ss, a, ',')) offered.push_back(a);
+          for (const std::string& alt : offered) {
+            if (alt == f[4]) continue;
+            Job j;
+            j.Export = job.Export;
+            j.Steps = way;
+            Step s;
+            s.Answer = true;
+            s.Reply = alt;
+            j.Steps.push_back(s);
+            j.ActIndex = job.ActIndex;
+            next.push_back(j);
+          }
+        }
+        Step s;
+        s.Answer = true;
+        s.Reply = f[4];
+        way.push_back(s);
+        ++asked;
+      }
+    } else if (kind == "error" && f.size() >= 4) {
+      std::string text = Joined(f, 3, f.size() - 3);
+      int code = StrToIntDef(f[2], 0);
+      if (!SystemError(catalogue_, f[1], code, Unescaped(text)))
+        fail("error", where, f[1] + (code ? " ORA-" + f[2] : "") + ": " + text, job);
+    } else if (kind == "check" && f.size() >= 5) {
+      fail("binding", f[1], f[2] + " (" + f[3] + "): " + Joined(f, 4, f.size() - 4), job);
+    } else if (kind == "lookup" && f.size() >= 5) {
+      fail("lookup", f[1], f[2] + " is a " + f[3] + ", looked up as " + f[4], job);
+    } else if (kind == "stuck") {
+      fail("stuck", f.size() > 1 ? f[1] : where, Joined(f, 2, f.size()), job);
+    } else if (kind == "transaction") {
+      fail("transaction", actForm, "a transaction is left open", job);
+    } else if (kind == "uncaught") {
+      fail("uncaught", where, Joined(f, 1, f.size()), job);
+    } else if (kind == "diverge") {
+      fail("replay", where, Joined(f, 1, f.size()), job);
+    }
+  }
+  for (auto& [cls, w] : opened) consider(cls, w);
+  for (auto& [cls, acts] : parts) {
+    auto it = found.find(cls);
+    if (it != found.end() && it->second.second.empty()) {
+      // The parts were listed on this job's way; another way may still win,
+      // and its own job lists them again.
+      bool same = false;
+      for (auto& [c, w] : opened)
+        if (c == cls && w.size() == it->second.first.size()) {
+          Job a, b;
+          a.Steps = w;
+          b.Steps = it->second.first;
+          a.ActIndex = a.Steps.size();
+          b.ActIndex = b.Steps.size();
+          same = a.Text() == b.Text();
+        }
+      if (same) it->second.second = acts;
+    }
+  }
+  std::string form = where.empty() ? "(export " + job.Export + ")" : where;
+  if (out.timedOut)
+    fail("hang", actForm.empty() ? form : actForm, "past " + std::to_string(int(o_.limit)) + " s",
+         job);
+  else if (out.signal)
+    fail("crash", actForm.empty() ? form : actForm,
+         std::string("signal ") + strsignal(out.signal), job);
+  else if (out.status != 0 && out.status != 3)
+    fail("exit", actForm.empty() ? form : actForm, "status " + std::to_string(out.status), job);
+  for (const char* sign : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                           "terminate called"})
+    if (size_t at = out.output.find(sign); at != std::string::npos)
+      fail("sanitizer", actForm.empty() ? form : actForm, out.output.substr(at, 200), job);
+  if (out.lines.empty() || out.lines.back() != "end")
+    if (!out.timedOut && !out.signal && out.status == 0)
+      fail("exit", actForm.empty() ? form : actForm, "the job ended without its report", job);
+}
+
+std::string Sweep::areaOf(const std::string& cls) {
+  if (areas_.empty()) {
+    for (const auto& e : fs::recursive_directory_iterator(o_.source)) {
+      if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+      std::string rel = fs::relative(e.path(), o_.source).string();
+      if (rel.rfind("build", 0) == 0 || rel.find("/tests/") != std::string::npos)
+        continue;
+      std::ifstream in(e.path());
+      std::string line;
+      std::string area = rel.substr(0, rel.find('/'));
+      if (area == "finance" || area == "livestock" || area == "edocs" || area == "incoming" ||
+          area == "integrations") {
+        size_t second = rel.find('/', area.size() + 1);
+        if (second != std::string::npos) area = rel.substr(0, second);
+      }
+      while (std::getline(in, line))
+        if (line.rfind("class T", 0) == 0) {
+          std::string name = line.substr(6, line.find_first_of(" :;", 6) - 6);
+          if (!areas_.count(name)) areas_[name] = area;
+        }
+    }
+  }
+  auto it = areas_.find(cls);
+  return it == areas_.end() ? "?" : it->second;
+}
+
+int Sweep::report() {
+  struct Row {
+    int forms = 0, acts = 0, failures = 0, known = 0;
+  };
+  std::map<std::string, Row> rows;
+  for (const auto& [cls, info] : forms_) {
+    Row& r = rows[areaOf(cls)];
+    ++r.forms;
+    r.acts += actsDone_[cls];
+  }
+  int open = 0;
+  for (const auto& [key, f] : failures_) {
+    Row& r = rows[areaOf(f.Form)];
+    if (f.Known)
+      ++r.known;
+    else
+      ++r.failures, ++open;
+  }
+  Row total;
+  std::cout << "\n" << std::left << std::setw(28) << "area" << std::right << std::setw(7)
+            << "forms" << std::setw(9) << "acts" << std::setw(10) << "failures" << std::setw(7)
+            << "known" << "\n";
+  for (const auto& [area, r] : rows) {
+    std::cout << std::left << std::setw(28) << area << std::right << std::setw(7) << r.forms
+              << std::setw(9) << r.acts << std::setw(10) << r.failures << std::setw(7) << r.known
+              << "\n";
+    total.forms += r.forms;
+    total.acts += r.acts;
+    total.failures += r.failures;
+    total.known += r.known;
+  }
+  std::cout << std::left << std::setw(28) << "total" << std::right << std::setw(7) << total.forms
+            << std::setw(9) << total.acts << std::setw(10) << total.failures << std::setw(7)
+            << total.known << "\n";
+  std::cout << "(" << jobsRun_ << " jobs)\n";
+  for (const auto& [key, f] : failures_) {
+    std::cout << "\n" << (f.Known ? "KNOWN " : "FAIL ") << f.Kind << " on " << f.Form << " ("
+              << f.Count << "x): " << f.Text << "\n";
+    if (f.Known)
+      std::cout << "  known: " << f.Known->Why << "\n";
+    else {
+      std::istringstream way(f.Job);
+      std::string line;
+      while (std::getline(way, line)) std::cout << "  | " << line << "\n";
+    }
+  }
+  if (log_.is_open()) {
+    for (const auto& [cls, info] : forms_) {
+      log_ << "form\t" << cls << "\t" << areaOf(cls) << "\t" << info.Export << "\t"
+           << info.Caption << "\t" << actsDone_[cls] << "\t" << actsNotDone_[cls] << "\n";
+    }
+  }
+  return open ? 1 : 0;
+}
+
+int Sweep::Run() {
+  prepare();
+  if (!o_.log.empty()) log_.open(o_.log);
+  auto started = Clock::now();
+  if (!o_.replay.empty()) {
+    std::ifstream in(o_.replay);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (std::getenv("VORTA_SWEEP_INLINE")) {
+      // In this process, for a debugger: the job's report on the output.
+      std::string folder = folder_ + "/inline";
+      fs::create_directories(folder);
+      int status = RunJob(context_, Job::Parse(ss.str()), folder, "/dev/stdout");
+      std::cout << "status " << status << "\n";
+      return 0;
+    }
+    std::vector<Outcome> outs = runAll({Job::Parse(ss.str())});
+    for (const std::string& l : outs[0].lines) std::cout << l << "\n";
+    std::cout << outs[0].output;
+    std::cout << "status " << outs[0].status << " signal " << outs[0].signal
+              << (outs[0].timedOut ? " timed out" : "") << "\n";
+    return 0;
+  }
+  std::vector<Job> wave;
+  for (const std::string& e : o_.exports) {
+    Job j;
+    j.Export = e;
+    j.ActIndex = 0;
+    wave.push_back(j);
+  }
+  int number = 0;
+  while (!wave.empty()) {
+    auto t0 = Clock::now();
+    std::vector<Outcome> outs = runAll(wave);
+    std::vector<Job> next;
+    std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>> found;
+    std::map<std::string, std::string> foundExport, foundCaption;
+    for (const Outcome& out : outs) learn(out, next, found, foundExport, foundCaption);
+    int newForms = 0;
+    for (auto& [cls, wa] : found) {
+      if (known_.count(cls)) continue;
+      known_.insert(cls);
+      FormInfo& info = forms_[cls];
+      info.Way = wa.first;
+      info.Acts = wa.second;
+      info.Export = foundExport[cls];
+      info.Caption = foundCaption[cls];
+      ++newForms;
+      // Each part from the form as it opens; then the parts that act on
+      // rows once the first row of each grid is chosen, as the person picks
+      // the rows a button works on.
+      std::vector<Step> primed = wa.first;
+      for (const std::string& act : wa.second) {
+        std::vector<std::string> f = Fields(act);
+        Step s;
+        s.Form = cls;
+        s.Act = Joined(f, 0, 3);
+        if (f[0] == "prime") {
+          primed.push_back(s);
+          continue;
+        }
+        Job j;
+        j.Export = info.Export;
+        j.Steps = wa.first;
+        j.Steps.push_back(s);
+        j.ActIndex = j.Steps.size() - 1;
+        next.push_back(j);
+      }
+      if (primed.size() > wa.first.size())
+        for (const std::string& act : wa.second) {
+          std::vector<std::string> f = Fields(act);
+          if (f[0] != "click" && f[0] != "menu" && f[0] != "key" && f[0] != "dblclick" &&
+              f[0] != "cellbutton")
+            continue;
+          if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
+          Job j;
+          j.Export = info.Export;
+          j.Steps = primed;
+          Step s;
+          s.Form = cls;
+          s.Act = Joined(f, 0, 3);
+          j.Steps.push_back(s);
+          j.ActIndex = j.Steps.size() - 1;
+          next.push_back(j);
+        }
+    }
+    double secs = std::chrono::duration<double>(Clock::now() - t0).count();
+    std::cerr << "sweep " << o_.name << ": wave " << number++ << ": " << wave.size() << " jobs in "
+              << std::fixed << std::setprecision(1) << secs << " s, " << newForms
+              << " new forms\n";
+    if (log_.is_open())
+      for (const Outcome& out : outs)
+        log_ << "job\t" << std::fixed << std::setprecision(2) << out.seconds << "\t"
+             << StringReplace(out.job.Text(), "\n", " | ", true, false) << "\n";
+    wave = std::move(next);
+  }
+  std::cerr << "sweep " << o_.name << ": "
+            << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
+  return report();
+}
+
+}  // namespace
+}  // namespace vorta::sweep
+
+int main(int argc, char** argv) {
+  using namespace vorta::sweep;
+  Options o;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    for (size_t i = 0; i < args.size(); ++i) {
+      auto value = [&]() -> std::string {
+        if (i + 1 >= args.size()) throw std::runtime_error(args[i] + " needs a value");
+        return args[++i];
+      };
+      const std::string& a = args[i];
+      if (a == "--library") o.library = value();
+      else if (a == "--source") o.source = value();
+      else if (a == "--company") o.company = value();
+      else if (a == "--setting") o.settings.push_back(value());
+      else if (a == "--export") o.exports.push_back(value());
+      else if (a == "--jobs") o.jobs = std::stoi(value());
+      else if (a == "--limit") o.limit = std::stod(value());
+      else if (a == "--allowed") o.allowed = value();
+      else if (a == "--known") o.known = value();
+      else if (a == "--replay") o.replay = value();
+      else if (a == "--log") o.log = value();
+      else if (a == "--name") o.name = value();
+      else throw std::runtime_error("unknown argument " + a);
+    }
+    if (o.library.empty() || o.source.empty())
+      throw std::runtime_error("--library and --source are needed");
+    if (o.name.empty()) o.name = o.library;
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers every job runs a few times slower.
+    o.limit *= 3;
+#endif
+    if (const char* jobs = std::getenv("VORTA_SWEEP_JOBS")) o.jobs = std::atoi(jobs);
+    return Sweep(o).Run();
+  } catch (const std::exception& e) {
+    std::cerr << "vorta-sweep: " << e.what() << "\n";
+    return 2;
+  }
+}

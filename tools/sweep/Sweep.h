@@ -1,0 +1,73 @@
+#pragma once
+// The screen sweep: every screen export of a plug-in library opened on a
+// copy of the demo database, every form reached from it by a part a person
+// works (a button, a menu item, a key ...), and on each form every such part
+// worked once, each in a process of its own on its own copy of the demo, with
+// every question answered once with each answer it offers.
+//
+// A job is the way to one form (the export, then the parts worked and the
+// answers given on the way) and the one part it works there. The scheduler
+// (Sweep.cpp) runs jobs in waves, a wave's jobs in parallel; a job's child
+// process (Job.cpp) works its way and reports what it saw as lines of
+// tab-separated fields; the scheduler learns new forms and new questions from
+// them, schedules the next wave, and judges what went wrong (Verdict.cpp).
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vorta {
+
+class Connection;
+class FormDriver;
+class Interaction;
+class FormSurvey;
+class PackageRegistry;
+
+namespace sweep {
+
+// One step of a way: a part worked on a form of the class named, as the
+// survey's act line gives it, or the answer given to a question.
+struct Step {
+  bool Answer = false;
+  std::string Form;   // the form's class
+  std::string Act;    // the survey's act: verb \t path \t argument
+  std::string Reply;  // an answer: ok, yes, no, cancel ... or "text:..." for an input box
+};
+
+struct Job {
+  std::string Export;
+  // The way to the form, then the act (at ActIndex), then the answers to the
+  // questions it asks; ActIndex == Steps.size() opens the export only.
+  std::vector<Step> Steps;
+  size_t ActIndex = 0;
+  std::string Text() const;              // one line per step, for a report
+  static Job Parse(const std::string&);  // Text() read back
+};
+
+// What the child process has to work with, set up by the scheduler before
+// it forks (the library is loaded and its main block has run; no connection
+// is open).
+struct ChildContext {
+  std::string Library;
+  std::string BaseDatabase;  // the demo every job copies
+  std::string Company = "1";
+  PackageRegistry* Packages = nullptr;
+  FormDriver* Driver = nullptr;
+  FormSurvey* Survey = nullptr;
+  void* Handle = nullptr;  // dlopen's
+  // The form classes whose parts the scheduler knows already: a job lists
+  // the parts of the others it meets.
+  const std::set<std::string>* Known = nullptr;
+};
+
+// Runs the job in this (child) process and writes its report to `report`;
+// returns the exit status.
+int RunJob(const ChildContext& context, const Job& job, const std::string& folder,
+           const std::string& report);
+
+// The person at the screen the library talks to: installed once, before
+// the fork, and working each child's job.
+Interaction* Person();
+
+}  // namespace sweep
+}  // namespace vorta

@@ -900,6 +900,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void CriaContratoDespesas();
   // The counterparty exit of either edit; `Origem` is the edit left.
   void SaiDoEmitente(TWinControl* Origem);
+  void ContinuaSaidaDoEmitente(TWinControl* Origem);
   // Country, entity type and rural property of the header's supplier.
   void AplicaDadosFornecedor();
   TPainelChaveSefaz PainelChaveSefaz();

@@ -111,6 +111,28 @@ TEST_F(Codigos, ATypedBoletoLineFillsTheRowByItsPositionTable) {
   });
 }
 
+// The boleto field grid shows each configured piece with the row's value,
+// a number with its decimal comma, and a value typed into it is the row's
+// as soon as the clerk moves to another piece.
+TEST_F(Codigos, TheBoletoFieldGridShowsAndTakesTheRowsValues) {
+  db.exec("UPDATE VORTA_FIN.CONFIG_BOLETO SET DESCRICAO = 'Nosso ''Número''' WHERE ORDEM = 5");
+  NovaModalidade([&](Modalidade& m) {
+    Santander(m, "Liquidação de Títulos outros Bancos");
+    m.Controle<TDBEdit>("dbtCodBancoFornSantander")->typeAndLeave("341");
+    m.Controle<TRadioGroup>("rgTipoLayoutSantander")->userSelect("Linha Digitável");
+    m.Controle<TEdit>("edtCodBarSantander")->typeAndLeave(kLinhaBoleto);
+    TQuery* g = m.Q_Grid;
+    ASSERT_TRUE(g->Locate("NOME_CAMPO", Variant("VALOR_DOCUMENTO")));
+    EXPECT_EQ(g->FieldByName("VALOR_CAMPO")->AsString(), "1234,56");
+    EXPECT_TRUE(g->Locate("DESCRICAO_CAMPO", Variant("Nosso 'Número'")));
+    ASSERT_TRUE(g->Locate("NOME_CAMPO", Variant("FATOR_VENCIMENTO")));
+    m.Controle<TDBEdit>("dbeCampoBoletoSantander")->typeAndLeave("9877");
+    g->First();
+    EXPECT_EQ(Campo(m, "FATOR_VENCIMENTO")->AsString(), "9877");
+    EXPECT_THROW(g->Append(), EAbort);
+  });
+}
+
 TEST_F(Codigos, ABoletoCodeThatFailsItsDigitsIsRefused) {
   const struct {
     const char* layout;

@@ -156,4 +156,25 @@ TEST_F(Leitor, APortThatCannotOpenIsReportedAndTheFormGoesOn) {
   });
 }
 
+// The settings the workstation has are taken where the reader knows them:
+// a speed it has not, stop bits other than 1 and 1,5 and a parity it does
+// not name leave the speed as it was, give two stop bits and space parity.
+TEST_F(Leitor, TheWorkstationsSettingsAreTakenAsTheReaderKnowsThem) {
+  PseudoTerminal leitor;
+  db.exec(
+      "INSERT INTO VORTA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, "
+      "BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, "
+      "CONTROLE_FLUXO_LEITOR) VALUES (1, :E, :P, 57600, 7, 2, 'Impar', 'Software')",
+      {{"E", Variant(NomeEstacao())}, {"P", Variant(leitor.Path())}});
+  NovaModalidade([&](Modalidade& m) {
+    const SerialSettings& s = m.ComPortLeitor->Settings;
+    EXPECT_TRUE(m.ComPortLeitor->Connected());
+    EXPECT_EQ(s.BaudRate, 9600);
+    EXPECT_EQ(s.DataBits, 7);
+    EXPECT_EQ(s.Stop, SerialSettings::StopBits::Two);
+    EXPECT_EQ(s.Parity_, SerialSettings::Parity::Space);
+    EXPECT_EQ(s.FlowControl, SerialSettings::Flow::Software);
+  });
+}
+
 }  // namespace

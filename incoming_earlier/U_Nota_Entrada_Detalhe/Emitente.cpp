@@ -62,17 +62,25 @@ void TF_Nota_Entrada_Detalhe::DBEdit1Exit(TObject*) { SaiDoEmitente(DBEdit1); }
 void TF_Nota_Entrada_Detalhe::DBEdtCNPJPessoaExit(TObject*) { SaiDoEmitente(DBEdtCNPJPessoa); }
 
 void TF_Nota_Entrada_Detalhe::SaiDoEmitente(TWinControl* Origem) {
+  // Also when the counterparty was refused. It reads the database, so it
+  // runs as a statement, not from a destructor: a failure reaches the clerk
+  // as any other.
+  auto fim = [this, Origem] {
+    vCGCFornecedorold = Nota()->FieldByName("CODIGO_FORNECEDOR")->AsString();
+    codigo_fornecedor_pesquisa_lupa = 0;
+    controlaCamposTransparentes(Origem);
+  };
+  try {
+    ContinuaSaidaDoEmitente(Origem);
+  } catch (...) {
+    fim();
+    throw;
+  }
+  fim();
+}
+
+void TF_Nota_Entrada_Detalhe::ContinuaSaidaDoEmitente(TWinControl* Origem) {
   TQuery* n = Nota();
-  struct Fim {
-    TF_Nota_Entrada_Detalhe* d;
-    TWinControl* saindo;
-    ~Fim() {
-      // Also when the counterparty was refused.
-      d->vCGCFornecedorold = d->Nota()->FieldByName("CODIGO_FORNECEDOR")->AsString();
-      d->codigo_fornecedor_pesquisa_lupa = 0;
-      d->controlaCamposTransparentes(saindo);
-    }
-  } fim{this, Origem};
   if (!EmEdicao(n)) return;
   auto* deixado = static_cast<TDBEdit*>(Origem);
   TDBEdit* outro = deixado == DBEdit1 ? DBEdtCNPJPessoa : DBEdit1;

@@ -24,6 +24,7 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
@@ -427,32 +428,54 @@ void TF_Nota_Entrada_Detalhe::b_exclui_itemClick(TObject*) {
         mtWarning, {mbOK});
     return;
   }
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  // A deletion is one piece of work with the note's tax lines and totals
+  // that follow it: they are brought up to date in its transaction.
+  bool acompanhou = false;
+  auto acompanha = [&] {
+    RegeraTributacaoNotaEntrada(nota);
+    AtualizaValorNota();
+    acompanhou = true;
+  };
   if (marcadas.size() < 2) {
     if (marcadas.size() == 1) Q_Item_Entrada->SetRecNo(marcadas[0]);
-    F_Nota_Entrada_Detalhe_Item->ExcluiRegistro(Q_Item_Entrada);
+    TF_Nota_Entrada_Detalhe_Item* item = F_Nota_Entrada_Detalhe_Item;
+    const TOnCommit antes = item->OnCommit;
+    item->OnCommit = [&](bool excluindo) {
+      if (antes) antes(excluindo);
+      if (excluindo) acompanha();
+    };
+    ScopeExit devolve([&] { item->OnCommit = antes; });
+    item->ExcluiRegistro(Q_Item_Entrada);
   } else if (MessageDlg("Deseja excluir todos os registros selecionados?", mtConfirmation,
                         mbYesNo) == mrYes) {
-    // The last chosen first, so the rows still to go keep their numbers.
+    // The last chosen first, so the rows still to go keep their numbers. The
+    // note's save that ends acompanha commits them all with it.
     std::sort(marcadas.begin(), marcadas.end());
-    for (auto r = marcadas.rbegin(); r != marcadas.rend(); ++r) {
-      Q_Item_Entrada->SetRecNo(*r);
-      try {
+    TDatabase& banco = *Q_Item_Entrada->Database();
+    if (!banco.InTransaction()) banco.StartTransaction();
+    try {
+      for (auto r = marcadas.rbegin(); r != marcadas.rend(); ++r) {
+        Q_Item_Entrada->SetRecNo(*r);
         Q_Item_Entrada->Delete();
-        NaTransacao(*Q_Item_Entrada->Database(), [this] { Q_Item_Entrada->ApplyUpdates(); });
-        Q_Item_Entrada->CommitUpdates();
-      } catch (...) {
-        Q_Item_Entrada->CancelUpdates();
-        throw;
+        Q_Item_Entrada->ApplyUpdates();
       }
+      acompanha();
+      if (banco.InTransaction()) banco.Commit();
+    } catch (...) {
+      if (banco.InTransaction()) banco.Rollback();
+      Q_Item_Entrada->CancelUpdates();
+      throw;
     }
+    Q_Item_Entrada->CommitUpdates();
   }
-  RegeraTributacaoNotaEntrada(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  if (!acompanhou) RegeraTributacaoNotaEntrada(nota);
   ReabreItens();
   if (importada && Q_Item_Entrada->IsEmpty())
     MessageDlg(
         "Atenção!\r\nO XML desta Nota Fiscal deverá ser importado novamente para continuar a escrituração do mesmo",
         mtInformation, {mbOK});
-  AtualizaValorNota();
+  if (!acompanhou) AtualizaValorNota();
   Valor_Total();
   habilitaDesabilitaCampos();
 }

@@ -285,4 +285,24 @@ TEST_F(NotaEntradaFechamentoTest, ClosingAndReopeningAreWholeOrNothing) {
   EXPECT_EQ(Situacao(), "A");
 }
 
+// Under a database that fails at each statement, a stored note's header
+// changed and saved, and closed by the save, stops at the end of its save
+// or its closing; a failure while the clerk leaves the supplier's edit (the
+// save's first statements) is told like any other.
+TEST_F(NotaEntradaFechamentoTest, AHeadersSaveIsWholeOrNothing) {
+  InsereNota({1, 101});
+  ItemConferido(1, 100);
+  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    d.tbsTransporte->PageControl()->userSelect(d.tbsTransporte);
+    d.DBEditPlacaVeiculo->typeAndLeave("ABC1D23");
+    FaultedSave save;
+    save.Name = "an earlier incoming note's header";
+    // The save closes the note in a save of its own once it is saved.
+    save.Steps = true;
+    save.Save = [&] { d.B_Grava->userClick(); };
+    ExpectWholeOrNothing(save);
+    SaiSemGravar(d, d.MainTable);
+  });
+}
+
 }  // namespace

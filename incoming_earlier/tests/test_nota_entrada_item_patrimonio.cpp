@@ -405,4 +405,64 @@ TEST_F(ItemPatrimonioAntigoTest, ClosingHandsTheAssetsToTheLocationsCostObjects)
             "70,70,71");
 }
 
+// Under a database that fails at each statement, a new item is stored with
+// its assets, the CIAP instalments are made with the item, and the
+// locations are stored with the item and its assets' cost objects, whole or
+// not at all.
+TEST_F(ItemPatrimonioAntigoTest, AssetsCiapAndLocationsAreWholeOrNotAtAll) {
+  NovoItem(2, "500", [&](Item& i) {
+    i.PageControl1->userSelect(i.TabSheet1);
+    i.DBEdit34->typeAndLeave("20");
+    i.DBEdit21->typeAndLeave("BALANCA DA EXPEDICAO");
+    FaultedSave save;
+    save.Name = "an earlier incoming item with its assets";
+    save.Save = [&] { i.B_Grava->userClick(); };
+    ExpectWholeOrNothing(save);
+    Descarta(i);
+  });
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'T'");
+  Item_(900, 1, 500, "DESCRICAO_BEM = 'PRENSA', VALOR_UNITARIO = 500");
+  NoItem(900, [&](Item& i) {
+    i.PageControl1->userSelect(i.TabSheet1);
+    i.cbGerarCIAP->userClick();
+    i.DBValorCredito->typeAndLeave("120");
+    i.cbNumeroParcela->userSelect("12");
+    FaultedSave save;
+    save.Name = "an earlier incoming item's CIAP instalments";
+    save.Steps = true;  // the item is stored first
+    // No item holds some of its instalments only.
+    save.Invariants = {R"sql(
+SELECT I.SEQUENCIAL_ITEM_ENTRADA FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP C
+         WHERE C.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA)
+       NOT IN (0, NVL(I.NUMERO_PARCELA_CIAP_BEM, 0))
+)sql"};
+    save.Save = [&] { i.bGerarParcelas->userClick(); };
+    ExpectWholeOrNothing(save);
+    save.Save();
+    i.B_Sair->userClick();
+  });
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'A'");
+  db.exec(
+      "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (70, "
+      "'ABATE', 1)");
+  Item_(910, 2, 200, "CODIGO_BEM_INICIAL = 40, DESCRICAO_BEM = 'FACA'");
+  db.exec(
+      "INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) "
+      "VALUES (940, 40, 1, 910), (941, 41, 1, 910)");
+  NoItem(910, [&](Item& i) {
+    i.PageControl1->userSelect(i.TabSheet1);
+    i.pcPatrimonio->userSelect(i.tsLocalizacao);
+    TcxGridDBTableView* v = i.cxGrid1DBTableView1;
+    i.b_AdicionaHistorico->userClick();
+    v->userTypeCell(TcxGridDBTableView::kRowInserting, i.colObjetoCustoLocalizacao, "70");
+    v->userTypeCell(0, v->GetColumnByFieldName("QUANTIDADE"), "2");
+    FaultedSave save;
+    save.Name = "an earlier incoming item's asset locations";
+    save.Save = [&] { i.B_Grava->userClick(); };
+    ExpectWholeOrNothing(save);
+    save.Save();
+  });
+}
+
 }  // namespace

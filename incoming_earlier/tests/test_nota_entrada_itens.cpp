@@ -502,4 +502,58 @@ TEST_F(ItensAntigosTest, ACompanyAbroadWorksOnIvaAlone) {
   });
 }
 
+// Under a database that fails at each statement, a new item with the note
+// it brings up to date, an item's deletion with what hangs on it, a batch
+// added and the item's save that drops its placeholder batches are whole or
+// not there.
+TEST_F(ItensAntigosTest, ItemsAndBatchesAreWholeOrNotAtAll) {
+  Item_(900, 12, 10, 20);
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA_BEM_CIAP (ID_ITEM_ENTRADA_BEM_CIAP, "
+      "SEQUENCIAL_ITEM_ENTRADA, NUMERO_PARCELA, VALOR) VALUES (1, 900, 1, 5)");
+  NaNota([&](Detalhe& d) {
+    ui.onModal<Item>([&](Item& i) {
+      i.DBEdit1->typeAndLeave("10");
+      i.DBEdit11->typeAndLeave("1");
+      i.DBEdit13->typeAndLeave("4");
+      i.DBEdit3->typeAndLeave("2,50");
+      FaultedSave novo;
+      novo.Name = "a new item of an earlier incoming note";
+      novo.Save = [&] { i.B_Grava->userClick(); };
+      ExpectWholeOrNothing(novo);
+      Descarta(i);
+    });
+    d.b_add_item->userClick();
+    FaultedSave exclui;
+    exclui.Name = "an item of an earlier incoming note deleted";
+    exclui.Save = [&] {
+      ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+      d.b_exclui_item->userClick();
+    };
+    ExpectWholeOrNothing(exclui);
+  });
+  db.exec(
+      "INSERT INTO VORTA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (91, 900, 120, 10), (92, 900, 121, 0)");
+  NoItem(900, [&](Item& i) {
+    i.PageControl1->userSelect(i.TabLoteValidade);
+    FaultedSave lote;
+    lote.Name = "a batch added to an earlier incoming item";
+    lote.Steps = true;  // the item is stored first
+    lote.Save = [&] {
+      ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+        if (p.Query->Active() && p.Query->Locate("Codigo", Variant(1201))) p.B_OK->userClick();
+        if (p.Visible()) p.B_Cancela->userClick();  // the search itself failed
+      });
+      i.b_AdicionaLote->userClick();
+    };
+    ExpectWholeOrNothing(lote);
+    FaultedSave grava;
+    grava.Name = "an earlier incoming item saved without its placeholder batches";
+    grava.Save = [&] { i.B_Grava->userClick(); };
+    ExpectWholeOrNothing(grava);
+    grava.Save();
+  });
+}
+
 }  // namespace

@@ -94,4 +94,52 @@ TEST_F(NotaEntradaOrdensGadoTest, SupplyOrdersAreBilledAndFreed) {
   EXPECT_EQ(db.count("VORTA_FIS.CTE_VIAGEM_ABASTECIMENTO", "SEQUENCIAL_NOTA_ENTRADA IS NULL"), 3);
 }
 
+// Under a database that fails at each statement, a cattle order's link and
+// its removal, and a supply order's billing and freeing, are whole or not
+// there.
+TEST_F(NotaEntradaOrdensGadoTest, TheOrdersLinksAreWholeOrNotAtAll) {
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    FaultedSave liga;
+    liga.Name = "a cattle order linked to an earlier incoming note";
+    liga.Steps = true;  // the note is stored first
+    liga.Save = [&] {
+      ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+        p.B_OK->userClick();
+        if (p.Visible()) p.B_Cancela->userClick();  // the search itself failed
+      });
+      d.btnAdicionaOc->userClick();
+    };
+    ExpectWholeOrNothing(liga);
+    liga.Save();
+    FaultedSave solta;
+    solta.Name = "a cattle order let go from an earlier incoming note";
+    solta.Save = [&] {
+      ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+      d.btnExcluiOc->userClick();
+    };
+    ExpectWholeOrNothing(solta);
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 0");
+    FaultedSave fatura;
+    fatura.Name = "a supply order billed by an earlier incoming note";
+    fatura.Steps = true;  // the note is stored first
+    fatura.Save = [&] {
+      ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+        p.B_OK->userClick();
+        if (p.Visible()) p.B_Cancela->userClick();
+      });
+      d.btnAdicionaOrdemAbastecimento->userClick();
+    };
+    ExpectWholeOrNothing(fatura);
+    fatura.Save();
+    FaultedSave libera;
+    libera.Name = "a supply order freed from an earlier incoming note";
+    libera.Save = [&] {
+      ui.expectDlg(mtConfirmation, "Deseja remover a Ordem de Abastecimento selecionada?")
+          .reply(mrYes);
+      d.btnExcluiOrdemAbastecimento->userClick();
+    };
+    ExpectWholeOrNothing(libera);
+  });
+}
+
 }  // namespace

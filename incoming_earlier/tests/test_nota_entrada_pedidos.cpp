@@ -160,4 +160,26 @@ TEST_F(NotaEntradaPedidosTest, InvoiceExpensesReachButDoNotPassTheNoteTotal) {
   EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA_INVOICE"), 2);
 }
 
+// Under a database that fails at each statement, a freight note's spread
+// over a goods note is whole or not there.
+TEST_F(NotaEntradaPedidosTest, AFreightSpreadIsWholeOrNotAtAll) {
+  InsereNota({2, 202});
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    d.PageControl1->SetActivePage(d.TabSheetFrete);
+    FaultedSave frete;
+    frete.Name = "a freight note spread over an earlier incoming goods note";
+    frete.Steps = true;  // the note is stored first
+    frete.Save = [&] {
+      ui.onModal<TF_Nota_Entrada_Frete>([&](TF_Nota_Entrada_Frete& f) {
+        f.DBEdit1->typeAndLeave("50");
+        f.DBEdit2->typeAndLeave("202");
+        f.B_Grava->userClick();
+        if (f.Visible()) SaiSemGravar(f, f.MainTable);
+      });
+      d.B_Adiciona_Nota->userClick();
+    };
+    ExpectWholeOrNothing(frete);
+  });
+}
+
 }  // namespace

@@ -28,6 +28,23 @@ void ParCheckout::RespostaTransacao(int status) {
   statusTransacao_ = status;
 }
 
+std::function<void()> ParCheckout::Lembra() {
+  std::lock_guard<std::mutex> l(m_);
+  return [this, token = token_, tokens = tokens_, proximoLink = proximoLink_,
+          statusTransacao = statusTransacao_, links = links_, pagamentos = pagamentos_,
+          pedidos = pedidos_, capturas = capturas_] {
+    std::lock_guard<std::mutex> l(m_);
+    token_ = token;
+    tokens_ = tokens;
+    proximoLink_ = proximoLink;
+    statusTransacao_ = statusTransacao;
+    links_ = links;
+    pagamentos_ = pagamentos;
+    pedidos_ = pedidos;
+    capturas_ = capturas;
+  };
+}
+
 std::vector<std::string> ParCheckout::Links() const {
   std::lock_guard<std::mutex> l(m_);
   std::vector<std::string> r;

@@ -137,6 +137,9 @@ class ParTrafegus {
   // The changes taken (PUT /trafegus/motorista/{code}, ajudante/{cpf},
   // veiculo/{plate}, the record unwrapped), each "kind address body".
   std::vector<std::string> Alteracoes() const;
+  // What it holds now, put back by the function returned (a fault
+  // harness's runs each start from it).
+  std::function<void()> Lembra();
 
   Resposta Atende(const Requisicao& r);
 
@@ -350,6 +353,9 @@ class ParCheckout {
   std::vector<std::string> Links() const;
   int TokensEmitidos() const;
   std::vector<std::string> Transacoes() const;
+  // What it holds now, put back by the function returned (a fault
+  // harness's runs each start from it).
+  std::function<void()> Lembra();
 
   Resposta Atende(const Requisicao& r);
 

@@ -133,6 +133,19 @@ Resposta ParTrafegus::Cadastra(const Requisicao& r, const std::string& tipo) {
   return RespostaJson(200, Json{{tipo, Json::array({Json{{c.codigo, codigo}}})}});
 }
 
+std::function<void()> ParTrafegus::Lembra() {
+  std::lock_guard<std::mutex> l(m_);
+  return [this, alteracoes = alteracoes_, viagens = viagens_, cadastros = cadastros_,
+          documentos = documentos_, proximo = proximo_] {
+    std::lock_guard<std::mutex> l(m_);
+    alteracoes_ = alteracoes;
+    viagens_ = viagens;
+    cadastros_ = cadastros;
+    documentos_ = documentos;
+    proximo_ = proximo;
+  };
+}
+
 std::vector<std::string> ParTrafegus::Alteracoes() const {
   std::lock_guard<std::mutex> l(m_);
   return alteracoes_;

@@ -213,5 +213,54 @@ TEST(CheckoutJson, TheFirstMemberOfTheName) {
   EXPECT_EQ(TCieloCheckout::getCamposJsonString("não é json", "x"), "");
 }
 
+// Under a database that fails at each statement, each operation keeps what
+// the checkout answered on the order with its card history whole (the token
+// and the exchange's log are their own), or leaves the order as it was and
+// says why.
+TEST_F(Checkout, EachOperationKeepsTheAnswerWholeOrNotAtAll) {
+  db.exec("INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (1, 500)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_PEDIDO) VALUES (1, 507)");
+  const struct {
+    const char* nome;
+    std::string (TCieloCheckout::*operacao)(const std::string&, std::string&);
+  } casos[] = {
+      {"a card payment link created", &TCieloCheckout::CriarLinkPagamento},
+      {"a card payment link updated", &TCieloCheckout::AtualizarLinkPagamento},
+      {"a link's payment read", &TCieloCheckout::ConsultarPagamentoIDLink},
+      {"a card payment captured", &TCieloCheckout::CapturarTransacao},
+      {"a card payment voided", &TCieloCheckout::CancelarTransacao},
+      {"a card payment link deleted", &TCieloCheckout::ExcluirLinkPagamento},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::string resultado;
+    FaultedSave save;
+    save.Name = c.nome;
+    save.Steps = true;  // the token first
+    save.Reset = pares.Checkout().Lembra();
+    // The exchange's log is best-effort, its row and its resource's
+    // pointer and last message; the order's surcharge is refreshed from
+    // its charge kind before every operation, whatever comes of it; the
+    // card history's and the order's moments are the server's clock.
+    save.Ignored = {"VORTA_MAT.INTEGRACAO_LOG"};
+    save.IgnoredColumns = {"VORTA_MAT.INTEGRACAO_RECURSO.PONTEIRO_INTEGRACAO",
+                           "VORTA_MAT.INTEGRACAO_RECURSO.ULTIMA_MENSAGEM",
+                           "VORTA_VEN.PEDIDO.PERC_PRE_AUTORIZACAO",
+                           "VORTA_VEN.PEDIDO.DATA_ALTERACAO",
+                           "VORTA_VEN.HISTORICO_TRANSACAO_CARTAO.DATA",
+                           "VORTA_VEN.HISTORICO_TRANSACAO_CARTAO.DATA_EVENTO",
+                           "VORTA_VEN.HISTORICO_TRANSACAO_CARTAO.VIGENCIA_AUTORIZACAO"};
+    save.Told = [&] { return std::vector<std::string>{resultado}; };
+    save.Save = [&] { resultado = Faz(c.operacao); };
+    ExpectWholeOrNothing(save);
+    save.Reset();
+    ASSERT_EQ(Faz(c.operacao), "OK");
+    if (c.operacao == &TCieloCheckout::CriarLinkPagamento)
+      pares.Checkout().Pagamento("lk-1", "ON-9", "Authorized", 55000);
+  }
+}
+
 }  // namespace
 }  // namespace vorta

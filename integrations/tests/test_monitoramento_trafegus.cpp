@@ -489,5 +489,47 @@ TEST_F(MonitoramentoTrafegus, ChangesGoToTheRecordsAddressAndOnlyATwoHundredKeep
   EXPECT_EQ(f.vRecurso, "AtualizarVeiculo");
 }
 
+// Under a database that fails at each statement, the send stops at the end
+// of an exchange (each code stored after its answer), and making a trip
+// effective and cancelling it keep the status whole with its log.
+FaultedSave NaPlataforma(pares::ParTrafegus& plataforma, const char* nome, bool passos,
+                         const std::function<std::vector<std::string>()>& linhas) {
+  FaultedSave save;
+  save.Name = nome;
+  save.Steps = passos;
+  save.Reset = plataforma.Lembra();
+  save.Ignored = {"VORTA_MAT.INTEGRACAO_LOG"};
+  // The log of a failed exchange moves its resource's pointer on purpose.
+  save.IgnoredColumns = {"VORTA_MAT.INTEGRACAO_RECURSO.PONTEIRO_INTEGRACAO"};
+  save.Told = linhas;
+  return save;
+}
+
+TEST_F(MonitoramentoTrafegus, TheSendStopsAtTheEndOfAnExchange) {
+  Faturado();
+  TF_IntegracaoMonitoramentoViagens& f = Abre();
+  FaultedSave save = NaPlataforma(pares.Trafegus(), "an invoiced shipment sent to the trip platform",
+                                  true, [&] { return Linhas(); });
+  save.Save = [&] { f.btn_Envia->userClick(); };
+  ExpectWholeOrNothing(save);
+  save.Reset();
+}
+
+TEST_F(MonitoramentoTrafegus, MakingATripEffectiveAndCancellingItAreWhole) {
+  TF_IntegracaoMonitoramentoViagens& f = Abre();
+  FaultedSave efetiva = NaPlataforma(pares.Trafegus(),
+                                     "a scheduled trip made effective on the trip platform", false,
+                                     [&] { return Linhas(); });
+  efetiva.Save = [&] { f.btnCorrige->userClick(); };
+  ExpectWholeOrNothing(efetiva);
+  efetiva.Reset();
+  f.btnCorrige->userClick();
+  FaultedSave cancela = NaPlataforma(pares.Trafegus(), "a trip cancelled on the trip platform",
+                                     false, [&] { return Linhas(); });
+  cancela.Save = [&] { Cancela(); };
+  ExpectWholeOrNothing(cancela);
+  cancela.Reset();
+}
+
 }  // namespace
 }  // namespace vorta

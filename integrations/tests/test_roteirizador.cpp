@@ -357,5 +357,36 @@ TEST_F(Roteirizador, APointAndAVehicleAreChangedAtTheirOwnIds) {
   EXPECT_EQ(f.vRecurso, "AlterarPontoReferencia");
 }
 
+// Under a database that fails at each statement, the planned routes' import
+// stops at the end of a route (each route's shipment, orders and return
+// rows are one piece of work), and a route's cancellation is whole.
+TEST_F(Roteirizador, TheImportStopsAtARouteAndTheCancellationIsWhole) {
+  pares.Ravex().Rota("R1", "ABC-1D23", 12500, {{"8001", 1}, {"8002", std::nullopt}});
+  TF_IntegracaoMonitoramentoViagens& f = Abre();
+  FaultedSave importa;
+  importa.Name = "the planned routes imported from the route planner";
+  importa.Steps = true;
+  importa.Reset = pares.Ravex().Lembra();
+  importa.Ignored = {"VORTA_MAT.INTEGRACAO_LOG"};
+  // The log of a failed exchange moves its resource's pointer on purpose.
+  importa.IgnoredColumns = {"VORTA_MAT.INTEGRACAO_API.TOKEN",
+                            "VORTA_MAT.INTEGRACAO_RECURSO.PONTEIRO_INTEGRACAO"};
+  importa.Told = [&] { return Linhas(); };
+  importa.Save = [&] { f.btnProcessaRetorno->userClick(); };
+  ExpectWholeOrNothing(importa);
+  importa.Reset();
+  f.vidRetornoRoteirizador = 55;
+  FaultedSave cancela;
+  cancela.Name = "a planned route cancelled on the route planner";
+  cancela.Steps = true;  // the token first
+  cancela.Reset = pares.Ravex().Lembra();
+  cancela.Ignored = {"VORTA_MAT.INTEGRACAO_LOG"};
+  cancela.IgnoredColumns = {"VORTA_MAT.INTEGRACAO_API.TOKEN"};
+  cancela.Told = [&] { return Linhas(); };
+  cancela.Save = [&] { f.btnCancelaRota->userClick(); };
+  ExpectWholeOrNothing(cancela);
+  cancela.Reset();
+}
+
 }  // namespace
 }  // namespace vorta

@@ -4,6 +4,7 @@
 // them, so the table spells each exactly as exported.
 #include <array>
 
+#include "finance/bancos/U_Banco.h"
 #include "frame/U_Library.h"
 #include "libraries/shell/Shell.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
@@ -43,7 +44,11 @@ const std::array<vorta::ExportEntry, 4> kOwnExports{{
     {"ex_impressao_nota_servico_gado", reinterpret_cast<void*>(&ex_impressao_nota_servico_gado)},
 }};
 
-// The main block: runs once when the host loads the library.
-__attribute__((constructor)) void MainBlock() { vorta::LibraryLoaded(kOwnExports); }
+// The main block: runs once when the host loads the library. The payables
+// the settlement opens reach this library's own bank register.
+__attribute__((constructor)) void MainBlock() {
+  vorta::DefineCadastroBancos(vorta::TCadastroBancos::Pecuaria);
+  vorta::LibraryLoaded(kOwnExports);
+}
 
 }  // namespace

@@ -218,6 +218,10 @@ double Decimal::ToDouble() const {
 }
 
 bool DecimalAdd(const Decimal& a, const Decimal& b, Decimal& out) {
+  if (a.Scale == b.Scale) {
+    out.Scale = a.Scale;
+    return !__builtin_add_overflow(a.Digits, b.Digits, &out.Digits);
+  }
   const int scale = std::max(a.Scale, b.Scale);
   Int128 x, y;
   if (!Rescale(a, scale, x) || !Rescale(b, scale, y)) return false;
@@ -234,7 +238,11 @@ bool DecimalSubtract(const Decimal& a, const Decimal& b, Decimal& out) {
 
 bool DecimalMultiply(const Decimal& a, const Decimal& b, Decimal& out) {
   Int128 p;
-  if (__builtin_mul_overflow(a.Digits, b.Digits, &p)) return false;
+  constexpr Int128 k62 = Int128(1) << 62;
+  if (a.Digits < k62 && a.Digits > -k62 && b.Digits < k62 && b.Digits > -k62)
+    p = a.Digits * b.Digits;  // no overflow: two factors of 62 bits
+  else if (__builtin_mul_overflow(a.Digits, b.Digits, &p))
+    return false;
   out.Digits = p;
   out.Scale = a.Scale + b.Scale;
   return true;

@@ -97,6 +97,10 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   std::string vTipoRepresentante;
   int efetivado = 0;
   int sequencial_linha = 0;
+  // Set by an opener that shows an existing order (the return detail): the
+  // controls stay disabled, showing changes nothing and leaving neither
+  // deletes the order nor ships it.
+  bool Consulta = false;
 
   // VISUALIZAR_PEDIDOS of the user (0 limits the regions).
   double VisualizarPedidos();

@@ -577,6 +577,11 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
                            true, false));
   };
   DBEdit7->OnExit = [this](TObject*) { RegiaoExit(); };
+  if (Consulta) {
+    HabilitaControles(this, false);
+    DBGrid1->ReadOnly = true;
+    B_Sair->SetEnabled(true);
+  }
 }
 
 void TF_DevolucaoDigitacaoPedido::DataEntregaClick() {
@@ -587,7 +592,7 @@ void TF_DevolucaoDigitacaoPedido::DataEntregaClick() {
     if (DBDateEntrega->CanFocus()) DBDateEntrega->SetFocus();
     return;
   }
-  if (Editando() && !Pedido()->FieldByName("DATA_ENTREGA")->IsNull())
+  if (Editando() && !Consulta && !Pedido()->FieldByName("DATA_ENTREGA")->IsNull())
     Pedido()->FieldByName("DATA_ENTREGA")->SetValue(Variant());
   TWinControl* foco = Pedido() && Pedido()->State() == dsInsert ? DBEdit1 : DBEdit3;
   if (Visible() && foco->CanFocus()) foco->SetFocus();
@@ -609,7 +614,7 @@ void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos() {
   auto mostra = [&](TLabel* l, TDBEdit* e, const char* campo, bool sim) {
     l->SetVisible(sim);
     e->SetVisible(sim);
-    if (!sim && Editando()) p->FieldByName(campo)->SetValue(Variant(0));
+    if (!sim && Editando() && !Consulta) p->FieldByName(campo)->SetValue(Variant(0));
   };
   mostra(lbDescontoPromocional, DBEditDescontoPromocional, "DESCONTO_PROMOCIONAL", promocional);
   mostra(lbDescontoFinanceiro, DBEditDescontoFinanceiro, "DESCONTO_DUPLICATA", financeiro);
@@ -866,7 +871,7 @@ void TF_DevolucaoDigitacaoPedido::B_GravaClick(TObject*) {
 
 void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
-  if (Action == caNone) return;
+  if (Action == caNone || Consulta) return;
   TQuery* p = Pedido();
   TF_DevolucaoMercadoria* d = Devolucao();
   TF_DevolucaoMercadoriaAssistente* a = Assistente();

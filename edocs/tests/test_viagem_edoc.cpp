@@ -204,6 +204,22 @@ TEST_F(ViagemEdoc, TheTripBatchDrivesTheMonitoringScreen) {
   EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
 }
 
+// With the console on the screen, the monitoring screen's lines are the
+// console's own: they reach its log as they come, and its memo stays empty.
+TEST_F(ViagemEdoc, WithTheConsoleShownTheScreensLinesGoToItsLog) {
+  ParametroVendas("UTILIZA_MONITORAMENTO_VIAGEM", "1");
+  ParametroVendas("LAYOUT_INTEGRACAO", "'R'");
+  Romaneio(7, 1);
+  Owned<TQuery> selecao = Selecao();
+  Application().Dispatch([] { F_eDoc->Show(); });
+  ASSERT_TRUE(F_eDoc->Visible());
+  F_eDoc->integrarViagemMonitoramento();
+  const std::vector<std::string> vermelhas = Log(*F_eDoc, clRed);
+  EXPECT_EQ(vermelhas, (std::vector<std::string>{
+                           "Atenção, recurso login não parametrizado no Console de Integração",
+                           "Erro: "}));
+}
+
 // Over years of shipments and notes, the shipments of the selection, their
 // carrier's notes and e-mails are reached through the selected notes.
 TEST_F(ViagemEdoc, TheSelectionsShipmentsAreSoughtByItsNotes) {

@@ -182,16 +182,27 @@ TEST_F(Checkout, AGonePaymentAfterTheAuthorisationLapsedIsRecordedExpired) {
   EXPECT_EQ(Historico().back(), "C 4 0");
 }
 
-// Without the resource nothing is sent and nothing recorded, but a deleted
-// link, which is forgotten all the same.
+// Without the resource nothing is sent: a deleted link is forgotten all the
+// same, while a read, a capture or a void that never went is refused, even
+// with an earlier answer in hand, and records nothing.
 TEST_F(Checkout, ALinkIsForgottenEvenWhenTheDeletionIsNotSent) {
   ASSERT_EQ(Faz(&TCieloCheckout::CriarLinkPagamento), "OK");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET ORDER_NUMBER_LINK = 'ON-9', CARTAO_SITUACAO = 'A'");
   db.exec(
       "DELETE FROM VORTA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO IN "
-      "('ExcluirLinkPagamento', 'ConsultarLinkPagamento')");
-  EXPECT_EQ(Faz(&TCieloCheckout::ConsultarLinkPagamento), "OK");
+      "('ExcluirLinkPagamento', 'ConsultarLinkPagamento', 'CapturarTransacao', "
+      "'CancelarTransacao')");
+  const std::vector<std::string> antes = Historico();
+  const char* vazio = "Retorno da API vazio. Por favor verifique.";
+  EXPECT_EQ(Faz(&TCieloCheckout::ConsultarLinkPagamento), vazio);
+  EXPECT_EQ(Faz(&TCieloCheckout::CapturarTransacao), vazio);
+  std::string anterior = R"({"status":2})";
+  EXPECT_EQ(TCieloCheckout().CancelarTransacao("507", anterior), vazio);
+  EXPECT_EQ(Historico(), antes);
+  EXPECT_EQ(Pedido("CARTAO_SITUACAO"), "A");
   EXPECT_EQ(Faz(&TCieloCheckout::ExcluirLinkPagamento), "OK");
   EXPECT_EQ(pares.Servidor().Recebidas("/checkout/links/lk-1").size(), 0u);
+  EXPECT_TRUE(pares.Checkout().Transacoes().empty());
   EXPECT_EQ(Pedido("NVL(ID_LINK, '-') || CARTAO_SITUACAO"), "-C");
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -173,6 +174,25 @@ TEST_F(MonitoramentoRavex, AnInvoicedTripGoesWithItsDeliveriesNotesAndItemsOnceA
   EXPECT_NE(Ids()[0], viagem);
   EXPECT_EQ(pares.Ravex().Notas().size(), 4u);
   EXPECT_EQ(pares.Ravex().TokensEmitidos(), 1);
+}
+
+// Ravex holds no trip in between: "Resolve" validates and logs in, and
+// neither sends nor writes anything else; with no API it stops at the check.
+TEST_F(MonitoramentoRavex, ResolveOnlyValidatesAndLogsIn) {
+  TF_IntegracaoMonitoramentoViagens& f = Abre();
+  f.btnCorrige->userClick();
+  std::vector<std::string> pedidos;
+  for (const pares::Requisicao& r : pares.Servidor().Recebidas())
+    pedidos.push_back(r.Metodo + " " + r.Caminho);
+  EXPECT_THAT(pedidos, ElementsAre("POST /ravex/token"));
+  EXPECT_THAT(Ids(), Each(std::string()));
+  EXPECT_THAT(LinhasLog(), ElementsAre(HasSubstr("Atualização Token")));
+  EXPECT_FALSE(f.vErro);
+
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET ID_API_RAVEX = NULL");
+  Abre().btnCorrige->userClick();
+  EXPECT_THAT(Linhas(), Contains(HasSubstr("API para comunicação com sistema de monitoramento")));
+  EXPECT_EQ(pares.Servidor().Recebidas().size(), 1u);
 }
 
 // A client the platform holds no point for is not looked up by an empty

@@ -243,6 +243,17 @@ TEST_F(Roteirizador, AnOrderIsSentWithItsCustomerProductsAndItemsOnce) {
     db.exec(sql);
   TF_IntegracaoMonitoramentoViagens& f = Abre();
   f.vPedidoRoteirizacao = 8001;
+  // The planner refuses the order: the send stops there, says so, and
+  // neither its items nor its hand-over row go.
+  pares.Servidor().Programa("POST /ravex/pedidos",
+                            pares::Comportamento::Erro(200, R"({"success":false})"));
+  f.btnEnviaPedidos->userClick();
+  EXPECT_THAT(Linhas(), Contains(R"(Atenção! Falha no Envio do Pedido - {"success":false}, )"
+                                 "verique no console de integração"));
+  EXPECT_THAT(Linhas(), Not(Contains("Pedido integrado com sucesso...")));
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO_INTEGRACAO"), 0);
+  EXPECT_TRUE(pares.Ravex().Frota("itens").empty());
+  EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Pedido"))));
   f.btnEnviaPedidos->userClick();
   EXPECT_THAT(Linhas(), Contains("Pedido integrado com sucesso..."));
   EXPECT_EQ(

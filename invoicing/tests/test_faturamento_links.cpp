@@ -380,5 +380,33 @@ TEST_F(LinksFaturamento, MonitoringResetsTheLastTickedTripOnlyForLayoutT) {
   EXPECT_EQ(status(ordem.front()), "P");
 }
 
+// A Ravex trip has nothing to resolve: opened from here its screen offers
+// "Envia" and "Cancela" side by side; the other platforms keep "Resolve".
+TEST_F(LinksFaturamento, MonitoringOffersResolveOnlyWhereThePlatformHasIt) {
+  Parametro("UTILIZA_MONITORAMENTO_VIAGEM", "1");
+  Romaneio(5001, Estado::Autorizado);
+  for (const char* layout : {"X", "T", "P"}) {
+    SCOPED_TRACE(layout);
+    Parametro("LAYOUT_INTEGRACAO", std::string("'") + layout + "'");
+    TF_Faturamento& f = AbreMarcando({5001});
+    bool resolve = false;
+    int cancela = -1;
+    std::string origem = "?";
+    ui.onModal<TF_IntegracaoMonitoramentoViagens>([&](TF_IntegracaoMonitoramentoViagens& t) {
+      resolve = t.btnCorrige->Showing();
+      cancela = t.btnCancela->Left;
+      origem = t.vForm;
+      t.SetModalResult(mrCancel);
+    });
+    f.b_Monitoramento->userClick();
+    const bool ravex = std::string(layout) == "X";
+    EXPECT_EQ(resolve, !ravex);
+    EXPECT_EQ(cancela, ravex ? 81 : 162);
+    EXPECT_EQ(origem, ravex ? "Faturamento" : "");
+    f.Free();
+    F_Faturamento = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace vorta

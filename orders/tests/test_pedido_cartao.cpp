@@ -108,8 +108,9 @@ TEST_F(CartaoTest, ALinkTheCheckoutRefusesLeavesTheOrderOpen) {
   }
 }
 
-// Another charge kind, or a card kind whose link resource is off, closes
-// without a word to the checkout (no server listens at the address).
+// Another charge kind closes without a word to the checkout (no server
+// listens at the address); a card kind whose link resource is off sends
+// nothing either, but gets no link, and the close says so.
 TEST_F(CartaoTest, OnlyACardKindWiredToTheCheckoutCallsIt) {
   Cartao("CO", "http://127.0.0.1:9/links");
   NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) { d.B_FecharPedido->userClick(); });
@@ -118,8 +119,14 @@ TEST_F(CartaoTest, OnlyACardKindWiredToTheCheckoutCallsIt) {
   db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 0");
   db.exec("UPDATE VORTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT'");
   db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_RECURSO");
-  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) { d.B_FecharPedido->userClick(); });
-  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND ID_LINK IS NULL"), 1);
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.B_FecharPedido->userClick();
+    auto erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Raw,
+              "Erro ao comunicar com a Cielo \rRetorno da API vazio. Por favor verifique.");
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 0 AND ID_LINK IS NULL"), 1);
 }
 
 // The order's card history opens from its button, read only: each step

@@ -227,11 +227,12 @@ std::string ExecutaOperacaoCheckout(const std::string& AIdPedido, std::string& A
         resultado = e.what();
       }
     }
-    // A resource the installation has switched off sends nothing and has
-    // nothing to record, but a deleted link, which the order forgets all
-    // the same.
-    if (resultado == "OK" && (habilitado || std::string(op.Metodo) == "D"))
-      op.Grava(conexao, p, AJsonRetorno);
+    // A resource the installation has switched off sends nothing: its
+    // record works on an answer nobody gave, so a deleted link is forgotten
+    // all the same, while a link, a payment, a capture or a void that never
+    // reached the checkout is no success.
+    if (!habilitado) AJsonRetorno.clear();
+    if (resultado == "OK") op.Grava(conexao, p, AJsonRetorno);
     return resultado;
   } catch (const std::exception& e) {
     return e.what();

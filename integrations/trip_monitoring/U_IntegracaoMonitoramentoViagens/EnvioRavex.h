@@ -25,8 +25,9 @@ struct TF_IntegracaoMonitoramentoViagens::EnvioRavex {
   TRESTRequestMethod metodo = rmPOST;
   // The answer's member that holds the platform's id.
   const char* membroId = "data";
-  // Whether the failure's line sends the clerk to the integration console.
-  bool console = true;
+  // What the failure's line ends with: the clerk is sent to the
+  // integration console (the order's send has always written it so).
+  std::string sufixo = ", verifique no console de integração";
 };
 
 }  // namespace vorta

@@ -32,7 +32,7 @@ bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(double AIdAPI,
                "Atenção! Falha na Alteração do Ponto de Referência - "};
   e.metodo = rmPUT;
   e.membroId = "id";
-  e.console = false;
+  e.sufixo.clear();
   e.grava = [&](const std::string& id) {
     ExecutaSQL(kSqlClienteRavex,
                {{"id_integracao_ravex", Variant(id)}, {"codigo_cliente", Variant(vCodigoCliente)}});

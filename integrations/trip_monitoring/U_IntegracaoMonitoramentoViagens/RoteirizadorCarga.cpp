@@ -68,7 +68,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaRavex(const EnvioRavex& e, double A
     throw;
   } catch (const Exception&) {
     Falha(restResponse->StatusCode, e.nomeFalha, e.corpo, e.identificadorFalha,
-          e.mensagemFalha + restResponse->Content + (e.console ? kSufixoCarga : ""));
+          e.mensagemFalha + restResponse->Content + e.sufixo);
     if (e.aborta) Abort();
     return false;
   }

@@ -272,6 +272,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const std::s
                "Envio de Pedido Pendente",
                "Atenção! Falha no Envio do Pedido - ",
                false};
+  e.sufixo = ", verique no console de integração";
   e.grava = [&](const std::string& id) {
     ExecutaSQL(kSqlPedidoRavexId, {{"id_integracao_ravex", Variant(id)},
                                    {"sequencial_pedido", Variant(vSequencialPedido)}});

@@ -270,9 +270,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI,
     // Only a trip the platform holds as scheduled is made effective.
     if (StrToIntDef(Campo(Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO"), 0) == 1)
       AtualizarViagem(AIdAPI, "AtualizarViagem");
-  } else if (layout == "X") {
-    EnviaViagemRavex(AIdAPI);
   }
+  // Ravex holds no intermediate state to advance: its trip goes with "Envia".
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI,
